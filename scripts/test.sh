@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures, checks that each target's file-local names are its own, builds, and runs
+# Installs what is missing, configures, checks that the include lines point down the layers and that each target's
+# file-local names are its own, builds, and runs
 # every test program whole (not the benchmarks, not each test alone: ctest -L single runs those).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -7,6 +8,7 @@ build="${QM_BUILD_DIR:-$root/build}"
 source "$root/scripts/phase.sh"
 "$root/scripts/bootstrap.sh"
 cmake -S "$root" -B "$build" -G Ninja ${QM_CMAKE_ARGS:-}
+phase "include direction" "$root/scripts/check-include-direction.py"
 phase "unit names" "$root/scripts/check-unit-names.py" "$build"
 phase build cmake --build "$build" --parallel "$(nproc)"
 cd "$build"

@@ -5,9 +5,9 @@
 #include "GameClient/AI/CAiFsm.h"
 #include "GameClient/AI/CMonsterCellGrid.h"
 #include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 
 #include <algorithm>
 #include <utility>
@@ -121,7 +121,7 @@ void CAi::FindEnemy()
         const uint8_t reaction = monster->GetReactionClass();
         if (reaction != kReactionNeverTarget1 && reaction != kReactionNeverTarget2) consider(monster.GetPtr());
     }
-    consider(objects->GetMyPlayer());
+    consider(LocalPlayerView::Player());
     if (choice && choice->GetID() != m_pOwner->GetTargetID()) m_pOwner->ChangeTarget(choice->GetID());
 }
 

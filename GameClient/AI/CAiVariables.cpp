@@ -6,9 +6,9 @@
 #include "GameClient/AI/CAiFsm.h"
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisTimer.h"
@@ -190,7 +190,7 @@ int32_t CAi::CountNear(const hkvVec3& centre, int32_t radius, bool friends, bool
     };
     for (const auto& [id, player] : objects->GetPlayers())
         countPlayer(player.GetPtr());
-    countPlayer(objects->GetMyPlayer());
+    countPlayer(LocalPlayerView::Player());
     return count;
 }
 
@@ -199,7 +199,7 @@ CMoverEx* CAi::GuardedMover() const
     if (!m_pOwner) return nullptr;
     const uint8_t kind = m_pOwner->GetMonsterKind();
     if (kind == kKindSummon || kind == kKindGuard) return CObjectMng::FindMover(m_pOwner->m_uSummonOwnerID);
-    if (kind == kKindLocalAi) return CObjectMng::FindMyPlayer();
+    if (kind == kKindLocalAi) return LocalPlayerView::Player();
     return GetTarget();
 }
 

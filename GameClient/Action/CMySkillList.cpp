@@ -1,7 +1,6 @@
 #include "GameClient/Action/CMySkillList.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/System/CGeneral.h"
@@ -35,8 +34,7 @@ constexpr uint32_t kSkillAnimMonster = 10000105;
 // The local player's level; 1 while there is no player.
 int32_t PlayerLevel()
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player ? player->GetLevel() : 1;
+    return LocalPlayerView::Exists() ? LocalPlayerView::Level() : 1;
 }
 
 // The local player's advancement stage. The player keeps none yet, so every character is at stage 0, as one

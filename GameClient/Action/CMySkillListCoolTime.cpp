@@ -2,10 +2,9 @@
 // server decides on its own whether a use is accepted; this is the client's bookkeeping.
 #include "GameClient/Action/CMySkillList.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/SkillFields.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
@@ -118,7 +117,7 @@ void CMySkillList::StartSkillCoolTime(const tb_Skill* row, int32_t extraPercent)
     if (coolTimeMs == 0 && sharedMs == 0) return;
 
     float ms = static_cast<float>(coolTimeMs);
-    const float rate = CoolDownPercent(CObjectMng::FindMyPlayer(), extraPercent);
+    const float rate = CoolDownPercent(LocalPlayerView::Player(), extraPercent);
     if (rate > 0.0f) ms = std::max(0.0f, ms - rate * 0.01f * ms);
     const float now = FrameClock::GameTime();
     const auto totalMs = static_cast<uint32_t>(ms);
@@ -178,7 +177,7 @@ void CMySkillList::StartItemCoolTime(const tb_Item& item)
 
 void CMySkillList::RescaleSkillCoolTimes(float percent)
 {
-    if (!CObjectMng::FindMyPlayer()) return;
+    if (!LocalPlayerView::Exists()) return;
     QuickSlotDialog_cl* bar = GetQuickSlotDialog();
     const float now = FrameClock::GameTime();
     for (auto& [key, entry] : m_mapSkillCoolTime)

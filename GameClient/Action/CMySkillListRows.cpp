@@ -7,9 +7,9 @@
 
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/GameObject/CMoverEx.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/BattleRecords.h"
@@ -146,8 +146,7 @@ int32_t CMySkillList::FirstUsableOfRow(CPlayer& player, int32_t row, bool shared
 
 int32_t CMySkillList::GetUsableSkillOfRow(int32_t row)
 {
-    CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
+    CPlayer* player = LocalPlayerView::Player();
     if (row < 0 || row >= kSkillSlotCount || !player) return 0;
     if (!IsNaviRow(row)) return FirstUsableOfRow(*player, row, false);
     const int32_t next = m_nNaviStep + 1;
@@ -156,8 +155,7 @@ int32_t CMySkillList::GetUsableSkillOfRow(int32_t row)
 
 bool CMySkillList::CanUseSkillVariant(int32_t variant)
 {
-    CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
+    CPlayer* player = LocalPlayerView::Player();
     if (!player) return false;
     int32_t id = 0;
     if (variant == 0)
@@ -170,8 +168,7 @@ bool CMySkillList::CanUseSkillVariant(int32_t variant)
 
 void CMySkillList::ShowUsableKeySkills()
 {
-    CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
+    CPlayer* player = LocalPlayerView::Player();
     QuickSlotDialog_cl* bar = GetQuickSlotDialog();
     if (!player || !bar) return;
     for (int32_t row = 0; row < kSkillSlotCount; ++row)

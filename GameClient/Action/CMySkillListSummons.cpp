@@ -8,8 +8,9 @@
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisInput.h"
@@ -178,7 +179,7 @@ hkvVec3 CMySkillList::PickGroundTarget()
 {
     const float now = Vision::GetTimer()->GetTime();
     if (now == m_fGroundPickTime) return m_vGroundPick;
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    const CPlayer* player = LocalPlayerView::Player();
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
     const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;
     if (!player || !camera) return m_vGroundPick;

@@ -6,9 +6,9 @@
 #include "GameClient/Action/PlayerActionData.h"
 #include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/SkillFields.h"
@@ -86,7 +86,7 @@ void ApplyHits(CPlayer& attacker, const AttackJudgmentTrigger& trigger, uint8_t 
 bool SkillUseAction::Do(const VArgList& args)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* character = objects ? objects->GetMyPlayer() : nullptr;
+    CPlayer* character = LocalPlayerView::Player();
     const int32_t skillId = args.GetCount() > 0 ? std::atoi(args.GetText(0).c_str()) : 0;
     const int32_t number = args.GetCount() > 1 ? std::atoi(args.GetText(1).c_str()) : 0;
     const tb_Skill* row =

@@ -6,9 +6,9 @@
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/ActionFreeze.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -45,9 +45,9 @@ void LogState(CLogicCamera_cl& camera)
 void LogCinema(CLogicCamera_cl&)
 {
     const CutSceneManager_cl* cuts = g_Process.cutSceneManager.get();
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const CPlayer* character = player && objects ? objects->GetPlayer(static_cast<uint32_t>(player->GetObjectId())) : nullptr;
+    const CPlayer* character =
+        LocalPlayerView::Exists() && objects ? objects->GetPlayer(LocalPlayerView::ObjectId()) : nullptr;
     const VisBaseEntity_cl* stand = character ? character->GetCutsceneDouble() : nullptr;
     CDebugLog::GetInstance()->ShowLog(
         0,

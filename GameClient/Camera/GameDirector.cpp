@@ -7,9 +7,9 @@
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ReviveDeathCallback.h"
 #include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
@@ -43,9 +43,8 @@ void EndSlowMotion()
 // The local player's character, which stands for the local player in the callbacks.
 bool IsLocalPlayer(const VTypedObject* object)
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
     CObjectMng* objects = CObjectMng::GetInstance();
-    return player && objects && object == objects->GetPlayer(static_cast<uint32_t>(player->GetObjectId()));
+    return LocalPlayerView::Exists() && objects && object == objects->GetPlayer(LocalPlayerView::ObjectId());
 }
 
 bool ReturnFinished(Step& step)

@@ -14,7 +14,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
-#include "GameClient/GameObject/ObjectListAction.h"
+#include "GameClient/GameObject/ObjectListSwitches.h"
 #include "GameClient/GameObject/VLocationSnapshot_cl.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"

@@ -20,9 +20,6 @@
 #include "GameClient/UI/Map/MapIconsAction.h"
 #include "Platform/Engine/VModule.h"
 
-bool g_bShowGameObjectList = false;
-bool g_bShowMonsterList = false;
-
 namespace
 {
 struct ActionRow

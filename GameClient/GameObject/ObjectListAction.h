@@ -5,12 +5,10 @@
 // lists while a switch is on.
 #include <memory>
 
+#include "GameClient/GameObject/ObjectListSwitches.h"
 #include "Platform/Engine/VAction.h"
 
 class VModule;
-
-extern bool g_bShowGameObjectList;
-extern bool g_bShowMonsterList;
 
 template <bool* Flag> class ObjectListAction : public VAction
 {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CForceMgr.h"
 
 namespace
@@ -14,8 +14,7 @@ namespace
 // The local player's id, or kNoLeader without one.
 uint32_t LocalPlayerId()
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player ? static_cast<uint32_t>(player->GetObjectId()) : CParty::kNoLeader;
+    return LocalPlayerView::Exists() ? LocalPlayerView::ObjectId() : CParty::kNoLeader;
 }
 } // namespace
 

@@ -2,8 +2,9 @@
 #include "GameClient/Manager/CParty.h"
 
 #include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -106,8 +107,7 @@ int32_t StatusOf(const SPartyInfo& member, uint64_t ownLocation)
 
 void CParty::AddPartyUser(const STPartyMemberInfo& record)
 {
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (me && record.charId == static_cast<uint32_t>(me->GetObjectId()))
+    if (LocalPlayerView::Exists() && record.charId == LocalPlayerView::ObjectId())
     {
         m_ownLocation = static_cast<uint64_t>(record.mapKey);
         m_ownMapId = record.values[kMapIdWord];
@@ -158,9 +158,8 @@ void CParty::RefreshPartyUI()
     if (frame) frame->InvokeRoot("AllClearParty");
     CMapDataManager& maps = CMapDataManager::GetInstance();
     maps.ClearMapIcons(MapIconLayer_Party);
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (!me) return;
-    const uint32_t myId = static_cast<uint32_t>(me->GetObjectId());
+    if (!LocalPlayerView::Exists()) return;
+    const uint32_t myId = LocalPlayerView::ObjectId();
     const bool iLead = IsPartyLeader() == 1;
     size_t shown = 0;
     m_nearbyCount = 0;
@@ -189,10 +188,9 @@ void CParty::RefreshPartyUI()
 
 void CParty::ChangePartyLeader(uint32_t memberId)
 {
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (!me) return;
+    if (!LocalPlayerView::Exists()) return;
     m_leaderId = memberId;
-    const auto myId = static_cast<uint32_t>(me->GetObjectId());
+    const uint32_t myId = LocalPlayerView::ObjectId();
     const bool iLead = memberId == myId;
     if (PartyDialog_cl* frame = PartyFrame())
     {
@@ -208,9 +206,8 @@ void CParty::ChangePartyLeader(uint32_t memberId)
 void CParty::UpdatePartyMemberStatus()
 {
     PartyDialog_cl* frame = PartyFrame();
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (!frame || !me) return;
-    const uint32_t myId = static_cast<uint32_t>(me->GetObjectId());
+    if (!frame || !LocalPlayerView::Exists()) return;
+    const uint32_t myId = LocalPlayerView::ObjectId();
     for (SPartyInfo& member : m_members)
     {
         if (member.memberId == myId) continue;
@@ -227,9 +224,8 @@ void CParty::UpdatePartyMemberStatus()
 
 void CParty::UpdatePartyMemberInfo(const STPartyMemberInfo& record)
 {
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (!me) return;
-    if (record.charId == static_cast<uint32_t>(me->GetObjectId()))
+    if (!LocalPlayerView::Exists()) return;
+    if (record.charId == LocalPlayerView::ObjectId())
     {
         m_ownMapId = record.values[kMapIdWord];
         RefreshPartyUI();

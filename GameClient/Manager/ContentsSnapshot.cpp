@@ -1,7 +1,8 @@
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 
 #include "GameClient/GameObject/CDropObject.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/RandomRange.h"
 #include "GameClient/Manager/DropObjectHandler.h"
@@ -30,7 +31,7 @@ bool AppearsQuickly(const CDropObject& drop)
 // The running ether total shows a little above the local player's head, when that point is on the screen.
 void ShowEtherTotal(int32_t total)
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    const CPlayer* player = LocalPlayerView::Player();
     InGamePanel_cl* panel = GetInGamePanel();
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
     if (!player || !panel || !context) return;

@@ -1,9 +1,9 @@
 #include "GameClient/Manager/InterActionManager.h"
 
 #include "GameClient/GameObject/CInteractiveObject.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
@@ -90,8 +90,7 @@ bool InterActionManager::SetupInteractionBoxes()
     m_entities.clear();
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return true;
-    const CMyPlayer* me = objects->GetMyPlayer();
-    const int32_t classNumber = me ? me->GetClassId() : 0;
+    const int32_t classNumber = LocalPlayerView::ClassId();
     for (VEventBox* eventBox : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kInteraction))
     {
         auto* box = dynamic_cast<VInterActionBox*>(eventBox);
@@ -137,8 +136,7 @@ void InterActionManager::RefreshInteractionBoxes()
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    const CMyPlayer* me = objects->GetMyPlayer();
-    const int32_t classNumber = me ? me->GetClassId() : 0;
+    const int32_t classNumber = LocalPlayerView::ClassId();
     for (VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kInteraction))
     {
         auto* object = dynamic_cast<CInteractiveObject*>(objects->GetWorldObject(box->GetID()));
@@ -176,8 +174,9 @@ bool InterActionManager::AcceptsInteractiveHit(const CInteractiveObject& object)
     if (object.GetRunLimit() > 0 && box->GetRemainingRuns() <= 0) return false;
     if (object.GetInteractionKind() == CInteractiveObject::kKindSightChecked && !object.IsVisibleFromMyPlayer())
         return false;
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (!me || me->GetDistanceTo(object.GetPosition()) > box->GetMaxActiveRange()) return false;
+    hkvVec3 at;
+    if (!LocalPlayerView::Position(at) || (object.GetPosition() - at).getLength() > box->GetMaxActiveRange())
+        return false;
     const uint32_t episode = object.GetRequiredEpisode();
     return episode == 0 || CQuestMgr::GetInstance().HasEpisode(episode);
 }

@@ -1,7 +1,7 @@
 #include "GameClient/Scene/LoadingScene.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -150,7 +150,7 @@ void LoadingScene::KeepSpawnZoneStreaming()
 {
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     const hkvVec3 spawn = GameWorldManager::GetInstance().GetLastSettingPosition();
-    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    CPlayer* player = LocalPlayerView::Player();
     const bool playerInLoadedZone = player && world.FindLoadedZoneAt(player->GetPosition()) != nullptr;
     if (world.IsPositionLoaded(spawn) || world.AreAllZonesLoaded() || playerInLoadedZone) return;
     m_waitTime += Vision::GetTimer()->GetTimeDifference();
@@ -194,7 +194,7 @@ void LoadingScene::EndLoading()
         socket.send_eSUB_CMD_COMPLETE_MAZE_REQ();
     else if (kind == GameWorldManager::kDistrict)
         socket.SendWorldLoadingComplete();
-    if (CObjectMng::FindMyPlayer() && CPacketParser::GetInstance().GetInMaze() == 0)
+    if (LocalPlayerView::Exists() && CPacketParser::GetInstance().GetInMaze() == 0)
         GetSceneEnvironment().turnLocalPlayer(GameWorldManager::GetInstance().GetStartYaw());
     SceneManager::GetInstance().ChangeScene("PlayScene");
     m_finished = true;

@@ -25,9 +25,11 @@
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
+#include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
-#include "GameClient/UI/OutGame/OutGameEnvironment.h"
+#include "GameClient/UI/OutGame/OutGamePanels.h"
 #include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "Platform/Engine/VisTimer.h"
@@ -151,7 +153,7 @@ void LoginScene::receive_eSUB_CMD_LOGIN_RESULT(XPacket& packet)
         if (button != 0) return true;
         if (quitsAfterBox)
             CPacketParser::ClientSocket().Disconnect();
-        else if (auto* panel = dynamic_cast<LoginPanel_cl*>(FindPanel("LoginPanel_cl")))
+        else if (LoginPanel_cl* panel = FindLoginPanel())
             panel->SetLoginButtonEnabled(true);
         return true;
     };
@@ -304,8 +306,8 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
     if (!read) return;
     const STCharacterListInfo& list = reply.list;
 
-    const OutGameEnvironment& outGame = GetOutGameEnvironment();
-    outGame.clearCharacterInfos();
+    CharacterSelectPanel_cl* select = FindCharacterSelectPanel();
+    if (select) select->ClearCharacterInfos();
     std::string names;
     for (const STCharInfo& character : list.characters)
     {
@@ -316,7 +318,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
             CDebugLog::GetInstance()->ShowLog(0, "receive_eSUB_CMD_CHARACTER_LIST_RES>> Wrong slot(%d)", slot);
             continue;
         }
-        outGame.setCharacterInfo(slot - 1, character);
+        if (select) select->SetCharacterInfo(slot - 1, character);
         names += names.empty() ? "Characters : " : "";
         names += character.IsEmpty() ? std::string("None") : WideToStdString(character.base.name.c_str());
         names += OS::Format("[%d(%lu)] ", slot, static_cast<unsigned long>(character.charId));
@@ -325,17 +327,21 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
         CDebugLog::GetInstance()->ShowLog(1, "CHARACTER_LIST_INFO : %s / Count[%d] / SelectUCID[%lu]", names.c_str(),
                                           static_cast<int32_t>(list.characters.size()),
                                           static_cast<unsigned long>(list.selectedCharId));
-    outGame.selectCharacterById(list.selectedCharId);
+    if (select) select->SelectCharacterById(list.selectedCharId);
 
     const bool refresh = m_currentStep == VPanelStep_CharacterSelect;
     if (!refresh)
     {
-        if (m_currentStep == VPanelStep_Custormizing) outGame.destroyPreview();
+        CharacterCustormizingPanel_cl* customizing = FindCharacterCustormizingPanel();
+        if (m_currentStep == VPanelStep_Custormizing && customizing) customizing->DestroyPreview();
         SetLoginPanel(VPanelStep_CharacterSelect, true);
     }
-    outGame.setSecondPasswordState(reply.secondPasswordState);
-    outGame.setCharacterListTime(reply.listTime);
-    if (refresh) outGame.refreshCharacterList();
+    if (select)
+    {
+        select->SetSecondPasswordState(reply.secondPasswordState);
+        select->SetCharacterListTime(reply.listTime);
+        if (refresh) select->RefreshCharacterList();
+    }
     CDebugLog::GetInstance()->ShowLog(1, "CharacterListInitializeTime--[%lld]", static_cast<long long>(reply.listTime));
 }
 
@@ -360,7 +366,8 @@ void LoginScene::receive_eSUB_CMD_SELECT_CHARACTER_RES(XPacket& packet)
         u"ERROR", text, -1, 0,
         [](int32_t button)
         {
-            if (button == 0) GetOutGameEnvironment().clearStartRequested();
+            CharacterSelectPanel_cl* select = FindCharacterSelectPanel();
+            if (button == 0 && select) select->ClearStartRequested();
             return true;
         },
         OkCaption());
@@ -387,14 +394,14 @@ void LoginScene::receive_eSUB_CMD_SECOND_PASSWORD(XPacket& packet)
 {
     STIntByteResult password;
     const bool read = ReadWhole(packet, password);
-    if (read)
+    CharacterSelectPanel_cl* select = read ? FindCharacterSelectPanel() : nullptr;
+    if (select)
     {
-        const OutGameEnvironment& outGame = GetOutGameEnvironment();
-        outGame.setSecondPasswordState(password.result);
+        select->SetSecondPasswordState(password.result);
         if (password.value != 0 || password.result == 3)
-            outGame.showPasswordResult(password.value);
+            select->ShowPasswordResult(password.value);
         else
-            outGame.requestAction();
+            select->RequestAction();
     }
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_SECOND_PASSWORD");
 }
@@ -487,7 +494,8 @@ void LoginScene::ReceiveBenefitFlag(XPacket& packet)
 void LoginScene::receive_eSUB_CMD_CHARACTER_CHECK_NAME(XPacket& packet)
 {
     STCheckNameInfo check;
-    if (ReadWhole(packet, check)) GetOutGameEnvironment().onNameCheckResult(check.result, check.name);
+    CharacterCustormizingPanel_cl* customizing = FindCharacterCustormizingPanel();
+    if (ReadWhole(packet, check) && customizing) customizing->OnNameCheckResult(check.result, check.name);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_CHECK_NAME");
 }
 

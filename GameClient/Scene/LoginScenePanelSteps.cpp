@@ -2,8 +2,6 @@
 // the intro movies before the first panel and the test-client step.
 #include "GameClient/Scene/LoginScene.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/CGeneral.h"
@@ -17,7 +15,9 @@
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/OutGame/OutGameEnvironment.h"
+#include "GameClient/UI/OutGame/CharacterCreatePanel_cl.h"
+#include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
+#include "GameClient/UI/OutGame/OutGamePanels.h"
 #include "Platform/Engine/VisInputMap.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -71,10 +71,11 @@ bool UsesLoginPanel()
     return general->GetAuthCode().empty() && general->GetSignInMode() == 0;
 }
 
-bool IsCreatePanelEnabled()
+// The class selection panel shows the class list (0) or the chosen class (1) while it is enabled.
+void SetCreatePanelSceneType(int32_t sceneType)
 {
-    const QuillmarshPanelBase_cl* panel = FindPanel(kCreatePanel);
-    return panel && panel->GetEnable();
+    CharacterCreatePanel_cl* panel = FindCharacterCreatePanel();
+    if (panel && panel->GetEnable()) panel->SetSceneType(sceneType);
 }
 } // namespace
 
@@ -151,7 +152,6 @@ void LoginScene::OnTransitionPanelStep(int32_t step)
 {
     _SetCurrentPanelStep(step);
     SetSceneFlag(kFlagShiftPending);
-    OutGameEnvironment& outGame = GetOutGameEnvironment();
     switch (step)
     {
     case VPanelStep_None:
@@ -182,11 +182,11 @@ void LoginScene::OnTransitionPanelStep(int32_t step)
         break;
     case VPanelStep_ClassSelect:
         m_introPhase = kIntroNone;
-        if (IsCreatePanelEnabled()) outGame.setCreateSceneType(0);
+        SetCreatePanelSceneType(0);
         CDebugLog::GetInstance()->ShowLog(0, "OnTransitionPanelStep : VPanelStep_ClassSelect");
         break;
     case VPanelStep_ClassConfirm:
-        if (IsCreatePanelEnabled()) outGame.setCreateSceneType(1);
+        SetCreatePanelSceneType(1);
         CDebugLog::GetInstance()->ShowLog(0, "OnTransitionPanelStep : VPanelStep_ClassConfirm");
         break;
     case VPanelStep_Custormizing:
@@ -298,6 +298,6 @@ void LoginScene::RemoveCurrentVideo()
 
 void LoginScene::ClearCharacterSelect()
 {
-    GetOutGameEnvironment().clearCharacterInfos();
+    if (CharacterSelectPanel_cl* select = FindCharacterSelectPanel()) select->ClearCharacterInfos();
 }
 

@@ -395,7 +395,7 @@ void PlayScene::UpdateChaosAura(bool restart)
     {
         for (int32_t n = 1; n <= 6; ++n)
         {
-            char name[32];
+            char name[40]; // room for any int, which the compiler cannot rule out
             std::snprintf(name, sizeof(name), "EF_Aura_ChaosParticle_%02d", n);
             for (size_t i = 0; i < effects.Count(); ++i)
             {

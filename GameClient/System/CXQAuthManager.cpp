@@ -1,9 +1,12 @@
 #include "GameClient/System/CXQAuthManager.h"
 
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/AdapterMacText.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SteamManager.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Processes.h"
 #include "Platform/OS/TextConvert.h"
@@ -12,6 +15,8 @@
 namespace
 {
 constexpr const char* kNoLocalAddress = "0.0.0.0";
+// The box that waits for the shop's address; answering it allows another shop request.
+constexpr uint16_t kShopWaitBox = 49240;
 constexpr int32_t kClientValue = 10000003;
 // The record's fields, each one shorter than its buffer for the terminator.
 constexpr size_t kSignInTextUnits = 1024;
@@ -93,11 +98,6 @@ void CXQAuthManager::SetConfiguration(CGeneral* general)
     m_pGeneral = general;
 }
 
-void CXQAuthManager::SetServices(SignInServices services)
-{
-    m_services = std::move(services);
-}
-
 CGeneral& CXQAuthManager::Configuration() const
 {
     return m_pGeneral ? *m_pGeneral : *CGeneral::GetInstance();
@@ -124,7 +124,7 @@ bool CXQAuthManager::StartUp()
 
 bool CXQAuthManager::StartSteam()
 {
-    if (!m_pSteamManager) m_pSteamManager = std::make_unique<SteamManager>(m_services);
+    if (!m_pSteamManager) m_pSteamManager = std::make_unique<SteamManager>();
     if (!m_pSteamManager->Initialize()) return false;
     m_pSteamManager->GetPersonaName(m_strPersonaName);
     m_pSteamManager->GetGameLanguage(Configuration(), m_strGameLanguage);
@@ -178,8 +178,9 @@ void CXQAuthManager::SendLogin()
     if (m_strSignInText.empty() || m_bySent) return;
     STXQLoginInfo request;
     request.loginToken = CutUtf16(OS::Utf8ToUtf16(m_strSignInText), kSignInTextUnits);
-    const std::string address = m_services.localAddress();
-    GetAdapterMacText(address.empty() ? kNoLocalAddress : address, request.macAddress);
+    char address[16] = {};
+    CPacketParser::ClientSocket().GetLocalAddress(address);
+    GetAdapterMacText(address[0] == '\0' ? kNoLocalAddress : address, request.macAddress);
     request.value1 = kClientValue;
     request.value2 = 0;
     if (IsSteamMode())
@@ -190,7 +191,7 @@ void CXQAuthManager::SendLogin()
         request.loginText3 = CutUtf8(m_strLauncherData, kLauncherDataBytes);
     }
     request.value3 = static_cast<int16_t>(Configuration().m_iLanguageIndex);
-    m_services.sendLogin(request);
+    CPacketParser::ClientSocket().send_eSUB_CMD_LOGIN_FOR_XQ(request);
     m_bySent = 1;
 }
 
@@ -198,7 +199,7 @@ void CXQAuthManager::OpenCashShop()
 {
     if (!IsSteamMode() || m_byShopWait) return;
     SetShopWaitBox(true);
-    m_services.sendShopGetUrl();
+    CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_GET_URL();
 }
 
 void CXQAuthManager::OnShopAddress(bool success, const char* address)
@@ -211,10 +212,17 @@ void CXQAuthManager::OnShopAddress(bool success, const char* address)
 void CXQAuthManager::SetShopWaitBox(bool open)
 {
     m_byShopWait = open ? 1 : 0;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return;
     if (open)
-        m_services.openShopWaitBox([this] { m_byShopWait = 0; });
+        box->OpenPopup(kShopWaitBox, kShopWaitBox,
+                       [this](int32_t)
+                       {
+                           m_byShopWait = 0;
+                           return true;
+                       });
     else
-        m_services.closeShopWaitBox();
+        box->CloseIfOpen(kShopWaitBox);
 }
 
 void CXQAuthManager::OpenOverlayWebPage(const char* address)

@@ -7,7 +7,6 @@
 // library about the start, reads the launcher control library's texts and drives the cash shop in the
 // storefront overlay. The sign-in text is a secret: it is never logged (the command-line parser hides it from
 // the process's visible command line).
-#include "GameClient/System/SignInServices.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,8 +40,6 @@ public:
     // The configuration whose command line, language and language index are used; CGeneral::GetInstance()
     // unless set. Not owned.
     void SetConfiguration(CGeneral* general);
-    void SetServices(SignInServices services);
-    const SignInServices& GetServices() const { return m_services; }
 
     // Start-up's sign-in step: takes the mode from the command line, and in launcher mode the sign-in code; in
     // Steam mode starts the storefront and asks for the ticket. False when start-up must stop.
@@ -96,5 +93,4 @@ private:
     std::string m_strLauncherVersion;
     std::string m_strLauncherData;
     CGeneral* m_pGeneral = nullptr;
-    SignInServices m_services;
 };

@@ -58,6 +58,7 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameVideoSystem.h"
+#include "GameClient/System/ProgramParts.h"
 #include "GameClient/System/GameWebViewManager.h"
 #include "GameClient/System/GraphicPresetDetection.h"
 #include "GameClient/System/LanguageDialog.h"
@@ -74,8 +75,6 @@
 #include "GameClient/System/SectorHandler.h"
 #include "GameClient/System/VGameTimer.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Network/Records/CharacterRecords.h"
-#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/ShowScaleformAction.h"
@@ -124,7 +123,6 @@ AccessibilityShortcutKeys g_accessibilityKeys;
 uint32_t g_ownProcessId = 0;
 constexpr const char* kClientExecutable = "QMClient";
 constexpr const char* kShaderCompilerLibrary = "D3DCompiler_43.dll";
-constexpr uint16_t kShopWaitBox = 49240;
 
 // The step that stopped the run, or null when every step ran.
 template <size_t N> const SpineStep* RunSteps(const SpineStep (&steps)[N])
@@ -163,33 +161,6 @@ bool StartSplash()
     g_Process.splashProcessId = OS::StartProgramBesideExecutable(
         OS::Format("%s %s %u", kSplashProgram, kSplashStartWord, g_ownProcessId));
     return true;
-}
-
-// The sign-in hand-off reaches the connection and the message box through these; the player's input and the
-// shop requests join them when those exist.
-void BindSignInServices()
-{
-    SignInServices services;
-    services.sendLogin = [](const STXQLoginInfo& login) {
-        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_LOGIN_FOR_XQ(login);
-    };
-    services.localAddress = [] {
-        char address[16] = {};
-        CPacketParser::GetInstance().GetSocket().GetLocalAddress(address);
-        return std::string(address);
-    };
-    services.openShopWaitBox = [](std::function<void()> onClosed) {
-        if (MessageBoxDialog_cl* box = UIManager::GetInstance().GetMessageBox())
-            box->OpenPopup(kShopWaitBox, kShopWaitBox, [onClosed](int32_t) {
-                onClosed();
-                return true;
-            });
-    };
-    services.closeShopWaitBox = [] {
-        if (MessageBoxDialog_cl* box = UIManager::GetInstance().GetMessageBox())
-            box->CloseIfOpen(kShopWaitBox);
-    };
-    CXQAuthManager::GetInstance().SetServices(std::move(services));
 }
 
 bool LoadTables()
@@ -394,6 +365,7 @@ void EndSplash()
 }
 
 const SpineStep kStartUpSteps[] = {
+    {"ConnectProgramParts", [] { return Always(ConnectProgramParts); }},
     {"ParseCommandLine", [] { return Always([] { CGeneral::GetInstance()->ParseCommandLine(); }); }},
     {"RefuseSecondClient", RefuseSecondClient, "another client is running (MultiExecuteClient:yes lets several run)"},
     {"RecordMissingFiles",
@@ -412,13 +384,7 @@ const SpineStep kStartUpSteps[] = {
          return Always(
              [] { LoadPackingInfo(CGeneral::GetInstance()->m_szDataRoot, CGeneral::GetInstance()->m_iFileArchive); });
      }},
-    {"CXQAuthManager::StartUp",
-     []
-     {
-         BindSignInServices();
-         return CXQAuthManager::GetInstance().StartUp();
-     },
-     "the Steam sign-in failed"},
+    {"CXQAuthManager::StartUp", [] { return CXQAuthManager::GetInstance().StartUp(); }, "the Steam sign-in failed"},
     {"COptionManager::Init", [] { return Always([] { COptionManager::GetInstance().Init(); }); }},
     {"GameTableManager::LoadAll", LoadTables, "a game table failed to load"},
     {"SetLocale", [] { return Always(SetRuntimeLocale); }},

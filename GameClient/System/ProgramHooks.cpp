@@ -1,11 +1,9 @@
 #include "GameClient/System/ProgramHooks.h"
 
 #include "GameClient/Manager/WorldTables.h"
-#include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UITextTables.h"
-#include "GameClient/UI/OutGame/OutGameEnvironment.h"
 #include "GameClient/UI/Tooltip/TooltipEnvironment.h"
 #include "GameClient/UI/Widgets/WidgetEnvironment.h"
 
@@ -34,10 +32,8 @@ void ForEachProgramHook(const std::function<void(const HookBase& hook)>& visit)
 {
     GetSceneEnvironment().ForEachHook(visit);
     GetUIEnvironment().ForEachHook(visit);
-    GetOutGameEnvironment().ForEachHook(visit);
     GetWidgetEnvironment().ForEachHook(visit);
     GetTooltipEnvironment().ForEachHook(visit);
     GetUITextTables().ForEachHook(visit);
     GetWorldTables().ForEachHook(visit);
-    CXQAuthManager::GetInstance().GetServices().ForEachHook(visit);
 }

@@ -2,9 +2,10 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/CGeneral.h"
-#include "GameClient/System/SignInServices.h"
 #include "Platform/OS/MessageBox.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -28,8 +29,8 @@ void SetLocalPlayerInput(bool enabled)
 }
 } // namespace
 
-SteamManager::SteamManager(const SignInServices& services)
-    : m_services(services), m_ticketCallback(this, &SteamManager::OnGetAuthSessionTicketResponse),
+SteamManager::SteamManager()
+    : m_ticketCallback(this, &SteamManager::OnGetAuthSessionTicketResponse),
       m_overlayCallback(this, &SteamManager::OnGameOverlayActivated)
 {
     Storefront::SteamAPI_RegisterCallback(&m_ticketCallback, Storefront::kCallbackAuthSessionTicketResponse);
@@ -148,6 +149,6 @@ void SteamManager::OnGameOverlayActivated(const Storefront::GameOverlayActivated
     m_iOverlayOpenedByClient = 0;
     SetLocalPlayerInput(true);
     const int64_t seconds = CGameServerTimeManager::GetInstance().GetServerTime() - m_iOverlayOpenTime;
-    m_services.sendShopCashClose(static_cast<int32_t>(seconds));
+    CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_CASH_CLOSE(static_cast<int32_t>(seconds));
     m_iOverlayOpenTime = 0;
 }

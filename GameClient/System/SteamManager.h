@@ -10,7 +10,6 @@
 #include <string>
 
 class CGeneral;
-struct SignInServices;
 
 class SteamManager
 {
@@ -18,7 +17,7 @@ public:
     static constexpr size_t kTicketBufferSize = 1024;
 
     // Registers the two callbacks. The services are the sign-in manager's and outlive this object.
-    explicit SteamManager(const SignInServices& services);
+    SteamManager();
     virtual ~SteamManager();
     SteamManager(const SteamManager&) = delete;
     SteamManager& operator=(const SteamManager&) = delete;
@@ -48,7 +47,6 @@ public:
     void OnGameOverlayActivated(const Storefront::GameOverlayActivated& activated);
 
 private:
-    const SignInServices& m_services;
     Storefront::MemberCallback<SteamManager, Storefront::AuthSessionTicketResponse> m_ticketCallback;
     Storefront::MemberCallback<SteamManager, Storefront::GameOverlayActivated> m_overlayCallback;
     bool m_bTicketResponseReceived = false;

@@ -1,23 +1,35 @@
 #include "GameClient/Table/TableConfig.h"
 
-#include "GameClient/System/CGeneral.h"
-
 namespace TableConfig
 {
+namespace
+{
+TableSettings (*g_source)() = nullptr;
+
+TableSettings Current()
+{
+    return g_source ? g_source() : TableSettings{};
+}
+} // namespace
+
+void SetSource(TableSettings (*source)())
+{
+    g_source = source;
+}
+
 int32_t OpenMode()
 {
-    return CGeneral::GetInstance()->m_iFileArchive;
+    return Current().openMode;
 }
 
 std::string LocalizedName(std::string_view tableName)
 {
-    std::string name(tableName);
-    CGeneral::GetInstance()->GetLocalizedTableName(name);
-    return name;
+    const TableSettings settings = Current();
+    return settings.localizedName ? settings.localizedName(tableName) : std::string(tableName);
 }
 
 bool ShowTableIds()
 {
-    return CGeneral::GetInstance()->m_byShowTableID != 0;
+    return Current().showTableIds;
 }
 } // namespace TableConfig

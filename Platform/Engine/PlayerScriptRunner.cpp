@@ -6,6 +6,7 @@
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CDebugLogListener.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/PathResolve.h"
 #include "Platform/OS/WinFormat.h"

@@ -2,19 +2,17 @@
 // The game plug-in's debug log. Levels: 0 errors, 1 information, 2 sent requests; a line is kept when its
 // level is at or below the normal level. Every kept line goes to the console, to the log file once one is
 // created, and to the retained history that the crash report writes out.
-#include <atomic>
+// Nearly every file logs, so this header declares the logging calls only: the history, the files, the
+// listeners and their locks are the .cpp's (a listener is added through CDebugLogListener.h).
 #include <cstdarg>
 #include <cstdint>
-#include <deque>
-#include <functional>
-#include <mutex>
-#include <string>
-#include <vector>
+
+class CDebugLogListener;
 
 class CDebugLog
 {
 public:
-    using Listener = std::function<void(int32_t level, const std::string& line)>;
+    using Listener = CDebugLogListener;
 
     static CDebugLog* GetInstance();
 
@@ -23,11 +21,11 @@ public:
 
     void SetNormalLogLv(int32_t level);
     void SetCrashLogLv(int32_t level);
-    int32_t GetNormalLogLv() const { return m_normalLevel.load(std::memory_order_relaxed); }
-    int32_t GetCrashLogLv() const { return m_crashLevel.load(std::memory_order_relaxed); }
-    void SetConsoleOutput(bool enabled) { m_console.store(enabled, std::memory_order_relaxed); }
+    int32_t GetNormalLogLv() const;
+    int32_t GetCrashLogLv() const;
+    void SetConsoleOutput(bool enabled);
     // Whether kept lines are also written to standard error.
-    bool IsConsoleOutput() const { return m_console.load(std::memory_order_relaxed); }
+    bool IsConsoleOutput() const;
 
     bool CreateLogFile(const char* path);
     bool CreatePacketLogFile(const char* path);
@@ -40,24 +38,5 @@ public:
     void RemoveListener(uint32_t handle);
 
 private:
-    static constexpr size_t kRetainedLines = 1000;
-    struct Retained
-    {
-        int32_t level;
-        std::string line;
-    };
-
-    bool OpenFile(const char* path, std::string& target);
-
-    std::mutex m_lock;
-    std::recursive_mutex m_listenerCall;
-    // The main thread sets these while the network workers log: each is read on its own, outside the lock.
-    std::atomic<int32_t> m_normalLevel = 2;
-    std::atomic<int32_t> m_crashLevel = 2;
-    std::atomic<bool> m_console = false;
-    std::string m_logPath;
-    std::string m_packetLogPath;
-    std::deque<Retained> m_history;
-    std::vector<std::pair<uint32_t, Listener>> m_listeners;
-    uint32_t m_nextListener = 1;
+    CDebugLog() = default;
 };

@@ -1,6 +1,7 @@
 // The out-game screens' own sights and sounds in the shipped program, against the protocol peer: the class
-// videos of the class selection, the voices of the customising screen, and the message box answering on two
-// panels one after the other, the second of which quits the program.
+// videos of the class selection, the voices of the customising screen, a button sound of the login screen, and
+// the message box opening with its sound and answering on two panels one after the other, the second of which
+// quits the program.
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/ProtocolPeer.h"
@@ -38,6 +39,8 @@ TEST_F(OutGameRoadTest, ClassVideosAndVoicesPlayAndEveryScreensMessageBoxAnswers
                              "CharacterCreatePanel_cl::PlayClassVideo>> \\Movie\\Class_Warrior_Skill.avi",
                              "GameSoundSystem::PlayEvent2D>> Voice_Warrior_Greeting",
                              "GameSoundSystem::PlayEvent2D>> Voice_Warrior_Battle",
+                             "GameSoundSystem::PlayEvent2D>> UI/Button/Btn_Click",
+                             "GameSoundSystem::PlayEvent2D>> UI/in/System_Popup",
                              "CharacterSelectPanel_cl::onClickExitBtn() -> g_spApp->Quit()"})
         EXPECT_NE(console.find(line), std::string::npos) << "missing: " << line;
     EXPECT_EQ(console.find("refused from movie"), std::string::npos) << "every box click reached the box";

@@ -1,6 +1,7 @@
 #include "tests/Support/LogCapture.h"
 
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CDebugLogListener.h"
 
 #include <algorithm>
 

@@ -3,15 +3,20 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/SteamManager.h"
+#include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/OS/Processes.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/Storefront/Testing.h"
 #include "tests/Support/ChildProcess.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/System/GeneralFixture.h"
+#include "tests/UI/UITestFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +30,10 @@ using OS::Testing::ShownMessage;
 using Storefront::Testing::StorefrontScript;
 
 const OS::NetworkAdapter kWifi{"wlan0", {0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F}, {"198.51.100.4"}, false, true};
-const OS::NetworkAdapter kWired{"eth0", {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}, {"192.0.2.10"}, false, true};
+// The adapter of the test's connection: the client reaches the protocol peer on loopback.
+const OS::NetworkAdapter kWired{"eth0", {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E}, {"127.0.0.1"}, false, true};
+const OS::NetworkAdapter kOtherWired{"eth1", {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5F}, {"192.0.2.10"}, false, true};
+constexpr uint16_t kShopWaitBox = 49240;
 constexpr const char* kWiredMac = "00-1A-2B-3C-4D-5E";
 constexpr const char* kWrongTicket = "Steam  Wrong SessionTicket Info Error!";
 
@@ -63,27 +71,105 @@ protected:
         CGameServerTimeManager::GetInstance().Reset();
         Build();
         manager.SetConfiguration(general.get());
-        SignInServices services;
-        services.sendLogin = [this](const STXQLoginInfo& request) { sent.push_back(request); };
-        services.sendShopGetUrl = [this] { return ++shopRequests, true; };
-        services.sendShopCashClose = [this](int32_t seconds) { cashCloses.push_back(seconds); };
-        services.localAddress = [this] { return localAddress; };
-        services.openShopWaitBox = [this](std::function<void()> onClosed)
-        {
-            ++waitBoxesOpened;
-            closeWaitBox = std::move(onClosed);
-        };
-        services.closeShopWaitBox = [this] { ++waitBoxesClosed; };
-        manager.SetServices(std::move(services));
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+        OpenScreenForTheShopBox();
     }
     void TearDown() override
     {
         manager.Reset();
+        ui.Deinit();
+        UIRuntime::Testing::Reset();
+        GetUITextTables() = UITextTables{};
+        Testing::GiveBackSocket(socket);
         Storefront::Testing::Reset();
         OS::Testing::UseSystemNetworkAdapters();
         CGameServerTimeManager::GetInstance().Reset();
         OS::Testing::SetMessageBoxEcho(true);
     }
+
+    // The user interface with a current panel whose movie shows message boxes, and the shop's wait box row.
+    void OpenScreenForTheShopBox()
+    {
+        UIRuntime::Testing::Reset();
+        GetUITextTables() = UITextTables{};
+        GetUITextTables().getUIPopUp = [](uint16_t id) -> std::optional<UIPopupRow>
+        {
+            if (id != kShopWaitBox) return std::nullopt;
+            UIPopupRow row;
+            row.id = id;
+            row.buttonCount = 1;
+            return row;
+        };
+        ui.CreateUI();
+        ui.Init();
+        ScaleformMovieScript script;
+        script.Clip("ShopScreen").OnLoad("onLoadPanel", {ClipArg("ShopScreen")});
+        for (const char* function : {"SetSize", "OpenMessageBox", "RemoveMessageBox"})
+            script.Define("ShopScreen", function);
+        VScaleformManager::GlobalManager().RegisterMovieScript(GetMovieFolder() + "shopscreen.gfx", std::move(script));
+        auto* screen = new Testing::ScriptedPanel_cl("ShopScreen_cl", "shopscreen.gfx", "ShopScreen");
+        ui.GetPanels().AddInitialized(screen);
+        SetCurrentPanel(screen);
+    }
+
+    // Sorts what the client sent since the last look into the sign-in requests, the shop address requests and
+    // the reported overlay times.
+    void Collect()
+    {
+        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, peer))
+        {
+            if (message.Main() == 2 && message.Sub() == 24)
+            {
+                logins.push_back(LoginOf(message));
+            }
+            else if (message.Main() == 9 && message.Sub() == 50)
+            {
+                ++shopRequests;
+            }
+            else if (message.Main() == 9 && message.Sub() == 51)
+            {
+                cashCloses.push_back(static_cast<int32_t>(message.Reader().U32()));
+            }
+        }
+    }
+    // The sign-in request as the server reads it off the wire.
+    static STXQLoginInfo LoginOf(const Testing::PeerMessage& message)
+    {
+        Testing::PeerReader reader = message.Reader();
+        STXQLoginInfo request;
+        request.loginToken = reader.WStr();
+        request.macAddress = reader.Str();
+        request.value1 = static_cast<int32_t>(reader.U32());
+        request.value2 = static_cast<int32_t>(reader.U32());
+        request.flag = reader.U8();
+        request.loginText1 = reader.Str();
+        request.loginText2 = reader.Str();
+        request.value3 = static_cast<int16_t>(reader.U16());
+        request.loginText3 = reader.Str();
+        EXPECT_TRUE(reader.Ok() && reader.Remaining() == 0) << "the request's fields fill its message";
+        return request;
+    }
+    const std::vector<STXQLoginInfo>& Sent()
+    {
+        Collect();
+        return logins;
+    }
+    void ForgetSent()
+    {
+        Collect();
+        logins.clear();
+    }
+    int ShopRequests()
+    {
+        Collect();
+        return shopRequests;
+    }
+    const std::vector<int32_t>& CashCloses()
+    {
+        Collect();
+        return cashCloses;
+    }
+    bool IsShopBoxOpen() const { return GetMessageBox() && GetMessageBox()->IsOpen(kShopWaitBox); }
 
     static StorefrontScript SteamUser()
     {
@@ -106,14 +192,13 @@ protected:
     static std::string PublisherPath(const char* file) { return OS::GetExecutableDirectory() + "/" + file; }
 
     CXQAuthManager manager;
-    std::vector<STXQLoginInfo> sent;
+    Testing::ProtocolPeer peer;
+    CQMSocket& socket = CPacketParser::ClientSocket();
+    UIManager& ui = UIManager::GetInstance();
+    std::vector<STXQLoginInfo> logins;
     int shopRequests = 0;
     std::vector<int32_t> cashCloses;
-    std::string localAddress = "192.0.2.10";
     CObjectMng objects;
-    int waitBoxesOpened = 0;
-    int waitBoxesClosed = 0;
-    std::function<void()> closeWaitBox;
 };
 
 TEST_F(CXQAuthManagerTest, LauncherModeSendsTheCodeOnceAtTheFirstLoginStep)
@@ -121,7 +206,7 @@ TEST_F(CXQAuthManagerTest, LauncherModeSendsTheCodeOnceAtTheFirstLoginStep)
     general->ParseCommandLineText("QM.exe --authCode CODE-123");
     ASSERT_TRUE(manager.StartUp());
     EXPECT_TRUE(Storefront::Testing::TakeCalls().empty());
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent().empty());
     manager.OnLoginStep();
     manager.OnLoginStep();
     STXQLoginInfo expected;
@@ -129,7 +214,7 @@ TEST_F(CXQAuthManagerTest, LauncherModeSendsTheCodeOnceAtTheFirstLoginStep)
     expected.value1 = 10000003;
     expected.macAddress = kWiredMac;
     expected.value3 = static_cast<int16_t>(general->m_iLanguageIndex);
-    EXPECT_EQ(sent, std::vector<STXQLoginInfo>{expected});
+    EXPECT_EQ(Sent(), std::vector<STXQLoginInfo>{expected});
     EXPECT_TRUE(manager.IsSent());
 }
 
@@ -138,7 +223,7 @@ TEST_F(CXQAuthManagerTest, LauncherModeWithoutACodeSendsNothing)
     general->ParseCommandLineText("QM.exe");
     ASSERT_TRUE(manager.StartUp());
     manager.OnLoginStep();
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(CXQAuthManagerTest, RecordFieldsAreCutAndTheMacFollowsTheConnection)
@@ -147,27 +232,25 @@ TEST_F(CXQAuthManagerTest, RecordFieldsAreCutAndTheMacFollowsTheConnection)
     {
         const char* name;
         std::optional<std::vector<OS::NetworkAdapter>> adapters;
-        std::string address;
         std::string mac;
     };
     const Case kCases[] = {
-        {"adapter of the connection", std::vector<OS::NetworkAdapter>{kWifi, kWired}, "192.0.2.10", kWiredMac},
-        {"no match: the first adapter", std::vector<OS::NetworkAdapter>{kWifi, kWired}, "", "0A-0B-0C-0D-0E-0F"},
-        {"no adapter list", std::nullopt, "192.0.2.10", ""},
+        {"adapter of the connection", std::vector<OS::NetworkAdapter>{kWifi, kWired}, kWiredMac},
+        {"no match: the first adapter", std::vector<OS::NetworkAdapter>{kWifi, kOtherWired}, "0A-0B-0C-0D-0E-0F"},
+        {"no adapter list", std::nullopt, ""},
     };
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.name);
         manager.Reset();
-        sent.clear();
+        ForgetSent();
         OS::Testing::SetNetworkAdapters(c.adapters);
-        localAddress = c.address;
         general->ParseCommandLineText("QM.exe --authCode " + std::string(1500, 'k'));
         ASSERT_TRUE(manager.StartUp());
         manager.OnLoginStep();
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].loginToken, std::u16string(1024, u'k'));
-        EXPECT_EQ(sent[0].macAddress, c.mac);
+        ASSERT_EQ(Sent().size(), 1u);
+        EXPECT_EQ(Sent()[0].loginToken, std::u16string(1024, u'k'));
+        EXPECT_EQ(Sent()[0].macAddress, c.mac);
     }
 }
 
@@ -192,7 +275,7 @@ TEST_F(CXQAuthManagerTest, SteamModeSendsInTheFirstFrameWithTicketAndLoginStep)
     EXPECT_EQ(Storefront::Testing::LoadedPublisherLibraries(), 1);
 
     manager.OnLoginStep();
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent().empty());
     manager.Update();
     STXQLoginInfo expected;
     expected.loginToken = OS::Utf8ToUtf16(Hex(Ticket(240)));
@@ -203,12 +286,12 @@ TEST_F(CXQAuthManagerTest, SteamModeSendsInTheFirstFrameWithTicketAndLoginStep)
     expected.loginText2 = "Ria";
     expected.value3 = 4;
     expected.loginText3 = "launcher-data";
-    EXPECT_EQ(sent, std::vector<STXQLoginInfo>{expected});
-    EXPECT_EQ(sent[0].loginToken.size(), 480u);
+    EXPECT_EQ(Sent(), std::vector<STXQLoginInfo>{expected});
+    EXPECT_EQ(Sent()[0].loginToken.size(), 480u);
     manager.Update();
     manager.OnLoginStep();
     manager.Update();
-    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Sent().size(), 1u);
 
     manager.ShutDown();
     EXPECT_EQ(Storefront::Testing::LoadedPublisherLibraries(), 0);
@@ -223,11 +306,11 @@ TEST_F(CXQAuthManagerTest, SteamModeWaitsForTheLoginStepAfterTheTicket)
     ASSERT_TRUE(StartSteam(SteamUser()));
     manager.Update();
     manager.Update();
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent().empty());
     manager.OnLoginStep();
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent().empty());
     manager.Update();
-    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(CXQAuthManagerTest, InSteamModeOnlyTheTicketSignsInWhateverCodeTheLauncherGave)
@@ -246,7 +329,7 @@ TEST_F(CXQAuthManagerTest, InSteamModeOnlyTheTicketSignsInWhateverCodeTheLaunche
     {
         SCOPED_TRACE(c.name);
         manager.Reset();
-        sent.clear();
+        ForgetSent();
         StorefrontScript script = SteamUser();
         script.answerTicketRequests = c.ticketAnswered;
         Storefront::Testing::Reset(script);
@@ -256,7 +339,7 @@ TEST_F(CXQAuthManagerTest, InSteamModeOnlyTheTicketSignsInWhateverCodeTheLaunche
         manager.Update();
         manager.Update();
         std::vector<std::u16string> tokens;
-        for (const STXQLoginInfo& request : sent)
+        for (const STXQLoginInfo& request : Sent())
         {
             tokens.push_back(request.loginToken);
             EXPECT_EQ(request.flag, 1);
@@ -280,7 +363,7 @@ TEST_F(CXQAuthManagerTest, SteamLanguageSelectsTheConfigurationLanguage)
     {
         SCOPED_TRACE(c.steam);
         manager.Reset();
-        sent.clear();
+        ForgetSent();
         StorefrontScript script = SteamUser();
         script.gameLanguage = c.steam;
         ASSERT_TRUE(StartSteam(script));
@@ -288,9 +371,9 @@ TEST_F(CXQAuthManagerTest, SteamLanguageSelectsTheConfigurationLanguage)
         EXPECT_EQ(OS::GetPrivateProfileString("Locale Info", "Language", "", Ini()), c.stored);
         manager.OnLoginStep();
         manager.Update();
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].loginText1, c.carried);
-        EXPECT_EQ(sent[0].value3, c.index);
+        ASSERT_EQ(Sent().size(), 1u);
+        EXPECT_EQ(Sent()[0].loginText1, c.carried);
+        EXPECT_EQ(Sent()[0].value3, c.index);
     }
 }
 
@@ -324,7 +407,7 @@ TEST_F(CXQAuthManagerTest, StorefrontFailuresEndStartUpOrLeaveTheClientWithoutLo
         EXPECT_EQ(StartSteam(c.script), c.startsUp);
         manager.OnLoginStep();
         manager.Update();
-        EXPECT_TRUE(sent.empty());
+        EXPECT_TRUE(Sent().empty());
         EXPECT_EQ(OS::Testing::TakeShownMessages(), c.shown);
     }
 }
@@ -349,8 +432,8 @@ TEST_F(CXQAuthManagerTest, WrongTicketResponsesShowTheirMessageAndKeepAnEarlierT
     manager.Update();
     EXPECT_EQ(OS::Testing::TakeShownMessages(), std::vector<ShownMessage>{ErrorBox(kWrongTicket)});
     EXPECT_EQ(manager.GetSteamManager()->GetTicketText(), Hex(Ticket(240)));
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].loginToken, OS::Utf8ToUtf16(Hex(Ticket(240))));
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].loginToken, OS::Utf8ToUtf16(Hex(Ticket(240))));
 }
 
 TEST_F(CXQAuthManagerTest, MissingOrFaultingPublisherLibrariesAreIgnored)
@@ -367,8 +450,8 @@ TEST_F(CXQAuthManagerTest, MissingOrFaultingPublisherLibrariesAreIgnored)
     EXPECT_EQ(Storefront::Testing::LoadedPublisherLibraries(), 0);
     manager.OnLoginStep();
     manager.Update();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].loginText3, "");
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0].loginText3, "");
 }
 
 TEST_F(CXQAuthManagerTest, CashShopOpensOnceInTheOverlayAndReportsItsTime)
@@ -377,14 +460,14 @@ TEST_F(CXQAuthManagerTest, CashShopOpensOnceInTheOverlayAndReportsItsTime)
     Storefront::Testing::TakeCalls();
     manager.OpenCashShop();
     manager.OpenCashShop();
-    EXPECT_EQ(shopRequests, 1);
-    EXPECT_EQ(waitBoxesOpened, 1);
+    EXPECT_EQ(ShopRequests(), 1);
+    EXPECT_TRUE(IsShopBoxOpen());
     EXPECT_TRUE(manager.IsShopWaiting());
 
     CGameServerTimeManager::GetInstance().SetServerTime(1000);
     manager.OnShopAddress(true, "https://shop.example/cash");
     EXPECT_FALSE(manager.IsShopWaiting());
-    EXPECT_EQ(waitBoxesClosed, 1);
+    EXPECT_FALSE(IsShopBoxOpen());
     EXPECT_EQ(Storefront::Testing::TakeCalls(),
               std::vector<std::string>{"OpenOverlayWebPage https://shop.example/cash"});
     Testing::MakeLocalPlayer(objects, 7);
@@ -397,7 +480,7 @@ TEST_F(CXQAuthManagerTest, CashShopOpensOnceInTheOverlayAndReportsItsTime)
     Storefront::Testing::PlayerClosesOverlay();
     manager.Update();
     EXPECT_TRUE(player.IsInputEnabled());
-    EXPECT_EQ(cashCloses, std::vector<int32_t>{95});
+    EXPECT_EQ(CashCloses(), std::vector<int32_t>{95});
 
     // The player opening the overlay himself changes nothing.
     player.SetMoving(true);
@@ -406,20 +489,20 @@ TEST_F(CXQAuthManagerTest, CashShopOpensOnceInTheOverlayAndReportsItsTime)
     manager.Update();
     EXPECT_TRUE(player.IsInputEnabled());
     EXPECT_TRUE(player.IsMoving());
-    EXPECT_EQ(cashCloses.size(), 1u);
+    EXPECT_EQ(CashCloses().size(), 1u);
 }
 
 TEST_F(CXQAuthManagerTest, ClosingTheWaitBoxAllowsAnotherShopRequest)
 {
     ASSERT_TRUE(StartSteam(SteamUser()));
     manager.OpenCashShop();
-    ASSERT_TRUE(closeWaitBox);
-    closeWaitBox();
+    ASSERT_TRUE(IsShopBoxOpen());
+    GetMessageBox()->AnswerCurrent(true);
     manager.OnShopAddress(true, "https://late.example");
     for (const std::string& call : Storefront::Testing::TakeCalls())
         EXPECT_EQ(call.find("OpenOverlayWebPage"), std::string::npos);
     manager.OpenCashShop();
-    EXPECT_EQ(shopRequests, 2);
+    EXPECT_EQ(ShopRequests(), 2);
 }
 
 TEST_F(CXQAuthManagerTest, LauncherModeHasNoOverlayShop)
@@ -428,8 +511,8 @@ TEST_F(CXQAuthManagerTest, LauncherModeHasNoOverlayShop)
     ASSERT_TRUE(manager.StartUp());
     manager.OpenCashShop();
     manager.OnShopAddress(true, "https://shop.example");
-    EXPECT_EQ(shopRequests, 0);
-    EXPECT_EQ(waitBoxesOpened, 0);
+    EXPECT_EQ(ShopRequests(), 0);
+    EXPECT_FALSE(IsShopBoxOpen());
 }
 
 TEST_F(CXQAuthManagerTest, SignInSecretsReachNoLogLine)
@@ -438,7 +521,7 @@ TEST_F(CXQAuthManagerTest, SignInSecretsReachNoLogLine)
     ASSERT_TRUE(StartSteam(SteamUser()));
     manager.OnLoginStep();
     manager.Update();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(Sent().size(), 1u);
     const std::string ticket = Hex(Ticket(240));
     for (const std::string& line : capture.Lines())
         EXPECT_EQ(line.find(ticket.substr(0, 16)), std::string::npos) << line;
@@ -457,10 +540,12 @@ TEST_F(CXQAuthManagerTest, TheLauncherCodeIsHiddenFromTheVisibleCommandLine)
             std::stringstream text;
             text << in.rdbuf();
             const bool hidden = text.str().find("SystemTests") == std::string::npos;
-            ::_exit(hidden && sent.size() == 1 && sent[0].loginToken == u"SystemTests" ? 0 : 1);
+            ::_exit(hidden && manager.IsSent() ? 0 : 1);
         });
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.exitCode, 0);
+    ASSERT_EQ(Sent().size(), 1u) << "the child's request went out on the shared connection";
+    EXPECT_EQ(Sent()[0].loginToken, u"SystemTests");
 }
 
 TEST(SteamManagerTest, HexEncodeWritesTwoDigitsPerByteWhileRoomRemains)

@@ -39,7 +39,7 @@ using Testing::ProcessSpineTest;
 using Steps = std::vector<std::string>;
 
 const Steps kStartUpOrder = {
-    "ParseCommandLine", "RefuseSecondClient", "RecordMissingFiles", "StartSplash", "ChooseLanguage",
+    "ConnectProgramParts", "ParseCommandLine", "RefuseSecondClient", "RecordMissingFiles", "StartSplash", "ChooseLanguage",
     "RegisterDataDirectories", "LoadPackingInfo", "CXQAuthManager::StartUp", "COptionManager::Init",
     "GameTableManager::LoadAll", "SetLocale", "ReportStatus", "AccessibilityShortcutKeys", "MakeEXEDirCurrent",
     "LoadShaderCompiler", "GameScriptManager::RegisterCallbacks", "GameSoundSystem::RegisterCallbacks",
@@ -202,7 +202,7 @@ TEST_F(ProcessSpineTest, AnotherRunningClientStopsStartUpAtOnce)
     ::kill(other, SIGTERM);
     ::waitpid(other, nullptr, 0);
     ExpectStoppedSaying(run, "another client");
-    EXPECT_EQ(steps, (Steps{"ParseCommandLine", "RefuseSecondClient"}));
+    EXPECT_EQ(steps, (Steps{"ConnectProgramParts", "ParseCommandLine", "RefuseSecondClient"}));
     EXPECT_TRUE(g_Process.earlyStop);
     // The line names a running client: this one, or another that runs beside the tests (the road tests' own).
     ASSERT_EQ(log.Lines().size(), 1u);

@@ -4,12 +4,16 @@
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/UI/InGame/BossStringUI_cl.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/WidgetTestFixture.h"
 
 namespace
 {
+constexpr uint32_t kBannerBoss = 10100001;
+
 class CutSceneUIFunctionsTest : public Testing::WidgetTestFixture
 {
 protected:
@@ -24,13 +28,27 @@ protected:
         tb_Cutscene_String blank{};
         blank.id = 6;
         Testing::WriteTable<tb_Cutscene_String>(root, "tb_Cutscene_String", {line, blank});
+        tb_Monster boss{};
+        boss.id = kBannerBoss;
+        boss.nameScriptId = 8;
+        Testing::WriteTable<tb_Monster>(root, "tb_Monster", {boss});
+        tb_Monster_script name{};
+        name.id = 8;
+        name.name = u"Ember Drake";
+        Testing::WriteTable<tb_Monster_script>(root, "tb_Monster_script", {name});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         uiStrings = {{700, u"Long ago"}};
         LoadInGamePanel();
         WidgetEnvironment& widgets = GetWidgetEnvironment();
         widgets.prologueShowString = [this](int32_t line, const std::u16string& text)
         { shown.push_back(std::to_string(line) + ":" + std::string(text.begin(), text.end())); };
-        widgets.bossBannerShow = [this](int32_t id) { bosses.push_back(id); };
+    }
+
+    // The boss banner's text; "(none)" without the widget.
+    std::u16string Banner() const
+    {
+        const auto* banner = panel->GetHudWidgetAs<BossStringUI_cl>(BossStringUI_cl::kWidgetIndex);
+        return banner ? banner->GetBannerText() : u"(none)";
     }
 
     // The panel movie's subtitles, each as "sub<number>:<text>", with the seconds of the last one.
@@ -54,7 +72,6 @@ protected:
     Testing::TempDir root;
     CutSceneUIFunctions functions;
     std::vector<std::string> shown;
-    std::vector<int32_t> bosses;
     float subtitleSeconds = 0.0f;
 };
 
@@ -62,11 +79,12 @@ TEST_F(CutSceneUIFunctionsTest, EachFunctionReachesItsWidget)
 {
     EXPECT_TRUE(Run("ShowString", "2", "700"));
     EXPECT_TRUE(Run("ShowBossString", "10100001"));
+    EXPECT_EQ(Banner(), u"Ember Drake") << "the monster's name from its script row";
     EXPECT_TRUE(Run("ShowBossString", "boss")) << "not a number: the default boss";
+    EXPECT_EQ(Banner(), u"") << "the default boss has no monster row here";
     EXPECT_TRUE(Run("ShowSub", "5", "2500"));
     EXPECT_EQ(shown, (std::vector<std::string>{"2:Long ago"}));
     EXPECT_EQ(Subtitles(), (std::vector<std::string>{"sub1:Run!"}));
-    EXPECT_EQ(bosses, (std::vector<int32_t>{10100001, CutSceneUIFunctions::kDefaultBossMonsterId}));
     EXPECT_FLOAT_EQ(subtitleSeconds, 2.5f);
 }
 

@@ -6,6 +6,8 @@
 #include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/Engine/VisInput.h"
+#include "Platform/Sound/VFmodEvent.h"
+#include "Platform/Sound/VFmodManager.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/UITestFixture.h"
 
@@ -35,14 +37,18 @@ protected:
         timed.duration = 125;
         popups[kTimed] = timed;
 
-        UIEnvironment& environment = GetUIEnvironment();
         Testing::MakeLocalPlayer(objects, 7);
-        environment.playUISound = [this](const char* name) { sounds.push_back(name); };
+        VFmodManager::GlobalManager().RemoveAllEvents();
 
         panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
         SetCurrentPanel(panel);
         box = GetMessageBox();
         MovieOf(*panel)->ClearCallLog();
+    }
+    void TearDown() override
+    {
+        VFmodManager::GlobalManager().RemoveAllEvents();
+        UITestFixture::TearDown();
     }
 
     static UIPopupRow Row(uint16_t id, uint8_t buttons, uint16_t body)
@@ -78,7 +84,6 @@ protected:
     MessageBoxDialog_cl* box = nullptr;
     CObjectMng objects;
     bool InputLocked() const { return !objects.GetMyPlayer()->IsInputEnabled(); }
-    std::vector<std::string> sounds;
     std::vector<int32_t> answers;
 };
 
@@ -93,7 +98,9 @@ TEST_F(MessageBoxDialogTest, PopupOpensModalWithTableTextsAndUpToFourArguments)
     EXPECT_EQ(box->GetCurrentBoxId(), kQuestion);
     EXPECT_EQ(box->GetLastButton(), 1);
     EXPECT_TRUE(box->IsOpen(kQuestion));
-    EXPECT_EQ(sounds, std::vector<std::string>{"System_Popup"});
+    const auto& sounds = VFmodManager::GlobalManager().GetEvents();
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0]->GetEventName(), "UI/in/System_Popup");
 }
 
 TEST_F(MessageBoxDialogTest, ANullArgumentEndsTheReplacement)

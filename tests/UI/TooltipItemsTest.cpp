@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "GameClient/Manager/BroachRecord.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "tests/UI/TooltipTestFixture.h"
 
 namespace
@@ -86,7 +88,15 @@ protected:
         trio.name = u"Opal Trio";
         broachSets.push_back(trio);
         broach.gemItemIds = {kOpal, kOpal + 1, kOpal + 2, kOpal, 0, kOpal};
-        GetTooltipEnvironment().isItemWorn = [](uint32_t id) { return id == kDress; };
+    }
+
+    // Brings the panel up with the dress worn: the equipment dialog's costumes hold it.
+    void Start()
+    {
+        TooltipTestFixture::Start();
+        auto* equipment = panel->GetDialogAs<EquipmentDialog_cl>(EquipmentDialog_cl::kDialogType);
+        ASSERT_NE(equipment, nullptr);
+        ASSERT_TRUE(equipment->SetItem(1, 4, Record(kDress)));
     }
 
     void AddRecordCard()
@@ -285,8 +295,15 @@ TEST_F(TooltipItemsTest, RecordCardShowsGradeSkillAndExperience)
 
 TEST_F(TooltipItemsTest, MaterialListsTheOtherMaterialsAndThenTheMadeEquipmentAsTableData)
 {
-    GetTooltipEnvironment().inventoryItemCount = [](uint32_t id) { return id == kCoal ? 7 : 0; };
     Start();
+    // The bag holds coal in two slots, 3 and 4 of it.
+    auto* inventory = panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType);
+    ASSERT_NE(inventory, nullptr);
+    STItemInfo coal = Record(kCoal);
+    coal.count = 3;
+    ASSERT_TRUE(inventory->SetItem(2, coal));
+    coal.count = 4;
+    ASSERT_TRUE(inventory->SetItem(9, coal));
     tooltip->ShowItemTooltip(Slot(Record(kOre)), nullptr, nullptr, nullptr, nullptr, 0, false);
 
     EXPECT_EQ(CallOf(0, "SetMaterialProperties"),

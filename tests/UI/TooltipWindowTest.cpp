@@ -18,7 +18,6 @@ protected:
         Classify(1, 4, 0);
         items.push_back(ItemRow(kTooltipPotion, 1, 60));
         ItemScript(60, u"icon_potion", u"Potion");
-        GetTooltipEnvironment().closeChatLinkedItem = [this] { tooltip->RemoveTooltip(true); };
     }
 
     void AddTooltipString(uint32_t id, std::u16string title, std::u16string text)
@@ -148,8 +147,7 @@ TEST_F(TooltipWindowTest, TooltipStringTwentyFourShowsThePlayersShareTruncated)
     {
         SCOPED_TRACE(c.name);
         objects.reset();
-        if (c.player) AddLocalPlayer(10);
-        GetTooltipEnvironment().playerStat = [c](int32_t kind) { return kind == 24 ? c.stat : 0.0f; };
+        if (c.player) AddLocalPlayer(10).SetStat(24, c.stat);
         Movie()->ClearCallLog();
         tooltip->ShowTooltipString(24);
         EXPECT_EQ(CallOf(0, "SetInfoToolTip"), std::string("SetInfoToolTip(u\"Evasion\", ") + c.text + ")");

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/Testing.h"
 #include "GameClient/UI/Framework/CursorChangeDataObject_cl.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/OutGame/LoginPanel_cl.h"
+#include "GameClient/UI/OutGame/OutGamePanels.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/OS/Cursor.h"
 #include "Platform/OS/Ime.h"
 #include "Platform/OS/Window.h"
+#include "tests/Support/TempDir.h"
 #include "tests/UI/UITestFixture.h"
 
 namespace
@@ -18,6 +23,7 @@ class UserInterfaceHandlerTest : public UITestFixture, public IVisCallbackHandle
 protected:
     void SetUp() override
     {
+        GeneralTesting::UseInstance(&general);
         UITestFixture::SetUp();
         // The cursor type lives as long as the process; every test starts from the normal cursor.
         handler.RestoreCursorType(false);
@@ -30,6 +36,7 @@ protected:
         GetUserInterfaceCallback(kUICallbackCursorChanged)->DeregisterCallback(this);
         OS::SetKeyboardLayoutLanguage(0x409);
         UITestFixture::TearDown();
+        GeneralTesting::UseInstance(nullptr);
     }
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override
     {
@@ -41,6 +48,35 @@ protected:
         VInputCallbacks::OnKeyUp.TriggerCallbacks(&key);
     }
 
+    // The movie of one of the program's panels: its root clip arrives with the panel's own load call.
+    static ScaleformMovieScript OwnScript(const char* root, const char* loadCall)
+    {
+        ScaleformMovieScript script;
+        script.Clip(root).OnLoad(loadCall, {ClipArg(root)});
+        for (const char* function : {"SetSize", "SetText", "LoginClick", "OpenMessageBox", "RemoveMessageBox"})
+            script.Define(root, function);
+        return script;
+    }
+    // The program's login panel over its movie, current.
+    const LoginPanel_cl* OpenLoginPanel()
+    {
+        movies.RegisterMovieScript(GetMovieFolder() + "loginScene.gfx", OwnScript("LoginPanel", "onLoadLoginScene"));
+        LoginPanel_cl* login = FindLoginPanel();
+        if (login) SetCurrentPanel(login);
+        return login;
+    }
+    size_t RootCalls(const QuillmarshPanelBase_cl& panel, const std::string& function) const
+    {
+        const VScaleformMovieInstance* movie = MovieOf(panel);
+        if (!movie) return 0;
+        size_t count = 0;
+        for (const ScaleformInvocation& call : movie->InvocationsOn(panel.GetRootClipName()))
+            count += call.function == function ? 1 : 0;
+        return count;
+    }
+
+    Testing::TempDir root;
+    CGeneral general{root.Path()};
     VUserInterfaceHandler& handler = ui.GetInputHandler();
     std::vector<int32_t> cursorEvents;
 };
@@ -73,23 +109,21 @@ TEST_F(UserInterfaceHandlerTest, TellingTheMovieNeedsTheInGameRootClip)
 
 TEST_F(UserInterfaceHandlerTest, EnterLogsInOnlyOnRelease)
 {
-    int logins = 0;
-    GetUIEnvironment().loginPanelClickLogin = [&logins] { ++logins; };
-    SetCurrentPanel(AddPanel("LoginPanel_cl", "loginScene", "LoginPanel"));
+    const LoginPanel_cl* login = OpenLoginPanel();
+    ASSERT_NE(login, nullptr);
 
     VInputKeyDataObject press(&VInputCallbacks::OnKeyDown, 13);
     VInputCallbacks::OnKeyDown.TriggerCallbacks(&press);
-    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(RootCalls(*login, "LoginClick"), 0u);
     ReleaseKey(13);
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(RootCalls(*login, "LoginClick"), 1u);
 }
 
 TEST_F(UserInterfaceHandlerTest, EnterThatEndsACompositionIsConsumed)
 {
-    int logins = 0;
-    GetUIEnvironment().loginPanelClickLogin = [&logins] { ++logins; };
     auto* inGame = AddInGamePanel("GameContainer", PanelScript("InGamePanel"));
-    SetCurrentPanel(AddPanel("LoginPanel_cl", "loginScene", "LoginPanel"));
+    const LoginPanel_cl* login = OpenLoginPanel();
+    ASSERT_NE(login, nullptr);
     inGame->SetTextFocus(true);
 
     handler.OnWindowMessage({0x10d, 0, 0, nullptr});
@@ -97,10 +131,10 @@ TEST_F(UserInterfaceHandlerTest, EnterThatEndsACompositionIsConsumed)
     EXPECT_EQ(handler.GetImeState(), VUserInterfaceHandler::kImeEnded);
     ReleaseKey(13);
 
-    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(RootCalls(*login, "LoginClick"), 0u);
     EXPECT_EQ(handler.GetImeState(), VUserInterfaceHandler::kImeNone);
     ReleaseKey(13);
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(RootCalls(*login, "LoginClick"), 1u);
 }
 
 TEST_F(UserInterfaceHandlerTest, KoreanCompositionStartIsHandled)
@@ -114,16 +148,21 @@ TEST_F(UserInterfaceHandlerTest, KoreanCompositionStartIsHandled)
 
 TEST_F(UserInterfaceHandlerTest, EscapeClosesTheCreditsOnlyWhileShown)
 {
-    bool shown = false;
-    std::vector<bool> requests;
-    GetUIEnvironment().creditsShown = [&shown] { return shown; };
-    GetUIEnvironment().showCredit = [&requests](bool show) { requests.push_back(show); };
+    movies.RegisterMovieScript(GetMovieFolder() + "credit.gfx", OwnScript("CreditPanel", "onLoadCreditScene"));
+    const QuillmarshPanelBase_cl* credits = FindPanel("CreditPanel_cl");
+    ASSERT_NE(credits, nullptr);
 
     ReleaseKey(27);
-    shown = true;
+    EXPECT_EQ(MovieOf(*credits), nullptr) << "hidden credits are not loaded by Escape";
+    ui.ShowCredit(true);
     ReleaseKey(27);
 
-    EXPECT_EQ(requests, std::vector<bool>{false});
+    EXPECT_FALSE(ui.IsCreditShown());
+    ASSERT_NE(MovieOf(*credits), nullptr);
+    std::vector<ScaleformInvocation> shows;
+    for (const ScaleformInvocation& call : MovieOf(*credits)->InvocationsOn("CreditPanel"))
+        if (call.function == "ShowCredit") shows.push_back(call);
+    EXPECT_EQ(shows, (std::vector<ScaleformInvocation>{{"ShowCredit", {true}}, {"ShowCredit", {false}}}));
 }
 
 TEST_F(UserInterfaceHandlerTest, HidingTheCursorClipsItToTheWindowAndShowingReleasesIt)

@@ -1,8 +1,8 @@
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 
 #include "GameClient/Action/SkillTexts.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/Table/CombatFields.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -43,7 +43,7 @@ void QuickSlotDialog_cl::UnregisterCallbacks()
 
 void QuickSlotDialog_cl::SetExSkillState(const tb_Buff& row)
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    const CPlayer* player = LocalPlayerView::Player();
     // A buff of effect type 33 grants the skill of its first value.
     const uint32_t skillId = static_cast<uint32_t>(CombatFields::Values(row)[0]);
     if (!player || !GameTableManager::GetInstance()->FindSkill(skillId) || !player->IsSkillInList(skillId))
@@ -64,7 +64,7 @@ void QuickSlotDialog_cl::UpdateAttitude(int32_t key, uint32_t skillId)
 {
     if (!IsSkillKey(key)) return;
     const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(skillId);
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    const CPlayer* player = LocalPlayerView::Player();
     int32_t mark = 0;
     if (row && SkillFields::HasAttitude(*row) && player) mark = player->GetStance() == 1 ? 2 : 1;
     InvokeRoot("SetChangeAttitudeConversion", VScaleformValueArg{key, mark});

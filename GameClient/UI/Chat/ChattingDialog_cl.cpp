@@ -1,6 +1,7 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
@@ -11,6 +12,8 @@
 namespace
 {
 constexpr int32_t kSystemKind = 6;
+// The language button's UI text of each input mode.
+constexpr uint16_t kLanguageButtonTexts[] = {537, 536, 35103, 35104};
 } // namespace
 
 void ChattingDialog_cl::AddMessage(const std::u16string& text, int32_t, const void*, int32_t, int32_t kind, const void*)
@@ -44,6 +47,13 @@ void ChattingDialog_cl::SetDropdownSelected(int32_t channel, const std::u16strin
     m_inputChannel = channel;
     m_inputTarget = targetName;
     CDebugLog::GetInstance()->ShowLog(1, "[chat] channel %d to %s", channel, WideToStdString(targetName.c_str()).c_str());
+}
+
+void ChattingDialog_cl::SetLanguageBtnText(int32_t inputMode)
+{
+    if (inputMode < 0 || inputMode >= static_cast<int32_t>(std::size(kLanguageButtonTexts))) return;
+    const std::u16string text = GetUIString(kLanguageButtonTexts[inputMode]);
+    if (!text.empty()) InvokeRoot("SetLanguageBtnText", VScaleformValueArg{VScaleformValue(text)});
 }
 
 void ChattingDialog_cl::AddWhisperPartner(const std::u16string& name)

@@ -58,6 +58,10 @@ public:
     void TakeOverForCharacter(uint32_t characterId);
     // The movie empties its shown lines.
     void ClearChatMessage() { InvokeRoot("ClearChatMessage"); }
+    // The input's IME display: the candidate list of a Japanese composition, and the language button's text for
+    // the input mode (0 none, 1 Korean, 2 Japanese, 3 Chinese; nothing for another mode or a missing text).
+    void SetIMECandidate(bool on) { InvokeRoot("SetIMECandidate", VScaleformValueArg{on}); }
+    void SetLanguageBtnText(int32_t inputMode);
     // The players a whisper can be answered to, each once, in the order they first whispered.
     void AddWhisperPartner(const std::u16string& name);
     // While the input is closed: the next partner of the list becomes the whisper's target and the input opens;

@@ -3,8 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -15,6 +14,7 @@
 #include "Platform/OS/TextConvert.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/GamePlugInCallbacks.h"
 #include "Platform/GamePlugin/VGroupTalkObject.h"
@@ -28,8 +28,7 @@ constexpr std::string_view kXmlExtension = ".xml";
 
 int32_t LocalPlayerClass()
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player ? player->GetClassId() : 0;
+    return LocalPlayerView::ClassId();
 }
 
 constexpr int32_t kNoOperation = -1;
@@ -90,10 +89,9 @@ SpokenLine SpeakerLine(const tb_Cinema_String& row, int32_t speakerKind)
 {
     if (speakerKind == kSpeakerPlayer || speakerKind == kSpeakerPlayerAlso)
     {
-        const CMyPlayer* player = CObjectMng::FindMyPlayer();
         const int32_t classId = LocalPlayerClass();
         const bool knownClass = classId >= 1 && classId <= static_cast<int32_t>(kClassFileEndings.size());
-        return {player ? OS::Utf8ToUtf16(player->GetName()) : std::u16string(),
+        return {OS::Utf8ToUtf16(LocalPlayerView::Name()),
                 knownClass ? std::u16string(row.texts[classId - 1]) : std::u16string()};
     }
     if (speakerKind == kSpeakerMonster) return {{}, row.texts[kMonsterText]};
@@ -252,6 +250,6 @@ void CinemaTalkDialog_cl::SetTalkVolume(float volume)
 
 void CinemaTalkDialog_cl::PlayTalk(VGroupTalkObject& talk, int32_t id, bool random)
 {
-    VisBaseEntity_cl* player = CObjectMng::FindMyPlayer();
+    VisBaseEntity_cl* player = LocalPlayerView::Entity();
     talk.Play(player, id, LocalPlayerClass(), IsInMaze(), random);
 }

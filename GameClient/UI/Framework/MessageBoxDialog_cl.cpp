@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/CUISoundManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
-#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/OutGame/LoginSceneAccess.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -67,7 +68,7 @@ void MessageBoxDialog_cl::OpenMessageBox(MessageBoxRequest request)
         m_callbacks.push_back({request.boxId, std::move(request.callback)});
         SetModal(this);
     }
-    GetUIEnvironment().playUISound("System_Popup");
+    CUISoundManager::GetInstance().PlayInSound("System_Popup", 0);
 }
 
 bool MessageBoxDialog_cl::GetPopupTexts(uint16_t popupId, std::u16string& title, std::u16string& text,
@@ -283,9 +284,8 @@ void MessageBoxDialog_cl::Update(float timeDelta)
 void MessageBoxDialog_cl::OnMessageBoxClick(const VOnExternalInterfaceCall& call)
 {
     AnswerBox(call.Arg(0).GetInt(), call.Arg(1).GetInt());
-    const UIEnvironment& environment = GetUIEnvironment();
     if (COptionManager::GetInstance().GetUseGamePad() == 0 && !IsRegisteredPanelCurrent(InGamePanel_cl::kName))
-        environment.notifyLoginScenePanelOfStep();
+        NotifyLoginScenePanelOfStep();
 }
 
 void MessageBoxDialog_cl::AnswerBox(int32_t boxId, int32_t button)

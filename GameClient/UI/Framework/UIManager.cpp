@@ -13,6 +13,7 @@
 #include "GameClient/UI/OutGame/CreditPanel_cl.h"
 #include "GameClient/UI/OutGame/LoadingPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
+#include "GameClient/UI/OutGame/OutGamePanels.h"
 #include "GameClient/UI/OutGame/OutGameSceneChangePanel_cl.h"
 #include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
 #include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
@@ -46,11 +47,6 @@ template <class Panel> QuillmarshPanelBase_cl* CreatePanel(const std::string& mo
 OutGameSceneChangePanel_cl* SceneChangePanel()
 {
     return dynamic_cast<OutGameSceneChangePanel_cl*>(FindPanel("OutGameSceneChangePanel_cl"));
-}
-
-CreditPanel_cl* FindCreditPanel()
-{
-    return dynamic_cast<CreditPanel_cl*>(FindPanel("CreditPanel_cl"));
 }
 } // namespace
 

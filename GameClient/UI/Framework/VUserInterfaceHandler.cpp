@@ -1,5 +1,6 @@
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/CursorChangeDataObject_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
@@ -9,6 +10,9 @@
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "GameClient/UI/Framework/VOnUserInterfaceCallback.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
+#include "GameClient/UI/OutGame/LoginPanel_cl.h"
+#include "GameClient/UI/OutGame/OutGamePanels.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/OS/Clock.h"
 #include "Platform/OS/Ime.h"
@@ -167,8 +171,8 @@ void VUserInterfaceHandler::OnKeyReleased(int32_t key)
     if (key == kKeyShift) SetSlotShiftDown(false);
     if (IsEnter(key)) OnEnterReleased();
     if (key == kKeySpace && panel && panel->HandleSpaceKey()) return;
-    if (key == kKeyEscape && environment.creditsShown())
-        environment.showCredit(false);
+    UIManager& ui = UIManager::GetInstance();
+    if (key == kKeyEscape && ui.IsCreditShown()) ui.ShowCredit(false);
     if ((key == kKeySpace || key == kKeyEscape || key == kKeyBackspace) && panel)
         environment.passKeyToInGameWidgets(key);
     if (key == kKeyTab && panel) panel->HandleTabKey();
@@ -185,12 +189,12 @@ void VUserInterfaceHandler::OnEnterReleased()
     }
     if (IsLoginPanelCurrent())
     {
-        environment.loginPanelClickLogin();
+        if (LoginPanel_cl* login = FindLoginPanel()) login->ClickLogin();
         return;
     }
     if (IsCharacterSelectPanelCurrent())
     {
-        environment.characterSelectPressStart();
+        if (CharacterSelectPanel_cl* select = FindCharacterSelectPanel()) select->PressStart();
         return;
     }
     if (!IsInGamePanelCurrent() || !environment.inGameEnterAllowed()) return;
@@ -217,7 +221,7 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
         return true;
     case kWmImeStartComposition:
         m_japaneseComposition = layout == OS::kLangJapanese;
-        if (m_japaneseComposition) environment.chatSetIMECandidate(true);
+        if (ChattingDialog_cl* chat = GetChattingDialog(); chat && m_japaneseComposition) chat->SetIMECandidate(true);
         m_imeState = kImeComposing;
         return layout == OS::kLangKorean;
     case kWmImeEndComposition:
@@ -225,7 +229,7 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
         {
             m_japaneseLayout = layout == OS::kLangJapanese;
             m_japaneseComposition = false;
-            environment.chatSetIMECandidate(false);
+            if (ChattingDialog_cl* chat = GetChattingDialog()) chat->SetIMECandidate(false);
             m_imeState = kImeEnded;
         }
         return false;
@@ -233,12 +237,12 @@ bool VUserInterfaceHandler::OnWindowMessage(const OS::WindowMessage& message)
         if (layout == OS::kLangChineseTraditional) m_imeState = kImeTraditionalChinese;
         return false;
     case kWmImeNotify:
-        if (OS::HasInputContext())
+        if (ChattingDialog_cl* chat = GetChattingDialog(); chat && OS::HasInputContext())
         {
             int32_t mode = 0;
             if (OS::GetImeOpenStatus() && (OS::GetImeConversionStatus() & OS::kImeConversionNative))
                 mode = InputModeOf(layout);
-            environment.chatSetLanguageButtonText(mode);
+            chat->SetLanguageBtnText(mode);
         }
         return false;
     default:

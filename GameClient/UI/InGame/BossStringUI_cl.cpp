@@ -1,6 +1,17 @@
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
 
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+void BossStringUI_cl::Show(int32_t monsterId)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Monster* row = tables ? tables->FindMonster(static_cast<uint32_t>(monsterId)) : nullptr;
+    const tb_Monster_script* script = row ? tables->Find<tb_Monster_script>(row->nameScriptId) : nullptr;
+    const std::u16string name = script ? std::u16string(script->name) : std::u16string();
+    ShowBossString(name.c_str());
+}
 
 void BossStringUI_cl::ShowBossString(const char16_t* text)
 {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CForceMgr.h"
@@ -93,10 +93,10 @@ void InviteToLeague(uint32_t targetId)
 {
     const CLeagueManager& leagues = CLeagueManager::GetInstance();
     CObjectMng* objects = CObjectMng::GetInstance();
-    const CMyPlayer* own = CObjectMng::FindMyPlayer();
+    const CPlayer* own = LocalPlayerView::Player();
     const CPlayer* target = objects ? objects->GetPlayer(targetId) : nullptr;
     if (!leagues.IsInLeague() || !own || !target) return;
-    const uint32_t ownId = static_cast<uint32_t>(own->GetObjectId());
+    const uint32_t ownId = LocalPlayerView::ObjectId();
     if (!leagues.HasAuthority(ownId, kLeagueInviteRight))
     {
         if (ChattingDialog_cl* chat = GetChattingDialog())
@@ -218,9 +218,8 @@ std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId,
 bool InGamePanel_cl::OpenPlayerContextMenu(uint32_t targetId)
 {
     auto* menu = GetHudWidgetAs<QuillmarshContextMenu_cl>(QuillmarshContextMenu_cl::kWidgetIndex);
-    const CMyPlayer* own = CObjectMng::FindMyPlayer();
-    const uint32_t ownId = own ? static_cast<uint32_t>(own->GetObjectId()) : 0;
-    if (m_itemProcessLock || !menu || (own && targetId == ownId)) return false;
+    const uint32_t ownId = LocalPlayerView::ObjectId();
+    if (m_itemProcessLock || !menu || (LocalPlayerView::Exists() && targetId == ownId)) return false;
     const std::vector<ContextMenuEntry> entries = BuildPlayerMenu(targetId, ownId);
     if (BattleArenaMatchState::GetInstance().GetMatchingState() == kArenaEntering)
     {

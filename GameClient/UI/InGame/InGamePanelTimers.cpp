@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Script/VGameHelper.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VHashString.h"
@@ -146,9 +146,8 @@ void InGamePanel_cl::ClearTimerList()
 // The local player's character hears of the expiry as an engine message with the timer's id.
 void InGamePanel_cl::SendExpiryToLocalPlayer(int32_t id)
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
     CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* character = player && objects ? objects->GetPlayer(static_cast<uint32_t>(player->GetObjectId())) : nullptr;
+    CPlayer* character = LocalPlayerView::Exists() && objects ? objects->GetPlayer(LocalPlayerView::ObjectId()) : nullptr;
     if (character) Vision::Game.SendMsg(character, id, 0, 0);
 }
 

@@ -9,11 +9,11 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
-#include "GameClient/UI/InGame/InGamePanelSlots.h"
 #include "Platform/Engine/VActionManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
@@ -26,7 +26,16 @@ bool IsSlotIndex(int32_t index)
 {
     return index >= 0 && index < InGamePanel_cl::kSlotCount;
 }
+
+InGamePanel_cl::SlotBuilder g_buildSlot = nullptr;
+std::span<const uint8_t> g_dialogBuildOrder;
 } // namespace
+
+void InGamePanel_cl::SetSlots(SlotBuilder build, std::span<const uint8_t> dialogBuildOrder)
+{
+    g_buildSlot = build;
+    g_dialogBuildOrder = dialogBuildOrder;
+}
 
 InGamePanel_cl::InGamePanel_cl(const std::string& movieFileName) : QuillmarshPanelBase_cl(movieFileName) {}
 
@@ -43,13 +52,15 @@ void InGamePanel_cl::Initialize()
     SetRootClipName(kRootClip);
     m_updater = std::make_unique<VUserInterfaceUpdater>();
 
-    const auto& slots = GetInGamePanelSlots();
-    for (const uint8_t type : GetInGamePanelDialogBuildOrder())
-        m_objects[type] = slots[type].Build();
+    if (!g_buildSlot)
+        CDebugLog::GetInstance()->ShowLog(0, "InGamePanel_cl::Initialize>> No slot table");
+    auto build = [](size_t index) { return g_buildSlot ? g_buildSlot(index) : nullptr; };
+    for (const uint8_t type : g_dialogBuildOrder)
+        m_objects[type] = build(type);
     for (int32_t type = 0; type < kDialogTypeCount; ++type)
         AddChild(m_objects[static_cast<size_t>(type)]);
     for (int32_t index = kDialogTypeCount; index < kSlotCount; ++index)
-        m_objects[static_cast<size_t>(index)] = slots[static_cast<size_t>(index)].Build();
+        m_objects[static_cast<size_t>(index)] = build(static_cast<size_t>(index));
     for (int32_t index = kDialogTypeCount; index < kSlotCount; ++index)
         AddChild(m_objects[static_cast<size_t>(index)]);
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,11 @@ public:
     ~InGamePanel_cl() override;
 
     const char* GetClassName() const override { return kName; }
+    // Makes the object of a slot with what its row gives it; null for an empty slot.
+    using SlotBuilder = QuillmarshUIBase_cl* (*)(size_t index);
+    // Start-up gives the panel its slot table (the table knows every dialog, which the panel must not): how
+    // each slot is made and the order in which the dialogs are made. Given before the first panel is made.
+    static void SetSlots(SlotBuilder build, std::span<const uint8_t> dialogBuildOrder);
     // Creates every dialog and widget of the slot table and gives each to the child list; loads no movie.
     void Initialize() override;
     // Undoes creation; from then on no dialog type reaches a dialog.

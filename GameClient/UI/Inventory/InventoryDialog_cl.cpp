@@ -32,6 +32,14 @@ VUserInterfaceItem* InventoryDialog_cl::FindItemById(int32_t itemId)
     return nullptr;
 }
 
+int32_t InventoryDialog_cl::GetItemCount(int32_t itemId) const
+{
+    int32_t count = 0;
+    for (const VUserInterfaceItem& cell : m_items)
+        if (!cell.IsEmpty() && cell.GetItem().itemId == itemId) count += cell.GetItem().count;
+    return count;
+}
+
 bool InventoryDialog_cl::CanUseItem(const VUserInterfaceItem& cell)
 {
     return cell.GetAvailableMark() != 0 && cell.GetInUseMark() == 0;

@@ -28,6 +28,8 @@ public:
     VUserInterfaceItem* SearchItemFromSlotIndex(int32_t slot) override;
     // The first bag slot holding the item; null when none does.
     VUserInterfaceItem* FindItemById(int32_t itemId);
+    // How many of the item the bag's slots hold together.
+    int32_t GetItemCount(int32_t itemId) const;
     // Whether the player may use the slot's item now: it is available and not held by another action.
     static bool CanUseItem(const VUserInterfaceItem& cell);
 

@@ -1,10 +1,10 @@
 #include "GameClient/UI/Map/CMapDataManager.h"
 
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
@@ -81,7 +81,7 @@ int32_t MinimapMonsterLayer(const CMonster& monster)
     if (type == kTypeGuarded || type == kTypeUndying || type == kTypeCompanion) return MapIconLayer_NpcProtect;
     if (type == kTypeHostile) return MapIconLayer_Monster;
     if (!IsOneOf(type, kTypesByRelation)) return 0;
-    const CPlayer* me = objects->GetMyPlayer();
+    const CPlayer* me = LocalPlayerView::Player();
     if (!me) return 0;
     // In a maze of kind 0 only the monsters the row registers.
     if (InMazeOfKind(0) && monster.GetMapRegistration() != 0) return 0;
@@ -107,7 +107,7 @@ int32_t MinimapProtectFrame(const CMonster& monster)
     if (type == kTypeUndying) return kUndyingFrame;
     if (type != kTypeCompanion) return 0;
     const auto* helper = CHelperDatacontroller::GetInstance().FindFriendHelper(static_cast<uint32_t>(monster.GetID()));
-    const CPlayer* me = CObjectMng::GetInstance() ? CObjectMng::GetInstance()->GetMyPlayer() : nullptr;
+    const CPlayer* me = LocalPlayerView::Player();
     const bool mine = helper && me && helper->ownerId == static_cast<uint32_t>(me->GetID());
     return mine ? kOwnSupporterFrame : kOtherSupporterFrame;
 }

@@ -9,7 +9,6 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
-#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
@@ -78,14 +77,12 @@ void CharacterCreatePanel_cl::Initialize()
     m_previewId = 0;
     m_classList.fill(0);
     m_spPreview = nullptr;
-    GetOutGameEnvironment().setCreateSceneType = [this](int32_t type) { SetSceneType(type); };
 }
 
 void CharacterCreatePanel_cl::Deinitialize()
 {
     QuillmarshPanelBase_cl::Deinitialize();
     StopVideo();
-    GetOutGameEnvironment().setCreateSceneType = nullptr;
 }
 
 void CharacterCreatePanel_cl::RegisterCallbacks()

@@ -12,7 +12,6 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
-#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/OutGame/LoginSceneAccess.h"
@@ -128,17 +127,6 @@ void CharacterCustormizingPanel_cl::Initialize()
     m_yaw = 0.0f;
     m_previewAnchor = hkvVec3(0, 0, 0);
     m_randomMode = m_resetMode = m_actionBusy = false;
-    OutGameEnvironment& hooks = GetOutGameEnvironment();
-    hooks.destroyPreview = [this] { DestroyPreview(); };
-    hooks.onNameCheckResult = [this](uint8_t result, const std::u16string& name) { OnNameCheckResult(result, name); };
-}
-
-void CharacterCustormizingPanel_cl::Deinitialize()
-{
-    QuillmarshPanelBase_cl::Deinitialize();
-    OutGameEnvironment& hooks = GetOutGameEnvironment();
-    hooks.destroyPreview = nullptr;
-    hooks.onNameCheckResult = nullptr;
 }
 
 void CharacterCustormizingPanel_cl::RegisterCallbacks()

@@ -38,7 +38,6 @@ public:
 
     const char* GetClassName() const override { return "CharacterCustormizingPanel_cl"; }
     void Initialize() override;
-    void Deinitialize() override;
     void RegisterCallbacks() override;
     void UnregisterCallbacks() override;
     void OnActivate() override;

@@ -13,7 +13,6 @@
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
-#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -112,20 +111,6 @@ void CharacterSelectPanel_cl::Initialize()
     for (STCharInfo& character : m_aCharSelectInfos)
         character = STCharInfo{};
     m_vPreviewPosition = hkvVec3(0, 0, 0);
-
-    OutGameEnvironment& hooks = GetOutGameEnvironment();
-    hooks.clearCharacterInfos = [this] { ClearCharacterInfos(); };
-    hooks.setCharacterInfo = [this](int32_t slot, const STCharInfo& character) { SetCharacterInfo(slot, character); };
-    hooks.selectCharacterById = [this](uint32_t id) { SelectCharacterById(id); };
-    hooks.refreshCharacterList = [this] { RefreshCharacterList(); };
-    hooks.setSecondPasswordState = [this](uint8_t state) { SetSecondPasswordState(state); };
-    hooks.setCharacterListTime = [this](int64_t time) { SetCharacterListTime(time); };
-    hooks.showPasswordResult = [this](int32_t result) { ShowPasswordResult(result); };
-    hooks.requestAction = [this] { RequestAction(); };
-    hooks.clearStartRequested = [this] { m_bStartRequested = false; };
-    hooks.setCurrentServerNumber = [this](int32_t server) { SetCurrentServer(server); };
-    hooks.clearCharacterSelect = [this] { ClearCharacterInfos(); };
-    GetUIEnvironment().characterSelectPressStart = [this] { PressStart(); };
 }
 
 void CharacterSelectPanel_cl::Deinitialize()
@@ -134,19 +119,6 @@ void CharacterSelectPanel_cl::Deinitialize()
     ReleasePreviewCharacter();
     m_iCurrentServer = -1;
     WipePasswordDigits();
-    OutGameEnvironment& hooks = GetOutGameEnvironment();
-    hooks.clearCharacterInfos = nullptr;
-    hooks.setCharacterInfo = nullptr;
-    hooks.selectCharacterById = nullptr;
-    hooks.refreshCharacterList = nullptr;
-    hooks.setSecondPasswordState = nullptr;
-    hooks.setCharacterListTime = nullptr;
-    hooks.showPasswordResult = nullptr;
-    hooks.requestAction = nullptr;
-    hooks.clearStartRequested = nullptr;
-    hooks.setCurrentServerNumber = nullptr;
-    hooks.clearCharacterSelect = nullptr;
-    GetUIEnvironment().characterSelectPressStart = nullptr;
 }
 
 void CharacterSelectPanel_cl::RegisterCallbacks()

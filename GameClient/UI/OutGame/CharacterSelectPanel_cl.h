@@ -90,6 +90,8 @@ public:
     int32_t GetPasswordPopupMode() const { return m_iPasswordPopupMode; }
     bool HasStoredPasswordDigits() const { return m_bPasswordDigitsStored; }
     bool IsStartRequested() const { return m_bStartRequested; }
+    // A refused character selection lets the player press start again.
+    void ClearStartRequested() { m_bStartRequested = false; }
     bool IsLeaving() const { return m_bLeaving; }
     CPlayer* GetPreview() const;
     int32_t GetCurrentRenderingIndex() const { return m_iCurrentRenderingIndex; }

@@ -15,17 +15,6 @@ void CreditPanel_cl::Initialize()
 {
     QuillmarshPanelBase_cl::Initialize();
     SetRootClipName("CreditPanel");
-    UIEnvironment& environment = GetUIEnvironment();
-    environment.creditsShown = [this] { return m_showing; };
-    environment.showCredit = [this](bool show) { ShowCredit(show); };
-}
-
-void CreditPanel_cl::Deinitialize()
-{
-    UIEnvironment& environment = GetUIEnvironment();
-    environment.creditsShown = nullptr;
-    environment.showCredit = nullptr;
-    QuillmarshPanelBase_cl::Deinitialize();
 }
 
 void CreditPanel_cl::RegisterCallbacks()

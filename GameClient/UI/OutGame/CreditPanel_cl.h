@@ -13,7 +13,6 @@ public:
 
     const char* GetClassName() const override { return "CreditPanel_cl"; }
     void Initialize() override;
-    void Deinitialize() override;
     void RegisterCallbacks() override;
     void UnregisterCallbacks() override;
     void OnActivate() override;

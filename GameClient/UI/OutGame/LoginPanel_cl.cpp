@@ -9,7 +9,6 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
-#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
@@ -56,12 +55,10 @@ void LoginPanel_cl::Initialize()
     QuillmarshPanelBase_cl::Initialize();
     m_loginButtonReenableTime = 0.0f;
     SetRootClipName("LoginPanel");
-    GetUIEnvironment().loginPanelClickLogin = [this] { ClickLogin(); };
 }
 
 void LoginPanel_cl::Deinitialize()
 {
-    GetUIEnvironment().loginPanelClickLogin = nullptr;
     DropPendingLogin();
     QuillmarshPanelBase_cl::Deinitialize();
 }

@@ -26,3 +26,8 @@ void SetLoginSceneIntroPhase(int32_t phase)
 {
     if (LoginScene* scene = FindLoginScene()) scene->SetIntroPhase(phase);
 }
+
+void NotifyLoginScenePanelOfStep()
+{
+    if (LoginScene* scene = FindLoginScene()) scene->NotifyPanelOfStep();
+}

@@ -12,3 +12,5 @@ bool IsLoginSceneStep(VPanelStep step);
 // False when there is no login scene.
 bool RequestLoginPanelStep(VPanelStep step, bool effect);
 void SetLoginSceneIntroPhase(int32_t phase);
+// Tells the login scene's current step panel that a message box was answered; nothing without a login scene.
+void NotifyLoginScenePanelOfStep();

@@ -1,7 +1,7 @@
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 
+#include "GameClient/System/CUISoundManager.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/VisionApp.h"
@@ -35,7 +35,7 @@ void OpenExitConfirmation(const char* logLine)
 void PlayUISoundCall(const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount != 2) return;
-    GetUIEnvironment().playUISound(call.Arg(0).GetString().c_str());
+    CUISoundManager::GetInstance().PlayButtonSound(call.Arg(0).GetString(), call.Arg(1).GetInt());
 }
 
 std::u16string OkCaption(const char16_t* fallback)

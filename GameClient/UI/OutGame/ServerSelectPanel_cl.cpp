@@ -9,8 +9,10 @@
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "GameClient/UI/OutGame/OutGameEnvironment.h"
+#include "GameClient/UI/OutGame/OutGamePanels.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -212,7 +214,7 @@ void ServerSelectPanel_cl::SelectServer(int32_t serverNumber)
     if (!entry) return RefuseSelection(kMissingServerPopup);
     if (entry->state == 0) return RefuseSelection(kClosedServerPopup);
     if (m_connectRequested) return;
-    GetOutGameEnvironment().setCurrentServerNumber(serverNumber);
+    if (CharacterSelectPanel_cl* select = FindCharacterSelectPanel()) select->SetCurrentServer(serverNumber);
     CGeneral* general = CGeneral::GetInstance();
     general->m_uiSelectServer = static_cast<uint32_t>(serverNumber);
     general->WriteGeneralIni();

@@ -1,7 +1,6 @@
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
@@ -67,10 +66,9 @@ void CHelpDataManager::Reset()
 
 std::string CHelpDataManager::StateFilePath()
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (!player) return {};
+    if (!LocalPlayerView::Exists()) return {};
     return CGeneral::GetInstance()->GetDataPath(
-        ("UserData/" + FileNamePart(player->GetName()) + kStateFileSuffix).c_str());
+        ("UserData/" + FileNamePart(LocalPlayerView::Name()) + kStateFileSuffix).c_str());
 }
 
 bool CHelpDataManager::Load()
@@ -125,7 +123,7 @@ bool CHelpDataManager::CompleteHelpAlarm(int32_t slot)
     found->second.state = kStateRaised;
     m_raised.push_back(id);
     // Raised while the minimap or the character is missing, the topic stays unraised in the file.
-    if (CMapDataManager::FindMiniMapControl() && CObjectMng::FindMyPlayer()) WriteState(id, kStateRaised);
+    if (CMapDataManager::FindMiniMapControl() && LocalPlayerView::Exists()) WriteState(id, kStateRaised);
     return true;
 }
 
@@ -141,7 +139,7 @@ void CHelpDataManager::MarkHelpRead(int32_t helpId)
     const auto read = std::remove(m_raised.begin(), m_raised.end(), helpId);
     const bool wasRaised = read != m_raised.end();
     m_raised.erase(read, m_raised.end());
-    if (!wasRaised || !CObjectMng::FindMyPlayer()) return;
+    if (!wasRaised || !LocalPlayerView::Exists()) return;
     if (const auto found = m_entries.find(helpId); found != m_entries.end()) found->second.state = kStateRead;
     WriteState(helpId, kStateRead);
 }

@@ -11,6 +11,8 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
 #include "GameClient/UI/Tooltip/ItemTooltipInfo.h"
 #include "GameClient/UI/Tooltip/TooltipEnvironment.h"
@@ -229,7 +231,8 @@ void ToolTip_cl::ComposeCostumeSet(int32_t clip, const ItemTooltipInfo& record, 
     const tb_Item_CostumeSet* set =
         row.f17_19[2] == 0 && row.costumeSetId != 0 ? tables.FindItemCostumeSet(row.costumeSetId) : nullptr;
     if (!set) return;
-    const TooltipEnvironment& environment = GetTooltipEnvironment();
+    const InGamePanel_cl* panel = GetInGamePanel();
+    const auto* equipment = panel ? panel->GetDialogAs<EquipmentDialog_cl>(EquipmentDialog_cl::kDialogType) : nullptr;
     std::vector<VScaleformValue> icons, worn, counts, rewards, reached;
     int32_t wornCount = 0;
     const size_t members = std::min<size_t>(set->f3, set->f4_9.size());
@@ -240,7 +243,7 @@ void ToolTip_cl::ComposeCostumeSet(int32_t clip, const ItemTooltipInfo& record, 
         const tb_item_script* script = member ? tables.FindItemScript(member->Item_Script_ID) : nullptr;
         if (!script) continue;
         icons.emplace_back(std::u16string(script->iconName) + u".png");
-        const bool isWorn = environment.isItemWorn(id);
+        const bool isWorn = equipment && equipment->IsItemEquipped(static_cast<int32_t>(id));
         worn.emplace_back(isWorn);
         if (isWorn) ++wornCount;
     }

@@ -10,8 +10,9 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ItemTooltipInfo.h"
-#include "GameClient/UI/Tooltip/TooltipEnvironment.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -67,7 +68,6 @@ void ToolTip_cl::ComposeMaterialTooltip(int32_t clip, const ItemTooltipInfo& rec
     if (!record.itemRow || !record.scriptRow || !record.classifyRow || GetInGamePanelRoot().IsUndefined()) return;
     const tb_Item& row = *record.itemRow;
     GameTableManager& tables = *GameTableManager::GetInstance();
-    const TooltipEnvironment& environment = GetTooltipEnvironment();
     SetFashionProperties(clip, record.itemRow, record.classifyRow, record.scriptRow, record.item, 0);
     SetItemDiscriptive(clip, row, record.scriptRow, 0, true);
 
@@ -78,6 +78,8 @@ void ToolTip_cl::ComposeMaterialTooltip(int32_t clip, const ItemTooltipInfo& rec
         InvokeClip(clip, "SetTooltipBG");
         return;
     }
+    const InGamePanel_cl* panel = GetInGamePanel();
+    const auto* inventory = panel ? panel->GetDialogAs<InventoryDialog_cl>(InventoryDialog_cl::kDialogType) : nullptr;
     std::vector<VScaleformValue> icons, names, held, required;
     for (size_t i = 1; i < recipe->materialItemIds.size(); ++i)
     {
@@ -87,7 +89,7 @@ void ToolTip_cl::ComposeMaterialTooltip(int32_t clip, const ItemTooltipInfo& rec
         if (!script) continue;
         icons.emplace_back(std::u16string(script->iconName) + u".png");
         names.emplace_back(std::u16string(script->itemName));
-        held.emplace_back(environment.inventoryItemCount(id));
+        held.emplace_back(inventory ? inventory->GetItemCount(static_cast<int32_t>(id)) : 0);
         required.emplace_back(static_cast<int32_t>(recipe->materialCounts[i]));
     }
     if (!icons.empty())

@@ -10,6 +10,7 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
@@ -44,8 +45,7 @@ std::u16string EffectNumber(float value)
 // (or a negative stat that cancels the level) leaves nothing to divide by, and the share is then 0.
 float PlayerRatioPercent()
 {
-    const TooltipEnvironment& environment = GetTooltipEnvironment();
-    const float value = environment.playerStat(kPlayerRatioStat);
+    const float value = GetTooltipPlayerStat(kPlayerRatioStat);
     const float denominator = static_cast<float>(GetTooltipPlayerLevel()) * kRatioLevelFactor + value;
     if (denominator == 0.0f) return 0.0f;
     return value / denominator * 100.0f;
@@ -113,7 +113,7 @@ void ToolTip_cl::OnLoadTooltip(const VOnExternalInterfaceCall& call)
 
 void ToolTip_cl::OnClickTooltipClose(const VOnExternalInterfaceCall&)
 {
-    GetTooltipEnvironment().closeChatLinkedItem();
+    if (ChattingDialog_cl* chat = GetChattingDialog()) chat->ShowLinkTooltip(false, nullptr);
 }
 
 bool ToolTip_cl::InvokeClip(int32_t clip, const char* function, const VScaleformValueArg& args) const

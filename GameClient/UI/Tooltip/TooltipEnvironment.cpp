@@ -19,3 +19,9 @@ int32_t GetTooltipPlayerLevel()
     const CMyPlayer* player = GetTooltipLocalPlayer();
     return player ? player->GetLevel() : 0;
 }
+
+float GetTooltipPlayerStat(int32_t statKind)
+{
+    const CMyPlayer* player = GetTooltipLocalPlayer();
+    return player ? player->GetStat(statKind) : 0.0f;
+}

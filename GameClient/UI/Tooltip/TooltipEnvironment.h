@@ -1,7 +1,8 @@
 #pragma once
-// What the tooltip needs of the subsystems above it that are not part of the program yet (the in-game dialogs,
-// the skill list and the item, league and booster managers). Each hook is a row of TooltipEnvironmentHooks.inc;
-// an unbound hook answers its neutral value.
+// What the tooltip needs of subsystems that are not part of the program yet: the worn equipment, the in-game
+// dialogs by the container kind of their slots, the item records of the socket, brooch and item-use managers,
+// the league's skills and the running boosters. Each hook is a row of TooltipEnvironmentHooks.inc; an unbound
+// hook answers its neutral value. The local player is the object manager's.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,5 +43,6 @@ TooltipEnvironment& GetTooltipEnvironment();
 class CMyPlayer;
 // The object manager's local player, or null.
 const CMyPlayer* GetTooltipLocalPlayer();
-// The local player's level; 0 without one.
+// The local player's level and total stat of a kind; 0 without one.
 int32_t GetTooltipPlayerLevel();
+float GetTooltipPlayerStat(int32_t statKind);

@@ -8,6 +8,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/BossStringUI_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/WidgetEnvironment.h"
 
@@ -56,9 +57,10 @@ bool CutSceneUIFunctions::ShowBossString(const char* monsterId) const
     if (IsEmptyArgument(monsterId)) return false;
     int64_t id = 0;
     if (!ParseInteger(monsterId, id)) id = kDefaultBossMonsterId;
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
-    if (!GetInGamePanel()) return false;
-    widgets.bossBannerShow(static_cast<int32_t>(id));
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return false;
+    if (auto* banner = panel->GetHudWidgetAs<BossStringUI_cl>(BossStringUI_cl::kWidgetIndex))
+        banner->Show(static_cast<int32_t>(id));
     return true;
 }
 

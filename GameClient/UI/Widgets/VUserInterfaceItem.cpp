@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -232,7 +231,7 @@ const char* VUserInterfaceItem::GetIconUrl(int32_t variant) const
 
 void VUserInterfaceItem::BuildSlotData(int32_t filterKind, uint32_t filterId)
 {
-    if (IsEmpty() || !m_itemRow || !m_classifyRow || !CObjectMng::FindMyPlayer()) return;
+    if (IsEmpty() || !m_itemRow || !m_classifyRow || !LocalPlayerView::Exists()) return;
     int32_t limit = ApplyActionRules(LevelAndClassLimit(), filterKind, filterId);
     if (m_itemFlags & kItemDragged)
         limit = kLimitDragged;
@@ -245,10 +244,9 @@ void VUserInterfaceItem::BuildSlotData(int32_t filterKind, uint32_t filterId)
 
 int32_t VUserInterfaceItem::LevelAndClassLimit() const
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (!m_itemRow || !m_classifyRow || !player) return kLimitNone;
-    const int32_t level = player->GetLevel();
-    const int32_t classId = player->GetClassId();
+    if (!m_itemRow || !m_classifyRow || !LocalPlayerView::Exists()) return kLimitNone;
+    const int32_t level = LocalPlayerView::Level();
+    const int32_t classId = LocalPlayerView::ClassId();
     if (m_classifyRow->itemType == 28 || m_classifyRow->itemType == 25) return kLimitNone;
     const int32_t requiredClass = m_itemRow->classId;
     const bool otherClass = requiredClass != 0 && requiredClass != classId;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -31,10 +30,9 @@ std::string ItemIconFile(const tb_item_script& script)
 // 1 when the player's level is too low, plus 2 when the item is for another class; 0 for items anyone uses.
 int32_t LevelAndClassValue(const tb_Item& item, const tb_Item_Classify& classify)
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (!player) return 0;
-    const int32_t level = player->GetLevel();
-    const int32_t classId = player->GetClassId();
+    if (!LocalPlayerView::Exists()) return 0;
+    const int32_t level = LocalPlayerView::Level();
+    const int32_t classId = LocalPlayerView::ClassId();
     if (classify.itemType == 28 || classify.itemType == 25) return 0;
     int32_t value = level < item.requiredLevel ? 1 : 0;
     if (item.classId != 0 && item.classId != classId) value += 2;

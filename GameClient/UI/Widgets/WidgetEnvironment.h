@@ -8,7 +8,6 @@
 #include "GameClient/System/Hook.h"
 
 class CMoverEx;
-class CPlayer;
 
 struct WidgetEnvironment
 {

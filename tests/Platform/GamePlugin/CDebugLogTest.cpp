@@ -1,4 +1,5 @@
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CDebugLogListener.h"
 
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"

@@ -1,0 +1,54 @@
+#include "GameClient/GameObject/LocalPlayerView.h"
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+
+namespace LocalPlayerView
+{
+bool Exists()
+{
+    return CObjectMng::FindMyPlayer() != nullptr;
+}
+
+CPlayer* Player()
+{
+    return CObjectMng::FindMyPlayer();
+}
+
+VisBaseEntity_cl* Entity()
+{
+    return CObjectMng::FindMyPlayer();
+}
+
+uint32_t ObjectId()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? static_cast<uint32_t>(player->GetObjectId()) : 0;
+}
+
+uint8_t Level()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->GetLevel() : 0;
+}
+
+uint8_t ClassId()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->GetClassId() : 0;
+}
+
+const char* Name()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->GetName().c_str() : "";
+}
+
+bool Position(hkvVec3& position)
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return false;
+    position = player->GetPosition();
+    return true;
+}
+} // namespace LocalPlayerView

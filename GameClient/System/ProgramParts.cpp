@@ -1,0 +1,33 @@
+#include "GameClient/System/ProgramParts.h"
+
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/Table/TableConfig.h"
+#include "GameClient/UI/InGame/InGamePanelSlots.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+namespace
+{
+std::string LocalizedTableName(std::string_view tableName)
+{
+    std::string name(tableName);
+    CGeneral::GetInstance()->GetLocalizedTableName(name);
+    return name;
+}
+
+TableSettings ReadTableSettings()
+{
+    const CGeneral& general = *CGeneral::GetInstance();
+    return {general.m_iFileArchive, general.m_byShowTableID != 0, &LocalizedTableName};
+}
+
+QuillmarshUIBase_cl* BuildInGamePanelSlot(size_t index)
+{
+    return GetInGamePanelSlots()[index].Build();
+}
+} // namespace
+
+void ConnectProgramParts()
+{
+    InGamePanel_cl::SetSlots(&BuildInGamePanelSlot, GetInGamePanelDialogBuildOrder());
+    TableConfig::SetSource(&ReadTableSettings);
+}
