@@ -10,6 +10,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/IRemoteSnapshot.h"
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"
@@ -110,10 +111,11 @@ Then ApplicantRequest(ErrorReply& reply)
 Then PartyMemberRefused(ErrorReply& reply)
 {
     if (reply.code != kPartyMemberRefused) return Then::NextRow;
-    const int32_t characterId = reply.packet.ReadInt();
+    STErrorMemberInfo member;
+    ReadRecord(reply.packet, member);
     const CObjectMng* objects = CObjectMng::GetInstance();
-    if (characterId != (objects ? static_cast<int32_t>(objects->GetMyPlayerID()) : -1))
-        reply.memberName = CParty::GetInstance().GetPartyMemberName(static_cast<uint32_t>(characterId));
+    if (member.characterId != (objects ? static_cast<int32_t>(objects->GetMyPlayerID()) : -1))
+        reply.memberName = CParty::GetInstance().GetPartyMemberName(static_cast<uint32_t>(member.characterId));
     reply.partyMemberRefused = true;
     return Then::NextRow;
 }
@@ -134,7 +136,9 @@ Then MazeCreateRefused(ErrorReply& reply)
 {
     if (reply.code == 55035 || reply.code == 55056)
     {
-        reply.itemText = ItemText(static_cast<uint32_t>(reply.packet.ReadInt()));
+        STErrorItemInfo item;
+        ReadRecord(reply.packet, item);
+        reply.itemText = ItemText(static_cast<uint32_t>(item.itemId));
         reply.itemRefused = true;
     }
     else if (reply.code == kItemRefusedUnnamed)
@@ -268,8 +272,9 @@ Then SocialItem(ErrorReply&)
 Then ForceLeave(ErrorReply& reply)
 {
     if (reply.code != 55035) return Then::Final;
-    const int32_t itemId = reply.packet.ReadInt();
-    const std::u16string text = itemId > 0 ? ItemText(static_cast<uint32_t>(itemId)) : std::u16string();
+    STErrorItemInfo item;
+    ReadRecord(reply.packet, item);
+    const std::u16string text = item.itemId > 0 ? ItemText(static_cast<uint32_t>(item.itemId)) : std::u16string();
     if (text.empty()) return Then::Final;
     const std::u16string argument = u"[" + text + u"]";
     OpenPopup(reply.code, argument.c_str());
@@ -372,7 +377,9 @@ void AbstractScene::OnPacketError(IRemoteSnapshot& snapshot, uint16_t)
     const uint8_t main = packet->GetMainCmd();
     if ((packet->GetSubCmd() & kErrorBit) == 0) return;
     const uint8_t sub = packet->GetSubCmd() & static_cast<uint8_t>(~kErrorBit);
-    ErrorReply reply{*packet, main, sub, static_cast<uint16_t>(packet->ReadInt16()), false, {}, false, {}, false};
+    STErrorReplyCode code;
+    ReadRecord(*packet, code);
+    ErrorReply reply{*packet, main, sub, code.code, false, {}, false, {}, false};
     CPacketParser::GetInstance().GetSocket().ClearPendingReply(main, sub);
     CDebugLog::GetInstance()->ShowLog(0, "Error: Main:%2X,Sub:%2X ErrorCode:%4X", main, sub, reply.code);
 

@@ -44,7 +44,6 @@ namespace
 constexpr int32_t kCharacterSlots = 5;
 constexpr int32_t kDefaultDistrict = 10001;
 constexpr uint16_t kDeleteWaitPopup = 10002;
-constexpr size_t kOptionTextLength = 64;
 
 ServerSelectPanel_cl* ServerSelectPanel()
 {
@@ -189,10 +188,9 @@ void LoginScene::receive_eSUB_CMD_SERVER_LIST(XPacket& packet)
 
 void LoginScene::receive_eSUB_CMD_ENTER_SERVER(XPacket& packet)
 {
-    std::string text;
-    int16_t value = 0;
-    packet.ReadString(text, 20);
-    packet.Read(value);
+    // Neither field is used: the entry goes to the server chosen on the panel.
+    STEnterServerInfo entered;
+    ReadRecord(packet, entered);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_ENTER_SERVER");
     const ServerSelectPanel_cl* panel = ServerSelectPanel();
     const ServerListEntry* entry =
@@ -204,14 +202,12 @@ void LoginScene::receive_eSUB_CMD_ENTER_SERVER(XPacket& packet)
 
 void LoginScene::receive_eSUB_CMD_ENTER_SERVER_RES(XPacket& packet)
 {
-    uint8_t result = 0;
-    int32_t loginKey = 0;
-    packet.Read(result);
-    packet.Read(loginKey);
-    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_ENTER_SERVER_RES Result = %d", result);
-    if (packet.HasError()) return;
+    STEnterServerResult entry;
+    const bool read = ReadRecord(packet, entry);
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_ENTER_SERVER_RES Result = %d", entry.result);
+    if (!read) return;
     ServerSelectPanel_cl* panel = ServerSelectPanel();
-    if (result != 0)
+    if (entry.result != 0)
     {
         if (!panel) return;
         panel->SetConnectRequested(false);
@@ -219,49 +215,48 @@ void LoginScene::receive_eSUB_CMD_ENTER_SERVER_RES(XPacket& packet)
         return;
     }
     if (panel) panel->ShowEntryWait(0);
-    CPacketParser::ClientSocket().SetAccountKey(loginKey);
+    CPacketParser::ClientSocket().SetAccountKey(entry.loginKey);
     CPacketParser::ClientSocket().send_eSUB_CMD_CHARACTER_LIST_REQ();
 }
 
 void LoginScene::receive_eSUB_CMD_MOBILE_AUTH(XPacket& packet)
 {
-    int64_t number = 0;
-    packet.Read(number);
+    STMobileAuthInfo auth;
+    const bool read = ReadRecord(packet, auth);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_MOBILE_AUTH");
-    if (packet.HasError()) return;
-    if (ServerSelectPanel_cl* panel = ServerSelectPanel()) panel->OpenMobileAuthBox(number);
+    if (!read) return;
+    if (ServerSelectPanel_cl* panel = ServerSelectPanel()) panel->OpenMobileAuthBox(auth.number);
 }
 
 void LoginScene::receive_eSUB_CMD_ENTER_WAIT_CHECK(XPacket& packet)
 {
-    int32_t queueNumber = 0;
-    packet.Read(queueNumber);
+    STEnterWaitInfo wait;
+    const bool read = ReadRecord(packet, wait);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_ENTER_WAIT_CHECK");
-    if (packet.HasError()) return;
-    if (ServerSelectPanel_cl* panel = ServerSelectPanel()) panel->ShowEntryWait(queueNumber);
+    if (!read) return;
+    if (ServerSelectPanel_cl* panel = ServerSelectPanel()) panel->ShowEntryWait(wait.queueNumber);
 }
 
 void LoginScene::receive_eSUB_CMD_OPTION_LOAD(XPacket& packet)
 {
-    std::array<uint8_t, kOptionTextLength> optionText{};
-    STServerOptionInfo options;
-    packet.ReadBytes(optionText.data(), optionText.size());
-    ReadServerOptions(packet, options);
+    STOptionLoadInfo loaded;
+    const bool read = ReadRecord(packet, loaded);
     std::string line = "receive_eSUB_CMD_OPTION_LOAD ";
-    for (const uint8_t value : options.values)
+    for (const uint8_t value : loaded.options.values)
         line += value ? "true " : "false ";
     CDebugLog::GetInstance()->ShowLog(1, "%s", line.c_str());
-    if (packet.HasError()) return;
-    COptionManager::GetInstance().ApplyServerOptionString(reinterpret_cast<const char*>(optionText.data()));
-    CServerOptionManager::GetInstance().ApplyServerOptions(options.values);
+    if (!read) return;
+    COptionManager::GetInstance().ApplyServerOptionString(reinterpret_cast<const char*>(loaded.optionText.data()));
+    CServerOptionManager::GetInstance().ApplyServerOptions(loaded.options.values);
 }
 
 void LoginScene::receive_eSUB_CMD_DELETE_CHARACTER_RES(XPacket& packet)
 {
-    int32_t seconds = 0;
-    packet.Read(seconds);
+    STCharacterDeleteWaitInfo wait;
+    const bool read = ReadRecord(packet, wait);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_DELETE_CHARACTER_RES");
-    if (packet.HasError() || seconds < 1) return;
+    const int32_t seconds = wait.seconds;
+    if (!read || seconds < 1) return;
     const int32_t hours = seconds / 3600;
     int32_t minutes = (seconds % 3600) / 60;
     if (hours == 0 && minutes == 0) minutes = 1;
@@ -304,16 +299,11 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_KICK_OUT(XPacket& packet)
 
 void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
 {
-    STCharacterListInfo list;
-    uint8_t secondPasswordState = 0;
-    uint8_t tradePasswordState = 0;
-    int64_t listTime = 0;
-    ReadRecord(packet, list);
-    packet.Read(secondPasswordState);
-    packet.Read(tradePasswordState);
-    packet.Read(listTime);
+    STCharacterListResult reply;
+    const bool read = ReadRecord(packet, reply);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_LIST_RES");
-    if (packet.HasError()) return;
+    if (!read) return;
+    const STCharacterListInfo& list = reply.list;
 
     CharacterSelectPanel_cl* select = FindPanel<CharacterSelectPanel_cl>();
     if (select) select->ClearCharacterInfos();
@@ -347,11 +337,11 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LIST_RES(XPacket& packet)
     }
     if (select)
     {
-        select->SetSecondPasswordState(secondPasswordState);
-        select->SetCharacterListTime(listTime);
+        select->SetSecondPasswordState(reply.secondPasswordState);
+        select->SetCharacterListTime(reply.listTime);
         if (refresh) select->RefreshCharacterList();
     }
-    CDebugLog::GetInstance()->ShowLog(1, "CharacterListInitializeTime--[%lld]", static_cast<long long>(listTime));
+    CDebugLog::GetInstance()->ShowLog(1, "CharacterListInitializeTime--[%lld]", static_cast<long long>(reply.listTime));
 }
 
 void LoginScene::receive_eSUB_CMD_SELECT_CHARACTER_RES(XPacket& packet)
@@ -447,18 +437,14 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_DB_LOAD_SYNC(XPacket&)
 
 void LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES(XPacket& packet)
 {
-    STMyCharInfoEx record;
-    uint8_t playerByte = 0;
-    uint8_t worldKind = 0;
-    uint8_t pvpFlag = 0;
-    ReadRecord(packet, record);
-    packet.Read(playerByte);
-    packet.Read(worldKind);
-    packet.Read(pvpFlag);
+    STCharacterInfoResult reply;
+    const bool read = ReadRecord(packet, reply);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_INFO_RES");
-    if (packet.HasError()) return;
+    if (!read) return;
+    const STMyCharInfoEx& record = reply.character;
+    const uint8_t worldKind = reply.worldKind;
     CPacketParser::GetInstance().GetMyCharInfo() = record;
-    CGeneral::GetInstance()->m_byPvPFlag = pvpFlag;
+    CGeneral::GetInstance()->m_byPvPFlag = reply.pvpFlag;
     if (CPacketParser::ClientSocket().GetEnterGameServerFlag() != 1) return;
 
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
@@ -552,12 +538,9 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LOAD_MAZE_STATE(XPacket& packet)
 
 void LoginScene::receive_eSUB_CMD_WORLD_CUR_DATE(XPacket& packet)
 {
-    uint32_t low = 0;
-    uint32_t high = 0;
-    packet.Read(low);
-    packet.Read(high);
-    if (packet.HasError()) return;
-    CGameServerTimeManager::GetInstance().SetServerTime(static_cast<int64_t>((uint64_t{high} << 32) | low));
+    STServerTimeInfo time;
+    if (!ReadRecord(packet, time)) return;
+    CGameServerTimeManager::GetInstance().SetServerTime(time.serverTime);
 }
 
 void LoginScene::receive_eSUB_CMD_ENTER_MAZE_LIMIT_COUNT_LOAD(XPacket& packet)

@@ -29,6 +29,7 @@
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
 #include "tests/Support/ProtocolPeer.h"
 #include "tests/Support/TempDir.h"
 
@@ -370,7 +371,7 @@ TEST_F(LoginRoadTest, ServerNoticesOnTheServerListShowTheirBoxes)
     };
 
     // A deletion that waits 59 seconds shows at least one minute.
-    peer.Send(3, 3, Testing::PeerFields().U32(59));
+    peer.Send(3, 3, Testing::PeerRecord(STCharacterDeleteWaitInfo{59}));
     ASSERT_TRUE(RunUntil([&] { return lastBoxText() == u"0 h 1 min"; }));
     Movie("severSelectScene")->CallExternal("onMessageBoxClick", {10002, 0});
 
@@ -413,7 +414,7 @@ TEST_F(LoginRoadTest, ACharacterInASlotOutsideTheFiveIsRefused)
 {
     STCharInfo stray = Testing::LoginRoad::CreatedCharacter();
     stray.lastFlag = 6;
-    server.characters.push_back(Testing::PeerFields().Raw(Testing::LoginRoad::CharacterBytes(stray)));
+    server.characters.push_back(stray);
     ASSERT_NO_FATAL_FAILURE(ReachServerList());
     ClickServer(Testing::LoginRoad::kServerNumber);
     ASSERT_TRUE(ReachStep(VPanelStep_CharacterSelect, "CharacterSelectPanel_cl"));

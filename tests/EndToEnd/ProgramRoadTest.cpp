@@ -3,8 +3,13 @@
 // protocol peer, the player logs in, chooses a server, creates and selects a character, enters the world and
 // quits from it.
 #include "GameClient/System/ProgramHooks.h"
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
 #include "tests/Support/ProtocolPeer.h"
 
 #include <gtest/gtest.h>
@@ -265,8 +270,7 @@ TEST_F(OnlineMazeServerRoadTest, TheServerPutsThePlayerOnAPublicTransportThatCar
         17, 34,
         [heartbeatsSinceTake](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
         {
-            to.Send(5, 22,
-                    Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U16(kFerryLine).U32(0).F32(0.0f));
+            to.Send(5, 22, Testing::PeerRecord(STTransportInfo{Testing::LoginRoad::kCharacterId, kFerryLine, 0, 0.0f}));
             *heartbeatsSinceTake = 0;
         });
     peer.OnMessage(1, 6,
@@ -275,7 +279,7 @@ TEST_F(OnlineMazeServerRoadTest, TheServerPutsThePlayerOnAPublicTransportThatCar
                        to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
                        if (*heartbeatsSinceTake < 0) return;
                        if (++*heartbeatsSinceTake == kHeartbeatsUnderWay)
-                           to.Send(5, 23, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId));
+                           to.Send(5, 23, Testing::PeerRecord(STMoverIdInfo{Testing::LoginRoad::kCharacterId}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/transport.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -296,8 +300,8 @@ TEST_F(OnlineMazeServerRoadTest, TheServersDeathReportOpensTheRevivalBoxWithTheC
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(3, 8, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U32(1).U32(3));
-                       to.Send(3, 65, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U32(0).U32(0));
+                       to.Send(3, 8, Testing::PeerRecord(STThreeIntInfo{{Testing::LoginRoad::kCharacterId, 1, 3}}));
+                       to.Send(3, 65, Testing::PeerRecord(STPlayerDeathInfo{Testing::LoginRoad::kCharacterId, 0, 0}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -312,8 +316,8 @@ TEST_F(OnlineMazeServerRoadTest, WithTheCashTheServerReportedTheRevivalBoxOffers
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(8, 51, Testing::PeerFields().U32(600));
-                       to.Send(3, 65, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U32(0).U32(0));
+                       to.Send(8, 51, Testing::PeerRecord(STCashInfo{600}));
+                       to.Send(3, 65, Testing::PeerRecord(STPlayerDeathInfo{Testing::LoginRoad::kCharacterId, 0, 0}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -324,13 +328,13 @@ TEST_F(OnlineMazeServerRoadTest, WithTheCashTheServerReportedTheRevivalBoxOffers
         << "600 of cash pay for the revival of 500";
 }
 
-// One item's brooch record: its server id, then five sets of three brooch ids (-1 for an empty place).
-Testing::PeerFields& BroochRecord(Testing::PeerFields& fields, uint64_t serverId, uint32_t firstBrooch)
+// One item's brooch record with its first brooch; the other places stay empty (-1).
+STBroochInfo BroochRecord(int64_t serverId, int32_t firstBrooch)
 {
-    fields.U64(serverId);
-    for (int place = 0; place < 15; ++place)
-        fields.U32(place == 0 ? firstBrooch : 0xFFFFFFFFu);
-    return fields;
+    STBroochInfo record;
+    record.itemServerId = serverId;
+    record.broochIds[0] = firstBrooch;
+    return record;
 }
 
 TEST_F(OnlineMazeServerRoadTest, TheBroochesOfTheItemsTheServerReportsAreKept)
@@ -338,12 +342,9 @@ TEST_F(OnlineMazeServerRoadTest, TheBroochesOfTheItemsTheServerReportsAreKept)
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       Testing::PeerFields load;
-                       load.U8(1);
-                       to.Send(8, 86, BroochRecord(load, 9001, 27001));
-                       Testing::PeerFields equip;
-                       to.Send(24, 32, BroochRecord(equip, 9002, 27002));
-                       to.Send(3, 65, Testing::PeerFields().U32(Testing::LoginRoad::kCharacterId).U32(0).U32(0));
+                       to.Send(8, 86, Testing::PeerRecord(STBroochList{{BroochRecord(9001, 27001)}}));
+                       to.Send(24, 32, Testing::PeerRecord(BroochRecord(9002, 27002)));
+                       to.Send(3, 65, Testing::PeerRecord(STPlayerDeathInfo{Testing::LoginRoad::kCharacterId, 0, 0}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -358,16 +359,11 @@ constexpr uint32_t kExitGateBox = 30;
 // The maze's reward record: clear time 3725 s, 150 gold gained.
 Testing::PeerFields MazeReward()
 {
-    Testing::PeerFields reward;
-    reward.U8(1).U32(0).U32(0).U16(3725);
-    for (uint32_t value : {0u, 0u, 150u, 0u, 0u, 0u, 0u, 0u, 0u})
-        reward.U32(value);
-    for (int item = 0; item < 3; ++item)
-        reward.U16(0).U32(0);
-    reward.U16(0).U8(0);
-    for (int bonus = 0; bonus < 9; ++bonus)
-        reward.U32(0).U16(0);
-    return reward;
+    STMazeRewardInfo reward;
+    reward.resultKind = 1;
+    reward.clearTime = 3725;
+    reward.rewardValues[2] = 150;
+    return Testing::PeerRecord(reward);
 }
 
 TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTheExitOpenedThePlayerStrikesAVictoryPose)
@@ -375,9 +371,9 @@ TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTh
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(17, 82, Testing::PeerFields().U32(kBossSectorBox).U8(1));
+                       to.Send(17, 82, Testing::PeerRecord(STSectorClearInfo{kBossSectorBox, 1}));
                        to.Send(17, 117, MazeReward());
-                       to.Send(4, 10, Testing::PeerFields().U32(kExitGateBox).U8(1).U8(1).U32(0));
+                       to.Send(4, 10, Testing::PeerRecord(STGateEnableInfo{kExitGateBox, 1, 1, 0}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/winpose.txt"));
     const Testing::ConsoleOnFailure console{result};

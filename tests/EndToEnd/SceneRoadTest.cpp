@@ -3,8 +3,11 @@
 // while it loads, and a warp into a zone that has not streamed in keeps the screen dark until the zone arrives
 // during play; offline, the test world's own graphics look reaches the plug-in and the test scene is entered by
 // its name; at the login screen, a play scene that cannot enter the world is reported as a failed change.
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
 #include "tests/Support/ProtocolPeer.h"
 
 #include <gtest/gtest.h>
@@ -32,17 +35,12 @@ TEST(SceneRoadTest, OnlineTheStreamedDistrictLoadsItsZonesOnceAndAWarpWaitsForIt
     peer.OnMessage(4, 6,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(4, 8,
-                               Testing::PeerFields()
-                                   .U32(Testing::LoginRoad::kCharacterId)
-                                   .U8(0)
-                                   .F32(kWarpTarget)
-                                   .F32(kWarpTarget)
-                                   .F32(0.0f)
-                                   .F32(0.0f));
-                       to.Send(3, 32, Testing::PeerFields().U8(1));
-                       to.Send(3, 32, Testing::PeerFields().U8(0));
-                       to.Send(17, 89, Testing::PeerFields().U32(120).U32(80));
+                       const STWorldWarpResult warp{static_cast<int32_t>(Testing::LoginRoad::kCharacterId),
+                                                    {0, {kWarpTarget, kWarpTarget, 0.0f}, 0.0f}};
+                       to.Send(4, 8, Testing::PeerRecord(warp));
+                       to.Send(3, 32, Testing::PeerRecord(STCutscenePlayInfo{1}));
+                       to.Send(3, 32, Testing::PeerRecord(STCutscenePlayInfo{0}));
+                       to.Send(17, 89, Testing::PeerRecord(STUnityPointInfo{120, 80}));
                    });
     Testing::SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"

@@ -477,6 +477,17 @@ std::vector<SenderCase> RoomCases()
 }
 } // namespace
 
+std::vector<SenderCase> Testing::ItemAndShopSenderCases()
+{
+    std::vector<SenderCase> cases;
+    for (auto family : {ItemCases, CraftingCases, ShopCases, TradeCases, ExchangeCases, RoomCases})
+    {
+        auto rows = family();
+        cases.insert(cases.end(), rows.begin(), rows.end());
+    }
+    return cases;
+}
+
 class ItemShopSendersTest : public Testing::SenderTableTest
 {
 protected:
@@ -494,13 +505,7 @@ protected:
 
 TEST_F(ItemShopSendersTest, EachSenderSendsItsCommandAndFieldsAndLogsItsLine)
 {
-    std::vector<SenderCase> cases;
-    for (auto family : {ItemCases, CraftingCases, ShopCases, TradeCases, ExchangeCases, RoomCases})
-    {
-        auto rows = family();
-        cases.insert(cases.end(), rows.begin(), rows.end());
-    }
-    ExpectEachSends(cases);
+    ExpectEachSends(Testing::ItemAndShopSenderCases());
 }
 
 TEST_F(ItemShopSendersTest, AMoveOrCombineOntoItsOwnSlotLeavesNoTrace)

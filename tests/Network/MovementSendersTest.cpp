@@ -1,4 +1,5 @@
 #include "tests/Network/LocalPlayerSenderTest.h"
+#include "tests/Network/SenderRowNames.h"
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -20,6 +21,8 @@
 
 #include <bit>
 #include <numbers>
+#include <set>
+#include <string>
 #include <vector>
 
 using Testing::PeerFields;
@@ -259,6 +262,25 @@ TEST_F(MovementSendersTest, EachMovementBattleAndSocialSenderSendsItsCommandAndF
     ExpectEachSends(MovementCases(mover));
     ExpectEachSends(CombatCases(mover));
     ExpectEachSends(SocialCases());
+}
+
+// A sender added as a row of a family's list has a case in one of the tables, so that its pair, fields and log
+// line are checked like every other one.
+TEST_F(MovementSendersTest, EverySenderThatIsARowHasACaseInTheTables)
+{
+    std::set<std::string> covered;
+    for (const std::vector<SenderCase>& table :
+         {Testing::AccountAndSocialSenderCases(), Testing::ItemAndShopSenderCases(),
+          Testing::WorldAndQuestSenderCases(), MovementCases(mover), CombatCases(mover), SocialCases()})
+        for (const SenderCase& c : table)
+            covered.insert(Testing::OwnName(c.name));
+    // Checked by tests of their own, on the bytes a table row cannot show (the character record, the camera).
+    covered.insert("send_eSUB_CMD_CREATE_CHARACTER_REQ");
+    covered.insert("send_eSUB_CMD_BATTLE_SUB71");
+    const std::vector<std::string> rows = Testing::RowSenderNames();
+    EXPECT_GT(rows.size(), 250u);
+    for (const std::string& name : rows)
+        EXPECT_TRUE(covered.count(name)) << name << " has no case";
 }
 
 TEST_F(MovementSendersTest, TheLocalPlayerSendsNoMovementAfterAWorldMoveUntilItsSyncIsBack)

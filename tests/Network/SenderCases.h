@@ -33,6 +33,13 @@ inline std::string OwnName(const char* name)
     return text.rfind("Send", 0) == 0 ? text : "send_eSUB_CMD_" + text;
 }
 
+// The tables of the senders that need no mover, each in the source of its test: the account, character, chat,
+// party, friend, league, event and room requests (SendersTest.cpp); items, shops, trade, the market and the
+// room's items (ItemShopSendersTest.cpp); worlds and quests (WorldSendersTest.cpp).
+std::vector<SenderCase> AccountAndSocialSenderCases();
+std::vector<SenderCase> ItemAndShopSenderCases();
+std::vector<SenderCase> WorldAndQuestSenderCases();
+
 inline bool AnyLineStartsWith(const std::vector<std::string>& lines, const std::string& prefix)
 {
     for (const std::string& line : lines)

@@ -568,6 +568,11 @@ std::vector<SenderCase> AllCases()
 }
 } // namespace
 
+std::vector<SenderCase> Testing::AccountAndSocialSenderCases()
+{
+    return AllCases();
+}
+
 namespace
 {
 // Reads a received message as the record: true when the error flag stays clear and the field holds the text.

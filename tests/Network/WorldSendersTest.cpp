@@ -149,14 +149,21 @@ std::vector<SenderCase> QuestCases()
 }
 } // namespace
 
+std::vector<SenderCase> Testing::WorldAndQuestSenderCases()
+{
+    std::vector<SenderCase> cases = WorldCases();
+    const std::vector<SenderCase> quests = QuestCases();
+    cases.insert(cases.end(), quests.begin(), quests.end());
+    return cases;
+}
+
 class WorldSendersTest : public Testing::LocalPlayerSenderTest
 {
 };
 
 TEST_F(WorldSendersTest, EachWorldAndQuestSenderSendsItsCommandAndFieldsAndLogsItsLine)
 {
-    ExpectEachSends(WorldCases());
-    ExpectEachSends(QuestCases());
+    ExpectEachSends(Testing::WorldAndQuestSenderCases());
 }
 
 TEST_F(WorldSendersTest, WorldMovesStopTheLocalPlayersReportsAndTransportsHoldTheUserLock)

@@ -1,9 +1,10 @@
 #pragma once
 // Offers a received message to the remote snapshot's observers as the network would: the payload (main and sub
 // bytes first, then the fields) behind a received header of its length, current while they are told; and a
-// payload built field by field.
+// payload written as the record its handler reads, or field by field.
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
+#include "tests/Support/PeerRecord.h"
 
 #include <array>
 #include <cstdint>
@@ -30,6 +31,12 @@ class Payload
 {
 public:
     Payload(uint8_t main, uint8_t sub) : m_main(main), m_sub(sub), m_bytes{main, sub} {}
+    // The message's record, as the server writes it.
+    template <MessageRecord T> Payload(uint8_t main, uint8_t sub, const T& record) : Payload(main, sub)
+    {
+        const PeerFields fields = PeerRecord(record);
+        m_bytes.insert(m_bytes.end(), fields.Data().begin(), fields.Data().end());
+    }
     template <class T> Payload& Put(T value)
     {
         uint8_t raw[sizeof(T)];

@@ -10,6 +10,7 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CSharePointManager.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/LoginScene.h"
@@ -68,7 +69,7 @@ protected:
 TEST_F(LoginContentStatesTest, DistrictAndMazeStatesBecomeTheSharePointsWithTheirWaitingRewards)
 {
     // District 1 at its goal, unclaimed; an unknown district 0 is ignored.
-    Deliver(3, 97, PeerFields().U8(2).U32(1).U32(100).U8(0).U32(0).U32(5).U8(0));
+    Deliver(3, 97, Testing::PeerRecord(STDistrictStateList{{{1, 100, 0}, {0, 5, 0}}}));
     ASSERT_NE(sharePoints.GetSharePoint(1), nullptr);
     EXPECT_EQ(sharePoints.GetSharePoint(1)->points, 100);
     EXPECT_EQ(sharePoints.GetSharePoint(0), nullptr);
@@ -76,16 +77,14 @@ TEST_F(LoginContentStatesTest, DistrictAndMazeStatesBecomeTheSharePointsWithThei
     EXPECT_EQ(sharePoints.GetPendingRewards(), 1) << "the district's goal is met";
 
     // Maze 11 at 15 points (step 2, one step reward waiting), maze 12 in a group that does not exist.
-    Deliver(
-        3, 98,
-        PeerFields().U16(2).U32(501).U32(11).U32(1).U32(0).U32(15).U8(0).U32(502).U32(12).U32(9).U32(0).U32(150).U8(0));
+    Deliver(3, 98, Testing::PeerRecord(STMazeStateList{{{{501, 11, 1, 0, 15}, 0}, {{502, 12, 9, 0, 150}, 0}}}));
     ASSERT_NE(sharePoints.FindRewardEntry(11), nullptr);
     EXPECT_EQ(sharePoints.FindRewardEntry(11)->mazeId, 501);
     EXPECT_EQ(sharePoints.FindRewardEntry(12), nullptr) << "a maze of an unknown district is dropped";
     EXPECT_EQ(sharePoints.GetPendingRewards(), 2);
 
     // A new district list replaces the old groups.
-    Deliver(3, 97, PeerFields().U8(1).U32(1).U32(50).U8(0));
+    Deliver(3, 97, Testing::PeerRecord(STDistrictStateList{{{1, 50, 0}}}));
     EXPECT_EQ(sharePoints.FindRewardEntry(11), nullptr);
     EXPECT_EQ(sharePoints.GetPendingRewards(), 0);
 }
@@ -118,7 +117,7 @@ TEST_F(LoginContentStatesTest, MazeEntryCountsAreLoadedOncePerMaze)
 {
     // 32-bit, byte, count, then (maze id, entries, extra entries); maze 20001 twice keeps the first.
     Deliver(4, 67,
-            PeerFields().U32(0).U8(0).U8(3).U16(20001).U8(2).U8(1).U16(20002).U8(0).U8(3).U16(20001).U8(9).U8(9));
+            Testing::PeerRecord(STMazeLimitCountInfo{0, 0, {{20001, {2, 1}}, {20002, {0, 3}}, {20001, {9, 9}}}}));
     EXPECT_EQ(sharePoints.GetEnterMazeCount(20001), 2);
     EXPECT_EQ(sharePoints.GetEnterMazeLimitCount(20001), 1);
     EXPECT_EQ(sharePoints.GetEnterMazeLimitCount(20002), 3);
@@ -126,7 +125,7 @@ TEST_F(LoginContentStatesTest, MazeEntryCountsAreLoadedOncePerMaze)
     sharePoints.ResetEnterMazeCounts();
     EXPECT_EQ(sharePoints.GetEnterMazeCount(20001), 0);
     EXPECT_EQ(sharePoints.GetEnterMazeLimitCount(20001), 1) << "the extra entries stay";
-    Deliver(4, 67, PeerFields().U32(0).U8(0).U8(1).U16(20005).U8(1).U8(0));
+    Deliver(4, 67, Testing::PeerRecord(STMazeLimitCountInfo{0, 0, {{20005, {1, 0}}}}));
     EXPECT_EQ(sharePoints.GetEnterMazeLimitCount(20002), 0) << "a new list replaces the counters";
 }
 
@@ -136,7 +135,7 @@ TEST_F(LoginContentStatesTest, TheStoredOptionTextSetsTheOptionItems)
 {
     COptionManager& options = COptionManager::GetInstance();
     const int32_t sensitivity = options.GetCameraSensitivity();
-    std::array<uint8_t, 64> text{};
+    STOptionLoadInfo loaded;
     const std::string items = "5"
                               "0"
                               "1"
@@ -165,12 +164,9 @@ TEST_F(LoginContentStatesTest, TheStoredOptionTextSetsTheOptionItems)
                               "9"
                               "1"
                               "0";
-    std::copy(items.begin(), items.end(), text.begin());
-    PeerFields fields;
-    fields.Raw({text.begin(), text.end()});
-    for (int32_t i = 0; i < 7; ++i)
-        fields.U8(1).U8(1);
-    Deliver(2, 49, fields);
+    std::copy(items.begin(), items.end(), loaded.optionText.begin());
+    loaded.options.values.fill(1);
+    Deliver(2, 49, Testing::PeerRecord(loaded));
     EXPECT_EQ(options.GetServerOptionItemValue(1), 1) << "the camera mode is always 1";
     EXPECT_EQ(options.GetServerOptionItemValue(2), 1);
     EXPECT_EQ(options.GetServerOptionItemValue(3), 0) << "a switch is on only for 1";

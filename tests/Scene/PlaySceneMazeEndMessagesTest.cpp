@@ -3,8 +3,7 @@
 // name, and the exit gate's opening is the third condition. A failed clearing only shows a notice.
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/ItemRecords.h"
-#include "GameClient/Network/Records/RecordIO.h"
-#include "GameClient/Network/XPacket.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/UITextTables.h"
@@ -27,33 +26,7 @@ constexpr int32_t kOtherSector = 41;
 constexpr int32_t kPlainBox = 42;
 constexpr uint16_t kMazePortal = 7;
 
-std::vector<uint8_t> MessageBytes(uint8_t main, uint8_t sub, const std::vector<uint8_t>& fields)
-{
-    std::vector<uint8_t> bytes{main, sub};
-    bytes.insert(bytes.end(), fields.begin(), fields.end());
-    return bytes;
-}
-
-std::vector<uint8_t> IdAndByte(int32_t id, uint8_t value)
-{
-    XPacket packet(0, 0);
-    packet.Write(id);
-    packet.Write(value);
-    return {packet.GetPayload() + 2, packet.GetPayload() + packet.GetPayloadLength()};
-}
-
-void DeliverMessage(uint8_t main, uint8_t sub, const std::vector<uint8_t>& fields)
-{
-    const std::vector<uint8_t> bytes = MessageBytes(main, sub, fields);
-    Testing::DeliverReceived(main, sub, bytes);
-}
-
-std::vector<uint8_t> RewardFields(const STMazeRewardInfo& reward)
-{
-    XPacket packet(0, 0);
-    packet << reward;
-    return {packet.GetPayload() + 2, packet.GetPayload() + packet.GetPayloadLength()};
-}
+using Testing::Payload;
 
 class PlaySceneMazeEndMessagesTest : public Testing::PlaySceneFixture
 {
@@ -117,7 +90,7 @@ TEST_F(PlaySceneMazeEndMessagesTest, OnlyTheBossSectorsClearingStartsTheCountOfT
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        DeliverMessage(17, 82, IdAndByte(c.box, c.success));
+        Payload(17, 82, STSectorClearInfo{c.box, c.success}).Deliver();
         EXPECT_EQ(scene.m_mazeEndState, c.starts ? PlayScene::kMazeEndCounting : PlayScene::kMazeEndIdle);
         EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndBossSectorCleared,
                   c.starts ? PlayScene::kMazeEndBossSectorCleared : 0);
@@ -130,11 +103,9 @@ TEST_F(PlaySceneMazeEndMessagesTest, TheRewardGoesToTheResultDialogWithTheClearT
     STMazeRewardInfo reward;
     reward.clearTime = 3725;
     reward.rewardValues[2] = 150;
-    std::vector<uint8_t> shortRecord = RewardFields(reward);
-    shortRecord.pop_back();
-    DeliverMessage(17, 117, shortRecord);
+    Payload(17, 117, reward).Short().Deliver();
     EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndRewardReceived, 0) << "a short record is not applied";
-    DeliverMessage(17, 117, RewardFields(reward));
+    Payload(17, 117, reward).Deliver();
     EXPECT_NE(scene.GetSceneFlags() & PlayScene::kMazeEndRewardReceived, 0);
     const MazeResultDialog_cl& result = *FindDialog<MazeResultDialog_cl>();
     EXPECT_EQ(result.GetMazeId(), kMaze);
@@ -149,26 +120,18 @@ TEST_F(PlaySceneMazeEndMessagesTest, TheRewardGoesToTheResultDialogWithTheClearT
 TEST_F(PlaySceneMazeEndMessagesTest, ARewardForADifficultyWithoutANameIsNotTaken)
 {
     texts.erase(735);
-    DeliverMessage(17, 117, RewardFields(STMazeRewardInfo{}));
+    Payload(17, 117, STMazeRewardInfo{}).Deliver();
     EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndRewardReceived, 0);
 }
 
 TEST_F(PlaySceneMazeEndMessagesTest, OnlyTheMazesExitGateIsAConditionOfTheMazeEnd)
 {
-    const auto gate = [](uint8_t mazeExit)
-    {
-        std::vector<uint8_t> fields = IdAndByte(kPlainBox, 1);
-        fields.push_back(mazeExit);
-        fields.insert(fields.end(), {0, 0, 0, 0});
-        return fields;
-    };
-    DeliverMessage(4, 10, gate(0));
+    const auto gate = [](uint8_t mazeExit) { return Payload(4, 10, STGateEnableInfo{kPlainBox, 1, mazeExit, 0}); };
+    gate(0).Deliver();
     EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndExitPortalMade, 0);
-    std::vector<uint8_t> shortGate = gate(1);
-    shortGate.pop_back();
-    DeliverMessage(4, 10, shortGate);
+    gate(1).Short().Deliver();
     EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndExitPortalMade, 0) << "a short message is not applied";
-    DeliverMessage(4, 10, gate(1));
+    gate(1).Deliver();
     EXPECT_NE(scene.GetSceneFlags() & PlayScene::kMazeEndExitPortalMade, 0);
 }
 } // namespace

@@ -7,6 +7,8 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
@@ -52,7 +54,12 @@ protected:
     }
     static Payload Take(uint32_t playerId, uint16_t line)
     {
-        return std::move(Payload(5, 22).Put(playerId).Put(line).Put(int32_t{0}).Put(0.0f));
+        return Payload(5, 22, STTransportInfo{playerId, static_cast<int16_t>(line), 0, 0.0f});
+    }
+    // The revival allowance of a player: used so far and in all.
+    static STThreeIntInfo Allowance(uint32_t playerId, int32_t used, int32_t total)
+    {
+        return {{static_cast<int32_t>(playerId), used, total}};
     }
     RevivalDialog_cl& Revival() { return *panel->Find<RevivalDialog_cl>(); }
     InventoryDialog_cl& Inventory() { return *panel->Find<InventoryDialog_cl>(); }
@@ -86,7 +93,7 @@ TEST_F(PlaySceneRideAndRevivalMessagesTest, APlayerNotMadeYetBoardsOnceMadeAndAn
 TEST_F(PlaySceneRideAndRevivalMessagesTest, OnlyTheLocalPlayersOwnOffMessageLetsItOff)
 {
     Take(Me(), kRoutelessLine).Deliver();
-    Payload(5, 23).Put(kUnknownPlayer).Deliver();
+    Payload(5, 23, STMoverIdInfo{kUnknownPlayer}).Deliver();
     EXPECT_TRUE(player->IsOnTransport()) << "another player's off message does not touch the local player";
 }
 
@@ -137,19 +144,19 @@ TEST_F(RideVisibilityTest, ARoutedRideSetsBothVisibilitiesToTwoAndLeavingGivesTh
     Take(Me(), kRoutedLine).Deliver();
     EXPECT_EQ(CurrentView(), (RideView{2, 2, 2, 2}));
     Take(Me(), kRoutedLine).Deliver();
-    Payload(5, 23).Put(kUnknownPlayer).Deliver();
+    Payload(5, 23, STMoverIdInfo{kUnknownPlayer}).Deliver();
     EXPECT_EQ(CurrentView(), (RideView{2, 2, 2, 2})) << "another player's off message changes nothing";
-    Payload(5, 23).Put(Me()).Deliver();
+    Payload(5, 23, STMoverIdInfo{Me()}).Deliver();
     EXPECT_EQ(CurrentView(), (RideView{0, 1, 0, 1})) << "a second boarding did not overwrite what the first saved";
 }
 
 TEST_F(RideVisibilityTest, ALineWithoutARouteAndAnOffWithoutABoardingKeepTheOptions)
 {
-    Payload(5, 23).Put(Me()).Deliver();
+    Payload(5, 23, STMoverIdInfo{Me()}).Deliver();
     EXPECT_EQ(CurrentView(), (RideView{0, 1, 0, 1})) << "nothing was saved, so nothing is given back";
     Take(Me(), kRoutelessLine).Deliver();
     EXPECT_EQ(CurrentView(), (RideView{0, 1, 0, 1}));
-    Payload(5, 23).Put(Me()).Deliver();
+    Payload(5, 23, STMoverIdInfo{Me()}).Deliver();
     EXPECT_EQ(CurrentView(), (RideView{0, 1, 0, 1}));
 }
 
@@ -199,20 +206,20 @@ TEST(OptionVisibilityTest, TheSettersStoreAlwaysAndPassOnOnlyWhenApplied)
 
 TEST_F(PlaySceneRideAndRevivalMessagesTest, TheRevivalAllowanceIsTheLocalPlayersOwnCounts)
 {
-    Payload(3, 8).Put(Me()).Put(int32_t{1}).Put(int32_t{3}).Deliver();
+    Payload(3, 8, Allowance(Me(), 1, 3)).Deliver();
     EXPECT_EQ(player->GetRevivalAllowanceUsed(), 1);
     EXPECT_EQ(player->GetRevivalAllowanceTotal(), 3);
-    Payload(3, 8).Put(kUnknownPlayer).Put(int32_t{2}).Put(int32_t{5}).Deliver();
-    Payload(3, 8).Put(Me()).Put(int32_t{2}).Put(int32_t{5}).Short().Deliver();
+    Payload(3, 8, Allowance(kUnknownPlayer, 2, 5)).Deliver();
+    Payload(3, 8, Allowance(Me(), 2, 5)).Short().Deliver();
     EXPECT_EQ(player->GetRevivalAllowanceUsed(), 1) << "another player's counts and a short message change nothing";
     EXPECT_EQ(player->GetRevivalAllowanceTotal(), 3);
 }
 
 TEST_F(PlaySceneRideAndRevivalMessagesTest, APartyRevivalOfferGivesTheRevivalBoxItsFiveMinuteOffer)
 {
-    Payload(3, 72).Put(int32_t{55}).Short().Deliver();
+    Payload(3, 72, STRevivalOfferInfo{55, 640101011}).Short().Deliver();
     EXPECT_NE(Revival().GetRevivalType(), 3);
-    Payload(3, 72).Put(int32_t{55}).Put(int32_t{640101011}).Deliver();
+    Payload(3, 72, STRevivalOfferInfo{55, 640101011}).Deliver();
     EXPECT_EQ(Revival().GetRevivalType(), 3);
     EXPECT_FLOAT_EQ(Revival().GetCountdown(), 300.0f);
 }
@@ -220,28 +227,28 @@ TEST_F(PlaySceneRideAndRevivalMessagesTest, APartyRevivalOfferGivesTheRevivalBox
 TEST_F(PlaySceneRideAndRevivalMessagesTest, APartyRevivalOfferOutsideTheInGamePanelIsDropped)
 {
     SetCurrentPanel(nullptr);
-    Payload(3, 72).Put(int32_t{55}).Put(int32_t{640101011}).Deliver();
+    Payload(3, 72, STRevivalOfferInfo{55, 640101011}).Deliver();
     EXPECT_NE(Revival().GetRevivalType(), 3);
 }
 
 TEST_F(PlaySceneRideAndRevivalMessagesTest, ADeathReportKillsThePlayerWithItsKillerAsHitSource)
 {
     EnterMaze(20001, 3); // players die in mazes only
-    Payload(3, 65).Put(Me()).Put(uint32_t{88}).Short().Deliver();
+    Payload(3, 65, STPlayerDeathInfo{Me(), 88, 0}).Short().Deliver();
     EXPECT_FALSE(Dead()) << "a short message is not applied";
-    Payload(3, 65).Put(kUnknownPlayer).Put(uint32_t{88}).Put(int32_t{0}).Deliver();
+    Payload(3, 65, STPlayerDeathInfo{kUnknownPlayer, 88, 0}).Deliver();
     EXPECT_FALSE(Dead());
-    Payload(3, 65).Put(Me()).Put(uint32_t{88}).Put(int32_t{0}).Deliver();
+    Payload(3, 65, STPlayerDeathInfo{Me(), 88, 0}).Deliver();
     EXPECT_TRUE(Dead());
     EXPECT_EQ(player->GetHitID(), 88u);
 }
 
 TEST_F(PlaySceneRideAndRevivalMessagesTest, TheCashBalanceGoesToTheLocalPlayerAndTheInventory)
 {
-    Payload(8, 51).Put(uint32_t{1200}).Deliver();
+    Payload(8, 51, STCashInfo{1200}).Deliver();
     EXPECT_EQ(player->GetCash(), 1200u);
     EXPECT_EQ(Inventory().GetCash(), 1200);
-    Payload(8, 51).Put(uint32_t{50}).Short().Deliver();
+    Payload(8, 51, STCashInfo{50}).Short().Deliver();
     EXPECT_EQ(player->GetCash(), 1200u) << "a short message is not applied";
 }
 } // namespace

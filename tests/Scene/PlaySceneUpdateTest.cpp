@@ -7,6 +7,8 @@
 #include "GameClient/GameObject/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/MotionType.h"
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/System/CGameServerTimeManager.h"
@@ -26,6 +28,7 @@
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "tests/Support/CameraFiles.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/PeerRecord.h"
 
 #include "tests/Support/TableFiles.h"
 #include <algorithm>
@@ -483,9 +486,8 @@ void DispatchReceived(PlayScene& scene, uint8_t main, uint8_t sub, const Testing
 // The (4, 8) warp reply.
 void DispatchWarp(PlayScene& scene, uint32_t playerId, uint8_t result, const hkvVec3& target)
 {
-    const Testing::PeerFields fields =
-        Testing::PeerFields().U32(playerId).U8(result).F32(target.x).F32(target.y).F32(target.z).F32(90.0f);
-    DispatchReceived(scene, 4, 8, fields);
+    const STWorldWarpResult warp{static_cast<int32_t>(playerId), {result, {target.x, target.y, target.z}, 90.0f}};
+    DispatchReceived(scene, 4, 8, Testing::PeerRecord(warp));
 }
 
 // A warp into a zone that has not streamed in keeps the screen dark until the zone is in; a failed warp does
@@ -527,22 +529,22 @@ TEST_F(PlaySceneUpdateTest, TheSweepMessagesHoldAFollowerInFrontOfItsLeaderAndLe
     ASSERT_NE(leader, nullptr);
     ASSERT_NE(follower, nullptr);
 
-    DispatchReceived(scene, 5, 52, Testing::PeerFields().U32(31).U32(32).F32(0).F32(2).F32(0).F32(150.0f));
+    DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{31, 32, {0, 2, 0}, 150.0f}));
     EXPECT_EQ(follower->GetFollowTarget(), leader);
     EXPECT_EQ(follower->m_vFollowDir, hkvVec3(0, 1, 0)) << "the sent direction, normalised";
     EXPECT_FLOAT_EQ(follower->m_fFollowDistance, 150.0f);
 
-    DispatchReceived(scene, 5, 53, Testing::PeerFields().U32(32));
+    DispatchReceived(scene, 5, 53, Testing::PeerRecord(STMoverIdInfo{32}));
     EXPECT_EQ(follower->GetFollowTarget(), nullptr);
 
-    DispatchReceived(scene, 5, 52, Testing::PeerFields().U32(31).U32(32).F32(0).F32(0).F32(0).F32(0.0f));
+    DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{31, 32, {0, 0, 0}, 0.0f}));
     EXPECT_EQ(follower->GetFollowTarget(), leader);
     EXPECT_FLOAT_EQ(follower->m_fFollowDistance, 100.0f) << "no direction or distance: where the follower stands";
-    DispatchReceived(scene, 5, 52, Testing::PeerFields().U32(99).U32(32).F32(0).F32(1).F32(0).F32(50.0f));
+    DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{99, 32, {0, 1, 0}, 50.0f}));
     EXPECT_EQ(follower->GetFollowTarget(), nullptr) << "a missing leader ends it";
 
     Testing::LogCapture log;
-    DispatchReceived(scene, 5, 52, Testing::PeerFields().U32(31).U32(98).F32(0).F32(1).F32(0).F32(50.0f));
+    DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{31, 98, {0, 1, 0}, 50.0f}));
     EXPECT_EQ(leader->GetFollowTarget(), nullptr);
 }
 
@@ -559,16 +561,16 @@ TEST_F(PlaySceneUpdateTest, TheWeaponRideMessagesSeatTheRiderAndLetItOff)
     ASSERT_NE(objects->CreateMonster(hkvVec3(0, 0, 0), 42, 77, 0, 0), nullptr);
     Testing::LogCapture log;
 
-    DispatchReceived(scene, 23, 66, Testing::PeerFields().U32(555).U32(41));
+    DispatchReceived(scene, 23, 66, Testing::PeerRecord(STWeaponRideInfo{555, 41}));
     EXPECT_EQ(weapon->GetRiderID(), -1) << "no such player";
-    DispatchReceived(scene, 23, 66, Testing::PeerFields().U32(kLocalPlayerId).U32(42));
+    DispatchReceived(scene, 23, 66, Testing::PeerRecord(STWeaponRideInfo{kLocalPlayerId, 42}));
     EXPECT_EQ(weapon->GetRiderID(), -1) << "a plain monster is no weapon";
-    DispatchReceived(scene, 23, 66, Testing::PeerFields().U32(kLocalPlayerId).U32(41));
+    DispatchReceived(scene, 23, 66, Testing::PeerRecord(STWeaponRideInfo{kLocalPlayerId, 41}));
     EXPECT_EQ(weapon->GetRiderID(), static_cast<int32_t>(kLocalPlayerId));
     EXPECT_TRUE(weapon->IsStatus(1));
     EXPECT_NE(weapon->GetDisabledValue(), 0) << "nobody else can pick it";
 
-    DispatchReceived(scene, 23, 68, Testing::PeerFields().U32(kLocalPlayerId).U32(41));
+    DispatchReceived(scene, 23, 68, Testing::PeerRecord(STWeaponRideInfo{kLocalPlayerId, 41}));
     EXPECT_EQ(weapon->GetRiderID(), -1);
     EXPECT_EQ(weapon->GetDisabledValue(), 0);
 }

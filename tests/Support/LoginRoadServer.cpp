@@ -1,20 +1,12 @@
 #include "tests/Support/LoginRoadServer.h"
 
-#include <memory>
-
 #include "GameClient/Network/Records/CharacterRecords.h"
-#include "GameClient/Network/XPacket.h"
+#include "tests/Support/PeerRecord.h"
 
 namespace Testing::LoginRoad
 {
 namespace
 {
-template <class Record> std::vector<uint8_t> RecordBytes(const Record& record)
-{
-    auto packet = std::make_unique<XPacket>(0, 0);
-    *packet << record;
-    return {packet->GetPayload() + 2, packet->GetPayload() + packet->GetPayloadLength()};
-}
 constexpr float kNormalRate = 100.0f;
 } // namespace
 
@@ -48,11 +40,6 @@ STCharInfoEx OtherPlayer()
     return other;
 }
 
-std::vector<uint8_t> CharacterBytes(const STCharInfo& character)
-{
-    return RecordBytes(character);
-}
-
 std::vector<uint8_t> WideField(std::u16string_view text)
 {
     return PeerFields().WStr(text).Data();
@@ -69,12 +56,14 @@ void Server::Serve(ProtocolPeer& peer)
     peer.OnMessage(2, 3,
                    [this](const PeerMessage&, ProtocolPeer& server) { server.Send(2, 4, ServerList(server.Port())); });
     peer.OnMessage(2, 5,
-                   [](const PeerMessage&, ProtocolPeer& server) { server.Send(2, 17, PeerFields().Str("ok").U16(0)); });
+                   [](const PeerMessage&, ProtocolPeer& server) {
+                       server.Send(2, 17, PeerRecord(STEnterServerInfo{"ok", 0}));
+                   });
     peer.OnMessage(2, 19,
                    [this](const PeerMessage&, ProtocolPeer& server)
                    {
-                       server.Send(2, 52, PeerFields().U32(2));
-                       server.Send(2, 20, PeerFields().U8(enterServerResult).U32(kEnterServerKey));
+                       server.Send(2, 52, PeerRecord(STEnterWaitInfo{2}));
+                       server.Send(2, 20, PeerRecord(STEnterServerResult{enterServerResult, kEnterServerKey}));
                    });
     peer.OnMessage(3, 17, [this](const PeerMessage&, ProtocolPeer& server) { server.Send(3, 18, CharacterList()); });
     peer.OnMessage(3, 1,
@@ -82,76 +71,87 @@ void Server::Serve(ProtocolPeer& peer)
                    {
                        if (nameTaken)
                        {
-                           server.Send(3, 87, PeerFields().WStr(kCharacterName).U8(1));
+                           server.Send(3, 87, PeerRecord(STCheckNameInfo{kCharacterName, 1}));
                            return;
                        }
-                       characters.push_back(PeerFields().Raw(CharacterBytes(CreatedCharacter())));
+                       characters.push_back(CreatedCharacter());
                        server.Send(3, 18, CharacterList());
                    });
     peer.OnMessage(3, 19,
                    [this](const PeerMessage&, ProtocolPeer& server)
                    {
-                       PeerFields fields;
-                       ServerEnterFields(fields, server.Port()).U8(0).U8(0).U32(0).U8(0).U32(0);
-                       server.Send(3, 20, fields);
+                       STWorldEnterInfo enter;
+                       enter.head = ServerEnter(server.Port());
+                       server.Send(3, 20, PeerRecord(enter));
                    });
     peer.OnMessage(3, 33,
                    [this](const PeerMessage&, ProtocolPeer& server)
                    {
-                       PeerFields fields;
-                       fields.U32(0).U8(0).U16(static_cast<uint16_t>(district)).U64(kWorldKey);
-                       fields.F32(1.0f).F32(2.0f).F32(3.0f).F32(0.0f);
-                       server.Send(3, 34, fields.U8(0).U32(0));
+                       STEnterGameServerResult enter;
+                       enter.position = {district, static_cast<int64_t>(kWorldKey), {1.0f, 2.0f, 3.0f}, 0.0f};
+                       server.Send(3, 34, PeerRecord(enter));
                        server.Send(3, 48);
                    });
-    peer.OnMessage(4, 6, [](const PeerMessage&, ProtocolPeer& server)
-                   { server.Send(4, 17, PeerFields().Raw(RecordBytes(OtherPlayer()))); });
+    peer.OnMessage(4, 6,
+                   [](const PeerMessage&, ProtocolPeer& server) { server.Send(4, 17, PeerRecord(OtherPlayer())); });
     peer.OnMessage(3, 49,
                    [this](const PeerMessage&, ProtocolPeer& server)
                    {
-                       STMyCharInfoEx own;
+                       STCharacterInfoResult reply;
+                       STMyCharInfoEx& own = reply.character;
                        static_cast<STCharInfo&>(own) = CreatedCharacter();
                        own.position.worldId = district;
                        own.position.position = {1.0f, 2.0f, 3.0f};
                        own.accountText = "player";
                        own.shownItem1.itemId = weaponItemId;
                        own.stanceState = worldKind;
-                       server.Send(3, 50, PeerFields().Raw(RecordBytes(own)).U8(1).U8(worldKind).U8(0));
+                       reply.playerByte = 1;
+                       reply.worldKind = worldKind;
+                       server.Send(3, 50, PeerRecord(reply));
                    });
 }
 
+// The account key leads the reply; the log-in's own result follows the message.
 PeerFields Server::LoginResult(int32_t result) const
 {
-    PeerFields fields;
-    fields.U32(kAccountKey).U8(1).Raw(std::vector<uint8_t>(18, 0)).WStr(loginMessage).U32(result).U8(0);
-    fields.WStr(u"player").U64(kLoginKey).U8(0).U16(0).U8(0).U8(0);
-    return fields;
+    STLoginResultInfo login;
+    login.result = static_cast<int32_t>(kAccountKey);
+    login.loginFlag = 1;
+    login.message = loginMessage;
+    login.value1 = result;
+    login.accountName = u"player";
+    login.loginKey = static_cast<int64_t>(kLoginKey);
+    return PeerRecord(login);
 }
 
+// Two servers on this peer's port (the port travels as the server group, the address as the server text): a
+// closed one and the one the road enters.
 PeerFields Server::ServerList(uint16_t port) const
 {
-    PeerFields fields;
-    fields.U8(0).U8(2);
-    fields.U16(1).U16(port).Str("Closed").Str("127.0.0.1").U32(0).U32(0).U8(0);
-    fields.U16(kServerNumber).U16(port).Str("Amber").Str("127.0.0.1").U32(serverState).U32(0).U8(0);
-    return fields;
+    const auto group = static_cast<int16_t>(port);
+    STServerListInfo list;
+    list.servers = {
+        {1, group, "Closed", "127.0.0.1", 0, 0, 0},
+        {static_cast<int16_t>(kServerNumber), group, "Amber", "127.0.0.1", static_cast<int32_t>(serverState), 0, 0}};
+    return PeerRecord(list);
 }
 
 PeerFields Server::CharacterList() const
 {
-    PeerFields fields;
-    fields.U8(static_cast<uint8_t>(characters.size()));
-    for (const PeerFields& character : characters)
-        fields.Raw(character.Data());
-    fields.U32(0).U8(2).U8(0).U64(0);
-    return fields;
+    STCharacterListResult reply;
+    reply.list.characters = characters;
+    reply.secondPasswordState = 2;
+    return PeerRecord(reply);
 }
 
 // The common part of the enter replies: where the game server is.
-PeerFields& Server::ServerEnterFields(PeerFields& fields, uint16_t port) const
+STServerEnterInfo Server::ServerEnter(uint16_t port) const
 {
-    fields.U32(0).U32(0).U32(0).U32(0).U32(0).U64(kWorldKey).U64(0).Str("127.0.0.1").U16(port);
-    fields.U16(static_cast<uint16_t>(district)).U64(kWorldKey).F32(1.0f).F32(2.0f).F32(3.0f).F32(0.0f).U8(0);
-    return fields;
+    STServerEnterInfo enter;
+    enter.worldKey = static_cast<int64_t>(kWorldKey);
+    enter.serverAddress = "127.0.0.1";
+    enter.serverPort = port;
+    enter.position = {district, static_cast<int64_t>(kWorldKey), {1.0f, 2.0f, 3.0f}, 0.0f};
+    return enter;
 }
 } // namespace Testing::LoginRoad

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/Support/ProtocolPeer.h"
-
-struct STCharInfo;
-struct STCharInfoEx;
 
 namespace Testing::LoginRoad
 {
@@ -36,8 +35,6 @@ constexpr int32_t kOtherPlayerMaxHP = 800;
 STCharInfo CreatedCharacter();
 // The other player's record: a Warrior in battle pose with a weapon and two worn items, beside the own character.
 STCharInfoEx OtherPlayer();
-// The bytes the client's own record writer gives for a character the server sends back whole.
-std::vector<uint8_t> CharacterBytes(const STCharInfo& character);
 // Bytes of the client's wide-text fields: a 16-bit count 2n + 1, the UTF-16LE characters, one zero byte.
 std::vector<uint8_t> WideField(std::u16string_view text);
 
@@ -57,12 +54,12 @@ public:
     // 1 when that world is a maze; the own character then enters it armed with the weapon and in battle pose.
     uint8_t worldKind = 0;
     int32_t weaponItemId = 0;
-    std::vector<PeerFields> characters;
+    std::vector<STCharInfo> characters;
 
 private:
     PeerFields LoginResult(int32_t result) const;
     PeerFields ServerList(uint16_t port) const;
     PeerFields CharacterList() const;
-    PeerFields& ServerEnterFields(PeerFields& fields, uint16_t port) const;
+    STServerEnterInfo ServerEnter(uint16_t port) const;
 };
 } // namespace Testing::LoginRoad

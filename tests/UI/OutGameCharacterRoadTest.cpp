@@ -4,14 +4,14 @@
 #include <gmock/gmock.h>
 
 #include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/Network/XPacket.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "tests/Support/PeerRecord.h"
 #include "tests/UI/OutGameCharacterFixture.h"
 
 namespace
 {
 using Testing::kMage;
 using Testing::kWarrior;
-using Testing::PeerFields;
 using Testing::PeerReader;
 
 class CharacterRoadTest : public Testing::OutGameCharacterFixture
@@ -23,17 +23,12 @@ protected:
     // the second- and trade-password states and the list time.
     void SendCharacterList(const std::vector<STCharInfo>& characters, uint32_t selected, uint8_t passwordState)
     {
-        XPacket fields(3, 18);
-        STCharacterListInfo list;
-        list.characters = characters;
-        list.selectedCharId = selected;
-        fields << list;
-        fields.WriteByte(passwordState);
-        fields.WriteByte(0);
-        fields.WriteInt64(kListTime);
-        ASSERT_FALSE(fields.HasError());
-        const uint8_t* payload = fields.GetPayload();
-        peer.Send(3, 18, PeerFields().Raw({payload + 2, payload + fields.GetPayloadLength()}));
+        STCharacterListResult reply;
+        reply.list.characters = characters;
+        reply.list.selectedCharId = selected;
+        reply.secondPasswordState = passwordState;
+        reply.listTime = kListTime;
+        peer.Send(3, 18, Testing::PeerRecord(reply));
     }
 
     static STCharInfo InSlot(STCharInfo character, uint8_t slotFromOne)
@@ -72,7 +67,7 @@ TEST_F(CharacterRoadTest, TheServersListIsShownAndTheCheckedPasswordStartsTheGam
     EXPECT_EQ(fields.U8(), 2);
     EXPECT_EQ(fields.Str(), "271828");
 
-    peer.Send(3, 23, PeerFields().U32(0).U8(2));
+    peer.Send(3, 23, Testing::PeerRecord(STIntByteResult{0, 2}));
     ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(3, 19).empty(); }));
     EXPECT_EQ(peer.ReceivedOf(3, 19)[0].Reader().U32(), 0x44u);
     EXPECT_TRUE(select->IsStartRequested());
@@ -87,7 +82,7 @@ TEST_F(CharacterRoadTest, AWrongPasswordKeepsThePopUpForAnotherTry)
     CallMovie(*select, "onClickCharacterSelectStartBtn", {0});
     CallMovie(*select, "onClickPasswordPopupConfirmButton", {1, 2, 3, 4, 5, 6});
     ASSERT_TRUE(peer.WaitFor(3, 23));
-    peer.Send(3, 23, PeerFields().U32(777).U8(1));
+    peer.Send(3, 23, Testing::PeerRecord(STIntByteResult{777, 1}));
     ASSERT_TRUE(Pump([this] { return OpenBox() == 49724; }));
     EXPECT_TRUE(Sent(3, 19).empty());
     EXPECT_EQ(select->GetPasswordPopupMode(), CharacterSelectPanel_cl::kPasswordEnter);
@@ -103,7 +98,7 @@ TEST_F(CharacterRoadTest, ATakenNameShowsItsPopUpAndTheNewListReturnsToTheSelect
     const auto request = peer.WaitFor(3, 1);
     ASSERT_TRUE(request);
 
-    peer.Send(3, 87, PeerFields().WStr(u"Taken").U8(1));
+    peer.Send(3, 87, Testing::PeerRecord(STCheckNameInfo{u"Taken", 1}));
     ASSERT_TRUE(Pump([this] { return OpenBox() == 55201; }));
     EXPECT_TRUE(customizing->GetCharacterName().empty());
     EXPECT_EQ(FindLoginScene()->GetCurrentStep(), VPanelStep_Custormizing);

@@ -6,6 +6,8 @@
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/ProcessObjects.h"
@@ -34,24 +36,22 @@ RevivalDialog_cl* CurrentRevivalDialog()
 void PlayScene::receive_eSUB_CMD_CHARACTER_PLAY_CUTSCENE(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHARACTER_PLAY_CUTSCENE");
-    uint8_t playing = 0;
-    packet.Read(playing);
-    if (packet.HasError() || !m_inGamePanel) return;
-    if (playing != 0)
+    STCutscenePlayInfo cutscene;
+    if (!ReadRecord(packet, cutscene) || !m_inGamePanel) return;
+    if (cutscene.playing != 0)
         m_inGamePanel->StartWaitMessage(GetUIString(InGamePanel_cl::kWaitMessageTitle),
                                         GetUIString(kPartyCutSceneWaitText));
     else
         m_inGamePanel->EndWaitMessage();
 }
 
-// The revivals of the character's own allowance: used so far and in all. The counts of another player are not
-// the local player's.
+// The revivals of the character's own allowance: the player, used so far and in all. The counts of another player
+// are not the local player's.
 void PlayScene::receive_eSUB_CMD_CHARACTER_SUB8(XPacket& packet)
 {
-    const int32_t playerId = packet.ReadInt();
-    const int32_t used = packet.ReadInt();
-    const int32_t total = packet.ReadInt();
-    if (packet.HasError()) return;
+    STThreeIntInfo allowance;
+    if (!ReadRecord(packet, allowance)) return;
+    const auto [playerId, used, total] = allowance.values;
     CMyPlayer* me = MyPlayer();
     if (!me || me->GetObjectId() != playerId) return;
     me->SetRevivalAllowance(used, total);
@@ -60,30 +60,29 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_SUB8(XPacket& packet)
 // A party member offers to revive the local player: the revival box shows the offer.
 void PlayScene::receive_eSUB_CMD_CHARACTER_SUB72(XPacket& packet)
 {
-    const int32_t reviverId = packet.ReadInt();
-    const int32_t itemId = packet.ReadInt();
-    if (packet.HasError()) return;
+    STRevivalOfferInfo offer;
+    if (!ReadRecord(packet, offer)) return;
     RevivalDialog_cl* revival = CurrentRevivalDialog();
     if (!revival)
     {
-        CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_REVIVAL_PARTY>> no revival box (%d)", reviverId);
+        CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_REVIVAL_PARTY>> no revival box (%d)",
+                                          offer.reviverId);
         return;
     }
-    revival->RecvRevivalParty(reviverId, itemId);
+    revival->RecvRevivalParty(offer.reviverId, offer.itemId);
 }
 
-// A player died: the killer is its hit source. The local player's party hears of it, and its camera drops what
-// it was doing unless a cut-scene holds it.
+// A player died: the killer is its hit source (the kill value goes to the killer's kill hook, which does
+// nothing). The local player's party hears of it, and its camera drops what it was doing unless a cut-scene holds
+// it.
 void PlayScene::receive_eSUB_CMD_CHARACTER_SUB65(XPacket& packet)
 {
-    const auto playerId = static_cast<uint32_t>(packet.ReadInt());
-    const auto killerId = static_cast<uint32_t>(packet.ReadInt());
-    packet.ReadInt(); // handed to the killer's kill hook, which does nothing
-    if (packet.HasError()) return;
+    STPlayerDeathInfo death;
+    if (!ReadRecord(packet, death)) return;
     CObjectMng* objects = CObjectMng::GetInstance();
-    auto* player = objects ? dynamic_cast<CPlayer*>(objects->GetMoverObject(playerId)) : nullptr;
+    auto* player = objects ? dynamic_cast<CPlayer*>(objects->GetMoverObject(death.playerId)) : nullptr;
     if (!player) return;
-    player->SetHitID(killerId);
+    player->SetHitID(death.killerId);
     player->Die(eMotion_None, 0);
     if (player->IsLocalPlayer())
     {

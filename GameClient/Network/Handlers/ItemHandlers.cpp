@@ -14,8 +14,9 @@
 void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_CASH(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_UPDATE_CASH");
-    const auto cash = static_cast<uint32_t>(packet.ReadInt());
-    if (packet.HasError()) return;
+    STCashInfo balance;
+    if (!ReadRecord(packet, balance)) return;
+    const uint32_t cash = balance.cash;
     if (CMyPlayer* me = MyPlayer()) me->SetCash(cash);
     if (auto* inventory = FindDialog<InventoryDialog_cl>())
         inventory->SetCash(static_cast<int32_t>(cash));
@@ -26,8 +27,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_BROACH_LOAD(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_BROACH_LOAD");
     STBroochList list;
-    ReadRecord(packet, list);
-    if (packet.HasError()) return;
+    if (!ReadRecord(packet, list)) return;
     CMyBroachManager& brooches = CMyBroachManager::GetInstance();
     brooches.ClearAll();
     for (const STBroochInfo& record : list.brooches)
@@ -38,13 +38,11 @@ void PlayScene::receive_eSUB_CMD_ITEM_BROACH_LOAD(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_ITEM_BROACH_UPDATE(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_BROACH_UPDATE");
-    STBroochList list;
-    ReadRecord(packet, list);
-    const int64_t serverId = packet.ReadInt64();
-    if (packet.HasError()) return;
+    STBroochUpdateInfo update;
+    if (!ReadRecord(packet, update)) return;
     CMyBroachManager& brooches = CMyBroachManager::GetInstance();
-    if (serverId > 0) brooches.RemoveBroachInfo(serverId);
-    for (const STBroochInfo& record : list.brooches)
+    if (update.serverId > 0) brooches.RemoveBroachInfo(update.serverId);
+    for (const STBroochInfo& record : update.list.brooches)
         brooches.SetBroachInfo(&record);
 }
 
@@ -53,7 +51,6 @@ void PlayScene::receive_eSUB_CMD_ITEM_BROACH_EQUIP(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_BROACH_EQUIP");
     STBroochInfo record;
-    ReadRecord(packet, record);
-    if (packet.HasError()) return;
+    if (!ReadRecord(packet, record)) return;
     CMyBroachManager::GetInstance().SetBroachInfo(&record);
 }

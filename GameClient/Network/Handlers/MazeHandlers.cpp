@@ -6,6 +6,7 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/GameScriptManager.h"
@@ -52,22 +53,19 @@ std::u16string DifficultyName(const tb_Maze_Info& maze)
 // The unity contest's points: the world manager keeps them and the panel shows them.
 void PlayScene::receive_eSUB_CMD_MAZE_UNITY_POINT(XPacket& packet)
 {
-    int32_t first = 0;
-    int32_t second = 0;
-    packet.Read(first);
-    packet.Read(second);
-    if (packet.HasError()) return;
-    GameWorldManager::GetInstance().SetUnityPoints(first, second);
-    if (m_inGamePanel) m_inGamePanel->SetUpdateUnityPoint(first, second);
+    STUnityPointInfo points;
+    if (!ReadRecord(packet, points)) return;
+    GameWorldManager::GetInstance().SetUnityPoints(points.first, points.second);
+    if (m_inGamePanel) m_inGamePanel->SetUpdateUnityPoint(points.first, points.second);
 }
 
 // A sector of the maze is cleared; a failed clear only tells the player (and the party).
 void PlayScene::EndMazeProcess1(XPacket& packet)
 {
-    const int32_t sectorId = packet.ReadInt();
-    const uint8_t success = packet.ReadByte();
-    if (packet.HasError()) return;
-    if (success == 0)
+    STSectorClearInfo clear;
+    if (!ReadRecord(packet, clear)) return;
+    const int32_t sectorId = clear.sectorId;
+    if (clear.success == 0)
     {
         if (m_inGamePanel)
             m_inGamePanel->NoticeMessage(CParty::GetInstance().IsParty() ? kSectorFailedInParty : kSectorFailedAlone);
@@ -87,8 +85,7 @@ void PlayScene::EndMazeProcess1(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_MAZE_SUB117(XPacket& packet)
 {
     STMazeRewardInfo reward;
-    ReadRecord(packet, reward);
-    if (packet.HasError()) return;
+    if (!ReadRecord(packet, reward)) return;
     CDebugLog::GetInstance()->ShowLog(2, "EndMazeProcess2: receive mazeReward ");
     const int32_t clearTime = reward.clearTime;
     const int32_t hours = clearTime / 3600;

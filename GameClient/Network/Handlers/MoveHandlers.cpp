@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/Scene/ScreenFadeRequest.h"
@@ -37,41 +38,38 @@ const VColorRef& TransportFadeColor()
 // Leader id, follower id, the direction and the distance at which the follower is held; a missing leader ends it.
 void PlayScene::receive_eSUB_CMD_MOVE_ATTACED_BT(XPacket& packet)
 {
-    const auto leaderId = static_cast<uint32_t>(packet.ReadInt());
-    const auto followerId = static_cast<uint32_t>(packet.ReadInt());
-    hkvVec3 direction;
-    direction.x = packet.ReadFloat();
-    direction.y = packet.ReadFloat();
-    direction.z = packet.ReadFloat();
-    const float distance = packet.ReadFloat();
-    if (packet.HasError()) return;
-    CMoverEx* follower = MoverOfId(followerId);
+    STAttachedMoveInfo attached;
+    if (!ReadRecord(packet, attached)) return;
+    CMoverEx* follower = MoverOfId(attached.followerId);
     if (!follower)
     {
-        CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_ATTACED_BT>> no follower (%u)", followerId);
+        CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_ATTACED_BT>> no follower (%u)",
+                                          attached.followerId);
         return;
     }
-    CMoverEx* leader = MoverOfId(leaderId);
-    follower->SetFollowTarget(leader, direction, distance);
+    CMoverEx* leader = MoverOfId(attached.leaderId);
+    const hkvVec3 direction(attached.offset[0], attached.offset[1], attached.offset[2]);
+    follower->SetFollowTarget(leader, direction, attached.distance);
     if (leader) follower->MoveingValueClear();
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_ATTACED_END_BT(XPacket& packet)
 {
-    const auto followerId = static_cast<uint32_t>(packet.ReadInt());
-    if (packet.HasError()) return;
-    if (CMoverEx* follower = MoverOfId(followerId)) follower->SetFollowTarget(nullptr, hkvVec3(), 0.0f);
+    STMoverIdInfo follower;
+    if (!ReadRecord(packet, follower)) return;
+    if (CMoverEx* mover = MoverOfId(follower.moverId)) mover->SetFollowTarget(nullptr, hkvVec3(), 0.0f);
 }
 
 // A player boards a public transport. The local player boards behind a black fade unless the line has no route;
-// a player still waiting to be made boards once it exists.
+// a player still waiting to be made boards once it exists. The ride does not use the value that the server keeps
+// with the ride request.
 void PlayScene::receive_eSUB_CMD_MOVE_TRANSPORT_TAKE(XPacket& packet)
 {
-    const auto playerId = static_cast<uint32_t>(packet.ReadInt());
-    const auto transportId = static_cast<uint16_t>(packet.ReadInt16());
-    packet.ReadInt(); // kept with the ride request by the server; the ride does not use it
-    const float rideValue = packet.ReadFloat();
-    if (packet.HasError()) return;
+    STTransportInfo ride;
+    if (!ReadRecord(packet, ride)) return;
+    const uint32_t playerId = ride.moverId;
+    const auto transportId = static_cast<uint16_t>(ride.transportInfoId);
+    const float rideValue = ride.transportFloat;
     CObjectMng* objects = CObjectMng::GetInstance();
     CPlayer* player = objects ? objects->GetPlayer(playerId) : nullptr;
     if (!player)
@@ -121,9 +119,9 @@ void PlayScene::RestoreVisibilityAfterRide()
 // Only the local player is let off by this message, behind a black fade; others leave their ride at its end.
 void PlayScene::receive_eSUB_CMD_MOVE_TRANSPORT_OFF(XPacket& packet)
 {
-    const auto playerId = static_cast<uint32_t>(packet.ReadInt());
-    if (packet.HasError()) return;
-    if (CMyPlayer* me = MyPlayer(); me && static_cast<uint32_t>(me->GetObjectId()) == playerId)
+    STMoverIdInfo player;
+    if (!ReadRecord(packet, player)) return;
+    if (CMyPlayer* me = MyPlayer(); me && static_cast<uint32_t>(me->GetObjectId()) == player.moverId)
     {
         DoScreenFadeInOut(ScreenFadeRequest{kTransportFadeSeconds, ScreenFadeRequest::kHalfFade,
                                             &TransportFadeColor(), false, MakeLeaveTransportJob()});

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -22,17 +23,15 @@ CDefensiveWeaponObject* FindRiddenWeapon(const char* handler, uint32_t playerId,
 
 void PlayScene::receive_eSUB_CMD_MOVER_SYNC_WEAPON_RIDE(XPacket& packet)
 {
-    const auto playerId = static_cast<uint32_t>(packet.ReadInt());
-    const auto weaponId = static_cast<uint32_t>(packet.ReadInt());
-    if (packet.HasError()) return;
-    if (CDefensiveWeaponObject* weapon = FindRiddenWeapon(__func__, playerId, weaponId))
-        weapon->TakeRider(static_cast<int32_t>(playerId));
+    STWeaponRideInfo ride;
+    if (!ReadRecord(packet, ride)) return;
+    if (CDefensiveWeaponObject* weapon = FindRiddenWeapon(__func__, ride.playerId, ride.weaponId))
+        weapon->TakeRider(static_cast<int32_t>(ride.playerId));
 }
 
 void PlayScene::receive_eSUB_CMD_MOVER_SYNC_WEAPON_LEAVE(XPacket& packet)
 {
-    const auto playerId = static_cast<uint32_t>(packet.ReadInt());
-    const auto weaponId = static_cast<uint32_t>(packet.ReadInt());
-    if (packet.HasError()) return;
-    if (CDefensiveWeaponObject* weapon = FindRiddenWeapon(__func__, playerId, weaponId)) weapon->ClearRider();
+    STWeaponRideInfo ride;
+    if (!ReadRecord(packet, ride)) return;
+    if (CDefensiveWeaponObject* weapon = FindRiddenWeapon(__func__, ride.playerId, ride.weaponId)) weapon->ClearRider();
 }

@@ -31,11 +31,10 @@ constexpr uint32_t kDeadStatus = 0x4;
 void PlayScene::receive_eSUB_CMD_WORLD_WARP_RES(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_WORLD_WARP_RES");
-    int32_t playerId = 0;
-    STWarpResultInfo warp;
-    packet.Read(playerId);
-    ReadRecord(packet, warp);
-    if (packet.HasError() || warp.result == kWarpFailed) return;
+    STWorldWarpResult reply;
+    if (!ReadRecord(packet, reply) || reply.warp.result == kWarpFailed) return;
+    const int32_t playerId = reply.playerId;
+    const STWarpResultInfo& warp = reply.warp;
     const hkvVec3 target(warp.position[0], warp.position[1], warp.position[2]);
     WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
     CMyPlayer* me = MyPlayer();
@@ -63,8 +62,7 @@ void PlayScene::receive_eSUB_CMD_WORLD_WARP_RES(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_IN_PC_INFO(XPacket& packet)
 {
     STCharInfoEx record;
-    ReadRecord(packet, record);
-    if (packet.HasError()) return;
+    if (!ReadRecord(packet, record)) return;
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_IN_PC_INFO");
     PlayerCameIntoSight(record);
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -117,8 +115,7 @@ void PlayScene::PlayerLeftSight(uint32_t playerId, const char* command)
 void PlayScene::receive_eSUB_CMD_OTHER_PC_INFOS(XPacket& packet)
 {
     STOtherPcInfoList list;
-    ReadRecord(packet, list);
-    if (packet.HasError()) return;
+    if (!ReadRecord(packet, list)) return;
     for (const STCharInfoEx& record : list.players)
     {
         PlayerCameIntoSight(record);
@@ -130,8 +127,7 @@ void PlayScene::receive_eSUB_CMD_OTHER_PC_INFOS(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_OUT_INFO_PC(XPacket& packet)
 {
     STObjectOutList list;
-    ReadRecord(packet, list);
-    if (packet.HasError()) return;
+    if (!ReadRecord(packet, list)) return;
     for (const uint32_t id : list.objectIds)
     {
         PlayerLeftSight(id, "receive_eSUB_CMD_OUT_INFO_PC");
@@ -142,8 +138,7 @@ void PlayScene::receive_eSUB_CMD_OUT_INFO_PC(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_OUT_OTHER_INFOS_PC(XPacket& packet)
 {
     STObjectOtherOutList list;
-    ReadRecord(packet, list);
-    if (packet.HasError()) return;
+    if (!ReadRecord(packet, list)) return;
     for (const uint32_t id : list.objectIds)
         PlayerLeftSight(id, "receive_eSUB_CMD_OUT_OTHER_INFOS_PC");
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OUT_OTHER_INFOS_PC");
@@ -153,13 +148,10 @@ void PlayScene::receive_eSUB_CMD_OUT_OTHER_INFOS_PC(XPacket& packet)
 // maze-completion sequence.
 void PlayScene::receive_eSUB_CMD_WORLD_GATE_ENABLE_RES(XPacket& packet)
 {
-    const int32_t boxId = packet.ReadInt();
-    const uint8_t enable = packet.ReadByte();
-    const uint8_t mazeExit = packet.ReadByte();
-    packet.ReadInt(); // not used by the client
-    if (packet.HasError()) return;
-    GameScriptManager::GetInstance().ExecuteEventBoxTrigger(0, 0, boxId, enable);
-    if (mazeExit == 0) return;
+    STGateEnableInfo gate;
+    if (!ReadRecord(packet, gate)) return;
+    GameScriptManager::GetInstance().ExecuteEventBoxTrigger(0, 0, gate.boxId, gate.enable);
+    if (gate.mazeExit == 0) return;
     CDebugLog::GetInstance()->ShowLog(2, "EndMazeProcess3: Generate MazeExitPortal ");
     SetSceneFlag(kMazeEndExitPortalMade);
 }

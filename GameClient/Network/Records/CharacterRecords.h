@@ -472,6 +472,86 @@ struct STItemNameInfo
     QM_RECORD(STItemNameInfo, r.value, r.itemServerId, Rec::WText<21>(r.name), r.flag);
 };
 
+// The log-in server's replies on the way into a server: the entry (a text and a value the client does not use),
+// the entry's result with the log-in key, the mobile authentication number and the place in the entry queue.
+struct STEnterServerInfo
+{
+    std::string text;
+    int16_t value = 0;
+    QM_RECORD(STEnterServerInfo, Rec::Text<19>(r.text), r.value);
+};
+
+struct STEnterServerResult
+{
+    uint8_t result = 0;
+    int32_t loginKey = 0;
+    QM_RECORD(STEnterServerResult, r.result, r.loginKey);
+};
+
+struct STMobileAuthInfo
+{
+    int64_t number = 0;
+    QM_RECORD(STMobileAuthInfo, r.number);
+};
+
+struct STEnterWaitInfo
+{
+    int32_t queueNumber = 0;
+    QM_RECORD(STEnterWaitInfo, r.queueNumber);
+};
+
+// The seconds left until a character marked for deletion goes.
+struct STCharacterDeleteWaitInfo
+{
+    int32_t seconds = 0;
+    QM_RECORD(STCharacterDeleteWaitInfo, r.seconds);
+};
+
+// The character list reply: the list, the account's second- and trade-password states and the list's time.
+struct STCharacterListResult
+{
+    STCharacterListInfo list;
+    uint8_t secondPasswordState = 0;
+    uint8_t tradePasswordState = 0;
+    int64_t listTime = 0;
+    QM_RECORD(STCharacterListResult, r.list, r.secondPasswordState, r.tradePasswordState, r.listTime);
+};
+
+// The own character as the game server hands it over, then the player byte, the world kind (0 district, 1 maze)
+// and the PvP flag.
+struct STCharacterInfoResult
+{
+    STMyCharInfoEx character;
+    uint8_t playerByte = 0;
+    uint8_t worldKind = 0;
+    uint8_t pvpFlag = 0;
+    QM_RECORD(STCharacterInfoResult, r.character, r.playerByte, r.worldKind, r.pvpFlag);
+};
+
+// A party cut-scene starts (not 0) or ends (0) for the members who wait for it.
+struct STCutscenePlayInfo
+{
+    uint8_t playing = 0;
+    QM_RECORD(STCutscenePlayInfo, r.playing);
+};
+
+// A party member offers to revive the local player with an item.
+struct STRevivalOfferInfo
+{
+    int32_t reviverId = 0;
+    int32_t itemId = 0;
+    QM_RECORD(STRevivalOfferInfo, r.reviverId, r.itemId);
+};
+
+// A player died: the player, its killer, and a value for the killer's kill hook.
+struct STPlayerDeathInfo
+{
+    uint32_t playerId = 0;
+    uint32_t killerId = 0;
+    int32_t killValue = 0;
+    QM_RECORD(STPlayerDeathInfo, r.playerId, r.killerId, r.killValue);
+};
+
 #define QM_CHARACTER_RECORDS(X)                                                                                 \
     X(STCharStatInfo)                                                                                           \
     X(STCharBuffInfo)                                                                                           \
@@ -513,4 +593,14 @@ struct STItemNameInfo
     X(STCharPlaceInfo)                                                                                          \
     X(STCharValueInfo)                                                                                          \
     X(STItemValueInfo)                                                                                          \
-    X(STItemNameInfo)
+    X(STItemNameInfo)                                                                                           \
+    X(STEnterServerInfo)                                                                                        \
+    X(STEnterServerResult)                                                                                      \
+    X(STMobileAuthInfo)                                                                                         \
+    X(STEnterWaitInfo)                                                                                          \
+    X(STCharacterDeleteWaitInfo)                                                                                \
+    X(STCharacterListResult)                                                                                    \
+    X(STCharacterInfoResult)                                                                                    \
+    X(STCutscenePlayInfo)                                                                                       \
+    X(STRevivalOfferInfo)                                                                                       \
+    X(STPlayerDeathInfo)

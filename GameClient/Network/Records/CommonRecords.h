@@ -141,6 +141,26 @@ struct STHelperStatInfo
 // The one-int requests, under the name their senders use.
 XPacket& WriteInt32Record(XPacket& packet, const STIntResult& record);
 
+// An error reply (any main command, its sub command with bit 0x80) starts with its 16-bit error code; some codes
+// are followed by the item or the party member they are about.
+struct STErrorReplyCode
+{
+    uint16_t code = 0;
+    QM_RECORD(STErrorReplyCode, r.code);
+};
+
+struct STErrorItemInfo
+{
+    int32_t itemId = 0;
+    QM_RECORD(STErrorItemInfo, r.itemId);
+};
+
+struct STErrorMemberInfo
+{
+    int32_t characterId = 0;
+    QM_RECORD(STErrorMemberInfo, r.characterId);
+};
+
 #define QM_COMMON_RECORDS(X)                                                                                    \
     X(STIntResult)                                                                                              \
     X(STByteIntResult)                                                                                          \
@@ -160,4 +180,7 @@ XPacket& WriteInt32Record(XPacket& packet, const STIntResult& record);
     X(STNameInfo)                                                                                               \
     X(STNameResult)                                                                                             \
     X(STCouponCodeRequest)                                                                                      \
-    X(STHelperStatInfo)
+    X(STHelperStatInfo)                                                                                         \
+    X(STErrorReplyCode)                                                                                         \
+    X(STErrorItemInfo)                                                                                          \
+    X(STErrorMemberInfo)

@@ -773,6 +773,21 @@ struct STExchangeMyList
     QM_RECORD(STExchangeMyList, Rec::List<int16_t>(r.items), r.tail);
 };
 
+// The character's cash balance.
+struct STCashInfo
+{
+    uint32_t cash = 0;
+    QM_RECORD(STCashInfo, r.cash);
+};
+
+// New brooch records, and the item (by its server id, when above 0) whose first record they replace.
+struct STBroochUpdateInfo
+{
+    STBroochList list;
+    int64_t serverId = 0;
+    QM_RECORD(STBroochUpdateInfo, r.list, r.serverId);
+};
+
 #define QM_ITEM_RECORDS(X)                                                                                      \
     X(STItemOption)                                                                                             \
     X(STItemInfo)                                                                                               \
@@ -866,4 +881,6 @@ struct STExchangeMyList
     X(STExchangeSellInfo)                                                                                       \
     X(STExchangeRecallRequest)                                                                                  \
     X(STExchangeRecallInfo)                                                                                     \
-    X(STExchangeMyList)
+    X(STExchangeMyList)                                                                                         \
+    X(STCashInfo)                                                                                               \
+    X(STBroochUpdateInfo)

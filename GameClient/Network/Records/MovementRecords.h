@@ -185,6 +185,31 @@ struct STMoveSub15Info
     QM_RECORD(STMoveSub15Info, Rec::List<int8_t>(r.entries));
 };
 
+// The server holds a mover (the follower) in front of another (the leader) at an offset and a distance.
+struct STAttachedMoveInfo
+{
+    uint32_t leaderId = 0;
+    uint32_t followerId = 0;
+    Vec3Wire offset{};
+    float distance = 0;
+    QM_RECORD(STAttachedMoveInfo, r.leaderId, r.followerId, r.offset, r.distance);
+};
+
+// One mover: the follower let go, the player let off a transport.
+struct STMoverIdInfo
+{
+    uint32_t moverId = 0;
+    QM_RECORD(STMoverIdInfo, r.moverId);
+};
+
+// A player and the defensive weapon it rides or leaves.
+struct STWeaponRideInfo
+{
+    uint32_t playerId = 0;
+    uint32_t weaponId = 0;
+    QM_RECORD(STWeaponRideInfo, r.playerId, r.weaponId);
+};
+
 #define QM_MOVEMENT_RECORDS(X)                                                                                  \
     X(STMoveInfo)                                                                                               \
     X(STMovePositionInfo)                                                                                       \
@@ -205,4 +230,7 @@ struct STMoveSub15Info
     X(STObjectOutList)                                                                                          \
     X(STObjectOtherOutList)                                                                                     \
     X(STMoveSub15Entry)                                                                                         \
-    X(STMoveSub15Info)
+    X(STMoveSub15Info)                                                                                          \
+    X(STAttachedMoveInfo)                                                                                       \
+    X(STMoverIdInfo)                                                                                            \
+    X(STWeaponRideInfo)

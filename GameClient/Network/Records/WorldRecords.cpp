@@ -3,8 +3,3 @@
 #include "GameClient/Network/Records/RecordIOImpl.h"
 
 QM_WORLD_RECORDS(QM_INSTANTIATE_RECORD)
-
-bool ReadServerOptions(XPacket& packet, STServerOptionInfo& options)
-{
-    return ReadRecord(packet, options);
-}

@@ -311,9 +311,6 @@ struct STServerOptionInfo
     QM_RECORD(STServerOptionInfo, r.values);
 };
 
-// The reader of the server options under the name their handlers use.
-bool ReadServerOptions(XPacket& packet, STServerOptionInfo& options);
-
 struct STDistrictStateInfo
 {
     int32_t districtId = 0;
@@ -433,6 +430,57 @@ struct STDailyMissionUpdate
     QM_RECORD(STDailyMissionUpdate, Rec::List<int16_t>(r.missions));
 };
 
+// The server's time, 64 bits (two 32-bit words, the low one first).
+struct STServerTimeInfo
+{
+    int64_t serverTime = 0;
+    QM_RECORD(STServerTimeInfo, r.serverTime);
+};
+
+// A warp inside the current world, for the player it names.
+struct STWorldWarpResult
+{
+    int32_t playerId = 0;
+    STWarpResultInfo warp;
+    QM_RECORD(STWorldWarpResult, r.playerId, r.warp);
+};
+
+// An event box (a gate) switched on or off; the maze-exit flag marks the maze's exit gate. The last value is
+// not used by the client.
+struct STGateEnableInfo
+{
+    int32_t boxId = 0;
+    uint8_t enable = 0;
+    uint8_t mazeExit = 0;
+    int32_t value = 0;
+    QM_RECORD(STGateEnableInfo, r.boxId, r.enable, r.mazeExit, r.value);
+};
+
+// The unity contest's two point values.
+struct STUnityPointInfo
+{
+    int32_t first = 0;
+    int32_t second = 0;
+    QM_RECORD(STUnityPointInfo, r.first, r.second);
+};
+
+// A sector of the maze cleared (success not 0) or failed.
+struct STSectorClearInfo
+{
+    int32_t sectorId = 0;
+    uint8_t success = 0;
+    QM_RECORD(STSectorClearInfo, r.sectorId, r.success);
+};
+
+// The options the server keeps for the account: the game options' text (64 bytes as they stand) and the server
+// options.
+struct STOptionLoadInfo
+{
+    std::array<uint8_t, 64> optionText{};
+    STServerOptionInfo options;
+    QM_RECORD(STOptionLoadInfo, r.optionText, r.options);
+};
+
 #define QM_WORLD_RECORDS(X)                                                                                     \
     X(STServerEnterInfo)                                                                                        \
     X(STWorldEnterInfo)                                                                                         \
@@ -482,4 +530,10 @@ struct STDailyMissionUpdate
     X(STDailyMissionInfo)                                                                                       \
     X(STDailyMissionGroup)                                                                                      \
     X(STDailyMissionList)                                                                                       \
-    X(STDailyMissionUpdate)
+    X(STDailyMissionUpdate)                                                                                     \
+    X(STServerTimeInfo)                                                                                         \
+    X(STWorldWarpResult)                                                                                        \
+    X(STGateEnableInfo)                                                                                         \
+    X(STUnityPointInfo)                                                                                         \
+    X(STSectorClearInfo)                                                                                        \
+    X(STOptionLoadInfo)

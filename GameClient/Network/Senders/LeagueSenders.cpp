@@ -14,18 +14,11 @@ namespace
 constexpr int32_t kZero = 0;
 
 constexpr RequestRow kCreate = QM_REQUEST(34, 1, LEAGUE_CREATE);
-constexpr RequestRow kDelete = QM_REQUEST(34, 2, LEAGUE_DELETE);
-constexpr RequestRow kList = QM_REQUEST(34, 3, LEAGUE_LIST);
 constexpr RequestRow kApplicant = QM_REQUEST(34, 5, LEAGUE_APPLICANT);
 constexpr RequestRow kBoard = QM_REQUEST(34, 8, LEAGUE_BOARD);
-constexpr RequestRow kWithdraw = QM_REQUEST(34, 9, LEAGUE_WITHDRAW);
-constexpr RequestRow kDelegate = QM_REQUEST(34, 10, LEAGUE_DELEGATE);
-constexpr RequestRow kKick = QM_REQUEST(34, 15, LEAGUE_KICK);
 constexpr RequestRow kInvite = QM_REQUEST(34, 19, LEAGUE_INVITE);
 constexpr RequestRow kInviteAccept = QM_REQUEST(34, 20, LEAGUE_INVITE_ACCEPT);
-constexpr RequestRow kInviteReject = QM_REQUEST(34, 21, LEAGUE_INVITE_REJECT);
 constexpr RequestRow kApplicantAccept = QM_REQUEST(34, 24, LEAGUE_APPLICANT_ACCEPT);
-constexpr RequestRow kApplicantReject = QM_REQUEST(34, 25, LEAGUE_APPLICANT_REJECT);
 constexpr RequestRow kSearch = QM_REQUEST(34, 32, LEAGUE_SEARCH);
 constexpr RequestRow kOverlapName = QM_REQUEST(34, 33, LEAGUE_OVERLAP_NAME);
 constexpr RequestRow kNoticeChange = QM_REQUEST(34, 41, LEAGUE_NOTICE_CHANGE);
@@ -33,12 +26,7 @@ constexpr RequestRow kNameChange = QM_REQUEST(34, 48, LEAGUE_NAME_CHANGE);
 constexpr RequestRow kCardChange = QM_REQUEST(34, 49, LEAGUE_CARD_CHANGE);
 constexpr RequestRow kAuthChange = QM_REQUEST(34, 50, LEAGUE_AUTH_CHANGE);
 constexpr RequestRow kPositionNameChange = QM_REQUEST(34, 51, LEAGUE_POSITION_NAME_CHANGE);
-constexpr RequestRow kMemberPositionChange = QM_REQUEST(34, 57, LEAGUE_MEMBER_POSITION_CHANGE);
-constexpr RequestRow kOpenOrNot = QM_REQUEST(34, 70, LEAGUE_OPEN_OR_NOT);
 constexpr RequestRow kRecruitNotice = QM_REQUEST(34, 71, LEAGUE_RECRUIT_NOTICE);
-constexpr RequestRow kSkillLearn = QM_REQUEST(34, 83, LEAGUE_SKILL_LEARN);
-constexpr RequestRow kInventoryMove = QM_REQUEST(34, 84, LEAGUE_INVENTORY_MOVE);
-constexpr RequestRow kInventoryInfo = QM_REQUEST(34, 86, LEAGUE_INVENTORY_INFO);
 } // namespace
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_CREATE(const std::u16string& name, int32_t founderId, int32_t confirm)
@@ -46,16 +34,6 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_CREATE(const std::u16string& name, int32_t 
     if (name.empty() || confirm == 0)
         return false;
     return Send(kCreate, STLeagueCreateRequest{name, {founderId, kZero, kZero}});
-}
-
-bool CQMSocket::send_eSUB_CMD_LEAGUE_DELETE(int32_t playerId)
-{
-    return Send(kDelete, playerId);
-}
-
-bool CQMSocket::send_eSUB_CMD_LEAGUE_LIST(uint8_t page)
-{
-    return Send(kList, page);
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_APPLICANT(int32_t league, int32_t playerId, const std::u16string& name,
@@ -74,21 +52,6 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_BOARD(int32_t league, const std::u16string&
     if (title.empty() || body.empty())
         return false;
     return Send(kBoard, STLeagueBoardInfo{.value2 = static_cast<uint32_t>(league), .name = title, .text = body});
-}
-
-bool CQMSocket::send_eSUB_CMD_LEAGUE_WITHDRAW(int32_t playerId)
-{
-    return Send(kWithdraw, playerId);
-}
-
-bool CQMSocket::send_eSUB_CMD_LEAGUE_DELEGATE(int32_t a, int32_t b, int32_t playerId)
-{
-    return Send(kDelegate, a, b, playerId);
-}
-
-bool CQMSocket::send_eSUB_CMD_LEAGUE_KICK(int32_t member)
-{
-    return Send(kKick, member);
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_INVITE(const std::u16string& ownName, const std::u16string& leagueName,
@@ -110,23 +73,12 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_INVITE_ACCEPT(int32_t first, int32_t second
                                                         .value1 = first});
 }
 
-bool CQMSocket::send_eSUB_CMD_LEAGUE_INVITE_REJECT(const std::u16string& inviterName, int32_t first, int32_t second,
-                                                   int32_t reason)
-{
-    return Send(kInviteReject, STLeagueInviteRejectInfo{inviterName, {first, second, reason}});
-}
-
 bool CQMSocket::send_eSUB_CMD_LEAGUE_APPLICANT_ACCEPT(int32_t applicant, const std::u16string& name, int32_t league)
 {
     if (name.empty())
         return false;
     return Send(kApplicantAccept,
                 STLeagueApplicantAcceptInfo{.applicant = applicant, .name = name, .leagueId = league});
-}
-
-bool CQMSocket::send_eSUB_CMD_LEAGUE_APPLICANT_REJECT(int32_t first, int32_t second)
-{
-    return Send(kApplicantReject, first, second, kZero, kZero);
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_SEARCH(uint8_t mode, const std::u16string& text)
@@ -181,16 +133,6 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE(int32_t position, cons
     return Send(kPositionNameChange, STLeaguePositionNameInfo{position, name, kZero, {}});
 }
 
-bool CQMSocket::send_eSUB_CMD_LEAGUE_MEMBER_POSITION_CHANGE(int32_t member, uint8_t first, uint8_t second)
-{
-    return Send(kMemberPositionChange, member, first, second, kZero);
-}
-
-bool CQMSocket::send_eSUB_CMD_LEAGUE_OPEN_OR_NOT(int32_t value, uint8_t open)
-{
-    return Send(kOpenOrNot, value, open);
-}
-
 bool CQMSocket::send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(int32_t league, const std::u16string& notice)
 {
     if (notice.empty())
@@ -198,17 +140,4 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(int32_t league, const std::u
     return Send(kRecruitNotice, STLeagueRecruitNoticeInfo{.leagueId = league, .text = notice});
 }
 
-bool CQMSocket::send_eSUB_CMD_LEAGUE_SKILL_LEARN(int32_t a, int32_t b, uint8_t c, uint8_t d)
-{
-    return Send(kSkillLearn, a, b, c, d);
-}
-
-bool CQMSocket::send_eSUB_CMD_LEAGUE_INVENTORY_MOVE(const STLeagueInventoryMoveInfo& move)
-{
-    return Send(kInventoryMove, move);
-}
-
-bool CQMSocket::send_eSUB_CMD_LEAGUE_INVENTORY_INFO(int32_t first, int32_t second, int16_t third, int32_t fourth)
-{
-    return Send(kInventoryInfo, first, second, third, static_cast<int16_t>(fourth & 0xFF));
-}
+#include "GameClient/Network/Senders/LeagueSenders.inc"

@@ -16,14 +16,8 @@ constexpr RequestRow kServerList = QM_REQUEST(2, 3, SERVER_LIST_REQ);
 constexpr RequestRow kServerConnect = QM_REQUEST(2, 5, SERVER_CONNECT_REQ);
 constexpr RequestRow kEnterServer = QM_REQUEST(2, 19, ENTER_SERVER_REQ, "send_eSUB_CMD_ENTER_SERVER_REQ - [%d]");
 constexpr RequestRow kLoginForXq = QM_REQUEST(2, 24, LOGIN_FOR_XQ, nullptr, 1, Request::kSecret);
-constexpr RequestRow kLoginOptionUpdate = QM_REQUEST(2, 50, LOGIN_OPTION_UPDATE, "eSUB_CMD_LOGIN_OPTION_UPDATE");
-constexpr RequestRow kMobileAuth = QM_REQUEST(2, 51, MOBILE_AUTH);
-constexpr RequestRow kEnterWaitCancel = QM_REQUEST(2, 53, ENTER_WAIT_CANCEL);
-constexpr RequestRow kOptionUpdate = QM_REQUEST(1, 2, OPTION_UPDATE, "eSUB_CMD_OPTION_UPDATE");
 constexpr RequestRow kTutorialStage =
     QM_REQUEST(1, 20, SYSTEM_TUTORIAL_STAGE, "send_eSUB_CMD_SYSTEM_TUTORIAL_STAGE : %d");
-constexpr RequestRow kChannelInfo = QM_REQUEST(241, 1, CHANNEL_INFO);
-constexpr RequestRow kChannelChange = QM_REQUEST(241, 2, CHANNEL_CHANGE, nullptr, 2, Request::kNoLog);
 
 // A multibyte text of the system code page as wide text; a code-page byte never makes more than one character.
 std::u16string ToWide(const char* text)
@@ -71,37 +65,9 @@ bool CQMSocket::send_eSUB_CMD_LOGIN_FOR_XQ(const STXQLoginInfo& login)
     return Send(kLoginForXq, login);
 }
 
-bool CQMSocket::send_eSUB_CMD_LOGIN_OPTION_UPDATE(const STOptionInfo& options)
-{
-    return Send(kLoginOptionUpdate, options);
-}
-
-bool CQMSocket::send_eSUB_CMD_MOBILE_AUTH()
-{
-    return Send(kMobileAuth, m_accountKey);
-}
-
-bool CQMSocket::send_eSUB_CMD_ENTER_WAIT_CANCEL()
-{
-    return Send(kEnterWaitCancel, m_accountKey);
-}
-
-bool CQMSocket::send_eSUB_CMD_OPTION_UPDATE(const STOptionInfo& options)
-{
-    return Send(kOptionUpdate, options);
-}
-
 bool CQMSocket::send_eSUB_CMD_SYSTEM_TUTORIAL_STAGE(int32_t stage)
 {
     return SendLogged(kTutorialStage, LogArgs(stage), stage);
 }
 
-bool CQMSocket::send_eSUB_CMD_CHANNEL_INFO()
-{
-    return Send(kChannelInfo);
-}
-
-bool CQMSocket::send_eSUB_CMD_CHANNEL_CHANGE(int16_t channel)
-{
-    return Send(kChannelChange, STChannelChangeRequest{channel});
-}
+#include "GameClient/Network/Senders/LoginSenders.inc"

@@ -17,20 +17,8 @@ constexpr uint8_t kLocalMoveMark = 2;
 constexpr RequestRow kMove = QM_UNLOGGED_REQUEST(5, 1, SendMove);
 constexpr RequestRow kMovePosition = QM_UNLOGGED_REQUEST(5, 3, SendMovePosition);
 constexpr RequestRow kJump = QM_UNLOGGED_REQUEST(5, 5, SendJump);
-constexpr RequestRow kBattlePose = QM_UNLOGGED_REQUEST(5, 7, SendBattlePose);
-constexpr RequestRow kMoveSub16 = QM_UNLOGGED_REQUEST(5, 16, send_eSUB_CMD_MOVE_SUB16);
-constexpr RequestRow kIgnoreMotionDelta = QM_UNLOGGED_REQUEST(5, 19, send_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA);
-constexpr RequestRow kTransportTake = QM_UNLOGGED_REQUEST(5, 22, send_eSUB_CMD_MOVE_TRANSPORT_TAKE);
 constexpr RequestRow kMovePositionSync = QM_UNLOGGED_REQUEST(5, 34, SendMovePositionSync);
-constexpr RequestRow kLoopMotionStart = QM_UNLOGGED_REQUEST(5, 48, send_eSUB_CMD_MOVE_LOOP_MOTION_START);
-constexpr RequestRow kLoopMotionEnd = QM_UNLOGGED_REQUEST(5, 50, send_eSUB_CMD_MOVE_LOOP_MOTION_END);
-constexpr RequestRow kMoveSub54 = QM_UNLOGGED_REQUEST(5, 54, send_eSUB_CMD_MOVE_SUB54);
 constexpr RequestRow kGroundState = QM_UNLOGGED_REQUEST(5, 64, SendGroundState);
-constexpr RequestRow kMoveSub80 = QM_UNLOGGED_REQUEST(5, 80, send_eSUB_CMD_MOVE_SUB80);
-constexpr RequestRow kDefensiveWeaponPick = QM_UNLOGGED_REQUEST(23, 65, SendDefensiveWeaponPick);
-constexpr RequestRow kMoverSyncSub67 = QM_UNLOGGED_REQUEST(23, 67, send_eSUB_CMD_MOVER_SYNC_SUB67);
-constexpr RequestRow kMoverSyncSub69 = QM_UNLOGGED_REQUEST(23, 69, send_eSUB_CMD_MOVER_SYNC_SUB69);
-constexpr RequestRow kMoverSyncSub82 = QM_UNLOGGED_REQUEST(23, 82, send_eSUB_CMD_MOVER_SYNC_SUB82);
 
 // A pose value goes out as its low byte.
 int32_t LowByte(int32_t value)
@@ -103,50 +91,6 @@ bool CQMSocket::SendJump(const CMoverEx& player, uint8_t jumpMoves, uint8_t jump
                                       jumpKind});
 }
 
-bool CQMSocket::send_eSUB_CMD_MOVE_SUB80(int32_t objectId)
-{
-    return Send(kMoveSub80, objectId);
-}
-
-bool CQMSocket::SendBattlePose(const CMoverEx& mover, int32_t pose, int32_t flag)
-{
-    return Send(kBattlePose, STBattlePoseInfo{mover.GetID(), ToWire(mover.GetPosition()), mover.GetDestYaw(),
-                                              LowByte(pose), LowByte(flag)});
-}
-
-bool CQMSocket::send_eSUB_CMD_MOVE_SUB16(const CMoverEx& player, int16_t a, int16_t b)
-{
-    return Send(kMoveSub16, STMoveActionInfo{player.GetID(), a, b});
-}
-
-bool CQMSocket::send_eSUB_CMD_MOVE_TRANSPORT_TAKE(const CMoverEx& mover, int16_t slot, int32_t transportId)
-{
-    return Send(kTransportTake, STTransportInfo{mover.GetID(), slot, transportId, 0.0f});
-}
-
-bool CQMSocket::send_eSUB_CMD_MOVE_LOOP_MOTION_START(const CMoverEx& player, int32_t m1, int32_t m2, int32_t m3,
-                                                     int32_t m4)
-{
-    return Send(kLoopMotionStart,
-                STLoopMotionInfo{player.GetID(), ToWire(player.GetPosition()), player.GetDestYaw(), {m1, m2, m3, m4}});
-}
-
-bool CQMSocket::send_eSUB_CMD_MOVE_LOOP_MOTION_END(const CMoverEx& player)
-{
-    return Send(kLoopMotionEnd, player.GetID());
-}
-
-bool CQMSocket::send_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(const CMoverEx& player)
-{
-    return Send(kIgnoreMotionDelta, STMoveDeltaInfo{player.GetID(), ToWire(player.GetPosition()),
-                                                    player.GetOrientationYaw(), player.GetPitch(), 0});
-}
-
-bool CQMSocket::send_eSUB_CMD_MOVE_SUB54(const CMoverEx& mover)
-{
-    return Send(kMoveSub54, STMoverPositionInfo{mover.GetID(), ToWire(mover.GetPosition())});
-}
-
 bool CQMSocket::SendGroundState(const CMoverEx& player)
 {
     if (!RequestPlayer::IsLocal(player)) return false;
@@ -160,22 +104,4 @@ bool CQMSocket::QueueLocalMove(const CMoverEx&, float, float, uint8_t)
     return CPacketParser::GetInstance().GetPacketBuffer().Push(move, kLocalMoveMark, 0.0f);
 }
 
-bool CQMSocket::SendDefensiveWeaponPick(int32_t id)
-{
-    return Send(kDefensiveWeaponPick, id);
-}
-
-bool CQMSocket::send_eSUB_CMD_MOVER_SYNC_SUB67(int32_t id)
-{
-    return Send(kMoverSyncSub67, id);
-}
-
-bool CQMSocket::send_eSUB_CMD_MOVER_SYNC_SUB69(int32_t heldObjectId, uint8_t flag)
-{
-    return Send(kMoverSyncSub69, heldObjectId, flag);
-}
-
-bool CQMSocket::send_eSUB_CMD_MOVER_SYNC_SUB82(int32_t heldObjectId, uint8_t flag)
-{
-    return Send(kMoverSyncSub82, heldObjectId, flag);
-}
+#include "GameClient/Network/Senders/MovementSenders.inc"

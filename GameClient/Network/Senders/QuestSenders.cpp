@@ -22,13 +22,8 @@ constexpr RequestRow kWeeklyMissionReward =
     QM_REQUEST(50, 3, WEEKLY_MISSION_REWARD, "send_eSUB_CMD_WEEKLY_MISSION_REWARD : %d %d", 1);
 constexpr RequestRow kWeeklyMissionRewardWeek =
     QM_REQUEST(50, 4, WEEKLY_MISSION_REWARD_WEEK, "send_eSUB_CMD_WEEKLY_MISSION_REWARD_WEEK : %d", 1);
-constexpr RequestRow kTowerEnterChapter = QM_REQUEST(40, 2, INFINITE_TOWER_ENTER_CHAPTER);
-constexpr RequestRow kTowerEnterNextStage = QM_REQUEST(40, 3, INFINITE_TOWER_ENTER_NEXT_STAGE);
-constexpr RequestRow kModeMazeMatchingEnter = QM_REQUEST(51, 1, MODE_MAZE_MATCHING_ENTER);
-constexpr RequestRow kModeMazeMatchingExit = QM_REQUEST(51, 3, MODE_MAZE_MATCHING_EXIT);
 constexpr RequestRow kModeMazeRankingList =
     QM_REQUEST(51, 33, MODE_MAZE_RANKING_LIST, "send_eSUB_CMD_MODE_MAZE_RANKING_LIST : %d, %d, %d");
-constexpr RequestRow kModeMazeRankingReward = QM_REQUEST(51, 34, MODE_MAZE_RANKING_REWARD);
 } // namespace
 
 bool CQMSocket::send_eSUB_CMD_QUEST_ACCEPT(int32_t questId)
@@ -83,32 +78,9 @@ bool CQMSocket::send_eSUB_CMD_WEEKLY_MISSION_REWARD_WEEK(uint8_t week)
     return SendLogged(kWeeklyMissionRewardWeek, LogArgs(int32_t{week}), week);
 }
 
-bool CQMSocket::send_eSUB_CMD_INFINITE_TOWER_ENTER_CHAPTER(int32_t chapter)
-{
-    return Send(kTowerEnterChapter, chapter);
-}
-
-bool CQMSocket::send_eSUB_CMD_INFINITE_TOWER_ENTER_NEXT_STAGE()
-{
-    return Send(kTowerEnterNextStage);
-}
-
-bool CQMSocket::send_eSUB_CMD_MODE_MAZE_MATCHING_ENTER(int16_t firstMode, int16_t secondMode)
-{
-    return Send(kModeMazeMatchingEnter, STModeMazeMatchingRequest{firstMode, secondMode});
-}
-
-bool CQMSocket::send_eSUB_CMD_MODE_MAZE_MATCHING_EXIT()
-{
-    return Send(kModeMazeMatchingExit);
-}
-
 bool CQMSocket::send_eSUB_CMD_MODE_MAZE_RANKING_LIST(const STIntPairFlagInfo& request)
 {
     return SendLogged(kModeMazeRankingList, LogArgs(request.valueA, request.valueB, int32_t{request.flag}), request);
 }
 
-bool CQMSocket::send_eSUB_CMD_MODE_MAZE_RANKING_REWARD(const STThreeIntInfo& request)
-{
-    return Send(kModeMazeRankingReward, request);
-}
+#include "GameClient/Network/Senders/QuestSenders.inc"

@@ -43,3 +43,5 @@ bool CQMSocket::send_eSUB_CMD_SOCIAL_ITEM_STOP(int32_t objectId)
     if (!RequestPlayer::TakeSocialItemReady()) return false;
     return Send(kSocialItemStop, objectId);
 }
+
+#include "GameClient/Network/Senders/SocialSenders.inc"
