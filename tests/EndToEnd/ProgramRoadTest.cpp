@@ -136,8 +136,11 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
     Testing::PeerReader move = moves.front().Reader();
     EXPECT_EQ(move.U32(), Testing::LoginRoad::kCharacterId);
     move.U64();
-    EXPECT_NEAR(std::bit_cast<float>(move.U32()), 1.0f, 1.0f) << "about where the server placed the player";
-    EXPECT_NEAR(std::bit_cast<float>(move.U32()), 2.0f, 1.0f);
+    // The report goes once the batch delay has passed, so the player has run a little way from (1, 2) by then; a
+    // slow frame on a loaded machine adds to that way, which stays well short of two units.
+    const float x = std::bit_cast<float>(move.U32());
+    const float y = std::bit_cast<float>(move.U32());
+    EXPECT_LT(std::hypot(x - 1.0f, y - 2.0f), 2.0f) << "about where the server placed the player: " << x << ", " << y;
     for (int skipped = 0; skipped < 4; ++skipped) move.U32(); // z, yaw and the position reached
     EXPECT_EQ(move.U8(), 1) << "running";
     EXPECT_FALSE(peer.ReceivedOf(5, 3).empty()) << "the stop";

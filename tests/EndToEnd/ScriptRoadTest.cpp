@@ -71,13 +71,13 @@ TEST(ScriptRoadTest, ASceneScriptDrivesTheObjectManagerTheCharactersAndThePanels
 
 TEST(ScriptRoadTest, ACompiledChunkInPlaceOfTheSceneScriptIsRefused)
 {
-    SampleClient client;
-    client.WriteGeneralIni(kOfflineQuietIni);
-    const std::string chunk = CompiledChunk(client.ReadAssetFile("Scripts/Scene/TestField.lua"));
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    const std::string chunk = Testing::CompiledChunk(client.ReadAssetFile("Scripts/Scene/TestField.lua"));
     ASSERT_FALSE(chunk.empty());
     client.WriteAssetFile("Scripts/Scene/TestField.lua", chunk);
-    const ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
-    const ConsoleOnFailure console{result};
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/scripts.txt"));
+    const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     EXPECT_TRUE(Contains(result, "Lua Error : Scripts/Scene/TestField.lua is a compiled chunk; scripts are read as "
                                  "text only"));
