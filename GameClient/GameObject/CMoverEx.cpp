@@ -160,7 +160,11 @@ void CMoverEx::PreThinkFunction()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     UpdateSafePosition();
     VLocationSnapshot_cl::Update();
-    if (RunDown(m_fInvincibleTime, dt)) m_bInvincible = 0;
+    if (RunDown(m_fInvincibleTime, dt))
+    {
+        m_bInvincible = 0;
+        SetInvincibleActor(0);
+    }
     UpdateFollowTarget();
     UpdateAttachToAttacker();
     if (m_bActionArea)
@@ -256,6 +260,7 @@ void CMoverEx::ThinkFunction()
     CloseExtraInputWindowWhenDue();
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
+    if (RunDown(m_fInteractionTime, dt)) FinishInteraction();
     UpdateWander(dt);
     UpdateApproach(dt);
     ProcessBuffStatus(dt);
@@ -264,7 +269,8 @@ void CMoverEx::ThinkFunction()
     CheckEventBoxes();
     DrawScopeVisualizerPath();
     RunDown(m_fSkillPlayLockTime, dt);
-    RunDown(m_fAkashicTime, dt);
+    UpdateSABreakLoop(dt);
+    if (RunDown(m_fAkashicTime, dt)) ClearAkashicData();
     HideParticlesInCutScene();
 }
 
@@ -338,6 +344,18 @@ void CMoverEx::CountDownTimers(float dt)
             m_bCounterStance = 0;
         }
     }
+}
+
+// A broken super armour that loops ends its loop when the loop time has run out.
+void CMoverEx::UpdateSABreakLoop(float dt)
+{
+    if (!m_bSABreakLooping) return;
+    m_fSABreakLoopRemain -= dt;
+    if (m_fSABreakLoopRemain > 0.0f) return;
+    m_fSABreakLoopRemain = 0.0f;
+    m_bSABreakLooping = 0;
+    m_bSABreakStarted = 0;
+    ChangeMotion(eMotion_SABreakEnd, 1, 1);
 }
 
 // A dead character whose fade time has run out asks to be destroyed (unless it is kept); true when the

@@ -205,7 +205,7 @@ void CObjectMng::ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& r
     monster.SetSectorID(r.sectorId);
     monster.SetMaxSuperArmorGage(r.maxSuperArmor);
     monster.SetCurSuperArmorGage(r.curSuperArmor);
-    monster.m_iStartMotion = r.motion;
+    monster.ChangeMotion(static_cast<MotionType>(r.motion), 1, 1);
     monster.m_fTimerValue = r.timerValue;
     if (r.ownerId != kNoObjectID)
         if (CMover* owner = GetMoverObject(r.ownerId))

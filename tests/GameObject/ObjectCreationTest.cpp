@@ -1,6 +1,7 @@
 // Creating and filing objects: what AppendEntity files and tells the scene script, the monsters the server
 // announces in monster-info records, players, monsters and NPCs from their rows, monster changes, drops and
 // the stall nearby.
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CDropObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -8,12 +9,14 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ParticleEffects.h"
 #include "GameClient/System/Testing.h"
@@ -46,6 +49,8 @@ constexpr uint32_t kAiTable = 120;
 constexpr uint32_t kChangedIntoTable = 130;
 constexpr uint32_t kCreatedNpcTable = 200;
 constexpr uint32_t kNamelessNpcTable = 201;
+constexpr uint32_t kRimLitTable = 140;
+constexpr uint32_t kRimLight = 5;
 
 tb_Monster_script MonsterName(uint32_t id, const std::u16string& name)
 {
@@ -70,6 +75,13 @@ tb_Monster NamedMonster(uint32_t id, uint8_t kind, uint32_t scriptId)
     return row;
 }
 
+tb_Monster RimLitMonster(uint32_t id, uint32_t rimLightId)
+{
+    tb_Monster row = MonsterRow(id);
+    row.rimLightId = rimLightId;
+    return row;
+}
+
 tb_Monster AiMonster(uint32_t id)
 {
     tb_Monster row = MonsterRow(id);
@@ -81,7 +93,12 @@ Testing::CharacterTableRows CreationRows()
 {
     Testing::CharacterTableRows rows;
     rows.monsters = {MonsterRow(kCreatedMonsterTable), NamedMonster(kSupporterTable, 10, 11), AiMonster(kAiTable),
-                     MonsterRow(kChangedIntoTable)};
+                     MonsterRow(kChangedIntoTable), RimLitMonster(kRimLitTable, kRimLight)};
+    tb_Monster_RimLight rimLight;
+    rimLight.id = kRimLight;
+    rimLight.color = {10, 20, 30}; // blue, green, red
+    rimLight.parameter = 0.5f;
+    rows.rimLights = {rimLight};
     rows.monsterNames = {MonsterName(11, u"Wisp")};
     rows.npcs = {Testing::NpcRow(kCreatedNpcTable), Testing::NpcRow(kNamelessNpcTable, 55)};
     rows.characters = {CharacterRow(1000, u"Warrior"), CharacterRow(2000, u"Mage")};
@@ -403,8 +420,81 @@ TEST_F(ObjectCreationTest, InAMazeOfKindFiveAPartyMemberSharesTheCollisionGroupA
     EXPECT_EQ(member->GetCollisionGroup(), 1);
     EXPECT_EQ(stranger->GetCollisionLayer(), 16);
     EXPECT_EQ(stranger->GetCollisionGroup(), 2);
+    // A member of the local player's force shares the group too while the force is active.
+    CForceMgr::GetInstance().SetForce(7, {93});
+    VSmartPtr<CPlayer> forceMember = objects.CreatePlayer(hkvVec3(), "Ranger", 1, 93, false, 0);
+    ASSERT_TRUE(forceMember);
+    EXPECT_EQ(forceMember->GetCollisionGroup(), 1);
+    CForceMgr::GetInstance().SetForce(0, {});
     GameWorldManager::s_currentWorldKind = 0;
     GetWorldTables() = WorldTables{};
+}
+
+TEST_F(ObjectCreationTest, AMonsterWithARimLightRowIsLitByItForAYearInItsColour)
+{
+    CMonster* lit = objects.CreateMonster(hkvVec3(), 141, kRimLitTable, nullptr, nullptr);
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(lit->m_bCustomRimLight, 1);
+    const auto& calls = VGamePlugInSceneManager::GetInstance().GetCharacterEffectCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().kind, 2);
+    EXPECT_EQ(calls.back().characterId, lit->GetUniqueID());
+    EXPECT_FLOAT_EQ(calls.back().valueA, 31536000.0f);
+    EXPECT_FLOAT_EQ(calls.back().valueB, 0.5f);
+    EXPECT_EQ(calls.back().colour, VColorRef(30, 20, 10, 255));
+    CMonster* plain = objects.CreateMonster(hkvVec3(), 142, kCreatedMonsterTable, nullptr, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->m_bCustomRimLight, 0) << "no rim-light id, no rim light";
+}
+
+TEST_F(ObjectCreationTest, AMonsterMadeWhileACutScenePlaysIsHiddenAndOneMadeAfterIsShown)
+{
+    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    g_Process.cutSceneManager->Start("Cut/Missing.cut");
+    ASSERT_TRUE(g_Process.cutSceneManager->IsPlay());
+    CMonster* during = objects.CreateMonster(hkvVec3(), 143, kCreatedMonsterTable, nullptr, nullptr);
+    ASSERT_NE(during, nullptr);
+    EXPECT_EQ(during->GetVisibleBitmask(), 0u);
+    g_Process.cutSceneManager->Clear();
+    g_Process.cutSceneManager.reset();
+    CMonster* after = objects.CreateMonster(hkvVec3(), 144, kCreatedMonsterTable, nullptr, nullptr);
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after->GetVisibleBitmask(), 0u);
+}
+
+TEST_F(ObjectCreationTest, TheSuperArmourBreakKeepsTheDefenceOffForItsTwoMotionsAndTheFiveSecondLoop)
+{
+    CMonster* monster = objects.CreateMonster(hkvVec3(), 145, kCreatedMonsterTable, nullptr, nullptr);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_FLOAT_EQ(monster->m_fSABreakLoopTime, 5.0f) << "no break-table record";
+    // Each break motion is registered with the engine's default sequence length of one second.
+    EXPECT_FLOAT_EQ(monster->m_fSABreakTime, 7.0f);
+}
+
+TEST_F(ObjectCreationTest, AnNpcPlaysItsSpawnMotionAndAPlayersRowIdIsItsClassRow)
+{
+    CNpc* npc = objects.CreateNpc(hkvVec3(), 146, kCreatedNpcTable, "Guide");
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->m_sMotion, eMotion_Spawn);
+    VSmartPtr<CPlayer> player = objects.CreatePlayer(hkvVec3(), "Mage", 2, 147, false, 0);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->GetTableID(), 2000);
+}
+
+TEST_F(ObjectCreationTest, AnInteractiveObjectOfAnUnknownInteractionIsNotMadeAndNotLogged)
+{
+    EXPECT_EQ(objects.CreateInteractiveObject(hkvVec3(), 150, 9999), nullptr);
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("CreateInteractiveObject"), std::string::npos) << line;
+}
+
+TEST_F(ObjectCreationTest, AMonsterTheServerReportsPlaysTheMotionItsRecordNames)
+{
+    STMonsterInOutInfo record = AnnouncedMonsterInfo(151, kCreatedMonsterTable);
+    record.values[2] = eMotion_Idle;
+    CMonster* monster = objects.CreateMonsterFromInfo(record);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->m_sMotion, eMotion_Idle);
 }
 
 TEST_F(ObjectCreationTest, MissingRowsAreLoggedAndAnNpcWithoutANameOrScriptRowIsNamelessByItsScriptId)

@@ -48,6 +48,11 @@ STCharInfoEx OtherPlayer()
     return other;
 }
 
+std::vector<uint8_t> OtherPlayerBytes()
+{
+    return RecordBytes(OtherPlayer());
+}
+
 std::vector<uint8_t> CharacterBytes(const STCharInfo& character)
 {
     return RecordBytes(character);
@@ -105,7 +110,7 @@ void Server::Serve(ProtocolPeer& peer)
                        server.Send(3, 48);
                    });
     peer.OnMessage(4, 6, [](const PeerMessage&, ProtocolPeer& server)
-                   { server.Send(4, 17, PeerFields().Raw(RecordBytes(OtherPlayer()))); });
+                   { server.Send(4, 17, PeerFields().Raw(OtherPlayerBytes())); });
     peer.OnMessage(3, 49,
                    [this](const PeerMessage&, ProtocolPeer& server)
                    {

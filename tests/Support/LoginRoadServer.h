@@ -36,6 +36,8 @@ constexpr int32_t kOtherPlayerMaxHP = 800;
 STCharInfo CreatedCharacter();
 // The other player's record: a Warrior in battle pose with a weapon and two worn items, beside the own character.
 STCharInfoEx OtherPlayer();
+// Her record as the server sends it when she comes into sight (main 4, sub 17).
+std::vector<uint8_t> OtherPlayerBytes();
 // The bytes the client's own record writer gives for a character the server sends back whole.
 std::vector<uint8_t> CharacterBytes(const STCharInfo& character);
 // Bytes of the client's wide-text fields: a 16-bit count 2n + 1, the UTF-16LE characters, one zero byte.
