@@ -61,6 +61,20 @@ bool SegmentMeetsBox(const VEventBox& box, const hkvVec3& from, const hkvVec3& t
 {
     return box.GetBox().contains(to) || box.GetBox().getLineSegmentIntersection(from, to);
 }
+
+// In the local simulation a phase change that waits for its time plays the new phase's motion when it comes.
+void RunPendingPhaseChange(CMoverEx& mover, float dt)
+{
+    float& wait = mover.m_fPendingMotionTime;
+    if (!IsLocalSimulation() || wait <= 0.0f) return;
+    wait -= dt;
+    if (wait > 0.0f) return;
+    wait = 0.0f;
+    const int32_t key = mover.GetAnimIndex(mover.m_strPendingMotionAnim);
+    mover.ChangePhase(mover.m_byPendingPhase);
+    mover.m_sSpecialHitMotion = mover.AnimKeyToMotion(key);
+    mover.ChangeMotion(mover.m_sSpecialHitMotion, 1, 1);
+}
 } // namespace
 
 bool CMoverEx::RunDown(float& timer, float dt)
@@ -265,6 +279,7 @@ void CMoverEx::ThinkFunction()
     UpdateApproach(dt);
     ProcessBuffStatus(dt);
     UpdateOverheadTexts(dt);
+    RunPendingPhaseChange(*this, dt);
     UpdateTurn(dt);
     CheckEventBoxes();
     DrawScopeVisualizerPath();
