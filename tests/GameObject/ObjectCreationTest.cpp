@@ -27,6 +27,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
@@ -51,6 +52,7 @@ constexpr uint32_t kCreatedNpcTable = 200;
 constexpr uint32_t kNamelessNpcTable = 201;
 constexpr uint32_t kRimLitTable = 140;
 constexpr uint32_t kRimLight = 5;
+constexpr uint16_t kUnderwearPart = 3300;
 
 tb_Monster_script MonsterName(uint32_t id, const std::u16string& name)
 {
@@ -102,6 +104,13 @@ Testing::CharacterTableRows CreationRows()
     rows.monsterNames = {MonsterName(11, u"Wisp")};
     rows.npcs = {Testing::NpcRow(kCreatedNpcTable), Testing::NpcRow(kNamelessNpcTable, 55)};
     rows.characters = {CharacterRow(1000, u"Warrior"), CharacterRow(2000, u"Mage")};
+    // The Mage's alternative lower part is worn under underwear: its texture is the default items' underwear.
+    rows.characters[1].defaultParts[5] = kUnderwearPart;
+    tb_Character_Parts underwear;
+    underwear.id = kUnderwearPart;
+    underwear.f3 = 2;
+    underwear.textureName = u"Mage_Under";
+    rows.characterParts = {underwear};
     tb_Item gold;
     gold.id = 800000001;
     gold.Item_Classify = 9;
@@ -471,7 +480,7 @@ TEST_F(ObjectCreationTest, TheSuperArmourBreakKeepsTheDefenceOffForItsTwoMotions
     EXPECT_FLOAT_EQ(monster->m_fSABreakTime, 7.0f);
 }
 
-TEST_F(ObjectCreationTest, AnNpcPlaysItsSpawnMotionAndAPlayersRowIdIsItsClassRow)
+TEST_F(ObjectCreationTest, AnNpcPlaysItsSpawnMotionAndAPlayerHasItsClassRowIdAndItsDefaultItems)
 {
     CNpc* npc = objects.CreateNpc(hkvVec3(), 146, kCreatedNpcTable, "Guide");
     ASSERT_NE(npc, nullptr);
@@ -479,6 +488,8 @@ TEST_F(ObjectCreationTest, AnNpcPlaysItsSpawnMotionAndAPlayersRowIdIsItsClassRow
     VSmartPtr<CPlayer> player = objects.CreatePlayer(hkvVec3(), "Mage", 2, 147, false, 0);
     ASSERT_TRUE(player);
     EXPECT_EQ(player->GetTableID(), 2000);
+    ASSERT_NE(player->GetEquip(), nullptr) << "the default items are equipped at creation";
+    EXPECT_EQ(player->GetEquip()->GetOriginLowerUnderwearTextureName(), "Mage_Under.DDS");
 }
 
 TEST_F(ObjectCreationTest, AnInteractiveObjectOfAnUnknownInteractionIsNotMadeAndNotLogged)

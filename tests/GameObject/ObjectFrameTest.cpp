@@ -2,6 +2,7 @@
 // monsters, the player resource loads and their expiry, the visibility limit and the player-count limit;
 // and the background loaders beneath them (the player's resource sets and the world's loader jobs).
 #include "GameClient/AI/CMonsterCellGrid.h"
+#include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CGameEntityDynamicLoading.h"
 #include "GameClient/GameObject/CMonster.h"
@@ -350,6 +351,24 @@ TEST_F(ObjectFrameTest, WhileACutScenePlaysOrACharacterPreviewExistsTheLimitHide
     }
     VisibilityPass();
     EXPECT_TRUE(Hidden(behind));
+}
+
+TEST_F(ObjectFrameTest, ForcedVisibilityOfTheLocalPlayerTakesTheSummonsItIsStillCalling)
+{
+    CPlayer* me = objects.GetMyPlayer();
+    ASSERT_NE(me, nullptr);
+    CMonster* summon = Monster(320, hkvVec3(0, 100, 0));
+    ASSERT_NE(summon, nullptr);
+    me->m_mapSummons[1] = 320;
+    tagACTION_BUFFER calling;
+    calling.nKind = ACT_SUMMON_MONSTER;
+    calling.fDelay = 5.0f;
+    ASSERT_TRUE(me->GetActionBuffer().Append(calling));
+    objects.SetMyPlayerParticlesVisible(false);
+    EXPECT_EQ(summon->GetVisibleBitmask(), 0u) << "the summon goes with its summoner";
+    objects.SetMyPlayerParticlesVisible(true);
+    EXPECT_NE(summon->GetVisibleBitmask(), 0u);
+    me->m_mapSummons.clear();
 }
 
 TEST_F(ObjectFrameTest, HidingACharacterCancelsItsPendingActionsButKeepsAQueuedDeath)
