@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
+#include "GameClient/GameObject/MonsterRowFields.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldTables.h"
@@ -60,6 +61,30 @@ int32_t CurrentMapId()
 bool SegmentMeetsBox(const VEventBox& box, const hkvVec3& from, const hkvVec3& to)
 {
     return box.GetBox().contains(to) || box.GetBox().getLineSegmentIntersection(from, to);
+}
+
+// A monster of death kind 5 that is a kind-2 monster of mover class 1 dies standing even in the air.
+bool DiesStandingInTheAir(const CMoverEx& mover)
+{
+    constexpr uint8_t kStandingDeathKind = 5;
+    const auto* monster = dynamic_cast<const CMonster*>(&mover);
+    return monster && monster->GetRow() && MonsterFieldsOf(*monster->GetRow()).dieType == kStandingDeathKind &&
+           mover.m_byMonsterKind == 2 && mover.m_byMoverClass == 1;
+}
+
+// A death held back by its delay is carried out: on the ground by its death motion, in the air by falling dead.
+void FinishDelayedDeath(CMoverEx& mover)
+{
+    mover.m_fDeathDelay = 0.0f;
+    mover.m_fDeathDelayLimit = 0.0f;
+    mover.ResetDieType();
+    mover.ClearStatus(OBJ_STATUS_DEATH);
+    if (!mover.IsFlying())
+        mover.RealDie(mover.IsHitDown() ? eMotion_DeathDown : eMotion_DeathStand);
+    else if (DiesStandingInTheAir(mover))
+        mover.RealDie(eMotion_DeathStand);
+    else
+        mover.SetStatus(OBJ_STATUS_DIE);
 }
 
 // In the local simulation a phase change that waits for its time plays the new phase's motion when it comes.
@@ -377,7 +402,14 @@ void CMoverEx::UpdateSABreakLoop(float dt)
 // think ends here.
 bool CMoverEx::RunDeathFade(float dt)
 {
-    if (m_bDeathDirection == 1 || (m_fDeathDelay > 0.0f && m_iDieType == 1)) return false;
+    if (m_bDeathDirection == 1) return false;
+    if (m_fDeathDelay > 0.0f && m_iDieType == 1)
+    {
+        m_fDeathDelayLimit -= dt;
+        m_fDeathDelay -= dt;
+        if (m_fDeathDelay <= 0.0f || m_fDeathDelayLimit <= 0.0f) FinishDelayedDeath(*this);
+        return false;
+    }
     m_fDieFadeTime -= dt;
     if (m_fDieFadeTime > 0.0f || m_iDieType == 5) return false;
     const bool fadeKeepsIt = m_fDeathFadeLimit > 0.0f && m_fDeathFadeLimit > m_fDeathFade;

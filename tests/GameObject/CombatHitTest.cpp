@@ -429,6 +429,38 @@ TEST_F(CombatHitTest, InTheLocalSimulationAWaitingPhaseChangePlaysItsMotionWhenI
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_Stun}));
 }
 
+TEST_F(CombatHitTest, ADelayedDeathIsCarriedOutWhenItsDelayHasRunOut)
+{
+    Load({});
+    struct Case
+    {
+        bool flying;
+        bool hitDown;
+        MotionType motion;
+    } kCases[] = {{false, false, eMotion_DeathStand}, {false, true, eMotion_DeathDown}, {true, false, -1}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.motion);
+        auto mover = Character(TYPE_OBJ_PLAYER);
+        mover->SetStatus(OBJ_STATUS_DEATH);
+        mover->m_iDieType = 1;
+        mover->m_fDeathDelay = 1.0f;
+        mover->m_fDeathDelayLimit = 5.0f;
+        mover->SetFlying(c.flying);
+        mover->SetHitDown(c.hitDown);
+        ThinkFor(*mover, 0.5f);
+        EXPECT_FLOAT_EQ(mover->m_fDeathDelay, 0.5f) << "the delay runs";
+        ThinkFor(*mover, 0.6f);
+        EXPECT_EQ(mover->m_fDeathDelay, 0.0f);
+        EXPECT_EQ(mover->m_fDeathDelayLimit, 0.0f);
+        EXPECT_EQ(mover->m_iDieType, 0);
+        if (c.flying)
+            EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_DIE)) << "in the air the character is simply dead";
+        else
+            EXPECT_NE(std::find(mover->motions.begin(), mover->motions.end(), c.motion), mover->motions.end());
+    }
+}
+
 TEST_F(CombatHitTest, TheEndOfTheInvincibleTimeEndsThePlugInActorsInvincibilityToo)
 {
     Load({});
