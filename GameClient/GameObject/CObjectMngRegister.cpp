@@ -195,6 +195,7 @@ void CObjectMng::ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& r
             OS::FormatWideTo(name, kSupporterNameCapacity, u"%s(%s)", own.c_str(), helper->name.c_str());
             monster.SetNameW(name);
             level = helper->level;
+            if (HeadUpDisplay_cl* hud = HeadUpDisplay_cl::Find()) hud->CreateMonsterTarget(monster.GetID(), 1, 0);
             CParty::GetInstance().AddHelperMember(monster);
             CParty::GetInstance().RefreshPartyUI();
         }
