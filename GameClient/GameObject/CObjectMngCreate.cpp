@@ -54,6 +54,21 @@ constexpr int32_t kStrangerGroup = 2;
 constexpr size_t kNameCapacity = 32;
 constexpr uint8_t kDestructibleKinds[] = {1, 2, 7};
 constexpr float kDefaultBreakLoopTime = 5.0f;
+constexpr uint8_t kSoulMetryKind = 1;
+
+// A soul-metry object is named by the first soul-metry row that lists its interaction, "nameless" without one.
+std::u16string SoulMetryName(uint32_t interactionId)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    for (const tb_soul_metry& row : tables->GetTable<tb_soul_metry>())
+        for (size_t pair = 0; pair < row.f10_14.size(); ++pair)
+            if (row.f10_14[pair] == interactionId)
+            {
+                const tb_soul_metry_string* text = tables->FindSoulMetryString(row.f15_19[pair]);
+                return text ? std::u16string(text->text.c_str()) : u"nameless";
+            }
+    return u"nameless";
+}
 
 // A test client by the configuration, when there is one.
 bool IsConfiguredTestClient()
@@ -496,10 +511,18 @@ CInteractiveObject* CObjectMng::CreateInteractiveObject(const hkvVec3& position,
                                                         uint32_t interactionId)
 {
     if (CInteractiveObject* existing = GetInteractiveObject(objectId)) return existing;
-    if (!GameTableManager::GetInstance()->FindInteractionObject(interactionId)) return nullptr;
+    const tb_Interaction_Object* row = GameTableManager::GetInstance()->FindInteractionObject(interactionId);
+    if (!row) return nullptr;
     auto* object = CreateWorldEntity<CInteractiveObject>("CInteractiveObject", position, objectId);
     if (!object) return nullptr;
-    object->InitialObjectInfo(objectId, static_cast<int32_t>(interactionId), "CInteractiveObject");
+    if (row->f2 == kSoulMetryKind)
+    {
+        const std::u16string name = SoulMetryName(interactionId);
+        object->InitialObjectInfo(objectId, static_cast<int32_t>(interactionId), OS::Utf16ToUtf8(name).c_str());
+        object->SetNameW(name.c_str());
+    }
+    else
+        object->InitialObjectInfo(objectId, static_cast<int32_t>(interactionId), "CInteractiveObject");
     AppendEntity(objectId, object);
     return object;
 }

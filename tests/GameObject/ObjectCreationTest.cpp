@@ -3,6 +3,7 @@
 // the stall nearby.
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
@@ -101,6 +102,22 @@ Testing::CharacterTableRows CreationRows()
     rimLight.color = {10, 20, 30}; // blue, green, red
     rimLight.parameter = 0.5f;
     rows.rimLights = {rimLight};
+    // Interaction 61 is a soul-metry object named by the second pair of soul-metry row 1; 62 is one no row lists.
+    tb_Interaction_Object soulMetry;
+    soulMetry.id = 61;
+    soulMetry.f2 = 1;
+    tb_Interaction_Object unlisted = soulMetry;
+    unlisted.id = 62;
+    rows.interactions = {soulMetry, unlisted};
+    tb_soul_metry metry;
+    metry.id = 1;
+    metry.f10_14 = {60, 61, 0, 0, 0};
+    metry.f15_19 = {700, 701, 0, 0, 0};
+    rows.soulMetries = {metry};
+    tb_soul_metry_string text;
+    text.id = 701;
+    text.text = u"Echo Stone";
+    rows.soulMetryStrings = {text};
     rows.monsterNames = {MonsterName(11, u"Wisp")};
     rows.npcs = {Testing::NpcRow(kCreatedNpcTable), Testing::NpcRow(kNamelessNpcTable, 55)};
     rows.characters = {CharacterRow(1000, u"Warrior"), CharacterRow(2000, u"Mage")};
@@ -497,6 +514,15 @@ TEST_F(ObjectCreationTest, AnInteractiveObjectOfAnUnknownInteractionIsNotMadeAnd
     EXPECT_EQ(objects.CreateInteractiveObject(hkvVec3(), 150, 9999), nullptr);
     for (const std::string& line : log.Lines())
         EXPECT_EQ(line.find("CreateInteractiveObject"), std::string::npos) << line;
+}
+
+TEST_F(ObjectCreationTest, ASoulMetryObjectIsNamedByTheSoulMetryRowThatListsItsInteraction)
+{
+    CInteractiveObject* named = objects.CreateInteractiveObject(hkvVec3(), 152, 61);
+    CInteractiveObject* nameless = objects.CreateInteractiveObject(hkvVec3(), 153, 62);
+    ASSERT_TRUE(named && nameless);
+    EXPECT_EQ(named->GetName(), "Echo Stone");
+    EXPECT_EQ(nameless->GetName(), "nameless");
 }
 
 TEST_F(ObjectCreationTest, AMonsterTheServerReportsPlaysTheMotionItsRecordNames)
