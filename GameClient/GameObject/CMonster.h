@@ -320,7 +320,6 @@ public:
     // Seconds the target display stays; above 0 while it shows.
     float m_fTargetDisplayTime = 0.0f;
     int32_t m_iWaypointID = 0;
-    int32_t m_iStartMotion = -1;
     float m_fTimerValue = 0.0f;
     int32_t m_iStat1 = 0;
 

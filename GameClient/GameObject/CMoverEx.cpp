@@ -18,6 +18,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -60,6 +61,44 @@ int32_t CurrentMapId()
 bool SegmentMeetsBox(const VEventBox& box, const hkvVec3& from, const hkvVec3& to)
 {
     return box.GetBox().contains(to) || box.GetBox().getLineSegmentIntersection(from, to);
+}
+
+// A monster of death kind 5 that is a kind-2 monster of mover class 1 dies standing even in the air.
+bool DiesStandingInTheAir(const CMoverEx& mover)
+{
+    constexpr uint8_t kStandingDeathKind = 5;
+    const auto* monster = dynamic_cast<const CMonster*>(&mover);
+    return monster && monster->GetRow() && monster->GetRow()->dieType == kStandingDeathKind &&
+           mover.m_byMonsterKind == 2 && mover.m_byMoverClass == 1;
+}
+
+// A death held back by its delay is carried out: on the ground by its death motion, in the air by falling dead.
+void FinishDelayedDeath(CMoverEx& mover)
+{
+    mover.m_fDeathDelay = 0.0f;
+    mover.m_fDeathDelayLimit = 0.0f;
+    mover.ResetDieType();
+    mover.ClearStatus(OBJ_STATUS_DEATH);
+    if (!mover.IsFlying())
+        mover.RealDie(mover.IsHitDown() ? eMotion_DeathDown : eMotion_DeathStand);
+    else if (DiesStandingInTheAir(mover))
+        mover.RealDie(eMotion_DeathStand);
+    else
+        mover.SetStatus(OBJ_STATUS_DIE);
+}
+
+// In the local simulation a phase change that waits for its time plays the new phase's motion when it comes.
+void RunPendingPhaseChange(CMoverEx& mover, float dt)
+{
+    float& wait = mover.m_fPendingMotionTime;
+    if (!IsLocalSimulation() || wait <= 0.0f) return;
+    wait -= dt;
+    if (wait > 0.0f) return;
+    wait = 0.0f;
+    const int32_t key = mover.GetAnimIndex(mover.m_strPendingMotionAnim);
+    mover.ChangePhase(mover.m_byPendingPhase);
+    mover.m_sSpecialHitMotion = mover.AnimKeyToMotion(key);
+    mover.ChangeMotion(mover.m_sSpecialHitMotion, 1, 1);
 }
 } // namespace
 
@@ -160,7 +199,11 @@ void CMoverEx::PreThinkFunction()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     UpdateSafePosition();
     VLocationSnapshot_cl::Update();
-    if (RunDown(m_fInvincibleTime, dt)) m_bInvincible = 0;
+    if (RunDown(m_fInvincibleTime, dt))
+    {
+        m_bInvincible = 0;
+        SetInvincibleActor(0);
+    }
     UpdateFollowTarget();
     UpdateAttachToAttacker();
     if (m_bActionArea)
@@ -256,15 +299,18 @@ void CMoverEx::ThinkFunction()
     CloseExtraInputWindowWhenDue();
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
+    if (RunDown(m_fInteractionTime, dt)) FinishInteraction();
     UpdateWander(dt);
     UpdateApproach(dt);
     ProcessBuffStatus(dt);
     UpdateOverheadTexts(dt);
+    RunPendingPhaseChange(*this, dt);
     UpdateTurn(dt);
     CheckEventBoxes();
     DrawScopeVisualizerPath();
     RunDown(m_fSkillPlayLockTime, dt);
-    RunDown(m_fAkashicTime, dt);
+    UpdateSABreakLoop(dt);
+    if (RunDown(m_fAkashicTime, dt)) ClearAkashicData();
     HideParticlesInCutScene();
 }
 
@@ -340,11 +386,30 @@ void CMoverEx::CountDownTimers(float dt)
     }
 }
 
+// A broken super armour that loops ends its loop when the loop time has run out.
+void CMoverEx::UpdateSABreakLoop(float dt)
+{
+    if (!m_bSABreakLooping) return;
+    m_fSABreakLoopRemain -= dt;
+    if (m_fSABreakLoopRemain > 0.0f) return;
+    m_fSABreakLoopRemain = 0.0f;
+    m_bSABreakLooping = 0;
+    m_bSABreakStarted = 0;
+    ChangeMotion(eMotion_SABreakEnd, 1, 1);
+}
+
 // A dead character whose fade time has run out asks to be destroyed (unless it is kept); true when the
 // think ends here.
 bool CMoverEx::RunDeathFade(float dt)
 {
-    if (m_bDeathDirection == 1 || (m_fDeathDelay > 0.0f && m_iDieType == 1)) return false;
+    if (m_bDeathDirection == 1) return false;
+    if (m_fDeathDelay > 0.0f && m_iDieType == 1)
+    {
+        m_fDeathDelayLimit -= dt;
+        m_fDeathDelay -= dt;
+        if (m_fDeathDelay <= 0.0f || m_fDeathDelayLimit <= 0.0f) FinishDelayedDeath(*this);
+        return false;
+    }
     m_fDieFadeTime -= dt;
     if (m_fDieFadeTime > 0.0f || m_iDieType == 5) return false;
     const bool fadeKeepsIt = m_fDeathFadeLimit > 0.0f && m_fDeathFadeLimit > m_fDeathFade;

@@ -1130,6 +1130,7 @@ private:
     void RefreshShownEquipment();
     void CloseExtraInputWindowWhenDue();
     bool RunDeathFade(float dt);
+    void UpdateSABreakLoop(float dt);
 
     int32_t m_interactionKind = -1;
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;

@@ -234,11 +234,7 @@ VSmartPtr<CPlayer> CObjectMng::MakePlayerEntity(const hkvVec3& position, const s
 bool CObjectMng::DestroyPlayer(uint32_t objectId)
 {
     ErasePending(m_listPendingPlayer, objectId, [](const STCharInfoEx& r) { return PendingId(r); });
-    if (m_spMyPlayer && m_spMyPlayer->GetID() == objectId)
-    {
-        DestroyMyPlayer();
-        return true;
-    }
+    // The local player is never filed with the others; only DestroyMyPlayer removes it.
     const auto found = m_mapPlayer.find(objectId);
     if (found == m_mapPlayer.end()) return false;
     CDebugLog::GetInstance()->ShowLog(2, "DestroyPlayer>> %d(%s) ", static_cast<int32_t>(objectId),
@@ -250,6 +246,7 @@ bool CObjectMng::DestroyPlayer(uint32_t objectId)
         DestroyPersonalShopObject(stall);
     }
     found->second->ClearShopStallObject();
+    CMySkillList::GetInstance().ForgetMover(found->second.GetPtr());
     return DestroyFiled(m_mapPlayer, objectId);
 }
 
@@ -276,8 +273,11 @@ void CObjectMng::DestroyAllPlayer(bool clearPending)
         player->m_uPersonalShopID = kNoObjectID;
         player->ClearShopStallObject();
         ForgetDestroyRequest(id);
+        CMySkillList::GetInstance().ForgetMover(player.GetPtr());
         RemoveFromEngine(player.GetPtr());
     }
+    // A boarding waits for a player that is now gone with the others.
+    m_vecTransportBoarding.clear();
 }
 
 // ---- monsters ----
@@ -300,6 +300,7 @@ CMonster* CObjectMng::GetMonster(const std::string& name) const
 bool CObjectMng::DestroyMonster(uint32_t objectId)
 {
     ErasePending(m_listPendingMonster, objectId, [](const STMonsterInOutInfo& r) { return PendingId(r); });
+    if (const CMonster* monster = GetMonster(objectId)) CMySkillList::GetInstance().ForgetMover(monster);
     if (!DestroyFiled(m_mapMonster, objectId)) return false;
     CDebugLog::GetInstance()->ShowLog(2, "DestroyMonster Success( %d )", static_cast<int32_t>(objectId));
     return true;
@@ -312,6 +313,7 @@ void CObjectMng::DestroyAllMonster()
     for (const auto& [id, monster] : monsters)
     {
         ForgetDestroyRequest(id);
+        CMySkillList::GetInstance().ForgetMover(monster.GetPtr());
         RemoveFromEngine(monster.GetPtr());
     }
     m_listPendingMonster.clear();

@@ -436,6 +436,11 @@ private:
     std::vector<CMoverEx*> CollectVisibilityCandidates() const;
     void CreateSelectedPlayer(const STCharInfoEx& record);
     void RunTransportBoardings(float dt);
+    bool IsVisibilityFrozen() const;
+    bool IsOwnSide(uint32_t objectId) const;
+    void ShowNewMember(const CPlayer& player, bool localPlayer) const;
+    static void SetBreakTimes(CMonster& monster);
+    static void AddRimLight(CMonster& monster, uint32_t rimLightId);
     void RemoveOtherPlayersForSceneReset();
     void PlaceEntitiesOnGround();
 

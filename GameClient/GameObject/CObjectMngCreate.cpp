@@ -10,20 +10,25 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CharacterComponents.h"
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VDestructionComponent.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
 
@@ -48,6 +53,21 @@ constexpr int32_t kStrangerGroup = 2;
 constexpr size_t kNameCapacity = 32;
 constexpr uint8_t kDestructibleKinds[] = {1, 2, 7};
 constexpr float kDefaultBreakLoopTime = 5.0f;
+constexpr uint8_t kSoulMetryKind = 1;
+
+// A soul-metry object is named by the first soul-metry row that lists its interaction, "nameless" without one.
+std::u16string SoulMetryName(uint32_t interactionId)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    for (const tb_soul_metry& row : tables->GetTable<tb_soul_metry>())
+        for (size_t pair = 0; pair < row.f10_14.size(); ++pair)
+            if (row.f10_14[pair] == interactionId)
+            {
+                const tb_soul_metry_string* text = tables->FindSoulMetryString(row.f15_19[pair]);
+                return text ? std::u16string(text->text.c_str()) : u"nameless";
+            }
+    return u"nameless";
+}
 
 // A test client by the configuration, when there is one.
 bool IsConfiguredTestClient()
@@ -106,6 +126,25 @@ void CObjectMng::WearMyRecord(CPlayer& player)
     player.EquipCharInfoWeapons(record);
 }
 
+// A member of the local player's party, or of its force while one is active.
+bool CObjectMng::IsOwnSide(uint32_t objectId) const
+{
+    const CParty& party = CParty::GetInstance();
+    if (party.IsParty() && party.IsPartyMember(objectId, GetMyPlayerID())) return true;
+    const CForceMgr& force = CForceMgr::GetInstance();
+    return force.GetForceID() != 0 && force.FindMember(objectId);
+}
+
+// A new party member shows in the party display; another player of the force on the map.
+void CObjectMng::ShowNewMember(const CPlayer& player, bool localPlayer) const
+{
+    CParty& party = CParty::GetInstance();
+    if (party.IsParty() && party.IsPartyMember(player.GetID(), GetMyPlayerID())) party.RefreshPartyUI();
+    const CForceMgr& force = CForceMgr::GetInstance();
+    if (!localPlayer && force.GetForceID() != 0 && force.FindMember(player.GetID()))
+        CMapDataManager::GetInstance().AddMapIcon(player);
+}
+
 VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId,
                                             uint32_t objectId, bool localPlayer, int32_t)
 {
@@ -137,6 +176,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     const CharacterFiles files = FilesFor(resourceName, g_nActionDataSet);
     AddCharacterComponents(*player, files);
     player->GetComponentOfType<AnimationTriggerDetectorComponent>()->LoadJumpData("Character\\ActionData\\PC_Jump.jdf");
+    player->LoadDefaultItems();
     if (!localPlayer)
         for (int32_t slot = 1; slot <= 6; ++slot)
             player->ShowBaseItem(slot, false);
@@ -149,9 +189,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     }
     else if (mazeKind == kMazeKindPartyLayer)
     {
-        const CParty& party = CParty::GetInstance();
-        const bool own = party.IsParty() && party.IsPartyMember(objectId, GetMyPlayerID());
-        player->SetCollisionLayer(kMazeLayer, own ? kOwnGroup : kStrangerGroup);
+        player->SetCollisionLayer(kMazeLayer, IsOwnSide(objectId) ? kOwnGroup : kStrangerGroup);
     }
     else if (mazeKind == kMazeKindSharedLayer)
         player->SetCollisionLayer(kMazeLayer, kOwnGroup);
@@ -169,6 +207,9 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     player->SetLocationPos(position);
     player->m_iMeshCategory = localPlayer ? kMeshCategoryLocalPlayer : kMeshCategoryPlayer;
     InitParticles(*player);
+    ShowNewMember(*player, localPlayer);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_CHARACTER_UPDATE_SPECIAL_OPTION_LIST(
+        static_cast<int32_t>(objectId));
     return player;
 }
 
@@ -222,6 +263,29 @@ void CObjectMng::AddDespawnMonster(uint32_t tableId)
 void CObjectMng::AddDespawnNpc(uint32_t tableId)
 {
     if (!IsDespawned(m_listDespawnNpc, tableId)) m_listDespawnNpc.push_back(tableId);
+}
+
+// Without a break-table record the break loops 5 s; the defence stays off for the break's start and end
+// motions and the loop between them.
+void CObjectMng::SetBreakTimes(CMonster& monster)
+{
+    monster.m_fSABreakLoopTime = kDefaultBreakLoopTime;
+    float motions = 0.0f;
+    for (const MotionType motion : {eMotion_SABreakStart, eMotion_SABreakEnd})
+        motions += monster.GetAnimLength(monster.GetAnimIndex(motion, 0, CMoverEx::kBattleStance));
+    monster.m_fSABreakTime = motions + monster.m_fSABreakLoopTime;
+}
+
+// A monster with a rim-light row is lit by it for as long as it lives.
+void CObjectMng::AddRimLight(CMonster& monster, uint32_t rimLightId)
+{
+    constexpr float kOneYear = 31536000.0f;
+    if (rimLightId == 0) return;
+    const tb_Monster_RimLight* row = GameTableManager::GetInstance()->FindMonsterRimLight(rimLightId);
+    if (!row) return;
+    const auto& [blue, green, red] = row->color;
+    VGamePlugInSceneManager::GetInstance().AddPostProcessCustomRimLightingMover(
+        &monster, kOneYear, row->parameter, VColorRef(red, green, blue, 255), 0.0f);
 }
 
 CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, const char* name,
@@ -290,10 +354,11 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
     monster->m_iMeshCategory = kMeshCategoryMonster;
     AppendEntity(objectId, monster);
     InitParticles(*monster);
+    // A monster that appears while a cut-scene plays is not part of it.
+    if (g_Process.IsCutScenePlaying()) monster->SetVisiblePlayer(0);
     monster->CheckZoneLoaded();
-    // Without a break-table record the break loops 5 s; the break motions add nothing while they are not set.
-    monster->m_fSABreakLoopTime = kDefaultBreakLoopTime;
-    monster->m_fSABreakTime = kDefaultBreakLoopTime;
+    SetBreakTimes(*monster);
+    AddRimLight(*monster, row->rimLightId);
     if (row->flags & kDisplayFarClip) monster->SetForcedMoverFarClipDist(kForcedFarClip);
     return monster;
 }
@@ -377,6 +442,7 @@ CNpc* CObjectMng::CreateNpc(const hkvVec3& position, uint32_t objectId, uint32_t
     AddCharacterComponents(*npc, FilesFor(resource, -1));
     npc->SetLightInfluenceBitMask(1);
     npc->SetResourceIndex(static_cast<int32_t>(tableId));
+    npc->PlaySpawnMotion();
     AppendEntity(objectId, npc);
     npc->SetLocationPos(position);
     npc->m_iMeshCategory = kMeshCategoryNpc;
@@ -445,14 +511,18 @@ CInteractiveObject* CObjectMng::CreateInteractiveObject(const hkvVec3& position,
                                                         uint32_t interactionId)
 {
     if (CInteractiveObject* existing = GetInteractiveObject(objectId)) return existing;
-    if (!GameTableManager::GetInstance()->FindInteractionObject(interactionId))
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "CreateInteractiveObject>> Wrong interaction ID(%u)", interactionId);
-        return nullptr;
-    }
+    const tb_Interaction_Object* row = GameTableManager::GetInstance()->FindInteractionObject(interactionId);
+    if (!row) return nullptr;
     auto* object = CreateWorldEntity<CInteractiveObject>("CInteractiveObject", position, objectId);
     if (!object) return nullptr;
-    object->InitialObjectInfo(objectId, static_cast<int32_t>(interactionId), "CInteractiveObject");
+    if (row->f2 == kSoulMetryKind)
+    {
+        const std::u16string name = SoulMetryName(interactionId);
+        object->InitialObjectInfo(objectId, static_cast<int32_t>(interactionId), OS::Utf16ToUtf8(name).c_str());
+        object->SetNameW(name.c_str());
+    }
+    else
+        object->InitialObjectInfo(objectId, static_cast<int32_t>(interactionId), "CInteractiveObject");
     AppendEntity(objectId, object);
     return object;
 }

@@ -195,6 +195,7 @@ void CObjectMng::ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& r
             OS::FormatWideTo(name, kSupporterNameCapacity, u"%s(%s)", own.c_str(), helper->name.c_str());
             monster.SetNameW(name);
             level = helper->level;
+            if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->CreateMonsterTarget(monster.GetID(), 1, 0);
             CParty::GetInstance().AddHelperMember(monster);
             CParty::GetInstance().RefreshPartyUI();
         }
@@ -205,7 +206,7 @@ void CObjectMng::ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& r
     monster.SetSectorID(r.sectorId);
     monster.SetMaxSuperArmorGage(r.maxSuperArmor);
     monster.SetCurSuperArmorGage(r.curSuperArmor);
-    monster.m_iStartMotion = r.motion;
+    monster.ChangeMotion(static_cast<MotionType>(r.motion), 1, 1);
     monster.m_fTimerValue = r.timerValue;
     if (r.ownerId != kNoObjectID)
         if (CMover* owner = GetMoverObject(r.ownerId))

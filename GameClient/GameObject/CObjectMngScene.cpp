@@ -37,6 +37,8 @@ void ForceShown(CMoverEx& mover, bool show)
 {
     mover.ForcedComponentParticleVisible(show);
     mover.SetVisiblePlayer(show ? 1 : 0);
+    // Summons still being called follow their summoner.
+    mover.SetSummonsVisibleWhileSummoning(show);
 }
 
 // A world object without a character controller stands on the ground found near it, when there is some.

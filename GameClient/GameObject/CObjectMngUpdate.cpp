@@ -143,8 +143,8 @@ void CObjectMng::RunDestroyRequests()
 void CObjectMng::Update(float frameTime)
 {
     UpdateVisibility(frameTime);
-    UpdateMonsterCells(frameTime);
     RunDestroyRequests();
+    UpdateMonsterCells(frameTime);
     if (!m_listEntityLoader.empty())
     {
         CPlayerDynamicLoading* front = m_listEntityLoader.front();
@@ -175,15 +175,15 @@ void CObjectMng::UpdateMonsterCells(float dt)
     const CGeneral* general = CGeneral::GetInstance();
     if (!general || general->m_iTestClient == 0) return;
     m_fCellUpdateTime += dt;
-    if (m_fCellUpdateTime < kCellUpdateInterval) return;
+    const CPlayer* character = GetMyPlayer();
+    if (m_fCellUpdateTime <= kCellUpdateInterval || !character) return;
     m_fCellUpdateTime = 0.0f;
     CMonsterCellGrid& grid = CMonsterCellGrid::GetInstance();
     grid.Clear();
-    if (const CPlayer* character = GetMyPlayer())
-        grid.Bind(grid.GetCellKey(character->GetPosition()), character->GetID());
+    grid.Bind(grid.GetCellKey(character->GetPosition()), character->GetID());
     for (const auto& [id, monster] : m_mapMonster)
     {
-        if (monster->CheckMoveTick(0))
+        if (monster->IsMoving())
         {
             grid.Unbind(id);
             monster->SetCellID(CMonsterCellGrid::kNoCell);

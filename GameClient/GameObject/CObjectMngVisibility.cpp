@@ -7,8 +7,11 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/UI/Widgets/MoverPreviewComponent.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisFrustum_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -74,10 +77,17 @@ std::vector<CMoverEx*> CObjectMng::CollectVisibilityCandidates() const
     return candidates;
 }
 
-void CObjectMng::UpdateVisibility(float dt)
+// An operator, a cut-scene, the win pose and a character preview each keep everything as it is shown.
+bool CObjectMng::IsVisibilityFrozen() const
 {
     const CMyPlayer* me = GetMyPlayer();
-    if (me && (me->m_permissionLevel > 0 || me->IsPlayingWinPose())) return;
+    if (me && (me->m_permissionLevel > 0 || me->IsPlayingWinPose())) return true;
+    return g_Process.IsCutScenePlaying() || MoverPreviewComponent::GetLivePreviewCount() > 0;
+}
+
+void CObjectMng::UpdateVisibility(float dt)
+{
+    if (IsVisibilityFrozen()) return;
     SystemOption& options = SystemOption::GetInstance();
     const int32_t objectOption = options.GetObjectVisibility();
     m_fVisibilityTimer += dt;
@@ -127,7 +137,7 @@ void CObjectMng::UpdateVisibility(float dt)
         if (candidate->IsStatus(OBJ_STATUS_VIEW_LIMIT)) continue;
         candidate->SetStatus(OBJ_STATUS_VIEW_LIMIT);
         candidate->SetVisiblePlayer(0);
-        candidate->ClearActionBuffer();
+        candidate->CancelPendingActions();
     }
     counts.shown = shown;
     RunParticlePass(candidates, ByOption(kParticleLimits, options.GetParticleVisibility()));
@@ -165,16 +175,25 @@ void CObjectMng::ProcessPendingPlayers(float dt)
             own.base.name = player->GetNameW();
             const hkvVec3& p = player->GetPosition();
             own.position.position = {p.x, p.y, p.z};
+            if (const STCharInfoEx* record = player->GetCharInfo()) own.league = record->league;
             candidates.push_back(own);
         }
     if (candidates.empty()) return;
     candidates.sort(DistanceLess{*character});
     const uint32_t myId = character->GetID();
     const CParty& party = CParty::GetInstance();
-    GroupFirst(candidates, [&](const STCharInfoEx& r) { return party.IsPartyMember(r.charId, myId); });
-    m_bFriendCandidate = false;
-    m_bPartyCandidate = std::any_of(candidates.begin(), candidates.end(),
-                                    [&](const STCharInfoEx& r) { return party.IsPartyMember(r.charId, myId); });
+    const CCommunityManager& community = CCommunityManager::GetInstance();
+    const STCharInfoEx* myRecord = character->GetCharInfo();
+    const int32_t myLeague = myRecord ? myRecord->league.leagueId : 0;
+    const auto inLeague = [&](const STCharInfoEx& r) { return myLeague != 0 && r.league.leagueId == myLeague; };
+    const auto isFriend = [&](const STCharInfoEx& r) { return community.IsFriend(r.charId); };
+    const auto inParty = [&](const STCharInfoEx& r) { return party.IsPartyMember(r.charId, myId) != 0; };
+    // Each pass moves its group to the front: party members end first, then friends, then league members.
+    GroupFirst(candidates, inLeague);
+    GroupFirst(candidates, isFriend);
+    GroupFirst(candidates, inParty);
+    m_bFriendCandidate = std::any_of(candidates.begin(), candidates.end(), isFriend);
+    m_bPartyCandidate = std::any_of(candidates.begin(), candidates.end(), inParty);
     const size_t limit = ByOption(kCreatedPlayerLimits, SystemOption::GetInstance().GetObjectVisibility());
     std::vector<STCharInfoEx> create;
     std::vector<uint32_t> remove;
@@ -227,7 +246,12 @@ void CObjectMng::RunTransportBoardings(float dt)
     std::erase_if(m_vecTransportBoarding,
                   [&](const std::unique_ptr<TransportBoarding>& entry)
                   {
-                      if (GetPlayer(entry->playerId)) return true;
+                      if (CPlayer* player = GetPlayer(entry->playerId))
+                      {
+                          // The ride has gone on for as long as the player waited to be made.
+                          player->TakeTransport(entry->transportId, entry->seconds);
+                          return true;
+                      }
                       entry->seconds += dt;
                       return false;
                   });

@@ -9,6 +9,7 @@
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/TextConvert.h"
@@ -80,7 +81,8 @@ CPlayer::~CPlayer() = default;
 
 void CPlayer::InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t classId)
 {
-    InitialObjectInfo(objectId, classId, OS::Utf16ToUtf8(name).c_str());
+    // A player's row id is the one of its class's character row.
+    InitialObjectInfo(objectId, classId * tb_Character_Info::kClassRowStep, OS::Utf16ToUtf8(name).c_str());
     m_classId = classId;
 }
 

@@ -79,13 +79,20 @@ protected:
     void TearDown() override
     {
         CLogicCamera_cl::RemoveMainCamera();
-        objects.DestroyPlayer(kLocalPlayerId);
+        RemoveFollowed();
         Vision::Game.FreeRemovedEntities();
         context->SetSize(0, 0);
         context->SetFOV(90.0f, 0.0f);
         ResetEngineCamera();
         GetSceneEnvironment() = SceneEnvironment{};
         GeneralTesting::UseInstance(nullptr);
+    }
+
+    // The local player, or the other player under its id; only its own removal takes the local player.
+    void RemoveFollowed()
+    {
+        objects.DestroyMyPlayer();
+        objects.DestroyPlayer(kLocalPlayerId);
     }
 
     void ResetEngineCamera() const
@@ -98,7 +105,7 @@ protected:
     // local player itself, or another player of that id when there is no local player.
     void UseLocalPlayer(bool present)
     {
-        objects.DestroyPlayer(kLocalPlayerId);
+        RemoveFollowed();
         followed = objects.CreatePlayer(kFollowed, "me", 3, kLocalPlayerId, present, 0).GetPtr();
     }
 

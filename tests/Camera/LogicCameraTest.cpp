@@ -236,7 +236,7 @@ TEST_F(LogicCameraTest, AFollowedCharacterThatIsGoneLeavesTheCameraStanding)
     camera->SetFollowTarget(followed, 0, true);
     lookAt->Update(kFrame);
     const hkvVec3 eye = camera->m_vEyePos;
-    objects.DestroyPlayer(Testing::kLocalPlayerId);
+    objects.DestroyMyPlayer();
     followed = nullptr;
     EXPECT_EQ(lookAt->GetFollowTarget(), nullptr);
     lookAt->Update(kFrame);

@@ -138,4 +138,24 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
         for (const std::string& line : console.lines)
             std::printf("%s\n", line.c_str());
 }
+// A creature far ahead of the follow camera, which the intro camera loses from view, is neither hidden nor shown
+// by the visibility limit while the intro plays: the limit's pass waits for the cut-scene's end.
+TEST(CutSceneRoadTest, WhileTheIntroPlaysTheVisibilityLimitHidesNothing)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\nTestScene=10004\r\n");
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/cutscene.txt"));
+    const ConsoleLines console(result);
+    ExpectExit(result, 0);
+    const size_t start = console.Find("cutscene start Cutscene/CinemaField_Intro.cut");
+    const size_t end = console.Find("cutscene end Cutscene/CinemaField_Intro.cut");
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(console.Find("UpdateVisibility>> ", start), console.Find("UpdateVisibility>> ", end))
+        << "no pass between the intro's start and its end";
+    if (::testing::Test::HasFailure())
+        for (const std::string& line : console.lines)
+            std::printf("%s\n", line.c_str());
+}
 } // namespace

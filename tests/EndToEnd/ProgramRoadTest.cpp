@@ -2,11 +2,11 @@
 // test-client mode goes from the intro to the test world with the test character; online, against the
 // protocol peer, the player logs in, chooses a server, creates and selects a character, enters the world and
 // quits from it.
-#include "GameClient/System/ProgramHooks.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/System/ProgramHooks.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
@@ -86,7 +86,8 @@ TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheT
     EXPECT_EQ(UnboundHooksThatDoNotWait(result), Names{});
 }
 
-TEST(ProgramRoadTest, OfflineWithTestDeathTheLocalPlayerDiesTheRevivalBoxOffersThePaidRevivalAndThePlayerRevives)
+// The player waits eight seconds in the revival box, long after the dead body's fade: the local player stays.
+TEST(ProgramRoadTest, OfflineWithTestDeathTheLocalPlayerDiesWaitsInTheRevivalBoxAndRevives)
 {
     Testing::SampleClient client;
     client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
@@ -292,6 +293,27 @@ TEST_F(OnlineMazeServerRoadTest, TheServerPutsThePlayerOnAPublicTransportThatCar
     EXPECT_LE(underWay, 600.0f) << "never past the path's end";
     EXPECT_TRUE(Contains(result, "view(terrain 2, object 2)"))
         << "the ride sees terrain and objects at level 2; leaving gave the options' own level 1 back";
+}
+
+TEST_F(OnlineMazeServerRoadTest, AnotherPlayerPutOnATransportBeforeSheIsMadeRidesItOnceSheIsMade)
+{
+    // Once the maze has loaded the server shows Wren and at once puts her on the ferry: she is still waiting to be
+    // made.
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(4, 17, Testing::PeerRecord(Testing::LoginRoad::OtherPlayer()));
+                       to.Send(5, 22,
+                               Testing::PeerFields().U32(Testing::LoginRoad::kOtherPlayerId).U16(kFerryLine).U32(0).F32(
+                                   0.5f));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/transport-other.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Console(result);
+    EXPECT_LT(text.find("receive_eSUB_CMD_MOVE_TRANSPORT_TAKE : 1"), text.find("CreatePlayer>> 77(Wren)"))
+        << "the boarding came before her";
+    EXPECT_TRUE(Contains(result, "Transport>> player(77) on(1) path time(")) << "she rides the ferry";
 }
 
 TEST_F(OnlineMazeServerRoadTest, TheServersDeathReportOpensTheRevivalBoxWithTheCharactersOwnAllowance)

@@ -11,12 +11,15 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisParticle.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VEventObject.h"
 #include "tests/GameObject/CombatFixture.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TableFiles.h"
+
+#include "Platform/Engine/VisTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -366,6 +369,112 @@ TEST_F(CombatHitTest, AnInteractionWithoutTimeOrObjectDoesNotStart)
     mover->m_sMotion = eMotion_Run;
     mover->CancelInteraction();
     EXPECT_TRUE(mover->motions.empty());
+}
+
+// One think of the character with the frame's time.
+void ThinkFor(CMoverEx& mover, float dt)
+{
+    Vision::GetTimer()->SetTimeDifference(dt);
+    mover.ThinkFunction();
+    Vision::GetTimer()->SetTimeDifference(0.0f);
+}
+
+TEST_F(CombatHitTest, ATimedInteractionFinishesByItselfWhenItsTimeHasRunOut)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_PLAYER);
+    VEventObject object;
+    object.m_id = 9;
+    mover->StartInteraction(1.5f, &object, 1);
+    ThinkFor(*mover, 1.0f);
+    EXPECT_FLOAT_EQ(mover->m_fInteractionTime, 0.5f);
+    EXPECT_EQ(mover->GetInteractionObjectID(), 9u);
+    ThinkFor(*mover, 1.0f);
+    EXPECT_EQ(mover->m_fInteractionTime, 0.0f);
+    EXPECT_EQ(mover->GetInteractionObjectID(), 0u) << "finished";
+    EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_InteractionStart, eMotion_InteractionEnd}));
+}
+
+TEST_F(CombatHitTest, TheBreakLoopEndsWithItsEndMotionAndARecordCardGoesWithItsTime)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->m_bSABreakLooping = 1;
+    mover->m_bSABreakStarted = 1;
+    mover->m_fSABreakLoopRemain = 0.5f;
+    tb_Akashic_Records card;
+    mover->m_pAkashicData = &card;
+    mover->m_fAkashicTime = 0.5f;
+    ThinkFor(*mover, 0.25f);
+    EXPECT_EQ(mover->m_bSABreakLooping, 1);
+    EXPECT_EQ(mover->m_pAkashicData, &card);
+    ThinkFor(*mover, 0.25f);
+    EXPECT_EQ(mover->m_bSABreakLooping, 0);
+    EXPECT_EQ(mover->m_bSABreakStarted, 0);
+    EXPECT_EQ(mover->m_fSABreakLoopRemain, 0.0f);
+    EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_SABreakEnd}));
+    EXPECT_EQ(mover->m_pAkashicData, nullptr) << "the card's data goes when its time has run out";
+}
+
+TEST_F(CombatHitTest, InTheLocalSimulationAWaitingPhaseChangePlaysItsMotionWhenItsTimeComes)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->RegisterAnimInfo(eMotion_Stun, 0, "Phase2_Roar", 0);
+    mover->m_strPendingMotionAnim = "Phase2_Roar";
+    mover->m_fPendingMotionTime = 0.3f;
+    ThinkFor(*mover, 0.2f);
+    EXPECT_TRUE(mover->motions.empty());
+    ThinkFor(*mover, 0.2f);
+    EXPECT_EQ(mover->m_fPendingMotionTime, 0.0f);
+    EXPECT_EQ(mover->m_sSpecialHitMotion, eMotion_Stun);
+    EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_Stun}));
+}
+
+TEST_F(CombatHitTest, ADelayedDeathIsCarriedOutWhenItsDelayHasRunOut)
+{
+    Load({});
+    struct Case
+    {
+        bool flying;
+        bool hitDown;
+        MotionType motion;
+    } kCases[] = {{false, false, eMotion_DeathStand}, {false, true, eMotion_DeathDown}, {true, false, -1}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.motion);
+        auto mover = Character(TYPE_OBJ_PLAYER);
+        mover->SetStatus(OBJ_STATUS_DEATH);
+        mover->m_iDieType = 1;
+        mover->m_fDeathDelay = 1.0f;
+        mover->m_fDeathDelayLimit = 5.0f;
+        mover->SetFlying(c.flying);
+        mover->SetHitDown(c.hitDown);
+        ThinkFor(*mover, 0.5f);
+        EXPECT_FLOAT_EQ(mover->m_fDeathDelay, 0.5f) << "the delay runs";
+        ThinkFor(*mover, 0.6f);
+        EXPECT_EQ(mover->m_fDeathDelay, 0.0f);
+        EXPECT_EQ(mover->m_fDeathDelayLimit, 0.0f);
+        EXPECT_EQ(mover->m_iDieType, 0);
+        if (c.flying)
+            EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_DIE)) << "in the air the character is simply dead";
+        else
+            EXPECT_NE(std::find(mover->motions.begin(), mover->motions.end(), c.motion), mover->motions.end());
+    }
+}
+
+TEST_F(CombatHitTest, TheEndOfTheInvincibleTimeEndsThePlugInActorsInvincibilityToo)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->m_bInvincible = 1;
+    mover->m_fInvincibleTime = 0.2f;
+    mover->SetInvincibleActor(1);
+    Vision::GetTimer()->SetTimeDifference(0.3f);
+    mover->PreThinkFunction();
+    Vision::GetTimer()->SetTimeDifference(0.0f);
+    EXPECT_EQ(mover->m_bInvincible, 0);
+    EXPECT_FALSE(mover->IsInvincibleActor());
 }
 
 TEST_F(CombatHitTest, AHitHeightIsHeldInsideTheBody)

@@ -1,19 +1,23 @@
 // Creating and filing objects: what AppendEntity files and tells the scene script, the monsters the server
 // announces in monster-info records, players, monsters and NPCs from their rows, monster changes, drops and
 // the stall nearby.
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ParticleEffects.h"
 #include "GameClient/System/Testing.h"
@@ -24,6 +28,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
@@ -46,6 +51,9 @@ constexpr uint32_t kAiTable = 120;
 constexpr uint32_t kChangedIntoTable = 130;
 constexpr uint32_t kCreatedNpcTable = 200;
 constexpr uint32_t kNamelessNpcTable = 201;
+constexpr uint32_t kRimLitTable = 140;
+constexpr uint32_t kRimLight = 5;
+constexpr uint16_t kUnderwearPart = 3300;
 
 tb_Monster_script MonsterName(uint32_t id, const std::u16string& name)
 {
@@ -70,6 +78,13 @@ tb_Monster NamedMonster(uint32_t id, uint8_t kind, uint32_t scriptId)
     return row;
 }
 
+tb_Monster RimLitMonster(uint32_t id, uint32_t rimLightId)
+{
+    tb_Monster row = MonsterRow(id);
+    row.rimLightId = rimLightId;
+    return row;
+}
+
 tb_Monster AiMonster(uint32_t id)
 {
     tb_Monster row = MonsterRow(id);
@@ -81,10 +96,38 @@ Testing::CharacterTableRows CreationRows()
 {
     Testing::CharacterTableRows rows;
     rows.monsters = {MonsterRow(kCreatedMonsterTable), NamedMonster(kSupporterTable, 10, 11), AiMonster(kAiTable),
-                     MonsterRow(kChangedIntoTable)};
+                     MonsterRow(kChangedIntoTable), RimLitMonster(kRimLitTable, kRimLight)};
+    tb_Monster_RimLight rimLight;
+    rimLight.id = kRimLight;
+    rimLight.color = {10, 20, 30}; // blue, green, red
+    rimLight.parameter = 0.5f;
+    rows.rimLights = {rimLight};
+    // Interaction 61 is a soul-metry object named by the second pair of soul-metry row 1; 62 is one no row lists.
+    tb_Interaction_Object soulMetry;
+    soulMetry.id = 61;
+    soulMetry.f2 = 1;
+    tb_Interaction_Object unlisted = soulMetry;
+    unlisted.id = 62;
+    rows.interactions = {soulMetry, unlisted};
+    tb_soul_metry metry;
+    metry.id = 1;
+    metry.f10_14 = {60, 61, 0, 0, 0};
+    metry.f15_19 = {700, 701, 0, 0, 0};
+    rows.soulMetries = {metry};
+    tb_soul_metry_string text;
+    text.id = 701;
+    text.text = u"Echo Stone";
+    rows.soulMetryStrings = {text};
     rows.monsterNames = {MonsterName(11, u"Wisp")};
     rows.npcs = {Testing::NpcRow(kCreatedNpcTable), Testing::NpcRow(kNamelessNpcTable, 55)};
     rows.characters = {CharacterRow(1000, u"Warrior"), CharacterRow(2000, u"Mage")};
+    // The Mage's alternative lower part is worn under underwear: its texture is the default items' underwear.
+    rows.characters[1].defaultParts[5] = kUnderwearPart;
+    tb_Character_Parts underwear;
+    underwear.id = kUnderwearPart;
+    underwear.f3 = 2;
+    underwear.textureName = u"Mage_Under";
+    rows.characterParts = {underwear};
     tb_Item gold;
     gold.id = 800000001;
     gold.Item_Classify = 9;
@@ -403,8 +446,92 @@ TEST_F(ObjectCreationTest, InAMazeOfKindFiveAPartyMemberSharesTheCollisionGroupA
     EXPECT_EQ(member->GetCollisionGroup(), 1);
     EXPECT_EQ(stranger->GetCollisionLayer(), 16);
     EXPECT_EQ(stranger->GetCollisionGroup(), 2);
+    // A member of the local player's force shares the group too while the force is active.
+    CForceMgr::GetInstance().SetForce(7, {93});
+    VSmartPtr<CPlayer> forceMember = objects.CreatePlayer(hkvVec3(), "Ranger", 1, 93, false, 0);
+    ASSERT_TRUE(forceMember);
+    EXPECT_EQ(forceMember->GetCollisionGroup(), 1);
+    CForceMgr::GetInstance().SetForce(0, {});
     GameWorldManager::s_currentWorldKind = 0;
     GetWorldTables() = WorldTables{};
+}
+
+TEST_F(ObjectCreationTest, AMonsterWithARimLightRowIsLitByItForAYearInItsColour)
+{
+    CMonster* lit = objects.CreateMonster(hkvVec3(), 141, kRimLitTable, nullptr, nullptr);
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(lit->m_bCustomRimLight, 1);
+    const auto& calls = VGamePlugInSceneManager::GetInstance().GetCharacterEffectCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().kind, 2);
+    EXPECT_EQ(calls.back().characterId, lit->GetUniqueID());
+    EXPECT_FLOAT_EQ(calls.back().valueA, 31536000.0f);
+    EXPECT_FLOAT_EQ(calls.back().valueB, 0.5f);
+    EXPECT_EQ(calls.back().colour, VColorRef(30, 20, 10, 255));
+    CMonster* plain = objects.CreateMonster(hkvVec3(), 142, kCreatedMonsterTable, nullptr, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->m_bCustomRimLight, 0) << "no rim-light id, no rim light";
+}
+
+TEST_F(ObjectCreationTest, AMonsterMadeWhileACutScenePlaysIsHiddenAndOneMadeAfterIsShown)
+{
+    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    g_Process.cutSceneManager->Start("Cut/Missing.cut");
+    ASSERT_TRUE(g_Process.cutSceneManager->IsPlay());
+    CMonster* during = objects.CreateMonster(hkvVec3(), 143, kCreatedMonsterTable, nullptr, nullptr);
+    ASSERT_NE(during, nullptr);
+    EXPECT_EQ(during->GetVisibleBitmask(), 0u);
+    g_Process.cutSceneManager->Clear();
+    g_Process.cutSceneManager.reset();
+    CMonster* after = objects.CreateMonster(hkvVec3(), 144, kCreatedMonsterTable, nullptr, nullptr);
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after->GetVisibleBitmask(), 0u);
+}
+
+TEST_F(ObjectCreationTest, TheSuperArmourBreakKeepsTheDefenceOffForItsTwoMotionsAndTheFiveSecondLoop)
+{
+    CMonster* monster = objects.CreateMonster(hkvVec3(), 145, kCreatedMonsterTable, nullptr, nullptr);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_FLOAT_EQ(monster->m_fSABreakLoopTime, 5.0f) << "no break-table record";
+    // Each break motion is registered with the engine's default sequence length of one second.
+    EXPECT_FLOAT_EQ(monster->m_fSABreakTime, 7.0f);
+}
+
+TEST_F(ObjectCreationTest, AnNpcPlaysItsSpawnMotionAndAPlayerHasItsClassRowIdAndItsDefaultItems)
+{
+    CNpc* npc = objects.CreateNpc(hkvVec3(), 146, kCreatedNpcTable, "Guide");
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->m_sMotion, eMotion_Spawn);
+    VSmartPtr<CPlayer> player = objects.CreatePlayer(hkvVec3(), "Mage", 2, 147, false, 0);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->GetTableID(), 2000);
+    ASSERT_NE(player->GetEquip(), nullptr) << "the default items are equipped at creation";
+    EXPECT_EQ(player->GetEquip()->GetOriginLowerUnderwearTextureName(), "Mage_Under.DDS");
+}
+
+TEST_F(ObjectCreationTest, AnInteractiveObjectOfAnUnknownInteractionIsNotMadeAndNotLogged)
+{
+    EXPECT_EQ(objects.CreateInteractiveObject(hkvVec3(), 150, 9999), nullptr);
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("CreateInteractiveObject"), std::string::npos) << line;
+}
+
+TEST_F(ObjectCreationTest, ASoulMetryObjectIsNamedByTheSoulMetryRowThatListsItsInteraction)
+{
+    CInteractiveObject* named = objects.CreateInteractiveObject(hkvVec3(), 152, 61);
+    CInteractiveObject* nameless = objects.CreateInteractiveObject(hkvVec3(), 153, 62);
+    ASSERT_TRUE(named && nameless);
+    EXPECT_EQ(named->GetName(), "Echo Stone");
+    EXPECT_EQ(nameless->GetName(), "nameless");
+}
+
+TEST_F(ObjectCreationTest, AMonsterTheServerReportsPlaysTheMotionItsRecordNames)
+{
+    STMonsterInOutInfo record = AnnouncedMonsterInfo(151, kCreatedMonsterTable);
+    record.values[2] = eMotion_Idle;
+    CMonster* monster = objects.CreateMonsterFromInfo(record);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->m_sMotion, eMotion_Idle);
 }
 
 TEST_F(ObjectCreationTest, MissingRowsAreLoggedAndAnNpcWithoutANameOrScriptRowIsNamelessByItsScriptId)

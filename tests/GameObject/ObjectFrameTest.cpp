@@ -1,6 +1,9 @@
 // The object manager's frame: the deferred destruction and its waits, the paced queues of NPCs and
 // monsters, the player resource loads and their expiry, the visibility limit and the player-count limit;
 // and the background loaders beneath them (the player's resource sets and the world's loader jobs).
+#include "GameClient/AI/CMonsterCellGrid.h"
+#include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CGameEntityDynamicLoading.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -10,11 +13,15 @@
 #include "GameClient/GameObject/CPlayerDynamicLoading.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
+#include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/Widgets/MoverPreviewComponent.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisAnimSequenceSet_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -44,12 +51,18 @@ constexpr uint32_t kBossTable = 101;
 constexpr uint32_t kDestructibleTable = 102;
 constexpr uint32_t kFrameNpcTable = 200;
 constexpr uint32_t kMyId = 1;
+constexpr uint16_t kPathlessLine = 3;
 
 Testing::CharacterTableRows ObjectFrameRows()
 {
     Testing::CharacterTableRows rows;
     rows.monsters = {MonsterRow(kFrameMonsterTable), MonsterRow(kBossTable, 0, 4), MonsterRow(kDestructibleTable, 1)};
     rows.npcs = {Testing::NpcRow(kFrameNpcTable)};
+    // A transport line without a path: boarding only flies the player without collision.
+    tb_Transport_Info pathless;
+    pathless.id = kPathlessLine;
+    pathless.f10 = u"0";
+    rows.transports = {pathless};
     tb_Character_Info warrior;
     warrior.id = 1000;
     rows.characters = {warrior};
@@ -143,6 +156,29 @@ TEST_F(ObjectFrameTest, AFadingMonsterWaitsForItsFadeAndADestructibleOneForItsBr
     objects.Update(0.01f);
     EXPECT_EQ(objects.GetMonster(10), nullptr);
     EXPECT_EQ(objects.GetMonster(11), nullptr);
+}
+
+TEST_F(ObjectFrameTest, TheMonsterCellGridIsRebuiltOnceMoreThanASecondHasGoneByLeavingMovingMonstersOut)
+{
+    CGeneral::GetInstance()->m_iTestClient = 1;
+    CMonsterCellGrid& grid = CMonsterCellGrid::GetInstance();
+    grid.Clear();
+    CMonster* standing = Monster(130, hkvVec3(300, 0, 0));
+    CMonster* moving = Monster(131, hkvVec3(-300, 0, 0));
+    ASSERT_TRUE(standing && moving);
+    moving->SetMoving(true);
+    moving->SetCellID(5);
+    objects.Update(1.0f);
+    EXPECT_EQ(grid.GetBoundCount(), 0u) << "a second is not more than a second";
+    objects.Update(0.01f);
+    EXPECT_EQ(grid.GetBoundCount(), 2u) << "the local player and the standing monster";
+    EXPECT_EQ(moving->GetCellID(), CMonsterCellGrid::kNoCell) << "a moving monster holds no cell";
+
+    grid.Clear();
+    objects.DestroyMyPlayer();
+    objects.Update(2.0f);
+    EXPECT_EQ(grid.GetBoundCount(), 0u) << "no grid without a local player";
+    CGeneral::GetInstance()->m_iTestClient = 0;
 }
 
 TEST_F(ObjectFrameTest, ARequestForAnUnknownIdIsLoggedAndNothingIsQueued)
@@ -297,6 +333,64 @@ TEST_F(ObjectFrameTest, ABossIsNeverHiddenAndAMonsterOutOfViewIs)
     EXPECT_EQ(boss->GetFrameSkip(), 0.0f);
 }
 
+TEST_F(ObjectFrameTest, WhileACutScenePlaysOrACharacterPreviewExistsTheLimitHidesNothing)
+{
+    CMonster* behind = Monster(310, hkvVec3(0, -50, 0));
+    ASSERT_NE(behind, nullptr);
+    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    g_Process.cutSceneManager->Start("Cut/Missing.cut");
+    ASSERT_TRUE(g_Process.cutSceneManager->IsPlay());
+    VisibilityPass();
+    EXPECT_FALSE(Hidden(behind)) << "the cut-scene keeps what is shown";
+    g_Process.cutSceneManager->Clear();
+    g_Process.cutSceneManager.reset();
+    {
+        MoverPreviewComponent preview(0, 0);
+        VisibilityPass();
+        EXPECT_FALSE(Hidden(behind)) << "a character preview keeps it too";
+    }
+    VisibilityPass();
+    EXPECT_TRUE(Hidden(behind));
+}
+
+TEST_F(ObjectFrameTest, ForcedVisibilityOfTheLocalPlayerTakesTheSummonsItIsStillCalling)
+{
+    CPlayer* me = objects.GetMyPlayer();
+    ASSERT_NE(me, nullptr);
+    CMonster* summon = Monster(320, hkvVec3(0, 100, 0));
+    ASSERT_NE(summon, nullptr);
+    me->m_mapSummons[1] = 320;
+    tagACTION_BUFFER calling;
+    calling.nKind = ACT_SUMMON_MONSTER;
+    calling.fDelay = 5.0f;
+    ASSERT_TRUE(me->GetActionBuffer().Append(calling));
+    objects.SetMyPlayerParticlesVisible(false);
+    EXPECT_EQ(summon->GetVisibleBitmask(), 0u) << "the summon goes with its summoner";
+    objects.SetMyPlayerParticlesVisible(true);
+    EXPECT_NE(summon->GetVisibleBitmask(), 0u);
+    me->m_mapSummons.clear();
+}
+
+TEST_F(ObjectFrameTest, HidingACharacterCancelsItsPendingActionsButKeepsAQueuedDeath)
+{
+    constexpr uint8_t kDeathKind = 23;
+    constexpr uint8_t kPlainKind = 2;
+    CMonster* behind = Monster(311, hkvVec3(0, -50, 0));
+    ASSERT_NE(behind, nullptr);
+    for (const uint8_t kind : {kDeathKind, kPlainKind})
+    {
+        tagACTION_BUFFER entry;
+        entry.nKind = kind;
+        entry.fDelay = 5.0f;
+        ASSERT_TRUE(behind->GetActionBuffer().Append(entry));
+    }
+    VisibilityPass();
+    ASSERT_TRUE(Hidden(behind));
+    uint8_t position = 0;
+    EXPECT_NE(behind->GetActionBuffer().FindKind(kDeathKind, position), nullptr) << "the death still comes";
+    EXPECT_EQ(behind->GetActionBuffer().FindKind(kPlainKind, position), nullptr);
+}
+
 TEST_F(ObjectFrameTest, FarDrawnCandidatesSkipFramesAndOnlyTheNearestShowParticles)
 {
     CMonster* near = Monster(400, hkvVec3(0, 500, 0));
@@ -340,16 +434,37 @@ TEST_F(ObjectFrameTest, SixtyPlayersAroundMakeFifteenObjectsAndOnlyFarRanksAreQu
     EXPECT_TRUE(objects.IsPendingPlayer(2025)) << "and waits in the queue again";
 }
 
+TEST_F(ObjectFrameTest, AFriendFartherAwayIsMadeBeforeAStrangerNearBy)
+{
+    constexpr uint32_t kStranger = 40;
+    constexpr uint32_t kFriend = 41;
+    CCommunityManager::GetInstance().SetFriend(kFriend, true);
+    objects.AddPendingPlayer(PlayerInfo(kStranger, 100.0f));
+    objects.AddPendingPlayer(PlayerInfo(kFriend, 900.0f));
+    objects.ProcessPendingPlayers(1.0f);
+    EXPECT_NE(objects.GetPlayer(kFriend), nullptr);
+    EXPECT_EQ(objects.GetPlayer(kStranger), nullptr) << "one player a second, the friend first";
+    EXPECT_TRUE(objects.HasFriendCandidate());
+    CCommunityManager::GetInstance().SetFriend(kFriend, false);
+}
+
 TEST_F(ObjectFrameTest, ATransportBoardingWaitsOnlyForAPendingPlayer)
 {
     objects.AddTransportBoarding(5, 3, 1.0f);
     EXPECT_EQ(objects.GetTransportBoardingCount(), 0u);
     objects.AddPendingPlayer(PlayerInfo(5, 100));
-    objects.AddTransportBoarding(5, 3, 1.0f);
+    objects.AddTransportBoarding(5, kPathlessLine, 1.0f);
     EXPECT_EQ(objects.GetTransportBoardingCount(), 1u);
     objects.ProcessPendingPlayers(1.0f);
-    EXPECT_NE(objects.GetPlayer(5u), nullptr);
+    CPlayer* boarded = objects.GetPlayer(5u);
+    ASSERT_NE(boarded, nullptr);
     EXPECT_EQ(objects.GetTransportBoardingCount(), 0u);
+    EXPECT_TRUE(boarded->IsOnTransport()) << "the player made later rides the transport it boarded";
+
+    objects.AddPendingPlayer(PlayerInfo(6, 100));
+    objects.AddTransportBoarding(6, kPathlessLine, 0.0f);
+    objects.DestroyAllPlayer(true);
+    EXPECT_EQ(objects.GetTransportBoardingCount(), 0u) << "the world's players went, their boardings too";
 }
 
 // ---- background loaders ----

@@ -1,6 +1,7 @@
 // The object manager's registry: filing and finding by id and name, removals one by one and kind by kind,
 // the world clearings, the deferred destruction through the plug-in's removal, the small registries, the
 // proximity queries and the console's object lists.
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
@@ -107,8 +108,8 @@ TEST_F(ObjectManagerTest, WithoutALocalPlayerTheIdIsNone)
 }
 
 // The local player is one player entity of its own engine class, held apart from the other players, found as a
-// player by its id, and removed through the deferred destruction like any other object.
-TEST_F(ObjectManagerTest, TheLocalPlayerIsOnePlayerEntityHeldApartAndRemovedThroughTheDeferredDestruction)
+// player by its id; the deferred destruction leaves it, and only its own removal takes it.
+TEST_F(ObjectManagerTest, TheLocalPlayerIsOnePlayerEntityHeldApartThatOnlyItsOwnRemovalTakes)
 {
     const VType* type = VType::FindType("CMyPlayer");
     ASSERT_NE(type, nullptr);
@@ -130,8 +131,9 @@ TEST_F(ObjectManagerTest, TheLocalPlayerIsOnePlayerEntityHeldApartAndRemovedThro
     VFmodManager::GlobalManager().SetListenerObject(player->GetListenerObject());
 
     objects.AddDestoryObject(44);
-    EXPECT_NE(objects.GetMyPlayer(), nullptr) << "the removal waits for the frame update";
     objects.Update(0.1f);
+    EXPECT_EQ(objects.GetMyPlayer(), player) << "the deferred destruction removes other players only";
+    objects.DestroyMyPlayer();
     EXPECT_EQ(objects.GetMyPlayer(), nullptr);
     EXPECT_EQ(objects.GetMyPlayerID(), kNoObjectID);
     EXPECT_EQ(Vision::Game.GetEntityCount(), entities);
@@ -198,6 +200,51 @@ TEST_F(ObjectManagerTest, DestroyingAnIdThatIsOnlyPendingForgetsItAndAnswersFals
     objects.AddPendingMonster(PendingMonster(23));
     EXPECT_FALSE(objects.DestroyMonster(23));
     EXPECT_EQ(objects.GetPendingMonsterCount(), 0u);
+}
+
+TEST_F(ObjectManagerTest, DestroyPlayerNeverRemovesTheLocalPlayerNotEvenThroughTheDeferredDestruction)
+{
+    objects.CreateStandAlonePlayer(hkvVec3(), "Me");
+    const uint32_t myId = objects.GetMyPlayerID();
+    EXPECT_FALSE(objects.DestroyPlayer(myId)) << "the local player is not in the map of the others";
+    ASSERT_NE(objects.GetMyPlayer(), nullptr);
+
+    // A dead local player whose fade has run out asks to be destroyed; it stays for its revival.
+    objects.AddDestoryObject(myId);
+    objects.Update(0.1f);
+    EXPECT_NE(objects.GetMyPlayer(), nullptr);
+    EXPECT_EQ(objects.GetMyPlayerID(), myId);
+    objects.DestroyMyPlayer();
+    EXPECT_EQ(objects.GetMyPlayerID(), kNoObjectID);
+}
+
+TEST_F(ObjectManagerTest, RemovingAPlayerOrAMonsterOneByOneOrKindByKindMakesTheSkillListForgetIt)
+{
+    CMySkillList& skills = CMySkillList::GetInstance();
+    const auto trapOf = [&](uint32_t attacker)
+    {
+        auto trap = std::make_unique<PendingTrapJudgment>();
+        trap->nAttackerId = attacker;
+        skills.m_vecPendingTrap.push_back(std::move(trap));
+        return skills.m_vecPendingTrap.back().get();
+    };
+    AddMonster(80);
+    objects.CreateOutGamePlayer(hkvVec3(), u"Other", 1, 81);
+    AddMonster(82);
+    objects.CreateOutGamePlayer(hkvVec3(), u"Another", 1, 83);
+    const PendingTrapJudgment* monsterTrap = trapOf(80);
+    const PendingTrapJudgment* playerTrap = trapOf(81);
+    const PendingTrapJudgment* walkedMonsterTrap = trapOf(82);
+    const PendingTrapJudgment* walkedPlayerTrap = trapOf(83);
+    EXPECT_TRUE(objects.DestroyMonster(80));
+    EXPECT_TRUE(objects.DestroyPlayer(81));
+    EXPECT_EQ(monsterTrap->nAttackerId, kNoObjectID);
+    EXPECT_EQ(playerTrap->nAttackerId, kNoObjectID);
+    objects.DestroyAllMonster();
+    objects.DestroyAllPlayer(true);
+    EXPECT_EQ(walkedMonsterTrap->nAttackerId, kNoObjectID);
+    EXPECT_EQ(walkedPlayerTrap->nAttackerId, kNoObjectID);
+    skills.ReleaseAll();
 }
 
 TEST_F(ObjectManagerTest, AChannelChangeOutsideAMazeKeepsMonstersAndTheLocalPlayer)

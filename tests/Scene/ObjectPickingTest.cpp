@@ -124,6 +124,9 @@ protected:
                                      NpcRecord(kSilentNpc, 0, 0)});
         // Every NPC needs the parts row its record names.
         Testing::WriteTable<tb_NPC_Parts>(root, "tb_NPC_Parts", {tb_NPC_Parts{}});
+        tb_Character_Info warrior;
+        warrior.id = 1000;
+        Testing::WriteTable<tb_Character_Info>(root, "tb_Character_Info", {warrior});
         tb_Interaction_Object hidden = InteractionRecord(kHiddenInteraction, 3, 0);
         hidden.f10_12[1] = 1;
         Testing::WriteTable<tb_Interaction_Object>(
@@ -441,6 +444,13 @@ TEST_F(ObjectPickingTest, LettingGoOfAGaugeTellsTheServerByKindOfObject)
         EXPECT_EQ(player->GetInteractionObjectID(), 0u);
     }
     EXPECT_EQ(CountRequests(17, 121) + CountRequests(37, 2), 2u) << "one release each";
+}
+
+TEST_F(ObjectPickingTest, AnotherPlayerMadeInTheWorldAsksForItsSpecialOptions)
+{
+    ASSERT_TRUE(objects->CreatePlayer(hkvVec3(), "Wren", 1, 310, false, 0));
+    ASSERT_EQ(CountRequests(3, 71), 1u);
+    EXPECT_EQ(peer.ReceivedOf(3, 71).front().Reader().U32(), 310u);
 }
 
 TEST_F(ObjectPickingTest, AnInteractionTheManagerRefusesOpensThePopupAndSendsNothing)

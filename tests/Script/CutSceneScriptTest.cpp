@@ -107,7 +107,7 @@ protected:
         Vision::GetTimer()->SetFrozen(false);
         Vision::GetTimer()->SetTimeDifference(0.0f);
         CParty::GetInstance().DeleteParty();
-        objects->DestroyPlayer(kLocalPlayerId);
+        objects->DestroyMyPlayer();
         ScriptTestFixture::TearDown();
         g_Process.cutSceneManager.reset();
         Vision::File.RemoveDataDirectory(root.Path());

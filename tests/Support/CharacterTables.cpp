@@ -111,6 +111,10 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Combo_Buff", rows.comboBuffs);
     WriteTable(m_root, "tb_Gesture", rows.gestures);
     WriteTable(m_root, "tb_Monster_Broken_Parts", rows.brokenParts);
+    WriteTable(m_root, "tb_Monster_RimLight", rows.rimLights);
+    WriteTable(m_root, "tb_Interaction_Object", rows.interactions);
+    WriteTable(m_root, "tb_soul_metry", rows.soulMetries);
+    WriteTable(m_root, "tb_soul_metry_string", rows.soulMetryStrings);
     WriteTable(m_root, "tb_Transport_Info", rows.transports);
     WriteTable(m_root, "tb_Option_String", rows.optionStrings);
     WriteTable(m_root, "tb_Title_Info", rows.titles);

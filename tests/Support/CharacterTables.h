@@ -55,6 +55,10 @@ struct CharacterTableRows
     std::vector<tb_Combo_Buff> comboBuffs{};
     std::vector<tb_Gesture> gestures{};
     std::vector<tb_Monster_Broken_Parts> brokenParts{};
+    std::vector<tb_Monster_RimLight> rimLights{};
+    std::vector<tb_Interaction_Object> interactions{};
+    std::vector<tb_soul_metry> soulMetries{};
+    std::vector<tb_soul_metry_string> soulMetryStrings{};
     std::vector<tb_Transport_Info> transports{};
     std::vector<tb_Option_String> optionStrings{};
     std::vector<tb_Title_Info> titles{};

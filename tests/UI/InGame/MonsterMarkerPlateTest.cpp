@@ -1,10 +1,13 @@
 // The marker plate over a monster: made once at its head height + 50 and shown with the marker type asked for,
-// carried from the start by monsters of kind 6, and gone when the monster dies or leaves.
+// carried from the start by monsters of kind 6, and gone when the monster dies or leaves; a friend's supporter
+// comes with its target plate.
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MotionType.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "tests/Support/CharacterTables.h"
@@ -17,6 +20,7 @@ namespace
 constexpr uint32_t kPlainMonster = 610;
 constexpr uint32_t kKind6Monster = 611;
 constexpr uint32_t kKind8Monster = 612;
+constexpr uint32_t kSupporterMonster = 613;
 constexpr uint16_t kHeadHeight = 120;
 
 tb_Monster MarkedRow(uint32_t id, uint8_t kind)
@@ -48,6 +52,8 @@ protected:
     }
     void TearDown() override
     {
+        CHelperDatacontroller::GetInstance().ClearFriendHelpers();
+        CParty::GetInstance().DeleteParty();
         objects.DeleteAll();
         InGamePanelFixture::TearDown();
     }
@@ -59,7 +65,8 @@ protected:
     }
 
     const Testing::CharacterTables tables{
-        {.monsters = {MarkedRow(kPlainMonster, 0), MarkedRow(kKind6Monster, 6), MarkedRow(kKind8Monster, 8)}}};
+        {.monsters = {MarkedRow(kPlainMonster, 0), MarkedRow(kKind6Monster, 6), MarkedRow(kKind8Monster, 8),
+                      MarkedRow(kSupporterMonster, 10)}}};
     CObjectMng objects;
     HeadUpDisplay_cl* hud = nullptr;
 };
@@ -113,5 +120,13 @@ TEST_F(MonsterMarkerPlateTest, TheMarkerGoesWhenTheMonsterDiesOrLeavesTheWorld)
     leaving->DeInitFunction();
     EXPECT_EQ(hud->FindMonsterHeadUpDisplay(75), nullptr);
     EXPECT_EQ(hud->FindHeadUpDisplay(75, 3), nullptr) << "its plates of both lists go";
+}
+TEST_F(MonsterMarkerPlateTest, AFriendsSupporterGetsItsTargetPlateAndAStrangersDoesNot)
+{
+    CHelperDatacontroller::GetInstance().SetFriendHelper({74, 20, u"Ria"});
+    ASSERT_NE(objects.CreateMonsterFromInfo(MarkedMonsterInfo(74, kSupporterMonster)), nullptr);
+    ASSERT_NE(objects.CreateMonsterFromInfo(MarkedMonsterInfo(75, kSupporterMonster)), nullptr);
+    EXPECT_TRUE(hud->HasMonsterTarget(74));
+    EXPECT_FALSE(hud->HasMonsterTarget(75));
 }
 } // namespace
