@@ -137,7 +137,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     player->SetNation(fields.nation);
     const CharacterFiles files = FilesFor(fields.resourceName, g_nActionDataSet);
     AddCharacterComponents(*player, files);
-    player->GetComponentOfType<AnimationTriggerDetectorComponent>()->LoadJumpData("Character\\ActionData\\PC_Jump.jdf");
+    player->GetComponentOfType<AnimationTriggerDetectorComponent>()->LoadJumpData(kPlayerJumpData);
     if (!localPlayer)
         for (int32_t slot = 1; slot <= 6; ++slot)
             player->ShowBaseItem(slot, false);

@@ -130,5 +130,12 @@ TEST(PresentationRoadTest, AQueuedBuffComesAndGoesAndMessagesGiveABodyASoundAndM
     EXPECT_NE(lured->find("forced(lure) input(0)"), std::string::npos) << *lured;
     EXPECT_NE(states.back().find("buffs() pending(0)"), std::string::npos) << states.back();
     EXPECT_NE(states.back().find("forced(none) input(1)"), std::string::npos) << "the lure has let go\n" << console;
+
+    const auto invincible = std::find_if(lured, states.end(), [](const std::string& state)
+                                         { return state.rfind("buffs(513:", 0) == 0; });
+    ASSERT_NE(invincible, states.end()) << "the invincibility is applied once its delay has run out\n" << console;
+    EXPECT_NE(invincible->find("defence(3)"), std::string::npos) << *invincible;
+    EXPECT_NE(states.back().find("defence(0)"), std::string::npos)
+        << "after the invincibility the stand's own defence type\n" << console;
 }
 } // namespace

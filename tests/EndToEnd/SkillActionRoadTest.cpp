@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -55,7 +56,7 @@ TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTrigger
     const int32_t judgment = at("ActionBuffer>> skill(5003) kind(1)");
     EXPECT_GT(judgment, end) << "the end's attack judgment runs while the end plays";
     EXPECT_LT(judgment, ended);
-    const int32_t scopeHit = at("ProcessMoverAttackJudgment>> skill(5003) judgment(1) targets(3) trap(0)");
+    const int32_t scopeHit = at("ProcessMoverAttackJudgment>> skill(5003) judgment(151) targets(3) trap(0)");
     EXPECT_EQ(scopeHit, judgment + 1) << "the judgment's scope reports the characters around it at once";
     const int32_t stand = at("SkillAction>> skill(5003) sequence(B_Stand)");
     EXPECT_GT(stand, end) << "after the end the character stands with its weapon drawn";
@@ -67,6 +68,48 @@ TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTrigger
     const size_t back = console.find("[player] GameContainer: SetCrossHairType(0)", look);
     EXPECT_NE(back, std::string::npos) << "the default look after the skill";
     EXPECT_NE(console.find("[player] GameContainer: SetCrossMouseImage(0)", look), std::string::npos);
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+
+// The logged "MoverEffectState" lines, in order.
+std::vector<std::string> EffectStates(const std::string& console)
+{
+    std::vector<std::string> states;
+    const std::regex pattern(R"(MoverEffectState>> [^\r\n]*)");
+    for (auto it = std::sregex_iterator(console.begin(), console.end(), pattern); it != std::sregex_iterator(); ++it)
+        states.push_back(it->str());
+    return states;
+}
+
+TEST(SkillActionRoadTest, TheMazesActionDataPlaysAndTheBonusOfAHeldSlowMotionWindowEndsWithTheSkill)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/skillaction-slow.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    const std::vector<std::string> states = EffectStates(console);
+    ASSERT_EQ(states.size(), 3u) << console;
+    EXPECT_NE(states[0].find("actions(Character\\ActionData\\Warrior.adf)"), std::string::npos)
+        << "the test world is a maze: " << states[0];
+    EXPECT_EQ(states[1].find("slow bonus(0.00)"), std::string::npos) << "the held window earned a bonus: " << states[1];
+    EXPECT_NE(states[2].find("slow bonus(0.00)"), std::string::npos) << "which ended with the skill: " << states[2];
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+
+TEST(SkillActionRoadTest, ACharacterThatDiesInItsSkillNoLongerDeliversTheSkillsQueuedJudgment)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nTestDeath=1\r\nNormalLogShowLv=2\r\n");
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/skillaction-death.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    const std::vector<std::string> lines = SkillActionLines(console);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "SkillAction>> skill(5003) sequence(SkillRoad_End)"), lines.end());
+    EXPECT_NE(console.find("TestDeath>> died"), std::string::npos);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "ActionBuffer>> skill(5003) kind(1)"), lines.end())
+        << "the end stage's judgment went with the death";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 } // namespace
