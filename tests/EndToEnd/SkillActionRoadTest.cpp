@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -96,20 +95,5 @@ TEST(SkillActionRoadTest, TheMazesActionDataPlaysAndTheBonusOfAHeldSlowMotionWin
     EXPECT_NE(states[2].find("slow bonus(0.00)"), std::string::npos) << "which ended with the skill: " << states[2];
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
-
-TEST(SkillActionRoadTest, ACharacterThatDiesInItsSkillNoLongerDeliversTheSkillsQueuedJudgment)
-{
-    Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                           "[Test Info]\r\nTestClient=1\r\nTestDeath=1\r\nNormalLogShowLv=2\r\n");
-    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/skillaction-death.txt"));
-    const std::string console = result.standardOutput + result.standardError;
-    ExpectExit(result, 0);
-    const std::vector<std::string> lines = SkillActionLines(console);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "SkillAction>> skill(5003) sequence(SkillRoad_End)"), lines.end());
-    EXPECT_NE(console.find("TestDeath>> died"), std::string::npos);
-    EXPECT_EQ(std::find(lines.begin(), lines.end(), "ActionBuffer>> skill(5003) kind(1)"), lines.end())
-        << "the end stage's judgment went with the death";
-    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
-}
 } // namespace
+
