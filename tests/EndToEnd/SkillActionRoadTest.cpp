@@ -70,16 +70,6 @@ TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTrigger
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 
-// The logged "MoverEffectState" lines, in order.
-std::vector<std::string> EffectStates(const std::string& console)
-{
-    std::vector<std::string> states;
-    const std::regex pattern(R"(MoverEffectState>> [^\r\n]*)");
-    for (auto it = std::sregex_iterator(console.begin(), console.end(), pattern); it != std::sregex_iterator(); ++it)
-        states.push_back(it->str());
-    return states;
-}
-
 TEST(SkillActionRoadTest, TheMazesActionDataPlaysAndTheBonusOfAHeldSlowMotionWindowEndsWithTheSkill)
 {
     Testing::SampleClient client;
@@ -87,7 +77,7 @@ TEST(SkillActionRoadTest, TheMazesActionDataPlaysAndTheBonusOfAHeldSlowMotionWin
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/skillaction-slow.txt"));
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
-    const std::vector<std::string> states = EffectStates(console);
+    const std::vector<std::string> states = Testing::EffectStates(console);
     ASSERT_EQ(states.size(), 3u) << console;
     EXPECT_NE(states[0].find("actions(Character\\ActionData\\Warrior.adf)"), std::string::npos)
         << "the test world is a maze: " << states[0];
