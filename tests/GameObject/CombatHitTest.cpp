@@ -6,6 +6,8 @@
 #include "GameClient/Action/AttackRecord.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/System/CGeneral.h"
@@ -366,6 +368,26 @@ TEST_F(CombatHitTest, CancellingAnActionKeepsOnlyTheSummonsAtAPlaceAndDropsEvery
         EXPECT_EQ(mover->GetActionBuffer().GetCount(), c.kept ? 1 : 0);
         EXPECT_TRUE(mover->processedKinds.empty()) << "nothing of it runs";
     }
+}
+
+TEST_F(CombatHitTest, CancellingTheLocalPlayersActionEndsAFieldOfViewChangeThatAQueuedResetWouldHaveEnded)
+{
+    Load({});
+    ASSERT_NE(objects.CreateStandAlonePlayer(hkvVec3(), "me"), nullptr);
+    CMyPlayer* me = objects.GetMyPlayer();
+    ASSERT_NE(me, nullptr);
+    ASSERT_EQ(me->m_bZoomApplied, 1);
+    CLogicCamera_cl::CreateMainCamera();
+    VSmartPtr<CameraFOVTrigger> reset = new CameraFOVTrigger;
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_CAMERA_FOV;
+    entry.fDelay = 1.0f;
+    entry.pTrigger = reset.GetPtr();
+    ASSERT_TRUE(me->AddActionBuffer(entry));
+    me->CancelPendingActions();
+    EXPECT_EQ(me->GetActionBuffer().GetCount(), 0);
+    EXPECT_EQ(me->m_bZoomApplied, 0) << "the field of view went back at once";
+    CLogicCamera_cl::RemoveMainCamera();
 }
 
 TEST_F(CombatHitTest, CancellingAnActionEndsAFaceTheTargetTurnAndKeepsTheTurnSpeedWithoutOne)
