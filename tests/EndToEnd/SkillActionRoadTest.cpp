@@ -2,7 +2,9 @@
 // entry of the default-attack combo, the test skill plays its start, loop and end stages in that order, the camera
 // shake of its start and the attack judgment of its end run from the character's delayed actions, the judgment's
 // hit scope reports the characters it touches to the skill list, and after the end the character stands again
-// with no skill; the HUD's cross-hair shows the skill's look while it runs and the default look after it.
+// with no skill; the HUD's cross-hair shows the skill's look while it runs and the default look after it. The
+// stages are the maze's action data, which the test world gives the player; held through the start's slow-motion
+// window, the attack key earns a bonus that ends with the skill.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
