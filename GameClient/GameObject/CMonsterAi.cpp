@@ -5,6 +5,7 @@
 #include "GameClient/AI/CAi.h"
 #include "GameClient/AI/CAiFsm.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/ParticleConditionMask.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -166,8 +167,8 @@ void CMonster::LoadActionData(uint32_t partsId)
     const std::string base = BaseName(WideToStdString(parts->modelPath.c_str()));
     const std::string effects = OS::Format("FXs\\%s.XML", base.c_str());
     const std::string actions = OS::Format("Character\\ActionData\\%s", base.c_str());
-    if (Vision::File.Exists(effects)) m_actionDataNames.particleFile = effects;
-    if (Vision::File.Exists(actions + ".adf")) m_actionDataNames.triggerFile = actions;
+    if (Vision::File.Exists(effects)) ReplaceParticleComponent(*this, effects);
+    if (Vision::File.Exists(actions + ".adf")) ReplaceTriggerComponent(*this, actions);
 }
 
 void CMonster::UpdatePhaseParticles(uint8_t oldPhase, uint8_t newPhase)

@@ -225,7 +225,7 @@ public:
     // The server's motion message: the motion with its variant (a knock-down's phase).
     void SetMotionAndSub(MotionType motion, int16_t sub);
     // The action-data set (particle events and animation triggers) of the world kind: 1 district, 0 lobby,
-    // else the general set. The two file names are the components' until those are built.
+    // else the general set; the character's two components are made again for it.
     virtual void ChangeActionDataSet(int32_t worldKind);
     struct ActionDataNames
     {
@@ -235,13 +235,15 @@ public:
     };
     // The names of the set for the world kind; the trigger name loses its extension.
     static ActionDataNames RenameActionDataSet(const ActionDataNames& current, int32_t worldKind);
+    // The particle component's file and the trigger component's action data (with its ".adf"); empty for a
+    // component the character lacks.
+    ActionDataNames GetActionDataNames() const;
     // A change of the world kind: the kind's action-data set and the equipment worn again for it; nothing for the
     // kind in force unless forced or the character has no animations yet.
     virtual void RefreshForWorldKind(int32_t worldKind, int32_t force);
     // Before and after the equipment of a world-kind refresh; the player classes act on them.
     virtual void OnWorldKindRefreshing() {}
     virtual void OnWorldKindRefreshed() {}
-    ActionDataNames m_actionDataNames;
     // The action mode (0 lobby, 1 district, 2 maze): the mode's action-data set and the equipment worn again;
     // nothing when the mode was the last one applied, unless forced or the character has no animations yet.
     void ChangeActionMode(int32_t mode, bool force);
@@ -1137,6 +1139,9 @@ private:
     const VActionResourceLump* LoadActionLump();
     // The action-data file the character's action descriptions come from, held while the character lives.
     std::string m_actionLumpName;
+    // The motion number the next action of a newly loaded action-data file becomes; the sequences of the
+    // action data number from 100 on, past the named motions.
+    int16_t m_sNextSequenceMotion = 100;
     VSmartPtr<VRefCounter> m_spActionLump;
     // Actions this character plays differently from its action data (record cards), by name.
     std::map<std::string, std::unique_ptr<VAnimationInfo>> m_mapOwnActions;

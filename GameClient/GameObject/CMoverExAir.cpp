@@ -156,7 +156,11 @@ void CMoverEx::UpdateAirMotion()
 void CMoverEx::UpdateKnockDownAir()
 {
     const MotionType motion = m_sMotion;
+    SetFixedMotionDelta(1);
     SetLocationState(LOCATION_LOCKED);
+    ResetWait();
+    // A thrown victim that has landed is let go, and its thrower goes on with its follow-up.
+    RunAttachFollowUp();
     m_fGravity = kKnockDownGravity;
     const bool falling = m_fVerticalVelocity < 0.0f;
     const int16_t phase = m_sKnockDownPhase;

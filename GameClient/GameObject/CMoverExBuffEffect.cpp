@@ -141,7 +141,10 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
     case 121:
     case 122:
     case 123: setStatus(StatusBitOf121(slot->effectType)); break;
-    case 124: SetFrozen(on ? 1 : 0); break;
+    case 124:
+        SetFrozen(on ? 1 : 0);
+        if (on) FadeOutSummons(true);
+        break;
     case 131: setStatus(OBJ_STATUS_BUFF_131); break;
     case 132:
         setStatus(OBJ_STATUS_BUFF_132);
@@ -243,6 +246,7 @@ void CMoverEx::ProcessBuffTick(int16_t index, float dt)
     while (slot->IsUsed() && slot->tickTimer > slot->tickInterval)
     {
         slot->tickTimer -= slot->tickInterval;
+        SetDamageEffect(TYPE_OBJ_NONE);
         if (IsDamageShownFor(casterId)) ShowDamageNumber(damage, 2, 0);
         DamageProcessHP(casterId, damage, 0, 0);
     }

@@ -103,6 +103,7 @@ void CMoverEx::AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab)
         if (!landing.isZero()) SetAttachDest(landing);
     }
     SetLocalInput(*this, false);
+    FadeOutSummons(true);
 }
 
 void CMoverEx::SetAttachDest(const hkvVec3& landing)

@@ -13,6 +13,7 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/OS/Random.h"
 
 #include <cmath>
@@ -418,6 +419,7 @@ void CMoverEx::PlayHitReaction(const HitResult& hit, MotionType reaction, bool l
     MoveingValueClear();
     if (IsStatus(OBJ_STATUS_ATTACK)) EndUpperBodyAction();
     ChangeMotion(reaction, 1, 1);
+    FadeOutSummons(true);
     if (IsMyPlayer()) m_byComboIndex = 0;
     const bool fixedClass = m_byMoverClass == 2 || m_byMoverClass == 3;
     if (!fixedClass && !breakMarked && !IsMyPlayer() && !IsHitDown())
@@ -448,5 +450,9 @@ void CMoverEx::FlinchUpperBody()
     const bool left = OS::Rand() % 2 == 0;
     const char* name = player ? (left ? "B_DMG_W_L" : "B_DMG_W_R") : (left ? "B_DMG_L" : "B_DMG_R");
     const int32_t key = GetAnimIndex(name);
-    if (key >= 0) UpperDamageAnimation(0.3f, key);
+    if (key < 0) return;
+    // The local player's trigger detector follows the flinch animation.
+    if (IsMyPlayer())
+        if (auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>()) detector->RefreshEvents(name);
+    UpperDamageAnimation(0.3f, key);
 }

@@ -4,7 +4,9 @@
 // invincibility a server message starts.
 #include "GameClient/GameObject/CMoverEx.h"
 
+#include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/LocalSimulation.h"
@@ -28,13 +30,39 @@ constexpr uint8_t kKindTrajectoryOff = 13;
 constexpr uint8_t kKindAlphaBlending = 17;
 constexpr uint8_t kKindUserData = 18;
 constexpr uint8_t kKindKept = 21;
-constexpr uint8_t kKindDeath = 23;
 constexpr uint8_t kKindSummonMonster = 26;
 constexpr uint8_t kKindMeshAttachment = 29;
+constexpr uint8_t kKindCameraFov = 45;
 constexpr uint8_t kLastKind = 51;
 constexpr float kCounterReach = 200.0f;
 constexpr int32_t kCancelFadeKind = 6;
 constexpr float kDefaultInvincibleTime = 5.0f;
+
+// The trigger of the oldest queued entry of the kind; null without one.
+template <class Trigger> const Trigger* FirstTriggerOf(ActionBufferQueue& queue, uint8_t kind)
+{
+    uint8_t position = 0;
+    const tagACTION_BUFFER* entry = queue.FindKind(kind, position);
+    return entry ? dynamic_cast<const Trigger*>(entry->pTrigger) : nullptr;
+}
+
+// A summon at a place (any mode but the plain one) whose first value is 0 still comes after a cancel.
+bool SummonOutlivesCancel(const SummonMonsterTrigger* trigger)
+{
+    return trigger && trigger->m_aValue[0] != 0 && trigger->m_fValue[0] == 0.0f;
+}
+
+// Monsters whose display flags carry this bit never flash when hit.
+constexpr uint8_t kDisplayNoDamageFlash = 0x10;
+
+// A player always flashes when hit, a monster whose display flags forbid it never, any other character only when
+// the hit asks for it.
+bool ShowsDamageFlash(const CMoverEx& target, const HitResult& hit)
+{
+    if (const auto* monster = dynamic_cast<const CMonster*>(&target))
+        if (monster->GetDisplayFlags() & kDisplayNoDamageFlash) return false;
+    return target.GetType() == TYPE_OBJ_PLAYER || hit.byEffectFlag != 0;
+}
 
 // The status particle of the attacker exists: made again when it is gone.
 void KeepStatusParticle(CMoverEx& attacker)
@@ -76,8 +104,11 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
     {
         const uint8_t word = ChooseHitWord(hit);
         if (IsDamageShownFor(hit.dwAttackerID) && hit.fShownDamage > 0.0f)
+        {
+            if (ShowsDamageFlash(*this, hit)) SetDamageEffect(attacker ? attacker->GetType() : TYPE_OBJ_NONE);
             ShowDamageNumber(static_cast<int32_t>(hit.fShownDamage), word,
                              IsMyPlayer() || (attacker && attacker->IsMyPlayer()) ? 1 : 0);
+        }
         float angle = 0.0f;
         if (attacker)
         {
@@ -160,10 +191,7 @@ void CMoverEx::CancelPendingActions()
         for (uint8_t kind = 0; kind <= kLastKind; ++kind)
             switch (kind)
             {
-            case kKindKept:
-            // A pending death or summon stays: its trigger's conditions for dropping it are not read yet.
-            case kKindDeath:
-            case kKindSummonMonster: break;
+            case kKindKept: break;
             case kKindBuff:
             case kKindTrajectoryOff: FlushActionKind(kind); break;
             case kKindMeshAttachment: FlushMeshAttachmentEvents(); break;
@@ -172,10 +200,25 @@ void CMoverEx::CancelPendingActions()
                 FlushAlphaBlendingEvents();
                 queue.RemoveKind(kind);
                 break;
-            case kKindUserData:
-                m_fTurnSpeed = m_fTurnSpeedBackup;
+            case kKindSummonMonster:
+                if (!SummonOutlivesCancel(FirstTriggerOf<SummonMonsterTrigger>(queue, kind))) queue.RemoveKind(kind);
+                break;
+            case kKindCameraFov:
+                if (const auto* fov = FirstTriggerOf<CameraFOVTrigger>(queue, kind);
+                    IsMyPlayer() && fov && fov->m_fValue[1] == 0.0f)
+                    ApplyCameraFov(0.0f, 0.0f);
                 queue.RemoveKind(kind);
                 break;
+            case kKindUserData:
+                if (m_bFaceTargetInAttack)
+                {
+                    m_bFaceTargetInAttack = 0;
+                    m_fTurnSpeed = m_fTurnSpeedBackup;
+                }
+                queue.RemoveKind(kind);
+                break;
+            // A queued death outlives a cancel only when its trigger's second flag is set; the death trigger's
+            // data holds no second flag, so the death goes with the action like every other kind.
             default: queue.RemoveKind(kind); break;
             }
     // A body an action faded out comes back once, when no action runs any more.

@@ -5,11 +5,15 @@
 
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CItem.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/OS/Random.h"
+#include "Platform/OS/TextConvert.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 
 #include <array>
@@ -82,9 +86,10 @@ bool IsFrozen(const CMoverEx& mover)
     return mover.IsStatus(OBJ_STATUS_FREEZE) != 0;
 }
 
+// File names compare without case ("FXs\\Warrior.XML" ends in ".xml").
 void ReplaceFirst(std::string& text, const std::string& from, const std::string& to)
 {
-    const size_t at = text.find(from);
+    const size_t at = OS::LowerCase(text).find(OS::LowerCase(from));
     if (at != std::string::npos) text.replace(at, from.size(), to);
 }
 
@@ -165,6 +170,8 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     }
     if (!GetAnimSeq(key)) return;
     m_fMoveEventStartPos = 0.0f;
+    // What the old motion still had queued must not outlive it.
+    CancelPendingActions();
 
     if (IsStatus(OBJ_STATUS_EVADE) && motion != eMotion_Evade && motion != eMotion_Roll &&
         motion != eMotion_SpecialEvade && motion != eMotion_JumpMove)
@@ -193,6 +200,8 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
         m_iState &= ~LOCATION_LOCKED;
         m_dwWaitStart = 0;
     }
+    // The resume of a hit in the air is for the motion that follows it only.
+    m_bAirHitPending = 0;
     if (IsMovingMotionType(motion))
     {
         m_byLastMotionKind = m_byMoveDirType;
@@ -266,20 +275,39 @@ CMoverEx::ActionDataNames CMoverEx::RenameActionDataSet(const ActionDataNames& c
     const std::string newSuffix = SetSuffix(worldKind);
     ActionDataNames renamed = current;
     ReplaceFirst(renamed.particleFile, oldSuffix + ".xml", newSuffix + ".xml");
-    if (renamed.triggerFile.find(oldSuffix + ".adf") != std::string::npos)
+    if (OS::LowerCase(renamed.triggerFile).find(OS::LowerCase(oldSuffix + ".adf")) != std::string::npos)
         ReplaceFirst(renamed.triggerFile, oldSuffix + ".adf", newSuffix);
     else
         ReplaceFirst(renamed.triggerFile, ".adf", "");
     return renamed;
 }
 
+CMoverEx::ActionDataNames CMoverEx::GetActionDataNames() const
+{
+    ActionDataNames names;
+    if (const auto* particles = GetComponentOfType<VCharacterParticleComponent>())
+        names.particleFile = particles->GetFileName();
+    if (const auto* triggers = GetComponentOfType<AnimationTriggerDetectorComponent>())
+    {
+        names.triggerFile = triggers->GetActionDataName();
+        if (!names.triggerFile.empty() && names.triggerFile.find('.') == std::string::npos)
+            names.triggerFile += ".adf";
+    }
+    return names;
+}
+
 void CMoverEx::ChangeActionDataSet(int32_t worldKind)
 {
-    const std::string& particle = m_actionDataNames.particleFile;
+    const ActionDataNames current = GetActionDataNames();
+    const std::string& particle = current.particleFile;
     if ((worldKind == 1 && particle.find("_District") != std::string::npos) ||
         (worldKind == 0 && particle.find("_Lobby") != std::string::npos))
         return;
-    m_actionDataNames = RenameActionDataSet(m_actionDataNames, worldKind);
+    const ActionDataNames renamed = RenameActionDataSet(current, worldKind);
+    ReplaceParticleComponent(*this, renamed.particleFile);
+    ReplaceTriggerComponent(*this, renamed.triggerFile);
+    if (auto* triggers = GetComponentOfType<AnimationTriggerDetectorComponent>())
+        triggers->LoadJumpData(kPlayerJumpData);
 }
 
 // ---- sequencing ----

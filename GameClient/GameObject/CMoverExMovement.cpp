@@ -102,6 +102,8 @@ bool CMoverEx::UpdateMoveMotion()
         {
             ChangeMotion(next, 1, 1);
             SetMoveSpeed(CalcMoveSpeed());
+            // Moving off ends what the character was doing with an object.
+            CancelInteraction();
         }
         return true;
     }

@@ -9,6 +9,7 @@
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
@@ -26,8 +27,6 @@ namespace
 constexpr uint8_t kDivergenceSkill = 4;
 constexpr uint8_t kRecordCardAction = 3;
 constexpr uint32_t kJumpSkillWaitMs = 10000;
-// Sequences of the action data take the motion numbers from here on, past the named motions.
-constexpr int16_t kFirstSequenceMotion = 100;
 
 // The upper-body flag and the attack flag of an action description.
 bool IsUpperBodyAction(const VAnimationInfo& description)
@@ -142,7 +141,13 @@ void CMoverEx::StartAtResumePoint(const std::string& name, int32_t upper, float 
 {
     if (upper == kNoAnimation)
     {
-        if (resume > 0.0f) SetCurrentSequenceTime(resume);
+        if (resume > 0.0f)
+        {
+            SetCurrentSequenceTime(resume);
+            // The motion change dropped what the sequence had queued: it goes on with its triggers queued again,
+            // and those due before the resume time go unprocessed below.
+            ChangeActionTrigger(name);
+        }
     }
     else
     {
@@ -211,6 +216,7 @@ void CMoverEx::EndSkillAction()
     m_bUpperBodyBlend = 0;
     BlendOutUpperBodyAnimation();
     m_spActionEffect = nullptr;
+    MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     SetAnimMotionDelta(true);
     SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
     EndActionArea();
@@ -226,6 +232,8 @@ void CMoverEx::EndSkillAction()
     m_iExtraInputAnim = -1;
     if (m_fSlowMotionCharge > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
     m_bActionNoTracking = 1;
+    // The bonus of a slow-motion window belongs to the action that opened it.
+    InitSlowMotion();
 }
 
 void CMoverEx::SetReactionSkill(size_t window, const ReactionSkill& reaction)
@@ -416,6 +424,7 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
         if (GetAnimSpeed() != speed) SetAnimSpeed(speed);
     }
     if (description) SetUpperBodyAction(*description);
+    UpdateDefenseType();
 }
 
 // ---- the plug-in's trigger machinery ----
@@ -426,14 +435,15 @@ void CMoverEx::RegisterActionSequences()
 {
     const VActionResourceLump* lump = LoadActionLump();
     if (!lump) return;
-    int16_t motion = kFirstSequenceMotion;
+    // Each file's new actions number on from the last file's, so that a later set never takes an earlier
+    // action's motion.
     for (const VAnimationInfo& action : lump->GetActions())
     {
         if (action.m_szName[0] == '\0' || GetAnimIndex(action.m_szName) != kNoAnimation) continue;
-        RegisterAnimInfo(motion, 0, action.m_szName, 0);
-        RegisterAnimInfo(motion, 0, action.m_szName, 1);
+        RegisterAnimInfo(m_sNextSequenceMotion, 0, action.m_szName, 0);
+        RegisterAnimInfo(m_sNextSequenceMotion, 0, action.m_szName, 1);
         SetAnimSequence(action.m_szName, action.m_fDuration > 0.0f ? action.m_fDuration : 1.0f, false);
-        ++motion;
+        ++m_sNextSequenceMotion;
     }
 }
 
@@ -444,7 +454,10 @@ void CMoverEx::BeginSequence(const std::string& sequenceName)
         CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) sequence(%s)", GetID(),
                                           m_pCurAction->id, sequenceName.c_str());
     ChangeActionTrigger(sequenceName);
-    RefreshActionState(GetActionDesc(sequenceName));
+    const VAnimationInfo* description = GetActionDesc(sequenceName);
+    // The sequence's action is the one whose defence type the character falls back to.
+    m_bHasActionDesc = description != nullptr;
+    RefreshActionState(description);
 }
 
 // A sequence begins: its triggers become the character's queued actions, in list order, each due at its start.

@@ -50,6 +50,8 @@ void FaceCamera(CMyPlayer& player)
 
 void CMyPlayer::UpdateTurn(float dt)
 {
+    // A hold that an action trigger set ends with the trigger, not with the action.
+    UpdateTriggerHold();
     if (GameWorldManager::GetInstance().IsLoading()) return;
     if (IsFacingHeld())
     {

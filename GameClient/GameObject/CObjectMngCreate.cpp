@@ -175,7 +175,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     const std::string resourceName = WideToStdString(row->resourceName.c_str());
     const CharacterFiles files = FilesFor(resourceName, g_nActionDataSet);
     AddCharacterComponents(*player, files);
-    player->GetComponentOfType<AnimationTriggerDetectorComponent>()->LoadJumpData("Character\\ActionData\\PC_Jump.jdf");
+    player->GetComponentOfType<AnimationTriggerDetectorComponent>()->LoadJumpData(kPlayerJumpData);
     player->LoadDefaultItems();
     if (!localPlayer)
         for (int32_t slot = 1; slot <= 6; ++slot)

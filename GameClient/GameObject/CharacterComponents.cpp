@@ -22,6 +22,20 @@ void InitParticles(CMover& mover)
     if (auto* particles = mover.GetComponentOfType<VCharacterParticleComponent>()) particles->Initialize();
 }
 
+void ReplaceParticleComponent(CMover& mover, const std::string& effects)
+{
+    if (auto* old = mover.GetComponentOfType<VCharacterParticleComponent>()) mover.RemoveComponent(old);
+    mover.AddComponent(new VCharacterParticleComponent(effects.c_str()));
+    InitParticles(mover);
+}
+
+void ReplaceTriggerComponent(CMover& mover, const std::string& actionData)
+{
+    if (auto* old = mover.GetComponentOfType<AnimationTriggerDetectorComponent>()) mover.RemoveComponent(old);
+    mover.AddComponent(new AnimationTriggerDetectorComponent(actionData.c_str()));
+    if (auto* character = dynamic_cast<CMoverEx*>(&mover)) character->RegisterActionSequences();
+}
+
 std::string ItemDisplayName(const tb_Item& item)
 {
     const tb_item_script* script = GameTableManager::GetInstance()->FindItemScript(item.Item_Script_ID);

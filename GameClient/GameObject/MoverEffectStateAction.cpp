@@ -3,6 +3,7 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/tagBUFF_STATE.h"
@@ -60,10 +61,13 @@ bool MoverEffectStateAction::Do(const VArgList&)
     const GameSoundSystem& sound = GameSoundSystem::GetInstance();
     CDebugLog::GetInstance()->ShowLog(
         0, "MoverEffectState>> buffs(%s) pending(%d) body(%s) shape(%s) capsule(%.0f/%.0f) bgm(%s) muted(%d) "
-        "forced(%s) input(%d)",
+        "forced(%s) input(%d) defence(%d) flash(%d) slow bonus(%.2f) actions(%s) damage numbers(%d)",
         BuffsOf(*character).c_str(), static_cast<int32_t>(character->GetActionBuffer().GetCount()),
         BodyOf(*character).c_str(), controller ? controller->GetShapeName().c_str() : "",
         character->GetHavokCapsuleRadius(), character->GetHavokCapsuleHeight(), sound.GetBGMName().c_str(),
-        sound.IsBGMMuted() ? 1 : 0, ForcedMoveOf(*character), InputOf());
+        sound.IsBGMMuted() ? 1 : 0, ForcedMoveOf(*character), InputOf(), character->GetDefenseType(),
+        character->GetDamageEffectKind(), character->m_fSlowMotionBonus,
+        character->GetActionDataNames().triggerFile.c_str(),
+        static_cast<int32_t>(VDamageVisualizer::GetInstance().GetNumberCount()));
     return true;
 }

@@ -14,6 +14,8 @@
 
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisRenderHookDataObject_cl.h"
 
 struct DamageNumberEntry;
 class hkvVec3;
@@ -66,8 +68,8 @@ public:
     static constexpr int32_t kSignGlyph = 10;
     static constexpr int32_t kDefaultFontSize = 22;
     // The render-hook stage of the GUI overlay, and the render-context flag of contexts that show it.
-    static constexpr uint32_t kOverlayRenderHook = 0x20000;
-    static constexpr uint32_t kOverlayContextFlag = 0x80000;
+    static constexpr uint32_t kOverlayRenderHook = VisRenderHookDataObject_cl::kOverlayEntry;
+    static constexpr uint32_t kOverlayContextFlag = VisRenderContext_cl::kFlagShowsOverlay;
     static constexpr uint32_t kNumberObjectFlags = 0x20;
 
     struct TextureKind

@@ -51,6 +51,7 @@ VisRenderContext_cl* VisRenderContext_cl::GetMainRenderContext()
         auto* context = new VisRenderContext_cl;
         context->AddRef();
         context->SetCamera(new VisContextCamera_cl);
+        context->SetRenderFlags(kFlagShowsOverlay);
         return context;
     }();
     return main;

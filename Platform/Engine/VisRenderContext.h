@@ -18,6 +18,8 @@ class VisRenderContext_cl : public VRefCounter
 {
 public:
     static constexpr int kRenderTargetSlots = 4;
+    // The render flag of a context that shows the GUI overlay; the main context has it.
+    static constexpr uint32_t kFlagShowsOverlay = 0x80000;
 
     VisRenderContext_cl();
     VisRenderContext_cl(VisContextCamera_cl* camera, float fovX, float fovY, int32_t width, int32_t height,

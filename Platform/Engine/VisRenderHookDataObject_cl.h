@@ -8,6 +8,9 @@
 class VisRenderHookDataObject_cl : public IVisCallbackDataObject_cl
 {
 public:
+    // The stage of the main context where the GUI overlay draws; the engine raises it every rendered frame.
+    static constexpr uint32_t kOverlayEntry = 0x20000;
+
     VisRenderHookDataObject_cl(VisCallback_cl* sender, uint32_t entry)
         : IVisCallbackDataObject_cl(sender), m_iEntryConst(entry)
     {

@@ -6,7 +6,9 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisMessage.h"
+#include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisRenderContextManager_cl.h"
+#include "Platform/Engine/VisRenderHookDataObject_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/WindowTimer.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
@@ -128,6 +130,9 @@ bool VisionApp_cl::Run(bool updateScene)
     Vision::Callbacks.OnUpdateSceneFinished.TriggerCallbacks();
     Vision::Callbacks.OnFrameUpdatePreRender.TriggerCallbacks();
     Vision::Callbacks.OnRenderHook.TriggerCallbacks();
+    VisRenderContext_cl::GetMainRenderContext()->Activate();
+    VisRenderHookDataObject_cl overlay(&Vision::Callbacks.OnRenderHook, VisRenderHookDataObject_cl::kOverlayEntry);
+    Vision::Callbacks.OnRenderHook.TriggerCallbacks(&overlay);
     Vision::Contexts.RenderFrame();
     Vision::Message.RenderFrame();
     ++m_frameCount;

@@ -22,11 +22,11 @@ TEST(ActionDataRoadTest, OfflineStartUpLoadsTheTestClassesActionDataAndSkillTree
         "CMySkillList::InitSkillTree>> Class:1 Slots:3 Points:200/50",
         "AkashicRecordManager::Load>> Character\\ActionData\\Warrior_Akashic.adf: 1 keys, 1 effect keys",
         "AkashicRecordManager::Load>> No character info. Slot:2",
-        "PlayerActionData::Load>> Character\\ActionData\\Warrior_Lobby.adf: version 201, 4 actions, 1 attack "
+        "PlayerActionData::Load>> Character\\ActionData\\Warrior_Lobby.adf: version 201, 1 actions, 0 attack "
         "judgments, JumpLine found",
         "PlayerActionData::Load>> Character\\ActionData\\Warrior_District.adf: version 230, 2 actions, 0 attack "
         "judgments, JumpLine found",
-        "PlayerActionData::Load>> Character\\ActionData\\Warrior.adf: version 244, 4 actions, 9 attack judgments, "
+        "PlayerActionData::Load>> Character\\ActionData\\Warrior.adf: version 244, 9 actions, 10 attack judgments, "
         "JumpLine found",
         "Play Scene ActivateScene >> End",
     };

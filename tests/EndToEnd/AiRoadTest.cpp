@@ -1,7 +1,8 @@
 // The AI road: offline, the AI road's world places a monster whose AI runs on this client. Its AI script
 // configures the controller, the monster takes the local player as its target, comes closer and attacks with
 // its skill, whose damage frame judges the player; the console's AI state lines show it waiting far away at first,
-// near the player when it attacks and still in its skill state at the bite, before the skill action ends.
+// near the player when it attacks and still in its skill state at the bite, before the skill action ends; the
+// bitten player shows the damage flash of a monster's hit.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,8 @@ TEST(AiRoadTest, AMonsterWhoseAiRunsHereComesForTheLocalPlayerAndAttacks)
     EXPECT_TRUE(has("ActionAttack>> ")) << "the hunter used its skill";
     EXPECT_TRUE(std::regex_search(console, std::regex(R"(ActionProcess>> \d+ skill\(3400\) event\(1\) targets\(1\))")))
         << "its bite judged the player at the damage frame";
+    EXPECT_TRUE(std::regex_search(console, std::regex(R"(MoverEffectState>> [^\r\n]* flash\(2\))")))
+        << "the bitten player flashes with a monster's damage flash";
     const std::vector<AiStateLine> states = AiStates(console);
     ASSERT_EQ(states.size(), 3u);
     EXPECT_GT(states[0].distance, 500.0f) << "the hunter starts far from the player";

@@ -1,6 +1,7 @@
 // The local player's attacks on the offline road: in the local simulation the player strikes a monster of the
 // test world until it dies; each hit shows the hit points left, the death is carried out and the monster is
-// destroyed once its fade time has passed; it leaves its gold, which the player picks up.
+// destroyed once its fade time has passed; it leaves its gold, which the player picks up. Each hit's damage number
+// shows for about a second and goes.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,11 @@ TEST(CombatRoadTest, TheLocalPlayerStrikesAMonsterUntilItDiesItsDeathCompletesAn
     EXPECT_NE(console.find("PickUpDrop>> drop(" + dropSerial + ")"), std::string::npos);
     EXPECT_NE(console.find("CDropObject::SetPickup()"), std::string::npos);
     EXPECT_NE(console.find("DropObjectHandler>> removed drop(" + dropSerial + ")"), std::string::npos);
+    const std::regex numbersLine(R"(MoverEffectState>> [^\r\n]* damage numbers\((\d+)\))");
+    std::vector<std::string> numbers;
+    for (auto it = std::sregex_iterator(console.begin(), console.end(), numbersLine); it != std::sregex_iterator(); ++it)
+        numbers.push_back((*it)[1]);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "0"})) << "the first hit's number shows and every number ages away";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 } // namespace

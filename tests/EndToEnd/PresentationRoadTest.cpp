@@ -85,17 +85,6 @@ TEST(PresentationRoadTest, TheTestPlayerWearsTheModelsOfItsTestItems)
         << console;
 }
 
-// The logged "MoverEffectState" lines, in order, without their prefix.
-std::vector<std::string> EffectStates(const std::string& console)
-{
-    std::vector<std::string> states;
-    std::istringstream lines(console);
-    for (std::string line; std::getline(lines, line);)
-        if (const size_t start = line.find("MoverEffectState>> "); start != std::string::npos)
-            states.push_back(line.substr(start + 19));
-    return states;
-}
-
 TEST(PresentationRoadTest, AQueuedBuffComesAndGoesAndMessagesGiveABodyASoundAndMusic)
 {
     Testing::SampleClient client;
@@ -105,7 +94,7 @@ TEST(PresentationRoadTest, AQueuedBuffComesAndGoesAndMessagesGiveABodyASoundAndM
     ExpectExit(result, 0);
     EXPECT_NE(console.find("MoverBuff>> buff(510) queued(1) held(0)"), std::string::npos) << console;
 
-    const std::vector<std::string> states = EffectStates(console);
+    const std::vector<std::string> states = Testing::EffectStates(console);
     ASSERT_GE(states.size(), 3u) << console;
     EXPECT_EQ(states.front().rfind("buffs() pending(1) body(none)", 0), 0u) << states.front();
     const auto held = std::find_if(states.begin(), states.end(), [](const std::string& state)
@@ -130,5 +119,12 @@ TEST(PresentationRoadTest, AQueuedBuffComesAndGoesAndMessagesGiveABodyASoundAndM
     EXPECT_NE(lured->find("forced(lure) input(0)"), std::string::npos) << *lured;
     EXPECT_NE(states.back().find("buffs() pending(0)"), std::string::npos) << states.back();
     EXPECT_NE(states.back().find("forced(none) input(1)"), std::string::npos) << "the lure has let go\n" << console;
+
+    const auto invincible = std::find_if(lured, states.end(), [](const std::string& state)
+                                         { return state.rfind("buffs(513:", 0) == 0; });
+    ASSERT_NE(invincible, states.end()) << "the invincibility is applied once its delay has run out\n" << console;
+    EXPECT_NE(invincible->find("defence(3)"), std::string::npos) << *invincible;
+    EXPECT_NE(states.back().find("defence(0)"), std::string::npos)
+        << "after the invincibility the stand's own defence type\n" << console;
 }
 } // namespace

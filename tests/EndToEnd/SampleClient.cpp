@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/PlayerScript.h"
@@ -119,6 +120,17 @@ size_t Count(const ProgramResult& result, const std::string& part)
     for (size_t at = console.find(part); at != std::string::npos; at = console.find(part, at + part.size()))
         ++count;
     return count;
+}
+
+std::vector<std::string> EffectStates(const std::string& console)
+{
+    constexpr std::string_view kPrefix = "MoverEffectState>> ";
+    std::vector<std::string> states;
+    std::istringstream lines(console);
+    for (std::string line; std::getline(lines, line);)
+        if (const size_t start = line.find(kPrefix); start != std::string::npos)
+            states.push_back(line.substr(start + kPrefix.size()));
+    return states;
 }
 
 ConsoleOnFailure::~ConsoleOnFailure()

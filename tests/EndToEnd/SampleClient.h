@@ -5,6 +5,7 @@
 // changes.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/Support/ChildProcess.h"
 #include "tests/Support/TempDir.h"
@@ -59,6 +60,8 @@ std::string Console(const ProgramResult& result);
 bool Contains(const ProgramResult& result, const std::string& part);
 // How often the part stands in the console, the occurrences not overlapping.
 size_t Count(const ProgramResult& result, const std::string& part);
+// The logged "MoverEffectState" lines of a console, in order, without their prefix.
+std::vector<std::string> EffectStates(const std::string& console);
 
 // A road that went wrong is read best from the program's own console.
 struct ConsoleOnFailure

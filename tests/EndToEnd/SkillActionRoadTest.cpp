@@ -2,7 +2,9 @@
 // entry of the default-attack combo, the test skill plays its start, loop and end stages in that order, the camera
 // shake of its start and the attack judgment of its end run from the character's delayed actions, the judgment's
 // hit scope reports the characters it touches to the skill list, and after the end the character stands again
-// with no skill; the HUD's cross-hair shows the skill's look while it runs and the default look after it.
+// with no skill; the HUD's cross-hair shows the skill's look while it runs and the default look after it. The
+// stages are the maze's action data, which the test world gives the player; held through the start's slow-motion
+// window, the attack key earns a bonus that ends with the skill.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +57,7 @@ TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTrigger
     const int32_t judgment = at("ActionBuffer>> skill(5003) kind(1)");
     EXPECT_GT(judgment, end) << "the end's attack judgment runs while the end plays";
     EXPECT_LT(judgment, ended);
-    const int32_t scopeHit = at("ProcessMoverAttackJudgment>> skill(5003) judgment(1) targets(3) trap(0)");
+    const int32_t scopeHit = at("ProcessMoverAttackJudgment>> skill(5003) judgment(151) targets(3) trap(0)");
     EXPECT_EQ(scopeHit, judgment + 1) << "the judgment's scope reports the characters around it at once";
     const int32_t stand = at("SkillAction>> skill(5003) sequence(B_Stand)");
     EXPECT_GT(stand, end) << "after the end the character stands with its weapon drawn";
@@ -69,4 +71,21 @@ TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTrigger
     EXPECT_NE(console.find("[player] GameContainer: SetCrossMouseImage(0)", look), std::string::npos);
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
+
+TEST(SkillActionRoadTest, TheMazesActionDataPlaysAndTheBonusOfAHeldSlowMotionWindowEndsWithTheSkill)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/skillaction-slow.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    const std::vector<std::string> states = Testing::EffectStates(console);
+    ASSERT_EQ(states.size(), 3u) << console;
+    EXPECT_NE(states[0].find("actions(Character\\ActionData\\Warrior.adf)"), std::string::npos)
+        << "the test world is a maze: " << states[0];
+    EXPECT_EQ(states[1].find("slow bonus(0.00)"), std::string::npos) << "the held window earned a bonus: " << states[1];
+    EXPECT_NE(states[2].find("slow bonus(0.00)"), std::string::npos) << "which ended with the skill: " << states[2];
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
 } // namespace
+

@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/System/CGeneral.h"
 #include "Platform/Engine/VDynamicMesh.h"
@@ -115,6 +116,26 @@ TEST_F(CharacterGrabTest, TheVictimIsHeldAtTheBoneWithItsInputOff)
     EXPECT_EQ(other->m_byAttachState, 0);
 }
 
+TEST_F(CharacterGrabTest, AGrabbedVictimAndAHitCharacterFadeTheirSummonsOut)
+{
+    CMonster* summon = objects.CreateMonster(hkvVec3(), kMonsterId + 20, kMonsterTable, "", "");
+    ASSERT_NE(summon, nullptr);
+    player->m_mapSummons[1] = summon->GetID();
+    Grab();
+    EXPECT_EQ(summon->m_summon.fadeAway, 1) << "the grab";
+
+    CMonster* other = objects.CreateMonster(hkvVec3(), kMonsterId + 21, kMonsterTable, "", "");
+    ASSERT_NE(other, nullptr);
+    monster->m_mapSummons[1] = other->GetID();
+    HitResult hit;
+    hit.byReactionType = HitResult::kReactLight;
+    hit.byHitGrade = 1;
+    monster->DamageReaction(hit);
+    ASSERT_EQ(monster->m_sMotion == eMotion_DamageL || monster->m_sMotion == eMotion_DamageR, true)
+        << "the hit is played";
+    EXPECT_EQ(other->m_summon.fadeAway, 1) << "the hit reaction";
+}
+
 TEST_F(CharacterGrabTest, AHeldVictimThatDiesIsReleasedAndItsAttackerFreed)
 {
     Grab();
@@ -149,6 +170,25 @@ TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
     EXPECT_EQ(monster->GetAttachVictim(), player);
     monster->ReleaseAttachToAttacker();
     EXPECT_EQ(monster->GetAttachVictim(), nullptr);
+}
+
+// The program never lets a landed victim go by hand: its knock-down frame does, and the attacker goes on.
+TEST_F(CharacterGrabTest, TheKnockDownFrameOfALandedVictimLetsItGoAndTheAttackerGoesOnWithTheFollowUp)
+{
+    Grab();
+    Throw();
+    ASSERT_EQ(player->m_sMotion, eMotion_KnockDownUpp);
+    for (int frame = 0; frame < 10 && player->m_byAttachState == 2; ++frame)
+    {
+        FlyFrame();
+        // The frame of the landing frees it at once.
+        player->UpdateAirMotion();
+    }
+    EXPECT_TRUE(player->IsAttachFree());
+    EXPECT_EQ(player->GetAttachAttacker(), nullptr);
+    EXPECT_EQ(monster->m_byAttachState, 0);
+    EXPECT_EQ(monster->GetCurSkillTableIdx(), static_cast<uint32_t>(kFollowUpSkill));
+    EXPECT_TRUE(player->HasLocationState(VLocationSnapshot_cl::LOCATION_LOCKED));
 }
 
 // A throw without a flight time (a trigger's 0, or a negative one) cannot divide by it: the victim arrives at the

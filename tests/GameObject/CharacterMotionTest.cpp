@@ -1,18 +1,23 @@
 // A character's motions and facing: the animation a motion plays, the shared animation set, the motion
 // change, the action-data set of the world kind, the motion that follows, the two angle functions and the
 // per-frame turn.
+#include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -122,6 +127,27 @@ TEST(MotionChangeTest, AFrozenCharacterIgnoresMotionChangesAndAMissingAnimationK
     EXPECT_EQ(mover->m_sMotion, eMotion_DamageL);
 }
 
+// A character knocked out of an action no longer delivers what the action still had queued, and the air-hit
+// resume of one slam is not the next motion's.
+TEST(MotionChangeTest, AMotionChangeDropsTheOldMotionsQueuedActionsAndTheAirHitResume)
+{
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    ActionBufferQueue& queue = mover->GetActionBuffer();
+    for (const uint8_t kind : {ACT_DAMAGE, ACT_DELAY_EFFECT, ACT_HIT_SOUND})
+    {
+        tagACTION_BUFFER entry;
+        entry.nKind = kind;
+        entry.fDelay = 1.0f;
+        ASSERT_TRUE(queue.Append(entry));
+    }
+    mover->m_bAirHitPending = 1;
+    mover->ChangeMotion(eMotion_DamageL, 1, 1);
+    ASSERT_EQ(mover->m_sMotion, eMotion_DamageL);
+    ASSERT_EQ(queue.GetCount(), 1) << "only the hit sound stays";
+    EXPECT_EQ(queue.GetEntry(queue.GetPosition(0)).nKind, ACT_HIT_SOUND);
+    EXPECT_EQ(mover->m_bAirHitPending, 0);
+}
+
 TEST(MotionChangeTest, PlayingAKeyWithoutSequenceFallsBackToStanding)
 {
     auto mover = Character(TYPE_OBJ_MONSTER);
@@ -152,11 +178,40 @@ TEST(ActionDataSetTest, TheSetFollowsTheWorldKindBySuffix)
         SCOPED_TRACE(c.from.particleFile + " / " + c.from.triggerFile + " kind " + std::to_string(c.kind));
         EXPECT_EQ(CMoverEx::RenameActionDataSet(c.from, c.kind), c.expected);
     }
+    {
+        SCOPED_TRACE("the particle file's extension in capitals");
+        EXPECT_EQ(CMoverEx::RenameActionDataSet({"FXs\\W_Lobby.XML", "W_Lobby.adf"}, 2),
+                  (CMoverEx::ActionDataNames{"FXs\\W.xml", "W"}));
+    }
+}
+
+TEST(ActionDataSetTest, TheCharactersComponentsAreMadeAgainForTheSetOfTheWorldKind)
+{
     CMoverEx mover;
-    mover.m_actionDataNames = {"X_District.xml", "X_District"};
+    AddCharacterComponents(mover, {"FXs\\X_Lobby.XML", "Character\\ActionData\\X_Lobby"});
+    ASSERT_EQ(mover.GetActionDataNames(),
+              (CMoverEx::ActionDataNames{"FXs\\X_Lobby.XML", "Character\\ActionData\\X_Lobby.adf"}));
     mover.ChangeActionDataSet(1);
-    EXPECT_EQ(mover.m_actionDataNames, (CMoverEx::ActionDataNames{"X_District.xml", "X_District"}))
+    EXPECT_EQ(mover.GetActionDataNames(),
+              (CMoverEx::ActionDataNames{"FXs\\X_District.xml", "Character\\ActionData\\X_District.adf"}));
+    const auto* particles = mover.GetComponentOfType<VCharacterParticleComponent>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_TRUE(particles->IsInitialized());
+    const auto* triggers = mover.GetComponentOfType<AnimationTriggerDetectorComponent>();
+    ASSERT_NE(triggers, nullptr);
+    EXPECT_EQ(triggers->GetJumpData(), std::vector<std::string>{"Character\\ActionData\\PC_Jump.jdf"});
+    int32_t components = 0;
+    for (int32_t i = 0; i < mover.GetComponentCount(); ++i)
+        if (dynamic_cast<VCharacterParticleComponent*>(mover.GetComponent(i)) ||
+            dynamic_cast<AnimationTriggerDetectorComponent*>(mover.GetComponent(i)))
+            ++components;
+    EXPECT_EQ(components, 2) << "the old components are gone";
+    mover.ChangeActionDataSet(1);
+    EXPECT_EQ(mover.GetComponentOfType<AnimationTriggerDetectorComponent>(), triggers)
         << "a district set is not changed for a district";
+    mover.ChangeActionDataSet(2);
+    EXPECT_EQ(mover.GetActionDataNames(),
+              (CMoverEx::ActionDataNames{"FXs\\X.xml", "Character\\ActionData\\X.adf"}));
 }
 
 TEST(MotionSequenceTest, AKnockBackRunsStartThenEndThenStands)

@@ -1,6 +1,8 @@
 // The weight of a hit on a character: the attacker's freeze, the target's hit slow-downs with their run limit
 // and delay, the scale a slow type gives against a defence, and the slow-motion window's charge bonus.
 #include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/MeshAttachmentManager.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisTimer.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +146,27 @@ TEST_F(SlowTimeTest, AWindowThatRunsOutGivesTheBonusOfTheChargeSoFar)
     mover.InitSlowMotion();
     EXPECT_EQ(mover.m_fSlowMotionBonus, 0.0f);
     EXPECT_FLOAT_EQ(mover.m_fSlowMotionRate, 1.0f);
+}
+
+// The bonus a window earned and the meshes the action glued on end with the action.
+TEST_F(SlowTimeTest, TheEndOfTheSkillActionClearsTheSlowMotionBonusAndDetachesItsMeshes)
+{
+    // The attachments hold their owner by reference.
+    const VSmartPtr<CMoverEx> owner = new CMoverEx;
+    owner->StartSlowMotion(0.5f, 2.0f, 1.0f);
+    owner->m_fSlowMotionCharge = 0.25f;
+    owner->FinishSlowMotionCharge();
+    ASSERT_FLOAT_EQ(owner->m_fSlowMotionBonus, 0.5f);
+    MeshAttachmentManager& meshes = MeshAttachmentManager::GetInstance();
+    const VSmartPtr<VisBaseEntity_cl> mesh = new VisBaseEntity_cl;
+    ASSERT_TRUE(meshes.AttachMesh(owner.GetPtr(), 1, hkvVec3(), hkvVec3(), "", mesh.GetPtr()));
+    owner->EndSkillAction();
+    EXPECT_EQ(owner->m_fSlowMotionBonus, 0.0f);
+    EXPECT_EQ(owner->m_fSlowMotionTime, 0.0f);
+    EXPECT_FLOAT_EQ(owner->m_fSlowMotionRate, 1.0f);
+    EXPECT_EQ(meshes.GetAttachedMesh(owner.GetPtr(), 1), nullptr);
+    EXPECT_TRUE(mesh->GetObjectFlags() & VisBaseEntity_cl::kDisposedFlag) << "the mesh is disposed of";
+    meshes.Clear();
 }
 
 TEST_F(SlowTimeTest, TheSlowMotionRetimesTheCurrentAction)

@@ -181,8 +181,10 @@ TEST_F(CombatBuffTest, DamageOverTimeTicksOncePerIntervalAndKeepsTheRest)
     Load({dot});
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->SetBuffStatus(4230, 0, 1);
+    ASSERT_EQ(mover->GetShaderFlags() & 2, 0u);
     mover->ProcessBuffStatus(2.5f);
     EXPECT_FLOAT_EQ(mover->GetHP(), 980.0f);
+    EXPECT_EQ(mover->GetShaderFlags() & 2, 2u) << "each tick flashes";
     EXPECT_FLOAT_EQ(mover->GetBuffSlot(0)->tickTimer, 0.5f);
     mover->SetDefenseType(3);
     mover->ProcessBuffStatus(2.0f);

@@ -1,9 +1,13 @@
 // A hit on a character: the hit points with shields and the local simulation, the damage calculation, the
 // death and its completion, the reaction chosen, the word shown and the numbers' distance, the cancel of
 // queued actions, the defence type and the interactions.
+#include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/Action/AttackRecord.h"
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/System/CGeneral.h"
@@ -334,6 +338,113 @@ TEST_F(CombatHitTest, CancellingAnActionRunsPendingBuffsAndKeepsKind21)
     EXPECT_EQ(queue.GetEntry(queue.GetHead()).nKind, 21);
 }
 
+TEST_F(CombatHitTest, CancellingAnActionKeepsOnlyTheSummonsAtAPlaceAndDropsEveryQueuedDeath)
+{
+    Load({});
+    struct Case
+    {
+        const char* name;
+        uint8_t kind;
+        int32_t summonMode;
+        float firstValue;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a plain summon goes", ACT_SUMMON_MONSTER, 0, 0.0f, false},
+        {"a summon at a place stays", ACT_SUMMON_MONSTER, 1, 0.0f, true},
+        {"unless its first value is set", ACT_SUMMON_MONSTER, 2, 5.0f, false},
+        {"a death goes", ACT_DEATH, 0, 0.0f, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto mover = Character(TYPE_OBJ_MONSTER);
+        VSmartPtr<SummonMonsterTrigger> summon = new SummonMonsterTrigger;
+        summon->m_aValue[0] = c.summonMode;
+        summon->m_fValue[0] = c.firstValue;
+        VSmartPtr<DeathTrigger> death = new DeathTrigger;
+        death->m_aByte[0] = 1;
+        tagACTION_BUFFER entry;
+        entry.nKind = c.kind;
+        entry.fDelay = 1.0f;
+        entry.pTrigger = c.kind == ACT_DEATH ? static_cast<ActionTrigger*>(death.GetPtr()) : summon.GetPtr();
+        ASSERT_TRUE(mover->AddActionBuffer(entry));
+        mover->CancelPendingActions();
+        EXPECT_EQ(mover->GetActionBuffer().GetCount(), c.kept ? 1 : 0);
+        EXPECT_TRUE(mover->processedKinds.empty()) << "nothing of it runs";
+    }
+}
+
+TEST_F(CombatHitTest, CancellingTheLocalPlayersActionEndsAFieldOfViewChangeThatAQueuedResetWouldHaveEnded)
+{
+    Load({});
+    ASSERT_NE(objects.CreateStandAlonePlayer(hkvVec3(), "me"), nullptr);
+    CMyPlayer* me = objects.GetMyPlayer();
+    ASSERT_NE(me, nullptr);
+    ASSERT_EQ(me->m_bZoomApplied, 1);
+    CLogicCamera_cl::CreateMainCamera();
+    VSmartPtr<CameraFOVTrigger> reset = new CameraFOVTrigger;
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_CAMERA_FOV;
+    entry.fDelay = 1.0f;
+    entry.pTrigger = reset.GetPtr();
+    ASSERT_TRUE(me->AddActionBuffer(entry));
+    me->CancelPendingActions();
+    EXPECT_EQ(me->GetActionBuffer().GetCount(), 0);
+    EXPECT_EQ(me->m_bZoomApplied, 0) << "the field of view went back at once";
+    CLogicCamera_cl::RemoveMainCamera();
+}
+
+TEST_F(CombatHitTest, CancellingAnActionEndsAFaceTheTargetTurnAndKeepsTheTurnSpeedWithoutOne)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_USER_DATA;
+    entry.fDelay = 1.0f;
+    mover->m_fTurnSpeed = 300.0f;
+    mover->m_fTurnSpeedBackup = 90.0f;
+    ASSERT_TRUE(mover->AddActionBuffer(entry));
+    mover->CancelPendingActions();
+    EXPECT_EQ(mover->GetActionBuffer().GetCount(), 0);
+    EXPECT_EQ(mover->m_fTurnSpeed, 300.0f) << "no override to undo: the backup is stale";
+    mover->m_bFaceTargetInAttack = 1;
+    ASSERT_TRUE(mover->AddActionBuffer(entry));
+    mover->CancelPendingActions();
+    EXPECT_EQ(mover->m_bFaceTargetInAttack, 0);
+    EXPECT_EQ(mover->m_fTurnSpeed, 90.0f);
+}
+
+// (A player always flashes; the local player's own flash is the offline AI road's.)
+TEST_F(CombatHitTest, AShownHitFlashesACharacterWhenTheHitAsksForIt)
+{
+    Load({});
+    ASSERT_NE(objects.CreateStandAlonePlayer(hkvVec3(), "me"), nullptr);
+    struct Case
+    {
+        const char* name;
+        uint8_t type;
+        uint8_t effectFlag;
+        float shown;
+        bool flashes;
+    };
+    const Case cases[] = {
+        {"a character without the hit's flag", TYPE_OBJ_NPC, 0, 10.0f, false},
+        {"a character with it", TYPE_OBJ_NPC, 1, 10.0f, true},
+        {"no damage shown, no flash", TYPE_OBJ_NPC, 1, 0.0f, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto mover = Character(c.type);
+        HitResult hit = Hit(HitResult::kReactLight, 10);
+        hit.byEffectFlag = c.effectFlag;
+        hit.fShownDamage = c.shown;
+        mover->ReceiveHit(hit, false);
+        EXPECT_EQ((mover->GetShaderFlags() & 2) != 0, c.flashes);
+    }
+}
+
 TEST_F(CombatHitTest, ADefenceBuffDecidesTheTypeWhileNoTimedTypeRuns)
 {
     Load({Testing::BuffRow(4330, 5, 1)}, {}, {}, false);
@@ -475,6 +586,25 @@ TEST_F(CombatHitTest, TheEndOfTheInvincibleTimeEndsThePlugInActorsInvincibilityT
     Vision::GetTimer()->SetTimeDifference(0.0f);
     EXPECT_EQ(mover->m_bInvincible, 0);
     EXPECT_FALSE(mover->IsInvincibleActor());
+}
+
+TEST_F(CombatHitTest, MovingOffCancelsTheInteraction)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_PLAYER);
+    VEventObject object;
+    mover->StartInteraction(2.0f, &object, 0);
+    ASSERT_GT(mover->m_fInteractionTime, 0.0f);
+    // The object of a world's event box has an id of its own.
+    mover->m_uInteractionObjectID = 9;
+    mover->m_sMotion = eMotion_Stand;
+    // A move direction other than the last one's: the move motion changes.
+    mover->m_byLastMotionKind = static_cast<uint8_t>(mover->m_byMoveDirType + 1);
+    mover->SetMoving(true);
+    EXPECT_TRUE(mover->UpdateMoveMotion());
+    ASSERT_FALSE(mover->motions.empty());
+    EXPECT_EQ(mover->m_fInteractionTime, 0.0f);
+    EXPECT_EQ(mover->m_uInteractionObjectID, 0u);
 }
 
 TEST_F(CombatHitTest, AHitHeightIsHeldInsideTheBody)

@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
@@ -396,10 +397,10 @@ TEST_F(ObjectCreationTest, EnteringAWorldGivesTheLocalPlayerTheWorldsActionDataS
         bool allAnimations;
     };
     // A personal room (maze type 6) keeps the district's set; a maze of type 12 loads every animation list.
-    const Case cases[] = {{GameWorldManager::kDistrict, 0, 1, {"X_District.xml", "X_District"}, false},
-                          {GameWorldManager::kMaze, 12, 2, {"X.xml", "X"}, true},
-                          {GameWorldManager::kMaze, 5, 2, {"X.xml", "X"}, false},
-                          {GameWorldManager::kMaze, 6, 1, {"X_District.xml", "X_District"}, false}};
+    const Case cases[] = {{GameWorldManager::kDistrict, 0, 1, {"X_District.xml", "X_District.adf"}, false},
+                          {GameWorldManager::kMaze, 12, 2, {"X.xml", "X.adf"}, true},
+                          {GameWorldManager::kMaze, 5, 2, {"X.xml", "X.adf"}, false},
+                          {GameWorldManager::kMaze, 6, 1, {"X_District.xml", "X_District.adf"}, false}};
     WorldMazeRow maze{.id = 30005};
     GetWorldTables().maze = [&](uint16_t id) { return id == maze.id ? &maze : nullptr; };
     GameWorldManager::GetInstance().ChangeMaze(maze.id);
@@ -412,18 +413,21 @@ TEST_F(ObjectCreationTest, EnteringAWorldGivesTheLocalPlayerTheWorldsActionDataS
         GameWorldManager::s_currentWorldKind = c.worldKind;
         auto* me = dynamic_cast<CMyPlayer*>(objects.CreatePlayer(hkvVec3(), "Me", 1, ++id, true, 0).GetPtr());
         ASSERT_NE(me, nullptr);
-        me->m_actionDataNames = {"X_Lobby.xml", "X_Lobby.adf"};
+        ReplaceParticleComponent(*me, "X_Lobby.xml");
+        ReplaceTriggerComponent(*me, "X_Lobby");
         me->OnActivateScene();
         EXPECT_EQ(g_nActionDataSet, c.set);
-        EXPECT_EQ(me->m_actionDataNames, c.names);
+        EXPECT_EQ(me->GetActionDataNames(), c.names);
         EXPECT_EQ(CMover::m_bLoadAllAnimXML, c.allAnimations);
         // The set in force is not made again for a character with its animations, unless forced.
         me->RegisterAnimInfo(eMotion_Stand, 0, "N_Stand", 0);
-        me->m_actionDataNames = {"Y.xml", "Y.adf"};
+        ReplaceParticleComponent(*me, "Y.xml");
+        ReplaceTriggerComponent(*me, "Y");
         me->RefreshForWorldKind(c.set, 0);
-        EXPECT_EQ(me->m_actionDataNames, (CMoverEx::ActionDataNames{"Y.xml", "Y.adf"}));
+        EXPECT_TRUE(me->GetComponentOfType<AnimationTriggerDetectorComponent>()->GetJumpData().empty());
         me->RefreshForWorldKind(c.set, 1);
-        EXPECT_NE(me->m_actionDataNames.triggerFile, "Y.adf");
+        EXPECT_FALSE(me->GetComponentOfType<AnimationTriggerDetectorComponent>()->GetJumpData().empty())
+            << "a forced refresh makes the set again";
     }
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
     GetWorldTables() = WorldTables{};

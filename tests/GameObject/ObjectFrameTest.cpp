@@ -371,13 +371,14 @@ TEST_F(ObjectFrameTest, ForcedVisibilityOfTheLocalPlayerTakesTheSummonsItIsStill
     me->m_mapSummons.clear();
 }
 
-TEST_F(ObjectFrameTest, HidingACharacterCancelsItsPendingActionsButKeepsAQueuedDeath)
+// Hiding cancels the queue by the cancel's own rules, not by clearing it: entries of kind 21 always stay.
+TEST_F(ObjectFrameTest, HidingACharacterCancelsItsPendingActionsButKeepsTheKindThatAlwaysStays)
 {
-    constexpr uint8_t kDeathKind = 23;
+    constexpr uint8_t kAlwaysKeptKind = 21;
     constexpr uint8_t kPlainKind = 2;
     CMonster* behind = Monster(311, hkvVec3(0, -50, 0));
     ASSERT_NE(behind, nullptr);
-    for (const uint8_t kind : {kDeathKind, kPlainKind})
+    for (const uint8_t kind : {kAlwaysKeptKind, kPlainKind})
     {
         tagACTION_BUFFER entry;
         entry.nKind = kind;
@@ -387,7 +388,7 @@ TEST_F(ObjectFrameTest, HidingACharacterCancelsItsPendingActionsButKeepsAQueuedD
     VisibilityPass();
     ASSERT_TRUE(Hidden(behind));
     uint8_t position = 0;
-    EXPECT_NE(behind->GetActionBuffer().FindKind(kDeathKind, position), nullptr) << "the death still comes";
+    EXPECT_NE(behind->GetActionBuffer().FindKind(kAlwaysKeptKind, position), nullptr) << "kind 21 stays";
     EXPECT_EQ(behind->GetActionBuffer().FindKind(kPlainKind, position), nullptr);
 }
 

@@ -102,6 +102,16 @@ VSmartPtr<ActionTrigger> ResumeAt(float from)
     return resume;
 }
 
+// A camera shake of the action at that time: an entry of the delayed actions due then.
+VSmartPtr<ActionTrigger> ShakeAt(float start)
+{
+    VSmartPtr<ActionTrigger> shake(new CameraShakingTrigger);
+    shake->m_eKind = eTRIGGER_CAMERA_SHAKING;
+    shake->m_fStart = start;
+    shake->m_fEnd = start + 0.05f;
+    return shake;
+}
+
 class SkillActionTest : public ::testing::Test
 {
 protected:
@@ -110,7 +120,7 @@ protected:
         Vision::File.AddDataDirectory(root.Path());
         Vision::ResourceSystem.RegisterResourceManager(&manager, VColorRef());
         ActionDataFile data;
-        data.actions = {ActionAnimation("Attack01", 1.2f, {ResumeAt(0.4f)}),
+        data.actions = {ActionAnimation("Attack01", 1.2f, {ResumeAt(0.4f), ShakeAt(0.1f), ShakeAt(0.3f), ShakeAt(0.6f)}),
                         ActionAnimation("Cast_Start", 0.5f),
                         ActionAnimation("Cast_Hold", 0.5f),
                         ActionAnimation("Cast_Release", 0.4f),
@@ -266,15 +276,8 @@ TEST_F(SkillActionTest, AReactionWindowStartsItsSkillWhenItsDelayRunsOutOnlyWhen
 
 TEST_F(SkillActionTest, RestartingThePlayingSkillResumesAtItsResumeTimeAndDropsTheEntriesDueBefore)
 {
+    // What the first start queued goes with the motion change; the restarted sequence queues its own triggers.
     mover->StartSkillAction(kPlainActionSkill, 0);
-    mover->ClearActionBuffer();
-    for (const float delay : {0.1f, 0.3f, 0.6f})
-    {
-        tagACTION_BUFFER entry;
-        entry.nKind = ACT_TRAJECTORY_ON;
-        entry.fDelay = delay;
-        mover->AddActionBuffer(entry);
-    }
     mover->StartSkillAction(kPlainActionSkill, 0);
     EXPECT_FLOAT_EQ(mover->m_fAnimTime, 0.4f) << "the sequence goes on at the resume time";
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "the attack animation still plays";
@@ -502,5 +505,18 @@ TEST_F(SkillActionTest, ACreatedCharacterPlaysTheActionsOfItsActionDataAsSequenc
     created->StartSkillAction(kHoldSkill, 0);
     EXPECT_EQ(created->GetAnimName(created->GetCurrentAnimKey()), "Cast_Start");
     EXPECT_TRUE(created->IsStatus(OBJ_STATUS_SKILL));
+}
+
+// The defence type that an invincibility left behind does not outlive the next sequence of the action data: the
+// character falls back to the type of that sequence's action.
+TEST_F(SkillActionTest, ASequenceOfTheActionDataRecomputesTheDefenceType)
+{
+    CMonster* created = objects.CreateMonster(hkvVec3(), 52, kTestDataMonster, nullptr, nullptr);
+    ASSERT_NE(created, nullptr);
+    created->SetDefenseType(3);
+    created->StartSkillAction(kHoldSkill, 0);
+    ASSERT_EQ(created->GetAnimName(created->GetCurrentAnimKey()), "Cast_Start");
+    EXPECT_TRUE(created->m_bHasActionDesc);
+    EXPECT_EQ(created->GetDefenseType(), 0);
 }
 } // namespace

@@ -18,8 +18,10 @@
 #include "Platform/Engine/VisRenderHookDataObject_cl.h"
 #include "Platform/Engine/VisRenderLoopHelper_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/OS/Random.h"
+#include "Platform/OS/Testing.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
 
@@ -302,6 +304,25 @@ TEST_F(DamageNumbersTest, TheOverlayDrawsOneCentredGlyphRowPerParticle)
     EXPECT_FLOAT_EQ(quads[0].depth, 100.0f);
     EXPECT_FLOAT_EQ(quads[1].left, 503.0f);
     EXPECT_EQ(quads[1].texture, Glyph(DTS_Green, 2));
+}
+
+// Nothing here raises the render hook by hand: the engine's own frames age the numbers until they go.
+TEST_F(DamageNumbersTest, TheEnginesFramesAgeTheNumbersUntilTheyGo)
+{
+    VisionApp_cl app;
+    ASSERT_TRUE(app.InitEngine());
+    OS::Testing::SetTickCount(1000);
+    Vision::GetTimer()->Update();
+    hkvVec3 at(0, 100, 0);
+    display.ShowNumber(DS_NORMAL_NORMAL, DTS_Green, at, 3, false, false, false);
+    OS::Testing::AdvanceTickCount(600);
+    EXPECT_TRUE(app.Run(false));
+    ASSERT_EQ(display.GetNumberCount(), 1u);
+    EXPECT_LT(display.GetNumber(0).m_fLife, 1.0f);
+    OS::Testing::AdvanceTickCount(600);
+    EXPECT_TRUE(app.Run(false));
+    EXPECT_EQ(display.GetNumberCount(), 0u);
+    OS::Testing::UseSystemClocks();
 }
 
 TEST_F(DamageNumbersTest, HiddenNumbersKeepTheirLifeAndOldOnesGo)

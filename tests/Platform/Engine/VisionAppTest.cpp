@@ -2,6 +2,8 @@
 
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisPlugin.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisRenderHookDataObject_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/OS/Window.h"
@@ -20,6 +22,11 @@ public:
     {
         if (data->m_pSender == &Vision::Callbacks.OnUpdateSceneBegin)
             calls.push_back("begin");
+        else if (const auto* hook = dynamic_cast<const VisRenderHookDataObject_cl*>(data);
+                 hook && hook->m_iEntryConst == VisRenderHookDataObject_cl::kOverlayEntry)
+            calls.push_back(VisRenderContext_cl::GetCurrentContext() == VisRenderContext_cl::GetMainRenderContext()
+                                ? "overlay of the main context"
+                                : "overlay of another context");
         else if (data->m_pSender == &Vision::Callbacks.OnRenderHook)
             calls.push_back("render");
     }
@@ -58,7 +65,8 @@ TEST_F(VisionAppTest, AFrameRunsTimersAdvancesTheTimerAndRaisesTheFrameCallbacks
     const float before = Vision::GetTimer()->GetTime();
     OS::Testing::AdvanceTickCount(1000);
     EXPECT_TRUE(app.Run(true));
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"begin", "render"}));
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"begin", "render", "overlay of the main context"}));
+    EXPECT_TRUE(VisRenderContext_cl::GetMainRenderContext()->GetRenderFlags() & VisRenderContext_cl::kFlagShowsOverlay);
     EXPECT_EQ(g_timerTicks, (std::vector<uint32_t>{2000}));
     EXPECT_GT(Vision::GetTimer()->GetTime(), before);
     EXPECT_EQ(app.GetSceneUpdateCount(), 1u);
