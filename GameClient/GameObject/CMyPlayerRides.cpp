@@ -12,7 +12,8 @@
 
 namespace
 {
-constexpr int32_t kTransportMapDialog = 64;
+// Boarding closes the player market (ExchangeDialog_cl).
+constexpr int32_t kExchangeDialog = 64;
 
 RideCameraRecord RideCameraOf(const tb_Transport_Info& row)
 {
@@ -32,8 +33,8 @@ RideCameraRecord RideCameraOf(const tb_Transport_Info& row)
 void CMyPlayer::TakeTransport(uint16_t transportId, float elapsed)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    const QuillmarshUIBase_cl* map = panel ? panel->GetDialog(kTransportMapDialog) : nullptr;
-    if (map && map->GetVisible()) panel->Toggle(kTransportMapDialog, nullptr);
+    const QuillmarshUIBase_cl* market = panel ? panel->GetDialog(kExchangeDialog) : nullptr;
+    if (market && market->GetVisible()) panel->Toggle(kExchangeDialog, nullptr);
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Transport_Info* row = tables ? tables->FindTransportInfo(transportId) : nullptr;
     if (!row) return;
