@@ -292,10 +292,12 @@ constexpr std::array<InGamePanelSlot, kInGamePanelSlotCount> kSlots = {{
     Widget<BattleArenaKillAlarm_cl>({u"battlekillalarm"}, {}, kOnDemand),
 }};
 
+// A row of a class carries the class's slot, an empty row -1. (The check reads the slot, not the factory: the
+// undefined-behaviour sanitizer makes a comparison of function addresses no constant expression.)
 constexpr bool EveryRowStandsAtItsClassSlot()
 {
     for (size_t i = 0; i < kSlots.size(); ++i)
-        if (!kSlots[i].IsEmpty() && kSlots[i].slot != static_cast<int32_t>(i)) return false;
+        if (kSlots[i].slot != -1 && kSlots[i].slot != static_cast<int32_t>(i)) return false;
     return true;
 }
 static_assert(EveryRowStandsAtItsClassSlot(), "a slot row stands at another place than its class's type names");
