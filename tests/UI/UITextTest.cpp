@@ -9,6 +9,7 @@
 #include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/OS/TextConvert.h"
+#include "tests/Support/CharacterTables.h"
 
 namespace
 {
@@ -24,13 +25,6 @@ protected:
             const auto it = strings.find(id);
             return it == strings.end() ? nullptr : &it->second;
         };
-        GetUITextTables().forEachNameFilterRow = [this](const std::function<bool(const UINameFilterRow&)>& visit)
-        {
-            for (const auto& row : filter)
-            {
-                if (!visit(row)) return;
-            }
-        };
     }
     void TearDown() override
     {
@@ -40,7 +34,6 @@ protected:
 
     std::map<uint16_t, std::u16string> strings{
         {10, u"{0} hits {1}, {0} again"}, {391, u"{0} sec"}, {5330, u"indexed"}, {20, u"가나 {0}"}};
-    std::vector<UINameFilterRow> filter;
 };
 
 TEST_F(UITextTest, PlaceholdersAreFilledFromTheArguments)
@@ -118,7 +111,15 @@ TEST_F(UITextTest, ConversionsStayInsideTheirBuffersAndTerminate)
 
 TEST_F(UITextTest, NameChecksFollowTheFilterWithoutTouchingTheProcessLocale)
 {
-    filter = {{1, 1, u"ADMIN"}, {2, 0, u"gm"}, {3, 0, u""}};
+    const auto row = [](uint32_t id, uint8_t matchType, const char16_t* word)
+    {
+        tb_NameFilter filter{};
+        filter.id = id;
+        filter.matchType = matchType;
+        filter.word = word;
+        return filter;
+    };
+    const Testing::CharacterTables tables({.nameFilters = {row(1, 1, u"ADMIN"), row(2, 0, u"gm"), row(3, 0, u"")}});
     const std::string localeBefore = std::setlocale(LC_CTYPE, nullptr);
     const struct
     {
