@@ -7,7 +7,6 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
-#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 
 namespace
 {
@@ -69,9 +68,4 @@ void BindWorldTables(GameTableManager& tables)
     { return Converted(rows->districts, tables.GetDistrict(id), id, ConvertDistrict); };
     world.maze = [&tables, rows](uint16_t id)
     { return Converted(rows->mazes, tables.GetMazeInfo(id), id, ConvertMaze); };
-    world.uiString = [&tables](uint16_t id) -> const std::u16string*
-    {
-        const tb_UI_String* row = tables.FindUIString(id);
-        return row ? &row->text : nullptr;
-    };
 }

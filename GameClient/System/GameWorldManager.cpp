@@ -196,7 +196,7 @@ void GameWorldManager::AddPortalNameDisplays()
     for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kPortal))
     {
         const uint16_t textId = box->GetUIString();
-        if (textId != 0 && GetWorldTables().uiString(textId))
+        if (textId != 0 && GameTableManager::GetInstance()->FindUIString(textId))
             GetSceneEnvironment().addPortalNameDisplay(textId, box->GetID());
     }
 }

@@ -16,6 +16,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -205,11 +206,11 @@ void GameWorldManager::OnSafeAreaBox(bool enter)
     player->m_safeAreaFlag = enter ? 1 : 0;
     VSafeAreaInOutDataObject_cl data(&OnSafeAreaInOut, enter ? 1 : 0);
     OnSafeAreaInOut.TriggerCallbacks(&data);
-    const WorldTables& tables = GetWorldTables();
-    const std::u16string* text = tables.uiString(enter ? kSafeAreaEnterText : kSafeAreaLeaveText);
+    const tb_UI_String* text =
+        GameTableManager::GetInstance()->FindUIString(enter ? kSafeAreaEnterText : kSafeAreaLeaveText);
     if (!text || player->m_noticeSuppressed != 0) return;
     m_noticeTimer.SetTimer(kSafeAreaNoticeDelay, true);
-    m_noticeTimer.SetUserStringW(*text);
+    m_noticeTimer.SetUserStringW(text->text);
 }
 
 void GameWorldManager::OnLeavePortalBox(VEventBox& box)

@@ -68,7 +68,10 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
 {
     AddDistrict(2, u"Town", "box 5 11 0 0 0 10 10 10 uistring=300\nbox 5 12 20 0 0 30 10 10\n");
     root.Write("Scripts/Scene/Town.lua", "-- town");
-    uiStrings[300] = u"To the field";
+    tb_UI_String portalName{};
+    portalName.id = 300;
+    portalName.text = u"To the field";
+    ReloadTables([&](Testing::CharacterTableRows& rows) { rows.uiStrings = {portalName}; });
     std::vector<int32_t> portalNames;
     GetSceneEnvironment().addPortalNameDisplay = [&](uint16_t, int32_t boxId) { portalNames.push_back(boxId); };
 

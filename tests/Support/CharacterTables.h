@@ -74,6 +74,7 @@ struct CharacterTableRows
     std::vector<tb_NameFilter> nameFilters{};
     std::vector<tb_Maze_Portal> mazePortals{};
     std::vector<tb_Unity_Event> unityEvents{};
+    std::vector<tb_UI_String> uiStrings{};
 };
 
 // An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.
