@@ -142,16 +142,18 @@ TEST_F(UITextTest, NameChecksFollowTheFilterWithoutTouchingTheProcessLocale)
 }
 TEST_F(UITextTest, AClassWhoseRowWouldNotFitTheSixteenBitKeyHasNoText)
 {
-    // Class 66's row would be 66000, which a 16-bit key cuts to 464, another class's row.
-    std::vector<uint16_t> asked;
-    GetUITextTables().getCharacterInfoTextId = [&](uint16_t id) -> std::optional<uint16_t>
+    // Class 66's row would be 66000, which a 16-bit key cuts to 464, another row.
+    const auto row = [](uint16_t id)
     {
-        asked.push_back(id);
-        return id == 1000 || id == 464 ? std::optional<uint16_t>(391) : std::nullopt;
+        tb_Character_Info info{};
+        info.id = id;
+        info.nameTextId = 391;
+        return info;
     };
+    const Testing::CharacterTables tables({.characters = {row(464), row(1000)}});
     EXPECT_EQ(GetCharacterInfoText(1), u"{0} sec");
+    EXPECT_EQ(GetCharacterInfoText(2), u"") << "no row";
     EXPECT_EQ(GetCharacterInfoText(66), u"");
     EXPECT_EQ(GetCharacterInfoText(-1), u"");
-    EXPECT_EQ(asked, std::vector<uint16_t>{1000});
 }
 } // namespace

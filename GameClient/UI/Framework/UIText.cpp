@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
@@ -190,12 +191,11 @@ std::u16string GetTitleValueText(int32_t titleId)
 
 std::u16string GetCharacterInfoText(int32_t classId)
 {
-    const UITextTables& tables = GetUITextTables();
     // The row of a class is its id times 1000; a class whose row would not fit the table's 16-bit key has none.
-    const int32_t rowId = classId * 1000;
+    const int32_t rowId = classId * tb_Character_Info::kClassRowStep;
     if (classId < 0 || rowId > UINT16_MAX) return {};
-    const std::optional<uint16_t> textId = tables.getCharacterInfoTextId(static_cast<uint16_t>(rowId));
-    return textId ? GetUIString(*textId) : std::u16string();
+    const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(rowId));
+    return row ? GetUIString(static_cast<uint16_t>(row->nameTextId)) : std::u16string();
 }
 
 void GetIndexedUIText(int32_t n, char16_t* buffer, size_t capacity)
