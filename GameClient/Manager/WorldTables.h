@@ -1,9 +1,7 @@
 #pragma once
-// The columns of the world tables (tb_district, tb_Maze_Info, tb_Maze_Portal, tb_DailyMaze_Portal,
-// tb_Unity_Event, tb_UI_String) that world loading reads. Start-up binds the hooks (rows of WorldTablesHooks.inc)
-// to the loaded game tables (`BindWorldTables`); an unbound hook finds nothing. A row pointer stays valid until
-// the next binding.
-#include <array>
+// The columns of the world tables (tb_district, tb_Maze_Info) that world loading reads. Start-up binds the hooks
+// (rows of WorldTablesHooks.inc) to the loaded game tables (`BindWorldTables`); an unbound hook finds nothing. A
+// row pointer stays valid until the next binding.
 #include <cstdint>
 #include <string>
 

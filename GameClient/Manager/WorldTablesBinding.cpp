@@ -7,7 +7,6 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
-#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 
 namespace
 {
@@ -69,23 +68,4 @@ void BindWorldTables(GameTableManager& tables)
     { return Converted(rows->districts, tables.GetDistrict(id), id, ConvertDistrict); };
     world.maze = [&tables, rows](uint16_t id)
     { return Converted(rows->mazes, tables.GetMazeInfo(id), id, ConvertMaze); };
-    world.mazePortalType = [&tables](uint16_t id)
-    {
-        const tb_Maze_Portal* row = tables.GetMazePortal(id);
-        return row ? static_cast<int32_t>(row->kind) : -1;
-    };
-    world.hasDailyMazePortal = [&tables](uint16_t id) { return tables.GetDailyMazePortal(id) != nullptr; };
-    world.unityEventSteps = [&tables](uint16_t mazeId, std::array<int16_t, 15>& steps)
-    {
-        const tb_Unity_Event* row = tables.FindUnityEvent(mazeId);
-        if (!row) return false;
-        for (size_t i = 0; i < steps.size(); ++i)
-            steps[i] = static_cast<int16_t>(row->f2_17[i]);
-        return true;
-    };
-    world.uiString = [&tables](uint16_t id) -> const std::u16string*
-    {
-        const tb_UI_String* row = tables.FindUIString(id);
-        return row ? &row->text : nullptr;
-    };
 }

@@ -12,6 +12,8 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 #include <sstream>
 
 int32_t GameWorldManager::s_currentWorldId = 0;
@@ -193,7 +196,7 @@ void GameWorldManager::AddPortalNameDisplays()
     for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kPortal))
     {
         const uint16_t textId = box->GetUIString();
-        if (textId != 0 && GetWorldTables().uiString(textId))
+        if (textId != 0 && GameTableManager::GetInstance()->FindUIString(textId))
             GetSceneEnvironment().addPortalNameDisplay(textId, box->GetID());
     }
 }
@@ -418,12 +421,12 @@ void GameWorldManager::UpdateTimers(float dt)
 
 void GameWorldManager::UpdateUnityEventStepCount()
 {
-    std::array<int16_t, kUnityStepCount> steps{};
-    const WorldTables& tables = GetWorldTables();
     int32_t count = 1;
     const WorldMazeRow* maze = GetMazeRow();
-    if (maze && tables.unityEventSteps(maze->id, steps))
+    const tb_Unity_Event* row = maze ? GameTableManager::GetInstance()->FindUnityEvent(maze->id) : nullptr;
+    if (row)
     {
+        const auto steps = std::span(row->f2_17).first<kUnityStepCount>();
         const auto firstZero = std::find(steps.begin(), steps.end(), 0);
         count = std::max<int32_t>(1, static_cast<int32_t>(firstZero - steps.begin()));
     }

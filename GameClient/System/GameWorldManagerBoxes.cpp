@@ -13,6 +13,10 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -40,6 +44,13 @@ void ReportTutorialStage(int32_t kind, int32_t boxId)
 {
     auto* tutorial = FindDialog<TutorialDialog_cl>();
     if (tutorial) tutorial->ReportTutorialStage(kind, boxId);
+}
+
+// The tb_Maze_Portal row's portal type; -1 without a row.
+int32_t FindMazePortalType(int32_t portalId)
+{
+    const tb_Maze_Portal* row = GameTableManager::GetInstance()->GetMazePortal(static_cast<uint16_t>(portalId));
+    return row ? static_cast<int32_t>(row->kind) : -1;
 }
 
 bool IsRaidPortalType(int32_t type)
@@ -195,11 +206,11 @@ void GameWorldManager::OnSafeAreaBox(bool enter)
     player->m_safeAreaFlag = enter ? 1 : 0;
     VSafeAreaInOutDataObject_cl data(&OnSafeAreaInOut, enter ? 1 : 0);
     OnSafeAreaInOut.TriggerCallbacks(&data);
-    const WorldTables& tables = GetWorldTables();
-    const std::u16string* text = tables.uiString(enter ? kSafeAreaEnterText : kSafeAreaLeaveText);
+    const tb_UI_String* text =
+        GameTableManager::GetInstance()->FindUIString(enter ? kSafeAreaEnterText : kSafeAreaLeaveText);
     if (!text || player->m_noticeSuppressed != 0) return;
     m_noticeTimer.SetTimer(kSafeAreaNoticeDelay, true);
-    m_noticeTimer.SetUserStringW(*text);
+    m_noticeTimer.SetUserStringW(text->text);
 }
 
 void GameWorldManager::OnLeavePortalBox(VEventBox& box)
@@ -291,7 +302,7 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
         const std::optional<uint16_t> memberMaze = GetSceneEnvironment().memberMazeId();
         if (memberMaze)
         {
-            const int32_t portalType = GetWorldTables().mazePortalType(static_cast<uint16_t>(box.GetGUI()));
+            const int32_t portalType = FindMazePortalType(box.GetGUI());
             if (IsRaidPortalType(portalType))
             {
                 if (MessageBoxDialog_cl* messageBox = GetMessageBox())
@@ -317,13 +328,12 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
         HoldPortalBox(box);
         return;
     }
-    const WorldTables& tables = GetWorldTables();
-    const int32_t portalType = tables.mazePortalType(static_cast<uint16_t>(box.GetGUI()));
+    const int32_t portalType = FindMazePortalType(box.GetGUI());
     if (portalType < 0) return;
     bool opened = false;
     if (portalType >= 3 && portalType <= 5)
     {
-        if (!tables.hasDailyMazePortal(static_cast<uint16_t>(box.GetGUI()))) return;
+        if (!GameTableManager::GetInstance()->GetDailyMazePortal(static_cast<uint16_t>(box.GetGUI()))) return;
         opened = GetSceneEnvironment().openCasualRaidEntrance(portalType - 3, box.GetGUI(), box.GetID());
     }
     else if (portalType != 6)

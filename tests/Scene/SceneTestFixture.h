@@ -88,11 +88,6 @@ protected:
             const auto it = mazes.find(id);
             return it == mazes.end() ? nullptr : &it->second;
         };
-        tables.uiString = [this](uint16_t id) -> const std::u16string*
-        {
-            const auto it = uiStrings.find(id);
-            return it == uiStrings.end() ? nullptr : &it->second;
-        };
     }
 
     // The program's loading screen over a movie that, when `finishes`, reports its loading finished as soon as
@@ -123,7 +118,6 @@ protected:
     CGeneral general{root.Path()};
     std::map<int16_t, WorldDistrictRow> districts;
     std::map<uint16_t, WorldMazeRow> mazes;
-    std::map<uint16_t, std::u16string> uiStrings;
     static constexpr int32_t kLocalPlayerId = 7;
     static constexpr int32_t kWeaponItem = 1001;
     std::unique_ptr<Testing::CharacterTables> characterTables;

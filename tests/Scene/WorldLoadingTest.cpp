@@ -45,13 +45,33 @@ protected:
         root.Write("World/Table/" + narrow + ".bat", "box 5 1 0 0 0 10 10 10 uistring=300\n");
         root.Write("Scripts/Scene/" + narrow + ".lua", "-- maze");
     }
+
+    // Reloads the fixture's tables (the armed player's) with the rows `add` puts in.
+    template <class Add> void ReloadTables(Add add)
+    {
+        Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
+        add(rows);
+        characterTables.reset();
+        characterTables = std::make_unique<Testing::CharacterTables>(rows);
+    }
+
+    // A tb_Maze_Portal row of portal type 0: a maze entrance.
+    void ServeMazePortal(uint16_t id)
+    {
+        tb_Maze_Portal portal{};
+        portal.id = id;
+        ReloadTables([&](Testing::CharacterTableRows& rows) { rows.mazePortals = {portal}; });
+    }
 };
 
 TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
 {
     AddDistrict(2, u"Town", "box 5 11 0 0 0 10 10 10 uistring=300\nbox 5 12 20 0 0 30 10 10\n");
     root.Write("Scripts/Scene/Town.lua", "-- town");
-    uiStrings[300] = u"To the field";
+    tb_UI_String portalName{};
+    portalName.id = 300;
+    portalName.text = u"To the field";
+    ReloadTables([&](Testing::CharacterTableRows& rows) { rows.uiStrings = {portalName}; });
     std::vector<int32_t> portalNames;
     GetSceneEnvironment().addPortalNameDisplay = [&](uint16_t, int32_t boxId) { portalNames.push_back(boxId); };
 
@@ -99,6 +119,40 @@ TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
     EXPECT_EQ(GameWorldManager::s_currentWorldId, -3);
     EXPECT_EQ(resources.m_currentWorldId, -3);
     EXPECT_FALSE(CPacketParser::GetInstance().IsInMaze());
+}
+
+// The unity event has as many steps as the maze's tb_Unity_Event row has before its first 0 (of the first 15), and
+// always at least one.
+TEST_F(WorldLoadingTest, TheUnityEventCountsTheStepsOfTheMazesRowUpToTheFirstZero)
+{
+    AddMaze(20001, u"Cave", 2);
+    ASSERT_TRUE(world.ChangeMaze(20001));
+    resources.Update();
+    const auto steps = [](std::initializer_list<uint16_t> values)
+    {
+        tb_Unity_Event row{};
+        row.id = 20001;
+        std::copy(values.begin(), values.end(), row.f2_17.begin());
+        return std::vector<tb_Unity_Event>{row};
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<tb_Unity_Event> rows;
+        int32_t count;
+    } cases[] = {
+        {"no row", {}, 1},
+        {"three steps", steps({5, 6, 0xFFFF, 0, 9}), 3},
+        {"a first step of 0", steps({0, 6}), 1},
+        {"sixteen steps, of which 15 count", steps({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}), 15},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ReloadTables([&](Testing::CharacterTableRows& rows) { rows.unityEvents = c.rows; });
+        world.UpdateUnityEventStepCount();
+        EXPECT_EQ(world.GetUnityEventStepCount(), c.count);
+    }
 }
 
 TEST_F(WorldLoadingTest, AMazesEscapeBoxNamesItsDistrictAPortalItsEpisodesAndASectorBoxItsSectorType)
@@ -205,7 +259,7 @@ TEST_F(WorldLoadingTest, APortalEnteredWithoutAWeaponGivesTheRefusal)
 TEST_F(WorldLoadingTest, AnArmedPlayerPassesThePortalsThatAskForAWeapon)
 {
     const Testing::InGameUI chat;
-    GetWorldTables().mazePortalType = [](uint16_t) { return 0; };
+    ServeMazePortal(4);
     std::vector<std::string> opened;
     GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened.push_back("maze"), true; };
     GetSceneEnvironment().openInfiniteTowerEntry = [&] { opened.push_back("tower"); };
@@ -311,7 +365,7 @@ TEST_F(WorldLoadingTest, GroundMaterialFromTheSurfaceText)
 TEST_F(WorldLoadingTest, APartyMemberAtAMazePortalIsInAPartyAndOnlyItsLeaderOpensTheEntrance)
 {
     Testing::InGameUI chat;
-    GetWorldTables().mazePortalType = [](uint16_t) { return 0; };
+    ServeMazePortal(4);
     bool opened = false;
     GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened = true; };
     CParty& party = CParty::GetInstance();

@@ -4,7 +4,6 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
-#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/TableFiles.h"
@@ -46,17 +45,6 @@ protected:
         maze.bossMusicName = u"BGM_Boss";
         Testing::WriteTable<tb_Maze_Info>(root, "tb_Maze_Info", {maze});
 
-        tb_Maze_Portal portal{};
-        portal.id = 12;
-        portal.kind = 4;
-        Testing::WriteTable<tb_Maze_Portal>(root, "tb_Maze_Portal", {portal});
-
-        tb_Unity_Event steps{};
-        steps.id = 40001;
-        for (uint16_t i = 0; i < steps.f2_17.size(); ++i) steps.f2_17[i] = static_cast<uint16_t>(i + 1);
-        steps.f2_17[0] = 0xFFFF;
-        Testing::WriteTable<tb_Unity_Event>(root, "tb_Unity_Event", {steps});
-
         ASSERT_TRUE(tables.LoadAll(Testing::TableRoot(root)));
         BindWorldTables(tables);
     }
@@ -92,15 +80,6 @@ TEST_F(WorldTablesBindingTest, WorldLoadingReadsTheColumnsOfTheLoadedTables)
     EXPECT_EQ(cave->scriptPath, u"Scripts\\Cave.lua");
     EXPECT_EQ(cave->musicName, u"BGM_Cave");
     EXPECT_EQ(cave->bossMusicName, u"BGM_Boss");
-
-    EXPECT_EQ(world.mazePortalType(12), 4);
-    EXPECT_EQ(world.mazePortalType(13), -1);
-    EXPECT_FALSE(world.hasDailyMazePortal(12));
-    std::array<int16_t, 15> unity{};
-    ASSERT_TRUE(world.unityEventSteps(40001, unity));
-    EXPECT_EQ(unity[0], -1);
-    EXPECT_EQ(unity[14], 15);
-    EXPECT_FALSE(world.unityEventSteps(7, unity));
 
     EXPECT_EQ(WorldResourceHandler::GetInstance().GetSceneFileName(0, -3), "World/Scenes/Town_A.vscene");
     EXPECT_EQ(WorldResourceHandler::GetInstance().GetSceneFileName(1, 40001), "World/Scenes/Cave.vscene");

@@ -129,6 +129,12 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Quest_Episode", rows.questEpisodes);
     WriteTable(m_root, "tb_Def_Attack", rows.defaultAttacks);
     WriteTable(m_root, "tb_Skill_Action", rows.skillActions);
+    WriteTable(m_root, "tb_Time", rows.times);
+    WriteTable(m_root, "tb_item_Title_Value", rows.titleValues);
+    WriteTable(m_root, "tb_NameFilter", rows.nameFilters);
+    WriteTable(m_root, "tb_Maze_Portal", rows.mazePortals);
+    WriteTable(m_root, "tb_Unity_Event", rows.unityEvents);
+    WriteTable(m_root, "tb_UI_String", rows.uiStrings);
     EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
 }
 

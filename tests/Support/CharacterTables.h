@@ -69,6 +69,12 @@ struct CharacterTableRows
     std::vector<tb_NPC_Parts> npcParts{};
     std::vector<tb_CashBilling_Info> billings{};
     std::vector<tb_district> districts{};
+    std::vector<tb_Time> times{};
+    std::vector<tb_item_Title_Value> titleValues{};
+    std::vector<tb_NameFilter> nameFilters{};
+    std::vector<tb_Maze_Portal> mazePortals{};
+    std::vector<tb_Unity_Event> unityEvents{};
+    std::vector<tb_UI_String> uiStrings{};
 };
 
 // An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.

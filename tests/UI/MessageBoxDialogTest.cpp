@@ -8,6 +8,7 @@
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Sound/VFmodEvent.h"
 #include "Platform/Sound/VFmodManager.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/UITestFixture.h"
 
@@ -303,7 +304,10 @@ TEST_F(MessageBoxDialogTest, TimedPopupTakesItsDurationFromTheTimeTableWhenTheRo
     popups[kTimed].timeRowId = 9;
     EXPECT_FALSE(box->OpenTimedPopup(kTimed, nullptr, nullptr, nullptr, 0, 0.0f, 0)) << "no tb_Time row";
 
-    times[9] = 61.0f;
+    tb_Time time{};
+    time.id = 9;
+    time.seconds = 61.0f;
+    const Testing::CharacterTables tables({.times = {time}});
     ASSERT_TRUE(box->OpenTimedPopup(kTimed, nullptr, u"x", nullptr, 0, 0.0f, 0));
     EXPECT_EQ(box->FindTimedEntry(kTimed)->duration, 61.0f);
     EXPECT_EQ(box->FindTimedEntry(kTimed)->templateText, u"Wait xm {0}s") << "the rest renumbered from {0}";

@@ -293,6 +293,7 @@ TEST_F(TooltipEquipmentTest, TitlePrefixShowsTheTitleOptionsOfAnOwnedItemOnly)
 {
     tb_item_Title_Value title{};
     title.id = 4;
+    title.nameTextId = 810;
     title.statKinds = {80, 0, 81};
     title.statValues = {5, 9, -2};
     titleValues.push_back(title);
@@ -300,8 +301,6 @@ TEST_F(TooltipEquipmentTest, TitlePrefixShowsTheTitleOptionsOfAnOwnedItemOnly)
     uiStrings[19699] = u"Title: {0}";
     uiStrings[19698] = u"Random title";
     uiStrings[810] = u"of Dragons";
-    GetUITextTables().getTitleValueTextId = [](int32_t id)
-    { return id == 4 ? std::optional<uint16_t>(810) : std::nullopt; };
     Start();
     STItemInfo titled = UpgradedSword();
     titled.extraValues[2] = 4;

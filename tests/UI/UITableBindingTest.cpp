@@ -25,6 +25,15 @@ protected:
         Testing::WriteEmptyTables(root);
     }
 
+    void TearDown() override
+    {
+        Testing::TempDir empty;
+        Testing::WriteEmptyTables(empty);
+        tables.LoadAll(Testing::TableRoot(empty));
+        UITestFixture::TearDown();
+    }
+
+    // The program's own table manager: the name filter reads it directly.
     bool LoadAndBind()
     {
         const bool loaded = tables.LoadAll(Testing::TableRoot(root));
@@ -33,7 +42,7 @@ protected:
     }
 
     Testing::TempDir root;
-    GameTableManager tables;
+    GameTableManager& tables = *GameTableManager::GetInstance();
 };
 
 TEST_F(UITableBindingTest, MessageBoxAndTextsReadTheGameTables)
@@ -57,7 +66,7 @@ TEST_F(UITableBindingTest, MessageBoxAndTextsReadTheGameTables)
     Testing::WriteTable<tb_UI_PopUp>(root, "tb_UI_PopUp", {popup});
     tb_NameFilter banned{};
     banned.id = 1;
-    banned.f2 = 0;
+    banned.matchType = 0;
     banned.word = u"gm";
     Testing::WriteTable<tb_NameFilter>(root, "tb_NameFilter", {banned});
     ASSERT_TRUE(LoadAndBind());

@@ -145,17 +145,11 @@ protected:
             const auto it = popups.find(id);
             return it == popups.end() ? std::nullopt : std::optional<UIPopupRow>(it->second);
         };
-        tables.getTimeValue = [this](int32_t id) -> std::optional<float>
-        {
-            const auto it = times.find(id);
-            return it == times.end() ? std::nullopt : std::optional<float>(it->second);
-        };
     }
 
     UIManager& ui = UIManager::GetInstance();
     VScaleformManager& movies = VScaleformManager::GlobalManager();
     std::map<uint16_t, std::u16string> uiStrings;
     std::map<uint16_t, UIPopupRow> popups;
-    std::map<int32_t, float> times;
 };
 } // namespace Testing

@@ -9,6 +9,7 @@
 #include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/OS/TextConvert.h"
+#include "tests/Support/CharacterTables.h"
 
 namespace
 {
@@ -24,13 +25,6 @@ protected:
             const auto it = strings.find(id);
             return it == strings.end() ? nullptr : &it->second;
         };
-        GetUITextTables().forEachNameFilterRow = [this](const std::function<bool(const UINameFilterRow&)>& visit)
-        {
-            for (const auto& row : filter)
-            {
-                if (!visit(row)) return;
-            }
-        };
     }
     void TearDown() override
     {
@@ -40,7 +34,6 @@ protected:
 
     std::map<uint16_t, std::u16string> strings{
         {10, u"{0} hits {1}, {0} again"}, {391, u"{0} sec"}, {5330, u"indexed"}, {20, u"가나 {0}"}};
-    std::vector<UINameFilterRow> filter;
 };
 
 TEST_F(UITextTest, PlaceholdersAreFilledFromTheArguments)
@@ -118,7 +111,15 @@ TEST_F(UITextTest, ConversionsStayInsideTheirBuffersAndTerminate)
 
 TEST_F(UITextTest, NameChecksFollowTheFilterWithoutTouchingTheProcessLocale)
 {
-    filter = {{1, 1, u"ADMIN"}, {2, 0, u"gm"}, {3, 0, u""}};
+    const auto row = [](uint32_t id, uint8_t matchType, const char16_t* word)
+    {
+        tb_NameFilter filter{};
+        filter.id = id;
+        filter.matchType = matchType;
+        filter.word = word;
+        return filter;
+    };
+    const Testing::CharacterTables tables({.nameFilters = {row(1, 1, u"ADMIN"), row(2, 0, u"gm"), row(3, 0, u"")}});
     const std::string localeBefore = std::setlocale(LC_CTYPE, nullptr);
     const struct
     {
@@ -141,16 +142,18 @@ TEST_F(UITextTest, NameChecksFollowTheFilterWithoutTouchingTheProcessLocale)
 }
 TEST_F(UITextTest, AClassWhoseRowWouldNotFitTheSixteenBitKeyHasNoText)
 {
-    // Class 66's row would be 66000, which a 16-bit key cuts to 464, another class's row.
-    std::vector<uint16_t> asked;
-    GetUITextTables().getCharacterInfoTextId = [&](uint16_t id) -> std::optional<uint16_t>
+    // Class 66's row would be 66000, which a 16-bit key cuts to 464, another row.
+    const auto row = [](uint16_t id)
     {
-        asked.push_back(id);
-        return id == 1000 || id == 464 ? std::optional<uint16_t>(391) : std::nullopt;
+        tb_Character_Info info{};
+        info.id = id;
+        info.nameTextId = 391;
+        return info;
     };
+    const Testing::CharacterTables tables({.characters = {row(464), row(1000)}});
     EXPECT_EQ(GetCharacterInfoText(1), u"{0} sec");
+    EXPECT_EQ(GetCharacterInfoText(2), u"") << "no row";
     EXPECT_EQ(GetCharacterInfoText(66), u"");
     EXPECT_EQ(GetCharacterInfoText(-1), u"");
-    EXPECT_EQ(asked, std::vector<uint16_t>{1000});
 }
 } // namespace

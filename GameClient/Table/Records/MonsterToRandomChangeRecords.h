@@ -266,9 +266,10 @@ struct tb_Myroom_Info
 struct tb_NameFilter
 {
     uint32_t id = 0;
-    uint8_t f2 = 0;
+    // 1: the word must be the whole name; anything else: the word anywhere in it.
+    uint8_t matchType = 0;
     WText<2047> word;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.word); };
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.matchType, r.word); };
     bool operator==(const tb_NameFilter&) const = default;
 };
 

@@ -5,6 +5,8 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CUISoundManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -126,9 +128,9 @@ bool MessageBoxDialog_cl::OpenTimedPopup(uint16_t popupId, MessageBoxCallback ca
     if (row->duration == 0)
     {
         if (row->timeRowId == 0) return false;
-        const std::optional<float> time = tables.getTimeValue(row->timeRowId);
+        const tb_Time* time = GameTableManager::GetInstance()->GetTime(row->timeRowId);
         if (!time) return false;
-        duration = *time;
+        duration = time->seconds;
     }
     const std::u16string* title = GetUITextTables().findUIString(row->titleId);
     const std::u16string* text = GetUITextTables().findUIString(row->textId);

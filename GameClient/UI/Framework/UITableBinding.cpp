@@ -1,8 +1,6 @@
 #include "GameClient/UI/Framework/UITableBinding.h"
 
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/Records/ItemRecords.h"
-#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/UITextTables.h"
 
@@ -29,22 +27,5 @@ void BindUITextTables(GameTableManager& tables)
         popup.textId = row->messageTextId;
         popup.titleId = row->titleTextId;
         return popup;
-    };
-    ui.getTimeValue = [&tables](int32_t id) -> std::optional<float>
-    {
-        const tb_Time* row = tables.GetTime(id);
-        return row ? std::optional<float>(row->seconds) : std::nullopt;
-    };
-    ui.getTitleValueTextId = [&tables](int32_t id) -> std::optional<uint16_t>
-    {
-        const tb_item_Title_Value* row = tables.FindItemTitleValue(static_cast<uint32_t>(id));
-        return row ? std::optional<uint16_t>(row->nameTextId) : std::nullopt;
-    };
-    ui.forEachNameFilterRow = [&tables](const std::function<bool(const UINameFilterRow&)>& visit)
-    {
-        for (const tb_NameFilter& row : tables.GetTable<tb_NameFilter>())
-        {
-            if (!visit({static_cast<int32_t>(row.id), row.f2, row.word})) return;
-        }
     };
 }

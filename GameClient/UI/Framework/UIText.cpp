@@ -5,6 +5,10 @@
 #include <locale.h>
 #include <vector>
 
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/VString.h"
@@ -180,20 +184,18 @@ std::u16string FormatUnitText(int32_t kind, int32_t number)
 
 std::u16string GetTitleValueText(int32_t titleId)
 {
-    const UITextTables& tables = GetUITextTables();
     if (titleId == 0) return {};
-    const std::optional<uint16_t> textId = tables.getTitleValueTextId(titleId);
-    return textId ? GetUIString(*textId) : std::u16string();
+    const tb_item_Title_Value* row = GameTableManager::GetInstance()->FindItemTitleValue(static_cast<uint32_t>(titleId));
+    return row ? GetUIString(row->nameTextId) : std::u16string();
 }
 
 std::u16string GetCharacterInfoText(int32_t classId)
 {
-    const UITextTables& tables = GetUITextTables();
     // The row of a class is its id times 1000; a class whose row would not fit the table's 16-bit key has none.
-    const int32_t rowId = classId * 1000;
+    const int32_t rowId = classId * tb_Character_Info::kClassRowStep;
     if (classId < 0 || rowId > UINT16_MAX) return {};
-    const std::optional<uint16_t> textId = tables.getCharacterInfoTextId(static_cast<uint16_t>(rowId));
-    return textId ? GetUIString(*textId) : std::u16string();
+    const tb_Character_Info* row = GameTableManager::GetInstance()->FindCharacterInfo(static_cast<uint16_t>(rowId));
+    return row ? GetUIString(static_cast<uint16_t>(row->nameTextId)) : std::u16string();
 }
 
 void GetIndexedUIText(int32_t n, char16_t* buffer, size_t capacity)
@@ -295,17 +297,14 @@ std::u16string ToUpperText(std::u16string_view text)
 bool PassesNameFilter(const char16_t* text)
 {
     if (!text) return false;
-    const UITextTables& tables = GetUITextTables();
     const std::u16string upperText = ToUpperText(text);
-    bool rejected = false;
-    tables.forEachNameFilterRow(
-        [&](const UINameFilterRow& row)
-        {
-            if (row.word.empty()) return true;
-            const std::u16string word = ToUpperText(row.word);
-            rejected =
-                row.matchType == kWholeNameMatch ? upperText == word : upperText.find(word) != std::u16string::npos;
-            return !rejected;
-        });
-    return !rejected;
+    for (const tb_NameFilter& row : GameTableManager::GetInstance()->GetTable<tb_NameFilter>())
+    {
+        if (row.word.empty()) continue;
+        const std::u16string word = ToUpperText(row.word);
+        const bool rejected =
+            row.matchType == kWholeNameMatch ? upperText == word : upperText.find(word) != std::u16string::npos;
+        if (rejected) return false;
+    }
+    return true;
 }

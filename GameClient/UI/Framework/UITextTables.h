@@ -20,14 +20,6 @@ struct UIPopupRow
     uint16_t titleId = 0;
 };
 
-// One row of tb_NameFilter: match type 1 is a whole-name match, any other a match anywhere.
-struct UINameFilterRow
-{
-    int32_t id = 0;
-    uint8_t matchType = 0;
-    std::u16string word;
-};
-
 struct UITextTables
 {
 #define QM_HOOK_OWNER_NAME "UITextTables"

@@ -2,8 +2,6 @@
 // links, the input that opens for it, and the server radio pop-up that takes the link while it is open.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +12,6 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Chat/ServerRadioDialog_cl.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "tests/Support/TableFiles.h"
@@ -59,10 +56,11 @@ protected:
         filter.id = 1;
         filter.word = u"gem";
         Testing::WriteTable<tb_ChattingFilter>(root, "tb_ChattingFilter", {filter});
+        tb_item_Title_Value title{};
+        title.id = kLinkTitle;
+        title.nameTextId = 500;
+        Testing::WriteTable<tb_item_Title_Value>(root, "tb_item_Title_Value", {title});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
-        keptTitles = GetUITextTables().getTitleValueTextId;
-        GetUITextTables().getTitleValueTextId = [](int32_t id) -> std::optional<uint16_t>
-        { return id == kLinkTitle ? std::optional<uint16_t>(500) : std::nullopt; };
         uiStrings[500] = u"Sharp";
         ScaleformMovieScript container = ContainerScript();
         container.Define("DialogClip", "addLink");
@@ -79,7 +77,6 @@ protected:
     {
         CMySocketManager::GetInstance().ClearAll();
         CMyBroachManager::GetInstance().ClearAll();
-        GetUITextTables().getTitleValueTextId = keptTitles;
         InGamePanelFixture::TearDown();
     }
     static STItemInfo Item(uint32_t itemId, int64_t serverId, int32_t title = 0)
@@ -104,7 +101,6 @@ protected:
     }
 
     Testing::TempDir root;
-    std::function<std::optional<uint16_t>(int32_t)> keptTitles;
     ChattingDialog_cl* chat = nullptr;
     InventoryDialog_cl* inventory = nullptr;
 };
