@@ -44,5 +44,5 @@ run_tests()
 }
 phase "$kind tests" run_tests --label-regex "^($(IFS='|'; echo "${programs[*]}"))\$"
 if [ ${#extra[@]} -gt 0 ]; then
-    run_tests --label-regex "^${extra[0]}\.single\$" --tests-regex "${extra[1]}"
+    run_tests --label-regex "^single\$" --tests-regex "${extra[1]}"
 fi
