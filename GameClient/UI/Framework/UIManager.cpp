@@ -361,11 +361,6 @@ int32_t GetRenderLoopLock()
     return g_renderLoopLock;
 }
 
-QuillmarshPanelBase_cl* UIManager::FindPanelByName(const char* name)
-{
-    return FindPanel(name ? name : "");
-}
-
 bool IsInGamePanelCurrent()
 {
     return IsRegisteredPanelCurrent(InGamePanel_cl::kClassName);

@@ -68,7 +68,6 @@ public:
     // when it is left.
     VGamePluginScaleformReceiverManager* GetMovieReceiverManager() const { return m_movieReceivers.get(); }
 
-    static QuillmarshPanelBase_cl* FindPanelByName(const char* name);
 
 private:
     UIManager();

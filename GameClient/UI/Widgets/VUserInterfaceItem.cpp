@@ -12,6 +12,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/WinFormat.h"
@@ -109,7 +110,7 @@ bool VUserInterfaceItem::Init(int32_t slotGroup, int32_t slotIndex, int32_t extr
 
 void VUserInterfaceItem::UpdateSlotInfo(bool show, int32_t variant)
 {
-    const QuillmarshPanelBase_cl* inGame = UIManager::FindPanelByName("InGamePanel_cl");
+    const QuillmarshPanelBase_cl* inGame = GetInGamePanel();
     if (!inGame || m_slotIndex < 0) return;
     const VScaleformValue iconManager = GetIconManagerValue();
     VScaleformMovieInstance* movie = inGame->GetMovieInstance();
