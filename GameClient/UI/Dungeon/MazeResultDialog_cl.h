@@ -32,7 +32,9 @@ public:
     int32_t GetClearMinutes() const { return m_minutes; }
     int32_t GetClearSeconds() const { return m_seconds; }
     const std::u16string& GetDifficultyName() const { return m_difficultyName; }
+    // A reward-box purchase waits for its reply (8, 71); only one is in flight.
     bool IsPurchasePending() const { return m_purchasePending; }
+    void SetPurchasePending(bool pending) { m_purchasePending = pending; }
 
 private:
     uint16_t m_gatePortalId = 0;
