@@ -23,6 +23,7 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
+#include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
 #include "GameClient/UI/League/LeagueManagerDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
@@ -104,7 +105,8 @@ std::u16string ItemText(uint32_t itemId)
 
 Then ApplicantRequest(ErrorReply& reply)
 {
-    reply.applicantFailed = GetSceneEnvironment().takeApplicantWaiting();
+    if (LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>())
+        reply.applicantFailed = applicants->TakeWaiting();
     return Then::Final;
 }
 
@@ -336,7 +338,8 @@ void OpenApplicantBox()
 {
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
-    const std::u16string name = GetSceneEnvironment().applicantRequestedName();
+    const LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>();
+    const std::u16string name = applicants ? applicants->GetRequestedName() : std::u16string();
     MessageBoxRequest request;
     request.title = GetUIString(kApplicantTitle);
     request.text = FormatText(GetUIString(kApplicantText), {name.c_str()});

@@ -20,6 +20,7 @@
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
+#include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
 #include "GameClient/UI/League/LeagueManagerDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
@@ -272,6 +273,28 @@ TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
         EXPECT_EQ(c.waiting(), !c.endsWait);
         EXPECT_EQ(CurrentBox(), c.box);
     }
+}
+
+TEST_F(ErrorReplyTest, AFailedApplicantLookUpOfTheWaitingApplicantDialogOpensItsTitledBoxWithTheName)
+{
+    uiStrings[49600] = u"Applicant";
+    uiStrings[28080] = u"{0} is not found";
+    LeagueApplicantDialog_cl& applicants = *FindDialog<LeagueApplicantDialog_cl>();
+    applicants.SetRequestedName(u"Wren");
+    applicants.SetWaiting(true);
+    Deliver(ErrorReplyMessage(3, 117, 3001));
+    EXPECT_EQ(CurrentBox(), -1);
+    const std::vector<ScaleformInvocation> calls = MovieOf(*panel)->InvocationsOn("LoginPanel");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().function, "OpenMessageBox");
+    ASSERT_GE(calls.back().args.size(), 2u);
+    EXPECT_EQ(calls.back().args[0].GetString(), "Applicant");
+    EXPECT_EQ(calls.back().args[1].GetString(), "Wren is not found");
+    EXPECT_FALSE(applicants.TakeWaiting()) << "the wait ended";
+
+    GetMessageBox()->RemoveCurrentMessageBox();
+    Deliver(ErrorReplyMessage(3, 117, 3001));
+    EXPECT_EQ(CurrentBox(), 3001) << "a dialog that did not wait: the reply's own pop-up";
 }
 
 TEST_F(ErrorReplyTest, AFailedMailRefreshStartsTheCoolDownOfEachRefreshThatWaited)

@@ -54,7 +54,6 @@
 #include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
 #include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
-#include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Option/OptionDialog_cl.h"
 #include "GameClient/UI/Party/PartySearchDialog_cl.h"
