@@ -409,6 +409,40 @@ TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTh
     EXPECT_LT(text.find("EndMazeProcess1: BossSector Clear."), text.find("StartWinPose>>"));
 }
 
+// A reward whose first option sells a reward box: key item 800000010 (one), reward item 500 (one).
+Testing::PeerFields MazeRewardWithABox()
+{
+    STMazeRewardInfo reward;
+    reward.resultKind = 1;
+    reward.clearTime = 3725;
+    reward.rewardItems[0].value = 800000010;
+    reward.rewardItems[1] = {1, 500};
+    reward.rewardItems[2].shortValue = 1;
+    return Testing::PeerRecord(reward);
+}
+
+TEST_F(OnlineMazeServerRoadTest, ARefusedRewardPurchaseEndsTheResultWindowsWaitSoThePlayerCanBuyAgain)
+{
+    constexpr uint8_t kRefused = 0x80;
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(17, 82, Testing::PeerRecord(STSectorClearInfo{kBossSectorBox, 1}));
+                       to.Send(17, 117, MazeRewardWithABox());
+                   });
+    peer.OnMessage(8, 71,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(8, 71 | kRefused, Testing::PeerFields().U16(3001)); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/mazereward.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ExpectLines(result, {"EndMazeProcess2: receive mazeReward ", "Error: Main: 8,Sub:47 ErrorCode: BB9"});
+    const auto purchases = peer.ReceivedOf(8, 71);
+    ASSERT_EQ(purchases.size(), 2u) << "the refusal let the second click buy again";
+    for (const Testing::PeerMessage& purchase : purchases)
+        EXPECT_EQ(purchase.Reader().U8(), 0) << "the first option";
+}
+
 TEST_F(OnlineMazeRoadTest, ARunIntoTheMazesGateAsksForTheWorldMoveAndARefusalStepsThePlayerBackOutOfTheGate)
 {
     constexpr uint8_t kRefused = 0x80;

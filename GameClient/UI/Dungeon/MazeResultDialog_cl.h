@@ -2,10 +2,12 @@
 // Dialog type 12 of the in-game panel (movie "result"): the result of a cleared maze. So far it keeps what the
 // maze's reward message gives it; the window itself grows with its feature; the panel creates it and gives it its
 // movie.
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -17,6 +19,12 @@ public:
     static constexpr size_t kDifficultyNameLimit = 80;
 
     static constexpr const char* kClassName = "MazeResultDialog_cl";
+    static constexpr const char* kRootClip = "MazeResultThis";
+    static constexpr const char* kLoadCallback = "onLoadResult";
+    static const MovieCallbackRows<MazeResultDialog_cl> kCallbacks;
+    // The two reward boxes the player may buy with key items: the first option's fixed item and the second
+    // option's random bonus box.
+    static constexpr int32_t kFirstOption = 0;
 
     // The finished maze: its gate portal and its id, stored before the result data.
     void SetMazeIds(uint16_t gatePortalId, uint16_t mazeId);
@@ -35,6 +43,9 @@ public:
     // A reward-box purchase waits for its reply (8, 71); only one is in flight.
     bool IsPurchasePending() const { return m_purchasePending; }
     void SetPurchasePending(bool pending) { m_purchasePending = pending; }
+    // "onClickBuyItem" (option): buys a reward box, one purchase at a time; the movie's buttons and the server
+    // decide whether the keys suffice.
+    void OnClickBuyItem(const VOnExternalInterfaceCall& call);
 
 private:
     uint16_t m_gatePortalId = 0;
@@ -45,4 +56,6 @@ private:
     int32_t m_seconds = 0;
     std::u16string m_difficultyName;
     bool m_purchasePending = false;
+    // The purchase buttons of the first and the second option.
+    std::array<bool, 2> m_optionEnabled{};
 };
