@@ -1,7 +1,7 @@
 #pragma once
 // Dialog type 12 of the in-game panel (movie "result"): the result of a cleared maze. So far it keeps what the
-// maze's reward message gives it; the window itself grows with its feature; the panel creates it and gives it its
-// movie.
+// maze's reward message gives it and sells the reward's boxes; the window itself grows with its feature; the
+// panel creates it and gives it its movie.
 #include <array>
 #include <cstdint>
 #include <string>
