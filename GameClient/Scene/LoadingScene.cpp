@@ -35,11 +35,6 @@ namespace
 {
 constexpr const char* kLoadingMusic = "BGM/BGM_Loading/Loading";
 
-LoadingPanel_cl* FindLoadingPanel()
-{
-    return FindPanel<LoadingPanel_cl>();
-}
-
 constexpr uint8_t kMainSystem = 1;
 constexpr uint8_t kMainCharacter = 3;
 constexpr uint8_t kMainModeMaze = 51;
@@ -111,14 +106,14 @@ int32_t LoadingScene::DeactivateScene()
 
 void LoadingScene::OnLoadingProgress(float progress)
 {
-    if (LoadingPanel_cl* panel = FindLoadingPanel()) panel->SetProgress(static_cast<uint32_t>(progress));
+    if (LoadingPanel_cl* panel = FindPanel<LoadingPanel_cl>()) panel->SetProgress(static_cast<uint32_t>(progress));
     m_progress = progress;
     GetSceneEnvironment().updateSound(0.0f);
 }
 
 void LoadingScene::OnWorldLoaded()
 {
-    LoadingPanel_cl* panel = FindLoadingPanel();
+    LoadingPanel_cl* panel = FindPanel<LoadingPanel_cl>();
     if (!panel) return;
     panel->SetProgress(100);
     m_progress = 100.0f;
@@ -178,7 +173,7 @@ void LoadingScene::FinishLoading()
         OnWorldLoaded();
     else if (m_worldLoaded)
         KeepSpawnZoneStreaming();
-    const LoadingPanel_cl* panel = FindLoadingPanel();
+    const LoadingPanel_cl* panel = FindPanel<LoadingPanel_cl>();
     if (!panel || !panel->IsLoadingFinished() || !m_worldLoaded || m_finished) return;
     EndLoading();
 }

@@ -57,12 +57,6 @@ bool IsRaidPortalType(int32_t type)
 {
     return type >= 3 && type <= 6;
 }
-
-// The in-game panel's maze entrance (HUD widget 12), or null.
-MazeEnterUI_cl* FindMazeEntrance()
-{
-    return FindDialog<MazeEnterUI_cl>();
-}
 } // namespace
 
 void GameWorldManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
@@ -219,7 +213,7 @@ void GameWorldManager::OnLeavePortalBox(VEventBox& box)
     m_currentPortalBoxId = box.GetID();
     if (box.GetJumpType() == 1)
     {
-        MazeEnterUI_cl* entrance = FindMazeEntrance();
+        MazeEnterUI_cl* entrance = FindDialog<MazeEnterUI_cl>();
         const CMyPlayer* player = CObjectMng::FindMyPlayer();
         const bool entering = player && player->m_mazeEntranceFlag != 0;
         if (entrance && entrance->IsOpen() && !entering) entrance->SetOpenUI(false);
