@@ -9,7 +9,6 @@
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/CSharePointManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -20,6 +19,8 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
@@ -464,8 +465,7 @@ void LoginScene::ChangeToGameWorld(int32_t worldKind, int32_t district)
     world.m_targetWorldKind = worldKind == 1 ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
     if (worldKind == 1)
     {
-        const WorldTables& tables = GetWorldTables();
-        const WorldMazeRow* maze = tables.maze(static_cast<uint16_t>(number));
+        const tb_Maze_Info* maze = GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(number));
         if (!maze) return;
         int32_t layer = 0;
         int32_t mask = 0;
