@@ -12,12 +12,13 @@
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/InterActionManager.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisTimer.h"
@@ -52,8 +53,8 @@ constexpr uint32_t kBoxTestsOff = 0x2;
 int32_t CurrentMapId()
 {
     const GameWorldManager& world = GameWorldManager::GetInstance();
-    if (const WorldDistrictRow* district = world.GetDistrictRow()) return district->id;
-    if (const WorldMazeRow* maze = world.GetMazeRow()) return maze->id;
+    if (const tb_district* district = world.GetDistrictRow()) return district->id;
+    if (const tb_Maze_Info* maze = world.GetMazeRow()) return maze->id;
     return 0;
 }
 

@@ -5,7 +5,6 @@
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VAlphaStaticEntity_cl.h"
@@ -19,6 +18,7 @@
 #include "Platform/Engine/VisFile.h"
 #include "tests/Camera/CurrentPlayScene.h"
 #include "tests/Camera/FollowCameraFixture.h"
+#include "tests/Support/TableFiles.h"
 
 namespace
 {
@@ -203,15 +203,15 @@ protected:
     void SetUp() override
     {
         FollowCameraCollisionTest::SetUp();
-        GetWorldTables().maze = [](uint16_t) { return &kRoom; };
-        GameWorldManager::GetInstance().ChangeMaze(kRoom.id);
+        Testing::WriteTable(root, "tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = kRoomId, .kind = 6}});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        GameWorldManager::GetInstance().ChangeMaze(kRoomId);
         GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
         ASSERT_EQ(GameWorldManager::GetInstance().GetCurrentMazeType(), 6);
     }
     void TearDown() override
     {
         GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
-        GetWorldTables() = WorldTables{};
         WorldResourceHandler::GetInstance().Reset();
         vHavokAiModule::GetInstance().Reset();
         FollowCameraCollisionTest::TearDown();
@@ -223,7 +223,7 @@ protected:
         return furniture;
     }
 
-    static inline const WorldMazeRow kRoom{60, 6};
+    static constexpr uint16_t kRoomId = 60;
 };
 
 TEST_F(PersonalRoomCollisionTest, FurnitureTurnsHalfSeeThroughAndBothPiecesClearInOneFrame)

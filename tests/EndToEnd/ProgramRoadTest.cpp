@@ -304,8 +304,8 @@ TEST_F(OnlineMazeServerRoadTest, AnotherPlayerPutOnATransportBeforeSheIsMadeRide
                    {
                        to.Send(4, 17, Testing::PeerRecord(Testing::LoginRoad::OtherPlayer()));
                        to.Send(5, 22,
-                               Testing::PeerFields().U32(Testing::LoginRoad::kOtherPlayerId).U16(kFerryLine).U32(0).F32(
-                                   0.5f));
+                               Testing::PeerRecord(
+                                   STTransportInfo{Testing::LoginRoad::kOtherPlayerId, kFerryLine, 0, 0.5f}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/transport-other.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -448,7 +448,7 @@ TEST_F(OnlineMazeRoadTest, ARunIntoTheMazesGateAsksForTheWorldMoveAndARefusalSte
     constexpr uint8_t kRefused = 0x80;
     peer.OnMessage(4, 1,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   { to.Send(4, 1 | kRefused, Testing::PeerFields().U16(1)); });
+                   { to.Send(4, 1 | kRefused, Testing::PeerRecord(STErrorReplyCode{1})); });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-gate.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);

@@ -36,14 +36,9 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
-        tb_Maze_Info row{};
-        row.id = kMaze;
-        row.portalId = kMazePortal;
-        characterTables.reset();
-        Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
-        rows.mazes = {row};
-        characterTables = std::make_unique<Testing::CharacterTables>(rows);
         EnterMaze(kMaze, 3);
+        mazes[kMaze].portalId = kMazePortal;
+        WriteWorldTables();
         AddSector(kBossSector, VSectorBox::kBossSector);
         AddSector(kOtherSector, 2);
         auto plain = std::make_unique<VEventBox>();

@@ -9,7 +9,6 @@
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CQuestMgr.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Script/VGameHelper.h"
@@ -19,6 +18,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/Help/LargeHelpPopupDialog_cl.h"
@@ -43,6 +43,7 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VGroupTalkObject.h"
 #include "tests/Script/ScriptEval.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/PeerSocket.h"
@@ -574,13 +575,8 @@ TEST_F(TutorialPopupScriptTest, AFirstDamageInTheFirstFieldsShowsTheEvadePromptF
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 1);
     player.SetMaxHP(1000.0f);
     player.SetHP(1000.0f);
-    std::vector<WorldMazeRow> mazes = {{.id = 21211}, {.id = 21241}, {.id = 21212}, {.id = 21221, .mazeType = 1}};
-    GetWorldTables().maze = [&](uint16_t id) -> const WorldMazeRow*
-    {
-        for (const WorldMazeRow& maze : mazes)
-            if (maze.id == id) return &maze;
-        return nullptr;
-    };
+    const Testing::CharacterTables tables{
+        {.mazes = {{.id = 21211}, {.id = 21241}, {.id = 21212}, {.id = 21221, .kind = 1}}}};
     const struct
     {
         int32_t worldKind;
@@ -622,7 +618,6 @@ TEST_F(TutorialPopupScriptTest, AFirstDamageInTheFirstFieldsShowsTheEvadePromptF
     EXPECT_EQ(opened[0].args[0].GetInt(), 6);
 
     GameWorldManager::s_currentWorldKind = 0;
-    GetWorldTables() = WorldTables{};
 }
 
 TEST_F(TutorialPopupScriptTest, AWorldsEndTakesTheTutorialsNoticePopUpAndPromptsAndTheUnityPointNotice)
