@@ -18,6 +18,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VEventObject.h"
 #include "tests/GameObject/CombatFixture.h"
 #include "tests/Support/LogCapture.h"
@@ -504,6 +505,60 @@ TEST_F(CombatHitTest, ATimedInteractionFinishesByItselfWhenItsTimeHasRunOut)
     EXPECT_EQ(mover->m_fInteractionTime, 0.0f);
     EXPECT_EQ(mover->GetInteractionObjectID(), 0u) << "finished";
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_InteractionStart, eMotion_InteractionEnd}));
+}
+
+TEST_F(CombatHitTest, TheDamageFlashBrightensToItsPeakThenFadesAndEnds)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_NPC);
+    mover->SetDamageEffect(TYPE_OBJ_MONSTER);
+    struct Step
+    {
+        float dt;
+        float alpha;
+        bool shown;
+    };
+    // The alpha moves by eight a second: up to 0.7, where it turns, and down until it goes below 0.
+    const Step steps[] = {{0.05f, 0.4f, true}, {0.05f, 0.7f, true}, {0.05f, 0.3f, true}, {0.025f, 0.1f, true},
+                          {0.025f, 0.0f, false}};
+    int frame = 0;
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(testing::Message() << "frame " << ++frame);
+        ThinkFor(*mover, step.dt);
+        EXPECT_NEAR(mover->m_fDamageEffectAlpha, step.alpha, 1e-5f);
+        EXPECT_EQ(mover->IsDamageEffectShow(), step.shown);
+        EXPECT_EQ((mover->GetShaderFlags() & 2) != 0, step.shown) << "the flash's shader flag";
+        EXPECT_EQ(mover->GetDamageEffectKind(), step.shown ? TYPE_OBJ_MONSTER : -1);
+    }
+    mover->SetDamageEffect(TYPE_OBJ_PLAYER);
+    ThinkFor(*mover, 0.05f);
+    EXPECT_NEAR(mover->m_fDamageEffectAlpha, 0.4f, 1e-5f) << "a later hit flashes again from nothing";
+}
+
+TEST_F(CombatHitTest, TheSuperArmourFlashOfAnEscapeShowsOnceAndGoesWhenTheEscapeEnds)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->SetEscapeDamage(0.5f);
+    const auto* particles = mover->GetComponentOfType<VCharacterParticleComponent>();
+    ASSERT_NE(particles, nullptr);
+    const int32_t flash = mover->m_iEscapeDamageEffect;
+    const auto* shown = particles->FindParticleObject(flash);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->effectFile, "FXs/Common/Eff_Buff_SuperArmour_01.xml");
+    EXPECT_TRUE(shown->attached);
+    EXPECT_TRUE(shown->updateRotation);
+    mover->SetEscapeDamage(0.5f);
+    EXPECT_EQ(mover->m_iEscapeDamageEffect, flash) << "a second escape keeps the flash it shows";
+    EXPECT_EQ(ParticleCount(*mover), 1u);
+    ThinkFor(*mover, 0.25f);
+    EXPECT_FLOAT_EQ(mover->GetEscapeDamageTime(), 0.25f);
+    EXPECT_NE(particles->FindParticleObject(flash), nullptr);
+    ThinkFor(*mover, 0.25f);
+    EXPECT_EQ(mover->GetEscapeDamageTime(), 0.0f);
+    EXPECT_EQ(mover->m_iEscapeDamageEffect, CMoverEx::kNoEffect);
+    EXPECT_EQ(particles->FindParticleObject(flash), nullptr) << "the flash goes with the escape";
 }
 
 TEST_F(CombatHitTest, TheBreakLoopEndsWithItsEndMotionAndARecordCardGoesWithItsTime)
