@@ -446,6 +446,28 @@ TEST_F(CombatHitTest, AShownHitFlashesACharacterWhenTheHitAsksForIt)
     }
 }
 
+TEST_F(CombatHitTest, AShieldThatStillHoldsPointsShadesTheBodyAndABrokenOneNoLonger)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->m_byShieldHitMode = 1;
+    struct Case
+    {
+        int32_t shield;
+        bool shaded;
+        int32_t shading;
+    };
+    const Case cases[] = {{50, true, 3}, {0, false, 0}, {20, true, 3}, {-5, false, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "shield " << c.shield);
+        mover->m_iShieldHP = c.shield;
+        mover->CheckPhaseHitMotion(1);
+        EXPECT_EQ((mover->GetShaderFlags() & 4) != 0, c.shaded);
+        EXPECT_EQ(mover->GetShaderFlagValue(4), c.shading);
+    }
+}
+
 TEST_F(CombatHitTest, ADefenceBuffDecidesTheTypeWhileNoTimedTypeRuns)
 {
     Load({Testing::BuffRow(4330, 5, 1)}, {}, {}, false);
