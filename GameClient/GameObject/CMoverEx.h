@@ -1138,6 +1138,7 @@ private:
     void UpdateSABreakLoop(float dt);
     void UpdateDamageFlash(float dt);
     void UpdateEscapeDamage(float dt);
+    void FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind);
 
     int32_t m_interactionKind = -1;
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
