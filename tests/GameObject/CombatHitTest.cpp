@@ -831,6 +831,50 @@ TEST_F(CombatHitTest, ABodyMaterialOutsideOneToSevenTakesTheNearestMaterialsEffe
     Vision::File.RemoveDataDirectory(files.Path());
 }
 
+TEST_F(CombatHitTest, AHitParticleSitsOnTheSideOfTheBodyThatFacesTheAttacker)
+{
+    Load({});
+    tb_VFX_BattleMaterial effects{};
+    effects.id = 4;
+    for (auto& file : effects.effectFiles)
+        file = u"FXs\\Hit.vpfx";
+    tb_FX_BattleMaterial_Link link{};
+    link.id = 3;
+    link.vfxId = 4;
+    Testing::WriteTable(root, "tb_VFX_BattleMaterial", std::vector<tb_VFX_BattleMaterial>{effects});
+    Testing::WriteTable(root, "tb_FX_BattleMaterial_Link", std::vector<tb_FX_BattleMaterial_Link>{link});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    Testing::TempDir files;
+    files.Write("FXs/Hit.vpfx", "glow\n");
+    files.Write("FXs/Common/EF_Common_DMG_Low.vpfx", "glow\n");
+    Vision::File.AddDataDirectory(files.Path());
+    VisParticleEffectCollection_cl& instances = VisParticleGroupManager_cl::GlobalManager().Instances();
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->SetPosition(hkvVec3(100.0f, 0.0f, 0.0f));
+    struct Case
+    {
+        float angle;
+        hkvVec3 at;
+    };
+    // The angle to the attacker, counted from +x; the capsule's radius is 20.
+    const Case cases[] = {{0.0f, hkvVec3(120.0f, 0.0f, 50.0f)}, {90.0f, hkvVec3(100.0f, 20.0f, 50.0f)},
+                          {180.0f, hkvVec3(80.0f, 0.0f, 50.0f)}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "angle " << c.angle);
+        const size_t before = instances.Count();
+        mover->SpawnHitEffect(3, c.angle, 50.0f, 0, 0.0f, 0.0f, 0);
+        ASSERT_EQ(instances.Count(), before + 1);
+        const hkvVec3 spawned = instances.Get(before)->GetPosition();
+        EXPECT_NEAR(spawned.x, c.at.x, 1e-3f);
+        EXPECT_NEAR(spawned.y, c.at.y, 1e-3f);
+        EXPECT_NEAR(spawned.z, c.at.z, 1e-3f);
+    }
+    PurgeParticleEffects();
+    VisParticleGroupManager_cl::GlobalManager().PurgeFiles();
+    Vision::File.RemoveDataDirectory(files.Path());
+}
+
 TEST_F(CombatHitTest, APushedHitIsADamageMoveUntilTheMoveThatCarriesItArrives)
 {
     Load({}, {}, {}, false);
