@@ -602,6 +602,9 @@ public:
     void ClearDamageEffect() override;
     void SetMouseOverEffect() override;
     void ClearMouseOverEffect() override;
+    // The super-armour flash over the head shows while the escape from damage lasts.
+    void SetEscapeDamage(float time) override;
+    void ClearEscapeDamage() override;
     // Every surface remembers its transparency, which a fade gives back at alpha 1.
     static void ResetMeshSurfaces(VDynamicMesh* mesh);
     void GenerateItemEntity(CItem* item);
@@ -1133,6 +1136,9 @@ private:
     void CloseExtraInputWindowWhenDue();
     bool RunDeathFade(float dt);
     void UpdateSABreakLoop(float dt);
+    void UpdateDamageFlash(float dt);
+    void UpdateEscapeDamage(float dt);
+    void FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind);
 
     int32_t m_interactionKind = -1;
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;

@@ -550,9 +550,26 @@ public:
     void SetCurrentSequenceFlags(uint32_t flags) { m_sequenceFlags = flags; }
 
     // ---- shader effects of a character: the damage flash, the mouse-over outline, escape damage ----
-    virtual void SetDamageEffect(int32_t kind) { m_damageEffectKind = kind; }
-    virtual void ClearDamageEffect() { m_damageEffectKind = -1; }
+    // A flash starts rising from its current alpha (state 1); the character's think ramps it up and down
+    // (state 2) and clears it, which puts it back to state 0 with no alpha.
+    virtual void SetDamageEffect(int32_t kind)
+    {
+        m_damageEffectKind = kind;
+        m_byDamageEffectState = kDamageEffectRising;
+    }
+    virtual void ClearDamageEffect()
+    {
+        m_damageEffectKind = -1;
+        m_byDamageEffectState = kDamageEffectOff;
+        m_fDamageEffectAlpha = 0.0f;
+    }
     int32_t GetDamageEffectKind() const { return m_damageEffectKind; }
+    bool IsDamageEffectShow() const { return m_byDamageEffectState != kDamageEffectOff; }
+    static constexpr uint8_t kDamageEffectOff = 0;
+    static constexpr uint8_t kDamageEffectRising = 1;
+    static constexpr uint8_t kDamageEffectFalling = 2;
+    uint8_t m_byDamageEffectState = kDamageEffectOff;
+    float m_fDamageEffectAlpha = 0.0f;
     virtual void SetMouseOverEffect() { m_mouseOverEffect = true; }
     virtual void ClearMouseOverEffect() { m_mouseOverEffect = false; }
     bool HasMouseOverEffect() const { return m_mouseOverEffect; }

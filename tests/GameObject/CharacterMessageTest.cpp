@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/GameMessage.h"
+#include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/VisFile.h"
@@ -251,6 +252,9 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
     EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
     EXPECT_TRUE(npc->IsBodyFadeRunning());
     EXPECT_EQ(npc->m_fBodyFadeTo, 0.0f);
+    EXPECT_FALSE(npc->IsShown()) << "the NPC is hidden with its plate and quest mark";
+    EXPECT_EQ(EventDirectionManager::GetInstance().GetState(), EventDirectionManager::kMessageDirection);
+    EXPECT_EQ(EventDirectionManager::GetInstance().GetValue(), 3) << "the performance's directing is pending";
     EXPECT_TRUE(log.Contains("GetMyPlayer()->SetEnableInputProcess(bVisible) => from 'CMoverEx::MessageFunction( INT "
                              "iID, INT_PTR iParamA, INT_PTR iParamB )' iID:GAME_MSG_PERFORMANCETRAVELER, "
                              "bVisible:false"));
@@ -264,6 +268,7 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
     EXPECT_TRUE(me->IsInputEnabled());
     EXPECT_FALSE(g_Process.cutSceneManager->IsUserLocked());
     EXPECT_EQ(npc->GetVisibleBitmask(), 0u);
+    EXPECT_FALSE(npc->IsShown()) << "its end does not show the NPC again";
 }
 
 TEST_F(CharacterGroupMessageTest, GroupsAreShownAndHiddenByTheirMessages)

@@ -399,12 +399,19 @@ TEST_F(TriggerActionTest, UserCommandsTakeEffectOnlyWhereTheyMay)
 TEST_F(TriggerActionTest, BossDirectingIsForTheCharacterThisClientDrivesAndASecondSwitchChangesNothing)
 {
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    auto* particles = owner->GetComponentOfType<VCharacterParticleComponent>();
+    if (!particles)
+    {
+        particles = new VCharacterParticleComponent("FX.xml");
+        owner->AddComponent(particles);
+    }
     owner->m_bLocalControl = 0;
     owner->ProcessUserCommand(16, 0, std::bit_cast<int32_t>(5.0f));
     EXPECT_FALSE(scene.IsBossDeathDirectionShown());
     owner->m_bLocalControl = 1;
     owner->ProcessUserCommand(16, 0, std::bit_cast<int32_t>(5.0f));
     EXPECT_TRUE(scene.IsBossDeathDirectionShown());
+    EXPECT_EQ(particles->GetPostProcessEffects(), 1u) << "its particles take the directing's post-process";
     EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f);
     const auto& members = scene.GetBossDepthDirection();
     EXPECT_NE(std::find(members.begin(), members.end(), owner->GetUniqueID()), members.end()) << "every monster";
@@ -412,6 +419,7 @@ TEST_F(TriggerActionTest, BossDirectingIsForTheCharacterThisClientDrivesAndASeco
     EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f) << "not even the time";
     owner->SetBossDepthDirecting(false, 0.0f);
     EXPECT_FALSE(scene.IsBossDeathDirectionShown());
+    EXPECT_EQ(particles->GetPostProcessEffects(), 0u);
 }
 
 TEST_F(TriggerActionTest, TheTriggerHoldEndsOnceTheActionTimePassesItsEnd)

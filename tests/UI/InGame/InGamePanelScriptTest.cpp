@@ -40,6 +40,7 @@
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/GamePlugInCallbacks.h"
+#include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VGroupTalkObject.h"
 #include "tests/Script/ScriptEval.h"
@@ -227,6 +228,26 @@ TEST_F(InGamePanelScriptTest, AScheduledObjectBehaviourRunsThroughTheHelperThenT
     EXPECT_EQ(done(), "2") << "the five-argument form waited two seconds";
     EXPECT_EQ(GetGameHelper()->GetScheduledBehaviorCount(), 0u);
     Vision::GetScriptManager()->SetSceneScript(nullptr);
+}
+
+TEST_F(InGamePanelScriptTest, AnObjectBehaviourPlaysItsDirectingOnTheEntityGivingItADirectingComponent)
+{
+    Activate();
+    VisBaseEntity_cl* statue = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3());
+    ASSERT_NE(statue, nullptr);
+    statue->SetObjectKey("Statue01");
+    VGameHelper& helper = VGameHelper::Instance();
+    helper.SetObjectBehavior(BT_Play_Object, "Statue01", "Statue_Crumble", 0.0f);
+    panel->UpdateTimers();
+    const auto* directing = statue->GetComponentOfType<VDirectingOfEntityComponent>();
+    ASSERT_NE(directing, nullptr);
+    EXPECT_EQ(directing->GetDirecting(), "Statue_Crumble");
+    helper.SetObjectBehavior(BT_Play_Object, "Statue01", "Statue_Rise", 0.0f);
+    panel->UpdateTimers();
+    EXPECT_EQ(statue->GetComponentOfType<VDirectingOfEntityComponent>(), directing) << "its component plays again";
+    EXPECT_EQ(directing->GetDirecting(), "Statue_Rise");
+    statue->Remove();
+    Vision::Game.FreeRemovedEntities();
 }
 
 TEST_F(InGamePanelScriptTest, ABehaviourWhoseTimerIsRemovedOrClearedIsForgottenUnplayed)
