@@ -298,7 +298,7 @@ public:
     // a curve without points).
     static float EvaluateJumpCurve(const JumpDataCurve& curve, float t);
     // The "JumpLine" curve of the character's action data; null without one.
-    const JumpDataCurve* FindJumpLine() const;
+    const JumpDataCurve* FindJumpLine();
     bool IsAttachFree() const { return m_byAttachState == 0; }
 
     // Skill movement, vertical moves and collision-limited steps.

@@ -2,6 +2,7 @@
 // speed, the vertical curve and its landing, the knock-down air loop, skill moves and the navigation-mesh moves
 // of the forced movements.
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/VActionResourceManager.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -9,18 +10,26 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VChunkFile.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisResourceSystem_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokAiModule.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/SpawnMotion.h"
 #include "tests/Support/GroundFloor.h"
+#include "tests/Support/TempDir.h"
+#include "tools/ActionData/ActionDataFileWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace
@@ -239,6 +248,56 @@ TEST_F(MovementTest, AKnockDownAirLoopIsGroundedAfterFiveSeconds)
     EXPECT_EQ(monster->m_sKnockDownPhase, eKnockDown_End);
     EXPECT_EQ(monster->GetAnimName(monster->GetCurrentAnimKey()), "B_KD_Str_End");
     EXPECT_NEAR(monster->GetPosition().z, 0.0f, 0.01f) << "put on the ground though it never fell";
+}
+
+TEST_F(MovementTest, AJumpFollowsTheJumpLineOfTheJumpDataItsActionDataLists)
+{
+    Testing::TempDir root;
+    VActionResourceManager manager;
+    Vision::File.AddDataDirectory(root.Path());
+    Vision::ResourceSystem.RegisterResourceManager(&manager, VColorRef());
+    std::filesystem::create_directories(root.File("Character/ActionData"));
+    ActionDataFile data;
+    data.actions.resize(1);
+    std::strncpy(data.actions[0].m_szName, "B_Stand", sizeof data.actions[0].m_szName - 1);
+    VChunkFile actions;
+    actions.BeginWriting();
+    WriteActionDataFile(actions, data);
+    ASSERT_TRUE(actions.SaveAs(root.File("Character/ActionData/Jumper.adf")));
+    JumpDataCurve line;
+    std::strcpy(line.m_szName, "JumpLine");
+    line.m_aKeys = {{0.0f, 0.0f}, {0.5f, 100.0f}, {1.0f, 0.0f}};
+    VChunkFile jump;
+    jump.BeginWriting();
+    WriteJumpDataFile(jump, line);
+    ASSERT_TRUE(jump.SaveAs(root.File("Character/ActionData/PC_Jump.jdf")));
+
+    CMonster* monster = Monster(1, hkvVec3(0, 0, 0));
+    monster->RemoveComponent(monster->GetComponentOfType<AnimationTriggerDetectorComponent>());
+    auto* triggers = new AnimationTriggerDetectorComponent("Character\\ActionData\\Jumper");
+    triggers->LoadJumpData("Character\\ActionData\\PC_Jump.jdf");
+    monster->AddComponent(triggers);
+    monster->m_fJumpPower = 600.0f;
+    monster->m_bJumping = 1;
+    monster->m_bGrounded = 0;
+    // Frames of 0.1 s: up the line's first half, then down it until the floor lies within the landing range.
+    const float heights[] = {20.0f, 40.0f, 60.0f, 80.0f, 100.0f, 80.0f, 60.0f};
+    for (const float height : heights)
+    {
+        monster->UpdateVerticalMove();
+        EXPECT_NEAR(monster->GetPosition().z, height, 0.01f);
+    }
+    EXPECT_EQ(monster->m_bGrounded, 0);
+    monster->UpdateVerticalMove();
+    EXPECT_NEAR(monster->GetPosition().z, 0.0f, 0.01f);
+    EXPECT_EQ(monster->m_bGrounded, 1);
+    EXPECT_EQ(monster->m_bJumping, 0);
+
+    objects.DestroyMonster(1);
+    Vision::Game.FreeRemovedEntities();
+    Vision::ResourceSystem.UnregisterResourceManager(&manager);
+    manager.UnloadAll();
+    Vision::File.RemoveDataDirectory(root.Path());
 }
 
 TEST_F(MovementTest, AStepThroughAWallEndsInFrontOfItButCharactersDoNotStopIt)
