@@ -411,4 +411,24 @@ TEST_F(MovementTest, MoveAroundCenterGivesUpWithoutAPathAndMovesOnTheMesh)
         << "300 plus the capsule radius around itself";
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_RUN));
 }
+
+TEST_F(MovementTest, TheRestOfATurnAroundACentreIsWalkedInLegsFromTheFirstCandidate)
+{
+    // A turn of 135 degrees at 320 units: the first candidate at 45 degrees lies in the eastern area with the
+    // mover, the ones at 90 and 135 degrees in the western one, across the border at x = 100.
+    CMonster* center = Monster(1, hkvVec3(0, 0, 0));
+    CMonster* mover = Monster(2, hkvVec3(300, 0, 0));
+    vHavokAiModule::GetInstance().AddNavArea({100, -2000, 2000, 2000, 0});
+    vHavokAiModule::GetInstance().AddNavArea({-2000, -2000, 100, 2000, 0});
+    ASSERT_TRUE(mover->MoveAroundCenter(*center, 300.0f, 300.0f, 135, 135));
+    const hkvVec3 first(mover->GetMovePosition().x, mover->GetMovePosition().y, 0.0f);
+    EXPECT_NEAR(first.x, 320.0f * std::cos(0.25f * 3.14159265f), 0.5f);
+    const auto& legs = mover->GetPathList();
+    ASSERT_EQ(legs.size(), 2u);
+    for (const auto& leg : legs)
+    {
+        EXPECT_NEAR(leg.x, 100.0f, 0.01f) << "each leg from the first candidate crosses the border first";
+        EXPECT_NEAR(leg.y, 0.0f, 0.01f);
+    }
+}
 } // namespace
