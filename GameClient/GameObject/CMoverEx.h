@@ -1124,6 +1124,7 @@ private:
     void RemoveBuffEffects(tagBUFF_STATE& slot);
     // The body stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
     void MarkGrounded();
+    void RestoreSafeHeightCollision();
     void UpdateSafePosition();
     void UpdateFallCheck(float dt);
     void ReportFall();
