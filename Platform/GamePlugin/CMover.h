@@ -620,6 +620,8 @@ public:
     const HeadLook& GetHeadLook() const { return m_headLook; }
     HeadLook& GetHeadLook() { return m_headLook; }
     void UpdatePitchBlendWeight(float weight) { m_headLook.UpdatePitchBlendWeight(weight); }
+    // Turns a look-at arm of the model back to its rest rotation; a character without one has nothing to turn.
+    virtual void RestoreLookatArmRotation(float) {}
 
 private:
     int32_t m_tableId = 0;
