@@ -298,7 +298,7 @@ public:
     // a curve without points).
     static float EvaluateJumpCurve(const JumpDataCurve& curve, float t);
     // The "JumpLine" curve of the character's action data; null without one.
-    const JumpDataCurve* FindJumpLine() const;
+    const JumpDataCurve* FindJumpLine();
     bool IsAttachFree() const { return m_byAttachState == 0; }
 
     // Skill movement, vertical moves and collision-limited steps.
@@ -1127,6 +1127,7 @@ private:
     void RemoveBuffEffects(tagBUFF_STATE& slot);
     // The body stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
     void MarkGrounded();
+    void RestoreSafeHeightCollision();
     void UpdateSafePosition();
     void UpdateFallCheck(float dt);
     void ReportFall();

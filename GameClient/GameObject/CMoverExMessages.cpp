@@ -281,7 +281,7 @@ void CMoverEx::CheckSafeHeight()
     const hkvVec3 position = GetPosition();
     if (position.z - safe.z <= kSafeHeightMargin) return;
     SetCollisionEnable(0);
-    m_bCollisionOff = 1;
+    m_bSafeHeightCollisionOff = 1;
     if (GetType() == TYPE_OBJ_MONSTER) SetPosition_ForLua(hkvVec3(position.x, position.y, safe.z));
 }
 

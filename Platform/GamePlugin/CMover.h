@@ -438,6 +438,9 @@ public:
     float m_fAnimLength = 0.0f;
     uint8_t m_bMotionLocked = 0;
     uint8_t m_bCollisionOff = 0;
+    // Set while the body, far above its last safe floor, has its collision off; standing near that floor again
+    // switches it back on.
+    uint8_t m_bSafeHeightCollisionOff = 0;
     float m_fLandTimer = 0.0f;
     // The active animation control; -1 for none.
     int32_t m_iActionControl = -1;
@@ -634,6 +637,8 @@ public:
     const HeadLook& GetHeadLook() const { return m_headLook; }
     HeadLook& GetHeadLook() { return m_headLook; }
     void UpdatePitchBlendWeight(float weight) { m_headLook.UpdatePitchBlendWeight(weight); }
+    // Turns a look-at arm of the model back to its rest rotation; a character without one has nothing to turn.
+    virtual void RestoreLookatArmRotation(float) {}
 
 private:
     int32_t m_tableId = 0;

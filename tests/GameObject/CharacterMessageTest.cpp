@@ -28,6 +28,7 @@
 #include <bit>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -207,8 +208,33 @@ TEST(CharacterMessageTest, ACharacterFarAboveItsSafeFloorStopsCollidingAndAMonst
     monster.SetPosition(hkvVec3(5, 6, 111));
     monster.MessageFunction(GAME_MSG_CHECK_SAFE_HEIGHT, 0, 0);
     EXPECT_FALSE(monster.IsCollisionEnabled());
-    EXPECT_EQ(monster.m_bCollisionOff, 1);
+    EXPECT_EQ(monster.m_bSafeHeightCollisionOff, 1);
+    EXPECT_EQ(monster.m_bCollisionOff, 0) << "the knock-down's own switch stays as it was";
     EXPECT_EQ(monster.GetPosition(), hkvVec3(5, 6, 100));
+}
+
+TEST(CharacterMessageTest, ABodyThatStoppedCollidingHighAboveItsSafeFloorCollidesAgainOnlyOnceItStandsNearThatFloor)
+{
+    SafeMonster monster;
+    for (const auto& [motion, name] : {std::pair{eMotion_Stand, "N_Stand"}, std::pair{eMotion_Walk, "N_Walk_F"}})
+    {
+        monster.RegisterAnimInfo(motion, 0, name, 0);
+        monster.SetAnimSequence(name, 1.0f, true);
+    }
+    monster.SetType(TYPE_OBJ_PLAYER); // stays where it is
+    monster.SetSafePos(hkvVec3(0, 0, 100));
+    monster.SetPosition(hkvVec3(5, 6, 300));
+    monster.MessageFunction(GAME_MSG_CHECK_SAFE_HEIGHT, 0, 0);
+    ASSERT_FALSE(monster.IsCollisionEnabled());
+    monster.ChangeMotion(eMotion_Walk, 1, 1);
+    EXPECT_FALSE(monster.IsCollisionEnabled()) << "another motion keeps it off";
+    monster.ChangeMotion(eMotion_Stand, 1, 1);
+    EXPECT_FALSE(monster.IsCollisionEnabled()) << "standing, but still far above the floor";
+    monster.SetPosition(hkvVec3(5, 6, 109));
+    monster.ChangeMotion(eMotion_Walk, 1, 1);
+    monster.ChangeMotion(eMotion_Stand, 1, 1);
+    EXPECT_TRUE(monster.IsCollisionEnabled());
+    EXPECT_EQ(monster.m_bSafeHeightCollisionOff, 0);
 }
 
 class CharacterGroupMessageTest : public ::testing::Test

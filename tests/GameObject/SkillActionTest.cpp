@@ -179,6 +179,39 @@ protected:
     Testing::LogCapture log;
 };
 
+TEST_F(SkillActionTest, ALandingActionGoesOnWithItsEndStageUnlessItPlaysNoLandingOrOnlyItsEnd)
+{
+    tb_Skill action = StagedSkill(kPlainActionSkill, u"0", u"0", u"0", u"Cast");
+    for (const int32_t stance : {0, 1})
+        mover->RegisterAnimInfo(eMotion_JumpLand, 0, "B_Jump_Land", stance);
+    mover->SetAnimSequence("B_Jump_Land", 0.5f, false);
+    struct Case
+    {
+        const char* why;
+        uint8_t noLanding;
+        uint8_t chargeState;
+        const char* playing;
+    };
+    const Case cases[] = {
+        {"the end stage", 0, 0, "Cast"},
+        {"no landing", 1, 0, "B_Stand"},
+        {"a charge that plays only its end lands", 0, 1, "B_Jump_Land"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        mover->ChangeMotion(eMotion_Stand, 1, 1);
+        const std::string standing = Playing();
+        action.noLanding = c.noLanding;
+        mover->m_pCurAction = &action;
+        mover->m_byChargeState = c.chargeState;
+        mover->OnLand();
+        EXPECT_EQ(Playing(), std::string(c.playing) == "B_Stand" ? standing : std::string(c.playing));
+    }
+    mover->m_pCurAction = nullptr;
+    mover->m_byChargeState = 0;
+}
+
 TEST_F(SkillActionTest, AnUnknownSkillStartsNothing)
 {
     EXPECT_EQ(mover->StartSkillAction(999, 0), nullptr);
