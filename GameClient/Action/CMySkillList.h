@@ -401,8 +401,8 @@ private:
     int32_t JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
                                const tb_Skill* row);
     int32_t JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& trigger);
-    // Places count traps now; a line's traps stand from step firstStep on.
-    int32_t PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
+    // Places count traps now, turned by the yaw; a line's traps stand from step firstStep on.
+    int32_t PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, float yaw, const AttackJudgmentTrigger& trigger,
                            const tb_Skill* row, int32_t count, int32_t firstStep);
     int32_t CheckUse(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost, bool mayAct);
     // Adds the id to the kind-9 list unless it is there.

@@ -198,6 +198,8 @@ int32_t CMySkillList::PlaceTraps(CMoverEx& mover, const hkvVec3& origin, const A
     const int32_t skillId = SkillIdOf(row, mover);
     const bool repeated = trigger.m_fRepeatInterval > 0.0f;
     const int32_t count = repeated ? 1 : trigger.m_nRepeatCount;
+    // Random traps turn with the way the mover is turning to, a line with the way it faces; the repeats keep it.
+    const float yaw = trigger.m_nRepeatType == 1 ? mover.GetDestYaw() : mover.GetOrientationYaw();
     if ((trigger.m_nRepeatType == 1 || trigger.m_nRepeatType == 2) && repeated && trigger.m_nRepeatCount >= 2)
     {
         auto pending = std::make_unique<PendingTrapJudgment>();
@@ -206,21 +208,21 @@ int32_t CMySkillList::PlaceTraps(CMoverEx& mover, const hkvVec3& origin, const A
         pending->fInterval = trigger.m_fRepeatInterval;
         pending->nRemaining = trigger.m_nRepeatCount - 1;
         pending->vBase = origin;
-        pending->fYaw = trigger.m_nRepeatType == 1 ? mover.GetDestYaw() : mover.GetOrientationYaw();
+        pending->fYaw = yaw;
         pending->nValueA = skillId;
         m_vecPendingTrap.push_back(std::move(pending));
     }
-    return PlaceTrapBatch(mover, origin, trigger, row, count, 0);
+    return PlaceTrapBatch(mover, origin, yaw, trigger, row, count, 0);
 }
 
-int32_t CMySkillList::PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
-                                     const tb_Skill* row, int32_t count, int32_t firstStep)
+int32_t CMySkillList::PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, float yaw,
+                                     const AttackJudgmentTrigger& trigger, const tb_Skill* row, int32_t count,
+                                     int32_t firstStep)
 {
     const int32_t skillId = SkillIdOf(row, mover);
     int32_t placed = 0;
     if (trigger.m_nRepeatType == 1)
     {
-        const float yaw = mover.GetDestYaw();
         const SystemOption& option = SystemOption::GetInstance();
         for (int32_t index = 0; index < count; ++index)
         {
@@ -239,7 +241,6 @@ int32_t CMySkillList::PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, con
         }
         return placed;
     }
-    const float yaw = mover.GetOrientationYaw();
     const tagATTACK_AREA area = CalcAttackOffset(mover, origin, yaw, trigger);
     if (trigger.m_nRepeatType == 2)
     {

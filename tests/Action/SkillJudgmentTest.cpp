@@ -276,6 +276,23 @@ TEST_F(SkillJudgmentTest, ALineOfTrapsPlacesAllAtOnceWithoutIntervalOrOneAndQueu
     EXPECT_TRUE(skills.m_vecPendingTrap.empty());
 }
 
+TEST_F(SkillJudgmentTest, ARepeatedLineKeepsTheYawItStartedWithWhenTheMoverTurns)
+{
+    trigger.m_nJudgmentType = 2;
+    trigger.m_nRepeatType = 2;
+    trigger.m_nRepeatCount = 2;
+    trigger.m_fRepeatInterval = 0.5f;
+    trigger.m_vTrapOffset = hkvVec3(0.0f, -50.0f, 0.0f);
+    ASSERT_EQ(skills.PlaceTraps(*player, player->GetPosition(), trigger, &Row()), 1);
+    player->SetOrientationYaw(90.0f);
+    skills.Update(0.5f);
+    const std::vector<FlareHole_cl*> traps = EntitiesOf<FlareHole_cl>();
+    ASSERT_EQ(traps.size(), 2u);
+    // The second trap stands one step along the line as it was laid out at yaw 0.
+    EXPECT_NEAR(traps[1]->GetPosition().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(traps[1]->GetPosition().y, -50.0f, 1e-3f);
+}
+
 TEST_F(SkillJudgmentTest, ProjectileKindsAndLaunchDirections)
 {
     trigger.m_fScopeAngle = 1.0f;
