@@ -200,6 +200,12 @@ void CLogicCamera_cl::ApplyToEngineCamera()
     engineCamera->SetPosition(m_vEyePos);
 }
 
+void CLogicCamera_cl::ClearCameraAnimationCache()
+{
+    for (CameraModifierBase_cl* modifier : m_vecModifiers)
+        if (auto* animation = dynamic_cast<MaxCameraAnimationModifier*>(modifier)) animation->ClearCache();
+}
+
 void CLogicCamera_cl::ForEachModifierSlot(void (CameraModifierBase_cl::*notify)())
 {
     for (CameraModifierBase_cl* modifier : m_apModifiers)
