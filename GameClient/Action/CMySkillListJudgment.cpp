@@ -224,7 +224,7 @@ int32_t CMySkillList::ProcessAttackJudgment(CMoverEx& mover, const hkvVec3& orig
             CreateChainAttack(mover, area, trigger, hitCount, *row);
         else if (mover.m_bLocalControl)
             CPacketParser::ClientSocket().SendChain(mover, static_cast<int32_t>(row->id),
-                                                    static_cast<int16_t>(trigger.m_nIndex), mover.GetOrientation());
+                                                    static_cast<int16_t>(trigger.m_nIndex), CameraOrientation());
         return 0;
     }
     CollectAreaTargets(mover, area, trigger, hitCount, *row);
@@ -239,9 +239,9 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
     aim.skillId = SkillIdOf(row, mover);
     aim.origin = origin;
     aim.direction = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw());
-    aim.orientation = mover.GetOrientation();
+    aim.orientation = CrossHairOrientation();
     aim.yaw = mover.GetOrientationYaw();
-    aim.pitch = mover.GetPitch();
+    aim.pitch = AimPitchOf(mover);
     if (m_bDelayedProjectile && trigger.m_fProjectileDelay > 0.0f)
     {
         aim.delay = trigger.m_fProjectileDelay;
@@ -270,6 +270,11 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
     else if (mover.m_bLocalControl)
     {
         hkvVec3 orientation = aim.orientation;
+        if (trigger.m_nAimMode == 0 && AttacksAlongFacing(row))
+        {
+            orientation = mover.GetOrientation();
+            orientation.x = mover.GetOrientationYaw() + 180.0f;
+        }
         orientation.z = aim.pitch;
         CPacketParser::ClientSocket().SendProjectile(mover, aim.skillId, static_cast<int16_t>(trigger.m_nIndex),
                                                      aim.origin, orientation, aim.direction, aim.yaw, aim.pitch,
@@ -314,9 +319,9 @@ int32_t CMySkillList::JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin,
     {
         if (mover.m_bLocalControl)
             CPacketParser::ClientSocket().SendProjectile(
-                mover, SkillIdOf(row, mover), static_cast<int16_t>(trigger.m_nIndex), origin, mover.GetOrientation(),
+                mover, SkillIdOf(row, mover), static_cast<int16_t>(trigger.m_nIndex), origin, CameraOrientation(),
                 RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(),
-                mover.GetPitch(), 0, 0);
+                AimPitchOf(mover), 0, 0);
         return 0;
     }
     PlaceTraps(mover, origin, trigger, row);
