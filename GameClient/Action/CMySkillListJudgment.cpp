@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AttackTargets.h"
@@ -25,6 +26,8 @@ namespace
 {
 constexpr uint8_t kSkillOptionReach = 1;
 constexpr int32_t kDefenceTypeUnblockable = 3;
+// How far above and below a summon's place the ground is looked for.
+constexpr float kSummonGroundProbe = 200.0f;
 } // namespace
 
 int32_t CMySkillList::SkillIdOf(const tb_Skill* row, const CMover& mover)
@@ -291,6 +294,7 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
     const int32_t r = std::max(1, static_cast<int32_t>(area.reach) + 1);
     position.x += static_cast<float>(OS::Rand() % (2 * r) - r);
     position.y += static_cast<float>(OS::Rand() % (2 * r) - r);
+    GameWorldManager::GetInstance().GetGroundHeight(position, kSummonGroundProbe);
     float yaw = mover.GetDestYaw() + trigger.m_fScopeAngle;
     if (yaw > 180.0f) yaw -= 360.0f;
     if (!IsLocalSimulation())

@@ -14,6 +14,8 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Support/CharacterTables.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
+#include "tests/Support/GroundFloor.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/VectorExpect.h"
 
@@ -199,6 +201,40 @@ TEST_F(CameraAimRequestsTest, TrapAndChainRequestsCarryTheCamerasOrientation)
     Testing::PeerReader chainReader = chain->Reader();
     // After the zero vector that stands where a shot has its origin.
     Testing::ExpectNear(OrientationOf(chainReader), hkvVec3(30.0f, 0.0f, -10.0f), 1e-4f);
+}
+
+TEST_F(SkillRequestsTest, ASummonsPlaceIsDroppedOntoTheGroundBelowIt)
+{
+    struct Case
+    {
+        const char* name;
+        float floor;
+        float z;
+    };
+    // The player stands at height 30; the ground is looked for 200 above and below, and is stood on 2 above it.
+    const Case cases[] = {
+        {"ground below", 0.0f, 2.0f},
+        {"ground above within the probe", 150.0f, 152.0f},
+        {"no ground within the probe: the place keeps its height", -500.0f, 30.0f},
+    };
+    trigger.m_nJudgmentType = 3;
+    trigger.m_nTargetValue = 777;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(c.floor));
+        peer.ClearReceived();
+        uint8_t count = 0;
+        skills.ProcessAttackJudgment(*player, player->GetPosition(), trigger, &Row(), count);
+        const auto spawn = peer.WaitFor(17, 113);
+        ASSERT_TRUE(spawn);
+        Testing::PeerReader reader = spawn->Reader();
+        Float(reader);
+        Float(reader);
+        EXPECT_FLOAT_EQ(Float(reader), c.z);
+    }
+    VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
 }
 
 TEST_F(SkillRequestsTest, RemovingGesturesReportsTheSixSlots)
