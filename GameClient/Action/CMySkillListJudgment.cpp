@@ -13,6 +13,9 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/Engine/hkvMat3.h"
+#include "Platform/Engine/hkvQuat.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
@@ -26,6 +29,7 @@ namespace
 {
 constexpr uint8_t kSkillOptionReach = 1;
 constexpr int32_t kDefenceTypeUnblockable = 3;
+constexpr float kDegreesPerRadian = 57.295776f;
 // How far above and below a summon's place the ground is looked for.
 constexpr float kSummonGroundProbe = 200.0f;
 } // namespace
@@ -158,7 +162,14 @@ void CMySkillList::CollectAreaTargets(CMoverEx& attacker, const tagATTACK_AREA& 
     {
         if (candidate->IsStatus(OBJ_STATUS_DIE) && !candidate->IsCanHit(trigger.m_nHitFilter, skillKind)) continue;
         if (trigger.m_nJudgmentType == 7 && candidate->GetDefenseType() == kDefenceTypeUnblockable) continue;
-        if (!IsTargetInArea(*candidate, area, trigger.m_nHitFilter, skillKind)) continue;
+        if (!IsTargetInArea(*candidate, area, trigger.m_nHitFilter, skillKind))
+        {
+            // The mover holding the attacker is hit wherever it stands, and lets the attacker go.
+            if (candidate->GetID() != attacker.m_uAttachAttackerID) continue;
+            if (SetAttackTarget(hitCount, candidate->GetID(), reaction, kNoHitPart)) ++hitCount;
+            attacker.ReleaseAttachToAttacker();
+            continue;
+        }
         float carriedDistance = (candidate->GetPosition() - from).getLengthSquared();
         if (hitCount < capacity)
         {
@@ -192,8 +203,20 @@ int32_t CMySkillList::ProcessSkillTargets(CMoverEx& mover, const AttackJudgmentT
     hkvVec3 origin = mover.GetPosition();
     if (trigger->m_nJudgmentType == 0 && trigger->m_aText[1].sz[0] != '\0')
     {
+        // A judgment at a bone is made from the bone and turned the way the bone points (a quarter past its yaw).
         hkvVec3 bone;
-        if (mover.GetBoneWorldPosition(std::string(trigger->m_aText[1].c_str()), bone)) origin = bone;
+        hkvQuat rotation;
+        if (mover.GetBoneWorldSpaceTransformation2(trigger->m_aText[1].c_str(), bone, rotation, false))
+        {
+            float roll = 0.0f;
+            float pitch = 0.0f;
+            float boneYaw = 0.0f;
+            hkvEulerUtil::ConvertMat3ToEuler_Rad(rotation.getAsMat3(), roll, pitch, boneYaw);
+            const float turned = boneYaw * kDegreesPerRadian + 90.0f;
+            mover.SetOrientationYaw(turned);
+            mover.SetDestYawMode(turned, 0);
+            origin = bone;
+        }
     }
     const int32_t result = ProcessAttackJudgment(mover, origin, *trigger, row, hitCount);
     mover.SetOrientationYaw(yaw);

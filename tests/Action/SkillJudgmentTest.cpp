@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/ProcessObjects.h"
@@ -19,6 +20,8 @@
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VChunkFile.h"
+#include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/Engine/hkvMat3.h"
 #include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisFile.h"
@@ -184,6 +187,44 @@ TEST_F(SkillJudgmentTest, TypeSevenSkipsUnblockableDefenceAndTypeZeroHitsIt)
         skills.CollectAreaTargets(*player, area, trigger, count, Row());
         EXPECT_EQ(count, type == 7 ? 0 : 1) << type;
     }
+}
+
+TEST_F(SkillJudgmentTest, TheMoverHoldingTheAttackerIsHitOutsideTheAreaAndLetsItGo)
+{
+    Monster(45, hkvVec3(0.0f, -100.0f, 0.0f));
+    CMonster* holder = Monster(46, hkvVec3(0.0f, 5000.0f, 0.0f));
+    player->m_uAttachAttackerID = holder->GetID();
+    uint8_t count = 0;
+    const tagATTACK_AREA area = CMySkillList::CalcAttackOffset(*player, player->GetPosition(), 0.0f, trigger);
+    skills.CollectAreaTargets(*player, area, trigger, count, Row());
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(std::set<uint32_t>({g_dwAttackTarget[0], g_dwAttackTarget[1]}), std::set<uint32_t>({45u, 46u}));
+    EXPECT_EQ(player->m_uAttachAttackerID, kNoObjectID) << "the hold is released";
+}
+
+TEST_F(SkillJudgmentTest, AJudgmentAtABoneIsMadeFromItTurnedAQuarterPastItsYawAndTheFacingComesBack)
+{
+    // The hand, 50 ahead of the player, points at yaw 30; the judgment faces yaw 120 from there.
+    auto* model = new VDynamicMesh("Body");
+    hkvMat3 turn;
+    turn.setRotationMatrixZ(30.0f);
+    VDynamicMesh::Bone hand;
+    hand.position = hkvVec3(0.0f, -50.0f, 0.0f);
+    hand.rotation.setFromMat3(turn);
+    model->SetBone("Hand", hand);
+    player->SetMesh(model);
+    const hkvVec3 ahead(std::sin(120.0f * 0.017453292f), -std::cos(120.0f * 0.017453292f), 0.0f);
+    Monster(47, hkvVec3(0.0f, -50.0f, 0.0f) + ahead * 150.0f);
+    trigger.m_nJudgmentType = 0;
+    trigger.m_fScopeAngle = 60.0f;
+    trigger.m_fScopeRange = 200.0f;
+    SetText(trigger.m_aText[1], "Hand");
+    uint8_t count = 0;
+    EXPECT_EQ(skills.ProcessSkillTargets(*player, &trigger, &Row(), count), 0);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(g_dwAttackTarget[0], 47u);
+    EXPECT_FLOAT_EQ(player->GetOrientationYaw(), 0.0f) << "the player's own facing is given back";
+    EXPECT_FLOAT_EQ(player->GetDestYaw(), 0.0f);
 }
 
 TEST_F(SkillJudgmentTest, TargetKindOneHitsOnlyTheAttacker)
