@@ -51,6 +51,7 @@ constexpr float kMinimumInterval = 0.1f;
 constexpr float kBulletHitRadius = 30.0f;
 constexpr int32_t kJudgmentsPerAction = 50;
 constexpr float kMissileGravity = 980.0f;
+constexpr uint8_t kActionTypeQueuedTargets = 6;
 
 // The projectile kinds by class name; naming their types also keeps them in the program.
 const VType* ProjectileType(const char* className)
@@ -426,6 +427,8 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
         if (trigger.m_nJudgmentType == 1) launch += dir * trigger.m_fLaunchForward + side * trigger.m_fLaunchUp;
     }
     dir.normalizeIfNotZero();
+    // A skill that takes its marked targets one by one shoots each shot at the next of them.
+    if (mover.GetActionType(row) == kActionTypeQueuedTargets) mover.PopChargeTarget();
     const VType* kind = ProjectileType(className);
     auto* projectile =
         kind ? dynamic_cast<GameProjectile*>(Vision::Game.CreateEntity(kind->GetClassName(), launch)) : nullptr;

@@ -397,6 +397,29 @@ TEST_F(SkillJudgmentTest, TheLocalPlayersMissileFliesWhereTheCameraLooksUnlessIt
     COptionManager::GetInstance().SetCameraLookAtToAttack(1);
 }
 
+TEST_F(SkillJudgmentTest, EachShotOfASkillOfQueuedTargetsTakesTheNextOfThemAsTheTarget)
+{
+    player->SetTargetID(70);
+    player->m_pTargetQueue = {81u, 82u};
+    tb_Skill row = Row();
+    trigger.m_nJudgmentType = 1;
+    struct Shot
+    {
+        uint8_t actionType;
+        uint32_t target;
+    };
+    // A skill of another action type keeps the target; the queue's last target stays once it is empty.
+    for (const Shot shot : {Shot{0, 70u}, Shot{6, 81u}, Shot{6, 82u}, Shot{6, 82u}})
+    {
+        row.actionType = shot.actionType;
+        uint8_t count = 0;
+        skills.ShootProjectiles(*player, trigger, &row, player->GetPosition(), hkvVec3(0.0f, -1.0f, 0.0f), 0.0f,
+                                0.0f, count);
+        EXPECT_EQ(player->GetTargetID(), shot.target);
+    }
+    EXPECT_TRUE(player->m_pTargetQueue.empty());
+}
+
 TEST_F(SkillJudgmentTest, NothingIsShotWhileACutScenePlays)
 {
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
