@@ -14,6 +14,7 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/Engine/hkvQuat.h"
 #include "Platform/GamePlugin/AttackTargets.h"
@@ -29,9 +30,8 @@ namespace
 {
 constexpr uint8_t kSkillOptionReach = 1;
 constexpr int32_t kDefenceTypeUnblockable = 3;
-constexpr float kDegreesPerRadian = 57.295776f;
 // How far above and below a summon's place the ground is looked for.
-constexpr float kSummonGroundProbe = 200.0f;
+constexpr float kSummonDropProbe = 200.0f;
 } // namespace
 
 int32_t CMySkillList::SkillIdOf(const tb_Skill* row, const CMover& mover)
@@ -212,7 +212,7 @@ int32_t CMySkillList::ProcessSkillTargets(CMoverEx& mover, const AttackJudgmentT
             float pitch = 0.0f;
             float boneYaw = 0.0f;
             hkvEulerUtil::ConvertMat3ToEuler_Rad(rotation.getAsMat3(), roll, pitch, boneYaw);
-            const float turned = boneYaw * kDegreesPerRadian + 90.0f;
+            const float turned = boneYaw * hkvMath::kRadiansToDegrees + 90.0f;
             mover.SetOrientationYaw(turned);
             mover.SetDestYawMode(turned, 0);
             origin = bone;
@@ -317,7 +317,7 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
     const int32_t r = std::max(1, static_cast<int32_t>(area.reach) + 1);
     position.x += static_cast<float>(OS::Rand() % (2 * r) - r);
     position.y += static_cast<float>(OS::Rand() % (2 * r) - r);
-    GameWorldManager::GetInstance().GetGroundHeight(position, kSummonGroundProbe);
+    GameWorldManager::GetInstance().GetGroundHeight(position, kSummonDropProbe);
     float yaw = mover.GetDestYaw() + trigger.m_fScopeAngle;
     if (yaw > 180.0f) yaw -= 360.0f;
     if (!IsLocalSimulation())

@@ -99,8 +99,7 @@ hkvVec3 ParticleOrientationOf(const hkvMat3& aim)
     float pitch = 0.0f;
     float yaw = 0.0f;
     hkvEulerUtil::ConvertMat3ToEuler_Rad(aim, roll, pitch, yaw);
-    const float toDegrees = 1.0f / hkvMath::kDegreesToRadians;
-    return {yaw * toDegrees + 90.0f, 0.0f, (roll + pitch) * toDegrees};
+    return {yaw * hkvMath::kRadiansToDegrees + 90.0f, 0.0f, (roll + pitch) * hkvMath::kRadiansToDegrees};
 }
 
 // A sound event of the trigger at a point, started once; null for no name.
