@@ -3,10 +3,8 @@
 // the way the character faces.
 #include "GameClient/Action/CMySkillList.h"
 
-#include "GameClient/Action/AttackJudgmentTrigger.h"
-#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Action/SkillWorldView.h"
 #include "GameClient/GameObject/CMoverEx.h"
-#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 
 namespace
@@ -17,16 +15,17 @@ constexpr uint8_t kAimFlagCamera = 1;
 
 hkvVec3 CMySkillList::CameraOrientation()
 {
-    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    return camera ? camera->GetOrientation() : hkvVec3(0.0f, 0.0f, 0.0f);
+    hkvVec3 orientation(0.0f, 0.0f, 0.0f);
+    if (const auto query = SkillWorldView::Get().cameraOrientation) query(orientation);
+    return orientation;
 }
 
 hkvVec3 CMySkillList::CrossHairOrientation()
 {
     hkvVec3 orientation = CameraOrientation();
-    if (const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+    if (const auto query = SkillWorldView::Get().crossHairAngle)
     {
-        orientation.z += camera->m_fCrossHairAngle;
+        orientation.z += query();
         if (orientation.z > 360.0f) orientation.z -= 360.0f;
     }
     return orientation;
@@ -39,7 +38,6 @@ float CMySkillList::AimPitchOf(const CMoverEx& mover)
 
 bool CMySkillList::AttacksAlongFacing(const tb_Skill* row)
 {
-    const COptionManager& options = COptionManager::GetInstance();
-    return options.GetCameraControlMode() != 0 && !options.IsCameraLookAtToAttack() &&
-           !(row && row->aimFlag == kAimFlagCamera);
+    const auto options = SkillWorldView::Get().attacksAlongFacing;
+    return options && options() && !(row && row->aimFlag == kAimFlagCamera);
 }

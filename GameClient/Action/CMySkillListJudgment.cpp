@@ -4,13 +4,13 @@
 #include "GameClient/Action/CMySkillList.h"
 
 #include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/Action/SkillWorldView.h"
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvEulerUtil.h"
@@ -317,7 +317,7 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
     const int32_t r = std::max(1, static_cast<int32_t>(area.reach) + 1);
     position.x += static_cast<float>(OS::Rand() % (2 * r) - r);
     position.y += static_cast<float>(OS::Rand() % (2 * r) - r);
-    GameWorldManager::GetInstance().GetGroundHeight(position, kSummonDropProbe);
+    if (const auto drop = SkillWorldView::Get().dropToGround) drop(position, kSummonDropProbe);
     float yaw = mover.GetDestYaw() + trigger.m_fScopeAngle;
     if (yaw > 180.0f) yaw -= 360.0f;
     if (!IsLocalSimulation())

@@ -4,6 +4,7 @@
 #include "GameClient/Action/CMySkillList.h"
 
 #include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/Action/SkillWorldView.h"
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMoverEx.h"
@@ -16,7 +17,6 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "Platform/Sound/VFmodEvent.h"
-#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/Engine/VisContextCamera.h"
@@ -82,6 +82,13 @@ std::optional<hkvMat3> MissileCameraAim(const CMoverEx& mover, const AttackJudgm
            hkvEulerUtil::ConvertEulerToMat3_Rad(angles.z * hkvMath::kDegreesToRadians,
                                                 angles.y * hkvMath::kDegreesToRadians,
                                                 angles.x * hkvMath::kDegreesToRadians);
+}
+
+// The weapon whose model a judgment's projectile or chain takes, when the judgment asks for it; null otherwise.
+const CItem* WeaponModelItem(const CMoverEx& mover, const AttackJudgmentTrigger& trigger)
+{
+    if (!trigger.m_bUseWeaponModel || !mover.GetEquip()) return nullptr;
+    return mover.GetEquip()->GetEquipItem(CPlayer::kLeftHandSlot);
 }
 
 // The pitch other movers' missiles rise by: a defensive weapon aims with its own pitch, every other mover flies
@@ -395,7 +402,7 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
                                     const hkvVec3& origin, const hkvVec3& direction, float yaw, float pitch,
                                     uint8_t& hitCount)
 {
-    if (g_Process.IsCutScenePlaying()) return;
+    if (const auto cutScene = SkillWorldView::Get().cutScenePlaying; cutScene && cutScene()) return;
     const char* className = ProjectileClassName(trigger);
     hkvVec3 launch = origin;
     hkvVec3 dir;
@@ -435,10 +442,7 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
     SetUpProjectile(*projectile, mover, trigger, dir, m_spSkillAnimSet.GetPtr());
     projectile->SetOwnerInfo(SkillIdOf(row, mover), &trigger);
     if (cameraAim) projectile->SetParticleOrientation(ParticleOrientationOf(*cameraAim));
-    if (const CItem* weapon = trigger.m_bUseWeaponModel && mover.GetEquip()
-                                  ? mover.GetEquip()->GetEquipItem(CPlayer::kLeftHandSlot)
-                                  : nullptr)
-        projectile->m_modelPath = weapon->GetModelPath();
+    if (const CItem* weapon = WeaponModelItem(mover, trigger)) projectile->m_modelPath = weapon->GetModelPath();
     // The projectile carries the byte that the quick slots read as the skill's stance flag.
     if (const tb_Skill* current = FindSkillRow(static_cast<int32_t>(mover.GetCurSkillTableIdx())))
         projectile->m_byProjectileValue = current->attitudeFlag;
@@ -514,7 +518,7 @@ void CMySkillList::CreateChainAttack(CMoverEx& mover, const tagATTACK_AREA&, con
     const hkvVec3 start =
         mover.GetPosition() + RotatedAboutUp(hkvVec3(trigger.m_fLaunchForward, trigger.m_fLaunchUp, trigger.m_fLaunchHeight),
                                      mover.GetDestYaw() - 90.0f);
-    // The chain's reach, straight along -y: the chain itself turns it.
+    // The chain's reach as a vector along -y, not turned with the mover: the chain strikes within its length.
     const hkvVec3 vector = hkvVec3(0.0f, -1.0f, 0.0f) * static_cast<float>(row.chainRange);
     ChainLightning* chain = CreateChainLightning(start, vector, mover, trigger, nullptr);
     if (!chain) return;
@@ -522,10 +526,7 @@ void CMySkillList::CreateChainAttack(CMoverEx& mover, const tagATTACK_AREA&, con
     const auto chainId = static_cast<uint32_t>(CMover::m_sCreateChainID++);
     chain->m_chainId = chainId;
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddChain(chainId, chain);
-    if (const CItem* weapon = trigger.m_bUseWeaponModel && mover.GetEquip()
-                                  ? mover.GetEquip()->GetEquipItem(CPlayer::kLeftHandSlot)
-                                  : nullptr)
-        chain->SetMeshInfo(weapon->GetModelPath().c_str());
+    if (const CItem* weapon = WeaponModelItem(mover, trigger)) chain->SetMeshInfo(weapon->GetModelPath().c_str());
     CDebugLog::GetInstance()->ShowLog(1, "CreateChainAttack>> chain(%u) skill(%u) range(%u)", chainId, row.id,
                                       static_cast<uint32_t>(row.chainRange));
 }

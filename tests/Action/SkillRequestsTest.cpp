@@ -11,6 +11,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Support/CharacterTables.h"
@@ -219,6 +220,8 @@ TEST_F(SkillRequestsTest, ASummonsPlaceIsDroppedOntoTheGroundBelowIt)
     };
     trigger.m_nJudgmentType = 3;
     trigger.m_nTargetValue = 777;
+    // The world manager, as the program starts it, hands the skill code the ground.
+    GameWorldManager::GetInstance();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
