@@ -128,6 +128,20 @@ public:
     void DeleteDelayedProjectile(const SDelayedProjectile* record);
     size_t GetDelayedProjectileCount() const { return m_delayedProjectiles.size(); }
 
+    // The trigger-condition masks kept for a skill (low and high word); both are 0, which lets every trigger
+    // pass, until they are set.
+    struct FilterData
+    {
+        uint32_t low = 0;
+        int32_t high = 0;
+    };
+    FilterData GetFilterData(int32_t skillId) const
+    {
+        const auto found = m_filterData.find(skillId);
+        return found == m_filterData.end() ? FilterData{} : found->second;
+    }
+    void SetFilterData(int32_t skillId, const FilterData& data) { m_filterData[skillId] = data; }
+
     // The index the server uses to pick a skill's random traps: the runtime's rand sequence (OS::SeedRand).
     int32_t CreateRandomTrapIndex() const;
 
@@ -720,6 +734,7 @@ private:
     uint8_t m_byWeightRank = 0;
     float m_fSkillCoolDownRate = 0.0f;
     std::vector<SDelayedProjectile> m_delayedProjectiles;
+    std::map<int32_t, FilterData> m_filterData;
     float m_fRandomShootDirX = 0.0f;
     float m_fRandomShootDirY = 0.0f;
     uint8_t m_byDefenseType = 0;

@@ -9,6 +9,7 @@
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/OS/Random.h"
 #include "tests/GameObject/CombatFixture.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
@@ -101,6 +102,18 @@ TEST_F(CombatBuffTest, TheResistanceRollAsksNothingOfTheServerModeAndSparesABuff
     EXPECT_EQ(mover->FindBuffStatus(4207), -1) << "outside the local simulation the server decides";
     CMySkillList::CalcBuffResist(*mover, 9999, 5);
     EXPECT_EQ(mover->GetActionBuffer().GetCount(), 0);
+}
+
+TEST_F(CombatBuffTest, ABuffWithoutAChanceLandsWithoutDrawingARandomNumber)
+{
+    Load({Testing::BuffRow(4208, 2, 1, 0, 1, 0)});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    OS::SeedRand(17);
+    const int32_t first = OS::Rand();
+    OS::SeedRand(17);
+    CMySkillList::CalcBuffResist(*mover, 4208, 5);
+    EXPECT_GE(mover->FindBuffStatus(4208), 0);
+    EXPECT_EQ(OS::Rand(), first) << "the sequence the rolls after it see is not moved on";
 }
 
 TEST_F(CombatBuffTest, AnAuraAppliesItsBuffAtOnceAndThenOnceEachPeriodUntilItsEnd)
