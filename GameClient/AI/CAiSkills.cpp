@@ -459,7 +459,8 @@ void CAi::SelectAction()
 void CAi::OnDamage()
 {
     ++m_iPreSkillDamageCount;
-    // Choosing the target again from the aggro table comes with the monster's combat.
+    // A hit may make the monster turn to whoever has hurt it most.
+    if (m_settings.dmgAggressive > 0 && OS::Rand() % 10000 < m_settings.dmgAggressive) m_pOwner->PickTargetFromAggro();
     m_fLastDamageClock = 0.0f;
 }
 

@@ -101,7 +101,7 @@ int32_t CMonster::GetAiState() const
 
 void CMonster::ChangeAiState(int32_t state)
 {
-    if (m_pAi) m_pAi->ChangeAiState(state);
+    if (m_pAi && IsCanAI()) m_pAi->ChangeAiState(state);
 }
 
 bool CMonster::IsCanAI() const
