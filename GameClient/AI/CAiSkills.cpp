@@ -56,11 +56,6 @@ float Membership(float low, float high, float x)
     if (x <= high) return 1.0f;
     return (low - x) / (low - high);
 }
-
-bool IsGeneralHit(const CMoverEx& mover)
-{
-    return mover.m_sMotion >= eMotion_DamageL && mover.m_sMotion <= eMotion_KnockBack;
-}
 } // namespace
 
 const tb_Skill* CAi::MonsterSkill(int32_t index) const
@@ -479,11 +474,11 @@ void CAi::CountEscapeHit(float hits)
     {
     case FSMVAR_ESCAPE_TYPE_SUPERAMMOR:
         if (unbroken) m_pOwner->SetDefenseType(CMoverEx::kDefenceTypeSuperArmour, defenceSeconds);
-        if (IsGeneralHit(*m_pOwner)) m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
+        if (CMonster::IsGeneralHitMotion(m_pOwner->m_sMotion)) m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
         break;
     case FSMVAR_ESCAPE_TYPE_INVINCIBLE:
         m_pOwner->SetDefenseType(CMoverEx::kDefenceTypeInvincible, defenceSeconds);
-        if (IsGeneralHit(*m_pOwner)) m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
+        if (CMonster::IsGeneralHitMotion(m_pOwner->m_sMotion)) m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
         break;
     case FSMVAR_ESCAPE_TYPE_SKILL:
         if (unbroken) m_pOwner->SetDefenseType(CMoverEx::kDefenceTypeSuperArmour, kEscapeSkillArmourSeconds);
