@@ -56,11 +56,6 @@ float Membership(float low, float high, float x)
     if (x <= high) return 1.0f;
     return (low - x) / (low - high);
 }
-
-bool IsGeneralHit(const CMoverEx& mover)
-{
-    return mover.m_sMotion >= eMotion_DamageL && mover.m_sMotion <= eMotion_KnockBack;
-}
 } // namespace
 
 const tb_Skill* CAi::MonsterSkill(int32_t index) const
@@ -459,7 +454,8 @@ void CAi::SelectAction()
 void CAi::OnDamage()
 {
     ++m_iPreSkillDamageCount;
-    // Choosing the target again from the aggro table comes with the monster's combat.
+    // A hit may make the monster turn to whoever has hurt it most.
+    if (m_settings.dmgAggressive > 0 && OS::Rand() % 10000 < m_settings.dmgAggressive) m_pOwner->PickTargetFromAggro();
     m_fLastDamageClock = 0.0f;
 }
 
@@ -478,11 +474,11 @@ void CAi::CountEscapeHit(float hits)
     {
     case FSMVAR_ESCAPE_TYPE_SUPERAMMOR:
         if (unbroken) m_pOwner->SetDefenseType(CMoverEx::kDefenceTypeSuperArmour, defenceSeconds);
-        if (IsGeneralHit(*m_pOwner)) m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
+        if (CMonster::IsGeneralHitMotion(m_pOwner->m_sMotion)) m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
         break;
     case FSMVAR_ESCAPE_TYPE_INVINCIBLE:
         m_pOwner->SetDefenseType(CMoverEx::kDefenceTypeInvincible, defenceSeconds);
-        if (IsGeneralHit(*m_pOwner)) m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
+        if (CMonster::IsGeneralHitMotion(m_pOwner->m_sMotion)) m_pOwner->ChangeMotion(eMotion_Stand, 1, 1);
         break;
     case FSMVAR_ESCAPE_TYPE_SKILL:
         if (unbroken) m_pOwner->SetDefenseType(CMoverEx::kDefenceTypeSuperArmour, kEscapeSkillArmourSeconds);

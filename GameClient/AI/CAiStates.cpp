@@ -193,11 +193,15 @@ void CAi::UpdateSelectAction(float seconds)
     m_pOwner->SetCellID(-1);
 }
 
-// The aggro table that this step tests comes with the monster's combat; until then only the clock runs.
+// Standing still, the monster lets go of a target that has not hurt it for long or has walked off, unless it is
+// free to turn and has no target at all.
 void CAi::IdleStance(float seconds)
 {
     m_fFacingClock += seconds;
-    if (m_fFacingClock > kFacingInterval) m_fFacingClock = 0.0f;
+    if (m_fFacingClock <= kFacingInterval) return;
+    m_fFacingClock = 0.0f;
+    if (m_pOwner->IsCanTurn() && m_pOwner->GetTargetID() == kNoObjectID) return;
+    m_pOwner->ResetAggroIfStale(m_settings.aggroResetDistance, m_settings.aggroResetTime);
 }
 
 // ---- common actions and the death action ----

@@ -20,12 +20,6 @@
 
 namespace
 {
-// A general hit is one of the plain damage reactions; a hit in the air is the air-hit motion.
-bool IsGeneralHit(MotionType motion)
-{
-    return motion >= eMotion_DamageL && motion <= eMotion_KnockBack;
-}
-
 float AngleBetween(float yaw, const hkvVec3& from, const hkvVec3& to)
 {
     const hkvVec3 direction(to.x - from.x, to.y - from.y, 0.0f);
@@ -340,7 +334,7 @@ int32_t CAi::VarTargetDamageState(int32_t)
     const CMoverEx* target = GetTarget();
     if (!target) return FSMCON_TARGETDAMAGE_NONE;
     const MotionType motion = target->m_sMotion;
-    if (IsGeneralHit(motion)) return FSMCON_TARGETDAMAGE_GENERAL;
+    if (CMonster::IsGeneralHitMotion(motion)) return FSMCON_TARGETDAMAGE_GENERAL;
     if (motion == eMotion_JumpAirHit) return FSMCON_TARGETDAMAGE_FLY;
     return target->IsKnockDown() ? FSMCON_TARGETDAMAGE_DOWN : FSMCON_TARGETDAMAGE_NONE;
 }

@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 
 bool MonsterAiStateAction::Do(const VArgList&)
 {
@@ -20,9 +21,13 @@ bool MonsterAiStateAction::Do(const VArgList&)
             const CMover* target = objects->GetMoverObject(monster->GetTargetID());
             const hkvVec3& position = monster->GetPosition();
             const float distance = target ? (target->GetPosition() - position).getLength() : -1.0f;
-            log->ShowLog(0, "MonsterAiState>> id(%u) state(%d %s) target(%d) pos(%.2f, %.2f, %.2f) distance(%.2f)", id,
-                         state, GetAiStateString(state), static_cast<int32_t>(monster->GetTargetID()), position.x,
-                         position.y, position.z, distance);
+            const CEquipItem* equip = monster->GetEquip();
+            const CItem* body = equip ? equip->GetEquipItem(CMonster::kBodyPartSlot) : nullptr;
+            log->ShowLog(0,
+                         "MonsterAiState>> id(%u) state(%d %s) target(%d) pos(%.2f, %.2f, %.2f) distance(%.2f) "
+                         "body(%s)",
+                         id, state, GetAiStateString(state), static_cast<int32_t>(monster->GetTargetID()), position.x,
+                         position.y, position.z, distance, body ? body->GetModelPath().c_str() : "");
             ++shown;
         }
     if (shown == 0) log->ShowLog(0, "MonsterAiState>> none");

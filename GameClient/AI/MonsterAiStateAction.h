@@ -1,7 +1,7 @@
 #pragma once
 // The developer console command "MonsterAiState": one line "MonsterAiState>> ..." per monster whose AI runs on
-// this client (its id, its state with the state's label, its target, where it stands and how far its target
-// is), or "MonsterAiState>> none" when no monster has one.
+// this client (its id, its state with the state's label, its target, where it stands, how far its target is and
+// the model of the body it wears), or "MonsterAiState>> none" when no monster has one.
 #include <memory>
 
 #include "Platform/Engine/VAction.h"

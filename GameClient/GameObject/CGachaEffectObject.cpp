@@ -35,7 +35,9 @@ CGachaEffectObject::~CGachaEffectObject() = default;
 
 void CGachaEffectObject::SetMoverMeshData(CMover& mover, const char* model, const char* animation)
 {
-    if (model && *model && animation && *animation) mover.SetMesh(model);
+    if (!model || !*model || !animation || !*animation) return;
+    mover.SetMeshData(model, animation, 1);
+    CMoverEx::ResetMeshSurfaces(mover.GetMesh());
 }
 
 std::string CGachaEffectObject::GradeEffectFile(int32_t grade, int32_t phase)

@@ -1,8 +1,10 @@
 #include "GameClient/GameObject/CMonster.h"
 
 #include "GameClient/AI/CAi.h"
+#include "GameClient/GameObject/BasePartModel.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -10,11 +12,24 @@
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VDestructionComponent.h"
+#include "Platform/OS/TextConvert.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 V_IMPLEMENT_DYNCREATE(CMonster, CMoverEx, &Vision::GetEngineModule())
+
+namespace
+{
+constexpr uint8_t kKindBreakableParts = 11;
+// The broken-parts row gives the share of the monster's hit points a part holds, in hundredths of a percent.
+constexpr float kPartShareScale = 10000.0f;
+// Monster parts keep one animation set whatever the world.
+constexpr int32_t kPartAnimationSet = -1;
+} // namespace
 
 CMonster::CMonster()
 {
@@ -29,7 +44,13 @@ void CMonster::InitFromTable(const tb_Monster* row)
 {
     m_pRow = row;
     if (!row) return;
+    constexpr float kFullPercent = 100.0f;
+    SetHP(kFullPercent);
+    SetMaxHP(kFullPercent);
+    m_arrStat[kStatAttackSpeed] = kFullPercent;
+    SetLevel(row->level);
     ApplyTestStats();
+    if (IsSupportCompanion()) m_arrStat[kStatMoveSpeed] = kFullPercent;
     // The row's nation decides, with the nation relations, whom the monster counts as hostile.
     SetNation(row->nation);
     m_byMovementType = static_cast<uint8_t>(row->movementType & 0xFF);
@@ -41,6 +62,66 @@ void CMonster::InitFromTable(const tb_Monster* row)
     m_strPhaseTransitionAnim = WideToStdString(row->phaseTransitionAnimations[0].c_str());
     if (m_byPhaseTransitionKind == 3 || m_byPhaseTransitionKind == 5)
         m_fPhaseTransitionTimer = static_cast<float>(m_iPhaseTransitionValue) / 1000.0f;
+}
+
+void CMonster::LoadDefaultItems()
+{
+    if (!m_pRow) return;
+    // The body, then the two extra parts where the row names them.
+    struct PartPlace
+    {
+        uint8_t slot;
+        uint8_t itemType;
+    };
+    constexpr PartPlace kPartPlaces[] = {{kBodyPartSlot, kBasePartBodyItemType}, {4, 6}, {5, 11}};
+    for (size_t index = 0; index < std::size(kPartPlaces); ++index)
+    {
+        const uint32_t partsId = m_pRow->defaultPartIds[index];
+        if (index > 0 && partsId == 0) continue;
+        LoadPart(partsId, kPartPlaces[index].slot, kPartPlaces[index].itemType);
+    }
+}
+
+bool CMonster::LoadPart(uint32_t partsId, uint8_t slot, uint8_t itemType)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Monster_Parts* row = tables->FindMonsterParts(partsId);
+    // A monster of kind 11 may wear a part that only its broken-parts rows describe.
+    const tb_Monster_Broken_Parts* breakable =
+        m_pRow && m_pRow->kind == kKindBreakableParts ? tables->FindMonsterBrokenParts(partsId) : nullptr;
+    CItem* item = row || breakable ? CreateEquip().GetEquipItem(slot) : nullptr;
+    if (!item) return false;
+    *item = CItem(itemType, partsId);
+    const std::string model = OS::Utf16ToUtf8(row ? row->modelPath : breakable->modelPath);
+    const std::string animation = OS::Utf16ToUtf8(row ? row->animationPath : breakable->animationPath);
+    item->SetModelPath(model);
+    if (itemType == kBasePartBodyItemType)
+    {
+        SetMeshData(model, animation, 1);
+        ResetMeshSurfaces(GetMesh());
+    }
+    else
+    {
+        item->SetAnimPath(animation, kPartAnimationSet);
+        GenerateItemEntity(item);
+        if (VisBaseEntity_cl* entity = item->GetEntity())
+            InterActionManager::GetInstance().AddEntity(entity, InterActionManager::kKindMonster);
+    }
+    ApplyItemRendering(item);
+    if (breakable) ArmBreakPart(*breakable);
+    return true;
+}
+
+// A part that can break off holds its share of the monster's hit points in the first free break slot.
+void CMonster::ArmBreakPart(const tb_Monster_Broken_Parts& row)
+{
+    const auto free = std::find_if(m_arrPartState.begin(), m_arrPartState.end(),
+                                   [](const PartState& part) { return part.tableId == 0; });
+    if (free == m_arrPartState.end()) return;
+    free->tableId = row.id;
+    free->bodyPart = static_cast<uint8_t>(row.f4_5[0]);
+    free->maxHp = static_cast<int32_t>(GetMaxHP() * static_cast<float>(row.f4_5[1]) / kPartShareScale);
+    free->hp = free->maxHp;
 }
 
 uint8_t CMonster::GetMapRegistration() const

@@ -14,6 +14,7 @@
 
 class CAi;
 struct tb_Monster;
+struct tb_Monster_Broken_Parts;
 class VScriptInstance;
 
 class CMonster : public CMoverEx
@@ -207,8 +208,14 @@ public:
     void StopMoving() override;
     // The target's position plus the offset the AI reserved for its skill; zero without AI or target.
     hkvVec3 GetSkillDestPos() const;
-    // Arms the breakable-part slots of a monster of kind 11 from the broken-parts rows of its parts.
+    // Puts on the row's body and extra parts; a monster of kind 11 also arms its breakable-part slots from the
+    // broken-parts rows of its parts.
     void LoadDefaultItems();
+    // The equipment slot of the monster's body.
+    static constexpr uint8_t kBodyPartSlot = 3;
+    // Puts on the monster parts row in the equipment slot as an item of the type: the body becomes the monster's
+    // own mesh, another part an entity of its own. False without a row.
+    bool LoadPart(uint32_t partsId, uint8_t slot, uint8_t itemType);
     // Seconds a gaze move keeps its look after the monster stopped.
     float GetGazeHoldTime() const { return m_fGazeHoldTime; }
     // The picked parts leave the interaction manager with the monster.
@@ -357,6 +364,7 @@ private:
     void DropBodyForBrokenOne();
     // The entities of the second and third parts (equipment slots 4 and 5) leave the interaction manager.
     void ReleasePickedParts();
+    void ArmBreakPart(const tb_Monster_Broken_Parts& row);
     // A dead monster's rim light, world-space panels and target plate go.
     void ReleaseDeathDisplays();
     // The local simulation's drop of a killed monster.

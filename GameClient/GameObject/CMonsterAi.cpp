@@ -4,6 +4,7 @@
 
 #include "GameClient/AI/CAi.h"
 #include "GameClient/AI/CAiFsm.h"
+#include "GameClient/GameObject/BasePartModel.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/ParticleConditionMask.h"
@@ -101,7 +102,7 @@ int32_t CMonster::GetAiState() const
 
 void CMonster::ChangeAiState(int32_t state)
 {
-    if (m_pAi) m_pAi->ChangeAiState(state);
+    if (m_pAi && IsCanAI()) m_pAi->ChangeAiState(state);
 }
 
 bool CMonster::IsCanAI() const
@@ -162,6 +163,7 @@ void CMonster::ChangePhase(uint8_t phase)
 void CMonster::LoadActionData(uint32_t partsId)
 {
     if (partsId == 0) return;
+    LoadPart(partsId, kBodyPartSlot, kBasePartBodyItemType);
     const tb_Monster_Parts* parts = GameTableManager::GetInstance()->FindMonsterParts(partsId);
     if (!parts) return;
     const std::string base = BaseName(WideToStdString(parts->modelPath.c_str()));

@@ -1,5 +1,5 @@
 // The monster's own motion rules: which changes its breaks and locks refuse, what follows a part-break or a
-// phase-transition motion, how it stops, where its skill is aimed, and the breakable parts its body arms.
+// phase-transition motion, how it stops and where its skill is aimed.
 #include "GameClient/GameObject/CMonster.h"
 
 #include "GameClient/AI/CAi.h"
@@ -19,9 +19,6 @@ constexpr float kGazeHoldAfterStop = 0.2f;
 constexpr uint32_t kTransparencyFlag = 8;
 constexpr float kReappearTime = 0.1f;
 constexpr uint16_t kBattleStartEffect = 100;
-constexpr uint8_t kKindBreakableParts = 11;
-// The broken-parts row gives the share of the monster's hit points a part holds, in hundredths of a percent.
-constexpr float kPartShareScale = 10000.0f;
 // A sequence this far through counts as ended, whatever time its action asked for.
 constexpr float kSequenceEnded = 0.99f;
 
@@ -111,20 +108,3 @@ hkvVec3 CMonster::GetSkillDestPos() const
     return target->GetPosition() + m_pAi->GetReservedOffset();
 }
 
-void CMonster::LoadDefaultItems()
-{
-    if (!m_pRow || m_pRow->kind != kKindBreakableParts) return;
-    GameTableManager* tables = GameTableManager::GetInstance();
-    size_t slot = 0;
-    for (const uint32_t partsId : m_pRow->defaultPartIds)
-    {
-        if (partsId == 0 || slot >= m_arrPartState.size()) continue;
-        const tb_Monster_Broken_Parts* row = tables->FindMonsterBrokenParts(partsId);
-        if (!row) continue;
-        PartState& part = m_arrPartState[slot++];
-        part.tableId = row->id;
-        part.bodyPart = static_cast<uint8_t>(row->f4_5[0]);
-        part.maxHp = static_cast<int32_t>(GetMaxHP() * static_cast<float>(row->f4_5[1]) / kPartShareScale);
-        part.hp = part.maxHp;
-    }
-}

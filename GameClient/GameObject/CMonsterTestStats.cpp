@@ -2,10 +2,10 @@
 #include "GameClient/GameObject/CMonster.h"
 
 #include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/Table/TableRecords.h"
 
 namespace
 {
-constexpr float kTestHitPoints = 300.0f;
 constexpr float kTestAttackMin = 10.0f;
 constexpr float kTestAttackMax = 20.0f;
 constexpr float kTestMoveSpeedPercent = 100.0f;
@@ -14,9 +14,17 @@ constexpr float kTestMoveSpeedPercent = 100.0f;
 void CMonster::ApplyTestStats()
 {
     if (!IsLocalSimulation()) return;
-    SetMaxHP(kTestHitPoints);
-    SetHP(kTestHitPoints);
+    // Read each time, so that a tester can change the monsters' toughness between spawns; the offline mode's
+    // header brings the settings.
+    const CGeneral* general = CGeneral::GetInstance();
+    SetMaxHP(static_cast<float>(general ? general->GetTestMonsterHP() : 0));
+    SetHP(GetMaxHP());
     m_arrStat[20] = kTestAttackMin;
     m_arrStat[21] = kTestAttackMax;
     m_arrStat[kStatMoveSpeed] = kTestMoveSpeedPercent;
+    if (m_pRow && m_pRow->defenseType == kDefenceTypeSuperArmour)
+    {
+        SetMaxSuperArmorGage(GetMaxHP());
+        SetCurSuperArmorGage(GetMaxHP());
+    }
 }

@@ -199,6 +199,8 @@ void CMoverEx::StartWaitTimer()
 
 void CMoverEx::PreThinkFunction()
 {
+    // The plug-in's pre-think runs the upper-body timer down with the character's time scale.
+    const bool upperBodyRan = IsUpperBodyAnimationPlaying();
     CMover::PreThinkFunction();
     const float dt = Vision::GetTimer()->GetTimeDifference();
     UpdateSafePosition();
@@ -221,6 +223,7 @@ void CMoverEx::PreThinkFunction()
         else
             UpdateActionArea();
     }
+    if (upperBodyRan && !IsUpperBodyAnimationPlaying()) OnUpperBodyAnimationPlayedOut();
     UpdateMovement();
     ProcessExtraMoving(dt);
     UpdateAirMotion();
@@ -229,6 +232,21 @@ void CMoverEx::PreThinkFunction()
     UpdateSecondReactionSkillTimer(dt);
     UpdateSummonFollow();
     UpdateFallCheck(dt);
+}
+
+// The upper body's own animation has played out: while the upper body still leads and the stage is not the
+// release of a charge, the next stage's animation follows; otherwise the upper body joins the whole-body motion.
+void CMoverEx::OnUpperBodyAnimationPlayedOut()
+{
+    m_fActionEndTime = 0.0f;
+    if (m_bUpperBodyBlend && m_iUpperBodyAnim != -1 && m_byChargeMode != 3)
+    {
+        GetNextMotion();
+        BlendInUpperBodyAnimation(m_fChargeTime, m_iUpperBodyAnim, 1, GetAttackSpeedRate(), 0.0f);
+        return;
+    }
+    BlendOutUpperBodyAnimation();
+    if (!IsExtraInputAnimation()) ClearMotion();
 }
 
 // The movement step, or the motion that follows when a move has ended.

@@ -1171,6 +1171,7 @@ private:
 
     // ---- motions and movement ----
     void OnAnimationEnd() override { ClearMotion(); }
+    void OnUpperBodyAnimationPlayedOut();
     void UpdateMovement();
     bool ResetTurnState(float diff);
     void StepTowardsDestination(float speed, float dt);

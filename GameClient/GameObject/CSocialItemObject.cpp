@@ -39,7 +39,10 @@ CSocialItemObject::~CSocialItemObject()
 
 void CSocialItemObject::SetModel(const char* model)
 {
-    if (model && *model) SetMesh(model);
+    // The item's model file also holds its animations.
+    if (!model || !*model) return;
+    SetMeshData(model, model, 1);
+    ResetMeshSurfaces(GetMesh());
 }
 
 const tb_Social_Item* CSocialItemObject::FindRow() const

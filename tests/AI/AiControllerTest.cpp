@@ -519,6 +519,84 @@ TEST_F(AiControllerTest, HitsCountForTheAiAndEnoughOfThemMakeTheMonsterEscape)
     EXPECT_EQ(ai->GetEscapeCounter(), counted) << "a value that is no number leaves the escape as it was";
 }
 
+TEST_F(AiControllerTest, AHitMakesTheMonsterTurnToWhoeverHurtItMostAsOftenAsItsAggressionChanceSays)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t chance;
+        uint32_t target;
+    };
+    const Case kCases[] = {{"no chance keeps the target", 0, kAiPlayerId},
+                           {"a sure chance turns to the worst attacker", 10000, 10}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        CMonster* monster = Spawn(1, kPlainAi);
+        ASSERT_NE(monster, nullptr);
+        CAi* ai = monster->GetAi();
+        ai->SetDmgAggressive(c.chance, 0.0f);
+        monster->AddAggro(10, 50);
+        monster->AddAggro(kAiPlayerId, 20);
+        monster->SetTargetID(kAiPlayerId);
+        ai->OnDamage();
+        EXPECT_EQ(monster->GetTargetID(), c.target);
+        EXPECT_EQ(ai->GetConditionIntData(FSMVAR_PRESKILL_DAMAGE_COUNT, 0), 1);
+        objects->DestroyMonster(1);
+        Vision::Game.FreeRemovedEntities();
+    }
+}
+
+TEST_F(AiControllerTest, StandingInPlaceTheMonsterLetsGoOfATargetThatHasNotHurtItForItsResetTime)
+{
+    Me(hkvVec3(0.0f, -100.0f, 0.0f));
+    CMonster* monster = Spawn(1, kPlainAi);
+    ASSERT_NE(monster, nullptr);
+    CAi* ai = monster->GetAi();
+    ai->SetDmgAggroReset(5.0f, 0.0f);
+    Vision::GetTimer()->SetTime(100.0f);
+    monster->AddAggro(kAiPlayerId, 20);
+    monster->SetTargetID(kAiPlayerId);
+    monster->SetCellID(-1);
+    Vision::GetTimer()->SetTime(106.0f);
+    ai->UpdateSelectAction(0.2f);
+    EXPECT_EQ(monster->GetTargetID(), kAiPlayerId) << "the test waits until more than 0.2 s have gone by";
+    ai->UpdateSelectAction(0.01f);
+    EXPECT_EQ(monster->GetTargetID(), kNoObjectID) << "six seconds without a hit are more than five";
+    EXPECT_EQ(monster->GetAggroTable().count(kAiPlayerId), 0u);
+}
+
+TEST_F(AiControllerTest, AMonsterThatMayNotThinkKeepsItsAiState)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t status;
+        int16_t motion;
+        int32_t expected;
+    };
+    const Case kCases[] = {{"free", 0, eMotion_Stand, FSMSTATES_SELECT_ACTION},
+                           {"dead", OBJ_STATUS_DIE, eMotion_Stand, FSMSTATES_WAIT},
+                           {"held", OBJ_STATUS_NO_ACTION, eMotion_Stand, FSMSTATES_WAIT},
+                           {"breaking", 0, eMotion_SABreakStart, FSMSTATES_WAIT}};
+    Me(hkvVec3(0.0f, -100.0f, 0.0f));
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        CMonster* monster = Spawn(1, kPlainAi);
+        ASSERT_NE(monster, nullptr);
+        monster->SetTargetID(kAiPlayerId);
+        ASSERT_EQ(monster->GetAi()->GetCurrentState(), FSMSTATES_WAIT);
+        monster->SetStatus(c.status);
+        monster->m_sMotion = c.motion;
+        monster->ChangeAiState(FSMSTATES_SELECT_ACTION);
+        EXPECT_EQ(monster->GetAi()->GetCurrentState(), c.expected);
+        monster->ClearStatus(c.status);
+        objects->DestroyMonster(1);
+        Vision::Game.FreeRemovedEntities();
+    }
+}
+
 TEST_F(AiControllerTest, AnEscapeIntoSuperArmourNeedsAnUnbrokenArmour)
 {
     CMonster* monster = Spawn(1, kPlainAi);

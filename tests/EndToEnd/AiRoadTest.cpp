@@ -1,8 +1,9 @@
 // The AI road: offline, the AI road's world places a monster whose AI runs on this client. Its AI script
 // configures the controller, the monster takes the local player as its target, comes closer and attacks with
-// its skill, whose damage frame judges the player; the console's AI state lines show it waiting far away at first,
-// near the player when it attacks and still in its skill state at the bite, before the skill action ends; the
-// bitten player shows the damage flash of a monster's hit, and the flash is off again once the attack has ended.
+// its skill, whose damage frame judges the player; the console's AI state lines show it, in the body its row's
+// parts give it, waiting far away at first, near the player when it attacks and still in its skill state at the
+// bite, before the skill action ends; the bitten player shows the damage flash of a monster's hit, and the flash is
+// off again once the attack has ended.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,16 @@ struct AiStateLine
 {
     std::string label;
     float distance = 0.0f;
+    std::string body;
 };
 
 std::vector<AiStateLine> AiStates(const std::string& console)
 {
-    static const std::regex line(R"(MonsterAiState>> id\(\d+\) state\(\d+ ([^)]*)\) target\(\d+\) pos\([^)]*\) distance\(([-0-9.]+)\))");
+    static const std::regex line(R"(MonsterAiState>> id\(\d+\) state\(\d+ ([^)]*)\) target\(\d+\) pos\([^)]*\) )"
+                                 R"(distance\(([-0-9.]+)\) body\(([^)]*)\))");
     std::vector<AiStateLine> states;
     for (auto it = std::sregex_iterator(console.begin(), console.end(), line); it != std::sregex_iterator(); ++it)
-        states.push_back({(*it)[1].str(), std::stof((*it)[2].str())});
+        states.push_back({(*it)[1].str(), std::stof((*it)[2].str()), (*it)[3].str()});
     return states;
 }
 
@@ -60,6 +63,7 @@ TEST(AiRoadTest, AMonsterWhoseAiRunsHereComesForTheLocalPlayerAndAttacks)
     const std::vector<AiStateLine> states = AiStates(console);
     ASSERT_EQ(states.size(), 3u);
     EXPECT_GT(states[0].distance, 500.0f) << "the hunter starts far from the player";
+    EXPECT_EQ(states[0].body, "Character/Monster/Marsh") << "the hunter wears the body of its row's parts";
     EXPECT_LT(states[1].distance, 200.0f) << "it came within its skill's range";
     EXPECT_EQ(states[1].label, "Skill_1");
     EXPECT_EQ(states[2].label, "Skill_1") << "the skill state waits while the attack animation plays";

@@ -43,14 +43,15 @@ private:
     std::string m_sampleTestItems;
 };
 
-// General.ini of the test client offline, its log keeping the information lines and the sent requests.
+// General.ini of the test client offline, its log keeping the information lines and the sent requests. The
+// roads' fights are counted in blows against monsters of 300 hit points.
 inline constexpr const char* kOfflineIni =
     "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-    "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\n";
+    "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\nTestMonsterHP=300\r\n";
 // The same without the sent requests: the log keeps the information lines only.
 inline constexpr const char* kOfflineQuietIni =
     "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-    "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n";
+    "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestMonsterHP=300\r\n";
 
 // The program ended by itself with the exit code (not by a signal or the time-out).
 void ExpectExit(const ProgramResult& result, int exitCode);

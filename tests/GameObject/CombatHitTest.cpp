@@ -665,6 +665,40 @@ TEST_F(CombatHitTest, TheEndOfTheInvincibleTimeEndsThePlugInActorsInvincibilityT
     EXPECT_FALSE(mover->IsInvincibleActor());
 }
 
+TEST_F(CombatHitTest, WhenTheUpperBodysAnimationHasPlayedOutALeadingUpperBodyGoesOnElseTheMotionClears)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t upperBodyBlend;
+        uint8_t chargeMode;
+        float upperBodyTime;
+    };
+    const Case kCases[] = {{"a leading upper body plays its next stage for the charge time", 1, 0, 0.8f},
+                           {"a charge's release gives the upper body back", 1, 3, 0.0f},
+                           {"an upper body that no longer leads is given back", 0, 0, 0.0f}};
+    Load({});
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        auto mover = Character(TYPE_OBJ_MONSTER);
+        mover->m_arrStat[CMoverEx::kStatAttackSpeed] = 100.0f;
+        mover->m_iUpperBodyAnim = 4;
+        mover->BlendInUpperBodyAnimation(0.5f, 4, 1, 1.0f, 0.0f);
+        mover->m_bUpperBodyBlend = c.upperBodyBlend;
+        mover->m_byChargeMode = c.chargeMode;
+        mover->m_fChargeTime = 0.8f;
+        mover->m_fActionEndTime = 50.0f;
+        Vision::GetTimer()->SetTimeDifference(0.3f);
+        mover->PreThinkFunction();
+        EXPECT_FLOAT_EQ(mover->m_fActionEndTime, 50.0f) << "still playing";
+        mover->PreThinkFunction();
+        Vision::GetTimer()->SetTimeDifference(0.0f);
+        EXPECT_FLOAT_EQ(mover->m_fUpperBodyTime, c.upperBodyTime);
+        EXPECT_EQ(mover->m_fActionEndTime, 0.0f) << "the action's end time goes with the upper body's animation";
+    }
+}
+
 TEST_F(CombatHitTest, MovingOffCancelsTheInteraction)
 {
     Load({});

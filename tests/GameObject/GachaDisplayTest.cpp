@@ -24,6 +24,18 @@ TEST(GachaDisplayTest, EachGradeHasItsEffectFilesAndOtherGradesNone)
     EXPECT_EQ(CGachaEffectObject::GradeEffectFile(1, 0), "");
 }
 
+TEST(GachaDisplayTest, TheDisplaysModelAlsoGivesItsAnimations)
+{
+    Testing::CharacterTables tables{Testing::CharacterTableRows{}};
+    CObjectMng objects;
+    CGachaEffectObject* display =
+        objects.CreateGachaEffectObject(hkvVec3(), 99992, 0, "Gacha/GoldBox.model", nullptr);
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->GetMeshAnimPath(), "Gacha/GoldBox.model");
+    EXPECT_EQ(display->GetMeshUsesAnimation(), 1);
+    objects.DeleteAll();
+}
+
 TEST(GachaDisplayTest, ThePhasesRunStartLoopEndAndTheBackgroundStaysAfterwards)
 {
     Testing::TempDir files;

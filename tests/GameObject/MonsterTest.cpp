@@ -10,15 +10,18 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/Testing.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VDestructionComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Physics/vHavokRigidBody.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,11 @@ constexpr uint32_t kBoss = 304;
 constexpr uint32_t kVanishing = 305;
 constexpr uint32_t kFixedSides = 306;
 constexpr uint32_t kBreaksWithMotion = 307;
+constexpr uint32_t kArmoured = 308;
+constexpr uint32_t kDressed = 309;
+constexpr uint32_t kBodyParts = 21;
+constexpr uint32_t kHornParts = 22;
+constexpr uint32_t kTailParts = 23;
 
 tb_Monster KindRow(uint32_t id, uint8_t kind, uint8_t grade = 0, uint8_t dieType = 0)
 {
@@ -53,6 +61,23 @@ Testing::CharacterTableRows MonsterKindRows()
     tb_Monster breaks = KindRow(kBreaksWithMotion, 0, 0, 4);
     breaks.breakApartPartsId = 1;
     breaks.deathMotionName = u"0";
+    tb_Monster armoured = KindRow(kArmoured, 0);
+    armoured.level = 7;
+    armoured.defenseType = 2;
+    tb_Monster dressed = KindRow(kDressed, 0);
+    dressed.defaultPartIds = {kBodyParts, kHornParts, kTailParts};
+    tb_Monster_Parts body;
+    body.id = kBodyParts;
+    body.modelPath = u"Character/Monster/Toad.model";
+    body.animationPath = u"Character/Monster/Toad.anim";
+    tb_Monster_Parts horn;
+    horn.id = kHornParts;
+    horn.modelPath = u"Character/Monster/Horn.model";
+    horn.animationPath = u"Character/Monster/Horn.anim";
+    tb_Monster_Parts tail;
+    tail.id = kTailParts;
+    tail.modelPath = u"Character/Monster/Tail.model";
+    rows.monsterParts = {body, horn, tail};
     rows.monsters = {KindRow(kOrdinaryMonster, 0),
                      KindRow(kUndying, 8),
                      KindRow(kTimedTarget, 17),
@@ -60,7 +85,9 @@ Testing::CharacterTableRows MonsterKindRows()
                      KindRow(kBoss, 0, 4),
                      KindRow(kVanishing, 0, 0, 7),
                      fixed,
-                     breaks};
+                     breaks,
+                     armoured,
+                     dressed};
     return rows;
 }
 
@@ -116,6 +143,84 @@ TEST_F(MonsterTest, WithoutClientAiThereIsNoControllerAndNoDecision)
     EXPECT_EQ(monster.GetAi(), nullptr);
     EXPECT_FALSE(monster.IsCanAI());
     EXPECT_EQ(monster.GetAiState(), 0);
+}
+
+TEST_F(MonsterTest, AMonsterStartsAtFullStrengthAndTheTestClientGivesItTheConfiguredHitPoints)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t testClient;
+        const char* ini;
+        uint32_t table;
+        float hp;
+        float armour;
+    };
+    const Case kCases[] = {
+        {"served by the server", 0, "[Test Info]\nTestMonsterHP=360\n", kArmoured, 100.0f, 0.0f},
+        {"no setting", 1, "", kOrdinaryMonster, 10000.0f, 0.0f},
+        {"a setting", 1, "[Test Info]\nTestMonsterHP=360\n", kOrdinaryMonster, 360.0f, 0.0f},
+        {"an armour of the row's defence type", 1, "[Test Info]\nTestMonsterHP=360\n", kArmoured, 360.0f, 360.0f},
+    };
+    uint32_t id = 1;
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::TempDir root;
+        root.Write("General.ini", c.ini);
+        CGeneral configured{root.Path()};
+        configured.m_iTestClient = c.testClient;
+        GeneralTesting::UseInstance(&configured);
+        CMonster& monster = Monster(id++, c.table);
+        GeneralTesting::UseInstance(&general);
+        EXPECT_EQ(monster.GetMaxHP(), c.hp);
+        EXPECT_EQ(monster.GetHP(), c.hp);
+        EXPECT_EQ(monster.GetAttackSpeedRate(), 1.0f);
+        EXPECT_EQ(monster.GetMaxSuperArmorGage(), c.armour);
+        EXPECT_EQ(monster.GetCurSuperArmorGage(), c.armour);
+        if (c.table == kArmoured) EXPECT_EQ(monster.GetLevel(), 7);
+    }
+}
+
+TEST_F(MonsterTest, AMonsterWearsItsRowsBodyAndBothExtraPartsAndThePartsCanBePicked)
+{
+    CMonster& monster = Monster(1, kDressed);
+    EXPECT_EQ(monster.GetMeshAnimPath(), "Character/Monster/Toad.anim") << "the body is the monster's own mesh";
+    EXPECT_EQ(monster.GetMeshUsesAnimation(), 1);
+    const CEquipItem* equip = monster.GetEquip();
+    ASSERT_NE(equip, nullptr);
+    struct Slot
+    {
+        uint8_t slot;
+        uint8_t type;
+        uint32_t id;
+        const char* model;
+        bool ownEntity;
+    };
+    const Slot kSlots[] = {{3, 8, kBodyParts, "Character/Monster/Toad.model", false},
+                           {4, 6, kHornParts, "Character/Monster/Horn.model", true},
+                           {5, 11, kTailParts, "Character/Monster/Tail.model", true}};
+    const auto& picked = InterActionManager::GetInstance().GetEntities(InterActionManager::kKindMonster);
+    for (const Slot& s : kSlots)
+    {
+        SCOPED_TRACE(static_cast<int>(s.slot));
+        const CItem* item = equip->GetEquipItem(s.slot);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetType(), s.type);
+        EXPECT_EQ(item->GetID(), s.id);
+        EXPECT_EQ(item->GetModelPath(), s.model);
+        ASSERT_EQ(item->GetEntity() != nullptr, s.ownEntity);
+        if (s.ownEntity)
+            EXPECT_NE(std::find(picked.begin(), picked.end(), item->GetEntity()), picked.end());
+    }
+    EXPECT_EQ(equip->GetEquipItem(4)->GetAnimPath(), "Character/Monster/Horn.anim");
+    EXPECT_FALSE(Monster(2, kOrdinaryMonster).GetEquip()->IsEquip(4)) << "a row without extra parts wears none";
+
+    // A phase's or a break-apart's action data brings its body along.
+    monster.LoadActionData(kTailParts);
+    EXPECT_EQ(equip->GetEquipItem(3)->GetID(), kTailParts);
+    EXPECT_EQ(equip->GetEquipItem(3)->GetModelPath(), "Character/Monster/Tail.model");
+    EXPECT_EQ(monster.GetMeshAnimPath(), "");
 }
 
 TEST_F(MonsterTest, TheKindOfTheRowAnswersTheKindTests)

@@ -265,6 +265,8 @@ TEST_F(WorldObjectTest, ASocialItemStandsOnTheGroundNearTheLocalPlayerFacingItsY
     EXPECT_FALSE(item->GetPhysicsControl()->GetUpdateOwner());
     EXPECT_EQ(item->GetComponentOfType<AnimationTriggerDetectorComponent>()->GetActionDataName(),
               "Character\\ActionData\\Social_Tent");
+    EXPECT_EQ(item->GetMeshAnimPath(), "Item/Social/Tent.model") << "the model file also holds its animations";
+    EXPECT_EQ(item->GetMeshUsesAnimation(), 1);
     EXPECT_EQ(objects.GetMoverObject(910), item);
 
     CSocialItemObject* again = objects.CreateSocialItemObject(Placement(910, hkvVec3(200, 0, 130)));

@@ -40,14 +40,16 @@ tb_Skill SkillOfKind(uint32_t id, uint8_t kind)
     return row;
 }
 
-void WriteCharacterParts(const TempDir& root, std::vector<tb_NPC_Parts> npcParts)
+void WriteCharacterParts(const TempDir& root, std::vector<tb_NPC_Parts> npcParts,
+                         std::vector<tb_Monster_Parts> monsterParts)
 {
     tb_Monster_Parts part;
     part.id = kPartsId;
+    monsterParts.insert(monsterParts.begin(), part);
     tb_NPC_Parts npcPart;
     npcPart.id = kPartsId;
     npcParts.insert(npcParts.begin(), npcPart);
-    WriteTable(root, "tb_Monster_Parts", std::vector<tb_Monster_Parts>{part});
+    WriteTable(root, "tb_Monster_Parts", monsterParts);
     WriteTable(root, "tb_NPC_Parts", npcParts);
 }
 
@@ -84,7 +86,7 @@ CharacterTableRows WeaponItemRows(uint32_t itemId)
 CharacterTables::CharacterTables(const CharacterTableRows& rows)
 {
     WriteEmptyTables(m_root);
-    WriteCharacterParts(m_root, rows.npcParts);
+    WriteCharacterParts(m_root, rows.npcParts, rows.monsterParts);
     WriteTable(m_root, "tb_Monster", rows.monsters);
     WriteTable(m_root, "tb_Monster_script", rows.monsterNames);
     WriteTable(m_root, "tb_NPC", rows.npcs);

@@ -20,7 +20,8 @@ tb_Skill SkillOfKind(uint32_t id, uint8_t kind);
 inline constexpr uint16_t kWarriorRow = tb_Character_Info::kClassRowStep;
 // Writes the parts row (1) those monster and NPC rows name, and further NPC parts, for tests that write their
 // own tables.
-void WriteCharacterParts(const TempDir& root, std::vector<tb_NPC_Parts> npcParts = {});
+void WriteCharacterParts(const TempDir& root, std::vector<tb_NPC_Parts> npcParts = {},
+                         std::vector<tb_Monster_Parts> monsterParts = {});
 
 struct CharacterTableRows
 {
@@ -68,6 +69,8 @@ struct CharacterTableRows
     std::vector<tb_VFX_GroundMaterial> groundEffects{};
     // NPC parts beside the parts row 1 that every NPC row names.
     std::vector<tb_NPC_Parts> npcParts{};
+    // Monster parts beside the parts row 1 that every monster row names.
+    std::vector<tb_Monster_Parts> monsterParts{};
     std::vector<tb_CashBilling_Info> billings{};
     std::vector<tb_district> districts{};
     std::vector<tb_Time> times{};
