@@ -610,6 +610,8 @@ public:
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
     void EndSkillAction() override;
     virtual void CancelSkillAction();
+    // A marking skill that ends or is cancelled takes its markers and its list of marked ids with it.
+    void ClearMarkedTargets(const tb_Skill& ended);
     // A cut-scene starts: the aim mode hands the camera and the pointer speed back, and a running skill ends.
     void ClearActionModes();
     void EndSkillCharge(int32_t flag);

@@ -186,6 +186,7 @@ void CMyPlayer::EndSkillAction()
     EndSkillPresentation();
     ReportSkillMovement();
     CPlayer::EndSkillAction();
+    if (ended) ClearMarkedTargets(*ended);
     m_heldSkillKey = 0;
     if (ended) RollLinkSkill(*ended);
 }
@@ -209,11 +210,13 @@ void CMyPlayer::RollLinkSkill(const tb_Skill& ended)
 void CMyPlayer::CancelSkillAction()
 {
     if (!m_pCurAction) return;
-    ReleaseSkillCamera(GetActionFlags(m_pCurAction));
-    StopSkillCameraShake(*m_pCurAction);
+    const tb_Skill& cancelled = *m_pCurAction;
+    ReleaseSkillCamera(GetActionFlags(&cancelled));
+    StopSkillCameraShake(cancelled);
     EndSkillPresentation();
     ReportSkillMovement();
     CPlayer::EndSkillAction();
+    ClearMarkedTargets(cancelled);
     m_heldSkillKey = 0;
     m_pendingLinkTarget = kNoObjectID;
     ClearMotion();
