@@ -631,6 +631,8 @@ public:
     bool IsAimMode() const { return m_aimMode != 0; }
 
     void ActionJump();
+    // The jump's report: sent at once in a maze, marked pending for the batched sender in a district.
+    void ReportJump(uint8_t moving);
     void ActionRun() {}
     // The flying jump's check: in a maze, flying with the air-action input bit, free of knock-downs, vertical
     // moves, binding states, death and skill holds.
