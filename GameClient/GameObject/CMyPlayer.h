@@ -834,6 +834,9 @@ private:
     // The attack key while the running skill charges, steers or waits for its release; -1 when the key is not
     // taken by the running skill.
     int32_t OnChargingSkillAttackKey(int32_t keyCode);
+    // The attack key let go while the running skill charges: the charging input ends, and a hold that waits for
+    // the release ends too (the server hears of it); -1 when the release is not the running skill's.
+    int32_t OnChargingSkillAttackRelease(int32_t keyCode);
     // The attack key while the running skill offers linked attacks: it arms the key inside a linked animation,
     // else starts the next linked animation at once.
     int32_t OnLinkedAttackKey(int32_t keyCode);

@@ -987,6 +987,52 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
     EXPECT_TRUE(Attacks().empty()) << "the running skill takes the key";
 }
 
+TEST_F(LocalPlayerRequestTest, LettingGoOfTheAttackKeyEndsTheChargingInputAndAHoldThatWaitsForTheRelease)
+{
+    struct Case
+    {
+        const char* what;
+        uint8_t actionType;
+        uint8_t layout;
+        uint8_t stage;
+        int32_t action;
+        uint8_t chargingAfter;
+        size_t stateChanges;
+    } cases[] = {
+        {"a charged skill holding until the release", 0, 4, 1, CKeyOption::kDefaultAttack, 0, 1},
+        {"a charged skill in its start stage", 0, 4, 0, CKeyOption::kDefaultAttack, 0, 0},
+        {"a charged skill of the layout with a timed hold", 0, 3, 1, CKeyOption::kDefaultAttack, 0, 0},
+        {"a marking keeps its charging input", 6, 4, 1, CKeyOption::kDefaultAttack, 1, 0},
+        {"a skill waiting for the special attack", 10, 1, 1, CKeyOption::kSpecialAttack, 0, 1},
+        {"a skill waiting for the special attack, past its hold", 10, 1, 2, CKeyOption::kSpecialAttack, 1, 0},
+        {"a skill without stages", 0, 1, 1, CKeyOption::kDefaultAttack, 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        tb_Skill running{};
+        running.id = kCombo[0];
+        running.actionType = c.actionType;
+        player.m_pCurAction = &running;
+        player.m_byChargeState = c.layout;
+        player.m_byChargeMode = c.stage;
+        player.m_bCharging = 1;
+        EXPECT_EQ(player.InputProcess(BoundKey(c.action), 1), 1);
+        EXPECT_EQ(player.m_bCharging, c.chargingAfter);
+        size_t stateChanges = 0;
+        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+            if (message.Main() == 6 && message.Sub() == 65)
+            {
+                ++stateChanges;
+                Testing::PeerReader change = message.Reader();
+                EXPECT_EQ(change.U32(), 7u) << "the player's id";
+                EXPECT_EQ(change.U8(), 0) << "the hold is let go";
+            }
+        EXPECT_EQ(stateChanges, c.stateChanges);
+        player.m_pCurAction = nullptr;
+    }
+}
+
 TEST_F(LocalPlayerRequestTest, WhileTheSkillRequestIsUnansweredNoFurtherAttackIsSent)
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
