@@ -869,6 +869,7 @@ private:
     bool IsFacingHeld() const;
     void BlendAimPitch(float dt);
     void StartCameraOffset(const tagACTION_BUFFER& entry);
+    void StartOwnCameraShake(const tagACTION_BUFFER& entry);
     void EndCameraOffset();
     uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;
     void AfterAlternateSkill(uint8_t replaced);

@@ -51,8 +51,8 @@ TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTrigger
     EXPECT_GT(loop, start);
     EXPECT_GT(end, loop);
     EXPECT_GT(ended, end);
-    const int32_t shake = at("ActionBuffer>> skill(5003) kind(2)");
-    EXPECT_GT(shake, start) << "the start's camera shake runs while the start plays";
+    const int32_t shake = at("ActionBuffer>> skill(5003) kind(2) own shake(5.00) for(0.20)");
+    EXPECT_GT(shake, start) << "the start's own camera shake shakes the camera at full strength while the start plays";
     EXPECT_LT(shake, loop);
     const int32_t judgment = at("ActionBuffer>> skill(5003) kind(1)");
     EXPECT_GT(judgment, end) << "the end's attack judgment runs while the end plays";

@@ -441,6 +441,47 @@ TEST_F(LocalPlayerActionTest, ASkillWithTheZoomBitPullsTheCameraInAndAnActionDat
     CLogicCamera_cl::RemoveMainCamera();
 }
 
+// The player's own shake has no fall-off distance: it shakes the camera at full strength when the option is on;
+// one with a distance is for the other players' cameras and leaves the player's alone.
+TEST_F(LocalPlayerActionTest, AnOwnCameraShakeOfTheActionDataShakesTheCameraAtFullStrengthWhileTheOptionIsOn)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    auto* shake = camera->GetModifierAs<CameraShake>(CAMERA_MODIFIER_SHAKE);
+    ASSERT_NE(shake, nullptr);
+    const struct
+    {
+        const char* name;
+        float nearDistance;
+        uint8_t option;
+        bool shakes;
+    } cases[] = {{"own shake", 0.0f, 1, true}, {"own shake, option off", 0.0f, 0, false},
+                 {"a shake with a fall-off distance", 100.0f, 1, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        COptionManager::GetInstance().SetCameraShake(c.option);
+        shake->m_fAmplitude = -1.0f;
+        shake->m_fDuration = 0.0f;
+        CameraShakingTrigger trigger;
+        trigger.m_fValue = {0.05f, 8.0f, c.nearDistance, 300.0f};
+        trigger.m_aValue = {CameraShake::kAxisZ};
+        trigger.m_fStart = 0.1f;
+        trigger.m_fEnd = 0.4f;
+        tagACTION_BUFFER entry;
+        entry.nKind = ACT_CAMERA_VIBRATE;
+        entry.pTrigger = &trigger;
+        EXPECT_EQ(player.ActionBufferProcess(entry), 1);
+        EXPECT_FLOAT_EQ(shake->m_fAmplitude, c.shakes ? 8.0f : -1.0f);
+        if (!c.shakes) continue;
+        EXPECT_FLOAT_EQ(shake->m_fPeriod, 0.05f);
+        EXPECT_EQ(shake->m_iAxis, CameraShake::kAxisZ);
+        EXPECT_FLOAT_EQ(shake->m_fDuration, 0.3f);
+        EXPECT_TRUE(shake->IsShaking());
+    }
+    COptionManager::GetInstance().SetCameraShake(1);
+    CLogicCamera_cl::RemoveMainCamera();
+}
+
 TEST_F(LocalPlayerActionTest, TheEndStopsACameraShakeOnlyWhileOneOfTheSkillsOwnAnimationsPlays)
 {
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();

@@ -1,7 +1,9 @@
 // The local player's quick bindings on the in-game panel: a quick item is refused in a maze that forbids items
 // and while it cools down, else its use is asked for; the record-card keys only say that cards cannot be used
 // from them; a gesture keeps its pose rule, asks the server, and holds every key until it ends.
+#include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -12,8 +14,10 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/tagACTION_BUFFER.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/GroundFloor.h"
@@ -232,5 +236,18 @@ TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItE
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 5);
     EXPECT_EQ(sent[0].Sub(), 16);
+}
+
+TEST_F(LocalPlayerQuickActionTest, AnActionOfferingItsFollowUpComboShowsTheComboCrossHair)
+{
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->GetCrossHairType(), 2);
+    SubordinationComboTrigger combo;
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_SUBORDINATION_COMBO;
+    entry.pTrigger = &combo;
+    player.ActionBufferProcess(entry);
+    EXPECT_EQ(hud->GetCrossHairType(), 2);
 }
 } // namespace
