@@ -684,6 +684,40 @@ TEST_F(LocalPlayerActionTest, ARecordedClickIsReplayedOutsideTheBattlePoseAndFor
     CKeyboardBuffer::DestroyInstance();
 }
 
+// Of two opposite direction keys held together the one pressed later counts; a dash jump flies forward only.
+TEST_F(LocalPlayerActionTest, OfTwoOppositeDirectionKeysTheOnePressedLaterCountsAndADashJumpMovesForwardOnly)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<int32_t> pressed; // in order, a tenth of a second apart
+        uint8_t mask;
+    } cases[] = {
+        {"up, then down", {CKeyOption::kUp, CKeyOption::kDown}, CMyPlayer::kKeyDown},
+        {"down, then up", {CKeyOption::kDown, CKeyOption::kUp}, CMyPlayer::kKeyUp},
+        {"right, then left", {CKeyOption::kRight, CKeyOption::kLeft}, CMyPlayer::kKeyLeft},
+        {"up, right, down, then left",
+         {CKeyOption::kUp, CKeyOption::kRight, CKeyOption::kDown, CKeyOption::kLeft},
+         CMyPlayer::kKeyDown | CMyPlayer::kKeyLeft},
+        {"up and right", {CKeyOption::kUp, CKeyOption::kRight}, CMyPlayer::kKeyUp | CMyPlayer::kKeyRight},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CKeyboardBuffer::CreateInstance();
+        for (const int32_t action : c.pressed)
+        {
+            Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + 0.1f);
+            CKeyboardBuffer::Get()->PushKey(BoundKey(action), 0);
+        }
+        player.m_sMotion = eMotion_Stand;
+        EXPECT_EQ(player.GetMoveKeyMask(), c.mask);
+        player.m_sMotion = eMotion_DashJumpLoop;
+        EXPECT_EQ(player.GetMoveKeyMask(), CMyPlayer::kKeyUp) << "in a dash jump";
+        CKeyboardBuffer::DestroyInstance();
+    }
+}
+
 TEST_F(LocalPlayerActionTest, AJumpWhileFlyingWithTheAirActionBitFallsWithDustInsteadOfJumping)
 {
     player.SetFlying(true);
