@@ -511,6 +511,7 @@ public:
     bool CanPreInput(int32_t keyCode);
     void CheckPreAttackKey();
     void SetTutorialLock(uint8_t locked) { m_tutorialLock = locked; }
+    bool IsTutorialLocked() const { return m_tutorialLock != 0; }
 
     bool IsCanMove() override;
     bool IsCanAttack() override;
