@@ -242,9 +242,10 @@ public:
     void SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown) override;
     void ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill) override;
     void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount) override;
-    // The combo counter; a grade of the combo table passed between the previous count and this one plays its
-    // effect, and beyond the table the top grade comes again past each multiple of 100.
-    void SetComboCount(int32_t count);
+    // The combo counter, kept as every player keeps it and shown on the combo widget; a grade of the combo table
+    // passed between the previous count and this one plays its effect, and beyond the table the top grade comes
+    // again past each multiple of 100.
+    void SetComboCount(uint16_t count) override;
     // Unchanged values change nothing; changed ones are shown by the next UpdateFPGauge.
     void SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker);
     void UpdateFPGauge();
