@@ -527,7 +527,7 @@ public:
     uint16_t GetHitVFXID() const override;
     // A step's sound and dust by the ground material under the player (1 to 9); an invisible player makes none
     // unless its state flags allow it.
-    static constexpr uint32_t kFootstepsWhenInvisible = 0x4;
+    static constexpr uint32_t kFootstepsWhenInvisible = 0x2;
     void PlayFootstep();
     // ---- end weapon effects ----
 
