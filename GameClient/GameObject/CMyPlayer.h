@@ -64,6 +64,9 @@ public:
     // The engine's scene loading brackets a scene change: messages wait from its start to its end.
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
     static bool IsMessageSuspended();
+    // Messages wait while a scene loads; the revive-directing message plays the revival's directing and asks the
+    // server to leave the maze, the others are every character's.
+    void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
 
     void AddInputLock(uint32_t bits);
     void RemoveInputLock(uint32_t bits);

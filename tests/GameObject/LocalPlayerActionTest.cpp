@@ -9,6 +9,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/CameraShake.h"
+#include "GameClient/Camera/ReviveDeathCallback.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CKeyOption.h"
@@ -19,6 +20,7 @@
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VChunkFile.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -1106,6 +1108,54 @@ TEST_F(LocalPlayerRequestTest, LettingGoOfTheAttackKeyEndsTheChargingInputAndAHo
         EXPECT_EQ(stateChanges, c.stateChanges);
         player.m_pCurAction = nullptr;
     }
+}
+
+// The revive-directing message plays the revival's directing and asks the server to leave the maze with (0, 0,
+// 0, 1); while a scene loads, messages wait.
+TEST_F(LocalPlayerRequestTest, TheReviveDirectingMessagePlaysTheRevivalAndAsksToLeaveTheMazeUnlessASceneLoads)
+{
+    class ReviveListener : public IVisCallbackHandler_cl
+    {
+    public:
+        void OnHandleCallback(IVisCallbackDataObject_cl* data) override
+        {
+            const auto* revive = static_cast<VReviveDeathDataObject_cl*>(data);
+            if (revive->m_iKind == VReviveDeathDataObject_cl::kRevive && revive->m_pObject == watched) ++revivals;
+        }
+        const VTypedObject* watched = nullptr;
+        int32_t revivals = 0;
+    } listener;
+    listener.watched = &player;
+    ReviveDeathCallback.RegisterCallback(&listener);
+    const struct
+    {
+        const char* name;
+        bool sceneLoading;
+        int32_t revivals;
+        size_t exits;
+    } cases[] = {{"a scene loads", true, 0, 0}, {"no scene loads", false, 1, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        listener.revivals = 0;
+        if (c.sceneLoading) Vision::Callbacks.OnBeforeSceneLoaded.TriggerCallbacks();
+        player.MessageFunction(9, 0, 0);
+        Vision::Callbacks.OnAfterSceneLoaded.TriggerCallbacks();
+        EXPECT_EQ(listener.revivals, c.revivals);
+        std::vector<Testing::PeerMessage> exits;
+        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+            if (message.Main() == 17 && message.Sub() == 35) exits.push_back(message);
+        ASSERT_EQ(exits.size(), c.exits);
+        if (exits.empty()) continue;
+        Testing::PeerReader exit = exits[0].Reader();
+        exit.U32();
+        exit.U64();
+        for (int value = 0; value < 3; ++value)
+            EXPECT_EQ(exit.U32(), 0u);
+        EXPECT_EQ(exit.U8(), 1);
+        EXPECT_EQ(exit.Remaining(), 0u);
+    }
+    ReviveDeathCallback.DeregisterCallback(&listener);
 }
 
 TEST_F(LocalPlayerRequestTest, WhileTheSkillRequestIsUnansweredNoFurtherAttackIsSent)
