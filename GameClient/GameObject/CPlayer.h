@@ -73,8 +73,6 @@ public:
     static constexpr uint64_t kNoRoomItem = ~0ull;
     uint64_t GetUsedRoomItemId() const { return m_usedRoomItemId; }
     void SetUsedRoomItemId(uint64_t itemId) { m_usedRoomItemId = itemId; }
-    // Whether other players may be picked in the current zone: always outside mazes; in a maze by its kind.
-    static bool IsPlayerPickAllowed();
     // The maze kind of the arenas, where players fight players.
     static constexpr int32_t kArenaMazeKind = 5;
 
