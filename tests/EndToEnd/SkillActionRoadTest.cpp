@@ -59,6 +59,9 @@ TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTrigger
     EXPECT_LT(judgment, ended);
     const int32_t scopeHit = at("ProcessMoverAttackJudgment>> skill(5003) judgment(151) targets(3) trap(0)");
     EXPECT_EQ(scopeHit, judgment + 1) << "the judgment's scope reports the characters around it at once";
+    const int32_t refused = at("ActionAttack>> skill(5003) refused(56010)");
+    EXPECT_GT(refused, ended) << "a click while the skill cools down is refused";
+    EXPECT_NE(console.find("[chat] The skill is not ready yet."), std::string::npos) << "and the chat says why";
     const int32_t stand = at("SkillAction>> skill(5003) sequence(B_Stand)");
     EXPECT_GT(stand, end) << "after the end the character stands with its weapon drawn";
     EXPECT_LT(stand, ended);
