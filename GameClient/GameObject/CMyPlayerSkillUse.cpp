@@ -69,6 +69,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
     }
     if (StartSkill(skillId, replaced, slot) != 0) return;
     AfterAlternateSkill(replaced);
+    LocalPlayerTexts::PostSkillName(static_cast<uint32_t>(skillId));
     const int32_t usedId = GetCurSkillTableIdx() > 0 ? static_cast<int32_t>(GetCurSkillTableIdx()) : skillId;
     NavigateSkill(slot, usedId);
     m_comboStep = 0;

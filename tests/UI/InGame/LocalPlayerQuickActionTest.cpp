@@ -23,6 +23,7 @@
 #include "tests/Support/GroundFloor.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
+#include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ constexpr uint32_t kQuickSkillWeapon = 1001;
 constexpr uint32_t kOtherClassSkill = 4301;
 constexpr uint32_t kOwnSkill = 4302;
 constexpr uint16_t kWrongClassText = 56002;
+constexpr uint16_t kOwnSkillScript = 4302;
 
 tb_Maze_Info ItemRuleMaze(uint16_t id, uint8_t noItems)
 {
@@ -87,6 +89,7 @@ Testing::CharacterTableRows QuickActionRows()
         tb_Skill skill{};
         skill.id = id;
         skill.classId = classId;
+        skill.scriptId = id == kOwnSkill ? kOwnSkillScript : 0;
         skill.animationNames = {WText<2047>(u"Strike"), WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"0")};
         rows.skills.push_back(skill);
     }
@@ -122,6 +125,7 @@ protected:
         skills.m_aQuickItem[0] = {};
         skills.m_aGestureSlot = {};
         skills.m_nNaviRow = -1;
+        skills.QuickRow(0) = {};
         skills.m_mapSkillCoolTime.clear();
         CGeneral::GetInstance()->m_iTestClient = m_testClient;
         VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
@@ -310,5 +314,30 @@ TEST_F(LocalPlayerQuickActionTest, AnActionOfferingItsFollowUpComboShowsTheCombo
     entry.pTrigger = &combo;
     player.ActionBufferProcess(entry);
     EXPECT_EQ(hud->GetCrossHairType(), 2);
+}
+
+TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheChat)
+{
+    tb_Skill_Script script{};
+    script.id = kOwnSkillScript;
+    script.name = u"Cleave";
+    Testing::WriteTable(tables.Root(), "tb_Skill_Script", std::vector<tb_Skill_Script>{script});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables.Root())));
+    CPacketParser::GetInstance().SetInMaze(1);
+    player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
+    player.m_bBattlePose = 1;
+    player.m_inputFlags = CMyPlayer::kInputSkill;
+    player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
+    CMySkillList::GetInstance().QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
+    player.ActionSkill(0);
+    EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), static_cast<int32_t>(kOwnSkill)) << "the skill went out";
+    const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_FALSE(chat->GetLines().empty());
+    EXPECT_EQ(chat->GetLines().back().text, u"Cleave");
+    EXPECT_EQ(chat->GetLines().back().kind, 5);
+    player.EndSkillAction();
+    CPacketParser::GetInstance().SetInMaze(0);
+    CPacketParser::GetInstance().SetLastSkillSent(0);
 }
 } // namespace
