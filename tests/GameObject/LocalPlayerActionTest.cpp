@@ -720,6 +720,16 @@ TEST_F(LocalPlayerActionTest, OfTwoOppositeDirectionKeysTheOnePressedLaterCounts
     }
 }
 
+TEST_F(LocalPlayerActionTest, APlayerUsingASocialItemDoesNotJump)
+{
+    player.m_socialItemId = 5;
+    player.ActionJump();
+    EXPECT_FALSE(IsJumpMotionType(player.m_sMotion)) << "while the social item is in use";
+    player.m_socialItemId = 0;
+    player.ActionJump();
+    EXPECT_TRUE(IsJumpMotionType(player.m_sMotion));
+}
+
 TEST_F(LocalPlayerActionTest, AJumpWhileFlyingWithTheAirActionBitFallsWithDustInsteadOfJumping)
 {
     player.SetFlying(true);
