@@ -575,6 +575,20 @@ TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingS
     COptionManager::GetInstance().SetCameraControlMode(1);
 }
 
+TEST_F(LocalPlayerActionTest, AKnockedDownPlayerMayEvadeOnlyOnceItLies)
+{
+    player.SetHP(100.0f);
+    player.SetHitDown(true);
+    player.m_sMotion = 19; // a knock-down motion
+    const std::pair<int16_t, bool> cases[] = {{1, false}, {2, true}, {5, false}};
+    for (const auto& [state, allowed] : cases)
+    {
+        SCOPED_TRACE(state);
+        player.m_sKnockDownPhase = state;
+        EXPECT_EQ(player.CanStartEvadeSkill(), allowed);
+    }
+}
+
 TEST_F(LocalPlayerActionTest, AnEvadeEndingWithItsKeyRememberedDashesOnlyWhenEvadingFromTheMoveKeysIsOn)
 {
     COptionManager& options = COptionManager::GetInstance();
