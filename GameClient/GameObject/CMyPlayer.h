@@ -64,6 +64,9 @@ public:
     // The engine's scene loading brackets a scene change: messages wait from its start to its end.
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
     static bool IsMessageSuspended();
+    // Messages wait while a scene loads; the revive-directing message plays the revival's directing and asks the
+    // server to leave the maze, the others are every character's.
+    void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
 
     void AddInputLock(uint32_t bits);
     void RemoveInputLock(uint32_t bits);
@@ -242,9 +245,10 @@ public:
     void SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown) override;
     void ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill) override;
     void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount) override;
-    // The combo counter; a grade of the combo table passed between the previous count and this one plays its
-    // effect, and beyond the table the top grade comes again past each multiple of 100.
-    void SetComboCount(int32_t count);
+    // The combo counter, kept as every player keeps it and shown on the combo widget; a grade of the combo table
+    // passed between the previous count and this one plays its effect, and beyond the table the top grade comes
+    // again past each multiple of 100.
+    void SetComboCount(uint16_t count) override;
     // Unchanged values change nothing; changed ones are shown by the next UpdateFPGauge.
     void SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker);
     void UpdateFPGauge();
@@ -511,6 +515,7 @@ public:
     bool CanPreInput(int32_t keyCode);
     void CheckPreAttackKey();
     void SetTutorialLock(uint8_t locked) { m_tutorialLock = locked; }
+    bool IsTutorialLocked() const { return m_tutorialLock != 0; }
 
     bool IsCanMove() override;
     bool IsCanAttack() override;
@@ -610,6 +615,8 @@ public:
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
     void EndSkillAction() override;
     virtual void CancelSkillAction();
+    // A marking skill that ends or is cancelled takes its markers and its list of marked ids with it.
+    void ClearMarkedTargets(const tb_Skill& ended);
     // A cut-scene starts: the aim mode hands the camera and the pointer speed back, and a running skill ends.
     void ClearActionModes();
     void EndSkillCharge(int32_t flag);
@@ -629,6 +636,8 @@ public:
     bool IsAimMode() const { return m_aimMode != 0; }
 
     void ActionJump();
+    // The jump's report: sent at once in a maze, marked pending for the batched sender in a district.
+    void ReportJump(uint8_t moving);
     void ActionRun() {}
     // The flying jump's check: in a maze, flying with the air-action input bit, free of knock-downs, vertical
     // moves, binding states, death and skill holds.
@@ -830,6 +839,9 @@ private:
     // The attack key while the running skill charges, steers or waits for its release; -1 when the key is not
     // taken by the running skill.
     int32_t OnChargingSkillAttackKey(int32_t keyCode);
+    // The attack key let go while the running skill charges: the charging input ends, and a hold that waits for
+    // the release ends too (the server hears of it); -1 when the release is not the running skill's.
+    int32_t OnChargingSkillAttackRelease(int32_t keyCode);
     // The attack key while the running skill offers linked attacks: it arms the key inside a linked animation,
     // else starts the next linked animation at once.
     int32_t OnLinkedAttackKey(int32_t keyCode);
@@ -862,6 +874,7 @@ private:
     bool IsFacingHeld() const;
     void BlendAimPitch(float dt);
     void StartCameraOffset(const tagACTION_BUFFER& entry);
+    void StartOwnCameraShake(const tagACTION_BUFFER& entry);
     void EndCameraOffset();
     uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;
     void AfterAlternateSkill(uint8_t replaced);

@@ -25,6 +25,8 @@ namespace
 {
 constexpr int32_t kUserDataMoveResume = 14;
 constexpr int32_t kUserDataEvadeAfterMove = 20;
+// The cross-hair look while the action offers its follow-up combo.
+constexpr int32_t kCrossHairCombo = 2;
 } // namespace
 
 int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
@@ -40,9 +42,15 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
                 ResumeMovementMotion();
         }
         return 1;
+    case ACT_CAMERA_VIBRATE:
+        if (COptionManager::GetInstance().IsCameraShakeOn()) StartOwnCameraShake(entry);
+        return 1;
     case ACT_CAMERA_ZOOM:
         StartCameraOffset(entry);
         return 1;
+    case ACT_SUBORDINATION_COMBO:
+        SetCrossHairState(kCrossHairCombo, m_crossHairValue);
+        return CPlayer::ActionBufferProcess(entry);
     case ACT_ATTACK_JUNCTION:
         ApplyAttackJunction(entry);
         return 1;

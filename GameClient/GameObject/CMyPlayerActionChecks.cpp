@@ -19,6 +19,8 @@ constexpr float kJumpBlockSeconds = 0.5f;
 constexpr int32_t kCounterMazeType = 5;
 constexpr uint16_t kStatusMoveLocked = 0x200;
 constexpr uint32_t kStatusNoJump = 0x20;
+// The hit-down state of a player lying after a knock-down, who may still evade (the recovery roll).
+constexpr int16_t kHitDownLying = 2;
 
 // The legs walk on under an upper-body action.
 bool LowerBodyWalks(const tb_Skill* skill)
@@ -57,7 +59,9 @@ bool CMyPlayer::IsCanJump()
 
 bool CMyPlayer::CanStartEvadeSkill()
 {
-    if ((IsKnockDown() && !IsCounterState()) || IsStatus(OBJ_STATUS_DEATH) || GetHP() <= 0.0f) return false;
+    if ((IsKnockDown() && m_sKnockDownPhase != kHitDownLying && !IsCounterState()) || IsStatus(OBJ_STATUS_DEATH) ||
+        GetHP() <= 0.0f)
+        return false;
     if (IsStatus(OBJ_STATUS_EVADE | OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump)) return false;
     if (GameWorldManager::GetInstance().IsLoading() || IsStatus(OBJ_STATUS_MOVE_LOCK)) return false;
     const bool counter = IsCounterState();

@@ -8,6 +8,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/LocalPlayerTexts.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -193,6 +194,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     if (const int32_t refusal = CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true); refusal != 0)
     {
         CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> skill(%u) refused(%d)", skillId, refusal);
+        LocalPlayerTexts::PostSystemMessage(static_cast<uint16_t>(refusal));
         return;
     }
     m_lastAttackKind = kind;

@@ -4,6 +4,7 @@
 
 #include "GameClient/Camera/ReviveDeathCallback.h"
 #include "GameClient/GameObject/CInteractiveObject.h"
+#include "GameClient/GameObject/GameMessage.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -190,4 +191,16 @@ void CMyPlayer::UpdateHp(float hp)
     const int32_t percent = maxHp > 0.0f ? static_cast<int32_t>(hp / maxHp * 100.0f) : 0;
     if (InGamePanel_cl* panel = GetInGamePanel())
         panel->InvokeMovie("UserHP", "SetHp", VScaleformValueArg{VScaleformValue(percent)});
+}
+
+void CMyPlayer::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
+{
+    if (IsMessageSuspended()) return;
+    if (id != GAME_MSG_REVIVE_DIRECTING)
+    {
+        CPlayer::MessageFunction(id, paramA, paramB);
+        return;
+    }
+    TriggerReviveDirecting(this);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 1);
 }

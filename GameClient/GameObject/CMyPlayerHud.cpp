@@ -146,8 +146,10 @@ void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
     combo->AddBuff(row->id, name, icon);
 }
 
-void CMyPlayer::SetComboCount(int32_t count)
+void CMyPlayer::SetComboCount(uint16_t shown)
 {
+    CPlayer::SetComboCount(shown);
+    int32_t count = shown;
     const float now = Vision::GetTimer()->GetTime();
     const CGeneral* general = CGeneral::GetInstance();
     if (general && general->m_iTestClient != 0 && m_fLastComboTime > 0.0f && now - m_fLastComboTime > kComboResetSeconds)

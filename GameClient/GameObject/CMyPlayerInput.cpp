@@ -249,6 +249,7 @@ int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
     if (GetPublicTransportPath()) return 0;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode)) ++m_defaultAttackReleases;
+    if (const int32_t taken = OnChargingSkillAttackRelease(keyCode); taken >= 0) return taken;
     if (m_heldSkillKey != 0 && keyCode == m_heldSkillKey)
     {
         EndSkillCharge(0);

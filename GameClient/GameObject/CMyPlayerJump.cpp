@@ -96,7 +96,7 @@ hkvVec3 CMyPlayer::GetMoveKeyTarget(int32_t keyCode) const
 void CMyPlayer::ActionJump()
 {
     if (IsSkillRequestPending() || m_tutorialLock || !IsTutorialActionAllowed(kTutorialJump) ||
-        IsDashJumpMotionType(m_sMotion) || m_jumpAttackBlockTime > 0.0f)
+        IsDashJumpMotionType(m_sMotion) || m_jumpAttackBlockTime > 0.0f || m_socialItemId != 0)
         return;
     if (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType))
         return;
@@ -131,8 +131,22 @@ void CMyPlayer::ActionJump()
     m_comboStep = 0;
     const uint8_t moving = GetMoveKeyMask() != 0 ? 1 : 0;
     JumpStart(moving);
-    if (CPacketParser::GetInstance().IsInMaze()) CPacketParser::ClientSocket().SendJump(*this, moving, 0);
+    ReportJump(moving);
     ResetClicks();
+}
+
+// A maze hears of the jump at once; a district hears of it from the batched sender, once per pending report.
+void CMyPlayer::ReportJump(uint8_t moving)
+{
+    if (CPacketParser::GetInstance().IsInMaze())
+    {
+        CPacketParser::ClientSocket().SendJump(*this, moving, 0);
+        return;
+    }
+    if (m_moveReport.jumpPending) return;
+    m_moveReport.jumpPending = 1;
+    m_moveReport.jumpTimer = 0.0f;
+    m_moveReport.jumpFly = moving;
 }
 
 bool CMyPlayer::CanAirAction() const

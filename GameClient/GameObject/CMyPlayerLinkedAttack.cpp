@@ -19,6 +19,9 @@ constexpr uint8_t kActionTypeSpecialRelease = 10;
 constexpr uint8_t kLayoutEndOnly = 1;
 constexpr uint8_t kLayoutWithHold = 3;
 constexpr uint8_t kChargeReleased = 1;
+constexpr uint8_t kChargeLetGo = 0;
+// The stage layout whose hold stage waits for the attack key's release.
+constexpr uint8_t kLayoutHoldToRelease = 4;
 // The action state (the byte the state-change report carries) in which an armed linked attack is not played.
 constexpr uint8_t kActionStateSkipsLinks = 3;
 // The byte of the extra-input data that the linked attack's facing takes.
@@ -29,9 +32,9 @@ bool IsReleaseChargeType(uint8_t type)
     return type == 2 || type == 5 || type == 8;
 }
 
-void ReportChargeReleased(const CMoverEx& player)
+void ReportChargeState(const CMoverEx& player, uint8_t state)
 {
-    CPacketParser::GetInstance().GetSocket().SendMoverStateChange(player, kChargeReleased);
+    CPacketParser::GetInstance().GetSocket().SendMoverStateChange(player, state);
 }
 } // namespace
 
@@ -50,7 +53,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
             FinishTargetMarking();
             return 1;
         }
-        ReportChargeReleased(*this);
+        ReportChargeState(*this, kChargeReleased);
         ClearMotion();
         return 1;
     }
@@ -58,7 +61,32 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
         m_byChargeMode != kSkillStageEnd && (m_inputFlags & kInputAttack))
     {
         m_bCharging = 1;
-        ReportChargeReleased(*this);
+        ReportChargeState(*this, kChargeReleased);
+        ClearMotion();
+        return 1;
+    }
+    return -1;
+}
+
+int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
+{
+    if (!m_pCurAction) return -1;
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
+    const uint8_t type = GetActionType(m_pCurAction);
+    const bool chargeable = m_byChargeState >= kLayoutWithHold;
+    if (chargeable && type != kMarkingActionType && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
+    {
+        m_bCharging = 0;
+        if (m_byChargeMode != kSkillStageHold || m_byChargeState != kLayoutHoldToRelease) return -1;
+        ReportChargeState(*this, kChargeLetGo);
+        ClearMotion();
+        return 1;
+    }
+    if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
+        m_byChargeMode == kSkillStageHold)
+    {
+        m_bCharging = 0;
+        ReportChargeState(*this, kChargeLetGo);
         ClearMotion();
         return 1;
     }

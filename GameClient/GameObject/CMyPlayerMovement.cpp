@@ -56,17 +56,30 @@ float DropSmallOffset(float value)
 {
     return std::fabs(value) < kSmallOffset ? 0.0f : value;
 }
+
+
+// Of two opposite keys both held, the one pressed later counts.
+uint8_t KeepLaterOfOpposites(const CKeyboardBuffer& keys, const CKeyOption& options, uint8_t mask,
+                             const DirectionKey& first, const DirectionKey& second)
+{
+    if ((mask & first.flag) == 0 || (mask & second.flag) == 0) return mask;
+    const int32_t firstCode = options.GetKeyCode(first.action);
+    const int32_t later = keys.GetLaterPressedKey(firstCode, options.GetKeyCode(second.action));
+    return static_cast<uint8_t>(mask & ~(later == firstCode ? second.flag : first.flag));
+}
 } // namespace
 
 uint8_t CMyPlayer::GetMoveKeyMask() const
 {
     const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
     if (!keys) return 0;
+    if (IsDashJumpMotionType(m_sMotion)) return kKeyUp;
     const CKeyOption& options = COptionManager::GetInstance().GetKeyOption();
     uint8_t mask = 0;
     for (const DirectionKey& key : kDirectionKeys)
         if (keys->IsKeyHeld(options.GetKeyCode(key.action))) mask |= key.flag;
-    return mask;
+    mask = KeepLaterOfOpposites(*keys, options, mask, kDirectionKeys[0], kDirectionKeys[1]);
+    return KeepLaterOfOpposites(*keys, options, mask, kDirectionKeys[2], kDirectionKeys[3]);
 }
 
 void CMyPlayer::MoveKeyCheck()

@@ -5,6 +5,7 @@
 // skill's own animation; the start position for the end's movement report, the charge release and the cancel.
 #include "GameClient/GameObject/CMyPlayer.h"
 
+#include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/CameraShake.h"
@@ -17,6 +18,8 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/tagACTION_BUFFER.h"
 #include "Platform/OS/Random.h"
 
 #include <algorithm>
@@ -160,6 +163,24 @@ void CMyPlayer::StopSkillCameraShake(const tb_Skill& skill)
     }
 }
 
+// The player's own camera shake: an entry without a fall-off distance shakes the camera at full strength for
+// its duration (an entry with one shakes the others' cameras by their distance, not the player's own).
+void CMyPlayer::StartOwnCameraShake(const tagACTION_BUFFER& entry)
+{
+    const auto* trigger = static_cast<const CameraShakingTrigger*>(entry.pTrigger);
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (!trigger || !camera || trigger->m_fValue[2] != 0.0f) return;
+    auto* shake = camera->GetModifierAs<CameraShake>(CAMERA_MODIFIER_SHAKE);
+    if (!shake) return;
+    shake->m_fPeriod = trigger->m_fValue[0];
+    shake->m_fAmplitude = trigger->m_fValue[1];
+    shake->m_iAxis = trigger->m_aValue[0];
+    shake->Start(trigger->m_fEnd - trigger->m_fStart);
+    CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d) own shake(%.2f) for(%.2f)", GetID(),
+                                      m_pCurAction ? m_pCurAction->id : 0u, static_cast<int32_t>(entry.nKind),
+                                      shake->m_fAmplitude, shake->m_fDuration);
+}
+
 // The skill's camera pull and its looks on the HUD end with it.
 void CMyPlayer::EndSkillPresentation()
 {
@@ -186,6 +207,7 @@ void CMyPlayer::EndSkillAction()
     EndSkillPresentation();
     ReportSkillMovement();
     CPlayer::EndSkillAction();
+    if (ended) ClearMarkedTargets(*ended);
     m_heldSkillKey = 0;
     if (ended) RollLinkSkill(*ended);
 }
@@ -209,11 +231,13 @@ void CMyPlayer::RollLinkSkill(const tb_Skill& ended)
 void CMyPlayer::CancelSkillAction()
 {
     if (!m_pCurAction) return;
-    ReleaseSkillCamera(GetActionFlags(m_pCurAction));
-    StopSkillCameraShake(*m_pCurAction);
+    const tb_Skill& cancelled = *m_pCurAction;
+    ReleaseSkillCamera(GetActionFlags(&cancelled));
+    StopSkillCameraShake(cancelled);
     EndSkillPresentation();
     ReportSkillMovement();
     CPlayer::EndSkillAction();
+    ClearMarkedTargets(cancelled);
     m_heldSkillKey = 0;
     m_pendingLinkTarget = kNoObjectID;
     ClearMotion();

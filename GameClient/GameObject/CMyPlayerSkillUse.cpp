@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/LocalPlayerTexts.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -24,6 +25,13 @@ constexpr int32_t kBreakSkillBlockedMazeKindB = 11;
 const tb_Skill* FindSkillBySignedId(int32_t skillId)
 {
     return skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)) : nullptr;
+}
+
+// The request names the quick slot only while the skill navigation proposes that very slot.
+uint8_t NavigatedSlotByte(int32_t slot)
+{
+    const int32_t proposed = CMySkillList::GetInstance().GetNaviRow();
+    return slot >= 0 && proposed >= 0 && proposed == slot ? static_cast<uint8_t>(slot) : kNoSlot;
 }
 } // namespace
 
@@ -61,6 +69,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
     }
     if (StartSkill(skillId, replaced, slot) != 0) return;
     AfterAlternateSkill(replaced);
+    LocalPlayerTexts::PostSkillName(static_cast<uint32_t>(skillId));
     const int32_t usedId = GetCurSkillTableIdx() > 0 ? static_cast<int32_t>(GetCurSkillTableIdx()) : skillId;
     NavigateSkill(slot, usedId);
     m_comboStep = 0;
@@ -91,7 +100,6 @@ void CMyPlayer::ActionBreakSkill()
 
 int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
 {
-    (void)slot;
     const tb_Skill* row = FindSkillBySignedId(skillId);
     if (!row || !IsTutorialActionAllowed(row->skillKind)) return -1;
     if (row->skillKind == 0 && row->upperBodyClass > 1 && !IsCanUseSkill()) return -1;
@@ -101,6 +109,7 @@ int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
     if (const int32_t refusal = skills.CheckUseSkill(*this, *row, true, true); refusal != 0)
     {
         CDebugLog::GetInstance()->ShowLog(1, "StartSkill>> skill(%d) refused(%d)", skillId, refusal);
+        LocalPlayerTexts::PostSystemMessage(static_cast<uint16_t>(refusal));
         return refusal;
     }
     const COptionManager& options = COptionManager::GetInstance();
@@ -118,7 +127,7 @@ int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
         EndSkillAction();
         ClearMotion();
     }
-    SendOrStartSkillAction(static_cast<uint32_t>(skillId), replaced, kNoSlot, 0, true, 0);
+    SendOrStartSkillAction(static_cast<uint32_t>(skillId), replaced, NavigatedSlotByte(slot), 0, true, 0);
     const uint8_t slotKind = row->slotKind;
     if (slotKind == CMySkillList::kSlotKindSpecialA || slotKind == CMySkillList::kSlotKindSpecialB)
         skills.NotifySpecialSkill(skillId);

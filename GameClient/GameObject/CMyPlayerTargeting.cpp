@@ -7,6 +7,7 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -140,6 +141,18 @@ void CMyPlayer::FinishTargetMarking()
     for (const uint32_t id : m_markedTargets)
         ids.push_back(static_cast<int32_t>(id));
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB54(ids);
+}
+
+// A marking skill's marks end with it: its gauge goes, every marked object loses its marker and the next marking
+// starts from an empty list.
+void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
+{
+    if (GetActionType(&ended) != kMarkingActionType) return;
+    if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
+    for (const uint32_t id : m_markedTargets)
+        if (CMoverEx* marked = CObjectMng::FindMover(id)) marked->SetMultiTargetMarker(false);
+    m_markedTargets.clear();
+    m_fMarkingTime = 0.0f;
 }
 
 // The marker reads the skill's own action type: a transformation that turns the skill into another kind does

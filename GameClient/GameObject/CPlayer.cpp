@@ -7,8 +7,6 @@
 #include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Manager/InterActionManager.h"
-#include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisTimer.h"
@@ -18,7 +16,6 @@ V_IMPLEMENT_DYNCREATE(CPlayer, CMoverEx, &Vision::GetEngineModule())
 
 namespace
 {
-constexpr int32_t kMazeKindPlayerPick = 6;
 constexpr float kFullRate = 100.0f;
 constexpr float kTestMaxHP = 3000.0f;
 } // namespace
@@ -61,14 +58,6 @@ void CPlayer::ResetWorldState()
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
     if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction()) EndSkillAction();
     DestroySummons();
-}
-
-// The arena kinds (5 and 11) pick players by a rule of the player's own that is not built, so players are not
-// picked there yet.
-bool CPlayer::IsPlayerPickAllowed()
-{
-    if (GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze) return true;
-    return WorldResourceHandler::GetInstance().m_mazeKind == kMazeKindPlayerPick;
 }
 
 CPlayer::CPlayer()

@@ -73,8 +73,6 @@ public:
     static constexpr uint64_t kNoRoomItem = ~0ull;
     uint64_t GetUsedRoomItemId() const { return m_usedRoomItemId; }
     void SetUsedRoomItemId(uint64_t itemId) { m_usedRoomItemId = itemId; }
-    // Whether other players may be picked in the current zone: always outside mazes; in a maze by its kind.
-    static bool IsPlayerPickAllowed();
     // The maze kind of the arenas, where players fight players.
     static constexpr int32_t kArenaMazeKind = 5;
 
@@ -527,7 +525,7 @@ public:
     uint16_t GetHitVFXID() const override;
     // A step's sound and dust by the ground material under the player (1 to 9); an invisible player makes none
     // unless its state flags allow it.
-    static constexpr uint32_t kFootstepsWhenInvisible = 0x4;
+    static constexpr uint32_t kFootstepsWhenInvisible = 0x2;
     void PlayFootstep();
     // ---- end weapon effects ----
 

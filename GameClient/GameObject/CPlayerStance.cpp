@@ -57,7 +57,7 @@ bool CPlayer::IsInClassStance() const
 
 void CPlayer::OnPicked(int32_t kind)
 {
-    if (kind != VMouseButton::kKeyCodes[VMouseButton::kLeft] || !IsPlayerPickAllowed() ||
+    if (kind != VMouseButton::kKeyCodes[VMouseButton::kLeft] || !CanBePicked() ||
         GetUsedRoomItemId() != kNoRoomItem)
         return;
     const CObjectMng* objects = CObjectMng::GetInstance();

@@ -11,5 +11,7 @@ namespace LocalPlayerTexts
 inline constexpr const char16_t* kUnknownText = u"Unkwnon";
 
 void PostSystemMessage(uint16_t textId);
+// The name of a skill just used, as the chat's skill line; nothing for a skill without a name.
+void PostSkillName(uint32_t skillId);
 std::u16string ItemNameOrUnknown(GameTableManager& tables, uint32_t itemId);
 } // namespace LocalPlayerTexts

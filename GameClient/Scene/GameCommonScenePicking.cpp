@@ -146,7 +146,7 @@ void GameCommonScene::HoverPlayer(CPlayer& player, int32_t previous)
     if (player.GetUsedRoomItemId() != CPlayer::kNoRoomItem) return;
     const bool hovered = IdOf(player) == previous;
     const bool outOfRange = DistanceToMyPlayer(player.GetPosition()) > kPickRange;
-    const bool refused = !CPlayer::IsPlayerPickAllowed() || IsMyPlayerInteracting();
+    const bool refused = !player.CanBePicked() || IsMyPlayerInteracting();
     if (refused || outOfRange)
     {
         if (hovered || !refused)

@@ -271,8 +271,12 @@ void GameWorldManager::OnDistrictLoadedComplete()
     parser.SetCurrentWorld(s_currentWorldId);
     parser.SetInMaze(0);
     parser.SetCurrentMazeKind(0);
-    // Every district starts with an empty tutorial action list.
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ResetTutorialActionList();
+    // Every district starts free of the tutorial's lock and with an empty tutorial action list.
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer())
+    {
+        player->SetTutorialLock(0);
+        player->ResetTutorialActionList();
+    }
     FinishWorld();
     if (name.size() > 1) RunSceneScript(name);
     CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnDistrictLoadedComplete>> Done");

@@ -183,6 +183,7 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
     for (int skipped = 0; skipped < 4; ++skipped) move.U32(); // z, yaw and the position reached
     EXPECT_EQ(move.U8(), 1) << "running";
     EXPECT_FALSE(peer.ReceivedOf(5, 3).empty()) << "the stop";
+    EXPECT_EQ(peer.ReceivedOf(5, 5).size(), 1u) << "the jump, once the batch delay has passed";
     ExpectLines(result, {"Play Scene ActivateScene >> End", "receive_eSUB_CMD_IN_PC_INFO", "CreatePlayer>> 77(Wren)",
                          "OtherPlayers>> id(77) name(Wren) class(1) level(7) hp(500/800) pose(1) motion(1) "
                          "weapon(111000002) items(3)",

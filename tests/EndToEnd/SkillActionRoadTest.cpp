@@ -51,8 +51,8 @@ TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTrigger
     EXPECT_GT(loop, start);
     EXPECT_GT(end, loop);
     EXPECT_GT(ended, end);
-    const int32_t shake = at("ActionBuffer>> skill(5003) kind(2)");
-    EXPECT_GT(shake, start) << "the start's camera shake runs while the start plays";
+    const int32_t shake = at("ActionBuffer>> skill(5003) kind(2) own shake(5.00) for(0.20)");
+    EXPECT_GT(shake, start) << "the start's own camera shake shakes the camera at full strength while the start plays";
     EXPECT_LT(shake, loop);
     const int32_t judgment = at("ActionBuffer>> skill(5003) kind(1)");
     EXPECT_GT(judgment, end) << "the end's attack judgment runs while the end plays";
@@ -60,6 +60,9 @@ TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTrigger
     const int32_t scopeHit =
         at("ProcessMoverAttackJudgment>> skill(5003) judgment(151) targets(3) trap(0) first(4210000000)");
     EXPECT_EQ(scopeHit, judgment + 1) << "the judgment's scope reports the characters around it at once";
+    const int32_t refused = at("ActionAttack>> skill(5003) refused(56010)");
+    EXPECT_GT(refused, ended) << "a click while the skill cools down is refused";
+    EXPECT_NE(console.find("[chat] The skill is not ready yet."), std::string::npos) << "and the chat says why";
     const int32_t stand = at("SkillAction>> skill(5003) sequence(B_Stand)");
     EXPECT_GT(stand, end) << "after the end the character stands with its weapon drawn";
     EXPECT_LT(stand, ended);

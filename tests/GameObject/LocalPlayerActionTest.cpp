@@ -9,6 +9,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/CameraShake.h"
+#include "GameClient/Camera/ReviveDeathCallback.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CKeyOption.h"
@@ -19,6 +20,7 @@
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VChunkFile.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -441,6 +443,47 @@ TEST_F(LocalPlayerActionTest, ASkillWithTheZoomBitPullsTheCameraInAndAnActionDat
     CLogicCamera_cl::RemoveMainCamera();
 }
 
+// The player's own shake has no fall-off distance: it shakes the camera at full strength when the option is on;
+// one with a distance is for the other players' cameras and leaves the player's alone.
+TEST_F(LocalPlayerActionTest, AnOwnCameraShakeOfTheActionDataShakesTheCameraAtFullStrengthWhileTheOptionIsOn)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    auto* shake = camera->GetModifierAs<CameraShake>(CAMERA_MODIFIER_SHAKE);
+    ASSERT_NE(shake, nullptr);
+    const struct
+    {
+        const char* name;
+        float nearDistance;
+        uint8_t option;
+        bool shakes;
+    } cases[] = {{"own shake", 0.0f, 1, true}, {"own shake, option off", 0.0f, 0, false},
+                 {"a shake with a fall-off distance", 100.0f, 1, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        COptionManager::GetInstance().SetCameraShake(c.option);
+        shake->m_fAmplitude = -1.0f;
+        shake->m_fDuration = 0.0f;
+        CameraShakingTrigger trigger;
+        trigger.m_fValue = {0.05f, 8.0f, c.nearDistance, 300.0f};
+        trigger.m_aValue = {CameraShake::kAxisZ};
+        trigger.m_fStart = 0.1f;
+        trigger.m_fEnd = 0.4f;
+        tagACTION_BUFFER entry;
+        entry.nKind = ACT_CAMERA_VIBRATE;
+        entry.pTrigger = &trigger;
+        EXPECT_EQ(player.ActionBufferProcess(entry), 1);
+        EXPECT_FLOAT_EQ(shake->m_fAmplitude, c.shakes ? 8.0f : -1.0f);
+        if (!c.shakes) continue;
+        EXPECT_FLOAT_EQ(shake->m_fPeriod, 0.05f);
+        EXPECT_EQ(shake->m_iAxis, CameraShake::kAxisZ);
+        EXPECT_FLOAT_EQ(shake->m_fDuration, 0.3f);
+        EXPECT_TRUE(shake->IsShaking());
+    }
+    COptionManager::GetInstance().SetCameraShake(1);
+    CLogicCamera_cl::RemoveMainCamera();
+}
+
 TEST_F(LocalPlayerActionTest, TheEndStopsACameraShakeOnlyWhileOneOfTheSkillsOwnAnimationsPlays)
 {
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
@@ -530,6 +573,20 @@ TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingS
     EXPECT_EQ(player.m_pCurAction, GameTableManager::GetInstance()->FindSkill(kRecoverySkill));
     EXPECT_EQ(player.m_fDownTime, 0.0f);
     COptionManager::GetInstance().SetCameraControlMode(1);
+}
+
+TEST_F(LocalPlayerActionTest, AKnockedDownPlayerMayEvadeOnlyOnceItLies)
+{
+    player.SetHP(100.0f);
+    player.SetHitDown(true);
+    player.m_sMotion = 19; // a knock-down motion
+    const std::pair<int16_t, bool> cases[] = {{1, false}, {2, true}, {5, false}};
+    for (const auto& [state, allowed] : cases)
+    {
+        SCOPED_TRACE(state);
+        player.m_sKnockDownPhase = state;
+        EXPECT_EQ(player.CanStartEvadeSkill(), allowed);
+    }
 }
 
 TEST_F(LocalPlayerActionTest, AnEvadeEndingWithItsKeyRememberedDashesOnlyWhenEvadingFromTheMoveKeysIsOn)
@@ -641,6 +698,50 @@ TEST_F(LocalPlayerActionTest, ARecordedClickIsReplayedOutsideTheBattlePoseAndFor
     EXPECT_EQ(buffer.GetClickKey(), 0) << "nothing runs for the click to follow";
     EXPECT_TRUE(Attacks().empty());
     CKeyboardBuffer::DestroyInstance();
+}
+
+// Of two opposite direction keys held together the one pressed later counts; a dash jump flies forward only.
+TEST_F(LocalPlayerActionTest, OfTwoOppositeDirectionKeysTheOnePressedLaterCountsAndADashJumpMovesForwardOnly)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<int32_t> pressed; // in order, a tenth of a second apart
+        uint8_t mask;
+    } cases[] = {
+        {"up, then down", {CKeyOption::kUp, CKeyOption::kDown}, CMyPlayer::kKeyDown},
+        {"down, then up", {CKeyOption::kDown, CKeyOption::kUp}, CMyPlayer::kKeyUp},
+        {"right, then left", {CKeyOption::kRight, CKeyOption::kLeft}, CMyPlayer::kKeyLeft},
+        {"up, right, down, then left",
+         {CKeyOption::kUp, CKeyOption::kRight, CKeyOption::kDown, CKeyOption::kLeft},
+         CMyPlayer::kKeyDown | CMyPlayer::kKeyLeft},
+        {"up and right", {CKeyOption::kUp, CKeyOption::kRight}, CMyPlayer::kKeyUp | CMyPlayer::kKeyRight},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CKeyboardBuffer::CreateInstance();
+        for (const int32_t action : c.pressed)
+        {
+            Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + 0.1f);
+            CKeyboardBuffer::Get()->PushKey(BoundKey(action), 0);
+        }
+        player.m_sMotion = eMotion_Stand;
+        EXPECT_EQ(player.GetMoveKeyMask(), c.mask);
+        player.m_sMotion = eMotion_DashJumpLoop;
+        EXPECT_EQ(player.GetMoveKeyMask(), CMyPlayer::kKeyUp) << "in a dash jump";
+        CKeyboardBuffer::DestroyInstance();
+    }
+}
+
+TEST_F(LocalPlayerActionTest, APlayerUsingASocialItemDoesNotJump)
+{
+    player.m_socialItemId = 5;
+    player.ActionJump();
+    EXPECT_FALSE(IsJumpMotionType(player.m_sMotion)) << "while the social item is in use";
+    player.m_socialItemId = 0;
+    player.ActionJump();
+    EXPECT_TRUE(IsJumpMotionType(player.m_sMotion));
 }
 
 TEST_F(LocalPlayerActionTest, AJumpWhileFlyingWithTheAirActionBitFallsWithDustInsteadOfJumping)
@@ -1018,6 +1119,100 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
         player.ClearStatus(OBJ_STATUS_ATTACK);
     }
     EXPECT_TRUE(Attacks().empty()) << "the running skill takes the key";
+}
+
+TEST_F(LocalPlayerRequestTest, LettingGoOfTheAttackKeyEndsTheChargingInputAndAHoldThatWaitsForTheRelease)
+{
+    struct Case
+    {
+        const char* what;
+        uint8_t actionType;
+        uint8_t layout;
+        uint8_t stage;
+        int32_t action;
+        uint8_t chargingAfter;
+        size_t stateChanges;
+    } cases[] = {
+        {"a charged skill holding until the release", 0, 4, 1, CKeyOption::kDefaultAttack, 0, 1},
+        {"a charged skill in its start stage", 0, 4, 0, CKeyOption::kDefaultAttack, 0, 0},
+        {"a charged skill of the layout with a timed hold", 0, 3, 1, CKeyOption::kDefaultAttack, 0, 0},
+        {"a marking keeps its charging input", 6, 4, 1, CKeyOption::kDefaultAttack, 1, 0},
+        {"a skill waiting for the special attack", 10, 1, 1, CKeyOption::kSpecialAttack, 0, 1},
+        {"a skill waiting for the special attack, past its hold", 10, 1, 2, CKeyOption::kSpecialAttack, 1, 0},
+        {"a skill without stages", 0, 1, 1, CKeyOption::kDefaultAttack, 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        tb_Skill running{};
+        running.id = kCombo[0];
+        running.actionType = c.actionType;
+        player.m_pCurAction = &running;
+        player.m_byChargeState = c.layout;
+        player.m_byChargeMode = c.stage;
+        player.m_bCharging = 1;
+        EXPECT_EQ(player.InputProcess(BoundKey(c.action), 1), 1);
+        EXPECT_EQ(player.m_bCharging, c.chargingAfter);
+        size_t stateChanges = 0;
+        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+            if (message.Main() == 6 && message.Sub() == 65)
+            {
+                ++stateChanges;
+                Testing::PeerReader change = message.Reader();
+                EXPECT_EQ(change.U32(), 7u) << "the player's id";
+                EXPECT_EQ(change.U8(), 0) << "the hold is let go";
+            }
+        EXPECT_EQ(stateChanges, c.stateChanges);
+        player.m_pCurAction = nullptr;
+    }
+}
+
+// The revive-directing message plays the revival's directing and asks the server to leave the maze with (0, 0,
+// 0, 1); while a scene loads, messages wait.
+TEST_F(LocalPlayerRequestTest, TheReviveDirectingMessagePlaysTheRevivalAndAsksToLeaveTheMazeUnlessASceneLoads)
+{
+    class ReviveListener : public IVisCallbackHandler_cl
+    {
+    public:
+        void OnHandleCallback(IVisCallbackDataObject_cl* data) override
+        {
+            const auto* revive = static_cast<VReviveDeathDataObject_cl*>(data);
+            if (revive->m_iKind == VReviveDeathDataObject_cl::kRevive && revive->m_pObject == watched) ++revivals;
+        }
+        const VTypedObject* watched = nullptr;
+        int32_t revivals = 0;
+    } listener;
+    listener.watched = &player;
+    ReviveDeathCallback.RegisterCallback(&listener);
+    const struct
+    {
+        const char* name;
+        bool sceneLoading;
+        int32_t revivals;
+        size_t exits;
+    } cases[] = {{"a scene loads", true, 0, 0}, {"no scene loads", false, 1, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        listener.revivals = 0;
+        if (c.sceneLoading) Vision::Callbacks.OnBeforeSceneLoaded.TriggerCallbacks();
+        player.MessageFunction(9, 0, 0);
+        Vision::Callbacks.OnAfterSceneLoaded.TriggerCallbacks();
+        EXPECT_EQ(listener.revivals, c.revivals);
+        std::vector<Testing::PeerMessage> exits;
+        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+            if (message.Main() == 17 && message.Sub() == 35) exits.push_back(message);
+        ASSERT_EQ(exits.size(), c.exits);
+        if (exits.empty()) continue;
+        Testing::PeerReader exit = exits[0].Reader();
+        exit.U32();
+        exit.U64();
+        for (int value = 0; value < 3; ++value)
+            EXPECT_EQ(exit.U32(), 0u);
+        EXPECT_EQ(exit.U8(), 1);
+        EXPECT_EQ(exit.Remaining(), 0u);
+    }
+    ReviveDeathCallback.DeregisterCallback(&listener);
 }
 
 TEST_F(LocalPlayerRequestTest, WhileTheSkillRequestIsUnansweredNoFurtherAttackIsSent)

@@ -245,6 +245,34 @@ TEST_F(LocalPlayerFrameStepsTest, AMarkingWhoseTimeRunsOutWithNothingInRangeFall
     EXPECT_EQ(ids.Remaining(), 0u);
 }
 
+// Ending and cancelling a marking skill both take its marks away: the next marking starts empty.
+TEST_F(LocalPlayerFrameStepsTest, AMarkingSkillThatEndsOrIsCancelledUnmarksItsTargetsAndEmptiesItsList)
+{
+    struct Case
+    {
+        const char* name;
+        void (CMyPlayer::*finish)();
+    };
+    const Case cases[] = {{"end", &CMyPlayer::EndSkillAction}, {"cancel", &CMyPlayer::CancelSkillAction}};
+    CameraBehindThePlayer();
+    CMonster& marked = MonsterAt(45, hkvVec3(0.0f, 200.0f, 0.0f));
+    ColliderAround(marked);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const tb_Skill* marking = GameTableManager::GetInstance()->FindSkill(kMarkingSkill);
+        player.m_pCurAction = marking;
+        player.StartTargetMarking(*marking);
+        player.UpdateTargetMarking(0.1f);
+        ASSERT_EQ(player.m_markedTargets, (std::vector<uint32_t>{45}));
+        ASSERT_TRUE(marked.HasMultiTargetMarker());
+        (player.*c.finish)();
+        EXPECT_FALSE(marked.HasMultiTargetMarker());
+        EXPECT_TRUE(player.m_markedTargets.empty());
+        EXPECT_FLOAT_EQ(player.m_fMarkingTime, 0.0f);
+    }
+}
+
 TEST_F(LocalPlayerFrameStepsTest, AnAimedSkillShowsItsGroundMarkerWhileItChargesAndDropsItAfter)
 {
     Testing::TempDir files;

@@ -472,8 +472,10 @@ TEST_F(PlayerHooksTest, AStepSoundsByTheGroundMaterialUpToNineAndAnInvisiblePlay
     EXPECT_EQ(step("no material"), nullptr);
     player->SetStatus(OBJ_STATUS_INVISIBLE);
     EXPECT_EQ(step("MaterialID(2)"), nullptr);
-    player->AddMoverStateFlags(CPlayer::kFootstepsWhenInvisible);
-    EXPECT_NE(step("MaterialID(2)"), nullptr);
+    player->AddMoverStateFlags(0x4);
+    EXPECT_EQ(step("MaterialID(2)"), nullptr) << "the flag word's value 4 is not the footstep bit";
+    player->AddMoverStateFlags(0x2);
+    EXPECT_NE(step("MaterialID(2)"), nullptr) << "bit 2 of the flag word: footsteps while invisible";
     ground.ClearSurfaces();
     sounds.RemoveAllEvents();
 }

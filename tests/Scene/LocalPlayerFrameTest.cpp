@@ -226,10 +226,12 @@ TEST_F(LocalPlayerFrameTest, TheDeveloperLinesStartBelowTheScreenWithoutAVideoMo
         Vision::Message.RenderFrame();
         return Vision::Message.GetLastFrameTexts();
     };
+    player.m_inputFlags = 0x2C;
     const auto first = lines();
     ASSERT_EQ(first.size(), 1u) << "no other players, no buffs, no target";
     EXPECT_EQ(first[0].y, -40);
     EXPECT_EQ(first[0].text.rfind("ID : 7 Pos : (", 0), 0u) << first[0].text;
+    EXPECT_TRUE(first[0].text.ends_with(" Input:2c")) << "the input flags: " << first[0].text;
 
     player.GetBuffSlots()[3].buffId = 55;
     player.GetBuffSlots()[3].remainTime = 2.5f;

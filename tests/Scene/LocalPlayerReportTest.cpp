@@ -136,6 +136,35 @@ TEST_F(LocalPlayerReportTest, AShortRunInADistrictIsReportedAsAStartAndAStopEach
     EXPECT_EQ(Received(5, 3).size(), 1u) << "0.74 s after the stop";
 }
 
+TEST_F(LocalPlayerReportTest, AJumpIsReportedAtOnceInAMazeAndSevenTenthsOfASecondLaterInADistrict)
+{
+    struct Case
+    {
+        const char* name;
+        bool maze;
+        size_t reportsAtOnce;
+    };
+    const Case cases[] = {{"maze", true, 1u}, {"district", false, 0u}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.maze)
+            EnterMaze();
+        else
+            EnterDistrict();
+        CMyPlayer& player = LocalPlayer();
+        Frames(0.2f);
+        peer.ClearReceived();
+        player.ActionJump();
+        ASSERT_TRUE(IsJumpMotionType(player.m_sMotion));
+        Frames(0.64f);
+        EXPECT_EQ(Received(5, 5).size(), c.reportsAtOnce) << "0.64 s after the jump";
+        Frames(0.1f);
+        EXPECT_EQ(Received(5, 5).size(), 1u) << "0.74 s after the jump, once";
+        CPacketParser::GetInstance().SetInMaze(0);
+    }
+}
+
 TEST_F(LocalPlayerReportTest, NothingLeavesWhileTheReportsAreOffOrTheArenaMatchingHoldsTheFrame)
 {
     EnterMaze();

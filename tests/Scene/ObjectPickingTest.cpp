@@ -13,8 +13,10 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Scene/ScenePickingHost.h"
 #include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
@@ -25,6 +27,8 @@
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisRenderContext.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "tests/Scene/GameCommonServicesFixture.h"
@@ -286,6 +290,25 @@ TEST_F(ObjectPickingTest, OtherPlayersAreHoveredOnlyWithinThePickRange)
         objects->DestroyPlayer(200);
         scene.UpdateObjectPicking();
     }
+}
+
+// In an arena maze another player is picked only while it stands in a safe box (its own maze-pick rule).
+TEST_F(ObjectPickingTest, InAnArenaMazeAnotherPlayerIsHoveredOnlyInsideASafeBox)
+{
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    WorldResourceHandler::GetInstance().m_mazeKind = CPlayer::kArenaMazeKind;
+    CPlayer* other = AddPlayer(200, 250.0f);
+    scene.UpdateObjectPicking();
+    EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone) << "outside every safe box";
+    auto box = std::make_unique<VEventBox>();
+    box->m_type = VEventBox::kSafeArea;
+    box->m_box = hkvAlignedBBox(hkvVec3(-50.0f, 200.0f, -10.0f), hkvVec3(50.0f, 300.0f, 200.0f));
+    VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+    scene.UpdateObjectPicking();
+    EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverPlayer) << "inside a safe box";
+    EXPECT_TRUE(other->GetHighlightStatus());
+    GameWorldManager::s_currentWorldKind = 0;
+    WorldResourceHandler::GetInstance().m_mazeKind = 0;
 }
 
 TEST_F(ObjectPickingTest, APlayerOnAnItemOrDuringAnInteractionIsNotHovered)

@@ -80,6 +80,7 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     GetSceneEnvironment().addPortalNameDisplay = [&](uint16_t, int32_t boxId) { portalNames.push_back(boxId); };
 
     LocalPlayer().AddTutorialActionSkill(4);
+    LocalPlayer().SetTutorialLock(1);
     ASSERT_TRUE(world.ChangeWorld(2));
     EXPECT_EQ(world.GetLoadState(), GameWorldManager::kLoading);
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 1);
@@ -97,6 +98,7 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     EXPECT_EQ(CGeneral::GetInstance()->m_iWorldReady, 1);
     EXPECT_FALSE(vHavokAiModule::GetInstance().IsSimulationPaused());
     EXPECT_TRUE(LocalPlayer().GetTutorialActions().empty()) << "every district starts with an empty tutorial list";
+    EXPECT_FALSE(LocalPlayer().IsTutorialLocked()) << "and without the tutorial's lock";
 }
 
 TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)

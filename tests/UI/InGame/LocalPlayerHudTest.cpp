@@ -221,6 +221,18 @@ TEST_F(LocalPlayerHudTest, TheComboPassesTheGradeItCrossedAndBeyondTheTableTheTo
     EXPECT_EQ(player.m_bestComboCount, 150);
 }
 
+TEST_F(LocalPlayerHudTest, ACountGivenToThePlayerAsAnyPlayerKeepsItAndShowsItOnTheComboWidget)
+{
+    CPlayer& asPlayer = player;
+    asPlayer.SetComboCount(12);
+    asPlayer.SetComboCount(5);
+    EXPECT_EQ(ComboCalls("SetComboCount").size(), 2u) << "the widget shows each count";
+    EXPECT_EQ(ComboCalls("SetGrade"), std::vector<int32_t>{1});
+    EXPECT_EQ(asPlayer.GetComboCount(), 5);
+    EXPECT_EQ(asPlayer.GetHighestCombo(), 12);
+    EXPECT_EQ(player.m_bestComboCount, 12);
+}
+
 TEST_F(LocalPlayerHudTest, UnchangedFpValuesAskForNoGaugeUpdate)
 {
     player.SetFPInfo(10, 5, 0, 1);

@@ -1,7 +1,9 @@
 // The local player's quick bindings on the in-game panel: a quick item is refused in a maze that forbids items
 // and while it cools down, else its use is asked for; the record-card keys only say that cards cannot be used
 // from them; a gesture keeps its pose rule, asks the server, and holds every key until it ends.
+#include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -12,13 +14,16 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/tagACTION_BUFFER.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/GroundFloor.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
+#include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +41,12 @@ constexpr uint32_t kPotionClass = 77;
 constexpr int64_t kPotionSerial = 123456789012345;
 constexpr uint16_t kPeaceGesture = 1001;
 constexpr uint16_t kBattleGesture = 1002;
+constexpr uint32_t kQuickSkillWeapon = 1001;
+// A skill of another class than the player's, and one the player's class may use.
+constexpr uint32_t kOtherClassSkill = 4301;
+constexpr uint32_t kOwnSkill = 4302;
+constexpr uint16_t kWrongClassText = 56002;
+constexpr uint16_t kOwnSkillScript = 4302;
 
 tb_Maze_Info ItemRuleMaze(uint16_t id, uint8_t noItems)
 {
@@ -68,6 +79,20 @@ Testing::CharacterTableRows QuickActionRows()
     rows.classifications = {consumable};
     rows.mazes = {ItemRuleMaze(kNoItemMaze, 1), ItemRuleMaze(kItemMaze, 0)};
     rows.gestures = {PoseGesture(kPeaceGesture, 1), PoseGesture(kBattleGesture, 2)};
+    tb_Item weapon;
+    weapon.id = kQuickSkillWeapon;
+    weapon.Item_Classify = kQuickSkillWeapon;
+    rows.items.push_back(weapon);
+    rows.classifications.push_back(Testing::ItemClassifyRow(kQuickSkillWeapon, 1));
+    for (const auto& [id, classId] : {std::pair{kOtherClassSkill, uint8_t{9}}, std::pair{kOwnSkill, uint8_t{0}}})
+    {
+        tb_Skill skill{};
+        skill.id = id;
+        skill.classId = classId;
+        skill.scriptId = id == kOwnSkill ? kOwnSkillScript : 0;
+        skill.animationNames = {WText<2047>(u"Strike"), WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"0")};
+        rows.skills.push_back(skill);
+    }
     return rows;
 }
 
@@ -91,6 +116,7 @@ protected:
         uiStrings[52616] = u"no items here";
         uiStrings[52602] = u"still cooling";
         uiStrings[6058] = u"no cards from the keys";
+        uiStrings[kWrongClassText] = u"not for your class";
     }
     void TearDown() override
     {
@@ -98,6 +124,8 @@ protected:
         CMySkillList& skills = CMySkillList::GetInstance();
         skills.m_aQuickItem[0] = {};
         skills.m_aGestureSlot = {};
+        skills.m_nNaviRow = -1;
+        skills.QuickRow(0) = {};
         skills.m_mapSkillCoolTime.clear();
         CGeneral::GetInstance()->m_iTestClient = m_testClient;
         VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
@@ -232,5 +260,84 @@ TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItE
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 5);
     EXPECT_EQ(sent[0].Sub(), 16);
+}
+// The skill request names its quick slot only while the navigation proposes that slot; a skill the use check
+// refuses says why in the chat and sends nothing.
+TEST_F(LocalPlayerQuickActionTest, ASkillRequestNamesTheNavigatedSlotAndARefusedSkillSaysWhyInTheChat)
+{
+    CPacketParser::GetInstance().SetInMaze(1);
+    player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
+    player.m_bBattlePose = 1;
+    player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
+    CMySkillList& skills = CMySkillList::GetInstance();
+    EXPECT_EQ(player.StartSkill(static_cast<int32_t>(kOtherClassSkill), 0, 2), kWrongClassText);
+    EXPECT_EQ(LastChatLine(), u"not for your class");
+    EXPECT_TRUE(Sent().empty());
+
+    constexpr size_t kSlotFromEnd = 6; // the slot byte, then the trap index (32-bit) and the tail flag
+    const struct
+    {
+        const char* name;
+        int32_t naviRow;
+        int32_t slot;
+        uint8_t slotByte;
+    } cases[] = {{"the navigated slot", 2, 2, 2},
+                 {"another slot than the navigated one", 1, 2, 255},
+                 {"nothing navigated", -1, 2, 255},
+                 {"no slot", 2, -1, 255}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        skills.m_nNaviRow = c.naviRow;
+        ASSERT_EQ(player.StartSkill(static_cast<int32_t>(kOwnSkill), 0, c.slot), 0);
+        std::vector<Testing::PeerMessage> requests;
+        for (const Testing::PeerMessage& message : Sent())
+            if (message.Main() == 6 && message.Sub() == 8) requests.push_back(message);
+        ASSERT_EQ(requests.size(), 1u);
+        const std::vector<uint8_t> fields = requests[0].Fields();
+        EXPECT_EQ(fields.at(fields.size() - kSlotFromEnd), c.slotByte);
+        player.EndSkillAction();
+        CPacketParser::GetInstance().SetLastSkillSent(0);
+    }
+    CPacketParser::GetInstance().SetInMaze(0);
+    CPacketParser::GetInstance().SetLastSkillSent(0);
+}
+
+TEST_F(LocalPlayerQuickActionTest, AnActionOfferingItsFollowUpComboShowsTheComboCrossHair)
+{
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->GetCrossHairType(), 2);
+    SubordinationComboTrigger combo;
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_SUBORDINATION_COMBO;
+    entry.pTrigger = &combo;
+    player.ActionBufferProcess(entry);
+    EXPECT_EQ(hud->GetCrossHairType(), 2);
+}
+
+TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheChat)
+{
+    tb_Skill_Script script{};
+    script.id = kOwnSkillScript;
+    script.name = u"Cleave";
+    Testing::WriteTable(tables.Root(), "tb_Skill_Script", std::vector<tb_Skill_Script>{script});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables.Root())));
+    CPacketParser::GetInstance().SetInMaze(1);
+    player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
+    player.m_bBattlePose = 1;
+    player.m_inputFlags = CMyPlayer::kInputSkill;
+    player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
+    CMySkillList::GetInstance().QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
+    player.ActionSkill(0);
+    EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), static_cast<int32_t>(kOwnSkill)) << "the skill went out";
+    const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_FALSE(chat->GetLines().empty());
+    EXPECT_EQ(chat->GetLines().back().text, u"Cleave");
+    EXPECT_EQ(chat->GetLines().back().kind, 5);
+    player.EndSkillAction();
+    CPacketParser::GetInstance().SetInMaze(0);
+    CPacketParser::GetInstance().SetLastSkillSent(0);
 }
 } // namespace
