@@ -6,6 +6,7 @@
 
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VHashString.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisTimer.h"
@@ -32,6 +33,8 @@ protected:
     void TearDown() override
     {
         GameScriptManager::GetInstance().UnloadSceneScript();
+        // The scene script made the host's state; the next test opens its own, with its own module.
+        Vision::GetScriptManager()->DeInit();
         Vision::File.RemoveDataDirectory(root.Path());
         Vision::GetTimer()->SetTimeDifference(0.0f);
     }
