@@ -15,6 +15,7 @@
 #include "tests/Support/ChildProcess.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/PeerSocket.h"
+#include "tests/Support/UITextRows.h"
 #include "tests/System/GeneralFixture.h"
 #include "tests/UI/UITestFixture.h"
 
@@ -91,15 +92,8 @@ protected:
     void OpenScreenForTheShopBox()
     {
         UIRuntime::Testing::Reset();
-        GetUITextTables() = UITextTables{};
-        GetUITextTables().getUIPopUp = [](uint16_t id) -> std::optional<UIPopupRow>
-        {
-            if (id != kShopWaitBox) return std::nullopt;
-            UIPopupRow row;
-            row.id = id;
-            row.buttonCount = 1;
-            return row;
-        };
+        uiText.popups[kShopWaitBox] = Testing::PopUpRow(kShopWaitBox, 1);
+        uiText.Load();
         ui.CreateUI();
         ui.Init();
         ScaleformMovieScript script;
@@ -199,6 +193,7 @@ protected:
     int shopRequests = 0;
     std::vector<int32_t> cashCloses;
     CObjectMng objects;
+    Testing::UITextRows uiText;
 };
 
 TEST_F(CXQAuthManagerTest, LauncherModeSendsTheCodeOnceAtTheFirstLoginStep)
