@@ -1,5 +1,6 @@
 #include "tests/Support/UITextRows.h"
 
+#include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableConfig.h"
 #include "GameClient/UI/Framework/UITableBinding.h"
@@ -38,10 +39,7 @@ tb_UI_PopUp PopUpRow(uint16_t id, uint8_t buttonCount, uint16_t textId, uint16_t
     return row;
 }
 
-UITextRows::UITextRows()
-{
-    WriteEmptyTables(m_root);
-}
+UITextRows::UITextRows() = default;
 
 UITextRows::~UITextRows()
 {
@@ -54,9 +52,15 @@ UITextRows::~UITextRows()
 
 std::string UITextRows::LoadedTableFolder() const
 {
-    // Tables a test loaded itself (CharacterTables) keep theirs; a folder gone with its test is not reused.
+    // Tables a test loaded itself (CharacterTables) keep theirs; a folder gone with its test is not reused. The
+    // own folder is written anew, in the language the test has set by now.
     const std::string& loaded = GameTableManager::GetInstance()->GetTableRoot();
-    if (!loaded.empty() && std::filesystem::exists(loaded + "/Data_c.res")) return loaded;
+    if (!loaded.empty() && loaded != TableRoot(m_root) && std::filesystem::exists(loaded + "/Data_c.res"))
+    {
+        CGeneral::GetInstance()->m_iFileArchive = 0;
+        return loaded;
+    }
+    WriteEmptyTables(m_root);
     return TableRoot(m_root);
 }
 

@@ -91,6 +91,7 @@ protected:
         uiStrings[52616] = u"no items here";
         uiStrings[52602] = u"still cooling";
         uiStrings[6058] = u"no cards from the keys";
+        uiText.Load();
     }
     void TearDown() override
     {
