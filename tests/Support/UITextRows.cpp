@@ -3,8 +3,6 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableConfig.h"
-#include "GameClient/UI/Framework/UITableBinding.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "tests/Support/TableFiles.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +41,6 @@ UITextRows::UITextRows() = default;
 
 UITextRows::~UITextRows()
 {
-    GetUITextTables() = UITextTables{};
     if (GameTableManager::GetInstance()->GetTableRoot() != TableRoot(m_root)) return;
     TempDir empty;
     WriteEmptyTables(empty);
@@ -81,6 +78,5 @@ void UITextRows::Load() const
     WriteTableInto(folder, "tb_UI_String", textRows);
     WriteTableInto(folder, "tb_UI_PopUp", popupRows);
     EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(folder));
-    BindUITextTables(*GameTableManager::GetInstance());
 }
 } // namespace Testing

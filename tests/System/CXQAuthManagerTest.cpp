@@ -8,7 +8,6 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/SteamManager.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/OS/Processes.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/Storefront/Testing.h"
@@ -80,7 +79,6 @@ protected:
         manager.Reset();
         ui.Deinit();
         UIRuntime::Testing::Reset();
-        GetUITextTables() = UITextTables{};
         Testing::GiveBackSocket(socket);
         Storefront::Testing::Reset();
         OS::Testing::UseSystemNetworkAdapters();

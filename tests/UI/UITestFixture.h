@@ -13,7 +13,6 @@
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
@@ -80,7 +79,6 @@ protected:
     {
         UIRuntime::Testing::Reset();
         GetUIEnvironment() = UIEnvironment{};
-        GetUITextTables() = UITextTables{};
         uiText.Load();
         ui.CreateUI();
         ui.Init();
@@ -91,7 +89,6 @@ protected:
         ui.Deinit();
         UIRuntime::Testing::Reset();
         GetUIEnvironment() = UIEnvironment{};
-        GetUITextTables() = UITextTables{};
     }
 
     // The script of a panel movie with the message box's functions; a test adds what it needs.

@@ -5,7 +5,6 @@
 
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/OS/TextConvert.h"
 #include "tests/Support/CharacterTables.h"
@@ -18,14 +17,12 @@ class UITextTest : public testing::Test
 protected:
     void SetUp() override
     {
-        GetUITextTables() = UITextTables{};
         GetUIEnvironment() = UIEnvironment{};
         uiText.texts = {{10, u"{0} hits {1}, {0} again"}, {391, u"{0} sec"}, {5330, u"indexed"}, {20, u"가나 {0}"}};
         uiText.Load();
     }
     void TearDown() override
     {
-        GetUITextTables() = UITextTables{};
         GetUIEnvironment() = UIEnvironment{};
     }
 
