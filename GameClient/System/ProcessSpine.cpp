@@ -80,7 +80,6 @@
 #include "GameClient/UI/Framework/UIConfigurationBinding.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/QuickSlotAction.h"
-#include "GameClient/UI/Framework/UITableBinding.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
@@ -165,11 +164,7 @@ bool StartSplash()
 bool LoadTables()
 {
     const std::string tableRoot = std::string(CGeneral::GetInstance()->m_szDataRoot) + "\\Table";
-    if (GameTableManager::GetInstance()->LoadAll(tableRoot))
-    {
-        BindUITextTables(*GameTableManager::GetInstance());
-        return true;
-    }
+    if (GameTableManager::GetInstance()->LoadAll(tableRoot)) return true;
     g_Process.earlyStop = true;
     Vision::Error.Warning("Fail to load table data (Data_c.res)!");
     return false;

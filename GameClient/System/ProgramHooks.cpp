@@ -2,7 +2,6 @@
 
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/Tooltip/TooltipEnvironment.h"
 #include "GameClient/UI/Widgets/WidgetEnvironment.h"
 
@@ -35,5 +34,4 @@ void ForEachProgramHook(const std::function<void(const HookBase& hook)>& visit)
     GetUIEnvironment().ForEachHook(visit);
     GetWidgetEnvironment().ForEachHook(visit);
     GetTooltipEnvironment().ForEachHook(visit);
-    GetUITextTables().ForEachHook(visit);
 }

@@ -11,8 +11,6 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
-#include "GameClient/UI/Framework/UITableBinding.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/TableFiles.h"
@@ -272,10 +270,8 @@ namespace
 {
 TEST_F(SkillUseCoolTimeTest, TheCombatLogShowsTheAttributeDamageOfItsKindInBrackets)
 {
-    BindUITextTables(*GameTableManager::GetInstance());
     EXPECT_EQ(CMySkillList::HitLogText(120, 0, 0x20), u"120");
     // Attribute kind 2 is the flag's high four bits and names UI text 48330 + 2.
     EXPECT_EQ(CMySkillList::HitLogText(120, 15, 0x20), u"120(Fire +15)");
-    GetUITextTables() = UITextTables{};
 }
 } // namespace

@@ -22,7 +22,6 @@
 #include "GameClient/System/ParticleEffects.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VisFile.h"
@@ -36,6 +35,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
+#include "tests/Support/UITextRows.h"
 
 #include <gtest/gtest.h>
 
@@ -659,8 +659,9 @@ TEST_F(ObjectCreationTest, AStallCountsAsNearUpTo300Units)
 
 TEST_F(ObjectCreationTest, TheSameDropSerialReusesTheDropAndGoldIsNamedByItsCount)
 {
-    const std::u16string goldText = u"{0} Gold";
-    GetUITextTables().findUIString = [&](uint16_t id) { return id == 391 ? &goldText : nullptr; };
+    Testing::UITextRows uiText;
+    uiText.texts[391] = u"{0} Gold";
+    uiText.Load();
     DropObjectInfo gold{.itemId = 800000001, .count = 150, .serial = 1ull << 40};
     CDropObject* first = objects.CreateDropObject(gold);
     ASSERT_NE(first, nullptr);
@@ -683,6 +684,5 @@ TEST_F(ObjectCreationTest, TheSameDropSerialReusesTheDropAndGoldIsNamedByItsCoun
     EXPECT_TRUE(objects.DestroyDropObject(7));
     EXPECT_FALSE(objects.DestroyDropObject(7));
     EXPECT_EQ(objects.GetDropObject(gold.serial), first);
-    GetUITextTables() = UITextTables{};
 }
 } // namespace

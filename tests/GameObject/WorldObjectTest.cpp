@@ -17,7 +17,6 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/System/Testing.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -32,6 +31,7 @@
 #include "tests/Support/GroundFloor.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/TempDir.h"
+#include "tests/Support/UITextRows.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,8 @@ class WorldObjectTest : public ::testing::Test
 protected:
     WorldObjectTest()
     {
-        GetUITextTables().findUIString = [this](uint16_t id) { return id == kCardName ? &cardName : nullptr; };
+        uiText.texts[kCardName] = u"Moon Wolf";
+        uiText.Load();
     }
     ~WorldObjectTest() override
     {
@@ -118,11 +119,10 @@ protected:
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
         VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
-        GetUITextTables() = UITextTables{};
     }
 
-    const std::u16string cardName = u"Moon Wolf";
     Testing::CharacterTables tables{WorldObjectRows()};
+    Testing::UITextRows uiText;
     CObjectMng objects;
 };
 

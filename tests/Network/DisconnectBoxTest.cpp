@@ -15,6 +15,7 @@ class DisconnectBoxTest : public Testing::UITestFixture
 TEST_F(DisconnectBoxTest, ALostConnectionOpensTheErrorBoxWhoseOkQuits)
 {
     uiStrings[49613] = u"The connection to the server was lost.";
+    uiText.Load();
     auto* panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
     SetCurrentPanel(panel);
     MessageBoxDialog_cl* box = GetMessageBox();

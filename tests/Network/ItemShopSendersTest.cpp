@@ -682,7 +682,9 @@ TEST_F(ItemShopSendersTest, ARoomEnterRequestBlockedByForcePlayLeavesNoTraceAndN
     const int32_t worldId = GameWorldManager::s_currentWorldId;
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
     GameWorldManager::s_currentWorldId = 1;
-    const Testing::InGameUI ui;
+    Testing::InGameUI ui;
+    ui.uiText.popups[60292] = Testing::PopUpRow(60292);
+    ui.uiText.Load();
     CForceMgr& force = CForceMgr::GetInstance();
     force.SetForce(3, {0x55, 9});
 

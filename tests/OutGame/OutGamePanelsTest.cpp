@@ -29,10 +29,11 @@ protected:
         general.m_iNetworkMode = 1;
         general.m_iTestClient = 0;
         for (uint16_t id : {18754, 10000, 49003})
-            popups[id] = UIPopupRow{id, 1, {1, 0, 0}, 0, 0, 0, id, 0};
+            popups[id] = Testing::PopUpRow(id, 1, id, 0, {1, 0, 0});
         uiStrings[18758] = u"{0} #{1}";
         uiStrings[5324] = u"Free";
         uiStrings[5323] = u"Busy";
+        uiText.Load();
     }
     void TearDown() override
     {

@@ -63,6 +63,7 @@ protected:
         uiStrings = {{kTitle, u"Title"}, {kBody, u"Body {0}"}, {3001, u"Not now"}};
         for (const uint16_t id : {20030, 20031, 55035, 55044, 55057, 55106, 3001, 3002})
             popups[id] = Row(id);
+        uiText.Load();
         GetSceneEnvironment() = SceneEnvironment{};
         SceneEnvironment& environment = GetSceneEnvironment();
         Testing::MakeLocalPlayer(objects, 7);
@@ -80,14 +81,7 @@ protected:
         GeneralTesting::UseInstance(nullptr);
         UITestFixture::TearDown();
     }
-    static UIPopupRow Row(uint16_t id)
-    {
-        UIPopupRow row;
-        row.id = id;
-        row.textId = kBody;
-        row.titleId = kTitle;
-        return row;
-    }
+    static tb_UI_PopUp Row(uint16_t id) { return Testing::PopUpRow(id, 0, kBody, kTitle); }
     // Delivers the reply to every attached scene; the first one (the login scene) handles it.
     void Deliver(const ErrorReplyMessage& message)
     {
@@ -118,6 +112,7 @@ protected:
         Testing::WriteTable<tb_Item>(root, "tb_Item", {key});
         Testing::WriteTable<tb_item_script>(root, "tb_item_script", {keyScript});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        uiText.Load();
     }
 
     Testing::TempDir root;
@@ -279,6 +274,7 @@ TEST_F(ErrorReplyTest, AFailedApplicantLookUpOfTheWaitingApplicantDialogOpensIts
 {
     uiStrings[49600] = u"Applicant";
     uiStrings[28080] = u"{0} is not found";
+    uiText.Load();
     LeagueApplicantDialog_cl& applicants = *FindDialog<LeagueApplicantDialog_cl>();
     applicants.SetRequestedName(u"Wren");
     applicants.SetWaiting(true);
@@ -313,6 +309,7 @@ TEST_F(ErrorReplyTest, AFailedMailRefreshStartsTheCoolDownOfEachRefreshThatWaite
 TEST_F(ErrorReplyTest, PartySearchGoneRemovesTheAwaiterWhateverTheCommand)
 {
     popups[53023] = Row(53023);
+    uiText.Load();
     Deliver(ErrorReplyMessage(30, 1, 53023));
     EXPECT_EQ(awaitersRemoved, 1);
     EXPECT_EQ(CurrentBox(), 53023);

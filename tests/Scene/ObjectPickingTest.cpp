@@ -22,7 +22,6 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisContextCamera.h"
@@ -35,6 +34,7 @@
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/InputControls.h"
 #include "tests/Support/TableFiles.h"
+#include "tests/Support/UITextRows.h"
 
 namespace
 {
@@ -480,8 +480,9 @@ TEST_F(ObjectPickingTest, AnotherPlayerMadeInTheWorldAsksForItsSpecialOptions)
 TEST_F(ObjectPickingTest, AnInteractionTheManagerRefusesOpensThePopupAndSendsNothing)
 {
     UIRuntime::Testing::Reset();
-    GetUITextTables().getUIPopUp = [](uint16_t id) -> std::optional<UIPopupRow>
-    { return id == kRefusedPopup ? std::optional<UIPopupRow>(UIPopupRow{}) : std::nullopt; };
+    Testing::UITextRows uiText;
+    uiText.popups[kRefusedPopup] = Testing::PopUpRow(kRefusedPopup);
+    uiText.Load();
     UIManager& ui = UIManager::GetInstance();
     ui.CreateUI();
     ui.Init();
@@ -495,7 +496,6 @@ TEST_F(ObjectPickingTest, AnInteractionTheManagerRefusesOpensThePopupAndSendsNot
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), kRefusedPopup);
 
     ui.Deinit();
-    GetUITextTables() = UITextTables{};
 }
 
 TEST_F(ObjectPickingTest, RightReleaseOnAPlayerTargetsItAndTellsTheScriptAMiddleReleaseDoesNot)

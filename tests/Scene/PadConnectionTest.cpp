@@ -16,6 +16,7 @@ protected:
         uiStrings[49611] = u"A gamepad was connected.";
         uiStrings[49612] = u"The gamepad was disconnected.";
         uiStrings[1] = u"OK";
+        uiText.Load();
         panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
         SetCurrentPanel(panel);
         Vision::Testing::ResetInput();

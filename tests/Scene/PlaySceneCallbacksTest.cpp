@@ -94,6 +94,8 @@ TEST_F(PlaySceneAnswerTest, AcceptingAPartyMazeEntryNeedsAWeapon)
 {
     Testing::InGameUI chat;
     const Testing::CharacterTables tables(Testing::WeaponItemRows(1001));
+    chat.uiText.texts[55016] = u"Only the armed may pass";
+    chat.uiText.Load();
     CObjectMng objects;
     Testing::MakeLocalPlayer(objects, 5);
     CParty& party = CParty::GetInstance();
@@ -103,7 +105,7 @@ TEST_F(PlaySceneAnswerTest, AcceptingAPartyMazeEntryNeedsAWeapon)
         bool leader;
         uint8_t answer;
         std::vector<std::u16string> chat;
-    } cases[] = {{true, false, 1, {}}, {false, false, 0, {u"55016"}}, {false, true, 0, {}}};
+    } cases[] = {{true, false, 1, {}}, {false, false, 0, {u"Only the armed may pass"}}, {false, true, 0, {}}};
     for (const auto& c : cases)
     {
         objects.GetMyPlayer()->EquipChange(CMyPlayer::kWeaponSlot, c.armed ? 1001 : 0);

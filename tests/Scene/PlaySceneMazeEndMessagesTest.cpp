@@ -6,17 +6,16 @@
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/VSectorBox.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/UITextRows.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -44,19 +43,8 @@ protected:
         auto plain = std::make_unique<VEventBox>();
         plain->m_id = kPlainBox;
         VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(plain));
-        texts[735] = u"Normal";
-        texts[55038] = u"Not yet, all of you";
-        texts[55039] = u"Not yet";
-        GetUITextTables().findUIString = [this](uint16_t id) -> const std::u16string*
-        {
-            const auto text = texts.find(id);
-            return text == texts.end() ? nullptr : &text->second;
-        };
-    }
-    void TearDown() override
-    {
-        GetUITextTables() = UITextTables{};
-        PlaySceneFixture::TearDown();
+        uiText.texts = {{735, u"Normal"}, {55038, u"Not yet, all of you"}, {55039, u"Not yet"}};
+        uiText.Load();
     }
     static void AddSector(int32_t id, int32_t sectorType)
     {
@@ -65,7 +53,7 @@ protected:
         sector->m_sectorType = sectorType;
         VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(sector));
     }
-    std::map<uint16_t, std::u16string> texts;
+    Testing::UITextRows uiText;
 };
 
 TEST_F(PlaySceneMazeEndMessagesTest, OnlyTheBossSectorsClearingStartsTheCountOfTheMazeEnd)
@@ -145,7 +133,8 @@ TEST_F(PlaySceneMazeEndMessagesTest, ABoxIsBoughtOnceAtATimeAndOnlyWhereTheRewar
 
 TEST_F(PlaySceneMazeEndMessagesTest, ARewardForADifficultyWithoutANameIsNotTaken)
 {
-    texts.erase(735);
+    uiText.texts.erase(735);
+    uiText.Load();
     Payload(17, 117, STMazeRewardInfo{}).Deliver();
     EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndRewardReceived, 0);
 }

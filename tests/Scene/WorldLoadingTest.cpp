@@ -303,7 +303,9 @@ TEST_F(WorldLoadingTest, AOneCharacterSceneNameLoadsNoBatchAndNoScript)
 
 TEST_F(WorldLoadingTest, APortalEnteredWithoutAWeaponGivesTheRefusal)
 {
-    const Testing::InGameUI chat;
+    Testing::InGameUI chat;
+    chat.uiText.texts[55016] = u"Only the armed may pass";
+    chat.uiText.Load();
     AddDistrict(2, u"Town", "box 5 11 0 0 0 10 10 10 jump=1 gui=4 showgui=1\n");
     ASSERT_TRUE(world.ChangeWorld(2));
     resources.Update();
@@ -312,7 +314,7 @@ TEST_F(WorldLoadingTest, APortalEnteredWithoutAWeaponGivesTheRefusal)
     GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened = true; };
     LocalPlayer().SetPosition(hkvVec3(5, 5, 5));
     world.Update(0.1f);
-    EXPECT_EQ(chat.Texts(), std::vector<std::u16string>{u"55016"});
+    EXPECT_EQ(chat.Texts(), std::vector<std::u16string>{u"Only the armed may pass"});
     EXPECT_FALSE(opened);
     EXPECT_EQ(world.GetCurrentPortalBoxId(), 11);
 }
@@ -427,6 +429,8 @@ TEST_F(WorldLoadingTest, APartyMemberAtAMazePortalIsInAPartyAndOnlyItsLeaderOpen
 {
     Testing::InGameUI chat;
     ServeMazePortal(4);
+    chat.uiText.texts[55019] = u"Only the leader opens the maze";
+    chat.uiText.Load();
     bool opened = false;
     GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened = true; };
     CParty& party = CParty::GetInstance();
@@ -438,7 +442,7 @@ TEST_F(WorldLoadingTest, APartyMemberAtAMazePortalIsInAPartyAndOnlyItsLeaderOpen
         bool opens;
         std::vector<std::u16string> chat;
     } cases[] = {
-        {"member", kOtherMember, false, {u"55019"}},
+        {"member", kOtherMember, false, {u"Only the leader opens the maze"}},
         {"leader", kLocalPlayerId, true, {}},
         {"alone", 0, true, {}},
     };

@@ -1,19 +1,17 @@
 #pragma once
 // The program's UI with its in-game panel, its chat dialog and its message box, so that what a scene, a sender or
-// the world manager says in the chat or in a pop-up lands in the real dialog. The UI strings are served as their
-// own ids ("55016"), so that a system line names the text it shows, and every pop-up has a row of its own id.
+// the world manager says in the chat or in a pop-up lands in the real dialog, with the texts and pop-ups the test
+// gives as table rows.
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/UIRuntime/Testing.h"
+#include "tests/Support/UITextRows.h"
 
 namespace Testing
 {
@@ -23,19 +21,7 @@ public:
     InGameUI()
     {
         UIRuntime::Testing::Reset();
-        GetUITextTables().findUIString = [this](uint16_t id) -> const std::u16string*
-        {
-            const std::string digits = std::to_string(id);
-            return &m_texts.try_emplace(id, digits.begin(), digits.end()).first->second;
-        };
-        GetUITextTables().getUIPopUp = [](uint16_t id) -> std::optional<UIPopupRow>
-        {
-            UIPopupRow row;
-            row.id = id;
-            row.textId = id;
-            row.titleId = id;
-            return row;
-        };
+        uiText.Load();
         m_ui.CreateUI();
         m_ui.Init();
     }
@@ -43,10 +29,12 @@ public:
     {
         m_ui.Deinit();
         UIRuntime::Testing::Reset();
-        GetUITextTables() = UITextTables{};
     }
     InGameUI(const InGameUI&) = delete;
     InGameUI& operator=(const InGameUI&) = delete;
+
+    // The texts and pop-ups the test gives; a test that changes them loads them again.
+    UITextRows uiText;
 
     // The chat's lines since the last Skip, in order.
     std::vector<ChattingDialog_cl::Line> Lines() const
@@ -71,7 +59,6 @@ public:
 
 private:
     UIManager& m_ui = UIManager::GetInstance();
-    std::map<uint16_t, std::u16string> m_texts;
     size_t m_skipped = 0;
 };
 } // namespace Testing

@@ -8,13 +8,13 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/SteamManager.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/OS/Processes.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/Storefront/Testing.h"
 #include "tests/Support/ChildProcess.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/PeerSocket.h"
+#include "tests/Support/UITextRows.h"
 #include "tests/System/GeneralFixture.h"
 #include "tests/UI/UITestFixture.h"
 
@@ -79,7 +79,6 @@ protected:
         manager.Reset();
         ui.Deinit();
         UIRuntime::Testing::Reset();
-        GetUITextTables() = UITextTables{};
         Testing::GiveBackSocket(socket);
         Storefront::Testing::Reset();
         OS::Testing::UseSystemNetworkAdapters();
@@ -91,15 +90,8 @@ protected:
     void OpenScreenForTheShopBox()
     {
         UIRuntime::Testing::Reset();
-        GetUITextTables() = UITextTables{};
-        GetUITextTables().getUIPopUp = [](uint16_t id) -> std::optional<UIPopupRow>
-        {
-            if (id != kShopWaitBox) return std::nullopt;
-            UIPopupRow row;
-            row.id = id;
-            row.buttonCount = 1;
-            return row;
-        };
+        uiText.popups[kShopWaitBox] = Testing::PopUpRow(kShopWaitBox, 1);
+        uiText.Load();
         ui.CreateUI();
         ui.Init();
         ScaleformMovieScript script;
@@ -199,6 +191,7 @@ protected:
     int shopRequests = 0;
     std::vector<int32_t> cashCloses;
     CObjectMng objects;
+    Testing::UITextRows uiText;
 };
 
 TEST_F(CXQAuthManagerTest, LauncherModeSendsTheCodeOnceAtTheFirstLoginStep)

@@ -38,6 +38,7 @@ protected:
         Testing::WriteTable<tb_Monster_script>(root, "tb_Monster_script", {name});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         uiStrings = {{700, u"Long ago"}};
+        uiText.Load();
         LoadInGamePanel();
         WidgetEnvironment& widgets = GetWidgetEnvironment();
         widgets.prologueShowString = [this](int32_t line, const std::u16string& text)

@@ -13,6 +13,7 @@ protected:
     {
         WidgetTestFixture::SetUp();
         uiStrings[WarlordDCGauge::kLabelTextId] = std::u16string(140, u'd');
+        uiText.Load();
         script.Clip("WarlordDC");
         for (const char* function : {"SetWarlordDCVisible", "SetWarlordDCText", "SetWarlordDCBar"})
             script.Define("WarlordDC", function);

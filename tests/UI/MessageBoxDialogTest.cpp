@@ -33,10 +33,12 @@ protected:
         popups[kQuestion] = Row(kQuestion, 2, kBoxBody);
         popups[kNotice] = Row(kNotice, 0, kBoxBody);
         popups[kListed] = Row(kListed, 1, kBoxBody);
-        UIPopupRow timed = Row(kTimed, 1, kBoxTimedBody);
+        uiText.Load();
+        tb_UI_PopUp timed = Row(kTimed, 1, kBoxTimedBody);
         timed.timeFormat = 1;
-        timed.duration = 125;
+        timed.durationSeconds = 125;
         popups[kTimed] = timed;
+        uiText.Load();
 
         Testing::MakeLocalPlayer(objects, 7);
         VFmodManager::GlobalManager().RemoveAllEvents();
@@ -52,16 +54,11 @@ protected:
         UITestFixture::TearDown();
     }
 
-    static UIPopupRow Row(uint16_t id, uint8_t buttons, uint16_t body)
+    static tb_UI_PopUp Row(uint16_t id, uint8_t buttons, uint16_t body)
     {
-        UIPopupRow row;
-        row.id = id;
-        row.buttonCount = buttons;
-        row.buttonTextIds[0] = buttons > 0 ? kBoxOk : 0;
-        row.buttonTextIds[1] = buttons > 1 ? kBoxCancel : 0;
-        row.textId = body;
-        row.titleId = kBoxTitle;
-        return row;
+        return Testing::PopUpRow(id, buttons, body, kBoxTitle,
+                                 {static_cast<uint16_t>(buttons > 0 ? kBoxOk : 0),
+                                  static_cast<uint16_t>(buttons > 1 ? kBoxCancel : 0), 0});
     }
 
     MessageBoxCallback Answer(std::vector<int32_t>& answers)
@@ -300,14 +297,16 @@ TEST_F(MessageBoxDialogTest, TimedBoxesAreKeptByTheirWholeId)
 
 TEST_F(MessageBoxDialogTest, TimedPopupTakesItsDurationFromTheTimeTableWhenTheRowHasNone)
 {
-    popups[kTimed].duration = 0;
-    popups[kTimed].timeRowId = 9;
+    popups[kTimed].durationSeconds = 0;
+    popups[kTimed].timeId = 9;
+    uiText.Load();
     EXPECT_FALSE(box->OpenTimedPopup(kTimed, nullptr, nullptr, nullptr, 0, 0.0f, 0)) << "no tb_Time row";
 
     tb_Time time{};
     time.id = 9;
     time.seconds = 61.0f;
     const Testing::CharacterTables tables({.times = {time}});
+    uiText.Load();
     ASSERT_TRUE(box->OpenTimedPopup(kTimed, nullptr, u"x", nullptr, 0, 0.0f, 0));
     EXPECT_EQ(box->FindTimedEntry(kTimed)->duration, 61.0f);
     EXPECT_EQ(box->FindTimedEntry(kTimed)->templateText, u"Wait xm {0}s") << "the rest renumbered from {0}";

@@ -47,6 +47,7 @@ TEST_F(CharacterCreationTest, TheClassListShowsTheClassesThatHaveRowsInTheirOrde
 TEST_F(CharacterCreationTest, AClickChoosesTheClassAtItsPlaceInTheListTheMovieWasGiven)
 {
     uiStrings.erase(kWarriorName); // the warrior is left out of the list, so the mage comes first
+    uiText.Load();
     EnterStep(VPanelStep_ClassSelect, create, false);
     using Call = ScaleformInvocation;
     EXPECT_EQ(Calls(*create, "SetSelectedList"),

@@ -88,7 +88,8 @@ protected:
                                                                      "customizingScene", "CharacterCustormizingPanel",
                                                                      "onLoadCustomizingScene", kCustomizingFunctions);
         for (uint16_t id : {49003, 10001, 5317, 49720, 49722, 49724, 49726, 1132, 49621, 1131, 55201, 55202, 777})
-            popups[id] = UIPopupRow{id, 2, {1, 2, 0}, 0, 0, 0, static_cast<uint16_t>(id), 0};
+            popups[id] = Testing::PopUpRow(id, 2, id, 0, {1, 2, 0});
+        uiText.Load();
     }
 
     void TearDown() override

@@ -37,6 +37,7 @@ protected:
                                                  Record(kShortAlternative, 4, u"card_ice", u"x"),
                                                  Record(kGradeSeven, 7, u"card_old", u"")});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        uiText.Load();
     }
 
     static tb_Akashic_Records Record(uint32_t id, uint8_t grade, const char16_t* icon, const char16_t* alternative)

@@ -30,6 +30,7 @@ protected:
         script.Clip("ShopList").Define("ShopList", "SetList");
         WriteTables();
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        uiText.Load();
         Testing::MakeLocalPlayer(objects, 7);
         objects.GetMyPlayer()->SetLevel(static_cast<uint8_t>(30));
         objects.GetMyPlayer()->SetClassId(static_cast<uint8_t>(1));
@@ -167,6 +168,7 @@ TEST_F(ShopSlotTest, MissingRowsOrListTextSendNothing)
     EXPECT_FALSE(slot.Init(0, shop));
     slot.AddListRow(kNpc, false, list);
     uiStrings.erase(312);
+    uiText.Load();
     STItemInfo item;
     item.itemId = kGem;
     AddSellListRow(item, 0, list);

@@ -42,6 +42,7 @@ protected:
                      {751, u"Equipped"},
                      {796, u"{0} options"},
                      {18172, u"{0} sockets"}};
+        uiText.Load();
         OptionString(80, 200, u"Attack");
         OptionString(81, 201, u"Crit", 1);
         OptionString(82, 202, u"Speed");

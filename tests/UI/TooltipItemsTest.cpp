@@ -30,6 +30,7 @@ protected:
                      {18182, u"Sealed"},   {600, u"Summer Set"}, {610, u"Wave"},          {18187, u"{0} reward"},
                      {18178, u"Counter"},  {18077, u"Charged"},  {18180, u"{0} sockets"}, {18186, u"{0} and {1}"},
                      {806, u"Experience"}, {888, u"Full"},       {447, u"Materials"}};
+        uiText.Load();
         OptionString(80, 200, u"Attack");
         AddCostumes();
         AddRecordCard();

@@ -22,6 +22,7 @@ protected:
                      {878, u"F4"},        {946, u"F1"},      {947, u"F2"},        {758, u"Unbound"},
                      {760, u"Bound"},     {759, u"Account"}, {1410, u"Broken"},   {21040, u"Used {0}/{1}"},
                      {466, u"Worn gear"}, {774, u"Dur"},     {18054, u"Expires"}, {18052, u"{0}-{1}-{2} {3}:{4}"}};
+        uiText.Load();
         tb_Reinforce reinforce{};
         reinforce.id = 10;
         reinforce.f2_4 = {5, 0, 0};

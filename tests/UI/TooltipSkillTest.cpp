@@ -21,6 +21,7 @@ protected:
                      {5012, u"Needs"},  {5009, u"Level"},         {5010, u"Points"},  {793, u"Links"},
                      {28262, u"Funds"}, {45201, u"{0} rank {1}"}, {728, u"rank {0}"}, {572, u"Gold"},
                      {573, u"Souls"}};
+        uiText.Load();
         AddSkill(kSlash, 10, 3, 0, 0, kSlashTwo);
         AddSkill(kSlashTwo, 10, 3, 12, 5, 0, kGuard);
         AddSkill(kGuard, 11, 1, 1, 0, 0);
@@ -217,6 +218,7 @@ TEST_F(TooltipSkillTest, RecordCardNameReachesTheMovieAsItsUITextReads)
     cards.push_back(card);
     uiStrings[6100] = u"\uD654\uC5FC \uCE74\uB4DC \u00E9"; // Korean and a Latin accent: outside the system code page
     Start();
+    uiText.Load();
     VUserInterfaceCard slot;
     ASSERT_TRUE(slot.SetCard(0, 0, -1, 5001));
 

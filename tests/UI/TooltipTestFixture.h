@@ -75,6 +75,7 @@ protected:
         WriteRows("tb_Monster", monsters);
         WriteRows("tb_Monster_script", monsterScripts);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(root)));
+        uiText.Load();
         LoadInGamePanel();
         tooltip = panel->Find<ToolTip_cl>();
         ASSERT_NE(tooltip, nullptr);

@@ -5,7 +5,6 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/UIConfigurationBinding.h"
-#include "GameClient/UI/Framework/UITableBinding.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TableFiles.h"
@@ -33,13 +32,8 @@ protected:
         UITestFixture::TearDown();
     }
 
-    // The program's own table manager: the name filter reads it directly.
-    bool LoadAndBind()
-    {
-        const bool loaded = tables.LoadAll(Testing::TableRoot(root));
-        BindUITextTables(tables);
-        return loaded;
-    }
+    // The program's own table manager: the message box, the texts and the name filter read it directly.
+    bool LoadTables() { return tables.LoadAll(Testing::TableRoot(root)); }
 
     Testing::TempDir root;
     GameTableManager& tables = *GameTableManager::GetInstance();
@@ -69,7 +63,7 @@ TEST_F(UITableBindingTest, MessageBoxAndTextsReadTheGameTables)
     banned.matchType = 0;
     banned.word = u"gm";
     Testing::WriteTable<tb_NameFilter>(root, "tb_NameFilter", {banned});
-    ASSERT_TRUE(LoadAndBind());
+    ASSERT_TRUE(LoadTables());
     auto* panel = AddPanel("LoginPanel_cl", "loginScene", "LoginPanel");
     SetCurrentPanel(panel);
 

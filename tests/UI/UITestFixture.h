@@ -1,6 +1,6 @@
 #pragma once
 // The UI framework over scripted movies: the real UI manager, listener and message box on the movie runtime
-// stand-in, with the UI tables served from maps the test fills. Panels a test adds are owned by the manager's
+// stand-in, with the UI tables loaded from the rows the test gives. Panels a test adds are owned by the manager's
 // panel list, so they go with the manager's shutdown at the end of each test.
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
+#include "tests/Support/UITextRows.h"
 
 namespace Testing
 {
@@ -79,8 +79,7 @@ protected:
     {
         UIRuntime::Testing::Reset();
         GetUIEnvironment() = UIEnvironment{};
-        GetUITextTables() = UITextTables{};
-        ServeTables();
+        uiText.Load();
         ui.CreateUI();
         ui.Init();
     }
@@ -90,7 +89,6 @@ protected:
         ui.Deinit();
         UIRuntime::Testing::Reset();
         GetUIEnvironment() = UIEnvironment{};
-        GetUITextTables() = UITextTables{};
     }
 
     // The script of a panel movie with the message box's functions; a test adds what it needs.
@@ -132,24 +130,11 @@ protected:
         return movies.GetMovieInstanceByFileName(object.GetMovieFilePath());
     }
 
-    void ServeTables()
-    {
-        UITextTables& tables = GetUITextTables();
-        tables.findUIString = [this](uint16_t id) -> const std::u16string*
-        {
-            const auto it = uiStrings.find(id);
-            return it == uiStrings.end() ? nullptr : &it->second;
-        };
-        tables.getUIPopUp = [this](uint16_t id) -> std::optional<UIPopupRow>
-        {
-            const auto it = popups.find(id);
-            return it == popups.end() ? std::nullopt : std::optional<UIPopupRow>(it->second);
-        };
-    }
-
     UIManager& ui = UIManager::GetInstance();
     VScaleformManager& movies = VScaleformManager::GlobalManager();
-    std::map<uint16_t, std::u16string> uiStrings;
-    std::map<uint16_t, UIPopupRow> popups;
+    // The texts and pop-ups the test gives; SetUp loads them, a test that changes them afterwards loads them again.
+    UITextRows uiText;
+    std::map<uint16_t, std::u16string>& uiStrings = uiText.texts;
+    std::map<uint16_t, tb_UI_PopUp>& popups = uiText.popups;
 };
 } // namespace Testing

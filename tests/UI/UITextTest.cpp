@@ -2,14 +2,13 @@
 
 #include <clocale>
 #include <cstring>
-#include <map>
 
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/OS/TextConvert.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/UITextRows.h"
 
 namespace
 {
@@ -18,22 +17,16 @@ class UITextTest : public testing::Test
 protected:
     void SetUp() override
     {
-        GetUITextTables() = UITextTables{};
         GetUIEnvironment() = UIEnvironment{};
-        GetUITextTables().findUIString = [this](uint16_t id) -> const std::u16string*
-        {
-            const auto it = strings.find(id);
-            return it == strings.end() ? nullptr : &it->second;
-        };
+        uiText.texts = {{10, u"{0} hits {1}, {0} again"}, {391, u"{0} sec"}, {5330, u"indexed"}, {20, u"가나 {0}"}};
+        uiText.Load();
     }
     void TearDown() override
     {
-        GetUITextTables() = UITextTables{};
         GetUIEnvironment() = UIEnvironment{};
     }
 
-    std::map<uint16_t, std::u16string> strings{
-        {10, u"{0} hits {1}, {0} again"}, {391, u"{0} sec"}, {5330, u"indexed"}, {20, u"가나 {0}"}};
+    Testing::UITextRows uiText;
 };
 
 TEST_F(UITextTest, PlaceholdersAreFilledFromTheArguments)
@@ -151,6 +144,7 @@ TEST_F(UITextTest, AClassWhoseRowWouldNotFitTheSixteenBitKeyHasNoText)
         return info;
     };
     const Testing::CharacterTables tables({.characters = {row(464), row(1000)}});
+    uiText.Load();
     EXPECT_EQ(GetCharacterInfoText(1), u"{0} sec");
     EXPECT_EQ(GetCharacterInfoText(2), u"") << "no row";
     EXPECT_EQ(GetCharacterInfoText(66), u"");

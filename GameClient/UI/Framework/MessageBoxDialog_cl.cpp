@@ -10,7 +10,6 @@
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/OutGame/LoginSceneAccess.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -65,15 +64,15 @@ void MessageBoxDialog_cl::OpenMessageBox(MessageBoxRequest request)
 bool MessageBoxDialog_cl::GetPopupTexts(uint16_t popupId, std::u16string& title, std::u16string& text,
                                         std::u16string& label1, std::u16string& label2, std::u16string& label3) const
 {
-    const UITextTables& tables = GetUITextTables();
-    const std::optional<UIPopupRow> row = tables.getUIPopUp(popupId);
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_UI_PopUp* row = tables.GetUIPopUp(popupId);
     if (!row) return false;
-    auto copy = [](uint16_t id, std::u16string& out, size_t length)
+    auto copy = [&tables](uint16_t id, std::u16string& out, size_t length)
     {
-        if (const std::u16string* found = GetUITextTables().findUIString(id)) out = BoundedText(*found, length);
+        if (const tb_UI_String* found = tables.FindUIString(id)) out = BoundedText(found->text, length);
     };
-    copy(row->titleId, title, kTitleLength);
-    copy(row->textId, text, kTextLength);
+    copy(row->titleTextId, title, kTitleLength);
+    copy(row->messageTextId, text, kTextLength);
     copy(row->buttonTextIds[0], label1, kLabelLength);
     copy(row->buttonTextIds[1], label2, kLabelLength);
     copy(row->buttonTextIds[2], label3, kLabelLength);
@@ -121,25 +120,25 @@ std::u16string MessageBoxDialog_cl::DisplayText(const TimedBoxEntry& entry)
 bool MessageBoxDialog_cl::OpenTimedPopup(uint16_t popupId, MessageBoxCallback callback, const char16_t* text1,
                                          const char16_t* text2, int32_t expiryButton, float start, uint8_t countsDown)
 {
-    const UITextTables& tables = GetUITextTables();
-    const std::optional<UIPopupRow> row = tables.getUIPopUp(popupId);
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_UI_PopUp* row = tables.GetUIPopUp(popupId);
     if (!row) return false;
-    float duration = row->duration;
-    if (row->duration == 0)
+    float duration = row->durationSeconds;
+    if (row->durationSeconds == 0)
     {
-        if (row->timeRowId == 0) return false;
-        const tb_Time* time = GameTableManager::GetInstance()->GetTime(row->timeRowId);
+        if (row->timeId == 0) return false;
+        const tb_Time* time = tables.GetTime(row->timeId);
         if (!time) return false;
         duration = time->seconds;
     }
-    const std::u16string* title = GetUITextTables().findUIString(row->titleId);
-    const std::u16string* text = GetUITextTables().findUIString(row->textId);
+    const tb_UI_String* title = tables.FindUIString(row->titleTextId);
+    const tb_UI_String* text = tables.FindUIString(row->messageTextId);
     if (!title || !text) return false;
     std::u16string labels[3];
     for (int32_t i = 0; i < std::min<int32_t>(row->buttonCount, 3); ++i)
     {
-        if (const std::u16string* label = GetUITextTables().findUIString(row->buttonTextIds[i]))
-            labels[i] = BoundedText(*label, kLabelLength);
+        if (const tb_UI_String* label = tables.FindUIString(row->buttonTextIds[i]))
+            labels[i] = BoundedText(label->text, kLabelLength);
     }
 
     auto entry = std::make_unique<TimedBoxEntry>();
@@ -150,16 +149,16 @@ bool MessageBoxDialog_cl::OpenTimedPopup(uint16_t popupId, MessageBoxCallback ca
     entry->format = row->timeFormat;
     entry->duration = duration;
     if (!text1)
-        entry->templateText = *text;
+        entry->templateText = text->text;
     else if (!text2)
-        entry->templateText = FormatTextPartial(*text, 3, 1, {text1});
+        entry->templateText = FormatTextPartial(text->text, 3, 1, {text1});
     else
-        entry->templateText = FormatTextPartial(*text, 4, 2, {text1, text2});
+        entry->templateText = FormatTextPartial(text->text, 4, 2, {text1, text2});
     entry->templateText = BoundedText(entry->templateText, kTemplateLength);
     ShownNumbers(countsDown ? start : duration - start, entry->format, entry->shownMinutes, entry->shownSeconds);
 
     MessageBoxRequest request;
-    request.title = BoundedText(*title, kTitleLength);
+    request.title = BoundedText(title->text, kTitleLength);
     request.text = DisplayText(*entry);
     request.boxId = popupId;
     request.callback = std::move(callback);

@@ -9,8 +9,8 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -96,17 +96,10 @@ locale_t CaseLocale()
 }
 } // namespace
 
-UITextTables& GetUITextTables()
-{
-    static UITextTables tables;
-    return tables;
-}
-
 std::u16string GetUIString(uint16_t id)
 {
-    const UITextTables& tables = GetUITextTables();
-    const std::u16string* text = tables.findUIString(id);
-    return text ? *text : std::u16string();
+    const tb_UI_String* row = GameTableManager::GetInstance()->FindUIString(id);
+    return row ? std::u16string(row->text) : std::u16string();
 }
 
 std::u16string FormatUIString(uint16_t id, std::initializer_list<UITextArg> args)
@@ -159,10 +152,9 @@ std::u16string FormatUIStringText(uint16_t id, const char16_t* text)
 
 std::string FormatUIStringMultiByte(uint16_t id, std::initializer_list<const char*> args)
 {
-    const UITextTables& tables = GetUITextTables();
-    const std::u16string* row = tables.findUIString(id);
+    const tb_UI_String* row = GameTableManager::GetInstance()->FindUIString(id);
     if (!row) return {};
-    std::string text = WideToStdString(row->c_str());
+    std::string text = WideToStdString(row->text.c_str());
     int32_t index = 0;
     for (const char* arg : args)
     {
@@ -200,10 +192,9 @@ std::u16string GetCharacterInfoText(int32_t classId)
 
 void GetIndexedUIText(int32_t n, char16_t* buffer, size_t capacity)
 {
-    const UITextTables& tables = GetUITextTables();
-    const std::u16string* text =
-        tables.findUIString(static_cast<uint16_t>(kIndexedTextBase + n));
-    if (text && buffer && capacity > 0) CopyWide(buffer, capacity, *text);
+    const tb_UI_String* row =
+        GameTableManager::GetInstance()->FindUIString(static_cast<uint16_t>(kIndexedTextBase + n));
+    if (row && buffer && capacity > 0) CopyWide(buffer, capacity, row->text);
 }
 
 std::u16string GetSlotMaskIconPath(uint8_t grade)

@@ -8,8 +8,9 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "Platform/Engine/VisInput.h"
@@ -89,7 +90,8 @@ int32_t MouseButtonKeyCode(int32_t button)
 const std::u16string* FindTutorialText(int32_t textId)
 {
     if (textId < 0 || textId > UINT16_MAX) return nullptr;
-    return GetUITextTables().findUIString(static_cast<uint16_t>(textId));
+    const tb_UI_String* row = GameTableManager::GetInstance()->FindUIString(static_cast<uint16_t>(textId));
+    return row ? &row->text : nullptr;
 }
 
 std::u16string TextOrEmpty(int32_t textId)

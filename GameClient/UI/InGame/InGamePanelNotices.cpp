@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/OutGame/OutGameWebLink.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/OS/TextConvert.h"
@@ -85,8 +86,8 @@ void InGamePanel_cl::NoticeMessage(const std::u16string& text)
 
 void InGamePanel_cl::NoticeMessage(uint16_t textId)
 {
-    const std::u16string* text = GetUITextTables().findUIString(textId);
-    if (text) SetNotics(u"", {*text});
+    const tb_UI_String* row = GameTableManager::GetInstance()->FindUIString(textId);
+    if (row) SetNotics(u"", {row->text});
 }
 
 // The chat line drops the separators; on the two split channels each separated word is a notice line.

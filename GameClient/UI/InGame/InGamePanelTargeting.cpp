@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "GameClient/UI/Framework/UITextTables.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
@@ -39,10 +40,10 @@ void InGamePanel_cl::SetEtherInfo(int32_t total, float x, float y) const
 {
     char amount[16];
     std::snprintf(amount, sizeof(amount), "+%d", total);
-    const std::u16string* label = GetUITextTables().findUIString(kEtherLabelText);
+    const tb_UI_String* label = GameTableManager::GetInstance()->FindUIString(kEtherLabelText);
     const StagePoint at = ScreenToStage(x, y);
     InvokeRoot("SetEtherInfo", VScaleformValueArg{VScaleformValue(amount),
-                                                  VScaleformValue(label ? label->c_str() : u""),
+                                                  VScaleformValue(label ? label->text.c_str() : u""),
                                                   VScaleformValue(static_cast<double>(at.x)),
                                                   VScaleformValue(static_cast<double>(at.y))});
 }

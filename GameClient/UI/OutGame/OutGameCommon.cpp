@@ -1,9 +1,10 @@
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 
 #include "GameClient/System/CUISoundManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -40,7 +41,6 @@ void PlayUISoundCall(const VOnExternalInterfaceCall& call)
 
 std::u16string OkCaption(const char16_t* fallback)
 {
-    const UITextTables& tables = GetUITextTables();
-    const std::u16string* text = tables.findUIString(kOkUIText);
-    return text ? *text : std::u16string(fallback);
+    const tb_UI_String* row = GameTableManager::GetInstance()->FindUIString(kOkUIText);
+    return row ? std::u16string(row->text) : std::u16string(fallback);
 }

@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
@@ -33,8 +34,7 @@ bool ReadMovieName(const VScaleformValueConst& value, size_t maxCharacters, std:
 
 bool HasUIString(uint16_t id)
 {
-    const UITextTables& tables = GetUITextTables();
-    return tables.findUIString(id) != nullptr;
+    return GameTableManager::GetInstance()->FindUIString(id) != nullptr;
 }
 
 void OpenOutGamePopup(uint16_t id, MessageBoxCallback callback)

@@ -3,9 +3,9 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/Widgets/WidgetEnvironment.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
@@ -48,9 +48,8 @@ bool VUserInterfaceCard::SetCard(int32_t slotGroup, int32_t slotIndex, int32_t e
     m_recordRow = tables.FindAkashicRecords(m_itemRow->id);
     if (!m_recordRow) return false;
     m_cardItemId = cardItemId;
-    const UITextTables& texts = GetUITextTables();
-    if (const std::u16string* name = texts.findUIString(m_recordRow->nameTextId))
-        m_cardName = *name;
+    if (const tb_UI_String* name = GameTableManager::GetInstance()->FindUIString(m_recordRow->nameTextId))
+        m_cardName = name->text;
     return true;
 }
 

@@ -7,8 +7,8 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/Widgets/WidgetEnvironment.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
@@ -93,7 +93,7 @@ bool VUserInterfaceShopSlot::Init(int32_t index, const tb_Shop& shopRow)
 void VUserInterfaceShopSlot::AddListRow(int32_t npcId, bool useBuyPrice, const VScaleformValue& listClip)
 {
     m_slotFlags |= kSlotShown;
-    const std::u16string* listText = GetUITextTables().findUIString(kTextListButton);
+    const tb_UI_String* listText = GameTableManager::GetInstance()->FindUIString(kTextListButton);
     if (!m_itemRow || !m_classifyRow || !m_scriptRow || !m_shopRow || !listText) return;
     const tb_Shop& shop = *m_shopRow;
     const tb_Item& item = *m_itemRow;
@@ -121,7 +121,7 @@ void VUserInterfaceShopSlot::AddListRow(int32_t npcId, bool useBuyPrice, const V
                                                             : std::string()));
     args.Set(6, VScaleformValue(price));
     args.Set(7, VScaleformValue(m_slotIndex));
-    args.Set(8, VScaleformValue(BoundedText(*listText, kMaxText)));
+    args.Set(8, VScaleformValue(BoundedText(listText->text, kMaxText)));
     args.Set(11, VScaleformValue(static_cast<int32_t>(shop.currencyKind)));
     args.Set(12, VScaleformValue(gradeLocked || soldOut));
     args.Set(13, VScaleformValue(gradeLocked));
@@ -142,7 +142,7 @@ void AddSellListRow(const STItemInfo& record, int32_t listIndex, const VScalefor
     const tb_Item* item = tables.GetItem(static_cast<uint32_t>(record.itemId));
     const tb_item_script* script = item ? tables.Find<tb_item_script>(item->Item_Script_ID) : nullptr;
     const tb_Item_Classify* classify = item ? tables.FindItemClassify(item->Item_Classify) : nullptr;
-    const std::u16string* listText = GetUITextTables().findUIString(kTextListButton);
+    const tb_UI_String* listText = GameTableManager::GetInstance()->FindUIString(kTextListButton);
     if (!item || !script || !classify || !listText) return;
 
     std::u16string name = script->itemName;
@@ -158,7 +158,7 @@ void AddSellListRow(const STItemInfo& record, int32_t listIndex, const VScalefor
     args.Set(5, VScaleformValue(OS::Format("%d", static_cast<int32_t>(record.count))));
     args.Set(6, VScaleformValue(price));
     args.Set(7, VScaleformValue(listIndex));
-    args.Set(8, VScaleformValue(BoundedText(*listText, kMaxText)));
+    args.Set(8, VScaleformValue(BoundedText(listText->text, kMaxText)));
     args.Set(11, VScaleformValue(1));
     args.Set(12, VScaleformValue(false));
     args.Set(13, VScaleformValue(false));

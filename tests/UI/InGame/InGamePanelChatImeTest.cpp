@@ -25,6 +25,7 @@ protected:
         uiStrings[537] = u"EN";
         uiStrings[536] = u"KO";
         uiStrings[35103] = u"JA";
+        uiText.Load();
         ScaleformMovieScript container = ContainerScript();
         container.Define("DialogClip", "SetIMECandidate");
         container.Define("DialogClip", "SetLanguageBtnText");

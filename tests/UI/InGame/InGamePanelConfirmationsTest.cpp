@@ -46,6 +46,7 @@ protected:
             popups[id].id = id;
             popups[id].buttonCount = 2;
         }
+        uiText.Load();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         inventory = panel->Find<InventoryDialog_cl>();
         box = GetMessageBox();
@@ -244,8 +245,9 @@ protected:
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         popups[459].id = 459;
         popups[459].buttonCount = 2;
-        popups[459].textId = 459;
+        popups[459].messageTextId = 459;
         uiStrings[459] = u"Repair {0} for {1}?";
+        uiText.Load();
     }
     const tb_Item& Row(uint32_t id) const { return *GameTableManager::GetInstance()->GetItem(id); }
 
@@ -329,6 +331,7 @@ TEST_F(InGamePanelConfirmationsTest, ARoomTitleWithAForbiddenWordIsRefusedAndAPl
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     uiStrings[49600] = u"Notice";
     uiStrings[49620] = u"That word may not be used.";
+    uiText.Load();
 
     std::u16string text = u"no Grime here";
     EXPECT_TRUE(ChattingDialog_cl::FilterSlang(text));
@@ -395,6 +398,7 @@ TEST_F(InGamePanelConfirmationsTest, TheRoomMenuMarksAFavouriteAndLeavesTheRoomO
 {
     popups[49008].id = 49008;
     popups[49008].buttonCount = 2;
+    uiText.Load();
     CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
     Container()->CallExternal("onClickMyroomMenuFavorite", {});
     Container()->CallExternal("onMyroomMenuBtnClick", {3});
@@ -443,6 +447,7 @@ TEST_F(InGamePanelConfirmationsTest, ALeagueInvitationNeedsTheRightAndRoomInTheL
     popups[21022].id = 21022;
     popups[21022].buttonCount = 1;
     uiStrings[28203] = u"Only officers may invite.";
+    uiText.Load();
 
     CObjectMng objects;
     Testing::MakeLocalPlayer(objects, 7, "Mara");

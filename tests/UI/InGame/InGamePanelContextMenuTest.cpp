@@ -45,6 +45,7 @@ protected:
         menu = panel->Find<QuillmarshContextMenu_cl>();
         popups[29114].id = 29114;
         popups[29114].buttonCount = 1;
+        uiText.Load();
     }
     void TearDown() override
     {

@@ -36,6 +36,7 @@ protected:
         PumpAndUpdate();
         uiStrings = {{28194, u"{0} h"}, {28195, u"{0} min"}, {38000, u"{0} s"}, {2005, u"New title"},
                      {5060, u"Grade up"}, {5061, u"Grade"}, {5090, u"Skills"}};
+        uiText.Load();
         CGeneralMessageAlarmManager::GetInstance().Reset();
         Container()->ClearCallLog();
     }

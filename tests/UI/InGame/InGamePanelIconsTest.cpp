@@ -76,12 +76,9 @@ protected:
         dialog = new ItemSlotsDialog;
         ASSERT_TRUE(panel->SetDialog(kItems, dialog));
         bar = panel->Find<QuickSlotDialog_cl>();
-        popups[17891] = popups[18078] = popups[883] = popups[18023] = UIPopupRow{};
         for (const uint16_t id : {17891, 18078, 883, 18023})
-        {
-            popups[id].id = id;
-            popups[id].buttonCount = 2;
-        }
+            popups[id] = Testing::PopUpRow(id, 2);
+        uiText.Load();
     }
     void TearDown() override
     {

@@ -62,6 +62,7 @@ protected:
         Testing::WriteTable<tb_item_Title_Value>(root, "tb_item_Title_Value", {title});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         uiStrings[500] = u"Sharp";
+        uiText.Load();
         ScaleformMovieScript container = ContainerScript();
         container.Define("DialogClip", "addLink");
         container.Define("DialogClip", "ClearChatMessage");

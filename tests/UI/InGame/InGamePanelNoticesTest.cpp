@@ -25,6 +25,7 @@ protected:
         Activate();
         PumpAndUpdate();
         uiStrings = {{28194, u"{0} h"}, {28195, u"{0} min"}, {38000, u"{0} s"}, {7, u"Welcome"}, {3115, u"Ether"}};
+        uiText.Load();
         OS::Testing::TakeShellRequests();
     }
     std::vector<std::vector<std::string>> NoticeCalls() const

@@ -391,6 +391,7 @@ TEST_F(InGamePanelScriptTest, TheTutorialDialogsNoticesShowOnThePanelAndInTheCha
     Activate();
     PumpAndUpdate();
     uiStrings = {{25100, u"Press W"}};
+    uiText.Load();
     ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     const size_t linesBefore = chat->GetLines().size();
@@ -436,6 +437,7 @@ protected:
         for (const int32_t type : {kTutorial, kLargeHelp})
             Loaded(type);
         uiStrings = {{100, u"Moving"}, {25100, u"Move"}, {22507, u"Dodge"}, {25101, u"Jump"}};
+        uiText.Load();
         Container()->ClearCallLog();
     }
     void TearDown() override

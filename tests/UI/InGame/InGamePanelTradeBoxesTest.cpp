@@ -26,6 +26,7 @@ protected:
                      {18911, u"One only"}, {18900, u"Sell"},      {18910, u"Sell one"}, {18903, u"Sell many"},
                      {18904, u"Price"},    {18905, u"Earn"},      {18906, u"Gold"},     {18907, u"Coins"},
                      {18908, u"Count"},    {16826, u"Purchase"},  {402, u"Sale"}};
+        uiText.Load();
     }
     using Texts = std::vector<std::string>;
 };

@@ -85,6 +85,7 @@ protected:
         uiStrings[29061] = u"use";
         uiStrings[34009] = u"own pot";
         uiStrings[34037] = u"visit pot";
+        uiText.Load();
         CMyRoomMgr& room = CMyRoomMgr::GetInstance();
         room.EnterRoom(ownerId);
         room.SetDoor(2, {.x = 0.0f, .y = -350.0f, .z = 0.0f});

@@ -117,6 +117,7 @@ protected:
         uiStrings[52602] = u"still cooling";
         uiStrings[6058] = u"no cards from the keys";
         uiStrings[kWrongClassText] = u"not for your class";
+        uiText.Load();
     }
     void TearDown() override
     {

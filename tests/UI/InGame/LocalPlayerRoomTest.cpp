@@ -106,7 +106,8 @@ TEST_F(LocalPlayerRoomTest, TheOwnerOfAnEmptyFlowerpotIsAskedToPlantAndAnAnswerW
     uiStrings[910] = u"Plant {0} with {1}?";
     uiStrings[911] = u"Yes";
     uiStrings[912] = u"No";
-    popups[34006] = UIPopupRow{.id = 34006, .buttonCount = 2, .buttonTextIds = {911, 912}, .textId = 910, .titleId = 910};
+    popups[34006] = Testing::PopUpRow(34006, 2, 910, 910, {911, 912});
+    uiText.Load();
     CMyRoomMgr::GetInstance().EnterRoom(7);
     player.m_nearbyPollen = 0;
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kPollen);
@@ -201,7 +202,8 @@ TEST_F(LocalPlayerRoomTest, AReportedLoopMotionTellsItsStartAndTheEndOfItsLastSt
 TEST_F(LocalPlayerRoomTest, AFullSocialItemTurnsThePlayerAwayWithAPopUpAndSendsNothing)
 {
     uiStrings[920] = u"It is full";
-    popups[23004] = UIPopupRow{.id = 23004, .textId = 920, .titleId = 920};
+    popups[23004] = Testing::PopUpRow(23004, 0, 920, 920);
+    uiText.Load();
     ASSERT_NE(objects.CreateSocialItemObject({.objectId = 8, .socialItemId = kBench}), nullptr);
     player.m_nearbySocialItemId = 8;
     player.m_sMotion = 1;
@@ -269,6 +271,7 @@ TEST_F(LocalPlayerRoomTest, AStallOrAFreeWeaponIsAskedForFromExactlyThreeHundred
 TEST_F(LocalPlayerRoomTest, APartyMembersStallPlateCarriesTheShopTitleWithRelationTwo)
 {
     uiStrings[3051] = u"{0}'s stall";
+    uiText.Load();
     SPartyInfo member;
     member.memberId = 20;
     CParty::GetInstance().AddMember(member);
@@ -289,8 +292,9 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
     uiStrings[900] = u"Leave";
     uiStrings[901] = u"The maze is cleared";
     uiStrings[902] = u"OK";
-    popups[kExitPopup] =
-        UIPopupRow{.id = kExitPopup, .buttonCount = 1, .buttonTextIds = {902}, .duration = 10, .textId = 901, .titleId = 900};
+    popups[kExitPopup] = Testing::PopUpRow(kExitPopup, 1, 901, 900, {902});
+    popups[kExitPopup].durationSeconds = 10;
+    uiText.Load();
     player.OpenMazeExitPrompt();
     EXPECT_TRUE(player.IsMazeExitPromptOpen());
     EXPECT_FALSE(player.IsInputEnabled());

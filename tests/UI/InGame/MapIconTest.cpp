@@ -323,6 +323,7 @@ TEST_F(MapIconTest, APortalsMinimapFrameShowsWhereItLeadsAndWhetherItsEffectIsOn
 TEST_F(MapIconTest, TheWorldMapShowsAPortalsFrameAndNamesItByItsText)
 {
     uiStrings[7001] = u"To the Fen";
+    uiText.Load();
     struct Case
     {
         int32_t id;

@@ -31,6 +31,7 @@ protected:
         for (const auto& [id, text] : {std::pair<uint16_t, std::u16string>{851, u"Party"}, {852, u"League"},
                                        {853, u"Quests"}, {855, u"Portals"}, {856, u"NPC"}})
             uiStrings[id] = text;
+        uiText.Load();
         ScaleformMovieScript script;
         script.Clip("MiniMap").Clip("MinimapPanel").Clip("HelpAlarm");
         for (const char* function : {"SetCheckBoxName", "SetCheckBoxSelect", "SetChanelSelect", "SetMyPosition"})

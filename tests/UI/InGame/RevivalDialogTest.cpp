@@ -287,6 +287,7 @@ TEST_F(RevivalDialogTest, AGaugeOfOneAndAHalfSecondsRunsSixteenHundredMillisecon
 TEST_F(RevivalDialogTest, AVisitorAtAFlowerpotWithFiveHelpersIsToldSo)
 {
     uiStrings[34026] = u"five have helped";
+    uiText.Load();
     CMyRoomMgr::GetInstance().EnterRoom(900);
     CMyRoomMgr::GetInstance().SetPollen(1, {.pollenId = 5, .growth = 10, .helpers = {1, 2, 3, 4, 5}});
     player.m_nearbyPollen = 0;
@@ -302,6 +303,7 @@ TEST_F(RevivalDialogTest, TheReleaseOfAllSupportersIsSentOnceThenAgainOnlyAfterT
     constexpr uint8_t kHelperMain = 39;
     constexpr uint8_t kHelperSub = 20;
     uiStrings[22674] = u"wait {0} s";
+    uiText.Load();
     OS::Testing::SetTickCount(100000);
     player.RequestReleaseAllHelpers();
     EXPECT_TRUE(Sent().empty()) << "no supporter of its own";
@@ -342,6 +344,7 @@ TEST_F(RevivalDialogTest, LeavingTheMazeNamesTheDistrictItsEscapeBoxLeadsToAndWi
 {
     uiStrings[672] = u"back to {0}";
     uiStrings[4003] = u"Harbour";
+    uiText.Load();
     ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     Die();
@@ -362,6 +365,7 @@ TEST_F(RevivalMeansTest, ThePaidRevivalShowsItsPriceAndIsOfferedOnlyWithEnoughCa
 {
     uiStrings[18309] = u"pay {0}";
     uiStrings[18310] = u"paid revival";
+    uiText.Load();
     const struct
     {
         int32_t cash;
@@ -404,6 +408,7 @@ TEST_F(RevivalMeansTest, ThePaidRevivalShowsItsPriceAndIsOfferedOnlyWithEnoughCa
 TEST_F(RevivalMeansTest, APartyMembersOfferShowsTheIconOfTheItemItUsesAndTheMembersName)
 {
     uiStrings[516] = u"{0} can revive you";
+    uiText.Load();
     SPartyInfo member;
     member.memberId = 55;
     member.name = u"Ria";
@@ -421,6 +426,7 @@ TEST_F(RevivalMeansTest, APartyMembersOfferShowsTheIconOfTheItemItUsesAndTheMemb
 TEST_F(RevivalMeansTest, TheCharactersOwnAllowanceComesBeforeThePaidRevivalAndShowsWhatIsLeft)
 {
     uiStrings[18307] = u"left {0}";
+    uiText.Load();
     player.SetRevivalAllowance(1, 3);
     Die();
     EXPECT_EQ(Revival()->GetRevivalType(), RevivalDialog_cl::kTypeAllowance);
@@ -446,6 +452,7 @@ TEST_F(RevivalMeansTest, AMazesRevivalLimitIsShownAndOnceReachedTheButtonIsOff)
     uiStrings[508] = u"{0} of {1}";
     uiStrings[509] = u"no more";
     uiStrings[18310] = u"paid revival";
+    uiText.Load();
     EnterMaze(kLimitedMaze, 0);
     Inventory()->SetCash(1000);
     const struct
