@@ -140,6 +140,7 @@ void RevivalDialog_cl::Open(VTypedObject* arg)
     if (IsBoxShown()) return;
     m_revivalState |= kStateBoxShown;
     m_countdown = kCountdownSeconds;
+    m_timeoutActed = false;
     RefreshRevivalType();
     InvokeMovie(kRootClip, "OpenRevivalBox",
                 VScaleformValueArg{VScaleformValue(m_countdown), VScaleformValue(GetUIString(kBoxSecondText)),
@@ -208,7 +209,9 @@ void RevivalDialog_cl::Update(float timeDelta)
     m_countdown -= timeDelta;
     if (m_countdown < 0.0f)
     {
-        DoRevival(kTypeTimeOut);
+        // In place the box stays open until the revival arrives; one request per opening is enough.
+        if (!m_timeoutActed) DoRevival(kTypeTimeOut);
+        m_timeoutActed = true;
         return;
     }
     if (std::floor(before) != std::floor(m_countdown))

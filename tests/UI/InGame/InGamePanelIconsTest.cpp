@@ -249,4 +249,24 @@ TEST_F(InGamePanelIconsTest, TheEndOfACursorActionLeavesTheShopsModeOrElseTheInv
     EXPECT_EQ(shop->GetMode(), 0);
     EXPECT_TRUE(inventory->IsInventoryMode()) << "the shop's mode ended instead";
 }
+
+TEST_F(InGamePanelIconsTest, TheEndOfASaleKeepsTheSelectionCountSoThatUnselectingItLaterReachesZero)
+{
+    auto* inventory = panel->Find<InventoryDialog_cl>();
+    ASSERT_TRUE(inventory->SetItem(0, Item(0)));
+    ASSERT_TRUE(inventory->SetItem(1, Item(1)));
+    Loaded(kShop);
+    ASSERT_TRUE(panel->Toggle(kShop, nullptr));
+    SetCursor(kSellCursor);
+    panel->DragIcon(kInventory, 0);
+    ASSERT_EQ(panel->GetCursorSelectionCount(), 1);
+    Container()->CallExternal("SellEnd", {});
+    EXPECT_EQ(panel->GetCursorSelectionCount(), 1) << "the item is still selected";
+    SetCursor(kSellCursor);
+    panel->DragIcon(kInventory, 0);
+    EXPECT_EQ(panel->GetCursorSelectionCount(), 0);
+    panel->DragIcon(kInventory, 1);
+    EXPECT_EQ(panel->GetCursorSelectionCount(), 1);
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0) << "the selection is not full";
+}
 } // namespace

@@ -215,10 +215,31 @@ TEST_F(RevivalDialogTest, TheCountdownsEndTakesTheDefaultActionAndInPlaceMazesAs
     ASSERT_NE(revival, nullptr);
     EXPECT_EQ(revival->GetMode(), 1) << "a maze of kind 11 revives in place";
     Frame(100.5f);
+    for (int frame = 0; frame < 3; ++frame)
+        Frame(0.1f);
     const auto sent = Sent();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << "one request per opening, not one per frame";
     EXPECT_EQ(sent[0].Main(), 3);
     EXPECT_EQ(sent[0].Sub(), 66);
+    EXPECT_TRUE(revival->IsBoxShown()) << "the box waits for the revival";
+}
+
+TEST_F(RevivalDialogTest, EachOpeningsCountdownEndAsksOnceForARevivalInPlace)
+{
+    EnterMaze(kRaidMaze, 11);
+    Die();
+    Frame(100.5f);
+    Frame(0.1f);
+    Revival()->CloseRevival();
+    player.ResetStatus();
+    Die();
+    ASSERT_TRUE(Revival()->IsBoxShown());
+    Frame(100.5f);
+    Frame(0.1f);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 2u) << "one request for each of the two openings";
+    EXPECT_EQ(sent[1].Main(), 3);
+    EXPECT_EQ(sent[1].Sub(), 66);
 }
 
 TEST_F(RevivalDialogTest, AMazeWhoseKindDecidesOpensTheBoxOnlyForKindsEightAndNine)
