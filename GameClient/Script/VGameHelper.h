@@ -130,6 +130,8 @@ private:
     static GameCommonScene* CurrentPlayScene();
     // Opaque black over the play scene while the server moves the player.
     static void CoverPlaySceneScreen();
+    // A rigid body switched on or off, an effect or a sound event at the entity; other types do nothing.
+    static void PlayObjectBehavior(const ObjectBehavior& behavior, VisBaseEntity_cl& entity);
 
     std::list<ObjectBehavior> m_behaviors;
 };
