@@ -53,14 +53,18 @@ void InGamePanel_cl::_OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& ca
     const auto setting = static_cast<uint8_t>(call.Arg(0).GetNumber());
     std::u16string title = OS::Utf8ToUtf16(call.Arg(1).GetString());
     if (title.size() > kMaxRoomTitle) title.resize(kMaxRoomTitle);
-    if (title.empty()) return;
-    std::u16string filtered = title;
-    if (FindDialog<ChattingDialog_cl>() && ChattingDialog_cl::FilterSlang(filtered))
+    if (!title.empty())
     {
-        TellForbiddenWord();
-        return;
+        std::u16string filtered = title;
+        // A refused title leaves the setting panel open for another try.
+        if (FindDialog<ChattingDialog_cl>() && ChattingDialog_cl::FilterSlang(filtered))
+        {
+            TellForbiddenWord();
+            return;
+        }
+        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_SETUP(setting, title);
     }
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_SETUP(setting, title);
+    CMyRoomMgr::GetInstance().SetSettingVisible(false);
 }
 
 void InGamePanel_cl::_OnClickMyroomMenuRecommend(const VOnExternalInterfaceCall&)

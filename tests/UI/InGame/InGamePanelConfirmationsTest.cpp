@@ -336,12 +336,18 @@ TEST_F(InGamePanelConfirmationsTest, ARoomTitleWithAForbiddenWordIsRefusedAndAPl
     text = u"clean";
     EXPECT_FALSE(ChattingDialog_cl::FilterSlang(text));
 
+    CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    rooms.SetSettingVisible(true);
     Container()->CallExternal("onMyroomSettingBtnClick", {2, "The GRIME room"});
     EXPECT_NE(box->GetCurrentBoxId(), 49008);
     EXPECT_TRUE(SentBeforeMarker().empty()) << "a filtered title sends nothing";
+    EXPECT_TRUE(rooms.IsSettingVisible()) << "the player may try another title";
     Container()->CallExternal("onMyroomSettingBtnClick", {2, ""});
     EXPECT_TRUE(SentBeforeMarker().empty()) << "nor an empty one";
+    EXPECT_FALSE(rooms.IsSettingVisible()) << "an empty title closes the setting panel";
+    rooms.SetSettingVisible(true);
     Container()->CallExternal("onMyroomSettingBtnClick", {2, "Cosy"});
+    EXPECT_FALSE(rooms.IsSettingVisible()) << "so does a sent one";
     const auto sent = SentBeforeMarker();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 38);

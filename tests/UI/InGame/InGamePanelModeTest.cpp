@@ -18,6 +18,7 @@
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisTimer.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 namespace
@@ -188,7 +189,10 @@ TEST_F(InGamePanelModeTest, TheContainersCloseCallClosesOnlyAnOpenDialog)
 {
     Loaded(kStatus);
     ASSERT_TRUE(panel->Toggle(kStatus, nullptr));
-    for (const double type : {-1.0, 6.0, 97.0, 1.0})
+    Testing::LogCapture log;
+    Container()->CallExternal("onClickCloseUI", {VScaleformValue(-1.0)});
+    EXPECT_TRUE(log.Lines().empty()) << "a negative type is no mistake to report";
+    for (const double type : {6.0, 97.0, 1.0})
         Container()->CallExternal("onClickCloseUI", {VScaleformValue(type)});
     EXPECT_TRUE(Dialog(kStatus)->IsOpen());
     Container()->CallExternal("onClickCloseUI", {VScaleformValue(16.0)});
