@@ -261,8 +261,10 @@ TEST_F(InGamePanelScriptTest, ABehaviourWhoseTimerIsRemovedOrClearedIsForgottenU
     helper.SetObjectBehavior(BT_Play_VFX, "Torch01", "fx_fire.xml", 5.0f);
     helper.SetObjectBehavior(BT_Play_VFX, "Torch02", "fx_fire.xml", 5.0f);
     EXPECT_EQ(helper.GetScheduledBehaviorCount(), before + 2);
+    Testing::LogCapture log;
     panel->RemoveTimer(static_cast<int32_t>(VHashString::GetHash("Torch01")));
     EXPECT_EQ(helper.GetScheduledBehaviorCount(), before + 1);
+    EXPECT_TRUE(log.Contains("RemoveTimer CustomData Not Release")) << "the timer still held its behaviour";
     panel->ClearAllTimers();
     EXPECT_EQ(helper.GetScheduledBehaviorCount(), before);
 }
