@@ -1,6 +1,8 @@
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraModifierBase_cl.h"
+#include "GameClient/Camera/GameDirector.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
@@ -293,6 +295,11 @@ void RevivalDialog_cl::ExitMaze()
         const std::u16string district = EscapeDistrictName();
         chat->AddSystemMessageArgs(kLeaveMazeLine, hasEscape ? 1 : 0, hasEscape ? &district : nullptr);
     }
+    // The maze's camera animation and directing end with it.
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+        if (CameraModifierBase_cl* animation = camera->GetModifier(CAMERA_MODIFIER_ANIMATION))
+            animation->SetActive(false);
+    if (GameDirector* director = GameDirector::GetListening()) director->StopAllDirecting();
     CloseRevival();
     if (CGeneral::IsTestClient())
     {
