@@ -80,14 +80,19 @@ void InGamePanel_cl::_OnClickMyroomMenuFavorite(const VOnExternalInterfaceCall&)
         CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_FAVORITE(rooms.GetOwnerId(), rooms.IsFavorite() ? 0 : 1);
 }
 
-// The room menu's buttons: the cube inventory (not while furniture is being placed) and leaving the room.
+// The room menu's buttons: the cube inventory with its close button (not while furniture is being placed) and
+// leaving the room.
 void InGamePanel_cl::_OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount < 1) return;
     const auto button = static_cast<int32_t>(call.Arg(0).GetNumber());
     const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
-    if (button == kMenuCubeInventory && !rooms.IsEditMode() && DialogOfType(CubeInventoryDialog_cl::kDialogType))
+    auto* cubes = Find<CubeInventoryDialog_cl>();
+    if (button == kMenuCubeInventory && !rooms.IsEditMode() && cubes)
+    {
         Toggle(CubeInventoryDialog_cl::kDialogType, nullptr);
+        cubes->SetVisibleCloseBtn(true);
+    }
     else if (button == kMenuLeave && rooms.IsInRoom())
         AskToLeaveRoom();
 }

@@ -391,6 +391,10 @@ TEST_F(InGamePanelConfirmationsTest, TheRoomButtonsOpenAndCloseTheCubeInventory)
     rooms.SetEditMode(false);
     Container()->CallExternal("onMyroomMenuBtnClick", {2});
     EXPECT_TRUE(cubes->IsOpen());
+    const auto shown = Container()->InvocationsOn("CubeInventory");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().function, "SetVisibleCloseBtn");
+    EXPECT_EQ(shown.back().args, std::vector<VScaleformValue>{VScaleformValue(true)}) << "with its close button";
     Container()->CallExternal("onMyroomMenuBtnClick", {2});
     EXPECT_FALSE(cubes->IsOpen());
 }
