@@ -413,6 +413,14 @@ TEST_F(InGamePanelScriptTest, ADialogsSizeGoesIntoTheScriptsCells)
     EXPECT_NE(error.find("int &"), std::string::npos) << error;
 }
 
+TEST_F(InGamePanelScriptTest, TheHelpTextsCountAndArgumentMessagesNameTheNoticeMessage)
+{
+    Activate();
+    EXPECT_EQ(Eval("InGamePanel:ShowHelpText()"), "Error in NoticeMessage expected 2..2 args, got 1");
+    EXPECT_EQ(Eval("InGamePanel:ShowHelpText('five')"),
+              "Error in NoticeMessage (arg 2), expected 'int' got 'string'");
+}
+
 TEST_F(InGamePanelScriptTest, TheNoticeMessageRefusesALuaString)
 {
     const std::string error = Eval("InGamePanel:NoticeMessage('hello')");
