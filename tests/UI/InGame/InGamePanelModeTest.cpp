@@ -10,6 +10,8 @@
 #include "GameClient/UI/Framework/UIModeChangeDataObject_cl.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
+#include "GameClient/UI/InGame/GamePadHelperUI_cl.h"
+#include "GameClient/UI/InGame/GeneralMessageAlarmUI_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
@@ -149,6 +151,27 @@ TEST_F(InGamePanelModeTest, DeactivationTakesTheTargetPlatesPortalNamesTalksAndI
     EXPECT_EQ(hud->GetOverheadDisplays()[0].kind, HeadUpDisplay_cl::kMonsterMarkerList);
     EXPECT_EQ(talk->GetCommonTalkObject(), nullptr);
     EXPECT_EQ(worldPanels.GetPanelCount(), 0);
+}
+
+TEST_F(InGamePanelModeTest, RemovingTheCallbacksResetsTheMovieStateExceptForThePadGuideAndTheMessageAlarm)
+{
+    const struct
+    {
+        int32_t widget;
+        bool keeps;
+    } cases[] = {{GamePadHelperUI_cl::kWidgetIndex, true},
+                 {GeneralMessageAlarmUI_cl::kWidgetIndex, true},
+                 {BossStringUI_cl::kWidgetIndex, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.widget);
+        QuillmarshUIBase_cl* widget = panel->GetHudWidget(c.widget);
+        ASSERT_NE(widget, nullptr);
+        const uint32_t before = widget->GetMovieState();
+        ASSERT_NE(before, 1u);
+        widget->UnregisterCallbacks();
+        EXPECT_EQ(widget->GetMovieState(), c.keeps ? before : 1u);
+    }
 }
 
 TEST_F(InGamePanelModeTest, ActivationSizesAWindowAsLargeAsTheDisplayWithoutItsFrame)
