@@ -71,6 +71,7 @@ void GameDirector::RegisterCallbacks()
     Vision::Callbacks.OnUpdateSceneBegin += this;
     Vision::Callbacks.OnWorldDeInit += this;
     ReviveDeathCallback += this;
+    s_listening = this;
 }
 
 void GameDirector::DeregisterCallbacks()
@@ -78,6 +79,7 @@ void GameDirector::DeregisterCallbacks()
     Vision::Callbacks.OnUpdateSceneBegin -= this;
     Vision::Callbacks.OnWorldDeInit -= this;
     ReviveDeathCallback -= this;
+    if (s_listening == this) s_listening = nullptr;
 }
 
 void GameDirector::OnHandleCallback(IVisCallbackDataObject_cl* data)

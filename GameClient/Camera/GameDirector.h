@@ -54,6 +54,8 @@ public:
     virtual void UpdateSteps();
     // Marks every queued step done, so that each ends on its next frame.
     void StopAllDirecting();
+    // The director whose callbacks are registered (the play scene's while it is active); null for none.
+    static GameDirector* GetListening() { return s_listening; }
 
     int32_t GetState() const { return m_iState; }
     const std::vector<StatusOfDirect_t>& GetSteps() const { return m_vecSteps; }
@@ -68,6 +70,7 @@ private:
                  StatusOfDirect_t::Callable update);
     void EndFrontStep();
 
+    static inline GameDirector* s_listening = nullptr;
     int32_t m_iState = DIRECTING_NONE;
     int32_t m_iStepCounter = 0;
     std::vector<StatusOfDirect_t> m_vecSteps;

@@ -90,7 +90,8 @@ const VScript::Row kInGamePanelMethods[] = {
     PanelRows::Method<&Toggle>("Toggle", "eInGamePanelDialogType,CNpc *"),
     PanelRows::Method<&SearchDialog>("SearchDialog", "eINVEN_TYPE"),
     PanelRows::Method<&NoticeMessage>("NoticeMessage", "VString"),
-    PanelRows::Method<&ShowHelpText>("ShowHelpText", "int"),
+    // The script's help text is the notice line taking a text id, and its messages say so.
+    VScript::WithMessageName(PanelRows::Method<&ShowHelpText>("ShowHelpText", "int"), "NoticeMessage"),
     PanelRows::Method<&AddTimer>("AddTimer", "int,float"),
     PanelRows::Method<&AddTimerEx>("AddTimerEx", "char const *,float"),
     PanelRows::Method<&InGamePanel_cl::RemoveTimer>("RemoveTimer", "int"),

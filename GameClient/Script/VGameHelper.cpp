@@ -6,6 +6,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/GameCommonScene.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ParticleEffects.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
@@ -20,6 +21,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
 #include "Platform/OS/TextConvert.h"
+#include "Platform/Physics/vHavokRigidBody.h"
 
 namespace
 {
@@ -95,15 +97,38 @@ void VGameHelper::ExecuteObjectBehavior(ObjectBehavior* record)
     const auto held = std::find_if(m_behaviors.begin(), m_behaviors.end(),
                                    [record](const ObjectBehavior& behavior) { return &behavior == record; });
     if (held == m_behaviors.end()) return;
-    VisBaseEntity_cl* entity = Vision::Game.SearchEntity(held->objectKey.c_str());
-    if (entity && held->type == BT_Play_Object)
-        PlayEntityDirecting(*entity, held->parameter);
-    else if (entity && held->type == BT_Play_VFX)
-        CreateParticleEffect(held->parameter.c_str(), entity->GetPosition(), hkvVec3(0.0f, 0.0f, 0.0f));
-    else if (entity)
-        CDebugLog::GetInstance()->ShowLog(1, "VGameHelper::ExecuteObjectBehavior>> Behavior %d of %s is not played",
-                                          held->type, held->objectKey.c_str());
+    if (VisBaseEntity_cl* entity = Vision::Game.SearchEntity(held->objectKey.c_str()))
+        PlayObjectBehavior(*held, *entity);
     m_behaviors.erase(held);
+}
+
+void VGameHelper::PlayObjectBehavior(const ObjectBehavior& behavior, VisBaseEntity_cl& entity)
+{
+    switch (behavior.type)
+    {
+    case BT_Active_RigidBody:
+    case BT_Deactive_RigidBody:
+        if (auto* body = entity.GetComponentOfType<vHavokRigidBody>())
+            body->SetActive(behavior.type == BT_Active_RigidBody);
+        return;
+    case BT_Play_VFX:
+        CreateParticleEffect(behavior.parameter.c_str(), entity.GetPosition(), hkvVec3(0.0f, 0.0f, 0.0f));
+        return;
+    case BT_Play_EVENTFMOD:
+        GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, behavior.parameter.c_str(),
+                                                   entity.GetPosition());
+        return;
+    case BT_Play_Object:
+        PlayEntityDirecting(entity, behavior.parameter);
+        return;
+    case BT_Play_WAVEFMOD:
+        // The sound files' 3D playback is not there yet.
+        CDebugLog::GetInstance()->ShowLog(1, "VGameHelper::ExecuteObjectBehavior>> Behavior %d of %s is not played",
+                                          behavior.type, behavior.objectKey.c_str());
+        return;
+    default:
+        return;
+    }
 }
 
 void VGameHelper::ForgetObjectBehavior(const ObjectBehavior* record)

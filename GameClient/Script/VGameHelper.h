@@ -92,7 +92,8 @@ public:
     // Every interaction box with the id, and the interactive object of that id.
     void ShowInteractionBox(int32_t boxId, bool show);
     // The first NPC (or monster) of the table id goes at once without an animation name; with one it dies in
-    // the motion of that animation (motion 12 when it has none). False when none of the id is in the world.
+    // the motion of that animation (motion 12 when it has none). False when none of the id is in the world: then
+    // none of it is created any more.
     bool DespawnNPC(int32_t tableId, const char* animation);
     bool DespawnMonster(int32_t tableId, const char* animation);
     static constexpr int16_t kDespawnMotion = 12;
@@ -130,6 +131,8 @@ private:
     static GameCommonScene* CurrentPlayScene();
     // Opaque black over the play scene while the server moves the player.
     static void CoverPlaySceneScreen();
+    // A rigid body switched on or off, an effect or a sound event at the entity; other types do nothing.
+    static void PlayObjectBehavior(const ObjectBehavior& behavior, VisBaseEntity_cl& entity);
 
     std::list<ObjectBehavior> m_behaviors;
 };

@@ -117,8 +117,14 @@ void VGameHelper::ShowInteractionBox(int32_t boxId, bool show)
 bool VGameHelper::DespawnNPC(int32_t tableId, const char* animation)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    CNpc* npc = objects ? FindByTableId(objects->GetNpcs(), tableId, &CNpc::GetNpcRow) : nullptr;
-    if (!npc) return false;
+    if (!objects) return false;
+    CNpc* npc = FindByTableId(objects->GetNpcs(), tableId, &CNpc::GetNpcRow);
+    if (!npc)
+    {
+        // One that has not appeared yet never will.
+        objects->AddDespawnNpc(static_cast<uint32_t>(tableId));
+        return false;
+    }
     npc->SetShow(false);
     const std::string name = animation ? animation : "";
     if (name.empty())
@@ -131,8 +137,13 @@ bool VGameHelper::DespawnNPC(int32_t tableId, const char* animation)
 bool VGameHelper::DespawnMonster(int32_t tableId, const char* animation)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    CMonster* monster = objects ? FindByTableId(objects->GetMonsters(), tableId, &CMonster::GetRow) : nullptr;
-    if (!monster) return false;
+    if (!objects) return false;
+    CMonster* monster = FindByTableId(objects->GetMonsters(), tableId, &CMonster::GetRow);
+    if (!monster)
+    {
+        objects->AddDespawnMonster(static_cast<uint32_t>(tableId));
+        return false;
+    }
     const std::string name = animation ? animation : "";
     if (name.empty())
         objects->DestroyMonster(monster->GetID());

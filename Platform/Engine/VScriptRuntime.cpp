@@ -177,6 +177,11 @@ std::string FullName(const Row& row, const Context& context)
     return std::string(context.cls->name) + "_" + row.name + context.suffix;
 }
 
+const char* MessageName(const Row& row)
+{
+    return row.messageName ? row.messageName : row.name;
+}
+
 std::string Prototype(const Row& row)
 {
     std::string text = std::string(row.name) + "(";
@@ -201,14 +206,14 @@ int RunRow(lua_State* state, const Row& row, const Context& context, char* error
     const int count = lua_gettop(state);
     if (count != row.count)
     {
-        std::snprintf(error, kErrorSize, "Error in %s expected %d..%d args, got %d", row.name, row.count, row.count,
-                      count);
+        std::snprintf(error, kErrorSize, "Error in %s expected %d..%d args, got %d", MessageName(row), row.count,
+                      row.count, count);
         return -1;
     }
     for (int i = 0; i < count; ++i)
     {
         if (KindFits(state, i + 1, row.kinds[i]) && !IsNilObject(state, row, i)) continue;
-        std::snprintf(error, kErrorSize, "Error in %s (arg %d), expected '%s' got '%s'", row.name, i + 1,
+        std::snprintf(error, kErrorSize, "Error in %s (arg %d), expected '%s' got '%s'", MessageName(row), i + 1,
                       ParamName(row, i).c_str(), TypeNameOf(state, i + 1).c_str());
         return -1;
     }

@@ -119,7 +119,16 @@ struct Row
     // the result as the error.
     bool (*raw)(const RawArgs& args, Result& result) = nullptr;
     Special special = Special::None;
+    // The name the count and argument messages give instead, for a row that stands in for another method.
+    const char* messageName = nullptr;
 };
+
+// The row with the name its count and argument messages give.
+constexpr Row WithMessageName(Row row, const char* messageName)
+{
+    row.messageName = messageName;
+    return row;
+}
 
 struct Attribute
 {

@@ -66,6 +66,9 @@ TEST(ScriptRoadTest, ASceneScriptDrivesTheObjectManagerTheCharactersAndThePanels
     EXPECT_LT(Position(result, "[script] OnFirstTimer"), Position(result, "[script] OnSecondTimer"))
         << "the timer added during an expiry runs later";
     EXPECT_TRUE(Contains(result, "[script] OnTimerComplete: 7"));
+    EXPECT_TRUE(Contains(result, "GameSoundSystem::PlayEventAt>> Object/Road_Bell at ("))
+        << "the scheduled behaviour rings its sound event at the local player";
+    EXPECT_FALSE(Contains(result, "Behavior 6 of MyPlayer is not played"));
     EXPECT_FALSE(Contains(result, "Lua Error"));
 }
 

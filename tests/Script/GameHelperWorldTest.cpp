@@ -133,6 +133,18 @@ TEST_F(GameHelperWorldTest, ADespawnRemovesAtOnceOrDiesInTheNamedMotionAndAnUnkn
     EXPECT_EQ(monster->GetHP(), 0.0f);
 }
 
+TEST_F(GameHelperWorldTest, ADespawnBeforeTheCharacterAppearsKeepsItFromAppearing)
+{
+    EXPECT_EQ(Eval("local helper = Quillmarsh.GetHelper()\n"
+                   "helper:DespawnNPC(300, '')\n"
+                   "helper:DespawnMonster(1, 'Fall')\n"
+                   "return 'done'"),
+              "done");
+    EXPECT_EQ(objects->CreateNpc(hkvVec3(), 31, kHelperNpcTable, nullptr), nullptr);
+    EXPECT_EQ(objects->CreateMonster(hkvVec3(), 32, kHelperMonsterTable, nullptr, nullptr), nullptr);
+    EXPECT_EQ(objects->GetNpcCount() + objects->GetMonsterCount(), 0u);
+}
+
 TEST_F(GameHelperWorldTest, ASpawnBoxSpawnsItsFirstMonsterWithTheBoxsKeySectorAndWaypoint)
 {
     auto box = std::make_unique<VMonsterSpawnBox>();

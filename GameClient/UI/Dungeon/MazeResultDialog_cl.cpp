@@ -66,6 +66,12 @@ void MazeResultDialog_cl::SetResultData(const STMazeRewardInfo* reward, int32_t 
     m_purchasePending = false;
 }
 
+void MazeResultDialog_cl::DeleteResult()
+{
+    if (!IsOpen()) return;
+    InvokeMovie(kRootClip, "SetResultDelete", VScaleformValueArg());
+}
+
 void MazeResultDialog_cl::OnClickBuyItem(const VOnExternalInterfaceCall& call)
 {
     const int32_t option = call.Arg(0).GetInt();

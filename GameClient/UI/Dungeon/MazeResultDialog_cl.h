@@ -46,6 +46,8 @@ public:
     // "onClickBuyItem" (option): buys a reward box, one purchase at a time; the movie's buttons and the server
     // decide whether the keys suffice.
     void OnClickBuyItem(const VOnExternalInterfaceCall& call);
+    // The world ends: a shown result is taken off the screen.
+    void DeleteResult();
 
 private:
     uint16_t m_gatePortalId = 0;

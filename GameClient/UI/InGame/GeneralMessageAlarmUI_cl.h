@@ -3,9 +3,10 @@
 // feature; the panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/KeepsMovieState.h"
 #include "GameClient/UI/InGame/OwnShownFlag.h"
 
-class GeneralMessageAlarmUI_cl : public UIObjectOf<GeneralMessageAlarmUI_cl, OwnShownFlag<QuillmarshUIBase_cl>>
+class GeneralMessageAlarmUI_cl : public UIObjectOf<GeneralMessageAlarmUI_cl, KeepsMovieState<OwnShownFlag<QuillmarshUIBase_cl>>>
 {
 public:
     static constexpr const char* kRootClip = "GeneralMessageAlarm";

@@ -124,6 +124,11 @@ void HeadUpDisplay_cl::RemoveHeadUpEntry(uint32_t key, int32_t kind)
                   [key, kind](const OverheadDisplay& display) { return display.key == key && display.kind == kind; });
 }
 
+void HeadUpDisplay_cl::RemoveDisplaysOfKind(int32_t kind)
+{
+    std::erase_if(m_overheadDisplays, [kind](const OverheadDisplay& display) { return display.kind == kind; });
+}
+
 void HeadUpDisplay_cl::ShowOverheadDisplaysExceptKind(int32_t kind)
 {
     for (OverheadDisplay& display : m_overheadDisplays)

@@ -106,6 +106,8 @@ public:
     void CreateMonsterTarget(uint32_t monsterId, int32_t, int32_t);
     void DeleteMonsterTarget(uint32_t monsterId);
     bool HasMonsterTarget(uint32_t monsterId) const;
+    // Every plate at once (no plate is pinned yet).
+    void ClearMonsterTargets() { m_monsterTargets.clear(); }
 
     // One overhead display: a character's plate (list kind 0), speech bubble (1) and the like.
     struct OverheadDisplay
@@ -134,6 +136,9 @@ public:
     OverheadDisplay& CreateMonsterHeadUpDisplay(uint32_t key, float height);
     // Takes the displays of the key and list kind away.
     void RemoveHeadUpEntry(uint32_t key, int32_t kind);
+    // The portal names over a world's portal boxes (list kind 4) go with their world.
+    static constexpr int32_t kPortalNameList = 4;
+    void RemoveDisplaysOfKind(int32_t kind);
     // The first display with the key and list kind; nothing when there is none.
     void SetHeadUpDisplayVisible(uint32_t key, int32_t kind, bool visible);
     // Every overhead display item at once (the in-game panel shown or hidden).

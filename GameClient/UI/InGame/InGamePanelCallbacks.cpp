@@ -114,7 +114,8 @@ ScaleformListenerResult_t InGamePanel_cl::_OnLoadGameContainer(const VOnExternal
 void InGamePanel_cl::_OnClickCloseUI(const VOnExternalInterfaceCall& call)
 {
     const int32_t type = call.Arg(0).GetInt();
-    if (!IsIndexInRange("InGamePanel_cl::onClickCloseUI", type, kDialogTypeCount)) return;
+    // A negative type names no dialog and is not worth a log line.
+    if (type < 0 || !IsIndexInRange("InGamePanel_cl::onClickCloseUI", type, kDialogTypeCount)) return;
     const QuillmarshDialogBase_cl* dialog = DialogOfType(type);
     if (dialog && dialog->IsOpen()) Toggle(type, nullptr);
 }

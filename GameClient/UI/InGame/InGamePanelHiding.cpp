@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -13,6 +14,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "Platform/OS/TextConvert.h"
 
 namespace
@@ -41,9 +43,9 @@ void InGamePanel_cl::ToggleDialogsWithFlag(uint32_t flag, bool open)
 
 void InGamePanel_cl::SetHudExtrasVisible(bool visible)
 {
-    // The alarm widget comes back with the queued alarms; without a queue it stays hidden.
-    if (!visible)
-        if (QuillmarshUIBase_cl* alarm = GetHudWidget(kMessageAlarmWidget)) alarm->SetVisible(false);
+    // The alarm widget comes back only with queued alarms to show.
+    if (QuillmarshUIBase_cl* alarm = GetHudWidget(kMessageAlarmWidget))
+        if (!visible || !CGeneralMessageAlarmManager::GetInstance().GetQueue().empty()) alarm->SetVisible(visible);
     if (!visible || CQuestMgr::GetInstance().IsHiddenQuestRunning())
         InvokeMovie(kHiddenQuestClip, "SetVisible", VScaleformValueArg{visible});
     if (!visible)
@@ -75,6 +77,7 @@ void InGamePanel_cl::HideInGameUI(bool hide)
     ToggleDialogsWithFlag(DIALOGFLAG_REOPEN_UI, true);
     ReopenArenaMatching();
     SetHudExtrasVisible(true);
+    if (CMyRoomMgr::GetInstance().IsInRoom()) ShowMyRoomHudUI(0, false);
 }
 
 void InGamePanel_cl::HideInGameUIForCutScene(bool hide)

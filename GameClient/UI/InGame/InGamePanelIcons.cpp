@@ -416,8 +416,9 @@ void InGamePanel_cl::SetFocusOut()
 
 void InGamePanel_cl::EndCursorAction()
 {
+    // The selection count stays: the items keep their selected mark, and pressing one again counts it down. The
+    // shop sets the count back when it resets or sends its selection.
     UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
-    m_selectionCount = 0;
     auto* shop = Find<ShopDialog_cl>();
     if (IsOpenDialog(shop) && (shop->GetMode() == ShopDialog_cl::kModeRepair ||
                                shop->GetMode() == ShopDialog_cl::kModeDecomposition))

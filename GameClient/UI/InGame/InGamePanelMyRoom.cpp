@@ -53,14 +53,18 @@ void InGamePanel_cl::_OnMyroomSettingBtnClick(const VOnExternalInterfaceCall& ca
     const auto setting = static_cast<uint8_t>(call.Arg(0).GetNumber());
     std::u16string title = OS::Utf8ToUtf16(call.Arg(1).GetString());
     if (title.size() > kMaxRoomTitle) title.resize(kMaxRoomTitle);
-    if (title.empty()) return;
-    std::u16string filtered = title;
-    if (FindDialog<ChattingDialog_cl>() && ChattingDialog_cl::FilterSlang(filtered))
+    if (!title.empty())
     {
-        TellForbiddenWord();
-        return;
+        std::u16string filtered = title;
+        // A refused title leaves the setting panel open for another try.
+        if (FindDialog<ChattingDialog_cl>() && ChattingDialog_cl::FilterSlang(filtered))
+        {
+            TellForbiddenWord();
+            return;
+        }
+        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_SETUP(setting, title);
     }
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_SETUP(setting, title);
+    CMyRoomMgr::GetInstance().SetSettingVisible(false);
 }
 
 void InGamePanel_cl::_OnClickMyroomMenuRecommend(const VOnExternalInterfaceCall&)
@@ -76,14 +80,19 @@ void InGamePanel_cl::_OnClickMyroomMenuFavorite(const VOnExternalInterfaceCall&)
         CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_FAVORITE(rooms.GetOwnerId(), rooms.IsFavorite() ? 0 : 1);
 }
 
-// The room menu's buttons: the cube inventory (not while furniture is being placed) and leaving the room.
+// The room menu's buttons: the cube inventory with its close button (not while furniture is being placed) and
+// leaving the room.
 void InGamePanel_cl::_OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount < 1) return;
     const auto button = static_cast<int32_t>(call.Arg(0).GetNumber());
     const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
-    if (button == kMenuCubeInventory && !rooms.IsEditMode() && DialogOfType(CubeInventoryDialog_cl::kDialogType))
+    auto* cubes = Find<CubeInventoryDialog_cl>();
+    if (button == kMenuCubeInventory && !rooms.IsEditMode() && cubes)
+    {
         Toggle(CubeInventoryDialog_cl::kDialogType, nullptr);
+        cubes->SetVisibleCloseBtn(true);
+    }
     else if (button == kMenuLeave && rooms.IsInRoom())
         AskToLeaveRoom();
 }

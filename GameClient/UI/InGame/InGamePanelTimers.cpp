@@ -113,8 +113,7 @@ void InGamePanel_cl::RemoveTimerNow(int32_t id)
         }
         return;
     }
-    if (it->GetCustomData() && !it->IsParameterFlagSet(kTimerHelperAction))
-        CDebugLog::GetInstance()->ShowLog(1, "RemoveTimer CustomData Not Release");
+    if (it->GetCustomData()) CDebugLog::GetInstance()->ShowLog(1, "RemoveTimer CustomData Not Release");
     ReleaseHelperAction(*it);
     m_timers.erase(it);
 }

@@ -6,17 +6,21 @@
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/VGameVideoDataObject_cl.h"
+#include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
+#include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisTimer.h"
@@ -108,8 +112,21 @@ void InGamePanel_cl::OnDeactivate()
             for (const uint16_t id : PersonalTradeDialog_cl::kTradeBoxes)
                 box->RemoveMessageBox(id);
     }
+    if (auto* hud = Find<HeadUpDisplay_cl>())
+    {
+        hud->ClearMonsterTargets();
+        hud->RemoveDisplaysOfKind(HeadUpDisplay_cl::kPortalNameList);
+    }
+    StopCinemaTalks();
     ClearMapIconsOnDeactivate();
+    VUserInterfaceScaleformPanelManager::GetInstance().Clear();
     QuillmarshPanelBase_cl::OnDeactivate();
+}
+
+// The talk objects hold the local player of the world they were played in.
+void InGamePanel_cl::StopCinemaTalks()
+{
+    if (auto* talk = Find<CinemaTalkDialog_cl>()) talk->StopTalks();
 }
 
 // The icons of the world's objects go with the panel; the party's stay for the next world.
@@ -149,14 +166,16 @@ void InGamePanel_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
     if (data->m_pSender == &GameCallbacks::OnVideoEvent) OnVideoEvent(*static_cast<VGameVideoDataObject_cl*>(data));
 }
 
-// A world that ends takes its entrances, its tutorial prompts, its map and its boxes with it; the cursor dialogs
-// close unless one holds the cursor.
+// A world that ends takes its talks, its entrances, its result, its tutorial prompts, its map and its boxes with
+// it; the cursor dialogs close unless one holds the cursor.
 void InGamePanel_cl::OnWorldDeinitialized()
 {
+    StopCinemaTalks();
     if (auto* maze = Find<MazeEnterUI_cl>(); maze && maze->IsOpen())
         maze->SetOpenUI(false);
     if (auto* raid = Find<CasualRaidEnterUI_cl>(); raid && raid->IsOpen())
         raid->SetOpenUI(false);
+    if (auto* result = Find<MazeResultDialog_cl>()) result->DeleteResult();
     if (auto* tutorial = Find<TutorialDialog_cl>())
     {
         DeleteTutorialNotics();

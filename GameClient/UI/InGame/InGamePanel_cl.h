@@ -449,6 +449,7 @@ private:
     void EnterUIMode();
     void CloseCursorDialogs();
     void ClearMapIconsOnDeactivate() const;
+    void StopCinemaTalks();
     static void SetCameraMouseLook(int32_t on);
     void OnWorldDeinitialized();
     void OnVideoEvent(const VGameVideoDataObject_cl& video);

@@ -1,6 +1,8 @@
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraModifierBase_cl.h"
+#include "GameClient/Camera/GameDirector.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
@@ -140,6 +142,7 @@ void RevivalDialog_cl::Open(VTypedObject* arg)
     if (IsBoxShown()) return;
     m_revivalState |= kStateBoxShown;
     m_countdown = kCountdownSeconds;
+    m_timeoutActed = false;
     RefreshRevivalType();
     InvokeMovie(kRootClip, "OpenRevivalBox",
                 VScaleformValueArg{VScaleformValue(m_countdown), VScaleformValue(GetUIString(kBoxSecondText)),
@@ -208,7 +211,9 @@ void RevivalDialog_cl::Update(float timeDelta)
     m_countdown -= timeDelta;
     if (m_countdown < 0.0f)
     {
-        DoRevival(kTypeTimeOut);
+        // In place the box stays open until the revival arrives; one request per opening is enough.
+        if (!m_timeoutActed) DoRevival(kTypeTimeOut);
+        m_timeoutActed = true;
         return;
     }
     if (std::floor(before) != std::floor(m_countdown))
@@ -290,6 +295,11 @@ void RevivalDialog_cl::ExitMaze()
         const std::u16string district = EscapeDistrictName();
         chat->AddSystemMessageArgs(kLeaveMazeLine, hasEscape ? 1 : 0, hasEscape ? &district : nullptr);
     }
+    // The maze's camera animation and directing end with it.
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+        if (CameraModifierBase_cl* animation = camera->GetModifier(CAMERA_MODIFIER_ANIMATION))
+            animation->SetActive(false);
+    if (GameDirector* director = GameDirector::GetListening()) director->StopAllDirecting();
     CloseRevival();
     if (CGeneral::IsTestClient())
     {

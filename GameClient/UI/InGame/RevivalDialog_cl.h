@@ -87,4 +87,6 @@ private:
     int32_t m_partyReviverId = 0;
     int32_t m_partyItemId = 0;
     int32_t m_usedRevivals = 0;
+    // The countdown's end has taken its action in this opening.
+    bool m_timeoutActed = false;
 };

@@ -22,8 +22,11 @@ public:
 
     // Puts an item into a bag slot; an item id of -1 empties it. False outside the bag.
     bool SetItem(int32_t slot, const STItemInfo& item);
-    // The bag has one page yet: the shown index is the slot.
-    VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t index) override { return SearchItemFromSlotIndex(index); }
+    // The movie counts its slots from the first of the page it shows.
+    VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t index) override
+    {
+        return SearchItemFromSlotIndex(index + m_currentPage * kSlotsPerPage);
+    }
     // Null for an empty slot or outside the bag.
     VUserInterfaceItem* SearchItemFromSlotIndex(int32_t slot) override;
     // The first bag slot holding the item; null when none does.

@@ -13,4 +13,6 @@ public:
     static constexpr const char* kLoadCallback = "onLoadMyroomInven";
 
     static constexpr const char* kClassName = "CubeInventoryDialog_cl";
+
+    void SetVisibleCloseBtn(bool show);
 };

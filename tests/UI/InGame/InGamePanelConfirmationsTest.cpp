@@ -339,12 +339,18 @@ TEST_F(InGamePanelConfirmationsTest, ARoomTitleWithAForbiddenWordIsRefusedAndAPl
     text = u"clean";
     EXPECT_FALSE(ChattingDialog_cl::FilterSlang(text));
 
+    CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    rooms.SetSettingVisible(true);
     Container()->CallExternal("onMyroomSettingBtnClick", {2, "The GRIME room"});
     EXPECT_NE(box->GetCurrentBoxId(), 49008);
     EXPECT_TRUE(SentBeforeMarker().empty()) << "a filtered title sends nothing";
+    EXPECT_TRUE(rooms.IsSettingVisible()) << "the player may try another title";
     Container()->CallExternal("onMyroomSettingBtnClick", {2, ""});
     EXPECT_TRUE(SentBeforeMarker().empty()) << "nor an empty one";
+    EXPECT_FALSE(rooms.IsSettingVisible()) << "an empty title closes the setting panel";
+    rooms.SetSettingVisible(true);
     Container()->CallExternal("onMyroomSettingBtnClick", {2, "Cosy"});
+    EXPECT_FALSE(rooms.IsSettingVisible()) << "so does a sent one";
     const auto sent = SentBeforeMarker();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 38);
@@ -388,6 +394,10 @@ TEST_F(InGamePanelConfirmationsTest, TheRoomButtonsOpenAndCloseTheCubeInventory)
     rooms.SetEditMode(false);
     Container()->CallExternal("onMyroomMenuBtnClick", {2});
     EXPECT_TRUE(cubes->IsOpen());
+    const auto shown = Container()->InvocationsOn("CubeInventory");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().function, "SetVisibleCloseBtn");
+    EXPECT_EQ(shown.back().args, std::vector<VScaleformValue>{VScaleformValue(true)}) << "with its close button";
     Container()->CallExternal("onMyroomMenuBtnClick", {2});
     EXPECT_FALSE(cubes->IsOpen());
 }

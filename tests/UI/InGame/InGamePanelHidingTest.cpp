@@ -11,9 +11,13 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/UI/InGame/GeneralMessageAlarmUI_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
@@ -37,6 +41,7 @@ constexpr uint32_t kHudMinion = 21;
 constexpr uint32_t kHudBoss = 22;
 constexpr uint32_t kHudMinionRow = 1;
 constexpr uint32_t kHudBossRow = 2;
+constexpr int32_t kAlarmType = 3;
 
 class InGamePanelHidingTest : public InGamePanelFixture
 {
@@ -50,6 +55,9 @@ protected:
                             std::vector<tb_Monster>{Testing::MonsterRow(kHudMinionRow),
                                                     Testing::MonsterRow(kHudBossRow, 0, CMonster::kGradeBoss)});
         Testing::WriteCharacterParts(root);
+        tb_MessageNotifyer alarm;
+        alarm.id = kAlarmType;
+        Testing::WriteTable(root, "tb_MessageNotifyer", std::vector<tb_MessageNotifyer>{alarm});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", HidingContainerScript());
         Activate();
@@ -63,13 +71,16 @@ protected:
     void TearDown() override
     {
         g_Process.cutSceneManager.reset();
+        CGeneralMessageAlarmManager::GetInstance().Reset();
+        CMyRoomMgr::GetInstance().Reset();
         Vision::File.RemoveDataDirectory(root.Path());
         InGamePanelFixture::TearDown();
     }
     static ScaleformMovieScript HidingContainerScript()
     {
         ScaleformMovieScript script = ContainerScript();
-        for (const char* function : {"ShowHudUI", "SetCutSceneUIVisible", "SetWaitMessageVisible", "StartWaitMessage"})
+        for (const char* function : {"ShowHudUI", "SetCutSceneUIVisible", "SetWaitMessageVisible", "StartWaitMessage",
+                                     "ShowMyRoomHudUI"})
             script.Define("InGamePanel", function);
         return script;
     }
@@ -129,6 +140,28 @@ TEST_F(InGamePanelHidingTest, TheHudStaysHiddenWhileACutScenePlaysButTheDialogsC
     g_Process.cutSceneManager->Skip();
     panel->HideInGameUI(false);
     EXPECT_EQ(LastCall("ShowHudUI"), std::vector<std::string>{"true"});
+}
+
+TEST_F(InGamePanelHidingTest, TheRestoreShowsTheMessageAlarmOnlyWithQueuedAlarmsAndTheMyRoomHudInAMyRoom)
+{
+    QuillmarshUIBase_cl* alarm = panel->GetHudWidget(GeneralMessageAlarmUI_cl::kWidgetIndex);
+    ASSERT_NE(alarm, nullptr);
+    alarm->SetVisible(true);
+    panel->HideInGameUI(true);
+    EXPECT_FALSE(alarm->GetVisible());
+    panel->HideInGameUI(false);
+    EXPECT_FALSE(alarm->GetVisible()) << "no alarm waits";
+    EXPECT_EQ(CountCalls("ShowMyRoomHudUI"), 0u) << "not in a my-room";
+
+    panel->HideInGameUIForCutScene(true);
+    ASSERT_TRUE(CGeneralMessageAlarmManager::GetInstance().AddTextAlarm(kAlarmType, u"The gate opens"));
+    panel->HideInGameUIForCutScene(false);
+    EXPECT_TRUE(alarm->GetVisible()) << "an alarm queued during the cut-scene";
+
+    CMyRoomMgr::GetInstance().EnterRoom(kMe);
+    panel->HideInGameUI(true);
+    panel->HideInGameUI(false);
+    EXPECT_EQ(LastCall("ShowMyRoomHudUI"), (std::vector<std::string>{"0", "false"}));
 }
 
 TEST_F(InGamePanelHidingTest, ACutSceneHidesTheCharactersPlatesAndTheBlurAndGivesThemBack)

@@ -246,4 +246,40 @@ TEST_F(InGamePanelIconsTest, TheEndOfACursorActionLeavesTheShopsModeOrElseTheInv
     EXPECT_EQ(shop->GetMode(), 0);
     EXPECT_TRUE(inventory->IsInventoryMode()) << "the shop's mode ended instead";
 }
+
+TEST_F(InGamePanelIconsTest, TheInventorysShownIndexCountsFromTheFirstSlotOfTheShownPage)
+{
+    auto* inventory = panel->Find<InventoryDialog_cl>();
+    for (const int32_t slot : {5, 53, 101})
+        ASSERT_TRUE(inventory->SetItem(slot, Item(slot)));
+    for (const int32_t page : {0, 1, 2})
+    {
+        SCOPED_TRACE(page);
+        inventory->SetCurrentPage(page);
+        const VUserInterfaceItem* item = inventory->SearchItemFromScaleformIndex(5);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetItem().itemId, 7005 + page * InventoryDialog_cl::kSlotsPerPage);
+        EXPECT_EQ(inventory->SearchItemFromSlotIndex(5)->GetItem().itemId, 7005) << "a slot number is not shown";
+    }
+}
+
+TEST_F(InGamePanelIconsTest, TheEndOfASaleKeepsTheSelectionCountSoThatUnselectingItLaterReachesZero)
+{
+    auto* inventory = panel->Find<InventoryDialog_cl>();
+    ASSERT_TRUE(inventory->SetItem(0, Item(0)));
+    ASSERT_TRUE(inventory->SetItem(1, Item(1)));
+    Loaded(kShop);
+    ASSERT_TRUE(panel->Toggle(kShop, nullptr));
+    SetCursor(kSellCursor);
+    panel->DragIcon(kInventory, 0);
+    ASSERT_EQ(panel->GetCursorSelectionCount(), 1);
+    Container()->CallExternal("SellEnd", {});
+    EXPECT_EQ(panel->GetCursorSelectionCount(), 1) << "the item is still selected";
+    SetCursor(kSellCursor);
+    panel->DragIcon(kInventory, 0);
+    EXPECT_EQ(panel->GetCursorSelectionCount(), 0);
+    panel->DragIcon(kInventory, 1);
+    EXPECT_EQ(panel->GetCursorSelectionCount(), 1);
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 0) << "the selection is not full";
+}
 } // namespace

@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
+#include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
+#include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/UIModeChangeDataObject_cl.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
+#include "GameClient/UI/InGame/GamePadHelperUI_cl.h"
+#include "GameClient/UI/InGame/GeneralMessageAlarmUI_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceScaleformPanel.h"
+#include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisTimer.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 namespace
@@ -37,6 +45,9 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
+        ScaleformMovieScript result = ChildScript(MazeResultDialog_cl::kRootClip, MazeResultDialog_cl::kLoadCallback);
+        result.Define(MazeResultDialog_cl::kRootClip, "SetResultDelete");
+        movies.RegisterMovieScript("result.gfx", result);
         Activate();
         PumpAndUpdate();
     }
@@ -104,6 +115,65 @@ TEST_F(InGamePanelModeTest, WorldDeinitialisationClosesTheCursorDialogsButKeepsT
     EXPECT_TRUE(panel->IsUIMode());
 }
 
+TEST_F(InGamePanelModeTest, WorldDeinitialisationReleasesTheTalksAndDeletesAShownMazeResult)
+{
+    auto* talk = panel->Find<CinemaTalkDialog_cl>();
+    ASSERT_NE(talk, nullptr);
+    talk->LoadCinemaTalk("Scripts/CinemaTalk/Intro.xml");
+    ASSERT_NE(talk->GetTalkObject(), nullptr);
+    ASSERT_TRUE(panel->Toggle(MazeResultDialog_cl::kDialogType, nullptr));
+    PumpAndUpdate();
+    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
+    EXPECT_EQ(talk->GetTalkObject(), nullptr) << "the talk held the ended world's player";
+    const auto calls = Container()->InvocationsOn(MazeResultDialog_cl::kRootClip);
+    EXPECT_EQ(
+        std::count_if(calls.begin(), calls.end(), [](const auto& call) { return call.function == "SetResultDelete"; }),
+        1);
+}
+
+TEST_F(InGamePanelModeTest, DeactivationTakesTheTargetPlatesPortalNamesTalksAndInWorldPanelsAway)
+{
+    auto* hud = panel->Find<HeadUpDisplay_cl>();
+    auto* talk = panel->Find<CinemaTalkDialog_cl>();
+    ASSERT_NE(hud, nullptr);
+    hud->CreateMonsterTarget(301, 0, 0);
+    HeadUpDisplay_cl::OverheadDisplay portalName;
+    portalName.key = 5;
+    portalName.kind = HeadUpDisplay_cl::kPortalNameList;
+    hud->AddHeadUpDisplay(portalName);
+    hud->CreateMonsterHeadUpDisplay(301, 150.0f);
+    talk->LoadCommonTalk("Scripts/CinemaTalk/Common.xml");
+    VUserInterfaceScaleformPanelManager& worldPanels = VUserInterfaceScaleformPanelManager::GetInstance();
+    worldPanels.Add(new VUserInterfaceScaleformPanel("flowerpot.gfx"));
+    panel->OnDeactivate();
+    EXPECT_FALSE(hud->HasMonsterTarget(301));
+    ASSERT_EQ(hud->GetOverheadDisplays().size(), 1u) << "only the portal names go";
+    EXPECT_EQ(hud->GetOverheadDisplays()[0].kind, HeadUpDisplay_cl::kMonsterMarkerList);
+    EXPECT_EQ(talk->GetCommonTalkObject(), nullptr);
+    EXPECT_EQ(worldPanels.GetPanelCount(), 0);
+}
+
+TEST_F(InGamePanelModeTest, RemovingTheCallbacksResetsTheMovieStateExceptForThePadGuideAndTheMessageAlarm)
+{
+    const struct
+    {
+        int32_t widget;
+        bool keeps;
+    } cases[] = {{GamePadHelperUI_cl::kWidgetIndex, true},
+                 {GeneralMessageAlarmUI_cl::kWidgetIndex, true},
+                 {BossStringUI_cl::kWidgetIndex, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.widget);
+        QuillmarshUIBase_cl* widget = panel->GetHudWidget(c.widget);
+        ASSERT_NE(widget, nullptr);
+        const uint32_t before = widget->GetMovieState();
+        ASSERT_NE(before, 1u);
+        widget->UnregisterCallbacks();
+        EXPECT_EQ(widget->GetMovieState(), c.keeps ? before : 1u);
+    }
+}
+
 TEST_F(InGamePanelModeTest, ActivationSizesAWindowAsLargeAsTheDisplayWithoutItsFrame)
 {
     struct Case
@@ -142,7 +212,10 @@ TEST_F(InGamePanelModeTest, TheContainersCloseCallClosesOnlyAnOpenDialog)
 {
     Loaded(kStatus);
     ASSERT_TRUE(panel->Toggle(kStatus, nullptr));
-    for (const double type : {-1.0, 6.0, 97.0, 1.0})
+    Testing::LogCapture log;
+    Container()->CallExternal("onClickCloseUI", {VScaleformValue(-1.0)});
+    EXPECT_TRUE(log.Lines().empty()) << "a negative type is no mistake to report";
+    for (const double type : {6.0, 97.0, 1.0})
         Container()->CallExternal("onClickCloseUI", {VScaleformValue(type)});
     EXPECT_TRUE(Dialog(kStatus)->IsOpen());
     Container()->CallExternal("onClickCloseUI", {VScaleformValue(16.0)});

@@ -13,6 +13,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Script/VGameHelper.h"
 #include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameVideo.h"
 #include "GameClient/System/GameVideoSystem.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -43,6 +44,8 @@
 #include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VGroupTalkObject.h"
+#include "Platform/Physics/vHavokRigidBody.h"
+#include "Platform/Sound/VFmodEvent.h"
 #include "tests/Script/ScriptEval.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
@@ -258,10 +261,44 @@ TEST_F(InGamePanelScriptTest, ABehaviourWhoseTimerIsRemovedOrClearedIsForgottenU
     helper.SetObjectBehavior(BT_Play_VFX, "Torch01", "fx_fire.xml", 5.0f);
     helper.SetObjectBehavior(BT_Play_VFX, "Torch02", "fx_fire.xml", 5.0f);
     EXPECT_EQ(helper.GetScheduledBehaviorCount(), before + 2);
+    Testing::LogCapture log;
     panel->RemoveTimer(static_cast<int32_t>(VHashString::GetHash("Torch01")));
     EXPECT_EQ(helper.GetScheduledBehaviorCount(), before + 1);
+    EXPECT_TRUE(log.Contains("RemoveTimer CustomData Not Release")) << "the timer still held its behaviour";
     panel->ClearAllTimers();
     EXPECT_EQ(helper.GetScheduledBehaviorCount(), before);
+}
+
+TEST_F(InGamePanelScriptTest, ScheduledBehavioursSwitchAnObjectsRigidBodyAndPlayASoundEventAtIt)
+{
+    Activate();
+    VisBaseEntity_cl* crate = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(40.0f, 50.0f, 60.0f));
+    crate->SetObjectKey("Crate07");
+    VSmartPtr<vHavokRigidBody> body(new vHavokRigidBody);
+    ASSERT_TRUE(crate->AddComponent(body.GetPtr()));
+    VGameHelper& helper = VGameHelper::Instance();
+    struct Case
+    {
+        int32_t type;
+        bool active;
+    };
+    for (const Case c : {Case{BT_Deactive_RigidBody, false}, Case{BT_Active_RigidBody, true}})
+    {
+        SCOPED_TRACE(c.type);
+        helper.SetObjectBehavior(c.type, "Crate07", "", 0.0f);
+        panel->UpdateTimers();
+        EXPECT_EQ(body->IsActive(), c.active);
+    }
+    helper.SetObjectBehavior(BT_Play_EVENTFMOD, "Crate07", "Object/Crate_Break", 0.0f);
+    panel->UpdateTimers();
+    const VFmodEvent* sound = GameSoundSystem::GetInstance().FindEventByKey("Object/Crate_Break");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_EQ(sound->GetProject(), GameSoundSystem::kProject);
+    EXPECT_EQ(sound->GetPosition().x, 40.0f);
+    EXPECT_EQ(sound->GetPosition().z, 60.0f);
+    Vision::Game.RemoveEntity(crate);
+    Vision::Game.FreeRemovedEntities();
 }
 
 TEST(GameHelperTest, StaticMeshCollisionFiltersFollowTheKindOrTheDisabledLayer)
@@ -374,6 +411,14 @@ TEST_F(InGamePanelScriptTest, ADialogsSizeGoesIntoTheScriptsCells)
     const std::string error = Eval("InGamePanel:GetDialog(0):GetSize(1, 2)");
     EXPECT_NE(error.find("GetSize"), std::string::npos) << error;
     EXPECT_NE(error.find("int &"), std::string::npos) << error;
+}
+
+TEST_F(InGamePanelScriptTest, TheHelpTextsCountAndArgumentMessagesNameTheNoticeMessage)
+{
+    Activate();
+    EXPECT_EQ(Eval("InGamePanel:ShowHelpText()"), "Error in NoticeMessage expected 2..2 args, got 1");
+    EXPECT_EQ(Eval("InGamePanel:ShowHelpText('five')"),
+              "Error in NoticeMessage (arg 2), expected 'int' got 'string'");
 }
 
 TEST_F(InGamePanelScriptTest, TheNoticeMessageRefusesALuaString)

@@ -2,6 +2,9 @@
 // box (in a maze whose kind decides, only the kinds that ask for it), the box counts down and its button or the
 // countdown's end sends the revival request of the shown means; the revival closes the box. The interaction
 // gauge's circle and its cancel and completion requests, and the flowerpot's refusal on the chat line.
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraModifierBase_cl.h"
+#include "GameClient/Camera/GameDirector.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -13,6 +16,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
@@ -215,10 +219,51 @@ TEST_F(RevivalDialogTest, TheCountdownsEndTakesTheDefaultActionAndInPlaceMazesAs
     ASSERT_NE(revival, nullptr);
     EXPECT_EQ(revival->GetMode(), 1) << "a maze of kind 11 revives in place";
     Frame(100.5f);
+    for (int frame = 0; frame < 3; ++frame)
+        Frame(0.1f);
     const auto sent = Sent();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 1u) << "one request per opening, not one per frame";
     EXPECT_EQ(sent[0].Main(), 3);
     EXPECT_EQ(sent[0].Sub(), 66);
+    EXPECT_TRUE(revival->IsBoxShown()) << "the box waits for the revival";
+}
+
+TEST_F(RevivalDialogTest, EachOpeningsCountdownEndAsksOnceForARevivalInPlace)
+{
+    EnterMaze(kRaidMaze, 11);
+    Die();
+    Frame(100.5f);
+    Frame(0.1f);
+    Revival()->CloseRevival();
+    player.ResetStatus();
+    Die();
+    ASSERT_TRUE(Revival()->IsBoxShown());
+    Frame(100.5f);
+    Frame(0.1f);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 2u) << "one request for each of the two openings";
+    EXPECT_EQ(sent[1].Main(), 3);
+    EXPECT_EQ(sent[1].Sub(), 66);
+}
+
+TEST_F(RevivalDialogTest, LeavingTheMazeFromTheBoxEndsTheCameraAnimationAndTheDirecting)
+{
+    CLogicCamera_cl::CreateMainCamera();
+    CameraModifierBase_cl* animation = CLogicCamera_cl::GetMainCamera()->GetModifier(CAMERA_MODIFIER_ANIMATION);
+    ASSERT_NE(animation, nullptr);
+    g_Process.director = std::make_unique<GameDirector>();
+    g_Process.director->RegisterCallbacks();
+    Die();
+    animation->SetActive(true);
+    const bool directing = !g_Process.director->GetSteps().empty();
+    Revival()->OnRevivalBtnClick(0);
+    EXPECT_FALSE(animation->IsActive());
+    for (const auto& step : g_Process.director->GetSteps())
+        EXPECT_TRUE(step.m_bFinished);
+    g_Process.director->DeregisterCallbacks();
+    g_Process.director.reset();
+    CLogicCamera_cl::RemoveMainCamera();
+    EXPECT_TRUE(directing) << "the player's death directing was running";
 }
 
 TEST_F(RevivalDialogTest, AMazeWhoseKindDecidesOpensTheBoxOnlyForKindsEightAndNine)

@@ -2,9 +2,10 @@
 -- has loaded it creates a guide and a monster through the object manager, finds them by name, switches the
 -- guide, exempts the local player from distance clipping, asks the quest handler what the guide has for the
 -- player (nothing: no quest has come) and asks the monster to go; when the player stands in the start's script
--- box, it opens the item information window for the guide and starts two panel timers. The last timer has the
--- helper despawn a porter it made; when the numbered timer completes, the script loads the road's cinematic talk,
--- plays two of its talks and tells the quest tracker of a warp.
+-- box, it opens the item information window for the guide, starts two panel timers and has the helper ring a
+-- bell (a sound event) at the local player a moment later. The last timer has the helper despawn a porter it
+-- made; when the numbered timer completes, the script loads the road's cinematic talk, plays two of its talks and
+-- tells the quest tracker of a warp.
 local kGuide = 900001
 local kMonster = 900002
 local kPorter = 900003
@@ -36,6 +37,7 @@ function OnEnterField(box, kind)
     InGamePanel:Toggle(Quillmarsh.eInGamePanelDialogType_ItemInfo, guide)
     InGamePanel:AddTimerEx("OnFirstTimer", 0.2)
     InGamePanel:AddTimer(7, 0.5)
+    Quillmarsh.GetHelper():SetObjectBehavior(Quillmarsh.BT_Play_EVENTFMOD, "MyPlayer", "Object/Road_Bell", 0.3)
 end
 
 function OnTriggerSectorEvent(id, kind, object, on)
@@ -59,6 +61,8 @@ end
 
 function OnTimerComplete(id)
     print("[script] OnTimerComplete: " .. id)
+    -- The scheduled behaviour's timer is named by its object's key and has rung its bell by now.
+    if id ~= 7 then return end
     local talk = InGamePanel:GetCinemaTalkDialog()
     talk:LoadCinemaTalk("Scripts/CinemaTalk/CT_Road.xml")
     talk:Play(5)
