@@ -1,5 +1,34 @@
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr const char* kResultEndHook = "OnMazeResultEnd";
+
+// The main script is held for the call: the function may install another one.
+void RunResultEndScript()
+{
+    IVScriptManager* host = Vision::GetScriptManager();
+    VSmartPtr<VScriptInstance> main = host ? host->GetMainScript() : nullptr;
+    if (!main || !main->HasFunction(kResultEndHook)) return;
+    main->ExecuteFunctionArg(kResultEndHook, "", {});
+    CDebugLog::GetInstance()->ShowLog(1, "CloseMazeResultUI>> Lua execute OnMazeResultEnd()");
+}
+} // namespace
+
+const MovieCallbackRows<MazeResultDialog_cl> MazeResultDialog_cl::kCallbacks = {
+    {"onClickCloseBtn", MovieCallback<MazeResultDialog_cl>::kAnyArgs, &MazeResultDialog_cl::_OnClickCloseBtn},
+};
+
 void MazeResultDialog_cl::SetMazeIds(uint16_t gatePortalId, uint16_t mazeId)
 {
     m_gatePortalId = gatePortalId;
@@ -16,4 +45,19 @@ void MazeResultDialog_cl::SetResultData(const STMazeRewardInfo* reward, int32_t 
     m_seconds = seconds;
     m_difficultyName = difficultyName.substr(0, kDifficultyNameLimit);
     m_purchasePending = false;
+}
+
+void MazeResultDialog_cl::CloseMazeResultUI()
+{
+    if (auto* scene = dynamic_cast<PlayScene*>(SceneManager::GetInstance().GetScene(PlayScene::kName)))
+        scene->m_mazeEndState = PlayScene::kMazeEndExitPortal;
+    if (CObjectMng* objects = CObjectMng::GetInstance(); objects && objects->GetMyPlayer())
+        objects->GetMyPlayer()->EndWinPose();
+    // The panel closes it, so that its cursor mode goes with it.
+    if (InGamePanel_cl* panel = GetInGamePanel(); panel && IsOpen()) panel->Toggle(kDialogType, nullptr);
+    m_gatePortalId = 0;
+    m_mazeId = 0;
+    m_hours = m_minutes = m_seconds = 0;
+    m_purchasePending = false;
+    RunResultEndScript();
 }

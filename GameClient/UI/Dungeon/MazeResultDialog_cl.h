@@ -1,11 +1,12 @@
 #pragma once
 // Dialog type 12 of the in-game panel (movie "result"): the result of a cleared maze. So far it keeps what the
-// maze's reward message gives it; the window itself grows with its feature; the panel creates it and gives it its
-// movie.
+// maze's reward message gives it and closes on its close button; the window itself grows with its feature; the
+// panel creates it and gives it its movie.
 #include <cstdint>
 #include <string>
 
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -17,6 +18,9 @@ public:
     static constexpr size_t kDifficultyNameLimit = 80;
 
     static constexpr const char* kClassName = "MazeResultDialog_cl";
+    static constexpr const char* kRootClip = "MazeResultThis";
+    static constexpr const char* kLoadCallback = "onLoadResult";
+    static const MovieCallbackRows<MazeResultDialog_cl> kCallbacks;
 
     // The finished maze: its gate portal and its id, stored before the result data.
     void SetMazeIds(uint16_t gatePortalId, uint16_t mazeId);
@@ -34,7 +38,13 @@ public:
     const std::u16string& GetDifficultyName() const { return m_difficultyName; }
     bool IsPurchasePending() const { return m_purchasePending; }
 
+    // Hands control back: the play scene moves on to the maze's exit, the local player leaves its win pose and
+    // gets its input again, and the main script hears "OnMazeResultEnd".
+    void CloseMazeResultUI();
+
 private:
+    void _OnClickCloseBtn(const VOnExternalInterfaceCall&) { CloseMazeResultUI(); }
+
     uint16_t m_gatePortalId = 0;
     uint16_t m_mazeId = 0;
     STMazeRewardInfo m_reward;
