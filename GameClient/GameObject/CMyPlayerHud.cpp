@@ -146,7 +146,7 @@ void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
     combo->AddBuff(row->id, name, icon);
 }
 
-void CMyPlayer::SetComboCount(int32_t count)
+void CMyPlayer::SetComboCount(uint16_t count)
 {
     const float now = Vision::GetTimer()->GetTime();
     const CGeneral* general = CGeneral::GetInstance();
@@ -154,7 +154,7 @@ void CMyPlayer::SetComboCount(int32_t count)
         count = 1;
     ComboUI_cl* combo = FindDialog<ComboUI_cl>();
     if (!combo) return;
-    const int32_t previous = m_previousComboCount;
+    const uint16_t previous = m_previousComboCount;
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Combo_Buff* top = nullptr;
     if (tables)
@@ -163,7 +163,11 @@ void CMyPlayer::SetComboCount(int32_t count)
     const auto play = [&](const tb_Combo_Buff& row)
     {
         if (row.f2_3[1] == 0) return;
-        CreateLinkEffect(kComboEffect, kComboEffectBone, 1, 7, 0.0f, 0.0f, hkvVec3());
+        // A class may give its combos an effect of its own.
+        if (const tb_Character_Info* info = GetCharacterInfo(); info && info->f83 != 0)
+            AttachResVFX(info->f83);
+        else
+            CreateLinkEffect(kComboEffect, kComboEffectBone, 1, 7, 0.0f, 0.0f, hkvVec3());
         combo->SetGrade(row.f2_3[0]);
     };
     if (top && top->id < count)
@@ -182,8 +186,8 @@ void CMyPlayer::SetComboCount(int32_t count)
         }
     }
     m_previousComboCount = count;
-    const bool newRecord = count > m_bestComboCount;
-    if (newRecord) m_bestComboCount = count;
+    const bool newRecord = count > GetHighestCombo();
+    CPlayer::SetComboCount(count);
     combo->SetComboCount(count, newRecord);
     m_fLastComboTime = now;
 }

@@ -211,14 +211,16 @@ TEST_F(LocalPlayerHudTest, TheComboPassesTheGradeItCrossedAndBeyondTheTableTheTo
         int32_t count;
         std::vector<int32_t> grades;
     } kSteps[] = {{5, {}}, {12, {1}}, {30, {1}}, {50, {1, 2}}, {99, {1, 2}}, {101, {1, 2, 2}}, {150, {1, 2, 2}}};
+    // The attack result reaches the count through the player's virtual.
+    CPlayer& asPlayer = player;
     for (const auto& step : kSteps)
     {
         SCOPED_TRACE(step.count);
-        player.SetComboCount(step.count);
+        asPlayer.SetComboCount(static_cast<uint16_t>(step.count));
         EXPECT_EQ(ComboCalls("SetGrade"), step.grades);
     }
     EXPECT_EQ(ComboCalls("SetComboCount").size(), std::size(kSteps));
-    EXPECT_EQ(player.m_bestComboCount, 150);
+    EXPECT_EQ(player.GetHighestCombo(), 150);
 }
 
 TEST_F(LocalPlayerHudTest, UnchangedFpValuesAskForNoGaugeUpdate)
