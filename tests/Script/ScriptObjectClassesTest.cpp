@@ -17,6 +17,7 @@
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,19 @@ TEST_F(ScriptObjectClassesTest, TheMoversMethodsReachTheCharacterOperations)
     EXPECT_EQ(weapon->GetExtraMoveSpeed(), 300.0f);
     Eval("Quillmarsh.ObjectManager():GetMonster(31):StopMoving()");
     EXPECT_EQ(weapon->GetMovePosition(), CMover::MovePoint{}) << "the stop drops the destination";
+}
+
+// The next ground snap reads the character controller, so a script's placement must move it too.
+TEST_F(ScriptObjectClassesTest, AScriptsPlacementMovesTheCharacterAndItsController)
+{
+    CDefensiveWeaponObject* weapon = objects->CreateDefensiveWeapon(hkvVec3(), 31, 1);
+    ASSERT_NE(weapon, nullptr);
+    weapon->SetupPhysicsAndBound(30.0f, 180.0f, 0.0f);
+    ASSERT_NE(weapon->GetPhysicsControl(), nullptr);
+    EXPECT_EQ(Eval("local m = Quillmarsh.ObjectManager():GetMonster(31) m:SetPosition(500, 290, 110) "
+                   "local p = m:GetPosition() return p.x .. ',' .. p.y"),
+              "500,290");
+    EXPECT_EQ(weapon->GetPhysicsControl()->GetPosition(), hkvVec3(500.0f, 290.0f, 110.0f));
 }
 
 TEST_F(ScriptObjectClassesTest, AnNpcsSwitchReportsEveryStatusToTheSceneScript)
