@@ -23,6 +23,7 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/StaminaDisplay_cl.h"
+#include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -190,6 +191,31 @@ void CMyPlayer::SetComboCount(uint16_t count)
     CPlayer::SetComboCount(count);
     combo->SetComboCount(count, newRecord);
     m_fLastComboTime = now;
+}
+
+void CMyPlayer::SetTargetID(uint32_t id)
+{
+    if (id == GetTargetID()) return;
+    if (TargetUI_cl* frame = FindDialog<TargetUI_cl>()) frame->SetTargetById(id, true);
+    CPlayer::SetTargetID(id);
+    if (CMonster* ridden = GetRideMonster()) ridden->SetTargetID(id);
+}
+
+void CMyPlayer::SetCurSuperArmorGage(float gauge)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (objects && objects->IsPvPMap() && hud)
+    {
+        const float held = GetCurSuperArmorGage();
+        if (gauge <= 0.0f && held > 0.0f)
+            hud->SetSuperArmorGaugeBreak();
+        else if (gauge > 0.0f && held <= 0.0f)
+            hud->SetSuperArmorGaugeOn();
+        const float maximum = GetMaxSuperArmorGage();
+        hud->SetSuperArmorGaugeAmount(maximum > 0.0f ? gauge / maximum : 0.0f);
+    }
+    CPlayer::SetCurSuperArmorGage(gauge);
 }
 
 void CMyPlayer::SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker)

@@ -25,6 +25,7 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
@@ -66,6 +67,8 @@ constexpr CollisionGroupRow kNonCollidingGroups[] = {
 };
 
 constexpr int32_t kPcRoomBoxToClose = 29105;
+// The main script's hook, called once the activation has refreshed the quests.
+constexpr const char* kActivateHook = "OnPlaySceneActivate";
 // Containers whose contents the first entry asks for, in this order.
 constexpr uint8_t kFirstEntryInventories[] = {0, 3, 1, 2, 4, 13};
 
@@ -262,6 +265,8 @@ int32_t PlayScene::ActivateScene()
     }
     if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze && mazeKind == 0)
         RemoveMazeClearInfo(GameWorldManager::s_currentWorldId);
+    if (GameScriptManager& scripts = GameScriptManager::GetInstance(); scripts.HasMainFunction(kActivateHook))
+        scripts.ExecuteMainFunction(kActivateHook, {});
 
     m_auraEffectName.clear();
     if (mazeKind == kMazeKindChaosAura) UpdateChaosAura(true);

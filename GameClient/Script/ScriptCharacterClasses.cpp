@@ -164,9 +164,10 @@ void SetHide(CMonster* monster, bool hide)
 {
     monster->SetHide(hide);
 }
-void MonsterActionBufferProcess(CMonster* monster, tagACTION_BUFFER* entry)
+// The entry is taken by value, as the class declares it: nil is refused.
+void MonsterActionBufferProcess(CMonster* monster, tagACTION_BUFFER& entry)
 {
-    if (entry) monster->ActionBufferProcess(*entry);
+    monster->ActionBufferProcess(entry);
 }
 void MonsterCalcAbility(CMonster* monster)
 {
@@ -498,6 +499,15 @@ void MyActionAttack(CMyPlayer* player, int32_t keyCode, bool chain)
 {
     player->ActionAttack(keyCode, chain ? 1 : 0, 0);
 }
+// The script hears nothing of the request; the answer comes from the server.
+void MyLearnSkill(CMyPlayer* player, const char* skillText)
+{
+    player->LearnSkill(skillText);
+}
+void MyWarpToPortal(CMyPlayer* player, int32_t portalId)
+{
+    player->WarpToPortal(portalId);
+}
 void MySetTutorialLock(CMyPlayer* player, bool locked)
 {
     player->SetTutorialLock(locked ? 1 : 0);
@@ -539,11 +549,11 @@ const VScript::Row kMyPlayerMethods[] = {
     MyPlayerRows::Method<&MySetTutorialLock>("SetTutorialLock", "bool"),
     MyPlayerRows::Method<&CMyPlayer::ResetTutorialActionList>("ResetTutorialActionList"),
     MyPlayerRows::Method<&CMyPlayer::AddTutorialActionSkill>("AddTutorialActionSkill", "BYTE"),
-    MyPlayerRows::Method<&CMyPlayer::WarpToPortal>("WarpToPortal", "int"),
+    MyPlayerRows::Method<&MyWarpToPortal>("WarpToPortal", "int"),
     MyPlayerRows::Method<&AddAlphaObject>("AddAlphaObject", "VisBaseEntity_cl *"),
     MyPlayerRows::Method<&RemoveAlphaObject>("RemoveAlphaObject", "VisBaseEntity_cl *"),
     MyPlayerRows::Method<&GetUserClass>("GetUserClass"),
-    MyPlayerRows::Method<&CMyPlayer::LearnSkill>("LearnSkill", "char const *"),
+    MyPlayerRows::Method<&MyLearnSkill>("LearnSkill", "char const *"),
     MyPlayerRows::Method<&CMyPlayer::IsLearn>("IsLearn", "char const *"),
     MyPlayerRows::Method<&GetMyPosition>("GetPosition"),
     MyPlayerRows::Method<&PlayAnimation>("PlayAnimation", "TCHAR const *,bool"),

@@ -410,6 +410,7 @@ TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTh
     // The result's close button ends the pose: the player can act again.
     const size_t given = text.find("CMyPlayer::SetEnableInputProcess bEnable : true", text.find("StartWinPose>>"));
     EXPECT_NE(given, std::string::npos) << "the input comes back once the result is closed";
+    EXPECT_TRUE(Contains(result, "[script] OnMazeResultEnd")) << "the main script hears of the close";
 }
 
 TEST_F(OnlineMazeRoadTest, ARunIntoTheMazesGateAsksForTheWorldMoveAndARefusalStepsThePlayerBackOutOfTheGate)

@@ -233,6 +233,8 @@ TEST_F(PlaySceneUpdateTest, TheResultsCloseButtonEndsTheWinPoseAndLeadsToTheExit
     std::string ended;
     main->ExecuteFunctionArg("Ended", ">s", {&ended});
     Vision::GetScriptManager()->SetMainScript(nullptr);
+    main = nullptr;
+    Vision::GetScriptManager()->DeInit();
     EXPECT_EQ(registered->m_mazeEndState, PlayScene::kMazeEndExitPortal);
     scenes.Deinit();
     EXPECT_FALSE(player->HasWinPoseFlag());

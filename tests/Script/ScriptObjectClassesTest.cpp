@@ -176,6 +176,17 @@ TEST_F(ScriptObjectClassesTest, TheMoversMethodsReachTheCharacterOperations)
     EXPECT_EQ(weapon->GetMovePosition(), CMover::MovePoint{}) << "the stop drops the destination";
 }
 
+// A script's set-up of an NPC is the NPC's own: among its steps the wide name, cut to 31 characters.
+TEST_F(ScriptObjectClassesTest, AScriptsInitialObjectInfoOnAnNpcRunsTheNpcsOwnSetUp)
+{
+    CNpc* npc = objects->CreateNpc(hkvVec3(), 21, kScriptedNpcTable, "Guide");
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(Eval("local n = Quillmarsh.ObjectManager():GetNpc(21) "
+                   "n:InitialObjectInfo(21, 1, 'AGuideWhoseNameRunsOnPastThirtyOneLetters') return n:GetID()"),
+              "21");
+    EXPECT_EQ(npc->GetName(), "AGuideWhoseNameRunsOnPastThirty");
+}
+
 // The next ground snap reads the character controller, so a script's placement must move it too.
 TEST_F(ScriptObjectClassesTest, AScriptsPlacementMovesTheCharacterAndItsController)
 {
@@ -238,6 +249,18 @@ TEST_F(ScriptObjectClassesTest, ADirectedDeathTellsTheSceneScriptOnceAndAnUndire
     EXPECT_EQ(deaths, "41;");
     Vision::GetScriptManager()->SetSceneScript(nullptr);
 }
+TEST_F(ScriptObjectClassesTest, AMonstersActionBufferEntryIsRefusedAsNilOrANumber)
+{
+    ASSERT_NE(objects->CreateMonster(hkvVec3(), 51, 1, 0, 0), nullptr);
+    for (const char* given : {"nil", "number"})
+    {
+        SCOPED_TRACE(given);
+        EXPECT_EQ(Eval(std::string("return Quillmarsh.ObjectManager():GetMonster(51):ActionBufferProcess(") +
+                       (std::string(given) == "nil" ? "nil" : "5") + ")"),
+                  std::string("Error in ActionBufferProcess (arg 2), expected 'LPACTION_BUFFER' got '") + given + "'");
+    }
+}
+
 TEST_F(ScriptObjectClassesTest, AMonsterWithNotifyOnTellsTheSceneScriptOfEachHitAndAnswersItsCapabilities)
 {
     CMonster* monster = objects->CreateMonster(hkvVec3(), 51, 1, 0, 0);
@@ -269,6 +292,10 @@ TEST_F(ScriptObjectClassesTest, TheLocalPlayersActionMethodsReachItsInputAndItsC
               std::string("0,1,") + (me.IsCanMove() ? "1" : "0") + "," + (me.IsCanJump() ? "1" : "0"))
         << "a key without a binding is refused on press and taken on release";
     EXPECT_EQ(Eval("Quillmarsh.ObjectManager():GetMyPlayer():SetTutorialLock(true) return 'locked'"), "locked");
+    EXPECT_EQ(Eval("local me = Quillmarsh.ObjectManager():GetMyPlayer() "
+                   "return select('#', me:LearnSkill('abc')) .. ',' .. select('#', me:WarpToPortal(3))"),
+              "0,0")
+        << "the learn and warp requests answer nothing";
 }
 } // namespace
 

@@ -3,24 +3,20 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "Platform/Engine/IVScriptManager.h"
-#include "Platform/Engine/VScriptInstance.h"
-#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
 constexpr const char* kResultEndHook = "OnMazeResultEnd";
 
-// The main script is held for the call: the function may install another one.
 void RunResultEndScript()
 {
-    IVScriptManager* host = Vision::GetScriptManager();
-    VSmartPtr<VScriptInstance> main = host ? host->GetMainScript() : nullptr;
-    if (!main || !main->HasFunction(kResultEndHook)) return;
-    main->ExecuteFunctionArg(kResultEndHook, "", {});
+    GameScriptManager& scripts = GameScriptManager::GetInstance();
+    if (!scripts.HasMainFunction(kResultEndHook)) return;
+    scripts.ExecuteMainFunction(kResultEndHook, {});
     CDebugLog::GetInstance()->ShowLog(1, "CloseMazeResultUI>> Lua execute OnMazeResultEnd()");
 }
 } // namespace
