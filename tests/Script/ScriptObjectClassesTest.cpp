@@ -4,6 +4,7 @@
 #include "tests/Script/ScriptTestFixture.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/Support/SpawnMotion.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
@@ -224,6 +225,22 @@ TEST_F(ScriptObjectClassesTest, AnNpcsSwitchReportsEveryStatusToTheSceneScript)
     EXPECT_EQ(events, "21:1:CNpc *:true;21:1:CNpc *:true;21:1:CNpc *:false;") << "also when it did not change";
     EXPECT_EQ(Eval("return Quillmarsh.ObjectManager():GetNpc(21):SetSwitchStatus(1)"),
               "Error in SetSwitchStatus (arg 2), expected 'bool' got 'number'");
+    Vision::GetScriptManager()->SetSceneScript(nullptr);
+}
+
+// The switch's and the notifying monster's hooks are called without asking first, so a scene script that lacks
+// them is told so.
+TEST_F(ScriptObjectClassesTest, ASceneScriptWithoutTheSwitchOrStatusHookHearsOfTheMissingFunction)
+{
+    CNpc* npc = objects->CreateNpc(hkvVec3(), 21, kScriptedNpcTable, nullptr);
+    ASSERT_NE(npc, nullptr);
+    VSmartPtr<VScriptInstance> scene =
+        Vision::GetScriptManager()->CreateScriptInstanceFromText("Scripts/Scene/Bare.lua", "function Other() end\n");
+    ASSERT_TRUE(scene);
+    Vision::GetScriptManager()->SetSceneScript(scene.GetPtr());
+    Testing::LogCapture log;
+    npc->SetSwitchStatus(true);
+    EXPECT_TRUE(log.Contains("Lua Error : function 'OnTriggerSectorEvent' does not exist (Scripts/Scene/Bare.lua)"));
     Vision::GetScriptManager()->SetSceneScript(nullptr);
 }
 
