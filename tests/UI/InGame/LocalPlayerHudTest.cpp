@@ -47,7 +47,7 @@ constexpr uint32_t kPartyMatesSummon = 902;
 constexpr uint32_t kGrantedSkill = 5100;
 constexpr uint32_t kStanceSkill = 5200;
 constexpr uint32_t kPlainHudSkill = 5300;
-constexpr uint32_t kSpecialSkill = 5400;
+constexpr uint32_t kSpecialSlotSkill = 5400;
 constexpr uint32_t kFirstBreakSkill = 5401;
 constexpr uint32_t kLaterBreakSkill = 5402;
 constexpr uint32_t kHudMonsterRow = 60;
@@ -164,7 +164,7 @@ protected:
         rows.buffs = {HudBuffRow(kBuff, 0),          HudBuffRow(kDebuff, 1),          HudBuffRow(kHiddenBuff, 2),
                       ForcedMoveRow(kLureBuff, 125), ForcedMoveRow(kWanderBuff, 126), ExSkillRow()};
         rows.skills = {HudSkillRow(kGrantedSkill, 0), HudSkillRow(kStanceSkill, 1), HudSkillRow(kPlainHudSkill, 0),
-                       SpecialSlotRow(kSpecialSkill, CMySkillList::kSlotKindSpecialA, 1),
+                       SpecialSlotRow(kSpecialSlotSkill, CMySkillList::kSlotKindSpecialA, 1),
                        SpecialSlotRow(kFirstBreakSkill, CMySkillList::kSlotKindSpecialB, 1),
                        SpecialSlotRow(kLaterBreakSkill, CMySkillList::kSlotKindSpecialB, 2)};
         rows.monsters = {Testing::MonsterRow(kHudMonsterRow)};
@@ -314,7 +314,7 @@ TEST_F(LocalPlayerHudTest, ANewSpecialSkillShowsItsBannerOnTheQuickSlotBar)
     };
     skills.NotifySpecialSkill(static_cast<int32_t>(kPlainHudSkill));
     EXPECT_TRUE(banners().empty()) << "no special slot";
-    for (const uint32_t skill : {kSpecialSkill, kFirstBreakSkill, kLaterBreakSkill})
+    for (const uint32_t skill : {kSpecialSlotSkill, kFirstBreakSkill, kLaterBreakSkill})
         skills.NotifySpecialSkill(static_cast<int32_t>(skill));
     EXPECT_EQ(banners(), (std::vector<std::u16string>{u"special slot", u"first break", u"further break"}));
     EXPECT_EQ(CountCalls("BreakSkillEnabled"), 3u);
