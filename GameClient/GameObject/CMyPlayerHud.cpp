@@ -164,11 +164,7 @@ void CMyPlayer::SetComboCount(uint16_t count)
     const auto play = [&](const tb_Combo_Buff& row)
     {
         if (row.f2_3[1] == 0) return;
-        // A class may give its combos an effect of its own.
-        if (const tb_Character_Info* info = GetCharacterInfo(); info && info->f83 != 0)
-            AttachResVFX(info->f83);
-        else
-            CreateLinkEffect(kComboEffect, kComboEffectBone, 1, 7, 0.0f, 0.0f, hkvVec3());
+        CreateLinkEffect(kComboEffect, kComboEffectBone, 1, 7, 0.0f, 0.0f, hkvVec3());
         combo->SetGrade(row.f2_3[0]);
     };
     if (top && top->id < count)
