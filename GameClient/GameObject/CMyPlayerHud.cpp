@@ -23,7 +23,6 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/StaminaDisplay_cl.h"
-#include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -192,7 +191,6 @@ void CMyPlayer::SetComboCount(uint16_t count)
 void CMyPlayer::SetTargetID(uint32_t id)
 {
     if (id == GetTargetID()) return;
-    if (TargetUI_cl* frame = FindDialog<TargetUI_cl>()) frame->SetTargetById(id, true);
     CPlayer::SetTargetID(id);
     if (CMonster* ridden = GetRideMonster()) ridden->SetTargetID(id);
 }

@@ -2,24 +2,7 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/GameScriptManager.h"
-#include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "Platform/GamePlugin/CDebugLog.h"
-
-namespace
-{
-constexpr const char* kResultEndHook = "OnMazeResultEnd";
-
-void RunResultEndScript()
-{
-    GameScriptManager& scripts = GameScriptManager::GetInstance();
-    if (!scripts.HasMainFunction(kResultEndHook)) return;
-    scripts.ExecuteMainFunction(kResultEndHook, {});
-    CDebugLog::GetInstance()->ShowLog(1, "CloseMazeResultUI>> Lua execute OnMazeResultEnd()");
-}
-} // namespace
 
 const MovieCallbackRows<MazeResultDialog_cl> MazeResultDialog_cl::kCallbacks = {
     {"onClickCloseBtn", MovieCallback<MazeResultDialog_cl>::kAnyArgs, &MazeResultDialog_cl::_OnClickCloseBtn},
@@ -45,8 +28,6 @@ void MazeResultDialog_cl::SetResultData(const STMazeRewardInfo* reward, int32_t 
 
 void MazeResultDialog_cl::CloseMazeResultUI()
 {
-    if (auto* scene = dynamic_cast<PlayScene*>(SceneManager::GetInstance().GetScene(PlayScene::kName)))
-        scene->m_mazeEndState = PlayScene::kMazeEndExitPortal;
     if (CObjectMng* objects = CObjectMng::GetInstance(); objects && objects->GetMyPlayer())
         objects->GetMyPlayer()->EndWinPose();
     // The panel closes it, so that its cursor mode goes with it.
@@ -55,5 +36,5 @@ void MazeResultDialog_cl::CloseMazeResultUI()
     m_mazeId = 0;
     m_hours = m_minutes = m_seconds = 0;
     m_purchasePending = false;
-    RunResultEndScript();
+    if (m_closedHandler) m_closedHandler();
 }

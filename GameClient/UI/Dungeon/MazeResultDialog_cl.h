@@ -38,11 +38,14 @@ public:
     const std::u16string& GetDifficultyName() const { return m_difficultyName; }
     bool IsPurchasePending() const { return m_purchasePending; }
 
-    // Hands control back: the play scene moves on to the maze's exit, the local player leaves its win pose and
-    // gets its input again, and the main script hears "OnMazeResultEnd".
+    // Hands control back: the local player leaves its win pose and gets its input again, and the play scene's
+    // handler moves it on to the maze's exit and tells the main script.
     void CloseMazeResultUI();
+    using ClosedHandler = void (*)();
+    void SetClosedHandler(ClosedHandler handler) { m_closedHandler = handler; }
 
 private:
+    ClosedHandler m_closedHandler = nullptr;
     void _OnClickCloseBtn(const VOnExternalInterfaceCall&) { CloseMazeResultUI(); }
 
     uint16_t m_gatePortalId = 0;

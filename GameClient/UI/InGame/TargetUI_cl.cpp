@@ -1,7 +1,5 @@
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 
-#include "GameClient/GameObject/CMoverEx.h"
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/TableRecords.h"
 
 #include <algorithm>
@@ -42,12 +40,4 @@ std::vector<TargetUI_cl::BuffIcon> TargetUI_cl::GetTargetBuffs(uint32_t objectId
 {
     const auto found = m_buffIcons.find(objectId);
     return found == m_buffIcons.end() ? std::vector<BuffIcon>{} : found->second;
-}
-
-void TargetUI_cl::SetTargetById(uint32_t objectId, bool)
-{
-    if (objectId == kNoObjectID) return;
-    CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects || !dynamic_cast<CMoverEx*>(objects->GetMoverObject(objectId))) return;
-    m_shownTargetId = objectId;
 }

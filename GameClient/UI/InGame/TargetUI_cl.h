@@ -1,9 +1,7 @@
 #pragma once
 // HUD widget 22 of the in-game panel (movie "target"). The window itself grows with its feature; the panel
-// creates it and gives it its movie. What is built of it yet are the buff icons of the characters it shows (per
-// object id, the buffs in the order they came with their stack count and remaining time) and the character it
-// was last asked to show; its three frames grow with the window.
-#include "GameClient/GameObject/ObjectIdentity.h"
+// creates it and gives it its movie. What is built of it yet are the buff icons of the characters it shows:
+// per object id, the buffs in the order they came with their stack count and remaining time.
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -36,12 +34,6 @@ public:
     // The icons of one character; empty when none.
     std::vector<BuffIcon> GetTargetBuffs(uint32_t objectId) const;
 
-    // Shows the character of that id; no id (-1) and ids of anything but a character change nothing.
-    void SetTargetById(uint32_t objectId, bool replace);
-    // The id of the character shown last; -1 before any.
-    uint32_t GetShownTargetId() const { return m_shownTargetId; }
-
 private:
-    uint32_t m_shownTargetId = kNoObjectID;
     std::map<uint32_t, std::vector<BuffIcon>> m_buffIcons;
 };

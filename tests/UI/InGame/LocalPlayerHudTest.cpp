@@ -17,7 +17,6 @@
 #include "GameClient/UI/InGame/ComboUI_cl.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
-#include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
@@ -245,21 +244,20 @@ TEST_F(LocalPlayerHudTest, TheComboPassesTheGradeItCrossedAndBeyondTheTableTheTo
     EXPECT_EQ(player.GetHighestCombo(), 150);
 }
 
-// Every change of target reaches the local player through the mover's virtual, as lock-on and the link roll do.
-TEST_F(LocalPlayerHudTest, ANewTargetShowsInTheTargetFrame)
+// Every change of target reaches the local player through the mover's virtual, as lock-on and the link roll do,
+// and goes on to what it rides.
+TEST_F(LocalPlayerHudTest, ANewTargetGoesOnToTheRiddenMonster)
 {
-    TargetUI_cl* frame = panel->Find<TargetUI_cl>();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_NE(objects.CreateMonster(hkvVec3(), 31, kHudMonsterRow, "", ""), nullptr);
+    player.RideMonster(hkvVec3(), 600, kHudMonsterRow, 1.0f, 0.1f, nullptr, false);
+    CMonster* mount = player.GetRideMonster();
+    ASSERT_NE(mount, nullptr);
     CMover& mover = player;
     mover.SetTargetID(31);
     EXPECT_EQ(player.GetTargetID(), 31u);
-    EXPECT_EQ(frame->GetShownTargetId(), 31u);
-    mover.SetTargetID(kNoObjectID);
-    EXPECT_EQ(player.GetTargetID(), kNoObjectID);
-    EXPECT_EQ(frame->GetShownTargetId(), 31u) << "no target shows nothing new";
-    mover.SetTargetID(77);
-    EXPECT_EQ(frame->GetShownTargetId(), 31u) << "an id of no character is not shown";
+    EXPECT_EQ(mount->GetTargetID(), 31u);
+    mount->SetTargetID(32);
+    mover.SetTargetID(31);
+    EXPECT_EQ(mount->GetTargetID(), 32u) << "the same target again changes nothing";
 }
 
 // In player-versus-player areas the player's own frame follows its gauge: its break, its return and its amount.
