@@ -10,7 +10,6 @@
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
@@ -42,16 +41,13 @@ struct LoadedWorld
         GeneralTesting::UseInstance(&general);
         root.Write("World/Scenes/Bench.vscene", "scene");
         Vision::File.AddDataDirectory(root.Path());
-        WorldTables& tables = GetWorldTables();
-        tables.district = [this](int16_t) -> const WorldDistrictRow* { return &district; };
-        tables.maze = [this](uint16_t) -> const WorldMazeRow* { return &mazeRow; };
         GameWorldManager& world = GameWorldManager::GetInstance();
         world.Init(nullptr);
         objects.CreateStandAlonePlayer(hkvVec3(), "Me");
         if (maze)
-            world.ChangeMaze(mazeRow.id);
+            world.ChangeMaze(kMaze);
         else
-            world.ChangeWorld(district.id);
+            world.ChangeWorld(kDistrict);
         WorldResourceHandler::GetInstance().Update();
         loaded = world.GetLoadState() == GameWorldManager::kSceneLoaded;
         CPacketParser::GetInstance().SetInMaze(maze ? 1 : 0);
@@ -78,7 +74,6 @@ struct LoadedWorld
         Vision::Game.FreeRemovedEntities();
         GameWorldManager::GetInstance().DeInit();
         Vision::File.RemoveDataDirectory(root.Path());
-        GetWorldTables() = WorldTables{};
         WorldResourceHandler::GetInstance().Reset();
         GeneralTesting::UseInstance(nullptr);
     }
@@ -105,9 +100,13 @@ struct LoadedWorld
 
     Testing::TempDir root;
     CGeneral general{root.Path()};
-    WorldDistrictRow district{.id = 2, .sceneFile = u"Bench", .sceneName = u"Bench"};
-    WorldMazeRow mazeRow{.id = 20001, .mazeType = 2, .layerCode = 2, .sceneFile = u"Bench", .batchName = u"Bench"};
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(100)}, .npcs = {Testing::NpcRow(200)}}};
+    static constexpr int16_t kDistrict = 2;
+    static constexpr uint16_t kMaze = 20001;
+    const Testing::CharacterTables tables{
+        {.monsters = {Testing::MonsterRow(100)},
+         .npcs = {Testing::NpcRow(200)},
+         .mazes = {{.id = kMaze, .kind = 2, .layerCode = 2, .batchName = u"Bench", .sceneName = u"Bench"}},
+         .districts = {{.id = kDistrict, .sceneName = u"Bench", .batchName = u"Bench"}}}};
     CObjectMng objects;
     bool loaded = false;
 };

@@ -497,12 +497,6 @@ void CAi::CountEscapeHit(float hits)
 
 void CAi::ApplyEscape(float seconds)
 {
-    // The super-armour flash plays once over the head: a flash still shown from the last escape goes first.
-    constexpr const char* kEscapeEffect = "FXs/Common/Eff_Buff_SuperArmour_01";
-    constexpr const char* kEscapeEffectBone = "Fx_Top";
-    if (m_pOwner->m_iEscapeDamageEffect != CMoverEx::kNoEffect) m_pOwner->RemoveLinkEffect(m_pOwner->m_iEscapeDamageEffect);
-    m_pOwner->m_iEscapeDamageEffect =
-        m_pOwner->CreateLinkEffect(kEscapeEffect, kEscapeEffectBone, 1, 0, 0.0f, 0.0f, hkvVec3(0.0f, 0.0f, 0.0f));
     m_pOwner->SetEscapeDamage(seconds);
 }
 

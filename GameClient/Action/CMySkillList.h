@@ -15,6 +15,7 @@
 #include <vector>
 
 class AttackJudgmentTrigger;
+class ChainLightning;
 class CMover;
 class CMoverEx;
 class CPlayer;
@@ -233,6 +234,15 @@ public:
     static int16_t DrawSpread(int16_t spread);
     // The skill a judgment hits with: the row's, else the one the mover is using.
     static int32_t SkillIdOf(const tb_Skill* row, const CMover& mover);
+    // The main camera's orientation angles (yaw first, pitch third, in degrees); zero without a camera.
+    static hkvVec3 CameraOrientation();
+    // The camera's orientation with the cross-hair's angle added to its pitch: where the aiming point looks.
+    static hkvVec3 CrossHairOrientation();
+    // The pitch a mover aims with: the local player's is the negated pitch of the camera.
+    static float AimPitchOf(const CMoverEx& mover);
+    // Whether the local player's attacks go the way the character faces rather than where the camera looks:
+    // "Camera Mode" on and "CameraLookAtToAttack" off, unless the skill keeps the camera's aim.
+    static bool AttacksAlongFacing(const tb_Skill* row);
 
     // ---- hit results ----
     // Shows the hit at an array position on its target: the combat log line, the push, the hit record and the
@@ -293,6 +303,10 @@ public:
                           const hkvVec3& origin, const hkvVec3& direction, float yaw, float pitch, uint8_t& hitCount);
     void CreateChainAttack(CMoverEx& mover, const tagATTACK_AREA& area, const AttackJudgmentTrigger& trigger,
                            uint8_t& hitCount, const tb_Skill& row);
+    // A started chain of the judgment's effects, sounds and values from start along the vector for the mover;
+    // extra, when given, is handed on to the chain. Null when no chain could be made.
+    static ChainLightning* CreateChainLightning(const hkvVec3& start, const hkvVec3& vector, CMoverEx& mover,
+                                                const AttackJudgmentTrigger& trigger, const void* extra);
     // Places a judgment's traps: at random places, along a line or at one point; the repeats are queued.
     // Answers how many traps were placed now.
     int32_t PlaceTraps(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
@@ -401,8 +415,8 @@ private:
     int32_t JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
                                const tb_Skill* row);
     int32_t JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& trigger);
-    // Places count traps now; a line's traps stand from step firstStep on.
-    int32_t PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
+    // Places count traps now, turned by the yaw; a line's traps stand from step firstStep on.
+    int32_t PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, float yaw, const AttackJudgmentTrigger& trigger,
                            const tb_Skill* row, int32_t count, int32_t firstStep);
     int32_t CheckUse(CPlayer& player, const tb_Skill& row, bool checkCoolTime, bool checkCost, bool mayAct);
     // Adds the id to the kind-9 list unless it is there.

@@ -40,10 +40,15 @@ bool IsFlyingReaction(int32_t reaction)
     return reaction == 2 || reaction == 3 || reaction == 4;
 }
 
-// A target beyond pushing: one that guards for good (defence type 2 and above) or is held by the attacker.
+// Damage-motion flags of a target whose damage motions hold it in place: both bits together.
+constexpr uint8_t kDmgMotionHeld = 0x03;
+
+// A target beyond pushing: one whose damage motions hold it, one that guards for good (defence type 2 and
+// above) or one held by the attacker.
 bool IsUnpushable(const CMoverEx& attacker, const CMoverEx& target)
 {
-    return target.GetDefenseType() >= 2 || target.m_uAttachAttackerID == attacker.GetID();
+    return (target.GetDmgMotionFlag() & kDmgMotionHeld) == kDmgMotionHeld || target.GetDefenseType() >= 2 ||
+           target.m_uAttachAttackerID == attacker.GetID();
 }
 
 // A random whole number in 0..range-1; 0 for an empty range.

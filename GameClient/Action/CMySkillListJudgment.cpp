@@ -4,6 +4,7 @@
 #include "GameClient/Action/CMySkillList.h"
 
 #include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/Action/SkillWorldView.h"
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -12,6 +13,10 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/Engine/hkvMathConstants.h"
+#include "Platform/Engine/hkvMat3.h"
+#include "Platform/Engine/hkvQuat.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
@@ -25,6 +30,8 @@ namespace
 {
 constexpr uint8_t kSkillOptionReach = 1;
 constexpr int32_t kDefenceTypeUnblockable = 3;
+// How far above and below a summon's place the ground is looked for.
+constexpr float kSummonDropProbe = 200.0f;
 } // namespace
 
 int32_t CMySkillList::SkillIdOf(const tb_Skill* row, const CMover& mover)
@@ -155,7 +162,14 @@ void CMySkillList::CollectAreaTargets(CMoverEx& attacker, const tagATTACK_AREA& 
     {
         if (candidate->IsStatus(OBJ_STATUS_DIE) && !candidate->IsCanHit(trigger.m_nHitFilter, skillKind)) continue;
         if (trigger.m_nJudgmentType == 7 && candidate->GetDefenseType() == kDefenceTypeUnblockable) continue;
-        if (!IsTargetInArea(*candidate, area, trigger.m_nHitFilter, skillKind)) continue;
+        if (!IsTargetInArea(*candidate, area, trigger.m_nHitFilter, skillKind))
+        {
+            // The mover holding the attacker is hit wherever it stands, and lets the attacker go.
+            if (candidate->GetID() != attacker.m_uAttachAttackerID) continue;
+            if (SetAttackTarget(hitCount, candidate->GetID(), reaction, kNoHitPart)) ++hitCount;
+            attacker.ReleaseAttachToAttacker();
+            continue;
+        }
         float carriedDistance = (candidate->GetPosition() - from).getLengthSquared();
         if (hitCount < capacity)
         {
@@ -189,8 +203,20 @@ int32_t CMySkillList::ProcessSkillTargets(CMoverEx& mover, const AttackJudgmentT
     hkvVec3 origin = mover.GetPosition();
     if (trigger->m_nJudgmentType == 0 && trigger->m_aText[1].sz[0] != '\0')
     {
+        // A judgment at a bone is made from the bone and turned the way the bone points (a quarter past its yaw).
         hkvVec3 bone;
-        if (mover.GetBoneWorldPosition(std::string(trigger->m_aText[1].c_str()), bone)) origin = bone;
+        hkvQuat rotation;
+        if (mover.GetBoneWorldSpaceTransformation2(trigger->m_aText[1].c_str(), bone, rotation, false))
+        {
+            float roll = 0.0f;
+            float pitch = 0.0f;
+            float boneYaw = 0.0f;
+            hkvEulerUtil::ConvertMat3ToEuler_Rad(rotation.getAsMat3(), roll, pitch, boneYaw);
+            const float turned = boneYaw * hkvMath::kRadiansToDegrees + 90.0f;
+            mover.SetOrientationYaw(turned);
+            mover.SetDestYawMode(turned, 0);
+            origin = bone;
+        }
     }
     const int32_t result = ProcessAttackJudgment(mover, origin, *trigger, row, hitCount);
     mover.SetOrientationYaw(yaw);
@@ -224,7 +250,7 @@ int32_t CMySkillList::ProcessAttackJudgment(CMoverEx& mover, const hkvVec3& orig
             CreateChainAttack(mover, area, trigger, hitCount, *row);
         else if (mover.m_bLocalControl)
             CPacketParser::ClientSocket().SendChain(mover, static_cast<int32_t>(row->id),
-                                                    static_cast<int16_t>(trigger.m_nIndex), mover.GetOrientation());
+                                                    static_cast<int16_t>(trigger.m_nIndex), CameraOrientation());
         return 0;
     }
     CollectAreaTargets(mover, area, trigger, hitCount, *row);
@@ -239,9 +265,9 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
     aim.skillId = SkillIdOf(row, mover);
     aim.origin = origin;
     aim.direction = RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw());
-    aim.orientation = mover.GetOrientation();
+    aim.orientation = CrossHairOrientation();
     aim.yaw = mover.GetOrientationYaw();
-    aim.pitch = mover.GetPitch();
+    aim.pitch = AimPitchOf(mover);
     if (m_bDelayedProjectile && trigger.m_fProjectileDelay > 0.0f)
     {
         aim.delay = trigger.m_fProjectileDelay;
@@ -270,6 +296,11 @@ int32_t CMySkillList::JudgeProjectile(CMoverEx& mover, const hkvVec3& origin, co
     else if (mover.m_bLocalControl)
     {
         hkvVec3 orientation = aim.orientation;
+        if (trigger.m_nAimMode == 0 && AttacksAlongFacing(row))
+        {
+            orientation = mover.GetOrientation();
+            orientation.x = mover.GetOrientationYaw() + 180.0f;
+        }
         orientation.z = aim.pitch;
         CPacketParser::ClientSocket().SendProjectile(mover, aim.skillId, static_cast<int16_t>(trigger.m_nIndex),
                                                      aim.origin, orientation, aim.direction, aim.yaw, aim.pitch,
@@ -286,6 +317,7 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
     const int32_t r = std::max(1, static_cast<int32_t>(area.reach) + 1);
     position.x += static_cast<float>(OS::Rand() % (2 * r) - r);
     position.y += static_cast<float>(OS::Rand() % (2 * r) - r);
+    if (const auto drop = SkillWorldView::Get().dropToGround) drop(position, kSummonDropProbe);
     float yaw = mover.GetDestYaw() + trigger.m_fScopeAngle;
     if (yaw > 180.0f) yaw -= 360.0f;
     if (!IsLocalSimulation())
@@ -314,9 +346,9 @@ int32_t CMySkillList::JudgeTrapPlacement(CMoverEx& mover, const hkvVec3& origin,
     {
         if (mover.m_bLocalControl)
             CPacketParser::ClientSocket().SendProjectile(
-                mover, SkillIdOf(row, mover), static_cast<int16_t>(trigger.m_nIndex), origin, mover.GetOrientation(),
+                mover, SkillIdOf(row, mover), static_cast<int16_t>(trigger.m_nIndex), origin, CameraOrientation(),
                 RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(),
-                mover.GetPitch(), 0, 0);
+                AimPitchOf(mover), 0, 0);
         return 0;
     }
     PlaceTraps(mover, origin, trigger, row);

@@ -196,7 +196,7 @@ void CMySkillList::Update(float dt)
         auto* mover = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(pending.nAttackerId)) : nullptr;
         const auto* trigger = dynamic_cast<const AttackJudgmentTrigger*>(pending.spTrigger.GetPtr());
         if (mover && trigger)
-            PlaceTrapBatch(*mover, pending.vBase, *trigger, FindSkillRow(pending.nValueA), 1,
+            PlaceTrapBatch(*mover, pending.vBase, pending.fYaw, *trigger, FindSkillRow(pending.nValueA), 1,
                            trigger->m_nRepeatCount - pending.nRemaining);
         pending.fElapsed -= pending.fInterval;
         if (--pending.nRemaining <= 0)

@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
@@ -84,8 +85,10 @@ void CMySkillList::ProcessMoverAttackJudgment(CMoverEx& attacker, const hkvVec3&
             SetAttackTarget(count, target->GetID(), reaction, area.hitPart))
             ++count;
     }
-    CDebugLog::GetInstance()->ShowLog(1, "ProcessMoverAttackJudgment>> skill(%d) judgment(%d) targets(%d) trap(%d)",
-                                      skillId, trigger->m_nIndex, static_cast<int32_t>(count), fromTrap ? 1 : 0);
+    const uint32_t first = count > 0 ? g_dwAttackTarget[0] : kNoObjectID;
+    CDebugLog::GetInstance()->ShowLog(
+        1, "ProcessMoverAttackJudgment>> skill(%d) judgment(%d) targets(%d) trap(%d) first(%u)", skillId,
+        trigger->m_nIndex, static_cast<int32_t>(count), fromTrap ? 1 : 0, first);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (count > 0 && (attacker.IsMyPlayer() || attacker.m_bLocalControl))
     {

@@ -4,6 +4,7 @@
 #include "GameClient/Action/CMySkillList.h"
 
 #include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/Action/SkillWorldView.h"
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMoverEx.h"
@@ -15,9 +16,14 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
+#include "Platform/Sound/VFmodEvent.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/Engine/hkvMat3.h"
 #include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/AttackTargets.h"
@@ -34,6 +40,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace
@@ -44,6 +51,7 @@ constexpr float kMinimumInterval = 0.1f;
 constexpr float kBulletHitRadius = 30.0f;
 constexpr int32_t kJudgmentsPerAction = 50;
 constexpr float kMissileGravity = 980.0f;
+constexpr uint8_t kActionTypeQueuedTargets = 6;
 
 // The projectile kinds by class name; naming their types also keeps them in the program.
 const VType* ProjectileType(const char* className)
@@ -54,6 +62,51 @@ const VType* ProjectileType(const char* className)
     for (const VType* kind : kKinds)
         if (std::strcmp(kind->GetClassName(), className) == 0) return kind;
     return nullptr;
+}
+
+// The local player's missile goes where the camera looks, turned by the launch angles (first angle yaw, second
+// pitch, third roll), unless the judgment aims otherwise or the control options make attacks follow the
+// character's facing. The rotation's first axis is the flight, its second the launch frame's side.
+std::optional<hkvMat3> MissileCameraAim(const CMoverEx& mover, const AttackJudgmentTrigger& trigger,
+                                        const tb_Skill* row)
+{
+    if (!mover.IsMyPlayer() || trigger.m_nAimMode != 0 || CMySkillList::AttacksAlongFacing(row)) return std::nullopt;
+    const VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
+    if (!camera) return std::nullopt;
+    // The camera looks along its rotation's second axis; turned a quarter about its up axis, its first axis
+    // points ahead as an object's does, which the launch angles turn from.
+    hkvMat3 ahead;
+    ahead.setRotationMatrixZ(90.0f);
+    const hkvVec3& angles = trigger.m_vLaunchAngle;
+    return camera->GetRotationMatrix() * ahead *
+           hkvEulerUtil::ConvertEulerToMat3_Rad(angles.z * hkvMath::kDegreesToRadians,
+                                                angles.y * hkvMath::kDegreesToRadians,
+                                                angles.x * hkvMath::kDegreesToRadians);
+}
+
+// The weapon whose model a judgment's projectile or chain takes, when the judgment asks for it; null otherwise.
+const CItem* WeaponModelItem(const CMoverEx& mover, const AttackJudgmentTrigger& trigger)
+{
+    if (!trigger.m_bUseWeaponModel || !mover.GetEquip()) return nullptr;
+    return mover.GetEquip()->GetEquipItem(CPlayer::kLeftHandSlot);
+}
+
+// The pitch other movers' missiles rise by: a defensive weapon aims with its own pitch, every other mover flies
+// level.
+float MissilePitch(const CMoverEx& mover, float pitch)
+{
+    const auto* monster = dynamic_cast<const CMonster*>(&mover);
+    return monster && monster->IsDefensiveWeapon() ? -pitch : 0.0f;
+}
+
+// The particle of a camera-aimed missile faces its flight: (yaw + 90, 0, roll + pitch) of the aim's angles.
+hkvVec3 ParticleOrientationOf(const hkvMat3& aim)
+{
+    float roll = 0.0f;
+    float pitch = 0.0f;
+    float yaw = 0.0f;
+    hkvEulerUtil::ConvertMat3ToEuler_Rad(aim, roll, pitch, yaw);
+    return {yaw * hkvMath::kRadiansToDegrees + 90.0f, 0.0f, (roll + pitch) * hkvMath::kRadiansToDegrees};
 }
 
 // A sound event of the trigger at a point, started once; null for no name.
@@ -198,6 +251,8 @@ int32_t CMySkillList::PlaceTraps(CMoverEx& mover, const hkvVec3& origin, const A
     const int32_t skillId = SkillIdOf(row, mover);
     const bool repeated = trigger.m_fRepeatInterval > 0.0f;
     const int32_t count = repeated ? 1 : trigger.m_nRepeatCount;
+    // Random traps turn with the way the mover is turning to, a line with the way it faces; the repeats keep it.
+    const float yaw = trigger.m_nRepeatType == 1 ? mover.GetDestYaw() : mover.GetOrientationYaw();
     if ((trigger.m_nRepeatType == 1 || trigger.m_nRepeatType == 2) && repeated && trigger.m_nRepeatCount >= 2)
     {
         auto pending = std::make_unique<PendingTrapJudgment>();
@@ -206,21 +261,21 @@ int32_t CMySkillList::PlaceTraps(CMoverEx& mover, const hkvVec3& origin, const A
         pending->fInterval = trigger.m_fRepeatInterval;
         pending->nRemaining = trigger.m_nRepeatCount - 1;
         pending->vBase = origin;
-        pending->fYaw = trigger.m_nRepeatType == 1 ? mover.GetDestYaw() : mover.GetOrientationYaw();
+        pending->fYaw = yaw;
         pending->nValueA = skillId;
         m_vecPendingTrap.push_back(std::move(pending));
     }
-    return PlaceTrapBatch(mover, origin, trigger, row, count, 0);
+    return PlaceTrapBatch(mover, origin, yaw, trigger, row, count, 0);
 }
 
-int32_t CMySkillList::PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,
-                                     const tb_Skill* row, int32_t count, int32_t firstStep)
+int32_t CMySkillList::PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, float yaw,
+                                     const AttackJudgmentTrigger& trigger, const tb_Skill* row, int32_t count,
+                                     int32_t firstStep)
 {
     const int32_t skillId = SkillIdOf(row, mover);
     int32_t placed = 0;
     if (trigger.m_nRepeatType == 1)
     {
-        const float yaw = mover.GetDestYaw();
         const SystemOption& option = SystemOption::GetInstance();
         for (int32_t index = 0; index < count; ++index)
         {
@@ -239,7 +294,6 @@ int32_t CMySkillList::PlaceTrapBatch(CMoverEx& mover, const hkvVec3& origin, con
         }
         return placed;
     }
-    const float yaw = mover.GetOrientationYaw();
     const tagATTACK_AREA area = CalcAttackOffset(mover, origin, yaw, trigger);
     if (trigger.m_nRepeatType == 2)
     {
@@ -291,6 +345,7 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
     if (!source.m_bHasFollowUp) return;
     const tb_Skill* row = FindSkillRow(skillId);
     const uint8_t skillKind = row ? row->skillKind : 0;
+    const CMover::FilterData filter = mover.GetFilterData(skillId);
     const int32_t first = FirstJudgmentNumberOfAction(source.m_nIndex);
     // The action's judgments in number order: the n-th attack event of the action is judgment first + n.
     for (int32_t number = first;; ++number)
@@ -298,6 +353,9 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
         const auto* follow = dynamic_cast<const AttackJudgmentTrigger*>(mover.GetAttackEvent(number - first));
         if (!follow) break;
         if (number == source.m_nIndex || follow->m_nJudgmentType != 4) continue;
+        if (CMoverEx::IsTriggerFiltered(filter.low, filter.high, follow->m_nFilterLow,
+                                        static_cast<int32_t>(follow->m_nFilterHigh)))
+            continue;
         if (source.m_nTrapTargetMode == 0 &&
             !(target && const_cast<CMoverEx*>(target)->IsCanHit(source.m_nHitFilter, skillKind)))
             continue;
@@ -306,9 +364,9 @@ void CMySkillList::UpdateTraps(CMoverEx& mover, const hkvVec3& hitPosition, int3
         {
             if (mover.m_bLocalControl)
                 CPacketParser::GetInstance().GetSocket().SendProjectile(
-                    mover, skillId, static_cast<int16_t>(follow->m_nIndex), mover.GetPosition(), mover.GetOrientation(),
-                    RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(), mover.GetPitch(),
-                    0, 0);
+                    mover, skillId, static_cast<int16_t>(follow->m_nIndex), mover.GetPosition(), CameraOrientation(),
+                    RotatedAboutUp(hkvVec3(0.0f, -1.0f, 0.0f), mover.GetDestYaw()), mover.GetOrientationYaw(),
+                    AimPitchOf(mover), 0, 0);
             continue;
         }
         PlaceTraps(mover, follow->m_nRepeatType == 0 ? hitPosition : mover.GetPosition(), *follow, row);
@@ -344,9 +402,11 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
                                     const hkvVec3& origin, const hkvVec3& direction, float yaw, float pitch,
                                     uint8_t& hitCount)
 {
+    if (const auto cutScene = SkillWorldView::Get().cutScenePlaying; cutScene && cutScene()) return;
     const char* className = ProjectileClassName(trigger);
     hkvVec3 launch = origin;
     hkvVec3 dir;
+    std::optional<hkvMat3> cameraAim;
     if (trigger.m_fScopeAngle <= 1.0f)
     {
         launch.z += kBulletLaunchHeight;
@@ -354,27 +414,35 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
     }
     else
     {
-        const auto spreadX = static_cast<int32_t>(mover.GetCurRandomShootProjectileDirX());
-        const auto spreadY = static_cast<int32_t>(mover.GetCurRandomShootProjectileDirY());
         if (trigger.m_nJudgmentType == 6)
             launch += RotatedAboutUp(hkvVec3(trigger.m_fLaunchForward, trigger.m_fLaunchUp, trigger.m_fLaunchHeight),
                              mover.GetDestYaw() - 90.0f);
         else
             launch.z += trigger.m_fLaunchHeight;
-        dir = CalcLaunchDirection(trigger.m_vLaunchAngle, yaw, 0.0f, spreadX, spreadY);
-        if (trigger.m_nJudgmentType == 1) launch += dir * trigger.m_fLaunchForward + direction * trigger.m_fLaunchUp;
+        hkvVec3 side = direction;
+        cameraAim = MissileCameraAim(mover, trigger, row);
+        if (cameraAim)
+        {
+            dir = cameraAim->getColumn(0);
+            side = cameraAim->getColumn(1);
+        }
+        else
+            dir = CalcLaunchDirection(trigger.m_vLaunchAngle, yaw, MissilePitch(mover, pitch),
+                                      static_cast<int32_t>(mover.GetCurRandomShootProjectileDirX()),
+                                      static_cast<int32_t>(mover.GetCurRandomShootProjectileDirY()));
+        if (trigger.m_nJudgmentType == 1) launch += dir * trigger.m_fLaunchForward + side * trigger.m_fLaunchUp;
     }
     dir.normalizeIfNotZero();
+    // A skill that takes its marked targets one by one shoots each shot at the next of them.
+    if (mover.GetActionType(row) == kActionTypeQueuedTargets) mover.PopChargeTarget();
     const VType* kind = ProjectileType(className);
     auto* projectile =
         kind ? dynamic_cast<GameProjectile*>(Vision::Game.CreateEntity(kind->GetClassName(), launch)) : nullptr;
     if (!projectile) return;
     SetUpProjectile(*projectile, mover, trigger, dir, m_spSkillAnimSet.GetPtr());
     projectile->SetOwnerInfo(SkillIdOf(row, mover), &trigger);
-    if (const CItem* weapon = trigger.m_bUseWeaponModel && mover.GetEquip()
-                                  ? mover.GetEquip()->GetEquipItem(CPlayer::kLeftHandSlot)
-                                  : nullptr)
-        projectile->m_modelPath = weapon->GetModelPath();
+    if (cameraAim) projectile->SetParticleOrientation(ParticleOrientationOf(*cameraAim));
+    if (const CItem* weapon = WeaponModelItem(mover, trigger)) projectile->m_modelPath = weapon->GetModelPath();
     // The projectile carries the byte that the quick slots read as the skill's stance flag.
     if (const tb_Skill* current = FindSkillRow(static_cast<int32_t>(mover.GetCurSkillTableIdx())))
         projectile->m_byProjectileValue = current->attitudeFlag;
@@ -405,6 +473,39 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
         ++hitCount;
 }
 
+ChainLightning* CMySkillList::CreateChainLightning(const hkvVec3& start, const hkvVec3& vector, CMoverEx& mover,
+                                                  const AttackJudgmentTrigger& trigger, const void* extra)
+{
+    auto* chain = dynamic_cast<ChainLightning*>(
+        Vision::Game.CreateEntity(ChainLightning::GetClassTypeId()->GetClassName(), start));
+    if (!chain) return nullptr;
+    chain->SetTrigger(&trigger);
+    const std::array<Text128, 4>& effects = trigger.m_aChainEffect;
+    if (trigger.m_bChainLaser)
+        chain->SetLaser(effects[0].c_str(), effects[1].c_str());
+    else
+        chain->SetContinuity(effects[0].c_str(), effects[1].c_str());
+    chain->SetParticle(trigger.m_szParticle.c_str());
+    chain->m_nChainValue = trigger.m_nChainValue;
+    chain->m_byChainFlagA = trigger.m_nChainFlagA;
+    chain->m_byChainFlagB = trigger.m_nChainFlagB;
+    // Empty names leave the chain's own.
+    const auto setIfNamed = [](std::string& name, const Text128& text) {
+        if (text.sz[0] != '\0') name = text.c_str();
+    };
+    setIfNamed(chain->m_thirdEffect, effects[2]);
+    setIfNamed(chain->m_fourthEffect, effects[3]);
+    setIfNamed(chain->m_effectB, trigger.m_szParticleB);
+    setIfNamed(chain->m_effectC, trigger.m_szParticleC);
+    setIfNamed(chain->m_soundName, trigger.m_szSound);
+    if (trigger.m_bUseInterval) chain->m_fInterval = trigger.m_fInterval;
+    if (extra) chain->m_extra = extra;
+    chain->Start(start, vector, mover.GetID());
+    if (VFmodEvent* loop = PlayTriggerSound(trigger.m_szLoopSound, start)) chain->SetSoundObject(loop);
+    PlayTriggerSound(trigger.m_szStartSound, start);
+    return chain;
+}
+
 void CMySkillList::CreateChainAttack(CMoverEx& mover, const tagATTACK_AREA&, const AttackJudgmentTrigger& trigger,
                                      uint8_t& hitCount, const tb_Skill& row)
 {
@@ -417,12 +518,15 @@ void CMySkillList::CreateChainAttack(CMoverEx& mover, const tagATTACK_AREA&, con
     const hkvVec3 start =
         mover.GetPosition() + RotatedAboutUp(hkvVec3(trigger.m_fLaunchForward, trigger.m_fLaunchUp, trigger.m_fLaunchHeight),
                                      mover.GetDestYaw() - 90.0f);
-    auto* chain = dynamic_cast<ChainLightning*>(
-        Vision::Game.CreateEntity(ChainLightning::GetClassTypeId()->GetClassName(), start));
+    // The chain's reach as a vector along -y, not turned with the mover: the chain strikes within its length.
+    const hkvVec3 vector = hkvVec3(0.0f, -1.0f, 0.0f) * static_cast<float>(row.chainRange);
+    ChainLightning* chain = CreateChainLightning(start, vector, mover, trigger, nullptr);
     if (!chain) return;
-    chain->SetOwnerID(mover.GetID());
+    chain->SetOwnerInfo(static_cast<int32_t>(row.id), &trigger, IsLocalSimulation() ? 1 : 0);
     const auto chainId = static_cast<uint32_t>(CMover::m_sCreateChainID++);
+    chain->m_chainId = chainId;
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddChain(chainId, chain);
+    if (const CItem* weapon = WeaponModelItem(mover, trigger)) chain->SetMeshInfo(weapon->GetModelPath().c_str());
     CDebugLog::GetInstance()->ShowLog(1, "CreateChainAttack>> chain(%u) skill(%u) range(%u)", chainId, row.id,
                                       static_cast<uint32_t>(row.chainRange));
 }

@@ -67,6 +67,9 @@ public:
     void NotifyObjectsCleared();
     void NotifyScreenResize();
 
+    // Every camera-animation modifier of the update list forgets the files it has cached; a scene that
+    // activates starts with none.
+    void ClearCameraAnimationCache();
     // Plays a ".CAM" animation on the animation modifier (then the follow-up file when given); the three
     // numbers are the start yaw, the speed and a time offset. False when it does not start.
     bool PlayCameraAnimation(const char* file, const hkvVec3& anchor, float yaw, float speed, float offset,

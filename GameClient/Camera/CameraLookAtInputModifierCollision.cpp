@@ -146,8 +146,8 @@ bool CameraLookAtInputModifier::ScanQueuedHits()
     return blocked;
 }
 
-// A see-through mesh is faded (and blocks nothing); a solid mesh or any other object but a character pulls
-// the eye in front of it.
+// A see-through mesh is faded (and blocks nothing); a solid mesh, a mesh this camera faded or any other object
+// but a character pulls the eye in front of it.
 bool CameraLookAtInputModifier::TraceCollision(const hkvVec3& origin, const hkvVec3& followPos, float& hitDistance)
 {
     vHavokRaycast ray;
@@ -163,14 +163,17 @@ bool CameraLookAtInputModifier::TraceCollision(const hkvVec3& origin, const hkvV
         if (hit.kind == vHavokRaycast::kHitStaticMesh && hit.mesh)
         {
             const uint32_t bits = hit.mesh->GetCollisionBitmask();
-            if (bits & kSeeThroughBit)
+            // A see-through mesh is faded the first time; one faded already, but not by this camera, holds the
+            // pull. A solid mesh, or one this camera has faded, pulls the eye in.
+            if ((bits & kSeeThroughBit) && !IsFadedMesh(hit.mesh))
             {
-                // One this camera made see-through already is passed over: it no longer blocks the view.
-                if (IsFadedMesh(hit.mesh)) continue;
-                handled = true;
-                if (bits & kFadedBit) continue;
-                FadeStaticMesh(hit.mesh);
-                hit.mesh->SetCollisionBitmask2(bits | kFadedBit);
+                if (bits & kFadedBit)
+                    handled = true;
+                else
+                {
+                    FadeStaticMesh(hit.mesh);
+                    hit.mesh->SetCollisionBitmask2(bits | kFadedBit);
+                }
                 continue;
             }
             PullInAt(hit.point, followPos, hitDistance);

@@ -15,6 +15,7 @@
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VString.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -207,7 +208,12 @@ void GameDirector::StartBossDeathDirecting(uint32_t bossId, const hkvVec3& posit
         const bool stopped = !animation || !animation->IsPlaying() || !animation->GetCurrent();
         IVTimer* timer = Vision::GetTimer();
         if (timer->GetSlowMotion() && step.m_Timer.GetTimer() > 1.0f) EndSlowMotion();
-        return hasCamera ? stopped : step.m_bFinished;
+        // A playing file whose path is the camera file itself, as a word, also ends the flight; under the camera
+        // folder the name stands further in, so the flight normally runs until the animation stops.
+        const bool pathIsTheFile =
+            !stopped &&
+            VString(animation->GetCurrent()->m_sFilePath.c_str()).FindWholeWord(step.m_sCameraFile.c_str()) == 0;
+        return hasCamera ? stopped || pathIsTheFile : step.m_bFinished;
     };
     auto flightEnd = [this, hasCamera](Step&)
     {

@@ -123,7 +123,7 @@ bool CDefensiveWeaponObject::UpdateRider()
     CMoverEx* rider = FindRider();
     if (!rider)
     {
-        if (GetDamageEffectKind() != -1) ClearDamageEffect();
+        if (IsDamageEffectShow()) ClearDamageEffect();
         return false;
     }
     if (!IsStatus(kRiddenStatus))

@@ -31,7 +31,7 @@ public:
     void AimArm(float dt);
     // The barrel turns toward the aim point: 0 when the model has no barrel bone or nobody rides.
     int32_t UpdateLookatArmRotation(float dt);
-    void RestoreLookatArmRotation(float dt);
+    void RestoreLookatArmRotation(float dt) override;
     const LookatArm& GetArm() const { return m_arm; }
     // A charged skill of the weapon starts charging at once.
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t second) override;

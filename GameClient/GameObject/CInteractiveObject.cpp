@@ -46,18 +46,17 @@ void CInteractiveObject::SetupFromBox(VInterActionBox* box)
     m_pRecord = GameTableManager::GetInstance()->FindInteractionObject(box->GetInteractionID());
     SetPosition(box->GetPosition());
     SetDestYawMode(box->GetRotation().x - 90.0f, 3);
-    const std::string mesh =
-        box->GetMeshFile().empty() ? (m_pRecord ? OS::Utf16ToUtf8(m_pRecord->f9) : std::string())
-                                   : BoxMeshName(box->GetMeshFile());
+    const std::string mesh = box->GetMeshFile().empty()
+                                 ? (m_pRecord ? OS::Utf16ToUtf8(m_pRecord->modelName) : std::string())
+                                 : BoxMeshName(box->GetMeshFile());
     if (!mesh.empty()) SetMesh(mesh.c_str());
-    if (m_pRecord && m_pRecord->f6_8[1] == kOwnTraceBox && box->HasCustomTraceBox())
+    if (m_pRecord && m_pRecord->renderingType == kOwnTraceBox && box->HasCustomTraceBox())
         SetCustomTraceBBox(box->GetCustomTraceBox());
     SetVisibleBitmask(0);
     PlayMotion(GetMotionName(kMotionAppear), true);
 }
 
-// Columns of tb_Interaction_Object: 2 kind, 7 trace-box kind, 9 model, 18 required episode, 21 run limit,
-// 22 time, 23 range, 24 motion, 32 to 39 the motions.
+// Columns of tb_Interaction_Object known by place: 2 kind, 24 motion.
 uint8_t CInteractiveObject::GetInteractionKind() const
 {
     return m_pRecord ? m_pRecord->f2 : 0;
@@ -65,7 +64,7 @@ uint8_t CInteractiveObject::GetInteractionKind() const
 
 uint32_t CInteractiveObject::GetInteractionTimeMs() const
 {
-    return m_pRecord ? m_pRecord->f22_23[0] : 0;
+    return m_pRecord ? m_pRecord->timeMs : 0;
 }
 
 uint8_t CInteractiveObject::GetInteractionMotion() const
@@ -75,23 +74,23 @@ uint8_t CInteractiveObject::GetInteractionMotion() const
 
 uint32_t CInteractiveObject::GetInteractionRange() const
 {
-    return m_pRecord ? m_pRecord->f22_23[1] : 0;
+    return m_pRecord ? m_pRecord->range : 0;
 }
 
 int16_t CInteractiveObject::GetRunLimit() const
 {
-    return m_pRecord ? m_pRecord->f20_21[1] : 0;
+    return m_pRecord ? m_pRecord->runLimit : 0;
 }
 
 uint32_t CInteractiveObject::GetRequiredEpisode() const
 {
-    return m_pRecord ? m_pRecord->f13_19[5] : 0;
+    return m_pRecord ? m_pRecord->requiredEpisode : 0;
 }
 
 std::string CInteractiveObject::GetMotionName(int32_t motion) const
 {
     if (!m_pRecord || motion < 0 || motion >= kMotionCount) return {};
-    std::string name = OS::Utf16ToUtf8(m_pRecord->f31_40[static_cast<size_t>(motion) + 1]);
+    std::string name = OS::Utf16ToUtf8(m_pRecord->motionNames[static_cast<size_t>(motion)]);
     return name.size() > 1 ? name : std::string();
 }
 

@@ -215,6 +215,11 @@ void CMonster::UpdateTimedTargetPlate()
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->DeleteMonsterTarget(GetID());
 }
 
+void CMonster::RemoveTargetPlate()
+{
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->DeleteMonsterTarget(GetID());
+}
+
 void CMonster::SetCountdown(float seconds)
 {
     m_fCountdown = seconds;

@@ -123,6 +123,8 @@ public:
     void UpdateTimedSteps(float dt);
     void UpdateLifetime(float dt);
     void UpdateTimedTargetPlate();
+    // A summon carries no target plate of its own.
+    void RemoveTargetPlate();
     void UpdateCountdown();
     // Once a second: a standing monster of kind 0, 3 or 4 that the server has taken out of the local player's
     // sight goes on the local player's zombie list, whose entries the local player destroys. Then (for these kinds

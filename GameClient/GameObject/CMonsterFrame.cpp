@@ -10,11 +10,12 @@
 #include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/MotionType.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/ShopRecords.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/SystemOption.h"
@@ -50,8 +51,8 @@ float ParticleDistanceByOption(int32_t option)
 int32_t CurrentWorldId()
 {
     const GameWorldManager& worlds = GameWorldManager::GetInstance();
-    if (const WorldMazeRow* maze = worlds.GetMazeRow(); maze && maze->id != 0) return maze->id;
-    if (const WorldDistrictRow* district = worlds.GetDistrictRow()) return static_cast<uint16_t>(district->id);
+    if (const tb_Maze_Info* maze = worlds.GetMazeRow(); maze && maze->id != 0) return maze->id;
+    if (const tb_district* district = worlds.GetDistrictRow()) return static_cast<uint16_t>(district->id);
     return 0;
 }
 } // namespace

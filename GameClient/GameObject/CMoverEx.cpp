@@ -12,12 +12,13 @@
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/InterActionManager.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisTimer.h"
@@ -44,6 +45,9 @@ constexpr float kHeadHeight = 160.0f;
 constexpr float kEventBoxProbeHeight = 10.0f;
 constexpr uint32_t kFallWaitMs = 5000;
 constexpr uint8_t kFallReportKind = 1;
+// The damage flash's alpha changes by this much a second, up to its peak and back to nothing.
+constexpr float kDamageFlashSpeed = 8.0f;
+constexpr float kDamageFlashPeak = 0.7f;
 // Event-box state bit 1: the character is inside; scene-manager and box state bit 2: tests are off.
 constexpr uint32_t kBoxInside = 0x1;
 constexpr uint32_t kBoxTestsOff = 0x2;
@@ -52,8 +56,8 @@ constexpr uint32_t kBoxTestsOff = 0x2;
 int32_t CurrentMapId()
 {
     const GameWorldManager& world = GameWorldManager::GetInstance();
-    if (const WorldDistrictRow* district = world.GetDistrictRow()) return district->id;
-    if (const WorldMazeRow* maze = world.GetMazeRow()) return maze->id;
+    if (const tb_district* district = world.GetDistrictRow()) return district->id;
+    if (const tb_Maze_Info* maze = world.GetMazeRow()) return maze->id;
     return 0;
 }
 
@@ -299,6 +303,8 @@ void CMoverEx::ThinkFunction()
     CloseExtraInputWindowWhenDue();
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
+    UpdateDamageFlash(dt);
+    UpdateEscapeDamage(dt);
     if (RunDown(m_fInteractionTime, dt)) FinishInteraction();
     UpdateWander(dt);
     UpdateApproach(dt);
@@ -384,6 +390,35 @@ void CMoverEx::CountDownTimers(float dt)
             m_bCounterStance = 0;
         }
     }
+}
+
+// The damage flash brightens to its peak, then fades and ends.
+void CMoverEx::UpdateDamageFlash(float dt)
+{
+    if (m_byDamageEffectState == kDamageEffectRising)
+    {
+        m_fDamageEffectAlpha += dt * kDamageFlashSpeed;
+        if (m_fDamageEffectAlpha <= kDamageFlashPeak) return;
+        m_fDamageEffectAlpha = kDamageFlashPeak;
+        m_byDamageEffectState = kDamageEffectFalling;
+    }
+    else if (m_byDamageEffectState == kDamageEffectFalling)
+    {
+        m_fDamageEffectAlpha -= dt * kDamageFlashSpeed;
+        if (m_fDamageEffectAlpha < 0.0f) ClearDamageEffect();
+    }
+}
+
+// The escape from damage ends when its time has run out.
+void CMoverEx::UpdateEscapeDamage(float dt)
+{
+    float remaining = GetEscapeDamageTime();
+    if (remaining <= 0.0f) return;
+    remaining -= dt;
+    if (remaining > 0.0f)
+        CMover::SetEscapeDamage(remaining);
+    else
+        ClearEscapeDamage();
 }
 
 // A broken super armour that loops ends its loop when the loop time has run out.

@@ -298,7 +298,7 @@ public:
     // a curve without points).
     static float EvaluateJumpCurve(const JumpDataCurve& curve, float t);
     // The "JumpLine" curve of the character's action data; null without one.
-    const JumpDataCurve* FindJumpLine() const;
+    const JumpDataCurve* FindJumpLine();
     bool IsAttachFree() const { return m_byAttachState == 0; }
 
     // Skill movement, vertical moves and collision-limited steps.
@@ -602,6 +602,9 @@ public:
     void ClearDamageEffect() override;
     void SetMouseOverEffect() override;
     void ClearMouseOverEffect() override;
+    // The super-armour flash over the head shows while the escape from damage lasts.
+    void SetEscapeDamage(float time) override;
+    void ClearEscapeDamage() override;
     // Every surface remembers its transparency, which a fade gives back at alpha 1.
     static void ResetMeshSurfaces(VDynamicMesh* mesh);
     void GenerateItemEntity(CItem* item);
@@ -1124,6 +1127,7 @@ private:
     void RemoveBuffEffects(tagBUFF_STATE& slot);
     // The body stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
     void MarkGrounded();
+    void RestoreSafeHeightCollision();
     void UpdateSafePosition();
     void UpdateFallCheck(float dt);
     void ReportFall();
@@ -1133,6 +1137,9 @@ private:
     void CloseExtraInputWindowWhenDue();
     bool RunDeathFade(float dt);
     void UpdateSABreakLoop(float dt);
+    void UpdateDamageFlash(float dt);
+    void UpdateEscapeDamage(float dt);
+    void FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind);
 
     int32_t m_interactionKind = -1;
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;

@@ -5,6 +5,7 @@
 
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/Action/PlayerActionData.h"
 #include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/Action/VActionResourceManager.h"
 #include "GameClient/Action/eActionBufferKind.h"
@@ -285,7 +286,13 @@ const VActionResourceLump* CMoverEx::LoadActionLump()
     if (file != m_actionLumpName)
     {
         VActionResourceManager* manager = VActionResourceManager::Find();
-        m_spActionLump = manager ? manager->CreateActionLump(file.c_str()) : nullptr;
+        VActionResourceLump* lump = manager ? manager->CreateActionLump(file.c_str()) : nullptr;
+        // The jump curves come from the jump-data files of the component's action list; a shared action data
+        // that already holds the jump line takes none again.
+        if (lump)
+            for (const std::string& jumpData : detector->GetJumpData())
+                if (!lump->FindJumpCurve(PlayerActionData::kJumpCurveName)) lump->LoadJumpData(jumpData.c_str());
+        m_spActionLump = lump;
         m_actionLumpName = file;
     }
     return static_cast<const VActionResourceLump*>(m_spActionLump.GetPtr());

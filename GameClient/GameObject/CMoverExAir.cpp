@@ -3,11 +3,14 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
 #include "GameClient/Action/JumpDataCurve.h"
+#include "GameClient/Action/PlayerActionData.h"
+#include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Physics/vHavokAiModule.h"
 
@@ -37,11 +40,10 @@ float CMoverEx::EvaluateJumpCurve(const JumpDataCurve& curve, float t)
     return keys.back().y;
 }
 
-// The jump curves come with the trigger component's action list, which the action-data set builds; until a
-// character has one, its jumps follow the curve of its jump power.
-const JumpDataCurve* CMoverEx::FindJumpLine() const
+const JumpDataCurve* CMoverEx::FindJumpLine()
 {
-    return nullptr;
+    const VActionResourceLump* lump = LoadActionLump();
+    return lump ? lump->FindJumpCurve(PlayerActionData::kJumpCurveName) : nullptr;
 }
 
 bool CMoverEx::GetNavMeshHeight(hkvVec3& position, float range) const
@@ -249,8 +251,15 @@ void CMoverEx::OnLand()
         {
             if (!m_bSkipLandMotion) ChangeMotion(eMotion_JumpLand, 1, 1);
         }
-        else if (m_byChargeState == kChargeStateEndOnly)
-            ChangeMotion(eMotion_JumpLand, 1, 1);
+        else if (m_pCurAction->noLanding != 1)
+        {
+            // An action that lands goes on with its end stage, unless that already plays.
+            const int32_t endStage = GetAnimIndex(GetAttackAnimName(*m_pCurAction, kSkillStageEnd));
+            if (m_byChargeState == kChargeStateEndOnly)
+                ChangeMotion(eMotion_JumpLand, 1, 1);
+            else if (endStage != kNoAnimation && endStage != GetCurrentAnimKey())
+                ChangeMotion(AnimKeyToMotion(endStage), 1, 1);
+        }
     }
     m_bSkipLandMotion = 0;
 }

@@ -10,6 +10,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VDestructionComponent.h"
+#include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
 
 namespace
 {
@@ -67,7 +68,7 @@ void CMoverEx::OnRealDie()
     if (m_bRealDieSent) return;
     m_bRealDieSent = 1;
     OnDeath();
-    if (m_bDeathDirection == 0 && (GetObjectFlags() & kDeathDirectedFlag) == 0) return;
+    if (!GetComponentOfType<VDirectingOfEntityComponent>() && (GetObjectFlags() & kDeathDirectedFlag) == 0) return;
     IVScriptManager* scripts = Vision::GetScriptManager();
     VScriptInstance* scene = scripts ? scripts->GetSceneScript() : nullptr;
     if (!scene || !scene->HasFunction("OnRealDie")) return;

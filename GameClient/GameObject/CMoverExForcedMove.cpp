@@ -154,17 +154,17 @@ bool CMoverEx::MoveAroundCenter(const CMoverEx& center, float minDistance, float
         }
     }
     if (path.size() < 2) return false;
-    hkvVec3 previous = AroundCandidate(center, v, w, r);
+    // The rest of the turn is walked in legs that each start from the first candidate.
+    const hkvVec3 first = AroundCandidate(center, v, w, r);
     while (rest != 0.0f && path.size() < static_cast<size_t>(kMaxPathPoints))
     {
         const float turn = std::fabs(rest) < kStepAngle ? rest : std::copysign(kStepAngle, rest);
         w += turn;
         rest -= turn;
-        const hkvVec3 next = AroundCandidate(center, v, w, r);
         std::vector<hkvVec3> leg;
-        if (navigation.ComputePath(previous, next, pathRadius, kMaxPathPoints, leg) < 2) break;
+        if (navigation.ComputePath(first, AroundCandidate(center, v, w, r), pathRadius, kMaxPathPoints, leg) < 2)
+            break;
         path.push_back(leg[1]);
-        previous = next;
     }
     const hkvVec3 target(path[1].x, path[1].y, GetPosition().z);
     if (path.size() > 2)

@@ -252,7 +252,8 @@ void CMoverEx::SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extr
     float bottom = 0.0f;
     float top = 0.0f;
     GetBodyHeightRange(bottom, top);
-    hkvVec3 position = GetPosition() + YawDirection(yaw) * GetHavokCapsuleRadius();
+    // The yaw points at the attacker (0 along +x): the particle sits on the struck side of the body.
+    hkvVec3 position = GetHitSurfacePoint(yaw, height);
     position.z = std::clamp(height, bottom + kBodyMargin, std::max(bottom + kBodyMargin, top - kBodyMargin));
     GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_FX_BattleMaterial_Link* link = tables.FindFXBattleMaterialLink(key);

@@ -29,6 +29,9 @@ constexpr float kBoneShakeSize = 5.5f;
 constexpr uint16_t kTextDamageDealt = 35116;
 constexpr uint16_t kTextDamageTaken = 35117;
 constexpr uint16_t kTextKilled = 679;
+// A shield that still holds points shades the body; its parameter gives the shading.
+constexpr uint32_t kShieldShaderFlag = 4;
+constexpr int32_t kShieldShading = 3;
 
 bool IsKnockDownMotion(MotionType motion)
 {
@@ -139,7 +142,14 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
     };
     if (m_byShieldHitMode == 1)
     {
-        if (m_iShieldHP <= 0) return changePhase();
+        if (m_iShieldHP <= 0)
+        {
+            ClearShaderFlag(kShieldShaderFlag);
+            SetShaderFlagValue(kShieldShaderFlag, 0);
+            return changePhase();
+        }
+        SetShaderFlag(kShieldShaderFlag);
+        SetShaderFlagValue(kShieldShaderFlag, kShieldShading);
         if (GetAnimIndex(m_strPhaseHitAnim) < 0) return m_sMotion == m_sSpecialHitMotion ? 1 : 0;
         m_sSpecialHitMotion = motionOf(m_strPhaseHitAnim);
         return 1;

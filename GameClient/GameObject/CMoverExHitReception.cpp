@@ -6,6 +6,7 @@
 
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/HitResult.h"
@@ -243,15 +244,39 @@ void CMoverEx::FlushActionKind(uint8_t kind)
     }
 }
 
-// The attack animations' events of the kind run at once (their queue entries are flushed).
+// Every event of the kind in the animations of the action's attack levels that the charge has not passed is
+// queued at its start time, and then all queued entries of the kind run at once.
+void CMoverEx::FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind)
+{
+    constexpr uint8_t kAttackLevels[] = {0, 1, 3};
+    if (!m_pCurAction) return;
+    for (const uint8_t level : kAttackLevels)
+    {
+        if (level < m_byChargeMode) continue;
+        const std::string name = GetAttackAnimName(*m_pCurAction, level);
+        const VAnimationInfo* description = name.empty() ? nullptr : GetActionDesc(name);
+        if (!description) continue;
+        for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
+        {
+            if (!trigger || trigger->m_eKind != triggerKind) continue;
+            tagACTION_BUFFER entry;
+            entry.nKind = queueKind;
+            entry.fDelay = trigger->m_fStart;
+            entry.pTrigger = trigger.GetPtr();
+            AddActionBuffer(entry);
+        }
+    }
+    FlushActionKind(queueKind);
+}
+
 void CMoverEx::FlushMeshAttachmentEvents()
 {
-    if (m_pCurAction) FlushActionKind(kKindMeshAttachment);
+    FlushAttackAnimationEvents(eTRIGGER_MESH_ATTACHMENT, kKindMeshAttachment);
 }
 
 void CMoverEx::FlushAlphaBlendingEvents()
 {
-    if (m_pCurAction) FlushActionKind(kKindAlphaBlending);
+    FlushAttackAnimationEvents(eTRIGGER_ALPHA_BLENDING, kKindAlphaBlending);
 }
 
 void CMoverEx::ReleaseTargetPosSlot()

@@ -3,6 +3,7 @@
 // of each buff slot, and the character's aura.
 #include "GameClient/GameObject/CMoverEx.h"
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/Manager/CMyBroachManager.h"
@@ -12,6 +13,7 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Engine/VisAnimConfig_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -33,6 +35,9 @@ bool HasBoneName(const char* bone)
 {
     return bone && *bone && std::string_view(bone) != "0";
 }
+
+// The engine's animation-control flag of an animation that starts over at its end.
+constexpr uint32_t kLoopingAnimation = 1;
 
 hkvVec3 RowOffset(const tb_ResVFX& row)
 {
@@ -98,12 +103,17 @@ int32_t CMoverEx::CreateBuffEffect(uint16_t effectId, int32_t skipLooping, int32
     if (row->modelFlag != 0)
     {
         const std::string model = WideToStdString(row->fileName.c_str()) + ".model";
-        VisBaseEntity_cl* entity = Vision::Game.CreateEntity("VisBaseEntity_cl", GetPosition(), model.c_str());
+        VisBaseEntity_cl* entity = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(), model.c_str());
         if (!entity) return kNoEffect;
+        entity->SetScaling(GetLinkEffectScale());
+        const std::string animation = WideToStdString(row->animationName.c_str());
+        if (animation.size() > 1)
+            VisAnimConfig_cl::StartSkeletalAnimation(entity, animation.c_str(),
+                                                     row->loopFlag == 1 ? kLoopingAnimation : 0, 1.0f);
         MeshAttachmentManager& attachments = MeshAttachmentManager::GetInstance();
         const int32_t handle = attachments.GetUniqueHandle();
         const std::string bone = WideToStdString(row->boneName.c_str());
-        attachments.AttachEffect(this, handle, hkvVec3(), row->attachFlag, row->rotationUpdate,
+        attachments.AttachEffect(this, handle, RowOffset(*row), row->attachFlag, row->rotationUpdate,
                                  row->loopFlag == 1 ? 0 : 1, bone.size() > 1 ? bone : "", entity);
         return handle;
     }
@@ -209,6 +219,7 @@ bool CMoverEx::SetAura(uint16_t auraId)
         EndStateEffect();
         return false;
     }
+    CMySkillList::ApplyAuraBuffs(*this, *row);
     EndStateEffect();
     m_pStateEffect = row;
     if (row->startEffect != 0) m_iStateEffectHandle = CreateBuffEffect(row->startEffect, 0, 0);

@@ -38,6 +38,8 @@ namespace
 {
 constexpr float kSafeHeightMargin = 10.0f;
 constexpr int32_t kDirectionStoppedByPerformance = 4;
+// The directing a performance leaves pending while it holds the screen.
+constexpr int32_t kPerformanceDirection = 3;
 
 template <class T> const T* As(intptr_t parameter)
 {
@@ -256,12 +258,18 @@ void CMoverEx::SetPerformanceVisible(bool visible)
     ShowMonsters(visible ? 1 : 0);
     if (objects && !visible)
         for (const auto& [id, npc] : objects->GetNpcs())
+        {
+            npc->SetShow(false);
             npc->SetAlphaFade(1.0f, 0.0f, 0.5f, 0);
+        }
     if (objects)
         for (const auto& [id, player] : objects->GetPlayers())
             ShowCharacter(*player, visible ? 1 : 0);
     if (g_Process.cutSceneManager) g_Process.cutSceneManager->SetUserLock(!visible);
-    if (visible) EventDirectionManager::GetInstance().StopDirection(kDirectionStoppedByPerformance);
+    if (visible)
+        EventDirectionManager::GetInstance().StopDirection(kDirectionStoppedByPerformance);
+    else
+        EventDirectionManager::GetInstance().SetMessageDirection(kPerformanceDirection);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->SetInputCameraEnabled(visible);
 }
 
@@ -273,7 +281,7 @@ void CMoverEx::CheckSafeHeight()
     const hkvVec3 position = GetPosition();
     if (position.z - safe.z <= kSafeHeightMargin) return;
     SetCollisionEnable(0);
-    m_bCollisionOff = 1;
+    m_bSafeHeightCollisionOff = 1;
     if (GetType() == TYPE_OBJ_MONSTER) SetPosition_ForLua(hkvVec3(position.x, position.y, safe.z));
 }
 

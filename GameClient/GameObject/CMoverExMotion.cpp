@@ -15,8 +15,10 @@
 #include "Platform/OS/Random.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/Physics/vHavokCharacterController.h"
+#include "Platform/Physics/vHavokRigidBody.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace
@@ -199,6 +201,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     {
         m_iState &= ~LOCATION_LOCKED;
         m_dwWaitStart = 0;
+        RestoreSafeHeightCollision();
     }
     // The resume of a hit in the air is for the motion that follows it only.
     m_bAirHitPending = 0;
@@ -311,6 +314,19 @@ void CMoverEx::ChangeActionDataSet(int32_t worldKind)
 }
 
 // ---- sequencing ----
+
+// A body that stopped colliding high above its last safe floor collides again once it stands near that floor; a
+// character held by a fixed body keeps its controller's collision off.
+void CMoverEx::RestoreSafeHeightCollision()
+{
+    constexpr float kSafeFloorReach = 10.0f;
+    const hkvVec3& safe = GetSafePos();
+    if (!m_bSafeHeightCollisionOff || safe.isZero() || GetComponentOfType<vHavokRigidBody>() ||
+        std::fabs(GetPosition().z - safe.z) > kSafeFloorReach)
+        return;
+    m_bSafeHeightCollisionOff = 0;
+    SetCollisionEnable(1);
+}
 
 void CMoverEx::ClearMotion()
 {

@@ -6,9 +6,9 @@
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/Engine/VisTimer.h"
 
 #include <cmath>
@@ -65,8 +65,8 @@ MotionType CMoverEx::SelectMoveMotion()
 
 bool CMoverEx::IsInOpenWorldMaze()
 {
-    const WorldMazeRow* maze = GameWorldManager::GetInstance().GetMazeRow();
-    return CPacketParser::GetInstance().IsInMaze() && maze && maze->mazeType == CPacketParser::kMazeKindOpenWorld;
+    const tb_Maze_Info* maze = GameWorldManager::GetInstance().GetMazeRow();
+    return CPacketParser::GetInstance().IsInMaze() && maze && maze->kind == CPacketParser::kMazeKindOpenWorld;
 }
 
 float CMoverEx::CalcMoveSpeed()

@@ -64,6 +64,7 @@ float ShaderEffectLimit()
     return kShaderEffectLimits[static_cast<size_t>(std::clamp(level, 0, last))];
 }
 
+constexpr uint32_t kBossDirectingPostProcess = 1;
 constexpr float kBuffPopupInterval = 0.5f;
 constexpr float kBuffPopupRise = 50.0f;
 constexpr uint32_t kDebuffPopupColour = 16536660;
@@ -138,6 +139,14 @@ void CMoverEx::SetBossDepthDirecting(bool on, float time)
     m_fBossDirectingTime = time;
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     scene.ShowBossDeathDirection(on);
+    // The character's own particles take the directing's post-process while it lasts.
+    if (auto* particles = GetComponentOfType<VCharacterParticleComponent>())
+    {
+        if (on)
+            particles->SetPostProcessEffect(kBossDirectingPostProcess);
+        else
+            particles->RemovePostProcessEffect(kBossDirectingPostProcess);
+    }
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!on || !objects) return;
     const auto join = [&](uint32_t objectId)

@@ -5,6 +5,8 @@
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
@@ -18,6 +20,8 @@ namespace
 constexpr float kCastRetryTime = 0.05f;
 // How long a release stage waits for the input to come back before the action ends.
 constexpr float kReleaseTime = 3.0f;
+// An action of this type holds while charging and releases otherwise, without telling the server.
+constexpr uint8_t kActionTypeHoldOrRelease = 6;
 constexpr size_t kMaxComposedName = 255;
 constexpr const char* kDirectionSuffixes[] = {"_F", "_L", "_R", "_B"};
 
@@ -173,10 +177,16 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
             m_byChargeMode = m_uAttachVictimID == kNoObjectID ? kSkillStageRelease : kSkillStageEnd;
         else if (type == 2 || type == 5)
             m_byChargeMode = m_bCharging ? kSkillStageHold : kSkillStageEnd;
-        else if (m_bCharging)
-            hold(holdTime);
         else
-            release();
+        {
+            // The server learns whether the key is still held before the hold or the release plays.
+            if (type != kActionTypeHoldOrRelease && m_bLocalControl)
+                CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, m_bCharging);
+            if (m_bCharging)
+                hold(holdTime);
+            else
+                release();
+        }
     }
     else if (m_byChargeMode == kSkillStageStart)
         m_byChargeMode = kSkillStageEnd;

@@ -31,6 +31,10 @@ constexpr float kSummonGroundProbe = 2000.0f;
 constexpr float kSummonGroundProbeSecond = 200.0f;
 constexpr int32_t kInteractionSummonKind = 2;
 constexpr int32_t kRecordCardTable = 1;
+// Summons come and go through the body fade of the invisibility kind.
+constexpr int32_t kSummonFadeKind = 4;
+constexpr float kSummonFadeOutFrom = 0.1f;
+constexpr float kSummonFadeOutTime = 0.1f;
 
 // The fields of a summon trigger by their meaning.
 struct SummonFields
@@ -107,6 +111,7 @@ void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigg
     else if (fields.ActionName()[0] != '\0')
     {
         summon.PlaySequenceByName(fields.ActionName(), 1);
+        summon.SetCurrentSequenceFlags(0);
         summon.SetAnimSpeed(GetAnimSpeed());
         summon.SendMoverMessage(1, 1.0f);
     }
@@ -129,7 +134,8 @@ void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigg
         summon.SetCurSkillTableIdx(fields.SkillId());
         summon.StartSkillAction(fields.SkillId(), 0);
     }
-    if (ownerVisible) summon.SetAlpha(fields.TargetAlpha());
+    if (auto* monster = dynamic_cast<CMonster*>(&summon)) monster->RemoveTargetPlate();
+    if (ownerVisible) summon.SetAlphaFade(summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(), kSummonFadeKind);
     if (g_Process.IsCutScenePlaying()) summon.SetVisiblePlayer(0);
 }
 
@@ -167,7 +173,7 @@ void CMoverEx::FadeOutSummons(bool all)
             summon->m_uSummonOwnerID = kNoObjectID;
             if (!summon->IsFadeWithOwner() && !all) continue;
             summon->m_summon.fadeAway = 1;
-            summon->SetAlpha(0.0f);
+            summon->SetAlphaFade(kSummonFadeOutFrom, 0.0f, kSummonFadeOutTime, kSummonFadeKind);
         }
     GetActionBuffer().RemoveKind(ACT_SUMMON_MONSTER);
 }

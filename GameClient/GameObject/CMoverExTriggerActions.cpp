@@ -55,12 +55,14 @@ bool IsInvisible(const CMoverEx& mover)
     return mover.IsStatus(OBJ_STATUS_INVISIBLE) != 0;
 }
 
-// The entry's skill is the character's current one while the entry runs, and so is its yaw unless -1000.
+// The entry's skill is the character's current one while the entry runs, and so is its yaw unless -1000; the
+// turn the character was making goes on afterwards.
 class ScopedSkillAndYaw
 {
 public:
     ScopedSkillAndYaw(CMoverEx& mover, int32_t skillId, float yaw)
-        : m_mover(mover), m_skillId(mover.GetCurSkillTableIdx()), m_action(mover.m_pCurAction), m_yaw(mover.GetYaw())
+        : m_mover(mover), m_skillId(mover.GetCurSkillTableIdx()), m_action(mover.m_pCurAction), m_yaw(mover.GetYaw()),
+          m_destYaw(mover.m_fDestYaw)
     {
         if (skillId >= 1)
         {
@@ -73,6 +75,7 @@ public:
     ~ScopedSkillAndYaw()
     {
         m_mover.SetDestYawMode(m_yaw, 1);
+        m_mover.m_fDestYaw = m_destYaw;
         m_mover.SetCurSkillTableIdx(m_skillId);
         m_mover.m_pCurAction = m_action;
     }
@@ -84,6 +87,7 @@ private:
     int32_t m_skillId;
     const tb_Skill* m_action;
     float m_yaw;
+    float m_destYaw;
 };
 
 // The first four parts of a ";"-separated list; missing parts are empty.
@@ -300,10 +304,9 @@ int32_t SummonMonster(CMoverEx& mover, tagACTION_BUFFER& entry)
         if (mover.IsMyPlayer()) CPacketParser::GetInstance().GetSocket().SendMovePositionSync(mover);
         const int32_t draw = OS::Rand() % kSummonChanceRange;
         if (fields.Chance() < draw) break;
-        if (!IsLocalSimulation()) break;
         if (fields.CreateLocally())
             SummonLocally(mover, *trigger);
-        else
+        else if (IsLocalSimulation())
             CMySkillList::GetInstance().QueueSummon(mover, *trigger);
         break;
     }

@@ -107,12 +107,15 @@ void CMoverEx::SetDirectionTo(const hkvVec3& point)
     m_fDestYaw = GetOrientationYaw();
 }
 
-void CMoverEx::ResetLook(int32_t)
+void CMoverEx::ResetLook(int32_t value)
 {
     m_fDestPitch = 0.0f;
-    if (m_fPitchWeight == 0.0f) return;
-    m_fPitchWeight = 0.0f;
-    UpdatePitchBlendWeight(0.0f);
+    if (m_fPitchWeight != 0.0f)
+    {
+        m_fPitchWeight = 0.0f;
+        UpdatePitchBlendWeight(0.0f);
+    }
+    RestoreLookatArmRotation(static_cast<float>(value));
 }
 
 hkvVec3 CMoverEx::GetFrontDirection() const

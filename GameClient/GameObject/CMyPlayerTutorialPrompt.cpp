@@ -3,8 +3,8 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/GameObject/HitResult.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 
@@ -23,8 +23,8 @@ constexpr std::array<uint16_t, 4> kPromptMazes = {21211, 21221, 21231, 21241};
 bool IsPromptMaze()
 {
     if (GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze) return false;
-    const WorldMazeRow* maze = GameWorldManager::GetInstance().GetMazeRow();
-    return maze && maze->mazeType == kFieldMazeType &&
+    const tb_Maze_Info* maze = GameWorldManager::GetInstance().GetMazeRow();
+    return maze && maze->kind == kFieldMazeType &&
            std::find(kPromptMazes.begin(), kPromptMazes.end(), maze->id) != kPromptMazes.end();
 }
 } // namespace

@@ -1,6 +1,8 @@
 // The names of keys, mouse buttons and the modifier, as the option files store them and the dialogs show them.
 #include "GameClient/Manager/COptionManager.h"
 
+#include "GameClient/Action/SkillWorldView.h"
+
 namespace
 {
 constexpr int32_t kNoCode = CKeyOption::kNoKey;
@@ -64,6 +66,12 @@ const std::u16string* FindName(const std::map<int32_t, std::u16string>& names, i
 COptionManager::COptionManager()
 {
     RegisterKeyNames();
+    // The skill code asks the control options where the local player's attacks go.
+    SkillWorldView::Get().attacksAlongFacing = []
+    {
+        const COptionManager& options = GetInstance();
+        return options.GetCameraControlMode() != 0 && !options.IsCameraLookAtToAttack();
+    };
 }
 
 void COptionManager::RegisterKeyNames()

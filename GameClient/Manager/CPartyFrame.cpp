@@ -6,10 +6,10 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -87,7 +87,7 @@ void RemoveMapIconOf(CMapDataManager& maps, uint32_t memberId)
 // The low 16 bits of a map id name a maze when the maze table has that row.
 bool IsMazeMap(int32_t mapId)
 {
-    return GetWorldTables().Maze(static_cast<uint16_t>(mapId & 0xFFFF)) != nullptr;
+    return GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(mapId & 0xFFFF)) != nullptr;
 }
 
 int32_t StatusOf(const SPartyInfo& member, uint64_t ownLocation)

@@ -23,28 +23,12 @@ void Erase(std::vector<VisBaseEntity_cl*>& list, const VisBaseEntity_cl* entity)
 
 const std::vector<VisBaseEntity_cl*> kNoEntities;
 
-// Columns of tb_Interaction_Object the set-up reads: 7 rendering type, 8 has-model flag, 9 model, 10 rendering
-// flag, 11 no-enable flag, 14 enabling episode, 15 class restriction, 21 run limit, 22 time, 23 range,
-// 40 enable effect, 41 its value, 42 to 47 its two vectors.
-struct InteractionSetupColumns
+// The enable effect's first (0) or second (3) vector.
+hkvVec3 EnableEffectVector(const tb_Interaction_Object& row, size_t first)
 {
-    explicit InteractionSetupColumns(const tb_Interaction_Object& row) : row(row) {}
-    uint8_t RenderingType() const { return row.f6_8[1]; }
-    bool HasModel() const { return row.f6_8[2] != 0; }
-    uint8_t RenderingFlag() const { return row.f10_12[0]; }
-    bool NoEnable() const { return row.f10_12[1] != 0; }
-    uint32_t EnablingEpisode() const { return row.f13_19[1]; }
-    uint32_t ClassRestriction() const { return row.f13_19[2]; }
-    int16_t RunLimit() const { return row.f20_21[1]; }
-    uint32_t TimeMs() const { return row.f22_23[0]; }
-    uint32_t Range() const { return row.f22_23[1]; }
-    const std::u16string& EnableEffect() const { return row.f31_40[9]; }
-    hkvVec3 EffectVector(size_t first) const
-    {
-        return hkvVec3(row.f42_47[first], row.f42_47[first + 1], row.f42_47[first + 2]);
-    }
-    const tb_Interaction_Object& row;
-};
+    const auto& values = row.enableEffectVectors;
+    return hkvVec3(values[first], values[first + 1], values[first + 2]);
+}
 } // namespace
 
 InterActionManager& InterActionManager::GetInstance()
@@ -76,10 +60,9 @@ bool InterActionManager::IsEnabled(const CInteractiveObject& object, int32_t cla
 {
     const tb_Interaction_Object* row = object.GetInteractionRecord();
     if (!row) return false;
-    const InteractionSetupColumns columns(*row);
-    if (columns.NoEnable()) return false;
-    const uint32_t episode = columns.EnablingEpisode();
-    const uint32_t restriction = columns.ClassRestriction();
+    if (row->noEnable != 0) return false;
+    const uint32_t episode = row->enablingEpisode;
+    const uint32_t restriction = row->classRestriction;
     if (episode == 0 && restriction == 0) return true;
     if (episode != 0 && CQuestMgr::GetInstance().HasEpisode(episode)) return true;
     return restriction != 0 && restriction == static_cast<uint32_t>(classNumber);
@@ -97,8 +80,7 @@ bool InterActionManager::SetupInteractionBoxes()
         if (!box) continue;
         const tb_Interaction_Object* row = GameTableManager::GetInstance()->FindInteractionObject(box->GetInteractionID());
         if (!row) return false;
-        const InteractionSetupColumns columns(*row);
-        const uint32_t restriction = columns.ClassRestriction();
+        const uint32_t restriction = row->classRestriction;
         if (restriction != 0 && restriction != static_cast<uint32_t>(classNumber * tb_Character_Info::kClassRowStep))
             continue;
         CInteractiveObject* object =
@@ -106,13 +88,14 @@ bool InterActionManager::SetupInteractionBoxes()
         if (!object) continue;
         object->SetupFromBox(box);
         AddEntity(object, kKindInteractive);
-        const std::string model = columns.HasModel() ? OS::Utf16ToUtf8(row->f9) : std::string();
-        box->InitRenderingObject(columns.RenderingType(), columns.HasModel() ? model.c_str() : nullptr, false,
-                                 columns.RenderingFlag(), 0, static_cast<float>(columns.Range()), columns.RunLimit(),
-                                 static_cast<float>(columns.TimeMs()) * 0.001f);
-        if (columns.EnableEffect().size() > 1)
-            box->InitEnableEffect(OS::Utf16ToUtf8(columns.EnableEffect()).c_str(), row->f41, columns.EffectVector(0),
-                                  columns.EffectVector(3));
+        const bool hasModel = row->hasModel != 0;
+        const std::string model = hasModel ? OS::Utf16ToUtf8(row->modelName) : std::string();
+        box->InitRenderingObject(row->renderingType, hasModel ? model.c_str() : nullptr, false, row->renderingFlag, 0,
+                                 static_cast<float>(row->range), row->runLimit,
+                                 static_cast<float>(row->timeMs) * 0.001f);
+        if (row->enableEffect.size() > 1)
+            box->InitEnableEffect(OS::Utf16ToUtf8(row->enableEffect).c_str(), row->enableEffectValue,
+                                  EnableEffectVector(*row, 0), EnableEffectVector(*row, 3));
         box->Show(false);
         object->SetVisiblePlayer(IsEnabled(*object, classNumber));
     }

@@ -1,8 +1,9 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/MessageBox.h"
@@ -21,15 +22,15 @@ WorldResourceHandler& WorldResourceHandler::GetInstance()
 
 std::string WorldResourceHandler::GetSceneFileName(int32_t kind, int32_t id) const
 {
-    const WorldTables& tables = GetWorldTables();
+    const GameTableManager& tables = *GameTableManager::GetInstance();
     std::u16string name;
     if (kind == 0)
     {
-        if (const WorldDistrictRow* row = tables.District(static_cast<int16_t>(id))) name = row->sceneFile;
+        if (const tb_district* row = tables.GetDistrict(static_cast<int16_t>(id))) name = row->sceneName;
     }
     else if (kind == 1)
     {
-        if (const WorldMazeRow* row = tables.Maze(static_cast<uint16_t>(id))) name = row->sceneFile;
+        if (const tb_Maze_Info* row = tables.GetMazeInfo(static_cast<uint16_t>(id))) name = row->sceneName;
     }
     if (name.empty()) return {};
     return "World/Scenes/" + OS::Utf16ToUtf8(name) + ".vscene";

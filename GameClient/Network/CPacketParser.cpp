@@ -2,9 +2,11 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/QuillmarshProfiling_cl.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisProfiling.h"
 
@@ -63,10 +65,11 @@ void CPacketParser::SetInMaze(int32_t inMaze)
 
 void CPacketParser::UpdateWorldFlag(int32_t worldId)
 {
-    const WorldTables& tables = GetWorldTables();
-    const WorldDistrictRow* district = tables.District(static_cast<int16_t>(worldId));
-    const WorldMazeRow* maze = tables.Maze(static_cast<uint16_t>(worldId));
-    const bool flagged = (district && district->worldFlag == 1) || (maze && maze->worldFlag == 1);
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_district* district = tables.GetDistrict(static_cast<int16_t>(worldId));
+    const tb_Maze_Info* maze = tables.GetMazeInfo(static_cast<uint16_t>(worldId));
+    // A maze that forbids quick items is the maze whose flag leaves the world flag clear.
+    const bool flagged = (district && district->worldFlag == 1) || (maze && maze->noItemUse == 1);
     m_worldFlag = flagged ? 0 : 1;
 }
 

@@ -139,11 +139,13 @@ public:
 #define QM_NAMED_SENDER(name, main, sub, flags, params, ...) bool name params;
 #define QM_SENDER(command, main, sub, params, ...) bool send_eSUB_CMD_##command params;
 #define QM_FLAGGED_SENDER(command, main, sub, flags, params, ...) bool send_eSUB_CMD_##command params;
+#define QM_LOGGED_SENDER(command, main, sub, flags, level, log, params, ...) bool send_eSUB_CMD_##command params;
 #define QM_OWN_SENDER(...) __VA_ARGS__;
 #include "GameClient/Network/Senders/SenderFamilies.inc"
 #undef QM_NAMED_SENDER
 #undef QM_SENDER
 #undef QM_FLAGGED_SENDER
+#undef QM_LOGGED_SENDER
 #undef QM_OWN_SENDER
 
     void SetWorldKeys(int32_t enterValue, int32_t worldId, int64_t worldKey) { m_worldKey = worldKey; }

@@ -16,11 +16,19 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
+#include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
+#include "GameClient/UI/League/LeagueManagerDialog_cl.h"
+#include "GameClient/UI/Mail/MailMainDialog_cl.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/UI/Map/TeleportDialog_cl.h"
+#include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <initializer_list>
@@ -81,13 +89,6 @@ void OpenPopup(uint16_t popupId, const char16_t* argument = nullptr, MessageBoxC
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, std::move(callback), argument);
 }
 
-// The dialogs exist, but none of them knows yet how to end its wait for a failed request: until the dialog base
-// has that member (the waiting list names it), the reset is the hook's and does nothing.
-void ResetDialog(const char* dialogClass)
-{
-    GetSceneEnvironment().resetDialogAfterError(dialogClass);
-}
-
 bool ClearTowerEntryWaiting(int32_t)
 {
     if (GetSceneEnvironment().isInfiniteTowerEntryOpen()) GetSceneEnvironment().clearInfiniteTowerEntryWaiting();
@@ -104,7 +105,8 @@ std::u16string ItemText(uint32_t itemId)
 
 Then ApplicantRequest(ErrorReply& reply)
 {
-    reply.applicantFailed = GetSceneEnvironment().takeApplicantWaiting();
+    if (LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>())
+        reply.applicantFailed = applicants->TakeWaiting();
     return Then::Final;
 }
 
@@ -155,9 +157,10 @@ Then WorldRequestAgain(ErrorReply&)
     return Then::CommonWorld;
 }
 
+// A failed learning or sub-skill request: the skill window may send the next one.
 Then SkillRequest(ErrorReply&)
 {
-    ResetDialog("SkillDialog_cl");
+    if (SkillDialog_cl* skills = FindDialog<SkillDialog_cl>()) skills->SetRequestPending(0);
     return Then::Final;
 }
 
@@ -175,7 +178,7 @@ Then ChatLine(ErrorReply& reply)
 
 Then MazeReward(ErrorReply&)
 {
-    ResetDialog("MazeResultDialog_cl");
+    if (MazeResultDialog_cl* result = FindDialog<MazeResultDialog_cl>()) result->SetPurchasePending(false);
     return Then::Stop;
 }
 
@@ -197,9 +200,10 @@ Then Stop(ErrorReply&)
     return Then::Stop;
 }
 
+// The trade request was refused: the trade is idle again (its request box stays until the player closes it).
 Then TradeRequest(ErrorReply&)
 {
-    ResetDialog("PersonalTradeDialog_cl");
+    if (PersonalTradeDialog_cl* trade = FindDialog<PersonalTradeDialog_cl>()) trade->SetTradeState(0);
     return Then::Final;
 }
 
@@ -211,31 +215,32 @@ Then PartyAwaiter(ErrorReply&)
 
 Then SocketEquip(ErrorReply&)
 {
-    ResetDialog("SocketDialog_cl");
+    GetSceneEnvironment().refreshSocketTargetItem();
     return Then::Final;
 }
 
 Then Refine(ErrorReply&)
 {
-    ResetDialog("RandomOptionChangeDlg_cl");
+    GetSceneEnvironment().restoreOptionChangeAfterError();
     return Then::Final;
 }
 
 Then Production(ErrorReply&)
 {
-    ResetDialog("ProductionDialog_cl");
+    ProductionDialog_cl* production = FindDialog<ProductionDialog_cl>();
+    if (IsOpenDialog(production) && production->IsProducing()) production->EndProduction();
     return Then::Final;
 }
 
 Then MailRefresh(ErrorReply&)
 {
-    ResetDialog("MailMainDialog_cl");
+    if (MailMainDialog_cl* mail = FindDialog<MailMainDialog_cl>()) mail->OnRefreshError();
     return Then::Final;
 }
 
 Then LeagueName(ErrorReply&)
 {
-    ResetDialog("LeagueManagerDialog_cl");
+    if (LeagueManagerDialog_cl* league = FindDialog<LeagueManagerDialog_cl>()) league->SetRequestPending(false);
     return Then::Final;
 }
 
@@ -312,12 +317,19 @@ Then RunCommandStep(ErrorReply& reply)
     return Then::Final;
 }
 
+// A refused district transport: the open teleport dialog takes clicks again.
+void EndTransportRequest()
+{
+    TeleportDialog_cl* teleport = FindDialog<TeleportDialog_cl>();
+    if (IsOpenDialog(teleport)) teleport->SetRequestPending(false);
+}
+
 void RunCommonWorldStep(const ErrorReply& reply)
 {
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (player && (reply.sub == 36 || reply.sub == 66 || reply.sub == 2 || reply.sub == 64))
         player->m_positionSync = 1;
-    if (reply.main == 4 && reply.sub == 64) ResetDialog("TeleportDialog_cl");
+    if (reply.main == 4 && reply.sub == 64) EndTransportRequest();
     CGeneral::GetInstance()->m_iUserLock = 0;
     if (player) player->StepBackFromGate();
 }
@@ -326,7 +338,8 @@ void OpenApplicantBox()
 {
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
-    const std::u16string name = GetSceneEnvironment().applicantRequestedName();
+    const LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>();
+    const std::u16string name = applicants ? applicants->GetRequestedName() : std::u16string();
     MessageBoxRequest request;
     request.title = GetUIString(kApplicantTitle);
     request.text = FormatText(GetUIString(kApplicantText), {name.c_str()});

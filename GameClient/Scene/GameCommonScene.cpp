@@ -121,6 +121,7 @@ void GameCommonScene::StopCameraAnimations()
 {
     MaxCameraAnimationModifier* animation = MaxCameraAnimationModifier::OfMainCamera();
     if (animation && animation->IsPlaying()) animation->Stop();
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ClearCameraAnimationCache();
 }
 
 ScreenFadeInOut* GameCommonScene::FindScreenFade()

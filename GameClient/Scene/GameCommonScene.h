@@ -114,6 +114,7 @@ private:
     bool OnMoverPicked(CMover& mover, bool pressed);
 
     void SetUpGamePad();
+    // Stops the main camera's animation; the files it cached are let go with it.
     static void StopCameraAnimations();
 
     struct FadeStep

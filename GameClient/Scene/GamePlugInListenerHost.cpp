@@ -12,7 +12,9 @@
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
 #include "Platform/Sound/VFmodManager.h"
 
 namespace
@@ -135,13 +137,16 @@ void GamePlugInListenerHost::RemoveAlphaObject(VTypedObject* entity)
     if (player) player->RemoveAlphaObject(dynamic_cast<const VisBaseEntity_cl*>(entity));
 }
 
-// The physics stand-in is process-wide and keeps no flag for the out-game panels.
+// The application's physics module is the process-wide one, there while the application is.
 bool GamePlugInListenerHost::HasPhysicsModule() const
 {
-    return false;
+    return Vision::GetApplication() != nullptr;
 }
 
-void GamePlugInListenerHost::SetPhysicsPanelFlag(bool) {}
+void GamePlugInListenerHost::SetPhysicsPanelFlag(bool set)
+{
+    vHavokPhysicsModule::GetInstance().SetPanelFlag(set);
+}
 
 void GamePlugInListenerHost::SetMonstersVisible(bool visible)
 {

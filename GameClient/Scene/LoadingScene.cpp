@@ -3,7 +3,6 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/IRemoteSnapshot.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -16,6 +15,8 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -34,11 +35,6 @@ int32_t LoadingScene::s_worldReady = 1;
 namespace
 {
 constexpr const char* kLoadingMusic = "BGM/BGM_Loading/Loading";
-
-LoadingPanel_cl* FindLoadingPanel()
-{
-    return FindPanel<LoadingPanel_cl>();
-}
 
 constexpr uint8_t kMainSystem = 1;
 constexpr uint8_t kMainCharacter = 3;
@@ -111,14 +107,14 @@ int32_t LoadingScene::DeactivateScene()
 
 void LoadingScene::OnLoadingProgress(float progress)
 {
-    if (LoadingPanel_cl* panel = FindLoadingPanel()) panel->SetProgress(static_cast<uint32_t>(progress));
+    if (LoadingPanel_cl* panel = FindPanel<LoadingPanel_cl>()) panel->SetProgress(static_cast<uint32_t>(progress));
     m_progress = progress;
     GetSceneEnvironment().updateSound(0.0f);
 }
 
 void LoadingScene::OnWorldLoaded()
 {
-    LoadingPanel_cl* panel = FindLoadingPanel();
+    LoadingPanel_cl* panel = FindPanel<LoadingPanel_cl>();
     if (!panel) return;
     panel->SetProgress(100);
     m_progress = 100.0f;
@@ -178,7 +174,7 @@ void LoadingScene::FinishLoading()
         OnWorldLoaded();
     else if (m_worldLoaded)
         KeepSpawnZoneStreaming();
-    const LoadingPanel_cl* panel = FindLoadingPanel();
+    const LoadingPanel_cl* panel = FindPanel<LoadingPanel_cl>();
     if (!panel || !panel->IsLoadingFinished() || !m_worldLoaded || m_finished) return;
     EndLoading();
 }

@@ -9,7 +9,6 @@
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/CSharePointManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -20,6 +19,8 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
@@ -44,11 +45,6 @@ namespace
 constexpr int32_t kCharacterSlots = 5;
 constexpr int32_t kDefaultDistrict = 10001;
 constexpr uint16_t kDeleteWaitPopup = 10002;
-
-ServerSelectPanel_cl* ServerSelectPanel()
-{
-    return FindPanel<ServerSelectPanel_cl>();
-}
 
 void OpenErrorBox(const char16_t* title, const std::u16string& text, int32_t boxId, uint8_t lock,
                   MessageBoxCallback callback, const std::u16string& caption)
@@ -168,7 +164,7 @@ void LoginScene::receive_eSUB_CMD_SERVER_LIST(XPacket& packet)
     const bool read = ReadWhole(packet, list);
     if (read)
     {
-        if (ServerSelectPanel_cl* panel = ServerSelectPanel())
+        if (ServerSelectPanel_cl* panel = FindPanel<ServerSelectPanel_cl>())
         {
             panel->ClearServerList();
             for (const STServerInfo& server : list.servers)
@@ -192,7 +188,7 @@ void LoginScene::receive_eSUB_CMD_ENTER_SERVER(XPacket& packet)
     STEnterServerInfo entered;
     ReadRecord(packet, entered);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_ENTER_SERVER");
-    const ServerSelectPanel_cl* panel = ServerSelectPanel();
+    const ServerSelectPanel_cl* panel = FindPanel<ServerSelectPanel_cl>();
     const ServerListEntry* entry =
         panel ? panel->FindServerEntry(static_cast<int32_t>(CGeneral::GetInstance()->m_uiSelectServer)) : nullptr;
     if (!entry) return;
@@ -206,7 +202,7 @@ void LoginScene::receive_eSUB_CMD_ENTER_SERVER_RES(XPacket& packet)
     const bool read = ReadRecord(packet, entry);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_ENTER_SERVER_RES Result = %d", entry.result);
     if (!read) return;
-    ServerSelectPanel_cl* panel = ServerSelectPanel();
+    ServerSelectPanel_cl* panel = FindPanel<ServerSelectPanel_cl>();
     if (entry.result != 0)
     {
         if (!panel) return;
@@ -225,7 +221,7 @@ void LoginScene::receive_eSUB_CMD_MOBILE_AUTH(XPacket& packet)
     const bool read = ReadRecord(packet, auth);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_MOBILE_AUTH");
     if (!read) return;
-    if (ServerSelectPanel_cl* panel = ServerSelectPanel()) panel->OpenMobileAuthBox(auth.number);
+    if (ServerSelectPanel_cl* panel = FindPanel<ServerSelectPanel_cl>()) panel->OpenMobileAuthBox(auth.number);
 }
 
 void LoginScene::receive_eSUB_CMD_ENTER_WAIT_CHECK(XPacket& packet)
@@ -234,7 +230,7 @@ void LoginScene::receive_eSUB_CMD_ENTER_WAIT_CHECK(XPacket& packet)
     const bool read = ReadRecord(packet, wait);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_ENTER_WAIT_CHECK");
     if (!read) return;
-    if (ServerSelectPanel_cl* panel = ServerSelectPanel()) panel->ShowEntryWait(wait.queueNumber);
+    if (ServerSelectPanel_cl* panel = FindPanel<ServerSelectPanel_cl>()) panel->ShowEntryWait(wait.queueNumber);
 }
 
 void LoginScene::receive_eSUB_CMD_OPTION_LOAD(XPacket& packet)
@@ -469,8 +465,7 @@ void LoginScene::ChangeToGameWorld(int32_t worldKind, int32_t district)
     world.m_targetWorldKind = worldKind == 1 ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
     if (worldKind == 1)
     {
-        const WorldTables& tables = GetWorldTables();
-        const WorldMazeRow* maze = tables.maze(static_cast<uint16_t>(number));
+        const tb_Maze_Info* maze = GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(number));
         if (!maze) return;
         int32_t layer = 0;
         int32_t mask = 0;

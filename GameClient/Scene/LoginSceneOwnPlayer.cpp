@@ -10,7 +10,6 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Scene/PlayScene.h"
@@ -19,6 +18,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -107,7 +107,8 @@ void LoginScene::TestLoadScene()
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     world.m_targetWorldIndex = general->m_iTestScene;
     world.m_targetWorldKind = general->m_iTestSceneType != 0 ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
-    if (const WorldMazeRow* maze = GetWorldTables().Maze(static_cast<uint16_t>(general->m_iTestScene)))
+    if (const tb_Maze_Info* maze =
+            GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(general->m_iTestScene)))
     {
         int32_t layer = 0;
         int32_t mask = 0;

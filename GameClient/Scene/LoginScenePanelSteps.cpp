@@ -3,7 +3,6 @@
 #include "GameClient/Scene/LoginScene.h"
 
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/GameSoundSystem.h"
@@ -12,6 +11,8 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -209,8 +210,7 @@ void LoginScene::StartPlatformSignIn()
 
 void LoginScene::PlayLobbyMusic()
 {
-    const WorldTables& tables = GetWorldTables();
-    const WorldDistrictRow* district = tables.district(kLobbyDistrict);
+    const tb_district* district = GameTableManager::GetInstance()->GetDistrict(kLobbyDistrict);
     if (!district) return;
     const std::string name = WideToStdString(district->musicName.c_str());
     if (name == m_lobbyMusic) return;

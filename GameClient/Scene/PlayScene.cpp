@@ -18,7 +18,6 @@
 #include "GameClient/Manager/CRaidOpenTimeManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
@@ -31,6 +30,7 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
@@ -182,7 +182,8 @@ bool PlayScene::InDistrictOrMazeOfKind(int32_t kind) const
 
 bool PlayScene::ForcesHighGraphics()
 {
-    const WorldMazeRow* row = GetWorldTables().Maze(static_cast<uint16_t>(GameWorldManager::s_currentWorldId));
+    const tb_Maze_Info* row =
+        GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(GameWorldManager::s_currentWorldId));
     return !row || row->graphicFlag == 0;
 }
 

@@ -8,13 +8,14 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -111,8 +112,8 @@ void MoveLocalPlayerTo(CMyPlayer& player, const hkvVec3& target, float direction
 int32_t CurrentZoneRowId()
 {
     const GameWorldManager& world = GameWorldManager::GetInstance();
-    if (const WorldMazeRow* maze = world.GetMazeRow()) return maze->id;
-    if (const WorldDistrictRow* district = world.GetDistrictRow()) return district->id;
+    if (const tb_Maze_Info* maze = world.GetMazeRow()) return maze->id;
+    if (const tb_district* district = world.GetDistrictRow()) return district->id;
     return 0;
 }
 

@@ -13,13 +13,14 @@
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
@@ -308,8 +309,8 @@ void PlayScene::PlayIntroCamera(const char* cameraName)
     else
     {
         if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze) return;
-        const WorldDistrictRow* district =
-            GetWorldTables().District(static_cast<int16_t>(GameWorldManager::s_currentWorldId));
+        const tb_district* district =
+            GameTableManager::GetInstance()->GetDistrict(static_cast<int16_t>(GameWorldManager::s_currentWorldId));
         if (!district || district->introCamera.empty()) return;
         file = OS::Utf16ToUtf8(district->introCamera) + ".CAM";
     }

@@ -9,13 +9,14 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -68,7 +69,7 @@ void PlayScene::ChangeWorld(int32_t worldId, const hkvVec3& position, float yaw)
     {
         world.m_zoneKind = GameWorldManager::kMaze;
         world.m_districtFlag = 0;
-        if (const WorldMazeRow* row = GetWorldTables().Maze(static_cast<uint16_t>(worldId)))
+        if (const tb_Maze_Info* row = GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(worldId)))
         {
             int32_t layer = 0;
             int32_t mask = 0;
@@ -157,7 +158,7 @@ void PlayScene::AnnounceMazeClearInfos()
         if (info->kind == 0)
         {
             const int32_t mazeId = info->mazeIds.empty() ? 0 : info->mazeIds.front();
-            if (GetWorldTables().Maze(static_cast<uint16_t>(mazeId)))
+            if (GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(mazeId)))
                 GetSceneEnvironment().addMazeClearAlarm(mazeId);
         }
         else
@@ -191,12 +192,13 @@ void PlayScene::RefreshZoneMap()
     const int32_t zoneId = world.m_zoneId;
     if (zoneId < kNoChannelListFirst || zoneId > kNoChannelListLast)
         CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_CHANNEL_INFO();
+    const GameTableManager& tables = *GameTableManager::GetInstance();
     std::u16string mapName;
     if (world.m_zoneKind == GameWorldManager::kMaze)
     {
-        if (const WorldMazeRow* row = GetWorldTables().Maze(static_cast<uint16_t>(zoneId))) mapName = row->mapName;
+        if (const tb_Maze_Info* row = tables.GetMazeInfo(static_cast<uint16_t>(zoneId))) mapName = row->mapName;
     }
-    else if (const WorldDistrictRow* row = GetWorldTables().District(static_cast<int16_t>(zoneId)))
+    else if (const tb_district* row = tables.GetDistrict(static_cast<int16_t>(zoneId)))
         mapName = row->mapName;
     if (!mapName.empty()) GetSceneEnvironment().loadMiniMap(mapName);
 }

@@ -114,5 +114,5 @@ const VScript::Row kInGamePanelMethods[] = {
 namespace ScriptClasses
 {
 const VScript::Class kInGamePanel{
-    .name = "InGamePanel_cl", .type = &VScript::TypeOf<InGamePanel_cl>, .methods = kInGamePanelMethods};
+    .name = InGamePanel_cl::kClassName, .type = &VScript::TypeOf<InGamePanel_cl>, .methods = kInGamePanelMethods};
 } // namespace ScriptClasses

@@ -175,6 +175,8 @@ int32_t GetEpisodeStatusByNPCID(CQuestMgr* quests, uint32_t npcId, unsigned long
     return status;
 }
 using QuestRows = For<CQuestMgr>;
+// A script may make a quest manager of its own, without the player's quest data.
+const VScript::Row kQuestMgrConstructor = QuestRows::Constructor("CQuestMgr::CQuestMgr");
 const VScript::Row kQuestMethods[] = {
     QuestRows::Method<&CQuestMgr::IsRegisterEpisodeAlarm>("IsRegisterEpisodeAlarm", "DWORD"),
     QuestRows::Method<&HasEpisode>("HasEpisode", "DWORD"),
@@ -202,5 +204,9 @@ const VScript::Class kPartyInfo{.name = "SPartyInfo",
                                 .attributes = kPartyInfoAttributes};
 const VScript::Class kParty{
     .name = "CParty", .type = &VScript::TypeOf<CParty>, .methods = kPartyMethods, .text = PartyRows::Text<&PartyText>};
-const VScript::Class kQuestMgr{.name = "CQuestMgr", .type = &VScript::TypeOf<CQuestMgr>, .methods = kQuestMethods};
+const VScript::Class kQuestMgr{.name = "CQuestMgr",
+                               .type = &VScript::TypeOf<CQuestMgr>,
+                               .constructor = &kQuestMgrConstructor,
+                               .destructor = QuestRows::Destructor,
+                               .methods = kQuestMethods};
 } // namespace ScriptClasses

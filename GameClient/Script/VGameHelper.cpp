@@ -18,6 +18,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
 #include "Platform/OS/TextConvert.h"
 
 namespace
@@ -36,6 +37,18 @@ std::u16string WideCut(const char* text, size_t length)
     std::u16string wide = OS::Utf8ToUtf16(text ? text : "");
     if (wide.size() > length) wide.resize(length);
     return wide;
+}
+
+// The entity plays the named directing; an entity without a directing component is given one.
+void PlayEntityDirecting(VisBaseEntity_cl& entity, const std::string& name)
+{
+    auto* directing = entity.GetComponentOfType<VDirectingOfEntityComponent>();
+    if (!directing)
+    {
+        directing = new VDirectingOfEntityComponent;
+        entity.AddComponent(directing);
+    }
+    directing->PlayDirect(name, -1);
 }
 } // namespace
 
@@ -83,7 +96,9 @@ void VGameHelper::ExecuteObjectBehavior(ObjectBehavior* record)
                                    [record](const ObjectBehavior& behavior) { return &behavior == record; });
     if (held == m_behaviors.end()) return;
     VisBaseEntity_cl* entity = Vision::Game.SearchEntity(held->objectKey.c_str());
-    if (entity && held->type == BT_Play_VFX)
+    if (entity && held->type == BT_Play_Object)
+        PlayEntityDirecting(*entity, held->parameter);
+    else if (entity && held->type == BT_Play_VFX)
         CreateParticleEffect(held->parameter.c_str(), entity->GetPosition(), hkvVec3(0.0f, 0.0f, 0.0f));
     else if (entity)
         CDebugLog::GetInstance()->ShowLog(1, "VGameHelper::ExecuteObjectBehavior>> Behavior %d of %s is not played",

@@ -45,7 +45,7 @@ struct HandlerAddress
     const void* (*address)();
 };
 const HandlerAddress kHandlerGlobals[] = {
-    {"InGamePanel", "InGamePanel_cl", [] { return static_cast<const void*>(GetInGamePanel()); }},
+    {"InGamePanel", InGamePanel_cl::kClassName, [] { return static_cast<const void*>(GetInGamePanel()); }},
     {"PartyHandler", "CParty", [] { return static_cast<const void*>(&CParty::GetInstance()); }},
     {"CinematicHandler", "CutSceneManager_cl",
      [] { return static_cast<const void*>(g_Process.cutSceneManager.get()); }},

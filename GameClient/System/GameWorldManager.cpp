@@ -1,10 +1,10 @@
 #include "GameClient/System/GameWorldManager.h"
 
+#include "GameClient/Action/SkillWorldView.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CircumstancesHandler.h"
@@ -13,6 +13,8 @@
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
@@ -98,6 +100,9 @@ GameWorldManager& GameWorldManager::GetInstance()
 GameWorldManager::GameWorldManager()
     : m_registrar(std::make_unique<DataDirectoryRegistrar>()), m_circumstances(std::make_unique<CircumstancesHandler>())
 {
+    // The skill code puts its summons on the loaded world's ground.
+    SkillWorldView::Get().dropToGround = [](hkvVec3& position, float range)
+    { return GetInstance().GetGroundHeight(position, range); };
 }
 
 GameWorldManager::~GameWorldManager() = default;
@@ -174,20 +179,21 @@ bool GameWorldManager::ChangeMaze(int32_t mazeId)
     return StartWorldChange(kMaze, mazeId);
 }
 
-const WorldDistrictRow* GameWorldManager::GetDistrictRow() const
+const tb_district* GameWorldManager::GetDistrictRow() const
 {
-    return m_districtId == kNoRow ? nullptr : GetWorldTables().District(static_cast<int16_t>(m_districtId));
+    return m_districtId == kNoRow ? nullptr
+                                  : GameTableManager::GetInstance()->GetDistrict(static_cast<int16_t>(m_districtId));
 }
 
-const WorldMazeRow* GameWorldManager::GetMazeRow() const
+const tb_Maze_Info* GameWorldManager::GetMazeRow() const
 {
-    return m_mazeId == kNoRow ? nullptr : GetWorldTables().Maze(static_cast<uint16_t>(m_mazeId));
+    return m_mazeId == kNoRow ? nullptr : GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(m_mazeId));
 }
 
 int32_t GameWorldManager::GetCurrentMazeType() const
 {
-    const WorldMazeRow* maze = GetMazeRow();
-    return s_currentWorldKind == kMaze && maze ? maze->mazeType : 0;
+    const tb_Maze_Info* maze = GetMazeRow();
+    return s_currentWorldKind == kMaze && maze ? maze->kind : 0;
 }
 
 void GameWorldManager::AddPortalNameDisplays()
@@ -241,13 +247,13 @@ void GameWorldManager::FinishWorld()
 void GameWorldManager::OnDistrictLoadedComplete()
 {
     CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnDistrictLoadedComplete");
-    const WorldDistrictRow* district = GetDistrictRow();
+    const tb_district* district = GetDistrictRow();
     if (!district)
     {
         CDebugLog::GetInstance()->ShowLog(0, "OnDistrictLoadedComplete>> No district row(%d)", m_districtId);
         return;
     }
-    const std::string name = NarrowPath(district->sceneName);
+    const std::string name = NarrowPath(district->batchName);
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     if (name.size() > 1)
     {
@@ -275,7 +281,7 @@ void GameWorldManager::OnDistrictLoadedComplete()
 void GameWorldManager::OnMazeLoadedComplete()
 {
     CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnMazeLoadedComplete");
-    const WorldMazeRow* maze = GetMazeRow();
+    const tb_Maze_Info* maze = GetMazeRow();
     if (!maze)
     {
         CDebugLog::GetInstance()->ShowLog(0, "OnMazeLoadedComplete>> No maze row(%d)", m_mazeId);
@@ -295,11 +301,11 @@ void GameWorldManager::OnMazeLoadedComplete()
         VBatchLayerChange_cl change(&plugin.OnBatchLayerChange, highestLayer);
         plugin.OnBatchLayerChange.TriggerCallbacks(&change);
     }
-    s_mazeType5 = maze->mazeType == 5 ? 1 : 0;
+    s_mazeType5 = maze->kind == 5 ? 1 : 0;
     world.m_zoneKind = kMaze;
     world.m_zoneState = 0;
     world.m_currentWorldId = maze->id;
-    world.m_mazeKind = maze->mazeType;
+    world.m_mazeKind = maze->kind;
     s_currentWorldId = maze->id;
     s_previousWorldKind = s_currentWorldKind;
     s_currentWorldKind = kMaze;
@@ -307,7 +313,7 @@ void GameWorldManager::OnMazeLoadedComplete()
     CPacketParser& parser = CPacketParser::GetInstance();
     parser.SetCurrentWorld(s_currentWorldId);
     parser.SetInMaze(1);
-    parser.SetCurrentMazeKind(static_cast<uint8_t>(maze->mazeType));
+    parser.SetCurrentMazeKind(static_cast<uint8_t>(maze->kind));
     FinishWorld();
     const std::string script = NarrowPath(maze->scriptPath);
     // The row may carry a folder and ".lua"; the scene-script folder and extension are added again.
@@ -370,15 +376,15 @@ void GameWorldManager::ReleaseViewAnchor()
 
 const char16_t* GameWorldManager::GetWorldBGMName() const
 {
-    if (const WorldDistrictRow* district = GetDistrictRow()) return district->musicName.c_str();
-    if (const WorldMazeRow* maze = GetMazeRow()) return maze->musicName.c_str();
+    if (const tb_district* district = GetDistrictRow()) return district->musicName.c_str();
+    if (const tb_Maze_Info* maze = GetMazeRow()) return maze->musicName.c_str();
     return nullptr;
 }
 
 void GameWorldManager::PlayWorldBGM()
 {
-    const WorldMazeRow* maze = GetMazeRow();
-    const WorldDistrictRow* district = GetDistrictRow();
+    const tb_Maze_Info* maze = GetMazeRow();
+    const tb_district* district = GetDistrictRow();
     const std::u16string* music = maze ? &maze->musicName : district ? &district->musicName : nullptr;
     if (!music) return;
     if (music->size() <= 1)
@@ -387,7 +393,7 @@ void GameWorldManager::PlayWorldBGM()
         return;
     }
     const std::string name = NarrowPath(*music);
-    if (maze && (maze->mazeType == 5 || maze->mazeType == 11))
+    if (maze && (maze->kind == 5 || maze->kind == 11))
     {
         GetSceneEnvironment().playMusicCue(name.c_str());
         GetSceneEnvironment().setMusicParameter("District6_Parameters", 0.0f);
@@ -422,7 +428,7 @@ void GameWorldManager::UpdateTimers(float dt)
 void GameWorldManager::UpdateUnityEventStepCount()
 {
     int32_t count = 1;
-    const WorldMazeRow* maze = GetMazeRow();
+    const tb_Maze_Info* maze = GetMazeRow();
     const tb_Unity_Event* row = maze ? GameTableManager::GetInstance()->FindUnityEvent(maze->id) : nullptr;
     if (row)
     {

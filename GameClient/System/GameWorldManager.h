@@ -18,8 +18,8 @@
 class CircumstancesHandler;
 class DataDirectoryRegistrar;
 class VEventBox;
-struct WorldDistrictRow;
-struct WorldMazeRow;
+struct tb_Maze_Info;
+struct tb_district;
 
 // The data of the safe-area notification: whether the player entered (1) or left (0) a safe area.
 class VSafeAreaInOutDataObject_cl : public IVisCallbackDataObject_cl
@@ -88,8 +88,8 @@ public:
     bool IsSceneLoaded() const { return m_loadState == kSceneLoaded; }
     // The rows of the world being entered or current, looked up at each call: the tables may be reloaded
     // while a world is set, and a kept row would then point into the freed table.
-    const WorldDistrictRow* GetDistrictRow() const;
-    const WorldMazeRow* GetMazeRow() const;
+    const tb_district* GetDistrictRow() const;
+    const tb_Maze_Info* GetMazeRow() const;
     // The maze type of the current world; 0 in a district or without a maze row.
     int32_t GetCurrentMazeType() const;
     // Whether a maze of that maze type is the current world.

@@ -8,7 +8,6 @@
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/ProcessObjects.h"
@@ -57,12 +56,6 @@ bool IsRaidPortalType(int32_t type)
 {
     return type >= 3 && type <= 6;
 }
-
-// The in-game panel's maze entrance (HUD widget 12), or null.
-MazeEnterUI_cl* FindMazeEntrance()
-{
-    return FindDialog<MazeEnterUI_cl>();
-}
 } // namespace
 
 void GameWorldManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
@@ -90,8 +83,8 @@ void GameWorldManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     else if (sender == &plugin.OnQuery)
     {
         const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-        const WorldMazeRow* row = GetMazeRow();
-        const bool maze = world.m_zoneKind == kMaze && !(row && row->mazeType == CPacketParser::kMazeKindOpenWorld);
+        const tb_Maze_Info* row = GetMazeRow();
+        const bool maze = world.m_zoneKind == kMaze && !(row && row->kind == CPacketParser::kMazeKindOpenWorld);
         static_cast<VGamePlugInQueryData*>(data)->m_answer = maze ? 1 : 0;
     }
     else if (sender == &plugin.OnCollisionEventObjectCallBack)
@@ -103,8 +96,8 @@ void GameWorldManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
 
 bool GameWorldManager::IsInMazeOfType(int32_t mazeType) const
 {
-    const WorldMazeRow* maze = GetMazeRow();
-    return s_currentWorldKind == kMaze && maze && maze->mazeType == mazeType;
+    const tb_Maze_Info* maze = GetMazeRow();
+    return s_currentWorldKind == kMaze && maze && maze->kind == mazeType;
 }
 
 void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
@@ -219,7 +212,7 @@ void GameWorldManager::OnLeavePortalBox(VEventBox& box)
     m_currentPortalBoxId = box.GetID();
     if (box.GetJumpType() == 1)
     {
-        MazeEnterUI_cl* entrance = FindMazeEntrance();
+        MazeEnterUI_cl* entrance = FindDialog<MazeEnterUI_cl>();
         const CMyPlayer* player = CObjectMng::FindMyPlayer();
         const bool entering = player && player->m_mazeEntranceFlag != 0;
         if (entrance && entrance->IsOpen() && !entering) entrance->SetOpenUI(false);

@@ -1,5 +1,6 @@
 #include "GameClient/System/ProcessObjects.h"
 
+#include "GameClient/Action/SkillWorldView.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
@@ -13,7 +14,11 @@
 
 ProcessObjects g_Process;
 
-ProcessObjects::ProcessObjects() = default;
+ProcessObjects::ProcessObjects()
+{
+    // The skill code shoots nothing while a cut-scene plays.
+    SkillWorldView::Get().cutScenePlaying = [] { return g_Process.IsCutScenePlaying(); };
+}
 ProcessObjects::~ProcessObjects() = default;
 
 bool ProcessObjects::IsCutScenePlaying() const

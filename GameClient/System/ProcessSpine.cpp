@@ -40,7 +40,6 @@
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTablesBinding.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CProtocolSettings.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -169,7 +168,6 @@ bool LoadTables()
     if (GameTableManager::GetInstance()->LoadAll(tableRoot))
     {
         BindUITextTables(*GameTableManager::GetInstance());
-        BindWorldTables(*GameTableManager::GetInstance());
         return true;
     }
     g_Process.earlyStop = true;

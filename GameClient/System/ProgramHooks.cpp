@@ -1,6 +1,5 @@
 #include "GameClient/System/ProgramHooks.h"
 
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UITextTables.h"
@@ -37,5 +36,4 @@ void ForEachProgramHook(const std::function<void(const HookBase& hook)>& visit)
     GetWidgetEnvironment().ForEachHook(visit);
     GetTooltipEnvironment().ForEachHook(visit);
     GetUITextTables().ForEachHook(visit);
-    GetWorldTables().ForEachHook(visit);
 }

@@ -129,6 +129,20 @@ public:
     void DeleteDelayedProjectile(const SDelayedProjectile* record);
     size_t GetDelayedProjectileCount() const { return m_delayedProjectiles.size(); }
 
+    // The trigger-condition masks kept for a skill (low and high word); both are 0, which lets every trigger
+    // pass, until they are set.
+    struct FilterData
+    {
+        uint32_t low = 0;
+        int32_t high = 0;
+    };
+    FilterData GetFilterData(int32_t skillId) const
+    {
+        const auto found = m_filterData.find(skillId);
+        return found == m_filterData.end() ? FilterData{} : found->second;
+    }
+    void SetFilterData(int32_t skillId, const FilterData& data) { m_filterData[skillId] = data; }
+
     // The index the server uses to pick a skill's random traps: the runtime's rand sequence (OS::SeedRand).
     int32_t CreateRandomTrapIndex() const;
 
@@ -439,6 +453,9 @@ public:
     float m_fAnimLength = 0.0f;
     uint8_t m_bMotionLocked = 0;
     uint8_t m_bCollisionOff = 0;
+    // Set while the body, far above its last safe floor, has its collision off; standing near that floor again
+    // switches it back on.
+    uint8_t m_bSafeHeightCollisionOff = 0;
     float m_fLandTimer = 0.0f;
     // The active animation control; -1 for none.
     int32_t m_iActionControl = -1;
@@ -552,9 +569,26 @@ public:
     void SetCurrentSequenceFlags(uint32_t flags) { m_sequenceFlags = flags; }
 
     // ---- shader effects of a character: the damage flash, the mouse-over outline, escape damage ----
-    virtual void SetDamageEffect(int32_t kind) { m_damageEffectKind = kind; }
-    virtual void ClearDamageEffect() { m_damageEffectKind = -1; }
+    // A flash starts rising from its current alpha (state 1); the character's think ramps it up and down
+    // (state 2) and clears it, which puts it back to state 0 with no alpha.
+    virtual void SetDamageEffect(int32_t kind)
+    {
+        m_damageEffectKind = kind;
+        m_byDamageEffectState = kDamageEffectRising;
+    }
+    virtual void ClearDamageEffect()
+    {
+        m_damageEffectKind = -1;
+        m_byDamageEffectState = kDamageEffectOff;
+        m_fDamageEffectAlpha = 0.0f;
+    }
     int32_t GetDamageEffectKind() const { return m_damageEffectKind; }
+    bool IsDamageEffectShow() const { return m_byDamageEffectState != kDamageEffectOff; }
+    static constexpr uint8_t kDamageEffectOff = 0;
+    static constexpr uint8_t kDamageEffectRising = 1;
+    static constexpr uint8_t kDamageEffectFalling = 2;
+    uint8_t m_byDamageEffectState = kDamageEffectOff;
+    float m_fDamageEffectAlpha = 0.0f;
     virtual void SetMouseOverEffect() { m_mouseOverEffect = true; }
     virtual void ClearMouseOverEffect() { m_mouseOverEffect = false; }
     bool HasMouseOverEffect() const { return m_mouseOverEffect; }
@@ -619,6 +653,8 @@ public:
     const HeadLook& GetHeadLook() const { return m_headLook; }
     HeadLook& GetHeadLook() { return m_headLook; }
     void UpdatePitchBlendWeight(float weight) { m_headLook.UpdatePitchBlendWeight(weight); }
+    // Turns a look-at arm of the model back to its rest rotation; a character without one has nothing to turn.
+    virtual void RestoreLookatArmRotation(float) {}
 
 private:
     int32_t m_tableId = 0;
@@ -700,6 +736,7 @@ private:
     uint8_t m_byWeightRank = 0;
     float m_fSkillCoolDownRate = 0.0f;
     std::vector<SDelayedProjectile> m_delayedProjectiles;
+    std::map<int32_t, FilterData> m_filterData;
     float m_fRandomShootDirX = 0.0f;
     float m_fRandomShootDirY = 0.0f;
     uint8_t m_byDefenseType = 0;

@@ -69,6 +69,9 @@ public:
     // The sequence the projectile's flight path follows; null for a straight flight.
     void SetPathAnimation(VisAnimSequence_cl* sequence) { m_spPathAnimation = sequence; }
     VisAnimSequence_cl* GetPathAnimation() const { return m_spPathAnimation.GetPtr(); }
+    // The angles (yaw, pitch, roll in degrees) the projectile's particle effect is turned by.
+    void SetParticleOrientation(const hkvVec3& orientation) { m_particleOrientation = orientation; }
+    const hkvVec3& GetParticleOrientation() const { return m_particleOrientation; }
 
     void ThinkFunction() override;
     void DeInitFunction() override;
@@ -90,6 +93,7 @@ private:
     VisBaseEntity_cl* FindTouched() const;
 
     hkvVec3 m_velocity{0.0f, 0.0f, 0.0f};
+    hkvVec3 m_particleOrientation{0.0f, 0.0f, 0.0f};
     uint32_t m_ownerId = 0xFFFFFFFFu;
     int32_t m_skillId = 0;
     VSmartPtr<VRefCounter> m_spTrigger;

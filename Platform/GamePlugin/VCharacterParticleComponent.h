@@ -95,6 +95,10 @@ public:
         m_alwaysWord = newWord;
         ++m_alwaysUpdates;
     }
+    // The post-process effects the component's particles are drawn with, by kind bit (1: the boss directing).
+    void SetPostProcessEffect(uint32_t kind) { m_postProcessEffects |= kind; }
+    void RemovePostProcessEffect(uint32_t kind) { m_postProcessEffects &= ~kind; }
+    uint32_t GetPostProcessEffects() const { return m_postProcessEffects; }
     uint32_t GetAlwaysContainerWord() const { return m_alwaysWord; }
     uint32_t GetPreviousAlwaysContainerWord() const { return m_alwaysOldWord; }
     int32_t GetAlwaysContainerUpdateCount() const { return m_alwaysUpdates; }
@@ -113,5 +117,6 @@ private:
     std::string m_eventSequence;
     bool m_visible = true;
     bool m_visibleByCutScene = true;
+    uint32_t m_postProcessEffects = 0;
     VCharacterParticleDataDictionary m_particleData;
 };

@@ -140,6 +140,7 @@ void vHavokPhysicsModule::Reset()
     m_meshes.clear();
     m_entities.clear();
     m_queued.clear();
+    m_panelFlag = false;
 }
 
 bool vHavokPhysicsModule::DropToFloor(vHavokCharacterController& controller, float depth) const

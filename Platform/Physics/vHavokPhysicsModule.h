@@ -50,7 +50,12 @@ public:
     // controller stays where it was.
     bool DropToFloor(vHavokCharacterController& controller, float depth) const;
 
-    // Every pair collides again; no colliders, nothing queued.
+    // The flag that the out-game panels set while they are open (and the game's visibility switch while the game
+    // is hidden); what it changes is the physics plug-in's own, so the stand-in only keeps it.
+    void SetPanelFlag(bool set) { m_panelFlag = set; }
+    bool GetPanelFlag() const { return m_panelFlag; }
+
+    // Every pair collides again; no colliders, nothing queued, the panel flag clear.
     void Reset();
 
 private:
@@ -66,4 +71,5 @@ private:
     std::vector<VisStaticMeshInstance_cl*> m_meshes;
     std::vector<EntityCollider> m_entities;
     std::vector<vHavokRaycast*> m_queued;
+    bool m_panelFlag = false;
 };

@@ -530,7 +530,7 @@ TEST_F(AiControllerTest, AnEscapeIntoSuperArmourNeedsAnUnbrokenArmour)
     ai->CountEscapeHit(1.0f);
     EXPECT_EQ(monster->GetDefenseType(), 0) << "a broken armour is not put back by an escape";
     EXPECT_FLOAT_EQ(monster->GetEscapeDamageTime(), 0.5f) << "the escape itself still happens";
-    // The escape flashes the super-armour effect over the head once: the next escape replaces it.
+    // The escape flashes the super-armour effect over the head once: the next escape keeps the flash it shows.
     const auto* particles = monster->GetComponentOfType<VCharacterParticleComponent>();
     ASSERT_NE(particles, nullptr);
     const auto* flash = particles->FindParticleObject(monster->m_iEscapeDamageEffect);
@@ -539,7 +539,8 @@ TEST_F(AiControllerTest, AnEscapeIntoSuperArmourNeedsAnUnbrokenArmour)
     EXPECT_TRUE(flash->attached);
     const int32_t first = monster->m_iEscapeDamageEffect;
     ai->CountEscapeHit(1.0f);
-    EXPECT_EQ(particles->FindParticleObject(first), nullptr);
+    EXPECT_EQ(monster->m_iEscapeDamageEffect, first);
+    EXPECT_NE(particles->FindParticleObject(first), nullptr);
     EXPECT_EQ(particles->GetExtraParticles().size(), 1u);
 }
 

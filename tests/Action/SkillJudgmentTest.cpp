@@ -4,24 +4,35 @@
 
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/Action/VActionResourceManager.h"
+#include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VChunkFile.h"
+#include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/Engine/hkvMat3.h"
 #include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisResourceSystem_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/AttackTargets.h"
+#include "Platform/GamePlugin/ChainLightning.h"
 #include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/GamePlugin/GameProjectile.h"
 #include "Platform/GamePlugin/ScopeHitReport.h"
@@ -33,11 +44,14 @@
 #include "Platform/Sound/VFmodEvent.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/TableFiles.h"
+#include "tests/Support/VectorExpect.h"
+#include "tools/ActionData/ActionDataFileWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -175,6 +189,44 @@ TEST_F(SkillJudgmentTest, TypeSevenSkipsUnblockableDefenceAndTypeZeroHitsIt)
     }
 }
 
+TEST_F(SkillJudgmentTest, TheMoverHoldingTheAttackerIsHitOutsideTheAreaAndLetsItGo)
+{
+    Monster(45, hkvVec3(0.0f, -100.0f, 0.0f));
+    CMonster* holder = Monster(46, hkvVec3(0.0f, 5000.0f, 0.0f));
+    player->m_uAttachAttackerID = holder->GetID();
+    uint8_t count = 0;
+    const tagATTACK_AREA area = CMySkillList::CalcAttackOffset(*player, player->GetPosition(), 0.0f, trigger);
+    skills.CollectAreaTargets(*player, area, trigger, count, Row());
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(std::set<uint32_t>({g_dwAttackTarget[0], g_dwAttackTarget[1]}), std::set<uint32_t>({45u, 46u}));
+    EXPECT_EQ(player->m_uAttachAttackerID, kNoObjectID) << "the hold is released";
+}
+
+TEST_F(SkillJudgmentTest, AJudgmentAtABoneIsMadeFromItTurnedAQuarterPastItsYawAndTheFacingComesBack)
+{
+    // The hand, 50 ahead of the player, points at yaw 30; the judgment faces yaw 120 from there.
+    auto* model = new VDynamicMesh("Body");
+    hkvMat3 turn;
+    turn.setRotationMatrixZ(30.0f);
+    VDynamicMesh::Bone hand;
+    hand.position = hkvVec3(0.0f, -50.0f, 0.0f);
+    hand.rotation.setFromMat3(turn);
+    model->SetBone("Hand", hand);
+    player->SetMesh(model);
+    const hkvVec3 ahead(std::sin(120.0f * 0.017453292f), -std::cos(120.0f * 0.017453292f), 0.0f);
+    Monster(47, hkvVec3(0.0f, -50.0f, 0.0f) + ahead * 150.0f);
+    trigger.m_nJudgmentType = 0;
+    trigger.m_fScopeAngle = 60.0f;
+    trigger.m_fScopeRange = 200.0f;
+    SetText(trigger.m_aText[1], "Hand");
+    uint8_t count = 0;
+    EXPECT_EQ(skills.ProcessSkillTargets(*player, &trigger, &Row(), count), 0);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(g_dwAttackTarget[0], 47u);
+    EXPECT_FLOAT_EQ(player->GetOrientationYaw(), 0.0f) << "the player's own facing is given back";
+    EXPECT_FLOAT_EQ(player->GetDestYaw(), 0.0f);
+}
+
 TEST_F(SkillJudgmentTest, TargetKindOneHitsOnlyTheAttacker)
 {
     trigger.m_nTargetKind = 1;
@@ -276,6 +328,23 @@ TEST_F(SkillJudgmentTest, ALineOfTrapsPlacesAllAtOnceWithoutIntervalOrOneAndQueu
     EXPECT_TRUE(skills.m_vecPendingTrap.empty());
 }
 
+TEST_F(SkillJudgmentTest, ARepeatedLineKeepsTheYawItStartedWithWhenTheMoverTurns)
+{
+    trigger.m_nJudgmentType = 2;
+    trigger.m_nRepeatType = 2;
+    trigger.m_nRepeatCount = 2;
+    trigger.m_fRepeatInterval = 0.5f;
+    trigger.m_vTrapOffset = hkvVec3(0.0f, -50.0f, 0.0f);
+    ASSERT_EQ(skills.PlaceTraps(*player, player->GetPosition(), trigger, &Row()), 1);
+    player->SetOrientationYaw(90.0f);
+    skills.Update(0.5f);
+    const std::vector<FlareHole_cl*> traps = EntitiesOf<FlareHole_cl>();
+    ASSERT_EQ(traps.size(), 2u);
+    // The second trap stands one step along the line as it was laid out at yaw 0.
+    EXPECT_NEAR(traps[1]->GetPosition().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(traps[1]->GetPosition().y, -50.0f, 1e-3f);
+}
+
 TEST_F(SkillJudgmentTest, ProjectileKindsAndLaunchDirections)
 {
     trigger.m_fScopeAngle = 1.0f;
@@ -289,6 +358,79 @@ TEST_F(SkillJudgmentTest, ProjectileKindsAndLaunchDirections)
     EXPECT_NEAR(ahead.x, 1.0f, 1e-5f);
     const hkvVec3 wrapped = CMySkillList::CalcLaunchDirection(hkvVec3(400.0f, 0.0f, 0.0f), 100.0f, 0.0f, 0, 0);
     EXPECT_NEAR(wrapped.x, std::cos(50.0f * 0.017453292f), 1e-5f);
+}
+
+TEST_F(SkillJudgmentTest, TheLocalPlayersMissileFliesWhereTheCameraLooksUnlessItsAttacksFollowTheCharacter)
+{
+    VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    if (!context->GetCamera()) context->SetCamera(new VisContextCamera_cl);
+    // The camera looks up and ahead; the player faces yaw 0.
+    ASSERT_TRUE(context->GetCamera()->SetDirection(hkvVec3(0.0f, 0.6f, 0.8f)));
+    trigger.m_nJudgmentType = 1;
+    trigger.m_fProjectileSpeed = 100.0f;
+    struct Case
+    {
+        const char* name;
+        int16_t aimMode;
+        uint8_t lookAtToAttack;
+        hkvVec3 velocity;
+    };
+    const Case cases[] = {
+        {"the camera's aim, up and ahead", 0, 1, {0.0f, 60.0f, 80.0f}},
+        {"attacks follow the character: level, the way it faces", 0, 0, {0.0f, -100.0f, 0.0f}},
+        {"a judgment of its own aim mode", 1, 1, {0.0f, -100.0f, 0.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        trigger.m_nAimMode = c.aimMode;
+        COptionManager::GetInstance().SetCameraLookAtToAttack(c.lookAtToAttack);
+        uint8_t count = 0;
+        skills.ShootProjectiles(*player, trigger, &Row(), player->GetPosition(), hkvVec3(0.0f, -1.0f, 0.0f), 0.0f,
+                                0.0f, count);
+        const std::vector<GameProjectile*> shot = EntitiesOf<GameProjectile>();
+        ASSERT_EQ(shot.size(), 1u);
+        Testing::ExpectNear(shot[0]->GetVelocity(), c.velocity, 1e-3f);
+        Vision::Game.RemoveEntity(shot[0]);
+        Vision::Game.FreeRemovedEntities();
+    }
+    COptionManager::GetInstance().SetCameraLookAtToAttack(1);
+}
+
+TEST_F(SkillJudgmentTest, EachShotOfASkillOfQueuedTargetsTakesTheNextOfThemAsTheTarget)
+{
+    player->SetTargetID(70);
+    player->m_pTargetQueue = {81u, 82u};
+    tb_Skill row = Row();
+    trigger.m_nJudgmentType = 1;
+    struct Shot
+    {
+        uint8_t actionType;
+        uint32_t target;
+    };
+    // A skill of another action type keeps the target; the queue's last target stays once it is empty.
+    for (const Shot shot : {Shot{0, 70u}, Shot{6, 81u}, Shot{6, 82u}, Shot{6, 82u}})
+    {
+        row.actionType = shot.actionType;
+        uint8_t count = 0;
+        skills.ShootProjectiles(*player, trigger, &row, player->GetPosition(), hkvVec3(0.0f, -1.0f, 0.0f), 0.0f,
+                                0.0f, count);
+        EXPECT_EQ(player->GetTargetID(), shot.target);
+    }
+    EXPECT_TRUE(player->m_pTargetQueue.empty());
+}
+
+TEST_F(SkillJudgmentTest, NothingIsShotWhileACutScenePlays)
+{
+    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    g_Process.cutSceneManager->Start("Cut/Missing.cut");
+    ASSERT_TRUE(g_Process.cutSceneManager->IsPlay());
+    trigger.m_nJudgmentType = 1;
+    uint8_t count = 0;
+    skills.ShootProjectiles(*player, trigger, &Row(), player->GetPosition(), hkvVec3(0.0f, -1.0f, 0.0f), 0.0f, 0.0f,
+                            count);
+    EXPECT_TRUE(EntitiesOf<GameProjectile>().empty());
+    g_Process.cutSceneManager.reset();
 }
 
 TEST_F(SkillJudgmentTest, AnInstantBulletHitsTheMonsterOnItsLine)
@@ -434,6 +576,51 @@ TEST_F(SkillJudgmentTest, ChainIdsRiseByOne)
     EXPECT_NE(objects.GetChain(static_cast<uint32_t>(first + 1)), nullptr);
 }
 
+TEST_F(SkillJudgmentTest, AChainIsSetUpFromItsJudgmentStartedAlongTheSkillsRangeAndStrikesTheNearestCharacter)
+{
+    for (const auto& [id, y] : {std::pair{71u, -250.0f}, std::pair{72u, -150.0f}})
+        Monster(id, hkvVec3(0.0f, y, 0.0f))->SetNation(static_cast<uint8_t>(player->GetNation() + 1));
+    trigger.m_nJudgmentType = 5;
+    trigger.m_bChainLaser = 1;
+    SetText(trigger.m_aChainEffect[0], "Beam_A");
+    SetText(trigger.m_aChainEffect[1], "Beam_B");
+    SetText(trigger.m_aChainEffect[3], "Beam_D");
+    SetText(trigger.m_szParticle, "Spark");
+    trigger.m_nChainValue = 3;
+    trigger.m_nChainFlagB = 1;
+    trigger.m_bUseInterval = 1;
+    trigger.m_fInterval = 0.25f;
+    trigger.m_fLaunchHeight = 80.0f;
+    trigger.m_fDamageRate = 1.0f;
+    tb_Skill row = Row();
+    row.chainRange = 400;
+    uint8_t count = 0;
+    const auto chainId = static_cast<uint32_t>(CMover::m_sCreateChainID);
+    CMySkillList::GetInstance().CreateChainAttack(*player, tagATTACK_AREA{}, trigger, count, row);
+    ChainLightning* chain = objects.GetChain(chainId);
+    ASSERT_NE(chain, nullptr);
+    EXPECT_TRUE(chain->IsStarted());
+    EXPECT_EQ(chain->GetOwnerID(), player->GetID());
+    Testing::ExpectNear(chain->GetPosition(), hkvVec3(0.0f, 0.0f, 80.0f));
+    Testing::ExpectNear(chain->GetStartVector(), hkvVec3(0.0f, -400.0f, 0.0f));
+    EXPECT_TRUE(chain->IsLaser());
+    EXPECT_EQ(chain->GetFirstEffect(), "Beam_A");
+    EXPECT_EQ(chain->GetSecondEffect(), "Beam_B");
+    EXPECT_EQ(chain->m_thirdEffect, "") << "an empty name is not handed over";
+    EXPECT_EQ(chain->m_fourthEffect, "Beam_D");
+    EXPECT_EQ(chain->GetParticle(), "Spark");
+    EXPECT_EQ(chain->m_nChainValue, 3);
+    EXPECT_EQ(chain->m_byChainFlagB, 1);
+    EXPECT_FLOAT_EQ(chain->m_fInterval, 0.25f);
+    EXPECT_EQ(chain->GetSkillID(), static_cast<int32_t>(kJudgedSkill));
+    EXPECT_EQ(chain->GetTrigger(), &trigger);
+    EXPECT_EQ(chain->IsLocalSimulation(), 1);
+    EXPECT_EQ(chain->m_chainId, chainId);
+    g_dwAttackTarget.fill(0);
+    RunFrame(0.1f);
+    EXPECT_EQ(g_dwAttackTarget[0], 72u) << "the nearer monster, judged as the chain's entity hit";
+}
+
 TEST_F(SkillJudgmentTest, FollowUpNumbersStartAtTheirActionsFirstJudgment)
 {
     EXPECT_EQ(CMySkillList::FirstJudgmentNumberOfAction(1), 1);
@@ -515,6 +702,79 @@ TEST_F(SkillJudgmentTest, TrapHitsAreHandedOnOnceAndAJudgmentWithoutFollowUpsPla
     skills.Update(0.1f);
     EXPECT_TRUE(skills.m_vecPendingTrapHit.empty());
     EXPECT_TRUE(skills.m_vecPendingTrap.empty());
+}
+
+// The player plays "Attack01" of its action data: judgment 1 is the hitting one, judgment 2 a follow-up trap
+// that only runs under the condition words of each case.
+class FollowUpTrapTest : public SkillJudgmentTest
+{
+protected:
+    static constexpr uint32_t kFollowUpCondition = 1u << 1;
+
+    void SetUp() override
+    {
+        SkillJudgmentTest::SetUp();
+        Vision::File.AddDataDirectory(tables.Root().Path());
+        Vision::ResourceSystem.RegisterResourceManager(&manager, VColorRef());
+        VAnimationInfo attack;
+        std::strncpy(attack.m_szName, "Attack01", sizeof attack.m_szName - 1);
+        attack.m_fDuration = 1.0f;
+        auto* hitting = new AttackJudgmentTrigger;
+        hitting->m_eKind = eTRIGGER_ATTACK_JUDGMENT;
+        auto* followUp = new AttackJudgmentTrigger;
+        followUp->m_eKind = eTRIGGER_ATTACK_JUDGMENT;
+        followUp->m_nJudgmentType = AttackJudgmentTrigger::kJudgmentFollowUpTrap;
+        followUp->m_nFilterLow = kFollowUpCondition;
+        attack.m_aTriggers = {VSmartPtr<ActionTrigger>(hitting), VSmartPtr<ActionTrigger>(followUp)};
+        ActionDataFile data;
+        data.actions = {attack};
+        std::filesystem::create_directories(tables.Root().File("Character/ActionData"));
+        VChunkFile file;
+        file.BeginWriting();
+        WriteActionDataFile(file, data);
+        ASSERT_TRUE(file.SaveAs(tables.Root().File("Character/ActionData/Test.adf")));
+        Detector()->RefreshEvents("Attack01");
+        trigger.m_nIndex = 1;
+        trigger.m_bHasFollowUp = 1;
+        trigger.m_nTrapTargetMode = 2;
+    }
+    void TearDown() override
+    {
+        SkillJudgmentTest::TearDown();
+        Vision::ResourceSystem.UnregisterResourceManager(&manager);
+        manager.UnloadAll();
+        Vision::File.RemoveDataDirectory(tables.Root().Path());
+    }
+
+    VActionResourceManager manager;
+};
+
+TEST_F(FollowUpTrapTest, AFollowUpRunsOnlyWhenTheSkillsConditionMasksLetItThrough)
+{
+    struct Case
+    {
+        const char* name;
+        CMover::FilterData masks;
+        size_t traps;
+    };
+    const Case cases[] = {
+        {"no masks kept for the skill: every follow-up passes", {}, 1},
+        {"the mask shares no bit with the follow-up's condition", {1u << 0, 0}, 0},
+        {"the mask holds the follow-up's condition", {kFollowUpCondition, 0}, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        player->SetFilterData(static_cast<int32_t>(kJudgedSkill), c.masks);
+        skills.QueueTrapHit(*player, hkvVec3(0.0f, -100.0f, 0.0f), static_cast<int32_t>(kJudgedSkill), trigger,
+                            nullptr);
+        skills.Update(0.1f);
+        const std::vector<FlareHole_cl*> traps = EntitiesOf<FlareHole_cl>();
+        EXPECT_EQ(traps.size(), c.traps);
+        for (VisBaseEntity_cl* trap : traps)
+            Vision::Game.RemoveEntity(trap);
+        Vision::Game.FreeRemovedEntities();
+    }
 }
 
 TEST_F(SkillJudgmentTest, AScopeReportFillsTheArraysWithTheAreaAndTheTouchedMoverAndQueuesItsFollowUps)
@@ -643,10 +903,13 @@ TEST_F(SkillJudgmentTest, AMissileThatTouchesAnEnemyReportsAnEntityHitJudgedOnTh
     trigger.m_fProjectileLife = 5.0f;
     trigger.m_fLaunchHeight = 50.0f;
     trigger.m_fDamageRate = 1.0f;
+    // The player's attacks follow the character, so the missile flies the way it faces.
+    COptionManager::GetInstance().SetCameraLookAtToAttack(0);
     uint8_t count = 0;
     CMySkillList& list = CMySkillList::GetInstance();
     list.ShootProjectiles(*player, trigger, &Row(), player->GetPosition(), hkvVec3(0.0f, -1.0f, 0.0f), 0.0f, 0.0f,
                           count);
+    COptionManager::GetInstance().SetCameraLookAtToAttack(1);
     ASSERT_EQ(EntitiesOf<Missile>().size(), 1u);
     g_dwAttackTarget.fill(0);
     for (int frame = 0; frame < 3; ++frame)
@@ -749,6 +1012,28 @@ TEST_F(SkillJudgmentTest, ThePushYawTakesItsOffsetAndAMonstersWideScopePushesAwa
                     CMover::GetYawFromVector(target->GetPosition() - attacker->GetPosition()));
     target->SetDefenseType(2);
     EXPECT_FLOAT_EQ(CMySkillList::CalcPushYaw(*player, *target, trigger, 30.0f), 30.0f) << "never pushed";
+}
+
+TEST_F(SkillJudgmentTest, ATargetWhoseDamageMotionsHoldItIsNotPushed)
+{
+    CMonster* target = Monster(93, hkvVec3(100.0f, 0.0f, 0.0f));
+    trigger.m_fDamageRate = 1.0f;
+    trigger.m_fPushDistance = 100.0f;
+    trigger.m_fPushYawOffset = 15.0f;
+    struct Case
+    {
+        uint8_t flags;
+        bool pushed;
+    };
+    for (const Case c : {Case{0x00, true}, Case{0x01, true}, Case{0x02, true}, Case{0x03, false}, Case{0x07, false}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.flags));
+        target->SetDmgMotionFlag(c.flags);
+        float yaw = 30.0f;
+        const hkvVec3 push = CMySkillList::CalcPushVector(*player, *target, trigger, hkvVec3(), yaw);
+        EXPECT_EQ(push.getLength() > 0.0f, c.pushed);
+        EXPECT_FLOAT_EQ(CMySkillList::CalcPushYaw(*player, *target, trigger, 30.0f), c.pushed ? 45.0f : 30.0f);
+    }
 }
 
 TEST_F(SkillJudgmentTest, QueuedSummonsRunAtTheirIntervalAtTheTurnedOffset)

@@ -5,7 +5,6 @@
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VAlphaStaticEntity_cl.h"
@@ -19,6 +18,7 @@
 #include "Platform/Engine/VisFile.h"
 #include "tests/Camera/CurrentPlayScene.h"
 #include "tests/Camera/FollowCameraFixture.h"
+#include "tests/Support/TableFiles.h"
 
 namespace
 {
@@ -121,16 +121,48 @@ TEST_F(FollowCameraCollisionTest, ASeeThroughMeshIsFadedOnceAndRestoredWhenClear
     EXPECT_EQ(glass.GetSurfaceLook(1), (Look{1, "Frame"}));
 }
 
-TEST_F(FollowCameraCollisionTest, AFadedMeshInFrontOfAWallDoesNotStopTheEye)
+TEST_F(FollowCameraCollisionTest, OnceAWallPullsTheEyeInAMeshThisCameraFadedStopsItToo)
 {
-    // The glass sits nearer the player than the wall; the eye stops at the wall.
+    // The glass sits nearer the player than the wall: the queued cast fades it and meets the wall; from then on
+    // the pull's own trace stops at the glass the camera has faded, 25 in front of its face y 70.
     VisStaticMeshInstance_cl nearGlass{
         hkvAlignedBBox(hkvVec3(0.0f, 60.0f, 0.0f), hkvVec3(300.0f, 70.0f, 300.0f)), kSeeThrough, {Look{0, "Glass"}}};
     physics.AddStaticMesh(&nearGlass);
     physics.AddStaticMesh(&wall);
     Frames(5);
     EXPECT_EQ(lookAt->m_FadedMeshes.size(), 1u);
-    ExpectNear(camera->m_vEyePos, hkvVec3(kHitX, -25.0f, 145.0f));
+    ExpectNear(camera->m_vEyePos, hkvVec3(100.0f + 50.0f * 130.0f / 350.0f, 95.0f, 145.0f));
+}
+
+TEST_F(FollowCameraCollisionTest, ASeeThroughMeshMetWhilePulledInHoldsThePullOnlyWhenItWasFadedBefore)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t bits;
+        bool stillPulled;
+    };
+    const Case cases[] = {
+        {"faded now, by this camera: nothing holds the pull", kSeeThrough, false},
+        {"faded already by another: it holds the pull", kSeeThrough | 0x40u, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        VisStaticMeshInstance_cl pane{Slab(120.0f, 145.0f), c.bits, {Look{0, "Glass"}}};
+        physics.AddStaticMesh(&wall);
+        Frames(3);
+        ASSERT_TRUE(lookAt->m_bCollisionActive);
+        physics.RemoveStaticMesh(&wall);
+        physics.AddStaticMesh(&pane);
+        Frames(1);
+        EXPECT_EQ(pane.GetCollisionBitmask(), kSeeThrough | 0x40u);
+        EXPECT_EQ(lookAt->m_bCollisionActive, c.stillPulled);
+        physics.RemoveStaticMesh(&pane);
+        Frames(6);
+        ASSERT_FALSE(lookAt->m_bCollisionActive);
+        ASSERT_TRUE(lookAt->m_FadedMeshes.empty()) << "the pane leaves with the case";
+    }
 }
 
 TEST_F(FollowCameraCollisionTest, CharactersNeverPullTheCameraIn)
@@ -203,15 +235,15 @@ protected:
     void SetUp() override
     {
         FollowCameraCollisionTest::SetUp();
-        GetWorldTables().maze = [](uint16_t) { return &kRoom; };
-        GameWorldManager::GetInstance().ChangeMaze(kRoom.id);
+        Testing::WriteTable(root, "tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = kRoomId, .kind = 6}});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        GameWorldManager::GetInstance().ChangeMaze(kRoomId);
         GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
         ASSERT_EQ(GameWorldManager::GetInstance().GetCurrentMazeType(), 6);
     }
     void TearDown() override
     {
         GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
-        GetWorldTables() = WorldTables{};
         WorldResourceHandler::GetInstance().Reset();
         vHavokAiModule::GetInstance().Reset();
         FollowCameraCollisionTest::TearDown();
@@ -223,7 +255,7 @@ protected:
         return furniture;
     }
 
-    static inline const WorldMazeRow kRoom{60, 6};
+    static constexpr uint16_t kRoomId = 60;
 };
 
 TEST_F(PersonalRoomCollisionTest, FurnitureTurnsHalfSeeThroughAndBothPiecesClearInOneFrame)

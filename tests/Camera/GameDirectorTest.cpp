@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameClient/Camera/GameDirector.h"
+#include "GameClient/Camera/MaxCameraAnimation.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ReviveDeathCallback.h"
 #include "GameClient/GameObject/CMonster.h"
@@ -157,6 +158,21 @@ TEST_F(GameDirectorTest, ABossWithACameraFliesItInSlowMotionUntilTheFlightEnds)
     EXPECT_FALSE(Vision::GetTimer()->GetSlowMotion());
     EXPECT_EQ(director.GetState(), DIRECTING_BOSS_DEATH);
     Frames(40, 0.05f);
+    EXPECT_EQ(director.GetState(), DIRECTING_NONE);
+    EXPECT_TRUE(director.GetSteps().empty());
+}
+
+TEST_F(GameDirectorTest, ABossCameraFoundByItsBareNameEndsTheFlightOnItsFirstUpdate)
+{
+    // At the data root the playing file's path is the camera file itself.
+    Testing::WriteCameraAnimation(root, "RootCam.CAM", 2.0f);
+    bossCamera = u"RootCam";
+    TriggerDeathDirecting(monsters[0]);
+    Frames(4, 0.05f);
+    Frame(0.05f);
+    ASSERT_TRUE(Animation()->IsPlaying());
+    ASSERT_EQ(Animation()->GetCurrent()->m_sFilePath, "RootCam.CAM");
+    Frame(0.05f);
     EXPECT_EQ(director.GetState(), DIRECTING_NONE);
     EXPECT_TRUE(director.GetSteps().empty());
 }

@@ -2,7 +2,7 @@
 // configures the controller, the monster takes the local player as its target, comes closer and attacks with
 // its skill, whose damage frame judges the player; the console's AI state lines show it waiting far away at first,
 // near the player when it attacks and still in its skill state at the bite, before the skill action ends; the
-// bitten player shows the damage flash of a monster's hit.
+// bitten player shows the damage flash of a monster's hit, and the flash is off again once the attack has ended.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +32,16 @@ std::vector<AiStateLine> AiStates(const std::string& console)
     return states;
 }
 
+// The damage flash of each "MoverEffectState" line: the kind of the flash, -1 for none.
+std::vector<std::string> Flashes(const std::string& console)
+{
+    static const std::regex line(R"(MoverEffectState>> [^\r\n]* flash\((-?\d+)\))");
+    std::vector<std::string> flashes;
+    for (auto it = std::sregex_iterator(console.begin(), console.end(), line); it != std::sregex_iterator(); ++it)
+        flashes.push_back((*it)[1].str());
+    return flashes;
+}
+
 TEST(AiRoadTest, AMonsterWhoseAiRunsHereComesForTheLocalPlayerAndAttacks)
 {
     Testing::SampleClient client;
@@ -45,8 +55,8 @@ TEST(AiRoadTest, AMonsterWhoseAiRunsHereComesForTheLocalPlayerAndAttacks)
     EXPECT_TRUE(has("ActionAttack>> ")) << "the hunter used its skill";
     EXPECT_TRUE(std::regex_search(console, std::regex(R"(ActionProcess>> \d+ skill\(3400\) event\(1\) targets\(1\))")))
         << "its bite judged the player at the damage frame";
-    EXPECT_TRUE(std::regex_search(console, std::regex(R"(MoverEffectState>> [^\r\n]* flash\(2\))")))
-        << "the bitten player flashes with a monster's damage flash";
+    EXPECT_EQ(Flashes(console), (std::vector<std::string>{"2", "-1"}))
+        << "the bitten player flashes with a monster's damage flash, and the flash has faded out after the attack";
     const std::vector<AiStateLine> states = AiStates(console);
     ASSERT_EQ(states.size(), 3u);
     EXPECT_GT(states[0].distance, 500.0f) << "the hunter starts far from the player";

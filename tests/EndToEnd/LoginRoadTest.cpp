@@ -388,7 +388,7 @@ TEST_F(LoginRoadTest, ServerNoticesOnTheServerListShowTheirBoxes)
 TEST_F(LoginRoadTest, AKickOutForAnUnknownReasonNamesItAndItsOkQuits)
 {
     ASSERT_NO_FATAL_FAILURE(ReachServerList());
-    peer.Send(3, 4, Testing::PeerFields().U32(7).U32(0).U32(0).WStr(u""));
+    peer.Send(3, 4, Testing::PeerRecord(STKickOutInfo{.reason = 7}));
     ASSERT_TRUE(RunUntil(
         [this]
         {

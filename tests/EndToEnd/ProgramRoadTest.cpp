@@ -304,8 +304,8 @@ TEST_F(OnlineMazeServerRoadTest, AnotherPlayerPutOnATransportBeforeSheIsMadeRide
                    {
                        to.Send(4, 17, Testing::PeerRecord(Testing::LoginRoad::OtherPlayer()));
                        to.Send(5, 22,
-                               Testing::PeerFields().U32(Testing::LoginRoad::kOtherPlayerId).U16(kFerryLine).U32(0).F32(
-                                   0.5f));
+                               Testing::PeerRecord(
+                                   STTransportInfo{Testing::LoginRoad::kOtherPlayerId, kFerryLine, 0, 0.5f}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/transport-other.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -413,12 +413,46 @@ TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTh
     EXPECT_TRUE(Contains(result, "[script] OnMazeResultEnd")) << "the main script hears of the close";
 }
 
+// A reward whose first option sells a reward box: key item 800000010 (one), reward item 500 (one).
+Testing::PeerFields MazeRewardWithABox()
+{
+    STMazeRewardInfo reward;
+    reward.resultKind = 1;
+    reward.clearTime = 3725;
+    reward.rewardItems[0].value = 800000010;
+    reward.rewardItems[1] = {1, 500};
+    reward.rewardItems[2].shortValue = 1;
+    return Testing::PeerRecord(reward);
+}
+
+TEST_F(OnlineMazeServerRoadTest, ARefusedRewardPurchaseEndsTheResultWindowsWaitSoThePlayerCanBuyAgain)
+{
+    constexpr uint8_t kRefused = 0x80;
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(17, 82, Testing::PeerRecord(STSectorClearInfo{kBossSectorBox, 1}));
+                       to.Send(17, 117, MazeRewardWithABox());
+                   });
+    peer.OnMessage(8, 71,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(8, 71 | kRefused, Testing::PeerFields().U16(3001)); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/mazereward.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    ExpectLines(result, {"EndMazeProcess2: receive mazeReward ", "Error: Main: 8,Sub:47 ErrorCode: BB9"});
+    const auto purchases = peer.ReceivedOf(8, 71);
+    ASSERT_EQ(purchases.size(), 2u) << "the refusal let the second click buy again";
+    for (const Testing::PeerMessage& purchase : purchases)
+        EXPECT_EQ(purchase.Reader().U8(), 0) << "the first option";
+}
+
 TEST_F(OnlineMazeRoadTest, ARunIntoTheMazesGateAsksForTheWorldMoveAndARefusalStepsThePlayerBackOutOfTheGate)
 {
     constexpr uint8_t kRefused = 0x80;
     peer.OnMessage(4, 1,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   { to.Send(4, 1 | kRefused, Testing::PeerFields().U16(1)); });
+                   { to.Send(4, 1 | kRefused, Testing::PeerRecord(STErrorReplyCode{1})); });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-gate.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);

@@ -57,7 +57,8 @@ TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTrigger
     const int32_t judgment = at("ActionBuffer>> skill(5003) kind(1)");
     EXPECT_GT(judgment, end) << "the end's attack judgment runs while the end plays";
     EXPECT_LT(judgment, ended);
-    const int32_t scopeHit = at("ProcessMoverAttackJudgment>> skill(5003) judgment(151) targets(3) trap(0)");
+    const int32_t scopeHit =
+        at("ProcessMoverAttackJudgment>> skill(5003) judgment(151) targets(3) trap(0) first(4210000000)");
     EXPECT_EQ(scopeHit, judgment + 1) << "the judgment's scope reports the characters around it at once";
     const int32_t stand = at("SkillAction>> skill(5003) sequence(B_Stand)");
     EXPECT_GT(stand, end) << "after the end the character stands with its weapon drawn";

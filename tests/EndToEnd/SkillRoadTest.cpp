@@ -1,9 +1,9 @@
 // The local player's skills on the offline road: a skill used through the skill list starts its cool-time and
 // its attack judgment hits the monsters of the test world, which take the damage; used again while cooling down
 // it is refused; an instant-bullet skill hits the monster ahead; once the cool-time has run the skill is usable
-// again; a trap explodes over the monsters around and a missile flies into the nearest one along the arc path of
-// the skills' animation set, each reported back to the skill list as a hit of its scope; the damage frames of
-// those hits make a monster hit the player's target.
+// again; a trap explodes over the monsters around and a missile flies where the camera looks into the monster
+// there along the arc path of the skills' animation set, each reported back to the skill list as a hit of its
+// scope; the damage frames of those hits make a monster hit the player's target.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +52,10 @@ TEST(SkillRoadTest, ASkillCoolsDownAndItsJudgmentAndABulletHitTheMonsters)
     EXPECT_NE(console.find("ProcessMoverAttackJudgment>> skill(5005) judgment(104) targets(1) trap(0)"),
               std::string::npos)
         << "the missile's entity hit, judged on the touched monster alone";
+    EXPECT_NE(console.find("ProcessMoverAttackJudgment>> skill(5005) judgment(104) targets(1) trap(0) "
+                           "first(4210000001)"),
+              std::string::npos)
+        << "the missile flew where the camera looks, to the wisp, not to the mudcrab the character faces";
     const std::vector<std::string> states =
         Matches(console, std::regex(R"(MoverState>> id\(\d+\) [^\r\n]* target\((\d+)\))"));
     ASSERT_EQ(states.size(), 2u);

@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/GameMessage.h"
+#include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/VisFile.h"
@@ -27,6 +28,7 @@
 #include <bit>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -206,8 +208,33 @@ TEST(CharacterMessageTest, ACharacterFarAboveItsSafeFloorStopsCollidingAndAMonst
     monster.SetPosition(hkvVec3(5, 6, 111));
     monster.MessageFunction(GAME_MSG_CHECK_SAFE_HEIGHT, 0, 0);
     EXPECT_FALSE(monster.IsCollisionEnabled());
-    EXPECT_EQ(monster.m_bCollisionOff, 1);
+    EXPECT_EQ(monster.m_bSafeHeightCollisionOff, 1);
+    EXPECT_EQ(monster.m_bCollisionOff, 0) << "the knock-down's own switch stays as it was";
     EXPECT_EQ(monster.GetPosition(), hkvVec3(5, 6, 100));
+}
+
+TEST(CharacterMessageTest, ABodyThatStoppedCollidingHighAboveItsSafeFloorCollidesAgainOnlyOnceItStandsNearThatFloor)
+{
+    SafeMonster monster;
+    for (const auto& [motion, name] : {std::pair{eMotion_Stand, "N_Stand"}, std::pair{eMotion_Walk, "N_Walk_F"}})
+    {
+        monster.RegisterAnimInfo(motion, 0, name, 0);
+        monster.SetAnimSequence(name, 1.0f, true);
+    }
+    monster.SetType(TYPE_OBJ_PLAYER); // stays where it is
+    monster.SetSafePos(hkvVec3(0, 0, 100));
+    monster.SetPosition(hkvVec3(5, 6, 300));
+    monster.MessageFunction(GAME_MSG_CHECK_SAFE_HEIGHT, 0, 0);
+    ASSERT_FALSE(monster.IsCollisionEnabled());
+    monster.ChangeMotion(eMotion_Walk, 1, 1);
+    EXPECT_FALSE(monster.IsCollisionEnabled()) << "another motion keeps it off";
+    monster.ChangeMotion(eMotion_Stand, 1, 1);
+    EXPECT_FALSE(monster.IsCollisionEnabled()) << "standing, but still far above the floor";
+    monster.SetPosition(hkvVec3(5, 6, 109));
+    monster.ChangeMotion(eMotion_Walk, 1, 1);
+    monster.ChangeMotion(eMotion_Stand, 1, 1);
+    EXPECT_TRUE(monster.IsCollisionEnabled());
+    EXPECT_EQ(monster.m_bSafeHeightCollisionOff, 0);
 }
 
 class CharacterGroupMessageTest : public ::testing::Test
@@ -251,6 +278,9 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
     EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
     EXPECT_TRUE(npc->IsBodyFadeRunning());
     EXPECT_EQ(npc->m_fBodyFadeTo, 0.0f);
+    EXPECT_FALSE(npc->IsShown()) << "the NPC is hidden with its plate and quest mark";
+    EXPECT_EQ(EventDirectionManager::GetInstance().GetState(), EventDirectionManager::kMessageDirection);
+    EXPECT_EQ(EventDirectionManager::GetInstance().GetValue(), 3) << "the performance's directing is pending";
     EXPECT_TRUE(log.Contains("GetMyPlayer()->SetEnableInputProcess(bVisible) => from 'CMoverEx::MessageFunction( INT "
                              "iID, INT_PTR iParamA, INT_PTR iParamB )' iID:GAME_MSG_PERFORMANCETRAVELER, "
                              "bVisible:false"));
@@ -264,6 +294,7 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
     EXPECT_TRUE(me->IsInputEnabled());
     EXPECT_FALSE(g_Process.cutSceneManager->IsUserLocked());
     EXPECT_EQ(npc->GetVisibleBitmask(), 0u);
+    EXPECT_FALSE(npc->IsShown()) << "its end does not show the NPC again";
 }
 
 TEST_F(CharacterGroupMessageTest, GroupsAreShownAndHiddenByTheirMessages)

@@ -2,6 +2,7 @@
 // speed, the vertical curve and its landing, the knock-down air loop, skill moves and the navigation-mesh moves
 // of the forced movements.
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/VActionResourceManager.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -9,18 +10,26 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VChunkFile.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisResourceSystem_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokAiModule.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/SpawnMotion.h"
 #include "tests/Support/GroundFloor.h"
+#include "tests/Support/TempDir.h"
+#include "tools/ActionData/ActionDataFileWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace
@@ -241,6 +250,56 @@ TEST_F(MovementTest, AKnockDownAirLoopIsGroundedAfterFiveSeconds)
     EXPECT_NEAR(monster->GetPosition().z, 0.0f, 0.01f) << "put on the ground though it never fell";
 }
 
+TEST_F(MovementTest, AJumpFollowsTheJumpLineOfTheJumpDataItsActionDataLists)
+{
+    Testing::TempDir root;
+    VActionResourceManager manager;
+    Vision::File.AddDataDirectory(root.Path());
+    Vision::ResourceSystem.RegisterResourceManager(&manager, VColorRef());
+    std::filesystem::create_directories(root.File("Character/ActionData"));
+    ActionDataFile data;
+    data.actions.resize(1);
+    std::strncpy(data.actions[0].m_szName, "B_Stand", sizeof data.actions[0].m_szName - 1);
+    VChunkFile actions;
+    actions.BeginWriting();
+    WriteActionDataFile(actions, data);
+    ASSERT_TRUE(actions.SaveAs(root.File("Character/ActionData/Jumper.adf")));
+    JumpDataCurve line;
+    std::strcpy(line.m_szName, "JumpLine");
+    line.m_aKeys = {{0.0f, 0.0f}, {0.5f, 100.0f}, {1.0f, 0.0f}};
+    VChunkFile jump;
+    jump.BeginWriting();
+    WriteJumpDataFile(jump, line);
+    ASSERT_TRUE(jump.SaveAs(root.File("Character/ActionData/PC_Jump.jdf")));
+
+    CMonster* monster = Monster(1, hkvVec3(0, 0, 0));
+    monster->RemoveComponent(monster->GetComponentOfType<AnimationTriggerDetectorComponent>());
+    auto* triggers = new AnimationTriggerDetectorComponent("Character\\ActionData\\Jumper");
+    triggers->LoadJumpData("Character\\ActionData\\PC_Jump.jdf");
+    monster->AddComponent(triggers);
+    monster->m_fJumpPower = 600.0f;
+    monster->m_bJumping = 1;
+    monster->m_bGrounded = 0;
+    // Frames of 0.1 s: up the line's first half, then down it until the floor lies within the landing range.
+    const float heights[] = {20.0f, 40.0f, 60.0f, 80.0f, 100.0f, 80.0f, 60.0f};
+    for (const float height : heights)
+    {
+        monster->UpdateVerticalMove();
+        EXPECT_NEAR(monster->GetPosition().z, height, 0.01f);
+    }
+    EXPECT_EQ(monster->m_bGrounded, 0);
+    monster->UpdateVerticalMove();
+    EXPECT_NEAR(monster->GetPosition().z, 0.0f, 0.01f);
+    EXPECT_EQ(monster->m_bGrounded, 1);
+    EXPECT_EQ(monster->m_bJumping, 0);
+
+    objects.DestroyMonster(1);
+    Vision::Game.FreeRemovedEntities();
+    Vision::ResourceSystem.UnregisterResourceManager(&manager);
+    manager.UnloadAll();
+    Vision::File.RemoveDataDirectory(root.Path());
+}
+
 TEST_F(MovementTest, AStepThroughAWallEndsInFrontOfItButCharactersDoNotStopIt)
 {
     CMonster* monster = Monster(1, hkvVec3(0, 0, 0));
@@ -351,5 +410,25 @@ TEST_F(MovementTest, MoveAroundCenterGivesUpWithoutAPathAndMovesOnTheMesh)
     EXPECT_NEAR((target - hkvVec3(150, 500, 0)).getLength(), 300.0f + 20.0f, 0.5f)
         << "300 plus the capsule radius around itself";
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_RUN));
+}
+
+TEST_F(MovementTest, TheRestOfATurnAroundACentreIsWalkedInLegsFromTheFirstCandidate)
+{
+    // A turn of 135 degrees at 320 units: the first candidate at 45 degrees lies in the eastern area with the
+    // mover, the ones at 90 and 135 degrees in the western one, across the border at x = 100.
+    CMonster* center = Monster(1, hkvVec3(0, 0, 0));
+    CMonster* mover = Monster(2, hkvVec3(300, 0, 0));
+    vHavokAiModule::GetInstance().AddNavArea({100, -2000, 2000, 2000, 0});
+    vHavokAiModule::GetInstance().AddNavArea({-2000, -2000, 100, 2000, 0});
+    ASSERT_TRUE(mover->MoveAroundCenter(*center, 300.0f, 300.0f, 135, 135));
+    const hkvVec3 first(mover->GetMovePosition().x, mover->GetMovePosition().y, 0.0f);
+    EXPECT_NEAR(first.x, 320.0f * std::cos(0.25f * 3.14159265f), 0.5f);
+    const auto& legs = mover->GetPathList();
+    ASSERT_EQ(legs.size(), 2u);
+    for (const auto& leg : legs)
+    {
+        EXPECT_NEAR(leg.x, 100.0f, 0.01f) << "each leg from the first candidate crosses the border first";
+        EXPECT_NEAR(leg.y, 0.0f, 0.01f);
+    }
 }
 } // namespace

@@ -3,11 +3,13 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/OS/Random.h"
 #include "tests/GameObject/CombatFixture.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
@@ -102,7 +104,19 @@ TEST_F(CombatBuffTest, TheResistanceRollAsksNothingOfTheServerModeAndSparesABuff
     EXPECT_EQ(mover->GetActionBuffer().GetCount(), 0);
 }
 
-TEST_F(CombatBuffTest, AnAuraAppliesItsBuffOnceEachPeriodUntilItsEnd)
+TEST_F(CombatBuffTest, ABuffWithoutAChanceLandsWithoutDrawingARandomNumber)
+{
+    Load({Testing::BuffRow(4208, 2, 1, 0, 1, 0)});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    OS::SeedRand(17);
+    const int32_t first = OS::Rand();
+    OS::SeedRand(17);
+    CMySkillList::CalcBuffResist(*mover, 4208, 5);
+    EXPECT_GE(mover->FindBuffStatus(4208), 0);
+    EXPECT_EQ(OS::Rand(), first) << "the sequence the rolls after it see is not moved on";
+}
+
+TEST_F(CombatBuffTest, AnAuraAppliesItsBuffAtOnceAndThenOnceEachPeriodUntilItsEnd)
 {
     tb_Aura aura;
     aura.id = 4320;
@@ -119,6 +133,8 @@ TEST_F(CombatBuffTest, AnAuraAppliesItsBuffOnceEachPeriodUntilItsEnd)
     Load({Testing::BuffRow(4321, 2, 1, 0, 1, 0)}, {}, {aura, missingBuff});
     auto mover = Character(TYPE_OBJ_MONSTER);
     ASSERT_TRUE(mover->SetAura(4320));
+    EXPECT_GE(mover->FindBuffStatus(4321), 0) << "the aura is applied when it starts";
+    mover->ClearBuffStatus(4321, 0);
     mover->UpdateStateEffect(0.5f);
     EXPECT_EQ(mover->FindBuffStatus(4321), -1) << "the first period has not run out";
     mover->UpdateStateEffect(0.6f);
@@ -368,6 +384,37 @@ TEST_F(CombatBuffTest, OfTwoBroochSetBuffsOnlyTheOneShownKeepsItsEffects)
     EXPECT_EQ(mover->GetBuffSlot(0)->effectHandles[0], CMoverEx::kNoEffect);
     EXPECT_NE(mover->GetBuffSlot(1)->effectHandles[0], CMoverEx::kNoEffect);
     EXPECT_EQ(ParticleCount(*mover), 1u);
+}
+
+// A character whose link effects are drawn at one and a half times their size.
+class LargeEffectsMover : public CMoverEx
+{
+public:
+    float GetLinkEffectScale() const override { return 1.5f; }
+};
+
+TEST_F(CombatBuffTest, AModelEffectSitsAtItsRowsOffsetAtTheCharactersScaleAndPlaysItsAnimation)
+{
+    tb_ResVFX ring = Testing::ParticleRow(4330, u"FXs/Ring", true);
+    ring.modelFlag = 1;
+    ring.animationName = u"Ring_Spin";
+    ring.offset = {10, 20, 30};
+    tb_ResVFX still = ring;
+    still.id = 4331;
+    still.animationName = u"0";
+    Load({}, {ring, still});
+    VSmartPtr<LargeEffectsMover> mover = new LargeEffectsMover;
+    mover->SetPosition(hkvVec3(100.0f, 0.0f, 0.0f));
+    MeshAttachmentManager& attachments = MeshAttachmentManager::GetInstance();
+    const VisBaseEntity_cl* spinning = attachments.GetAttachedEffect(mover.GetPtr(), mover->CreateBuffEffect(4330, 0, 0));
+    ASSERT_NE(spinning, nullptr);
+    EXPECT_EQ(spinning->GetPosition(), hkvVec3(110.0f, 20.0f, 30.0f));
+    EXPECT_EQ(spinning->GetScaling(), hkvVec3(1.5f, 1.5f, 1.5f));
+    EXPECT_EQ(spinning->GetSkeletalAnimationFile(), "Ring_Spin");
+    const VisBaseEntity_cl* unmoving = attachments.GetAttachedEffect(mover.GetPtr(), mover->CreateBuffEffect(4331, 0, 0));
+    ASSERT_NE(unmoving, nullptr);
+    EXPECT_EQ(unmoving->GetSkeletalAnimationStarts(), 0) << "a row without an animation name starts none";
+    attachments.DetachAllEffects(mover.GetPtr(), true);
 }
 
 TEST_F(CombatBuffTest, AnAuraWithAMissingRowEndsTheAuraAndPlaysItsEndEffect)

@@ -18,6 +18,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VEventObject.h"
 #include "tests/GameObject/CombatFixture.h"
 #include "tests/Support/LogCapture.h"
@@ -445,6 +446,28 @@ TEST_F(CombatHitTest, AShownHitFlashesACharacterWhenTheHitAsksForIt)
     }
 }
 
+TEST_F(CombatHitTest, AShieldThatStillHoldsPointsShadesTheBodyAndABrokenOneNoLonger)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->m_byShieldHitMode = 1;
+    struct Case
+    {
+        int32_t shield;
+        bool shaded;
+        int32_t shading;
+    };
+    const Case cases[] = {{50, true, 3}, {0, false, 0}, {20, true, 3}, {-5, false, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "shield " << c.shield);
+        mover->m_iShieldHP = c.shield;
+        mover->CheckPhaseHitMotion(1);
+        EXPECT_EQ((mover->GetShaderFlags() & 4) != 0, c.shaded);
+        EXPECT_EQ(mover->GetShaderFlagValue(4), c.shading);
+    }
+}
+
 TEST_F(CombatHitTest, ADefenceBuffDecidesTheTypeWhileNoTimedTypeRuns)
 {
     Load({Testing::BuffRow(4330, 5, 1)}, {}, {}, false);
@@ -504,6 +527,60 @@ TEST_F(CombatHitTest, ATimedInteractionFinishesByItselfWhenItsTimeHasRunOut)
     EXPECT_EQ(mover->m_fInteractionTime, 0.0f);
     EXPECT_EQ(mover->GetInteractionObjectID(), 0u) << "finished";
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_InteractionStart, eMotion_InteractionEnd}));
+}
+
+TEST_F(CombatHitTest, TheDamageFlashBrightensToItsPeakThenFadesAndEnds)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_NPC);
+    mover->SetDamageEffect(TYPE_OBJ_MONSTER);
+    struct Step
+    {
+        float dt;
+        float alpha;
+        bool shown;
+    };
+    // The alpha moves by eight a second: up to 0.7, where it turns, and down until it goes below 0.
+    const Step steps[] = {{0.05f, 0.4f, true}, {0.05f, 0.7f, true}, {0.05f, 0.3f, true}, {0.025f, 0.1f, true},
+                          {0.025f, 0.0f, false}};
+    int frame = 0;
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(testing::Message() << "frame " << ++frame);
+        ThinkFor(*mover, step.dt);
+        EXPECT_NEAR(mover->m_fDamageEffectAlpha, step.alpha, 1e-5f);
+        EXPECT_EQ(mover->IsDamageEffectShow(), step.shown);
+        EXPECT_EQ((mover->GetShaderFlags() & 2) != 0, step.shown) << "the flash's shader flag";
+        EXPECT_EQ(mover->GetDamageEffectKind(), step.shown ? TYPE_OBJ_MONSTER : -1);
+    }
+    mover->SetDamageEffect(TYPE_OBJ_PLAYER);
+    ThinkFor(*mover, 0.05f);
+    EXPECT_NEAR(mover->m_fDamageEffectAlpha, 0.4f, 1e-5f) << "a later hit flashes again from nothing";
+}
+
+TEST_F(CombatHitTest, TheSuperArmourFlashOfAnEscapeShowsOnceAndGoesWhenTheEscapeEnds)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->SetEscapeDamage(0.5f);
+    const auto* particles = mover->GetComponentOfType<VCharacterParticleComponent>();
+    ASSERT_NE(particles, nullptr);
+    const int32_t flash = mover->m_iEscapeDamageEffect;
+    const auto* shown = particles->FindParticleObject(flash);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->effectFile, "FXs/Common/Eff_Buff_SuperArmour_01.xml");
+    EXPECT_TRUE(shown->attached);
+    EXPECT_TRUE(shown->updateRotation);
+    mover->SetEscapeDamage(0.5f);
+    EXPECT_EQ(mover->m_iEscapeDamageEffect, flash) << "a second escape keeps the flash it shows";
+    EXPECT_EQ(ParticleCount(*mover), 1u);
+    ThinkFor(*mover, 0.25f);
+    EXPECT_FLOAT_EQ(mover->GetEscapeDamageTime(), 0.25f);
+    EXPECT_NE(particles->FindParticleObject(flash), nullptr);
+    ThinkFor(*mover, 0.25f);
+    EXPECT_EQ(mover->GetEscapeDamageTime(), 0.0f);
+    EXPECT_EQ(mover->m_iEscapeDamageEffect, CMoverEx::kNoEffect);
+    EXPECT_EQ(particles->FindParticleObject(flash), nullptr) << "the flash goes with the escape";
 }
 
 TEST_F(CombatHitTest, TheBreakLoopEndsWithItsEndMotionAndARecordCardGoesWithItsTime)
@@ -748,6 +825,50 @@ TEST_F(CombatHitTest, ABodyMaterialOutsideOneToSevenTakesTheNearestMaterialsEffe
         const size_t before = effects.Count();
         mover.PlayBattleMaterialEffect(c.link, false);
         EXPECT_EQ(effects.Count() - before, c.effects);
+    }
+    PurgeParticleEffects();
+    VisParticleGroupManager_cl::GlobalManager().PurgeFiles();
+    Vision::File.RemoveDataDirectory(files.Path());
+}
+
+TEST_F(CombatHitTest, AHitParticleSitsOnTheSideOfTheBodyThatFacesTheAttacker)
+{
+    Load({});
+    tb_VFX_BattleMaterial effects{};
+    effects.id = 4;
+    for (auto& file : effects.effectFiles)
+        file = u"FXs\\Hit.vpfx";
+    tb_FX_BattleMaterial_Link link{};
+    link.id = 3;
+    link.vfxId = 4;
+    Testing::WriteTable(root, "tb_VFX_BattleMaterial", std::vector<tb_VFX_BattleMaterial>{effects});
+    Testing::WriteTable(root, "tb_FX_BattleMaterial_Link", std::vector<tb_FX_BattleMaterial_Link>{link});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    Testing::TempDir files;
+    files.Write("FXs/Hit.vpfx", "glow\n");
+    files.Write("FXs/Common/EF_Common_DMG_Low.vpfx", "glow\n");
+    Vision::File.AddDataDirectory(files.Path());
+    VisParticleEffectCollection_cl& instances = VisParticleGroupManager_cl::GlobalManager().Instances();
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->SetPosition(hkvVec3(100.0f, 0.0f, 0.0f));
+    struct Case
+    {
+        float angle;
+        hkvVec3 at;
+    };
+    // The angle to the attacker, counted from +x; the capsule's radius is 20.
+    const Case cases[] = {{0.0f, hkvVec3(120.0f, 0.0f, 50.0f)}, {90.0f, hkvVec3(100.0f, 20.0f, 50.0f)},
+                          {180.0f, hkvVec3(80.0f, 0.0f, 50.0f)}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "angle " << c.angle);
+        const size_t before = instances.Count();
+        mover->SpawnHitEffect(3, c.angle, 50.0f, 0, 0.0f, 0.0f, 0);
+        ASSERT_EQ(instances.Count(), before + 1);
+        const hkvVec3 spawned = instances.Get(before)->GetPosition();
+        EXPECT_NEAR(spawned.x, c.at.x, 1e-3f);
+        EXPECT_NEAR(spawned.y, c.at.y, 1e-3f);
+        EXPECT_NEAR(spawned.z, c.at.z, 1e-3f);
     }
     PurgeParticleEffects();
     VisParticleGroupManager_cl::GlobalManager().PurgeFiles();

@@ -940,6 +940,39 @@ TEST_F(LocalPlayerRequestTest, AChargeWhoseKeyIsNoLongerHeldEndsOnceWithOneState
     EXPECT_EQ(peer.ReceivedOf(6, 65).size(), 1u);
 }
 
+TEST_F(LocalPlayerRequestTest, AStartStageOfAHeldChargeTellsTheServerWhetherTheKeyIsHeldUnlessItsTypeHoldsOrReleases)
+{
+    struct Case
+    {
+        uint8_t type;
+        uint8_t charging;
+        size_t reports;
+    };
+    const Case cases[] = {{0, 1, 1}, {0, 0, 1}, {6, 1, 0}, {2, 1, 0}};
+    tb_Skill action = *GameTableManager::GetInstance()->FindSkill(kCombo[0]);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << int(c.type) << " charging " << int(c.charging));
+        const size_t before = peer.ReceivedOf(6, 65).size();
+        const size_t all = peer.Received().size();
+        action.actionType = c.type;
+        action.actionKind = 0;
+        player.m_pCurAction = &action;
+        player.SetStatus(OBJ_STATUS_ATTACK);
+        player.m_byChargeMode = 0;
+        player.m_byChargeState = 4;
+        player.m_bCharging = c.charging;
+        player.GetNextMotion();
+        CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
+        ASSERT_TRUE(peer.WaitForMessages(all + c.reports + 1));
+        const auto reports = peer.ReceivedOf(6, 65);
+        ASSERT_EQ(reports.size(), before + c.reports);
+        if (c.reports) EXPECT_EQ(reports.back().Fields()[4], c.charging) << "after the mover id, the held flag";
+    }
+    player.m_pCurAction = nullptr;
+    player.ClearStatus(OBJ_STATUS_ATTACK);
+}
+
 TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitForTheSpecialAttack)
 {
     struct Case

@@ -6,10 +6,10 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/FlareHole_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -154,16 +154,14 @@ TEST_F(LocalPlayerLockOnTest, InMazesOfTypeFiveElevenAndTwelveLeaveMessagesNever
     for (const uint8_t type : {5, 11, 12, 2})
     {
         SCOPED_TRACE(static_cast<int>(type));
-        WorldMazeRow maze{.id = 30005, .mazeType = type};
-        GetWorldTables().maze = [&](uint16_t id) { return id == maze.id ? &maze : nullptr; };
-        GameWorldManager::GetInstance().ChangeMaze(maze.id);
+        tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = 30005, .kind = type}});
+        GameWorldManager::GetInstance().ChangeMaze(30005);
         GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
         player.ClearOutList();
         player.AddToOutList(70);
         EXPECT_EQ(player.IsInOutList(70), type == 2);
     }
     GameWorldManager::s_currentWorldKind = 0;
-    GetWorldTables() = WorldTables{};
 }
 
 TEST_F(LocalPlayerLockOnTest, TheTargetLockIsTheLockOnModeAndTheLockedTargetWearsTheTargetingMark)

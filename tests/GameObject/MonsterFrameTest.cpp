@@ -358,6 +358,10 @@ TEST_F(MonsterFrameTest, TheBarrelTurnsAboutItsBodyBoneTowardTheRidersViewAndBac
     ASSERT_TRUE(weapon->GetArm().IsAiming());
     EXPECT_NEAR(weapon->GetArm().GetLookPoint().x, 0.0f, 0.01f);
     EXPECT_NEAR(weapon->GetArm().GetLookPoint().y, 1000.0f, 0.01f) << "the view turned by yaw - 90";
+    weapon->ResetLook(0);
+    EXPECT_FALSE(weapon->GetArm().IsAiming()) << "resetting the look turns the barrel back too";
+    weapon->AimArm(0.1f);
+    ASSERT_TRUE(weapon->GetArm().IsAiming());
 
     weapon->ClearRider();
     weapon->AimArm(0.1f);

@@ -14,7 +14,6 @@
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/System/CGeneral.h"
@@ -22,6 +21,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ParticleEffects.h"
 #include "GameClient/System/Testing.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Framework/UITextTables.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -401,15 +401,13 @@ TEST_F(ObjectCreationTest, EnteringAWorldGivesTheLocalPlayerTheWorldsActionDataS
                           {GameWorldManager::kMaze, 12, 2, {"X.xml", "X.adf"}, true},
                           {GameWorldManager::kMaze, 5, 2, {"X.xml", "X.adf"}, false},
                           {GameWorldManager::kMaze, 6, 1, {"X_District.xml", "X_District.adf"}, false}};
-    WorldMazeRow maze{.id = 30005};
-    GetWorldTables().maze = [&](uint16_t id) { return id == maze.id ? &maze : nullptr; };
-    GameWorldManager::GetInstance().ChangeMaze(maze.id);
+    GameWorldManager::GetInstance().ChangeMaze(30005);
     uint32_t id = 60;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.set);
         g_nActionDataSet = kLobbyActionDataSet;
-        maze.mazeType = c.mazeType;
+        tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = 30005, .kind = c.mazeType}});
         GameWorldManager::s_currentWorldKind = c.worldKind;
         auto* me = dynamic_cast<CMyPlayer*>(objects.CreatePlayer(hkvVec3(), "Me", 1, ++id, true, 0).GetPtr());
         ASSERT_NE(me, nullptr);
@@ -430,14 +428,12 @@ TEST_F(ObjectCreationTest, EnteringAWorldGivesTheLocalPlayerTheWorldsActionDataS
             << "a forced refresh makes the set again";
     }
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
-    GetWorldTables() = WorldTables{};
 }
 
 TEST_F(ObjectCreationTest, InAMazeOfKindFiveAPartyMemberSharesTheCollisionGroupAndAStrangerDoesNot)
 {
-    WorldMazeRow maze{.id = 30005, .mazeType = 5};
-    GetWorldTables().maze = [&](uint16_t id) { return id == maze.id ? &maze : nullptr; };
-    GameWorldManager::GetInstance().ChangeMaze(maze.id);
+    tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = 30005, .kind = 5}});
+    GameWorldManager::GetInstance().ChangeMaze(30005);
     GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
     ASSERT_EQ(GameWorldManager::GetInstance().GetCurrentMazeType(), 5);
     objects.CreatePlayer(hkvVec3(), "Me", 1, 90, true, 0);
@@ -457,7 +453,6 @@ TEST_F(ObjectCreationTest, InAMazeOfKindFiveAPartyMemberSharesTheCollisionGroupA
     EXPECT_EQ(forceMember->GetCollisionGroup(), 1);
     CForceMgr::GetInstance().SetForce(0, {});
     GameWorldManager::s_currentWorldKind = 0;
-    GetWorldTables() = WorldTables{};
 }
 
 TEST_F(ObjectCreationTest, AMonsterWithARimLightRowIsLitByItForAYearInItsColour)

@@ -14,13 +14,13 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/Manager/CCommunityManager.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Widgets/MoverPreviewComponent.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisAnimSequenceSet_cl.h"
@@ -257,9 +257,8 @@ TEST_F(ObjectFrameTest, TheFrameUpdateCreatesMonstersOneByOneOnlyInMazesOfKindsF
     for (const auto& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.mazeType) + 100 * c.worldKind);
-        WorldMazeRow maze{.id = 30005, .mazeType = c.mazeType};
-        GetWorldTables().maze = [&maze](uint16_t row) { return row == maze.id ? &maze : nullptr; };
-        GameWorldManager::GetInstance().ChangeMaze(maze.id);
+        tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = 30005, .kind = c.mazeType}});
+        GameWorldManager::GetInstance().ChangeMaze(30005);
         GameWorldManager::s_currentWorldKind = c.worldKind;
         const size_t before = objects.GetMonsterCount();
         for (int n = 0; n < 3; ++n)
@@ -271,7 +270,6 @@ TEST_F(ObjectFrameTest, TheFrameUpdateCreatesMonstersOneByOneOnlyInMazesOfKindsF
         EXPECT_EQ(objects.GetMonsterCount() - before, 3u);
     }
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
-    GetWorldTables() = WorldTables{};
 }
 
 TEST_F(ObjectFrameTest, AFinishedLoadIsKeptFor300SecondsAndHandedOutAgainMeanwhile)

@@ -9,10 +9,10 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisAnimConfig_cl.h"
@@ -120,7 +120,6 @@ protected:
         CGeneral::GetInstance()->m_uiOpenClassBits = 0;
         CGeneral::GetInstance()->m_iTestClient = 0;
         GameWorldManager::s_currentWorldKind = 0;
-        GetWorldTables() = WorldTables{};
         WorldResourceHandler::GetInstance().m_mazeKind = 0;
         VGamePlugInSceneManager::GetInstance().Reset();
         CParty::GetInstance().DeleteParty();
@@ -140,9 +139,9 @@ protected:
 
     void EnterMaze(int32_t mazeType)
     {
-        m_maze = WorldMazeRow{.id = 30001, .mazeType = static_cast<uint8_t>(mazeType)};
-        GetWorldTables().maze = [this](uint16_t id) { return id == m_maze.id ? &m_maze : nullptr; };
-        GameWorldManager::GetInstance().ChangeMaze(m_maze.id);
+        tables.ReplaceTable("tb_Maze_Info",
+                            std::vector<tb_Maze_Info>{{.id = kMazeId, .kind = static_cast<uint8_t>(mazeType)}});
+        GameWorldManager::GetInstance().ChangeMaze(kMazeId);
         GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
         WorldResourceHandler::GetInstance().m_mazeKind = mazeType;
     }
@@ -150,7 +149,7 @@ protected:
     Testing::CharacterTables tables{HookRows()};
     Testing::TempDir files;
     CObjectMng objects;
-    WorldMazeRow m_maze;
+    static constexpr uint16_t kMazeId = 30001;
     uint32_t m_nextId = 500;
 };
 

@@ -5,9 +5,9 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CForceMgr.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "tests/GameObject/CombatFixture.h"
@@ -216,9 +216,8 @@ TEST_F(PlayerRecordTest, AForceMembersBuffsWithAnIconAreCopiedToTheForce)
 TEST_F(PlayerRecordTest, InAPlayerFightAreaTheOverheadEntryCarriesTheFlagAndATeamFightsFirstValue)
 {
     CObjectMng objects;
-    const WorldMazeRow teamFight{.id = 30012, .mazeType = 12};
-    GetWorldTables().maze = [&](uint16_t id) { return id == teamFight.id ? &teamFight : nullptr; };
-    GameWorldManager::GetInstance().ChangeMaze(teamFight.id);
+    tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = 30012, .kind = 12}});
+    GameWorldManager::GetInstance().ChangeMaze(30012);
     GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
     Apply(Record());
     EXPECT_EQ(player->GetHeadUpFlag(), 1);
@@ -226,7 +225,6 @@ TEST_F(PlayerRecordTest, InAPlayerFightAreaTheOverheadEntryCarriesTheFlagAndATea
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
     Apply(Record());
     EXPECT_EQ(player->GetHeadUpFlag(), 0) << "outside the fight";
-    GetWorldTables().maze = [](uint16_t) -> const WorldMazeRow* { return nullptr; };
 }
 
 TEST_F(PlayerRecordTest, InAMazeOtherThanKindSixAPlayerWithoutHealthIsInBattlePoseAndLiesDead)

@@ -42,6 +42,8 @@ constexpr uint32_t kDirectionSkill = 3105;
 constexpr uint32_t kHoldSkill = 3106;
 // A monster attack that always rolls its follow-up, kPlainActionSkill.
 constexpr uint32_t kFollowedSkill = 3107;
+// A charged skill whose end-stage animation fades the body.
+constexpr uint32_t kFadingEndSkill = 3108;
 // A monster whose own action data is the test file.
 constexpr uint32_t kTestDataMonster = 101;
 
@@ -78,8 +80,9 @@ std::vector<tb_Skill> ActionSkills()
     tb_Skill followed = StagedSkill(kFollowedSkill, u"0", u"0", u"0", u"Attack01");
     followed.linkSkillValue = kPlainActionSkill;
     followed.linkChance = 100;
-    return {
-        StagedSkill(kPlainActionSkill, u"0", u"0", u"0", u"Attack01"), jump, cast, gauge, direction, hold, followed};
+    tb_Skill fading = StagedSkill(kFadingEndSkill, u"Cast_Start", u"Cast_Hold", u"0", u"Fade_End");
+    return {StagedSkill(kPlainActionSkill, u"0", u"0", u"0", u"Attack01"), jump, cast, gauge, direction, hold, followed,
+            fading};
 }
 
 VAnimationInfo ActionAnimation(const char* name, float duration, std::vector<VSmartPtr<ActionTrigger>> triggers = {})
@@ -90,6 +93,17 @@ VAnimationInfo ActionAnimation(const char* name, float duration, std::vector<VSm
     action.m_nParamA = 1;
     action.m_aTriggers = std::move(triggers);
     return action;
+}
+
+// A fade of the body to the alpha, from the start to the end time of the action.
+VSmartPtr<ActionTrigger> FadeTo(float alpha, float start, float end)
+{
+    VSmartPtr<AlphaBlendingTrigger> fade(new AlphaBlendingTrigger);
+    fade->m_eKind = eTRIGGER_ALPHA_BLENDING;
+    fade->m_fStart = start;
+    fade->m_fEnd = end;
+    fade->m_fAlphaTo = alpha;
+    return VSmartPtr<ActionTrigger>(fade.GetPtr());
 }
 
 VSmartPtr<ActionTrigger> ResumeAt(float from)
@@ -128,7 +142,8 @@ protected:
                         ActionAnimation("Cast_02", 0.6f),
                         ActionAnimation("Cast_03", 0.6f),
                         ActionAnimation("Cast_Attack01", 0.6f),
-                        ActionAnimation("Cast_Attack02", 0.6f)};
+                        ActionAnimation("Cast_Attack02", 0.6f),
+                        ActionAnimation("Fade_End", 1.0f, {FadeTo(0.25f, 0.5f, 0.9f)})};
         std::filesystem::create_directories(root.File("Character/ActionData"));
         VChunkFile file;
         file.BeginWriting();
@@ -163,6 +178,39 @@ protected:
     CMonster* mover = nullptr;
     Testing::LogCapture log;
 };
+
+TEST_F(SkillActionTest, ALandingActionGoesOnWithItsEndStageUnlessItPlaysNoLandingOrOnlyItsEnd)
+{
+    tb_Skill action = StagedSkill(kPlainActionSkill, u"0", u"0", u"0", u"Cast");
+    for (const int32_t stance : {0, 1})
+        mover->RegisterAnimInfo(eMotion_JumpLand, 0, "B_Jump_Land", stance);
+    mover->SetAnimSequence("B_Jump_Land", 0.5f, false);
+    struct Case
+    {
+        const char* why;
+        uint8_t noLanding;
+        uint8_t chargeState;
+        const char* playing;
+    };
+    const Case cases[] = {
+        {"the end stage", 0, 0, "Cast"},
+        {"no landing", 1, 0, "B_Stand"},
+        {"a charge that plays only its end lands", 0, 1, "B_Jump_Land"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        mover->ChangeMotion(eMotion_Stand, 1, 1);
+        const std::string standing = Playing();
+        action.noLanding = c.noLanding;
+        mover->m_pCurAction = &action;
+        mover->m_byChargeState = c.chargeState;
+        mover->OnLand();
+        EXPECT_EQ(Playing(), std::string(c.playing) == "B_Stand" ? standing : std::string(c.playing));
+    }
+    mover->m_pCurAction = nullptr;
+    mover->m_byChargeState = 0;
+}
 
 TEST_F(SkillActionTest, AnUnknownSkillStartsNothing)
 {
@@ -382,6 +430,22 @@ TEST_F(SkillActionTest, TheStageLayoutComesFromWhichStageNamesAreGiven)
         EXPECT_EQ(layout, c.layout);
         EXPECT_EQ(first, c.first);
     }
+}
+
+TEST_F(SkillActionTest, CancellingAChargedActionRunsTheFadesOfItsLaterAttackAnimationsAtOnce)
+{
+    mover->StartSkillAction(kFadingEndSkill, 0);
+    ASSERT_EQ(mover->m_byChargeMode, 0) << "in the start stage, before the end stage's animation plays";
+    ASSERT_EQ(Playing(), "Cast_Start");
+    // A cancel looks at the queue only while it holds something; a hit sound always stays.
+    tagACTION_BUFFER sound;
+    sound.nKind = ACT_HIT_SOUND;
+    sound.fDelay = 5.0f;
+    ASSERT_TRUE(mover->AddActionBuffer(sound));
+    mover->CancelPendingActions();
+    EXPECT_TRUE(mover->IsBodyFadeRunning()) << "the end stage's fade is queued and run by the cancel";
+    EXPECT_FLOAT_EQ(mover->GetBodyFadeTarget(), 0.25f);
+    EXPECT_EQ(mover->GetActionBuffer().GetCount(), 1) << "only the hit sound";
 }
 
 TEST_F(SkillActionTest, TheChargeInputMovesTheStageOnOnlyWhereTheStageTakesIt)

@@ -104,6 +104,40 @@ TEST_F(TriggerActionTest, ASummonOfChance10000HappensUnlessTheDrawIs10000AndOfCh
     }
 }
 
+TEST_F(TriggerActionTest, ASummonTheClientMakesItselfAppearsOnlineTooAndOneOfTheSkillListOnlyInTheLocalSimulation)
+{
+    SummonMonsterTrigger trigger;
+    trigger.m_nMonsterId = 110;
+    trigger.m_aValue[0] = 1;     // mode: a chance
+    trigger.m_aValue[1] = 10000; // always
+    CGeneral::GetInstance()->m_iTestClient = 0;
+    trigger.m_aByte[5] = 1; // made by the client itself
+    EXPECT_EQ(Run(ACT_SUMMON_MONSTER, trigger), 1);
+    EXPECT_EQ(objects.GetMonsterCount(), 2u);
+    trigger.m_aByte[5] = 0; // the skill list's
+    EXPECT_EQ(Run(ACT_SUMMON_MONSTER, trigger), 1);
+    EXPECT_EQ(objects.GetMonsterCount(), 2u);
+}
+
+TEST_F(TriggerActionTest, AnEffectMadeUnderItsOwnYawLeavesTheCharactersYawAndItsTurnAsTheyWere)
+{
+    CreateEffectTrigger trigger;
+    std::strncpy(trigger.m_aText[0].sz, "Fx_Test", sizeof trigger.m_aText[0].sz - 1);
+    for (const float yaw : {90.0f, CMoverEx::kKeepYaw})
+    {
+        SCOPED_TRACE(yaw);
+        owner->SetDestYawMode(10.0f, 1);
+        owner->m_fDestYaw = 30.0f; // turning from 10 to 30
+        tagACTION_BUFFER entry = TriggerEntry(ACT_CREATE_EFFECT, &trigger);
+        entry.AppendInt32(0);
+        entry.AppendFloat(yaw);
+        entry.nLength = 0;
+        EXPECT_EQ(owner->ActionBufferProcess(entry), 1);
+        EXPECT_NEAR(owner->GetYaw(), 10.0f, 0.01f);
+        EXPECT_FLOAT_EQ(owner->GetDestYaw(), 30.0f);
+    }
+}
+
 TEST_F(TriggerActionTest, ASummonTriggerOfMonsterZeroCreatesNothing)
 {
     SummonMonsterTrigger trigger;
@@ -137,6 +171,30 @@ TEST_F(TriggerActionTest, ASummonOfAHiddenOwnerStaysHiddenAndOneOfAShownOwnerFol
     owner->SummonByTrigger(trigger, 0);
     EXPECT_EQ(owner->m_mapSummons.size(), 1u) << "the same key moves the summon it has";
     EXPECT_EQ(summon->m_uSummonOwnerID, kNoObjectID) << "without the flag it forgets its owner";
+}
+
+TEST_F(TriggerActionTest, ASummonFadesInToItsAlphaOverItsFadeTimeAndFadesOutWithItsOwner)
+{
+    SummonMonsterTrigger trigger;
+    trigger.m_nMonsterId = 110;
+    trigger.m_fScale[0] = 1.0f; // the alpha it fades to
+    trigger.m_fScale[1] = 0.5f; // over half a second
+    owner->SummonByTrigger(trigger, 0);
+    ASSERT_EQ(owner->m_mapSummons.size(), 1u);
+    CMonster* summon = objects.GetMonster(owner->m_mapSummons.begin()->second);
+    ASSERT_NE(summon, nullptr);
+    EXPECT_LT(summon->GetAlpha(), 0.05f) << "it appears unseen";
+    summon->UpdateAlphaFade(0.25f);
+    EXPECT_NEAR(summon->GetAlpha(), 0.5f, 0.02f);
+    summon->UpdateAlphaFade(0.25f);
+    EXPECT_FLOAT_EQ(summon->GetAlpha(), 1.0f);
+
+    owner->FadeOutSummons(true);
+    EXPECT_EQ(summon->m_summon.fadeAway, 1);
+    summon->UpdateAlphaFade(0.05f);
+    EXPECT_NEAR(summon->GetAlpha(), 0.05f, 0.01f) << "from 0.1 to nothing in a tenth of a second";
+    summon->UpdateAlphaFade(0.05f);
+    EXPECT_FLOAT_EQ(summon->GetAlpha(), 0.0f);
 }
 
 TEST_F(TriggerActionTest, ALuaFunctionTriggerNamesAFunctionThatMustExist)
@@ -399,12 +457,19 @@ TEST_F(TriggerActionTest, UserCommandsTakeEffectOnlyWhereTheyMay)
 TEST_F(TriggerActionTest, BossDirectingIsForTheCharacterThisClientDrivesAndASecondSwitchChangesNothing)
 {
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    auto* particles = owner->GetComponentOfType<VCharacterParticleComponent>();
+    if (!particles)
+    {
+        particles = new VCharacterParticleComponent("FX.xml");
+        owner->AddComponent(particles);
+    }
     owner->m_bLocalControl = 0;
     owner->ProcessUserCommand(16, 0, std::bit_cast<int32_t>(5.0f));
     EXPECT_FALSE(scene.IsBossDeathDirectionShown());
     owner->m_bLocalControl = 1;
     owner->ProcessUserCommand(16, 0, std::bit_cast<int32_t>(5.0f));
     EXPECT_TRUE(scene.IsBossDeathDirectionShown());
+    EXPECT_EQ(particles->GetPostProcessEffects(), 1u) << "its particles take the directing's post-process";
     EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f);
     const auto& members = scene.GetBossDepthDirection();
     EXPECT_NE(std::find(members.begin(), members.end(), owner->GetUniqueID()), members.end()) << "every monster";
@@ -412,6 +477,7 @@ TEST_F(TriggerActionTest, BossDirectingIsForTheCharacterThisClientDrivesAndASeco
     EXPECT_EQ(owner->m_fBossDirectingTime, 5.0f) << "not even the time";
     owner->SetBossDepthDirecting(false, 0.0f);
     EXPECT_FALSE(scene.IsBossDeathDirectionShown());
+    EXPECT_EQ(particles->GetPostProcessEffects(), 0u);
 }
 
 TEST_F(TriggerActionTest, TheTriggerHoldEndsOnceTheActionTimePassesItsEnd)

@@ -11,6 +11,7 @@ inline std::vector<std::string> RowSenderNames()
 #define QM_NAMED_SENDER(name, ...) #name,
 #define QM_SENDER(command, ...) "send_eSUB_CMD_" #command,
 #define QM_FLAGGED_SENDER(command, ...) "send_eSUB_CMD_" #command,
+#define QM_LOGGED_SENDER(command, ...) "send_eSUB_CMD_" #command,
 #define QM_OWN_SENDER(...)
     return {
 #include "GameClient/Network/Senders/SenderFamilies.inc"
@@ -18,6 +19,7 @@ inline std::vector<std::string> RowSenderNames()
 #undef QM_NAMED_SENDER
 #undef QM_SENDER
 #undef QM_FLAGGED_SENDER
+#undef QM_LOGGED_SENDER
 #undef QM_OWN_SENDER
 }
 } // namespace Testing

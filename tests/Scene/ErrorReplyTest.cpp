@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,8 +15,17 @@
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
+#include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
+#include "GameClient/UI/League/LeagueManagerDialog_cl.h"
+#include "GameClient/UI/Mail/MailMainDialog_cl.h"
+#include "GameClient/UI/Map/TeleportDialog_cl.h"
+#include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Support/LocalPlayer.h"
@@ -178,6 +188,126 @@ TEST_F(ErrorReplyTest, MazeRepliesRunTheCommonWorldStepWhichStepsThePlayerBackOu
     Deliver(ErrorReplyMessage(17, 5, 3002));
     EXPECT_EQ(player.m_steppingBack, 0) << "no gate held: nothing to step back from";
     VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
+}
+
+// Each dialog that waits for a request's answer stops waiting when the answer is an error reply, and only
+// when the reply answers its own request (and, where the reset asks it, while the dialog is open).
+TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t main;
+        uint8_t sub;
+        std::function<void()> wait;
+        std::function<bool()> waiting;
+        bool endsWait;
+        int32_t box;
+    };
+    SkillDialog_cl& skills = *FindDialog<SkillDialog_cl>();
+    MazeResultDialog_cl& result = *FindDialog<MazeResultDialog_cl>();
+    PersonalTradeDialog_cl& trade = *FindDialog<PersonalTradeDialog_cl>();
+    ProductionDialog_cl& production = *FindDialog<ProductionDialog_cl>();
+    MailMainDialog_cl& mail = *FindDialog<MailMainDialog_cl>();
+    LeagueManagerDialog_cl& league = *FindDialog<LeagueManagerDialog_cl>();
+    TeleportDialog_cl& teleport = *FindDialog<TeleportDialog_cl>();
+    const auto skillWaits = [&] { skills.SetRequestPending(1); };
+    const auto skillWaiting = [&] { return skills.GetRequestPending() != 0; };
+    const auto producing = [&](bool open)
+    {
+        return [&, open]
+        {
+            if (open)
+                production.Open(nullptr);
+            else
+                production.Close();
+            production.SetProducing(true);
+        };
+    };
+    const auto teleportWaits = [&](bool open)
+    {
+        return [&, open]
+        {
+            if (open)
+                teleport.Open(nullptr);
+            else
+                teleport.Close();
+            teleport.SetRequestPending(true);
+        };
+    };
+    const auto mailWaits = [&]
+    {
+        mail.FindRefreshWait(MailMainDialog_cl::kReceivedTab)->pending = true;
+        mail.FindRefreshWait(MailMainDialog_cl::kAccountTab)->pending = true;
+    };
+    const auto mailWaiting = [&]
+    {
+        return mail.FindRefreshWait(MailMainDialog_cl::kReceivedTab)->pending ||
+               mail.FindRefreshWait(MailMainDialog_cl::kAccountTab)->pending;
+    };
+    const Case cases[] = {
+        {"skill learning", 6, 113, skillWaits, skillWaiting, true, 3001},
+        {"sub-skill choice", 6, 119, skillWaits, skillWaiting, true, 3001},
+        {"another battle request", 6, 8, skillWaits, skillWaiting, false, 3001},
+        {"maze reward purchase, without a pop-up", 8, 71, [&] { result.SetPurchasePending(true); },
+         [&] { return result.IsPurchasePending(); }, true, 0},
+        {"trade request", 10, 1, [&] { trade.SetTradeState(1); }, [&] { return trade.GetTradeState() != 0; }, true,
+         3001},
+        {"production of the open dialog", 24, 1, producing(true), [&] { return production.IsProducing(); }, true, 3001},
+        {"production of a closed dialog", 24, 1, producing(false), [&] { return production.IsProducing(); }, false,
+         3001},
+        {"mail list refresh", 32, 33, mailWaits, mailWaiting, true, 3001},
+        {"league name check", 34, 33, [&] { league.SetRequestPending(true); },
+         [&] { return league.IsRequestPending(); }, true, 3001},
+        {"district transport of the open teleport dialog", 4, 64, teleportWaits(true),
+         [&] { return teleport.IsRequestPending(); }, true, 3001},
+        {"district transport of a closed teleport dialog", 4, 64, teleportWaits(false),
+         [&] { return teleport.IsRequestPending(); }, false, 3001},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GetMessageBox()->RemoveCurrentMessageBox();
+        c.wait();
+        Deliver(ErrorReplyMessage(c.main, c.sub, 3001));
+        EXPECT_EQ(c.waiting(), !c.endsWait);
+        EXPECT_EQ(CurrentBox(), c.box);
+    }
+}
+
+TEST_F(ErrorReplyTest, AFailedApplicantLookUpOfTheWaitingApplicantDialogOpensItsTitledBoxWithTheName)
+{
+    uiStrings[49600] = u"Applicant";
+    uiStrings[28080] = u"{0} is not found";
+    LeagueApplicantDialog_cl& applicants = *FindDialog<LeagueApplicantDialog_cl>();
+    applicants.SetRequestedName(u"Wren");
+    applicants.SetWaiting(true);
+    Deliver(ErrorReplyMessage(3, 117, 3001));
+    EXPECT_EQ(CurrentBox(), -1);
+    const std::vector<ScaleformInvocation> calls = MovieOf(*panel)->InvocationsOn("LoginPanel");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().function, "OpenMessageBox");
+    ASSERT_GE(calls.back().args.size(), 2u);
+    EXPECT_EQ(calls.back().args[0].GetString(), "Applicant");
+    EXPECT_EQ(calls.back().args[1].GetString(), "Wren is not found");
+    EXPECT_FALSE(applicants.TakeWaiting()) << "the wait ended";
+
+    GetMessageBox()->RemoveCurrentMessageBox();
+    Deliver(ErrorReplyMessage(3, 117, 3001));
+    EXPECT_EQ(CurrentBox(), 3001) << "a dialog that did not wait: the reply's own pop-up";
+}
+
+TEST_F(ErrorReplyTest, AFailedMailRefreshStartsTheCoolDownOfEachRefreshThatWaited)
+{
+    MailMainDialog_cl& mail = *FindDialog<MailMainDialog_cl>();
+    Vision::GetTimer()->SetTime(42.5f);
+    mail.FindRefreshWait(MailMainDialog_cl::kAccountTab)->pending = true;
+    Deliver(ErrorReplyMessage(32, 33, 3001));
+    EXPECT_FALSE(mail.FindRefreshWait(MailMainDialog_cl::kAccountTab)->pending);
+    EXPECT_EQ(mail.FindRefreshWait(MailMainDialog_cl::kAccountTab)->stamp, 42.5f);
+    EXPECT_EQ(mail.FindRefreshWait(MailMainDialog_cl::kReceivedTab)->stamp, 0.0f) << "it did not wait";
+    EXPECT_EQ(mail.FindRefreshWait(1), nullptr) << "the sent list has no refresh";
+    Vision::GetTimer()->SetTime(0.0f);
 }
 
 TEST_F(ErrorReplyTest, PartySearchGoneRemovesTheAwaiterWhateverTheCommand)

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Manager/GameScriptHandler.h"
 #include "tests/Support/LocalPlayer.h"
 #include "GameClient/System/CGeneral.h"
@@ -14,6 +16,7 @@
 #include "Platform/Sound/VFmodManager.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "tests/Scene/GameCommonServicesFixture.h"
+#include "tests/Support/CameraFiles.h"
 #include "tests/Support/LogCapture.h"
 
 namespace
@@ -90,6 +93,20 @@ TEST_F(GameCommonSceneServicesTest, ActivationSwitchesTheServicesOnAndDeactivati
     EXPECT_EQ(scene.GetHotkeyHandler(), nullptr);
     EXPECT_EQ(DeveloperHotkeyHandler::GetCurrent(), nullptr);
     EXPECT_EQ(scene.GetInputMap(), nullptr);
+}
+
+TEST_F(GameCommonSceneServicesTest, ActivationLetsGoOfTheCameraAnimationsCachedBefore)
+{
+    Testing::WriteCameraAnimation(root, "Camera/Intro.CAM", 1.0f);
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    ASSERT_TRUE(camera->PlayCameraAnimation("Intro.CAM", hkvVec3(), 0.0f, 1.0f, 0.0f, nullptr, 0));
+    auto* animation = camera->GetModifierAs<MaxCameraAnimationModifier>(CAMERA_MODIFIER_ANIMATION);
+    ASSERT_EQ(animation->GetCacheSize(), 1u);
+    scene.ActivateScene();
+    EXPECT_FALSE(animation->IsPlaying());
+    EXPECT_EQ(animation->GetCacheSize(), 0u);
+    EXPECT_EQ(animation->GetCurrent(), nullptr);
+    CLogicCamera_cl::RemoveMainCamera();
 }
 
 TEST_F(GameCommonSceneServicesTest, WithoutALocalPlayerTheListenerStaysTheCamera)

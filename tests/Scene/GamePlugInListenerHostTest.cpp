@@ -12,7 +12,9 @@
 #include "GameClient/Scene/SimpleScene.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/GamePlugInCallbacks.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
 #include "Platform/Sound/VFmodEvent.h"
 #include "Platform/Sound/VFmodManager.h"
 #include "tests/Scene/SceneTestFixture.h"
@@ -85,6 +87,23 @@ TEST_F(GamePlugInListenerHostTest, HidingTheGameHidesTheCharactersLocksThePlayer
     EXPECT_TRUE(LocalPlayer().IsInputEnabled());
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 0);
     EXPECT_EQ(EventDirectionManager::GetInstance().GetState(), EventDirectionManager::kIdle);
+}
+
+// The application's physics module takes the out-game panels' flag while the game is hidden, and drops it
+// when the game shows again; without an application there is no module to tell.
+TEST_F(GamePlugInListenerHostTest, HidingTheGameSetsThePhysicsModulesPanelFlagWhileTheApplicationRuns)
+{
+    vHavokPhysicsModule& physics = vHavokPhysicsModule::GetInstance();
+    RaiseVisible(0);
+    EXPECT_FALSE(physics.GetPanelFlag()) << "no application";
+    VisionApp_cl application;
+    Vision::SetApplication(&application);
+    RaiseVisible(0);
+    EXPECT_TRUE(physics.GetPanelFlag());
+    RaiseVisible(1);
+    EXPECT_FALSE(physics.GetPanelFlag());
+    Vision::SetApplication(nullptr);
+    physics.Reset();
 }
 
 TEST_F(GamePlugInListenerHostTest, AVoiceSoundsAtItsPlaceAndAMusicChangePlaysTheNewMusic)

@@ -65,7 +65,9 @@ protected:
 
     void EnterMaze(uint16_t id = 20001)
     {
-        mazes[id] = WorldMazeRow{.id = id, .mazeType = 2, .layerCode = 2, .sceneFile = u"Cave", .batchName = u"Cave"};
+        mazes[id] = MazeRow(id, 2, u"Cave");
+        mazes[id].layerCode = 2;
+        WriteWorldTables();
         root.Write("World/Scenes/Cave.vscene", "scene");
         ASSERT_TRUE(GameWorldManager::GetInstance().ChangeMaze(id));
         WorldResourceHandler::GetInstance().Update();

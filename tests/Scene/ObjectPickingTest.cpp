@@ -75,9 +75,10 @@ tb_Interaction_Object InteractionRecord(uint32_t id, uint8_t kind, uint32_t time
     tb_Interaction_Object row{};
     row.id = id;
     row.f2 = kind;
-    row.f6_8[1] = 1; // the box's own pick area
-    row.f20_21[1] = runLimit;
-    row.f22_23 = {timeMs, 500};
+    row.renderingType = 1; // the box's own pick area
+    row.runLimit = runLimit;
+    row.timeMs = timeMs;
+    row.range = 500;
     row.f24 = 1;
     return row;
 }
@@ -86,7 +87,7 @@ tb_Interaction_Object InteractionRecord(uint32_t id, uint8_t kind, uint32_t time
 tb_Interaction_Object AnimatedRecord(uint32_t id, const char16_t* idleNear)
 {
     tb_Interaction_Object row = InteractionRecord(id, 3, 0);
-    row.f31_40 = {u"0", u"Appear", u"IdleAway", u"ComeNear", idleNear, u"GoAway", u"Start", u"Loop", u"Run", u"0"};
+    row.motionNames = {u"Appear", u"IdleAway", u"ComeNear", idleNear, u"GoAway", u"Start", u"Loop", u"Run"};
     return row;
 }
 
@@ -128,7 +129,7 @@ protected:
         warrior.id = 1000;
         Testing::WriteTable<tb_Character_Info>(root, "tb_Character_Info", {warrior});
         tb_Interaction_Object hidden = InteractionRecord(kHiddenInteraction, 3, 0);
-        hidden.f10_12[1] = 1;
+        hidden.noEnable = 1;
         Testing::WriteTable<tb_Interaction_Object>(
             root, "tb_Interaction_Object",
             {InteractionRecord(kTimedInteraction, 3, 1500), InteractionRecord(kClickInteraction, 3, 0),

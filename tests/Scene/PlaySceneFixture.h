@@ -70,7 +70,8 @@ protected:
     void EnterMaze(uint16_t id, uint8_t kind)
     {
         const std::u16string name = u"Maze" + std::u16string(1, static_cast<char16_t>(u'A' + id % 26));
-        mazes[id] = WorldMazeRow{.id = id, .mazeType = kind, .sceneFile = name, .batchName = name};
+        mazes[id] = MazeRow(id, kind, name);
+        WriteWorldTables();
         const std::string narrow(name.begin(), name.end());
         root.Write("World/Scenes/" + narrow + ".vscene", "scene");
         ASSERT_TRUE(GameWorldManager::GetInstance().ChangeMaze(id));

@@ -99,6 +99,7 @@ TEST_F(PlaySceneLifecycleTest, TheMazesGraphicsFlagDecidesTheHighLook)
         {
             EnterMaze(20001, 3);
             mazes[20001].graphicFlag = c.graphicFlag;
+            WriteWorldTables();
         }
         else
             EnterDistrict(2);

@@ -9,6 +9,8 @@
 #include "GameClient/UI/Framework/UITextTables.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/VSectorBox.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+#include "Platform/UIRuntime/VScaleformValue.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 
@@ -34,14 +36,9 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
-        tb_Maze_Info row{};
-        row.id = kMaze;
-        row.portalId = kMazePortal;
-        characterTables.reset();
-        Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
-        rows.mazes = {row};
-        characterTables = std::make_unique<Testing::CharacterTables>(rows);
         EnterMaze(kMaze, 3);
+        mazes[kMaze].portalId = kMazePortal;
+        WriteWorldTables();
         AddSector(kBossSector, VSectorBox::kBossSector);
         AddSector(kOtherSector, 2);
         auto plain = std::make_unique<VEventBox>();
@@ -115,6 +112,35 @@ TEST_F(PlaySceneMazeEndMessagesTest, TheRewardGoesToTheResultDialogWithTheClearT
     EXPECT_EQ(result.GetClearSeconds(), 5);
     EXPECT_EQ(result.GetDifficultyName(), u"Normal");
     EXPECT_EQ(result.GetReward().rewardValues[2], 150);
+}
+
+// The first option sells a box for one key; a purchase goes out once, with its option, until its answer.
+TEST_F(PlaySceneMazeEndMessagesTest, ABoxIsBoughtOnceAtATimeAndOnlyWhereTheRewardOffersIt)
+{
+    MazeResultDialog_cl& result = *FindDialog<MazeResultDialog_cl>();
+    const auto buy = [&result](int32_t option)
+    {
+        const VScaleformValue argument(option);
+        result.OnClickBuyItem(VOnExternalInterfaceCall(nullptr, nullptr, "onClickBuyItem", &argument, 1));
+    };
+    STMazeRewardInfo reward;
+    reward.clearTime = 60;
+    Payload(17, 117, reward).Deliver();
+    buy(MazeResultDialog_cl::kFirstOption);
+    buy(1);
+    EXPECT_FALSE(result.IsPurchasePending()) << "a reward without a box or a bonus list sells nothing";
+
+    reward.rewardItems[1] = {1, 500};
+    reward.rewardItems[2].shortValue = 1;
+    Payload(17, 117, reward).Deliver();
+    buy(1);
+    EXPECT_FALSE(result.IsPurchasePending()) << "no bonus list: the second option sells nothing";
+    buy(MazeResultDialog_cl::kFirstOption);
+    EXPECT_TRUE(result.IsPurchasePending());
+    buy(MazeResultDialog_cl::kFirstOption);
+    ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(8, 71).empty(); }));
+    ASSERT_EQ(CountRequests(8, 71), 1u) << "the second click waits for the answer";
+    EXPECT_EQ(peer.ReceivedOf(8, 71).front().Reader().U8(), 0);
 }
 
 TEST_F(PlaySceneMazeEndMessagesTest, ARewardForADifficultyWithoutANameIsNotTaken)

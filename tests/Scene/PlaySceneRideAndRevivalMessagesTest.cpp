@@ -5,7 +5,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/COptionManager.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
@@ -50,6 +49,7 @@ protected:
         Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
         rows.transports = {RideLine(kRoutedLine, u"Routes\\Line"), RideLine(kRoutelessLine, u"0")};
         characterTables = std::make_unique<Testing::CharacterTables>(rows);
+        WriteWorldTables();
         SetCurrentPanel(panel.GetPtr());
     }
     static Payload Take(uint32_t playerId, uint16_t line)
@@ -170,15 +170,14 @@ TEST_F(RideVisibilityTest, AMazeOfMazeType1ShowsTheTerrainAtLevel2WhateverTheOpt
     for (const auto& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.mazeType));
-        WorldMazeRow maze{.id = 30001, .mazeType = c.mazeType};
-        GetWorldTables().maze = [&maze](uint16_t id) { return id == maze.id ? &maze : nullptr; };
-        GameWorldManager::GetInstance().ChangeMaze(maze.id);
+        mazes[30001] = tb_Maze_Info{.id = 30001, .kind = c.mazeType};
+        WriteWorldTables();
+        GameWorldManager::GetInstance().ChangeMaze(30001);
         GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
         COptionManager::GetInstance().SetTerrainVisibility(0, true);
         EXPECT_EQ(CurrentView(), (RideView{0, 1, c.terrainShown, 1}));
     }
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
-    GetWorldTables() = WorldTables{};
 }
 
 TEST(OptionVisibilityTest, TheSettersStoreAlwaysAndPassOnOnlyWhenApplied)

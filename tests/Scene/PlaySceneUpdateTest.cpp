@@ -245,7 +245,7 @@ TEST_F(PlaySceneUpdateTest, TheResultsCloseButtonEndsTheWinPoseAndLeadsToTheExit
 
 TEST_F(PlaySceneUpdateTest, PendingSpawnsAreCreatedInDistrictsOnly)
 {
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(77)}}};
+    characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(77)});
     EnterMaze(20001, 3);
     ASSERT_EQ(scene.ActivateScene(), 0);
     scene.GetPendingSpawns()[5] = PendingSpawn{77, 0.01f, hkvVec3(1, 2, 3)};
@@ -285,6 +285,7 @@ TEST_F(PlaySceneUpdateTest, ADistrictIntroCameraComesFromItsRowAndGivesTheContro
 {
     EnterDistrict(2);
     districts[2].introCamera = u"Intro_Town";
+    WriteWorldTables();
     player->m_introCameraRequest = 1;
     ASSERT_EQ(scene.ActivateScene(), 0);
     EXPECT_EQ(Animation().GetCurrentName(), "Intro_Town.CAM");
@@ -320,7 +321,9 @@ TEST_F(PlaySceneWorldTest, ChangeWorldSetsUpADistrictOrAMaze)
     EXPECT_EQ(GameWorldManager::GetInstance().GetLastSettingPosition(), hkvVec3(5, 6, 7));
     EXPECT_EQ(GameWorldManager::GetInstance().GetStartYaw(), 90.0f);
 
-    mazes[20000] = WorldMazeRow{.id = 20000, .mazeType = 3, .layerCode = 2, .sceneFile = u"Cave", .batchName = u"Cave"};
+    mazes[20000] = MazeRow(20000, 3, u"Cave");
+    mazes[20000].layerCode = 2;
+    WriteWorldTables();
     scene.m_mazeLinkValue = 9;
     scene.ChangeWorld(20000, hkvVec3(), 0.0f);
     EXPECT_EQ(world.m_zoneKind, 1);
@@ -446,16 +449,15 @@ protected:
 
 TEST_F(PlaySceneTablesTest, SpecialMazesAndTheFirstActiveWorldEvent)
 {
-    Testing::WriteEmptyTables(root);
+    const Testing::TempDir& tableRoot = characterTables->Root();
     Testing::WriteTable(
-        root, "tb_SpecialMaze_Open",
+        tableRoot, "tb_SpecialMaze_Open",
         std::vector<tb_SpecialMaze_Open>{Opening(3, {20001, 20002, 0, 20009}), Opening(4, {20002, 20003})});
-    Testing::WriteTable(root, "tb_world_event",
-                        std::vector<tb_world_event>{Event(10, 0, u"2020-01-01 00:00:00", u"2039-01-01 00:00:00"),
-                                                    Event(11, 1, u"2030-01-01 00:00:00", u"2039-01-01 00:00:00"),
-                                                    Event(12, 1, u"bad text", u"2039-01-01 00:00:00"),
-                                                    Event(13, 1, u"2020-01-01 00:00:00", u"2039-01-01 00:00:00")});
-    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    characterTables->ReplaceTable(
+        "tb_world_event", std::vector<tb_world_event>{Event(10, 0, u"2020-01-01 00:00:00", u"2039-01-01 00:00:00"),
+                                                      Event(11, 1, u"2030-01-01 00:00:00", u"2039-01-01 00:00:00"),
+                                                      Event(12, 1, u"bad text", u"2039-01-01 00:00:00"),
+                                                      Event(13, 1, u"2020-01-01 00:00:00", u"2039-01-01 00:00:00")});
     CGameServerTimeManager::GetInstance().SetServerTime(1893456000 - 2 * 86400); // two days before 2030
     EnterDistrict(2);
     ASSERT_EQ(scene.ActivateScene(), 0);
@@ -569,7 +571,7 @@ TEST_F(PlaySceneUpdateTest, AWarpIntoAnUnloadedZoneWaitsForTheZone)
 // that is not there lets it go too, and a follower that is not there is only logged.
 TEST_F(PlaySceneUpdateTest, TheSweepMessagesHoldAFollowerInFrontOfItsLeaderAndLetItGo)
 {
-    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(77)}}};
+    characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(77)});
     EnterDistrict(2);
     ASSERT_EQ(scene.ActivateScene(), 0);
     CMonster* leader = objects->CreateMonster(hkvVec3(0, 0, 0), 31, 77, 0, 0);
@@ -600,8 +602,9 @@ TEST_F(PlaySceneUpdateTest, TheSweepMessagesHoldAFollowerInFrontOfItsLeaderAndLe
 // off; ids that name no player or a plain monster change nothing.
 TEST_F(PlaySceneUpdateTest, TheWeaponRideMessagesSeatTheRiderAndLetItOff)
 {
-    const Testing::CharacterTables tables{
-        {.monsters = {Testing::MonsterRow(77), Testing::MonsterRow(78, CMonster::kKindDefensiveWeapon)}}};
+    characterTables->ReplaceTable(
+        "tb_Monster",
+        std::vector<tb_Monster>{Testing::MonsterRow(77), Testing::MonsterRow(78, CMonster::kKindDefensiveWeapon)});
     EnterDistrict(2);
     ASSERT_EQ(scene.ActivateScene(), 0);
     auto* weapon = dynamic_cast<CDefensiveWeaponObject*>(objects->CreateMonster(hkvVec3(0, 0, 0), 41, 78, 0, 0));

@@ -1,5 +1,5 @@
 #pragma once
-// A temporary data root with world files, the world tables served from maps the test fills, an object manager
+// A temporary data root with world files, the world tables written from maps the test fills, an object manager
 // with an armed local player, and the scene environment's hooks unbound (a test binds those it watches).
 #include <gtest/gtest.h>
 
@@ -13,12 +13,13 @@
 #include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/Testing.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/OutGame/LoadingPanel_cl.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -38,13 +39,11 @@ protected:
     {
         GeneralTesting::UseInstance(&general);
         GetSceneEnvironment() = SceneEnvironment{};
-        GetWorldTables() = WorldTables{};
         WorldResourceHandler::GetInstance().Reset();
         VGamePlugInSceneManager::GetInstance().Reset();
         vHavokAiModule::GetInstance().Reset();
         VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
         Vision::File.AddDataDirectory(root.Path());
-        ServeTables();
         Testing::MakeLocalPlayer(*objects, kLocalPlayerId, "me");
         // The player is armed: the portals that ask for a weapon let it pass.
         characterTables = std::make_unique<Testing::CharacterTables>(Testing::WeaponItemRows(kWeaponItem));
@@ -64,7 +63,6 @@ protected:
         GameWorldManager::GetInstance().DeInit();
         Vision::File.RemoveDataDirectory(root.Path());
         GetSceneEnvironment() = SceneEnvironment{};
-        GetWorldTables() = WorldTables{};
         WorldResourceHandler::GetInstance().Reset();
         VGamePlugInSceneManager::GetInstance().Reset();
         GeneralTesting::UseInstance(nullptr);
@@ -75,19 +73,38 @@ protected:
     CMyPlayer& LocalPlayer() { return *objects->GetMyPlayer(); }
     void RemoveLocalPlayer() { objects->DestroyMyPlayer(); }
 
-    void ServeTables()
+    // Writes the rows of `districts` and `mazes` as the district and maze tables and loads the tables again; a
+    // test that changes a row writes them again before the program reads it.
+    void WriteWorldTables()
     {
-        WorldTables& tables = GetWorldTables();
-        tables.district = [this](int16_t id) -> const WorldDistrictRow*
-        {
-            const auto it = districts.find(id);
-            return it == districts.end() ? nullptr : &it->second;
-        };
-        tables.maze = [this](uint16_t id) -> const WorldMazeRow*
-        {
-            const auto it = mazes.find(id);
-            return it == mazes.end() ? nullptr : &it->second;
-        };
+        std::vector<tb_district> districtRows;
+        for (const auto& [id, row] : districts)
+            districtRows.push_back(row);
+        std::vector<tb_Maze_Info> mazeRows;
+        for (const auto& [id, row] : mazes)
+            mazeRows.push_back(row);
+        Testing::WriteTable(characterTables->Root(), "tb_district", districtRows);
+        characterTables->ReplaceTable("tb_Maze_Info", mazeRows);
+    }
+
+    // A district or maze row whose engine scene and batch share the name.
+    static tb_district DistrictRow(int16_t id, const std::u16string& name)
+    {
+        tb_district row{};
+        row.id = id;
+        row.sceneName = name;
+        row.batchName = name;
+        row.musicName = u"BGM_" + name;
+        return row;
+    }
+    static tb_Maze_Info MazeRow(uint16_t id, uint8_t kind, const std::u16string& name)
+    {
+        tb_Maze_Info row{};
+        row.id = id;
+        row.kind = kind;
+        row.sceneName = name;
+        row.batchName = name;
+        return row;
     }
 
     // The program's loading screen over a movie that, when `finishes`, reports its loading finished as soon as
@@ -107,17 +124,18 @@ protected:
     // A district whose engine scene, batch and scene script exist in the data root.
     void AddDistrict(int16_t id, const std::u16string& name, const std::string& batch = "")
     {
-        districts[id] = WorldDistrictRow{.id = id, .sceneFile = name, .sceneName = name, .musicName = u"BGM_" + name};
+        districts[id] = DistrictRow(id, name);
         const std::string narrow(name.begin(), name.end());
         root.Write("World/Scenes/" + narrow + ".vscene", "scene");
         if (!batch.empty()) root.Write("World/Table/" + narrow + ".bat", batch);
+        WriteWorldTables();
     }
 
     TempDir root;
     VSmartPtr<LoadingPanel_cl> loadingPanel;
     CGeneral general{root.Path()};
-    std::map<int16_t, WorldDistrictRow> districts;
-    std::map<uint16_t, WorldMazeRow> mazes;
+    std::map<int16_t, tb_district> districts;
+    std::map<uint16_t, tb_Maze_Info> mazes;
     static constexpr int32_t kLocalPlayerId = 7;
     static constexpr int32_t kWeaponItem = 1001;
     std::unique_ptr<Testing::CharacterTables> characterTables;

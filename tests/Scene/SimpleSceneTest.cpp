@@ -39,9 +39,7 @@ protected:
         tb_Character_Info classRow;
         classRow.id = kPlayerClass * 1000;
         classRow.cameraSettings = {140, 140, 40, 320, 250, 450, 10, 30, 60};
-        Testing::WriteEmptyTables(root);
-        Testing::WriteTable(root, "tb_Character_Info", std::vector<tb_Character_Info>{classRow});
-        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        characterTables->ReplaceTable("tb_Character_Info", std::vector<tb_Character_Info>{classRow});
         ShowLoadingScreen(true);
         scenes.Init();
         Run(3);

@@ -39,20 +39,24 @@ protected:
 
     void AddMaze(uint16_t id, const std::u16string& batch, uint8_t layerCode)
     {
-        mazes[id] = WorldMazeRow{id, 2, layerCode, batch, batch, u"Scripts/Maze/" + batch + u".lua", u"", u""};
+        mazes[id] = MazeRow(id, 2, batch);
+        mazes[id].layerCode = layerCode;
+        mazes[id].scriptPath = u"Scripts/Maze/" + batch + u".lua";
+        WriteWorldTables();
         const std::string narrow(batch.begin(), batch.end());
         root.Write("World/Scenes/" + narrow + ".vscene", "scene");
         root.Write("World/Table/" + narrow + ".bat", "box 5 1 0 0 0 10 10 10 uistring=300\n");
         root.Write("Scripts/Scene/" + narrow + ".lua", "-- maze");
     }
 
-    // Reloads the fixture's tables (the armed player's) with the rows `add` puts in.
+    // Reloads the fixture's tables (the armed player's and the world rows) with the rows `add` puts in.
     template <class Add> void ReloadTables(Add add)
     {
         Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
         add(rows);
         characterTables.reset();
         characterTables = std::make_unique<Testing::CharacterTables>(rows);
+        WriteWorldTables();
     }
 
     // A tb_Maze_Portal row of portal type 0: a maze entrance.
@@ -186,9 +190,57 @@ TEST_F(WorldLoadingTest, TheSectorTypeBelongsToSectorBoxesOnly)
     EXPECT_EQ(plugin.FindEventBox(4), nullptr) << "the batch with a key its box does not know is refused";
 }
 
+// A district's engine scene is its scene name and its batch its batch name; a maze's scene file is its scene
+// name too.
+TEST_F(WorldLoadingTest, ADistrictLoadsTheSceneOfItsSceneNameAndTheBatchOfItsBatchName)
+{
+    districts[-3] = DistrictRow(-3, u"Town_A");
+    districts[-3].batchName = u"Town_A_Batch";
+    mazes[40001] = MazeRow(40001, 5, u"Cave");
+    mazes[40001].batchName = u"Cave_Batch";
+    WriteWorldTables();
+    root.Write("World/Scenes/Town_A.vscene", "scene");
+    root.Write("World/Table/Town_A_Batch.bat", "");
+    ASSERT_TRUE(world.ChangeWorld(-3));
+    resources.Update();
+    EXPECT_EQ(resources.GetRequestedScenes().back(), "World/Scenes/Town_A.vscene");
+    const auto& batches = plugin.GetBatchRequests();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].path, "World\\Table\\Town_A_Batch.bat");
+    EXPECT_EQ(resources.GetSceneFileName(1, 40001), "World/Scenes/Cave.vscene");
+    EXPECT_EQ(resources.GetSceneFileName(1, 40002), "");
+}
+
+// The packet parser's world flag is set unless the district's flag byte or the maze's no-item-use byte is 1.
+TEST_F(WorldLoadingTest, TheWorldFlagIsClearWhereTheDistrictsFlagOrTheMazesNoItemUseByteIsOne)
+{
+    districts[7] = DistrictRow(7, u"Flagged");
+    districts[7].worldFlag = 1;
+    districts[8] = DistrictRow(8, u"Plain");
+    mazes[20007] = MazeRow(20007, 2, u"NoItems");
+    mazes[20007].noItemUse = 1;
+    mazes[20008] = MazeRow(20008, 2, u"Items");
+    WriteWorldTables();
+    const struct
+    {
+        int32_t world;
+        int32_t flag;
+    } cases[] = {{7, 0}, {8, 1}, {20007, 0}, {20008, 1}, {99, 1}};
+    CPacketParser& parser = CPacketParser::GetInstance();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.world);
+        parser.UpdateWorldFlag(c.world);
+        EXPECT_EQ(parser.GetWorldFlag(), c.flag);
+    }
+}
+
 TEST_F(WorldLoadingTest, AMazeWithoutItsBatchMeshAndScriptLoadsAndNamesEachMissingFile)
 {
-    mazes[20002] = WorldMazeRow{20002, 2, 1, u"Bare", u"Bare", u"Bare", u"", u""};
+    mazes[20002] = MazeRow(20002, 2, u"Bare");
+    mazes[20002].layerCode = 1;
+    mazes[20002].scriptPath = u"Bare";
+    WriteWorldTables();
     root.Write("World/Scenes/Bare.vscene", "scene");
     Testing::LogCapture log;
 
@@ -204,10 +256,12 @@ TEST_F(WorldLoadingTest, AMazeWithoutItsBatchMeshAndScriptLoadsAndNamesEachMissi
 
 TEST_F(WorldLoadingTest, ARefusedSceneLeavesLoadStateThreeWithTheRowSet)
 {
-    districts[5] = WorldDistrictRow{5, u"Missing", u"Missing", u""};
+    districts[5] = DistrictRow(5, u"Missing");
+    WriteWorldTables();
     EXPECT_FALSE(world.ChangeWorld(5));
     EXPECT_EQ(world.GetLoadState(), GameWorldManager::kLoadRefused);
-    EXPECT_EQ(world.GetDistrictRow(), &districts[5]);
+    ASSERT_NE(world.GetDistrictRow(), nullptr);
+    EXPECT_EQ(world.GetDistrictRow()->id, 5);
     EXPECT_EQ(resources.GetRequestedScenes(), std::vector<std::string>{"World/Scenes/Missing.vscene"});
 }
 
@@ -216,14 +270,19 @@ TEST_F(WorldLoadingTest, TheWorldRowsFollowTheTablesWhenTheyChangeUnderASetWorld
     AddDistrict(4, u"Town");
     ASSERT_TRUE(world.ChangeWorld(4));
     districts.erase(4);
+    WriteWorldTables();
     EXPECT_EQ(world.GetDistrictRow(), nullptr);
     EXPECT_EQ(world.GetWorldBGMName(), nullptr);
-    districts[4] = WorldDistrictRow{4, u"Town", u"Town", u"Rain"};
-    EXPECT_EQ(world.GetDistrictRow(), &districts[4]);
+    districts[4] = DistrictRow(4, u"Town");
+    districts[4].musicName = u"Rain";
+    WriteWorldTables();
+    ASSERT_NE(world.GetDistrictRow(), nullptr);
+    EXPECT_EQ(world.GetDistrictRow()->musicName, u"Rain");
 
     AddMaze(20003, u"Cave", 2);
     ASSERT_TRUE(world.ChangeMaze(20003));
     mazes.erase(20003);
+    WriteWorldTables();
     EXPECT_EQ(world.GetMazeRow(), nullptr);
     EXPECT_EQ(world.GetDistrictRow(), nullptr);
     EXPECT_EQ(world.GetCurrentMazeType(), 0);
@@ -425,8 +484,9 @@ TEST_F(WorldLoadingTest, EachWorldPlaysItsOwnMusicOrStopsTheOldOne)
     districts[3].musicName = u"";
     AddDistrict(4, u"Harbour");
     AddMaze(20005, u"Arena", 0);
-    mazes[20005].mazeType = 5;
+    mazes[20005].kind = 5;
     mazes[20005].musicName = u"Battle";
+    WriteWorldTables();
     struct Case
     {
         bool maze;
@@ -517,7 +577,9 @@ TEST_F(LoadingFlowTest, TheSpawnZoneIsAskedForOnceWhileItLoads)
 {
     root.Write("World/Scenes/Field.vscene", "zone World/Zones/Spawn.vzone -100 -100 -50 100 100 50 frames=20\n"
                                             "zone World/Zones/Far.vzone 1000 1000 0 2000 2000 100\n");
-    districts[10] = WorldDistrictRow{10, u"Field", u"Field", u""};
+    districts[10] = DistrictRow(10, u"Field");
+    districts[10].musicName = u"";
+    WriteWorldTables();
     WorldResourceHandler& resources = WorldResourceHandler::GetInstance();
     resources.m_targetWorldKind = 0;
     resources.m_targetWorldIndex = 10;

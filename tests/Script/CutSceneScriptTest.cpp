@@ -584,6 +584,14 @@ TEST_F(CutSceneScriptTest, TheQuestManagerAnswersFromThePlayersQuestState)
     quests.Release();
 }
 
+TEST_F(CutSceneScriptTest, AScriptsOwnQuestManagerStartsWithoutThePlayersQuests)
+{
+    CQuestMgr::GetInstance().AddEpisode(100, CQuestMgr::kEpisodeReady);
+    EXPECT_EQ(Eval("local own = Quillmarsh.CQuestMgr() return own:HasEpisode(100) .. QuestHandler:HasEpisode(100)"),
+              "01");
+    CQuestMgr::GetInstance().Release();
+}
+
 TEST_F(CutSceneScriptTest, AnNpcWithoutQuestsAnswersScriptsWithNothing)
 {
     unsigned long cell = 77;

@@ -18,6 +18,7 @@
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 
 #include <gtest/gtest.h>
@@ -248,22 +249,24 @@ TEST_F(ScriptObjectClassesTest, ADirectedDeathTellsTheSceneScriptOnceAndAnUndire
 {
     CMonster* directed = objects->CreateMonster(hkvVec3(), 41, 1, 0, 0);
     CMonster* plain = objects->CreateMonster(hkvVec3(), 42, 1, 0, 0);
-    ASSERT_TRUE(directed && plain);
+    CMonster* withDirecting = objects->CreateMonster(hkvVec3(), 43, 1, 0, 0);
+    ASSERT_TRUE(directed && plain && withDirecting);
     directed->SetObjectFlag(0x200000);
+    withDirecting->AddComponent(new VDirectingOfEntityComponent);
     VSmartPtr<VScriptInstance> scene = Vision::GetScriptManager()->CreateScriptInstanceFromText(
         "Scripts/Scene/Deaths.lua", "deaths = ''\n"
                                     "function OnRealDie(m) deaths = deaths .. m:GetObjectID() .. ';' end\n"
                                     "function Deaths() return deaths end\n");
     ASSERT_TRUE(scene);
     Vision::GetScriptManager()->SetSceneScript(scene.GetPtr());
-    for (CMonster* monster : {directed, plain, directed})
+    for (CMonster* monster : {directed, plain, directed, withDirecting})
     {
         monster->RealDie(eMotion_DeathStand);
         monster->ClearStatus(OBJ_STATUS_DEATH);
     }
     std::string deaths;
     ASSERT_TRUE(scene->ExecuteFunctionArg("Deaths", ">s", {&deaths}));
-    EXPECT_EQ(deaths, "41;");
+    EXPECT_EQ(deaths, "41;43;") << "a flagged character and one with a directing component";
     Vision::GetScriptManager()->SetSceneScript(nullptr);
 }
 TEST_F(ScriptObjectClassesTest, AMonstersActionBufferEntryIsRefusedAsNilOrANumber)

@@ -139,6 +139,11 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
 }
 
+void CharacterTables::Reload() const
+{
+    EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
+}
+
 CharacterTables::~CharacterTables()
 {
     TempDir empty;

@@ -2,6 +2,7 @@
 // Game tables for tests that create characters: every table empty but the monster, NPC and character rows a
 // test gives, each monster and NPC with a parts row, loaded into the table manager while the object lives.
 #include "GameClient/Table/TableRecords.h"
+#include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 
 #include <cstdint>
@@ -93,6 +94,13 @@ public:
     CharacterTables(const CharacterTables&) = delete;
     CharacterTables& operator=(const CharacterTables&) = delete;
     const TempDir& Root() const { return m_root; }
+    // Writes one table anew and loads every table again: the records handed out before are gone.
+    template <class Record> void ReplaceTable(std::string_view tableName, const std::vector<Record>& rows) const
+    {
+        WriteTable(m_root, tableName, rows);
+        Reload();
+    }
+    void Reload() const;
 
 private:
     TempDir m_root;

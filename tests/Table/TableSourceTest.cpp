@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -104,5 +106,44 @@ TEST(TableSource, ALineThatDoesNotFitItsRecordIsRefusedWithItsNumber)
         EXPECT_FALSE(MakeTableFileFromSource("tb_UI_String", c.source, file, error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+// Each column of an interaction object holds its own number (texts "c" and the number), so that every named
+// field shows the place it is read from.
+TEST(TableSource, TheInteractionObjectNamesItsColumnsAtTheirPlaces)
+{
+    Testing::LooseTableConfig config;
+    const std::set<int> texts = {3, 9, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
+    std::string line;
+    for (int column = 1; column <= 47; ++column)
+    {
+        if (column > 1) line += '\t';
+        line += (texts.count(column) ? "c" : "") + std::to_string(column);
+    }
+    TempDir sources;
+    sources.Write("tb_Interaction_Object.tsv", line + "\n");
+    TempDir root;
+    std::string error;
+    ASSERT_TRUE(BuildTableDataRoot(sources.Path(), Testing::TableRoot(root), error)) << error;
+    GameTableManager tables;
+    ASSERT_TRUE(tables.LoadAll(Testing::TableRoot(root)));
+    const tb_Interaction_Object* row = tables.FindInteractionObject(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->renderingType, 7);
+    EXPECT_EQ(row->hasModel, 8);
+    EXPECT_EQ(row->modelName, u"c9");
+    EXPECT_EQ(row->renderingFlag, 10);
+    EXPECT_EQ(row->noEnable, 11);
+    EXPECT_EQ(row->enablingEpisode, 14u);
+    EXPECT_EQ(row->classRestriction, 15u);
+    EXPECT_EQ(row->requiredEpisode, 18u);
+    EXPECT_EQ(row->runLimit, 21);
+    EXPECT_EQ(row->timeMs, 22u);
+    EXPECT_EQ(row->range, 23u);
+    EXPECT_EQ(row->motionNames.front(), u"c32");
+    EXPECT_EQ(row->motionNames.back(), u"c39");
+    EXPECT_EQ(row->enableEffect, u"c40");
+    EXPECT_EQ(row->enableEffectValue, 41.0f);
+    EXPECT_EQ(row->enableEffectVectors, (std::array<int16_t, 6>{42, 43, 44, 45, 46, 47}));
 }
 } // namespace

@@ -119,7 +119,6 @@ protected:
                 slots.push_back(&slot);
             return slots;
         };
-        GetTooltipEnvironment().hasDialogForContainer = [](int32_t kind) { return kind == 1; };
     }
 
     static tb_Item Weapon(int32_t id, uint8_t classId)

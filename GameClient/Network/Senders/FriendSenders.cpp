@@ -18,9 +18,6 @@ constexpr RequestRow kFriendInviteAccept = QM_REQUEST(25, 19, FRIEND_INVITE_ACCE
 constexpr RequestRow kFriendBlockAdd = QM_REQUEST(25, 33, FRIEND_BLOCK_ADD);
 constexpr RequestRow kFriendBlockDel = QM_REQUEST(25, 34, FRIEND_BLOCK_DEL);
 constexpr RequestRow kFriendFind = QM_REQUEST(25, 51, FRIEND_FIND);
-constexpr RequestRow kPostAccountDel =
-    QM_REQUEST(32, 24, POST_ACCOUNT_DEL, "send_eSUB_CMD_POST_RECV_DEL", 2, kLogsFirst);
-constexpr RequestRow kPostDeleteAll = QM_REQUEST(32, 25, POST_DELETE_ALL, "send_eSUB_CMD_POST_RECV_DEL", 2, kLogsFirst);
 constexpr RequestRow kPostListRefresh =
     QM_REQUEST(32, 33, POST_LIST_REFRESH, "send_eSUB_CMD_POST_LIST_REFRESH -[%d]", 2, kLogsFirst);
 } // namespace
@@ -60,16 +57,6 @@ bool CQMSocket::send_eSUB_CMD_FRIEND_FIND(const std::u16string& name)
     if (name.size() > kFriendSearchChars)
         return RefuseText(kFriendFind);
     return Send(kFriendFind, Rec::WText<kFriendSearchChars>(name));
-}
-
-bool CQMSocket::send_eSUB_CMD_POST_ACCOUNT_DEL(int32_t owner, int64_t mailId)
-{
-    return Send(kPostAccountDel, owner, mailId);
-}
-
-bool CQMSocket::send_eSUB_CMD_POST_DELETE_ALL(uint8_t mailBoxKind)
-{
-    return Send(kPostDeleteAll, mailBoxKind);
 }
 
 bool CQMSocket::send_eSUB_CMD_POST_LIST_REFRESH(uint8_t listKind)

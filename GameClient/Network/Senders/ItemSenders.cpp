@@ -11,7 +11,6 @@ using Request::kLogsFirst;
 
 constexpr RequestRow kItemMove = QM_REQUEST(8, 2, ITEM_MOVE, "eSUB_CMD_ITEM_MOVE");
 constexpr RequestRow kItemCombine = QM_REQUEST(8, 3, ITEM_COMBINE, "eSUB_CMD_ITEM_COMBINE");
-constexpr RequestRow kDropPickUp = QM_REQUEST(20, 2, DROP_PICK_UP, "send_eSUB_CMD_DROP_PICK_UP : ITEM");
 
 constexpr RequestRow kItemUseEffect = QM_REQUEST(
     24, 38, ITEM_USE_EFFECT, "send_eSUB_CMD_ITEM_USE_EFFECT UseItem(%d,%d), selectItem(%d,%d)", 2, kLogsFirst);
@@ -33,11 +32,6 @@ bool CQMSocket::send_eSUB_CMD_ITEM_COMBINE(const STItemCombineInfo& combine)
 {
     if (IsSameSlot(combine.source, combine.destination)) return false;
     return Send(kItemCombine, combine);
-}
-
-bool CQMSocket::send_eSUB_CMD_DROP_PICK_UP(int32_t pickerId, int64_t dropSerial)
-{
-    return Send(kDropPickUp, STDropPickUpRequest{pickerId, dropSerial});
 }
 
 bool CQMSocket::send_eSUB_CMD_ITEM_USE_EFFECT(const STItemSlotRef& used, const STItemSlotRef& selected)

@@ -15,7 +15,6 @@ constexpr RequestRow kLogin = QM_REQUEST(2, 1, LOGIN_REQ, nullptr, 2, Request::k
 constexpr RequestRow kServerList = QM_REQUEST(2, 3, SERVER_LIST_REQ);
 constexpr RequestRow kServerConnect = QM_REQUEST(2, 5, SERVER_CONNECT_REQ);
 constexpr RequestRow kEnterServer = QM_REQUEST(2, 19, ENTER_SERVER_REQ, "send_eSUB_CMD_ENTER_SERVER_REQ - [%d]");
-constexpr RequestRow kLoginForXq = QM_REQUEST(2, 24, LOGIN_FOR_XQ, nullptr, 1, Request::kSecret);
 constexpr RequestRow kTutorialStage =
     QM_REQUEST(1, 20, SYSTEM_TUTORIAL_STAGE, "send_eSUB_CMD_SYSTEM_TUTORIAL_STAGE : %d");
 
@@ -58,11 +57,6 @@ bool CQMSocket::send_eSUB_CMD_ENTER_SERVER_REQ(int32_t accountKey, int16_t serve
 {
     const uint8_t flag = m_connectFlag ? 1 : 0;
     return SendLogged(kEnterServer, LogArgs(int32_t{flag}), accountKey, serverNumber, m_loginId, flag);
-}
-
-bool CQMSocket::send_eSUB_CMD_LOGIN_FOR_XQ(const STXQLoginInfo& login)
-{
-    return Send(kLoginForXq, login);
 }
 
 bool CQMSocket::send_eSUB_CMD_SYSTEM_TUTORIAL_STAGE(int32_t stage)

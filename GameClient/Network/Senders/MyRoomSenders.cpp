@@ -20,7 +20,6 @@ using Request::kPendingGuard;
 constexpr size_t kRoomTextChars = 19;
 
 constexpr RequestRow kMyroomEnterReq = QM_REQUEST(38, 17, MYROOM_ENTER_REQ);
-constexpr RequestRow kMyroomPollen56 = QM_REQUEST(38, 56, MYROOM_POLLEN_56, "send_eSUB_CMD_MYROOM_PLLLEN_CANCEL", 2);
 constexpr RequestRow kHelperSummon =
     QM_REQUEST(39, 2, HELPER_SUMMON, "send_eSUB_CMD_HELPER_SUMMON id:%d, bSummon:%s", 2, kLogsFirst | kPendingGuard);
 
@@ -45,11 +44,6 @@ bool CQMSocket::send_eSUB_CMD_MYROOM_ENTER_REQ(int32_t owner, int32_t roomData)
     // The wait starts before the request is built, so it holds even while the packet lock keeps the request.
     rooms.SetEnterRequestDelay(true);
     return Send(kMyroomEnterReq, roomData, owner);
-}
-
-bool CQMSocket::send_eSUB_CMD_MYROOM_POLLEN_56(int32_t slot, uint8_t value)
-{
-    return Send(kMyroomPollen56, slot, value);
 }
 
 bool CQMSocket::send_eSUB_CMD_HELPER_SUMMON(int32_t helperId, bool summon)

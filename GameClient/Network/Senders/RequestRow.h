@@ -57,9 +57,12 @@ struct RequestRow
 //         the same with Request::Flag bits (here: logs "eSUB_CMD_PARTY_LEAVE");
 //     QM_NAMED_SENDER(SendSkipTutorial, 4, 97, kNoLog, (int32_t value), value)
 //         a sender that is not named after its command;
+//     QM_LOGGED_SENDER(POST_DELETE_ALL, 32, 25, kLogsFirst, 2, "send_eSUB_CMD_POST_RECV_DEL", (uint8_t kind), kind)
+//         a sender whose log line differs from its own name (its text as it stands) or is logged at another
+//         level (nullptr keeps the own name);
 //     QM_OWN_SENDER(bool SendMove(...))
-//         declares a sender that its family's source writes by hand (guards, records built from objects, texts
-//         with arguments).
+//         declares a sender that its family's source writes by hand (guards, records built from objects, log
+//         texts with arguments).
 //
 // The arguments after the parameter list are the fields in wire order, as Send takes them.
 

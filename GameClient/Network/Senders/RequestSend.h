@@ -66,17 +66,21 @@ bool CQMSocket::Send(const RequestRow& row, const Fields&... fields)
 
 // The rows of a family's list as the definitions of their senders (RequestRow.h). The flags are Request::Flag
 // names without their namespace.
-#define QM_NAMED_SENDER(name, main, sub, flags, params, ...)                                                     \
+#define QM_ROW_SENDER(name, main, sub, flags, level, log, params, ...)                                          \
     bool CQMSocket::name params                                                                                \
     {                                                                                                          \
-        static constexpr RequestRow kRow{main, sub, #name, nullptr, 2, [] {                                    \
+        static constexpr RequestRow kRow{main, sub, #name, log, level, [] {                                    \
                                              using namespace Request;                                          \
                                              return static_cast<uint8_t>(flags);                               \
                                          }()};                                                                 \
         return Send(kRow __VA_OPT__(, ) __VA_ARGS__);                                                          \
     }
+#define QM_NAMED_SENDER(name, main, sub, flags, params, ...)                                                     \
+    QM_ROW_SENDER(name, main, sub, flags, 2, nullptr, params __VA_OPT__(, ) __VA_ARGS__)
 #define QM_SENDER(command, main, sub, params, ...)                                                               \
     QM_NAMED_SENDER(send_eSUB_CMD_##command, main, sub, 0, params __VA_OPT__(, ) __VA_ARGS__)
 #define QM_FLAGGED_SENDER(command, main, sub, flags, params, ...)                                                \
     QM_NAMED_SENDER(send_eSUB_CMD_##command, main, sub, flags, params __VA_OPT__(, ) __VA_ARGS__)
+#define QM_LOGGED_SENDER(command, main, sub, flags, level, log, params, ...)                                    \
+    QM_ROW_SENDER(send_eSUB_CMD_##command, main, sub, flags, level, log, params __VA_OPT__(, ) __VA_ARGS__)
 #define QM_OWN_SENDER(...)

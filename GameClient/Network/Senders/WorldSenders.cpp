@@ -24,8 +24,6 @@ constexpr RequestRow kEventSpawnBox = QM_REQUEST(17, 49, EVENT_SPAWN_BOX, "send_
 constexpr RequestRow kEventSceneDirecting =
     QM_REQUEST(17, 51, EVENT_SCENE_DIRECTING, "send_eSUB_CMD_EVENT_SCENE_DIRECTING %d", 1);
 constexpr RequestRow kMazeEnterPartyAnswer = QM_REQUEST(17, 72, MAZE_ENTER_PARTY_RES);
-constexpr RequestRow kCheckEventSpawnBoxAnswer =
-    QM_REQUEST(17, 76, CHECK_EVENT_SPAWN_BOX_REQ_76, "send_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_REQ");
 
 void SetUserLock(int32_t on)
 {
@@ -112,11 +110,6 @@ bool CQMSocket::send_eSUB_CMD_MAZE_ENTER_PARTY_RES(int32_t value, uint8_t answer
 {
     if (answer == 0) SetUserLock(0);
     return Send(kMazeEnterPartyAnswer, value, answer);
-}
-
-bool CQMSocket::send_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_REQ_76(int32_t value, uint8_t answer)
-{
-    return Send(kCheckEventSpawnBoxAnswer, value, answer);
 }
 
 #include "GameClient/Network/Senders/WorldSenders.inc"

@@ -381,22 +381,46 @@ struct tb_Interaction_Object
     WText<2047> f3;
     uint8_t f4 = 0;
     uint32_t f5 = 0;
-    std::array<uint8_t, 3> f6_8{};
-    WText<2047> f9;
-    std::array<uint8_t, 3> f10_12{};
-    std::array<uint32_t, 7> f13_19{};
-    std::array<int16_t, 2> f20_21{};
-    std::array<uint32_t, 2> f22_23{};
+    uint8_t f6 = 0;
+    // How the box is drawn; 1 also has the object use the box's own trace box.
+    uint8_t renderingType = 0;
+    uint8_t hasModel = 0;
+    WText<2047> modelName;
+    uint8_t renderingFlag = 0;
+    // Set: the object is never enabled.
+    uint8_t noEnable = 0;
+    uint8_t f12 = 0;
+    uint32_t f13 = 0;
+    // The episode that enables the object; 0 for none.
+    uint32_t enablingEpisode = 0;
+    // The class number × 1000 of the one class that has the object; 0 for every class.
+    uint32_t classRestriction = 0;
+    std::array<uint32_t, 2> f16_17{};
+    // The episode a pick needs; 0 for none.
+    uint32_t requiredEpisode = 0;
+    uint32_t f19 = 0;
+    int16_t f20 = 0;
+    // Above 0: the interaction runs that many times.
+    int16_t runLimit = 0;
+    uint32_t timeMs = 0;
+    // In world units; also the range within which a collection part is in focus.
+    uint32_t range = 0;
     uint8_t f24 = 0;
     std::array<uint32_t, 5> f25_29{};
     uint8_t f30 = 0;
-    std::array<WText<2047>, 10> f31_40{};
-    float f41 = 0;
-    std::array<int16_t, 6> f42_47{};
+    WText<2047> f31;
+    // M1 to M8: appear, idle away, come near, idle near, go away, start, loop, run.
+    std::array<WText<2047>, 8> motionNames{};
+    WText<2047> enableEffect;
+    float enableEffectValue = 0;
+    // Two vectors of three values each that the enable effect is given.
+    std::array<int16_t, 6> enableEffectVectors{};
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2, r.f3, r.f4, r.f5, r.f6_8, r.f9, r.f10_12, r.f13_19, r.f20_21, r.f22_23, r.f24, r.f25_29, r.f30,
-           r.f31_40, r.f41, r.f42_47);
+        io(r.id, r.f2, r.f3, r.f4, r.f5, r.f6, r.renderingType, r.hasModel, r.modelName, r.renderingFlag, r.noEnable,
+           r.f12, r.f13, r.enablingEpisode, r.classRestriction, r.f16_17, r.requiredEpisode, r.f19, r.f20, r.runLimit,
+           r.timeMs, r.range, r.f24, r.f25_29, r.f30, r.f31, r.motionNames, r.enableEffect, r.enableEffectValue,
+           r.enableEffectVectors);
     };
     bool operator==(const tb_Interaction_Object&) const = default;
 };

@@ -21,7 +21,11 @@ public:
     int32_t GetCurrentTab() const { return m_tab; }
     void SetCurrentTab(int32_t tab) { m_tab = tab; }
     virtual VUserInterfaceSlot* GetSocialSkillSlot(int32_t index) { return nullptr; }
+    // 1 while a skill-learning or sub-skill request waits for its reply: the window sends one at a time.
+    int32_t GetRequestPending() const { return m_requestPending; }
+    void SetRequestPending(int32_t pending) { m_requestPending = pending; }
 
 private:
     int32_t m_tab = kTabSkills;
+    int32_t m_requestPending = 0;
 };

@@ -2,9 +2,53 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+
+#include <algorithm>
+
+namespace
+{
+// A reward box's price: its key item and how many of them.
+struct Option
+{
+    int32_t keyItem = 0;
+    int32_t keyCount = 0;
+};
+
+// The reward record as the message carries it: after the nine values, three pairs hold the base reward's count
+// with the first option's key item, the key count with the first option's reward item, and the reward count
+// with the hidden reward's item; the last nine pairs are the second option's key, its won item and the seven
+// entries of the bonus box.
+Option FirstOptionKey(const STMazeRewardInfo& reward)
+{
+    return {reward.rewardItems[0].value, reward.rewardItems[1].shortValue};
+}
+
+Option SecondOptionKey(const STMazeRewardInfo& reward)
+{
+    return {reward.bonusEntries[0].value, reward.bonusEntries[0].shortValue};
+}
+
+bool HasFirstOptionReward(const STMazeRewardInfo& reward)
+{
+    return reward.rewardItems[1].value > 0 && reward.rewardItems[2].shortValue > 0;
+}
+
+constexpr size_t kFirstBonusEntry = 2;
+bool HasBonusItem(const STMazeRewardInfo& reward)
+{
+    return std::any_of(reward.bonusEntries.begin() + kFirstBonusEntry, reward.bonusEntries.end(),
+                       [](const STIntShortPair& entry) { return entry.value > 0; });
+}
+} // namespace
 
 const MovieCallbackRows<MazeResultDialog_cl> MazeResultDialog_cl::kCallbacks = {
+    {"onClickBuyItem", 1, &MazeResultDialog_cl::OnClickBuyItem},
     {"onClickCloseBtn", MovieCallback<MazeResultDialog_cl>::kAnyArgs, &MazeResultDialog_cl::_OnClickCloseBtn},
 };
 
@@ -37,4 +81,24 @@ void MazeResultDialog_cl::CloseMazeResultUI()
     m_hours = m_minutes = m_seconds = 0;
     m_purchasePending = false;
     if (m_closedHandler) m_closedHandler();
+}
+
+void MazeResultDialog_cl::OnClickBuyItem(const VOnExternalInterfaceCall& call)
+{
+    const int32_t option = call.Arg(0).GetInt();
+    if (m_purchasePending) return;
+    const bool first = option == kFirstOption;
+    if (first ? !HasFirstOptionReward(m_reward) : !HasBonusItem(m_reward)) return;
+    const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    if (!inventory) return;
+    const Option used = first ? FirstOptionKey(m_reward) : SecondOptionKey(m_reward);
+    const Option other = first ? SecondOptionKey(m_reward) : FirstOptionKey(m_reward);
+    // The keys left after this purchase decide whether the other box can still be bought.
+    const bool otherStillAffordable = inventory->GetItemCount(used.keyItem) - used.keyCount >= other.keyCount;
+    const size_t otherIndex = first ? 1 : 0;
+    m_optionEnabled[otherIndex] = m_optionEnabled[otherIndex] && otherStillAffordable;
+    m_optionEnabled[first ? 0 : 1] = false;
+    InvokeRoot("SetConsiderationButtonEnabled", VScaleformValueArg{m_optionEnabled[0], m_optionEnabled[1]});
+    m_purchasePending = true;
+    CPacketParser::ClientSocket().send_eSUB_CMD_ITEM_MAZE_REWARD_ITEM(static_cast<uint8_t>(option));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Dialog type 12 of the in-game panel (movie "result"): the result of a cleared maze. So far it keeps what the
-// maze's reward message gives it and closes on its close button; the window itself grows with its feature; the
-// panel creates it and gives it its movie.
+// maze's reward message gives it, sells the reward's boxes and closes on its close button; the window itself
+// grows with its feature; the panel creates it and gives it its movie.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     static constexpr const char* kRootClip = "MazeResultThis";
     static constexpr const char* kLoadCallback = "onLoadResult";
     static const MovieCallbackRows<MazeResultDialog_cl> kCallbacks;
+    // The two reward boxes the player may buy with key items: the first option's fixed item and the second
+    // option's random bonus box.
+    static constexpr int32_t kFirstOption = 0;
 
     // The finished maze: its gate portal and its id, stored before the result data.
     void SetMazeIds(uint16_t gatePortalId, uint16_t mazeId);
@@ -36,7 +40,12 @@ public:
     int32_t GetClearMinutes() const { return m_minutes; }
     int32_t GetClearSeconds() const { return m_seconds; }
     const std::u16string& GetDifficultyName() const { return m_difficultyName; }
+    // A reward-box purchase waits for its reply (8, 71); only one is in flight.
     bool IsPurchasePending() const { return m_purchasePending; }
+    void SetPurchasePending(bool pending) { m_purchasePending = pending; }
+    // "onClickBuyItem" (option): buys a reward box, one purchase at a time; the movie's buttons and the server
+    // decide whether the keys suffice.
+    void OnClickBuyItem(const VOnExternalInterfaceCall& call);
 
     // Hands control back: the local player leaves its win pose and gets its input again, and the play scene's
     // handler moves it on to the maze's exit and tells the main script.
@@ -56,4 +65,6 @@ private:
     int32_t m_seconds = 0;
     std::u16string m_difficultyName;
     bool m_purchasePending = false;
+    // The purchase buttons of the first and the second option.
+    std::array<bool, 2> m_optionEnabled{};
 };

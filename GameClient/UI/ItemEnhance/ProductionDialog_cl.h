@@ -1,5 +1,7 @@
 #pragma once
 // Dialog type 21 of the in-game panel (movie "production"). The window itself grows with its feature; the panel creates it and gives it its movie.
+#include <cstdint>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -8,4 +10,13 @@ class ProductionDialog_cl : public UIObjectOf<ProductionDialog_cl, QuillmarshDia
 public:
     static constexpr const char* kClassName = "ProductionDialog_cl";
     static constexpr int32_t kDialogType = 21;
+
+    // The production animation was started and the production has not ended; it is the dialog's only wait.
+    bool IsProducing() const { return m_producing; }
+    void SetProducing(bool producing) { m_producing = producing; }
+    // Back to idle: the flag goes and the movie ends its production animation.
+    void EndProduction();
+
+private:
+    bool m_producing = false;
 };

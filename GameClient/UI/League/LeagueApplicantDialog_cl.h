@@ -1,5 +1,9 @@
 #pragma once
 // Dialog type 58 of the in-game panel (movie "leaguesupport"). The window itself grows with its feature; the panel creates it and gives it its movie.
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -8,4 +12,20 @@ class LeagueApplicantDialog_cl : public UIObjectOf<LeagueApplicantDialog_cl, Qui
 public:
     static constexpr const char* kClassName = "LeagueApplicantDialog_cl";
     static constexpr int32_t kDialogType = 58;
+
+    // While the character information of the applicant it names is asked for, the dialog waits for it.
+    void SetWaiting(bool waiting) { m_waiting = waiting; }
+    // Whether it was waiting; the wait ends.
+    bool TakeWaiting()
+    {
+        const bool waiting = m_waiting;
+        m_waiting = false;
+        return waiting;
+    }
+    void SetRequestedName(std::u16string name) { m_requestedName = std::move(name); }
+    std::u16string GetRequestedName() const { return m_requestedName; }
+
+private:
+    bool m_waiting = false;
+    std::u16string m_requestedName;
 };

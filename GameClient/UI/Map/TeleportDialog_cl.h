@@ -1,5 +1,7 @@
 #pragma once
 // Dialog type 96 of the in-game panel (movie "transport"). The window itself grows with its feature; the panel creates it and gives it its movie.
+#include <cstdint>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -8,4 +10,11 @@ class TeleportDialog_cl : public UIObjectOf<TeleportDialog_cl, QuillmarshDialogB
 public:
     static constexpr const char* kClassName = "TeleportDialog_cl";
     static constexpr int32_t kDialogType = 96;
+
+    // A district transport request was sent and is not answered yet; further clicks wait for it.
+    bool IsRequestPending() const { return m_requestPending; }
+    void SetRequestPending(bool pending) { m_requestPending = pending; }
+
+private:
+    bool m_requestPending = false;
 };

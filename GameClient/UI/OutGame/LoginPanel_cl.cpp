@@ -11,6 +11,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "GameClient/UI/OutGame/OutGameEnvironment.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -80,7 +81,7 @@ void LoginPanel_cl::OnActivate()
     m_saveIdTicked = general->m_bySaveAuth != 0;
     InvokeRoot("SetSaveAuthCheck", VScaleformValueArg{m_saveIdTicked});
 
-    if (QuillmarshPanelBase_cl* inGame = FindPanel("InGamePanel_cl")) inGame->SetVisible(false);
+    if (InGamePanel_cl* inGame = FindPanel<InGamePanel_cl>()) inGame->SetVisible(false);
     m_capsLockOn = OS::IsKeyToggled(OS::kVkCapital);
     ShowCapsLockState();
 }

@@ -271,8 +271,7 @@ bool ToolTip_cl::FillRecordCardTooltipInfo(const VUserInterfaceItem& item, ItemT
 
 bool ToolTip_cl::CompareEquipment(const ItemEquipTooltipInfo& hovered, const ItemEquipTooltipInfo& worn)
 {
-    const TooltipEnvironment& environment = GetTooltipEnvironment();
+    const InGamePanel_cl* panel = GetInGamePanel();
     return hovered.itemRow && hovered.scriptRow && worn.itemRow && worn.scriptRow &&
-           GetTooltipLocalPlayer() != nullptr && FindPanel(InGamePanel_cl::kClassName) &&
-           environment.hasDialogForContainer(kWornContainer);
+           GetTooltipLocalPlayer() != nullptr && panel && panel->SearchDialog(kWornContainer);
 }

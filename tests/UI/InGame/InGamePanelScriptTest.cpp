@@ -9,7 +9,6 @@
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CQuestMgr.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Script/VGameHelper.h"
@@ -19,6 +18,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
 #include "GameClient/UI/Help/LargeHelpPopupDialog_cl.h"
@@ -40,9 +40,11 @@
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/GamePlugInCallbacks.h"
+#include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VGroupTalkObject.h"
 #include "tests/Script/ScriptEval.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/PeerSocket.h"
@@ -226,6 +228,26 @@ TEST_F(InGamePanelScriptTest, AScheduledObjectBehaviourRunsThroughTheHelperThenT
     EXPECT_EQ(done(), "2") << "the five-argument form waited two seconds";
     EXPECT_EQ(GetGameHelper()->GetScheduledBehaviorCount(), 0u);
     Vision::GetScriptManager()->SetSceneScript(nullptr);
+}
+
+TEST_F(InGamePanelScriptTest, AnObjectBehaviourPlaysItsDirectingOnTheEntityGivingItADirectingComponent)
+{
+    Activate();
+    VisBaseEntity_cl* statue = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3());
+    ASSERT_NE(statue, nullptr);
+    statue->SetObjectKey("Statue01");
+    VGameHelper& helper = VGameHelper::Instance();
+    helper.SetObjectBehavior(BT_Play_Object, "Statue01", "Statue_Crumble", 0.0f);
+    panel->UpdateTimers();
+    const auto* directing = statue->GetComponentOfType<VDirectingOfEntityComponent>();
+    ASSERT_NE(directing, nullptr);
+    EXPECT_EQ(directing->GetDirecting(), "Statue_Crumble");
+    helper.SetObjectBehavior(BT_Play_Object, "Statue01", "Statue_Rise", 0.0f);
+    panel->UpdateTimers();
+    EXPECT_EQ(statue->GetComponentOfType<VDirectingOfEntityComponent>(), directing) << "its component plays again";
+    EXPECT_EQ(directing->GetDirecting(), "Statue_Rise");
+    statue->Remove();
+    Vision::Game.FreeRemovedEntities();
 }
 
 TEST_F(InGamePanelScriptTest, ABehaviourWhoseTimerIsRemovedOrClearedIsForgottenUnplayed)
@@ -574,13 +596,8 @@ TEST_F(TutorialPopupScriptTest, AFirstDamageInTheFirstFieldsShowsTheEvadePromptF
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 1);
     player.SetMaxHP(1000.0f);
     player.SetHP(1000.0f);
-    std::vector<WorldMazeRow> mazes = {{.id = 21211}, {.id = 21241}, {.id = 21212}, {.id = 21221, .mazeType = 1}};
-    GetWorldTables().maze = [&](uint16_t id) -> const WorldMazeRow*
-    {
-        for (const WorldMazeRow& maze : mazes)
-            if (maze.id == id) return &maze;
-        return nullptr;
-    };
+    const Testing::CharacterTables tables{
+        {.mazes = {{.id = 21211}, {.id = 21241}, {.id = 21212}, {.id = 21221, .kind = 1}}}};
     const struct
     {
         int32_t worldKind;
@@ -622,7 +639,6 @@ TEST_F(TutorialPopupScriptTest, AFirstDamageInTheFirstFieldsShowsTheEvadePromptF
     EXPECT_EQ(opened[0].args[0].GetInt(), 6);
 
     GameWorldManager::s_currentWorldKind = 0;
-    GetWorldTables() = WorldTables{};
 }
 
 TEST_F(TutorialPopupScriptTest, AWorldsEndTakesTheTutorialsNoticePopUpAndPromptsAndTheUnityPointNotice)

@@ -18,10 +18,10 @@
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
-#include "GameClient/Manager/WorldTables.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "Platform/GamePlugin/VEventBox.h"
@@ -155,19 +155,17 @@ TEST_F(MapIconTest, MonstersGetTheirMinimapLayerByTheirTypeAndTheWorldMapShowsOn
             EXPECT_TRUE(Icons(layer).empty());
     }
 
-    WorldMazeRow maze{.id = 30005, .mazeType = 0};
-    GetWorldTables().maze = [&](uint16_t mazeId) { return mazeId == maze.id ? &maze : nullptr; };
-    GameWorldManager::GetInstance().ChangeMaze(maze.id);
+    tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = 30005, .kind = 0}});
+    GameWorldManager::GetInstance().ChangeMaze(30005);
     GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
     CMapDataManager::GetInstance().AddMapIcon(*Monster(801, kUnregisteredMonster));
     CMapDataManager::GetInstance().AddMapIcon(*Monster(802, kRegularMonster));
     EXPECT_EQ(Icons(MapIconLayer_Npc), std::vector<uint32_t>{802}) << "a maze of kind 0 shows what the row registers";
-    maze.mazeType = 5;
+    tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = 30005, .kind = 5}});
     CMapDataManager::GetInstance().AddMapIcon(*Monster(803, kGreatBoss));
     CMapDataManager::GetInstance().AddMapIcon(*Monster(804, kRegularMonster));
     EXPECT_EQ(WorldMapIcons(MapIconLayer_Monster), std::vector<uint32_t>{803});
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
-    GetWorldTables() = WorldTables{};
 }
 
 TEST_F(MapIconTest, AMonsterFromTheServerGetsItsIconAndItsSpawnBoxOneWhenItComesOutOfIt)

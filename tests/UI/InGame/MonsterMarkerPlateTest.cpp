@@ -1,8 +1,9 @@
 // The marker plate over a monster: made once at its head height + 50 and shown with the marker type asked for,
 // carried from the start by monsters of kind 6, and gone when the monster dies or leaves; a friend's supporter
-// comes with its target plate.
+// comes with its target plate; a summon carries none.
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
+#include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MotionType.h"
@@ -128,5 +129,20 @@ TEST_F(MonsterMarkerPlateTest, AFriendsSupporterGetsItsTargetPlateAndAStrangersD
     ASSERT_NE(objects.CreateMonsterFromInfo(MarkedMonsterInfo(75, kSupporterMonster)), nullptr);
     EXPECT_TRUE(hud->HasMonsterTarget(74));
     EXPECT_FALSE(hud->HasMonsterTarget(75));
+}
+
+TEST_F(MonsterMarkerPlateTest, ASummonLosesTheTargetPlateItWasGiven)
+{
+    CMonster* owner = objects.CreateMonster(hkvVec3(), 76, kPlainMonster, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    SummonMonsterTrigger trigger;
+    trigger.m_nMonsterId = static_cast<int32_t>(kPlainMonster);
+    owner->SummonByTrigger(trigger, 0);
+    ASSERT_EQ(owner->m_mapSummons.size(), 1u);
+    const uint32_t summon = owner->m_mapSummons.begin()->second;
+    hud->CreateMonsterTarget(summon, 1, 0);
+    ASSERT_TRUE(hud->HasMonsterTarget(summon));
+    owner->SummonByTrigger(trigger, 0); // the same key sets the summon it has up again
+    EXPECT_FALSE(hud->HasMonsterTarget(summon));
 }
 } // namespace

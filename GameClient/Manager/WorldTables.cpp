@@ -1,7 +1,0 @@
-#include "GameClient/Manager/WorldTables.h"
-
-WorldTables& GetWorldTables()
-{
-    static WorldTables tables;
-    return tables;
-}

@@ -1,0 +1,21 @@
+#pragma once
+// The plug-in's directing of a world entity: a named directing (an animation sequence of the entity with its
+// sounds and effects) that scripts play. The stand-in keeps the name of the directing it was asked to play; it
+// plays no animation, so no death directing ever runs.
+#include "Platform/Engine/IVObjectComponent.h"
+
+#include <cstdint>
+#include <string>
+
+class VDirectingOfEntityComponent : public IVObjectComponent
+{
+    V_DECLARE_DYNAMIC(VDirectingOfEntityComponent)
+
+public:
+    void PlayDirect(const std::string& name, int32_t) { m_directing = name; }
+    const std::string& GetDirecting() const { return m_directing; }
+    bool GetDeathDirecting() const { return false; }
+
+private:
+    std::string m_directing;
+};
