@@ -1,6 +1,7 @@
 #include "GameClient/Action/CMySkillList.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/System/CGeneral.h"
@@ -36,11 +37,11 @@ int32_t PlayerLevel()
     return LocalPlayerView::Exists() ? LocalPlayerView::Level() : 1;
 }
 
-// The local player's advancement stage. The player keeps none yet, so every character is at stage 0, as one
-// without a player is.
+// The local player's advancement stage, its promotion level; 0 while there is no player.
 int32_t PlayerAdvance()
 {
-    return 0;
+    const CPlayer* player = LocalPlayerView::Player();
+    return player ? player->GetPromotionLevel() : 0;
 }
 } // namespace
 
@@ -283,9 +284,9 @@ void CMySkillList::NotifySpecialSkill(int32_t skillId)
         PostSpecialSkillNotice(skillId);
 }
 
-void CMySkillList::PostSpecialSkillNotice(int32_t)
+void CMySkillList::PostSpecialSkillNotice(int32_t skillId)
 {
-    // The quick-slot bar that shows the notice is not part of the in-game panel yet: there is nobody to tell.
+    if (QuickSlotDialog_cl* bar = GetQuickSlotDialog()) bar->OpenBreakUnlock(static_cast<uint32_t>(skillId));
 }
 
 int32_t CMySkillList::SetSkillSlotValue(int32_t skillId, int32_t divergenceId)

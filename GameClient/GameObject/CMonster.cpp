@@ -180,6 +180,11 @@ uint8_t CMonster::GetMonsterKind() const
     return m_pRow ? m_pRow->kind : 0;
 }
 
+bool CMonster::HasTargetableRow() const
+{
+    return m_pRow && m_pRow->targetable == 1;
+}
+
 int32_t CMonster::GetGrade() const
 {
     return m_pRow ? m_pRow->grade : -1;

@@ -46,6 +46,8 @@ public:
     const tb_Monster* GetRow() const { return m_pRow; }
     // 0 without a row.
     uint8_t GetMonsterKind() const;
+    // Lock-on and the aim take only a monster whose row marks it targetable; without a row, none.
+    bool HasTargetableRow() const;
     // -1 without a row.
     int32_t GetGrade() const;
     uint8_t GetDisplayFlags() const;

@@ -23,8 +23,8 @@ void NotifyObjectStatus(CMonster& monster)
 {
     IVScriptManager* scripts = Vision::GetScriptManager();
     VScriptInstance* scene = scripts ? scripts->GetSceneScript() : nullptr;
-    if (scene && scene->HasFunction("OnObjectStatus"))
-        scene->ExecuteFunctionArg("OnObjectStatus", "o", {static_cast<VTypedObject*>(&monster)});
+    // Called at once: a scene script without the function hears of it from the engine.
+    if (scene) scene->ExecuteFunctionArg("OnObjectStatus", "o", {static_cast<VTypedObject*>(&monster)});
 }
 } // namespace
 

@@ -249,14 +249,17 @@ public:
     // passed between the previous count and this one plays its effect, and beyond the table the top grade comes
     // again past each multiple of 100.
     void SetComboCount(uint16_t count) override;
+    // A new target goes on to the ridden monster.
+    void SetTargetID(uint32_t id) override;
+    // In player-versus-player areas the player's own frame shows the gauge break, its return and its amount.
+    void SetCurSuperArmorGage(float gauge) override;
     // Unchanged values change nothing; changed ones are shown by the next UpdateFPGauge.
     void SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker);
     void UpdateFPGauge();
     // The stamina circle over the player, a world-space panel keyed by the player's id: shown (made once, then
     // only updated) or removed.
     void ShowStaminaDisplay(bool show, float value, float maximum);
-    int32_t m_previousComboCount = 0;
-    int32_t m_bestComboCount = 0;
+    uint16_t m_previousComboCount = 0;
     float m_fLastComboTime = 0.0f;
     int32_t m_fpBase = 0;
     int32_t m_fpBonus = 0;
@@ -319,9 +322,7 @@ public:
     static constexpr int32_t kNoticeChatColour = 4;
     static constexpr int32_t kNoticeChatKind = 7;
     void RequestReleaseAllHelpers();
-    void OnReleaseAllHelpersAnswered() { m_releaseAllPending = false; }
     uint64_t m_releaseAllTime = 0; // tick count (ms) of the last request sent
-    bool m_releaseAllPending = false;
 
     // ---- end pick-up key, interaction gauge, death and revival ----
 

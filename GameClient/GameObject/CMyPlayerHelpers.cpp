@@ -51,15 +51,10 @@ void CMyPlayer::RequestReleaseAllHelpers()
     party.RefreshPartyUI();
     if (party.GetMemberCount() == 0 || CountPartyPlayers(party) > 1) return;
     const uint64_t now = OS::GetTickCount64();
-    const bool cooled = m_releaseAllTime == 0 || now > m_releaseAllTime + kReleaseAllHelpersMs;
-    if (m_releaseAllPending && !cooled) return; // the request is under way
-    if (cooled)
+    // At most one request in ten seconds; the server's answer is not waited for.
+    if (m_releaseAllTime == 0 || now > m_releaseAllTime + kReleaseAllHelpersMs)
     {
-        if (m_releaseAllPending)
-            CDebugLog::GetInstance()->ShowLog(1, "RequestReleaseAllHelpers>> no answer in %llu ms, sent again",
-                                              static_cast<unsigned long long>(kReleaseAllHelpersMs));
         m_releaseAllTime = now;
-        m_releaseAllPending = true;
         SendReleaseAll();
         return;
     }

@@ -146,17 +146,15 @@ void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
     combo->AddBuff(row->id, name, icon);
 }
 
-void CMyPlayer::SetComboCount(uint16_t shown)
+void CMyPlayer::SetComboCount(uint16_t count)
 {
-    CPlayer::SetComboCount(shown);
-    int32_t count = shown;
     const float now = Vision::GetTimer()->GetTime();
     const CGeneral* general = CGeneral::GetInstance();
     if (general && general->m_iTestClient != 0 && m_fLastComboTime > 0.0f && now - m_fLastComboTime > kComboResetSeconds)
         count = 1;
     ComboUI_cl* combo = FindDialog<ComboUI_cl>();
     if (!combo) return;
-    const int32_t previous = m_previousComboCount;
+    const uint16_t previous = m_previousComboCount;
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Combo_Buff* top = nullptr;
     if (tables)
@@ -184,10 +182,34 @@ void CMyPlayer::SetComboCount(uint16_t shown)
         }
     }
     m_previousComboCount = count;
-    const bool newRecord = count > m_bestComboCount;
-    if (newRecord) m_bestComboCount = count;
+    const bool newRecord = count > GetHighestCombo();
+    CPlayer::SetComboCount(count);
     combo->SetComboCount(count, newRecord);
     m_fLastComboTime = now;
+}
+
+void CMyPlayer::SetTargetID(uint32_t id)
+{
+    if (id == GetTargetID()) return;
+    CPlayer::SetTargetID(id);
+    if (CMonster* ridden = GetRideMonster()) ridden->SetTargetID(id);
+}
+
+void CMyPlayer::SetCurSuperArmorGage(float gauge)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (objects && objects->IsPvPMap() && hud)
+    {
+        const float held = GetCurSuperArmorGage();
+        if (gauge <= 0.0f && held > 0.0f)
+            hud->SetSuperArmorGaugeBreak();
+        else if (gauge > 0.0f && held <= 0.0f)
+            hud->SetSuperArmorGaugeOn();
+        const float maximum = GetMaxSuperArmorGage();
+        hud->SetSuperArmorGaugeAmount(maximum > 0.0f ? gauge / maximum : 0.0f);
+    }
+    CPlayer::SetCurSuperArmorGage(gauge);
 }
 
 void CMyPlayer::SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker)

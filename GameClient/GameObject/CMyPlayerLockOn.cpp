@@ -38,7 +38,7 @@ float HorizontalDistance(const hkvVec3& a, const hkvVec3& b)
 
 bool IsLockableMonster(const CMonster& monster)
 {
-    return !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | kHiddenStatus) && !monster.IsUntargetable() &&
+    return !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | kHiddenStatus) && monster.HasTargetableRow() &&
            !VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, monster.GetPosition());
 }
 } // namespace

@@ -63,7 +63,7 @@ CMoverEx* MoverUnderScreenCenter()
 // A monster the aim can take: alive, seen, targetable and outside the safe areas.
 bool IsAimableMonster(const CMonster& monster)
 {
-    return !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | OBJ_STATUS_INVISIBLE) && !monster.IsUntargetable() &&
+    return !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | OBJ_STATUS_INVISIBLE) && monster.HasTargetableRow() &&
            !VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, monster.GetPosition());
 }
 

@@ -40,8 +40,9 @@ void CNpc::SetSwitchStatus(bool on)
     m_bySwitchStatus = on ? 1 : 0;
     IVScriptManager* host = Vision::GetScriptManager();
     VSmartPtr<VScriptInstance> scene = host ? host->GetSceneScript() : nullptr;
+    // Called at once: a scene script without the function hears of it from the engine.
     constexpr const char* kSectorEvent = "OnTriggerSectorEvent";
-    if (!scene || !scene->HasFunction(kSectorEvent)) return;
+    if (!scene) return;
     VTypedObject* self = static_cast<VisBaseEntity_cl*>(this);
     scene->ExecuteFunctionArg(kSectorEvent, "iiob", {static_cast<int32_t>(GetID()), 1, self, on});
 }

@@ -53,7 +53,7 @@ public:
     // The object's id, row id and name (bounded by the wide name buffer), then what the row says: the boxes
     // that concern the NPC, its plate when the in-game panel is there, its visibility and quest icon, and its
     // waypoint follower.
-    void InitialObjectInfo(uint32_t objectId, int32_t tableId, const char* name);
+    void InitialObjectInfo(uint32_t objectId, int32_t tableId, const char* name) override;
     // The body from the row's parts row, and its fourth and fifth parts when the row names them.
     void LoadParts();
     // The base part from its tb_NPC_Parts row: the body becomes the NPC's mesh, any other part an entity of its

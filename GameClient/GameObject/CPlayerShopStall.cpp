@@ -86,7 +86,7 @@ void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, 
             HeadUpDisplay_cl::OverheadDisplay plate;
             plate.key = GetID();
             plate.kind = kPlateKind;
-            plate.name = name;
+            // The stall's title fills the plate later.
             plate.height = static_cast<float>(m_pCharacterInfo ? m_pCharacterInfo->overheadHeight : 0) + kPlateRaise;
             hud->AddHeadUpDisplay(plate);
         }

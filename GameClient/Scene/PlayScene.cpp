@@ -24,6 +24,7 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
@@ -32,6 +33,7 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -66,6 +68,9 @@ constexpr CollisionGroupRow kNonCollidingGroups[] = {
 };
 
 constexpr int32_t kPcRoomBoxToClose = 29105;
+// The main script's hooks: once the activation has refreshed the quests, and once the maze result has closed.
+constexpr const char* kActivateHook = "OnPlaySceneActivate";
+constexpr const char* kResultEndHook = "OnMazeResultEnd";
 // Containers whose contents the first entry asks for, in this order.
 constexpr uint8_t kFirstEntryInventories[] = {0, 3, 1, 2, 4, 13};
 
@@ -112,6 +117,17 @@ int64_t ParseEventTime(const std::u16string& text)
     local.tm_isdst = -1;
     return static_cast<int64_t>(std::mktime(&local));
 }
+
+// The maze result's close: the scene moves on to the maze's exit, then the main script hears of it.
+void OnMazeResultClosed()
+{
+    if (auto* scene = dynamic_cast<PlayScene*>(SceneManager::GetInstance().GetScene(PlayScene::kName)))
+        scene->m_mazeEndState = PlayScene::kMazeEndExitPortal;
+    GameScriptManager& scripts = GameScriptManager::GetInstance();
+    if (!scripts.HasMainFunction(kResultEndHook)) return;
+    scripts.ExecuteMainFunction(kResultEndHook, {});
+    CDebugLog::GetInstance()->ShowLog(1, "CloseMazeResultUI>> Lua execute OnMazeResultEnd()");
+}
 } // namespace
 
 PlayScene::PlayScene() : GameCommonScene(kName, 0) {}
@@ -148,6 +164,8 @@ void PlayScene::AttachInGamePanel()
 {
     m_inGamePanel = ::GetInGamePanel();
     if (m_inGamePanel) m_inGamePanel->SetAutoPause(true);
+    if (auto* result = m_inGamePanel ? m_inGamePanel->Find<MazeResultDialog_cl>() : nullptr)
+        result->SetClosedHandler(&OnMazeResultClosed);
     // The skill list reaches the quick-slot bar and the skill navigation through the play scene's panel.
     CMySkillList::GetInstance().SetInGamePanel(m_inGamePanel);
 }
@@ -263,6 +281,8 @@ int32_t PlayScene::ActivateScene()
     }
     if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze && mazeKind == 0)
         RemoveMazeClearInfo(GameWorldManager::s_currentWorldId);
+    if (GameScriptManager& scripts = GameScriptManager::GetInstance(); scripts.HasMainFunction(kActivateHook))
+        scripts.ExecuteMainFunction(kActivateHook, {});
 
     m_auraEffectName.clear();
     if (mazeKind == kMazeKindChaosAura) UpdateChaosAura(true);

@@ -164,9 +164,10 @@ void SetHide(CMonster* monster, bool hide)
 {
     monster->SetHide(hide);
 }
-void MonsterActionBufferProcess(CMonster* monster, tagACTION_BUFFER* entry)
+// The entry is taken by value, as the class declares it: nil is refused.
+void MonsterActionBufferProcess(CMonster* monster, tagACTION_BUFFER& entry)
 {
-    if (entry) monster->ActionBufferProcess(*entry);
+    monster->ActionBufferProcess(entry);
 }
 void MonsterCalcAbility(CMonster* monster)
 {
@@ -498,6 +499,15 @@ void MyActionAttack(CMyPlayer* player, int32_t keyCode, bool chain)
 {
     player->ActionAttack(keyCode, chain ? 1 : 0, 0);
 }
+// The script hears nothing of the request; the answer comes from the server.
+void MyLearnSkill(CMyPlayer* player, const char* skillText)
+{
+    player->LearnSkill(skillText);
+}
+void MyWarpToPortal(CMyPlayer* player, int32_t portalId)
+{
+    player->WarpToPortal(portalId);
+}
 void MySetTutorialLock(CMyPlayer* player, bool locked)
 {
     player->SetTutorialLock(locked ? 1 : 0);
@@ -523,7 +533,7 @@ const VScript::Row kMyPlayerConstructor = MyPlayerRows::Constructor("CMyPlayer::
 const VScript::Row kMyPlayerMethods[] = {
     MyPlayerRows::Method<&DestroyMyPlayer>("Destroy"),
     MyPlayerRows::Method<&MyActionProcess>("ActionProcess", "SHORT"),
-    MyPlayerRows::Method<&CMyPlayer::InputProcess>("InputProcess", "int,int"),
+    MyPlayerRows::Method<&CMyPlayer::InputProcess>("InputProcess", "INT,INT"),
     MyPlayerRows::Method<&MoveKeyCheck>("MoveKeyCheck"),
     MyPlayerRows::Method<&CheckSendMovePacket>("CheckSendMovePacket"),
     MyPlayerRows::Method<&MyIsCanMove>("IsCanMove"),
@@ -532,19 +542,19 @@ const VScript::Row kMyPlayerMethods[] = {
     MyPlayerRows::Method<&CMyPlayer::ActionJump>("ActionJump"),
     MyPlayerRows::Method<&CMyPlayer::ActionRun>("ActionRun"),
     MyPlayerRows::Method<&CMyPlayer::ActionTargetChange>("ActionTargetChange"),
-    MyPlayerRows::Method<&MyActionAttack>("ActionAttack", "int,bool"),
-    MyPlayerRows::Method<&CMyPlayer::ActionSkill>("ActionSkill", "int"),
+    MyPlayerRows::Method<&MyActionAttack>("ActionAttack", "INT,bool"),
+    MyPlayerRows::Method<&CMyPlayer::ActionSkill>("ActionSkill", "INT"),
     MyPlayerRows::Method<&CMyPlayer::CheckPreAttackKey>("CheckPreAttackKey"),
     MyPlayerRows::Method<&ChangeMyBattlePose>("ChangeBattlePose", "bool,bool"),
     MyPlayerRows::Method<&MySetTutorialLock>("SetTutorialLock", "bool"),
     MyPlayerRows::Method<&CMyPlayer::ResetTutorialActionList>("ResetTutorialActionList"),
     MyPlayerRows::Method<&CMyPlayer::AddTutorialActionSkill>("AddTutorialActionSkill", "BYTE"),
-    MyPlayerRows::Method<&CMyPlayer::WarpToPortal>("WarpToPortal", "int"),
+    MyPlayerRows::Method<&MyWarpToPortal>("WarpToPortal", "int"),
     MyPlayerRows::Method<&AddAlphaObject>("AddAlphaObject", "VisBaseEntity_cl *"),
     MyPlayerRows::Method<&RemoveAlphaObject>("RemoveAlphaObject", "VisBaseEntity_cl *"),
     MyPlayerRows::Method<&GetUserClass>("GetUserClass"),
-    MyPlayerRows::Method<&CMyPlayer::LearnSkill>("LearnSkill", "TCHAR const *"),
-    MyPlayerRows::Method<&CMyPlayer::IsLearn>("IsLearn", "TCHAR const *"),
+    MyPlayerRows::Method<&MyLearnSkill>("LearnSkill", "char const *"),
+    MyPlayerRows::Method<&CMyPlayer::IsLearn>("IsLearn", "char const *"),
     MyPlayerRows::Method<&GetMyPosition>("GetPosition"),
     MyPlayerRows::Method<&PlayAnimation>("PlayAnimation", "TCHAR const *,bool"),
     MyPlayerRows::Method<&SetVisibleEquipedWeapon>("SetVisibleEquipedWeapon", "bool"),

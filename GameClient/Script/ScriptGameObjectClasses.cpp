@@ -100,9 +100,10 @@ hkvVec3 GetPosition(CMover* mover)
 {
     return mover->GetPosition();
 }
+// The character controller moves too, or the next ground snap would take the character back.
 void SetPosition(CMover* mover, float x, float y, float z)
 {
-    mover->SetPosition(hkvVec3(x, y, z));
+    mover->SetPosition_ForLua(hkvVec3(x, y, z));
 }
 uint32_t GetObjectID(CMover* mover)
 {

@@ -236,6 +236,13 @@ bool GameScriptManager::HasSceneScript() const
     return host && host->GetSceneScript();
 }
 
+bool GameScriptManager::HasMainFunction(const char* name) const
+{
+    IVScriptManager* host = Host();
+    VScriptInstance* main = host ? host->GetMainScript() : nullptr;
+    return main && main->HasFunction(name);
+}
+
 bool GameScriptManager::HasSceneFunction(const char* name) const
 {
     IVScriptManager* host = Host();

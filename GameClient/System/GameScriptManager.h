@@ -37,6 +37,8 @@ public:
     void RunMainScript();
     void UnloadMainScript();
     bool HasMainScript() const;
+    // Whether the main script defines a function of that name.
+    bool HasMainFunction(const char* name) const;
     // Calls the main script's function; false when there is no main script or the call fails (logged).
     bool ExecuteMainFunction(const char* name, std::initializer_list<ScriptArgument> args);
 

@@ -692,6 +692,13 @@ void PushModuleTable(lua_State* state, const Module& module)
     lua_setfield(state, -2, "__index");
     lua_pushcfunction(state, &ModuleNewIndex);
     lua_setfield(state, -2, "__newindex");
+    lua_setmetatable(state, -2);
+}
+
+// The variables come after the commands: each getter into the module metatable's ".get", each setter into ".set".
+void AddModuleVariables(lua_State* state, const Module& module)
+{
+    lua_getmetatable(state, -1);
     for (const Variable& variable : module.variables)
     {
         lua_getfield(state, -1, ".get");
@@ -703,7 +710,7 @@ void PushModuleTable(lua_State* state, const Module& module)
         lua_setfield(state, -2, variable.name);
         lua_pop(state, 1);
     }
-    lua_setmetatable(state, -2);
+    lua_pop(state, 1);
 }
 } // namespace
 
@@ -735,6 +742,7 @@ int OpenModule(lua_State* state, const Module& module)
         PushRow(state, command, nullptr);
         lua_setfield(state, -2, command.name);
     }
+    AddModuleVariables(state, module);
     for (TypeGetter getter : module.types)
     {
         const TypeData* data = getter().data;

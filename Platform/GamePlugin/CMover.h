@@ -37,8 +37,8 @@ public:
     CMover();
     ~CMover() override;
 
-    // First set-up of a created mover: its id, table id and name.
-    void InitialObjectInfo(uint32_t objectId, int32_t tableId, const char* name);
+    // First set-up of a created mover: its id, table id and name; a kind with a set-up of its own adds it.
+    virtual void InitialObjectInfo(uint32_t objectId, int32_t tableId, const char* name);
     int32_t GetTableID() const { return m_tableId; }
 
     uint8_t GetLevel() const { return m_level; }
@@ -57,7 +57,8 @@ public:
     float GetJumpSpeed() const { return m_jumpSpeed; }
     void SetJumpSpeed(float speed) { m_jumpSpeed = speed; }
     uint32_t GetTargetID() const { return m_targetId; }
-    void SetTargetID(uint32_t id) { m_targetId = id; }
+    // The local player also shows its target and hands it to what it rides.
+    virtual void SetTargetID(uint32_t id) { m_targetId = id; }
     bool IsOnGround() const { return m_onGround; }
     float GetGroundHeight() const { return m_groundHeight; }
     void SetGroundState(bool onGround, float height);
@@ -483,7 +484,8 @@ public:
     int32_t GetSectorID() const { return m_sectorId; }
     void SetSectorID(int32_t sectorId) { m_sectorId = sectorId; }
     float GetCurSuperArmorGage() const { return m_curSuperArmor; }
-    void SetCurSuperArmorGage(float gauge) { m_curSuperArmor = gauge; }
+    // The local player also shows the gauge on its own frame.
+    virtual void SetCurSuperArmorGage(float gauge) { m_curSuperArmor = gauge; }
     float GetMaxSuperArmorGage() const { return m_maxSuperArmor; }
     void SetMaxSuperArmorGage(float gauge) { m_maxSuperArmor = gauge; }
     float GetAnimSpeed() const { return m_animSpeed; }

@@ -1,10 +1,14 @@
 #include "GameClient/Action/CMySkillList.h"
 
 #include "GameClient/Action/SkillTexts.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TableFiles.h"
 
@@ -190,6 +194,39 @@ TEST_F(CMySkillListTest, CheckLearnSkillWeighsPointsLeftAndPointsSpent)
     EXPECT_TRUE(skills.IsSlotOpen(0));
     EXPECT_EQ(skills.GetSlotReqLevel(0), 0);
     EXPECT_EQ(skills.GetSlotReqLevel(39), 255);
+}
+
+// The advancement stage a skill asks for is the local player's promotion level; without a player it is 0.
+TEST_F(CMySkillListTest, ASkillThatNeedsAnAdvancementWaitsForThePlayersPromotion)
+{
+    tb_Skill advanced = ListedSkill({1801, 112, 1, 1});
+    advanced.reqAdvance = 2;
+    Testing::WriteTable<tb_Skill>(root, "tb_Skill", {advanced});
+    Testing::WriteTable<tb_Skill_Divide>(root, "tb_Skill_Divide", {Divide(112, 1801, kListClass, 0)});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    skills.m_nTotalSkillPoint = 10;
+    skills.InitSkillTree(kListClass);
+    EXPECT_EQ(skills.CheckLearnSkill(0), CMySkillList::eLEARN_ADVANCE_TOO_LOW) << "no player";
+    {
+        CObjectMng objects;
+        CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+        const struct
+        {
+            uint8_t promotion;
+            int32_t expected;
+        } kCases[] = {{0, CMySkillList::eLEARN_ADVANCE_TOO_LOW},
+                      {1, CMySkillList::eLEARN_ADVANCE_TOO_LOW},
+                      {2, CMySkillList::eLEARN_LEARNABLE},
+                      {3, CMySkillList::eLEARN_LEARNABLE}};
+        for (const auto& c : kCases)
+        {
+            SCOPED_TRACE(int{c.promotion});
+            player.SetPromotionLevel(c.promotion);
+            EXPECT_EQ(skills.CheckLearnSkill(0), c.expected);
+        }
+        objects.DestroyMyPlayer();
+    }
+    Vision::Game.FreeRemovedEntities();
 }
 
 TEST_F(CMySkillListTest, InitSkillTreeFillsTheClassesEmptySlotsAndKeepsLearnedOnes)

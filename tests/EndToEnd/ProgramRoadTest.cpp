@@ -408,6 +408,10 @@ TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTh
     EXPECT_TRUE(firstPose || secondPose) << "one of the two poses, each with its own camera file";
     const std::string text = Console(result);
     EXPECT_LT(text.find("EndMazeProcess1: BossSector Clear."), text.find("StartWinPose>>"));
+    // The result's close button ends the pose: the player can act again.
+    const size_t given = text.find("CMyPlayer::SetEnableInputProcess bEnable : true", text.find("StartWinPose>>"));
+    EXPECT_NE(given, std::string::npos) << "the input comes back once the result is closed";
+    EXPECT_TRUE(Contains(result, "[script] OnMazeResultEnd")) << "the main script hears of the close";
 }
 
 // A reward whose first option sells a reward box: key item 800000010 (one), reward item 500 (one).

@@ -58,6 +58,8 @@ TEST(ScriptRoadTest, ASceneScriptDrivesTheObjectManagerTheCharactersAndThePanels
     EXPECT_TRUE(Contains(result, "[script] OnTriggerSectorEvent: 900001, 1, CNpc *, true")) << "the switch reports";
     EXPECT_TRUE(Contains(result, "[script] guide's chat and name places: 0,0 / 0,0")) << "nothing is drawn headless";
     EXPECT_TRUE(Contains(result, "[script] the local player is never clipped by distance"));
+    EXPECT_TRUE(Contains(result, "[script] OnPlaySceneActivate: the local player at 10,-310"))
+        << "the scene script's step aside outlasts the activation's ground snap";
     EXPECT_TRUE(Contains(result, "[script] guide's quests: talk 4294967295, something to give false"));
     EXPECT_TRUE(Contains(result, "[script] monster found by name: 900002"));
     EXPECT_TRUE(Contains(result, "[script] monster still there this frame: true")) << "a script's Destroy is deferred";

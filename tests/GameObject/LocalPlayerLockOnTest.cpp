@@ -28,6 +28,14 @@
 namespace
 {
 constexpr uint32_t kLockOnMonsterTable = 140;
+constexpr uint32_t kUntargetableTable = 141;
+
+tb_Monster UntargetableRow()
+{
+    tb_Monster row = Testing::MonsterRow(kUntargetableTable);
+    row.targetable = 0;
+    return row;
+}
 constexpr uint32_t kTrapSkill = 2601;
 constexpr uint32_t kOtherSkill = 2602;
 
@@ -59,7 +67,7 @@ protected:
     const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
     Testing::LogCapture log;
     const Testing::CharacterTables tables{
-        {.monsters = {Testing::MonsterRow(kLockOnMonsterTable)},
+        {.monsters = {Testing::MonsterRow(kLockOnMonsterTable), UntargetableRow()},
          .skills = {SkillOfKind(kTrapSkill, CMyPlayer::kOwnTrapSkillKind), SkillOfKind(kOtherSkill, 1)}}};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
@@ -103,6 +111,16 @@ TEST_F(LocalPlayerLockOnTest, OfTwoAtTheSameDistanceTheLaterIsLockedAndATargetBe
     objects.GetMonster(42)->SetPosition(hkvVec3(-3000.5f, 0, 0));
     player.UpdateLockOn();
     EXPECT_EQ(player.m_lockOnMode, 0);
+}
+
+TEST_F(LocalPlayerLockOnTest, AMonsterWhoseRowIsNotTargetableIsNeverLocked)
+{
+    MonsterAt(31, 900, 0);
+    ASSERT_NE(objects.CreateMonster(hkvVec3(100, 0, 0), 32, kUntargetableTable, "", ""), nullptr);
+    player.SetLockOnMode(1);
+    EXPECT_EQ(player.m_lockOnTargetId, 31u) << "the nearer one is not targetable";
+    player.SelectLockOnTarget(false);
+    EXPECT_EQ(player.m_lockOnMode, 0) << "the only targetable one visited";
 }
 
 TEST_F(LocalPlayerLockOnTest, OutsideMazesLockOnDoesNothing)

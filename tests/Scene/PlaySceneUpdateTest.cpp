@@ -20,7 +20,11 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VScriptInstance.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -57,6 +61,24 @@ protected:
     {
         CLogicCamera_cl::RemoveMainCamera();
         PlaySceneFixture::TearDown();
+    }
+    // From the maze-end sequence's win-pose step, with both of the class's camera files; answers the class's
+    // resource name.
+    std::string StrikeWinPose()
+    {
+        scene.m_mazeEndState = PlayScene::kMazeEndWinPoseStep;
+        // The pose is struck on the ground only.
+        VisGroundSurface ground;
+        ground.minX = ground.minY = -100000.0f;
+        ground.maxX = ground.maxY = 100000.0f;
+        ground.height = player->GetPosition().z + 1.0f;
+        VisCollisionToolkit_cl::GetInstance().AddSurface(ground);
+        const std::string resource = ClassResourceName(player->GetClassId());
+        Testing::WriteCameraAnimation(root, CMyPlayer::WinPoseCameraFile(resource, false), 2.0f);
+        Testing::WriteCameraAnimation(root, CMyPlayer::WinPoseCameraFile(resource, true), 2.0f);
+        scene.DoUpdateScene(0.1f);
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        return resource;
     }
     MaxCameraAnimationModifier& Animation() const
     {
@@ -167,18 +189,7 @@ TEST_F(PlaySceneUpdateTest, TheWinPoseLeadsToTheResultStep)
     ASSERT_EQ(scene.ActivateScene(), 0);
     scene.SetSceneFlag(PlayScene::kMazeEndRewardReceived | PlayScene::kMazeEndExitPortalMade |
                        PlayScene::kMazeEndBossSectorCleared);
-    scene.m_mazeEndState = PlayScene::kMazeEndWinPoseStep;
-    // The pose is struck on the ground only.
-    VisGroundSurface ground;
-    ground.minX = ground.minY = -100000.0f;
-    ground.maxX = ground.maxY = 100000.0f;
-    ground.height = player->GetPosition().z + 1.0f;
-    VisCollisionToolkit_cl::GetInstance().AddSurface(ground);
-    const std::string resource = ClassResourceName(player->GetClassId());
-    Testing::WriteCameraAnimation(root, CMyPlayer::WinPoseCameraFile(resource, false), 2.0f);
-    Testing::WriteCameraAnimation(root, CMyPlayer::WinPoseCameraFile(resource, true), 2.0f);
-    scene.DoUpdateScene(0.1f);
-    VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+    const std::string resource = StrikeWinPose();
     EXPECT_EQ(scene.m_mazeEndState, PlayScene::kMazeEndResultShown);
     EXPECT_NE(scene.GetSceneFlags() & PlayScene::kMazeEndWinPose, 0);
     const bool secondPose = player->m_sMotion == eMotion_Win02;
@@ -193,6 +204,43 @@ TEST_F(PlaySceneUpdateTest, TheWinPoseLeadsToTheResultStep)
     player->EndWinPose();
     scene.DoUpdateScene(0.1f);
     EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndWinPose, 0);
+}
+
+// Online nothing but the result's close ends the pose: the player acts again, the scene moves on to the maze's
+// exit, and the main script hears of it.
+TEST_F(PlaySceneUpdateTest, TheResultsCloseButtonEndsTheWinPoseAndLeadsToTheExit)
+{
+    EnterMaze(20001, 3);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    scene.SetSceneFlag(PlayScene::kMazeEndRewardReceived | PlayScene::kMazeEndExitPortalMade |
+                       PlayScene::kMazeEndBossSectorCleared);
+    StrikeWinPose();
+    ASSERT_TRUE(player->HasWinPoseFlag());
+    ASSERT_FALSE(player->IsInputEnabled());
+    auto* result = FindDialog<MazeResultDialog_cl>();
+    ASSERT_NE(result, nullptr);
+    SceneManager& scenes = SceneManager::GetInstance();
+    auto* registered = new PlayScene;
+    scenes.AddScene(PlayScene::kName, registered);
+    registered->m_mazeEndState = PlayScene::kMazeEndResultShown;
+    VSmartPtr<VScriptInstance> main = Vision::GetScriptManager()->CreateScriptInstanceFromText(
+        "Scripts/Main.lua", "ended = 0\nfunction OnMazeResultEnd() ended = ended + 1 end\n"
+                            "function Ended() return tostring(ended) end\n");
+    ASSERT_TRUE(main);
+    Vision::GetScriptManager()->SetMainScript(main.GetPtr());
+    Testing::LogCapture log;
+    result->CloseMazeResultUI();
+    std::string ended;
+    main->ExecuteFunctionArg("Ended", ">s", {&ended});
+    Vision::GetScriptManager()->SetMainScript(nullptr);
+    main = nullptr;
+    Vision::GetScriptManager()->DeInit();
+    EXPECT_EQ(registered->m_mazeEndState, PlayScene::kMazeEndExitPortal);
+    scenes.Deinit();
+    EXPECT_FALSE(player->HasWinPoseFlag());
+    EXPECT_TRUE(player->IsInputEnabled());
+    EXPECT_EQ(ended, "1");
+    EXPECT_TRUE(log.Contains("CloseMazeResultUI>> Lua execute OnMazeResultEnd()"));
 }
 
 TEST_F(PlaySceneUpdateTest, PendingSpawnsAreCreatedInDistrictsOnly)

@@ -89,6 +89,18 @@ TEST_F(QuillmarshModuleTest, EveryCheckRaisesItsFixedText)
          "Wrong arguments for overloaded function 'CObjectMng_GetMonster'\n  Possible C/C++ prototypes are:\n"
          "    GetMonster(CObjectMng *,DWORD)\n    GetMonster(CObjectMng *,DWORD,DWORD)\n"
          "    GetMonster(CObjectMng *,TCHAR *)\n"},
+        {"player key code given a text", "Quillmarsh.CMyPlayer():InputProcess('a', 0)",
+         "Error in InputProcess (arg 2), expected 'INT' got 'string'"},
+        {"player key state given a text", "Quillmarsh.CMyPlayer():InputProcess(0, 'a')",
+         "Error in InputProcess (arg 3), expected 'INT' got 'string'"},
+        {"player attack key given a table", "Quillmarsh.CMyPlayer():ActionAttack({}, true)",
+         "Error in ActionAttack (arg 2), expected 'INT' got 'table'"},
+        {"player skill slot given a table", "Quillmarsh.CMyPlayer():ActionSkill({})",
+         "Error in ActionSkill (arg 2), expected 'INT' got 'table'"},
+        {"player skill to learn given a table", "Quillmarsh.CMyPlayer():LearnSkill({})",
+         "Error in LearnSkill (arg 2), expected 'char const *' got 'table'"},
+        {"player learnt skill given a table", "Quillmarsh.CMyPlayer():IsLearn({})",
+         "Error in IsLearn (arg 2), expected 'char const *' got 'table'"},
         {"module variable", "Quillmarsh.V_RGBA_RED = 1", "This variable is immutable"},
         {"text form of no object", "return getmetatable(Quillmarsh.CGameObject()).__tostring(5)",
          "Test.lua:3: Expected CGameObject* as parameter -1"},

@@ -4,6 +4,7 @@
 #include "tests/Script/ScriptTestFixture.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/Support/SpawnMotion.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
@@ -18,6 +19,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +178,30 @@ TEST_F(ScriptObjectClassesTest, TheMoversMethodsReachTheCharacterOperations)
     EXPECT_EQ(weapon->GetMovePosition(), CMover::MovePoint{}) << "the stop drops the destination";
 }
 
+// A script's set-up of an NPC is the NPC's own: among its steps the wide name, cut to 31 characters.
+TEST_F(ScriptObjectClassesTest, AScriptsInitialObjectInfoOnAnNpcRunsTheNpcsOwnSetUp)
+{
+    CNpc* npc = objects->CreateNpc(hkvVec3(), 21, kScriptedNpcTable, "Guide");
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(Eval("local n = Quillmarsh.ObjectManager():GetNpc(21) "
+                   "n:InitialObjectInfo(21, 1, 'AGuideWhoseNameRunsOnPastThirtyOneLetters') return n:GetID()"),
+              "21");
+    EXPECT_EQ(npc->GetName(), "AGuideWhoseNameRunsOnPastThirty");
+}
+
+// The next ground snap reads the character controller, so a script's placement must move it too.
+TEST_F(ScriptObjectClassesTest, AScriptsPlacementMovesTheCharacterAndItsController)
+{
+    CDefensiveWeaponObject* weapon = objects->CreateDefensiveWeapon(hkvVec3(), 31, 1);
+    ASSERT_NE(weapon, nullptr);
+    weapon->SetupPhysicsAndBound(30.0f, 180.0f, 0.0f);
+    ASSERT_NE(weapon->GetPhysicsControl(), nullptr);
+    EXPECT_EQ(Eval("local m = Quillmarsh.ObjectManager():GetMonster(31) m:SetPosition(500, 290, 110) "
+                   "local p = m:GetPosition() return p.x .. ',' .. p.y"),
+              "500,290");
+    EXPECT_EQ(weapon->GetPhysicsControl()->GetPosition(), hkvVec3(500.0f, 290.0f, 110.0f));
+}
+
 TEST_F(ScriptObjectClassesTest, AnNpcsSwitchReportsEveryStatusToTheSceneScript)
 {
     CNpc* npc = objects->CreateNpc(hkvVec3(), 21, kScriptedNpcTable, nullptr);
@@ -203,6 +229,22 @@ TEST_F(ScriptObjectClassesTest, AnNpcsSwitchReportsEveryStatusToTheSceneScript)
     Vision::GetScriptManager()->SetSceneScript(nullptr);
 }
 
+// The switch's and the notifying monster's hooks are called without asking first, so a scene script that lacks
+// them is told so.
+TEST_F(ScriptObjectClassesTest, ASceneScriptWithoutTheSwitchOrStatusHookHearsOfTheMissingFunction)
+{
+    CNpc* npc = objects->CreateNpc(hkvVec3(), 21, kScriptedNpcTable, nullptr);
+    ASSERT_NE(npc, nullptr);
+    VSmartPtr<VScriptInstance> scene =
+        Vision::GetScriptManager()->CreateScriptInstanceFromText("Scripts/Scene/Bare.lua", "function Other() end\n");
+    ASSERT_TRUE(scene);
+    Vision::GetScriptManager()->SetSceneScript(scene.GetPtr());
+    Testing::LogCapture log;
+    npc->SetSwitchStatus(true);
+    EXPECT_TRUE(log.Contains("Lua Error : function 'OnTriggerSectorEvent' does not exist (Scripts/Scene/Bare.lua)"));
+    Vision::GetScriptManager()->SetSceneScript(nullptr);
+}
+
 TEST_F(ScriptObjectClassesTest, ADirectedDeathTellsTheSceneScriptOnceAndAnUndirectedOneNever)
 {
     CMonster* directed = objects->CreateMonster(hkvVec3(), 41, 1, 0, 0);
@@ -227,6 +269,18 @@ TEST_F(ScriptObjectClassesTest, ADirectedDeathTellsTheSceneScriptOnceAndAnUndire
     EXPECT_EQ(deaths, "41;43;") << "a flagged character and one with a directing component";
     Vision::GetScriptManager()->SetSceneScript(nullptr);
 }
+TEST_F(ScriptObjectClassesTest, AMonstersActionBufferEntryIsRefusedAsNilOrANumber)
+{
+    ASSERT_NE(objects->CreateMonster(hkvVec3(), 51, 1, 0, 0), nullptr);
+    for (const char* given : {"nil", "number"})
+    {
+        SCOPED_TRACE(given);
+        EXPECT_EQ(Eval(std::string("return Quillmarsh.ObjectManager():GetMonster(51):ActionBufferProcess(") +
+                       (std::string(given) == "nil" ? "nil" : "5") + ")"),
+                  std::string("Error in ActionBufferProcess (arg 2), expected 'LPACTION_BUFFER' got '") + given + "'");
+    }
+}
+
 TEST_F(ScriptObjectClassesTest, AMonsterWithNotifyOnTellsTheSceneScriptOfEachHitAndAnswersItsCapabilities)
 {
     CMonster* monster = objects->CreateMonster(hkvVec3(), 51, 1, 0, 0);
@@ -258,6 +312,10 @@ TEST_F(ScriptObjectClassesTest, TheLocalPlayersActionMethodsReachItsInputAndItsC
               std::string("0,1,") + (me.IsCanMove() ? "1" : "0") + "," + (me.IsCanJump() ? "1" : "0"))
         << "a key without a binding is refused on press and taken on release";
     EXPECT_EQ(Eval("Quillmarsh.ObjectManager():GetMyPlayer():SetTutorialLock(true) return 'locked'"), "locked");
+    EXPECT_EQ(Eval("local me = Quillmarsh.ObjectManager():GetMyPlayer() "
+                   "return select('#', me:LearnSkill('abc')) .. ',' .. select('#', me:WarpToPortal(3))"),
+              "0,0")
+        << "the learn and warp requests answer nothing";
 }
 } // namespace
 

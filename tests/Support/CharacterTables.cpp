@@ -19,6 +19,7 @@ tb_Monster MonsterRow(uint32_t id, uint8_t kind, uint8_t grade)
     row.defaultPartIds[0] = kPartsId;
     row.grade = grade;
     row.kind = kind;
+    row.targetable = 1;
     return row;
 }
 

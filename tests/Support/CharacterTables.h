@@ -11,7 +11,8 @@
 
 namespace Testing
 {
-// A monster row of the kind and grade, its parts row 1 and its name through script row `id` when named.
+// A targetable monster row of the kind and grade, its parts row 1 and its name through script row `id` when
+// named.
 tb_Monster MonsterRow(uint32_t id, uint8_t kind = 0, uint8_t grade = 0);
 tb_NPC NpcRow(uint32_t id, uint32_t scriptId = 0);
 // A skill row of the kind (its first kind field), the rest as the table's defaults.

@@ -1,15 +1,27 @@
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/SkillTexts.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Option/OptionDialog_cl.h"
 
 namespace
 {
+// The banner's texts: a slot of special kind 4, and of kind 5 its first rank and the later ones; the key shown
+// is the one of the break skill's key action.
+constexpr uint16_t kBreakUnlockText = 5050;
+constexpr uint16_t kBreakUnlockFirstText = 5051;
+constexpr uint16_t kBreakUnlockLaterText = 5053;
+constexpr int32_t kBreakSkillKeyAction = 11;
+
 bool IsSkillKey(int32_t key)
 {
     return key >= 0 && key < QuickSlotDialog_cl::kSkillKeyCount;
@@ -27,6 +39,31 @@ const MovieCallbackRows<QuickSlotDialog_cl> QuickSlotDialog_cl::kCallbacks = {
     MovieCallback<QuickSlotDialog_cl>::Load("onLoadHotkey"),
     MovieCallback<QuickSlotDialog_cl>::Load("onLoadPassive", "OnPassive"),
 };
+
+void QuickSlotDialog_cl::OpenBreakUnlock(uint32_t skillId)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || !panel->DialogOfType(OptionDialog_cl::kDialogType)) return;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Skill* row = tables ? tables->FindSkill(skillId) : nullptr;
+    uint16_t banner = kBreakUnlockText;
+    if (row && row->slotKind == CMySkillList::kSlotKindSpecialB)
+        banner = row->rank < 2 ? kBreakUnlockFirstText : kBreakUnlockLaterText;
+    InvokeRoot("SetBreakSkillIcon", VScaleformValueArg{VScaleformValue(GetSkillIconFileW(skillId))});
+    InvokeRoot("OpenBreakUnlock",
+               VScaleformValueArg{VScaleformValue(0),
+                                  VScaleformValue(COptionManager::GetInstance().GetKeyText(kBreakSkillKeyAction)),
+                                  VScaleformValue(GetUIString(banner))});
+    InvokeRoot("BreakSkillEnabled", VScaleformValueArg{VScaleformValue(true)});
+    m_breakUnlockOpen = true;
+}
+
+void QuickSlotDialog_cl::CloseBreakUnlock()
+{
+    if (!m_breakUnlockOpen) return;
+    InvokeRoot("CloseBreakUnlock", VScaleformValueArg{VScaleformValue(0)});
+    m_breakUnlockOpen = false;
+}
 
 void QuickSlotDialog_cl::SetExSkillState(const tb_Buff& row)
 {

@@ -42,6 +42,12 @@ public:
         InvokeRoot("HelperRecallCoolTimeStart", VScaleformValueArg{totalMs, leftMs});
     }
 
+    // The banner of a newly filled special skill slot: the skill's icon, the key that uses it and the slot's
+    // text. Only while the panel's dialogs are loaded; the close takes down an open banner only.
+    void OpenBreakUnlock(uint32_t skillId);
+    void CloseBreakUnlock();
+    bool IsBreakUnlockOpen() const { return m_breakUnlockOpen; }
+
     // The extra skill that a buff of effect type 33 grants: shown with the buff's time, the skill's name and icon
     // while the skill has a row and the player holds it; otherwise shown as none.
     void SetExSkillState(const tb_Buff& row);
@@ -70,6 +76,7 @@ public:
     // The pending key press the skill list resets when the alternative rows are switched.
     uint32_t m_dwPendingKey = 0;
     uint16_t m_wPendingKeyValue = 0;
+    bool m_breakUnlockOpen = false;
 
     // Puts a skill on a slot (0 empties it) and draws the slot; false outside the bar.
     bool SetSkill(int32_t index, uint32_t skillId);

@@ -1,8 +1,11 @@
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -46,6 +49,7 @@ bool HasBonusItem(const STMazeRewardInfo& reward)
 
 const MovieCallbackRows<MazeResultDialog_cl> MazeResultDialog_cl::kCallbacks = {
     {"onClickBuyItem", 1, &MazeResultDialog_cl::OnClickBuyItem},
+    {"onClickCloseBtn", MovieCallback<MazeResultDialog_cl>::kAnyArgs, &MazeResultDialog_cl::_OnClickCloseBtn},
 };
 
 void MazeResultDialog_cl::SetMazeIds(uint16_t gatePortalId, uint16_t mazeId)
@@ -70,6 +74,19 @@ void MazeResultDialog_cl::DeleteResult()
 {
     if (!IsOpen()) return;
     InvokeMovie(kRootClip, "SetResultDelete", VScaleformValueArg());
+}
+
+void MazeResultDialog_cl::CloseMazeResultUI()
+{
+    if (CObjectMng* objects = CObjectMng::GetInstance(); objects && objects->GetMyPlayer())
+        objects->GetMyPlayer()->EndWinPose();
+    // The panel closes it, so that its cursor mode goes with it.
+    if (InGamePanel_cl* panel = GetInGamePanel(); panel && IsOpen()) panel->Toggle(kDialogType, nullptr);
+    m_gatePortalId = 0;
+    m_mazeId = 0;
+    m_hours = m_minutes = m_seconds = 0;
+    m_purchasePending = false;
+    if (m_closedHandler) m_closedHandler();
 }
 
 void MazeResultDialog_cl::OnClickBuyItem(const VOnExternalInterfaceCall& call)

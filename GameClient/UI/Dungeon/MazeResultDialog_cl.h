@@ -1,7 +1,7 @@
 #pragma once
 // Dialog type 12 of the in-game panel (movie "result"): the result of a cleared maze. So far it keeps what the
-// maze's reward message gives it and sells the reward's boxes; the window itself grows with its feature; the
-// panel creates it and gives it its movie.
+// maze's reward message gives it, sells the reward's boxes and closes on its close button; the window itself
+// grows with its feature; the panel creates it and gives it its movie.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -49,7 +49,16 @@ public:
     // The world ends: a shown result is taken off the screen.
     void DeleteResult();
 
+    // Hands control back: the local player leaves its win pose and gets its input again, and the play scene's
+    // handler moves it on to the maze's exit and tells the main script.
+    void CloseMazeResultUI();
+    using ClosedHandler = void (*)();
+    void SetClosedHandler(ClosedHandler handler) { m_closedHandler = handler; }
+
 private:
+    ClosedHandler m_closedHandler = nullptr;
+    void _OnClickCloseBtn(const VOnExternalInterfaceCall&) { CloseMazeResultUI(); }
+
     uint16_t m_gatePortalId = 0;
     uint16_t m_mazeId = 0;
     STMazeRewardInfo m_reward;

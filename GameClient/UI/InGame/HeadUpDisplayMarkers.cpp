@@ -88,6 +88,16 @@ void HeadUpDisplay_cl::SetSuperArmorGaugeAmount(float amount)
     InvokeMovie(kHpStateClip, "SetSuperArmorGaugeAmount", VScaleformValueArg{VScaleformValue(amount)});
 }
 
+void HeadUpDisplay_cl::SetSuperArmorGaugeBreak()
+{
+    InvokeMovie(kHpStateClip, "SetSuperArmorGaugeBreak", VScaleformValueArg());
+}
+
+void HeadUpDisplay_cl::SetSuperArmorGaugeOn()
+{
+    InvokeMovie(kHpStateClip, "SetSuperArmorGaugeOn", VScaleformValueArg());
+}
+
 void HeadUpDisplay_cl::SetBuffGetInfo(const std::u16string& text, float screenX, float screenY, uint32_t colour) const
 {
     if (g_Process.IsCutScenePlaying()) return;

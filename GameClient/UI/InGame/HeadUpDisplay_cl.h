@@ -76,6 +76,8 @@ public:
     void SetCharacterIsLife(bool alive);
     void SetSuperArmorGaugeState(int32_t state);
     void SetSuperArmorGaugeAmount(float amount);
+    void SetSuperArmorGaugeBreak();
+    void SetSuperArmorGaugeOn();
 
     // The player's buff icons, a row of buffs (kind 0) and one of debuffs (kind 1), by the buff's table row:
     // added with the row's duration, renewed, removed (the row is drawn again without it).

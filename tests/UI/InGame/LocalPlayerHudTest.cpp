@@ -15,6 +15,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/ComboUI_cl.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Support/CharacterTables.h"
@@ -45,6 +46,9 @@ constexpr uint32_t kPartyMatesSummon = 902;
 constexpr uint32_t kGrantedSkill = 5100;
 constexpr uint32_t kStanceSkill = 5200;
 constexpr uint32_t kPlainHudSkill = 5300;
+constexpr uint32_t kSpecialSlotSkill = 5400;
+constexpr uint32_t kFirstBreakSkill = 5401;
+constexpr uint32_t kLaterBreakSkill = 5402;
 constexpr uint32_t kHudMonsterRow = 60;
 
 tb_Buff HudBuffRow(uint16_t id, uint8_t displayKind)
@@ -81,6 +85,15 @@ tb_Skill HudSkillRow(uint32_t id, uint8_t attitude)
     return row;
 }
 
+tb_Skill SpecialSlotRow(uint32_t id, uint8_t slotKind, uint8_t rank)
+{
+    tb_Skill row;
+    row.id = id;
+    row.slotKind = slotKind;
+    row.rank = rank;
+    return row;
+}
+
 tb_Combo_Buff ComboRow(uint16_t threshold, uint8_t grade)
 {
     tb_Combo_Buff row;
@@ -98,6 +111,11 @@ protected:
         ScaleformMovieScript container = ContainerScript();
         container.Define("DialogClip", "SetExSkillState");
         container.Define("DialogClip", "SetChangeAttitudeConversion");
+        for (const char* function : {"SetBreakSkillIcon", "OpenBreakUnlock", "BreakSkillEnabled", "CloseBreakUnlock"})
+            container.Define("DialogClip", function);
+        container.Clip("HpStateClip");
+        for (const char* function : {"SetSuperArmorGaugeBreak", "SetSuperArmorGaugeOn", "SetSuperArmorGaugeAmount"})
+            container.Define("HpStateClip", function);
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
         ScaleformMovieScript combo = ChildScript(ComboUI_cl::kRootClip, ComboUI_cl::kLoadCallback);
         for (const char* function : {"SetComboCount", "SetGrade", "AddBuff"})
@@ -144,7 +162,10 @@ protected:
         Testing::CharacterTableRows rows;
         rows.buffs = {HudBuffRow(kBuff, 0),          HudBuffRow(kDebuff, 1),          HudBuffRow(kHiddenBuff, 2),
                       ForcedMoveRow(kLureBuff, 125), ForcedMoveRow(kWanderBuff, 126), ExSkillRow()};
-        rows.skills = {HudSkillRow(kGrantedSkill, 0), HudSkillRow(kStanceSkill, 1), HudSkillRow(kPlainHudSkill, 0)};
+        rows.skills = {HudSkillRow(kGrantedSkill, 0), HudSkillRow(kStanceSkill, 1), HudSkillRow(kPlainHudSkill, 0),
+                       SpecialSlotRow(kSpecialSlotSkill, CMySkillList::kSlotKindSpecialA, 1),
+                       SpecialSlotRow(kFirstBreakSkill, CMySkillList::kSlotKindSpecialB, 1),
+                       SpecialSlotRow(kLaterBreakSkill, CMySkillList::kSlotKindSpecialB, 2)};
         rows.monsters = {Testing::MonsterRow(kHudMonsterRow)};
         rows.buffScripts = {script};
         rows.comboBuffs = {ComboRow(10, 1), ComboRow(50, 2)};
@@ -211,14 +232,95 @@ TEST_F(LocalPlayerHudTest, TheComboPassesTheGradeItCrossedAndBeyondTheTableTheTo
         int32_t count;
         std::vector<int32_t> grades;
     } kSteps[] = {{5, {}}, {12, {1}}, {30, {1}}, {50, {1, 2}}, {99, {1, 2}}, {101, {1, 2, 2}}, {150, {1, 2, 2}}};
+    // The attack result reaches the count through the player's virtual.
+    CPlayer& asPlayer = player;
     for (const auto& step : kSteps)
     {
         SCOPED_TRACE(step.count);
-        player.SetComboCount(step.count);
+        asPlayer.SetComboCount(static_cast<uint16_t>(step.count));
         EXPECT_EQ(ComboCalls("SetGrade"), step.grades);
     }
     EXPECT_EQ(ComboCalls("SetComboCount").size(), std::size(kSteps));
-    EXPECT_EQ(player.m_bestComboCount, 150);
+    EXPECT_EQ(player.GetHighestCombo(), 150);
+}
+
+// Every change of target reaches the local player through the mover's virtual, as lock-on and the link roll do,
+// and goes on to what it rides.
+TEST_F(LocalPlayerHudTest, ANewTargetGoesOnToTheRiddenMonster)
+{
+    player.RideMonster(hkvVec3(), 600, kHudMonsterRow, 1.0f, 0.1f, nullptr, false);
+    CMonster* mount = player.GetRideMonster();
+    ASSERT_NE(mount, nullptr);
+    CMover& mover = player;
+    mover.SetTargetID(31);
+    EXPECT_EQ(player.GetTargetID(), 31u);
+    EXPECT_EQ(mount->GetTargetID(), 31u);
+    mount->SetTargetID(32);
+    mover.SetTargetID(31);
+    EXPECT_EQ(mount->GetTargetID(), 32u) << "the same target again changes nothing";
+}
+
+// In player-versus-player areas the player's own frame follows its gauge: its break, its return and its amount.
+TEST_F(LocalPlayerHudTest, TheSuperArmourGaugeShowsOnTheOwnFrameInPlayerVersusPlayerAreasOnly)
+{
+    VScaleformValue clip;
+    Container()->GetVariable("HpStateClip", clip);
+    hud->StoreDictionaryValue(HeadUpDisplay_cl::kHpStateClip, clip);
+    player.SetMaxSuperArmorGage(200.0f);
+    const auto calls = [&]
+    {
+        std::vector<std::string> names;
+        for (const auto& call : Container()->Invocations())
+            if (call.function.rfind("SetSuperArmorGauge", 0) == 0)
+                names.push_back(call.function == "SetSuperArmorGaugeAmount"
+                                    ? "Amount " + std::to_string(call.args.empty() ? -1.0 : call.args[0].GetNumber())
+                                    : call.function);
+        return names;
+    };
+    CMover& mover = player;
+    mover.SetCurSuperArmorGage(100.0f);
+    EXPECT_TRUE(calls().empty()) << "outside player-versus-player areas";
+    EXPECT_EQ(player.GetCurSuperArmorGage(), 100.0f);
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const auto worldBefore = world.m_currentWorldId;
+    world.m_currentWorldId = 20005;
+    mover.SetCurSuperArmorGage(0.0f);
+    mover.SetCurSuperArmorGage(50.0f);
+    mover.SetCurSuperArmorGage(150.0f);
+    world.m_currentWorldId = worldBefore;
+    EXPECT_EQ(calls(), (std::vector<std::string>{"SetSuperArmorGaugeBreak", "Amount 0.000000", "SetSuperArmorGaugeOn",
+                                                 "Amount 0.250000", "Amount 0.750000"}));
+    EXPECT_EQ(player.GetCurSuperArmorGage(), 150.0f);
+}
+
+// A special skill newly learnt is announced on the quick-slot bar with the text of its slot kind and rank.
+TEST_F(LocalPlayerHudTest, ANewSpecialSkillShowsItsBannerOnTheQuickSlotBar)
+{
+    uiStrings[5050] = u"special slot";
+    uiStrings[5051] = u"first break";
+    uiStrings[5053] = u"further break";
+    CMySkillList& skills = CMySkillList::GetInstance();
+    skills.SetInGamePanel(panel);
+    auto* bar = panel->Find<QuickSlotDialog_cl>();
+    ASSERT_NE(bar, nullptr);
+    const auto banners = [&]
+    {
+        std::vector<std::u16string> texts;
+        for (const auto& call : Container()->Invocations())
+            if (call.function == "OpenBreakUnlock" && call.args.size() == 3) texts.push_back(call.args[2].GetStringW());
+        return texts;
+    };
+    skills.NotifySpecialSkill(static_cast<int32_t>(kPlainHudSkill));
+    EXPECT_TRUE(banners().empty()) << "no special slot";
+    for (const uint32_t skill : {kSpecialSlotSkill, kFirstBreakSkill, kLaterBreakSkill})
+        skills.NotifySpecialSkill(static_cast<int32_t>(skill));
+    EXPECT_EQ(banners(), (std::vector<std::u16string>{u"special slot", u"first break", u"further break"}));
+    EXPECT_EQ(CountCalls("BreakSkillEnabled"), 3u);
+    EXPECT_TRUE(bar->IsBreakUnlockOpen());
+    bar->CloseBreakUnlock();
+    bar->CloseBreakUnlock();
+    EXPECT_EQ(CountCalls("CloseBreakUnlock"), 1u) << "only an open banner is closed";
+    skills.SetInGamePanel(nullptr);
 }
 
 TEST_F(LocalPlayerHudTest, ACountGivenToThePlayerAsAnyPlayerKeepsItAndShowsItOnTheComboWidget)
@@ -230,7 +332,6 @@ TEST_F(LocalPlayerHudTest, ACountGivenToThePlayerAsAnyPlayerKeepsItAndShowsItOnT
     EXPECT_EQ(ComboCalls("SetGrade"), std::vector<int32_t>{1});
     EXPECT_EQ(asPlayer.GetComboCount(), 5);
     EXPECT_EQ(asPlayer.GetHighestCombo(), 12);
-    EXPECT_EQ(player.m_bestComboCount, 12);
 }
 
 TEST_F(LocalPlayerHudTest, UnchangedFpValuesAskForNoGaugeUpdate)

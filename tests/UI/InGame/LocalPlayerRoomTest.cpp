@@ -287,6 +287,19 @@ TEST_F(LocalPlayerRoomTest, APartyMembersStallPlateCarriesTheShopTitleWithRelati
     EXPECT_EQ(plate->relation, 2);
 }
 
+TEST_F(LocalPlayerRoomTest, ANewStallsPlateStartsWithoutTextsForItsTitleToFill)
+{
+    VSmartPtr<CPlayer> seller = objects.CreatePlayer(hkvVec3(), "seller", 1, 20, false, 0);
+    ASSERT_NE(seller, nullptr);
+    seller->CreateShopStallObject(hkvVec3(), "", u"seller");
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
+    ASSERT_NE(hud, nullptr);
+    const HeadUpDisplay_cl::OverheadDisplay* plate = hud->FindHeadUpDisplay(20, 0);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->name, u"");
+    EXPECT_EQ(plate->title, u"");
+}
+
 TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLeaveRequest)
 {
     uiStrings[900] = u"Leave";

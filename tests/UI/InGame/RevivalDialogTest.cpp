@@ -343,7 +343,7 @@ TEST_F(RevivalDialogTest, AVisitorAtAFlowerpotWithFiveHelpersIsToldSo)
     EXPECT_EQ(chat->GetLines().back().text, u"five have helped");
 }
 
-TEST_F(RevivalDialogTest, TheReleaseOfAllSupportersIsSentOnceThenAgainOnlyAfterTenSecondsWithoutAnAnswer)
+TEST_F(RevivalDialogTest, TheReleaseOfAllSupportersIsSentAtMostOnceInTenSecondsAndAnEarlierAskTellsTheSecondsLeft)
 {
     constexpr uint8_t kHelperMain = 39;
     constexpr uint8_t kHelperSub = 20;
@@ -359,6 +359,8 @@ TEST_F(RevivalDialogTest, TheReleaseOfAllSupportersIsSentOnceThenAgainOnlyAfterT
     supporter.entry = 2;
     supporter.memberId = 900;
     CParty::GetInstance().AddMember(supporter);
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    ASSERT_NE(chat, nullptr);
     for (int frame = 0; frame < 5; ++frame)
     {
         player.RequestReleaseAllHelpers();
@@ -368,18 +370,34 @@ TEST_F(RevivalDialogTest, TheReleaseOfAllSupportersIsSentOnceThenAgainOnlyAfterT
     ASSERT_EQ(sent.size(), 1u) << "held down for five frames, asked once";
     EXPECT_EQ(sent[0].Main(), kHelperMain);
     EXPECT_EQ(sent[0].Sub(), kHelperSub);
-    EXPECT_TRUE(player.m_releaseAllPending);
-    OS::Testing::SetTickCount(110001);
-    player.RequestReleaseAllHelpers();
-    EXPECT_EQ(Sent().size(), 1u) << "no answer in ten seconds: asked again";
-    player.OnReleaseAllHelpersAnswered();
-    OS::Testing::SetTickCount(112500);
-    player.RequestReleaseAllHelpers();
-    EXPECT_TRUE(Sent().empty());
-    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
-    ASSERT_NE(chat, nullptr);
     ASSERT_FALSE(chat->GetLines().empty());
-    EXPECT_EQ(chat->GetLines().back().text, u"wait 7 s");
+    EXPECT_EQ(chat->GetLines().back().text, u"wait 9 s");
+    struct Case
+    {
+        uint64_t tick;
+        bool sends;
+        std::u16string line;
+    };
+    const Case kCases[] = {
+        {103500, false, u"wait 6 s"},  // 6.5 s left, rounded down
+        {109999, false, u"wait 1 s"},  // under a second left still says one
+        {110000, false, u"wait 1 s"},  // exactly ten seconds is not over yet
+        {110001, true, u""},           // over: asked again, whatever the server said
+        {112500, false, u"wait 7 s"},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.tick);
+        const size_t linesBefore = chat->GetLines().size();
+        OS::Testing::SetTickCount(c.tick);
+        player.RequestReleaseAllHelpers();
+        EXPECT_EQ(Sent().size(), c.sends ? 1u : 0u);
+        ASSERT_EQ(chat->GetLines().size(), linesBefore + (c.line.empty() ? 0u : 1u));
+        if (!c.line.empty())
+        {
+            EXPECT_EQ(chat->GetLines().back().text, c.line);
+        }
+    }
     CHelperDatacontroller::GetInstance().SetOwnSupportHelper(false);
     CParty::GetInstance().DeleteParty();
     OS::Testing::UseSystemClocks();

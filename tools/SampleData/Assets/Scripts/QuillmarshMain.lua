@@ -1,5 +1,7 @@
 -- The main game script, loaded each time the player enters a world. The program calls InitScript with its data
--- root; the answer true says the script is ready. OnPick is called when the player picks a character.
+-- root; the answer true says the script is ready. OnPick is called when the player picks a character,
+-- OnPlaySceneActivate each time the play scene has activated (it tells where the local player stands) and
+-- OnMazeResultEnd when the maze result closes.
 function InitScript(dataRoot)
     print("[script] InitScript: module " .. swig_type(Quillmarsh.ObjectManager()))
     return true
@@ -7,4 +9,15 @@ end
 
 function OnPick(picked)
     print("[script] OnPick: " .. swig_type(picked))
+end
+
+function OnPlaySceneActivate()
+    local player = Quillmarsh.ObjectManager():GetMyPlayer()
+    local at = player and player:GetPosition()
+    print("[script] OnPlaySceneActivate: the local player at "
+          .. (at and string.format("%.0f,%.0f", at.x, at.y) or "nowhere"))
+end
+
+function OnMazeResultEnd()
+    print("[script] OnMazeResultEnd")
 end

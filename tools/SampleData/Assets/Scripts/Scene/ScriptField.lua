@@ -3,9 +3,10 @@
 -- guide, exempts the local player from distance clipping, asks the quest handler what the guide has for the
 -- player (nothing: no quest has come) and asks the monster to go; when the player stands in the start's script
 -- box, it opens the item information window for the guide, starts two panel timers and has the helper ring a
--- bell (a sound event) at the local player a moment later. The last timer has the helper despawn a porter it
--- made; when the numbered timer completes, the script loads the road's cinematic talk, plays two of its talks and
--- tells the quest tracker of a warp.
+-- bell (a sound event) at the local player a moment later. It also steps the local player ten units aside, which
+-- the main script sees once the play scene has activated. The last timer has the helper despawn a porter it made;
+-- when the numbered timer completes, the script loads the road's cinematic talk, plays two of its talks and tells
+-- the quest tracker of a warp.
 local kGuide = 900001
 local kMonster = 900002
 local kPorter = 900003
@@ -28,6 +29,8 @@ function OnStartSceneScript(player, party)
     print("[script] monster found by name: " .. objects:GetMonster("Gob"):GetID())
     monster:Destroy()
     print("[script] monster still there this frame: " .. tostring(objects:GetMonster(kMonster) ~= nil))
+    local start = player:GetPosition()
+    player:SetPosition(start.x + 10, start.y, start.z)
 end
 
 -- The script box of the start, entered once the play scene and its panel are up.
