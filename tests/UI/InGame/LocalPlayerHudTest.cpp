@@ -299,6 +299,7 @@ TEST_F(LocalPlayerHudTest, ANewSpecialSkillShowsItsBannerOnTheQuickSlotBar)
     uiStrings[5050] = u"special slot";
     uiStrings[5051] = u"first break";
     uiStrings[5053] = u"further break";
+    uiText.Load();
     CMySkillList& skills = CMySkillList::GetInstance();
     skills.SetInGamePanel(panel);
     auto* bar = panel->Find<QuickSlotDialog_cl>();
