@@ -43,6 +43,13 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
+        // The plates' captions by kind, written before the NPC is made: loading tables again frees the rows that
+        // made characters hold.
+        uiStrings[700] = u"talk";
+        uiStrings[29061] = u"use";
+        uiStrings[34009] = u"own pot";
+        uiStrings[34037] = u"visit pot";
+        uiText.Load();
         Activate();
         PumpAndUpdate();
         VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
@@ -78,14 +85,9 @@ protected:
                 plates.emplace_back(call.args[4].GetString(), call.args[1].GetStringW());
         return plates;
     }
-    // The player stands in a room, 650 from the NPC; the plates' captions by kind.
+    // The player stands in a room, 650 from the NPC.
     void EnterRoom(int32_t ownerId)
     {
-        uiStrings[700] = u"talk";
-        uiStrings[29061] = u"use";
-        uiStrings[34009] = u"own pot";
-        uiStrings[34037] = u"visit pot";
-        uiText.Load();
         CMyRoomMgr& room = CMyRoomMgr::GetInstance();
         room.EnterRoom(ownerId);
         room.SetDoor(2, {.x = 0.0f, .y = -350.0f, .z = 0.0f});
