@@ -19,6 +19,7 @@
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Scene/SceneTestFixture.h"
@@ -79,6 +80,8 @@ protected:
             direction.StopDirection(kind);
         GameVideoSystem::GetInstance().RemoveAllVideos();
         GameScriptManager::GetInstance().Deinit();
+        // The activation made the host's state with the handlers there were then; the next test opens its own.
+        Vision::GetScriptManager()->DeInit();
         VDamageVisualizer::GetInstance().DeInit();
         Vision::Testing::ResetInput();
         VInputManagerPC::Update();

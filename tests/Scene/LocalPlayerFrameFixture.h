@@ -47,6 +47,7 @@ protected:
     void TearDown() override
     {
         CLogicCamera_cl::RemoveMainCamera();
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
         CKeyboardBuffer::DestroyInstance();
         CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
         Testing::GiveBackSocket(socket);

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -38,6 +40,7 @@ protected:
     void SetUp() override
     {
         GeneralTesting::UseInstance(&general);
+        m_worldKinds = {GameWorldManager::s_currentWorldKind, GameWorldManager::s_previousWorldKind};
         GetSceneEnvironment() = SceneEnvironment{};
         WorldResourceHandler::GetInstance().Reset();
         VGamePlugInSceneManager::GetInstance().Reset();
@@ -61,6 +64,8 @@ protected:
         UIRuntime::Testing::Reset();
         GameScriptManager::GetInstance().UnloadSceneScript();
         GameWorldManager::GetInstance().DeInit();
+        // A world the test entered is left, so that the next test stands where this one started.
+        std::tie(GameWorldManager::s_currentWorldKind, GameWorldManager::s_previousWorldKind) = m_worldKinds;
         Vision::File.RemoveDataDirectory(root.Path());
         GetSceneEnvironment() = SceneEnvironment{};
         WorldResourceHandler::GetInstance().Reset();
@@ -140,5 +145,8 @@ protected:
     static constexpr int32_t kWeaponItem = 1001;
     std::unique_ptr<Testing::CharacterTables> characterTables;
     std::unique_ptr<CObjectMng> objects = std::make_unique<CObjectMng>();
+
+private:
+    std::pair<int32_t, int32_t> m_worldKinds;
 };
 } // namespace Testing
