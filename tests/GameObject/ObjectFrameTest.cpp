@@ -268,6 +268,8 @@ TEST_F(ObjectFrameTest, TheFrameUpdateCreatesMonstersOneByOneOnlyInMazesOfKindsF
         objects.Update(0.1f);
         objects.Update(0.1f);
         EXPECT_EQ(objects.GetMonsterCount() - before, 3u);
+        // The next case loads the tables again, which frees the rows these monsters hold.
+        objects.DestroyAllMonster();
     }
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
 }
