@@ -124,6 +124,14 @@ protected:
         objects.DeleteAll();
         Vision::Game.FreeRemovedEntities();
         CGeneral::GetInstance()->m_iTestClient = 0;
+        // The hit records the cases filled stay in the plug-in's arrays, which only a judgment's own steps
+        // overwrite: a later test's frame would read a guard's defence type and gauge.
+        g_byDefenceType.fill(0);
+        g_fCurSuperArmorGage.fill(0.0f);
+        g_bAttackTargetDamageFlag.fill(0);
+        g_vAttackTargetExtraMove.fill(hkvVec3());
+        g_fAttackTargetFlySpeed.fill(0.0f);
+        CMySkillList::ClearAttackTargetArrays();
     }
     CMonster* Monster(uint32_t id, const hkvVec3& position)
     {
