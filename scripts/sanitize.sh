@@ -3,18 +3,24 @@
 # roads with a sanitizer and runs each whole: "address" is AddressSanitizer with UndefinedBehaviorSanitizer (and
 # LeakSanitizer at every exit, the shipped program's included), with every fuzz target over its corpus; "thread"
 # is ThreadSanitizer over the spine, the heap and the roads. .ci/run runs "address".
+# The address build is the fuzz build (clang, QM_FUZZ=ON, in build-fuzz like scripts/fuzz.sh): the fuzz targets
+# are libFuzzer programs that run over their corpora here, and the libraries are compiled once for both uses.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 kind="${1:?usage: sanitize.sh address|thread}"
 case "$kind" in
 address)
-    option=QM_SANITIZE_ADDRESS
+    option=QM_FUZZ
+    packages=fuzz
+    folder=build-fuzz
     programs=(CoreTests PlatformTests NetworkHeapTests EndToEndTests
               TableLoadFuzz ReceiveFramingFuzz XPacketFuzz RecordFuzz SceneDispatchFuzz)
     extra=()
     ;;
 thread)
     option=QM_SANITIZE_THREAD
+    packages=
+    folder=build-thread
     programs=(CoreTests NetworkHeapTests EndToEndTests)
     # The thread sanitizer delivers a signal only when the thread next calls into the C library, which a script
     # loop never does, and takes SIGSEGV over for itself: the close-signal roads and the crash tests cannot run
@@ -29,9 +35,9 @@ thread)
     exit 2
     ;;
 esac
-build="${QM_BUILD_DIR:-$root/build-$kind}"
+build="${QM_BUILD_DIR:-$root/$folder}"
 source "$root/scripts/phase.sh"
-"$root/scripts/bootstrap.sh"
+"$root/scripts/bootstrap.sh" $packages
 cmake -S "$root" -B "$build" -G Ninja -D"$option"=ON -DQM_BUILD_BENCHMARKS=OFF
 phase "$kind build" cmake --build "$build" --parallel "$(nproc)" --target "${programs[@]}" ${extra[0]:-} QMClient
 # A report of undefined behaviour ends the program as a memory fault does, so that no test passes over one.

@@ -226,14 +226,14 @@ void WaitForOrphans()
     }
 }
 
-[[gnu::no_sanitize("undefined")]] void WriteThroughNull()
+__attribute__((no_sanitize("undefined"))) void WriteThroughNull()
 {
     // Read through a volatile so that no optimisation level can see the null and drop or reorder the write.
     volatile int* volatile target = nullptr;
     *target = 1;
 }
 
-[[gnu::no_sanitize("undefined")]] void DivideByZero()
+__attribute__((no_sanitize("undefined"))) void DivideByZero()
 {
     volatile int dividend = 7;
     volatile int zero = 0;
