@@ -15,9 +15,9 @@
 #include "GameClient/Camera/ColliderFadeInOut.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/System/GeneralServices.h"
 #include "GameClient/System/QuillmarshModule.h"
 #include "Platform/Engine/VisContextCamera.h"
@@ -72,10 +72,9 @@ CLogicCamera_cl* MakeMainCamera(CLogicCamera_cl* camera)
 }
 
 // The local player's character entity; null without the local player or its character.
-const CPlayer* FindLocalCharacter()
+CPlayer* FindLocalCharacter()
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player ? CObjectMng::GetInstance()->GetPlayer(player->GetObjectId()) : nullptr;
+    return LocalPlayerView::Exists() ? CObjectMng::GetInstance()->GetPlayer(LocalPlayerView::ObjectId()) : nullptr;
 }
 
 
@@ -91,10 +90,9 @@ bool ScreenRay(float x, float y, hkvVec3& ray)
 
 bool CLogicCamera_cl::FindLocalPlayerPosition(hkvVec3& position)
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (!player) return false;
     const CPlayer* character = FindLocalCharacter();
-    position = character ? character->GetPosition() : player->GetPosition();
+    if (!character) return LocalPlayerView::Position(position);
+    position = character->GetPosition();
     return true;
 }
 
@@ -307,7 +305,7 @@ void CLogicCamera_cl::StartBatchCamera(const hkvVec3& centre, const hkvVec3& bou
     auto* room = GetModifierAs<CameraBatchModifier>(CAMERA_MODIFIER_BATCH);
     if (!room) return;
     room->SetActive(true);
-    if (CObjectMng::FindMyPlayer())
+    if (LocalPlayerView::Exists())
         room->Start(centre + hkvVec3(0.0f, 0.0f, kRoomCameraHeight), kRoomCameraOrientation, centre, boundsMin,
                     boundsMax, value);
     else
@@ -352,9 +350,8 @@ bool CLogicCamera_cl::FollowLocalPlayer(bool loadClassSettings)
 {
     CLogicCamera_cl* camera = FindOrCreate();
     if (!camera) return false;
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    CPlayer* character = player ? CObjectMng::GetInstance()->GetPlayer(player->GetObjectId()) : nullptr;
-    const int32_t classId = character ? character->GetClassId() : (player ? player->GetClassId() : 0);
+    CPlayer* character = FindLocalCharacter();
+    const int32_t classId = character ? character->GetClassId() : LocalPlayerView::ClassId();
     camera->SetFollowTarget(character, classId, loadClassSettings);
     return true;
 }
