@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameClient/Action/SkillWorldView.h"
 #include "GameClient/Camera/CameraBatchModifier.h"
 #include "GameClient/Camera/CameraCloseup.h"
 #include "GameClient/Camera/CameraFilmingModifier.h"
@@ -48,26 +47,10 @@ bool MainCameraCrossHairOffset(float& offset)
     return true;
 }
 
-// The skill code aims with the main camera's angles and the angle of its cross-hair.
-bool MainCameraOrientation(hkvVec3& orientation)
-{
-    if (!g_spMainCamera) return false;
-    orientation = g_spMainCamera->GetOrientation();
-    return true;
-}
-
-float MainCameraCrossHairAngle()
-{
-    return g_spMainCamera ? g_spMainCamera->m_fCrossHairAngle : 0.0f;
-}
-
 CLogicCamera_cl* MakeMainCamera(CLogicCamera_cl* camera)
 {
     g_spMainCamera = camera;
     SetScreenCenterOffsetQuery(&MainCameraCrossHairOffset);
-    SkillWorldView& skills = SkillWorldView::Get();
-    skills.cameraOrientation = &MainCameraOrientation;
-    skills.crossHairAngle = &MainCameraCrossHairAngle;
     return camera;
 }
 
