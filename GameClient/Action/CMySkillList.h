@@ -22,6 +22,7 @@ class CPlayer;
 class InGamePanel_cl;
 class QuickSlotDialog_cl;
 class SkillNaviUI_cl;
+class SkillWorldView;
 class SummonMonsterTrigger;
 struct tb_Akashic_Records;
 struct tb_Gesture;
@@ -107,6 +108,9 @@ public:
     // Binds the list to the play scene's panel (null outside play): the quick-slot bar redraws its keys, and the
     // skills' animation set (the projectiles' path animations) is loaded once.
     void SetInGamePanel(InGamePanel_cl* panel);
+    // What the skills read of the camera, the control options, cut-scenes and the ground: start-up hands in the
+    // program's answers; without them (null) each answer is neutral.
+    static void SetWorldView(const SkillWorldView* view) { s_worldView = view; }
     // Before the server's whole skill list is applied: every slot reset, the rows and passive levels cleared, the
     // spent points made the owned ones and the kind-9 list emptied.
     void Reset();
@@ -404,6 +408,8 @@ public:
     VSmartPtr<VisAnimSequenceSet_cl> m_spSkillAnimSet;
 
 private:
+    static inline const SkillWorldView* s_worldView = nullptr;
+
     // The animation set of the skills' own monster row, from its parts' animation (else model) name.
     void LoadSkillAnimSet();
     // The first skill of a row usable now, counting one that only waits for the shared cool-time; 0 for none.

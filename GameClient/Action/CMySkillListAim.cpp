@@ -16,16 +16,16 @@ constexpr uint8_t kAimFlagCamera = 1;
 hkvVec3 CMySkillList::CameraOrientation()
 {
     hkvVec3 orientation(0.0f, 0.0f, 0.0f);
-    if (const auto query = SkillWorldView::Get().cameraOrientation) query(orientation);
+    if (s_worldView) s_worldView->CameraOrientation(orientation);
     return orientation;
 }
 
 hkvVec3 CMySkillList::CrossHairOrientation()
 {
     hkvVec3 orientation = CameraOrientation();
-    if (const auto query = SkillWorldView::Get().crossHairAngle)
+    if (s_worldView)
     {
-        orientation.z += query();
+        orientation.z += s_worldView->CrossHairAngle();
         if (orientation.z > 360.0f) orientation.z -= 360.0f;
     }
     return orientation;
@@ -38,6 +38,5 @@ float CMySkillList::AimPitchOf(const CMoverEx& mover)
 
 bool CMySkillList::AttacksAlongFacing(const tb_Skill* row)
 {
-    const auto options = SkillWorldView::Get().attacksAlongFacing;
-    return options && options() && !(row && row->aimFlag == kAimFlagCamera);
+    return s_worldView && s_worldView->AttacksAlongFacing() && !(row && row->aimFlag == kAimFlagCamera);
 }

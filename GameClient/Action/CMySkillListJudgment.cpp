@@ -317,7 +317,7 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
     const int32_t r = std::max(1, static_cast<int32_t>(area.reach) + 1);
     position.x += static_cast<float>(OS::Rand() % (2 * r) - r);
     position.y += static_cast<float>(OS::Rand() % (2 * r) - r);
-    if (const auto drop = SkillWorldView::Get().dropToGround) drop(position, kSummonDropProbe);
+    if (s_worldView) s_worldView->DropToGround(position, kSummonDropProbe);
     float yaw = mover.GetDestYaw() + trigger.m_fScopeAngle;
     if (yaw > 180.0f) yaw -= 360.0f;
     if (!IsLocalSimulation())

@@ -402,7 +402,7 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
                                     const hkvVec3& origin, const hkvVec3& direction, float yaw, float pitch,
                                     uint8_t& hitCount)
 {
-    if (const auto cutScene = SkillWorldView::Get().cutScenePlaying; cutScene && cutScene()) return;
+    if (s_worldView && s_worldView->CutScenePlaying()) return;
     const char* className = ProjectileClassName(trigger);
     hkvVec3 launch = origin;
     hkvVec3 dir;

@@ -2,8 +2,7 @@
 // or a quick-slot row stands for. None of it sends anything.
 #include "GameClient/Action/CMySkillList.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
@@ -34,7 +33,7 @@ int32_t ResourceRefusal(uint8_t costType)
 float CMySkillList::GetSkillCost(const tb_Skill& row) const
 {
     const float cost = static_cast<float>(row.cost);
-    const CPlayer* player = CObjectMng::FindMyPlayer();
+    const CPlayer* player = LocalPlayerView::Player();
     const uint8_t costType = row.costType;
     if (!player || costType == 0 || costType > kLastReducedCostType) return cost;
     float rate = 0.0f;
@@ -79,7 +78,7 @@ int32_t CMySkillList::CheckUse(CPlayer& player, const tb_Skill& row, bool checkC
 
 int32_t CMySkillList::SelectSkillVariant(int32_t variant) const
 {
-    const CPlayer* player = CObjectMng::FindMyPlayer();
+    const CPlayer* player = LocalPlayerView::Player();
     if (!player) return 0;
     if (variant == 0)
     {
@@ -93,7 +92,7 @@ int32_t CMySkillList::SelectSkillVariant(int32_t variant) const
 
 int32_t CMySkillList::GetUsableRowSkill(int32_t row, int32_t fallbackColumn)
 {
-    CPlayer* player = CObjectMng::FindMyPlayer();
+    CPlayer* player = LocalPlayerView::Player();
     if (!player) return 0;
     const std::array<int32_t, 4>& ids = QuickRow(row);
     for (const int32_t id : ids)

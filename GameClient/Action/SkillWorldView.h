@@ -1,26 +1,23 @@
 #pragma once
 // What the skill code reads of the parts above it: the main camera's angles and cross-hair angle, the control
-// options of the local player's attacks, whether a cut-scene plays and the ground under a point. Each of those
-// parts hands in its answer as its file starts; an answer not handed in is neutral (no camera, the camera's
-// aim, no cut-scene, no ground).
-#include "Platform/Engine/hkvVec3.h"
+// options of the local player's attacks, whether a cut-scene plays and the ground under a point. Start-up hands
+// the skill list the program's answers (CMySkillList::SetWorldView); without them every answer is neutral (no
+// camera, the camera's aim, no cut-scene, no ground).
+class hkvVec3;
 
-struct SkillWorldView
+class SkillWorldView
 {
+public:
+    virtual ~SkillWorldView() = default;
+
     // The main camera's orientation angles (yaw first, pitch third); false without a main camera.
-    bool (*cameraOrientation)(hkvVec3& orientation) = nullptr;
+    virtual bool CameraOrientation(hkvVec3& orientation) const = 0;
     // The angle between the view through the screen centre and the view through the aiming point.
-    float (*crossHairAngle)() = nullptr;
+    virtual float CrossHairAngle() const = 0;
     // The control options: the local player's attacks go the way the character faces ("Camera Mode" on and
     // "CameraLookAtToAttack" off).
-    bool (*attacksAlongFacing)() = nullptr;
-    bool (*cutScenePlaying)() = nullptr;
+    virtual bool AttacksAlongFacing() const = 0;
+    virtual bool CutScenePlaying() const = 0;
     // Puts the point on the ground found within the range above and below it; false, unchanged, without one.
-    bool (*dropToGround)(hkvVec3& position, float range) = nullptr;
-
-    static SkillWorldView& Get()
-    {
-        static SkillWorldView view;
-        return view;
-    }
+    virtual bool DropToGround(hkvVec3& position, float range) const = 0;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameClient/Action/SkillWorldView.h"
 #include "GameClient/Camera/CameraBatchModifier.h"
 #include "GameClient/Camera/CameraCloseup.h"
 #include "GameClient/Camera/CameraFilmingModifier.h"
@@ -15,9 +14,9 @@
 #include "GameClient/Camera/ColliderFadeInOut.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/System/GeneralServices.h"
 #include "GameClient/System/QuillmarshModule.h"
 #include "Platform/Engine/VisContextCamera.h"
@@ -48,34 +47,17 @@ bool MainCameraCrossHairOffset(float& offset)
     return true;
 }
 
-// The skill code aims with the main camera's angles and the angle of its cross-hair.
-bool MainCameraOrientation(hkvVec3& orientation)
-{
-    if (!g_spMainCamera) return false;
-    orientation = g_spMainCamera->GetOrientation();
-    return true;
-}
-
-float MainCameraCrossHairAngle()
-{
-    return g_spMainCamera ? g_spMainCamera->m_fCrossHairAngle : 0.0f;
-}
-
 CLogicCamera_cl* MakeMainCamera(CLogicCamera_cl* camera)
 {
     g_spMainCamera = camera;
     SetScreenCenterOffsetQuery(&MainCameraCrossHairOffset);
-    SkillWorldView& skills = SkillWorldView::Get();
-    skills.cameraOrientation = &MainCameraOrientation;
-    skills.crossHairAngle = &MainCameraCrossHairAngle;
     return camera;
 }
 
 // The local player's character entity; null without the local player or its character.
-const CPlayer* FindLocalCharacter()
+CPlayer* FindLocalCharacter()
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player ? CObjectMng::GetInstance()->GetPlayer(player->GetObjectId()) : nullptr;
+    return LocalPlayerView::Exists() ? CObjectMng::GetInstance()->GetPlayer(LocalPlayerView::ObjectId()) : nullptr;
 }
 
 
@@ -91,10 +73,9 @@ bool ScreenRay(float x, float y, hkvVec3& ray)
 
 bool CLogicCamera_cl::FindLocalPlayerPosition(hkvVec3& position)
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (!player) return false;
     const CPlayer* character = FindLocalCharacter();
-    position = character ? character->GetPosition() : player->GetPosition();
+    if (!character) return LocalPlayerView::Position(position);
+    position = character->GetPosition();
     return true;
 }
 
@@ -307,7 +288,7 @@ void CLogicCamera_cl::StartBatchCamera(const hkvVec3& centre, const hkvVec3& bou
     auto* room = GetModifierAs<CameraBatchModifier>(CAMERA_MODIFIER_BATCH);
     if (!room) return;
     room->SetActive(true);
-    if (CObjectMng::FindMyPlayer())
+    if (LocalPlayerView::Exists())
         room->Start(centre + hkvVec3(0.0f, 0.0f, kRoomCameraHeight), kRoomCameraOrientation, centre, boundsMin,
                     boundsMax, value);
     else
@@ -352,9 +333,8 @@ bool CLogicCamera_cl::FollowLocalPlayer(bool loadClassSettings)
 {
     CLogicCamera_cl* camera = FindOrCreate();
     if (!camera) return false;
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    CPlayer* character = player ? CObjectMng::GetInstance()->GetPlayer(player->GetObjectId()) : nullptr;
-    const int32_t classId = character ? character->GetClassId() : (player ? player->GetClassId() : 0);
+    CPlayer* character = FindLocalCharacter();
+    const int32_t classId = character ? character->GetClassId() : LocalPlayerView::ClassId();
     camera->SetFollowTarget(character, classId, loadClassSettings);
     return true;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -64,7 +64,7 @@ void SetMainViewFov(float fov)
 float OrbitHeight(float height)
 {
     const SceneEnvironment& environment = GetSceneEnvironment();
-    if (CObjectMng::FindMyPlayer()) height += environment.localPlayerCameraHeightOffset();
+    if (LocalPlayerView::Exists()) height += environment.localPlayerCameraHeightOffset();
     return height;
 }
 
@@ -77,7 +77,7 @@ hkvVec3 OrbitEye(const hkvVec3& followed, const hkvMat3& rotation, float distanc
 
 bool CameraLookAtInputModifier::LocalPlayerWithoutFurniture()
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    const CPlayer* player = LocalPlayerView::Player();
     return player && player->GetUsedRoomItemId() == CPlayer::kNoRoomItem;
 }
 
@@ -393,11 +393,10 @@ void CameraLookAtInputModifier::StepReturnBehind(float dt)
     if (m_fReturnTime < kReturnBehindDuration) return;
     m_bReturningBehind = false;
     m_fReturnTime = 0.0f;
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (!player) return;
+    if (!LocalPlayerView::Exists()) return;
     SetYaw(m_fReturnYaw);
     // The local player's character turns the same way, in the turning mode of a camera return.
-    if (CPlayer* character = CObjectMng::GetInstance()->GetPlayer(player->GetObjectId()))
+    if (CPlayer* character = CObjectMng::GetInstance()->GetPlayer(LocalPlayerView::ObjectId()))
         character->TurnToYaw(m_fReturnYaw, kReturnTurnMode);
 }
 

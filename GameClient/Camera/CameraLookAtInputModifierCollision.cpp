@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -62,7 +62,7 @@ bool ClosestPointOnSecondLine(const hkvVec3& a, const hkvVec3& u, const hkvVec3&
 hkvVec3 CameraLookAtInputModifier::CollisionOrigin(const hkvVec3& followed, float height) const
 {
     hkvVec3 origin = followed;
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    const CPlayer* player = LocalPlayerView::Player();
     if (!player) return origin;
     if (player->GetUsedRoomItemId() == CPlayer::kNoRoomItem)
         origin.z += height;
@@ -80,7 +80,7 @@ void CameraLookAtInputModifier::StepCollision(const hkvVec3& origin, const hkvVe
         EndCollisionPull();
         m_bCollisionActive = false;
         const SceneEnvironment& environment = GetSceneEnvironment();
-        if (CObjectMng::FindMyPlayer()) environment.setLocalPlayerTransparency(1.0f);
+        if (LocalPlayerView::Exists()) environment.setLocalPlayerTransparency(1.0f);
         return;
     }
     if (!m_bRaycastPending)

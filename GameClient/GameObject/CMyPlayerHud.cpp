@@ -17,6 +17,7 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/ComboUI_cl.h"

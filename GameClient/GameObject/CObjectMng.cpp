@@ -25,6 +25,7 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VActionManager.h"

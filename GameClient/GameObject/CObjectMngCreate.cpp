@@ -21,6 +21,7 @@
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/Engine/VisGame_cl.h"

@@ -51,4 +51,32 @@ bool Position(hkvVec3& position)
     position = player->GetPosition();
     return true;
 }
+
+int32_t PermissionLevel()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->m_permissionLevel : 0;
+}
+
+float Stat(int32_t statKind)
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->GetStat(statKind) : 0.0f;
+}
+
+float CombatTime()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->m_fPlayerCombatTime : 0.0f;
+}
+
+void SetInputEnabled(bool enabled)
+{
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(enabled ? 1 : 0);
+}
+
+void StopMoving()
+{
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->StopMoving();
+}
 } // namespace LocalPlayerView

@@ -1,7 +1,8 @@
 #pragma once
 // The local player as the code outside the game objects mostly needs it: whether there is one, its object id,
-// level, class, name and position, and the player object itself (declared in CPlayer.h, which is lighter than the
-// local player's own header). Every answer is neutral (false, 0, empty, null) while there is no local player.
+// level, class, name, position, rights, stats and combat time, the game logic's input switch, and the player
+// object itself (declared in CPlayer.h, which is lighter than the local player's own header). Every answer is
+// neutral (false, 0, empty, null) and every request does nothing while there is no local player.
 #include <cstdint>
 
 class CPlayer;
@@ -21,4 +22,13 @@ uint8_t ClassId();
 const char* Name();
 // Where the player stands; false, with the position untouched, without a local player.
 bool Position(hkvVec3& position);
+// The operator rights the server gave the player (above 0 for an operator).
+int32_t PermissionLevel();
+// The player's total stat of a kind.
+float Stat(int32_t statKind);
+// The seconds of player-versus-player combat left.
+float CombatTime();
+// The game logic's share of the player's input lock; the player still stands locked while another owner holds it.
+void SetInputEnabled(bool enabled);
+void StopMoving();
 } // namespace LocalPlayerView

@@ -2,6 +2,7 @@
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/TableView.h"
 
 CLeagueManager& CLeagueManager::GetInstance()
 {

@@ -1,7 +1,6 @@
 // The names of keys, mouse buttons and the modifier, as the option files store them and the dialogs show them.
 #include "GameClient/Manager/COptionManager.h"
 
-#include "GameClient/Action/SkillWorldView.h"
 
 namespace
 {
@@ -66,12 +65,6 @@ const std::u16string* FindName(const std::map<int32_t, std::u16string>& names, i
 COptionManager::COptionManager()
 {
     RegisterKeyNames();
-    // The skill code asks the control options where the local player's attacks go.
-    SkillWorldView::Get().attacksAlongFacing = []
-    {
-        const COptionManager& options = GetInstance();
-        return options.GetCameraControlMode() != 0 && !options.IsCameraLookAtToAttack();
-    };
 }
 
 void COptionManager::RegisterKeyNames()

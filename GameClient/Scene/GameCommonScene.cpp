@@ -4,8 +4,7 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
@@ -218,7 +217,7 @@ void GameCommonScene::DoZoneLoadingScreenDelay(const ZoneLoadingDelayRequest& re
     m_zoneLoadingDelay = true;
     if (request.target) m_warpTarget = *request.target;
     CDebugLog::GetInstance()->ShowLog(1, "DoZoneLoadingScreenDelay %d", static_cast<int32_t>(m_warpPending));
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(false);
+    LocalPlayerView::SetInputEnabled(false);
     WorldResourceHandler::GetInstance().StreamZoneAt(m_warpTarget);
 }
 
@@ -249,7 +248,7 @@ void GameCommonScene::EndZoneLoadingDelay(const char* zoneFile)
                   false);
     m_zoneLoadingDelay = false;
     log->ShowLog(1, "DoZoneLoadingScreenDelayFinish");
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(true);
+    LocalPlayerView::SetInputEnabled(true);
 }
 
 void GameCommonScene::UpdateScreenFadeInOut(float dt)

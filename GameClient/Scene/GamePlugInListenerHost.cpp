@@ -14,6 +14,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "Platform/Sound/VFmodManager.h"
 
@@ -46,10 +47,15 @@ bool GamePlugInListenerHost::PlayEventAt(const std::string& project, const std::
     return GameSoundSystem::GetInstance().PlayEventAt(project.c_str(), event.c_str(), position) != nullptr;
 }
 
-// The plug-in's directing component keeps no sound event in this program; the event plays all the same.
-void GamePlugInListenerHost::SetDirectingSoundEvent(VTypedObject*, const std::string& event)
+void GamePlugInListenerHost::SetDirectingSoundEvent(VTypedObject* component, const std::string& event)
 {
-    CDebugLog::GetInstance()->ShowLog(1, "GamePlugInListenerHost::SetDirectingSoundEvent>> %s not kept", event.c_str());
+    if (!component->IsOfType(VDirectingOfEntityComponent::GetClassTypeId()))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "GamePlugInListenerHost::SetDirectingSoundEvent>> no directing for %s",
+                                          event.c_str());
+        return;
+    }
+    static_cast<VDirectingOfEntityComponent*>(component)->SetSoundEvent(event.c_str());
 }
 
 void GamePlugInListenerHost::StopEvent(const std::string& event)

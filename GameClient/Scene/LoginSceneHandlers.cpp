@@ -3,8 +3,6 @@
 // content states, the entry into the game server and the own character's information.
 #include "GameClient/Scene/LoginScene.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/CSharePointManager.h"

@@ -19,6 +19,7 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"

@@ -9,6 +9,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Table/TableView.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisScreenShot.h"

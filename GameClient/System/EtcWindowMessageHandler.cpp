@@ -4,6 +4,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Table/TableView.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 

@@ -1,6 +1,5 @@
 #include "GameClient/System/GameWorldManager.h"
 
-#include "GameClient/Action/SkillWorldView.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -100,9 +99,6 @@ GameWorldManager& GameWorldManager::GetInstance()
 GameWorldManager::GameWorldManager()
     : m_registrar(std::make_unique<DataDirectoryRegistrar>()), m_circumstances(std::make_unique<CircumstancesHandler>())
 {
-    // The skill code puts its summons on the loaded world's ground.
-    SkillWorldView::Get().dropToGround = [](hkvVec3& position, float range)
-    { return GetInstance().GetGroundHeight(position, range); };
 }
 
 GameWorldManager::~GameWorldManager() = default;

@@ -1,6 +1,5 @@
 #include "GameClient/System/ProcessObjects.h"
 
-#include "GameClient/Action/SkillWorldView.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
@@ -14,11 +13,7 @@
 
 ProcessObjects g_Process;
 
-ProcessObjects::ProcessObjects()
-{
-    // The skill code shoots nothing while a cut-scene plays.
-    SkillWorldView::Get().cutScenePlaying = [] { return g_Process.IsCutScenePlaying(); };
-}
+ProcessObjects::ProcessObjects() = default;
 ProcessObjects::~ProcessObjects() = default;
 
 bool ProcessObjects::IsCutScenePlaying() const

@@ -55,6 +55,7 @@
 #include "GameClient/Camera/GameDirector.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameSkillWorldView.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameVideoSystem.h"
 #include "GameClient/System/ProgramParts.h"
@@ -218,6 +219,7 @@ void DetectGraphicPreset()
 
 void InitFeatureManagers()
 {
+    CMySkillList::SetWorldView(&GameSkillWorldView::GetInstance());
     CQuestMgr::GetInstance().Init();
     CSoulMetryMgr::GetInstance().SetCompleteBit();
     AchievementProgressManager::GetInstance().Init();

@@ -1,7 +1,6 @@
 #include "GameClient/System/SteamManager.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGameServerTimeManager.h"
@@ -22,10 +21,8 @@ void ShowError(const char* text)
 // While the overlay shows, the local player takes no input and stands still.
 void SetLocalPlayerInput(bool enabled)
 {
-    CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (!player) return;
-    player->SetEnableInputProcess(enabled);
-    if (!enabled) player->StopMoving();
+    LocalPlayerView::SetInputEnabled(enabled);
+    if (!enabled) LocalPlayerView::StopMoving();
 }
 } // namespace
 

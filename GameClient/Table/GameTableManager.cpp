@@ -6,6 +6,7 @@
 #include "GameClient/Table/TableFileReader.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableRow.h"
+#include "GameClient/Table/TableView.h"
 #include "Platform/OS/MessageBox.h"
 #include "Platform/OS/WinFormat.h"
 
@@ -110,9 +111,26 @@ GameTableManager* GameTableManager::GetInstance()
     return &instance;
 }
 
-GameTableManager::GameTableManager() = default;
+GameTableManager::GameTableManager() : m_tables(static_cast<size_t>(TableId::Count)) {}
 
-GameTableManager::~GameTableManager() = default;
+// The tables go in the reverse of their load order.
+GameTableManager::~GameTableManager()
+{
+    for (auto table = m_tables.rbegin(); table != m_tables.rend(); ++table)
+        table->clear();
+}
+
+const TableRecordMap& GameTableManager::GetRecords(size_t tableIndex) const
+{
+    return m_tables[tableIndex];
+}
+
+const void* GameTableManager::FindRecord(size_t tableIndex, int64_t key) const
+{
+    const TableRecordMap& records = m_tables[tableIndex];
+    const auto found = records.find(key);
+    return found == records.end() ? nullptr : found->second.get();
+}
 
 std::span<const char* const> GameTableManager::GetTableNames()
 {

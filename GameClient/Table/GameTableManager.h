@@ -1,19 +1,22 @@
 #pragma once
 // Owns every game table for the whole run: one ordered map per table, filled once at start-up from the
 // table files and read-only afterwards, so a pointer to a record stays valid until the process ends.
-// The records themselves are declared in GameClient/Table/Records/ (all of them: TableRecords.h); this
-// header only names them, so including it stays cheap.
+// The records themselves are declared in GameClient/Table/Records/ (all of them: TableRecords.h), and the
+// storage of a table and the view of a whole table in TableView.h; this header only names them, so including
+// it stays cheap.
 #include "GameClient/Table/Fwd.h"
 #include "GameClient/Table/TableKeys.h"
-#include "GameClient/Table/TableView.h"
-
-struct TableRow;
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+struct TableRecordMap;
+struct TableRow;
+template <class Record> class TableView;
 
 class GameTableManager
 {
@@ -39,7 +42,7 @@ public:
     // Every table as a row without its record type, in load order (TableRow.h).
     static std::span<const TableRow> GetTableRows();
     // The records of the table at the index of the load order, keyed by their key widened to 64 bits.
-    const TableRecordMap& GetRecords(size_t tableIndex) const { return m_tables[tableIndex]; }
+    const TableRecordMap& GetRecords(size_t tableIndex) const;
 
     const std::string& GetTableRoot() const { return m_tableRoot; }
     // The three numbers of "Data_c": the version of the table data.
@@ -48,12 +51,14 @@ public:
     // The record with the key, the id cut to the key's width; null when there is none.
     template <class Record> const Record* Find(TableLookupKey<Record> id) const
     {
-        const TableRecordMap& records = RecordsOf<Record>();
-        const auto found = records.find(TableMapKey<Record>(id));
-        return found == records.end() ? nullptr : static_cast<const Record*>(found->second.get());
+        return static_cast<const Record*>(FindRecord(TableKey<Record>::kIndex, TableMapKey<Record>(id)));
     }
-    // A whole table in ascending key order (signed order for tb_district and tb_Time).
-    template <class Record> TableView<Record> GetTable() const { return TableView<Record>(RecordsOf<Record>()); }
+    // A whole table in ascending key order (signed order for tb_district and tb_Time); the caller includes
+    // TableView.h.
+    template <class Record> TableView<Record> GetTable() const
+    {
+        return TableView<Record>(GetRecords(TableKey<Record>::kIndex));
+    }
 
 #define LOOKUP(Name, Record)                                                                                           \
     const Record* Name(TableLookupKey<Record> id) const                                                                \
@@ -72,10 +77,8 @@ public:
     bool ResolveLinkedItemId(uint32_t itemId, uint32_t relatedItemId, uint32_t& resolvedItemId) const;
 
 private:
-    template <class Record> const TableRecordMap& RecordsOf() const
-    {
-        return m_tables[TableKey<Record>::kIndex];
-    }
+    // The record under the widened key in the table at the index of the load order; null when there is none.
+    const void* FindRecord(size_t tableIndex, int64_t key) const;
     template <class Record> Record* FindMutable(TableLookupKey<Record> id)
     {
         return const_cast<Record*>(Find<Record>(id));
@@ -83,6 +86,6 @@ private:
 
     std::string m_tableRoot;
     std::array<int32_t, 3> m_dataVersion{};
-    // In load order; destroyed in the reverse order.
-    std::array<TableRecordMap, static_cast<size_t>(TableId::Count)> m_tables;
+    // One per table, in load order; destroyed in the reverse order.
+    std::vector<TableRecordMap> m_tables;
 };

@@ -14,7 +14,10 @@ struct TableRecordDeleter
     void operator()(void* record) const { destroy(record); }
 };
 
-using TableRecordMap = std::map<int64_t, std::unique_ptr<void, TableRecordDeleter>>;
+// A struct rather than an alias, so that the table manager's header can name it without the map's headers.
+struct TableRecordMap : std::map<int64_t, std::unique_ptr<void, TableRecordDeleter>>
+{
+};
 
 // The records of one table in ascending key order.
 template <class Record> class TableView

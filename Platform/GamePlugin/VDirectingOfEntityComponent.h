@@ -1,7 +1,7 @@
 #pragma once
 // The plug-in's directing of a world entity: a named directing (an animation sequence of the entity with its
-// sounds and effects) that scripts play. The stand-in keeps the name of the directing it was asked to play; it
-// plays no animation, so no death directing ever runs.
+// sounds and effects) that scripts play. The stand-in keeps the name of the directing it was asked to play and
+// the sound event the game started for it; it plays no animation, so no death directing ever runs.
 #include "Platform/Engine/IVObjectComponent.h"
 
 #include <cstdint>
@@ -15,7 +15,11 @@ public:
     void PlayDirect(const std::string& name, int32_t) { m_directing = name; }
     const std::string& GetDirecting() const { return m_directing; }
     bool GetDeathDirecting() const { return false; }
+    // The sound event that belongs to the directing; null forgets it.
+    void SetSoundEvent(const char* event) { m_soundEvent = event ? event : ""; }
+    const std::string& GetSoundEvent() const { return m_soundEvent; }
 
 private:
     std::string m_directing;
+    std::string m_soundEvent;
 };

@@ -14,6 +14,7 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameSkillWorldView.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
@@ -105,6 +106,8 @@ protected:
     void SetUp() override
     {
         CGeneral::GetInstance()->m_iTestClient = 1;
+        // The skills read the camera, the options and the cut-scenes as the program's start-up hands them in.
+        CMySkillList::SetWorldView(&GameSkillWorldView::GetInstance());
         objects.CreateStandAlonePlayer(hkvVec3(0.0f, 0.0f, 0.0f), "Tester");
         player = objects.GetMyPlayer();
         trigger.m_nTargetKind = 4;
@@ -124,6 +127,7 @@ protected:
         objects.DeleteAll();
         Vision::Game.FreeRemovedEntities();
         CGeneral::GetInstance()->m_iTestClient = 0;
+        CMySkillList::SetWorldView(nullptr);
         // The hit records the cases filled stay in the plug-in's arrays, which only a judgment's own steps
         // overwrite: a later test's frame would read a guard's defence type and gauge.
         g_byDefenceType.fill(0);

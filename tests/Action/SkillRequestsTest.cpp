@@ -11,6 +11,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameSkillWorldView.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -47,6 +48,8 @@ protected:
     void SetUp() override
     {
         CGeneral::GetInstance()->m_iTestClient = 0;
+        // The skills read the camera, the options and the ground as the program's start-up hands them in.
+        CMySkillList::SetWorldView(&GameSkillWorldView::GetInstance());
         CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         objects.CreateStandAlonePlayer(hkvVec3(10.0f, 20.0f, 30.0f), "Tester");
@@ -60,6 +63,7 @@ protected:
         Vision::Game.FreeRemovedEntities();
         CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
         Testing::GiveBackSocket(socket);
+        CMySkillList::SetWorldView(nullptr);
     }
     const tb_Skill& Row() { return *GameTableManager::GetInstance()->FindSkill(kRequestedSkill); }
 

@@ -14,11 +14,13 @@
 #include "GameClient/System/GameSoundSystem.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/GamePlugInCallbacks.h"
+#include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "Platform/Sound/VFmodEvent.h"
 #include "Platform/Sound/VFmodManager.h"
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LogCapture.h"
 
 namespace
 {
@@ -131,5 +133,28 @@ TEST_F(GamePlugInListenerHostTest, AVoiceSoundsAtItsPlaceAndAMusicChangePlaysThe
     stop.m_szName = "Voice/Hello";
     Raise(GamePlugInCallback::kStopSound, stop);
     EXPECT_FALSE(spoken->IsPlaying());
+}
+// A sound the plug-in starts for an entity's directing belongs to that directing: its component keeps the
+// event. An object that is no directing component keeps nothing, and the one log line says so.
+TEST_F(GamePlugInListenerHostTest, ASoundStartedForADirectingIsKeptByItsComponent)
+{
+    VDirectingOfEntityComponent directing;
+    VGamePlugInSoundDataObject sound(nullptr);
+    sound.m_szProject = "Sounds/QM_Project";
+    sound.m_szEvent = "Directing/Statue";
+    sound.m_pDirectingComponent = &directing;
+    Raise(GamePlugInCallback::kPlaySound, sound);
+    const VFmodEvent* started = VFmodManager::GlobalManager().FindEventByKey("Directing/Statue");
+    ASSERT_NE(started, nullptr);
+    EXPECT_TRUE(started->IsPlaying());
+    EXPECT_EQ(directing.GetSoundEvent(), "Directing/Statue");
+
+    VTypedObject notDirecting;
+    Testing::LogCapture log;
+    sound.m_szEvent = "Directing/Other";
+    sound.m_pDirectingComponent = &notDirecting;
+    Raise(GamePlugInCallback::kPlaySound, sound);
+    EXPECT_TRUE(log.Contains("GamePlugInListenerHost::SetDirectingSoundEvent>> no directing for Directing/Other"));
+    EXPECT_EQ(directing.GetSoundEvent(), "Directing/Statue");
 }
 } // namespace

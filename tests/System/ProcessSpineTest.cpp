@@ -1,5 +1,6 @@
 #include "GameClient/System/ProcessSpine.h"
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
@@ -124,6 +125,19 @@ TEST_F(ProcessSpineTest, TheProgramsResourceManagersAndMainCameraLiveFromStartUp
     EXPECT_TRUE(releasedWhileTheEngineRuns);
     EXPECT_EQ(Vision::ResourceSystem.GetResourceManagerByName("VActionResourceManager"), nullptr);
     EXPECT_EQ(Vision::ResourceSystem.GetResourceManagerByName("VAkashicResourceManager"), nullptr);
+}
+
+// Start-up hands the skill list the program's answers, so that a skill aims with the main camera's angles.
+TEST_F(ProcessSpineTest, AfterStartUpTheSkillsAimWithTheMainCamera)
+{
+    CopySampleTables();
+    CMySkillList::SetWorldView(nullptr);
+    ASSERT_TRUE(StartUp());
+    CLogicCamera_cl* camera = CLogicCamera_cl::FindOrCreate();
+    ASSERT_NE(camera, nullptr);
+    camera->SetOrientation(30.0f, 0.0f, -20.0f);
+    EXPECT_EQ(CMySkillList::CameraOrientation(), hkvVec3(30.0f, 0.0f, -20.0f));
+    EXPECT_FALSE(ShutDown());
 }
 
 TEST_F(ProcessSpineTest, AMissingEnginePluginStopsStartUpAtTheEngine)

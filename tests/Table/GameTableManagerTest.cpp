@@ -3,6 +3,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Table/TableRow.h"
+#include "GameClient/Table/TableView.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"

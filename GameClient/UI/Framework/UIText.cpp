@@ -10,6 +10,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/OS/TextConvert.h"

@@ -2,8 +2,7 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/SkillTexts.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
@@ -71,10 +70,8 @@ void SkillNaviUI_cl::OnSkillNaviComplete(const VOnExternalInterfaceCall&)
 
 bool SkillNaviUI_cl::IsCombatFormAvailable(int32_t skillId)
 {
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
     const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!player || player->m_fPlayerCombatTime <= 0.0f || !tables || skillId <= 0) return false;
+    if (LocalPlayerView::CombatTime() <= 0.0f || !tables || skillId <= 0) return false;
     const tb_Skill* row = tables->FindSkill(static_cast<uint32_t>(skillId));
     return row && row->alternativeSkillId != 0;
 }
@@ -123,9 +120,8 @@ void SkillNaviUI_cl::SetChangeCombatType(const char16_t* name, bool on)
 
 void SkillNaviUI_cl::RefreshCombatMarks()
 {
-    const CObjectMng* objects = CObjectMng::GetInstance();
     const std::array<int32_t, 4>* row = NavigatedRow();
-    if (!objects || !objects->GetMyPlayer() || !row) return;
+    if (!LocalPlayerView::Exists() || !row) return;
     for (size_t i = 0; i < row->size(); ++i)
     {
         const int32_t id = (*row)[i];

@@ -4,6 +4,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/TableView.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"

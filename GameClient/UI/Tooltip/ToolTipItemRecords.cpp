@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/ItemSocketMap.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
@@ -273,5 +274,5 @@ bool ToolTip_cl::CompareEquipment(const ItemEquipTooltipInfo& hovered, const Ite
 {
     const InGamePanel_cl* panel = GetInGamePanel();
     return hovered.itemRow && hovered.scriptRow && worn.itemRow && worn.scriptRow &&
-           GetTooltipLocalPlayer() != nullptr && panel && panel->SearchDialog(kWornContainer);
+           LocalPlayerView::Exists() && panel && panel->SearchDialog(kWornContainer);
 }

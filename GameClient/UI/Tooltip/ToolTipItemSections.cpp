@@ -7,7 +7,7 @@
 #include <ctime>
 #include <utility>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/ItemSocketMap.h"
 #include "GameClient/System/GeneralServices.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -127,8 +127,7 @@ void ToolTip_cl::GetQualityText(std::u16string& text, int32_t& percent, const tb
 
 void ToolTip_cl::AppendItemIdLine(std::u16string& text, uint32_t itemId)
 {
-    const CMyPlayer* player = GetTooltipLocalPlayer();
-    if (!player || player->m_permissionLevel <= 0) return;
+    if (LocalPlayerView::PermissionLevel() <= 0) return;
     if (!text.empty()) text += u"\n";
     text += BoundedText(OS::FormatWide(u"Item ID : %d", static_cast<int32_t>(itemId)), kItemIdLineLength);
 }

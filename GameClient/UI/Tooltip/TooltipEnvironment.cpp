@@ -1,7 +1,6 @@
 #include "GameClient/UI/Tooltip/TooltipEnvironment.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 
 TooltipEnvironment& GetTooltipEnvironment()
 {
@@ -9,19 +8,12 @@ TooltipEnvironment& GetTooltipEnvironment()
     return environment;
 }
 
-const CMyPlayer* GetTooltipLocalPlayer()
-{
-    return CObjectMng::FindMyPlayer();
-}
-
 int32_t GetTooltipPlayerLevel()
 {
-    const CMyPlayer* player = GetTooltipLocalPlayer();
-    return player ? player->GetLevel() : 0;
+    return LocalPlayerView::Level();
 }
 
 float GetTooltipPlayerStat(int32_t statKind)
 {
-    const CMyPlayer* player = GetTooltipLocalPlayer();
-    return player ? player->GetStat(statKind) : 0.0f;
+    return LocalPlayerView::Stat(statKind);
 }

@@ -40,9 +40,6 @@ struct TooltipEnvironment
 
 TooltipEnvironment& GetTooltipEnvironment();
 
-class CMyPlayer;
-// The object manager's local player, or null.
-const CMyPlayer* GetTooltipLocalPlayer();
 // The local player's level and total stat of a kind; 0 without one.
 int32_t GetTooltipPlayerLevel();
 float GetTooltipPlayerStat(int32_t statKind);
