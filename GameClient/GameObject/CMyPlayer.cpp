@@ -24,6 +24,8 @@ V_IMPLEMENT_DYNCREATE(CMyPlayer, CPlayer, &Vision::GetEngineModule())
 namespace
 {
 constexpr int32_t kGaugeExtraMs = 100;
+// The fade of an invisible character's body.
+constexpr int32_t kInvisibleFadeKind = 4;
 // Set from the start of a scene load to its end; one local player at a time.
 bool g_messageSuspended = false;
 } // namespace
@@ -115,11 +117,22 @@ void CMyPlayer::ResumeAfterDirecting()
 void CMyPlayer::OnActivateScene()
 {
     ++m_sceneActivations;
+    SendMoverMessage(0, 1.0f);
+    CDebugLog::GetInstance()->ShowLog(
+        1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' ");
     SetEnableInputProcess(true);
     // A world entered: its reports start afresh.
     m_positionSync = 1;
     ResetMoveReport();
+    ResetDamageDisplay();
+    // An invisible player comes in half seen; any other is shown whole.
+    if (IsStatus(OBJ_STATUS_INVISIBLE))
+        SetAlphaFade(1.0f, 0.5f, 0.1f, kInvisibleFadeKind);
+    else
+        SetVisiblePlayer(1);
+    ReleaseAttachToAttacker();
     ApplyWorldActionDataSet();
+    ChangeMotion(eMotion_Stand, 1, 1);
     RefreshTutorialUI();
 }
 

@@ -1,0 +1,68 @@
+// The local player as the play scene takes it up: what the scene's activation does to it.
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/EntityVisibility.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class LocalPlayerSceneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        player.RegisterAnimInfo(eMotion_Stand, 0, "N_Stand", 0);
+        player.RegisterAnimInfo(eMotion_Run, 0, "N_Run", 0);
+    }
+    void TearDown() override
+    {
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+    }
+
+    Testing::CharacterTables tables{{}};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+};
+
+TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisibleOneInAndGivesInputBack)
+{
+    struct Case
+    {
+        const char* name;
+        bool invisible;
+    };
+    const Case cases[] = {{"visible", false}, {"invisible", true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::LogCapture log;
+        player.ResetAlphaFade();
+        player.SetVisibleBitmask(0u);
+        if (c.invisible)
+            player.SetStatus(OBJ_STATUS_INVISIBLE);
+        else
+            player.ClearStatus(OBJ_STATUS_INVISIBLE);
+        player.ChangeMotion(eMotion_Run, 1, 1);
+        player.SetEnableInputProcess(0);
+        player.OnActivateScene();
+        EXPECT_EQ(player.m_sMotion, eMotion_Stand);
+        EXPECT_TRUE(player.IsInputEnabled());
+        EXPECT_TRUE(log.Contains("GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' "));
+        EXPECT_EQ(player.IsBodyFadeRunning(), c.invisible);
+        if (c.invisible)
+            EXPECT_FLOAT_EQ(player.GetBodyFadeTarget(), 0.5f);
+        else
+            EXPECT_EQ(player.GetVisibleBitmask(), EntityVisibility::kAllContexts);
+    }
+}
+} // namespace
