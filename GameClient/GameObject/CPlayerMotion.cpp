@@ -3,6 +3,7 @@
 // the class row.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -140,6 +141,7 @@ void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 float CPlayer::CalcMoveSpeed()
 {
     if (!m_pCharacterInfo) return CMoverEx::CalcMoveSpeed();
+    if (CMonster* mount = GetRideMonster()) return mount->CalcMoveSpeed();
     const tb_Character_Info& row = *m_pCharacterInfo;
     float speed;
     if (IsStatus(OBJ_STATUS_FAST_MOVE))
