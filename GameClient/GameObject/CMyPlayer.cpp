@@ -99,6 +99,22 @@ void CMyPlayer::DeInitFunction()
     CPlayer::DeInitFunction();
 }
 
+void CMyPlayer::Destroy()
+{
+    m_alphaObjects.clear();
+    m_zombieList.clear();
+    CPlayer::Destroy();
+    if (VisParticleEffect_cl* marker = m_skillTargetMarker.GetPtr()) marker->SetFinished();
+    m_skillTargetMarker = nullptr;
+    for (VSmartPtr<FlareHole_cl>& trap : m_ownTraps)
+        trap = nullptr;
+    m_evadeKey = 0;
+    m_evadeAfterMove = 0;
+    m_fpBase = m_fpBonus = m_fpBooster = -1;
+    m_fpChanged = 0;
+    m_permissionLevel = 0;
+}
+
 CMyPlayer::~CMyPlayer()
 {
     Vision::Callbacks.OnBeforeSceneLoaded -= this;

@@ -6,6 +6,8 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisParticle.h"
+#include "Platform/GamePlugin/FlareHole_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
@@ -64,5 +66,34 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
         else
             EXPECT_EQ(player.GetVisibleBitmask(), EntityVisibility::kAllContexts);
     }
+}
+
+TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTrapsSeeThroughObjectsAndFpValues)
+{
+    VSmartPtr<VisParticleEffect_cl> marker = new VisParticleEffect_cl({}, hkvVec3(), hkvVec3(0.0f, 0.0f, -1.0f), 0, 0);
+    player.m_skillTargetMarker = marker;
+    player.m_ownTraps[0] = new FlareHole_cl();
+    player.m_ownTraps[1] = new FlareHole_cl();
+    player.m_zombieList = {41, 42};
+    player.AddAlphaObject(Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(300.0f, 0.0f, 0.0f)));
+    player.m_evadeKey = 30;
+    player.m_evadeAfterMove = 1;
+    player.m_fpBase = 12;
+    player.m_fpChanged = 1;
+    player.m_permissionLevel = 3;
+    player.Destroy();
+    EXPECT_TRUE(marker->IsFinished()) << "the aim marker does not stay in the world";
+    EXPECT_FALSE(player.HasSkillTargetMarker());
+    EXPECT_EQ(player.m_ownTraps[0].GetPtr(), nullptr);
+    EXPECT_EQ(player.m_ownTraps[1].GetPtr(), nullptr);
+    EXPECT_TRUE(player.m_zombieList.empty());
+    EXPECT_EQ(player.GetAlphaObjectCount(), 0u);
+    EXPECT_EQ(player.m_evadeKey, 0);
+    EXPECT_EQ(player.m_evadeAfterMove, 0);
+    EXPECT_EQ(player.m_fpBase, -1);
+    EXPECT_EQ(player.m_fpBonus, -1);
+    EXPECT_EQ(player.m_fpBooster, -1);
+    EXPECT_EQ(player.m_fpChanged, 0);
+    EXPECT_EQ(player.m_permissionLevel, 0);
 }
 } // namespace
