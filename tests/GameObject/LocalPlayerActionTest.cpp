@@ -9,6 +9,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/CameraShake.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/ReviveDeathCallback.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -18,6 +19,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VChunkFile.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -40,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstring>
 #include <filesystem>
 #include <numbers>
@@ -60,6 +64,7 @@ constexpr uint32_t kSpecialSkill = 4030;
 constexpr uint32_t kChargeSkill = 4011;
 // Takes the camera input and holds the camera's pitch while it runs.
 constexpr uint32_t kCameraSkill = 4012;
+constexpr uint32_t kYawHoldingSkill = 4019;
 // Pulls the camera in while it runs.
 constexpr uint32_t kZoomInSkill = 4013;
 // Its closing animation shakes the camera.
@@ -110,6 +115,10 @@ Testing::CharacterTableRows ActionRows()
     camera.id = kCameraSkill;
     camera.actionFlags = 0x1 | 0x4;
     rows.skills.push_back(camera);
+    tb_Skill yawHolding{};
+    yawHolding.id = kYawHoldingSkill;
+    yawHolding.actionFlags = 0x10;
+    rows.skills.push_back(yawHolding);
     tb_Skill zoomIn{};
     zoomIn.id = kZoomInSkill;
     zoomIn.actionFlags = 0x2;
@@ -369,6 +378,39 @@ TEST_F(LocalPlayerActionTest, ASkillWithCameraFlagsTakesTheCameraInputAndHoldsIt
             player.EndSkillAction();
         EXPECT_EQ(lookAt->m_uFlags & kHeld, 0u);
     }
+    CLogicCamera_cl::RemoveMainCamera();
+}
+
+TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHoldsItsYawOrACutSceneHoldsTheUser)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    ASSERT_NE(camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT), nullptr);
+    struct Case
+    {
+        const char* name;
+        uint32_t skill;
+        bool userLocked;
+        bool turns;
+    };
+    const Case cases[] = {{"free", 0, false, true},
+                          {"a skill without the flag", kCameraSkill, false, true},
+                          {"a skill holding the yaw", kYawHoldingSkill, false, false},
+                          {"a cut-scene lock", 0, true, false}};
+    player.m_cameraFollow = 1;
+    player.SetOrientationYaw(90.0f);
+    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        camera->SetOrientation(10.0f, 0.0f, 0.0f);
+        player.m_pCurAction = c.skill ? GameTableManager::GetInstance()->FindSkill(c.skill) : nullptr;
+        g_Process.cutSceneManager->SetUserLock(c.userLocked);
+        player.UpdateCameraFollow(0.1f);
+        EXPECT_EQ(camera->GetOrientation().x != 10.0f, c.turns);
+    }
+    g_Process.cutSceneManager.reset();
+    player.m_pCurAction = nullptr;
+    player.m_cameraFollow = 0;
     CLogicCamera_cl::RemoveMainCamera();
 }
 
