@@ -60,6 +60,7 @@ constexpr uint32_t kAimedSkill = 4010;
 constexpr uint32_t kEvadeSkill = 4020;
 constexpr uint32_t kRecoverySkill = 4021;
 constexpr uint32_t kDashSkill = 4022;
+constexpr uint32_t kDashAttackSkill = 4023;
 constexpr uint32_t kSpecialSkill = 4030;
 constexpr uint32_t kChargeSkill = 4011;
 // Takes the camera input and holds the camera's pitch while it runs.
@@ -93,7 +94,7 @@ Testing::CharacterTableRows ActionRows()
     evade.id = kEvadeSkill;
     rows.skills.push_back(aimed);
     rows.skills.push_back(evade);
-    for (const uint32_t id : {kRecoverySkill, kDashSkill})
+    for (const uint32_t id : {kRecoverySkill, kDashSkill, kDashAttackSkill})
     {
         tb_Skill skill{};
         skill.id = id;
@@ -153,7 +154,8 @@ Testing::CharacterTableRows ActionRows()
     rows.defaultAttacks = {combo, specialCombo, stanceRow};
     for (const auto& [kind, skill] : {std::pair{CMyPlayer::kActionKindEvade, kEvadeSkill},
                                       std::pair{CMyPlayer::kActionKindRecovery, kRecoverySkill},
-                                      std::pair{CMyPlayer::kActionKindDash, kDashSkill}})
+                                      std::pair{CMyPlayer::kActionKindDash, kDashSkill},
+                                      std::pair{CMyPlayer::kAttackKindDashDefault, kDashAttackSkill}})
     {
         tb_Skill_Action row{};
         row.id = static_cast<uint16_t>(100 * kind + 1);
@@ -278,6 +280,29 @@ TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfter
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4002) kind(1) step(1)",
                                                    "ActionAttack>> skill(4001) kind(1) step(0)"}))
         << "after the deadline the combo starts from its first entry";
+}
+
+TEST_F(LocalPlayerActionTest, AnAttackOutOfAnEvadeEndsTheEvadeAndOneOutOfADashEndsTheDash)
+{
+    const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
+    player.SetStatus(OBJ_STATUS_EVADE);
+    player.SetCollisionEnable(0);
+    player.ActionAttack(key, 0, 0);
+    ASSERT_EQ(Attacks().size(), 1u);
+    EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
+    EXPECT_TRUE(player.IsCollisionEnabled()) << "the evade's pass-through ends with it";
+
+    skills.SetActionGrade(CMyPlayer::kAttackKindDashDefault, 1);
+    player.EndSkillAction();
+    player.ClearMotion();
+    player.StartDash();
+    ASSERT_TRUE(player.IsDashing());
+    log.Clear();
+    player.ActionAttack(key, 0, 0);
+    EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4023) kind(11) step(0)"}));
+    EXPECT_FALSE(player.IsDashing());
+    EXPECT_FALSE(player.IsStatus(OBJ_STATUS_DASH));
+    skills.SetActionGrade(CMyPlayer::kAttackKindDashDefault, 0);
 }
 
 TEST_F(LocalPlayerActionTest, TheChainOfAKeyPressIsOpenUntilTheDeadline)
