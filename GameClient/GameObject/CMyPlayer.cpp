@@ -133,7 +133,6 @@ void CMyPlayer::ResumeAfterDirecting()
 void CMyPlayer::OnActivateScene()
 {
     ++m_sceneActivations;
-    SendMoverMessage(0, 1.0f);
     CDebugLog::GetInstance()->ShowLog(
         1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' ");
     SetEnableInputProcess(true);
@@ -146,7 +145,7 @@ void CMyPlayer::OnActivateScene()
         SetAlphaFade(1.0f, 0.5f, 0.1f, kInvisibleFadeKind);
     else
         SetVisiblePlayer(1);
-    ReleaseAttachToAttacker();
+    if (IsInGrab()) ReleaseAttachToAttacker();
     ApplyWorldActionDataSet();
     ChangeMotion(eMotion_Stand, 1, 1);
     RefreshTutorialUI();
