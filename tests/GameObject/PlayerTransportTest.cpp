@@ -211,6 +211,19 @@ TEST_F(PlayerTransportTest, ARiderMovesAtItsMountsSpeedAndATurnTowardsAPointTurn
     EXPECT_FLOAT_EQ(player.m_fDestYaw, riderYaw) << "the rider itself does not turn";
 }
 
+TEST_F(PlayerTransportTest, ARiderDoesNotJumpAndMovesOnlyWhileItsMountIsFreeToWalk)
+{
+    ASSERT_TRUE(player.IsCanJump()) << "on foot";
+    player.RideMonster(hkvVec3(), 600, kMount, 1.0f, 0.5f, nullptr, false);
+    CMonster* mount = player.GetRideMonster();
+    ASSERT_NE(mount, nullptr);
+    EXPECT_FALSE(player.IsCanJump());
+    EXPECT_TRUE(player.IsCanMove()) << "the mount stands free";
+    mount->SetStatus(OBJ_STATUS_ATTACK);
+    EXPECT_FALSE(player.IsCanMove()) << "the mount acts with its whole body";
+    mount->ClearStatus(OBJ_STATUS_ATTACK);
+}
+
 // The rider's wanted facing steers its mount: a standing mount turns at once, a running one only heads there.
 TEST_F(PlayerTransportTest, TheRidersWantedFacingTurnsAStandingMountAtOnceAndSteersARunningOne)
 {
