@@ -24,6 +24,8 @@ V_IMPLEMENT_DYNCREATE(CMyPlayer, CPlayer, &Vision::GetEngineModule())
 namespace
 {
 constexpr int32_t kGaugeExtraMs = 100;
+// The fade of an invisible character's body.
+constexpr int32_t kInvisibleFadeKind = 4;
 // Set from the start of a scene load to its end; one local player at a time.
 bool g_messageSuspended = false;
 } // namespace
@@ -97,6 +99,22 @@ void CMyPlayer::DeInitFunction()
     CPlayer::DeInitFunction();
 }
 
+void CMyPlayer::Destroy()
+{
+    m_alphaObjects.clear();
+    m_zombieList.clear();
+    CPlayer::Destroy();
+    if (VisParticleEffect_cl* marker = m_skillTargetMarker.GetPtr()) marker->SetFinished();
+    m_skillTargetMarker = nullptr;
+    for (VSmartPtr<FlareHole_cl>& trap : m_ownTraps)
+        trap = nullptr;
+    m_evadeKey = 0;
+    m_evadeAfterMove = 0;
+    m_fpBase = m_fpBonus = m_fpBooster = -1;
+    m_fpChanged = 0;
+    m_permissionLevel = 0;
+}
+
 CMyPlayer::~CMyPlayer()
 {
     Vision::Callbacks.OnBeforeSceneLoaded -= this;
@@ -115,11 +133,21 @@ void CMyPlayer::ResumeAfterDirecting()
 void CMyPlayer::OnActivateScene()
 {
     ++m_sceneActivations;
+    CDebugLog::GetInstance()->ShowLog(
+        1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' ");
     SetEnableInputProcess(true);
     // A world entered: its reports start afresh.
     m_positionSync = 1;
     ResetMoveReport();
+    ResetDamageDisplay();
+    // An invisible player comes in half seen; any other is shown whole.
+    if (IsStatus(OBJ_STATUS_INVISIBLE))
+        SetAlphaFade(1.0f, 0.5f, 0.1f, kInvisibleFadeKind);
+    else
+        SetVisiblePlayer(1);
+    if (IsInGrab()) ReleaseAttachToAttacker();
     ApplyWorldActionDataSet();
+    ChangeMotion(eMotion_Stand, 1, 1);
     RefreshTutorialUI();
 }
 

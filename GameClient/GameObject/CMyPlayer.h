@@ -93,6 +93,9 @@ public:
 
     // Placed for the new zone with its input enabled again.
     void OnActivateScene();
+    // The player goes with what it showed and held in the world: the aim marker, its traps, its see-through
+    // objects, its out-of-view list and its FP values.
+    void Destroy() override;
     // The action-data set of the world entered, given to the character and kept process-wide.
     void ApplyWorldActionDataSet();
     int32_t GetSceneActivationCount() const { return m_sceneActivations; }

@@ -2,6 +2,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -32,8 +33,16 @@ bool LowerBodyWalks(const tb_Skill* skill)
 bool CMyPlayer::IsCanMove()
 {
     if (!CPlayer::IsCanMove()) return false;
-    if (m_freeToAct || (m_inputFlags & kInputMove)) return true;
-    if (IsStatus(OBJ_STATUS_ATTACK) && !LowerBodyWalks(m_pCurAction)) return false;
+    // A rider moves as its mount may.
+    if (const CMonster* mount = GetRideMonster())
+    {
+        if (mount->IsStatus(OBJ_STATUS_ATTACK) && !LowerBodyWalks(mount->m_pCurAction)) return false;
+    }
+    else
+    {
+        if (m_freeToAct || (m_inputFlags & kInputMove)) return true;
+        if (IsStatus(OBJ_STATUS_ATTACK) && !LowerBodyWalks(m_pCurAction)) return false;
+    }
     return !IsStatus(kStatusMoveLocked);
 }
 
@@ -45,7 +54,7 @@ bool CMyPlayer::IsCanAttack()
 
 bool CMyPlayer::IsCanJump()
 {
-    if (IsFlying() || IsKnockDown()) return false;
+    if (GetRideMonster() || IsFlying() || IsKnockDown()) return false;
     if (IsJumpMotionType(m_sMotion) && m_sMotion != eMotion_JumpLand) return false;
     if (IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump | OBJ_STATUS_MOVE_LOCK)) return false;
     if (FrameClock::GameTime() < m_jumpBlockMark + kJumpBlockSeconds) return false;
@@ -59,6 +68,7 @@ bool CMyPlayer::IsCanJump()
 
 bool CMyPlayer::CanStartEvadeSkill()
 {
+    if (GetRideMonster()) return false;
     if ((IsKnockDown() && m_sKnockDownPhase != kHitDownLying && !IsCounterState()) || IsStatus(OBJ_STATUS_DEATH) ||
         GetHP() <= 0.0f)
         return false;

@@ -202,6 +202,9 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     m_facingLock = 0;
     m_pendingAttackId = 0;
     m_extraInputMode = 0;
+    // The attack takes over from a dash or an evade: that one ends first.
+    if (IsDashing()) OnDashEnd(eMotion_None);
+    if (IsStatus(OBJ_STATUS_EVADE)) OnEvadeEnd(eMotion_None);
     ApplySkillFacing(row, 1);
     if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction)
     {

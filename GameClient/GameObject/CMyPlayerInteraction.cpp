@@ -101,8 +101,11 @@ CMyPlayer::PickupResult CMyPlayer::ActionPickup(CDropObject* drop)
         m_nearbyDoor != kNoDoor ? CMyRoomMgr::GetInstance().FindDoor(m_nearbyDoor) : nullptr;
     if (door && nearer(hkvVec3(door->x, door->y, door->z)))
         return ToggleNearbyDoor() ? PickupResult::kDoor : PickupResult::kNothing;
-    // The flowerpot counts without a drop only: its place belongs to the room, which is not modelled here.
-    if (!drop && m_nearbyPollen != kNoPollen) return UseNearbyPollen() ? PickupResult::kPollen : PickupResult::kNothing;
+    // Beside a drop the flowerpot counts by the place of its pot in the room.
+    const CMyRoomMgr::PotPlace* pot =
+        m_nearbyPollen != kNoPollen ? CMyRoomMgr::GetInstance().FindPollenPot(m_nearbyPollen) : nullptr;
+    if (m_nearbyPollen != kNoPollen && (!drop || (pot && nearer(hkvVec3(pot->x, pot->y, pot->z)))))
+        return UseNearbyPollen() ? PickupResult::kPollen : PickupResult::kNothing;
     if (const CBatchObject* furniture = FindNearbyFurnitureObject(m_nearbyFurnitureKey);
         furniture && nearer(furniture->GetPosition()))
         return UseNearbyFurniture() ? PickupResult::kFurniture : PickupResult::kNothing;

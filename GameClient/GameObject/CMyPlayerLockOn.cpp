@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/hkvEulerUtil.h"
@@ -27,6 +28,8 @@ constexpr float kLockOnTurnFactor = 0.1f;
 constexpr uint32_t kHiddenStatus = 0x2000 | 0x40000;
 constexpr float kLockOnSightHeight = 100.0f;
 constexpr float kCameraFollowYawOffset = 181.5f;
+// A skill with this camera flag keeps the camera where it looks.
+constexpr uint8_t kSkillHoldsCameraYaw = 0x10;
 constexpr float kCameraFollowPace = 0.3f;
 
 float HorizontalDistance(const hkvVec3& a, const hkvVec3& b)
@@ -165,6 +168,8 @@ void CMyPlayer::TurnCameraToLockOn(const CMoverEx& target)
 void CMyPlayer::UpdateCameraFollow(float dt)
 {
     if (!m_cameraFollow || m_lockOnMode != 0 || IsStatus(OBJ_STATUS_EVADE)) return;
+    if (g_Process.IsCutSceneUserLocked() || (m_pCurAction && (GetActionFlags(m_pCurAction) & kSkillHoldsCameraYaw)))
+        return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
     if (!lookAt) return;

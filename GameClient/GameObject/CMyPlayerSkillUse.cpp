@@ -11,6 +11,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
@@ -45,6 +46,8 @@ bool CMyPlayer::IsSkillKind18(int32_t slot) const
 
 void CMyPlayer::ActionSkill(int32_t slot)
 {
+    // A skill key takes the player out of the pointer mode of the interface.
+    if (InGamePanel_cl* panel = GetInGamePanel(); panel && panel->IsUIMode()) panel->ToggleUIMode(false);
     if (slot < 0 || slot >= CMySkillList::kSkillSlotCount) return;
     // Outside mazes the skill keys play gestures.
     if (!CPacketParser::GetInstance().IsInMaze())

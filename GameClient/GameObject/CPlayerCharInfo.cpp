@@ -76,6 +76,7 @@ void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
     SetDestYawMode(info.position.direction, 2);
     m_personalRoomId = info.myRoomId;
     SetName(OS::Utf16ToUtf8(info.base.name).c_str());
+    SetPersonalShopInfo(info.privateShop.state, info.privateShop.title);
     SetLevel(info.level);
     m_echelonGrade = info.echelonId;
     m_echelonValue = info.echelonValue;

@@ -29,6 +29,8 @@ namespace
 constexpr float kRimLightStrength = 1.0f;
 constexpr float kMotionBlurStrength = 1.0f;
 constexpr float kMotionBlurFade = 0.5f;
+// The ability value that, when positive, names the hit effect row the worn gear gives.
+constexpr int32_t kAbilityHitEffect = 120;
 
 const tb_Item* RowOf(const CItem& item)
 {
@@ -494,6 +496,9 @@ void CPlayer::ReattachRenderEffects()
     if (m_rebuildFlags & kRebuildSocks) ReapplySocksTextures();
     if (m_rebuildFlags & kRebuildUnderwear) ReapplyUnderwearTextures();
     RestoreRenderMemberships();
+    const float gearHitEffect = GetAbilityValue(kAbilityHitEffect);
+    const uint16_t hitEffect = gearHitEffect > 0.0f ? static_cast<uint16_t>(gearHitEffect) : GetHitVFXID();
+    if (!m_pHitVFX || m_pHitVFX->id != hitEffect) m_pHitVFX = GameTableManager::GetInstance()->FindHitVFX(hitEffect);
     m_rebuildFlags = 0;
 }
 

@@ -3,6 +3,7 @@
 // the class row.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -95,19 +96,22 @@ void CPlayer::JumpStart(int32_t fly)
     SetMoveingInFly(fly);
     m_fJumpStartZ = GetPosition().z;
     const bool dashing = IsDashing();
+    // A jump out of a dash rises no higher than its own power.
+    const float riseLimit = m_fMaxFallSpeed;
+    if (dashing) m_fMaxFallSpeed = kJumpPower;
     StartVerticalMove(kJumpPower, 0);
+    m_fMaxFallSpeed = riseLimit;
     float speed;
     if (m_pCharacterInfo)
         speed = dashing ? kDashJumpSpeed : RowJumpSpeed();
     else
         speed = dashing ? kRowlessDashJumpSpeed : (m_bBattlePose ? kRowlessBattleJumpSpeed : kRowlessJumpSpeed);
+    // The dash ends into its own jump, so that the jump no longer counts as a dash.
     if (dashing)
-    {
-        ClearStatus(OBJ_STATUS_DASH);
-        ChangeMotion(eMotion_DashJumpStart, 1, 1);
-    }
+        OnDashEnd(eMotion_DashJumpStart);
     else
         ChangeMotion(eMotion_JumpStart, 1, 1);
+    BlendOutUpperBodyAnimation();
     // The rise takes half the jump speed; set after the motion change, which sets the whole speed of the pose.
     SetJumpSpeed(speed * 0.5f);
 }
@@ -137,6 +141,7 @@ void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 float CPlayer::CalcMoveSpeed()
 {
     if (!m_pCharacterInfo) return CMoverEx::CalcMoveSpeed();
+    if (CMonster* mount = GetRideMonster()) return mount->CalcMoveSpeed();
     const tb_Character_Info& row = *m_pCharacterInfo;
     float speed;
     if (IsStatus(OBJ_STATUS_FAST_MOVE))

@@ -2,6 +2,7 @@
 // reset of its motion state, and whether another player may pick it.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -75,8 +76,14 @@ void CPlayer::StopMoving()
     if (IsDashing()) OnDashEnd(eMotion_DashEnd);
 }
 
+// A rider turns its mount, not itself.
 void CPlayer::SetDirectionTo(const hkvVec3& point)
 {
+    if (CMonster* mount = GetRideMonster())
+    {
+        mount->SetDirectionTo(point);
+        return;
+    }
     const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
     if (toPoint.isZero()) return;
     m_fDestYaw = GetYawFromVector(toPoint);

@@ -68,6 +68,7 @@ TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheT
     ExpectLines(result, {"_SetCurrentPanelStep : Before (VPanelStep_Intro), Current (VPanelStep_TestClient)",
                          "GetMyPlayer()->SetEnableInputProcess(FALSE) => from 'LoginScene::TestLoadScene()' ",
                          "SetLastSettingPosition( 12.50, -3.00, 110.00 )", "GameWorldManager::_OnMazeLoadedComplete>> Done",
+                         "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' ",
                          "Play Scene ActivateScene >> End", "[player] panel InGamePanel_cl"});
     EXPECT_TRUE(Contains(result, "NpcState>> id(5001) table(201) name(Ferryman Oren) shown(1) "
                                  "body(Character/NPC/Marsh.model) part4(Character/NPC/Lantern.model) part5(none) "

@@ -9,6 +9,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/CameraShake.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/ReviveDeathCallback.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -18,6 +19,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VChunkFile.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -40,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstring>
 #include <filesystem>
 #include <numbers>
@@ -56,10 +60,12 @@ constexpr uint32_t kAimedSkill = 4010;
 constexpr uint32_t kEvadeSkill = 4020;
 constexpr uint32_t kRecoverySkill = 4021;
 constexpr uint32_t kDashSkill = 4022;
+constexpr uint32_t kDashAttackSkill = 4023;
 constexpr uint32_t kSpecialSkill = 4030;
 constexpr uint32_t kChargeSkill = 4011;
 // Takes the camera input and holds the camera's pitch while it runs.
 constexpr uint32_t kCameraSkill = 4012;
+constexpr uint32_t kYawHoldingSkill = 4019;
 // Pulls the camera in while it runs.
 constexpr uint32_t kZoomInSkill = 4013;
 // Its closing animation shakes the camera.
@@ -88,7 +94,7 @@ Testing::CharacterTableRows ActionRows()
     evade.id = kEvadeSkill;
     rows.skills.push_back(aimed);
     rows.skills.push_back(evade);
-    for (const uint32_t id : {kRecoverySkill, kDashSkill})
+    for (const uint32_t id : {kRecoverySkill, kDashSkill, kDashAttackSkill})
     {
         tb_Skill skill{};
         skill.id = id;
@@ -110,6 +116,10 @@ Testing::CharacterTableRows ActionRows()
     camera.id = kCameraSkill;
     camera.actionFlags = 0x1 | 0x4;
     rows.skills.push_back(camera);
+    tb_Skill yawHolding{};
+    yawHolding.id = kYawHoldingSkill;
+    yawHolding.actionFlags = 0x10;
+    rows.skills.push_back(yawHolding);
     tb_Skill zoomIn{};
     zoomIn.id = kZoomInSkill;
     zoomIn.actionFlags = 0x2;
@@ -144,7 +154,8 @@ Testing::CharacterTableRows ActionRows()
     rows.defaultAttacks = {combo, specialCombo, stanceRow};
     for (const auto& [kind, skill] : {std::pair{CMyPlayer::kActionKindEvade, kEvadeSkill},
                                       std::pair{CMyPlayer::kActionKindRecovery, kRecoverySkill},
-                                      std::pair{CMyPlayer::kActionKindDash, kDashSkill}})
+                                      std::pair{CMyPlayer::kActionKindDash, kDashSkill},
+                                      std::pair{CMyPlayer::kAttackKindDashDefault, kDashAttackSkill}})
     {
         tb_Skill_Action row{};
         row.id = static_cast<uint16_t>(100 * kind + 1);
@@ -271,6 +282,29 @@ TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfter
         << "after the deadline the combo starts from its first entry";
 }
 
+TEST_F(LocalPlayerActionTest, AnAttackOutOfAnEvadeEndsTheEvadeAndOneOutOfADashEndsTheDash)
+{
+    const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
+    player.SetStatus(OBJ_STATUS_EVADE);
+    player.SetCollisionEnable(0);
+    player.ActionAttack(key, 0, 0);
+    ASSERT_EQ(Attacks().size(), 1u);
+    EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
+    EXPECT_TRUE(player.IsCollisionEnabled()) << "the evade's pass-through ends with it";
+
+    skills.SetActionGrade(CMyPlayer::kAttackKindDashDefault, 1);
+    player.EndSkillAction();
+    player.ClearMotion();
+    player.StartDash();
+    ASSERT_TRUE(player.IsDashing());
+    log.Clear();
+    player.ActionAttack(key, 0, 0);
+    EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4023) kind(11) step(0)"}));
+    EXPECT_FALSE(player.IsDashing());
+    EXPECT_FALSE(player.IsStatus(OBJ_STATUS_DASH));
+    skills.SetActionGrade(CMyPlayer::kAttackKindDashDefault, 0);
+}
+
 TEST_F(LocalPlayerActionTest, TheChainOfAKeyPressIsOpenUntilTheDeadline)
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
@@ -369,6 +403,39 @@ TEST_F(LocalPlayerActionTest, ASkillWithCameraFlagsTakesTheCameraInputAndHoldsIt
             player.EndSkillAction();
         EXPECT_EQ(lookAt->m_uFlags & kHeld, 0u);
     }
+    CLogicCamera_cl::RemoveMainCamera();
+}
+
+TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHoldsItsYawOrACutSceneHoldsTheUser)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    ASSERT_NE(camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT), nullptr);
+    struct Case
+    {
+        const char* name;
+        uint32_t skill;
+        bool userLocked;
+        bool turns;
+    };
+    const Case cases[] = {{"free", 0, false, true},
+                          {"a skill without the flag", kCameraSkill, false, true},
+                          {"a skill holding the yaw", kYawHoldingSkill, false, false},
+                          {"a cut-scene lock", 0, true, false}};
+    player.m_cameraFollow = 1;
+    player.SetOrientationYaw(90.0f);
+    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        camera->SetOrientation(10.0f, 0.0f, 0.0f);
+        player.m_pCurAction = c.skill ? GameTableManager::GetInstance()->FindSkill(c.skill) : nullptr;
+        g_Process.cutSceneManager->SetUserLock(c.userLocked);
+        player.UpdateCameraFollow(0.1f);
+        EXPECT_EQ(camera->GetOrientation().x != 10.0f, c.turns);
+    }
+    g_Process.cutSceneManager.reset();
+    player.m_pCurAction = nullptr;
+    player.m_cameraFollow = 0;
     CLogicCamera_cl::RemoveMainCamera();
 }
 

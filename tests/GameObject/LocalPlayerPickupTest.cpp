@@ -9,6 +9,7 @@
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
@@ -152,6 +153,34 @@ TEST_F(LocalPlayerPickupTest, AVisitorAtAFlowerpotIsToldWhyTheyCannotHelp)
     player.m_pollenHelpItem = 0;
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNothing) << "outside a room";
 }
+TEST_F(LocalPlayerPickupTest, AFlowerpotNearerThanADropIsTendedAndAFartherOneLeavesTheDrop)
+{
+    CMyRoomMgr& room = CMyRoomMgr::GetInstance();
+    room.EnterRoom(900);
+    room.SetPollenPot(0, {.x = 100.0f, .y = 0.0f, .z = 0.0f});
+    room.SetPollen(1, {.pollenId = 5, .growth = 10, .helpers = {1}});
+    const struct
+    {
+        float dropAt;
+        CMyPlayer::PickupResult result;
+    } kCases[] = {{150, CMyPlayer::PickupResult::kPollen}, {50, CMyPlayer::PickupResult::kDrop}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.dropAt);
+        // Past the pause after any earlier pick-up request.
+        Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + 2.0f);
+        player.m_nearbyPollen = 0;
+        player.m_pollenHelpItem = 0;
+        CDropObject& drop = DropAt(c.dropAt);
+        EXPECT_EQ(player.ActionPickup(nullptr), c.result);
+        EXPECT_EQ(PickupAsked(drop), c.result == CMyPlayer::PickupResult::kDrop);
+        EXPECT_EQ(player.m_pollenHelpItem, c.result == CMyPlayer::PickupResult::kPollen ? 1 : 0);
+        objects.ClearDropObjects();
+        ContentsSnapshot::GetInstance().GetDropObjectHandler().Clear();
+        Vision::Game.FreeRemovedEntities();
+    }
+}
+
 TEST_F(LocalPlayerPickupTest, WithoutTheHeadUpDisplayTheMarkerSearchLeavesEveryCandidateNone)
 {
     player.m_nearbyNpcId = NpcAt(9, kPickupTalkingNpc, 100).GetID();

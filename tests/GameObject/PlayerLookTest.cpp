@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/Testing.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CEquipItem.h"
@@ -135,6 +136,38 @@ TEST_F(PlayerLookTest, AnItemOfTypeSeventeenIsRefusedAndLeavesThePlayerAsItWas)
     // Refused before anything is taken off, so no rebuild is left open.
     EXPECT_TRUE(player->AreRenderEffectsAttached());
     EXPECT_EQ(player->GetEquippedItem(0), static_cast<int32_t>(kLookSword));
+}
+
+TEST(PlayerHitEffectTest, AfterARebuildTheHitEffectRowFollowsTheGearsAbilityValueAndElseTheClass)
+{
+    const Testing::CharacterTables tables{{}};
+    VSmartPtr<CPlayer> player = new CPlayer();
+    player->SetType(TYPE_OBJ_PLAYER);
+    tb_HitVFX gear;
+    gear.id = 77;
+    tb_HitVFX own;
+    own.id = 31;
+    tables.ReplaceTable("tb_HitVFX", std::vector<tb_HitVFX>{gear, own});
+    tb_Character_Info classRow;
+    classRow.defaultHitEffectId = 31;
+    player->SetCharacterInfo(&classRow);
+    struct Case
+    {
+        float ability;
+        const tb_HitVFX* row;
+    };
+    const Case cases[] = {{77.0f, GameTableManager::GetInstance()->FindHitVFX(77)},
+                          {0.0f, GameTableManager::GetInstance()->FindHitVFX(31)}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.ability);
+        player->SetAbilityValue(CMoverEx::GetAbilityIndex(120), c.ability);
+        player->DetachRenderEffects();
+        player->ReattachRenderEffects();
+        ASSERT_NE(c.row, nullptr);
+        EXPECT_EQ(player->m_pHitVFX, c.row);
+    }
+    player->SetCharacterInfo(nullptr);
 }
 
 TEST_F(PlayerLookTest, AnItemWithoutItsTableRowIsRefusedAndAnEmptyItemClearsItsSlot)

@@ -103,6 +103,31 @@ TEST(PlayerAnimationTest, JumpSpeedsComeFromTheClassRowAndADashJumpAlwaysRisesAt
     }
 }
 
+TEST(PlayerAnimationTest, AJumpOutOfADashEndsTheDashAndRisesNoHigherThanItsPowerWhileAnAirJumpKeepsTheLimit)
+{
+    struct Case
+    {
+        bool dashing;
+        MotionType motion;
+        float rise; // the height the jump may still rise, 100 above its start already
+    };
+    const Case cases[] = {{false, eMotion_JumpStart, 200.0f}, {true, eMotion_DashJumpStart, 150.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.dashing ? "dashing" : "standing");
+        VSmartPtr<CPlayer> player = Player();
+        if (c.dashing) player->StartDash();
+        player->SetFlying(true);
+        player->m_fVerticalSpeed = 100.0f;
+        player->JumpStart(0);
+        EXPECT_FLOAT_EQ(player->m_fJumpStartZ, c.rise);
+        EXPECT_FLOAT_EQ(player->m_fMaxFallSpeed, 300.0f) << "the limit is back after the start";
+        EXPECT_EQ(player->GetMotionType(), c.motion);
+        EXPECT_FALSE(player->IsDashing());
+        EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DASH));
+    }
+}
+
 TEST(PlayerAnimationTest, TheSpecialMotionFollowsItsSubIndicesByTheCompanionByte)
 {
     struct Case

@@ -136,6 +136,27 @@ TEST_F(PlayerRecordTest, AnAllZeroAppliedCustomisationShowsTheBaseLook)
     EXPECT_EQ(second->GetBasePart(CPlayer::kHairSlot), kOtherHair);
 }
 
+TEST_F(PlayerRecordTest, TheRecordsPersonalShopBlockIsKeptAndAnOpenShopMakesThePlayerSell)
+{
+    struct Case
+    {
+        uint8_t state;
+        bool selling;
+    };
+    for (const Case c : {Case{2, true}, Case{1, false}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        STCharInfoEx info = Record();
+        info.privateShop = {.state = c.state, .title = u"Bargains"};
+        VSmartPtr<CPlayer> seller = new CPlayer();
+        seller->SetType(TYPE_OBJ_PLAYER);
+        seller->ApplyCharInfoStatus(info);
+        EXPECT_EQ(seller->GetPersonalShopState(), c.state);
+        EXPECT_EQ(seller->GetPersonalShopTitle(), u"Bargains");
+        EXPECT_EQ(seller->IsPersonalShopSelling(), c.selling);
+    }
+}
+
 TEST_F(PlayerRecordTest, GearUnderACostumeOfTheSamePositionIsNotPutOn)
 {
     STCharInfoEx info = Record();

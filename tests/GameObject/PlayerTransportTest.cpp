@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/VLocationSnapshot_cl.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
@@ -48,6 +49,12 @@ tb_Transport_Info Line(uint16_t id, const std::u16string& path, uint8_t reverse,
 Testing::CharacterTableRows TransportRows()
 {
     Testing::CharacterTableRows rows;
+    tb_Character_Info warrior;
+    warrior.id = Testing::kWarriorRow;
+    warrior.baseSpeed = 300;
+    warrior.walkSpeed = 310;
+    warrior.battleWalkSpeed = 330;
+    rows.characters = {warrior};
     rows.monsters = {Testing::MonsterRow(kVehicle), Testing::MonsterRow(kMount)};
     rows.transports = {Line(kLine, u"Routes\\Line", 0, kVehicle), Line(kReverseLine, u"Routes\\Line", 1, kVehicle),
                        Line(kPathless, u"0", 0, 0), Line(kNoVehicleRow, u"Routes\\Line", 0, 9999)};
@@ -186,6 +193,37 @@ TEST_F(PlayerTransportTest, ARideMonsterIsMountedAndDismounted)
     EXPECT_TRUE(player.IsCollisionEnabled());
     EXPECT_FALSE(player.IsInvincibleActor());
 }
+TEST_F(PlayerTransportTest, ARiderMovesAtItsMountsSpeedAndATurnTowardsAPointTurnsTheMountOnly)
+{
+    player.SetCharacterInfo(GameTableManager::GetInstance()->FindCharacterInfo(Testing::kWarriorRow));
+    player.SetStatus(OBJ_STATUS_RUN);
+    ASSERT_FLOAT_EQ(player.CalcMoveSpeed(), 310.0f) << "on foot: the class row's speed";
+    player.RideMonster(hkvVec3(), 600, kMount, 1.0f, 0.5f, nullptr, false);
+    CMonster* mount = player.GetRideMonster();
+    ASSERT_NE(mount, nullptr);
+    mount->m_fRunSpeed = 720.0f;
+    mount->SetStat(CMoverEx::kStatMoveSpeed, 100.0f);
+    EXPECT_FLOAT_EQ(player.CalcMoveSpeed(), mount->CalcMoveSpeed());
+    EXPECT_FLOAT_EQ(player.CalcMoveSpeed(), 720.0f);
+    const float riderYaw = player.m_fDestYaw;
+    player.SetDirectionTo(hkvVec3(0.0f, 100.0f, 0.0f));
+    EXPECT_FLOAT_EQ(mount->m_fDestYaw, CMover::GetYawFromVector(hkvVec3(0.0f, 100.0f, 0.0f)));
+    EXPECT_FLOAT_EQ(player.m_fDestYaw, riderYaw) << "the rider itself does not turn";
+}
+
+TEST_F(PlayerTransportTest, ARiderDoesNotJumpAndMovesOnlyWhileItsMountIsFreeToWalk)
+{
+    ASSERT_TRUE(player.IsCanJump()) << "on foot";
+    player.RideMonster(hkvVec3(), 600, kMount, 1.0f, 0.5f, nullptr, false);
+    CMonster* mount = player.GetRideMonster();
+    ASSERT_NE(mount, nullptr);
+    EXPECT_FALSE(player.IsCanJump());
+    EXPECT_TRUE(player.IsCanMove()) << "the mount stands free";
+    mount->SetStatus(OBJ_STATUS_ATTACK);
+    EXPECT_FALSE(player.IsCanMove()) << "the mount acts with its whole body";
+    mount->ClearStatus(OBJ_STATUS_ATTACK);
+}
+
 // The rider's wanted facing steers its mount: a standing mount turns at once, a running one only heads there.
 TEST_F(PlayerTransportTest, TheRidersWantedFacingTurnsAStandingMountAtOnceAndSteersARunningOne)
 {

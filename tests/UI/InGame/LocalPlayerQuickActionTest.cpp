@@ -241,6 +241,15 @@ TEST_F(LocalPlayerQuickActionTest, AGestureKeepsItsPoseRule)
     EXPECT_FALSE(player.IsCanGesture(nullptr));
 }
 
+TEST_F(LocalPlayerQuickActionTest, ASkillKeyLeavesThePointerModeOfTheInterface)
+{
+    if (!panel->IsUIMode()) panel->ToggleUIMode(false);
+    ASSERT_TRUE(panel->IsUIMode());
+    player.SetBattleMode(false);
+    player.ActionSkill(0);
+    EXPECT_FALSE(panel->IsUIMode());
+}
+
 TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItEnds)
 {
     player.SetBattleMode(false);
