@@ -51,4 +51,12 @@ bool Position(hkvVec3& position)
     position = player->GetPosition();
     return true;
 }
+
+bool SkillStartPositionOf(const CMoverEx& mover, hkvVec3& position)
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player || &mover != player) return false;
+    position = player->GetSkillStartPosition();
+    return true;
+}
 } // namespace LocalPlayerView

@@ -4,6 +4,7 @@
 // local player's own header). Every answer is neutral (false, 0, empty, null) while there is no local player.
 #include <cstdint>
 
+class CMoverEx;
 class CPlayer;
 class VisBaseEntity_cl;
 class hkvVec3;
@@ -21,4 +22,6 @@ uint8_t ClassId();
 const char* Name();
 // Where the player stands; false, with the position untouched, without a local player.
 bool Position(hkvVec3& position);
+// Where the player stood when its last skill started; false, untouched, unless the mover is the local player.
+bool SkillStartPositionOf(const CMoverEx& mover, hkvVec3& position);
 } // namespace LocalPlayerView
