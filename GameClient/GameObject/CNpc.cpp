@@ -89,7 +89,7 @@ void CNpc::SetHighlightStatus(bool highlight)
 void CNpc::OnPicked(int32_t kind)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel || kind != VMouseButton::kKeyCodes[VMouseButton::kLeft]) return;
+    if (!panel || panel->RefuseWhileEnteringArena() || kind != VMouseButton::kKeyCodes[VMouseButton::kLeft]) return;
     if (IsDialogOpen(*panel, kPersonalTradeDialogType) || GetMotionClass() == kBusyMotionClass) return;
     if (m_bySwitchEnable != 0)
     {
