@@ -611,7 +611,7 @@ TEST_F(ObjectPickingTest, AnInteractionTheManagerRefusesOpensThePopupAndSendsNot
     ui.Deinit();
 }
 
-TEST_F(ObjectPickingTest, WhileAnArenaMatchIsEnteredAClickedNpcOnlyOpensThePopupThatSaysSo)
+TEST_F(ObjectPickingTest, WhileAnArenaMatchIsEnteredAClickedNpcOnlyOpensThePopupThatSaysSoAndUnderTheItemLockNothing)
 {
     constexpr uint16_t kEnteringPopup = 29114;
     UIRuntime::Testing::Reset();
@@ -629,6 +629,13 @@ TEST_F(ObjectPickingTest, WhileAnArenaMatchIsEnteredAClickedNpcOnlyOpensThePopup
     EXPECT_TRUE(!GetMessageBox() || GetMessageBox()->GetCurrentBoxId() != kEnteringPopup) << "no match: no pop-up";
 
     BattleArenaMatchState::GetInstance().SetMatchingState(2);
+    InGamePanel_cl* current = GetInGamePanel();
+    ASSERT_NE(current, nullptr);
+    current->SetItemProcessLock(true);
+    npc->OnPicked(left);
+    EXPECT_TRUE(!GetMessageBox() || GetMessageBox()->GetCurrentBoxId() != kEnteringPopup)
+        << "while an item is processed a click on an NPC does nothing at all";
+    current->SetItemProcessLock(false);
     npc->OnPicked(left);
     BattleArenaMatchState::GetInstance().SetMatchingState(0);
     ASSERT_NE(GetMessageBox(), nullptr);
