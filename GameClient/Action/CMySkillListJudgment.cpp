@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/AngleMath.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -32,6 +33,15 @@ constexpr uint8_t kSkillOptionReach = 1;
 constexpr int32_t kDefenceTypeUnblockable = 3;
 // How far above and below a summon's place the ground is looked for.
 constexpr float kSummonDropProbe = 200.0f;
+// A skill of this start mode judges the local player's areas from where the player stood when it started.
+constexpr uint8_t kStartPosModeSkillStart = 2;
+
+hkvVec3 AreaOrigin(const CMoverEx& mover, const hkvVec3& origin, const tb_Skill& row)
+{
+    hkvVec3 start = origin;
+    if (row.startPosMode == kStartPosModeSkillStart) LocalPlayerView::SkillStartPositionOf(mover, start);
+    return start;
+}
 } // namespace
 
 int32_t CMySkillList::SkillIdOf(const tb_Skill* row, const CMover& mover)
@@ -243,7 +253,8 @@ int32_t CMySkillList::ProcessAttackJudgment(CMoverEx& mover, const hkvVec3& orig
         break;
     }
     if (!row) return 0;
-    const tagATTACK_AREA area = CalcAttackOffset(mover, origin, mover.GetOrientationYaw(), trigger);
+    const tagATTACK_AREA area =
+        CalcAttackOffset(mover, AreaOrigin(mover, origin, *row), mover.GetOrientationYaw(), trigger);
     if (trigger.m_nJudgmentType == 5)
     {
         if (IsLocalSimulation())

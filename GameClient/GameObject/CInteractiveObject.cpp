@@ -2,11 +2,11 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/EntityVisibility.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/OS/TextConvert.h"
@@ -42,6 +42,8 @@ void CInteractiveObject::SetupFromBox(VInterActionBox* box)
     m_boxId = box ? box->GetID() : kNoBox;
     m_state = kSetUp;
     m_distance = 0.0f;
+    // The object stands where its box is, loaded zone or not.
+    SetLocationState(LOCATION_LOCKED);
     if (!box) return;
     m_pRecord = GameTableManager::GetInstance()->FindInteractionObject(box->GetInteractionID());
     SetPosition(box->GetPosition());
@@ -53,6 +55,9 @@ void CInteractiveObject::SetupFromBox(VInterActionBox* box)
     if (m_pRecord && m_pRecord->renderingType == kOwnTraceBox && box->HasCustomTraceBox())
         SetCustomTraceBBox(box->GetCustomTraceBox());
     SetVisibleBitmask(0);
+    const float visibility = SystemOption::GetInstance().GetObjectVisibilityValue();
+    SetFarClipDistance(visibility);
+    box->SetFarClipDistance(visibility);
     PlayMotion(GetMotionName(kMotionAppear), true);
 }
 
@@ -129,12 +134,29 @@ void CInteractiveObject::UpdateInteraction()
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     const VInterActionBox* box = GetBox();
-    if (!me || !box || m_state == kHidden) return;
-    m_distance = (me->GetPosition() - box->GetPosition()).getLength();
-    if (m_state == kRunHideShow)
-        StepRunHideShow();
-    else if (m_pRecord)
-        StepState();
+    if (!box) return;
+    if (me && m_state != kHidden)
+    {
+        m_distance = (me->GetPosition() - box->GetPosition()).getLength();
+        if (m_state == kRunHideShow)
+            StepRunHideShow();
+        else if (m_pRecord)
+            StepState();
+    }
+    // A step may let the box go (the scene's boxes are cleared).
+    if ((box = GetBox())) UpdateTraceBox(*box);
+}
+
+void CInteractiveObject::UpdateTraceBox(const VInterActionBox& box)
+{
+    if (m_pRecord && m_pRecord->renderingType == kOwnTraceBox)
+    {
+        if (box.HasCustomTraceBox()) SetCustomTraceBBox(box.GetCustomTraceBox());
+        return;
+    }
+    const hkvAlignedBBox bounds = GetMesh() ? GetCurrentVisBoundingBox() : hkvAlignedBBox();
+    const hkvVec3& at = GetPosition();
+    if (bounds.isValid()) SetCustomTraceBBox(hkvAlignedBBox(bounds.m_vMin - at, bounds.m_vMax - at));
 }
 
 void CInteractiveObject::StepState()
@@ -248,19 +270,21 @@ bool CInteractiveObject::RunInteraction(bool run)
     return true;
 }
 
-void CInteractiveObject::SetVisiblePlayer(bool visible)
+void CInteractiveObject::SetVisiblePlayer(int32_t show)
 {
-    if (visible && GetVisibleBitmask() == 0)
+    if (show && GetVisibleBitmask() == 0)
     {
         m_state = kNear;
         PlayMotion(GetMotionName(kMotionIdleAway), true);
     }
-    else if (!visible && GetVisibleBitmask() != 0)
+    else if (!show && GetVisibleBitmask() != 0)
     {
         m_state = kHidden;
     }
-    if (VInterActionBox* box = GetBox()) box->Show(visible);
-    SetVisibleBitmask(visible ? EntityVisibility::kAllContexts : 0);
+    // An object whose flag word is exactly this leaves its box as it is.
+    constexpr uint32_t kBoxLeftAlone = 0x80;
+    if (VInterActionBox* box = GetBox(); box && GetObjectFlags() != kBoxLeftAlone) box->Show(show != 0);
+    CMoverEx::SetVisiblePlayer(show);
 }
 
 bool CInteractiveObject::IsVisibleFromMyPlayer() const

@@ -65,6 +65,8 @@ public:
     int32_t GetState() const { return m_state; }
     // One step of the object's motions by the local player's distance and sight, then its pick area.
     void UpdateInteraction();
+    // The pick area follows the object: the box's own when the row asks for it, else the mesh's bounds.
+    void UpdateTraceBox(const VInterActionBox& box);
     float GetDistance() const { return m_distance; }
     // Within the row's range (its edge included) and in the local player's sight.
     bool IsPlayerNear() const;
@@ -73,10 +75,10 @@ public:
     void EndInteraction();
     void Disable() { m_state = kDisabled; }
     bool RunInteraction(bool run);
-    bool GetShowFlag() const { return m_showFlag != 0; }
 
-    // Showing a hidden object puts it near the player in its idle motion; hiding it hides its box too.
-    void SetVisiblePlayer(bool visible);
+    // Showing a hidden object puts it near the player in its idle motion; hiding it hides its box too (unless
+    // its flag word leaves the box alone).
+    void SetVisiblePlayer(int32_t show) override;
 
     // The line from the local player's head to 30 units above the object is free.
     bool IsVisibleFromMyPlayer() const;

@@ -158,7 +158,7 @@ float CMoverEx::GetOverheadHeight() const
     const VDynamicMesh* mesh = GetMesh();
     if (!mesh || !mesh->GetBoundingBox().isValid()) return 0.0f;
     const hkvAlignedBBox& box = mesh->GetBoundingBox();
-    return GetPosition().z + (box.m_vMax.z - box.m_vMin.z);
+    return box.m_vMax.z - box.m_vMin.z;
 }
 
 hkvVec3 CMoverEx::GetHeadPosition() const

@@ -141,7 +141,7 @@ public:
     // The unit vector (0, -1, 0) turned about the vertical axis by the mover's yaw (degrees).
     static hkvVec3 GetYawDirection(const CMover& mover);
 
-    // The height of the character's head: its position's height plus its model's height; 0 without a model.
+    // How far above its position the character's head is: its model's height; 0 without a model.
     virtual float GetOverheadHeight() const;
     // The position 160 units up.
     hkvVec3 GetHeadPosition() const;

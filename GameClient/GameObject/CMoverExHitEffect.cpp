@@ -194,7 +194,7 @@ void CMoverEx::ShowDamageNumber(int32_t amount, uint8_t hitKind, int32_t showWor
     VDamageVisualizer& display = VDamageVisualizer::GetInstance();
     hkvVec3 position = GetPosition();
     // Over the head; a character without a model shows its numbers at its position.
-    if (const float overhead = GetOverheadHeight(); overhead != 0.0f) position.z = overhead;
+    position.z += GetOverheadHeight();
     if (GetDefenseType() == 3 && amount >= 0)
     {
         if (!IsHitEffectStatus(8) && showWord && words) display.ShowText(DS_NORMAL_CONTEXT, DTS_SuperArmor, position);

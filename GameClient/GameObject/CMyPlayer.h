@@ -617,6 +617,8 @@ public:
     float GetAttackChainDeadline() const { return m_attackChainDeadline; }
 
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
+    // Where the player stood when its last skill started.
+    const hkvVec3& GetSkillStartPosition() const { return m_skillStartPosition; }
     void EndSkillAction() override;
     virtual void CancelSkillAction();
     // A marking skill that ends or is cancelled takes its markers and its list of marked ids with it.

@@ -141,19 +141,7 @@ CNpc* CMyPlayer::FindNearestNpcMarker(float maxDistance) const
 
 CInteractiveObject* CMyPlayer::FindInteractionAhead() const
 {
-    CInteractiveObject* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::infinity();
-    for (VisBaseEntity_cl* entity : InterActionManager::GetInstance().GetEntities(InterActionManager::kKindInteractive))
-    {
-        auto* object = dynamic_cast<CInteractiveObject*>(entity);
-        if (!object || !object->GetShowFlag() || !object->GetBox()) continue;
-        const float distance = DistanceBetween(object->GetPosition(), GetPosition());
-        if (distance > static_cast<float>(object->GetInteractionRange()) || distance >= nearestDistance) continue;
-        if (!object->IsVisibleFromMyPlayer()) continue;
-        nearestDistance = distance;
-        nearest = object;
-    }
-    return nearest;
+    return InterActionManager::GetInstance().FindFacingInteraction(GetPosition(), GetYaw());
 }
 
 bool CMyPlayer::TalkToNearestNpc()

@@ -89,7 +89,9 @@ void CNpc::SetHighlightStatus(bool highlight)
 void CNpc::OnPicked(int32_t kind)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel || kind != VMouseButton::kKeyCodes[VMouseButton::kLeft]) return;
+    // Nothing while an item is being processed.
+    if (!panel || panel->IsItemProcessLocked()) return;
+    if (panel->RefuseWhileEnteringArena() || kind != VMouseButton::kKeyCodes[VMouseButton::kLeft]) return;
     if (IsDialogOpen(*panel, kPersonalTradeDialogType) || GetMotionClass() == kBusyMotionClass) return;
     if (m_bySwitchEnable != 0)
     {

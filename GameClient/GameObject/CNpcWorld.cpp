@@ -106,7 +106,7 @@ void CNpc::SetQuestIcon(int32_t status, uint32_t episodeId)
     if (!effect) return;
     effect->SetFlags(effect->GetFlags() | 0x200);
     const hkvVec3 place = GetPosition() + hkvVec3(0.0f, 0.0f, GetOverheadHeight() + kQuestIconHeight);
-    m_spQuestIcon = effect->CreateParticleEffectInstance(place, hkvVec3(0.0f, 0.0f, 0.0f), 0, 0);
+    m_spQuestIcon = effect->CreateParticleEffectInstance(place, GetOrientation(), 0, 0);
     m_strQuestIconFile = file;
     if (m_spQuestIcon) m_spQuestIcon->SetVisible(IsShown());
 }

@@ -41,9 +41,13 @@
 #include <cstdarg>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace
 {
+// Every manager alive, oldest first. The newest is the instance; when it goes (a script may build one of its
+// own and let it be collected), the one made before it is the instance again.
+std::vector<CObjectMng*> g_managers;
 CObjectMng* g_instance = nullptr;
 constexpr uint32_t kStandAlonePlayerId = 0;
 constexpr uint32_t kPvPWorldId = 20005;
@@ -122,6 +126,7 @@ FactionRow FactionOf(const tb_Faction& row)
 
 CObjectMng::CObjectMng()
 {
+    g_managers.push_back(this);
     g_instance = this;
     SetInstance(this);
     Vision::Callbacks.OnWorldDeInit.RegisterCallback(&VLocationSnapshotManager_cl::GetInstance());
@@ -134,9 +139,11 @@ CObjectMng::~CObjectMng()
     for (const auto& [id, summon] : std::exchange(m_mapAkashicObject, {}))
         RemoveFromEngine(summon.GetPtr());
     DestroyMyPlayer();
-    Vision::Callbacks.OnWorldDeInit.DeregisterCallback(&VLocationSnapshotManager_cl::GetInstance());
-    if (GetInstance() == this) SetInstance(nullptr);
-    if (g_instance == this) g_instance = nullptr;
+    std::erase(g_managers, this);
+    CObjectMng* const before = g_managers.empty() ? nullptr : g_managers.back();
+    if (!before) Vision::Callbacks.OnWorldDeInit.DeregisterCallback(&VLocationSnapshotManager_cl::GetInstance());
+    if (GetInstance() == this) SetInstance(before);
+    if (g_instance == this) g_instance = before;
 }
 
 CObjectMng* CObjectMng::GetInstance()

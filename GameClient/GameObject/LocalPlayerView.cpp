@@ -79,4 +79,12 @@ void StopMoving()
 {
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->StopMoving();
 }
+
+bool SkillStartPositionOf(const CMoverEx& mover, hkvVec3& position)
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player || &mover != player) return false;
+    position = player->GetSkillStartPosition();
+    return true;
+}
 } // namespace LocalPlayerView

@@ -5,6 +5,7 @@
 // neutral (false, 0, empty, null) and every request does nothing while there is no local player.
 #include <cstdint>
 
+class CMoverEx;
 class CPlayer;
 class VisBaseEntity_cl;
 class hkvVec3;
@@ -31,4 +32,6 @@ float CombatTime();
 // The game logic's share of the player's input lock; the player still stands locked while another owner holds it.
 void SetInputEnabled(bool enabled);
 void StopMoving();
+// Where the player stood when its last skill started; false, untouched, unless the mover is the local player.
+bool SkillStartPositionOf(const CMoverEx& mover, hkvVec3& position);
 } // namespace LocalPlayerView

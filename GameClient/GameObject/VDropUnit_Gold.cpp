@@ -2,6 +2,7 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "Platform/Engine/VisParticle.h"
 
 bool VDropUnit_Gold::Drop(const hkvVec3& point)
@@ -33,7 +34,11 @@ bool VDropUnit_Gold::Pickup(const hkvVec3& point)
     const CObjectMng* objects = CObjectMng::GetInstance();
     CPlayer* me = objects ? objects->GetPlayer(objects->GetMyPlayerID()) : nullptr;
     if (me)
-        me->CreateLinkEffect(kGainLinkEffect, "Fx_Bottom", 1, 1, 0.0f, 0.0f,
-                             hkvVec3(0.0f, 0.0f, me->GetHavokCapsuleHeight() * 0.5f));
+    {
+        // The gain rises from the feet to half the height of the player's character row.
+        const tb_Character_Info* row = me->GetCharacterInfo();
+        const float halfHeight = row ? static_cast<float>(row->overheadHeight) / 2.0f : 0.0f;
+        me->CreateLinkEffect(kGainLinkEffect, "Fx_Bottom", 1, 1, 0.0f, 0.0f, hkvVec3(0.0f, 0.0f, halfHeight));
+    }
     return true;
 }

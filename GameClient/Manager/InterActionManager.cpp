@@ -13,6 +13,8 @@
 #include "Platform/OS/TextConvert.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace
 {
@@ -22,6 +24,16 @@ void Erase(std::vector<VisBaseEntity_cl*>& list, const VisBaseEntity_cl* entity)
 }
 
 const std::vector<VisBaseEntity_cl*> kNoEntities;
+// An object further than this off the way the player faces is not ahead of it (degrees).
+constexpr float kFacingHalfAngle = 60.0f;
+
+// The yaw difference brought into -180..180.
+float WrappedYaw(float difference)
+{
+    if (difference > 180.0f) return difference - 360.0f;
+    if (difference < -180.0f) return difference + 360.0f;
+    return difference;
+}
 
 // The enable effect's first (0) or second (3) vector.
 hkvVec3 EnableEffectVector(const tb_Interaction_Object& row, size_t first)
@@ -141,6 +153,29 @@ void InterActionManager::RemoveEntity(VisBaseEntity_cl* entity, int32_t kind)
     if (!entity || !IsValidKind(kind)) return;
     Erase(m_entities, entity);
     Erase(m_kindEntities[static_cast<size_t>(kind)], entity);
+}
+
+CInteractiveObject* InterActionManager::FindFacingInteraction(const hkvVec3& position, float yaw) const
+{
+    CInteractiveObject* found = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (VisBaseEntity_cl* entity : m_kindEntities[kKindInteractive])
+    {
+        auto* object = dynamic_cast<CInteractiveObject*>(entity);
+        if (!object || object->GetVisibleBitmask() == 0) continue;
+        const VInterActionBox* box = object->GetBox();
+        if (!box || box->CheckState(VInterActionBox::kEventStateFinished)) continue;
+        if (object->GetInteractionKind() == CInteractiveObject::kKindSightChecked) continue;
+        const hkvVec3 apart = object->GetPosition() - position;
+        const float squared = apart.getLengthSquared();
+        const uint64_t range = object->GetInteractionRange();
+        if (squared > static_cast<float>(range * range)) continue;
+        if (std::fabs(WrappedYaw(CMover::GetYawFromVector(apart) - yaw)) > kFacingHalfAngle) continue;
+        if (squared > best) continue;
+        best = squared;
+        found = object;
+    }
+    return found;
 }
 
 const std::vector<VisBaseEntity_cl*>& InterActionManager::GetEntities(int32_t kind) const

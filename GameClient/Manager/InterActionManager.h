@@ -60,6 +60,11 @@ public:
     int32_t TraceLineEntities(const hkvVec3& start, const hkvVec3& end);
     const std::vector<VisTraceHit>& GetTraceHits() const { return m_traceHits; }
 
+    // The shown interactive object within its row's range that the player at `position` faces (no more than 60
+    // degrees off `yaw`), the nearest, the later of two as near; null when none. Objects whose rows ask for
+    // the line of sight are left to the picking.
+    CInteractiveObject* FindFacingInteraction(const hkvVec3& position, float yaw) const;
+
     // Whether the event's interaction may be asked for now: its object exists, its box is open and, when its
     // runs are limited, has runs left.
     bool CanInteract(int32_t eventId) const;

@@ -127,6 +127,9 @@ void AddDestoryObject(CObjectMng* manager, uint32_t objectId)
 }
 
 using O = For<CObjectMng>;
+// A script may build a manager of its own: it is the instance while it lives, and once it is collected the
+// program's manager is the instance again.
+const VScript::Row kObjectMngConstructor = O::Constructor("CObjectMng::CObjectMng");
 const VScript::Row kObjectMngMethods[] = {
     O::Method<&CObjectMng::DeleteAll>("DeleteAll"),
     O::Method<&CreatePlayer9>("CreatePlayer", "hkvVec3 const &,TCHAR *,BYTE,DWORD,BYTE,BYTE,DWORD,BOOL"),
@@ -164,5 +167,9 @@ const VScript::Row kObjectMngMethods[] = {
 
 namespace ScriptClasses
 {
-const VScript::Class kObjectMng{.name = "CObjectMng", .type = &VScript::TypeOf<CObjectMng>, .methods = kObjectMngMethods};
+const VScript::Class kObjectMng{.name = "CObjectMng",
+                                .type = &VScript::TypeOf<CObjectMng>,
+                                .constructor = &kObjectMngConstructor,
+                                .destructor = O::Destructor,
+                                .methods = kObjectMngMethods};
 } // namespace ScriptClasses

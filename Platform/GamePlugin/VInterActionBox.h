@@ -30,6 +30,9 @@ public:
 
     void Show(bool show) { m_shown = show; }
     bool IsShown() const { return m_shown; }
+    // Beyond this distance from the camera the plug-in does not draw the box (0: the engine's own distance).
+    void SetFarClipDistance(float distance) { m_farClip = distance; }
+    float GetFarClipDistance() const { return m_farClip; }
 
     // The rendering the game sets up from the box's row; the plug-in draws it, the values are kept as given.
     void InitRenderingObject(int32_t renderingType, const char* model, bool flag, int32_t renderingFlag,
@@ -46,6 +49,7 @@ public:
     std::string m_meshFile;
     hkvAlignedBBox m_customTraceBox;
     bool m_shown = true;
+    float m_farClip = 0.0f;
     int32_t m_renderingType = 0;
     std::string m_renderingModel;
     int32_t m_renderingFlag = 0;

@@ -60,6 +60,7 @@ namespace
 {
 constexpr uint32_t kJudgedSkill = 4001;
 constexpr uint32_t kAltSkill = 4002;
+constexpr uint32_t kFromStartSkill = 4003;
 constexpr uint32_t kJudgedMonsterRow = 100;
 
 tb_Skill JudgedSkillRow(uint8_t maxTarget)
@@ -97,6 +98,15 @@ tb_Skill AltRow()
     tb_Skill row = JudgedSkillRow(1);
     row.id = kAltSkill;
     row.altRowSkill = 1;
+    return row;
+}
+
+// Its areas are judged from where the local player stood when it started.
+tb_Skill FromStartRow()
+{
+    tb_Skill row = JudgedSkillRow(2);
+    row.id = kFromStartSkill;
+    row.startPosMode = 2;
     return row;
 }
 
@@ -153,7 +163,7 @@ protected:
     }
 
     Testing::CharacterTables tables{
-        {.monsters = {Testing::MonsterRow(kJudgedMonsterRow)}, .skills = {JudgedSkillRow(2), AltRow()}}};
+        {.monsters = {Testing::MonsterRow(kJudgedMonsterRow)}, .skills = {JudgedSkillRow(2), AltRow(), FromStartRow()}}};
     CObjectMng objects;
     CPlayer* player = nullptr;
     // Pending work holds a reference on its trigger, as on those of an action file.
@@ -237,6 +247,41 @@ TEST_F(SkillJudgmentTest, AJudgmentAtABoneIsMadeFromItTurnedAQuarterPastItsYawAn
     EXPECT_EQ(g_dwAttackTarget[0], 47u);
     EXPECT_FLOAT_EQ(player->GetOrientationYaw(), 0.0f) << "the player's own facing is given back";
     EXPECT_FLOAT_EQ(player->GetDestYaw(), 0.0f);
+}
+
+TEST_F(SkillJudgmentTest, AnAreaOfASkillOfStartModeTwoIsJudgedFromWhereTheLocalPlayerStartedIt)
+{
+    auto* me = static_cast<CMyPlayer*>(player);
+    ASSERT_NE(me->StartSkillAction(static_cast<int32_t>(kFromStartSkill), 0), nullptr);
+    me->SetPosition(hkvVec3(500.0f, 0.0f, 0.0f));
+    Monster(51, hkvVec3(10.0f, 0.0f, 0.0f));
+    Monster(52, hkvVec3(510.0f, 0.0f, 0.0f));
+    trigger.m_nJudgmentType = 0;
+    trigger.m_fScopeRange = 100.0f;
+    trigger.m_vScopeOffset = hkvVec3();
+    const struct
+    {
+        uint32_t skill;
+        bool localPlayer;
+        std::set<uint32_t> hits;
+    } cases[] = {
+        {kFromStartSkill, true, {51}},
+        {kJudgedSkill, true, {52}},
+        {kFromStartSkill, false, {me->GetID(), 52}},
+    };
+    // A monster's judgment of the same skill is made where it is asked for: the player stands there.
+    CMonster* other = Monster(53, hkvVec3(900.0f, 0.0f, 0.0f));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.skill << (c.localPlayer ? " by the local player" : " by a monster"));
+        CMySkillList::ClearAttackTargetArrays();
+        CMoverEx& mover = c.localPlayer ? static_cast<CMoverEx&>(*me) : *other;
+        uint8_t count = 0;
+        EXPECT_EQ(skills.ProcessAttackJudgment(mover, hkvVec3(500.0f, 0.0f, 0.0f), trigger,
+                                               GameTableManager::GetInstance()->FindSkill(c.skill), count),
+                  0);
+        EXPECT_EQ(std::set<uint32_t>(g_dwAttackTarget.begin(), g_dwAttackTarget.begin() + count), c.hits);
+    }
 }
 
 TEST_F(SkillJudgmentTest, TargetKindOneHitsOnlyTheAttacker)

@@ -99,4 +99,28 @@ TEST(ObjectRoadTest, EachInteractionBoxOfTheWorldHasItsObjectWhichSeesTheTestPla
     EXPECT_EQ(InteractiveStates(console), expected);
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
+
+const char* const kInteractionIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                                    "[Test Info]\r\nTestClient=1\r\nTestScene=10042\r\nNormalLogShowLv=2\r\n";
+
+TEST(ObjectRoadTest, HoldingThePickUpKeyBeforeTheInteractiveObjectAheadRunsItsTimedInteractionToItsEnd)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(kInteractionIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/interaction.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    EXPECT_NE(console.find("[script] the interaction field is empty"), std::string::npos);
+    EXPECT_EQ(console.find("timed out"), std::string::npos)
+        << "the plate of the object ahead comes up, and the held key runs the progress circle to its end";
+    // Near (4), interacting (6) while the key is held, near again once it is over. (How far the step forward
+    // went depends on the frames' lengths, so the distances are left out.)
+    std::vector<std::string> states;
+    for (const std::string& state : InteractiveStates(console))
+        states.push_back(state.substr(0, state.find(" distance")));
+    EXPECT_EQ(states, (std::vector<std::string>{"id(2) state(4)", "id(2) state(6)", "id(2) state(4)"}));
+    EXPECT_NE(console.find("eSUB_CMD_MAZE_INTERACTION_CLICK_REQ"), std::string::npos)
+        << "the full gauge asks the server for the interaction";
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
 } // namespace

@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/VDropUnit_Gold.h"
 #include "GameClient/GameObject/VDropUnit_Normal.h"
 #include "GameClient/GameObject/VDropUnit_Soulviper.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
@@ -16,6 +17,8 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VDirectingOfDropMeshComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/TempDir.h"
@@ -114,6 +117,35 @@ TEST_F(DropTest, GoldFliesFromAHundredAboveItsSpawnPointToWhereItLands)
     const hkvVec3 p = gold.GetPosition();
     EXPECT_NEAR(p.x, 100.0f * (1.0f - 0.5f * 0.5f * 0.5f * 0.5f * 0.5f), 1e-3f);
     EXPECT_NEAR(p.z, 100.0f * 0.5f * 0.5f * 0.5f * 0.5f * 0.5f, 1e-3f) << "from 100 above down to the ground";
+}
+
+TEST_F(DropTest, PickedUpGoldGainsOnTheLocalPlayerHalfItsCharacterRowsHeightUp)
+{
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 5);
+    me.SetupPhysicsAndBound(20.0f, 100.0f, 1.0f);
+    auto* particles = new VCharacterParticleComponent("FXs\\test.XML");
+    me.AddComponent(particles);
+    tb_Character_Info row{};
+    row.overheadHeight = 180;
+    row.boundHeight = 100;
+    const struct
+    {
+        const tb_Character_Info* row;
+        float height;
+    } cases[] = {{&row, 90.0f}, {nullptr, 0.0f}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.row ? "with a row" : "without a row");
+        me.SetCharacterInfo(c.row);
+        const size_t before = particles->GetExtraParticles().size();
+        VDropUnit_Gold gold;
+        gold.Pickup(hkvVec3(30.0f, 0.0f, 0.0f));
+        ASSERT_EQ(particles->GetExtraParticles().size(), before + 1);
+        const auto& gain = particles->GetExtraParticles().rbegin()->second;
+        EXPECT_EQ(gain.effectFile, "FXs/Common/Drop_Gold_01_Gain_All.xml");
+        EXPECT_TRUE(gain.attached);
+        EXPECT_FLOAT_EQ(gain.position.z, c.height);
+    }
 }
 
 TEST_F(DropTest, APickupRequestLockClearsItsFlagOnTheFrameItReachesZero)

@@ -10,6 +10,7 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisParticle.h"
@@ -160,6 +161,23 @@ TEST_F(NpcTest, StatusSixShowsTheThirdIconOverTheNpcAndStatusFourRemovesIt)
     EXPECT_EQ(npc.GetQuestState(), 4);
     npc.SetQuestIcon(6, 999);
     EXPECT_EQ(npc.GetQuestIcon(), nullptr) << "no episode row, no icon";
+    Vision::File.RemoveDataDirectory(files.Path());
+}
+
+TEST_F(NpcTest, TheIconOfAnNpcStandingHighIsItsHeadAndFiftyAboveItAndTurnedAsTheNpcIs)
+{
+    files.Write("FXs/Common/EF_UI_QuestIcon_Main_03.vpfx", "<effect/>");
+    Vision::File.AddDataDirectory(files.Path());
+    CNpc& npc = Npc(hkvVec3(10.0f, 20.0f, 100.0f));
+    auto* model = new VDynamicMesh("Elder");
+    model->SetBoundingBox(hkvAlignedBBox(hkvVec3(-20.0f, -20.0f, 0.0f), hkvVec3(20.0f, 20.0f, 80.0f)));
+    npc.SetMesh(model);
+    npc.SetOrientationYaw(30.0f);
+    EXPECT_FLOAT_EQ(npc.GetOverheadHeight(), 80.0f) << "its head stands its model's height above its feet";
+    npc.SetQuestIcon(6, kMainEpisode);
+    ASSERT_NE(npc.GetQuestIcon(), nullptr);
+    EXPECT_FLOAT_EQ(npc.GetQuestIcon()->GetPosition().z, 100.0f + 80.0f + 50.0f);
+    EXPECT_EQ(npc.GetQuestIcon()->GetOrientation(), npc.GetOrientation());
     Vision::File.RemoveDataDirectory(files.Path());
 }
 

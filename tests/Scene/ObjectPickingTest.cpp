@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/VLocationSnapshot_cl.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -25,7 +28,10 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
@@ -60,7 +66,8 @@ enum InteractionRow : uint32_t
     kLimitedInteraction = 13,
     kHiddenInteraction = 14,
     kAnimatedInteraction = 15,
-    kAnimatedWithoutIdleNear = 16
+    kAnimatedWithoutIdleNear = 16,
+    kMeshPickedInteraction = 17
 };
 constexpr uint16_t kRefusedPopup = 52264;
 
@@ -92,6 +99,14 @@ tb_Interaction_Object AnimatedRecord(uint32_t id, const char16_t* idleNear)
 {
     tb_Interaction_Object row = InteractionRecord(id, 3, 0);
     row.motionNames = {u"Appear", u"IdleAway", u"ComeNear", idleNear, u"GoAway", u"Start", u"Loop", u"Run"};
+    return row;
+}
+
+// A row whose object is picked by its mesh's bounds rather than by its box's own pick area.
+tb_Interaction_Object MeshPickedRecord(uint32_t id)
+{
+    tb_Interaction_Object row = InteractionRecord(id, 3, 0);
+    row.renderingType = 0;
     return row;
 }
 
@@ -138,7 +153,8 @@ protected:
             root, "tb_Interaction_Object",
             {InteractionRecord(kTimedInteraction, 3, 1500), InteractionRecord(kClickInteraction, 3, 0),
              InteractionRecord(kVacuumInteraction, 2, 0), InteractionRecord(kLimitedInteraction, 3, 0, 3), hidden,
-             AnimatedRecord(kAnimatedInteraction, u"IdleNear"), AnimatedRecord(kAnimatedWithoutIdleNear, u"0")});
+             AnimatedRecord(kAnimatedInteraction, u"IdleNear"), AnimatedRecord(kAnimatedWithoutIdleNear, u"0"),
+             MeshPickedRecord(kMeshPickedInteraction)});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
 
         VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
@@ -349,6 +365,103 @@ TEST_F(ObjectPickingTest, AnInteractiveObjectCountsThePlayerExactlyAtItsRangeAsN
     EXPECT_EQ(object->GetState(), CInteractiveObject::kIdle) << "ending outside an interaction does nothing";
 }
 
+TEST_F(ObjectPickingTest, TheObjectAheadIsTheNearestShownOneWithinItsRangeAndSixtyDegreesOfTheFacing)
+{
+    ASSERT_NE(player, nullptr);
+    player->SetOrientationYaw(0.0f);
+    const hkvVec3 me = player->GetPosition();
+    // Yaw 0 faces -y; an object `off` degrees to one side at `distance` (the row's range is 500).
+    const auto at = [&me](float off, float distance)
+    {
+        const float turned = off * 0.017453292f;
+        return me + hkvVec3(std::sin(turned), -std::cos(turned), 0.0f) * distance;
+    };
+    const struct
+    {
+        const char* name;
+        float off;
+        float distance;
+        bool shown;
+        bool ahead;
+    } cases[] = {
+        {"straight ahead", 0.0f, 300.0f, true, true},   {"59 degrees off", 59.0f, 300.0f, true, true},
+        {"59 degrees off the other way", -59.0f, 300.0f, true, true},
+        {"61 degrees off", 61.0f, 300.0f, true, false}, {"behind", 180.0f, 100.0f, true, false},
+        {"at its range", 0.0f, 500.0f, true, true},     {"beyond its range", 0.0f, 501.0f, true, false},
+        {"hidden", 0.0f, 300.0f, false, false},
+    };
+    int32_t eventId = 600;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CInteractiveObject* object = AddInteraction(eventId++, kClickInteraction);
+        ASSERT_NE(object, nullptr);
+        object->SetPosition(at(c.off, c.distance));
+        object->SetVisiblePlayer(c.shown);
+        EXPECT_EQ(player->FindInteractionAhead(), c.ahead ? object : nullptr);
+        object->SetVisiblePlayer(false);
+    }
+
+    CInteractiveObject* far = AddInteraction(eventId++, kClickInteraction);
+    CInteractiveObject* nearer = AddInteraction(eventId++, kClickInteraction);
+    ASSERT_TRUE(far && nearer);
+    far->SetPosition(at(0.0f, 400.0f));
+    nearer->SetPosition(at(30.0f, 200.0f));
+    far->SetVisiblePlayer(true);
+    nearer->SetVisiblePlayer(true);
+    EXPECT_EQ(player->FindInteractionAhead(), nearer) << "the nearest of those ahead";
+}
+
+TEST_F(ObjectPickingTest, AnInteractiveObjectStaysAtItsBoxIsClippedAtTheObjectDistanceAndItsPickAreaFollowsIt)
+{
+    SystemOption& options = SystemOption::GetInstance();
+    const float kept = options.GetObjectVisibilityValue();
+    options.SetObjectVisibilityValue(2500.0f);
+    CInteractiveObject* own = AddInteraction(520, kClickInteraction);
+    CInteractiveObject* meshed = AddInteraction(521, kMeshPickedInteraction);
+    options.SetObjectVisibilityValue(kept);
+    ASSERT_TRUE(own && meshed);
+    EXPECT_TRUE(own->HasLocationState(VLocationSnapshot_cl::LOCATION_LOCKED)) << "no zone check moves it";
+    EXPECT_FLOAT_EQ(own->GetFarClipDistance(), 2500.0f);
+    EXPECT_FLOAT_EQ(own->GetBox()->GetFarClipDistance(), 2500.0f);
+
+    own->SetVisiblePlayer(true);
+    meshed->SetVisiblePlayer(true);
+    auto* model = new VDynamicMesh("Chest");
+    model->SetBoundingBox(hkvAlignedBBox(hkvVec3(-20.0f, -30.0f, 0.0f), hkvVec3(20.0f, 30.0f, 80.0f)));
+    meshed->SetMesh(model);
+    meshed->SetPosition(meshed->GetPosition() + hkvVec3(40.0f, 0.0f, 0.0f));
+    const hkvAlignedBBox ownArea(hkvVec3(-10.0f, -10.0f, 0.0f), hkvVec3(10.0f, 10.0f, 40.0f));
+    own->GetBox()->m_customTraceBox = ownArea;
+    InterActionManager::GetInstance().UpdateInteractiveObjects();
+    EXPECT_EQ(own->GetCustomTraceBBox(), ownArea) << "the box's own area, as it is now";
+    EXPECT_EQ(meshed->GetCustomTraceBBox(),
+              hkvAlignedBBox(hkvVec3(-20.0f, -30.0f, 0.0f), hkvVec3(20.0f, 30.0f, 80.0f)))
+        << "the mesh's bounds about the object, wherever it moved";
+}
+
+TEST_F(ObjectPickingTest, ShownAsAnyCharacterAnInteractiveObjectEntersItsIdleAndAFlagWordOf0x80LeavesItsBoxAlone)
+{
+    CInteractiveObject* object = AddInteraction(530, kClickInteraction);
+    ASSERT_NE(object, nullptr);
+    CMoverEx& mover = *object;
+    mover.SetVisiblePlayer(1);
+    EXPECT_EQ(object->GetState(), CInteractiveObject::kNear);
+    EXPECT_TRUE(object->GetBox()->IsShown());
+    EXPECT_NE(object->GetVisibleBitmask(), 0u);
+    mover.SetVisiblePlayer(0);
+    EXPECT_EQ(object->GetState(), CInteractiveObject::kHidden);
+    EXPECT_FALSE(object->GetBox()->IsShown());
+    EXPECT_EQ(object->GetVisibleBitmask(), 0u);
+
+    object->RemoveObjectFlag(~0u);
+    object->SetObjectFlag(0x80);
+    mover.SetVisiblePlayer(1);
+    EXPECT_EQ(object->GetState(), CInteractiveObject::kNear);
+    EXPECT_FALSE(object->GetBox()->IsShown()) << "the box is left as it was";
+    EXPECT_NE(object->GetVisibleBitmask(), 0u) << "the object itself is shown";
+}
+
 TEST_F(ObjectPickingTest, AnInteractiveObjectAlreadyShownKeepsItsStateWhenShownAgain)
 {
     CInteractiveObject* object = AddInteraction(501, kAnimatedInteraction, 0.0f);
@@ -495,6 +608,39 @@ TEST_F(ObjectPickingTest, AnInteractionTheManagerRefusesOpensThePopupAndSendsNot
     ASSERT_NE(GetMessageBox(), nullptr);
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), kRefusedPopup);
 
+    ui.Deinit();
+}
+
+TEST_F(ObjectPickingTest, WhileAnArenaMatchIsEnteredAClickedNpcOnlyOpensThePopupThatSaysSoAndUnderTheItemLockNothing)
+{
+    constexpr uint16_t kEnteringPopup = 29114;
+    UIRuntime::Testing::Reset();
+    Testing::UITextRows uiText;
+    uiText.popups[kEnteringPopup] = Testing::PopUpRow(kEnteringPopup);
+    uiText.Load();
+    UIManager& ui = UIManager::GetInstance();
+    ui.CreateUI();
+    ui.Init();
+    CNpc* npc = AddNpc(100, kServiceNpc, 100.0f);
+    ASSERT_NE(npc, nullptr);
+    const int32_t left = VMouseButton::kKeyCodes[VMouseButton::kLeft];
+
+    npc->OnPicked(left);
+    EXPECT_TRUE(!GetMessageBox() || GetMessageBox()->GetCurrentBoxId() != kEnteringPopup) << "no match: no pop-up";
+
+    BattleArenaMatchState::GetInstance().SetMatchingState(2);
+    InGamePanel_cl* current = GetInGamePanel();
+    ASSERT_NE(current, nullptr);
+    current->SetItemProcessLock(true);
+    npc->OnPicked(left);
+    EXPECT_TRUE(!GetMessageBox() || GetMessageBox()->GetCurrentBoxId() != kEnteringPopup)
+        << "while an item is processed a click on an NPC does nothing at all";
+    current->SetItemProcessLock(false);
+    npc->OnPicked(left);
+    BattleArenaMatchState::GetInstance().SetMatchingState(0);
+    ASSERT_NE(GetMessageBox(), nullptr);
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), kEnteringPopup);
+    EXPECT_FALSE(npc->HasServiceFlag(CNpc::kTalkDialogOpened)) << "no talk opens";
     ui.Deinit();
 }
 

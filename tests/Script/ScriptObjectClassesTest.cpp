@@ -13,12 +13,15 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/VLocationSnapshot_cl.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/GamePlugin/VObjectManagerBase_cl.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +125,27 @@ TEST_F(ScriptObjectClassesTest, AScriptsDestroyWaitsForTheNextFrameAndTheDestroy
     EXPECT_EQ(Eval("return Quillmarsh.ObjectManager():DestroyMonster(-1)"), "number must not be negative");
     EXPECT_EQ(Eval("Quillmarsh.ObjectManager():AddDestoryObject(999) return 'queued'"), "queued");
     EXPECT_TRUE(objects->GetDestroyList().empty()) << "no mover has the id";
+}
+
+TEST_F(ScriptObjectClassesTest, AManagerAScriptBuildsIsTheInstanceUntilItIsCollected)
+{
+    EXPECT_EQ(Eval("own = Quillmarsh.CObjectMng() "
+                   "local made = own:CreateMonster(Vision.hkvVec3(), 41, 1) "
+                   "return tostring(swig_equals(own, Quillmarsh.ObjectManager())) .. ',' .. "
+                   "tostring(made ~= nil) .. ',' .. tostring(own:GetMyPlayer())"),
+              "true,true,nil");
+    CObjectMng* const own = CObjectMng::GetInstance();
+    ASSERT_NE(own, objects.get());
+    EXPECT_EQ(VObjectManagerBase_cl::GetInstance(), own);
+    EXPECT_NE(own->GetMonster(41), nullptr);
+    EXPECT_EQ(objects->GetMonster(41), nullptr) << "the program's manager keeps its own objects";
+
+    EXPECT_EQ(Eval("own = nil collectgarbage() collectgarbage() return 'collected'"), "collected");
+    EXPECT_EQ(CObjectMng::GetInstance(), objects.get()) << "the program's manager is the instance again";
+    EXPECT_EQ(VObjectManagerBase_cl::GetInstance(), objects.get());
+    EXPECT_TRUE(Vision::Callbacks.OnWorldDeInit.IsRegistered(&VLocationSnapshotManager_cl::GetInstance()))
+        << "the program's manager still hears the world's end";
+    EXPECT_EQ(Eval("return tostring(swig_equals(Quillmarsh.ObjectManager(), Quillmarsh.ObjectManager()))"), "true");
 }
 
 TEST_F(ScriptObjectClassesTest, TheMoversMethodsReachTheCharacterOperations)

@@ -214,18 +214,20 @@ std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId,
     return entries;
 }
 
+bool InGamePanel_cl::RefuseWhileEnteringArena()
+{
+    if (BattleArenaMatchState::GetInstance().GetMatchingState() != kArenaEntering) return false;
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(kPopupArenaEntering, kPopupArenaEntering, nullptr);
+    return true;
+}
+
 bool InGamePanel_cl::OpenPlayerContextMenu(uint32_t targetId)
 {
     auto* menu = Find<QuillmarshContextMenu_cl>();
     const uint32_t ownId = LocalPlayerView::ObjectId();
     if (m_itemProcessLock || !menu || (LocalPlayerView::Exists() && targetId == ownId)) return false;
     const std::vector<ContextMenuEntry> entries = BuildPlayerMenu(targetId, ownId);
-    if (BattleArenaMatchState::GetInstance().GetMatchingState() == kArenaEntering)
-    {
-        if (MessageBoxDialog_cl* box = GetMessageBox())
-            box->OpenPopup(kPopupArenaEntering, kPopupArenaEntering, nullptr);
-        return false;
-    }
+    if (RefuseWhileEnteringArena()) return false;
     if (!menu->Open(entries)) return false;
     menu->SetTarget(static_cast<int32_t>(targetId));
     if (!m_uiMode) ToggleUIMode(false);

@@ -243,6 +243,8 @@ public:
     // The right-click menu over another player; false for oneself, under the item-process lock, or while an
     // arena match is being entered (a pop-up says so).
     bool OpenPlayerContextMenu(uint32_t targetId);
+    // While an arena match is being entered a pop-up says so, and what was asked of the panel is refused: true.
+    bool RefuseWhileEnteringArena();
     // Whether a direct trade cannot start now.
     bool IsTradeBlocked() const;
 

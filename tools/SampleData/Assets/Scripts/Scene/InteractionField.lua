@@ -1,0 +1,5 @@
+-- The scene script of the interaction road's world (maze 10042): nobody else stands there, so nothing but the
+-- interactive object ahead of the start offers the pick-up key something.
+function OnStartSceneScript(player, party)
+    print("[script] the interaction field is empty")
+end
