@@ -156,7 +156,8 @@ void HeadUpDisplay_cl::CreateMonsterTarget(uint32_t objectId, bool targetType, b
     const double maxHp = std::trunc(character->GetMaxHP());
     if (entry.noClip || entry.objectType == kTypePlayer) return;
     const VScaleformValue root = Root();
-    if (!IsUsable(root) || !root.Apply("NewCreateMonterTarget", VScaleformValueArg{VScaleformValue(objectId)})) return;
+    if (!IsUsable(root)) return;
+    root.Apply("NewCreateMonterTarget", VScaleformValueArg{VScaleformValue(objectId)});
     if (!HasMonsterTargetLayer()) return;
     if (const VScaleformValue clip = FindPlateClip(objectId); IsUsable(clip))
     {
