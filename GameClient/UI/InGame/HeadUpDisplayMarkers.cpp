@@ -9,6 +9,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/IHudSoundHost.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -76,9 +77,13 @@ std::u16string HeadUpDisplay_cl::SocialItemTimeText(int64_t remainingMs)
     return OS::Utf8ToUtf16(text);
 }
 
-void HeadUpDisplay_cl::EndInteractionGauge(bool visible, bool)
+void HeadUpDisplay_cl::EndInteractionGauge(bool visible, bool quiet)
 {
     InvokeMovie(kCrossHairClip, "SetProgressCircleVisible", VScaleformValueArg{VScaleformValue(visible)});
+    IHudSoundHost* sounds = GetSoundHost();
+    if (!sounds) return;
+    sounds->StopActSound(kGaugeStartSound);
+    if (!quiet) sounds->PlayActSound("Interaction_Gage_End", kGaugeEndVariant);
 }
 
 void HeadUpDisplay_cl::SetDropTarget(int32_t kind, float screenX, float screenY, int64_t key) const

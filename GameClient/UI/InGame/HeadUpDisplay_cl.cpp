@@ -7,6 +7,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/HudOptionSwitches.h"
+#include "GameClient/UI/InGame/IHudSoundHost.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -29,7 +30,21 @@ constexpr uint32_t kStatusDead = 2;
 // The local player's current and maximum SP among its stat values.
 constexpr int32_t kStatSp = 2;
 constexpr int32_t kStatMaxSp = 14;
+
+IHudSoundHost* g_soundHost = nullptr;
 } // namespace
+
+const char* const HeadUpDisplay_cl::kGaugeStartSound = "Interaction_Gage_Start";
+
+void HeadUpDisplay_cl::SetSoundHost(IHudSoundHost* host)
+{
+    g_soundHost = host;
+}
+
+IHudSoundHost* HeadUpDisplay_cl::GetSoundHost()
+{
+    return g_soundHost;
+}
 
 const MovieCallbackRows<HeadUpDisplay_cl> HeadUpDisplay_cl::kCallbacks = {
     MovieCallback<HeadUpDisplay_cl>::Load("onLoadHpState", kHpStateClip),
@@ -155,8 +170,8 @@ void HeadUpDisplay_cl::UpdateLowHpEffect()
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     const bool shown = scene.GetCriticalShotedBlurType() == 0;
     if (wanted == shown) return;
-    // The exhaustion loop that goes with the blur belongs to the sound system, which the HUD cannot reach yet.
     scene.ShowCriticalShotedBlur(wanted, 0);
+    if (g_soundHost) g_soundHost->SetExhaustionSound(wanted);
 }
 
 void HeadUpDisplay_cl::OnSpeechBubbleRemove(const VOnExternalInterfaceCall& call)
@@ -194,6 +209,8 @@ void HeadUpDisplay_cl::SetCrossHairTypeOverride(int32_t type)
 void HeadUpDisplay_cl::StartInteractionGauge(uint32_t durationMs)
 {
     InvokeMovie(kCrossHairClip, "SetProgressCircle", VScaleformValueArg{VScaleformValue(durationMs)});
+    // This variant starts the sound again when it still plays.
+    if (g_soundHost) g_soundHost->PlayActSound(kGaugeStartSound, kGaugeStartVariant);
 }
 
 void HeadUpDisplay_cl::SetSkillKeepTime(float seconds)

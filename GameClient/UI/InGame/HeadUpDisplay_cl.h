@@ -17,6 +17,7 @@
 #include "Platform/UIRuntime/VScaleformValue.h"
 
 struct tb_Buff;
+class IHudSoundHost;
 class CMover;
 class CMoverEx;
 class CMonster;
@@ -54,6 +55,9 @@ public:
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
     virtual void UpdateOverheadDisplays() {}
     bool IsMovieReady() const { return m_movieReady; }
+    // Where the HUD's sounds play; none until start-up hands the program's host over.
+    static void SetSoundHost(IHudSoundHost* host);
+    static IHudSoundHost* GetSoundHost();
 
     // Asks for a look: a type up to kLastDefaultType becomes the default, which stays hidden behind an
     // override; the movie is told only about a change.
@@ -64,7 +68,10 @@ public:
     // An override type hides the default; 0 clears it and restores the default look.
     void SetCrossHairTypeOverride(int32_t type);
 
-    // The cross-hair's progress circle of a timed interaction.
+    // The cross-hair's progress circle of a timed interaction, with its start sound; its end sound.
+    static const char* const kGaugeStartSound;
+    static constexpr int32_t kGaugeStartVariant = 5;
+    static constexpr int32_t kGaugeEndVariant = 4;
     void StartInteractionGauge(uint32_t durationMs);
     // The charge time of a charging skill on the cross-hair.
     void SetSkillKeepTime(float seconds);

@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/HudOptionSwitches.h"
+#include "GameClient/UI/InGame/IHudSoundHost.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -50,6 +51,19 @@ tb_Buff BuffRow(uint16_t id, uint32_t durationMs)
     return row;
 }
 
+// The sounds the HUD asks for, each as "<what> <name> <variant>".
+class RecordingSoundHost : public IHudSoundHost
+{
+public:
+    void SetExhaustionSound(bool on) override { sounds.push_back(on ? "exhaustion on" : "exhaustion off"); }
+    void PlayActSound(const std::string& name, int32_t variant) override
+    {
+        sounds.push_back("play " + name + " " + std::to_string(variant));
+    }
+    void StopActSound(const std::string& name) override { sounds.push_back("stop " + name); }
+    std::vector<std::string> sounds;
+};
+
 class HeadUpDisplayTest : public InGamePanelFixture
 {
 protected:
@@ -75,9 +89,12 @@ protected:
         ASSERT_NE(hud, nullptr);
         ASSERT_TRUE(hud->HasMovieValue(HeadUpDisplay_cl::kHpStateClip));
         GetHudOptionSwitches() = {};
+        previousSounds = HeadUpDisplay_cl::GetSoundHost();
+        HeadUpDisplay_cl::SetSoundHost(&soundHost);
     }
     void TearDown() override
     {
+        HeadUpDisplay_cl::SetSoundHost(previousSounds);
         VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
         GetHudOptionSwitches() = {};
         objects.DestroyMyPlayer();
@@ -117,6 +134,8 @@ protected:
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
     HeadUpDisplay_cl* hud = nullptr;
+    RecordingSoundHost soundHost;
+    IHudSoundHost* previousSounds = nullptr;
 };
 
 TEST_F(HeadUpDisplayTest, TheSameHpTwiceSendsOneSetHpAndEachChangeItsPair)
@@ -158,6 +177,26 @@ TEST_F(HeadUpDisplayTest, TheLowHpBlurShowsAtThirtyFivePercentWithTheOptionAndNe
                                                                   << (c.dead ? " dead" : "");
     }
     player.ClearStatus(2);
+}
+
+TEST_F(HeadUpDisplayTest, TheExhaustionSoundGoesWithTheBlurAndDeathEndsBoth)
+{
+    hud->SetHp(30, 100);
+    hud->SetHp(20, 100);
+    player.SetStatus(2);
+    hud->SetHp(1, 100);
+    player.ClearStatus(2);
+    EXPECT_EQ(soundHost.sounds, (std::vector<std::string>{"exhaustion on", "exhaustion off"}));
+}
+
+TEST_F(HeadUpDisplayTest, TheInteractionGaugeRestartsItsStartSoundAndEndsQuietlyOrWithItsEndSound)
+{
+    hud->StartInteractionGauge(3100);
+    hud->EndInteractionGauge(false, true);
+    hud->EndInteractionGauge(false, false);
+    EXPECT_EQ(soundHost.sounds,
+              (std::vector<std::string>{"play Interaction_Gage_Start 5", "stop Interaction_Gage_Start",
+                                        "stop Interaction_Gage_Start", "play Interaction_Gage_End 4"}));
 }
 
 TEST_F(HeadUpDisplayTest, TheFrameShowsTheClassAndItsPromotionAsOnePictureNumber)
