@@ -249,12 +249,14 @@ void HeadUpDisplay_cl::DeleteMonsterTarget(uint32_t objectId)
 
 void HeadUpDisplay_cl::ClearMonsterTargets(bool keepEscorts)
 {
-    const bool anyEscort = std::any_of(m_monsterTargets.begin(), m_monsterTargets.end(),
-                                       [](const MonsterTargetEntry& entry) { return entry.escort; });
     for (const MonsterTargetEntry& entry : m_monsterTargets)
         if (!entry.noClip && !(keepEscorts && entry.escort)) RemoveMonsterTarget(entry.objectId);
-    // With an escort plated the entries stay, so that no object is plated twice while its old clip is gone.
-    if (!keepEscorts || !anyEscort) m_monsterTargets.clear();
+    // Kept escorts keep their entries; every other entry goes with its clip, so that its object can be plated
+    // again.
+    if (keepEscorts)
+        std::erase_if(m_monsterTargets, [](const MonsterTargetEntry& entry) { return !entry.escort; });
+    else
+        m_monsterTargets.clear();
 }
 
 void HeadUpDisplay_cl::SetShowHpText(bool show)

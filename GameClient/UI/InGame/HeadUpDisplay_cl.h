@@ -190,7 +190,7 @@ public:
     void DeleteMonsterTarget(uint32_t objectId);
     bool HasMonsterTarget(uint32_t objectId) const;
     const std::vector<MonsterTargetEntry>& GetMonsterTargets() const { return m_monsterTargets; }
-    // Every plate at once; keeping escorts leaves every entry (and the escorts' clips) while an escort is plated.
+    // Every plate at once, or every plate but the escorts'.
     void ClearMonsterTargets(bool keepEscorts = false);
     bool RemoveMonsterTarget(uint32_t objectId) const;
     void SetShowHpText(bool show);

@@ -272,7 +272,7 @@ TEST_F(HeadUpDisplayTest, ABossHasAnEntryWithoutAPlateAndLosesItWithoutARemoval)
     EXPECT_TRUE(Calls("InGamePanel", "RemoveMonsterTarget").empty());
 }
 
-TEST_F(HeadUpDisplayTest, ClearingWhileKeepingEscortsKeepsEveryEntryAndTheEscortsPlate)
+TEST_F(HeadUpDisplayTest, ClearingWhileKeepingEscortsKeepsOnlyTheEscortsEntryAndPlate)
 {
     ASSERT_NE(Monster(kMonster, kPlainRow, 10.0f), nullptr);
     ASSERT_NE(Monster(kEscort, kEscortRow, 10.0f), nullptr);
@@ -280,7 +280,10 @@ TEST_F(HeadUpDisplayTest, ClearingWhileKeepingEscortsKeepsEveryEntryAndTheEscort
     hud->CreateMonsterTarget(kEscort, true, false);
     hud->ClearMonsterTargets(true);
     EXPECT_EQ(Calls("InGamePanel", "RemoveMonsterTarget"), (std::vector<Texts>{{"501"}}));
-    EXPECT_EQ(hud->GetMonsterTargets().size(), 2u) << "no entry is erased while an escort is plated";
+    ASSERT_EQ(hud->GetMonsterTargets().size(), 1u) << "the others' entries go with their plates";
+    EXPECT_EQ(hud->GetMonsterTargets()[0].objectId, kEscort);
+    hud->CreateMonsterTarget(kMonster, false, false);
+    EXPECT_EQ(Calls("InGamePanel", "NewCreateMonterTarget").size(), 3u) << "so the monster can be plated again";
     hud->ClearMonsterTargets(false);
     EXPECT_TRUE(hud->GetMonsterTargets().empty());
 
