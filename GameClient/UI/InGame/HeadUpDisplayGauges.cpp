@@ -44,12 +44,6 @@ const ClassGauge* FindClassGauge(int32_t classId)
     return nullptr;
 }
 
-const CMyPlayer* LocalPlayer()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
-}
-
 // Durability bytes: 0 broken, up to 35 badly worn, up to 80 worn.
 constexpr int32_t kGradeBroken = 3;
 constexpr int32_t kGradeBadlyWorn = 2;
@@ -109,7 +103,7 @@ void HeadUpDisplay_cl::UpdateClassGaugeActivation(int32_t classId, uint32_t sp, 
         break;
     case 2:
     {
-        const CMyPlayer* player = LocalPlayer();
+        const CMyPlayer* player = FindLocalPlayer();
         decided = true;
         wanted = player && player->IsStatus(kStatusGunjazzActive);
         break;
@@ -156,7 +150,7 @@ std::u16string HeadUpDisplay_cl::ExpPercentText(uint32_t exp, int32_t required)
 void HeadUpDisplay_cl::SetExpGauge(uint32_t exp)
 {
     if (static_cast<int64_t>(exp) == m_cachedExp) return;
-    const CMyPlayer* player = LocalPlayer();
+    const CMyPlayer* player = FindLocalPlayer();
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Levelup_Point* row = player && tables ? tables->FindLevelupPoint(player->GetLevel()) : nullptr;
     if (!row) return;

@@ -47,7 +47,7 @@ constexpr int32_t kSocialItemKind = 3;
 constexpr uint16_t kSocialItemEndingText = 20401;
 constexpr uint16_t kCoinText = 3113;
 
-std::u16string DecimalText(int32_t value)
+std::u16string NoticeNumberText(int32_t value)
 {
     return OS::Utf8ToUtf16(std::to_string(value));
 }
@@ -124,7 +124,7 @@ void HeadUpDisplay_cl::SetDropCoin(int32_t amount, float screenX, float screenY)
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
     const StagePoint at = InGamePanel_cl::ScreenToStage(screenX, screenY);
-    const std::u16string text = u"+" + DecimalText(amount);
+    const std::u16string text = u"+" + NoticeNumberText(amount);
     panel->InvokeRoot("SetDropCoin", VScaleformValueArg{VScaleformValue(text), VScaleformValue(GetUIString(kCoinText)),
                                                         VScaleformValue(at.x), VScaleformValue(at.y)});
 }
@@ -165,7 +165,7 @@ void HeadUpDisplay_cl::ShowGainNotice(const CMover* character, int32_t kind, int
     if (kind >= 0 && kind < static_cast<int32_t>(std::size(kGoods)))
     {
         const Goods& goods = kGoods[kind];
-        SetDropItemInfo(goods.icon, FormatUIString(goods.textId, {DecimalText(value)}), x, y, kNoticeCount, 1, true);
+        SetDropItemInfo(goods.icon, FormatUIString(goods.textId, {NoticeNumberText(value)}), x, y, kNoticeCount, 1, true);
         return;
     }
     if (kind != kItemKind) return;

@@ -23,9 +23,8 @@ namespace
 {
 constexpr int32_t kTypePlayer = 1;
 constexpr int32_t kTypeMonster = 2;
-constexpr uint32_t kStatusDead = 2;
 // Plates float this far above the row's height.
-constexpr float kPlateRaise = 15.0f;
+constexpr float kMonsterPlateRaise = 15.0f;
 // Beyond this distance from the local player a plate is fully faded.
 constexpr float kPlateFadeDistance = 3000.0f;
 constexpr uint16_t kPlateNameText = 8200;
@@ -56,7 +55,7 @@ hkvVec3 RaisedPosition(const CMoverEx& character)
         height = static_cast<float>(monster->GetRow()->overheadHeight);
     else if (const auto* player = dynamic_cast<const CPlayer*>(&character); player && player->GetCharacterInfo())
         height = static_cast<float>(player->GetCharacterInfo()->overheadHeight);
-    return character.GetPosition() + hkvVec3(0.0f, 0.0f, kPlateRaise + height);
+    return character.GetPosition() + hkvVec3(0.0f, 0.0f, kMonsterPlateRaise + height);
 }
 
 // The stage point of a world point that lies on the screen.
@@ -89,12 +88,6 @@ VScaleformValue Root()
 bool IsUsable(const VScaleformValue& value)
 {
     return !value.IsUndefined() && !value.IsNull();
-}
-
-const CMyPlayer* LocalPlayer()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
 }
 } // namespace
 
@@ -294,7 +287,7 @@ void HeadUpDisplay_cl::SetMonsterTargetLayerVisible(bool visible) const
 void HeadUpDisplay_cl::UpdateMonsterTargets()
 {
     if (!IsUsable(Root())) return;
-    const CMyPlayer* player = LocalPlayer();
+    const CMyPlayer* player = FindLocalPlayer();
     std::vector<uint32_t> gone;
     for (MonsterTargetEntry& entry : m_monsterTargets)
     {

@@ -25,11 +25,9 @@ namespace
 constexpr uint16_t kPopUpText = 465;
 // At or below this share of the maximum HP the screen warns.
 constexpr float kLowHpPercent = 35.0f;
-// The object status bit of a dead character.
-constexpr uint32_t kStatusDead = 2;
 // The local player's current and maximum SP among its stat values.
-constexpr int32_t kStatSp = 2;
-constexpr int32_t kStatMaxSp = 14;
+constexpr int32_t kOwnStatSp = 2;
+constexpr int32_t kOwnStatMaxSp = 14;
 
 IHudSoundHost* g_soundHost = nullptr;
 } // namespace
@@ -116,14 +114,19 @@ void HeadUpDisplay_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
     UpdateOverheadDisplays();
 }
 
-void HeadUpDisplay_cl::UpdateOwnCharacterState(float timeDelta)
+const CMyPlayer* HeadUpDisplay_cl::FindLocalPlayer()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
+    return objects ? objects->GetMyPlayer() : nullptr;
+}
+
+void HeadUpDisplay_cl::UpdateOwnCharacterState(float timeDelta)
+{
+    const CMyPlayer* player = FindLocalPlayer();
     if (!player) return;
     SetHp(static_cast<uint32_t>(player->GetHP()), static_cast<uint32_t>(player->GetMaxHP()));
-    SetSp(player->GetClassId(), static_cast<uint32_t>(player->GetStat(kStatSp)),
-          static_cast<uint32_t>(player->GetStat(kStatMaxSp)));
+    SetSp(player->GetClassId(), static_cast<uint32_t>(player->GetStat(kOwnStatSp)),
+          static_cast<uint32_t>(player->GetStat(kOwnStatMaxSp)));
     SetExpGauge(player->GetExp());
     TickBuffTimers(0, timeDelta, true);
     TickBuffTimers(1, timeDelta, true);
@@ -159,8 +162,7 @@ void HeadUpDisplay_cl::SetHp(uint32_t hp, uint32_t maxHp)
 void HeadUpDisplay_cl::UpdateLowHpEffect()
 {
     bool wanted = false;
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
+    const CMyPlayer* player = FindLocalPlayer();
     // A maximum of 0 never warns (and gives no division by it).
     if (player && !player->IsStatus(kStatusDead) && m_cachedMaxHp != 0)
     {

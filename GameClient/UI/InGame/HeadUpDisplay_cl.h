@@ -21,6 +21,7 @@ class IHudSoundHost;
 class CMover;
 class CMoverEx;
 class CMonster;
+class CMyPlayer;
 
 class HeadUpDisplay_cl : public UIObjectOf<HeadUpDisplay_cl, QuillmarshUIBase_cl>, public IVisCallbackHandler_cl
 {
@@ -263,6 +264,10 @@ private:
     void OnClickHpStatePartyLeave(const VOnExternalInterfaceCall& call);
 
     void ResetCrossHairTypes();
+    // The local player of the object manager; null without one.
+    static const CMyPlayer* FindLocalPlayer();
+    // The object status bit of a dead character.
+    static constexpr uint32_t kStatusDead = 2;
     // A movie call on "HpState" that keeps its place behind the panel's queued movie orders: queued while the
     // updater holds orders or the clip is not there yet, applied at once otherwise.
     void InvokeHpStateInOrder(const char* function, const VScaleformValueArg& args);

@@ -25,14 +25,14 @@ namespace
 using Testing::InGamePanelFixture;
 using Texts = std::vector<std::string>;
 
-constexpr uint32_t kPlainRow = 60;
-constexpr uint32_t kBossRow = 61;
-constexpr uint32_t kEscortRow = 62;
-constexpr uint16_t kBuffScript = 70;
-constexpr uint32_t kMonster = 501;
-constexpr uint32_t kSecondMonster = 502;
-constexpr uint32_t kBoss = 503;
-constexpr uint32_t kEscort = 504;
+constexpr uint32_t kPlatePlainRow = 60;
+constexpr uint32_t kPlateBossRow = 61;
+constexpr uint32_t kPlateEscortRow = 62;
+constexpr uint16_t kPlateBuffScript = 70;
+constexpr uint32_t kPlateMonster = 501;
+constexpr uint32_t kPlateSecondMonster = 502;
+constexpr uint32_t kPlateBoss = 503;
+constexpr uint32_t kPlateEscort = 504;
 
 constexpr const char* kHpStateFunctions[] = {
     "SetHp", "SetMyCharacter", "SetPopUpText", "ShowPopUp", "SetCharacterIsLife", "SetLeader", "AddBuff", "ClearBuff",
@@ -47,7 +47,7 @@ tb_Buff BuffRow(uint16_t id, uint32_t durationMs)
     tb_Buff row;
     row.id = id;
     row.durationMs = durationMs;
-    row.scriptId = kBuffScript;
+    row.scriptId = kPlateBuffScript;
     return row;
 }
 
@@ -75,7 +75,7 @@ protected:
         uiText.Load();
         ScaleformMovieScript container = ContainerScript();
         container.Clip("InGamePanel.m_mcMonsterTargetDisplayLayer");
-        for (uint32_t id : {kMonster, kSecondMonster, kEscort})
+        for (uint32_t id : {kPlateMonster, kPlateSecondMonster, kPlateEscort})
             container.Clip("InGamePanel.m_mcMonsterTargetDisplayLayer.monterTarget_" + std::to_string(id));
         for (const char* function : kRootFunctions) container.Define("InGamePanel", function);
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
@@ -103,10 +103,10 @@ protected:
     static Testing::CharacterTableRows Rows()
     {
         Testing::CharacterTableRows rows;
-        rows.monsters = {Testing::MonsterRow(kPlainRow, 0, 1), Testing::MonsterRow(kBossRow, 0, 4),
-                         Testing::MonsterRow(kEscortRow, CMonster::kKindEscort, 1)};
+        rows.monsters = {Testing::MonsterRow(kPlatePlainRow, 0, 1), Testing::MonsterRow(kPlateBossRow, 0, 4),
+                         Testing::MonsterRow(kPlateEscortRow, CMonster::kKindEscort, 1)};
         tb_Buff_Script script;
-        script.id = kBuffScript;
+        script.id = kPlateBuffScript;
         script.iconName = u"Icon/Buff/Might";
         rows.buffScripts = {script};
         return rows;
@@ -233,61 +233,61 @@ TEST_F(HeadUpDisplayTest, EveryFrameAfterTheSceneUpdateTheFrameFollowsTheLocalPl
 
 TEST_F(HeadUpDisplayTest, TwoHitsOnOneMonsterMakeOneEntryAndOnePlate)
 {
-    ASSERT_NE(Monster(kMonster, kPlainRow, 120.0f), nullptr);
-    hud->CreateMonsterTarget(kMonster, false, false);
-    hud->CreateMonsterTarget(kMonster, false, false);
+    ASSERT_NE(Monster(kPlateMonster, kPlatePlainRow, 120.0f), nullptr);
+    hud->CreateMonsterTarget(kPlateMonster, false, false);
+    hud->CreateMonsterTarget(kPlateMonster, false, false);
     ASSERT_EQ(hud->GetMonsterTargets().size(), 1u);
     EXPECT_EQ(Calls("InGamePanel", "NewCreateMonterTarget"), (std::vector<Texts>{{"501"}}));
-    EXPECT_EQ(Plate(kMonster, "CurHp"), (Texts{"120"}));
-    EXPECT_EQ(Plate(kMonster, "MaxHp"), (Texts{"300"}));
-    EXPECT_EQ(Plate(kMonster, "CharName"), (Texts{"Lv.0 Wolf"}));
-    EXPECT_EQ(Plate(kMonster, "IsEscort"), (Texts{"false"}));
+    EXPECT_EQ(Plate(kPlateMonster, "CurHp"), (Texts{"120"}));
+    EXPECT_EQ(Plate(kPlateMonster, "MaxHp"), (Texts{"300"}));
+    EXPECT_EQ(Plate(kPlateMonster, "CharName"), (Texts{"Lv.0 Wolf"}));
+    EXPECT_EQ(Plate(kPlateMonster, "IsEscort"), (Texts{"false"}));
     EXPECT_TRUE(Calls("InGamePanel", "SetMonsterTargetBlack").empty());
 }
 
 TEST_F(HeadUpDisplayTest, AMonsterWithoutHpIsPlatedBlackAndWithTheNameOptionOnItsNameIsEmpty)
 {
     GetHudOptionSwitches().monsterName = 1;
-    ASSERT_NE(Monster(kMonster, kPlainRow, 0.0f), nullptr);
-    ASSERT_NE(Monster(kEscort, kEscortRow, 10.0f), nullptr);
-    hud->CreateMonsterTarget(kMonster, false, false);
-    hud->CreateMonsterTarget(kEscort, true, false);
+    ASSERT_NE(Monster(kPlateMonster, kPlatePlainRow, 0.0f), nullptr);
+    ASSERT_NE(Monster(kPlateEscort, kPlateEscortRow, 10.0f), nullptr);
+    hud->CreateMonsterTarget(kPlateMonster, false, false);
+    hud->CreateMonsterTarget(kPlateEscort, true, false);
     EXPECT_EQ(Calls("InGamePanel", "SetMonsterTargetBlack"), (std::vector<Texts>{{"501", "true"}}));
-    EXPECT_EQ(Plate(kMonster, "CharName"), (Texts{""}));
-    EXPECT_EQ(Plate(kEscort, "CharName"), (Texts{"Lv.0 Wolf"})) << "an escort keeps its name";
-    EXPECT_EQ(Plate(kEscort, "ShowHpBar"), (Texts{"true"}));
-    EXPECT_EQ(Plate(kEscort, "TargetType"), (Texts{"1"}));
+    EXPECT_EQ(Plate(kPlateMonster, "CharName"), (Texts{""}));
+    EXPECT_EQ(Plate(kPlateEscort, "CharName"), (Texts{"Lv.0 Wolf"})) << "an escort keeps its name";
+    EXPECT_EQ(Plate(kPlateEscort, "ShowHpBar"), (Texts{"true"}));
+    EXPECT_EQ(Plate(kPlateEscort, "TargetType"), (Texts{"1"}));
 }
 
 TEST_F(HeadUpDisplayTest, ABossHasAnEntryWithoutAPlateAndLosesItWithoutARemoval)
 {
-    CMonster* boss = Monster(kBoss, kBossRow, 100.0f);
+    CMonster* boss = Monster(kPlateBoss, kPlateBossRow, 100.0f);
     ASSERT_NE(boss, nullptr);
-    hud->CreateMonsterTarget(kBoss, false, false);
-    EXPECT_TRUE(hud->HasMonsterTarget(kBoss));
+    hud->CreateMonsterTarget(kPlateBoss, false, false);
+    EXPECT_TRUE(hud->HasMonsterTarget(kPlateBoss));
     EXPECT_TRUE(Calls("InGamePanel", "NewCreateMonterTarget").empty());
     boss->SetStatus(2);
     hud->UpdateMonsterTargets();
-    EXPECT_FALSE(hud->HasMonsterTarget(kBoss)) << "the dead lose their entry on the next pass";
+    EXPECT_FALSE(hud->HasMonsterTarget(kPlateBoss)) << "the dead lose their entry on the next pass";
     EXPECT_TRUE(Calls("InGamePanel", "RemoveMonsterTarget").empty());
 }
 
 TEST_F(HeadUpDisplayTest, ClearingWhileKeepingEscortsKeepsOnlyTheEscortsEntryAndPlate)
 {
-    ASSERT_NE(Monster(kMonster, kPlainRow, 10.0f), nullptr);
-    ASSERT_NE(Monster(kEscort, kEscortRow, 10.0f), nullptr);
-    hud->CreateMonsterTarget(kMonster, false, false);
-    hud->CreateMonsterTarget(kEscort, true, false);
+    ASSERT_NE(Monster(kPlateMonster, kPlatePlainRow, 10.0f), nullptr);
+    ASSERT_NE(Monster(kPlateEscort, kPlateEscortRow, 10.0f), nullptr);
+    hud->CreateMonsterTarget(kPlateMonster, false, false);
+    hud->CreateMonsterTarget(kPlateEscort, true, false);
     hud->ClearMonsterTargets(true);
     EXPECT_EQ(Calls("InGamePanel", "RemoveMonsterTarget"), (std::vector<Texts>{{"501"}}));
     ASSERT_EQ(hud->GetMonsterTargets().size(), 1u) << "the others' entries go with their plates";
-    EXPECT_EQ(hud->GetMonsterTargets()[0].objectId, kEscort);
-    hud->CreateMonsterTarget(kMonster, false, false);
+    EXPECT_EQ(hud->GetMonsterTargets()[0].objectId, kPlateEscort);
+    hud->CreateMonsterTarget(kPlateMonster, false, false);
     EXPECT_EQ(Calls("InGamePanel", "NewCreateMonterTarget").size(), 3u) << "so the monster can be plated again";
     hud->ClearMonsterTargets(false);
     EXPECT_TRUE(hud->GetMonsterTargets().empty());
 
-    hud->CreateMonsterTarget(kMonster, false, false);
+    hud->CreateMonsterTarget(kPlateMonster, false, false);
     hud->ClearMonsterTargets(true);
     EXPECT_TRUE(hud->GetMonsterTargets().empty()) << "without an escort the list empties";
 }
