@@ -26,6 +26,8 @@ public:
     static constexpr uint8_t kGradeBoss = 4;
     static constexpr uint8_t kKindBreakable = 1;
     static constexpr uint8_t kKindDefensiveWeapon = 5;
+    static constexpr uint8_t kKindEscort = 6;
+    static constexpr uint8_t kKindAltHpBar = 14;
     // A monster that no summon trigger made.
     static constexpr int32_t kNoSummonKind = -1;
     // Monsters of movement types 4 and 5 do their own turning: facing requests and the look-at leave them alone,
@@ -320,6 +322,11 @@ public:
     bool IsFading() const;
     // Kind 1 (a breakable object) has no target plate on the screen.
     bool IsTargetPlateExcluded() const { return GetMonsterKind() == kKindBreakable; }
+    // Target plates: an escort (kind 6) always shows its name and HP bar, kind 14 has the other HP bar and a
+    // timed target (kind 17) none.
+    bool IsEscort() const { return IsOfKind(kKindEscort); }
+    bool UsesAltHpBar() const { return IsOfKind(kKindAltHpBar); }
+    bool HidesHpBar() const { return IsOfKind(kKindTimedTarget); }
     // Whether the camera may make the monster see-through while it blocks the view: a row that allows it.
     bool IsCameraFadeAllowed() const;
     // True draws the monster in the foreground at once; false leaves it there until its alpha is back at 1.

@@ -38,6 +38,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/SkillGageUI_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
@@ -315,12 +316,25 @@ void PlayScene::InitOnFirstActivate()
     const int32_t playerId = MyPlayer() ? MyPlayer()->GetObjectId() : -1;
     if (exchangeOn) socket.send_eSUB_CMD_EXCHANGE_INTEREST_LIST(playerId);
     if (exchangeOn) socket.send_eSUB_CMD_EXCHANGE_MY_LIST(playerId);
+    ShowOwnCharacterOnHud();
     if (!Take(GetSceneEnvironment().titlesLoaded)) socket.send_eSUB_CMD_CHARACTER_LOAD_TITLE();
     socket.send_eSUB_CMD_POST_INFO();
     m_skillDialogPrepared = true;
     m_dialog50Prepared = true;
     CRaidOpenTimeManager::GetInstance().UpdateOpenTimes(CGameServerTimeManager::GetInstance().GetServerTime(), 1);
     m_firstActivation = false;
+}
+
+void PlayScene::ShowOwnCharacterOnHud() const
+{
+    HeadUpDisplay_cl* hud = m_inGamePanel ? m_inGamePanel->Find<HeadUpDisplay_cl>() : nullptr;
+    const CMyPlayer* player = MyPlayer();
+    if (!hud || !player) return;
+    const std::u16string name = player->GetNameW();
+    hud->SetMyCharacter(player->GetClassId(), player->GetPromotionLevel(), player->GetLevel(), name.c_str());
+    hud->SetCharacterIsLife(true);
+    hud->ShowPartyLeaveButton();
+    hud->UpdateCrossHairPosition(true);
 }
 
 void PlayScene::SetCollisionGroups()

@@ -292,6 +292,9 @@ private:
         ++m_waitingHandlerRuns;
     }
     void InitOnFirstActivate();
+    // The head-up display's frame shows the local player: class, level and name, alive, the party leave button
+    // and the centred cross-hair.
+    void ShowOwnCharacterOnHud() const;
     void SetCollisionGroups();
     void SetUpUIOnActivate();
     void QueueStartupPopups();

@@ -105,3 +105,14 @@ void GameSoundSystem::StopPlayingBGM()
     CDebugLog::GetInstance()->ShowLog(1, "FMOD BGM : %s Sound Event is stop.", m_bgmName.c_str());
     playing->Stop();
 }
+
+void GameSoundSystem::SetExhaustionSound(bool on)
+{
+    if (on && !m_exhaustionEvent)
+        m_exhaustionEvent = PlayEvent2D(kProject, "Common/PC_HP_Exhaustion", kCategoryVolume);
+    else if (!on && m_exhaustionEvent)
+    {
+        m_exhaustionEvent->Stop();
+        m_exhaustionEvent = nullptr;
+    }
+}

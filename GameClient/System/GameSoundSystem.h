@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "Platform/Engine/VRefCounter.h"
+#include "Platform/Sound/VFmodEvent.h"
+
 class VFmodEvent;
 class hkvVec3;
 
@@ -49,6 +52,8 @@ public:
                                   const hkvVec3& position, float distance);
     // The first event of the plug-in's collection whose key is the name; null for a null or empty name.
     VFmodEvent* FindEventByKey(const char* name) const;
+    // The low-HP loop: on starts "Common/PC_HP_Exhaustion" once and keeps it; off stops and forgets it.
+    void SetExhaustionSound(bool on);
 
 private:
     void StopPlayingBGM();
@@ -56,4 +61,5 @@ private:
     bool m_bgmMuted = false;
     std::string m_bgmName;
     float m_bgmVolume = 1.0f;
+    VSmartPtr<VFmodEvent> m_exhaustionEvent;
 };

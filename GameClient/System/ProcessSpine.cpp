@@ -49,6 +49,7 @@
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/EtcWindowMessageHandler.h"
+#include "GameClient/System/HudSoundHost.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
 #include "GameClient/System/FrameLoop.h"
@@ -80,6 +81,7 @@
 #include "GameClient/UI/Framework/ShowScaleformAction.h"
 #include "GameClient/UI/Framework/UIConfigurationBinding.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/QuickSlotAction.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
@@ -202,6 +204,8 @@ void CreateHandlers()
     g_Process.globalKeyHost = std::make_unique<GlobalKeyHost>();
     CGeneral::GetInstance()->SetGlobalKeyHost(g_Process.globalKeyHost.get());
     PlayerScript::SetPanelReporter(CurrentPanelClassName);
+    static HudSoundHost hudSounds;
+    HeadUpDisplay_cl::SetSoundHost(&hudSounds);
     WorldResourceHandler::GetInstance().Reset();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
     g_Process.sectorHandler->InitSectors();

@@ -49,6 +49,7 @@
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
 #include "GameClient/UI/InGame/GamePadHelperUI_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/RandomOptionChangeDlg_cl.h"
@@ -180,7 +181,7 @@ TEST(WaitingHooksTest, EveryRowIsListedOnceAndNamesWhatItWaitsFor)
 }
 
 // Every host interface whose adapter is set after construction has the program's adapter once start-up has
-// run: the keyboard buffer's, and the picking and plug-in listeners' of every game scene. (The global keys and
+// run: the keyboard buffer's, the head-up display's sounds, and the picking and plug-in listeners' of every game scene. (The global keys and
 // the developer hot keys take their adapter by reference when they are made, the configuration its option
 // link before it is first built.)
 TEST_F(ProcessSpineTest, StartUpSetsTheProgramsAdapterOnEveryHostSlot)
@@ -190,6 +191,7 @@ TEST_F(ProcessSpineTest, StartUpSetsTheProgramsAdapterOnEveryHostSlot)
     Names unset;
     if (!CKeyboardBuffer::Get() || !CKeyboardBuffer::Get()->GetHost()) unset.push_back("CKeyboardBuffer");
     if (!CGeneral::GetOptionLink()) unset.push_back("CGeneral option link");
+    if (!HeadUpDisplay_cl::GetSoundHost()) unset.push_back("HeadUpDisplay_cl sound host");
     size_t gameScenes = 0;
     for (const char* name : {"LoginScene", "LoadingScene", "PlayScene", "SimpleScene"})
     {

@@ -5,6 +5,9 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -12,6 +15,9 @@
 
 namespace
 {
+// The movie takes icon paths of at most this many characters.
+constexpr size_t kIconPathCapacity = 127;
+
 int32_t BuffIconKind(const tb_Buff& row)
 {
     return row.displayKind == 0 ? 0 : 1;
@@ -33,11 +39,71 @@ void HeadUpDisplay_cl::AddBuffIcon(const tb_Buff& row)
     const float seconds = static_cast<float>(row.durationMs) * 0.001f;
     BuffIcon entry{row.id, OS::Utf16ToUtf8(icon), 1, seconds, seconds};
     m_buffIcons[kind].push_back(entry);
-    const std::u16string path = OS::Utf8ToUtf16(entry.iconName + ".png");
-    InvokeMovie(kHpStateClip, "AddBuff",
-                VScaleformValueArg{VScaleformValue(int32_t{row.id}), VScaleformValue(path), VScaleformValue(1),
-                                   VScaleformValue(kind)});
+    DrawBuffIcon(entry, kind);
     InvokeMovie(kHpStateClip, "SetAddEff", VScaleformValueArg{VScaleformValue(int32_t{row.id}), VScaleformValue(kind)});
+    RefreshBuffCooldown(entry, kind, true);
+}
+
+void HeadUpDisplay_cl::DrawBuffIcon(const BuffIcon& icon, int32_t kind)
+{
+    const std::u16string path = OS::Utf8ToUtf16(icon.iconName + ".png").substr(0, kIconPathCapacity);
+    InvokeMovie(kHpStateClip, "AddBuff",
+                VScaleformValueArg{VScaleformValue(int32_t{icon.buffId}), VScaleformValue(path),
+                                   VScaleformValue(int32_t{icon.count}), VScaleformValue(kind)});
+}
+
+void HeadUpDisplay_cl::RefreshBuffCooldown(const BuffIcon& icon, int32_t kind, bool refresh)
+{
+    if (!refresh) return;
+    const auto totalMs = static_cast<int32_t>(icon.total * 1000.0f);
+    const auto elapsedMs = static_cast<int32_t>((icon.total - icon.remaining) * 1000.0f);
+    InvokeMovie(kHpStateClip, "BuffCoolStart",
+                VScaleformValueArg{VScaleformValue(int32_t{icon.buffId}), VScaleformValue(totalMs),
+                                   VScaleformValue(elapsedMs), VScaleformValue(kind)});
+}
+
+void HeadUpDisplay_cl::TickBuffTimers(int32_t kind, float timeDelta, bool refresh)
+{
+    for (BuffIcon& icon : m_buffIcons[kind == 0 ? 0 : 1])
+    {
+        const float old = icon.remaining;
+        icon.remaining -= timeDelta;
+        if ((old > 10.0f && icon.remaining <= 10.0f) || (old > 5.0f && icon.remaining <= 5.0f))
+            RefreshBuffCooldown(icon, kind, refresh);
+    }
+}
+
+void HeadUpDisplay_cl::ClearBuffRow(int32_t kind)
+{
+    InvokeMovie(kHpStateClip, "ClearBuff", VScaleformValueArg{VScaleformValue(kind)});
+    if (InGamePanel_cl* panel = GetInGamePanel())
+        if (ToolTip_cl* tooltip = panel->Find<ToolTip_cl>()) tooltip->RemoveTooltip(false);
+}
+
+void HeadUpDisplay_cl::ClearBuffIcons()
+{
+    for (auto& icons : m_buffIcons) icons.clear();
+    ClearBuffRow(0);
+    ClearBuffRow(1);
+}
+
+void HeadUpDisplay_cl::OnOverBuffIcon(const VOnExternalInterfaceCall& call)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const auto id = static_cast<uint16_t>(call.m_pArgs[0].GetNumber());
+    const tb_Buff* row = tables ? tables->FindBuff(id) : nullptr;
+    const tb_Buff_Script* script = row ? tables->FindBuffScript(row->scriptId) : nullptr;
+    InGamePanel_cl* panel = GetInGamePanel();
+    ToolTip_cl* tooltip = panel ? panel->Find<ToolTip_cl>() : nullptr;
+    if (!script || !tooltip) return;
+    tooltip->RemoveTooltip(false);
+    tooltip->ShowTextTooltip(script->name.c_str(), script->description.c_str());
+}
+
+void HeadUpDisplay_cl::OnOutBuffIcon(const VOnExternalInterfaceCall&)
+{
+    if (InGamePanel_cl* panel = GetInGamePanel())
+        if (ToolTip_cl* tooltip = panel->Find<ToolTip_cl>()) tooltip->RemoveTooltip(false);
 }
 
 void HeadUpDisplay_cl::UpdateBuffIconTime(const tb_Buff& row, uint8_t count, float seconds)
@@ -51,6 +117,7 @@ void HeadUpDisplay_cl::UpdateBuffIconTime(const tb_Buff& row, uint8_t count, flo
     InvokeMovie(kHpStateClip, "SetBuffCount",
                 VScaleformValueArg{VScaleformValue(int32_t{row.id}), VScaleformValue(int32_t{count}),
                                    VScaleformValue(kind)});
+    RefreshBuffCooldown(*it, kind, true);
 }
 
 void HeadUpDisplay_cl::RemoveBuffIcon(const tb_Buff& row)
@@ -60,12 +127,10 @@ void HeadUpDisplay_cl::RemoveBuffIcon(const tb_Buff& row)
     const auto it = std::find_if(icons.begin(), icons.end(), [&](const BuffIcon& icon) { return icon.buffId == row.id; });
     if (it == icons.end()) return;
     icons.erase(it);
-    InvokeMovie(kHpStateClip, "ClearBuff", VScaleformValueArg{VScaleformValue(kind)});
+    ClearBuffRow(kind);
     for (const BuffIcon& icon : icons)
     {
-        const std::u16string path = OS::Utf8ToUtf16(icon.iconName + ".png");
-        InvokeMovie(kHpStateClip, "AddBuff",
-                    VScaleformValueArg{VScaleformValue(int32_t{icon.buffId}), VScaleformValue(path),
-                                       VScaleformValue(int32_t{icon.count}), VScaleformValue(kind)});
+        DrawBuffIcon(icon, kind);
+        RefreshBuffCooldown(icon, kind, true);
     }
 }

@@ -1,10 +1,19 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/HudOptionSwitches.h"
+#include "GameClient/UI/InGame/IHudSoundHost.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
 #include <algorithm>
@@ -12,18 +21,164 @@
 
 namespace
 {
+// The pop-up of the state frame (the broken-equipment warning).
+constexpr uint16_t kPopUpText = 465;
+// At or below this share of the maximum HP the screen warns.
+constexpr float kLowHpPercent = 35.0f;
+// The local player's current and maximum SP among its stat values.
+constexpr int32_t kOwnStatSp = 2;
+constexpr int32_t kOwnStatMaxSp = 14;
+
+IHudSoundHost* g_soundHost = nullptr;
 } // namespace
+
+const char* const HeadUpDisplay_cl::kGaugeStartSound = "Interaction_Gage_Start";
+
+void HeadUpDisplay_cl::SetSoundHost(IHudSoundHost* host)
+{
+    g_soundHost = host;
+}
+
+IHudSoundHost* HeadUpDisplay_cl::GetSoundHost()
+{
+    return g_soundHost;
+}
 
 const MovieCallbackRows<HeadUpDisplay_cl> HeadUpDisplay_cl::kCallbacks = {
     MovieCallback<HeadUpDisplay_cl>::Load("onLoadHpState", kHpStateClip),
     MovieCallback<HeadUpDisplay_cl>::Load("onLoadCrossHair", kCrossHairClip),
+    {"onSpeechBubbleRemove", 1, &HeadUpDisplay_cl::OnSpeechBubbleRemove},
+    {"onOverBuffIcon", 1, &HeadUpDisplay_cl::OnOverBuffIcon},
+    {"onOutBuffIcon", 1, &HeadUpDisplay_cl::OnOutBuffIcon},
 };
+
+HeadUpDisplay_cl::~HeadUpDisplay_cl()
+{
+    if (m_sceneCallbackRegistered) Vision::Callbacks.OnUpdateSceneFinished.DeregisterCallback(this);
+}
+
+void HeadUpDisplay_cl::RegisterCallbacks()
+{
+    UIObjectOf::RegisterCallbacks();
+    m_movieReady = true;
+}
+
+void HeadUpDisplay_cl::OnMovieReady()
+{
+    QuillmarshUIBase_cl::OnMovieReady();
+    GetInGamePanelRoot().GetMember("m_mcMonsterTargetDisplayLayer", m_monsterTargetLayer);
+}
+
+void HeadUpDisplay_cl::UnregisterCallbacks()
+{
+    UIObjectOf::UnregisterCallbacks();
+    m_monsterTargetLayer = VScaleformValue();
+}
 
 void HeadUpDisplay_cl::Initialize()
 {
-    QuillmarshUIBase_cl::Initialize();
+    UIObjectOf::Initialize();
     ResetCrossHairTypes();
+    m_cachedHp = -1;
+    m_cachedSp = static_cast<uint32_t>(-1);
+    m_classGaugeActive = false;
+    m_cachedExp = -1;
     SetRootClipName("HUDThis");
+    Vision::Callbacks.OnUpdateSceneFinished.RegisterCallback(this);
+    m_sceneCallbackRegistered = true;
+}
+
+void HeadUpDisplay_cl::Deinitialize()
+{
+    UIObjectOf::Deinitialize();
+    ClearMonsterTargets(false);
+    m_overheadDisplays.clear();
+    for (auto& icons : m_buffIcons) icons.clear();
+    Vision::Callbacks.OnUpdateSceneFinished.DeregisterCallback(this);
+    m_sceneCallbackRegistered = false;
+}
+
+void HeadUpDisplay_cl::OnValueRegistered(const char*)
+{
+    if (HasMovieValue(kHpStateClip))
+        InvokeMovie(kHpStateClip, "SetPopUpText", VScaleformValueArg{VScaleformValue(GetUIString(kPopUpText))});
+    ShowPopUp(false);
+}
+
+void HeadUpDisplay_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    // The in-game panel is current exactly while the play scene runs.
+    if (!data || data->m_pSender != &Vision::Callbacks.OnUpdateSceneFinished || !IsInGamePanelCurrent()) return;
+    UpdateOwnCharacterState(Vision::GetTimer()->GetTimeDifference());
+    UpdateMonsterTargets();
+    UpdateOverheadDisplays();
+}
+
+const CMyPlayer* HeadUpDisplay_cl::FindLocalPlayer()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetMyPlayer() : nullptr;
+}
+
+void HeadUpDisplay_cl::UpdateOwnCharacterState(float timeDelta)
+{
+    const CMyPlayer* player = FindLocalPlayer();
+    if (!player) return;
+    SetHp(static_cast<uint32_t>(player->GetHP()), static_cast<uint32_t>(player->GetMaxHP()));
+    SetSp(player->GetClassId(), static_cast<uint32_t>(player->GetStat(kOwnStatSp)),
+          static_cast<uint32_t>(player->GetStat(kOwnStatMaxSp)));
+    SetExpGauge(player->GetExp());
+    TickBuffTimers(0, timeDelta, true);
+    TickBuffTimers(1, timeDelta, true);
+}
+
+void HeadUpDisplay_cl::InvokeHpStateInOrder(const char* function, const VScaleformValueArg& args)
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    VUserInterfaceUpdater* updater = panel ? panel->GetUpdater() : nullptr;
+    if ((!updater || !updater->HasOrders()) && HasMovieValue(kHpStateClip))
+        InvokeMovie(kHpStateClip, function, args);
+    else if (updater)
+        updater->AddInvokeOrder(kHpStateClip, this, function, std::make_shared<const VScaleformValueArg>(args));
+}
+
+void HeadUpDisplay_cl::SetMyCharacter(int32_t classId, int32_t promotion, int32_t level, const char16_t* name)
+{
+    if (!name) return;
+    InvokeMovie(kHpStateClip, "SetMyCharacter",
+                VScaleformValueArg{VScaleformValue(classId + promotion * 6), VScaleformValue(level),
+                                   VScaleformValue(name)});
+}
+
+void HeadUpDisplay_cl::SetHp(uint32_t hp, uint32_t maxHp)
+{
+    if (static_cast<int32_t>(hp) == m_cachedHp && maxHp == m_cachedMaxHp) return;
+    m_cachedHp = static_cast<int32_t>(hp);
+    m_cachedMaxHp = maxHp;
+    InvokeHpStateInOrder("SetHp", VScaleformValueArg{VScaleformValue(hp), VScaleformValue(maxHp)});
+    UpdateLowHpEffect();
+}
+
+void HeadUpDisplay_cl::UpdateLowHpEffect()
+{
+    bool wanted = false;
+    const CMyPlayer* player = FindLocalPlayer();
+    // A maximum of 0 never warns (and gives no division by it).
+    if (player && !player->IsStatus(kStatusDead) && m_cachedMaxHp != 0)
+    {
+        const float percent = static_cast<float>(m_cachedHp) / static_cast<float>(m_cachedMaxHp) * 100.0f;
+        if (percent <= kLowHpPercent) wanted = GetHudOptionSwitches().lowHpWarning != 0;
+    }
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    const bool shown = scene.GetCriticalShotedBlurType() == 0;
+    if (wanted == shown) return;
+    scene.ShowCriticalShotedBlur(wanted, 0);
+    if (g_soundHost) g_soundHost->SetExhaustionSound(wanted);
+}
+
+void HeadUpDisplay_cl::OnSpeechBubbleRemove(const VOnExternalInterfaceCall& call)
+{
+    m_speechBubbleRemovals.push_back(static_cast<int32_t>(call.m_pArgs[0].GetNumber()));
 }
 
 void HeadUpDisplay_cl::ResetCrossHairTypes()
@@ -56,6 +211,8 @@ void HeadUpDisplay_cl::SetCrossHairTypeOverride(int32_t type)
 void HeadUpDisplay_cl::StartInteractionGauge(uint32_t durationMs)
 {
     InvokeMovie(kCrossHairClip, "SetProgressCircle", VScaleformValueArg{VScaleformValue(durationMs)});
+    // This variant starts the sound again when it still plays.
+    if (g_soundHost) g_soundHost->PlayActSound(kGaugeStartSound, kGaugeStartVariant);
 }
 
 void HeadUpDisplay_cl::SetSkillKeepTime(float seconds)
@@ -144,30 +301,9 @@ HeadUpDisplay_cl::OverheadDisplay& HeadUpDisplay_cl::CreateMonsterHeadUpDisplay(
     return m_overheadDisplays.emplace_back(marker);
 }
 
-void HeadUpDisplay_cl::CreateMonsterTarget(uint32_t monsterId, int32_t, int32_t)
-{
-    if (!HasMonsterTarget(monsterId)) m_monsterTargets.push_back(monsterId);
-}
-
-void HeadUpDisplay_cl::DeleteMonsterTarget(uint32_t monsterId)
-{
-    std::erase(m_monsterTargets, monsterId);
-}
-
-bool HeadUpDisplay_cl::HasMonsterTarget(uint32_t monsterId) const
-{
-    return std::find(m_monsterTargets.begin(), m_monsterTargets.end(), monsterId) != m_monsterTargets.end();
-}
-
 void HeadUpDisplay_cl::SetLeader(bool isLeader)
 {
-    const InGamePanel_cl* panel = GetInGamePanel();
-    VUserInterfaceUpdater* updater = panel ? panel->GetUpdater() : nullptr;
-    VScaleformValueArg args{isLeader ? 1 : 0};
-    if ((!updater || !updater->HasOrders()) && HasMovieValue(kHpStateClip))
-        InvokeMovie(kHpStateClip, "SetLeader", args);
-    else if (updater)
-        updater->AddInvokeOrder(kHpStateClip, this, "SetLeader", std::make_shared<const VScaleformValueArg>(args));
+    InvokeHpStateInOrder("SetLeader", VScaleformValueArg{isLeader ? 1 : 0});
 }
 
 bool HeadUpDisplay_cl::HasPartyToLeave()
@@ -186,4 +322,10 @@ bool HeadUpDisplay_cl::HasPartyToLeave()
 void HeadUpDisplay_cl::ShowPartyLeaveButton()
 {
     InvokeMovie(kHpStateClip, "ShowPartyLeaveButton", VScaleformValueArg{HasPartyToLeave()});
+}
+
+HudOptionSwitches& GetHudOptionSwitches()
+{
+    static HudOptionSwitches switches;
+    return switches;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The in-game panel's first HUD widget, the head-up display. What is built of it yet is the cross-hair's
-// look: the type that world objects ask for under the cursor, the override the local player sets for its
-// own states, and the type last sent to the "CrossHair" clip, so that a look is sent only when it changes;
-// the cross-hair's place, its skill charge gauge and pointer image; the cross-hair's and the monster-target
-// plates' visibility; and the list of overhead displays (plates over characters by key and list kind), which
-// the plates' own code fills.
+// The in-game panel's first HUD widget, the head-up display. It owns the "HpState" movie (the own character's
+// frame: identity, HP with the low-HP screen effect, party marks, buff rows, class and endurance gauges) and
+// the "crosshair" movie (the cross-hair's look, place, interaction circle and skill charge), and it draws into
+// the game container's root movie: the monster target plates, the world markers and notices and the EXP gauge.
+// Once a frame, after the scene update, it follows the local player's state and moves the plates. It also keeps
+// the list of overhead displays (plates over characters by key and list kind), which the plates' own code fills.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,10 +13,17 @@
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "Platform/Engine/VisCallback.h"
+#include "Platform/UIRuntime/VScaleformValue.h"
 
 struct tb_Buff;
+class IHudSoundHost;
+class CMover;
+class CMoverEx;
+class CMonster;
+class CMyPlayer;
 
-class HeadUpDisplay_cl : public UIObjectOf<HeadUpDisplay_cl, QuillmarshUIBase_cl>
+class HeadUpDisplay_cl : public UIObjectOf<HeadUpDisplay_cl, QuillmarshUIBase_cl>, public IVisCallbackHandler_cl
 {
 public:
     static constexpr const char* kCrossHairClip = "CrossHair";
@@ -34,8 +41,24 @@ public:
     static constexpr const char* kClassName = "HeadUpDisplay_cl";
     static constexpr int32_t kWidgetIndex = 0;
     static const MovieCallbackRows<HeadUpDisplay_cl> kCallbacks;
+    ~HeadUpDisplay_cl() override;
     void Initialize() override;
-    // The two clips hand themselves over when their movies have loaded.
+    void Deinitialize() override;
+    // The callbacks bound, the movies may ask for plates.
+    void RegisterCallbacks() override;
+    // Keeps the container's monster-target layer.
+    void OnMovieReady() override;
+    void UnregisterCallbacks() override;
+    // The two clips hand themselves over when their movies have loaded; either one gives the pop-up its text.
+    void OnValueRegistered(const char* name) override;
+    // After every scene update while the play scene is current and active: the own state, the monster plates
+    // and the overhead displays.
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+    virtual void UpdateOverheadDisplays() {}
+    bool IsMovieReady() const { return m_movieReady; }
+    // Where the HUD's sounds play; none until start-up hands the program's host over.
+    static void SetSoundHost(IHudSoundHost* host);
+    static IHudSoundHost* GetSoundHost();
 
     // Asks for a look: a type up to kLastDefaultType becomes the default, which stays hidden behind an
     // override; the movie is told only about a change.
@@ -46,7 +69,10 @@ public:
     // An override type hides the default; 0 clears it and restores the default look.
     void SetCrossHairTypeOverride(int32_t type);
 
-    // The cross-hair's progress circle of a timed interaction.
+    // The cross-hair's progress circle of a timed interaction, with its start sound; its end sound.
+    static const char* const kGaugeStartSound;
+    static constexpr int32_t kGaugeStartVariant = 5;
+    static constexpr int32_t kGaugeEndVariant = 4;
     void StartInteractionGauge(uint32_t durationMs);
     // The charge time of a charging skill on the cross-hair.
     void SetSkillKeepTime(float seconds);
@@ -58,26 +84,65 @@ public:
     // The pointer image on the cross-hair (0 none, 1 a skill aimed with the mouse, 2 a marking skill aimed with
     // the mouse).
     void SetCrossMouseImage(int32_t image);
-    // The circle hidden again.
+    // The circle hidden again; its start sound stops, and unless quiet the end sound plays.
     void EndInteractionGauge(bool visible, bool quiet);
+    // The target marker's kind on the cross-hair.
+    void SetCrossHairTarget(int32_t kind);
 
     // The marker plate over the one thing the pick-up key would act on, by the thing's key: kind 0 NPC, 2
     // interactive object, furniture and door, 4 and 5 flowerpots (own room, another's); the point is on the
     // screen. Each is a call into the game container's root movie.
     void SetDropTarget(int32_t kind, float screenX, float screenY, int64_t key) const;
+    // A social item's remaining time as its marker shows it: "hh:mm", or the ending text under a minute.
+    static std::u16string SocialItemTimeText(int64_t remainingMs);
     void SetDropTargetPosition(int64_t key, float screenX, float screenY) const;
     void RemoveDropTarget(int64_t key) const;
     void RemoveAllDropTarget() const;
     // A gained buff's name popping up at a screen point in a 24-bit colour; nothing while a cut-scene plays.
     void SetBuffGetInfo(const std::u16string& text, float screenX, float screenY, uint32_t colour) const;
+    // Notices at a screen point: picked-up coins, a picked-up item (icon, text, a count, a value and a flag),
+    // and a gain over a character by kind (0 gold, 1 EXP, 2 BP, 3 ether, 4 item, 5 support companion, 6 title).
+    void SetDropCoin(int32_t amount, float screenX, float screenY) const;
+    void SetDropItemInfo(const std::string& iconPath, const std::u16string& text, float screenX, float screenY,
+                         int32_t count, int32_t value, bool flag) const;
+    void ShowGainNotice(const CMover* character, int32_t kind, int32_t value) const;
+    // The markers of the personal room's cultivation plots.
+    void SetCultivationTarget(int32_t plotId, float screenX, float screenY, int32_t value, bool flagA,
+                              bool flagB) const;
+    void RemoveCultivationTarget(int32_t plotId) const;
+    void RemoveAllCultivationTarget() const;
 
-    // The player's own state frame: alive or dead, and the super-armour gauge.
+    // The player's own state frame: identity, HP, alive or dead, and the super-armour gauge.
     static constexpr const char* kHpStateClip = "HpState";
+    // The frame's class picture is the class and its promotion together (class + promotion x 6).
+    void SetMyCharacter(int32_t classId, int32_t promotion, int32_t level, const char16_t* name);
+    // Sent only when the pair changes; the low-HP effect follows.
+    void SetHp(uint32_t hp, uint32_t maxHp);
     void SetCharacterIsLife(bool alive);
     void SetSuperArmorGaugeState(int32_t state);
     void SetSuperArmorGaugeAmount(float amount);
     void SetSuperArmorGaugeBreak();
     void SetSuperArmorGaugeOn();
+    void ShowSuperArmorGauge(bool show);
+
+    // The class resource gauge of classes 1 to 6 (each its own functions), sent when the values change; its
+    // glow follows each class's rule.
+    void SetSp(int32_t classId, uint32_t sp, uint32_t maxSp);
+    void SetClassGaugeActive(int32_t classId, bool active);
+    bool IsClassGaugeActive() const { return m_classGaugeActive; }
+    // The EXP gauge on the container's root, with the percentage of the level's required EXP.
+    void SetExpGauge(uint32_t exp);
+    // The maze's monster skill gauge on the container's root.
+    void ShowMonsterSkillGauge(int32_t id, int32_t kind, int32_t value, const std::u16string& text) const;
+    void DeleteMonsterSkillGauge(int32_t id) const;
+    // The worst wear of the worn weapon and armour, by the durability bytes of what the five equipment
+    // positions hold, in their order: 0 sound, 1 worn, 2 badly worn, 3 broken (with the pop-up).
+    void UpdateEnduranceGrade(const std::vector<uint8_t>& durabilities);
+    static int32_t EnduranceGradeOf(const std::vector<uint8_t>& durabilities);
+    // The EXP share as the gauge shows it: two decimals, cut off, never inf or NaN.
+    static std::u16string ExpPercentText(uint32_t exp, int32_t required);
+    void SetEnduranceGrade(int32_t grade);
+    void ShowPopUp(bool show);
 
     // The player's buff icons, a row of buffs (kind 0) and one of debuffs (kind 1), by the buff's table row:
     // added with the row's duration, renewed, removed (the row is drawn again without it).
@@ -92,7 +157,11 @@ public:
     void AddBuffIcon(const tb_Buff& row);
     void UpdateBuffIconTime(const tb_Buff& row, uint8_t count, float seconds);
     void RemoveBuffIcon(const tb_Buff& row);
+    // Both rows emptied, on the movie too.
+    void ClearBuffIcons();
     const std::vector<BuffIcon>& GetBuffIcons(int32_t kind) const { return m_buffIcons[kind == 0 ? 0 : 1]; }
+    // Counts a row's times down by the frame; the sweep is drawn again as an icon crosses 10 and 5 seconds.
+    void TickBuffTimers(int32_t kind, float timeDelta, bool refresh);
 
     // At once when nothing waits on the panel's updater and the clip is there; otherwise queued behind the
     // waiting changes.
@@ -104,12 +173,37 @@ public:
     // The monster-target plates of the container's "m_MonsterTargetArr" that are not idle.
     void SetMonsterTargetsVisible(bool visible);
 
-    // The plate over a monster the local player hit, by the monster's object id.
-    void CreateMonsterTarget(uint32_t monsterId, int32_t, int32_t);
-    void DeleteMonsterTarget(uint32_t monsterId);
-    bool HasMonsterTarget(uint32_t monsterId) const;
-    // Every plate at once (no plate is pinned yet).
-    void ClearMonsterTargets() { m_monsterTargets.clear(); }
+    // One plated object: a monster the local player fought, an escort, a summon or a companion. A boss has an
+    // entry but no plate clip.
+    struct MonsterTargetEntry
+    {
+        uint32_t objectId = 0;
+        int32_t objectType = 0;
+        bool noClip = false;
+        int32_t cachedHp = 0;
+        bool escort = false;
+    };
+    // The plate over an object, by its object id; `targetType` marks plates that come with the object.
+    void CreateMonsterTarget(uint32_t objectId, bool targetType, bool showHelperIcon);
+    // A plate that shows a monster's remaining life time instead of its name.
+    void CreateTimedMonsterTarget(const CMonster* monster, float seconds);
+    void UpdateTimedMonsterTarget(uint32_t objectId, float seconds);
+    void DeleteMonsterTarget(uint32_t objectId);
+    bool HasMonsterTarget(uint32_t objectId) const;
+    const std::vector<MonsterTargetEntry>& GetMonsterTargets() const { return m_monsterTargets; }
+    // Every plate at once, or every plate but the escorts'.
+    void ClearMonsterTargets(bool keepEscorts = false);
+    bool RemoveMonsterTarget(uint32_t objectId) const;
+    void SetShowHpText(bool show);
+    void SetShowHpBar(bool show);
+    void SetMonsterTargetLayerVisible(bool visible) const;
+    // Follows every plated object: gone or dead ones lose their plate, the others move, fade by distance and
+    // show their HP.
+    void UpdateMonsterTargets();
+    // The text of a timed plate: hours and minutes, minutes, or seconds.
+    static std::u16string TimedPlateText(float seconds);
+    // The plate's alpha at a distance from the local player: full at 0, none from 3000 on.
+    static float PlateAlphaAtDistance(float distance);
 
     // One overhead display: a character's plate (list kind 0), speech bubble (1) and the like.
     struct OverheadDisplay
@@ -160,14 +254,52 @@ public:
     int32_t GetDefaultCrossHairType() const { return m_crossHairDefaultType; }
     int32_t GetCrossHairTypeOverride() const { return m_crossHairOverrideType; }
 
+    // The speech bubbles the movie asked to remove, by key, in the order asked.
+    const std::vector<int32_t>& GetSpeechBubbleRemovals() const { return m_speechBubbleRemovals; }
+
 private:
+    void OnSpeechBubbleRemove(const VOnExternalInterfaceCall& call);
+    void OnOverBuffIcon(const VOnExternalInterfaceCall& call);
+    void OnOutBuffIcon(const VOnExternalInterfaceCall& call);
+    void OnClickHpStatePartyLeave(const VOnExternalInterfaceCall& call);
 
     void ResetCrossHairTypes();
+    // The local player of the object manager; null without one.
+    static const CMyPlayer* FindLocalPlayer();
+    // The object status bit of a dead character.
+    static constexpr uint32_t kStatusDead = 2;
+    // A movie call on "HpState" that keeps its place behind the panel's queued movie orders: queued while the
+    // updater holds orders or the clip is not there yet, applied at once otherwise.
+    void InvokeHpStateInOrder(const char* function, const VScaleformValueArg& args);
+    void UpdateOwnCharacterState(float timeDelta);
+    void UpdateLowHpEffect();
+    void UpdateClassGaugeActivation(int32_t classId, uint32_t sp, uint32_t maxSp);
+    void RefreshBuffCooldown(const BuffIcon& icon, int32_t kind, bool refresh);
+    void DrawBuffIcon(const BuffIcon& icon, int32_t kind);
+    void ClearBuffRow(int32_t kind);
+    void RemoveQueuedSpeechBubbles();
+    // The monster-target layer's clip of an object; undefined when there is none.
+    VScaleformValue FindPlateClip(uint32_t objectId) const;
+    bool HasMonsterTargetLayer() const;
+    void WritePlateHp(const VScaleformValue& clip, const CMoverEx& character) const;
 
     int32_t m_crossHairOverrideType = 0;
     int32_t m_crossHairDefaultType = 0;
     int32_t m_crossHairCurrentType = -1;
     std::vector<OverheadDisplay> m_overheadDisplays;
-    std::vector<uint32_t> m_monsterTargets;
+    std::vector<MonsterTargetEntry> m_monsterTargets;
+    VScaleformValue m_monsterTargetLayer;
     std::array<std::vector<BuffIcon>, 2> m_buffIcons;
+    // What the frame shows, so that only changes are sent.
+    int32_t m_cachedHp = -1;
+    uint32_t m_cachedMaxHp = 0;
+    uint32_t m_cachedSp = static_cast<uint32_t>(-1);
+    uint32_t m_cachedMaxSp = 0;
+    bool m_classGaugeActive = false;
+    int64_t m_cachedExp = -1;
+    bool m_showHpText = false;
+    bool m_showHpBar = false;
+    std::vector<int32_t> m_speechBubbleRemovals;
+    bool m_movieReady = false;
+    bool m_sceneCallbackRegistered = false;
 };

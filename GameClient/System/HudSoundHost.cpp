@@ -1,0 +1,19 @@
+#include "GameClient/System/HudSoundHost.h"
+
+#include "GameClient/System/CUISoundManager.h"
+#include "GameClient/System/GameSoundSystem.h"
+
+void HudSoundHost::SetExhaustionSound(bool on)
+{
+    GameSoundSystem::GetInstance().SetExhaustionSound(on);
+}
+
+void HudSoundHost::PlayActSound(const std::string& name, int32_t variant)
+{
+    CUISoundManager::GetInstance().PlayActSound(name, variant);
+}
+
+void HudSoundHost::StopActSound(const std::string& name)
+{
+    CUISoundManager::GetInstance().StopSound(name, CUISoundManager::kKindAct);
+}
