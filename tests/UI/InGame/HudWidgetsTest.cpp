@@ -7,6 +7,8 @@
 #include "GameClient/UI/InGame/ComboUI_cl.h"
 #include "GameClient/UI/InGame/DefensiveWeaponUI_cl.h"
 #include "GameClient/UI/InGame/GamePadHelperUI_cl.h"
+#include "GameClient/UI/Widgets/DynamicGamepadPannel_noTab.h"
+#include "GameClient/UI/Widgets/DynamicGamepadPannel_withTab.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
@@ -33,7 +35,8 @@ protected:
         RegisterChild("mechhud.gfx", DefensiveWeaponUI_cl::kRootClip, DefensiveWeaponUI_cl::kLoadCallback,
                       {"SetVisible", "HudOn", "SetGauge"});
         RegisterChild("gamepad.gfx", GamePadHelperUI_cl::kRootClip, GamePadHelperUI_cl::kLoadCallback,
-                      {"SetPadUIVisible", "SetTitle", "SetPadType", "SetGamePad"});
+                      {"SetPadUIVisible", "SetTitle", "SetPadType", "SetGamePad", "SetPadLeft", "SetPadUp",
+                       "SetPadRight", "SetPadDown", "SetPadStart"});
         Vision::GetTimer()->SetTime(100.0f);
         Activate();
         PumpAndUpdate();
@@ -353,5 +356,29 @@ TEST_F(GamePadGuideTest, AContextWithoutARowHidesTheGuideAndTheSameNameMakesNoCa
     const size_t calls = CallsOf(GamePadHelperUI_cl::kRootClip).size();
     guide->ShowGuide("Unknown");
     EXPECT_EQ(CallsOf(GamePadHelperUI_cl::kRootClip).size(), calls) << "the same name again: nothing";
+}
+
+TEST_F(GamePadGuideTest, FocusDriversCallTheDirectionsFunctionWithOrWithoutTheTab)
+{
+    DynamicGamepadPannel_noTab unbound(*guide);
+    unbound.MoveFocus(DynamicGamepadPannel_base::kLeft); // the root clip is not bound yet: nothing
+    LoadWith("Inventory");
+    const size_t before = CallsOf(GamePadHelperUI_cl::kRootClip).size();
+    DynamicGamepadPannel_noTab plain(*guide);
+    for (int32_t direction = 0; direction <= 4; ++direction)
+        plain.MoveFocus(direction);
+    plain.StartFocus();
+    DynamicGamepadPannel_withTab tabbed(*guide, 2);
+    tabbed.MoveFocus(DynamicGamepadPannel_base::kDown);
+    tabbed.StartFocus();
+    std::vector<ScaleformInvocation> calls = CallsOf(GamePadHelperUI_cl::kRootClip);
+    calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(calls, (std::vector<ScaleformInvocation>{{"SetPadLeft", {}},
+                                                       {"SetPadUp", {}},
+                                                       {"SetPadRight", {}},
+                                                       {"SetPadDown", {}},
+                                                       {"SetPadStart", {}},
+                                                       {"SetPadDown", {VScaleformValue(2)}},
+                                                       {"SetPadStart", {VScaleformValue(2)}}}));
 }
 } // namespace
