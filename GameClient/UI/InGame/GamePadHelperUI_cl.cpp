@@ -4,9 +4,8 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisInput.h"
+#include "Platform/OS/TextConvert.h"
 
-#include <algorithm>
-#include <cctype>
 
 namespace
 {
@@ -25,15 +24,9 @@ constexpr ContextRow kContexts[] = {
 
 constexpr const char16_t* kTitle = u"Game Pad Helper";
 
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 bool SameName(const std::string& a, const char* b)
 {
-    return Lower(a) == Lower(b);
+    return OS::LowerCase(a) == OS::LowerCase(b);
 }
 } // namespace
 
@@ -54,7 +47,7 @@ int32_t GamePadHelperUI_cl::GetContextId(const char* name)
 
 int32_t GamePadHelperUI_cl::GetPadType()
 {
-    const std::string device = Lower(VInputManagerPC::GetPad(0).GetDeviceName());
+    const std::string device = OS::LowerCase(VInputManagerPC::GetPad(0).GetDeviceName());
     if (device.find("xbox") != std::string::npos) return 2;
     if (device.find("edge") != std::string::npos) return 2;
     if (device.find("gildport") != std::string::npos) return 0;
