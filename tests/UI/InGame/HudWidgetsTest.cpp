@@ -7,6 +7,8 @@
 #include "GameClient/UI/InGame/ComboUI_cl.h"
 #include "GameClient/UI/InGame/DefensiveWeaponUI_cl.h"
 #include "GameClient/UI/InGame/GamePadHelperUI_cl.h"
+#include "GameClient/UI/InGame/GeneralMessageAlarmUI_cl.h"
+#include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "GameClient/UI/Widgets/DynamicGamepadPannel_noTab.h"
 #include "GameClient/UI/Widgets/DynamicGamepadPannel_withTab.h"
 #include "Platform/Engine/InputTesting.h"
@@ -37,6 +39,9 @@ protected:
         RegisterChild("gamepad.gfx", GamePadHelperUI_cl::kRootClip, GamePadHelperUI_cl::kLoadCallback,
                       {"SetPadUIVisible", "SetTitle", "SetPadType", "SetGamePad", "SetPadLeft", "SetPadUp",
                        "SetPadRight", "SetPadDown", "SetPadStart"});
+        RegisterChild("totalmessegedevice.gfx", GeneralMessageAlarmUI_cl::kRootClip, GeneralMessageAlarmUI_cl::kLoadCallback,
+                      {"SetMessegeBoxTime", "SetMessegeBox", "AddMessegeIcon", "UpdateMessegeIcon", "DeleteMessegeIcon",
+                       "AllDeleteMessegeIcon", "SetEtcToggle", "TotalmessegedeviceToggleUI"});
         Vision::GetTimer()->SetTime(100.0f);
         Activate();
         PumpAndUpdate();
@@ -44,6 +49,7 @@ protected:
     void TearDown() override
     {
         VInputManagerPC::GetPad(0).Disconnect();
+        CGeneralMessageAlarmManager::GetInstance().Reset();
         InGamePanelFixture::TearDown();
     }
     void RegisterChild(const char* file, const char* root, const char* load, std::vector<const char*> functions)
@@ -380,5 +386,43 @@ TEST_F(GamePadGuideTest, FocusDriversCallTheDirectionsFunctionWithOrWithoutTheTa
                                                        {"SetPadStart", {}},
                                                        {"SetPadDown", {VScaleformValue(2)}},
                                                        {"SetPadStart", {VScaleformValue(2)}}}));
+}
+
+TEST_F(HudWidgetsTest, AlarmIconsOpenTheirDialogAndAllButTypes1And12GoAway)
+{
+    auto* bar = panel->Find<GeneralMessageAlarmUI_cl>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->HasFlashRoot());
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "SetMessegeBoxTime"),
+              (std::vector<ScaleformInvocation>{{"SetMessegeBoxTime", {VScaleformValue(3)}}}));
+    CGeneralMessageAlarmManager& alarms = CGeneralMessageAlarmManager::GetInstance();
+    alarms.AddMessage({1, 1, 5, u"Level", u"Up", 7}, true);
+    alarms.AddMessage({2, 12, 1, u"Mail", u"", 8}, true);
+    alarms.AddMessage({3, 4, 2, u"Party", u"Invite", 9}, false);
+    EXPECT_TRUE(bar->GetVisible());
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "TotalmessegedeviceToggleUI").size(), 1u);
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "SetMessegeBox").size(), 1u) << "an empty text is not sent";
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "AddMessegeIcon").size(), 3u);
+
+    struct Case
+    {
+        int32_t key;
+        bool stays;
+    };
+    const Case cases[] = {{1, true}, {2, true}, {3, false}, {-1, false}, {99, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        bar->OnMessegeIconClick(c.key);
+        EXPECT_EQ(alarms.FindEntry(c.key) != nullptr, c.stays);
+    }
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "DeleteMessegeIcon"),
+              (std::vector<ScaleformInvocation>{{"DeleteMessegeIcon", {VScaleformValue(3)}}}));
+
+    bar->SetVisible(true);
+    bar->SetVisible(false);
+    bar->SetVisible(false);
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "TotalmessegedeviceToggleUI").size(), 2u)
+        << "only changes reach the movie";
 }
 } // namespace
