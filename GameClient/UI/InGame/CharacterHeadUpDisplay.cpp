@@ -7,12 +7,12 @@
 
 namespace
 {
-CharacterHeadUpDisplay::SizeRecord g_size = {100.0f, 100.0f, 1000.0f, 5000.0f};
+CharacterHeadUpDisplay::SizeRecord g_characterPlateSize = {100.0f, 100.0f, 1000.0f, 5000.0f};
 } // namespace
 
 bool CharacterHeadUpDisplay::Create()
 {
-    return CreateRenderResources(g_size);
+    return CreateRenderResources(g_characterPlateSize);
 }
 
 void CharacterHeadUpDisplay::RequestStatDraw()

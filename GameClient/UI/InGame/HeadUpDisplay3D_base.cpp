@@ -9,22 +9,22 @@
 
 namespace
 {
-constexpr const char* kShaderLibrary = "shaders\\GameSystem.ShaderLib";
-constexpr const char* kTechnique = "Texture3DEffect";
-constexpr int32_t kTextureFormat = 2;
-constexpr uint32_t kResourceFlags = 0x200;
-constexpr int32_t kVertexStride = 20;
+constexpr const char* kPlateShaderLibrary = "shaders\\GameSystem.ShaderLib";
+constexpr const char* kPlateTechnique = "Texture3DEffect";
+constexpr int32_t kPlateTextureFormat = 2;
+constexpr uint32_t kPlateResourceFlags = 0x200;
+constexpr int32_t kPlateVertexStride = 20;
 // Position, then texture coordinate: a unit square in the x-z plane with the texture upright.
-const std::vector<float> kQuadVertices = {
+const std::vector<float> kPlateQuadVertices = {
     0, 0, 0, 0, 1, //
     1, 0, 0, 1, 1, //
     0, 0, 1, 0, 0, //
     1, 0, 1, 1, 0, //
 };
-constexpr int32_t kQuadTransparency = 9;
-constexpr uint32_t kQuadStateFlags = 1;
-constexpr uint32_t kRenderOrder = 0x20020;
-constexpr uint32_t kObjectFlag = 0x20;
+constexpr int32_t kPlateQuadTransparency = 9;
+constexpr uint32_t kPlateQuadStateFlags = 1;
+constexpr uint32_t kPlateRenderOrder = 0x20020;
+constexpr uint32_t kPlateObjectFlag = 0x20;
 } // namespace
 
 HeadUpDisplay3D_base::~HeadUpDisplay3D_base()
@@ -45,21 +45,21 @@ bool HeadUpDisplay3D_base::CreateRenderResources(SizeRecord& size)
     VisRenderableTextureConfig_t config;
     config.m_iWidth = width;
     config.m_iHeight = height;
-    config.m_eFormat = kTextureFormat;
+    config.m_eFormat = kPlateTextureFormat;
     VSmartPtr<VisRenderableTexture_cl> texture(VisRenderableTexture_cl::Create("RenderTexture", config));
     if (!texture) return false;
-    texture->SetResourceFlag(kResourceFlags);
+    texture->SetResourceFlag(kPlateResourceFlags);
     if (m_byKind == EntityHeadUpDisplayMgr::kSpeechBubble) m_Speech.texture = texture;
     else if (m_byKind == EntityHeadUpDisplayMgr::kMonsterMarker) m_Marker.texture = texture;
     else m_Stat.texture = texture;
 
-    if (!Vision::Shaders.LoadShaderLibrary(kShaderLibrary)) return false;
-    VSmartPtr<VCompiledTechnique> technique(Vision::Shaders.CreateTechnique(kTechnique));
+    if (!Vision::Shaders.LoadShaderLibrary(kPlateShaderLibrary)) return false;
+    VSmartPtr<VCompiledTechnique> technique(Vision::Shaders.CreateTechnique(kPlateTechnique));
 
-    m_spMeshBuffer = VisMeshBuffer_cl::Create(4, kVertexStride, kQuadVertices);
+    m_spMeshBuffer = VisMeshBuffer_cl::Create(4, kPlateVertexStride, kPlateQuadVertices);
     if (!m_spMeshBuffer) return false;
-    m_spMeshBuffer->SetResourceFlag(kResourceFlags);
-    m_spMeshBuffer->SetDefaultRenderState(kQuadTransparency, kQuadStateFlags);
+    m_spMeshBuffer->SetResourceFlag(kPlateResourceFlags);
+    m_spMeshBuffer->SetDefaultRenderState(kPlateQuadTransparency, kPlateQuadStateFlags);
     m_spMeshBuffer->SetDefaultTechnique(technique.GetPtr());
     for (int channel = 0; channel < VisMeshBuffer_cl::kTextureChannels; ++channel)
         m_spMeshBuffer->SetChannelTexture(channel, texture.GetPtr());
@@ -67,7 +67,7 @@ bool HeadUpDisplay3D_base::CreateRenderResources(SizeRecord& size)
     m_spMeshObject = new VisMeshBufferObject_cl(m_spMeshBuffer.GetPtr());
     m_spMeshObject->SetVisibleBitmask(EntityVisibility::kAllContexts);
     m_spMeshObject->SetUserData(size.data());
-    m_spMeshObject->SetOrder(kRenderOrder);
-    m_spMeshObject->SetObjectFlag(kObjectFlag);
+    m_spMeshObject->SetOrder(kPlateRenderOrder);
+    m_spMeshObject->SetObjectFlag(kPlateObjectFlag);
     return true;
 }

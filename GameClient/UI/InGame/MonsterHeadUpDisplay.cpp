@@ -5,12 +5,12 @@
 
 namespace
 {
-MonsterHeadUpDisplay::SizeRecord g_size = {62.0f, 53.0f, 1000.0f, 20000.0f};
+MonsterHeadUpDisplay::SizeRecord g_monsterPlateSize = {62.0f, 53.0f, 1000.0f, 20000.0f};
 } // namespace
 
 bool MonsterHeadUpDisplay::Create()
 {
-    return CreateRenderResources(g_size);
+    return CreateRenderResources(g_monsterPlateSize);
 }
 
 void MonsterHeadUpDisplay::SetMarkerType(int32_t markerType, int32_t objectId)

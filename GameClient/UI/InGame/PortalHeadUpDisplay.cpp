@@ -4,12 +4,12 @@
 
 namespace
 {
-PortalHeadUpDisplay::SizeRecord g_size = {100.0f, 100.0f, 1000.0f, 20000.0f};
+PortalHeadUpDisplay::SizeRecord g_portalPlateSize = {100.0f, 100.0f, 1000.0f, 20000.0f};
 } // namespace
 
 bool PortalHeadUpDisplay::Create()
 {
-    return CreateRenderResources(g_size);
+    return CreateRenderResources(g_portalPlateSize);
 }
 
 bool PortalHeadUpDisplay::SetPortalName(const std::u16string& name)

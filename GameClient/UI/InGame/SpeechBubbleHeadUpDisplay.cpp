@@ -7,12 +7,12 @@
 
 namespace
 {
-SpeechBubbleHeadUpDisplay::SizeRecord g_size = {200.0f, 200.0f, 1000.0f, 5000.0f};
+SpeechBubbleHeadUpDisplay::SizeRecord g_speechPlateSize = {200.0f, 200.0f, 1000.0f, 5000.0f};
 } // namespace
 
 bool SpeechBubbleHeadUpDisplay::Create()
 {
-    return CreateRenderResources(g_size);
+    return CreateRenderResources(g_speechPlateSize);
 }
 
 void SpeechBubbleHeadUpDisplay::AddSpeechLine(int32_t chatKind, int32_t speakerId, const std::u16string& text)

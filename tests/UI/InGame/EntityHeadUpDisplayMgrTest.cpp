@@ -24,7 +24,7 @@
 
 namespace
 {
-using State = EntityHeadUpDisplayMgr::State;
+using RendererState = EntityHeadUpDisplayMgr::State;
 
 // What the Flash plug-in was asked to draw: the movie and the texture it went into.
 class DrawRecorder : public IVisCallbackHandler_cl
@@ -115,7 +115,7 @@ protected:
 TEST_F(EntityHeadUpDisplayMgrTest, InitLoadsTheThreeMoviesPausedAndHiddenWithSwitchedOffContexts)
 {
     ASSERT_TRUE(renderer.Init());
-    EXPECT_EQ(renderer.GetState(), State::kInitial);
+    EXPECT_EQ(renderer.GetState(), RendererState::kInitial);
     for (VScaleformMovieInstance* movie : {renderer.GetStatMovie(), renderer.GetSpeechMovie(), renderer.GetMarkerMovie()})
     {
         ASSERT_NE(movie, nullptr);
@@ -142,13 +142,13 @@ TEST_F(EntityHeadUpDisplayMgrTest, LooseDataLoadTheSwfMoviesAndAMissingMovieStop
 {
     GetUIEnvironment().gfxFlashLoad = false;
     EXPECT_FALSE(renderer.Init()); // only the ".gfx" movies exist
-    EXPECT_EQ(renderer.GetState(), State::kNotInitialised);
+    EXPECT_EQ(renderer.GetState(), RendererState::kNotInitialised);
 
     HeadUpStatRecord record;
     record.texture = MakeTexture();
     renderer.RequestStatDraw(5, EntityHeadUpDisplayMgr::kCharacter, &record);
     Frame();
-    EXPECT_EQ(renderer.GetState(), State::kNotInitialised); // stored, never drawn
+    EXPECT_EQ(renderer.GetState(), RendererState::kNotInitialised); // stored, never drawn
     EXPECT_EQ(renderer.GetWaitingCount(), 1u);
     GetUIEnvironment().gfxFlashLoad = true;
 }
@@ -168,7 +168,7 @@ TEST_F(EntityHeadUpDisplayMgrTest, TwoRequestsForOneKeyDrawOnceWithTheLastRecord
     ASSERT_EQ(recorder.draws.size(), 1u);
     EXPECT_EQ(recorder.draws[0].target, last.texture.GetPtr());
     EXPECT_TRUE(recorder.draws[0].cleared);
-    EXPECT_EQ(renderer.GetState(), State::kIdle);
+    EXPECT_EQ(renderer.GetState(), RendererState::kIdle);
     EXPECT_FALSE(renderer.GetStatMovie()->IsVisible()); // idle: paused, hidden, out of the engine's list
     EXPECT_FALSE(Vision::Contexts.IsRegistered(renderer.GetStatContext()));
 }
@@ -188,10 +188,10 @@ TEST_F(EntityHeadUpDisplayMgrTest, LowestKeyFirstThenTheBubbleOnePlateAPass)
     renderer.RequestStatDraw(7, EntityHeadUpDisplayMgr::kCharacter, &seven);
     renderer.RequestStatDraw(3, EntityHeadUpDisplayMgr::kCharacter, &three);
     renderer.RequestSpeechDraw(7, EntityHeadUpDisplayMgr::kSpeechBubble, &speech);
-    EXPECT_EQ(renderer.GetState(), State::kReady);
+    EXPECT_EQ(renderer.GetState(), RendererState::kReady);
 
     renderer.Update(); // key 3 is started; its context joins the engine's list at the next scene update
-    EXPECT_EQ(renderer.GetState(), State::kDrawingStat);
+    EXPECT_EQ(renderer.GetState(), RendererState::kDrawingStat);
     EXPECT_EQ(StatTextsSent(), (std::vector<std::u16string>{u"three"}));
     renderer.Update(); // nothing new while the pass has not run
     EXPECT_EQ(StatTextsSent().size(), 1u);
@@ -210,7 +210,7 @@ TEST_F(EntityHeadUpDisplayMgrTest, LowestKeyFirstThenTheBubbleOnePlateAPass)
               (std::vector<ScaleformInvocation>{{"RemoveSpeechBubble", {}},
                                                 {"SetSpeech", {VScaleformValue(0), VScaleformValue(0),
                                                                VScaleformValue(u"hello")}}}));
-    EXPECT_EQ(renderer.GetState(), State::kIdle);
+    EXPECT_EQ(renderer.GetState(), RendererState::kIdle);
 }
 
 TEST_F(EntityHeadUpDisplayMgrTest, RequestsOfOtherKindsAreDropped)
@@ -249,18 +249,18 @@ TEST_F(EntityHeadUpDisplayMgrTest, APlateWhoseIconIsLoadingWaitsExactly2000MsThe
     renderer.RequestStatDraw(1, EntityHeadUpDisplayMgr::kCharacter, &waiting);
     renderer.RequestStatDraw(2, EntityHeadUpDisplayMgr::kCharacter, &next);
     renderer.Update();
-    EXPECT_EQ(renderer.GetState(), State::kIconWait);
+    EXPECT_EQ(renderer.GetState(), RendererState::kIconWait);
     EXPECT_TRUE(renderer.IsWaitingForIcon(1));
     EXPECT_EQ(renderer.GetStatContext()->GetRenderTarget(0), nullptr);
 
     OS::Testing::AdvanceTickCount(2000);
     Frame();
-    EXPECT_EQ(renderer.GetState(), State::kIconWait);
+    EXPECT_EQ(renderer.GetState(), RendererState::kIconWait);
     for (const DrawRecorder::Draw& draw : recorder.draws) // the movie plays on, but into no plate
         EXPECT_EQ(draw.target, nullptr);
     OS::Testing::AdvanceTickCount(1);
     renderer.Update();
-    EXPECT_EQ(renderer.GetState(), State::kReady);
+    EXPECT_EQ(renderer.GetState(), RendererState::kReady);
     renderer.Update();
     EXPECT_EQ(StatTextsSent().size(), 2u); // key 2 now
     EXPECT_TRUE(renderer.IsWaitingForIcon(1));
@@ -274,9 +274,9 @@ TEST_F(EntityHeadUpDisplayMgrTest, TheIconArrivingDrawsTheWaitingPlate)
     waiting.texture = MakeTexture();
     renderer.RequestStatDraw(4, EntityHeadUpDisplayMgr::kCharacter, &waiting);
     renderer.Update();
-    ASSERT_EQ(renderer.GetState(), State::kIconWait);
+    ASSERT_EQ(renderer.GetState(), RendererState::kIconWait);
     // The stat movie's "onLoadLeagueIconComplete": the HUD moves the renderer on and hands the key over.
-    renderer.SetState(State::kReady);
+    renderer.SetState(RendererState::kReady);
     renderer.OnLeagueIconLoaded(4);
     EXPECT_FALSE(renderer.IsWaitingForIcon(4));
     EXPECT_EQ(renderer.GetStatContext()->GetRenderTarget(0), waiting.texture.GetPtr());
@@ -292,7 +292,7 @@ TEST_F(EntityHeadUpDisplayMgrTest, AMovieThatCannotSayWhetherItsIconLoadedDoesNo
     renderer.RequestStatDraw(1, EntityHeadUpDisplayMgr::kCharacter, &first);
     renderer.RequestStatDraw(2, EntityHeadUpDisplayMgr::kCharacter, &second);
     renderer.Update();
-    EXPECT_EQ(renderer.GetState(), State::kReady);
+    EXPECT_EQ(renderer.GetState(), RendererState::kReady);
     renderer.Update();
     EXPECT_EQ(StatTextsSent().size(), 2u);
 }
@@ -337,12 +337,12 @@ TEST_F(EntityHeadUpDisplayMgrTest, WhileTheRenderLoopIsLockedNothingIsClearedOrR
     Vision::RenderLoopHelper.TakeCalls();
     Frame();
     Frame();
-    EXPECT_EQ(renderer.GetState(), State::kDrawingMarker);
+    EXPECT_EQ(renderer.GetState(), RendererState::kDrawingMarker);
     EXPECT_TRUE(recorder.draws.empty());
     EXPECT_TRUE(Vision::RenderLoopHelper.TakeCalls().empty());
     UIManager::GetInstance().SetRenderLoopLock(0);
     Frame();
-    EXPECT_EQ(renderer.GetState(), State::kIdle);
+    EXPECT_EQ(renderer.GetState(), RendererState::kIdle);
     ASSERT_EQ(recorder.draws.size(), 1u);
     // The pass cleared the texture and laid a transparent quad over the whole viewport.
     const std::vector<VisOverlayQuad>& quads = Vision::RenderLoopHelper.GetOverlay().GetQuads();

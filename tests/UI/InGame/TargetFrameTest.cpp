@@ -20,23 +20,23 @@ namespace
 {
 using Testing::InGamePanelFixture;
 
-constexpr uint32_t kNormal = 201;
-constexpr uint32_t kElite = 202;     // grade 2: slot 0
-constexpr uint32_t kBoss = 204;      // grade 4: slot 1
-constexpr uint32_t kBreakable = 205; // kind 1: no frame
-constexpr uint32_t kKindSeven = 207;
-constexpr uint16_t kBuffA = 31;
-constexpr uint16_t kBuffB = 32;
-constexpr uint16_t kBuffC = 33;
-constexpr uint16_t kHiddenBuff = 34; // its icon starts with '0'
+constexpr uint32_t kFrameNormal = 201;
+constexpr uint32_t kFrameElite = 202;     // grade 2: slot 0
+constexpr uint32_t kFrameBoss = 204;      // grade 4: slot 1
+constexpr uint32_t kFrameBreakable = 205; // kind 1: no frame
+constexpr uint32_t kFrameKindSeven = 207;
+constexpr uint16_t kFrameBuffA = 31;
+constexpr uint16_t kFrameBuffB = 32;
+constexpr uint16_t kFrameBuffC = 33;
+constexpr uint16_t kFrameHiddenBuff = 34; // its icon starts with '0'
 
-Testing::CharacterTableRows Rows()
+Testing::CharacterTableRows TargetFrameRows()
 {
     Testing::CharacterTableRows rows;
-    rows.monsters = {Testing::MonsterRow(kNormal, 0, 0), Testing::MonsterRow(kElite, 0, 2),
-                     Testing::MonsterRow(kBoss, 0, 4), Testing::MonsterRow(kBreakable, CMonster::kKindBreakable, 0),
-                     Testing::MonsterRow(kKindSeven, 7, 0)};
-    for (uint16_t id : {kBuffA, kBuffB, kBuffC, kHiddenBuff})
+    rows.monsters = {Testing::MonsterRow(kFrameNormal, 0, 0), Testing::MonsterRow(kFrameElite, 0, 2),
+                     Testing::MonsterRow(kFrameBoss, 0, 4), Testing::MonsterRow(kFrameBreakable, CMonster::kKindBreakable, 0),
+                     Testing::MonsterRow(kFrameKindSeven, 7, 0)};
+    for (uint16_t id : {kFrameBuffA, kFrameBuffB, kFrameBuffC, kFrameHiddenBuff})
     {
         tb_Buff buff;
         buff.id = id;
@@ -45,7 +45,7 @@ Testing::CharacterTableRows Rows()
         rows.buffs.push_back(buff);
         tb_Buff_Script script;
         script.id = id;
-        script.iconName = id == kHiddenBuff ? u"0" : u"icon" + std::u16string(1, char16_t(u'0' + id % 10));
+        script.iconName = id == kFrameHiddenBuff ? u"0" : u"icon" + std::u16string(1, char16_t(u'0' + id % 10));
         rows.buffScripts.push_back(script);
     }
     return rows;
@@ -97,7 +97,7 @@ protected:
     void PassThrottle() { frame->Update(0.25f); }
     void Advance(float seconds) { Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + seconds); }
 
-    const Testing::CharacterTables tables{Rows()};
+    const Testing::CharacterTables tables{TargetFrameRows()};
     CObjectMng objects;
     TargetUI_cl* frame = nullptr;
 };
@@ -109,7 +109,7 @@ TEST_F(TargetFrameTest, EachMoverTakesTheSlotOfItsGradeAndSomeGetNone)
         uint32_t table;
         int32_t slot; // -1: no frame
     };
-    const Case cases[] = {{kNormal, 2}, {kElite, 0}, {kBoss, 1}, {kBreakable, -1}, {kKindSeven, -1}};
+    const Case cases[] = {{kFrameNormal, 2}, {kFrameElite, 0}, {kFrameBoss, 1}, {kFrameBreakable, -1}, {kFrameKindSeven, -1}};
     uint32_t id = 500;
     for (const Case& c : cases)
     {
@@ -122,7 +122,7 @@ TEST_F(TargetFrameTest, EachMoverTakesTheSlotOfItsGradeAndSomeGetNone)
         if (c.slot >= 0) EXPECT_EQ(frame->GetSlot(c.slot).targetId, static_cast<int32_t>(id));
     }
     // A dead monster gets no frame either.
-    CMonster* dead = Monster(++id, kNormal, 0.0f);
+    CMonster* dead = Monster(++id, kFrameNormal, 0.0f);
     dead->SetStatus(OBJ_STATUS_DIE);
     frame->SetTargetMover(dead, true);
     EXPECT_FALSE(frame->IsTargetShown(static_cast<int32_t>(id)));
@@ -130,9 +130,9 @@ TEST_F(TargetFrameTest, EachMoverTakesTheSlotOfItsGradeAndSomeGetNone)
 
 TEST_F(TargetFrameTest, SlotsZeroAndTwoTakeOverFromEachOtherWhileSlotOneStays)
 {
-    CMonster* elite = Monster(11, kElite);
-    CMonster* normal = Monster(12, kNormal);
-    CMonster* boss = Monster(13, kBoss);
+    CMonster* elite = Monster(11, kFrameElite);
+    CMonster* normal = Monster(12, kFrameNormal);
+    CMonster* boss = Monster(13, kFrameBoss);
     frame->SetTargetMover(elite, false);
     PassThrottle();
     frame->SetTargetMover(boss, false);
@@ -150,7 +150,7 @@ TEST_F(TargetFrameTest, SlotsZeroAndTwoTakeOverFromEachOtherWhileSlotOneStays)
 
 TEST_F(TargetFrameTest, TwoHpMessagesWithin02sShowOnlyTheFirstAndAnHpOf0IsAlwaysShown)
 {
-    CMonster* monster = Monster(21, kNormal);
+    CMonster* monster = Monster(21, kFrameNormal);
     frame->SetTargetMover(monster, true);
     ASSERT_EQ(Calls("SetHp").size(), 1u);
     PassThrottle();
@@ -176,8 +176,8 @@ TEST_F(TargetFrameTest, TwoHpMessagesWithin02sShowOnlyTheFirstAndAnHpOf0IsAlways
 
 TEST_F(TargetFrameTest, AFrameIsClearedFiveSecondsAfterItsLastRefreshAndThreeAfterItsMoverLeft)
 {
-    CMonster* stale = Monster(31, kNormal);
-    CMonster* leaving = Monster(32, kBoss);
+    CMonster* stale = Monster(31, kFrameNormal);
+    CMonster* leaving = Monster(32, kFrameBoss);
     frame->SetTargetMover(stale, true);
     PassThrottle();
     frame->SetTargetMover(leaving, true);
@@ -197,12 +197,12 @@ TEST_F(TargetFrameTest, AFrameIsClearedFiveSecondsAfterItsLastRefreshAndThreeAft
 
 TEST_F(TargetFrameTest, ABuffIsShownOnceAndRemovingOneShowsTheRestOfItsKindAgain)
 {
-    CMonster* monster = Monster(41, kNormal);
+    CMonster* monster = Monster(41, kFrameNormal);
     frame->SetTargetMover(monster, true);
-    const tb_Buff* a = GameTableManager::GetInstance()->FindBuff(kBuffA);
-    const tb_Buff* b = GameTableManager::GetInstance()->FindBuff(kBuffB);
-    const tb_Buff* c = GameTableManager::GetInstance()->FindBuff(kBuffC);
-    const tb_Buff* hidden = GameTableManager::GetInstance()->FindBuff(kHiddenBuff);
+    const tb_Buff* a = GameTableManager::GetInstance()->FindBuff(kFrameBuffA);
+    const tb_Buff* b = GameTableManager::GetInstance()->FindBuff(kFrameBuffB);
+    const tb_Buff* c = GameTableManager::GetInstance()->FindBuff(kFrameBuffC);
+    const tb_Buff* hidden = GameTableManager::GetInstance()->FindBuff(kFrameHiddenBuff);
     ASSERT_TRUE(a && b && c && hidden);
     frame->AddTargetBuff(41, *a);
     frame->AddTargetBuff(41, *a);
@@ -216,8 +216,8 @@ TEST_F(TargetFrameTest, ABuffIsShownOnceAndRemovingOneShowsTheRestOfItsKindAgain
     std::vector<ScaleformInvocation> again = Calls("AddBuff");
     again.erase(again.begin(), again.begin() + static_cast<std::ptrdiff_t>(added));
     ASSERT_EQ(again.size(), 2u);
-    EXPECT_EQ(again[0].args[2].GetInt(), kBuffA);
-    EXPECT_EQ(again[1].args[2].GetInt(), kBuffC);
+    EXPECT_EQ(again[0].args[2].GetInt(), kFrameBuffA);
+    EXPECT_EQ(again[1].args[2].GetInt(), kFrameBuffC);
     EXPECT_EQ(again[0].args[3].GetStringW(), u"icon1.png");
     EXPECT_EQ(Calls("ClearBuff").size(), 1u);
 }
