@@ -143,7 +143,7 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
             if (const tagBUFF_STATE* held = GetBuffSlot(FindBuffByEffectType(dot)))
                 ClearBuffStatus(held->buffId, 0);
     if (GetMonsterType() != -1)
-        if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->AddTargetBuff(GetID(), *row, GetMonsterType());
+        if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->AddTargetBuff(static_cast<int32_t>(GetID()), *row);
 }
 
 // The buff's own motion: kept for the next stand, and started at once unless a hit reaction plays.
@@ -224,7 +224,7 @@ bool CMoverEx::StackBuff(int32_t index, const tb_Buff& row, uint32_t casterId, b
         if (slot.effectType == kEffectTypeSkillGrant) m_mapBuffValue33[index] = slot.rawValue1;
     }
     if (GetMonsterType() != -1)
-        if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->AddTargetBuff(GetID(), row, GetMonsterType());
+        if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->AddTargetBuff(static_cast<int32_t>(GetID()), row);
     return true;
 }
 
@@ -262,7 +262,7 @@ void CMoverEx::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
             if (motion == m_sMotion) ClearMotion();
         }
     }
-    if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->RemoveTargetBuff(GetID(), *row, GetMonsterType());
+    if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->RemoveTargetBuff(static_cast<int32_t>(GetID()), *row);
     if (castEndSkill && row->endSkillId != 0) CastBuffEndSkill(casterId, row->endSkillId);
 }
 
@@ -290,7 +290,7 @@ void CMoverEx::SetBuffTime(int16_t index, float remainTime, uint8_t stackCount)
     for (size_t pair = 0; pair < 3; ++pair)
         if (row->effectPairs[pair * 2] != 0) CreateBuffEffect(row->effectPairs[pair * 2], 1, 0);
     if (TargetUI_cl* target = FindDialog<TargetUI_cl>())
-        target->UpdateTargetBuffTime(GetID(), *row, stackCount, remainTime, GetMonsterType());
+        target->UpdateTargetBuff(static_cast<int32_t>(GetID()), *row, stackCount, remainTime);
 }
 
 void CMoverEx::SetBuffEffectShow(int16_t index, uint8_t show)

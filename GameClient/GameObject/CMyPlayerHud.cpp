@@ -185,7 +185,7 @@ void CMyPlayer::SetComboCount(uint16_t count)
     m_previousComboCount = count;
     const bool newRecord = count > GetHighestCombo();
     CPlayer::SetComboCount(count);
-    combo->SetComboCount(count, newRecord);
+    combo->SetComboValue(count, newRecord);
     m_fLastComboTime = now;
 }
 

@@ -376,11 +376,11 @@ void PlayScene::UpdateGamePadHelper(bool padUsed, bool uiMode)
 {
     InGamePanel_cl* panel = ::GetInGamePanel();
     if (!panel || panel->AreDialogsUnloaded()) return;
-    QuillmarshUIBase_cl* guide = panel->GetHudWidget(GamePadHelperUI_cl::kWidgetIndex);
-    if (!guide || !SameName(guide->GetClassName(), GamePadHelperUI_cl::kClassName)) return;
+    auto* guide = dynamic_cast<GamePadHelperUI_cl*>(panel->GetHudWidget(GamePadHelperUI_cl::kWidgetIndex));
+    if (!guide) return;
     const std::string& name = VScaleformGamePadManager::GlobalManager().GetCurrentPanelName();
     if (padUsed && uiMode && !name.empty())
-        GetSceneEnvironment().setGamePadHelperPanelName(name.c_str());
+        guide->ShowGuide(name.c_str());
     else if ((!padUsed || !uiMode) && guide->GetVisible())
         guide->SetVisible(false);
 }

@@ -7,7 +7,7 @@
 #include "GameClient/Camera/CameraConsoleAction.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/EntityHeadUpDisplayMgr.h"
+#include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/GameObject/ObjectListAction.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"

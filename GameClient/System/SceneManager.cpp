@@ -12,6 +12,7 @@
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "Platform/Engine/VHashString.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisError.h"
@@ -222,7 +223,7 @@ void SceneManager::Update(float dt)
         m_changeDelay -= dt;
     }
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->Update(dt);
-    environment.updateOverheadDisplays();
+    EntityHeadUpDisplayMgr::GetInstance().Update();
 }
 
 void SceneManager::OnBeforeVideoChanged()

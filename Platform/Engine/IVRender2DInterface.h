@@ -17,6 +17,9 @@ struct VisOverlayQuad
     const VTextureObject* texture = nullptr;
     VColorRef color;
     float depth = 0.0f;
+    // The simple render state of a solid quad (no texture): its transparency type and flags.
+    uint32_t transparency = 0;
+    uint32_t stateFlags = 0;
 };
 
 class IVRender2DInterface
@@ -28,6 +31,12 @@ public:
                           VColorRef color)
     {
         m_quads.push_back({left, top, right, bottom, texture, color, m_depth});
+    }
+    // A quad of one colour, drawn with a simple render state.
+    void DrawSolidQuad(float left, float top, float right, float bottom, VColorRef color, uint32_t transparency,
+                       uint32_t stateFlags)
+    {
+        m_quads.push_back({left, top, right, bottom, nullptr, color, m_depth, transparency, stateFlags});
     }
     const std::vector<VisOverlayQuad>& GetQuads() const { return m_quads; }
     std::vector<VisOverlayQuad> TakeQuads() { return std::exchange(m_quads, {}); }

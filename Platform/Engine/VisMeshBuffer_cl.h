@@ -44,6 +44,8 @@ public:
     {
         return channel >= 0 && channel < kTextureChannels ? m_textures[static_cast<size_t>(channel)].GetPtr() : nullptr;
     }
+    void SetResourceFlag(uint32_t flags) { m_resourceFlags |= flags; }
+    uint32_t GetResourceFlags() const { return m_resourceFlags; }
 
 private:
     int32_t m_vertexCount = 0;
@@ -51,6 +53,7 @@ private:
     std::vector<float> m_vertices;
     int32_t m_transparency = 0;
     uint32_t m_stateFlags = 0;
+    uint32_t m_resourceFlags = 0;
     VSmartPtr<VCompiledTechnique> m_technique;
     std::array<VSmartPtr<VTextureObject>, kTextureChannels> m_textures;
 };

@@ -69,6 +69,9 @@ public:
     // The engine's per-context switch: a switched-off context is not rendered.
     void SetRenderingEnabled(bool enabled) { m_renderingEnabled = enabled; }
     bool IsRenderingEnabled() const { return m_renderingEnabled; }
+    // What the context hands its render loop when it is rendered; not owned.
+    void SetUserData(void* data) { m_userData = data; }
+    void* GetUserData() const { return m_userData; }
 
     // Each setter holds a reference to the new object and releases the old one; null detaches.
     void SetRenderTarget(int slot, VisRenderableTexture_cl* target);
@@ -92,6 +95,7 @@ private:
     uint32_t m_renderFlags = 0;
     float m_priority = 0.0f;
     bool m_renderingEnabled = true;
+    void* m_userData = nullptr;
     VisRenderableTexture_cl* m_targets[kRenderTargetSlots] = {};
     VisRenderableTexture_cl* m_depthStencil = nullptr;
     VisionVisibilityCollector_cl* m_collector = nullptr;

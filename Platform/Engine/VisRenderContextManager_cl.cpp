@@ -50,7 +50,7 @@ void VisRenderContextManager_cl::RenderFrame()
         if (!IsRegistered(context) || !context->IsRenderingEnabled() || !context->GetRenderLoop()) continue;
         context->Activate();
         VSmartPtr<IVisRenderLoop_cl> loop(context->GetRenderLoop());
-        loop->OnDoRenderLoop(nullptr);
+        loop->OnDoRenderLoop(context->GetUserData());
     }
     VisRenderContext_cl::GetMainRenderContext()->Activate();
     for (VisRenderContext_cl* context : order)

@@ -2,7 +2,7 @@
 // The engine's list of render contexts (Vision::Contexts) and the renderer setting they are made with. A
 // rendered frame (RenderFrame, run by VisionApp_cl::Run after the render hook) runs the render loop of every
 // registered, switched-on context in priority order, lowest first (contexts of equal priority in the order
-// they were added), with that context current.
+// they were added), with that context current and its user data handed to the loop.
 #include <cstdint>
 #include <vector>
 

@@ -95,6 +95,9 @@ VScaleformValue VScaleformMovieInstance::GetRoot() const
 bool VScaleformMovieInstance::GetVariable(std::string_view path, VScaleformValue& out) const
 {
     if (!m_life->movie) return false;
+    // "_root" names the root clip as well.
+    if (path.starts_with("_root.")) path.remove_prefix(6);
+    else if (path == "_root") path = {};
     if (path.empty())
     {
         out = GetRoot();

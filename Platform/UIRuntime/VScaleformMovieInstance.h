@@ -26,7 +26,7 @@ public:
 
     const std::string& GetFileName() const { return m_fileName; }
 
-    // The root clip, and values below it by dotted path.
+    // The root clip, and values below it by dotted path (which may start at "_root").
     VScaleformValue GetRoot() const;
     bool GetVariable(std::string_view path, VScaleformValue& out) const;
     bool SetVariable(std::string_view path, const VScaleformValue& value);
@@ -65,6 +65,10 @@ public:
     // The render context the movie draws into when it is not on the screen (an in-world display).
     void SetRenderContext(VisRenderContext_cl* context) { m_renderContext = context; }
     VisRenderContext_cl* GetRenderContext() const { return m_renderContext; }
+    void AttachToRenderContext(VisRenderContext_cl* context) { m_renderContext = context; }
+    // A movie drawn by a render loop of the program's own rather than by the plug-in's screen pass.
+    void SetAnotherRendering(bool on) { m_anotherRendering = on; }
+    bool IsAnotherRendering() const { return m_anotherRendering; }
     int32_t GetImageRefreshCount() const { return m_imageRefreshes; }
 
     // The movie's side: an external-interface call to the program, dispatched at once through the manager.
@@ -124,4 +128,5 @@ private:
     std::vector<std::pair<std::string, VSmartPtr<VTextureObject>>> m_images;
     int32_t m_imageRefreshes = 0;
     VisRenderContext_cl* m_renderContext = nullptr;
+    bool m_anotherRendering = false;
 };

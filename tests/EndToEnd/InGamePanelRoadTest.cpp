@@ -136,4 +136,25 @@ TEST(InGamePanelRoadTest, TheQuickSlotBarGetsItsMovieAndHearsThatAnExtraSkillBuf
         << "the bar's clip was handed over, so the end of the extra skill reached the movie";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
+
+TEST(InGamePanelRoadTest, TheContainerLoadsTheHudWidgetsAndTheOverheadRendererItsPlateMovies)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/hud-widgets.txt"));
+    const std::string console = Console(result);
+    ExpectExit(result, 0);
+    for (const char* movie : {"combo", "target", "bossstring", "totalmessegedevice"})
+        EXPECT_EQ(console.find(std::string("Missing child movie(..\\Assets\\GUI\\") + movie + ".gfx)"),
+                  std::string::npos)
+            << movie;
+    const size_t movies = console.find("[player] movies ");
+    ASSERT_NE(movies, std::string::npos);
+    const std::string loaded = console.substr(movies, console.find('\n', movies) - movies);
+    for (const char* movie : {" HeadUpStat", " speechbubble", " targetmarker"})
+        EXPECT_NE(loaded.find(movie), std::string::npos) << movie << " in " << loaded;
+    EXPECT_EQ(console.find("Could not load movie"), std::string::npos);
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
 } // namespace

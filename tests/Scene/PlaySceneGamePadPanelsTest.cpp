@@ -8,6 +8,7 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/GamePadHelperUI_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/VScaleformGamePadManager.h"
 #include "Platform/Engine/InputTesting.h"
@@ -176,16 +177,15 @@ TEST_F(PlaySceneGamePadPanelsTest, FullScreenPanelsScaleWithTheScreen)
 
 TEST_F(PlaySceneGamePadPanelsTest, LeavingTheUIModeHidesTheButtonGuide)
 {
-    std::vector<std::string> names;
-    GetSceneEnvironment().setGamePadHelperPanelName = [&names](const char* name) { names.emplace_back(name); };
-    auto* guide = new NamedDialog("GamePadHelperUI_cl");
+    auto* guide = new GamePadHelperUI_cl;
     ASSERT_TRUE(panel->SetHudWidget(14, guide));
     guide->SetVisible(true);
     OpenDialog(1, "EquipmentDialog_cl");
     scene.SelectGamePadPanel();
     scene.UpdateGamePadHelper(true, true);
-    EXPECT_EQ(names, std::vector<std::string>{"Equip"});
+    EXPECT_EQ(guide->GetContext(), "Equip");
     scene.UpdateGamePadHelper(true, false);
     EXPECT_FALSE(guide->GetVisible());
+    EXPECT_EQ(guide->GetContext(), "") << "hiding forgets the context";
 }
 } // namespace

@@ -10,7 +10,7 @@
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/EntityHeadUpDisplayMgr.h"
+#include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CAttendanceCheckManager.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"

@@ -97,6 +97,23 @@ void QuillmarshPanelBase_cl::SetMovieDepth(int32_t depth)
     if (VScaleformMovieInstance* movie = GetMovieInstance()) movie->SetDepth(depth);
 }
 
+void QuillmarshPanelBase_cl::GetImePaths(std::string& imeMovie, std::string& imeConfig)
+{
+    const UIEnvironment& environment = GetUIEnvironment();
+    std::string directory = environment.startupDirectory.substr(0, kMaxDirectoryLength);
+    if (environment.fileArchive)
+    {
+        imeMovie = OS::Format("%s\\%sIME.swf", directory.c_str(), "GameEtc\\");
+        imeConfig = OS::Format("%s\\%sIME.xml", directory.c_str(), "GameEtc\\");
+    }
+    else
+    {
+        directory = directory.substr(0, directory.size() >= 3 ? directory.size() - 3 : 0);
+        imeMovie = OS::Format("%sAssets/GUI/Font/IME.swf", directory.c_str());
+        imeConfig = OS::Format("%sAssets/GUI/Font/IME.xml", directory.c_str());
+    }
+}
+
 bool QuillmarshPanelBase_cl::LoadScaleformMovie()
 {
     auto& manager = VScaleformManager::GlobalManager();
@@ -113,18 +130,7 @@ bool QuillmarshPanelBase_cl::LoadScaleformMovie()
 
     std::string imeMovie;
     std::string imeConfig;
-    std::string directory = environment.startupDirectory.substr(0, kMaxDirectoryLength);
-    if (environment.fileArchive)
-    {
-        imeMovie = OS::Format("%s\\%sIME.swf", directory.c_str(), "GameEtc\\");
-        imeConfig = OS::Format("%s\\%sIME.xml", directory.c_str(), "GameEtc\\");
-    }
-    else
-    {
-        directory = directory.substr(0, directory.size() >= 3 ? directory.size() - 3 : 0);
-        imeMovie = OS::Format("%sAssets/GUI/Font/IME.swf", directory.c_str());
-        imeConfig = OS::Format("%sAssets/GUI/Font/IME.xml", directory.c_str());
-    }
+    GetImePaths(imeMovie, imeConfig);
 
     VScaleformMovieInstance* movie =
         manager.LoadMovie(GetMovieFilePath(), imeMovie.c_str(), imeConfig.c_str(), 0, 0, -1, -1);

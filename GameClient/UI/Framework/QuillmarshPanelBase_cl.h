@@ -49,6 +49,8 @@ public:
     virtual void OnActivate() { LoadScaleformMovie(); }
     // False when the movie could not be loaded; that is an engine fatal error, and the application quits.
     virtual bool LoadScaleformMovie();
+    // The IME movie and its settings file that every movie of the program is loaded with.
+    static void GetImePaths(std::string& imeMovie, std::string& imeConfig);
 
     // Adds a child that this panel owns; its movie callbacks come from this panel's movie.
     void AddChild(QuillmarshUIBase_cl* child);

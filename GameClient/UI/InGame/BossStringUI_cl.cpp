@@ -4,7 +4,7 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
-void BossStringUI_cl::Show(int32_t monsterId)
+void BossStringUI_cl::ShowBossStringByMonster(int32_t monsterId)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Monster* row = tables ? tables->FindMonster(static_cast<uint32_t>(monsterId)) : nullptr;

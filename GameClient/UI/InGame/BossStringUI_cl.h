@@ -17,7 +17,7 @@ public:
     void ProcessToggleReservation() override { ShowBossString(m_sBannerText.c_str()); }
 
     // The name of the monster (its script row's name; empty when the monster or its script row is missing).
-    void Show(int32_t monsterId);
+    void ShowBossStringByMonster(int32_t monsterId);
     // A null text counts as empty.
     void ShowBossString(const char16_t* text);
     const std::u16string& GetBannerText() const { return m_sBannerText; }

@@ -1,17 +1,42 @@
 #include "GameClient/UI/InGame/ComboUI_cl.h"
 
-void ComboUI_cl::SetComboCount(int32_t count, bool newRecord) const
+#include "Platform/Engine/VisTimer.h"
+
+void ComboUI_cl::Initialize()
 {
-    InvokeMovie(kRootClip, "SetComboCount", VScaleformValueArg{VScaleformValue(count), VScaleformValue(newRecord)});
+    UIObjectOf::Initialize();
+    m_iCombo = 0;
+    m_iShownCombo = 0;
+    m_bNewRecord = false;
+}
+
+void ComboUI_cl::Update(float)
+{
+    const float now = Vision::GetTimer()->GetTime();
+    if (now - m_fLastPushTime < kPushInterval) return;
+    if (m_iCombo == m_iShownCombo) return;
+    SetCombo(m_iCombo, m_bNewRecord);
+    m_fLastPushTime = now;
+    m_iShownCombo = m_iCombo;
+}
+
+void ComboUI_cl::SetComboValue(int32_t count, bool newRecord)
+{
+    m_iCombo = count;
+    m_bNewRecord = newRecord;
+}
+
+void ComboUI_cl::SetCombo(int32_t count, bool newRecord) const
+{
+    InvokeRoot("SetCombo", VScaleformValueArg{VScaleformValue(count), VScaleformValue(newRecord)});
 }
 
 void ComboUI_cl::SetGrade(int32_t grade) const
 {
-    InvokeMovie(kRootClip, "SetGrade", VScaleformValueArg{VScaleformValue(grade)});
+    InvokeRoot("SetGrade", VScaleformValueArg{VScaleformValue(grade)});
 }
 
-void ComboUI_cl::AddBuff(int32_t buffId, const std::u16string& name, const std::u16string& icon) const
+void ComboUI_cl::AddBuff(int32_t buffId, const std::u16string& name, const std::u16string& text) const
 {
-    InvokeMovie(kRootClip, "AddBuff", VScaleformValueArg{VScaleformValue(buffId), VScaleformValue(name),
-                                                         VScaleformValue(icon)});
+    InvokeRoot("AddBuff", VScaleformValueArg{VScaleformValue(buffId), VScaleformValue(name), VScaleformValue(text)});
 }

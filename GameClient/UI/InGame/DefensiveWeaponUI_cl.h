@@ -1,7 +1,15 @@
 #pragma once
-// HUD widget 10 of the in-game panel, the defensive-weapon HUD (movie "mechhud"). The widget itself grows with its feature; the panel creates it and gives it its movie.
+// HUD widget 10 of the in-game panel, the defensive-weapon HUD (movie "mechhud"): the health gauge of the weapon
+// the local player rides. The player sets the weapon and shows the gauge when it boards and hides it when it
+// leaves; in between the widget polls the weapon's HP at most every 0.16 s and sends only changes. Shown or
+// hidden before the movie is there, the movie is loaded and the last request replayed. The weapon is held by
+// its object id and looked up at each poll, so a weapon that left the world is simply no longer found.
+#include <cstdint>
+
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+
+class CMoverEx;
 
 class DefensiveWeaponUI_cl : public UIObjectOf<DefensiveWeaponUI_cl, QuillmarshUIBase_cl>
 {
@@ -11,4 +19,32 @@ public:
 
     static constexpr const char* kClassName = "DefensiveWeaponUI_cl";
     static constexpr int32_t kWidgetIndex = 10;
+    // The shortest time between two polls of the weapon's HP.
+    static constexpr float kPollInterval = 0.16f;
+    static constexpr uint32_t kNoWeapon = 0xFFFFFFFFu;
+
+    void Deinitialize() override;
+    void Update(float timeDelta) override;
+    void ProcessToggleReservation() override;
+
+    // The weapon boarded (null: none); its maximum HP is read once here.
+    void SetWeapon(const CMoverEx* weapon);
+    void Show();
+    void Hide();
+    // Sends the weapon's HP when it changed.
+    void Refresh();
+
+    uint32_t GetWeaponId() const { return m_weaponId; }
+    bool IsShown() const { return m_bShown; }
+
+private:
+    const CMoverEx* FindWeapon() const;
+    // False when the movie is not there yet: a toggle is reserved and the movie asked for.
+    bool ReachesMovie();
+
+    uint32_t m_weaponId = kNoWeapon;
+    int32_t m_iHP = 0;
+    int32_t m_iMaxHP = 1;
+    bool m_bShown = false;
+    float m_fLastPushTime = 0.0f;
 };

@@ -1,43 +1,321 @@
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/OS/TextConvert.h"
 
 #include <algorithm>
 
 namespace
 {
-std::vector<TargetUI_cl::BuffIcon>::iterator FindIcon(std::vector<TargetUI_cl::BuffIcon>& icons, uint16_t buffId)
+// "Lv.{0} {1}": the frame's name line.
+constexpr uint16_t kNameLineText = 8200;
+constexpr uint8_t kPlayerType = 1;
+constexpr uint8_t kMonsterType = 2;
+constexpr int32_t kDefenceSuperArmor = 2;
+
+float Now()
 {
-    return std::find_if(icons.begin(), icons.end(), [&](const TargetUI_cl::BuffIcon& icon) { return icon.buffId == buffId; });
+    return Vision::GetTimer()->GetTime();
+}
+
+VScaleformValue Id(int32_t objectId)
+{
+    return VScaleformValue(static_cast<uint32_t>(objectId));
+}
+
+std::string IconNameOf(const tb_Buff& row)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Buff_Script* script = tables ? tables->FindBuffScript(row.scriptId) : nullptr;
+    if (!script) return {};
+    return OS::Utf16ToUtf8(std::u16string(script->iconName));
 }
 } // namespace
 
-void TargetUI_cl::AddTargetBuff(uint32_t objectId, const tb_Buff& row, int32_t monsterType)
+TargetUI_cl::~TargetUI_cl()
 {
-    std::vector<BuffIcon>& icons = m_buffIcons[objectId];
-    if (FindIcon(icons, row.id) == icons.end()) icons.push_back({row.id, 1, 0.0f, monsterType});
+    Vision::Callbacks.OnUpdateSceneBegin.DeregisterCallback(this);
 }
 
-void TargetUI_cl::UpdateTargetBuffTime(uint32_t objectId, const tb_Buff& row, uint8_t stackCount, float remainTime,
-                                       int32_t monsterType)
+void TargetUI_cl::Initialize()
 {
-    std::vector<BuffIcon>& icons = m_buffIcons[objectId];
-    auto icon = FindIcon(icons, row.id);
-    if (icon == icons.end()) icon = icons.insert(icons.end(), BuffIcon{row.id});
-    *icon = {row.id, stackCount, remainTime, monsterType};
+    UIObjectOf::Initialize();
+    Vision::Callbacks.OnUpdateSceneBegin.RegisterCallback(this);
 }
 
-void TargetUI_cl::RemoveTargetBuff(uint32_t objectId, const tb_Buff& row, int32_t)
+void TargetUI_cl::Deinitialize()
 {
-    const auto found = m_buffIcons.find(objectId);
-    if (found == m_buffIcons.end()) return;
-    const auto icon = FindIcon(found->second, row.id);
-    if (icon != found->second.end()) found->second.erase(icon);
-    if (found->second.empty()) m_buffIcons.erase(found);
+    UIObjectOf::Deinitialize();
+    Vision::Callbacks.OnUpdateSceneBegin.DeregisterCallback(this);
 }
 
-std::vector<TargetUI_cl::BuffIcon> TargetUI_cl::GetTargetBuffs(uint32_t objectId) const
+void TargetUI_cl::Update(float timeDelta)
 {
-    const auto found = m_buffIcons.find(objectId);
-    return found == m_buffIcons.end() ? std::vector<BuffIcon>{} : found->second;
+    UIObjectOf::Update(timeDelta);
+    m_fThrottleTime += timeDelta;
+    if (m_fThrottleTime > kHpThrottleSeconds)
+    {
+        m_bHpThrottle = false;
+        m_fThrottleTime = 0.0f;
+    }
+}
+
+bool TargetUI_cl::IsRejected(const CMoverEx* mover) const
+{
+    if (!mover) return true;
+    if (const auto* monster = dynamic_cast<const CMonster*>(mover))
+        if (monster->IsTargetPlateExcluded() || monster->IsKind7()) return true;
+    if (mover->GetHP() > 0.0f && m_bHpThrottle) return true;
+    return mover->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH) != 0;
+}
+
+int32_t TargetUI_cl::ChooseSlot(const CMoverEx& mover)
+{
+    if (mover.GetType() != kMonsterType) return 2;
+    const auto* monster = dynamic_cast<const CMonster*>(&mover);
+    if (!monster || !monster->GetRow()) return -1;
+    switch (monster->GetGrade())
+    {
+    case -1: return -1;
+    case 4:
+    case 5: return 1;
+    case 2:
+    case 3: return 0;
+    default: return 2;
+    }
+}
+
+bool TargetUI_cl::CanShowTarget(const CMoverEx* mover) const
+{
+    return !IsRejected(mover) && m_aSlots[2].targetId == kEmpty;
+}
+
+bool TargetUI_cl::IsTargetShown(int32_t objectId) const
+{
+    return std::any_of(m_aSlots.begin(), m_aSlots.end(), [&](const TargetSlot& slot) { return slot.targetId == objectId; });
+}
+
+void TargetUI_cl::SendHp(int32_t slot, CMoverEx& mover)
+{
+    const std::u16string name = OS::Utf8ToUtf16(mover.GetName());
+    const std::u16string level = OS::Utf8ToUtf16(std::to_string(mover.GetLevel()));
+    const int32_t maxArmor = static_cast<int32_t>(mover.GetMaxSuperArmorGage());
+    const bool armorBroken = maxArmor >= 1 && static_cast<int32_t>(mover.GetCurSuperArmorGage()) == 0;
+    VScaleformValueArg args{VScaleformValue(slot),
+                            Id(m_aSlots[slot].targetId),
+                            VScaleformValue(FormatUIString(kNameLineText, {level, name})),
+                            VScaleformValue(0),
+                            VScaleformValue(mover.GetHP()),
+                            VScaleformValue(mover.GetMaxHP()),
+                            VScaleformValue(mover.GetType() == kPlayerType),
+                            VScaleformValue(false),
+                            VScaleformValue(0),
+                            VScaleformValue(armorBroken)};
+    InvokeRoot("SetHp", args);
+    m_bHpThrottle = true;
+    m_fThrottleTime = 0.0f;
+}
+
+void TargetUI_cl::SendPartGauges(int32_t slot, const CMoverEx&, bool onlyChanges)
+{
+    // The movers carry no part gauges yet: every frame shows both hidden.
+    for (int32_t gauge = 0; gauge < 2; ++gauge)
+    {
+        bool& shown = m_aSlots[slot].partGaugeShown[gauge];
+        if (!onlyChanges || shown)
+            InvokeRoot("ShowPartGauge", VScaleformValueArg{VScaleformValue(slot), VScaleformValue(1 - gauge),
+                                                           VScaleformValue(false)});
+        shown = false;
+    }
+}
+
+void TargetUI_cl::EmptySlot(int32_t slot)
+{
+    m_aSlots[slot] = TargetSlot{};
+}
+
+void TargetUI_cl::SetTargetMover(CMoverEx* mover, bool replace)
+{
+    if (IsRejected(mover)) return;
+    const int32_t slot = ChooseSlot(*mover);
+    if (slot < 0) return;
+    TargetSlot& target = m_aSlots[slot];
+    const int32_t id = static_cast<int32_t>(mover->GetID());
+    if (target.targetId == id)
+    {
+        target.lastRefresh = Now();
+        return;
+    }
+    if (!replace && target.targetId != kEmpty) return;
+    const int32_t other = slot == 0 ? 2 : slot == 2 ? 0 : -1;
+    if (other >= 0 && m_aSlots[other].targetId != kEmpty) SetTargetVisible(m_aSlots[other].targetId, false);
+    target = TargetSlot{};
+    target.targetId = id;
+    target.mover = mover;
+    target.lastRefresh = Now();
+    SendHp(slot, *mover);
+    InvokeRoot("SetType", VScaleformValueArg{Id(id), VScaleformValue(2), VScaleformValue(1)});
+    SetTargetVisible(id, true);
+    m_aBuffs[slot].clear();
+    m_aDebuffs[slot].clear();
+    InvokeRoot("ClearAllBuff", VScaleformValueArg{VScaleformValue(slot)});
+    InvokeRoot("SetGuardArmorType", VScaleformValueArg{Id(id), VScaleformValue(slot), VScaleformValue(0)});
+    GameTableManager* tables = GameTableManager::GetInstance();
+    for (const tagBUFF_STATE& state : mover->GetBuffSlots())
+    {
+        if (state.remainTime <= 0.0f) continue;
+        const tb_Buff* row = tables ? tables->FindBuff(state.buffId) : nullptr;
+        if (row && row->displayKind <= 1) AddTargetBuff(id, *row);
+    }
+    SendPartGauges(slot, *mover, false);
+    QuillmarshUIBase_cl::SetVisible(true);
+}
+
+void TargetUI_cl::SetTargetById(int32_t objectId, bool replace)
+{
+    if (objectId == kEmpty) return;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    CMover* mover = objects ? objects->GetMoverObject(static_cast<uint32_t>(objectId)) : nullptr;
+    if (auto* character = dynamic_cast<CMoverEx*>(mover)) SetTargetMover(character, replace);
+}
+
+void TargetUI_cl::UpdateTargetHp(CMoverEx* mover)
+{
+    if (!mover || (mover->GetHP() > 0.0f && m_bHpThrottle)) return;
+    const int32_t id = static_cast<int32_t>(mover->GetID());
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+    {
+        if (m_aSlots[slot].targetId != id) continue;
+        SendHp(slot, *mover);
+        SendPartGauges(slot, *mover, true);
+        m_aSlots[slot].lastRefresh = Now();
+    }
+}
+
+void TargetUI_cl::RemoveTarget(int32_t objectId)
+{
+    for (TargetSlot& slot : m_aSlots)
+    {
+        if (slot.targetId != objectId) continue;
+        slot.mover = nullptr;
+        if (slot.removalTime == 0.0f) slot.removalTime = Now();
+    }
+}
+
+void TargetUI_cl::SetTargetVisible(int32_t objectId, bool visible)
+{
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+    {
+        if (m_aSlots[slot].targetId != objectId) continue;
+        if (!visible) EmptySlot(slot);
+        InvokeRoot("SetVisible", VScaleformValueArg{Id(objectId), VScaleformValue(slot), VScaleformValue(visible)});
+    }
+}
+
+void TargetUI_cl::HideAllTargets()
+{
+    for (const TargetSlot& slot : m_aSlots)
+        if (slot.targetId != kEmpty) SetTargetVisible(slot.targetId, false);
+}
+
+void TargetUI_cl::ShowBuff(const TargetBuffEntry& entry, int32_t kind) const
+{
+    const std::u16string icon = OS::Utf8ToUtf16(entry.iconName + ".png");
+    InvokeRoot("AddBuff", VScaleformValueArg{VScaleformValue(entry.slot), Id(entry.targetId), VScaleformValue(entry.buffId),
+                                             VScaleformValue(icon), VScaleformValue(entry.stackCount),
+                                             VScaleformValue(kind)});
+}
+
+void TargetUI_cl::AddTargetBuff(int32_t objectId, const tb_Buff& row)
+{
+    const std::string icon = IconNameOf(row);
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+    {
+        if (m_aSlots[slot].targetId != objectId) continue;
+        if (icon.empty() || icon[0] == '0') continue;
+        const auto sameBuff = [&](const TargetBuffEntry& entry) { return entry.buffId == row.id; };
+        if (std::any_of(m_aBuffs[slot].begin(), m_aBuffs[slot].end(), sameBuff) ||
+            std::any_of(m_aDebuffs[slot].begin(), m_aDebuffs[slot].end(), sameBuff))
+            continue;
+        if (row.displayKind == 2 || row.scriptId == 0) continue;
+        const float seconds = static_cast<float>(row.durationMs) / 1000.0f;
+        const int32_t kind = row.displayKind == 1 ? 1 : 0;
+        const TargetBuffEntry entry{objectId, static_cast<int16_t>(slot), row.id, icon, 1, seconds, seconds};
+        BuffsOf(slot, kind).push_back(entry);
+        ShowBuff(entry, kind);
+        InvokeRoot("SetAddEff", VScaleformValueArg{VScaleformValue(slot), Id(objectId), VScaleformValue(row.id),
+                                                   VScaleformValue(kind)});
+        InvokeRoot("BuffCoolStart", VScaleformValueArg{VScaleformValue(slot), Id(objectId), VScaleformValue(row.id),
+                                                       VScaleformValue(seconds * 1000.0f), VScaleformValue(0),
+                                                       VScaleformValue(kind)});
+    }
+}
+
+void TargetUI_cl::UpdateTargetBuff(int32_t objectId, const tb_Buff& row, uint8_t stackCount, float seconds)
+{
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+        for (int32_t kind = 0; kind < 2; ++kind)
+        {
+            std::vector<TargetBuffEntry>& entries = BuffsOf(slot, kind);
+            const auto found = std::find_if(entries.begin(), entries.end(), [&](const TargetBuffEntry& entry)
+                                            { return entry.targetId == objectId && entry.buffId == row.id; });
+            if (found == entries.end()) continue;
+            found->stackCount = stackCount;
+            found->totalTime = found->remainingTime = seconds;
+            InvokeRoot("SetBuffCount", VScaleformValueArg{VScaleformValue(slot), Id(objectId), VScaleformValue(row.id),
+                                                          VScaleformValue(stackCount), VScaleformValue(kind)});
+            InvokeRoot("BuffCoolStart", VScaleformValueArg{VScaleformValue(slot), Id(objectId), VScaleformValue(row.id),
+                                                           VScaleformValue(seconds * 1000.0f), VScaleformValue(0),
+                                                           VScaleformValue(kind)});
+            break;
+        }
+}
+
+void TargetUI_cl::RemoveTargetBuff(int32_t objectId, const tb_Buff& row)
+{
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+        for (int32_t kind = 0; kind < 2; ++kind)
+        {
+            std::vector<TargetBuffEntry>& entries = BuffsOf(slot, kind);
+            const auto found = std::find_if(entries.begin(), entries.end(),
+                                            [&](const TargetBuffEntry& entry) { return entry.buffId == row.id; });
+            if (found == entries.end()) continue;
+            entries.erase(found);
+            InvokeRoot("ClearBuff", VScaleformValueArg{VScaleformValue(slot), Id(objectId), VScaleformValue(kind)});
+            for (const TargetBuffEntry& entry : entries)
+            {
+                ShowBuff(entry, kind);
+                InvokeRoot("BuffCoolStart",
+                           VScaleformValueArg{VScaleformValue(slot), Id(entry.targetId), VScaleformValue(entry.buffId),
+                                              VScaleformValue(entry.totalTime * 1000.0f),
+                                              VScaleformValue((entry.totalTime - entry.remainingTime) * 1000.0f),
+                                              VScaleformValue(kind)});
+            }
+        }
+}
+
+void TargetUI_cl::ClearExpiredTargets()
+{
+    const float now = Now();
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+    {
+        const TargetSlot& target = m_aSlots[slot];
+        if (target.targetId != kEmpty && target.removalTime > 0.0f && now - target.removalTime >= kRemovedSeconds)
+            SetTargetVisible(target.targetId, false);
+        if (target.targetId != kEmpty && target.lastRefresh > 0.0f && now - target.lastRefresh >= kStaleSeconds)
+            SetTargetVisible(target.targetId, false);
+    }
+}
+
+void TargetUI_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (data && data->m_pSender == &Vision::Callbacks.OnUpdateSceneBegin) ClearExpiredTargets();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // General message alarms and their queue.
 // Start-up and shutdown already call it; its features grow with their subsystem. What is kept yet is the queue
-// of text alarms waiting to be shown.
+// of text alarms waiting to be shown and the alarms on the HUD's notification bar (GeneralMessageAlarmUI_cl),
+// by their icon's key.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,17 @@ public:
         std::u16string text;
     };
 
+    // An alarm on the notification bar.
+    struct AlarmEntry
+    {
+        int32_t key = 0;
+        int32_t type = 0;
+        int32_t value = 0;
+        std::u16string title;
+        std::u16string text;
+        int32_t icon = 0;
+    };
+
     virtual ~CGeneralMessageAlarmManager() = default;
 
     static CGeneralMessageAlarmManager& GetInstance();
@@ -26,6 +38,19 @@ public:
     bool AddTextAlarm(int32_t type, const std::u16string& text);
     const std::vector<QueuedAlarm>& GetQueue() const { return m_queue; }
 
+    // Adds the alarm to the bar, or updates the one of its key: the bar is made visible, the alarm announced in
+    // the bar's message box when asked, its icon added or updated.
+    void AddMessage(const AlarmEntry& entry, bool announce);
+    // Null when no alarm has the key.
+    const AlarmEntry* FindEntry(int32_t key) const;
+    // The alarm and its icon go.
+    void RemoveEntry(int32_t key);
+    void ClearEntries();
+    // The dialog of an alarm type. Which dialog a type's row names is read once the dialogs of the alarm types
+    // exist; until then a type without a row is named in the log and nothing opens.
+    void OpenAlarmDialog(int32_t type);
+
 private:
     std::vector<QueuedAlarm> m_queue;
+    std::vector<AlarmEntry> m_entries;
 };

@@ -59,7 +59,7 @@ bool CutSceneUIFunctions::ShowBossString(const char* monsterId) const
     int64_t id = 0;
     if (!ParseInteger(monsterId, id)) id = kDefaultBossMonsterId;
     if (!GetInGamePanel()) return false;
-    if (auto* banner = FindDialog<BossStringUI_cl>()) banner->Show(static_cast<int32_t>(id));
+    if (auto* banner = FindDialog<BossStringUI_cl>()) banner->ShowBossStringByMonster(static_cast<int32_t>(id));
     return true;
 }
 

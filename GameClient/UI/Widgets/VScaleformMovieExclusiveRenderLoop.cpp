@@ -6,6 +6,8 @@
 #include "Platform/Engine/VisRenderHookDataObject_cl.h"
 #include "Platform/Engine/VisRenderLoopHelper_cl.h"
 
+#include <algorithm>
+
 namespace VUserInterface_Utils
 {
 namespace
@@ -20,5 +22,16 @@ void VScaleformMovieExclusiveRenderLoop::OnDoRenderLoop(void*)
     Vision::RenderLoopHelper.RenderScreenQuad(VisRenderContext_cl::GetCurrentContext(), kSolidOverlayFlags);
     VisRenderHookDataObject_cl hook(&Vision::Callbacks.OnRenderHook, kMovieRenderHook);
     Vision::Callbacks.OnRenderHook.TriggerCallbacks(&hook);
+}
+
+void VScaleformMovieExclusiveRenderLoop::AddInstance(VScaleformMovieInstance* movie)
+{
+    if (movie && std::find(m_instances.begin(), m_instances.end(), movie) == m_instances.end())
+        m_instances.push_back(movie);
+}
+
+void VScaleformMovieExclusiveRenderLoop::RemoveInstance(VScaleformMovieInstance* movie)
+{
+    m_instances.erase(std::remove(m_instances.begin(), m_instances.end(), movie), m_instances.end());
 }
 } // namespace VUserInterface_Utils

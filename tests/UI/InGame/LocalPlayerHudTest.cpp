@@ -18,6 +18,7 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
@@ -118,7 +119,7 @@ protected:
             container.Define("HpStateClip", function);
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
         ScaleformMovieScript combo = ChildScript(ComboUI_cl::kRootClip, ComboUI_cl::kLoadCallback);
-        for (const char* function : {"SetComboCount", "SetGrade", "AddBuff"})
+        for (const char* function : {"SetCombo", "SetGrade", "AddBuff"})
             combo.Define(ComboUI_cl::kRootClip, function);
         movies.RegisterMovieScript("combo.gfx", combo);
         Activate();
@@ -240,7 +241,10 @@ TEST_F(LocalPlayerHudTest, TheComboPassesTheGradeItCrossedAndBeyondTheTableTheTo
         asPlayer.SetComboCount(static_cast<uint16_t>(step.count));
         EXPECT_EQ(ComboCalls("SetGrade"), step.grades);
     }
-    EXPECT_EQ(ComboCalls("SetComboCount").size(), std::size(kSteps));
+    // The widget sends the count in its own frame step: the last one given.
+    Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + ComboUI_cl::kPushInterval);
+    comboWidget->Update(0.0f);
+    EXPECT_EQ(ComboCalls("SetCombo"), std::vector<int32_t>{150});
     EXPECT_EQ(player.GetHighestCombo(), 150);
 }
 
@@ -329,7 +333,9 @@ TEST_F(LocalPlayerHudTest, ACountGivenToThePlayerAsAnyPlayerKeepsItAndShowsItOnT
     CPlayer& asPlayer = player;
     asPlayer.SetComboCount(12);
     asPlayer.SetComboCount(5);
-    EXPECT_EQ(ComboCalls("SetComboCount").size(), 2u) << "the widget shows each count";
+    Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + ComboUI_cl::kPushInterval);
+    comboWidget->Update(0.0f);
+    EXPECT_EQ(ComboCalls("SetCombo"), std::vector<int32_t>{5}) << "the widget shows the last count";
     EXPECT_EQ(ComboCalls("SetGrade"), std::vector<int32_t>{1});
     EXPECT_EQ(asPlayer.GetComboCount(), 5);
     EXPECT_EQ(asPlayer.GetHighestCombo(), 12);

@@ -1,0 +1,428 @@
+// The small HUD widgets of the in-game panel: the panel's accessor by index, the boss banner and the combo
+// counter, the defensive-weapon gauge and the gamepad button guide, each over its own movie, loaded with the
+// panel or on demand with the last request replayed once the movie is there.
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/UI/InGame/BossStringUI_cl.h"
+#include "GameClient/UI/InGame/ComboUI_cl.h"
+#include "GameClient/UI/InGame/DefensiveWeaponUI_cl.h"
+#include "GameClient/UI/InGame/GamePadHelperUI_cl.h"
+#include "GameClient/UI/InGame/GeneralMessageAlarmUI_cl.h"
+#include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
+#include "GameClient/UI/Widgets/DynamicGamepadPannel_noTab.h"
+#include "GameClient/UI/Widgets/DynamicGamepadPannel_withTab.h"
+#include "Platform/Engine/InputTesting.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisTimer.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+class HudWidgetsTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        RegisterChild("combo.gfx", ComboUI_cl::kRootClip, ComboUI_cl::kLoadCallback, {"SetCombo", "SetGrade", "AddBuff"});
+        RegisterChild("bossstring.gfx", BossStringUI_cl::kRootClip, BossStringUI_cl::kLoadCallback, {"ShowBossString"});
+        RegisterChild("mechhud.gfx", DefensiveWeaponUI_cl::kRootClip, DefensiveWeaponUI_cl::kLoadCallback,
+                      {"SetVisible", "HudOn", "SetGauge"});
+        RegisterChild("gamepad.gfx", GamePadHelperUI_cl::kRootClip, GamePadHelperUI_cl::kLoadCallback,
+                      {"SetPadUIVisible", "SetTitle", "SetPadType", "SetGamePad", "SetPadLeft", "SetPadUp",
+                       "SetPadRight", "SetPadDown", "SetPadStart"});
+        RegisterChild("totalmessegedevice.gfx", GeneralMessageAlarmUI_cl::kRootClip, GeneralMessageAlarmUI_cl::kLoadCallback,
+                      {"SetMessegeBoxTime", "SetMessegeBox", "AddMessegeIcon", "UpdateMessegeIcon", "DeleteMessegeIcon",
+                       "AllDeleteMessegeIcon", "SetEtcToggle", "TotalmessegedeviceToggleUI"});
+        Vision::GetTimer()->SetTime(100.0f);
+        Activate();
+        PumpAndUpdate();
+    }
+    void TearDown() override
+    {
+        VInputManagerPC::GetPad(0).Disconnect();
+        CGeneralMessageAlarmManager::GetInstance().Reset();
+        InGamePanelFixture::TearDown();
+    }
+    void RegisterChild(const char* file, const char* root, const char* load, std::vector<const char*> functions)
+    {
+        ScaleformMovieScript script = ChildScript(root, load);
+        for (const char* function : functions)
+            script.Define(root, function);
+        movies.RegisterMovieScript(file, script);
+    }
+    // The calls of one function on a widget's root clip.
+    std::vector<ScaleformInvocation> CallsOf(const char* clip, const char* function = nullptr) const
+    {
+        std::vector<ScaleformInvocation> calls;
+        for (VScaleformMovieInstance* movie : movies.GetMovies())
+            for (const ScaleformInvocation& call : movie->InvocationsOn(clip))
+                if (!function || call.function == function) calls.push_back(call);
+        return calls;
+    }
+    size_t LoadsOf(const char* name) const
+    {
+        size_t count = 0;
+        for (const std::string& loaded : LoadedNames())
+            if (loaded == name) ++count;
+        return count;
+    }
+    void AdvanceTime(float seconds) { Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + seconds); }
+};
+
+TEST_F(HudWidgetsTest, TheAccessorAnswersWidgetsAlsoWhileTheDialogsAreUnloaded)
+{
+    struct Case
+    {
+        int32_t index;
+        bool unloaded;
+        const char* className; // null: no object
+    };
+    const Case cases[] = {
+        {103, false, "ComboUI_cl"}, {103, true, "ComboUI_cl"}, {115, true, "BossStringUI_cl"},
+        {50, true, nullptr},        {122, false, nullptr},     {-1, false, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.index);
+        panel->SetDialogsUnloaded(c.unloaded);
+        QuillmarshUIBase_cl* object = panel->GetDialog(c.index);
+        if (c.className)
+        {
+            ASSERT_NE(object, nullptr);
+            EXPECT_STREQ(object->GetClassName(), c.className);
+        }
+        else
+        {
+            EXPECT_EQ(object, nullptr);
+        }
+    }
+    panel->SetDialogsUnloaded(false);
+}
+
+TEST_F(HudWidgetsTest, TheComboCountReachesTheMovieAtMostEveryTenthOfASecond)
+{
+    auto* combo = panel->Find<ComboUI_cl>();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(combo->HasFlashRoot());
+    const auto counts = [this]
+    {
+        std::vector<int32_t> sent;
+        for (const ScaleformInvocation& call : CallsOf(ComboUI_cl::kRootClip, "SetCombo"))
+            sent.push_back(call.args[0].GetInt());
+        return sent;
+    };
+    combo->SetComboValue(3, false);
+    combo->Update(0.0f);
+    EXPECT_EQ(counts(), std::vector<int32_t>{3});
+    AdvanceTime(0.05f);
+    combo->SetComboValue(4, false);
+    combo->Update(0.0f);
+    AdvanceTime(0.05f);
+    combo->SetComboValue(5, true);
+    combo->Update(0.0f);
+    EXPECT_EQ(counts(), (std::vector<int32_t>{3, 5})) << "0.05 s apart: only the second change";
+    EXPECT_TRUE(CallsOf(ComboUI_cl::kRootClip, "SetCombo").back().args[1].GetBool());
+    AdvanceTime(0.2f);
+    combo->SetComboValue(5, true);
+    combo->Update(0.0f);
+    EXPECT_EQ(counts().size(), 2u) << "the count shown is not sent again";
+
+    combo->SetGrade(2);
+    combo->AddBuff(77, u"Fury", u"Attack up");
+    EXPECT_EQ(CallsOf(ComboUI_cl::kRootClip, "SetGrade"),
+              (std::vector<ScaleformInvocation>{{"SetGrade", {VScaleformValue(2)}}}));
+    EXPECT_EQ(CallsOf(ComboUI_cl::kRootClip, "AddBuff"),
+              (std::vector<ScaleformInvocation>{
+                  {"AddBuff", {VScaleformValue(77), VScaleformValue(u"Fury"), VScaleformValue(u"Attack up")}}}));
+}
+
+TEST_F(HudWidgetsTest, TheBossBannerShowsItsTextAndANullTextAsEmpty)
+{
+    auto* banner = panel->Find<BossStringUI_cl>();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->HasFlashRoot());
+    banner->ShowBossString(u"Ember Drake");
+    banner->ShowBossString(nullptr);
+    EXPECT_EQ(CallsOf(BossStringUI_cl::kRootClip, "ShowBossString"),
+              (std::vector<ScaleformInvocation>{{"ShowBossString", {VScaleformValue(u"Ember Drake")}},
+                                                {"ShowBossString", {VScaleformValue(u"")}}}));
+}
+
+constexpr uint32_t kWeaponTable = 140;
+
+class DefensiveWeaponTest : public HudWidgetsTest
+{
+protected:
+    void SetUp() override
+    {
+        HudWidgetsTest::SetUp();
+        widget = panel->Find<DefensiveWeaponUI_cl>();
+        ASSERT_NE(widget, nullptr);
+        ASSERT_FALSE(widget->HasFlashRoot()) << "the gauge's movie loads on demand";
+    }
+    void TearDown() override
+    {
+        objects.DeleteAll();
+        HudWidgetsTest::TearDown();
+    }
+    CMoverEx* MakeWeapon(uint32_t id, float hp, float maxHp)
+    {
+        CMoverEx* weapon = objects.CreateMonster(hkvVec3(), id, kWeaponTable, "", "");
+        if (!weapon) return nullptr;
+        weapon->SetMaxHP(maxHp);
+        weapon->SetHP(hp);
+        return weapon;
+    }
+    std::vector<std::vector<double>> Gauges() const
+    {
+        std::vector<std::vector<double>> gauges;
+        for (const ScaleformInvocation& call : CallsOf(DefensiveWeaponUI_cl::kRootClip, "SetGauge"))
+            gauges.push_back({call.args[0].GetBool() ? 1.0 : 0.0, call.args[1].GetNumber(), call.args[2].GetNumber(),
+                              call.args[3].GetNumber(), call.args[4].GetNumber()});
+        return gauges;
+    }
+
+    DefensiveWeaponUI_cl* widget = nullptr;
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kWeaponTable, CMonster::kKindDefensiveWeapon)}}};
+    CObjectMng objects;
+};
+
+TEST_F(DefensiveWeaponTest, BoardingBeforeTheMovieLoadsItAndShowsTheHpReadAtBoarding)
+{
+    CMoverEx* weapon = MakeWeapon(31, 700.0f, 1000.0f);
+    ASSERT_NE(weapon, nullptr);
+    widget->SetWeapon(weapon);
+    widget->Show();
+    widget->Show();
+    EXPECT_EQ(LoadsOf("mechhud"), 1u) << "one load for two requests";
+    PumpAndUpdate();
+    ASSERT_TRUE(widget->HasFlashRoot());
+    PumpAndUpdate();
+    EXPECT_EQ(CallsOf(DefensiveWeaponUI_cl::kRootClip, "HudOn").size(), 1u);
+    EXPECT_EQ(Gauges(), (std::vector<std::vector<double>>{{0.0, 700.0, 1000.0, 10.0, 0.0}}));
+}
+
+TEST_F(DefensiveWeaponTest, TheHpIsPolledAtMostEvery016sAndOnlyChangesAreSent)
+{
+    CMoverEx* weapon = MakeWeapon(32, 900.0f, 1000.0f);
+    ASSERT_NE(weapon, nullptr);
+    widget->SetWeapon(weapon);
+    widget->Show();
+    PumpAndUpdate();
+    PumpAndUpdate();
+    ASSERT_EQ(Gauges().size(), 1u);
+    struct Step
+    {
+        float advance;
+        float hp;
+        size_t gauges; // "SetGauge" calls so far
+    };
+    const Step steps[] = {
+        {0.17f, 900.0f, 1}, // polled, unchanged
+        {0.10f, 800.0f, 1}, // too soon after the last poll
+        {0.07f, 800.0f, 2}, // polled: the change goes out
+        {0.17f, 800.0f, 2}, // unchanged
+        {0.15f, 500.0f, 2}, // within 0.16 s: not yet
+        {0.02f, 500.0f, 3},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.hp);
+        AdvanceTime(step.advance);
+        weapon->SetHP(step.hp);
+        widget->Update(0.0f);
+        EXPECT_EQ(Gauges().size(), step.gauges);
+    }
+    EXPECT_EQ(Gauges().back(), (std::vector<double>{1.0, 500.0, 1000.0, 10.0, 0.5}));
+}
+
+TEST_F(DefensiveWeaponTest, AWeaponWithoutMaximumHpIsSetOnceAndNeverUpdated)
+{
+    CMoverEx* weapon = MakeWeapon(33, 50.0f, 0.0f);
+    ASSERT_NE(weapon, nullptr);
+    widget->SetWeapon(weapon);
+    widget->Show();
+    PumpAndUpdate();
+    PumpAndUpdate();
+    weapon->SetHP(20.0f);
+    AdvanceTime(1.0f);
+    widget->Update(0.0f);
+    EXPECT_EQ(Gauges(), (std::vector<std::vector<double>>{{0.0, 50.0, 0.0, 10.0, 0.0}}));
+}
+
+TEST_F(DefensiveWeaponTest, LeavingWhileTheLoadIsPendingReplaysTheHide)
+{
+    CMoverEx* weapon = MakeWeapon(34, 50.0f, 100.0f);
+    ASSERT_NE(weapon, nullptr);
+    widget->SetWeapon(weapon);
+    widget->Show();
+    widget->Hide();
+    PumpAndUpdate();
+    PumpAndUpdate();
+    EXPECT_EQ(CallsOf(DefensiveWeaponUI_cl::kRootClip, "SetVisible"),
+              (std::vector<ScaleformInvocation>{{"SetVisible", {VScaleformValue(false)}}}));
+    EXPECT_TRUE(CallsOf(DefensiveWeaponUI_cl::kRootClip, "HudOn").empty());
+    EXPECT_EQ(widget->GetWeaponId(), DefensiveWeaponUI_cl::kNoWeapon);
+}
+
+TEST_F(DefensiveWeaponTest, AWeaponThatLeftTheWorldIsNoLongerRead)
+{
+    CMoverEx* weapon = MakeWeapon(35, 50.0f, 100.0f);
+    ASSERT_NE(weapon, nullptr);
+    widget->SetWeapon(weapon);
+    widget->Show();
+    PumpAndUpdate();
+    PumpAndUpdate();
+    ASSERT_TRUE(objects.DestroyMonster(35));
+    AdvanceTime(1.0f);
+    widget->Update(0.0f); // the id finds nothing: nothing is read through a stale pointer
+    EXPECT_EQ(Gauges().size(), 1u);
+}
+
+class GamePadGuideTest : public HudWidgetsTest
+{
+protected:
+    void SetUp() override
+    {
+        HudWidgetsTest::SetUp();
+        guide = panel->Find<GamePadHelperUI_cl>();
+        ASSERT_NE(guide, nullptr);
+        VInputManagerPC::GetPad(0).Connect("Xbox Wireless Controller");
+    }
+    // Loads the guide's movie through its first request.
+    void LoadWith(const char* context)
+    {
+        guide->ShowGuide(context);
+        PumpAndUpdate();
+        PumpAndUpdate();
+        ASSERT_TRUE(guide->HasFlashRoot());
+    }
+    GamePadHelperUI_cl* guide = nullptr;
+};
+
+TEST_F(GamePadGuideTest, ContextNamesAreFoundInAnyCase)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t id;
+    };
+    const Case cases[] = {{"inventory", 204}, {"INVENTORY", 204}, {"Inventory", 204}, {"MENU", 200},
+                          {"ContextMenu", 301}, {"Inventor", -1},  {"", -1},          {nullptr, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GamePadHelperUI_cl::GetContextId(c.name), c.id) << (c.name ? c.name : "null");
+}
+
+TEST_F(GamePadGuideTest, ThePadTypeComesFromTheFirstPadsName)
+{
+    struct Case
+    {
+        const char* device;
+        int32_t type;
+    };
+    const Case cases[] = {{"XBOX 360 Controller", 2}, {"xBoX One", 2},          {"DualSense Edge", 2},
+                          {"GildPort Pad", 0},        {"Generic USB Joystick", 1}, {"", 1}};
+    for (const Case& c : cases)
+    {
+        VInputManagerPC::GetPad(0).Connect(c.device);
+        EXPECT_EQ(GamePadHelperUI_cl::GetPadType(), c.type) << c.device;
+    }
+}
+
+TEST_F(GamePadGuideTest, AContextWithoutARowHidesTheGuideAndTheSameNameMakesNoCallsAgain)
+{
+    LoadWith("Inventory"); // no tb_ControlKeyInfo rows are loaded
+    const auto visibility = [this]
+    {
+        std::vector<bool> shown;
+        for (const ScaleformInvocation& call : CallsOf(GamePadHelperUI_cl::kRootClip, "SetPadUIVisible"))
+            shown.push_back(call.args[0].GetBool());
+        return shown;
+    };
+    EXPECT_EQ(visibility(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(CallsOf(GamePadHelperUI_cl::kRootClip, "SetTitle"),
+              (std::vector<ScaleformInvocation>{{"SetTitle", {VScaleformValue(u"Game Pad Helper")}}}));
+    EXPECT_EQ(CallsOf(GamePadHelperUI_cl::kRootClip, "SetPadType"),
+              (std::vector<ScaleformInvocation>{{"SetPadType", {VScaleformValue(2)}}}));
+    EXPECT_EQ(guide->GetContext(), "") << "hidden: the context is forgotten";
+
+    guide->ShowGuide("Unknown");
+    guide->ShowGuide("Unknown");
+    EXPECT_EQ(visibility(), (std::vector<bool>{true, false})) << "already hidden";
+    guide->SetVisible(true);
+    const size_t calls = CallsOf(GamePadHelperUI_cl::kRootClip).size();
+    guide->ShowGuide("Unknown");
+    EXPECT_EQ(CallsOf(GamePadHelperUI_cl::kRootClip).size(), calls) << "the same name again: nothing";
+}
+
+TEST_F(GamePadGuideTest, FocusDriversCallTheDirectionsFunctionWithOrWithoutTheTab)
+{
+    DynamicGamepadPannel_noTab unbound(*guide);
+    unbound.MoveFocus(DynamicGamepadPannel_base::kLeft); // the root clip is not bound yet: nothing
+    LoadWith("Inventory");
+    const size_t before = CallsOf(GamePadHelperUI_cl::kRootClip).size();
+    DynamicGamepadPannel_noTab plain(*guide);
+    for (int32_t direction = 0; direction <= 4; ++direction)
+        plain.MoveFocus(direction);
+    plain.StartFocus();
+    DynamicGamepadPannel_withTab tabbed(*guide, 2);
+    tabbed.MoveFocus(DynamicGamepadPannel_base::kDown);
+    tabbed.StartFocus();
+    std::vector<ScaleformInvocation> calls = CallsOf(GamePadHelperUI_cl::kRootClip);
+    calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(calls, (std::vector<ScaleformInvocation>{{"SetPadLeft", {}},
+                                                       {"SetPadUp", {}},
+                                                       {"SetPadRight", {}},
+                                                       {"SetPadDown", {}},
+                                                       {"SetPadStart", {}},
+                                                       {"SetPadDown", {VScaleformValue(2)}},
+                                                       {"SetPadStart", {VScaleformValue(2)}}}));
+}
+
+TEST_F(HudWidgetsTest, AlarmIconsOpenTheirDialogAndAllButTypes1And12GoAway)
+{
+    auto* bar = panel->Find<GeneralMessageAlarmUI_cl>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->HasFlashRoot());
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "SetMessegeBoxTime"),
+              (std::vector<ScaleformInvocation>{{"SetMessegeBoxTime", {VScaleformValue(3)}}}));
+    CGeneralMessageAlarmManager& alarms = CGeneralMessageAlarmManager::GetInstance();
+    alarms.AddMessage({1, 1, 5, u"Level", u"Up", 7}, true);
+    alarms.AddMessage({2, 12, 1, u"Mail", u"", 8}, true);
+    alarms.AddMessage({3, 4, 2, u"Party", u"Invite", 9}, false);
+    EXPECT_TRUE(bar->GetVisible());
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "TotalmessegedeviceToggleUI").size(), 1u);
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "SetMessegeBox").size(), 1u) << "an empty text is not sent";
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "AddMessegeIcon").size(), 3u);
+
+    struct Case
+    {
+        int32_t key;
+        bool stays;
+    };
+    const Case cases[] = {{1, true}, {2, true}, {3, false}, {-1, false}, {99, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        bar->OnMessegeIconClick(c.key);
+        EXPECT_EQ(alarms.FindEntry(c.key) != nullptr, c.stays);
+    }
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "DeleteMessegeIcon"),
+              (std::vector<ScaleformInvocation>{{"DeleteMessegeIcon", {VScaleformValue(3)}}}));
+
+    bar->SetVisible(true);
+    bar->SetVisible(false);
+    bar->SetVisible(false);
+    EXPECT_EQ(CallsOf(GeneralMessageAlarmUI_cl::kRootClip, "TotalmessegedeviceToggleUI").size(), 2u)
+        << "only changes reach the movie";
+}
+} // namespace

@@ -1,0 +1,224 @@
+// The target frame: up to three frames of the movers the player fights, slot 0 for monsters of grades 2 and 3,
+// slot 1 for grades 4 and 5, slot 2 for the rest (0 and 2 never together); HP of living targets at most once per
+// 0.2 s, an HP of 0 always; a frame cleared 3 s after its mover left or 5 s after its last refresh; buffs shown
+// once each, the rest of a kind shown again when one goes.
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/InGame/TargetUI_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Testing::InGamePanelFixture;
+
+constexpr uint32_t kFrameNormal = 201;
+constexpr uint32_t kFrameElite = 202;     // grade 2: slot 0
+constexpr uint32_t kFrameBoss = 204;      // grade 4: slot 1
+constexpr uint32_t kFrameBreakable = 205; // kind 1: no frame
+constexpr uint32_t kFrameKindSeven = 207;
+constexpr uint16_t kFrameBuffA = 31;
+constexpr uint16_t kFrameBuffB = 32;
+constexpr uint16_t kFrameBuffC = 33;
+constexpr uint16_t kFrameHiddenBuff = 34; // its icon starts with '0'
+
+Testing::CharacterTableRows TargetFrameRows()
+{
+    Testing::CharacterTableRows rows;
+    rows.monsters = {Testing::MonsterRow(kFrameNormal, 0, 0), Testing::MonsterRow(kFrameElite, 0, 2),
+                     Testing::MonsterRow(kFrameBoss, 0, 4), Testing::MonsterRow(kFrameBreakable, CMonster::kKindBreakable, 0),
+                     Testing::MonsterRow(kFrameKindSeven, 7, 0)};
+    for (uint16_t id : {kFrameBuffA, kFrameBuffB, kFrameBuffC, kFrameHiddenBuff})
+    {
+        tb_Buff buff;
+        buff.id = id;
+        buff.scriptId = id;
+        buff.durationMs = 12000;
+        rows.buffs.push_back(buff);
+        tb_Buff_Script script;
+        script.id = id;
+        script.iconName = id == kFrameHiddenBuff ? u"0" : u"icon" + std::u16string(1, char16_t(u'0' + id % 10));
+        rows.buffScripts.push_back(script);
+    }
+    return rows;
+}
+
+class TargetFrameTest : public InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        ScaleformMovieScript target = ChildScript(TargetUI_cl::kRootClip, TargetUI_cl::kLoadCallback);
+        for (const char* function : {"SetHp", "SetVisible", "SetType", "SetGuardArmorType", "SetSuperArmorGauge",
+                                     "ClearAllBuff", "ClearBuff", "AddBuff", "SetAddEff", "BuffCoolStart",
+                                     "SetBuffCount", "ShowPartGauge", "SetPartGaugeRate"})
+            target.Define(TargetUI_cl::kRootClip, function);
+        movies.RegisterMovieScript("target.gfx", target);
+        Vision::GetTimer()->SetTime(50.0f);
+        Activate();
+        PumpAndUpdate();
+        frame = panel->Find<TargetUI_cl>();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(frame->HasFlashRoot());
+    }
+    void TearDown() override
+    {
+        objects.DeleteAll();
+        InGamePanelFixture::TearDown();
+    }
+    CMonster* Monster(uint32_t id, uint32_t table, float hp = 100.0f)
+    {
+        CMonster* monster = objects.CreateMonster(hkvVec3(), id, table, "", "");
+        if (monster)
+        {
+            monster->SetMaxHP(100.0f);
+            monster->SetHP(hp);
+        }
+        return monster;
+    }
+    std::vector<ScaleformInvocation> Calls(const char* function) const
+    {
+        std::vector<ScaleformInvocation> calls;
+        for (VScaleformMovieInstance* movie : movies.GetMovies())
+            for (const ScaleformInvocation& call : movie->InvocationsOn(TargetUI_cl::kRootClip))
+                if (call.function == function) calls.push_back(call);
+        return calls;
+    }
+    // The throttle runs out (the widget's frame step with more than 0.2 s).
+    void PassThrottle() { frame->Update(0.25f); }
+    void Advance(float seconds) { Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + seconds); }
+
+    const Testing::CharacterTables tables{TargetFrameRows()};
+    CObjectMng objects;
+    TargetUI_cl* frame = nullptr;
+};
+
+TEST_F(TargetFrameTest, EachMoverTakesTheSlotOfItsGradeAndSomeGetNone)
+{
+    struct Case
+    {
+        uint32_t table;
+        int32_t slot; // -1: no frame
+    };
+    const Case cases[] = {{kFrameNormal, 2}, {kFrameElite, 0}, {kFrameBoss, 1}, {kFrameBreakable, -1}, {kFrameKindSeven, -1}};
+    uint32_t id = 500;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.table);
+        CMonster* monster = Monster(++id, c.table);
+        ASSERT_NE(monster, nullptr);
+        PassThrottle();
+        frame->SetTargetMover(monster, true);
+        EXPECT_EQ(frame->IsTargetShown(static_cast<int32_t>(id)), c.slot >= 0);
+        if (c.slot >= 0) EXPECT_EQ(frame->GetSlot(c.slot).targetId, static_cast<int32_t>(id));
+    }
+    // A dead monster gets no frame either.
+    CMonster* dead = Monster(++id, kFrameNormal, 0.0f);
+    dead->SetStatus(OBJ_STATUS_DIE);
+    frame->SetTargetMover(dead, true);
+    EXPECT_FALSE(frame->IsTargetShown(static_cast<int32_t>(id)));
+}
+
+TEST_F(TargetFrameTest, SlotsZeroAndTwoTakeOverFromEachOtherWhileSlotOneStays)
+{
+    CMonster* elite = Monster(11, kFrameElite);
+    CMonster* normal = Monster(12, kFrameNormal);
+    CMonster* boss = Monster(13, kFrameBoss);
+    frame->SetTargetMover(elite, false);
+    PassThrottle();
+    frame->SetTargetMover(boss, false);
+    PassThrottle();
+    EXPECT_TRUE(frame->CanShowTarget(normal));
+    frame->SetTargetMover(normal, false); // its own slot is empty: no replace needed
+    EXPECT_FALSE(frame->IsTargetShown(11));
+    EXPECT_TRUE(frame->IsTargetShown(12));
+    EXPECT_TRUE(frame->IsTargetShown(13));
+    PassThrottle();
+    frame->SetTargetMover(elite, false);
+    EXPECT_TRUE(frame->IsTargetShown(11));
+    EXPECT_FALSE(frame->IsTargetShown(12));
+}
+
+TEST_F(TargetFrameTest, TwoHpMessagesWithin02sShowOnlyTheFirstAndAnHpOf0IsAlwaysShown)
+{
+    CMonster* monster = Monster(21, kFrameNormal);
+    frame->SetTargetMover(monster, true);
+    ASSERT_EQ(Calls("SetHp").size(), 1u);
+    PassThrottle();
+    monster->SetHP(80.0f);
+    frame->UpdateTargetHp(monster);
+    monster->SetHP(60.0f);
+    frame->UpdateTargetHp(monster);
+    ASSERT_EQ(Calls("SetHp").size(), 2u) << "the second within 0.2 s is skipped";
+    EXPECT_EQ(Calls("SetHp").back().args[4].GetNumber(), 80.0);
+    frame->Update(0.1f);
+    frame->UpdateTargetHp(monster);
+    EXPECT_EQ(Calls("SetHp").size(), 2u);
+    monster->SetHP(0.0f);
+    frame->UpdateTargetHp(monster);
+    ASSERT_EQ(Calls("SetHp").size(), 3u) << "an HP of 0 is always shown";
+    const ScaleformInvocation last = Calls("SetHp").back();
+    EXPECT_EQ(last.args[0].GetInt(), 2);
+    EXPECT_EQ(last.args[1].GetUInt(), 21u);
+    EXPECT_EQ(last.args[4].GetNumber(), 0.0);
+    EXPECT_EQ(last.args[5].GetNumber(), 100.0);
+    EXPECT_FALSE(last.args[6].GetBool()) << "a monster is no player";
+}
+
+TEST_F(TargetFrameTest, AFrameIsClearedFiveSecondsAfterItsLastRefreshAndThreeAfterItsMoverLeft)
+{
+    CMonster* stale = Monster(31, kFrameNormal);
+    CMonster* leaving = Monster(32, kFrameBoss);
+    frame->SetTargetMover(stale, true);
+    PassThrottle();
+    frame->SetTargetMover(leaving, true);
+    Advance(2.0f);
+    frame->RemoveTarget(32);
+    EXPECT_EQ(frame->GetSlot(1).mover, nullptr);
+    Advance(2.9f);
+    frame->ClearExpiredTargets();
+    EXPECT_TRUE(frame->IsTargetShown(31));
+    EXPECT_TRUE(frame->IsTargetShown(32));
+    Advance(0.1f); // 5 s since 31's refresh, 3 s since 32 left
+    frame->ClearExpiredTargets();
+    EXPECT_FALSE(frame->IsTargetShown(31));
+    EXPECT_FALSE(frame->IsTargetShown(32));
+    EXPECT_EQ(Calls("SetVisible").back().args[2].GetBool(), false);
+}
+
+TEST_F(TargetFrameTest, ABuffIsShownOnceAndRemovingOneShowsTheRestOfItsKindAgain)
+{
+    CMonster* monster = Monster(41, kFrameNormal);
+    frame->SetTargetMover(monster, true);
+    const tb_Buff* a = GameTableManager::GetInstance()->FindBuff(kFrameBuffA);
+    const tb_Buff* b = GameTableManager::GetInstance()->FindBuff(kFrameBuffB);
+    const tb_Buff* c = GameTableManager::GetInstance()->FindBuff(kFrameBuffC);
+    const tb_Buff* hidden = GameTableManager::GetInstance()->FindBuff(kFrameHiddenBuff);
+    ASSERT_TRUE(a && b && c && hidden);
+    frame->AddTargetBuff(41, *a);
+    frame->AddTargetBuff(41, *a);
+    frame->AddTargetBuff(41, *b);
+    frame->AddTargetBuff(41, *c);
+    frame->AddTargetBuff(41, *hidden);
+    ASSERT_EQ(frame->GetBuffs(2, 0).size(), 3u) << "once each; an icon starting with '0' is not shown";
+    EXPECT_EQ(Calls("BuffCoolStart").front().args[3].GetNumber(), 12000.0);
+    const size_t added = Calls("AddBuff").size();
+    frame->RemoveTargetBuff(41, *b);
+    std::vector<ScaleformInvocation> again = Calls("AddBuff");
+    again.erase(again.begin(), again.begin() + static_cast<std::ptrdiff_t>(added));
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0].args[2].GetInt(), kFrameBuffA);
+    EXPECT_EQ(again[1].args[2].GetInt(), kFrameBuffC);
+    EXPECT_EQ(again[0].args[3].GetStringW(), u"icon1.png");
+    EXPECT_EQ(Calls("ClearBuff").size(), 1u);
+}
+} // namespace
