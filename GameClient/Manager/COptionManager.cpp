@@ -82,3 +82,18 @@ CKeyOption COptionManager::DefaultKeyOption()
     keys.SetDefault();
     return keys;
 }
+
+CSoundOption COptionManager::DefaultSoundOption()
+{
+    CSoundOption sound;
+    sound.LoadDefault();
+    return sound;
+}
+
+float COptionManager::GetChannelVolume(int32_t channel) const
+{
+    if (!m_soundOption.IsOn(CSoundOption::kMaster) || !m_soundOption.IsOn(channel)) return 0.0f;
+    const float own = static_cast<float>(m_soundOption.GetVolume(channel)) * 0.01f;
+    const float master = static_cast<float>(m_soundOption.GetVolume(CSoundOption::kMaster)) * 0.01f;
+    return own * master;
+}

@@ -4,6 +4,7 @@
 // dialogs grow with the options features.
 #include "GameClient/Manager/CChattingOption.h"
 #include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/CSoundOption.h"
 #include "GameClient/System/IGeneralOptionLink.h"
 
 #include <array>
@@ -62,10 +63,19 @@ public:
     void SetDestructionPhysics(bool on) { m_byDestructionPhysics = on ? 1 : 0; }
     void SetVSync(bool on) { m_byVSync = on ? 1 : 0; }
     int32_t GetGraphicPreset() const { return m_iGraphicPreset; }
-    bool IsSoundOn() const { return m_bySoundOn != 0; }
-    int32_t GetMasterVolume() const { return m_iMasterVolume; }
-    // The background music's volume, 0 to 1.
-    float GetBGSoundVolume() const { return static_cast<float>(m_iBGSoundVolume) * 0.01f; }
+    // The master switch and volume (percent) of the sound options.
+    bool IsSoundOn() const { return m_soundOption.IsOn(CSoundOption::kMaster); }
+    int32_t GetMasterVolume() const { return m_soundOption.GetVolume(CSoundOption::kMaster); }
+    // A channel's switch (CSoundOption::Channel); false outside the five channels.
+    bool IsSoundChannelOn(int32_t channel) const { return m_soundOption.IsOn(channel); }
+    // The volumes the sound system sets: 0 while the master switch or the channel's own switch is off, else
+    // the channel's percent times the master percent, each as a fraction (80 and 80 give 0.64); not clamped.
+    float GetEffectSoundVolume() const { return GetChannelVolume(CSoundOption::kEffect); }
+    float GetVoiceSoundVolume() const { return GetChannelVolume(CSoundOption::kVoice); }
+    float GetEnvSoundVolume() const { return GetChannelVolume(CSoundOption::kEnvironment); }
+    float GetBGSoundVolume() const { return GetChannelVolume(CSoundOption::kBackground); }
+    CSoundOption& GetSoundOption() { return m_soundOption; }
+    const CSoundOption& GetSoundOption() const { return m_soundOption; }
     bool IsShowFPS() const { return m_byShowFPS != 0; }
     void SetShowFPS(bool on) { m_byShowFPS = on ? 1 : 0; }
 
@@ -96,6 +106,28 @@ public:
     // Null for a code without a name; 127 (no key, no modifier) has the empty name.
     const std::u16string* GetKeyName(int32_t keyCode) const;
     const std::u16string* GetModifierName(int32_t modifierCode) const;
+    // 127 for a name that is none (names match without regard to ASCII case).
+    int32_t FindKeyCodeByName(const std::u16string& name) const;
+    int32_t FindModifierCodeByName(const std::u16string& name) const;
+    // Key texts of the option files: a key name alone, or a modifier name, "+" and a key name. The text splits
+    // at every "+" (empty pieces dropped); the key is the only piece or the second one, the modifier the first
+    // of two or more. A null text, no piece or a piece that names nothing gives 127.
+    int32_t ParseKeyText(const char* text) const;
+    int32_t ParseModifierText(const char* text) const;
+    // Leaves the text untouched when the key has no name; a modifier without a name (or 127) is left out.
+    void FormatKeyText(int32_t keyCode, int32_t modifierCode, std::string& text) const;
+    // 131 while the left control key is held in the keyboard buffer, else 127.
+    int32_t GetHeldModifier() const;
+    // Pad controls: the stored names of the option files, or the display names of pad 0's kind (an Xbox-like
+    // pad's letters, or the other kind's symbols). An axis name carries the half of its direction.
+    void GetPadButtonName(int32_t code, int32_t direction, std::u16string& name, bool storedForm) const;
+    // -1 for a text that names no control; `direction` becomes -1 or 1 for a stick half, else 0.
+    int32_t ParsePadButton(const char* text, int32_t& direction) const;
+    // A text with "+" that gives fewer than two pieces leaves the binding as it was.
+    void ParsePadBinding(PadKeyBinding* binding, const char* text) const;
+    // False, and nothing written, for a null binding or text or an empty binding.
+    bool FormatPadBinding(const PadKeyBinding* binding, std::u16string* text, bool storedForm) const;
+
     // The display text of the key bound to the action: "c+Q" with the Ctrl modifier, "Q" without, empty when the
     // action's key has no name (unbound, or an action outside 0 to 77).
     std::u16string GetKeyText(int32_t action) const;
@@ -170,9 +202,6 @@ private:
     uint8_t m_byAntiAliasing = 1;
     int32_t m_iObjectVisibility = 1;
     int32_t m_iTerrainVisibility = 1;
-    uint8_t m_bySoundOn = 1;
-    int32_t m_iMasterVolume = 100;
-    int32_t m_iBGSoundVolume = 100;
     uint8_t m_byShowFPS = 0;
     int32_t m_iMouseSpeed = 10;
     int32_t m_iCameraControlMode = 1;
@@ -182,6 +211,7 @@ private:
     int32_t m_iDesktopHeight = 0;
     CKeyOption m_keyOption = DefaultKeyOption();
     CChattingOption m_chatOption;
+    CSoundOption m_soundOption = DefaultSoundOption();
     int32_t m_iCapturePage = 0;
     int32_t m_iPadCaptureAction = -1;
     int32_t m_iPadCaptureState = 0;
@@ -202,8 +232,12 @@ private:
 
     std::map<int32_t, std::u16string> m_keyNames;
     std::map<int32_t, std::u16string> m_modifierNames;
+    std::map<std::u16string, int32_t> m_keyCodes;
+    std::map<std::u16string, int32_t> m_modifierCodes;
 
     static CKeyOption DefaultKeyOption();
+    static CSoundOption DefaultSoundOption();
+    float GetChannelVolume(int32_t channel) const;
     void RegisterKeyNames();
     // The game option an item of the server's copy stands for, when the manager keeps it by name; else null.
     int32_t* NamedServerOption(int32_t item);

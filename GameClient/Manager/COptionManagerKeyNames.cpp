@@ -1,6 +1,12 @@
 // The names of keys, mouse buttons and the modifier, as the option files store them and the dialogs show them.
 #include "GameClient/Manager/COptionManager.h"
 
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/OS/TextConvert.h"
+
+#include <cstring>
+#include <vector>
 
 namespace
 {
@@ -55,6 +61,36 @@ std::u16string RunName(const KeyRunRow& run, int32_t offset)
     return run.prefix + number;
 }
 
+std::u16string AsciiLower(std::u16string text)
+{
+    for (char16_t& c : text)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    return text;
+}
+
+int32_t FindCode(const std::map<std::u16string, int32_t>& codes, const std::u16string& name)
+{
+    const auto found = codes.find(AsciiLower(name));
+    return found == codes.end() ? kNoCode : found->second;
+}
+
+// The non-empty pieces of a text split at "+"; only the first 511 characters count.
+std::vector<std::u16string> SplitAtPlus(const char* text)
+{
+    constexpr size_t kTakenCharacters = 511;
+    std::u16string wide = OS::Utf8ToUtf16(text);
+    if (wide.size() > kTakenCharacters) wide.resize(kTakenCharacters);
+    std::vector<std::u16string> pieces;
+    size_t start = 0;
+    while (start <= wide.size())
+    {
+        const size_t plus = std::min(wide.find(u'+', start), wide.size());
+        if (plus > start) pieces.push_back(wide.substr(start, plus - start));
+        start = plus + 1;
+    }
+    return pieces;
+}
+
 const std::u16string* FindName(const std::map<int32_t, std::u16string>& names, int32_t code)
 {
     const auto found = names.find(code);
@@ -82,11 +118,52 @@ void COptionManager::RegisterKeyNames()
 void COptionManager::AddKeyName(const std::u16string& name, int32_t keyCode)
 {
     m_keyNames.emplace(keyCode, name);
+    m_keyCodes.emplace(AsciiLower(name), keyCode);
 }
 
 void COptionManager::AddModifierName(const std::u16string& name, int32_t modifierCode)
 {
     m_modifierNames.emplace(modifierCode, name);
+    m_modifierCodes.emplace(AsciiLower(name), modifierCode);
+}
+
+int32_t COptionManager::FindKeyCodeByName(const std::u16string& name) const
+{
+    return FindCode(m_keyCodes, name);
+}
+
+int32_t COptionManager::FindModifierCodeByName(const std::u16string& name) const
+{
+    return FindCode(m_modifierCodes, name);
+}
+
+int32_t COptionManager::ParseKeyText(const char* text) const
+{
+    if (!text) return kNoCode;
+    const std::vector<std::u16string> pieces = SplitAtPlus(text);
+    if (pieces.empty()) return kNoCode;
+    return FindKeyCodeByName(pieces[pieces.size() == 1 ? 0 : 1]);
+}
+
+int32_t COptionManager::ParseModifierText(const char* text) const
+{
+    if (!text) return kNoCode;
+    const std::vector<std::u16string> pieces = SplitAtPlus(text);
+    return pieces.size() < 2 ? kNoCode : FindModifierCodeByName(pieces[0]);
+}
+
+void COptionManager::FormatKeyText(int32_t keyCode, int32_t modifierCode, std::string& text) const
+{
+    const std::u16string* key = GetKeyName(keyCode);
+    if (!key) return;
+    const std::u16string* modifier = modifierCode != kNoCode ? GetModifierName(modifierCode) : nullptr;
+    text = OS::Utf16ToUtf8(modifier && !modifier->empty() ? *modifier + u"+" + *key : *key);
+}
+
+int32_t COptionManager::GetHeldModifier() const
+{
+    const CKeyboardBuffer* keyboard = CKeyboardBuffer::Get();
+    return keyboard && keyboard->IsKeyHeld(kControlModifier) ? kControlModifier : kNoCode;
 }
 
 const std::u16string* COptionManager::GetKeyName(int32_t keyCode) const

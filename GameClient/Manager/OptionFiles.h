@@ -1,0 +1,39 @@
+#pragma once
+// Where the option files lie and how their values read and write. The common and per-user files are in the
+// "UserData" folder of the data root; the read-only defaults and the resolution list in "GameEtc" of the
+// current directory, which is asked at each read.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace OptionFiles
+{
+constexpr int32_t kCurrentVersion = 212;
+// Files more than this many versions older than the current one are replaced, not loaded.
+constexpr int32_t kOldestLoadedVersion = kCurrentVersion - 9;
+constexpr std::string_view kInfoSection = "Option Info";
+constexpr std::string_view kVersionKey = "OPTFile Version";
+
+std::string UserDataFolder();
+std::string CommonFilePath();
+// The per-user file of an account number.
+std::string UserFilePath(int32_t accountNumber);
+// The per-user file of the configuration's account number.
+std::string CurrentUserFilePath();
+std::string DefaultGameOptionPath();
+std::string DefaultKeyOptionPath();
+// "General.ini" of the data root.
+std::string GeneralIniPath();
+std::string CurrentDirectory();
+
+// An integer from its leading sign and digits (0 when the text starts with neither).
+int32_t ReadInt(std::string_view section, std::string_view key, std::string_view missing, const std::string& file);
+// Any non-zero number reads as 1.
+uint8_t ReadFlag(std::string_view section, std::string_view key, std::string_view missing, const std::string& file);
+std::string ReadText(std::string_view section, std::string_view key, std::string_view missing,
+                     const std::string& file);
+void WriteInt(std::string_view section, std::string_view key, int32_t value, const std::string& file);
+void WriteText(std::string_view section, std::string_view key, std::string_view value, const std::string& file);
+int32_t ReadVersion(const std::string& file);
+void WriteVersion(const std::string& file);
+} // namespace OptionFiles
