@@ -3,6 +3,8 @@
 // sounds and effects) that scripts play. The stand-in keeps the name of the directing it was asked to play; it
 // plays no animation, so no death directing ever runs.
 #include "Platform/Engine/IVObjectComponent.h"
+#include "Platform/Engine/VRefCounter.h"
+#include "Platform/Sound/VFmodEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +17,11 @@ public:
     void PlayDirect(const std::string& name, int32_t) { m_directing = name; }
     const std::string& GetDirecting() const { return m_directing; }
     bool GetDeathDirecting() const { return false; }
+    // The sound event of the directing; the sound system clears it when the event ends.
+    void SetSoundEvent(VFmodEvent* event) { m_soundEvent = event; }
+    VFmodEvent* GetSoundEvent() const { return m_soundEvent.GetPtr(); }
 
 private:
     std::string m_directing;
+    VSmartPtr<VFmodEvent> m_soundEvent;
 };

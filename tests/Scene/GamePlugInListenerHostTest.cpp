@@ -123,8 +123,9 @@ TEST_F(GamePlugInListenerHostTest, AVoiceSoundsAtItsPlaceAndAMusicChangePlaysThe
     music.m_szName = "BGM/Boss";
     Raise(GamePlugInCallback::kChangeBgm, music);
     EXPECT_EQ(GameSoundSystem::GetInstance().GetBGMName(), "BGM/Boss");
-    const VFmodEvent* playing = VFmodManager::GlobalManager().FindEventByKey("BGM/Boss");
+    const VFmodEvent* playing = GameSoundSystem::GetInstance().GetBGMEvent();
     ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->GetEventName(), "Boss");
     EXPECT_TRUE(playing->IsPlaying());
 
     VGamePlugInNameDataObject stop(nullptr);
