@@ -54,6 +54,8 @@ public:
     virtual void UpdateSteps();
     // Marks every queued step done, so that each ends on its next frame.
     void StopAllDirecting();
+    // Ends every queued step now, in order: each is marked done, runs its end and goes.
+    void ClearSteps();
     // The director whose callbacks are registered (the play scene's while it is active); null for none.
     static GameDirector* GetListening() { return s_listening; }
 
@@ -65,7 +67,6 @@ private:
     void StartPCDeathDirecting();
     void StartBossDeathDirecting(uint32_t bossId, const hkvVec3& position, float yaw);
     void OnPCRevive();
-    void ClearSteps();
     void AddStep(float duration, StatusOfDirect_t::Callable start, StatusOfDirect_t::Callable end,
                  StatusOfDirect_t::Callable update);
     void EndFrontStep();

@@ -120,13 +120,11 @@ void CDropObject::ClearDirecting()
 
 void CDropObject::PlaySoundEvent(float materialAction, const char* failureFormat, const char* failureName)
 {
-    VFmodEvent* sound = m_soundEvent.empty() ? nullptr
-                                             : GameSoundSystem::GetInstance().PlayEventAt(
-                                                   "Sounds/QM_Project", m_soundEvent.c_str(), GetPosition());
-    if (sound)
-        sound->SetParameterValue(static_cast<int32_t>(materialAction));
-    else
-        CDebugLog::GetInstance()->ShowLog(2, failureFormat, failureName);
+    const VFmodEvent* sound = m_soundEvent.empty() ? nullptr
+                                                   : GameSoundSystem::GetInstance().PlayEventAt(
+                                                         "Sounds/QM_Project", m_soundEvent.c_str(), GetPosition(),
+                                                         "Mat_Act", materialAction);
+    if (!sound) CDebugLog::GetInstance()->ShowLog(2, failureFormat, failureName);
 }
 
 void CDropObject::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)

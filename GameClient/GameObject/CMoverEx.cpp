@@ -2,6 +2,7 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/GameObject/CMoverEffectHandler_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -127,6 +128,8 @@ void CMoverEx::InitFunction()
     CheckTurnAnimations();
     ResetAlphaFade();
     SetTraceAccuracy(1);
+    m_pEffectHandler = std::make_unique<CMoverEffectHandler_cl>(this);
+    m_pEffectHandler->RegisterCallbacks();
     const int32_t visualType = VScopeVisualizer::GetScopeVisualType();
     ShowHitCollision(visualType == 2 || visualType == 3);
     if (m_interactionKind >= 0) InterActionManager::GetInstance().AddEntity(this, m_interactionKind);
@@ -315,6 +318,7 @@ void CMoverEx::ThinkFunction()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     if (!g_Process.IsCutSceneUserLocked() && !IsRiding()) CheckIdleTime();
     RunDueActions(dt);
+    if (m_pEffectHandler) m_pEffectHandler->Update(dt);
     CountDownTimers(dt);
     UpdateInvisibility(dt);
     UpdateAlphaFade(dt);
@@ -518,6 +522,8 @@ void CMoverEx::Destroy()
     FreeAttachPartners();
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, true);
+    if (m_pEffectHandler) m_pEffectHandler->DeregisterCallbacks();
+    m_pEffectHandler.reset();
     CMover::Destroy();
     if (myPlayer && myPlayer->GetPickedMoverID() == static_cast<int32_t>(GetID())) myPlayer->SetPickedMover(nullptr);
     if (myPlayer)

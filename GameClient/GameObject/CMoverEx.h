@@ -24,6 +24,7 @@
 #include <vector>
 
 class CEquipItem;
+class CMoverEffectHandler_cl;
 class CItem;
 class CObjectMng;
 class HeadUpDisplay_cl;
@@ -412,6 +413,9 @@ public:
     virtual int32_t CreateBuffEffectAt(uint16_t effectId, const hkvVec3& target, float, int32_t skipLooping,
                                        int32_t detached);
     virtual void PlayMoverSound(const std::u16string& eventName);
+    // The sounds of the character's skills and voices, which stop with their animation or skill; null before
+    // the character enters the game and after it is destroyed.
+    CMoverEffectHandler_cl* GetEffectHandler() const { return m_pEffectHandler.get(); }
     // A tb_ResVFX effect on the character (100 is a monster's battle start); the handle of a looping one, or -1.
     int32_t AttachResVFX(uint16_t effectId) { return CreateBuffEffect(effectId, 0, 0); }
     // A slot index outside 0..29 arbitrates the effects of the brooch-set buffs.
@@ -1152,6 +1156,7 @@ private:
     VSmartPtr<VRefCounter> m_spActionLump;
     // Actions this character plays differently from its action data (record cards), by name.
     std::map<std::string, std::unique_ptr<VAnimationInfo>> m_mapOwnActions;
+    std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
 
     void CloseExtraInputWindow();
     void PlayActionAnimation(int32_t key);

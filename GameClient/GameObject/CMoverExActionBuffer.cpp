@@ -11,6 +11,7 @@
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraShake.h"
+#include "GameClient/GameObject/CMoverEffectHandler_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/HitResult.h"
@@ -27,6 +28,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/WinFormat.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <iterator>
@@ -180,9 +182,86 @@ int32_t ProcessBuff(CMoverEx& mover, tagACTION_BUFFER& entry)
     return 1;
 }
 
-// Sounds play through the character's effect handler, which characters do not have yet: the entry is done.
-int32_t ProcessPlaySound(CMoverEx&, tagACTION_BUFFER&)
+// The sound fields of a play-sound entry: from its trigger, or written into the entry after the skill id.
+struct SoundRequestFields
 {
+    std::string eventName;
+    std::string secondName;
+    std::string parameters;
+    int32_t mode = 0;
+    uint8_t flag = 0;
+    float volume = 0.0f;
+};
+
+// False when the trigger asks for a promotion level the character has not reached.
+bool ReadSoundRequest(const CMoverEx& mover, tagACTION_BUFFER& entry, SoundRequestFields& fields)
+{
+    if (const auto* trigger = static_cast<const SoundPlayTrigger*>(entry.pTrigger))
+    {
+        // The trigger's name is not used; its old text is the parameter list of files before version 204.
+        const int32_t promotion = trigger->m_aValue[1];
+        if (promotion >= 1 && promotion > mover.GetPromotionLevel()) return false;
+        fields = {trigger->m_szSound.c_str(), trigger->m_szSoundAlt.c_str(), trigger->m_szOldText.c_str(),
+                  trigger->m_aValue[0], trigger->m_aByte[0], trigger->m_fValue};
+        return true;
+    }
+    entry.ReadString();
+    fields.eventName = entry.ReadString();
+    fields.secondName = entry.ReadString();
+    fields.parameters = entry.ReadString();
+    return entry.ReadInt32(fields.mode) && entry.ReadByte(fields.flag) && entry.ReadFloat(fields.volume);
+}
+
+// The first four ";"-separated parts of the parameter list.
+void SplitSoundParameters(const std::string& list, std::string (&names)[4])
+{
+    size_t from = 0;
+    for (std::string& name : names)
+    {
+        if (from > list.size()) break;
+        const size_t to = std::min(list.find(';', from), list.size());
+        name = list.substr(from, to - from);
+        from = to + 1;
+    }
+}
+
+// A sound of the action, played by the character's effect handler for as long as its animation or skill lasts.
+int32_t ProcessPlaySound(CMoverEx& mover, tagACTION_BUFFER& entry)
+{
+    CMoverEffectHandler_cl* handler = mover.GetEffectHandler();
+    if (!handler) return 1;
+    int32_t skillId = 0;
+    if (!entry.ReadInt32(skillId)) return 1;
+    SoundRequestFields fields;
+    if (!ReadSoundRequest(mover, entry, fields)) return 1;
+    ScopedEntrySkill skill(mover, skillId);
+    MoverSoundEntry request;
+    request.eventName = fields.eventName;
+    request.boneName = fields.secondName;
+    SplitSoundParameters(fields.parameters, request.animationNames);
+    const bool hasParameters = std::any_of(std::begin(request.animationNames), std::end(request.animationNames),
+                                           [](const std::string& name) { return !name.empty(); });
+    request.stopMode = fields.mode;
+    request.unique = fields.flag;
+    request.fadeOutTime = fields.volume;
+    if (fields.mode == MoverSoundEntry::kStopOutsideNames && !hasParameters && mover.IsStatus(OBJ_STATUS_ATTACK))
+    {
+        request.fadeOutTime = 0.5f;
+        request.checkWindow = 0.3f;
+        request.stopMode = MoverSoundEntry::kStopNever;
+    }
+    if (mover.GetCurrentAnimKey() != VAnimationEntity_cl::kNoAnimation)
+    {
+        const std::string sequence = mover.GetAnimName(mover.GetCurrentAnimKey());
+        if (request.stopMode == MoverSoundEntry::kStopNever)
+        {
+            request.stopMode = MoverSoundEntry::kStopOutsideNames;
+            request.animationNames[0] = sequence;
+        }
+        else if (request.animationNames[3].empty())
+            request.animationNames[3] = sequence;
+    }
+    handler->AddSound(request);
     return 1;
 }
 

@@ -134,6 +134,7 @@ CObjectMng::CObjectMng()
 
 CObjectMng::~CObjectMng()
 {
+    m_byAlive = 0;
     DeleteAll();
     // No world clearing removes record-card summons (each ends itself); none outlives the manager in the engine.
     for (const auto& [id, summon] : std::exchange(m_mapAkashicObject, {}))

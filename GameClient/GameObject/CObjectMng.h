@@ -67,6 +67,8 @@ public:
     static CObjectMng* GetInstance();
     // The local player of the object manager that exists; null without either.
     static CMyPlayer* FindMyPlayer();
+    // Cleared when the manager begins to go; the UI sounds fall silent then.
+    bool IsAlive() const { return m_byAlive != 0; }
     // The character (mover) of the id in the object manager that exists; null for none, an unknown id or an
     // object that is not a character.
     static CMoverEx* FindMover(uint32_t id);
@@ -476,6 +478,7 @@ private:
     std::list<STNpcInOutInfo> m_listPendingNpc;
     std::set<std::string> m_entityKeys;
     uint8_t m_byPvPFlag = 0;
+    uint8_t m_byAlive = 1;
     uint32_t m_nextScriptMonsterId = kScriptMonsterIdBase;
     std::vector<uint32_t> m_vecMonsterChange;
     std::vector<SocialAction> m_vecSocialAction;

@@ -55,7 +55,11 @@ void GamePlugInListenerHost::SetDirectingSoundEvent(VTypedObject* component, con
                                           event.c_str());
         return;
     }
-    static_cast<VDirectingOfEntityComponent*>(component)->SetSoundEvent(event.c_str());
+    VFmodEvent* started = VFmodManager::GlobalManager().FindEventByKey(event);
+    if (!started) return;
+    auto* directing = static_cast<VDirectingOfEntityComponent*>(component);
+    directing->SetSoundEvent(started);
+    started->SetOwnerLink(directing);
 }
 
 void GamePlugInListenerHost::StopEvent(const std::string& event)

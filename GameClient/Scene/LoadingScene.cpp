@@ -109,7 +109,7 @@ void LoadingScene::OnLoadingProgress(float progress)
 {
     if (LoadingPanel_cl* panel = FindPanel<LoadingPanel_cl>()) panel->SetProgress(static_cast<uint32_t>(progress));
     m_progress = progress;
-    GetSceneEnvironment().updateSound(0.0f);
+    GameSoundSystem::GetInstance().ResumeBGM();
 }
 
 void LoadingScene::OnWorldLoaded()

@@ -11,6 +11,7 @@
 #include "GameClient/Network/RemoteSnapshotObserver.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -147,7 +148,7 @@ void LoginScene::DoUpdateScene(float dt)
     if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kGamePadFeatureSwitch)) UpdateGamePad();
     UpdateIntro(dt);
     CheckCharacterLoadDeadline();
-    GetSceneEnvironment().updateSound(dt);
+    GameSoundSystem::GetInstance().Update(dt);
 }
 
 // The pad's mouse emulation is not part of the program yet; the connection check opens its boxes.

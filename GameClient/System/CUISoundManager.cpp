@@ -1,5 +1,6 @@
 #include "GameClient/System/CUISoundManager.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "Platform/Sound/VFmodEvent.h"
 #include "Platform/Sound/VFmodManager.h"
@@ -9,6 +10,14 @@ namespace
 constexpr const char* kProject = "Sounds/QM_Project";
 constexpr float kOptionVolume = -1.0f;
 constexpr const char* kItemWithoutSound = "0";
+constexpr const char* kVariantParameter = "Mat_Act";
+
+// The UI is silent once the object manager has begun to go at shutdown.
+bool IsSilenced()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects && !objects->IsAlive();
+}
 
 // The event folder of a kind; null for a kind without one.
 const char* FolderOf(int32_t kind)
@@ -38,22 +47,27 @@ void CUISoundManager::PlayItemSound(const std::string& name, int32_t variant)
 
 bool CUISoundManager::PlaySound(const std::string& path, int32_t variant)
 {
-    if (path.empty()) return false;
+    if (path.empty() || IsSilenced()) return false;
     if (variant == kVariantRestart) VFmodManager::GlobalManager().StopEvent(path);
-    VFmodEvent* event = GameSoundSystem::GetInstance().PlayEvent2D(kProject, path.c_str(), kOptionVolume);
-    if (!event) return false;
-    // The variant is the event's "Mat_Act" parameter.
-    event->SetParameterValue(variant);
-    return true;
+    return PlayPath(path, variant);
 }
 
 void CUISoundManager::StopSound(const std::string& name, int32_t kind)
 {
     const char* folder = FolderOf(kind);
-    if (!name.empty() && folder) VFmodManager::GlobalManager().StopEvent(folder + name);
+    if (!name.empty() && folder && !IsSilenced()) VFmodManager::GlobalManager().StopEvent(folder + name);
 }
 
 void CUISoundManager::PlayOfKind(int32_t kind, const std::string& name, int32_t variant)
 {
-    if (!name.empty()) PlaySound(FolderOf(kind) + name, variant);
+    if (name.empty() || IsSilenced()) return;
+    if (variant == kVariantRestart) StopSound(name, kind);
+    PlayPath(FolderOf(kind) + name, variant);
+}
+
+// The variant is the event's "Mat_Act" parameter.
+bool CUISoundManager::PlayPath(const std::string& path, int32_t variant)
+{
+    return GameSoundSystem::GetInstance().PlayEvent2D(kProject, path.c_str(), kVariantParameter,
+                                                      static_cast<float>(variant), kOptionVolume, true) != nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The user interface's short sounds: a dialog names a sound of a kind, and the manager plays the event of
-// that kind's folder of the main sound project with the sound's variant.
+// that kind's folder of the main sound project with the sound's variant. Every operation is silent once the
+// object manager has begun to go at shutdown.
 #include <cstdint>
 #include <string>
 
@@ -30,4 +31,5 @@ public:
 
 private:
     void PlayOfKind(int32_t kind, const std::string& name, int32_t variant);
+    static bool PlayPath(const std::string& path, int32_t variant);
 };

@@ -1,3 +1,4 @@
 #include "GameClient/System/GameCallbacks.h"
 
 VisCallback_cl GameCallbacks::OnVideoEvent;
+VisCallback_cl GameCallbacks::OnSectorEvent;

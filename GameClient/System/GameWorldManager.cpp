@@ -112,6 +112,7 @@ void GameWorldManager::Init(void*)
     plugin.OnCollisionEventObjectCallBack.RegisterCallback(this);
     plugin.OnQuery.RegisterCallback(this);
     WorldResourceHandler::GetInstance().OnSceneLoaded.RegisterCallback(this);
+    m_circumstances->RegisterCallbacks();
     m_initialized = true;
 }
 
@@ -124,6 +125,7 @@ void GameWorldManager::DeInit()
     VGamePlugInSceneManager& plugin = VGamePlugInSceneManager::GetInstance();
     plugin.OnCollisionEventObjectCallBack.DeregisterCallback(this);
     plugin.OnQuery.DeregisterCallback(this);
+    m_circumstances->DeregisterCallbacks();
     WorldResourceHandler::GetInstance().OnSceneLoaded.DeregisterCallback(this);
     const CGeneral* general = CGeneral::GetInstance();
     m_registrar->RemoveDataDirectories(general->m_iFileArchive, general->m_szDataRoot);
@@ -143,7 +145,7 @@ bool GameWorldManager::StartWorldChange(int32_t kind, int32_t id)
     CDebugLog::GetInstance()->ShowLog(1, "%s>> Scene Index =  %d", name, id);
     m_currentPortalBoxId = -1;
     SetWorldLoading(true);
-    GetSceneEnvironment().stopMusic();
+    GameSoundSystem::GetInstance().StopMusic();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->PrepareSceneChange();
     CMapDataManager::GetInstance().ResetMapIcons();
     InterActionManager::GetInstance().Reset();
@@ -381,6 +383,11 @@ const char16_t* GameWorldManager::GetWorldBGMName() const
     return nullptr;
 }
 
+int32_t GameWorldManager::GetMusicMode() const
+{
+    return m_circumstances->GetMusicCueMode();
+}
+
 void GameWorldManager::PlayWorldBGM()
 {
     const tb_Maze_Info* maze = GetMazeRow();
@@ -393,28 +400,32 @@ void GameWorldManager::PlayWorldBGM()
         return;
     }
     const std::string name = NarrowPath(*music);
+    GameSoundSystem& sound = GameSoundSystem::GetInstance();
     if (maze && (maze->kind == 5 || maze->kind == 11))
     {
-        GetSceneEnvironment().playMusicCue(name.c_str());
-        GetSceneEnvironment().setMusicParameter("District6_Parameters", 0.0f);
-        m_musicMode = 1;
+        sound.PlayMusicCue(name.c_str());
+        sound.SetMusicParameter(CircumstancesHandler::kMusicParameter, 0.0f);
+        m_circumstances->SetMusicCueMode(1);
     }
     else
     {
-        GameSoundSystem::GetInstance().ChangeBGM(name.c_str(), GameSoundSystem::kCategoryVolume, name.c_str(),
-                                                 GameSoundSystem::kBGMCreationFlag);
-        m_musicMode = 0;
+        sound.ChangeBGM(name.c_str(), GameSoundSystem::kCategoryVolume, name.c_str(), GameSoundSystem::kBGMCreationFlag);
+        m_circumstances->SetMusicCueMode(0);
     }
-    m_battleIntensity[0] = 0.0f;
-    m_battleIntensity[1] = 0.0f;
+    m_circumstances->ResetBattleIntensities();
+    // Only mazes name a boss tune; a district returns to nothing after a boss.
+    m_circumstances->SetBossBGMInfo(maze ? name : std::string(), maze ? NarrowPath(maze->bossMusicName) : std::string());
 }
 
 void GameWorldManager::Update(float dt)
 {
-    GetSceneEnvironment().updateSound(dt);
+    GameSoundSystem::GetInstance().Update(dt);
     UpdateTimers(dt);
     if (const CMyPlayer* player = CObjectMng::FindMyPlayer())
+    {
+        m_circumstances->Update(dt);
         VGamePlugInSceneManager::GetInstance().Tick(dt, player->GetPosition());
+    }
 }
 
 void GameWorldManager::UpdateTimers(float dt)

@@ -104,7 +104,7 @@ public:
     bool IsViewAnchorHeld() const { return m_viewAnchorHeld; }
     // Whether music is inaudible (both sound switches on with a volume above 0 makes it audible).
     static bool IsMusicInaudible() { return s_musicInaudible; }
-    int32_t GetMusicMode() const { return m_musicMode; }
+    int32_t GetMusicMode() const;
 
     // Process-wide world state.
     static int32_t s_currentWorldId;
@@ -153,8 +153,6 @@ private:
     int32_t m_currentPortalBoxId = -1;
     std::array<int32_t, 5> m_unityEvent{};
     LogicTimer m_noticeTimer;
-    int32_t m_musicMode = 0;
-    float m_battleIntensity[2] = {};
     bool m_initialized = false;
 
     static bool s_musicInaudible;

@@ -1,8 +1,10 @@
 #pragma once
 // The plug-in's directing of a world entity: a named directing (an animation sequence of the entity with its
 // sounds and effects) that scripts play. The stand-in keeps the name of the directing it was asked to play and
-// the sound event the game started for it; it plays no animation, so no death directing ever runs.
+// the sound event the game started for it (the sound system clears it when the event ends); it plays no animation, so no death directing ever runs.
 #include "Platform/Engine/IVObjectComponent.h"
+#include "Platform/Engine/VRefCounter.h"
+#include "Platform/Sound/VFmodEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -15,11 +17,11 @@ public:
     void PlayDirect(const std::string& name, int32_t) { m_directing = name; }
     const std::string& GetDirecting() const { return m_directing; }
     bool GetDeathDirecting() const { return false; }
-    // The sound event that belongs to the directing; null forgets it.
-    void SetSoundEvent(const char* event) { m_soundEvent = event ? event : ""; }
-    const std::string& GetSoundEvent() const { return m_soundEvent; }
+    // The sound event of the directing; the sound system clears it when the event ends.
+    void SetSoundEvent(VFmodEvent* event) { m_soundEvent = event; }
+    VFmodEvent* GetSoundEvent() const { return m_soundEvent.GetPtr(); }
 
 private:
     std::string m_directing;
-    std::string m_soundEvent;
+    VSmartPtr<VFmodEvent> m_soundEvent;
 };

@@ -174,15 +174,19 @@ TEST(CharacterMessageTest, SoundAndMusicMessagesPlayTheEventAtThePlaceAndChangeO
     EXPECT_TRUE(sound->IsPlaying());
     EXPECT_EQ(sound->GetPosition().x, 10.0f);
 
+    Vision::Game.SendMsg(&mover, GAME_MSG_CHANGE_BGM, Param("Field_Music"), 0);
+    EXPECT_EQ(GameSoundSystem::GetInstance().GetBGMName(), "Field_Music");
+    const VFmodEvent* music = GameSoundSystem::GetInstance().GetBGMEvent();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->GetEventName(), "Field_Music");
+    EXPECT_TRUE(music->IsPlaying());
     const uint8_t mute = 1;
     Vision::Game.SendMsg(&mover, GAME_MSG_MUTE_BGM, Param(&mute), 0);
     EXPECT_TRUE(GameSoundSystem::GetInstance().IsBGMMuted());
-    Vision::Game.SendMsg(&mover, GAME_MSG_CHANGE_BGM, Param("Field_Music"), 0);
-    EXPECT_EQ(GameSoundSystem::GetInstance().GetBGMName(), "Field_Music");
-    EXPECT_EQ(GameSoundSystem::GetInstance().FindEventByKey("Field_Music"), nullptr) << "muted music only waits";
     Vision::Game.SendMsg(&mover, GAME_MSG_MUTE_BGM, 0, 0);
     EXPECT_TRUE(GameSoundSystem::GetInstance().IsBGMMuted()) << "without its byte the message does nothing";
-    GameSoundSystem::GetInstance().SetMuteBGM(false);
+    Vision::Game.SendMsg(&mover, GAME_MSG_CHANGE_BGM, Param("Cave_Music"), 0);
+    EXPECT_FALSE(GameSoundSystem::GetInstance().IsBGMMuted()) << "the mute goes with the music it was set on";
     GameSoundSystem::GetInstance().Release();
 }
 

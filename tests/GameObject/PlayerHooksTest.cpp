@@ -465,7 +465,7 @@ TEST_F(PlayerHooksTest, AStepSoundsByTheGroundMaterialUpToNineAndAnInvisiblePlay
         const VFmodEvent* sound = step(material);
         ASSERT_NE(sound, nullptr);
         EXPECT_EQ(sound->GetProject(), "Sounds/QM_Project");
-        EXPECT_EQ(sound->GetParameterValue(), index);
+        EXPECT_EQ(sound->GetParameter("Mat_Floor"), static_cast<float>(index));
         EXPECT_FLOAT_EQ(sound->GetVolume(), 0.7f);
         EXPECT_FLOAT_EQ(sound->GetPosition().z, 0.0f) << "at the ground under the player";
     }

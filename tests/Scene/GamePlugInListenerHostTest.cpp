@@ -125,8 +125,9 @@ TEST_F(GamePlugInListenerHostTest, AVoiceSoundsAtItsPlaceAndAMusicChangePlaysThe
     music.m_szName = "BGM/Boss";
     Raise(GamePlugInCallback::kChangeBgm, music);
     EXPECT_EQ(GameSoundSystem::GetInstance().GetBGMName(), "BGM/Boss");
-    const VFmodEvent* playing = VFmodManager::GlobalManager().FindEventByKey("BGM/Boss");
+    const VFmodEvent* playing = GameSoundSystem::GetInstance().GetBGMEvent();
     ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->GetEventName(), "Boss");
     EXPECT_TRUE(playing->IsPlaying());
 
     VGamePlugInNameDataObject stop(nullptr);
@@ -147,7 +148,7 @@ TEST_F(GamePlugInListenerHostTest, ASoundStartedForADirectingIsKeptByItsComponen
     const VFmodEvent* started = VFmodManager::GlobalManager().FindEventByKey("Directing/Statue");
     ASSERT_NE(started, nullptr);
     EXPECT_TRUE(started->IsPlaying());
-    EXPECT_EQ(directing.GetSoundEvent(), "Directing/Statue");
+    EXPECT_EQ(directing.GetSoundEvent(), started);
 
     VTypedObject notDirecting;
     Testing::LogCapture log;
@@ -155,6 +156,6 @@ TEST_F(GamePlugInListenerHostTest, ASoundStartedForADirectingIsKeptByItsComponen
     sound.m_pDirectingComponent = &notDirecting;
     Raise(GamePlugInCallback::kPlaySound, sound);
     EXPECT_TRUE(log.Contains("GamePlugInListenerHost::SetDirectingSoundEvent>> no directing for Directing/Other"));
-    EXPECT_EQ(directing.GetSoundEvent(), "Directing/Statue");
+    EXPECT_EQ(directing.GetSoundEvent(), started);
 }
 } // namespace

@@ -22,6 +22,7 @@
 #include "Platform/GamePlugin/VSectorBox.h"
 #include "Platform/Sound/VFmodEvent.h"
 #include "Platform/Sound/VFmodManager.h"
+#include "Platform/Sound/VFmodMusicSystem.h"
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/InGameUI.h"
 #include "tests/Support/LogCapture.h"
@@ -483,8 +484,8 @@ std::vector<std::string> PlayingSounds()
 TEST_F(WorldLoadingTest, EachWorldPlaysItsOwnMusicOrStopsTheOldOne)
 {
     GameSoundSystem::GetInstance().Release();
-    std::vector<std::string> cues;
-    GetSceneEnvironment().playMusicCue = [&](const char* name) { cues.push_back(name); };
+    VFmodMusicSystem& music = *VFmodManager::GlobalManager().GetMusicSystem();
+    music.AddCue("Battle");
     AddDistrict(2, u"Town");
     AddDistrict(3, u"Quiet");
     districts[3].musicName = u"";
@@ -498,8 +499,13 @@ TEST_F(WorldLoadingTest, EachWorldPlaysItsOwnMusicOrStopsTheOldOne)
         bool maze;
         int32_t id;
         std::vector<std::string> playing;
+        const char* cue;
+        int32_t musicMode;
     };
-    const Case cases[] = {{true, 20005, {}}, {false, 2, {"BGM_Town"}}, {false, 4, {"BGM_Harbour"}}, {false, 3, {}}};
+    const Case cases[] = {{true, 20005, {}, "Battle", 1},
+                          {false, 2, {"BGM_Town"}, nullptr, 0},
+                          {false, 4, {"BGM_Harbour"}, nullptr, 0},
+                          {false, 3, {}, nullptr, 0}};
     for (const Case& change : cases)
     {
         SCOPED_TRACE(change.id);
@@ -507,9 +513,11 @@ TEST_F(WorldLoadingTest, EachWorldPlaysItsOwnMusicOrStopsTheOldOne)
         resources.Update();
         world.PlayWorldBGM();
         EXPECT_EQ(PlayingSounds(), change.playing) << "the music of the world before stops";
+        const VFmodMusicPrompt* prompt = music.GetPlayingPrompt();
+        EXPECT_EQ(prompt ? prompt->GetCue() : std::string(), change.cue ? change.cue : "")
+            << "a maze of type 5 plays a cue of the music system";
+        EXPECT_EQ(world.GetMusicMode(), change.musicMode);
     }
-    EXPECT_EQ(cues, std::vector<std::string>{"Battle"}) << "a maze of type 5 plays a cue of the music system";
-    EXPECT_EQ(world.GetMusicMode(), 0);
     GameSoundSystem::GetInstance().Release();
 }
 

@@ -341,6 +341,8 @@ TEST_F(CutSceneScriptTest, TheCutsEventsMuteTheMusicPlaceTheDoubleAndTheEndRemov
 {
     root.Write("Cut/Double.cut", "duration 1\nat 0.1 mute 1\nat 0.2 double 1 Idle - 5 6 7 90\n"
                                  "at 0.3 double 0 Idle - 0 0 0 0\nat 0.4 double 1 Idle - 1 2 3 45\nat 0.5 mute 0\n");
+    // The mute reaches the music that plays.
+    GameSoundSystem::GetInstance().ChangeBGM("BGM/Field", -1.0f, "BGM/Field", 1);
     manager->Start("Cut/Double.cut");
     Frame(0.15f);
     EXPECT_TRUE(GameSoundSystem::GetInstance().IsBGMMuted());
@@ -361,6 +363,7 @@ TEST_F(CutSceneScriptTest, TheCutsEventsMuteTheMusicPlaceTheDoubleAndTheEndRemov
     Frame(0.6f);
     ASSERT_FALSE(manager->IsPlay());
     EXPECT_EQ(character->GetCutsceneDouble(), nullptr) << "the end removes the double";
+    GameSoundSystem::GetInstance().StopBGM(nullptr);
 }
 
 TEST_F(CutSceneScriptTest, TheStartEndsTheRunningSkillAndTheEndGivesBackTheWorldsActionModeAndFadesTheSummons)

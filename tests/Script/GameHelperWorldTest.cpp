@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override
     {
-        GameSoundSystem::GetInstance().SetMuteBGM(false);
+        GameSoundSystem::GetInstance().StopBGM(nullptr);
         VGamePlugInSceneManager::GetInstance().Reset();
         ScriptTestFixture::TearDown();
         GeneralTesting::UseInstance(nullptr);
@@ -178,6 +178,8 @@ TEST_F(GameHelperWorldTest, InteractionBoxesTheMusicAndTheQuestManagerAnswerScri
         box->Show(true);
         VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
     }
+    // The mute reaches the music that plays.
+    GameSoundSystem::GetInstance().ChangeBGM("BGM/Field", -1.0f, "BGM/Field", 1);
     EXPECT_EQ(Eval("local helper = Quillmarsh.GetHelper()\n"
                    "helper:ShowInteractionBox(9, false)\n"
                    "helper:SetMuteBGSound(true)\n"

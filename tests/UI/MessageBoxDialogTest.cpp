@@ -98,7 +98,7 @@ TEST_F(MessageBoxDialogTest, PopupOpensModalWithTableTextsAndUpToFourArguments)
     EXPECT_TRUE(box->IsOpen(kQuestion));
     const auto& sounds = VFmodManager::GlobalManager().GetEvents();
     ASSERT_EQ(sounds.size(), 1u);
-    EXPECT_EQ(sounds[0]->GetEventName(), "UI/in/System_Popup");
+    EXPECT_EQ(sounds[0]->GetObjectKey(), "UI/in/System_Popup");
 }
 
 TEST_F(MessageBoxDialogTest, ANullArgumentEndsTheReplacement)

@@ -569,7 +569,7 @@ void CharacterCustormizingPanel_cl::PlayVoice()
             if (current->IsPlaying()) return;
         }
     }
-    if (sound.PlayEvent2D(GameSoundSystem::kProject, name.c_str(), kUseCategoryVolume)) m_currentVoiceEvent = name;
+    if (sound.PlayEvent2D(GameSoundSystem::kProject, name.c_str(), nullptr, 0.0f, kUseCategoryVolume)) m_currentVoiceEvent = name;
 }
 
 void CharacterCustormizingPanel_cl::OnClickVoiceActionBtn(const VOnExternalInterfaceCall&)

@@ -27,7 +27,7 @@ std::vector<Heard> Events()
 {
     std::vector<Heard> heard;
     for (const auto& event : VFmodManager::GlobalManager().GetEvents())
-        heard.push_back({event->GetEventName(), event->GetParameterValue(), event->IsPlaying()});
+        heard.push_back({event->GetObjectKey(), static_cast<int32_t>(event->GetParameter("Mat_Act")), event->IsPlaying()});
     return heard;
 }
 

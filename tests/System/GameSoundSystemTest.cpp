@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameClient/System/GameSoundSystem.h"
+#include "Platform/Engine/hkvVec3.h"
+#include "Platform/OS/Testing.h"
+#include "Platform/Sound/VFmodEvent.h"
+#include "Platform/Sound/VFmodManager.h"
+#include "Platform/Sound/VFmodMusicSystem.h"
+
+namespace
+{
+// The sound system over a stand-in catalogue: the four projects hold only the events a test gives them.
+class GameSoundSystemTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sound.Release();
+        plugin.ClearCatalogues();
+        for (const char* project : {GameSoundSystem::kProject, GameSoundSystem::kMobProject,
+                                    GameSoundSystem::kDialogProject, GameSoundSystem::kDialogRFProject})
+            plugin.AddProjectEvent(project, "Common/Placeholder", {});
+        sound.RegisterCallbacks();
+        OS::Testing::TakeShownMessages();
+    }
+    void TearDown() override
+    {
+        sound.m_newSoundMute = 0;
+        sound.Release();
+        plugin.ClearCatalogues();
+        OS::Testing::TakeShownMessages();
+    }
+    void Add(const char* project, const char* path, std::string category = {}, std::vector<std::string> parameters = {})
+    {
+        plugin.AddProjectEvent(project, path, {std::move(category), std::move(parameters)});
+    }
+    VFmodEvent* Play(const char* path) { return sound.PlayEventAt(nullptr, path, hkvVec3(1, 2, 3)); }
+
+    GameSoundSystem& sound = GameSoundSystem::GetInstance();
+    VFmodManager& plugin = VFmodManager::GlobalManager();
+};
+
+TEST_F(GameSoundSystemTest, EachPlayLooksInItsOwnFallbackProjects)
+{
+    Add(GameSoundSystem::kMobProject, "Mob/Roar");
+    Add(GameSoundSystem::kDialogRFProject, "Talk/Hello");
+    struct Case
+    {
+        const char* path;
+        bool ordinary;
+        bool voice;
+        bool twoD;
+    };
+    const Case cases[] = {{"Mob/Roar", true, false, true}, {"Talk/Hello", false, true, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Play(c.path) != nullptr, c.ordinary);
+        EXPECT_EQ(sound.PlayVoiceEventAt(nullptr, c.path, hkvVec3()) != nullptr, c.voice);
+        EXPECT_EQ(sound.PlayEvent2D(nullptr, c.path) != nullptr, c.twoD);
+    }
+    const VFmodEvent* roar = sound.FindEventByKey("Mob/Roar");
+    ASSERT_NE(roar, nullptr);
+    EXPECT_EQ(roar->GetProject(), GameSoundSystem::kMobProject);
+    EXPECT_EQ(roar->GetEventName(), "Roar") << "the event's name is its path's leaf";
+    const auto shown = OS::Testing::TakeShownMessages();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().text, "Fmod Error (/Mob/Roar) Event: The requested event, event group, event category or "
+                                  "event property could not be found.");
+}
+
+TEST_F(GameSoundSystemTest, AOneCharacterProjectIsNoProject)
+{
+    Add("X", "Fx/Bell");
+    Add(GameSoundSystem::kProject, "Fx/Bell");
+    const VFmodEvent* bell = sound.PlayEventAt("X", "Fx/Bell", hkvVec3());
+    ASSERT_NE(bell, nullptr);
+    EXPECT_EQ(bell->GetProject(), GameSoundSystem::kProject);
+    Add("XY", "Fx/Gong");
+    const VFmodEvent* gong = sound.PlayEventAt("XY", "Fx/Gong", hkvVec3());
+    ASSERT_NE(gong, nullptr);
+    EXPECT_EQ(gong->GetProject(), "XY");
+}
+
+TEST_F(GameSoundSystemTest, ACinematicTalkLimitsTheEventsThatPlayToThirty)
+{
+    Add(GameSoundSystem::kProject, "Talk/Scene", "CinemaTalk");
+    Add(GameSoundSystem::kProject, "Fx/Hit");
+    Add(GameSoundSystem::kDialogProject, "Talk/Voice");
+    ASSERT_NE(Play("Talk/Scene"), nullptr);
+    ASSERT_EQ(sound.GetCinematicMode(), GameSoundSystem::kModeCinemaTalk);
+    while (sound.GetActiveEvents().size() < 29) ASSERT_NE(Play("Fx/Hit"), nullptr);
+    EXPECT_NE(Play("Fx/Hit"), nullptr) << "29 active events still play";
+    ASSERT_EQ(sound.GetActiveEvents().size(), 30u);
+    const int32_t attempts = plugin.GetCreateAttempts();
+    EXPECT_EQ(Play("Fx/Hit"), nullptr);
+    EXPECT_EQ(sound.PlayEvent2D(nullptr, "Fx/Hit"), nullptr);
+    EXPECT_EQ(sound.PlayMaterialSound(nullptr, "Fx/Hit", 1, -1.0f, hkvVec3(), 0.0f), nullptr);
+    EXPECT_EQ(plugin.GetCreateAttempts(), attempts) << "refused plays create nothing";
+    EXPECT_NE(sound.PlayVoiceEventAt(nullptr, "Talk/Voice", hkvVec3()), nullptr) << "voices are never refused";
+}
+
+TEST_F(GameSoundSystemTest, AVolumeOfZeroOrTheNewSoundMuteCreatesNothing)
+{
+    Add(GameSoundSystem::kProject, "Fx/Hit");
+    const int32_t attempts = plugin.GetCreateAttempts();
+    EXPECT_EQ(sound.PlayEventAt(nullptr, "Fx/Hit", hkvVec3(), nullptr, 0.0f, 0.0f), nullptr);
+    EXPECT_EQ(sound.PlayEvent2D(nullptr, "Fx/Hit", nullptr, 0.0f, 0.0f), nullptr);
+    EXPECT_EQ(sound.PlayVoiceEventAt(nullptr, "Fx/Hit", hkvVec3(), 0.0f), nullptr);
+    sound.m_newSoundMute = 1;
+    EXPECT_EQ(Play("Fx/Hit"), nullptr);
+    EXPECT_EQ(plugin.GetCreateAttempts(), attempts);
+    sound.m_newSoundMute = 0;
+    EXPECT_NE(Play("Fx/Hit"), nullptr);
+}
+
+TEST_F(GameSoundSystemTest, AnEventSortsIntoTheCategoryOfItsFmodCategoryOnce)
+{
+    struct Case
+    {
+        const char* path;
+        const char* category;
+        int32_t expected;
+    };
+    const Case cases[] = {{"Fx/A", "sfx", GameSoundSystem::kCategorySFX},
+                          {"Fx/B", "SFX", GameSoundSystem::kCategorySFX},
+                          {"Fx/C", "ENV", GameSoundSystem::kCategoryENV},
+                          {"Fx/D", "Music", GameSoundSystem::kCategoryMusic},
+                          {"Fx/E", "Ambience", GameSoundSystem::kCategoryOther},
+                          {"Fx/F", "", GameSoundSystem::kCategoryOther}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        Add(GameSoundSystem::kProject, c.path, c.category);
+        VFmodEvent* event = plugin.CreateEvent(GameSoundSystem::kProject, c.path);
+        ASSERT_NE(event, nullptr);
+        EXPECT_EQ(sound.GetVolumeCategory(*event), c.expected);
+        EXPECT_EQ(sound.GetVolumeCategory(*event), c.expected);
+        EXPECT_EQ(event->GetCategoryQuestions(), 1) << "the plug-in is asked once";
+    }
+}
+
+TEST_F(GameSoundSystemTest, ACinematicSilencesTheOthersAndTheyReturnOverOneSecond)
+{
+    Add(GameSoundSystem::kProject, "Fx/Hit");
+    Add(GameSoundSystem::kProject, "Cine/Main", "Cinematic");
+    Add(GameSoundSystem::kProject, "Cine/Talk", "CinemaTalk");
+    VFmodEvent* hit = Play("Fx/Hit");
+    VFmodEvent* talk = Play("Cine/Talk");
+    VFmodEvent* cinematic = Play("Cine/Main");
+    ASSERT_TRUE(hit && talk && cinematic);
+    EXPECT_EQ(sound.GetCinematicMode(), GameSoundSystem::kModeCinematic);
+    EXPECT_FLOAT_EQ(hit->GetVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(talk->GetVolume(), 0.75f);
+    EXPECT_FLOAT_EQ(cinematic->GetVolume(), 1.0f);
+    talk->Stop();
+    cinematic->Stop();
+    EXPECT_EQ(sound.GetCinematicMode(), GameSoundSystem::kModeNormal);
+    EXPECT_FLOAT_EQ(hit->GetVolume(), 0.0f);
+    sound.Update(0.5f);
+    EXPECT_FLOAT_EQ(hit->GetVolume(), 0.5f);
+    sound.Update(0.5f);
+    EXPECT_FLOAT_EQ(hit->GetVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(sound.GetDuckingFade(), 0.0f);
+}
+
+TEST_F(GameSoundSystemTest, ACinematicTalkLowersTheOthersToAQuarterOverOneSecond)
+{
+    Add(GameSoundSystem::kProject, "Fx/Hit");
+    Add(GameSoundSystem::kProject, "Cine/Talk", "CinemaTalk");
+    VFmodEvent* hit = Play("Fx/Hit");
+    VFmodEvent* talk = Play("Cine/Talk");
+    ASSERT_TRUE(hit && talk);
+    struct Step
+    {
+        float dt;
+        float hit;
+    };
+    for (const Step& step : {Step{0.0f, 1.0f}, Step{0.5f, 0.625f}, Step{0.5f, 0.25f}, Step{0.5f, 0.25f}})
+    {
+        sound.Update(step.dt);
+        EXPECT_FLOAT_EQ(hit->GetVolume(), step.hit);
+        EXPECT_FLOAT_EQ(talk->GetVolume(), 1.0f) << "the talk keeps the voice volume";
+    }
+    talk->Stop();
+    EXPECT_FLOAT_EQ(hit->GetVolume(), 0.25f);
+    sound.Update(0.5f);
+    EXPECT_FLOAT_EQ(hit->GetVolume(), 0.625f);
+    sound.Update(0.5f);
+    EXPECT_FLOAT_EQ(hit->GetVolume(), 1.0f);
+}
+
+TEST_F(GameSoundSystemTest, TheMusicStopsOnlyWhenItsNameIsAsked)
+{
+    Add(GameSoundSystem::kProject, "BGM/BGM_Loading/Loading");
+    ASSERT_TRUE(sound.ChangeBGM("BGM/BGM_Loading/Loading", -1.0f, "BGM/BGM_Loading/Loading", 1));
+    const VFmodEvent* music = sound.GetBGMEvent();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->GetCreationFlags(), 0x75u);
+    EXPECT_EQ(music->GetVolumeCategory(), GameSoundSystem::kCategoryMusic);
+    sound.StopBGM("Town");
+    EXPECT_NE(sound.GetBGMEvent(), nullptr);
+    sound.StopBGM("Loading");
+    EXPECT_EQ(sound.GetBGMEvent(), nullptr);
+    EXPECT_EQ(sound.GetBGMName(), "BGM/BGM_Loading/Loading");
+}
+
+TEST_F(GameSoundSystemTest, MusicThatNoProjectHoldsLeavesSilenceAndTheNameToResume)
+{
+    Add(GameSoundSystem::kProject, "BGM/Town");
+    ASSERT_TRUE(sound.ChangeBGM("BGM/Town", -1.0f, "BGM/Town", 1));
+    EXPECT_FALSE(sound.ChangeBGM("BGM/Nowhere", -1.0f, "BGM/Nowhere", 1));
+    EXPECT_EQ(sound.GetBGMEvent(), nullptr);
+    EXPECT_EQ(sound.GetBGMName(), "BGM/Town");
+    sound.ResumeBGM();
+    ASSERT_NE(sound.GetBGMEvent(), nullptr);
+    EXPECT_EQ(sound.GetBGMEvent()->GetEventName(), "Town");
+    EXPECT_TRUE(sound.GetBGMEvent()->IsPlaying());
+}
+
+TEST_F(GameSoundSystemTest, AMusicCueReplacesTheMusicAndTakesItsParameters)
+{
+    Add(GameSoundSystem::kProject, "BGM/Town");
+    VFmodMusicSystem& music = *plugin.GetMusicSystem();
+    music.AddCue("District6_Cue");
+    music.AddParameter("District6_Parameters");
+    ASSERT_TRUE(sound.ChangeBGM("BGM/Town", -1.0f, "BGM/Town", 1));
+    sound.PlayMusicCue("District6_Cue");
+    ASSERT_NE(music.GetPlayingPrompt(), nullptr);
+    EXPECT_EQ(music.GetPlayingPrompt()->GetCue(), "District6_Cue");
+    EXPECT_FALSE(sound.GetBGMEvent()->IsPlaying()) << "the BGM stops but stays";
+    sound.SetMusicParameter("District6_Parameters", 3.0f);
+    sound.SetMusicParameter("Unknown", 1.0f);
+    EXPECT_FLOAT_EQ(music.GetParameterValue("District6_Parameters"), 3.0f);
+    sound.PlayMusicCue(nullptr);
+    EXPECT_EQ(music.GetPlayingPrompt(), nullptr);
+}
+
+TEST_F(GameSoundSystemTest, TheExhaustionLoopPlaysOnce)
+{
+    Add(GameSoundSystem::kProject, "Common/PC_HP_Exhaustion");
+    sound.SetExhaustionSound(false);
+    sound.SetExhaustionSound(true);
+    sound.SetExhaustionSound(true);
+    int32_t playing = 0;
+    for (const auto& event : plugin.GetEvents()) playing += event->IsPlaying() ? 1 : 0;
+    EXPECT_EQ(playing, 1);
+    sound.SetExhaustionSound(false);
+    EXPECT_FALSE(plugin.GetEvents().front()->IsPlaying());
+}
+
+TEST_F(GameSoundSystemTest, TheSectorParameterReachesTheMusic)
+{
+    Add(GameSoundSystem::kProject, "BGM/Town", "music", {"sector"});
+    ASSERT_TRUE(sound.ChangeBGM("BGM/Town", -1.0f, "BGM/Town", 1));
+    sound.SetBGMSectorParameter(3);
+    EXPECT_FLOAT_EQ(sound.GetBGMEvent()->GetParameter("sector"), 3.0f);
+}
+
+TEST(FmodResultTextTest, KnownUnknownAndOutsideResults)
+{
+    EXPECT_STREQ(FmodResultText(0), "No errors.");
+    EXPECT_STREQ(FmodResultText(95), "The sound system reported an error.");
+    EXPECT_STREQ(FmodResultText(96), "Unknown error.");
+    EXPECT_STREQ(FmodResultText(-1), "Unknown error.");
+}
+} // namespace
