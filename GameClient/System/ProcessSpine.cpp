@@ -500,7 +500,7 @@ void ReleaseFeatureManagers()
     CGameServerTimeManager::GetInstance().Reset();
     CAttendanceCheckManager::GetInstance().Clear();
     CNoticePopupManager::GetInstance().Release();
-    CItemNameAutoCompleteManager::GetInstance().Release();
+    CItemNameAutoCompleteManager::GetInstance().Clear();
     CItemExchangeManager::GetInstance().Release();
     CMySocketManager::GetInstance().Release();
     CMyBroachManager::GetInstance().Release();
