@@ -1,5 +1,6 @@
-// Drops at volume: 300 drops lying in the world, the drop handler's frames with their landed checks every
-// 0.1 s, and the nearest-drop search within 10000 units of the pick-up key.
+// Drops at volume: 300 drops lying in the world, the drop handler's frames with their ticks every 0.1 s, the
+// nearest-drop search within 10000 units of the pick-up key, and the landing search of a message of 127 items
+// among them (at most 32 navigation queries each).
 #include "GameClient/GameObject/CDropObject.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -8,6 +9,7 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,10 +49,12 @@ struct DropWorld
     ~DropWorld()
     {
         objects.ClearDropObjects();
+        objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
     }
     Testing::CharacterTables tables{GoldRows()};
     CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 1, "me");
     DropObjectHandler& drops = ContentsSnapshot::GetInstance().GetDropObjectHandler();
 };
 
@@ -60,7 +64,7 @@ void DropFrames(benchmark::State& state)
     for (auto _ : state)
     {
         // A second of frames at 60 a second: six landed checks.
-        for (int32_t frame = 0; frame < 60; ++frame) world.drops.Update(1.0f / 60.0f);
+        for (int32_t frame = 0; frame < 60; ++frame) world.drops.UpdateDrops(1.0f / 60.0f);
     }
     state.counters["drops"] = static_cast<double>(world.objects.GetDropObjectCount());
 }
@@ -73,4 +77,17 @@ void NearestDropOnKeyPress(benchmark::State& state)
         benchmark::DoNotOptimize(world.drops.FindNearestDrop(hkvVec3(500.0f, 400.0f, 0.0f), 10000.0f));
 }
 BENCHMARK(NearestDropOnKeyPress)->Unit(benchmark::kMicrosecond);
+
+void LandingOfALargeMessage(benchmark::State& state)
+{
+    constexpr int32_t kItems = 127;
+    DropWorld world;
+    ContentsSnapshot& contents = ContentsSnapshot::GetInstance();
+    for (auto _ : state)
+        for (int32_t k = 0; k < kItems; ++k)
+            benchmark::DoNotOptimize(contents.FindLandingPosition(hkvVec3(static_cast<float>(k % 20) * 50.0f, 0, 0)));
+    state.counters["items"] = kItems;
+    state.counters["drops"] = static_cast<double>(world.objects.GetDropObjectCount());
+}
+BENCHMARK(LandingOfALargeMessage)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -102,6 +102,12 @@ void CDropObject::LockPickupRequest()
     m_fPickupLock = kPickupRequestLock;
 }
 
+void CDropObject::ClearPickupRequest()
+{
+    RemoveObjectFlag(kFlagPickupRequested);
+    m_fPickupLock = 0.0f;
+}
+
 void CDropObject::SetVisible(bool visible)
 {
     m_bVisible = visible;
@@ -204,7 +210,7 @@ bool CDropObject::CreateNextGroupDrop()
     next.position = GetPosition();
     next.appearDelay = 0.0f;
     CDropObject* drop =
-        ContentsSnapshot::GetInstance().GetDropObjectHandler().CreateGroupDrop(std::move(m_pGroup), m_iGroupIndex);
+        ContentsSnapshot::GetInstance().GetDropObjectHandler().CreateDropFromRecord(std::move(m_pGroup), m_iGroupIndex);
     if (!drop) return false;
     drop->m_uSourceKey = m_uSourceKey;
     drop->m_vLandingPos = m_vLandingPos;

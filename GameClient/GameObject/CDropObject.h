@@ -20,6 +20,7 @@ class BezirLerp;
 }
 class VDirectingOfDropMeshComponent;
 struct tb_Item;
+struct tb_Item_Classify;
 
 // The record the drop handler passes by value to the object manager.
 struct DropObjectInfo
@@ -75,6 +76,9 @@ public:
     // The item row, and the unit that shows the drop, by the item's id.
     void SetItemRow(const tb_Item* row);
     const tb_Item* GetItemRow() const { return m_pItemRow; }
+    // Its classification row: automatic pick-up, inventory tab and the room-test flags.
+    void SetClassifyRow(const tb_Item_Classify* row) { m_pClassifyRow = row; }
+    const tb_Item_Classify* GetClassifyRow() const { return m_pClassifyRow; }
     void SetItemCount(int32_t amount);
     // An item of auto pick-up classification is picked up without the player's key.
     void SetAutoPickup(bool autoPickup) { m_bAutoPickup = autoPickup; }
@@ -96,6 +100,8 @@ public:
     int32_t GetGroupIndex() const { return m_iGroupIndex; }
     // The pick-up was asked for: no second request for 3 s.
     void LockPickupRequest();
+    // The server refused the pick-up: the drop may be asked for again at once.
+    void ClearPickupRequest();
     float GetPickupRequestLock() const { return m_fPickupLock; }
     // Shown or hidden; soul-point and ether drops keep their mesh hidden and show only their effect.
     void SetVisible(bool visible);
@@ -144,6 +150,7 @@ private:
     uint32_t ItemId() const { return GetID(); }
 
     const tb_Item* m_pItemRow = nullptr;
+    const tb_Item_Classify* m_pClassifyRow = nullptr;
     std::unique_ptr<IVDropUnit> m_pUnit;
     int32_t m_iAmount = 0;
     bool m_bAutoPickup = false;

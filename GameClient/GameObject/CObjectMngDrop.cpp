@@ -76,6 +76,7 @@ CDropObject* CObjectMng::CreateDropObject(DropObjectInfo r)
         return nullptr;
     }
     drop->SetItemRow(item);
+    drop->SetClassifyRow(classify);
     drop->m_serial = r.serial;
     drop->m_count = r.count;
     drop->m_value = r.value;

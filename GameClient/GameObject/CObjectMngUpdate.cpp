@@ -165,7 +165,7 @@ void CObjectMng::Update(float frameTime)
     const bool oneByOne = std::find(std::begin(kMazeKindsOneByOne), std::end(kMazeKindsOneByOne), mazeKind) !=
                           std::end(kMazeKindsOneByOne);
     ProcessPendingMonsters(frameTime, !oneByOne);
-    ContentsSnapshot::GetInstance().GetDropObjectHandler().Update(frameTime);
+    ContentsSnapshot::GetInstance().GetDropObjectHandler().UpdateDrops(frameTime);
     ExpireFinishedLoads();
     PrintDebugLists();
 }

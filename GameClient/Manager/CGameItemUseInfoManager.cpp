@@ -1,11 +1,68 @@
 #include "GameClient/Manager/CGameItemUseInfoManager.h"
 
+#include "Platform/OS/Clock.h"
+#include "Platform/OS/TextConvert.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int32_t kResetHour = 9;
+constexpr int64_t kSecondsPerDay = 86400;
+constexpr int64_t kSecondsPerHour = 3600;
+} // namespace
+
 CGameItemUseInfoManager& CGameItemUseInfoManager::GetInstance()
 {
     static CGameItemUseInfoManager instance;
     return instance;
 }
 
+void CGameItemUseInfoManager::SetUseInfo(const ItemUseInfo* record)
+{
+    if (!record) return;
+    std::unique_ptr<ItemUseInfo>& kept = m_records[record->useKind];
+    if (!kept) kept = std::make_unique<ItemUseInfo>();
+    *kept = *record;
+}
+
 void CGameItemUseInfoManager::Clear()
 {
+    m_records.clear();
+}
+
+const ItemUseInfo* CGameItemUseInfoManager::GetUseInfo(int32_t useKind) const
+{
+    const auto found = m_records.find(useKind);
+    return found == m_records.end() ? nullptr : found->second.get();
+}
+
+int64_t CGameItemUseInfoManager::GetHoursUntilReset() const
+{
+    const int64_t now = ServerTime();
+    if (now == 0) return 0;
+    OS::SystemTime local = OS::ToLocalTime(now);
+    if (local.hour < kResetHour) return kResetHour - local.hour;
+    local.hour = static_cast<uint16_t>(kResetHour);
+    local.minute = 0;
+    local.second = 0;
+    const int64_t reset = OS::FromLocalTime(local) + kSecondsPerDay;
+    return (reset - now) / kSecondsPerHour;
+}
+
+std::u16string CGameItemUseInfoManager::GetResetTimeText() const
+{
+    if (ServerTime() == 0 || !m_services.formatText) return {};
+    const int64_t hours = GetHoursUntilReset();
+    if (hours >= 1) return m_services.formatText(kHoursLeftText, OS::Utf8ToUtf16(std::to_string(hours)));
+    return m_services.formatText(kUnderAnHourText, u"1");
+}
+
+void CGameItemUseInfoManager::GetResetTimeText(char16_t* buffer, size_t size) const
+{
+    if (!buffer || size == 0 || ServerTime() == 0) return;
+    const std::u16string text = GetResetTimeText();
+    const size_t length = std::min(text.size(), size - 1);
+    std::copy_n(text.begin(), length, buffer);
+    buffer[length] = u'\0';
 }

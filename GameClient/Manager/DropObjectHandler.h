@@ -1,7 +1,9 @@
 #pragma once
-// The drops of the world by their serial: those still falling and those that have landed (checked every
-// 0.1 s), the nearest one to a point, and those whose pick-up was granted, removed once their pick-up
-// directing has finished. It has no instance of its own: it is the member of the process-wide contents snapshot.
+// The drops of the world by their serial: those still in their creation directing and those that have landed.
+// Ten times a second it moves landed drops to the ground, removes drops whose pick-up has finished, asks for
+// the currencies and automatic items the local player walks close to, and keeps one HUD plate over the
+// nearest other drop within reach. It has no instance of its own: it is the member of the process-wide
+// contents snapshot.
 #include "Platform/Engine/hkvVec3.h"
 
 #include <cstddef>
@@ -10,27 +12,65 @@
 #include <vector>
 
 class CDropObject;
+class IContentsUiHost;
 struct DropGroup;
 
 class DropObjectHandler
 {
 public:
-    static constexpr float kLandedCheckInterval = 0.1f;
+    static constexpr float kTickInterval = 0.1f;
+    // A plate shows over an ordinary drop closer than this; an automatic item is asked for within it.
+    static constexpr float kPlateRange = 200.0f;
+    // Refused automatic pick-ups warn in the chat at most this often (seconds), whatever the currency.
+    static constexpr float kWarningInterval = 3.0f;
+    // The most a currency counter holds.
+    static constexpr int64_t kHeldAmountCap = 99'999'999'999'999;
 
-    void Add(uint64_t serial);
-    // The drop of the group's entry at the index, keeping the group; filed as falling. Null when the entry is
-    // empty or its item cannot be made.
-    CDropObject* CreateGroupDrop(std::unique_ptr<DropGroup> group, int32_t index);
+    // Starts and ends with no drops.
+    void Init();
+    void DeInit();
+
+    // One drop per block, made from its first record and filed as pending; a block of which nothing is made
+    // is skipped. The boss flag gives ether drops their big effects.
+    void CreateDrops(std::vector<std::unique_ptr<DropGroup>> blocks, bool boss);
+    // The drop of the block's record at the index, keeping the block; filed as pending. Null when the record
+    // is empty or its item cannot be made.
+    CDropObject* CreateDropFromRecord(std::unique_ptr<DropGroup> block, int32_t index, bool boss = false);
+    // Starts the creation directing of every pending drop with the serial (not without a local player).
+    void StartCreation(uint64_t serial);
     void QueueRemoval(uint64_t serial);
-    void Update(float dt);
+    // Releases and destroys the ground drop with the serial; false when no ground drop has it.
+    bool RemoveDrop(uint64_t serial);
+    // Every ground and then every pending drop of the owner is released and destroyed.
+    void RemoveDropsOfOwner(uint32_t ownerId);
+    // Forgets every drop and destroys every drop object.
+    void ClearAllDrops();
+    // Forgets every drop, leaving the objects to the object manager that is clearing them.
     void Clear();
+
+    size_t GetDropCount() const { return m_ground.size(); }
+    // The ground drop at the index; null past the end or when its object is gone.
+    CDropObject* GetDropAt(size_t index) const;
+    // Whether a pending or ground drop's landing position lies closer than the radius to the point.
+    bool IsDropNear(const hkvVec3& point, float radius) const;
     // The nearest drop that is not being picked up within the range; null when there is none.
     CDropObject* FindNearestDrop(const hkvVec3& point, float range) const;
     // Shows or hides every pending and then every ground drop, one log line each (a cut-scene hides them while
     // it plays).
     void SetDropObjectsVisible(bool visible);
-    size_t GetFallingCount() const { return m_falling.size(); }
-    size_t GetLandedCount() const { return m_landed.size(); }
+    // Whether the automatic pick-up may ask for the drop at that distance: within the currency's radius (200
+    // for other items) and, for a currency, without passing the cap of the held amount.
+    bool CheckAutoPickup(const CDropObject* drop, float distance);
+    // The per-frame step: the tick above, at most every 0.1 s and not while the send lock holds.
+    void UpdateDrops(float dt);
+
+    size_t GetFallingCount() const { return m_pending.size(); }
+    size_t GetLandedCount() const { return m_ground.size(); }
+    // The tick stands still until this engine time (a pick-up request sets it 1 s ahead, its reply clears it).
+    void SetSendLockEnd(float time) { m_sendLockEnd = time; }
+    float GetSendLockEnd() const { return m_sendLockEnd; }
+    // The game-object id of the drop whose plate the HUD shows; -1 when none.
+    int32_t GetPlateDropId() const { return m_plateDropId; }
     // The ether picked up since the ether notice last closed; adding gives the new total.
     int32_t AddEther(int32_t count) { return m_etherTotal += count; }
     int32_t GetEtherTotal() const { return m_etherTotal; }
@@ -39,10 +79,17 @@ public:
 private:
     void MoveLandedDrops();
     void RemoveFinishedDrops();
+    // Asks for the automatic drops in reach and answers the nearest other drop within the plate range.
+    CDropObject* PickUpNearbyDrops(const hkvVec3& playerPosition);
+    void UpdatePlate(IContentsUiHost& host, const CDropObject* candidate);
+    void Release(uint64_t serial);
 
-    std::vector<uint64_t> m_falling;
-    std::vector<uint64_t> m_landed;
+    std::vector<uint64_t> m_pending;
+    std::vector<uint64_t> m_ground;
     std::vector<uint64_t> m_removals;
-    float m_fLandedCheckTime = 0.0f;
+    int32_t m_plateDropId = -1;
+    float m_warningTime = 0.0f;
+    float m_tickAccumulator = 0.0f;
+    float m_sendLockEnd = 0.0f;
     int32_t m_etherTotal = 0;
 };

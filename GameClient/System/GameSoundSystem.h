@@ -185,7 +185,6 @@ private:
     VFmodMusicSystem* m_musicSystem = nullptr;
     VFmodMusicPrompt* m_musicPrompt = nullptr;
     std::string m_bgmName;
-    float m_bgmVolume = 1.0f;
     VSmartPtr<VFmodEvent> m_exhaustionEvent;
     uint8_t m_bgmCreationFlag = 1;
     float m_duckingFade = 0.0f;

@@ -37,6 +37,9 @@
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/System/ContentsHost.h"
+#include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -334,6 +337,12 @@ void StartWorldAndClocks()
     SceneManager::GetInstance().Init();
     UIManager::GetInstance().Init();
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+    ContentsSnapshot::GetInstance().SetUiHost(&ContentsHost::GetInstance());
+    CGameItemUseInfoManager::GetInstance().SetServices(
+        {.serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
+         .formatText = [](uint16_t textId, const std::u16string& value) { return FormatUIString(textId, {value}); }});
+    // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.
+    GetSceneEnvironment().spawnQueuedBossDrops = [] { ContentsSnapshot::GetInstance().ReleaseBossDrops(); };
     ContentsSnapshot::GetInstance().Init();
     Vision::InitWorld();
     g_Process.application->SetupScene(-1);
@@ -450,6 +459,7 @@ void ReleaseWorldServices()
     MeshAttachmentManager::GetInstance().Release();
     SummonMonsterManager::GetInstance().Clear();
     ContentsSnapshot::GetInstance().DeInit();
+    ContentsSnapshot::GetInstance().SetUiHost(nullptr);
 }
 
 void ReleaseHandlers()
@@ -496,7 +506,7 @@ void ReleaseFeatureManagers()
     CGameServerTimeManager::GetInstance().Reset();
     CAttendanceCheckManager::GetInstance().Clear();
     CNoticePopupManager::GetInstance().Release();
-    CItemNameAutoCompleteManager::GetInstance().Release();
+    CItemNameAutoCompleteManager::GetInstance().Clear();
     CItemExchangeManager::GetInstance().Release();
     CMySocketManager::GetInstance().Release();
     CMyBroachManager::GetInstance().Release();

@@ -37,6 +37,16 @@ public:
     const hkvVec3& GetPosition() const { return m_position; }
     const hkvVec3& GetRotation() const { return m_rotation; }
     const hkvAlignedBBox& GetBox() const { return m_box; }
+    // The box's own containment test.
+    bool IsInside(const hkvVec3& point) const { return m_box.contains(point); }
+    // One of the six face planes of the box, faces -x, +x, -y, +y, -z, +z in that order: the outward unit
+    // normal n and the distance d, so that n . p + d is 0 on the face and negative inside the box.
+    struct FacePlane
+    {
+        hkvVec3 normal;
+        float distance = 0.0f;
+    };
+    FacePlane GetFacePlane(int32_t face) const;
 
     // Portal boxes.
     int32_t GetEffectType() const { return m_effectType; }

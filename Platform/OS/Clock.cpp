@@ -88,6 +88,19 @@ SystemTime ToLocalTime(int64_t secondsSince1970)
     return local;
 }
 
+int64_t FromLocalTime(const SystemTime& local)
+{
+    std::tm tm{};
+    tm.tm_year = local.year - 1900;
+    tm.tm_mon = local.month - 1;
+    tm.tm_mday = local.day;
+    tm.tm_hour = local.hour;
+    tm.tm_min = local.minute;
+    tm.tm_sec = local.second;
+    tm.tm_isdst = -1;
+    return static_cast<int64_t>(g_wallClockHeld ? timegm(&tm) : std::mktime(&tm));
+}
+
 SystemTime GetLocalTime()
 {
     if (g_wallClockHeld)

@@ -38,4 +38,7 @@ SystemTime GetLocalTime();
 // Turns seconds since 1970 into local calendar time; false for a time the calendar cannot hold.
 bool TryToLocalTime(int64_t secondsSince1970, SystemTime& local);
 SystemTime ToLocalTime(int64_t secondsSince1970);
+// The seconds since 1970 of a local calendar time (year, month, day, hour, minute, second), the system deciding
+// on daylight saving; while a test holds the wall clock, local time is UTC as in ToLocalTime.
+int64_t FromLocalTime(const SystemTime& local);
 } // namespace OS

@@ -415,6 +415,56 @@ TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTh
     EXPECT_TRUE(Contains(result, "[script] OnMazeResultEnd")) << "the main script hears of the close";
 }
 
+// The drops of the online road: ether where the player stands (owner 7), picked up without the key, and a
+// sword far away (owner 9), which the server takes away after the ether's pick-up.
+constexpr uint32_t kEtherOwner = 7;
+constexpr uint32_t kSwordOwner = 9;
+constexpr uint64_t kEtherSerial = 5001;
+constexpr uint64_t kSwordSerial = 5002;
+
+Testing::PeerFields DropMessage(uint32_t owner, int32_t itemId, int32_t count, uint64_t serial, float x)
+{
+    STDropListInfo record;
+    record.sourceId = static_cast<int32_t>(owner);
+    STDropInfo item;
+    item.position = {x, 2.0f, 3.0f};
+    item.itemId = itemId;
+    item.itemCount = count;
+    item.dropSerial = static_cast<int64_t>(serial);
+    record.drops.push_back(item);
+    return Testing::PeerRecord(record);
+}
+
+TEST_F(OnlineMazeServerRoadTest, EtherDroppedAtThePlayerIsAskedForAtOnceItsGrantShowsInTheChatAndAnOwnersDropsGo)
+{
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(20, 1, DropMessage(kEtherOwner, 800000004, 25, kEtherSerial, 1.0f));
+                       to.Send(20, 1, DropMessage(kSwordOwner, 111000001, 1, kSwordSerial, 3000.0f));
+                   });
+    peer.OnMessage(20, 2,
+                   [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       Testing::PeerReader request = message.Reader();
+                       request.U32();
+                       to.Send(20, 2, Testing::PeerFields().U64(request.U64()).U32(0));
+                       to.Send(20, 3, Testing::PeerFields().U32(kSwordOwner));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/drops.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const auto requests = peer.ReceivedOf(20, 2);
+    ASSERT_EQ(requests.size(), 1u) << "one request: the drop stays marked as asked for";
+    Testing::PeerReader request = requests.front().Reader();
+    EXPECT_EQ(request.U32(), kEtherOwner);
+    EXPECT_EQ(request.U64(), kEtherSerial);
+    ExpectLines(result, {"receive_eSUB_CMD_DROP_INFOS : ", "send_eSUB_CMD_DROP_PICK_UP : ITEM",
+                         "receive_eSUB_CMD_DROP_PICK_UP", "[chat] 25 Ether picked up.", "CDropObject::SetPickup()",
+                         "DropObjectHandler>> removed drop(5001)", "DropObjectHandler>> drop(5002) of owner(9) removed",
+                         "receive_eSUB_CMD_DROP_DELETE"});
+}
+
 // A reward whose first option sells a reward box: key item 800000010 (one), reward item 500 (one).
 Testing::PeerFields MazeRewardWithABox()
 {

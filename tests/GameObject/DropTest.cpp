@@ -238,6 +238,8 @@ TEST_F(DropTest, APickedUpDropMakesTheNextOfItsGroupWhereItLayAndAnAnnouncedDrop
     second->SetPickup();
     EXPECT_EQ(objects.GetDropObjects().size(), 2u) << "the third entry is empty: the group ends";
 
+    // Drops fall only where there is a local player to see them.
+    Testing::MakeLocalPlayer(objects, 1, "me");
     STDropListInfo record;
     record.sourceId = 5;
     STDropInfo item;
@@ -255,6 +257,7 @@ TEST_F(DropTest, APickedUpDropMakesTheNextOfItsGroupWhereItLayAndAnAnnouncedDrop
     announced->SetPickup();
     EXPECT_EQ(objects.GetDropObjects().size(), 3u);
     ContentsSnapshot::GetInstance().GetDropObjectHandler().Clear();
+    objects.DestroyMyPlayer();
 }
 
 TEST(DropUnitTest, SoulVapourChoosesItsLoopByAmount)

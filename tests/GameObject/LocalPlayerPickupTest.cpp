@@ -55,10 +55,10 @@ protected:
     }
     CDropObject& DropAt(float x)
     {
-        CDropObject* drop = objects.CreateDropObject(
-            DropObjectInfo{.itemId = kPickedUpSword, .count = 1, .serial = 77, .position = hkvVec3(x, 0, 0)});
+        auto block = std::make_unique<DropGroup>();
+        block->entries[0] = DropGroupEntry{.itemId = kPickedUpSword, .amount = 1, .serial = 77, .position = hkvVec3(x, 0, 0)};
+        CDropObject* drop = ContentsSnapshot::GetInstance().GetDropObjectHandler().CreateDropFromRecord(std::move(block), 0);
         EXPECT_NE(drop, nullptr);
-        ContentsSnapshot::GetInstance().GetDropObjectHandler().Add(77);
         return *drop;
     }
     CNpc& NpcAt(uint32_t id, uint32_t table, float x)

@@ -168,10 +168,11 @@ TEST_F(CutSceneScriptTest, AGroupPlaysItsCutsInOrderUnderOneLock)
 
 TEST_F(CutSceneScriptTest, TheLockFreezesActionsAndHidesTheWorldsParticlesAndDrops)
 {
-    CDropObject* drop = objects->CreateDropObject(DropObjectInfo{.itemId = kCinemaDropItem, .count = 1, .serial = 900});
-    ASSERT_NE(drop, nullptr);
     DropObjectHandler& drops = ContentsSnapshot::GetInstance().GetDropObjectHandler();
-    drops.Add(900);
+    auto block = std::make_unique<DropGroup>();
+    block->entries[0] = DropGroupEntry{.itemId = kCinemaDropItem, .amount = 1, .serial = 900};
+    CDropObject* drop = drops.CreateDropFromRecord(std::move(block), 0);
+    ASSERT_NE(drop, nullptr);
     const auto dropLines = [this](const char* shown)
     {
         const std::vector<std::string> lines = log.Lines();

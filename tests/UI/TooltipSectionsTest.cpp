@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "GameClient/Manager/CGameItemUseInfoManager.h"
 #include "tests/UI/TooltipTestFixture.h"
 
 namespace
@@ -127,21 +128,26 @@ TEST_F(TooltipSectionsTest, BrokenItemSellsForOneAndShowsNoSystemProperties)
 
 TEST_F(TooltipSectionsTest, DescriptionWithTheDailyUsesOfItsKind)
 {
-    int32_t used = 1;
-    GetTooltipEnvironment().itemUseCount = [&used](int32_t kind) { return kind == 12 ? used : 0; };
-    GetTooltipEnvironment().itemUseResetText = [] { return std::u16string(u"Resets in 5h"); };
+    CGameItemUseInfoManager& uses = CGameItemUseInfoManager::GetInstance();
+    uses.SetServices({.serverClock = [] { return int64_t{1700000000}; },
+                      .formatText = [](uint16_t, const std::u16string&) { return std::u16string(u"Resets in 5h"); }});
+    const ItemUseInfo once{.useKind = 12, .useCount = 1};
+    uses.SetUseInfo(&once);
     Start();
     const tb_item_script* scroll = GameTableManager::GetInstance()->FindItemScript(52);
     const tb_item_script* helm = GameTableManager::GetInstance()->FindItemScript(51);
 
     tooltip->SetItemDiscriptive(0, items[2], scroll, 0, true);
-    used = 3;
+    const ItemUseInfo thrice{.useKind = 12, .useCount = 3};
+    uses.SetUseInfo(&thrice);
     tooltip->SetItemDiscriptive(0, items[2], scroll, 1, false);
     tooltip->SetItemDiscriptive(0, items[2], helm, 0, true);
     EXPECT_EQ(Calls(0),
               (std::vector<std::string>{"SetItemDiscriptive(false, true, u\"Read it\nUsed 1/3\")",
                                         "SetItemDiscriptive(true, false, u\"Read it\nUsed 3/3\nResets in 5h\")"}))
         << "a description \"0\" shows no section, daily uses included";
+    uses.Clear();
+    uses.SetServices({});
 }
 
 TEST_F(TooltipSectionsTest, ExpiringItemShowsItsLocalExpiryDate)

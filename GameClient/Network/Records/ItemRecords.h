@@ -227,11 +227,18 @@ struct STDropPickUpRequest
     QM_RECORD(STDropPickUpRequest, r.pickerId, r.dropSerial);
 };
 
+// The pick-up reply: the drop and the server's result (0 granted, otherwise the refusal's code).
 struct STDropPickUpInfo
 {
     int64_t dropSerial = 0;
-    int32_t pickerId = 0;
-    QM_RECORD(STDropPickUpInfo, r.dropSerial, r.pickerId);
+    uint32_t result = 0;
+    QM_RECORD(STDropPickUpInfo, r.dropSerial, r.result);
+};
+
+struct STDropDeleteInfo
+{
+    uint32_t ownerId = 0;
+    QM_RECORD(STDropDeleteInfo, r.ownerId);
 };
 
 // Quick slots.
@@ -815,6 +822,7 @@ struct STBroochUpdateInfo
     X(STDropListInfo)                                                                                           \
     X(STDropPickUpRequest)                                                                                      \
     X(STDropPickUpInfo)                                                                                         \
+    X(STDropDeleteInfo)                                                                                         \
     X(STQuickSlotLoadInfo)                                                                                      \
     X(STQuickSlotItemInfo)                                                                                      \
     X(STQuickSlotCardInfo)                                                                                      \

@@ -3,6 +3,7 @@
 // handlers arrive with those features.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Manager/ContentsAdapter.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/System/CUISoundManager.h"
@@ -37,7 +38,7 @@ constexpr int32_t kEtcSoundVariant = 0;
 
 const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"onLoadGameContainer", kAny, &InGamePanel_cl::_OnLoadGameContainer},
-    InGamePanelRow::Ignored("onClickDropItem"),
+    {"onClickDropItem", kAny, &InGamePanel_cl::_OnClickDropItem},
     {"onClickDivideBoxOK", kAny, &InGamePanel_cl::_OnClickDivideBoxOK},
     {"onClickDivideBoxDragIconOK", kAny, &InGamePanel_cl::_OnClickDivideBoxDragIconOK},
     InGamePanelRow::Ignored("BrakeSkillUIEffectComplete"),
@@ -242,6 +243,12 @@ void InGamePanel_cl::_OnClickBuffIconOver(const VOnExternalInterfaceCall& call)
 {
     if (auto* tooltip = Find<ToolTip_cl>())
         tooltip->ShowActiveBoosterTooltip(static_cast<uint16_t>(IntArg(call, 0)));
+}
+
+// A drop plate was clicked: its drop, named by its serial, goes to the local player's interact action.
+void InGamePanel_cl::_OnClickDropItem(const VOnExternalInterfaceCall& call)
+{
+    ContentsAdapter::GetInstance().PickupDropById(TextArg(call, 0));
 }
 
 // The ether notice closed: the next pick-up starts a new total.

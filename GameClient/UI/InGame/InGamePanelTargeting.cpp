@@ -36,6 +36,11 @@ void InGamePanel_cl::SetAddTargeting(uint32_t objectId, int32_t x, int32_t y) co
     InvokeRoot("SetAddTargeting", IdAtStagePoint(objectId, x, y));
 }
 
+void InGamePanel_cl::SetJackPotInfo(int32_t kind, int32_t grade) const
+{
+    InvokeRoot("SetJackPotInfo", VScaleformValueArg{VScaleformValue(kind), VScaleformValue(grade)});
+}
+
 void InGamePanel_cl::SetEtherInfo(int32_t total, float x, float y) const
 {
     char amount[16];

@@ -117,6 +117,8 @@ public:
     void SetAddTargeting(uint32_t objectId, int32_t x, int32_t y) const;
     // The running ether total over the screen point where it was picked up ("SetEtherInfo").
     void SetEtherInfo(int32_t total, float x, float y) const;
+    // The jackpot notice of a drop (kind 0 money, 1 ether) with the grade the movie reads ("SetJackPotInfo").
+    void SetJackPotInfo(int32_t kind, int32_t grade) const;
     void RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
     // The auto-target marker over an object at its screen point, on the movie's stage ("SetMonsterAutoTargeting").
     void SetMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
@@ -402,6 +404,7 @@ private:
     void _OnOverButtonToolTip(const VOnExternalInterfaceCall& call);
     void _OnTooltipOut(const VOnExternalInterfaceCall& call);
     void _OnClickBuffIconOver(const VOnExternalInterfaceCall& call);
+    void _OnClickDropItem(const VOnExternalInterfaceCall& call);
     void _OnDeleteEtherInfo(const VOnExternalInterfaceCall& call);
     void _SetFocusInputText(const VOnExternalInterfaceCall& call);
     void _OnCancelTradeMessage(const VOnExternalInterfaceCall& call);

@@ -1,6 +1,8 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 
 #include "GameClient/System/BoundedIndex.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "Platform/OS/TextConvert.h"
 
 #include <string>
@@ -49,4 +51,51 @@ void InventoryDialog_cl::SetCash(int32_t cash)
 {
     m_cash = cash;
     InvokeMovie(kRootClip, "SetCash", VScaleformValueArg{VScaleformValue(OS::Utf8ToUtf16(std::to_string(cash)))});
+}
+
+namespace
+{
+VScaleformValueArg DecimalArg(int64_t amount)
+{
+    return VScaleformValueArg{VScaleformValue(OS::Utf8ToUtf16(std::to_string(amount)))};
+}
+} // namespace
+
+void InventoryDialog_cl::SetMoney(int64_t amount)
+{
+    m_money = amount;
+    InvokeMovie(kRootClip, "SetMoney", DecimalArg(amount));
+}
+
+void InventoryDialog_cl::SetSoulPoint(int64_t amount)
+{
+    m_soulPoint = amount;
+    InvokeMovie(kRootClip, "SetSoulPoint", DecimalArg(amount));
+}
+
+void InventoryDialog_cl::SetEther(int64_t amount)
+{
+    m_ether = amount;
+    InvokeMovie(kRootClip, "SetEther", DecimalArg(amount));
+}
+
+int32_t InventoryDialog_cl::FindEmptySlot(int32_t, int32_t n) const
+{
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+        if (m_items[static_cast<size_t>(slot)].IsEmpty() && --n <= 0) return slot;
+    return -1;
+}
+
+int32_t InventoryDialog_cl::FindStackSlot(int32_t, int32_t itemId, int32_t count) const
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* row = tables ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
+    if (!row) return -1;
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+    {
+        const VUserInterfaceItem& cell = m_items[static_cast<size_t>(slot)];
+        if (!cell.IsEmpty() && cell.GetItem().itemId == itemId && cell.GetItem().count + count <= row->maxStack)
+            return slot;
+    }
+    return -1;
 }

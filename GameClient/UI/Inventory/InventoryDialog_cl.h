@@ -45,6 +45,18 @@ public:
     // The cash balance the window shows; the movie shows it as decimal text once it is there.
     void SetCash(int32_t cash);
     int32_t GetCash() const { return m_cash; }
+    // The currency counters of the wallet: money, soul points and ether; the movie shows each as decimal text.
+    int64_t GetMoney() const { return m_money; }
+    void SetMoney(int64_t amount);
+    int64_t GetSoulPoint() const { return m_soulPoint; }
+    void SetSoulPoint(int64_t amount);
+    int64_t GetEther() const { return m_ether; }
+    void SetEther(int64_t amount);
+    // The bag holds the items of every inventory tab so far, so a tab (2, 4 or 13) searches the whole bag.
+    // The n-th empty slot (n counted from 1), or -1 when there are fewer than n.
+    int32_t FindEmptySlot(int32_t tab, int32_t n) const;
+    // A slot holding the item with room for the count under the item's stack maximum, or -1.
+    int32_t FindStackSlot(int32_t tab, int32_t itemId, int32_t count) const;
     // The page of the bag the window shows; a slot the movie names is counted from the page's first.
     int32_t GetCurrentPage() const { return m_currentPage; }
     void SetCurrentPage(int32_t page) { m_currentPage = page; }
@@ -55,4 +67,7 @@ private:
     bool m_bRepairByTool = false;
     int32_t m_currentPage = 0;
     int32_t m_cash = 0;
+    int64_t m_money = 0;
+    int64_t m_soulPoint = 0;
+    int64_t m_ether = 0;
 };

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/Manager/CGameItemUseInfoManager.h"
 #include "GameClient/Manager/ItemSocketMap.h"
 #include "GameClient/System/GeneralServices.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -299,11 +300,12 @@ void ToolTip_cl::SetItemDiscriptive(int32_t clip, const tb_Item& itemRow, const 
     const tb_Item_Classify* classify = GameTableManager::GetInstance()->FindItemClassify(itemRow.Item_Classify);
     if (classify && classify->useKind == kDailyUseKind)
     {
-        const TooltipEnvironment& environment = GetTooltipEnvironment();
-        const int32_t used = environment.itemUseCount(kDailyUseKind);
+        const CGameItemUseInfoManager& uses = CGameItemUseInfoManager::GetInstance();
+        const ItemUseInfo* today = uses.GetUseInfo(kDailyUseKind);
+        const int32_t used = today ? today->useCount : 0;
         std::u16string line = FormatUIString(kDailyUseText, {DecimalText(used), DecimalText(kDailyUseLimit)});
         if (used >= kDailyUseLimit)
-            line += u"\n" + (environment.itemUseResetText());
+            line += u"\n" + uses.GetResetTimeText();
         if (!line.empty())
         {
             if (!text.empty()) text += u"\n";
