@@ -2,6 +2,7 @@
 
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/TableView.h"
 
 #include <algorithm>
 #include <array>

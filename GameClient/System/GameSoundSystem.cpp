@@ -821,14 +821,3 @@ void GameSoundSystem::OnHandleCallback(IVisCallbackDataObject_cl* data)
         OnEventCallback(event->m_pEvent, event->m_iKind);
     }
 }
-
-void GameSoundSystem::SetExhaustionSound(bool on)
-{
-    if (on && !m_exhaustionEvent)
-        m_exhaustionEvent = PlayEvent2D(kProject, "Common/PC_HP_Exhaustion", kCategoryVolume);
-    else if (!on && m_exhaustionEvent)
-    {
-        m_exhaustionEvent->Stop();
-        m_exhaustionEvent = nullptr;
-    }
-}

@@ -121,8 +121,6 @@ public:
     void StopEventByHandle(int32_t handle);
     // The first event of the plug-in's collection whose key is the name; null for a null or empty name.
     VFmodEvent* FindEventByKey(const char* name) const;
-    // The low-HP loop: on starts "Common/PC_HP_Exhaustion" once and keeps it; off stops and forgets it.
-    void SetExhaustionSound(bool on);
 
     // ---- options ----
     void SetMuteEffects(bool mute);
@@ -185,7 +183,6 @@ private:
     VFmodMusicSystem* m_musicSystem = nullptr;
     VFmodMusicPrompt* m_musicPrompt = nullptr;
     std::string m_bgmName;
-    VSmartPtr<VFmodEvent> m_exhaustionEvent;
     uint8_t m_bgmCreationFlag = 1;
     float m_duckingFade = 0.0f;
     int32_t m_previousMode = kModeNormal;

@@ -72,17 +72,18 @@ TEST_F(MoverEffectHandlerTest, AFadeLowersTheVolumeLinearlyAndThenStops)
     handler().AddSound(entry);
     const VSmartPtr<VFmodEvent> event = FirstEvent();
     ASSERT_TRUE(event);
+    const float start = event->GetVolume();
     handler().Update(0.01f);
     ASSERT_EQ(handler().GetSounds().size(), 1u) << "the fade has begun";
     struct Step
     {
         float dt;
-        float volume;
+        float share; // of the volume the sound had when its fade began
     };
     for (const Step& step : {Step{0.24f, 0.5f}, Step{0.125f, 0.25f}})
     {
         handler().Update(step.dt);
-        EXPECT_NEAR(event->GetVolume(), step.volume, 1e-4f);
+        EXPECT_NEAR(event->GetVolume(), start * step.share, 1e-4f);
     }
     handler().Update(0.2f);
     EXPECT_TRUE(handler().GetSounds().empty());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/OS/Testing.h"
@@ -12,12 +13,19 @@
 
 namespace
 {
-// The sound system over a stand-in catalogue: the four projects hold only the events a test gives them.
+// The sound system over a stand-in catalogue: the four projects hold only the events a test gives them. Every
+// channel is on at full volume, so that an event's volume is the sound system's own share.
 class GameSoundSystemTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        CSoundOption& options = COptionManager::GetInstance().GetSoundOption();
+        for (int32_t channel = 0; channel < CSoundOption::kChannelCount; ++channel)
+        {
+            options.SetOn(channel, true);
+            options.SetVolume(channel, 100);
+        }
         sound.Release();
         plugin.ClearCatalogues();
         for (const char* project : {GameSoundSystem::kProject, GameSoundSystem::kMobProject,
@@ -28,6 +36,7 @@ protected:
     }
     void TearDown() override
     {
+        COptionManager::GetInstance().GetSoundOption().SetDefault();
         sound.m_newSoundMute = 0;
         sound.Release();
         plugin.ClearCatalogues();

@@ -115,8 +115,12 @@ TEST_F(QMFrameworkTest, AMissingEnginePluginIsAFatalErrorAndTheEngineDoesNotStar
 TEST_F(QMFrameworkTest, TheFrameRateTextShowsOnlyWhenAskedAndQuitEndsTheFrames)
 {
     COptionManager::GetInstance().SetShowFPS(false);
+    CSoundOption& sound = COptionManager::GetInstance().GetSoundOption();
+    sound.SetOn(CSoundOption::kMaster, true);
+    sound.SetVolume(CSoundOption::kMaster, 50);
     ASSERT_TRUE(app.Init(nullptr, 0x100, 1280, 720, 0x112, 5));
-    EXPECT_FLOAT_EQ(VFmodManager::GlobalManager().GetVolumeAll(), 1.0f);
+    EXPECT_FLOAT_EQ(VFmodManager::GlobalManager().GetVolumeAll(), 0.5f) << "the master volume of the options";
+    sound.SetDefault();
     EXPECT_TRUE(app.Run());
     EXPECT_TRUE(Vision::Message.GetLastFrameTexts().empty());
     COptionManager::GetInstance().SetShowFPS(true);
