@@ -579,6 +579,8 @@ public:
     static constexpr uint8_t kAttackKindDashOther = 12;
     void ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced);
     void ActionSkill(int32_t slot);
+    // A skill key takes the player out of the interface's pointer mode.
+    void LeaveInterfacePointerMode();
     void ActionBreakSkill();
     // 0 started, -1 refused before the use check or used at once, else the refusal text of the use check.
     int32_t StartSkill(int32_t skillId, uint8_t replaced, int32_t slot);

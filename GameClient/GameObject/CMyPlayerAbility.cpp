@@ -2,7 +2,6 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
@@ -95,18 +94,6 @@ void AddSocketGems(int64_t serverId, CMoverEx::OptionTotals& totals)
     }
 }
 
-void AddBroaches(int64_t serverId, CMoverEx::OptionTotals& totals, CMoverEx::OptionValueMap& special)
-{
-    std::map<int32_t, float> stats;
-    std::map<int32_t, std::vector<float>> options;
-    if (!CMyBroachManager::GetInstance().ComputeBroachStats(serverId, stats, options)) return;
-    for (const auto& [type, value] : stats)
-        AddDirectStat(totals, type, value);
-    for (const auto& [type, values] : options)
-        for (float value : values)
-            AddOptionValue(special, static_cast<uint16_t>(type), value);
-}
-
 void AddSetLevels(const tb_Item_SetItem& set, uint32_t parts, CMoverEx::OptionTotals& totals,
                   CMoverEx::OptionValueMap& special)
 {
@@ -150,7 +137,6 @@ void CMyPlayer::CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& spec
             if (!EquipmentDialog_cl::HoldsItem(cell)) continue;
             if (cell.GetItemRow()->setItemId != 0) ++setParts[cell.GetItemRow()->setItemId];
             AddItemOptions(cell, totals, special);
-            AddBroaches(cell.GetItem().serverId, totals, special);
             AddSocketGems(cell.GetItem().serverId, totals);
         }
     for (const auto& [setId, parts] : setParts)

@@ -69,6 +69,11 @@ bool CMyPlayer::IsKeyHeld(int32_t keyCode)
     return buffer && buffer->IsKeyHeld(keyCode);
 }
 
+void CMyPlayer::LeaveInterfacePointerMode()
+{
+    if (InGamePanel_cl* panel = GetInGamePanel(); panel && panel->IsUIMode()) panel->ToggleUIMode(false);
+}
+
 int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
 {
     // The test client's Esc leaves the win pose once its motion and its camera have ended.

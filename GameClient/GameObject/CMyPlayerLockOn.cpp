@@ -11,7 +11,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/CPacketParser.h"
-#include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/hkvEulerUtil.h"
@@ -168,8 +167,8 @@ void CMyPlayer::TurnCameraToLockOn(const CMoverEx& target)
 void CMyPlayer::UpdateCameraFollow(float dt)
 {
     if (!m_cameraFollow || m_lockOnMode != 0 || IsStatus(OBJ_STATUS_EVADE)) return;
-    if (g_Process.IsCutSceneUserLocked() || (m_pCurAction && (GetActionFlags(m_pCurAction) & kSkillHoldsCameraYaw)))
-        return;
+    const bool skillHoldsYaw = m_pCurAction && (GetActionFlags(m_pCurAction) & kSkillHoldsCameraYaw);
+    if ((m_inputLockBits & kInputLockCutScene) || skillHoldsYaw) return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
     if (!lookAt) return;

@@ -11,7 +11,6 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
@@ -46,8 +45,7 @@ bool CMyPlayer::IsSkillKind18(int32_t slot) const
 
 void CMyPlayer::ActionSkill(int32_t slot)
 {
-    // A skill key takes the player out of the pointer mode of the interface.
-    if (InGamePanel_cl* panel = GetInGamePanel(); panel && panel->IsUIMode()) panel->ToggleUIMode(false);
+    LeaveInterfacePointerMode();
     if (slot < 0 || slot >= CMySkillList::kSkillSlotCount) return;
     // Outside mazes the skill keys play gestures.
     if (!CPacketParser::GetInstance().IsInMaze())

@@ -7,7 +7,6 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
-#include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
 
 namespace
@@ -82,7 +81,6 @@ void CPlayer::Revive()
     ClearExtraMoving();
     if (GetAlpha() != 1.0f) SetAlphaFade(GetAlpha(), 1.0f, kReviveFadeSeconds, kReviveFadeKind);
     SetHP(GetMaxHP());
-    CMapDataManager::GetInstance().AddMapIcon(*this);
     SetAccessoryAnimation(true);
 }
 

@@ -3,7 +3,6 @@
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstdint>
 #include <map>
-#include <vector>
 
 #include "GameClient/Network/Records/ItemRecords.h"
 
@@ -29,11 +28,6 @@ public:
     // x 1000 + the three gems' grades as three digits, when all three sockets hold brooch gems of one kind;
     // else 0.
     static int32_t GetBroachOption(const BroachRecord& record, int32_t positionOffset);
-    // What the item's brooches give, by stat kind: each brooch's options (flag 0 and kinds 1 to 254 summed, any
-    // other flag listed) and, for each position whose three brooches form a set, the stat pairs of the set's
-    // stat buff (summed). Both maps are emptied first; false when the item has no brooch record.
-    bool ComputeBroachStats(int64_t serverId, std::map<int32_t, float>& sums,
-                            std::map<int32_t, std::vector<float>>& lists) const;
     void Release();
 
     // The items 27000 to 29999 are parts of brooch sets.

@@ -9,7 +9,6 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/CameraShake.h"
-#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/ReviveDeathCallback.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -19,7 +18,6 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
-#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VChunkFile.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -41,8 +39,6 @@
 #include "tools/ActionData/ActionDataFileWriter.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include <cstring>
 #include <filesystem>
@@ -423,17 +419,19 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
                           {"a cut-scene lock", 0, true, false}};
     player.m_cameraFollow = 1;
     player.SetOrientationYaw(90.0f);
-    g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         camera->SetOrientation(10.0f, 0.0f, 0.0f);
         player.m_pCurAction = c.skill ? GameTableManager::GetInstance()->FindSkill(c.skill) : nullptr;
-        g_Process.cutSceneManager->SetUserLock(c.userLocked);
+        if (c.userLocked)
+            player.AddInputLock(CMyPlayer::kInputLockCutScene);
+        else
+            player.RemoveInputLock(CMyPlayer::kInputLockCutScene);
         player.UpdateCameraFollow(0.1f);
         EXPECT_EQ(camera->GetOrientation().x != 10.0f, c.turns);
     }
-    g_Process.cutSceneManager.reset();
+    player.RemoveInputLock(CMyPlayer::kInputLockCutScene);
     player.m_pCurAction = nullptr;
     player.m_cameraFollow = 0;
     CLogicCamera_cl::RemoveMainCamera();

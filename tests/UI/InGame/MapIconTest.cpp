@@ -224,16 +224,6 @@ TEST_F(MapIconTest, TheMinimapKnowsASocialItemByItsSocialItemIdAndTheWorldMapByI
     CMapDataManager::GetInstance().ClearMapIcons(MapIconLayer_Social);
 }
 
-TEST_F(MapIconTest, ARevivedPlayerShowsItsIconAgain)
-{
-    CPlayer* member = objects.CreatePlayer(hkvVec3(), "Ria", 1, 9, false, 0).GetPtr();
-    ASSERT_NE(member, nullptr);
-    CMapDataManager::GetInstance().ClearMapIcons(MapIconLayer_Party);
-    member->Revive();
-    EXPECT_EQ(Icons(MapIconLayer_Party), std::vector<uint32_t>{9});
-    CMapDataManager::GetInstance().ClearMapIcons(MapIconLayer_Party);
-}
-
 TEST_F(MapIconTest, AnNpcWithoutItsRowHasNoIcon)
 {
     CNpc npc;
