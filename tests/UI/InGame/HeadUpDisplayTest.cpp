@@ -8,6 +8,7 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/HudOptionSwitches.h"
 #include "GameClient/UI/InGame/IHudSoundHost.h"
+#include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -229,6 +230,17 @@ TEST_F(HeadUpDisplayTest, EveryFrameAfterTheSceneUpdateTheFrameFollowsTheLocalPl
     player.SetHP(150.0f);
     Vision::Callbacks.OnUpdateSceneFinished.TriggerCallbacks();
     EXPECT_EQ(Calls("HpState", "SetHp").back(), (Texts{"150", "200"}));
+}
+
+TEST_F(HeadUpDisplayTest, WhileTheHudIsUpTheWorldSpacePanelsAndTheHudFollowEveryFrame)
+{
+    VUserInterfaceScaleformPanelManager& panels = VUserInterfaceScaleformPanelManager::GetInstance();
+    EXPECT_TRUE(Vision::Callbacks.OnUpdateSceneBegin.IsRegistered(&panels));
+    EXPECT_TRUE(Vision::Callbacks.OnUpdateSceneFinished.IsRegistered(hud));
+    hud->Deinitialize();
+    EXPECT_FALSE(Vision::Callbacks.OnUpdateSceneBegin.IsRegistered(&panels));
+    EXPECT_FALSE(Vision::Callbacks.OnUpdateSceneFinished.IsRegistered(hud));
+    hud->Initialize();
 }
 
 TEST_F(HeadUpDisplayTest, TwoHitsOnOneMonsterMakeOneEntryAndOnePlate)
