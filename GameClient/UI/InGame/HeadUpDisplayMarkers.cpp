@@ -238,7 +238,7 @@ void HeadUpDisplay_cl::RemoveAllDropTarget() const
 
 void HeadUpDisplay_cl::SetCharacterIsLife(bool alive)
 {
-    InvokeMovie(kHpStateClip, "SetCharacterIsLife", VScaleformValueArg{VScaleformValue(alive ? 1 : 0)});
+    InvokeHpStateInOrder("SetCharacterIsLife", VScaleformValueArg{VScaleformValue(alive ? 1 : 0)});
 }
 
 void HeadUpDisplay_cl::SetSuperArmorGaugeState(int32_t state)
