@@ -114,7 +114,7 @@ void HeadUpDisplay_cl::SetDropTarget(int32_t kind, float screenX, float screenY,
         VScaleformValueArg{VScaleformValue(keyName), VScaleformValue(caption), VScaleformValue(at.x),
                            VScaleformValue(at.y), VScaleformValue(keyText.c_str()), VScaleformValue(icon.c_str()),
                            VScaleformValue(mask), VScaleformValue(SocialItemTimeText(item->GetRemainingTime())),
-                           VScaleformValue(item->IsUser(objects->GetMyPlayerID())),
+                           VScaleformValue(item->IsUser(item->m_uOwnerID)),
                            VScaleformValue(item->GetOtherUserCount() & 0xFF),
                            VScaleformValue(int32_t{item->GetMaxUsers()})});
 }
