@@ -18,6 +18,8 @@
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "GameClient/UI/OutGame/OutGameEnvironment.h"
 #include "Platform/Engine/VisInput.h"
@@ -110,6 +112,7 @@ void LoginScene::LoadLobbyWorld()
     CGeneral* general = CGeneral::GetInstance();
     general->m_iWorldReady = 0;
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->DeleteAllObjects();
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->ClearMonsterTargets(false);
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     const std::string sceneFile = world.GetSceneFileName(0, kLobbyDistrict);
     if (sceneFile.empty())

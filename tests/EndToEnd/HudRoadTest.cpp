@@ -1,17 +1,20 @@
 // The head-up display on the offline road of the shipped program: the own character's frame, whose movie the
-// game container loads with it, shows the local player's HP and class gauge, and the monster the player strikes
-// gets one target plate however often it is struck.
+// game container loads with it, shows the local player's HP and class gauge, the monster the player strikes
+// gets one target plate however often it is struck, and a buff with an icon shows in the buff row with its sweep,
+// drawn again as it crosses five seconds.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <regex>
 #include <string>
 
 namespace
 {
-TEST(HudRoadTest, TheFrameShowsTheLocalPlayersHpAndAStruckMonsterGetsOneTargetPlate)
+TEST(HudRoadTest, TheFrameShowsTheLocalPlayersHpAStruckMonsterGetsOneTargetPlateAndABuffItsIconAndSweep)
 {
     Testing::SampleClient client;
     client.WriteGeneralIni(Testing::kOfflineIni);
@@ -27,6 +30,15 @@ TEST(HudRoadTest, TheFrameShowsTheLocalPlayersHpAndAStruckMonsterGetsOneTargetPl
     ASSERT_TRUE(std::regex_search(console, hit, std::regex(R"(MoverAttack>> target\((\d+)\))")));
     const std::string plate = "[player] GameContainer: NewCreateMonterTarget(" + hit[1].str() + ")";
     EXPECT_EQ(Count(result, plate), 1u) << "the second blow makes no second plate";
+    EXPECT_NE(console.find("[player] GameContainer: AddBuff(514, u\"Icon/Buff/Might.png\", 1, 0)"), std::string::npos);
+    EXPECT_NE(console.find("[player] GameContainer: BuffCoolStart(514, 6000, 0, 0)"), std::string::npos)
+        << "the whole sweep as the icon comes";
+    const std::regex crossing(R"(\[player\] GameContainer: BuffCoolStart\(514, 6000, (\d+), 0\))");
+    int32_t latestElapsed = 0;
+    for (auto it = std::sregex_iterator(console.begin(), console.end(), crossing); it != std::sregex_iterator(); ++it)
+        latestElapsed = std::max(latestElapsed, std::stoi((*it)[1]));
+    EXPECT_GE(latestElapsed, 1000) << "drawn again as five seconds are left";
+    EXPECT_LT(latestElapsed, 1200);
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 } // namespace

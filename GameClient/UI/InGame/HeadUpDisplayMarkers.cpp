@@ -114,7 +114,7 @@ void HeadUpDisplay_cl::SetDropTarget(int32_t kind, float screenX, float screenY,
         VScaleformValueArg{VScaleformValue(keyName), VScaleformValue(caption), VScaleformValue(at.x),
                            VScaleformValue(at.y), VScaleformValue(keyText.c_str()), VScaleformValue(icon.c_str()),
                            VScaleformValue(mask), VScaleformValue(SocialItemTimeText(item->GetRemainingTime())),
-                           VScaleformValue(item->IsUser(objects->GetMyPlayerID())),
+                           VScaleformValue(item->IsUser(item->m_uOwnerID)),
                            VScaleformValue(item->GetOtherUserCount() & 0xFF),
                            VScaleformValue(int32_t{item->GetMaxUsers()})});
 }
@@ -161,6 +161,7 @@ void HeadUpDisplay_cl::ShowGainNotice(const CMover* character, int32_t kind, int
                                 {"Icon/Item/Goods/Goods_BP.png", 394},
                                 {"Icon/Item/Goods/Goods_Ether.png", 392}};
     constexpr int32_t kItemKind = 4;
+    constexpr int32_t kTitleKind = 6;
     constexpr int32_t kNoticeCount = 100;
     if (kind >= 0 && kind < static_cast<int32_t>(std::size(kGoods)))
     {
@@ -168,8 +169,16 @@ void HeadUpDisplay_cl::ShowGainNotice(const CMover* character, int32_t kind, int
         SetDropItemInfo(goods.icon, FormatUIString(goods.textId, {NoticeNumberText(value)}), x, y, kNoticeCount, 1, true);
         return;
     }
-    if (kind != kItemKind) return;
     GameTableManager* tables = GameTableManager::GetInstance();
+    if (kind == kTitleKind)
+    {
+        const tb_Title_Info* title = tables ? tables->FindTitleInfo(static_cast<uint32_t>(value)) : nullptr;
+        const tb_Title_String* text = title ? tables->FindTitleString(title->titleStringId) : nullptr;
+        if (text)
+            SetDropItemInfo("Icon/Item/Goods/Goods_Title.png", text->texts[0].c_str(), x, y, kNoticeCount, 1, true);
+        return;
+    }
+    if (kind != kItemKind) return;
     const tb_Item* row = tables ? tables->GetItem(static_cast<uint32_t>(value)) : nullptr;
     const tb_item_script* script = row ? tables->FindItemScript(row->Item_Script_ID) : nullptr;
     if (!script) return;
@@ -241,7 +250,7 @@ void HeadUpDisplay_cl::RemoveAllDropTarget() const
 
 void HeadUpDisplay_cl::SetCharacterIsLife(bool alive)
 {
-    InvokeMovie(kHpStateClip, "SetCharacterIsLife", VScaleformValueArg{VScaleformValue(alive ? 1 : 0)});
+    InvokeHpStateInOrder("SetCharacterIsLife", VScaleformValueArg{VScaleformValue(alive ? 1 : 0)});
 }
 
 void HeadUpDisplay_cl::SetSuperArmorGaugeState(int32_t state)

@@ -9,6 +9,7 @@
 #include "GameClient/UI/InGame/HudOptionSwitches.h"
 #include "GameClient/UI/InGame/IHudSoundHost.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisTimer.h"
@@ -84,6 +85,8 @@ void HeadUpDisplay_cl::Initialize()
     m_classGaugeActive = false;
     m_cachedExp = -1;
     SetRootClipName("HUDThis");
+    // The world-space panels (plates and gauges drawn over characters) follow every frame from now on.
+    Vision::Callbacks.OnUpdateSceneBegin.RegisterCallback(&VUserInterfaceScaleformPanelManager::GetInstance());
     Vision::Callbacks.OnUpdateSceneFinished.RegisterCallback(this);
     m_sceneCallbackRegistered = true;
 }
@@ -94,6 +97,7 @@ void HeadUpDisplay_cl::Deinitialize()
     ClearMonsterTargets(false);
     m_overheadDisplays.clear();
     for (auto& icons : m_buffIcons) icons.clear();
+    Vision::Callbacks.OnUpdateSceneBegin.DeregisterCallback(&VUserInterfaceScaleformPanelManager::GetInstance());
     Vision::Callbacks.OnUpdateSceneFinished.DeregisterCallback(this);
     m_sceneCallbackRegistered = false;
 }

@@ -8,8 +8,11 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/HudOptionSwitches.h"
 #include "GameClient/UI/InGame/IHudSoundHost.h"
+#include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
@@ -40,7 +43,7 @@ constexpr const char* kHpStateFunctions[] = {
     "SetGunjazzBullet", "SetGunjazzTotalBullet", "SetGunjazzActivate", "SetMistscytheSp", "SetMistscytheActivate",
     "SetSpiritarmsSp", "SetSpiritarmsActivate", "SetStellawitchSp", "SetHemmerstolSp", "SetHemmerstolActivate"};
 constexpr const char* kRootFunctions[] = {"NewCreateMonterTarget", "RemoveMonsterTarget", "SetMonsterTargetBlack",
-                                          "SetEXPGage", "SetDropTarget"};
+                                          "SetEXPGage", "SetDropTarget", "SetDropItemInfo"};
 
 tb_Buff BuffRow(uint16_t id, uint32_t durationMs)
 {
@@ -70,7 +73,7 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        uiStrings = {{8200, u"Lv.{0} {1}"}, {28267, u"{0}h {1}m"}, {28268, u"{0}m"}, {28269, u"{0}s"},
+        uiStrings = {{726, u"{0} gold"}, {727, u"{0} EXP"}, {8200, u"Lv.{0} {1}"}, {28267, u"{0}h {1}m"}, {28268, u"{0}m"}, {28269, u"{0}s"},
                      {20401, u"ending"},     {465, u"broken"}};
         uiText.Load();
         ScaleformMovieScript container = ContainerScript();
@@ -229,6 +232,17 @@ TEST_F(HeadUpDisplayTest, EveryFrameAfterTheSceneUpdateTheFrameFollowsTheLocalPl
     player.SetHP(150.0f);
     Vision::Callbacks.OnUpdateSceneFinished.TriggerCallbacks();
     EXPECT_EQ(Calls("HpState", "SetHp").back(), (Texts{"150", "200"}));
+}
+
+TEST_F(HeadUpDisplayTest, WhileTheHudIsUpTheWorldSpacePanelsAndTheHudFollowEveryFrame)
+{
+    VUserInterfaceScaleformPanelManager& panels = VUserInterfaceScaleformPanelManager::GetInstance();
+    EXPECT_TRUE(Vision::Callbacks.OnUpdateSceneBegin.IsRegistered(&panels));
+    EXPECT_TRUE(Vision::Callbacks.OnUpdateSceneFinished.IsRegistered(hud));
+    hud->Deinitialize();
+    EXPECT_FALSE(Vision::Callbacks.OnUpdateSceneBegin.IsRegistered(&panels));
+    EXPECT_FALSE(Vision::Callbacks.OnUpdateSceneFinished.IsRegistered(hud));
+    hud->Initialize();
 }
 
 TEST_F(HeadUpDisplayTest, TwoHitsOnOneMonsterMakeOneEntryAndOnePlate)
@@ -403,5 +417,27 @@ TEST_F(HeadUpDisplayTest, AMarkerKeyIsItsDecimalTextAndASocialItemShowsItsHoursA
     EXPECT_EQ(Calls("InGamePanel", "SetDropTarget").size(), 1u) << "a missing social item sends nothing";
     EXPECT_EQ(HeadUpDisplay_cl::SocialItemTimeText(59999), u"ending");
     EXPECT_EQ(HeadUpDisplay_cl::SocialItemTimeText(3660000), u"01:01");
+}
+TEST_F(HeadUpDisplayTest, AGainShowsOverTheCharacterWithItsIconAndTextAndNothingBehindTheCamera)
+{
+    VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    context->SetSize(1920, 1080);
+    context->GetCamera()->SetPosition(hkvVec3());
+    context->GetCamera()->SetRotationMatrix(hkvMat3());
+    player.SetPosition(hkvVec3(0.0f, 500.0f, 0.0f));
+    hud->ShowGainNotice(&player, 0, 250);
+    hud->ShowGainNotice(&player, 1, 40);
+    hud->ShowGainNotice(&player, 9, 1);
+    player.SetPosition(hkvVec3(0.0f, -500.0f, 0.0f));
+    hud->ShowGainNotice(&player, 0, 250);
+    hud->ShowGainNotice(nullptr, 0, 250);
+    context->SetSize(0, 0);
+    const auto notices = Calls("InGamePanel", "SetDropItemInfo");
+    ASSERT_EQ(notices.size(), 2u) << "an unknown kind, a character behind the camera and none show nothing";
+    EXPECT_EQ(notices[0][0], "Icon/Item/Goods/Goods_Gold.png");
+    EXPECT_EQ(notices[0][1], "250 gold");
+    EXPECT_EQ((Texts{notices[0][4], notices[0][5], notices[0][6]}), (Texts{"100", "1", "true"}));
+    EXPECT_EQ(notices[1][0], "Icon/Item/Goods/Goods_Exp.png");
+    EXPECT_EQ(notices[1][1], "40 EXP");
 }
 } // namespace
