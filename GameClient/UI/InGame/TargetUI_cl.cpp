@@ -302,8 +302,56 @@ void TargetUI_cl::RemoveTargetBuff(int32_t objectId, const tb_Buff& row)
         }
 }
 
+namespace
+{
+// The display type "SetGuardArmorType" gets when the mover's defence type changes from `shown` to `now`; -1 for
+// none. A super-armour type that is not there (no maximum) is not sent.
+int32_t GuardArmorDisplay(int32_t shown, int32_t now, int32_t currentArmor, int32_t maxArmor)
+{
+    if (shown == kDefenceSuperArmor && now != 2 && now != 3 && currentArmor <= 0) return maxArmor > 0 ? 4 : -1;
+    if (shown == 1 && now == 0) return 2;
+    switch (now)
+    {
+    case 1: return 1;
+    case 2: return maxArmor > 0 ? 3 : -1;
+    case 5: return 5;
+    default: return 0;
+    }
+}
+} // namespace
+
+void TargetUI_cl::UpdateDefenseDisplay()
+{
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+    {
+        TargetSlot& target = m_aSlots[slot];
+        if (target.targetId == kEmpty || !target.mover) continue;
+        const int32_t maxArmor = static_cast<int32_t>(target.mover->GetMaxSuperArmorGage());
+        const int32_t currentArmor = static_cast<int32_t>(target.mover->GetCurSuperArmorGage());
+        if (target.defenceType == kDefenceSuperArmor && maxArmor > 0)
+        {
+            const int32_t percent =
+                std::clamp(static_cast<int32_t>(target.mover->GetCurSuperArmorGage() * 100.0f) / maxArmor, 0, 100);
+            if (percent != target.superArmorPercent)
+            {
+                InvokeRoot("SetSuperArmorGauge",
+                           VScaleformValueArg{Id(target.targetId), VScaleformValue(slot), VScaleformValue(percent)});
+                target.superArmorPercent = percent;
+            }
+        }
+        const int32_t now = target.mover->GetDefenseType();
+        if (now == target.defenceType) continue;
+        const int32_t display = GuardArmorDisplay(target.defenceType, now, currentArmor, maxArmor);
+        if (display >= 0)
+            InvokeRoot("SetGuardArmorType",
+                       VScaleformValueArg{Id(target.targetId), VScaleformValue(slot), VScaleformValue(display)});
+        target.defenceType = now;
+    }
+}
+
 void TargetUI_cl::ClearExpiredTargets()
 {
+    UpdateDefenseDisplay();
     const float now = Now();
     for (int32_t slot = 0; slot < kSlotCount; ++slot)
     {

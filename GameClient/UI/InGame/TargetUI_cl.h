@@ -70,8 +70,10 @@ public:
     void AddTargetBuff(int32_t objectId, const tb_Buff& row);
     void UpdateTargetBuff(int32_t objectId, const tb_Buff& row, uint8_t stackCount, float seconds);
     void RemoveTargetBuff(int32_t objectId, const tb_Buff& row);
-    // The frame step: clears the frames whose time is up.
+    // The frame step: the defence displays, then the frames whose time is up are cleared.
     void ClearExpiredTargets();
+    // The guard and super-armour display of every frame with a mover: its gauge and its type, sent on change.
+    void UpdateDefenseDisplay();
 
     const TargetSlot& GetSlot(int32_t slot) const { return m_aSlots[slot]; }
     const std::vector<TargetBuffEntry>& GetBuffs(int32_t slot, int32_t kind) const

@@ -221,4 +221,51 @@ TEST_F(TargetFrameTest, ABuffIsShownOnceAndRemovingOneShowsTheRestOfItsKindAgain
     EXPECT_EQ(again[0].args[3].GetStringW(), u"icon1.png");
     EXPECT_EQ(Calls("ClearBuff").size(), 1u);
 }
+
+TEST_F(TargetFrameTest, TheGuardAndSuperArmourDisplayFollowsTheMoversDefenceType)
+{
+    CMonster* monster = Monster(51, kFrameNormal);
+    monster->SetMaxSuperArmorGage(200.0f);
+    monster->SetCurSuperArmorGage(200.0f);
+    frame->SetTargetMover(monster, true);
+    const auto types = [this]
+    {
+        std::vector<int32_t> sent;
+        for (const ScaleformInvocation& call : Calls("SetGuardArmorType"))
+            sent.push_back(call.args[2].GetInt());
+        return sent;
+    };
+    struct Step
+    {
+        uint8_t defence;
+        float armor;
+        std::vector<int32_t> types; // every "SetGuardArmorType" so far; the first is the filling's 0
+    };
+    const Step steps[] = {
+        {1, 200.0f, {0, 1}},       // guard
+        {0, 200.0f, {0, 1, 2}},    // the guard ends
+        {2, 200.0f, {0, 1, 2, 3}}, // super armour
+        {0, 0.0f, {0, 1, 2, 3, 4}}, // super armour broken
+        {5, 0.0f, {0, 1, 2, 3, 4, 5}},
+        {4, 0.0f, {0, 1, 2, 3, 4, 5, 0}},
+        {4, 0.0f, {0, 1, 2, 3, 4, 5, 0}}, // no change: nothing sent
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(static_cast<int>(step.defence));
+        monster->SetDefenseType(step.defence);
+        monster->SetCurSuperArmorGage(step.armor);
+        frame->UpdateDefenseDisplay();
+        EXPECT_EQ(types(), step.types);
+    }
+    // While super armour shows, its gauge follows in percent, sent on change.
+    monster->SetCurSuperArmorGage(200.0f);
+    monster->SetDefenseType(2);
+    frame->UpdateDefenseDisplay();
+    monster->SetCurSuperArmorGage(150.0f);
+    frame->UpdateDefenseDisplay();
+    frame->UpdateDefenseDisplay();
+    ASSERT_EQ(Calls("SetSuperArmorGauge").size(), 1u);
+    EXPECT_EQ(Calls("SetSuperArmorGauge").back().args[2].GetInt(), 75);
+}
 } // namespace
