@@ -2,15 +2,15 @@
 
 namespace
 {
-IMoverSoundPlayer* g_player = nullptr;
+IMoverSoundPlayer* g_moverSoundPlayer = nullptr;
 } // namespace
 
 void IMoverSoundPlayer::Install(IMoverSoundPlayer* player)
 {
-    g_player = player;
+    g_moverSoundPlayer = player;
 }
 
 IMoverSoundPlayer* IMoverSoundPlayer::Get()
 {
-    return g_player;
+    return g_moverSoundPlayer;
 }

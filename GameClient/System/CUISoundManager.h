@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 
-class CUISoundManager
+#include "GameClient/UI/Framework/IUISoundPlayer.h"
+
+class CUISoundManager : public IUISoundPlayer
 {
 public:
     // The kinds of sound and their event folders.
@@ -17,10 +19,10 @@ public:
     // A sound of this variant starts again instead of playing beside itself.
     static constexpr int32_t kVariantRestart = 5;
 
-    virtual ~CUISoundManager() = default;
+    ~CUISoundManager() override = default;
     static CUISoundManager& GetInstance();
 
-    void PlayButtonSound(const std::string& name, int32_t variant) { PlayOfKind(kKindButton, name, variant); }
+    void PlayButtonSound(const std::string& name, int32_t variant) override { PlayOfKind(kKindButton, name, variant); }
     void PlayActSound(const std::string& name, int32_t variant) { PlayOfKind(kKindAct, name, variant); }
     void PlayInSound(const std::string& name, int32_t variant) { PlayOfKind(kKindIn, name, variant); }
     // An item without a sound names "0".

@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/CUISoundManager.h"
 #include "GameClient/System/QuillmarshProfiling_cl.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
@@ -28,7 +29,7 @@
 namespace
 {
 constexpr const char* kBGMKey = "BGM";
-constexpr const char* kLoadingMusic = "BGM/BGM_Loading/Loading";
+constexpr const char* kLoadingSceneMusic = "BGM/BGM_Loading/Loading";
 constexpr const char* kExhaustionSound = "Common/PC_HP_Exhaustion";
 
 // Creation flags of the events (the plug-in's bits).
@@ -90,7 +91,7 @@ const CMyPlayer* LocalPlayer()
     return CObjectMng::FindMyPlayer();
 }
 
-hkvVec3 MainCameraPosition()
+hkvVec3 ListeningCameraPosition()
 {
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
     const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;
@@ -133,6 +134,7 @@ void GameSoundSystem::RegisterCallbacks()
     plugin.OnEventCallback += this;
     plugin.SetCountryValue(1.0f);
     IMoverSoundPlayer::Install(this);
+    IUISoundPlayer::Install(&CUISoundManager::GetInstance());
     m_registered = true;
     // The stand-in's event system is up from the start, so the elements are added at once.
     AddProfilingElements();
@@ -156,6 +158,7 @@ void GameSoundSystem::Release()
     plugin.OnSoundCallback -= this;
     plugin.OnEventCallback -= this;
     if (IMoverSoundPlayer::Get() == this) IMoverSoundPlayer::Install(nullptr);
+    IUISoundPlayer::Install(nullptr);
     m_registered = false;
     m_cinematicMode = m_previousMode = kModeNormal;
     m_duckingFade = 0.0f;
@@ -319,7 +322,7 @@ VFmodEvent* GameSoundSystem::PlayEvent2D(const char* project, const char* eventN
         event->SetPosition(listener->GetPosition());
     }
     else
-        event->SetPosition(MainCameraPosition());
+        event->SetPosition(ListeningCameraPosition());
     event->Start();
     CDebugLog::GetInstance()->ShowLog(1, "GameSoundSystem::PlayEvent2D>> %s", eventName);
     return event;
@@ -355,6 +358,8 @@ VFmodEvent* GameSoundSystem::PlayMaterialSound(const char* project, const char* 
         }
     }
     event->Start();
+    CDebugLog::GetInstance()->ShowLog(1, "GameSoundSystem::PlayMaterialSound>> %s(%d) at (%.1f, %.1f, %.1f)", eventName,
+                                      material, position.x, position.y, position.z);
     return event;
 }
 
@@ -731,7 +736,7 @@ void GameSoundSystem::DrawDebugList() const
                               bgm->GetEventName().c_str(), bgm->GetOriginalVolume() * 100.0f, bgm->GetVolume() * 100.0f,
                               info.positionMs, info.lengthMs, bgm->IsMuted() ? 1 : 0, bgm->IsPlaying() ? 1 : 0);
     const VisObject3D_cl* listener = plugin.GetListenerObject();
-    const hkvVec3 at = listener ? listener->GetPosition() : MainCameraPosition();
+    const hkvVec3 at = listener ? listener->GetPosition() : ListeningCameraPosition();
     Vision::Message.Print(kX, y += kLineHeight, "ListenerPos(%f %f %f)", at.x, at.y, at.z);
     Vision::Message.Print(kX, y += kLineHeight, "StartEventList--------------------------------");
     for (const VSmartPtr<VFmodEvent>& event : m_activeEvents)
@@ -807,7 +812,7 @@ void GameSoundSystem::OnHandleCallback(IVisCallbackDataObject_cl* data)
         StopMusic();
         m_bgmOverrideVolume = 0.0f;
         m_bgmOverrideStamp = 0.0f;
-        if (SceneManager::GetInstance().IsCurrentScene("LoadingScene")) ChangeBGM(kLoadingMusic, kCategoryVolume, kLoadingMusic, kBGMCreationFlag);
+        if (SceneManager::GetInstance().IsCurrentScene("LoadingScene")) ChangeBGM(kLoadingSceneMusic, kCategoryVolume, kLoadingSceneMusic, kBGMCreationFlag);
     }
     else if (sender == &Vision::Callbacks.OnAfterSceneLoaded)
         RefreshActiveEvents();

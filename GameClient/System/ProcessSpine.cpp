@@ -76,6 +76,7 @@
 #include "GameClient/System/QuillmarshProfiling_cl.h"
 #include "GameClient/System/ResourceManagers.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/System/SoundConsoleActions.h"
 #include "GameClient/System/SectorHandler.h"
 #include "GameClient/System/VGameTimer.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -278,6 +279,7 @@ void RegisterProgramModule()
     VModule& module = GetQuillmarshModule();
     ShowScaleformAction::Register(module);
     CameraConsoleAction::Register(module);
+    SoundConsoleActions::Register(Vision::GetEngineModule());
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);
     if (VActionManager* actions = Vision::GetActionManager())

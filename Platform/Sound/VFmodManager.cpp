@@ -10,7 +10,6 @@
 
 namespace
 {
-constexpr const char* kBGMKey = "BGM";
 // What one event keeps of the event system's memory, for the debug list.
 constexpr int64_t kBytesPerEvent = 64 * 1024;
 
@@ -100,17 +99,6 @@ void VFmodManager::RemoveAllEvents()
 {
     for (const VSmartPtr<VFmodEvent>& event : m_events) event->EndSilently();
     m_events.clear();
-}
-
-void VFmodManager::ReleaseSceneEvents()
-{
-    const std::vector<VSmartPtr<VFmodEvent>> events = m_events;
-    for (const VSmartPtr<VFmodEvent>& event : events)
-        if (event->GetObjectKey() != kBGMKey)
-        {
-            event->Stop();
-            RemoveEvent(*event);
-        }
 }
 
 void VFmodManager::Advance(uint32_t ms)

@@ -53,8 +53,6 @@ public:
     // Stops every event of the collection with that event path or name.
     void StopEvent(std::string_view eventPath);
     void RemoveAllEvents();
-    // A scene unloads: every event whose key is not "BGM" stops and leaves the collection.
-    void ReleaseSceneEvents();
 
     // The plug-in's clock: events run on by `ms`, and ended ones tell the event callbacks.
     void Advance(uint32_t ms);

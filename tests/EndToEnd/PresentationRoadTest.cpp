@@ -105,7 +105,7 @@ TEST(PresentationRoadTest, AQueuedBuffComesAndGoesAndMessagesGiveABodyASoundAndM
                                    { return state.rfind("buffs() pending(0)", 0) == 0; });
     EXPECT_NE(gone, states.end()) << "and runs out\n" << console;
 
-    EXPECT_NE(console.find("GameSoundSystem::PlayEventAt>> Hit_Test_Sound"), std::string::npos) << console;
+    EXPECT_NE(console.find("GameSoundSystem::PlayMaterialSound>> Hit_Test_Sound("), std::string::npos) << console;
     const auto music = std::find_if(states.begin(), states.end(), [](const std::string& state)
                                     { return state.find("bgm(BGM_Test_Field) muted(1)") != std::string::npos; });
     ASSERT_NE(music, states.end()) << console;

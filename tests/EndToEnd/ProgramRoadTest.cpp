@@ -83,7 +83,7 @@ TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheT
     EXPECT_FALSE(Contains(result, "No in-game panel"));
     EXPECT_EQ(MusicStarted(result), (Names{"BGM/BGM_Loading/Loading", "BGM/BGM_Field/TestField"}))
         << "the loading music, then the test world's";
-    EXPECT_TRUE(Contains(result, "FMOD BGM : BGM/BGM_Loading/Loading Sound Event is stop."));
+    EXPECT_TRUE(Contains(result, "FMOD BGM : Loading Sound Event is stop."));
     EXPECT_EQ(UnboundHooksThatDoNotWait(result), Names{});
 }
 

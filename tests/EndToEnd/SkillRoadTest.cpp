@@ -42,7 +42,7 @@ TEST(SkillRoadTest, ASkillCoolsDownAndItsJudgmentAndABulletHitTheMonsters)
         Matches(console, std::regex(R"(SkillUse>> hit target\(\d+\) damage\(60\) hp\((240|180|120)/300\))"));
     EXPECT_GE(hits.size(), 3u) << "the whirl twice and the shot once, 60 each";
     EXPECT_NE(console.find("CreateFlareHole>> skill(5004) judgment(103)"), std::string::npos);
-    EXPECT_NE(console.find("GameSoundSystem::PlayEventAt>> Road_HitBlast"), std::string::npos)
+    EXPECT_NE(console.find("GameSoundSystem::PlayMaterialSound>> Road_HitBlast("), std::string::npos)
         << "the trap's battle material sounds on the monsters it struck";
     EXPECT_EQ(Matches(console, std::regex(R"(ProcessMoverAttackJudgment>> skill\(5004\) judgment\(103\) targets\([1-5]\) trap\(1\))")).size(), 1u)
         << "the trap's explosion touches the monsters around once";

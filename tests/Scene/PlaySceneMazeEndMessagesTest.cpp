@@ -4,10 +4,12 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/VSectorBox.h"
+#include "Platform/Sound/VFmodEvent.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 #include "tests/Scene/DeliverReceived.h"
@@ -105,6 +107,7 @@ TEST_F(PlaySceneMazeEndMessagesTest, TheRewardGoesToTheResultDialogWithTheClearT
 // The first option sells a box for one key; a purchase goes out once, with its option, until its answer.
 TEST_F(PlaySceneMazeEndMessagesTest, ABoxIsBoughtOnceAtATimeAndOnlyWhereTheRewardOffersIt)
 {
+    GameSoundSystem::GetInstance().RegisterCallbacks();
     MazeResultDialog_cl& result = *FindDialog<MazeResultDialog_cl>();
     const auto buy = [&result](int32_t option)
     {
@@ -129,6 +132,10 @@ TEST_F(PlaySceneMazeEndMessagesTest, ABoxIsBoughtOnceAtATimeAndOnlyWhereTheRewar
     ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(8, 71).empty(); }));
     ASSERT_EQ(CountRequests(8, 71), 1u) << "the second click waits for the answer";
     EXPECT_EQ(peer.ReceivedOf(8, 71).front().Reader().U8(), 0);
+    const VFmodEvent* key = GameSoundSystem::GetInstance().FindEventByKey("UI/Button/Cash_Key_Use");
+    ASSERT_NE(key, nullptr) << "the purchase sounds its key";
+    EXPECT_FLOAT_EQ(key->GetParameter("Mat_Act"), 4.0f);
+    GameSoundSystem::GetInstance().Release();
 }
 
 TEST_F(PlaySceneMazeEndMessagesTest, ARewardForADifficultyWithoutANameIsNotTaken)

@@ -5,6 +5,9 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/System/SoundConsoleActions.h"
+#include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/Sound/VFmodEvent.h"
@@ -275,5 +278,34 @@ TEST(FmodResultTextTest, KnownUnknownAndOutsideResults)
     EXPECT_STREQ(FmodResultText(95), "The sound system reported an error.");
     EXPECT_STREQ(FmodResultText(96), "Unknown error.");
     EXPECT_STREQ(FmodResultText(-1), "Unknown error.");
+}
+} // namespace
+
+namespace
+{
+TEST_F(GameSoundSystemTest, TheConsoleSetsTheMusicVolumeAndSwitchesTheSoundList)
+{
+    SoundConsoleActions::Register(Vision::GetEngineModule());
+    VActionManager& console = *Vision::GetActionManager();
+    Add(GameSoundSystem::kProject, "BGM/Town");
+    EXPECT_FALSE(console.Execute("BSoundVolume")) << "without its number the command fails";
+    EXPECT_TRUE(console.Execute("BSoundVolume 50")) << "without music only the option changes";
+    ASSERT_TRUE(sound.ChangeBGM("BGM/Town", -1.0f, "BGM/Town", 1));
+    EXPECT_FALSE(console.Execute("BSoundVolume"));
+    EXPECT_FLOAT_EQ(sound.GetBGMEvent()->GetVolume(), 1.0f);
+    EXPECT_TRUE(console.Execute("BSoundVolume 50"));
+    EXPECT_FLOAT_EQ(sound.GetBGMEvent()->GetVolume(), 0.5f);
+    const bool before = sound.IsDebugListOn();
+    EXPECT_TRUE(console.Execute("SoundList"));
+    EXPECT_NE(sound.IsDebugListOn(), before);
+    sound.Update(0.0f);
+    Vision::Message.RenderFrame();
+    const auto& shown = Vision::Message.GetLastFrameTexts();
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown.front().y, 200);
+    EXPECT_EQ(shown.front().text.rfind("Sound Play List: ActiveCount(1/1) ExistingCount(1)", 0), 0u) << shown.front().text;
+    EXPECT_EQ(shown.back().text, "EndEventList--------------------------------");
+    EXPECT_TRUE(console.Execute("SoundList"));
+    EXPECT_EQ(sound.IsDebugListOn(), before);
 }
 } // namespace

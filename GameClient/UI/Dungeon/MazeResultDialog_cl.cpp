@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -97,6 +98,7 @@ void MazeResultDialog_cl::OnClickBuyItem(const VOnExternalInterfaceCall& call)
     if (first ? !HasFirstOptionReward(m_reward) : !HasBonusItem(m_reward)) return;
     const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!inventory) return;
+    if (IUISoundPlayer* sound = IUISoundPlayer::Get()) sound->PlayButtonSound(first ? "Cash_Key_Use" : "Cash_Key_Use_2", 4);
     const Option used = first ? FirstOptionKey(m_reward) : SecondOptionKey(m_reward);
     const Option other = first ? SecondOptionKey(m_reward) : FirstOptionKey(m_reward);
     // The keys left after this purchase decide whether the other box can still be bought.

@@ -1,0 +1,15 @@
+#pragma once
+// What dialogs ask of the UI sound manager, which sits above the UI: a button sound of the main sound project
+// with its variant. Start-up installs the manager; until then dialogs play nothing.
+#include <cstdint>
+#include <string>
+
+class IUISoundPlayer
+{
+public:
+    virtual ~IUISoundPlayer() = default;
+    virtual void PlayButtonSound(const std::string& name, int32_t variant) = 0;
+
+    static void Install(IUISoundPlayer* player);
+    static IUISoundPlayer* Get();
+};
