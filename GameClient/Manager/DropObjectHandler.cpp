@@ -15,8 +15,8 @@
 
 namespace
 {
-constexpr float kPlateRaise = 50.0f;
-constexpr int32_t kPlateKind = 1;
+constexpr float kDropPlateRaise = 50.0f;
+constexpr int32_t kDropPlateKind = 1;
 
 // What the automatic pick-up of a currency compares and says.
 struct CurrencyRule
@@ -295,7 +295,7 @@ void DropObjectHandler::UpdatePlate(IContentsUiHost& host, const CDropObject* ca
     float x = 0.0f;
     float y = 0.0f;
     float depth = 0.0f;
-    if (!context || !context->Project2D(candidate->GetPosition() + hkvVec3(0.0f, 0.0f, kPlateRaise), x, y, depth))
+    if (!context || !context->Project2D(candidate->GetPosition() + hkvVec3(0.0f, 0.0f, kDropPlateRaise), x, y, depth))
         return;
     if (m_plateDropId != -1)
     {
@@ -303,5 +303,5 @@ void DropObjectHandler::UpdatePlate(IContentsUiHost& host, const CDropObject* ca
         return;
     }
     m_plateDropId = static_cast<int32_t>(candidate->GetID());
-    host.SetDropTarget(kPlateKind, x, y, m_plateDropId);
+    host.SetDropTarget(kDropPlateKind, x, y, m_plateDropId);
 }

@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -314,7 +315,7 @@ void PlayScene::InitOnFirstActivate()
     const int32_t playerId = MyPlayer() ? MyPlayer()->GetObjectId() : -1;
     if (exchangeOn) socket.send_eSUB_CMD_EXCHANGE_INTEREST_LIST(playerId);
     if (exchangeOn) socket.send_eSUB_CMD_EXCHANGE_MY_LIST(playerId);
-    if (!Take(GetSceneEnvironment().titlesLoaded)) socket.send_eSUB_CMD_CHARACTER_LOAD_TITLE();
+    if (!CTitleList::GetInstance().IsLoaded()) socket.send_eSUB_CMD_CHARACTER_LOAD_TITLE();
     socket.send_eSUB_CMD_POST_INFO();
     m_skillDialogPrepared = true;
     m_dialog50Prepared = true;

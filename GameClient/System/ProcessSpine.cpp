@@ -22,6 +22,7 @@
 #include "GameClient/Manager/CGameNavigatorManager.h"
 #include "GameClient/Manager/CItemExchangeManager.h"
 #include "GameClient/Manager/CItemNameAutoCompleteManager.h"
+#include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
@@ -40,6 +41,7 @@
 #include "GameClient/System/ContentsHost.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -238,7 +240,7 @@ void InitFeatureManagers()
     CItemNameAutoCompleteManager::GetInstance().Build();
     CItemExchangeManager::GetInstance().Clear();
     CMySocketManager::GetInstance().ClearAll();
-    CMyBroachManager::GetInstance().ClearAll();
+    CMyBroachManager::GetInstance().Reset();
     CLoadingTipManager::GetInstance().Build();
     CForceMgr::GetInstance().Clear();
     CServerOptionManager::GetInstance().Init();
@@ -332,6 +334,10 @@ void StartWorldAndClocks()
     UIManager::GetInstance().Init();
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     ContentsSnapshot::GetInstance().SetUiHost(&ContentsHost::GetInstance());
+    CCustomerGradeMgr::GetInstance().SetServices(
+        {.notify = PostCreditNotice,
+         .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
+    CTitleList::GetInstance().SetServices({.text = GetUIString, .formatNumber = FormatUIStringNumber});
     CGameItemUseInfoManager::GetInstance().SetServices(
         {.serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
          .formatText = [](uint16_t textId, const std::u16string& value) { return FormatUIString(textId, {value}); }});
@@ -502,8 +508,8 @@ void ReleaseFeatureManagers()
     CNoticePopupManager::GetInstance().Release();
     CItemNameAutoCompleteManager::GetInstance().Clear();
     CItemExchangeManager::GetInstance().Release();
-    CMySocketManager::GetInstance().Release();
-    CMyBroachManager::GetInstance().Release();
+    CMySocketManager::GetInstance().ClearAll();
+    CMyBroachManager::GetInstance().ClearAll();
     CLoadingTipManager::GetInstance().Release();
     CForceMgr::GetInstance().Clear();
     CServerOptionManager::GetInstance().Release();
