@@ -238,7 +238,10 @@ void InitFeatureManagers()
     CAttendanceCheckManager::GetInstance().Clear();
     CNoticePopupManager::GetInstance().Init();
     CItemNameAutoCompleteManager::GetInstance().Build();
-    CItemExchangeManager::GetInstance().Clear();
+    CItemExchangeManager::GetInstance().SetServices(
+        {.isClassOpen = [](int32_t characterClass) { return CGeneral::GetInstance()->IsClassOpen(characterClass); },
+         .text = GetUIString});
+    CItemExchangeManager::GetInstance().BuildCategories();
     CMySocketManager::GetInstance().ClearAll();
     CMyBroachManager::GetInstance().Reset();
     CLoadingTipManager::GetInstance().Build();
@@ -507,7 +510,7 @@ void ReleaseFeatureManagers()
     CAttendanceCheckManager::GetInstance().Clear();
     CNoticePopupManager::GetInstance().Release();
     CItemNameAutoCompleteManager::GetInstance().Clear();
-    CItemExchangeManager::GetInstance().Release();
+    CItemExchangeManager::GetInstance().ClearAll();
     CMySocketManager::GetInstance().ClearAll();
     CMyBroachManager::GetInstance().ClearAll();
     CLoadingTipManager::GetInstance().Release();
