@@ -8,8 +8,8 @@
 namespace
 {
 // The weapon category of a class: its kind names the class, with 4 and 5 swapped.
-constexpr int32_t kClassWeapons = 12;
-constexpr uint8_t kListedState = 2;
+constexpr int32_t kExchangeClassWeapons = 12;
+constexpr uint8_t kExchangeListedState = 2;
 } // namespace
 
 CItemExchangeManager& CItemExchangeManager::GetInstance()
@@ -22,7 +22,7 @@ bool CItemExchangeManager::IsCategoryListed(int32_t type, int32_t kind) const
 {
     switch (type)
     {
-    case kClassWeapons: return IsClassOpen(kind == 4 ? 5 : kind == 5 ? 4 : kind);
+    case kExchangeClassWeapons: return IsClassOpen(kind == 4 ? 5 : kind == 5 ? 4 : kind);
     case 14:
     case 15:
     case 16:
@@ -145,5 +145,5 @@ void CItemExchangeManager::RemoveMyListEntry(int64_t itemServerId)
 int32_t CItemExchangeManager::CountMyListState2() const
 {
     return static_cast<int32_t>(
-        std::count_if(m_myList.begin(), m_myList.end(), [](const ExchangeMyEntry& e) { return e.state == kListedState; }));
+        std::count_if(m_myList.begin(), m_myList.end(), [](const ExchangeMyEntry& e) { return e.state == kExchangeListedState; }));
 }
