@@ -201,13 +201,17 @@ bool DropObjectHandler::CheckAutoPickup(const CDropObject* drop, float distance)
     const CurrencyRule* rule = FindCurrencyRule(drop->GetID());
     if (distance > (rule ? rule->radius : kPlateRange)) return false;
     if (!rule) return true;
-    if (host->GetHeldAmount(rule->itemId).value_or(0) + static_cast<int64_t>(drop->m_count) <= kHeldAmountCap)
-        return true;
-    const float now = Now();
-    if (now - m_warningTime < kWarningInterval) return false;
-    m_warningTime = now;
-    host->PostSystemLine(rule->warningText);
+    if (!ReachesCap(host->GetHeldAmount(rule->itemId).value_or(0), drop->m_count)) return true;
+    WarnThrottled(*host, rule->warningText);
     return false;
+}
+
+void DropObjectHandler::WarnThrottled(IContentsUiHost& host, uint16_t textId)
+{
+    const float now = Now();
+    if (now - m_warningTime < kWarningInterval) return;
+    m_warningTime = now;
+    host.PostSystemLine(textId);
 }
 
 void DropObjectHandler::UpdateDrops(float dt)

@@ -264,13 +264,15 @@ TEST_F(DropHandlingTest, MoneyAtTheCapIsRefusedWithOneWarningEveryThreeSeconds)
     const int64_t cap = DropObjectHandler::kHeldAmountCap;
     host.held[CDropObject::kGoldId] = cap - 100;
     CDropObject& exact = GroundDrop(CDropObject::kGoldId, 50, hkvVec3(5000, 0, 0), 100);
-    EXPECT_TRUE(drops.CheckAutoPickup(&exact, 100.0f)) << "reaching the cap exactly passes the range rule";
-    EXPECT_FALSE(ContentsAdapter::GetInstance().RequestPickup(exact, 100.0f)) << "the request refuses it";
-    EXPECT_EQ(host.systemLines, std::vector<uint16_t>{52056});
+    EXPECT_FALSE(drops.CheckAutoPickup(&exact, 100.0f)) << "reaching the cap exactly is refused by the tick";
+    EXPECT_FALSE(ContentsAdapter::GetInstance().RequestPickup(exact, 100.0f)) << "and by the request";
+    EXPECT_EQ(host.systemLines, std::vector<uint16_t>{52056}) << "one warning for both within 3 s";
     EXPECT_FALSE(Asked(exact));
+    host.held[CDropObject::kGoldId] = DropObjectHandler::kHeldAmountCap - 101;
+    EXPECT_TRUE(drops.CheckAutoPickup(&exact, 100.0f)) << "one unit below the cap passes";
 
     host.systemLines.clear();
-    host.held[CDropObject::kGoldId] = cap - 99;
+    host.held[CDropObject::kGoldId] = cap - 100;
     CDropObject& over = GroundDrop(CDropObject::kGoldId, 51, hkvVec3(6000, 0, 0), 100);
     host.held[CDropObject::kEtherId] = cap;
     CDropObject& ether = GroundDrop(CDropObject::kEtherId, 52, hkvVec3(7000, 0, 0), 5);
