@@ -324,7 +324,7 @@ bool CMoverEx::HasBuffEffectType(uint8_t effectType) const
 bool CMoverEx::IsBroochBuffEffectShown(uint16_t buffId) const
 {
     const tagBUFF_STATE* slot = GetBuffSlot(FindBuffStatus(buffId));
-    return slot && CMyBroachManager::IsBroachSetPart(buffId) && slot->effectShown != 0;
+    return slot && CMyBroachManager::IsBroachSetBuff(buffId) && slot->effectShown != 0;
 }
 
 bool CMoverEx::CanReplaceBuff(int32_t index, const tb_Buff& row) const

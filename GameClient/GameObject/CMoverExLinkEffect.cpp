@@ -170,7 +170,7 @@ void CMoverEx::RefreshBuffEffects(int32_t index)
     if (tagBUFF_STATE* slot = GetBuffSlot(index))
     {
         const tb_Buff* row = tables.FindBuff(slot->buffId);
-        if (row && !CMyBroachManager::IsBroachSetPart(slot->buffId)) FillBuffEffects(*slot, *row);
+        if (row && !CMyBroachManager::IsBroachSetBuff(slot->buffId)) FillBuffEffects(*slot, *row);
         return;
     }
     // Of the brooch-set buffs only the first whose effects are to be shown keeps them.
@@ -178,7 +178,7 @@ void CMoverEx::RefreshBuffEffects(int32_t index)
     for (int32_t i = 0; i < kBuffSlotCount; ++i)
     {
         tagBUFF_STATE& slot = *GetBuffSlot(i);
-        if (!slot.IsUsed() || !CMyBroachManager::IsBroachSetPart(slot.buffId)) continue;
+        if (!slot.IsUsed() || !CMyBroachManager::IsBroachSetBuff(slot.buffId)) continue;
         const bool shown = !shownTaken && slot.effectShown != 0;
         shownTaken = shownTaken || shown;
         const tb_Buff* row = tables.FindBuff(slot.buffId);

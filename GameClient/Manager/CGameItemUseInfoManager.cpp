@@ -7,9 +7,9 @@
 
 namespace
 {
-constexpr int32_t kResetHour = 9;
-constexpr int64_t kSecondsPerDay = 86400;
-constexpr int64_t kSecondsPerHour = 3600;
+constexpr int32_t kUseResetHour = 9;
+constexpr int64_t kUseResetDaySeconds = 86400;
+constexpr int64_t kUseResetHourSeconds = 3600;
 } // namespace
 
 CGameItemUseInfoManager& CGameItemUseInfoManager::GetInstance()
@@ -42,12 +42,12 @@ int64_t CGameItemUseInfoManager::GetHoursUntilReset() const
     const int64_t now = ServerTime();
     if (now == 0) return 0;
     OS::SystemTime local = OS::ToLocalTime(now);
-    if (local.hour < kResetHour) return kResetHour - local.hour;
-    local.hour = static_cast<uint16_t>(kResetHour);
+    if (local.hour < kUseResetHour) return kUseResetHour - local.hour;
+    local.hour = static_cast<uint16_t>(kUseResetHour);
     local.minute = 0;
     local.second = 0;
-    const int64_t reset = OS::FromLocalTime(local) + kSecondsPerDay;
-    return (reset - now) / kSecondsPerHour;
+    const int64_t reset = OS::FromLocalTime(local) + kUseResetDaySeconds;
+    return (reset - now) / kUseResetHourSeconds;
 }
 
 std::u16string CGameItemUseInfoManager::GetResetTimeText() const

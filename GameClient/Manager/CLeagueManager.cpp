@@ -75,3 +75,9 @@ int32_t CLeagueManager::FindGlobalEntryValue(int32_t level)
     }
     return 0;
 }
+
+int32_t CLeagueManager::GetLeagueSkillValue(int32_t slot) const
+{
+    const auto found = m_skillValues.find(slot);
+    return found == m_skillValues.end() ? 0 : found->second;
+}

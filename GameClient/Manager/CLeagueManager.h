@@ -32,6 +32,11 @@ public:
     void ClearMembers() { m_members.clear(); }
     const STLeagueMemberInfo* FindMember(uint32_t charId) const;
 
+    // The value of the league skill of a slot (0 while the league has none there); the league's skill
+    // messages set it.
+    int32_t GetLeagueSkillValue(int32_t slot) const;
+    void SetLeagueSkillValue(int32_t slot, int32_t value) { m_skillValues[slot] = value; }
+
     bool IsLeagueMaster(uint32_t charId) const;
     // Whether the member may use any of the rights: the master always, another member by its grade's mask.
     bool HasAuthority(uint32_t charId, uint32_t rights) const;
@@ -43,4 +48,5 @@ private:
     STLeagueInfo m_myLeague;
     std::map<uint32_t, STLeagueMemberInfo> m_members;
     bool m_inLeague = false;
+    std::map<int32_t, int32_t> m_skillValues;
 };

@@ -1,21 +1,31 @@
 #pragma once
-// The brooches of the player's items and their set bonuses.
-// Start-up and shutdown already call it; its features grow with their subsystem.
+// The brooches of the player's items by item server id (fifteen brooch item ids in five groups of three), the
+// set code of a group, the brooch options and set effects summed by stat kind, and which buffs are brooch-set
+// buffs.
+#include <array>
 #include <cstdint>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "GameClient/Network/Records/ItemRecords.h"
 
-struct BroachRecord;
 struct STCharInfo;
 
 class CMyBroachManager
 {
 public:
+    static constexpr int32_t kGroups = 5;
+    static constexpr int32_t kSlotsPerGroup = 3;
+    // Stat kind to the sum of its flat values, and to the list of its other values.
+    using StatSums = std::map<int32_t, float>;
+    using StatLists = std::map<int32_t, std::vector<float>>;
+
     virtual ~CMyBroachManager() = default;
 
     static CMyBroachManager& GetInstance();
 
+    void Reset();
     // Forgets every item's brooches.
     void ClearAll();
     // Keeps a copy under the record's item server id, replacing the one kept; null keeps nothing.
@@ -24,17 +34,20 @@ public:
     const STBroochInfo* GetBroachInfo(int64_t serverId) const;
     // Forgets the item's brooches.
     void RemoveBroachInfo(int64_t serverId);
-    // The brooch set of one position (position offset 0, 3, 6, 9 or 12): kind x 10000 + position number (1 to 5)
-    // x 1000 + the three gems' grades as three digits, when all three sockets hold brooch gems of one kind;
-    // else 0.
-    static int32_t GetBroachOption(const BroachRecord& record, int32_t positionOffset);
-    void Release();
-
-    // The items 27000 to 29999 are parts of brooch sets.
-    static bool IsBroachSetPart(int32_t itemId);
-    // The first entry of the character's item list with a positive id that is a brooch-set part and whose flag
-    // is set; 0 when there is none.
-    static int32_t FindBroachSetPart(const STCharInfo& character);
+    // The set code of the item's group at the start slot, 0 when the item has no record.
+    int32_t GetBroachOption(int64_t serverId, int32_t startSlot) const;
+    // The set code of a group (start slot 0, 3, 6, 9 or 12, group 1 to 5): set number x 10000 + group x 1000
+    // + the three brooches' grade digits, when all three are brooches of one set; else 0. Taken as 16 bits it
+    // names the set's row.
+    static int32_t GetBroachSetCode(std::span<const int32_t, 15> broochIds, int32_t startSlot);
+    // Clears both maps and fills them from the item's brooches and its groups' set effects; false when the
+    // item has no record.
+    bool ComputeBroachStats(int64_t serverId, StatSums& sums, StatLists& lists) const;
+    // A buff of 27000 to 29999 that some brooch set names as its effect.
+    static bool IsBroachSetBuff(int32_t buffId);
+    // The first buff of the character's list with a positive id that is a brooch-set buff and shows its
+    // effect; 0 when there is none.
+    static int32_t FindActiveBroachSetBuff(const STCharInfo& character);
 
 private:
     std::map<int64_t, STBroochInfo> m_items;

@@ -1,10 +1,24 @@
 #include "GameClient/Manager/CMySocketManager.h"
 
-#include "GameClient/System/BoundedIndex.h"
-
-const STSocketInfo* CMySocketManager::SocketSlotMap::Get(size_t index) const
+namespace
 {
-    return index < sockets.size() && sockets[index] ? &*sockets[index] : nullptr;
+// Both 32-bit halves all ones: the record names no item.
+constexpr int64_t kNoItem = -1;
+} // namespace
+
+void CMySocketManager::SocketSlotMap::Set(const STSocketInfo& record)
+{
+    STSocketInfo& entry = entries[record.socketSlot];
+    entry.socketId = record.socketId;
+    entry.socketSlot = record.socketSlot;
+    entry.options = record.options;
+    entry.itemServerId = record.itemServerId;
+}
+
+const STSocketInfo* CMySocketManager::SocketSlotMap::Get(int32_t slot) const
+{
+    const auto found = entries.find(slot);
+    return found == entries.end() ? nullptr : &found->second;
 }
 
 CMySocketManager& CMySocketManager::GetInstance()
@@ -13,11 +27,10 @@ CMySocketManager& CMySocketManager::GetInstance()
     return instance;
 }
 
-bool CMySocketManager::SetItemSocket(const STSocketInfo& socket)
+void CMySocketManager::SetSocketInfo(const STSocketInfo* record)
 {
-    if (!IsIndexInRange("CMySocketManager::SetItemSocket", socket.socketSlot, kSocketsPerItem)) return false;
-    m_items[socket.itemServerId].sockets[socket.socketSlot] = socket;
-    return true;
+    if (!record || record->itemServerId == kNoItem) return;
+    m_items[record->itemServerId].Set(*record);
 }
 
 const CMySocketManager::SocketSlotMap* CMySocketManager::GetItemSockets(int64_t serverId) const
@@ -26,12 +39,12 @@ const CMySocketManager::SocketSlotMap* CMySocketManager::GetItemSockets(int64_t 
     return found == m_items.end() ? nullptr : &found->second;
 }
 
-void CMySocketManager::ClearAll()
+void CMySocketManager::RemoveItemSockets(int64_t serverId)
 {
-    m_items.clear();
+    m_items.erase(serverId);
 }
 
-void CMySocketManager::Release()
+void CMySocketManager::ClearAll()
 {
     m_items.clear();
 }

@@ -1,37 +1,40 @@
 #pragma once
-// The sockets of the player's items.
-// Start-up and shutdown already call it; its features grow with their subsystem.
-#include <array>
+// The sockets of the player's items by item server id: per item, the gem in each socket slot with its five
+// options, as the socket records of the item messages give them.
+#include <cstddef>
 #include <cstdint>
 #include <map>
-#include <optional>
 
 #include "GameClient/Network/Records/ItemRecords.h"
 
 class CMySocketManager
 {
 public:
+    // The sockets an item shows.
     static constexpr size_t kSocketsPerItem = 4;
-    // The sockets of one item by socket index; an entry names the gem set in it and the gem's rolled options.
+    // The sockets of one item by socket slot; an entry names the gem set in it (0: an empty socket) and the
+    // gem's rolled options.
     struct SocketSlotMap
     {
-        std::array<std::optional<STSocketInfo>, kSocketsPerItem> sockets;
-        // Null for an index outside 0..3 or an unfilled socket.
-        const STSocketInfo* Get(size_t index) const;
+        std::map<int32_t, STSocketInfo> entries;
+        // Finds the record's slot, making it when missing, and copies the gem, the slot and the options.
+        void Set(const STSocketInfo& record);
+        // Null for a slot without an entry.
+        const STSocketInfo* Get(int32_t slot) const;
+        void Clear() { entries.clear(); }
     };
 
     virtual ~CMySocketManager() = default;
 
     static CMySocketManager& GetInstance();
 
-    // Keeps one socket of an item under the item's server id and the socket's index; false (with a log line)
-    // for an index outside 0..3.
-    bool SetItemSocket(const STSocketInfo& socket);
+    // Keeps the record under its item and slot; null and a record of server id -1 are not kept.
+    void SetSocketInfo(const STSocketInfo* record);
     // Null when the item has no socket kept.
     const SocketSlotMap* GetItemSockets(int64_t serverId) const;
-
+    // Forgets the item's sockets.
+    void RemoveItemSockets(int64_t serverId);
     void ClearAll();
-    void Release();
 
 private:
     std::map<int64_t, SocketSlotMap> m_items;

@@ -49,10 +49,9 @@ bool InventoryTakes(IContentsUiHost& host, const CDropObject& drop)
 {
     if (!host.HasInventory()) return true;
     if (drop.GetID() == CDropObject::kGoldId &&
-        host.GetHeldAmount(CDropObject::kGoldId).value_or(0) + static_cast<int64_t>(drop.m_count) >=
-            DropObjectHandler::kHeldAmountCap)
+        DropObjectHandler::ReachesCap(host.GetHeldAmount(CDropObject::kGoldId).value_or(0), drop.m_count))
     {
-        host.PostSystemLine(kMoneyCapText);
+        ContentsSnapshot::GetInstance().GetDropObjectHandler().WarnThrottled(host, kMoneyCapText);
         return false;
     }
     if (!TakesRoomTest(drop)) return true;

@@ -15,8 +15,8 @@
 
 namespace
 {
-constexpr float kPlateRaise = 50.0f;
-constexpr int32_t kPlateKind = 1;
+constexpr float kDropPlateRaise = 50.0f;
+constexpr int32_t kDropPlateKind = 1;
 
 // What the automatic pick-up of a currency compares and says.
 struct CurrencyRule
@@ -201,13 +201,17 @@ bool DropObjectHandler::CheckAutoPickup(const CDropObject* drop, float distance)
     const CurrencyRule* rule = FindCurrencyRule(drop->GetID());
     if (distance > (rule ? rule->radius : kPlateRange)) return false;
     if (!rule) return true;
-    if (host->GetHeldAmount(rule->itemId).value_or(0) + static_cast<int64_t>(drop->m_count) <= kHeldAmountCap)
-        return true;
-    const float now = Now();
-    if (now - m_warningTime < kWarningInterval) return false;
-    m_warningTime = now;
-    host->PostSystemLine(rule->warningText);
+    if (!ReachesCap(host->GetHeldAmount(rule->itemId).value_or(0), drop->m_count)) return true;
+    WarnThrottled(*host, rule->warningText);
     return false;
+}
+
+void DropObjectHandler::WarnThrottled(IContentsUiHost& host, uint16_t textId)
+{
+    const float now = Now();
+    if (now - m_warningTime < kWarningInterval) return;
+    m_warningTime = now;
+    host.PostSystemLine(textId);
 }
 
 void DropObjectHandler::UpdateDrops(float dt)
@@ -295,7 +299,7 @@ void DropObjectHandler::UpdatePlate(IContentsUiHost& host, const CDropObject* ca
     float x = 0.0f;
     float y = 0.0f;
     float depth = 0.0f;
-    if (!context || !context->Project2D(candidate->GetPosition() + hkvVec3(0.0f, 0.0f, kPlateRaise), x, y, depth))
+    if (!context || !context->Project2D(candidate->GetPosition() + hkvVec3(0.0f, 0.0f, kDropPlateRaise), x, y, depth))
         return;
     if (m_plateDropId != -1)
     {
@@ -303,5 +307,5 @@ void DropObjectHandler::UpdatePlate(IContentsUiHost& host, const CDropObject* ca
         return;
     }
     m_plateDropId = static_cast<int32_t>(candidate->GetID());
-    host.SetDropTarget(kPlateKind, x, y, m_plateDropId);
+    host.SetDropTarget(kDropPlateKind, x, y, m_plateDropId);
 }

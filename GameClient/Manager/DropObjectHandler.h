@@ -23,8 +23,11 @@ public:
     static constexpr float kPlateRange = 200.0f;
     // Refused automatic pick-ups warn in the chat at most this often (seconds), whatever the currency.
     static constexpr float kWarningInterval = 3.0f;
-    // The most a currency counter holds.
+    // A currency counter never reaches this: a pick-up that would is refused, by the tick and the request alike.
     static constexpr int64_t kHeldAmountCap = 99'999'999'999'999;
+    static bool ReachesCap(int64_t held, int32_t count) { return held + static_cast<int64_t>(count) >= kHeldAmountCap; }
+    // Posts the refusal's chat line unless one was posted less than 3 s ago (by any currency, tick or request).
+    void WarnThrottled(IContentsUiHost& host, uint16_t textId);
 
     // Starts and ends with no drops.
     void Init();

@@ -23,6 +23,7 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
+#include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
 #include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
 #include "GameClient/UI/League/LeagueManagerDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
@@ -215,7 +216,7 @@ Then PartyAwaiter(ErrorReply&)
 
 Then SocketEquip(ErrorReply&)
 {
-    GetSceneEnvironment().refreshSocketTargetItem();
+    if (SocketDialog_cl* sockets = FindDialog<SocketDialog_cl>()) sockets->RefreshTargetItem();
     return Then::Final;
 }
 

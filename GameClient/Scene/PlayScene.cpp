@@ -11,6 +11,8 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CItemExchangeManager.h"
+#include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -314,10 +316,13 @@ void PlayScene::InitOnFirstActivate()
     const bool exchangeOn =
         CServerOptionManager::GetInstance().GetServerOption(CServerOptionManager::kExchangeOption) != 0;
     const int32_t playerId = MyPlayer() ? MyPlayer()->GetObjectId() : -1;
+    // The exchange's interest list and own registrations are asked for anew.
+    CItemExchangeManager::GetInstance().ClearInterestList();
+    CItemExchangeManager::GetInstance().ClearMyList();
     if (exchangeOn) socket.send_eSUB_CMD_EXCHANGE_INTEREST_LIST(playerId);
     if (exchangeOn) socket.send_eSUB_CMD_EXCHANGE_MY_LIST(playerId);
     ShowOwnCharacterOnHud();
-    if (!Take(GetSceneEnvironment().titlesLoaded)) socket.send_eSUB_CMD_CHARACTER_LOAD_TITLE();
+    if (!CTitleList::GetInstance().IsLoaded()) socket.send_eSUB_CMD_CHARACTER_LOAD_TITLE();
     socket.send_eSUB_CMD_POST_INFO();
     m_skillDialogPrepared = true;
     m_dialog50Prepared = true;

@@ -1,5 +1,6 @@
 #include "GameClient/System/ContentsHost.h"
 
+#include "GameClient/GameObject/CDropObject.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/ParticleEffects.h"
@@ -15,13 +16,20 @@
 
 namespace
 {
-constexpr uint32_t kMoneyId = 800000001;
-constexpr uint32_t kSoulPointId = 800000002;
-constexpr uint32_t kEtherId = 800000004;
 constexpr uint16_t kPickupText = 675;
 constexpr int32_t kPickupKind = 8;
 constexpr int32_t kPickupChannel = 10;
 } // namespace
+
+void PostCreditNotice(uint16_t textId, const std::u16string& npcName, const std::u16string& value)
+{
+    constexpr int32_t kNoticeChannel = 7;
+    constexpr int32_t kNoticeColour = 4;
+    const std::u16string text =
+        value.empty() ? FormatUIString(textId, {npcName}) : FormatUIString(textId, {npcName, value});
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    if (chat && !text.empty()) chat->AddMessage(text, kNoticeChannel, nullptr, kNoticeColour, kNoticeChannel, nullptr);
+}
 
 ContentsHost& ContentsHost::GetInstance()
 {
@@ -35,9 +43,9 @@ std::optional<int64_t> ContentsHost::GetHeldAmount(uint32_t currencyId) const
     if (!inventory) return std::nullopt;
     switch (currencyId)
     {
-    case kMoneyId: return inventory->GetMoney();
-    case kSoulPointId: return inventory->GetSoulPoint();
-    case kEtherId: return inventory->GetEther();
+    case CDropObject::kGoldId: return inventory->GetMoney();
+    case CDropObject::kSoulVapourId: return inventory->GetSoulPoint();
+    case CDropObject::kEtherId: return inventory->GetEther();
     default: return std::nullopt;
     }
 }

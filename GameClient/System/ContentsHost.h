@@ -3,6 +3,10 @@
 // the sound system and the particle effects.
 #include "GameClient/Manager/IContentsUiHost.h"
 
+// A credit notice of the customer grades in the chat: the UI text with the NPC name and a value (none when
+// empty), posted on channel 7 in colour 4 when the text is not empty.
+void PostCreditNotice(uint16_t textId, const std::u16string& npcName, const std::u16string& value);
+
 class ContentsHost : public IContentsUiHost
 {
 public:

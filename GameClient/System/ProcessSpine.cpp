@@ -22,6 +22,7 @@
 #include "GameClient/Manager/CGameNavigatorManager.h"
 #include "GameClient/Manager/CItemExchangeManager.h"
 #include "GameClient/Manager/CItemNameAutoCompleteManager.h"
+#include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
@@ -40,6 +41,7 @@
 #include "GameClient/System/ContentsHost.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -243,9 +245,12 @@ void InitFeatureManagers()
     CAttendanceCheckManager::GetInstance().Clear();
     CNoticePopupManager::GetInstance().Init();
     CItemNameAutoCompleteManager::GetInstance().Build();
-    CItemExchangeManager::GetInstance().Clear();
+    CItemExchangeManager::GetInstance().SetServices(
+        {.isClassOpen = [](int32_t characterClass) { return CGeneral::GetInstance()->IsClassOpen(characterClass); },
+         .text = GetUIString});
+    CItemExchangeManager::GetInstance().BuildCategories();
     CMySocketManager::GetInstance().ClearAll();
-    CMyBroachManager::GetInstance().ClearAll();
+    CMyBroachManager::GetInstance().Reset();
     CLoadingTipManager::GetInstance().Build();
     CForceMgr::GetInstance().Clear();
     CServerOptionManager::GetInstance().Init();
@@ -340,6 +345,10 @@ void StartWorldAndClocks()
     UIManager::GetInstance().Init();
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     ContentsSnapshot::GetInstance().SetUiHost(&ContentsHost::GetInstance());
+    CCustomerGradeMgr::GetInstance().SetServices(
+        {.notify = PostCreditNotice,
+         .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
+    CTitleList::GetInstance().SetServices({.text = GetUIString, .formatNumber = FormatUIStringNumber});
     CGameItemUseInfoManager::GetInstance().SetServices(
         {.serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
          .formatText = [](uint16_t textId, const std::u16string& value) { return FormatUIString(textId, {value}); }});
@@ -509,9 +518,9 @@ void ReleaseFeatureManagers()
     CAttendanceCheckManager::GetInstance().Clear();
     CNoticePopupManager::GetInstance().Release();
     CItemNameAutoCompleteManager::GetInstance().Clear();
-    CItemExchangeManager::GetInstance().Release();
-    CMySocketManager::GetInstance().Release();
-    CMyBroachManager::GetInstance().Release();
+    CItemExchangeManager::GetInstance().ClearAll();
+    CMySocketManager::GetInstance().ClearAll();
+    CMyBroachManager::GetInstance().ClearAll();
     CLoadingTipManager::GetInstance().Release();
     CForceMgr::GetInstance().Clear();
     CServerOptionManager::GetInstance().Release();

@@ -435,13 +435,27 @@ Testing::PeerFields DropMessage(uint32_t owner, int32_t itemId, int32_t count, u
     return Testing::PeerRecord(record);
 }
 
-TEST_F(OnlineMazeServerRoadTest, EtherDroppedAtThePlayerIsAskedForAtOnceItsGrantShowsInTheChatAndAnOwnersDropsGo)
+// A soul stone in a socket of the player's weapon.
+constexpr int64_t kWeaponServerId = 7700;
+STSocketInfo SocketRecord(int64_t serverId, int32_t gem, uint8_t slot)
+{
+    STSocketInfo record;
+    record.itemServerId = serverId;
+    record.socketId = gem;
+    record.socketSlot = slot;
+    return record;
+}
+
+TEST_F(OnlineMazeServerRoadTest, DropsAndSocketsFollowTheServerEtherIsAskedForAtOnceAndItsGrantShowsInTheChat)
 {
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
                        to.Send(20, 1, DropMessage(kEtherOwner, 800000004, 25, kEtherSerial, 1.0f));
                        to.Send(20, 1, DropMessage(kSwordOwner, 111000001, 1, kSwordSerial, 3000.0f));
+                       to.Send(8, 85, Testing::PeerRecord(STSocketList{{SocketRecord(kWeaponServerId, 900, 0)}}));
+                       to.Send(24, 5, Testing::PeerRecord(STSocketList{{SocketRecord(kWeaponServerId, 901, 1)}}));
+                       to.Send(24, 7, Testing::PeerRecord(STSocketList{{SocketRecord(kWeaponServerId, 0, 1)}}));
                    });
     peer.OnMessage(20, 2,
                    [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
@@ -451,6 +465,10 @@ TEST_F(OnlineMazeServerRoadTest, EtherDroppedAtThePlayerIsAskedForAtOnceItsGrant
                        to.Send(20, 2, Testing::PeerFields().U64(request.U64()).U32(0));
                        to.Send(20, 3, Testing::PeerFields().U32(kSwordOwner));
                    });
+    // The play scene asks for the title list once: the character owns the sample's one title.
+    peer.OnMessage(3, 35,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(3, 35, Testing::PeerRecord(STTitleListInfo{0, {7001}, {}})); });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/drops.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
@@ -463,6 +481,13 @@ TEST_F(OnlineMazeServerRoadTest, EtherDroppedAtThePlayerIsAskedForAtOnceItsGrant
                          "receive_eSUB_CMD_DROP_PICK_UP", "[chat] 25 Ether picked up.", "CDropObject::SetPickup()",
                          "DropObjectHandler>> removed drop(5001)", "DropObjectHandler>> drop(5002) of owner(9) removed",
                          "receive_eSUB_CMD_DROP_DELETE"});
+    // The sockets: loaded, one stone set into the weapon, which becomes the socket dialog's item, and stones
+    // taken out of that item; the chat says both.
+    ExpectLines(result, {"receive_eSUB_CMD_ITEM_SOCKET_LOAD", "[chat] The soul stone is set.",
+                         "SocketDialog_cl::RefreshTargetItem(7700)", "[chat] The soul stones are taken out."});
+    EXPECT_FALSE(Contains(result, "receive_eSUB_CMD_ITEM_SOCKET_DETACH>> no socket dialog item: 1 records not kept"));
+    EXPECT_EQ(peer.ReceivedOf(3, 35).size(), 1u) << "the title list is asked for once";
+    ExpectLines(result, {"receive_eSUB_CMD_CHARACTER_LOAD_TITLE", "CTitleList>> 1 titles of class 1, 1 owned, 0 open"});
 }
 
 // A reward whose first option sells a reward box: key item 800000010 (one), reward item 500 (one).

@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
@@ -377,6 +378,10 @@ TEST_F(CombatBuffTest, OfTwoBroochSetBuffsOnlyTheOneShownKeepsItsEffects)
     tb_Buff second = Testing::BuffRow(27002, 0, 2);
     second.effectPairs = {4302, 0, 0, 0, 0, 0};
     Load({first, second}, {Testing::ParticleRow(4301, u"ring1", true), Testing::ParticleRow(4302, u"ring2", true)});
+    // Two brooch sets name the buffs as theirs.
+    Testing::WriteTable(root, "Tb_Broach_Set",
+                        std::vector<Tb_Broach_Set>{{.id = 21111, .buffId = 27001}, {.id = 21112, .buffId = 27002}});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     auto mover = Character(TYPE_OBJ_PLAYER);
     mover->SetBuffStatus(27001, 0, 0);
     mover->SetBuffStatus(27002, 0, 1);

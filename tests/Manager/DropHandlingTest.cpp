@@ -29,14 +29,14 @@
 
 namespace
 {
-constexpr uint32_t kSword = 100200;
-constexpr uint32_t kPotion = 100300;
-constexpr uint32_t kOtherTabItem = 100400;
-constexpr uint32_t kAutoItem = 100500;
-constexpr uint32_t kPlayerId = 4242;
+constexpr uint32_t kGroundSword = 100200;
+constexpr uint32_t kGroundPotion = 100300;
+constexpr uint32_t kUntestedTabItem = 100400;
+constexpr uint32_t kAutomaticItem = 100500;
+constexpr uint32_t kDropPlayerId = 4242;
 
 // The program's side above the drops, as far as a test looks at it.
-class RecordingHost : public IContentsUiHost
+class RecordingContentsHost : public IContentsUiHost
 {
 public:
     std::map<uint32_t, int64_t> held;
@@ -83,7 +83,7 @@ public:
     void CreateParticleEffect(const char* file, const hkvVec3&) override { sounds.push_back(file); }
 };
 
-Testing::CharacterTableRows DropRows()
+Testing::CharacterTableRows GroundDropRows()
 {
     Testing::CharacterTableRows rows;
     tb_Item_Classify ordinary;
@@ -104,13 +104,13 @@ Testing::CharacterTableRows DropRows()
         return row;
     };
     rows.items = {item(CDropObject::kGoldId, 11), item(CDropObject::kSoulVapourId, 11),
-                  item(CDropObject::kEtherId, 11), item(kSword, 9),
-                  item(kPotion, 9),           item(kOtherTabItem, 10),
-                  item(kAutoItem, 11)};
+                  item(CDropObject::kEtherId, 11), item(kGroundSword, 9),
+                  item(kGroundPotion, 9),           item(kUntestedTabItem, 10),
+                  item(kAutomaticItem, 11)};
     return rows;
 }
 
-STDropInfo Entry(uint32_t itemId, int64_t serial, int32_t count = 1, hkvVec3 at = hkvVec3())
+STDropInfo DropEntry(uint32_t itemId, int64_t serial, int32_t count = 1, hkvVec3 at = hkvVec3())
 {
     STDropInfo entry;
     entry.position = {at.x, at.y, at.z};
@@ -180,10 +180,10 @@ protected:
     const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
     const int32_t m_testClient = CGeneral::GetInstance()->m_iTestClient;
     Testing::LogCapture log;
-    Testing::CharacterTables tables{DropRows()};
+    Testing::CharacterTables tables{GroundDropRows()};
     CObjectMng objects;
-    CMyPlayer& player = Testing::MakeLocalPlayer(objects, kPlayerId, "me");
-    RecordingHost host;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, kDropPlayerId, "me");
+    RecordingContentsHost host;
     ContentsSnapshot& contents = ContentsSnapshot::GetInstance();
     DropObjectHandler& drops = contents.GetDropObjectHandler();
 };
@@ -200,12 +200,12 @@ TEST_F(DropHandlingTest, APlateShowsOverAnOrdinaryDropCloserThanTwoHundred)
     {
         SCOPED_TRACE(c.distance);
         host.hud.clear();
-        GroundDrop(kSword, ++serial, hkvVec3(c.distance, 0, 0));
+        GroundDrop(kGroundSword, ++serial, hkvVec3(c.distance, 0, 0));
         EXPECT_EQ(drops.GetPlateDropId() != -1, c.plate);
         if (c.plate)
         {
             ASSERT_FALSE(host.hud.empty());
-            EXPECT_EQ(host.hud.front(), "set 1 " + std::to_string(kSword));
+            EXPECT_EQ(host.hud.front(), "set 1 " + std::to_string(kGroundSword));
         }
         drops.RemoveDrop(serial);
         Tick();
@@ -215,22 +215,22 @@ TEST_F(DropHandlingTest, APlateShowsOverAnOrdinaryDropCloserThanTwoHundred)
 
 TEST_F(DropHandlingTest, HidingTheCandidateRemovesThePlateOnTheNextTick)
 {
-    CDropObject& drop = GroundDrop(kSword, 20, hkvVec3(100, 0, 0));
+    CDropObject& drop = GroundDrop(kGroundSword, 20, hkvVec3(100, 0, 0));
     ASSERT_NE(drops.GetPlateDropId(), -1);
     drops.SetDropObjectsVisible(false);
     Tick();
     EXPECT_EQ(drops.GetPlateDropId(), -1);
-    EXPECT_EQ(host.hud.back(), "remove " + std::to_string(kSword));
+    EXPECT_EQ(host.hud.back(), "remove " + std::to_string(kGroundSword));
     EXPECT_FALSE(drop.IsVisible());
 }
 
 TEST_F(DropHandlingTest, TheTickHoldsWhileThePickupSendLockHolds)
 {
-    CDropObject& asked = GroundDrop(kSword, 30, hkvVec3(100, 0, 0));
+    CDropObject& asked = GroundDrop(kGroundSword, 30, hkvVec3(100, 0, 0));
     ASSERT_TRUE(ContentsAdapter::GetInstance().RequestPickup(asked, 100.0f));
     EXPECT_FLOAT_EQ(drops.GetSendLockEnd(), 101.0f);
     auto block = std::make_unique<DropGroup>();
-    block->entries[0] = DropGroupEntry{.itemId = kPotion, .amount = 1, .serial = 31, .position = hkvVec3(50, 0, 0)};
+    block->entries[0] = DropGroupEntry{.itemId = kGroundPotion, .amount = 1, .serial = 31, .position = hkvVec3(50, 0, 0)};
     CDropObject* later = drops.CreateDropFromRecord(std::move(block), 0);
     ASSERT_NE(later, nullptr);
     Land(*later);
@@ -248,7 +248,7 @@ TEST_F(DropHandlingTest, TheTickHoldsWhileThePickupSendLockHolds)
 
 TEST_F(DropHandlingTest, ASecondRequestForTheSameDropWithinThreeSecondsSendsNothing)
 {
-    CDropObject& drop = GroundDrop(kSword, 40, hkvVec3(100, 0, 0));
+    CDropObject& drop = GroundDrop(kGroundSword, 40, hkvVec3(100, 0, 0));
     EXPECT_TRUE(ContentsAdapter::GetInstance().RequestPickup(drop, 100.0f));
     EXPECT_FALSE(ContentsAdapter::GetInstance().RequestPickup(drop, 101.5f));
     EXPECT_FLOAT_EQ(drop.GetPickupRequestLock(), 3.0f);
@@ -264,13 +264,15 @@ TEST_F(DropHandlingTest, MoneyAtTheCapIsRefusedWithOneWarningEveryThreeSeconds)
     const int64_t cap = DropObjectHandler::kHeldAmountCap;
     host.held[CDropObject::kGoldId] = cap - 100;
     CDropObject& exact = GroundDrop(CDropObject::kGoldId, 50, hkvVec3(5000, 0, 0), 100);
-    EXPECT_TRUE(drops.CheckAutoPickup(&exact, 100.0f)) << "reaching the cap exactly passes the range rule";
-    EXPECT_FALSE(ContentsAdapter::GetInstance().RequestPickup(exact, 100.0f)) << "the request refuses it";
-    EXPECT_EQ(host.systemLines, std::vector<uint16_t>{52056});
+    EXPECT_FALSE(drops.CheckAutoPickup(&exact, 100.0f)) << "reaching the cap exactly is refused by the tick";
+    EXPECT_FALSE(ContentsAdapter::GetInstance().RequestPickup(exact, 100.0f)) << "and by the request";
+    EXPECT_EQ(host.systemLines, std::vector<uint16_t>{52056}) << "one warning for both within 3 s";
     EXPECT_FALSE(Asked(exact));
+    host.held[CDropObject::kGoldId] = DropObjectHandler::kHeldAmountCap - 101;
+    EXPECT_TRUE(drops.CheckAutoPickup(&exact, 100.0f)) << "one unit below the cap passes";
 
     host.systemLines.clear();
-    host.held[CDropObject::kGoldId] = cap - 99;
+    host.held[CDropObject::kGoldId] = cap - 100;
     CDropObject& over = GroundDrop(CDropObject::kGoldId, 51, hkvVec3(6000, 0, 0), 100);
     host.held[CDropObject::kEtherId] = cap;
     CDropObject& ether = GroundDrop(CDropObject::kEtherId, 52, hkvVec3(7000, 0, 0), 5);
@@ -294,7 +296,7 @@ TEST_F(DropHandlingTest, AutomaticRangesFollowTheCurrency)
     } kCases[] = {{CDropObject::kGoldId, 500, 500.5f},
                   {CDropObject::kSoulVapourId, 1000, 1000.5f},
                   {CDropObject::kEtherId, 1500, 1500.5f},
-                  {kAutoItem, 200, 200.5f}};
+                  {kAutomaticItem, 200, 200.5f}};
     uint64_t serial = 60;
     for (const auto& c : kCases)
     {
@@ -309,13 +311,13 @@ TEST_F(DropHandlingTest, AutomaticRangesFollowTheCurrency)
 
 TEST_F(DropHandlingTest, TheRoomTestAndItsHelpPopups)
 {
-    CDropObject& otherTab = GroundDrop(kOtherTabItem, 70, hkvVec3(100, 0, 0));
+    CDropObject& otherTab = GroundDrop(kUntestedTabItem, 70, hkvVec3(100, 0, 0));
     host.room = false;
     EXPECT_TRUE(ContentsAdapter::GetInstance().RequestPickup(otherTab, 100.0f)) << "a tab without a room test";
     EXPECT_EQ(host.popups, std::vector<int32_t>{203});
 
     host.popups.clear();
-    CDropObject& full = GroundDrop(kSword, 71, hkvVec3(100, 0, 0));
+    CDropObject& full = GroundDrop(kGroundSword, 71, hkvVec3(100, 0, 0));
     EXPECT_FALSE(ContentsAdapter::GetInstance().RequestPickup(full, 100.0f));
     EXPECT_EQ(host.systemLines, std::vector<uint16_t>{52029});
     EXPECT_EQ(host.popups, std::vector<int32_t>{307});
@@ -330,7 +332,7 @@ TEST_F(DropHandlingTest, TheRoomTestAndItsHelpPopups)
 TEST_F(DropHandlingTest, TheOfflineModeShowsThePickupAtOnceAndLeavesTheSendLock)
 {
     CGeneral::GetInstance()->m_iTestClient = 1;
-    CDropObject& drop = GroundDrop(kSword, 80, hkvVec3(100, 0, 0), 3);
+    CDropObject& drop = GroundDrop(kGroundSword, 80, hkvVec3(100, 0, 0), 3);
     EXPECT_TRUE(ContentsAdapter::GetInstance().RequestPickup(drop, 100.0f));
     EXPECT_TRUE(Asked(drop));
     EXPECT_FLOAT_EQ(drops.GetSendLockEnd(), 0.0f);
@@ -345,9 +347,9 @@ TEST_F(DropHandlingTest, SpawnDelaysCountTheBurstsOfBothKinds)
     STDropListInfo record;
     record.sourceId = 7;
     for (int64_t i = 0; i < 10; ++i)
-        record.drops.push_back(Entry(kSword, 100 + i, 1, hkvVec3(0, 0, 0)));
+        record.drops.push_back(DropEntry(kGroundSword, 100 + i, 1, hkvVec3(0, 0, 0)));
     for (int64_t i = 0; i < 3; ++i)
-        record.drops.push_back(Entry(CDropObject::kEtherId, 200 + i, 5, hkvVec3(0, 0, 0)));
+        record.drops.push_back(DropEntry(CDropObject::kEtherId, 200 + i, 5, hkvVec3(0, 0, 0)));
     contents.SpawnDrops(record);
     for (int64_t i = 0; i < 10; ++i)
     {
@@ -372,7 +374,7 @@ TEST_F(DropHandlingTest, EtherDropsOfOneMessageAppearThreeHundredthsApart)
 {
     STDropListInfo record;
     for (int64_t i = 0; i < 10; ++i)
-        record.drops.push_back(Entry(CDropObject::kEtherId, 300 + i, 1));
+        record.drops.push_back(DropEntry(CDropObject::kEtherId, 300 + i, 1));
     record.jackpotItemId = static_cast<int32_t>(CDropObject::kEtherId);
     record.jackpotValue = 2;
     contents.SpawnDrops(record);
@@ -392,7 +394,7 @@ TEST_F(DropHandlingTest, WithoutANavigationMeshTheLandingFallsBackToTheOriginWit
 
 TEST_F(DropHandlingTest, ARefusalOf52501RemovesTheDropAndAnyOtherKeepsIt)
 {
-    CDropObject& kept = GroundDrop(kSword, 90, hkvVec3(100, 0, 0));
+    CDropObject& kept = GroundDrop(kGroundSword, 90, hkvVec3(100, 0, 0));
     ASSERT_TRUE(ContentsAdapter::GetInstance().RequestPickup(kept, 100.0f));
     contents.OnPickupFailed(90, 52502);
     EXPECT_FALSE(Asked(kept));
@@ -401,7 +403,7 @@ TEST_F(DropHandlingTest, ARefusalOf52501RemovesTheDropAndAnyOtherKeepsIt)
     Tick();
     EXPECT_NE(objects.GetDropObject(90), nullptr) << "requestable again";
 
-    GroundDrop(kSword, 91, hkvVec3(150, 0, 0));
+    GroundDrop(kGroundSword, 91, hkvVec3(150, 0, 0));
     contents.OnPickupFailed(91, ContentsSnapshot::kPickupGoneResult);
     Tick();
     EXPECT_EQ(objects.GetDropObject(91), nullptr);
@@ -412,9 +414,9 @@ TEST_F(DropHandlingTest, BossDropsWaitForTheirReleaseAndFallInOrder)
 {
     STDropListInfo first;
     first.bossDrop = 1;
-    first.drops.push_back(Entry(kSword, 400));
+    first.drops.push_back(DropEntry(kGroundSword, 400));
     STDropListInfo second = first;
-    second.drops = {Entry(kPotion, 401)};
+    second.drops = {DropEntry(kGroundPotion, 401)};
     contents.HoldBossDrops(first);
     contents.HoldBossDrops(second);
     EXPECT_TRUE(contents.AreBossDropsHeld());
@@ -431,14 +433,14 @@ TEST_F(DropHandlingTest, BossDropsWaitForTheirReleaseAndFallInOrder)
 
 TEST_F(DropHandlingTest, RemovingAnOwnersDropsTakesLandedAndPendingOnes)
 {
-    CDropObject& landed = GroundDrop(kSword, 500, hkvVec3(100, 0, 0));
+    CDropObject& landed = GroundDrop(kGroundSword, 500, hkvVec3(100, 0, 0));
     landed.m_uSourceKey = 3;
     auto block = std::make_unique<DropGroup>();
-    block->entries[0] = DropGroupEntry{.itemId = kPotion, .amount = 1, .serial = 501};
+    block->entries[0] = DropGroupEntry{.itemId = kGroundPotion, .amount = 1, .serial = 501};
     CDropObject* pending = drops.CreateDropFromRecord(std::move(block), 0);
     ASSERT_NE(pending, nullptr);
     pending->m_uSourceKey = 3;
-    GroundDrop(kSword, 502, hkvVec3(300, 0, 0)).m_uSourceKey = 4;
+    GroundDrop(kGroundSword, 502, hkvVec3(300, 0, 0)).m_uSourceKey = 4;
     drops.RemoveDropsOfOwner(3);
     EXPECT_EQ(objects.GetDropObject(500), nullptr);
     EXPECT_EQ(objects.GetDropObject(501), nullptr);

@@ -358,6 +358,10 @@ protected:
         broachSet.id = kBroachSetPart;
         broachSet.effectPairs = {41, 91, 0, 92, 43, 93}; // three effect pairs: start and end
         WriteTable(root, "tb_Buff", std::vector<tb_Buff>{broachSet});
+        Tb_Broach_Set namingSet{};
+        namingSet.id = 21111;
+        namingSet.buffId = static_cast<uint16_t>(kBroachSetPart); // the set whose buff it is
+        WriteTable(root, "Tb_Broach_Set", std::vector<Tb_Broach_Set>{namingSet});
         tb_Create_Cloth first{};
         first.id = 601;
         first.itemIds = {7001, 7002, 7003, 7004, 7005};

@@ -5,8 +5,10 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CCustomerGradeMgr.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/OS/Testing.h"
@@ -125,10 +127,15 @@ TEST_F(ShopSlotTest, ExtraFlagDoublesTheLimitAndAnExhaustedEntryIsSoldOut)
 {
     shop.purchaseLimitKind = 1;
     shop.purchaseLimitCount = 3;
-    bool extra = true;
-    GetWidgetEnvironment().shopItemCount = [&extra](uint32_t) {
-        return std::optional<WidgetEnvironment::ShopItemCount>({4, extra});
-    };
+    // A credit benefit doubles the item's limit: a kind-8 benefit of the grade the NPC credit reaches.
+    CCustomerGradeMgr& grades = CCustomerGradeMgr::GetInstance();
+    grades.SetShopItemCount(static_cast<int32_t>(shop.itemId), 4);
+    Testing::WriteTable(root, "tb_Customer_Benefit",
+                        std::vector<tb_Customer_Benefit>{{.id = 71, .kind = 8, .f6_9 = {shop.itemId, 0, 0, 0}}});
+    Testing::WriteTable(root, "tb_Customer_Grade",
+                        std::vector<tb_Customer_Grade>{{.id = 91, .f2 = 9, .f3 = 1, .benefitIds = {71, 0, 0, 0, 0, 0}}});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    grades.OnNpcCredit(9, NpcCreditRecord{.creditKey = 9, .grade = 1}, false);
     VUserInterfaceShopSlot slot;
     ASSERT_TRUE(slot.Init(0, shop));
 
@@ -137,11 +144,13 @@ TEST_F(ShopSlotTest, ExtraFlagDoublesTheLimitAndAnExhaustedEntryIsSoldOut)
     EXPECT_FALSE(LastRow()[14].GetBool());
     EXPECT_EQ(LastRow()[5].GetString(), "") << "limited entries show no bundle count";
 
-    extra = false;
+    grades.ResetAll();
+    grades.SetShopItemCount(static_cast<int32_t>(shop.itemId), 4);
     slot.AddListRow(kNpc, false, list);
     EXPECT_TRUE(LastRow()[14].GetBool());
     EXPECT_EQ(LastRow()[16].GetStringW(), u"Sold out");
     EXPECT_EQ(LastRow()[17].GetStringW(), u"0 left");
+    grades.Clear();
 }
 
 TEST_F(ShopSlotTest, SellRowOfADestroyedItemCostsItsCount)

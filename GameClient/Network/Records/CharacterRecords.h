@@ -355,6 +355,14 @@ struct STTitleListInfo
     QM_RECORD(STTitleListInfo, r.kind, Rec::List<int16_t>(r.titles1), Rec::List<int16_t>(r.titles2));
 };
 
+// A gained title and a value the client does not read.
+struct STTitleGainInfo
+{
+    int32_t titleId = 0;
+    int32_t value = 0;
+    QM_RECORD(STTitleGainInfo, r.titleId, r.value);
+};
+
 struct STTitleUpdateRequest
 {
     std::array<int32_t, 4> values{};
@@ -579,6 +587,7 @@ struct STPlayerDeathInfo
     X(STOtherCharInfoRequest)                                                                                   \
     X(STOtherCharInfoReply)                                                                                     \
     X(STTitleListInfo)                                                                                          \
+    X(STTitleGainInfo)                                                                                          \
     X(STTitleUpdateRequest)                                                                                     \
     X(STTitleUpdateInfo)                                                                                        \
     X(STSharePointInfo)                                                                                         \

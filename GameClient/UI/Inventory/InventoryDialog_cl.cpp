@@ -34,6 +34,21 @@ VUserInterfaceItem* InventoryDialog_cl::FindItemById(int32_t itemId)
     return nullptr;
 }
 
+int32_t InventoryDialog_cl::FindSlotByServerId(int64_t serverId) const
+{
+    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+    {
+        const VUserInterfaceItem& cell = m_items[static_cast<size_t>(slot)];
+        if (!cell.IsEmpty() && cell.GetItem().serverId == serverId) return slot;
+    }
+    return -1;
+}
+
+bool InventoryDialog_cl::UpdateSlotItem(int32_t, int32_t slot, const STItemInfo& item)
+{
+    return SetItem(slot, item);
+}
+
 int32_t InventoryDialog_cl::GetItemCount(int32_t itemId) const
 {
     int32_t count = 0;

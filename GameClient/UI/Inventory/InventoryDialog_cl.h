@@ -31,6 +31,10 @@ public:
     VUserInterfaceItem* SearchItemFromSlotIndex(int32_t slot) override;
     // The first bag slot holding the item; null when none does.
     VUserInterfaceItem* FindItemById(int32_t itemId);
+    // The bag slot of the item with the server id, or -1.
+    int32_t FindSlotByServerId(int64_t serverId) const;
+    // Redraws one slot of the container from an item record (the bag holds every tab's items so far).
+    bool UpdateSlotItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
     // How many of the item the bag's slots hold together.
     int32_t GetItemCount(int32_t itemId) const;
     // Whether the player may use the slot's item now: it is available and not held by another action.

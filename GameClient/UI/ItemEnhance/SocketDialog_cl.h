@@ -1,5 +1,9 @@
 #pragma once
-// Dialog type 27 of the in-game panel (movie "socket"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 27 of the in-game panel (movie "socket"). The window itself grows with its feature; the panel
+// creates it and gives it its movie. What is built of it yet is its target item, which the socket messages set
+// and read, the target's refresh and the slot effect.
+#include <cstdint>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -8,4 +12,15 @@ class SocketDialog_cl : public UIObjectOf<SocketDialog_cl, QuillmarshDialogBase_
 public:
     static constexpr const char* kClassName = "SocketDialog_cl";
     static constexpr int32_t kDialogType = 27;
+
+    // The 64-bit server id of the item whose sockets the dialog shows; 0 when none.
+    int64_t GetTargetItem() const { return m_targetItem; }
+    void SetTargetItem(int64_t serverId) { m_targetItem = serverId; }
+    // Shows the target item and its sockets again (nothing without a target).
+    void RefreshTargetItem();
+    // The effect of a socket (numbered from 1) switched on or off ("SetSlotEffect").
+    void SetSlotEffect(int32_t socketNumber, bool on);
+
+private:
+    int64_t m_targetItem = 0;
 };

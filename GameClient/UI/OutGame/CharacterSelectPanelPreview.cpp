@@ -146,7 +146,7 @@ void CharacterSelectPanel_cl::CreatePreviewCharacter(int32_t index)
 
 void CharacterSelectPanel_cl::AttachBroachSetEffects(const STCharInfo& character)
 {
-    const int32_t part = CMyBroachManager::FindBroachSetPart(character);
+    const int32_t part = CMyBroachManager::FindActiveBroachSetBuff(character);
     const tb_Buff* set = part ? GameTableManager::GetInstance()->FindBuff(static_cast<uint16_t>(part)) : nullptr;
     if (!set || !m_spPreview) return;
     // The start effects of the row's three effect pairs.

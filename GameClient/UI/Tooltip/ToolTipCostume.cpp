@@ -188,7 +188,7 @@ void ToolTip_cl::ComposeBroachPositions(int32_t clip, const ItemTooltipInfo& rec
     {
         if (!PositionShown(record.item.serial, p)) continue;
         const int32_t setId =
-            broach ? CMyBroachManager::GetBroachOption(*broach, p * BroachRecord::kSocketsPerPosition) : 0;
+            broach ? CMyBroachManager::GetBroachSetCode(broach->gemItemIds, p * BroachRecord::kSocketsPerPosition) : 0;
         const Tb_Broach_Set* set = tables.FindBroachSet(static_cast<uint16_t>(setId & 0xFFFF));
         const std::u16string icon = kFashionSlotIcons[kBroachSlots[p]];
         flat.emplace_back(icon);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/Manager/CCustomerGradeMgr.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -53,19 +54,22 @@ void SetItemColumns(VScaleformValueArg& args, const tb_Item& item, const tb_Item
 // The remaining purchases of a limited entry; none for unlimited ones.
 std::optional<int32_t> RemainingStock(const tb_Shop& shop)
 {
-    const WidgetEnvironment& widgets = GetWidgetEnvironment();
+    const CCustomerGradeMgr& grades = CCustomerGradeMgr::GetInstance();
     int32_t limit = shop.purchaseLimitCount;
     std::optional<int32_t> bought;
     if (shop.purchaseLimitKind == 1)
     {
-        if (const auto entry = widgets.shopItemCount(shop.itemId))
+        if (const ShopItemCount* entry = grades.GetShopItemCount(static_cast<int32_t>(shop.itemId)))
         {
-            if (entry->extraFlag) limit *= 2;
+            if (entry->bonus == 1) limit *= 2;
             bought = entry->count;
         }
     }
     else if (shop.purchaseLimitKind == 2)
-        bought = widgets.shopItemCountEx(shop.itemId);
+    {
+        if (const ShopItemCount* entry = grades.GetShopItemCountEx(static_cast<int32_t>(shop.itemId)))
+            bought = entry->count;
+    }
     else
         return std::nullopt;
     return bought ? std::max(0, limit - *bought) : limit;

@@ -11,13 +11,6 @@ class CMoverEx;
 
 struct WidgetEnvironment
 {
-    // A limited shop item's bought count with its extra flag (which doubles the limit).
-    struct ShopItemCount
-    {
-        int32_t count = 0;
-        bool extraFlag = false;
-    };
-
 #define QM_HOOK_OWNER_NAME "WidgetEnvironment"
 #define QM_HOOK_ROWS "GameClient/UI/Widgets/WidgetEnvironmentHooks.inc"
 #include "GameClient/System/HookStructBody.inc"

@@ -122,7 +122,7 @@ TEST_F(InGamePanelItemLinkTest, AShiftClickOpensTheChatInputAndPutsTheLinkWithIt
     socket.itemServerId = 9001234567890;
     socket.socketId = 41;
     socket.socketSlot = 2;
-    ASSERT_TRUE(CMySocketManager::GetInstance().SetItemSocket(socket));
+    CMySocketManager::GetInstance().SetSocketInfo(&socket);
     STBroochInfo brooch;
     brooch.itemServerId = 9001234567890;
     brooch.broochIds[4] = 27005;

@@ -188,12 +188,12 @@ TEST_F(LocalPlayerAbilityTest, TheWindowsItemsGemsSetsAndTitlesAddUpAsTheOptionD
     gem.socketId = static_cast<int32_t>(kSocketGem);
     gem.socketSlot = 0;
     gem.options[0] = {kStat, 1000};
-    ASSERT_TRUE(CMySocketManager::GetInstance().SetItemSocket(gem));
+    CMySocketManager::GetInstance().SetSocketInfo(&gem);
     STSocketInfo emptyGem = gem;
     emptyGem.socketId = static_cast<int32_t>(kMissingGem);
     emptyGem.socketSlot = 1;
     emptyGem.options[0] = {kStat, 5000};
-    ASSERT_TRUE(CMySocketManager::GetInstance().SetItemSocket(emptyGem));
+    CMySocketManager::GetInstance().SetSocketInfo(&emptyGem);
     player.SetTitle(static_cast<int32_t>(kAbilityTitle), 0);
     player.SetAbilityValue(kBaseStat - 100, 42.0f);
 

@@ -1,0 +1,15 @@
+#include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
+
+#include "Platform/GamePlugin/CDebugLog.h"
+
+void SocketDialog_cl::RefreshTargetItem()
+{
+    if (m_targetItem == 0) return;
+    CDebugLog::GetInstance()->ShowLog(2, "SocketDialog_cl::RefreshTargetItem(%lld)",
+                                      static_cast<long long>(m_targetItem));
+}
+
+void SocketDialog_cl::SetSlotEffect(int32_t socketNumber, bool on)
+{
+    InvokeRoot("SetSlotEffect", VScaleformValueArg{VScaleformValue(socketNumber), VScaleformValue(on)});
+}

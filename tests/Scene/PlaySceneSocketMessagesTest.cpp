@@ -1,0 +1,77 @@
+// The server's socket messages in the play scene: the whole list as the character enters, updates, an
+// equipped gem and the gems detached from the socket dialog's item, each with its chat line.
+#include "GameClient/Manager/CMySocketManager.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "tests/Scene/DeliverReceived.h"
+#include "tests/Scene/PlaySceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace
+{
+using Testing::Payload;
+
+STSocketInfo Socket(int64_t serverId, int32_t gem, uint8_t slot)
+{
+    STSocketInfo record;
+    record.itemServerId = serverId;
+    record.socketId = gem;
+    record.socketSlot = slot;
+    return record;
+}
+
+class PlaySceneSocketMessagesTest : public Testing::PlaySceneFixture
+{
+protected:
+    void TearDown() override
+    {
+        CMySocketManager::GetInstance().ClearAll();
+        PlaySceneFixture::TearDown();
+    }
+    static int32_t Gem(int64_t serverId, int32_t slot)
+    {
+        const CMySocketManager::SocketSlotMap* map = CMySocketManager::GetInstance().GetItemSockets(serverId);
+        const STSocketInfo* entry = map ? map->Get(slot) : nullptr;
+        return entry ? entry->socketId : -1;
+    }
+    static size_t SystemLines()
+    {
+        const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+        return chat ? chat->GetLines().size() : 0;
+    }
+};
+
+TEST_F(PlaySceneSocketMessagesTest, AnEmptyLoadClearsEveryRecordAndAnEmptyUpdateChangesNothing)
+{
+    Payload(8, 85, STSocketList{{Socket(11, 900, 0), Socket(11, 901, 1)}}).Deliver();
+    EXPECT_EQ(Gem(11, 1), 901);
+    Payload(8, 97, STSocketList{}).Deliver();
+    EXPECT_EQ(Gem(11, 0), 900);
+    Payload(8, 97, STSocketList{{Socket(11, 905, 1)}}).Deliver();
+    EXPECT_EQ(Gem(11, 1), 905) << "an update replaces the slot's entry without clearing";
+    EXPECT_EQ(Gem(11, 0), 900);
+    Payload(8, 85, STSocketList{}).Deliver();
+    EXPECT_EQ(CMySocketManager::GetInstance().GetItemSockets(11), nullptr);
+}
+
+TEST_F(PlaySceneSocketMessagesTest, AnEquipOfRecordsWithoutAnItemStoresThemAndStillSaysSo)
+{
+    const size_t before = SystemLines();
+    Payload(24, 5, STSocketList{{Socket(0, 910, 0)}}).Deliver();
+    EXPECT_EQ(Gem(0, 0), 910);
+    EXPECT_EQ(SystemLines(), before + 1) << "system line 819";
+}
+
+TEST_F(PlaySceneSocketMessagesTest, ADetachWithoutTheSocketDialogsItemKeepsNothingButSaysSo)
+{
+    Payload(8, 85, STSocketList{{Socket(21, 900, 0)}}).Deliver();
+    const size_t before = SystemLines();
+    Payload(24, 7, STSocketList{{Socket(21, 0, 0)}}).Deliver();
+    EXPECT_EQ(Gem(21, 0), 900) << "no target: the records are not kept";
+    EXPECT_EQ(SystemLines(), before + 1) << "system line 829";
+}
+} // namespace
