@@ -11,6 +11,8 @@ namespace OptionFiles
 {
 namespace
 {
+const CGeneral* g_pReadingConfiguration = nullptr;
+
 std::string Join(std::string_view a, std::string_view b, std::string_view c)
 {
     return std::string(a) + "/" + std::string(b) + "/" + std::string(c);
@@ -24,25 +26,57 @@ std::string CurrentDirectory()
     return error ? std::string(".") : path.string();
 }
 
+const CGeneral* FindConfiguration()
+{
+    return g_pReadingConfiguration ? g_pReadingConfiguration : CGeneral::FindInstance();
+}
+
+const CGeneral& Configuration()
+{
+    return g_pReadingConfiguration ? *g_pReadingConfiguration : *CGeneral::GetInstance();
+}
+
+ScopedConfiguration::ScopedConfiguration(const CGeneral& general) : m_pPrevious(g_pReadingConfiguration)
+{
+    g_pReadingConfiguration = &general;
+}
+
+ScopedConfiguration::~ScopedConfiguration()
+{
+    g_pReadingConfiguration = m_pPrevious;
+}
+
 std::string UserDataFolder()
 {
-    return CGeneral::GetInstance()->GetDataPath("UserData");
+    return Configuration().GetDataPath("UserData");
+}
+
+void CreateUserDataFolder()
+{
+    std::error_code error;
+    std::filesystem::create_directories(UserDataFolder(), error);
+}
+
+void RemoveFile(const std::string& file)
+{
+    std::error_code error;
+    std::filesystem::remove(file, error);
 }
 
 std::string CommonFilePath()
 {
-    return Join(CGeneral::GetInstance()->m_szDataRoot, "UserData", "GameCommonOption.ini");
+    return Join(Configuration().m_szDataRoot, "UserData", "GameCommonOption.ini");
 }
 
 std::string UserFilePath(int32_t accountNumber)
 {
-    const CGeneral* general = CGeneral::GetInstance();
-    return Join(general->m_szDataRoot, "UserData", general->GetUserOptionFileName(accountNumber));
+    const CGeneral& general = Configuration();
+    return Join(general.m_szDataRoot, "UserData", general.GetUserOptionFileName(accountNumber));
 }
 
 std::string CurrentUserFilePath()
 {
-    return UserFilePath(CGeneral::GetInstance()->m_iAccountKey);
+    return UserFilePath(Configuration().m_iAccountKey);
 }
 
 std::string DefaultGameOptionPath()
@@ -52,12 +86,12 @@ std::string DefaultGameOptionPath()
 
 std::string DefaultKeyOptionPath()
 {
-    return Join(CurrentDirectory(), "GameEtc", CGeneral::GetInstance()->GetDefaultKeyOptionFileName());
+    return Join(CurrentDirectory(), "GameEtc", Configuration().GetDefaultKeyOptionFileName());
 }
 
 std::string GeneralIniPath()
 {
-    return CGeneral::GetInstance()->GetDataPath("General.ini");
+    return Configuration().GetDataPath("General.ini");
 }
 
 int32_t ReadInt(std::string_view section, std::string_view key, std::string_view missing, const std::string& file)

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+class CGeneral;
+
 namespace OptionFiles
 {
 constexpr int32_t kCurrentVersion = 212;
@@ -14,7 +16,26 @@ constexpr int32_t kOldestLoadedVersion = kCurrentVersion - 9;
 constexpr std::string_view kInfoSection = "Option Info";
 constexpr std::string_view kVersionKey = "OPTFile Version";
 
+// The configuration the paths are built from: the one a reader of the files named (while it reads), else the
+// process-wide one. Find gives null while neither exists yet (the option model starts before it).
+const CGeneral& Configuration();
+const CGeneral* FindConfiguration();
+class ScopedConfiguration
+{
+public:
+    explicit ScopedConfiguration(const CGeneral& general);
+    ~ScopedConfiguration();
+    ScopedConfiguration(const ScopedConfiguration&) = delete;
+    ScopedConfiguration& operator=(const ScopedConfiguration&) = delete;
+
+private:
+    const CGeneral* m_pPrevious;
+};
+
 std::string UserDataFolder();
+// Creates the "UserData" folder (an existing one is no error).
+void CreateUserDataFolder();
+void RemoveFile(const std::string& file);
 std::string CommonFilePath();
 // The per-user file of an account number.
 std::string UserFilePath(int32_t accountNumber);

@@ -1,0 +1,210 @@
+#include "GameClient/Manager/CGraphicOption.h"
+
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/OptionValueRows.h"
+#include "GameClient/System/CGeneral.h"
+
+namespace
+{
+constexpr const char* kSection = "Graphic Option";
+constexpr int32_t kDefaultWidth = 1440;
+constexpr int32_t kDefaultHeight = 900;
+
+using Graphic = CGraphicOption;
+constexpr OptionValueRow<Graphic> kRows[] = {
+    NumberRow("GraphicQuality", &Graphic::m_iGraphicQuality, "2"),
+    NumberRow("ShadowType", &Graphic::m_iShadowType, "1"),
+    NumberRow("ShadowQuality", &Graphic::m_iShadowQuality, "1"),
+    NumberRow("VisibilityQuality", &Graphic::m_iVisibilityQuality, "1"),
+    NumberRow("ObjectVisibilityQuality", &Graphic::m_iObjectVisibilityQuality, "1"),
+    NumberRow("TerrainVisibilityQuality", &Graphic::m_iTerrainVisibilityQuality, "1"),
+    NumberRow("ParticleQuality", &Graphic::m_iParticleQuality, "1"),
+    NumberRow("TextureQuality", &Graphic::m_iTextureQuality, "2"),
+    NumberRow("Brightness", &Graphic::m_iBrightness, "50"),
+    NumberRow("AspectRatio", &Graphic::m_iAspectRatio, "50"),
+    NumberRow("Gamma", &Graphic::m_iGamma, "50"),
+    FlagRow("SpreadEffect", &Graphic::m_bySpreadEffect, "1"),
+    FlagRow("AfterimageEffect", &Graphic::m_byAfterimageEffect, "1"),
+    FlagRow("GlowEffect", &Graphic::m_byGlowEffect, "1"),
+    FlagRow("OutFocus", &Graphic::m_byOutFocus, "0"),
+    FlagRow("UseDestroyPhysics", &Graphic::m_byUseDestroyPhysics, "1"),
+    FlagRow("AntiAliasing", &Graphic::m_byAntiAliasing, "1"),
+    FlagRow("VSync", &Graphic::m_byVSync, "1"),
+    FlagRow("MinimumGraphic", &Graphic::m_byMinimumGraphic, "0"),
+    FlagRow("MotionBlur", &Graphic::m_byMotionBlur, "1"),
+};
+
+struct PresetRow
+{
+    int32_t shadowQuality, shadowType;
+    uint8_t spread, afterimage, outFocus, destroyPhysics, antiAliasing;
+    int32_t visibility, objectVisibility, terrainVisibility, particle, texture;
+    uint8_t glow, minimumGraphic, motionBlur;
+};
+
+constexpr PresetRow kPresets[] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0},
+    {1, 1, 0, 1, 0, 1, 1, 2, 2, 2, 1, 2, 1, 0, 1},
+    {2, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 1, 0, 1},
+};
+
+int32_t Inverted(uint8_t flag)
+{
+    return flag != 0 ? 0 : 1;
+}
+} // namespace
+
+CGraphicOption::CGraphicOption(COptionManager* manager)
+{
+    m_manager.manager = manager;
+}
+
+COptionManager& CGraphicOption::GetManager() const
+{
+    return m_manager.manager ? *m_manager.manager : COptionManager::GetInstance();
+}
+
+void CGraphicOption::SetDefault()
+{
+    m_iScreenMode = 0;
+    m_iScreenWidth = kDefaultWidth;
+    m_iScreenHeight = kDefaultHeight;
+    m_iShadowType = 1;
+    m_iShadowQuality = m_iVisibilityQuality = m_iObjectVisibilityQuality = m_iTerrainVisibilityQuality = 1;
+    m_iBrightness = m_iAspectRatio = m_iGamma = 50;
+    m_bySpreadEffect = m_byAfterimageEffect = m_byGlowEffect = 1;
+    m_byOutFocus = 0;
+    m_byUseDestroyPhysics = m_byAntiAliasing = m_byVSync = 1;
+    m_byMinimumGraphic = 0;
+    m_byMotionBlur = 1;
+    GetManager().FindResolutionIndex(kDefaultWidth, kDefaultHeight);
+}
+
+void CGraphicOption::Load(int32_t, const std::string& file)
+{
+    ReadOptionRows<CGraphicOption>(*this, kRows, kSection, file);
+    // A preset chosen outside the game (the launcher's "CHANGEINFO") wins over the file, at every load.
+    const CGeneral* general = OptionFiles::FindConfiguration();
+    if (!general || general->m_byChangeInfo == 0) return;
+    SetPreset(general->m_iQuality);
+    m_byAntiAliasing = general->m_byAntiAliasing;
+}
+
+void CGraphicOption::Save()
+{
+    const std::string general = OptionFiles::GeneralIniPath();
+    OptionFiles::WriteInt("Screen", "WIDTH", m_iScreenWidth, general);
+    OptionFiles::WriteInt("Screen", "HEIGHT", m_iScreenHeight, general);
+    OptionFiles::WriteInt("Screen", "SCREENMODE", m_iScreenMode, general);
+    OptionFiles::WriteInt("Screen", "CHANGEINFO", 0, general);
+    OptionFiles::WriteInt("Screen", "QUALITY", m_iGraphicQuality, general);
+    OptionFiles::WriteInt("Screen", "ANTIALIASING", m_byAntiAliasing, general);
+    WriteOptionRows<CGraphicOption>(*this, kRows, kSection, OptionFiles::CommonFilePath());
+}
+
+bool CGraphicOption::IsChanged(const COptionBase* other) const
+{
+    const auto* graphic = dynamic_cast<const CGraphicOption*>(other);
+    return graphic && !(*this == *graphic);
+}
+
+void CGraphicOption::LoadDefault()
+{
+    m_iScreenMode = 0;
+    m_iScreenWidth = kDefaultWidth;
+    m_iScreenHeight = kDefaultHeight;
+    GetManager().FindResolutionIndex(kDefaultWidth, kDefaultHeight);
+    Load(kDefaultFileVersion, OptionFiles::DefaultGameOptionPath());
+}
+
+void CGraphicOption::SetPreset(int32_t preset)
+{
+    m_iGraphicQuality = preset;
+    if (preset < 0 || preset >= static_cast<int32_t>(std::size(kPresets))) return;
+    const PresetRow& row = kPresets[preset];
+    m_iShadowQuality = row.shadowQuality;
+    m_iShadowType = row.shadowType;
+    m_bySpreadEffect = row.spread;
+    m_byAfterimageEffect = row.afterimage;
+    m_byOutFocus = row.outFocus;
+    m_byUseDestroyPhysics = row.destroyPhysics;
+    m_byAntiAliasing = row.antiAliasing;
+    m_iVisibilityQuality = row.visibility;
+    m_iObjectVisibilityQuality = row.objectVisibility;
+    m_iTerrainVisibilityQuality = row.terrainVisibility;
+    m_iParticleQuality = row.particle;
+    m_iTextureQuality = row.texture;
+    m_byGlowEffect = row.glow;
+    m_byMinimumGraphic = row.minimumGraphic;
+    m_byMotionBlur = row.motionBlur;
+}
+
+bool CGraphicOption::IsSamePreset(const CGraphicOption& other) const
+{
+    return m_iShadowType == other.m_iShadowType && m_iShadowQuality == other.m_iShadowQuality &&
+           m_iObjectVisibilityQuality == other.m_iObjectVisibilityQuality &&
+           m_iTerrainVisibilityQuality == other.m_iTerrainVisibilityQuality && m_byGlowEffect == other.m_byGlowEffect &&
+           m_byOutFocus == other.m_byOutFocus && m_byUseDestroyPhysics == other.m_byUseDestroyPhysics &&
+           m_byAntiAliasing == other.m_byAntiAliasing && m_byMinimumGraphic == other.m_byMinimumGraphic &&
+           m_byMotionBlur == other.m_byMotionBlur && m_iParticleQuality == other.m_iParticleQuality &&
+           m_iTextureQuality == other.m_iTextureQuality;
+}
+
+int32_t CGraphicOption::DetectPreset()
+{
+    CGraphicOption candidate(m_manager.manager);
+    for (int32_t preset = 0; preset < static_cast<int32_t>(std::size(kPresets)); ++preset)
+    {
+        candidate.SetPreset(preset);
+        if (!candidate.IsSamePreset(*this)) continue;
+        m_iGraphicQuality = preset;
+        return preset;
+    }
+    m_iGraphicQuality = kCustomPreset;
+    return kCustomPreset;
+}
+
+int32_t CGraphicOption::GetSelectIndex(int32_t type) const
+{
+    switch (type)
+    {
+    case 0: return m_iScreenMode;
+    case 1: return m_iResolutionIndex;
+    case 2: return m_iShadowType;
+    case 3: return Inverted(m_byGlowEffect);
+    case 4: return Inverted(m_byOutFocus);
+    case 5: return Inverted(m_byUseDestroyPhysics);
+    case 6: return Inverted(m_byAntiAliasing);
+    case 7: return Inverted(m_byVSync);
+    case 8: return m_iGraphicQuality;
+    case 9: return Inverted(m_byMinimumGraphic);
+    case 10: return Inverted(m_byMotionBlur);
+    default: return 0;
+    }
+}
+
+int32_t CGraphicOption::GetSliderValue(int32_t type) const
+{
+    switch (type)
+    {
+    case 0: return m_iBrightness;
+    case 1: return m_iAspectRatio;
+    case 2: return m_iGamma;
+    default: return 0;
+    }
+}
+
+int32_t CGraphicOption::GetLevelValue(int32_t type) const
+{
+    switch (type)
+    {
+    case 1: return m_iShadowQuality;
+    case 2: return m_iObjectVisibilityQuality;
+    case 3: return m_iTerrainVisibilityQuality;
+    case 4: return m_iParticleQuality;
+    case 5: return m_iTextureQuality;
+    default: return 0;
+    }
+}
+
+void CGraphicOption::ApplyChanged(const COptionBase*) {}
