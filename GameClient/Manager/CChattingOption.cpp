@@ -4,7 +4,6 @@
 #include <string>
 
 #include "GameClient/Manager/OptionFiles.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/WinFormat.h"
 #include "Platform/OS/ProfileIni.h"
@@ -204,7 +203,18 @@ void CChattingOption::ParseColor(uint32_t& color, const std::string& text)
 void CChattingOption::GetMessageSlotName(int32_t slot, std::u16string& name) const
 {
     if (slot >= 0 && slot < kAutoWordCount)
-        name = GetUIString(static_cast<uint16_t>(kFirstAutoWordSlotText + slot));
+    {
+        name.clear();
+        OptionFiles::FindUIText(static_cast<uint16_t>(kFirstAutoWordSlotText + slot), name);
+    }
     else if (slot >= kAutoWordCount && slot < kAutoWordCount + kMacroCount)
-        name = FormatUIStringNumber(kMacroSlotText, slot - kAutoWordCount + 1);
+    {
+        // The macro's number in the text's one placeholder.
+        std::u16string text;
+        OptionFiles::FindUIText(kMacroSlotText, text);
+        const size_t placeholder = text.find(u"{0}");
+        if (placeholder != std::u16string::npos)
+            text.replace(placeholder, 3, OS::Utf8ToUtf16(std::to_string(slot - kAutoWordCount + 1)));
+        name = text;
+    }
 }

@@ -3,7 +3,6 @@
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/OptionValueRows.h"
-#include "GameClient/System/CGeneral.h"
 #include "Platform/OS/Desktop.h"
 
 namespace
@@ -95,12 +94,12 @@ void CGameOption::Load(int32_t, const std::string& file)
     ReadOptionRows<CGameOption>(*this, kRows, kSection, file);
     m_strScreenShotPath = OptionFiles::ReadText(kSection, "Save ScreenShot Path", OptionFiles::CurrentDirectory(), file);
     m_iScreenShotKey = GetKeyNames().ParseKeyText(OptionFiles::ReadText(kSection, "Save ScreenShot Key", "255", file).c_str());
-    if (const CGeneral* general = OptionFiles::FindConfiguration()) m_iLanguageIndex = general->m_iLanguageIndex;
+    OptionFiles::ConfigurationLanguageIndex(m_iLanguageIndex);
 }
 
 void CGameOption::Save()
 {
-    OptionFiles::WriteText("Locale Info", "Language", CGeneral::GetLanguageName(m_iLanguageIndex),
+    OptionFiles::WriteText("Locale Info", "Language", OptionFiles::LanguageName(m_iLanguageIndex),
                            OptionFiles::GeneralIniPath());
     const std::string file = OptionFiles::CommonFilePath();
     WriteOptionRows<CGameOption>(*this, kRows, kSection, file);
@@ -158,7 +157,7 @@ int32_t CGameOption::GetSelectIndex(int32_t type) const
     case 23: return Inverted(m_byShowFPS);
     case 24: return Inverted(m_byAutoPickUp);
     case 25: return m_iEchelonMarkShow;
-    case 26: return OptionFiles::Configuration().GetLanguageListPosition(m_iLanguageIndex);
+    case 26: return OptionFiles::LanguageListPosition(m_iLanguageIndex);
     default: return 0;
     }
 }

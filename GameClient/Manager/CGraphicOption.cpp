@@ -2,7 +2,6 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/OptionValueRows.h"
-#include "GameClient/System/CGeneral.h"
 
 namespace
 {
@@ -84,10 +83,11 @@ void CGraphicOption::Load(int32_t, const std::string& file)
 {
     ReadOptionRows<CGraphicOption>(*this, kRows, kSection, file);
     // A preset chosen outside the game (the launcher's "CHANGEINFO") wins over the file, at every load.
-    const CGeneral* general = OptionFiles::FindConfiguration();
-    if (!general || general->m_byChangeInfo == 0) return;
-    SetPreset(general->m_iQuality);
-    m_byAntiAliasing = general->m_byAntiAliasing;
+    int32_t preset = 0;
+    uint8_t antiAliasing = 0;
+    if (!OptionFiles::FindPresetChange(preset, antiAliasing)) return;
+    SetPreset(preset);
+    m_byAntiAliasing = antiAliasing;
 }
 
 void CGraphicOption::Save()

@@ -140,6 +140,13 @@ bool HasDefaultKeyFile(const std::string& file)
 }
 } // namespace
 
+bool OptionFiles::FindUIText(uint16_t id, std::u16string& text)
+{
+    const tb_UI_String* row = GameTableManager::GetInstance()->FindUIString(id);
+    if (row) text = row->text;
+    return row != nullptr;
+}
+
 const char* CKeyOption::GetActionKeyName(int32_t action)
 {
     return IsAction(action) ? kActionNames[action].keyName : "";
@@ -148,8 +155,7 @@ const char* CKeyOption::GetActionKeyName(int32_t action)
 void CKeyOption::GetActionName(int32_t action, std::u16string& name) const
 {
     if (!IsAction(action) || kActionNames[action].nameText == kNoNameText) return;
-    const tb_UI_String* row = GameTableManager::GetInstance()->FindUIString(kActionNames[action].nameText);
-    if (row) name = row->text;
+    OptionFiles::FindUIText(kActionNames[action].nameText, name);
 }
 
 void CKeyOption::Load(int32_t version, const std::string& file)

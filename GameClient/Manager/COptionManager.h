@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 struct GamePadTriggerState;
 
@@ -116,8 +117,11 @@ public:
     int32_t ParseModifierText(const char* text) const;
     // Leaves the text untouched when the key has no name; a modifier without a name (or 127) is left out.
     void FormatKeyText(int32_t keyCode, int32_t modifierCode, std::string& text) const;
-    // 131 while the left control key is held in the keyboard buffer, else 127.
+    // 131 while the left control key is held in the keyboard buffer, else 127 (also while there is none).
     int32_t GetHeldModifier() const;
+    // The keyboard buffer's answer whether a key is held; it installs it while it exists.
+    using HeldKeyQuery = bool (*)(int32_t keyCode);
+    static void SetHeldKeyQuery(HeldKeyQuery query);
     // Pad controls: the stored names of the option files, or the display names of pad 0's kind (an Xbox-like
     // pad's letters, or the other kind's symbols). An axis name carries the half of its direction.
     void GetPadButtonName(int32_t code, int32_t direction, std::u16string& name, bool storedForm) const;
@@ -131,6 +135,24 @@ public:
     // The display text of the key bound to the action: "c+Q" with the Ctrl modifier, "Q" without, empty when the
     // action's key has no name (unbound, or an action outside 0 to 77).
     std::u16string GetKeyText(int32_t action) const;
+
+    // ---- what the player lets through: 0 all, 1 the player's own company, any other value none ----
+    // Names and speech bubbles: the local player, party and force members pass the restricted setting.
+    bool IsCharacterNameVisible(uint32_t characterId) const;
+    bool IsChatBubbleVisible(uint32_t characterId) const;
+    // Whispers, trade requests and invitations: friends pass the restricted setting (a null name does not).
+    bool AcceptWhisperFrom(const char16_t* senderName) const;
+    bool AcceptTradeRequestFrom(uint32_t characterId) const;
+    bool AcceptPartyInviteFrom(uint32_t characterId) const;
+    bool AcceptLeagueInviteFrom(uint32_t characterId) const;
+
+    // The chat colour of a chat type as upper-case RRGGBB; other types leave the text as it was.
+    void GetChatColorHex(int32_t chatType, std::u16string& text) const;
+    // The system message colour 0 to 4; another index leaves the text as it was.
+    void GetSystemMessageColorHex(int32_t index, std::u16string& text) const;
+    // The UI texts of a choice set (1 to 10; the extra sets 1 and 2) appended to the list.
+    void GetChoiceTexts(int32_t set, std::vector<std::u16string>& texts) const;
+    void GetExtraChoiceTexts(int32_t set, std::vector<std::u16string>& texts) const;
 
     // The current key options; built-in bindings until the player's option file is read.
     CKeyOption& GetKeyOption() { return m_keyOption; }

@@ -2,7 +2,6 @@
 #include "GameClient/Manager/COptionManager.h"
 
 #include "GameClient/Action/SkillWorldView.h"
-#include "GameClient/System/CKeyboardBuffer.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -168,10 +167,19 @@ void COptionManager::FormatKeyText(int32_t keyCode, int32_t modifierCode, std::s
     text = OS::Utf16ToUtf8(modifier && !modifier->empty() ? *modifier + u"+" + *key : *key);
 }
 
+namespace
+{
+COptionManager::HeldKeyQuery g_heldKeyQuery = nullptr;
+} // namespace
+
+void COptionManager::SetHeldKeyQuery(HeldKeyQuery query)
+{
+    g_heldKeyQuery = query;
+}
+
 int32_t COptionManager::GetHeldModifier() const
 {
-    const CKeyboardBuffer* keyboard = CKeyboardBuffer::Get();
-    return keyboard && keyboard->IsKeyHeld(kControlModifier) ? kControlModifier : kNoCode;
+    return g_heldKeyQuery && g_heldKeyQuery(kControlModifier) ? kControlModifier : kNoCode;
 }
 
 const std::u16string* COptionManager::GetKeyName(int32_t keyCode) const

@@ -55,6 +55,17 @@ std::string ReadText(std::string_view section, std::string_view key, std::string
                      const std::string& file);
 void WriteInt(std::string_view section, std::string_view key, int32_t value, const std::string& file);
 void WriteText(std::string_view section, std::string_view key, std::string_view value, const std::string& file);
+// The configuration's language index (false, and unchanged, while there is no configuration yet).
+bool ConfigurationLanguageIndex(int32_t& languageIndex);
+// The preset and anti-aliasing flag chosen outside the game ("CHANGEINFO" of "General.ini"); false when none.
+bool FindPresetChange(int32_t& preset, uint8_t& antiAliasing);
+// The name "Locale Info"/"Language" holds for a language index; empty outside 0 to 9.
+const char* LanguageName(int32_t languageIndex);
+// Where the language stands in the configuration's list of offered languages.
+int32_t LanguageListPosition(int32_t languageIndex);
+// The UI text of an id; false, and the text unchanged, without a row.
+bool FindUIText(uint16_t id, std::u16string& text);
+
 int32_t ReadVersion(const std::string& file);
 void WriteVersion(const std::string& file);
 } // namespace OptionFiles
