@@ -207,4 +207,54 @@ int32_t CGraphicOption::GetLevelValue(int32_t type) const
     }
 }
 
-void CGraphicOption::ApplyChanged(const COptionBase*) {}
+void CGraphicOption::ApplyChanged(const COptionBase* wanted)
+{
+    const auto* next = dynamic_cast<const CGraphicOption*>(wanted);
+    if (!next) return;
+    COptionManager& manager = GetManager();
+    // The screen mode and resolution are changed by the screen-mode change of the option dialog.
+    if (next->m_iGraphicQuality != m_iGraphicQuality)
+    {
+        manager.SetGraphicQuality(next->m_iGraphicQuality, false);
+        const CGraphicOption& filled = manager.GetGraphicOption();
+        if (&filled != this) *this = filled;
+        manager.SetShadowQuality(next->m_iShadowQuality, true);
+        manager.SetVisibility(next->m_iVisibilityQuality, true);
+        manager.SetObjectVisibility(next->m_iObjectVisibilityQuality, true);
+        manager.SetTerrainVisibility(next->m_iTerrainVisibilityQuality, true);
+        manager.SetParticleQuality(next->m_iParticleQuality, true);
+        manager.SetTextureQuality(next->m_iTextureQuality, true);
+        manager.SetRadialBlur(next->m_bySpreadEffect, true);
+        manager.SetScreenBlur(next->m_byAfterimageEffect, true);
+        manager.SetGlowEffect(next->m_byGlowEffect, true);
+        manager.SetDepthOfField(next->m_byOutFocus, true);
+        manager.SetDestructionPhysics(next->m_byUseDestroyPhysics, true);
+        manager.SetMinimumGraphic(next->m_byMinimumGraphic, true);
+        manager.SetMotionBlur(next->m_byMotionBlur, true);
+        manager.SetAntiAliasing(next->m_byAntiAliasing, true);
+    }
+    // The values that still differ, in this order.
+    const auto apply = [&](auto member, void (COptionManager::*setter)(int32_t, bool))
+    {
+        if (this->*member != next->*member) (manager.*setter)(next->*member, true);
+    };
+    apply(&CGraphicOption::m_iShadowQuality, &COptionManager::SetShadowQuality);
+    apply(&CGraphicOption::m_iVisibilityQuality, &COptionManager::SetVisibility);
+    apply(&CGraphicOption::m_iObjectVisibilityQuality, &COptionManager::SetObjectVisibility);
+    apply(&CGraphicOption::m_iTerrainVisibilityQuality, &COptionManager::SetTerrainVisibility);
+    apply(&CGraphicOption::m_bySpreadEffect, &COptionManager::SetRadialBlur);
+    apply(&CGraphicOption::m_byAfterimageEffect, &COptionManager::SetScreenBlur);
+    apply(&CGraphicOption::m_byGlowEffect, &COptionManager::SetGlowEffect);
+    apply(&CGraphicOption::m_byOutFocus, &COptionManager::SetDepthOfField);
+    apply(&CGraphicOption::m_byUseDestroyPhysics, &COptionManager::SetDestructionPhysics);
+    apply(&CGraphicOption::m_byAntiAliasing, &COptionManager::SetAntiAliasing);
+    apply(&CGraphicOption::m_iShadowType, &COptionManager::SetShadowType);
+    apply(&CGraphicOption::m_iBrightness, &COptionManager::SetBrightness);
+    apply(&CGraphicOption::m_iAspectRatio, &COptionManager::SetContrast);
+    apply(&CGraphicOption::m_byVSync, &COptionManager::SetVSync);
+    apply(&CGraphicOption::m_iGamma, &COptionManager::SetGamma);
+    apply(&CGraphicOption::m_byMinimumGraphic, &COptionManager::SetMinimumGraphic);
+    apply(&CGraphicOption::m_byMotionBlur, &COptionManager::SetMotionBlur);
+    apply(&CGraphicOption::m_iTextureQuality, &COptionManager::SetTextureQuality);
+    manager.SetParticleQuality(next->m_iParticleQuality, true);
+}

@@ -46,10 +46,7 @@ void COptionManager::Init()
 
 void COptionManager::ApplyGraphicPreset(int32_t preset, bool detected)
 {
-    if (detected) m_iGraphicPreset = preset;
-    const OS::DisplaySize desktop = OS::GetPrimaryDisplaySize();
-    m_iDesktopWidth = desktop.width;
-    m_iDesktopHeight = desktop.height;
+    ApplyStartupGraphicSettings(preset, detected);
 }
 
 void COptionManager::ApplyAllGraphicSettings(bool screen, bool forceHigh)

@@ -17,6 +17,7 @@
 #include <vector>
 
 struct GamePadTriggerState;
+class VisBaseEntity_cl;
 
 class COptionManager : public IGeneralOptionLink
 {
@@ -36,6 +37,38 @@ public:
 
     // Start-up: the key and chat options from the language's default key file.
     void Init();
+
+    // ---- graphic settings: each stores its value in the graphic options and, with `apply`, hands it on ----
+    // A level below 0 is the detected one; the preset's values are filled in before the level goes to the game
+    // plug-in, and once more after it with `fill`.
+    void SetGraphicQuality(int32_t level, bool fill);
+    // Also adds the characters to the real shadows (0) or removes them (1).
+    void SetShadowType(int32_t value, bool apply);
+    void SetShadowQuality(int32_t value, bool apply);
+    void SetVisibility(int32_t value, bool apply);
+    void SetParticleQuality(int32_t value, bool apply);
+    // The engine's texture down-scale: 2 for 0, 1 for 1, 0 otherwise.
+    void SetTextureQuality(int32_t value, bool apply);
+    void SetBrightness(int32_t value, bool apply);
+    void SetContrast(int32_t value, bool apply);
+    void SetGamma(int32_t value, bool apply);
+    void SetRadialBlur(int32_t value, bool apply);
+    void SetScreenBlur(int32_t value, bool apply);
+    void SetGlowEffect(int32_t value, bool apply);
+    void SetDepthOfField(int32_t value, bool apply);
+    void SetDestructionPhysics(int32_t value, bool apply);
+    // Stored only: anti-aliasing reaches the engine at start-up.
+    void SetAntiAliasing(int32_t value, bool apply);
+    void SetVSync(int32_t value, bool apply);
+    void SetMinimumGraphic(int32_t value, bool apply);
+    void SetMotionBlur(int32_t value, bool apply);
+    // The stored graphic options go to the game plug-in once at start-up; with `reset` they first take the
+    // preset's values and its screen size. The preset and the desktop size are recorded.
+    void ApplyStartupGraphicSettings(int32_t preset, bool reset);
+    // The shadow type's choice for a character the object manager makes: 0 real shadows, 1 blob shadows.
+    void ApplyShadowTypeToObject(VisBaseEntity_cl* object) const;
+    // The dialog's edited graphic options applied where they differ from the stored ones.
+    void ApplyChangedGraphicOptions(const CGraphicOption& edited);
     // With `detected`, the preset first becomes the graphic option values; then every graphic setting goes to
     // the game plug-in and the desktop size is recorded.
     void ApplyGraphicPreset(int32_t preset, bool detected);

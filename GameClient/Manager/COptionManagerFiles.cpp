@@ -154,6 +154,16 @@ bool FindPresetChange(int32_t& preset, uint8_t& antiAliasing)
     return true;
 }
 
+void ApplyTextureQuality(int32_t quality)
+{
+    CGeneral::GetInstance()->ApplyTextureQuality(quality);
+}
+
+void ApplyMinimumGraphic(int32_t value)
+{
+    CGeneral::GetInstance()->SetMinimumGraphic(value);
+}
+
 const char* LanguageName(int32_t languageIndex)
 {
     return CGeneral::GetLanguageName(languageIndex);

@@ -63,6 +63,9 @@ bool FindPresetChange(int32_t& preset, uint8_t& antiAliasing);
 const char* LanguageName(int32_t languageIndex);
 // Where the language stands in the configuration's list of offered languages.
 int32_t LanguageListPosition(int32_t languageIndex);
+// The configuration's engine texture down-scale (of a texture quality) and minimum-graphic switch.
+void ApplyTextureQuality(int32_t quality);
+void ApplyMinimumGraphic(int32_t value);
 // The UI text of an id; false, and the text unchanged, without a row.
 bool FindUIText(uint16_t id, std::u16string& text);
 
