@@ -59,19 +59,6 @@ void COptionManager::ApplyAllGraphicSettings(bool screen, bool forceHigh)
                                       screen ? 1 : 0, forceHigh ? 1 : 0);
 }
 
-void COptionManager::FindResolutionIndex(int32_t width, int32_t height)
-{
-    m_graphicOption.m_iScreenWidth = width;
-    m_graphicOption.m_iScreenHeight = height;
-    m_graphicOption.m_iResolutionIndex = -1;
-    const std::vector<OS::DisplayMode> modes = OS::GetDisplayModes();
-    for (size_t i = 0; i < modes.size(); ++i)
-    {
-        if (modes[i].width == width && modes[i].height == height)
-            m_graphicOption.m_iResolutionIndex = static_cast<int32_t>(i);
-    }
-}
-
 GeneralGraphicSettings COptionManager::GetGraphicSettings() const
 {
     const CGraphicOption& graphic = m_graphicOption;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct GamePadTriggerState;
@@ -81,7 +82,20 @@ public:
     void BuildKeyActions() override {}
     // The common option file of the configuration's data root, under the layout version rule.
     void ReadCommonOptionFile(const CGeneral& general) override;
+    // Stores the size as the graphic options' and chooses the resolution index in the working list (the
+    // supported window sizes, or the adapter's modes when there are none or in full screen): the exact size,
+    // else the first within 8 x 30, else the last; an empty list leaves the index.
     void FindResolutionIndex(int32_t width, int32_t height) override;
+    // The adapter's modes (32 bits, 60 Hz, at least 1024 x 768, unique, by width) and the supported window sizes
+    // of "SupportWindowResolutionList.ini" that fit the desktop.
+    void BuildResolutionLists();
+    void ClearModeList() { m_modeList.clear(); }
+    // -1 when none: the exact size, else the first within 8 in width or 30 in height (either is enough).
+    int32_t FindSupportedResolutionIndex(int32_t width, int32_t height) const;
+    int32_t FindModeIndex(int32_t width, int32_t height) const;
+    using Resolution = std::pair<int32_t, int32_t>;
+    const std::vector<Resolution>& GetModeList() const { return m_modeList; }
+    const std::vector<Resolution>& GetSupportedList() const { return m_supportedList; }
     void SetScreenMode(int32_t screenMode) override { m_graphicOption.m_iScreenMode = screenMode; }
     GeneralGraphicSettings GetGraphicSettings() const override;
     void SetControlTestValues(bool, bool) override {}
@@ -277,6 +291,8 @@ private:
     CControlOption m_controlOption;
     CGameOption m_gameOption{this};
     CGraphicOption m_graphicOption{this};
+    std::vector<Resolution> m_modeList;
+    std::vector<Resolution> m_supportedList;
     int32_t m_iGraphicPreset = 0;
     bool m_bMusicNotStarted = false;
     bool m_bOpenedCitadel = false;

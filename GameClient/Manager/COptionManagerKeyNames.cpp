@@ -100,6 +100,7 @@ const std::u16string* FindName(const std::map<int32_t, std::u16string>& names, i
 
 COptionManager::COptionManager()
 {
+    BuildResolutionLists();
     RegisterKeyNames();
     LoadDefaultOptions();
     // The skill code asks the control options where the local player's attacks go.
