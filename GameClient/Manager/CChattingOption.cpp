@@ -11,49 +11,49 @@
 
 namespace
 {
-constexpr const char* kSection = "Chat Option";
-constexpr const char* kWhite = "255,255,255";
+constexpr const char* kChatSection = "Chat Option";
+constexpr const char* kWhiteChatColor = "255,255,255";
 constexpr uint16_t kFirstAutoWordSlotText = 22604;
 constexpr uint16_t kMacroSlotText = 22614;
-constexpr int32_t kFontSizes[] = {8, 10, 12};
+constexpr int32_t kChatFontSizes[] = {8, 10, 12};
 
-constexpr uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue)
+constexpr uint32_t ChatRgb(uint32_t red, uint32_t green, uint32_t blue)
 {
     return (red << 16) | (green << 8) | blue;
 }
 
-constexpr uint32_t kDefaultColors[CChattingOption::kColorCount] = {
-    Rgb(255, 255, 255), Rgb(73, 203, 241), Rgb(170, 113, 255), Rgb(250, 0, 255), Rgb(255, 221, 64),
-    Rgb(84, 255, 0),    Rgb(255, 221, 64), Rgb(255, 192, 0),   Rgb(255, 102, 0), Rgb(102, 255, 102),
-    Rgb(255, 255, 0),   Rgb(178, 161, 199),
+constexpr uint32_t kDefaultChatColors[CChattingOption::kColorCount] = {
+    ChatRgb(255, 255, 255), ChatRgb(73, 203, 241), ChatRgb(170, 113, 255), ChatRgb(250, 0, 255), ChatRgb(255, 221, 64),
+    ChatRgb(84, 255, 0),    ChatRgb(255, 221, 64), ChatRgb(255, 192, 0),   ChatRgb(255, 102, 0), ChatRgb(102, 255, 102),
+    ChatRgb(255, 255, 0),   ChatRgb(178, 161, 199),
 };
 
-std::string IndexedKey(const char* base, int32_t index)
+std::string IndexedChatKey(const char* base, int32_t index)
 {
     return std::string(base) + "_" + std::to_string(index);
 }
 
 // Colour 0 to 6 "ChatColor", 7 to 11 "SystemMSGColor".
-std::string ColorKey(int32_t index)
+std::string ChatColorKey(int32_t index)
 {
-    return index < CChattingOption::kChatColorCount ? IndexedKey("ChatColor", index)
-                                                    : IndexedKey("SystemMSGColor", index - CChattingOption::kChatColorCount);
+    return index < CChattingOption::kChatColorCount ? IndexedChatKey("ChatColor", index)
+                                                    : IndexedChatKey("SystemMSGColor", index - CChattingOption::kChatColorCount);
 }
 
-std::string ColorText(uint32_t color)
+std::string ChatColorText(uint32_t color)
 {
     return OS::Format("%d,%d,%d", (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
 }
 
-int32_t ReadNumber(const char* key, const char* missing, const std::string& file)
+int32_t ReadChatNumber(const char* key, const char* missing, const std::string& file)
 {
-    return OptionFiles::ReadInt(kSection, key, missing, file);
+    return OptionFiles::ReadInt(kChatSection, key, missing, file);
 }
 
-bool WritePosition(float x, float y, const std::string& file)
+bool WriteChatPosition(float x, float y, const std::string& file)
 {
-    return OS::WritePrivateProfileString(kSection, "ChattingUIPosX", std::to_string(static_cast<int32_t>(x)), file) &&
-           OS::WritePrivateProfileString(kSection, "ChattingUIPosY", std::to_string(static_cast<int32_t>(y)), file);
+    return OS::WritePrivateProfileString(kChatSection, "ChattingUIPosX", std::to_string(static_cast<int32_t>(x)), file) &&
+           OS::WritePrivateProfileString(kChatSection, "ChattingUIPosY", std::to_string(static_cast<int32_t>(y)), file);
 }
 } // namespace
 
@@ -64,7 +64,7 @@ void CChattingOption::SetDefault()
     for (std::u16string& macro : m_macros)
         macro.clear();
     for (int32_t index = 0; index < kColorCount; ++index)
-        m_colors[index] = kDefaultColors[index];
+        m_colors[index] = kDefaultChatColors[index];
     SetFontSizeLevelBySize(10);
     m_iChatFontSize = 10;
     m_iChatEnableAlpha = 100;
@@ -77,36 +77,36 @@ void CChattingOption::SetDefault()
 
 void CChattingOption::Load(int32_t, const std::string& file)
 {
-    m_iUseAutoWord = ReadNumber("UseAutoWord", "0", file);
-    m_iAutoWordShow = ReadNumber("AutoWordShow", "0", file);
+    m_iUseAutoWord = ReadChatNumber("UseAutoWord", "0", file);
+    m_iAutoWordShow = ReadChatNumber("AutoWordShow", "0", file);
     for (int32_t index = 0; index < kAutoWordCount; ++index)
-        m_autoWords[index] = OS::Utf8ToUtf16(OptionFiles::ReadText(kSection, IndexedKey("AutoWordMSG", index), "", file));
+        m_autoWords[index] = OS::Utf8ToUtf16(OptionFiles::ReadText(kChatSection, IndexedChatKey("AutoWordMSG", index), "", file));
     for (int32_t index = 0; index < kMacroCount; ++index)
-        m_macros[index] = OS::Utf8ToUtf16(OptionFiles::ReadText(kSection, IndexedKey("MacroChatMSG", index), "", file));
+        m_macros[index] = OS::Utf8ToUtf16(OptionFiles::ReadText(kChatSection, IndexedChatKey("MacroChatMSG", index), "", file));
     for (int32_t index = 0; index < kColorCount; ++index)
-        ParseColor(m_colors[index], OptionFiles::ReadText(kSection, ColorKey(index), kWhite, file));
-    m_iChatFontSize = ReadNumber("ChatFontSize", "10", file);
-    m_iChatEnableAlpha = ReadNumber("ChatEnableAlpha", "100", file);
-    m_iChatDisableAlpha = ReadNumber("ChatDisableAlpha", "0", file);
-    m_fChatWindowX = static_cast<float>(ReadNumber("ChattingUIPosX", "0", file));
-    m_fChatWindowY = static_cast<float>(ReadNumber("ChattingUIPosY", "400", file));
+        ParseColor(m_colors[index], OptionFiles::ReadText(kChatSection, ChatColorKey(index), kWhiteChatColor, file));
+    m_iChatFontSize = ReadChatNumber("ChatFontSize", "10", file);
+    m_iChatEnableAlpha = ReadChatNumber("ChatEnableAlpha", "100", file);
+    m_iChatDisableAlpha = ReadChatNumber("ChatDisableAlpha", "0", file);
+    m_fChatWindowX = static_cast<float>(ReadChatNumber("ChattingUIPosX", "0", file));
+    m_fChatWindowY = static_cast<float>(ReadChatNumber("ChattingUIPosY", "400", file));
 }
 
 void CChattingOption::Save()
 {
     const std::string file = OptionFiles::CurrentUserFilePath();
-    OptionFiles::WriteInt(kSection, "UseAutoWord", m_iUseAutoWord, file);
-    OptionFiles::WriteInt(kSection, "AutoWordShow", m_iAutoWordShow, file);
+    OptionFiles::WriteInt(kChatSection, "UseAutoWord", m_iUseAutoWord, file);
+    OptionFiles::WriteInt(kChatSection, "AutoWordShow", m_iAutoWordShow, file);
     for (int32_t index = 0; index < kAutoWordCount; ++index)
-        OptionFiles::WriteText(kSection, IndexedKey("AutoWordMSG", index), OS::Utf16ToUtf8(m_autoWords[index]), file);
+        OptionFiles::WriteText(kChatSection, IndexedChatKey("AutoWordMSG", index), OS::Utf16ToUtf8(m_autoWords[index]), file);
     for (int32_t index = 0; index < kMacroCount; ++index)
-        OptionFiles::WriteText(kSection, IndexedKey("MacroChatMSG", index), OS::Utf16ToUtf8(m_macros[index]), file);
+        OptionFiles::WriteText(kChatSection, IndexedChatKey("MacroChatMSG", index), OS::Utf16ToUtf8(m_macros[index]), file);
     for (int32_t index = 0; index < kColorCount; ++index)
-        OptionFiles::WriteText(kSection, ColorKey(index), ColorText(m_colors[index]), file);
-    OptionFiles::WriteInt(kSection, "ChatFontSize", m_iChatFontSize, file);
-    OptionFiles::WriteInt(kSection, "ChatEnableAlpha", m_iChatEnableAlpha, file);
-    OptionFiles::WriteInt(kSection, "ChatDisableAlpha", m_iChatDisableAlpha, file);
-    WritePosition(m_fChatWindowX, m_fChatWindowY, file);
+        OptionFiles::WriteText(kChatSection, ChatColorKey(index), ChatColorText(m_colors[index]), file);
+    OptionFiles::WriteInt(kChatSection, "ChatFontSize", m_iChatFontSize, file);
+    OptionFiles::WriteInt(kChatSection, "ChatEnableAlpha", m_iChatEnableAlpha, file);
+    OptionFiles::WriteInt(kChatSection, "ChatDisableAlpha", m_iChatDisableAlpha, file);
+    WriteChatPosition(m_fChatWindowX, m_fChatWindowY, file);
 }
 
 bool CChattingOption::HasSameValues(const CChattingOption& other) const
@@ -132,7 +132,7 @@ bool CChattingOption::SaveWindowPosition() const
 {
     OptionFiles::CreateUserDataFolder();
     const std::string file = OptionFiles::CurrentUserFilePath();
-    const bool saved = WritePosition(m_fChatWindowX, m_fChatWindowY, file);
+    const bool saved = WriteChatPosition(m_fChatWindowX, m_fChatWindowY, file);
     if (!saved) CDebugLog::GetInstance()->ShowLog(0, "CChattingOption::SaveWindowPosition>> cannot write(%s)", file.c_str());
     return saved;
 }
@@ -176,13 +176,13 @@ void CChattingOption::SetColor(int32_t index, uint32_t color)
 void CChattingOption::SetFontSizeLevel(int32_t level)
 {
     m_iFontSizeLevel = level;
-    if (level >= 0 && level < static_cast<int32_t>(std::size(kFontSizes))) m_iChatFontSize = kFontSizes[level];
+    if (level >= 0 && level < static_cast<int32_t>(std::size(kChatFontSizes))) m_iChatFontSize = kChatFontSizes[level];
 }
 
 void CChattingOption::SetFontSizeLevelBySize(int32_t size)
 {
-    for (int32_t level = 0; level < static_cast<int32_t>(std::size(kFontSizes)); ++level)
-        if (kFontSizes[level] == size) m_iFontSizeLevel = level;
+    for (int32_t level = 0; level < static_cast<int32_t>(std::size(kChatFontSizes)); ++level)
+        if (kChatFontSizes[level] == size) m_iFontSizeLevel = level;
 }
 
 void CChattingOption::ParseColor(uint32_t& color, const std::string& text)
@@ -197,7 +197,7 @@ void CChattingOption::ParseColor(uint32_t& color, const std::string& text)
         const size_t comma = text.find(',', start);
         start = comma == std::string::npos ? text.size() + 1 : comma + 1;
     }
-    color = (color & 0xFF000000u) | Rgb(components[0], components[1], components[2]);
+    color = (color & 0xFF000000u) | ChatRgb(components[0], components[1], components[2]);
 }
 
 void CChattingOption::GetMessageSlotName(int32_t slot, std::u16string& name) const

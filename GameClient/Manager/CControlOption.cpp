@@ -4,10 +4,10 @@
 
 namespace
 {
-constexpr const char* kSection = "Control Option";
+constexpr const char* kControlSection = "Control Option";
 
 // The keys that are read, in the order they are written after "Camera Mode".
-constexpr OptionValueRow<CControlOption> kRows[] = {
+constexpr OptionValueRow<CControlOption> kControlRows[] = {
     FlagRow("EvadeFromMoveKey", &CControlOption::m_byEvadeFromMoveKey, "1"),
     FlagRow("EvadeAfterDash", &CControlOption::m_byEvadeAfterDash, "1"),
     FlagRow("CameraLookAtToAttack", &CControlOption::m_byCameraLookAtToAttack, "1"),
@@ -15,7 +15,7 @@ constexpr OptionValueRow<CControlOption> kRows[] = {
     NumberRow("UseCameraInversion", &CControlOption::m_iUseCameraInversion, "1"),
 };
 
-int32_t Inverted(uint8_t flag)
+int32_t InvertedControlFlag(uint8_t flag)
 {
     return flag != 0 ? 0 : 1;
 }
@@ -33,14 +33,14 @@ void CControlOption::SetDefault()
 
 void CControlOption::Load(int32_t, const std::string& file)
 {
-    ReadOptionRows<CControlOption>(*this, kRows, kSection, file);
+    ReadOptionRows<CControlOption>(*this, kControlRows, kControlSection, file);
 }
 
 void CControlOption::Save()
 {
     const std::string file = OptionFiles::CommonFilePath();
-    OptionFiles::WriteInt(kSection, "Camera Mode", m_iCameraMode, file);
-    WriteOptionRows<CControlOption>(*this, kRows, kSection, file);
+    OptionFiles::WriteInt(kControlSection, "Camera Mode", m_iCameraMode, file);
+    WriteOptionRows<CControlOption>(*this, kControlRows, kControlSection, file);
 }
 
 bool CControlOption::IsChanged(const COptionBase* other) const
@@ -59,9 +59,9 @@ int32_t CControlOption::GetSelectIndex(int32_t type) const
     switch (type)
     {
     case 0: return m_iUseGamePad;
-    case 1: return Inverted(m_byEvadeAfterDash);
-    case 2: return Inverted(m_byEvadeFromMoveKey);
-    case 3: return Inverted(m_byCameraLookAtToAttack);
+    case 1: return InvertedControlFlag(m_byEvadeAfterDash);
+    case 2: return InvertedControlFlag(m_byEvadeFromMoveKey);
+    case 3: return InvertedControlFlag(m_byCameraLookAtToAttack);
     case 4: return m_iUseCameraInversion;
     default: return 0;
     }

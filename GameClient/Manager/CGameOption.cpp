@@ -7,13 +7,13 @@
 
 namespace
 {
-constexpr const char* kSection = "Game Option";
-constexpr int32_t kPrintScreenKey = 188;
-constexpr int32_t kNoKey = 127;
+constexpr const char* kGameSection = "Game Option";
+constexpr int32_t kPrintScreenShotKey = 188;
+constexpr int32_t kNoScreenShotKey = 127;
 
 using Game = CGameOption;
 // In the order they are written; the folder and the key follow them.
-constexpr OptionValueRow<Game> kRows[] = {
+constexpr OptionValueRow<Game> kGameRows[] = {
     NumberRow("CharacterName Show", &Game::m_iCharacterNameShow, "0"),
     NumberRow("LeagueName Show", &Game::m_iLeagueNameShow, "0"),
     NumberRow("CharacterTitle Show", &Game::m_iCharacterTitleShow, "0"),
@@ -47,7 +47,7 @@ constexpr OptionValueRow<Game> kRows[] = {
     NumberRow("Screenshot Ext", &Game::m_iScreenshotExt, "0"),
 };
 
-int32_t Inverted(uint8_t flag)
+int32_t InvertedGameFlag(uint8_t flag)
 {
     return flag != 0 ? 0 : 1;
 }
@@ -86,28 +86,27 @@ void CGameOption::SetDefault()
     m_iMyInfoPublic = 0;
     m_strScreenShotPath = OptionFiles::CurrentDirectory();
     m_iScreenshotExt = 0;
-    m_iScreenShotKey = kPrintScreenKey;
+    m_iScreenShotKey = kPrintScreenShotKey;
 }
 
 void CGameOption::Load(int32_t, const std::string& file)
 {
-    ReadOptionRows<CGameOption>(*this, kRows, kSection, file);
-    m_strScreenShotPath = OptionFiles::ReadText(kSection, "Save ScreenShot Path", OptionFiles::CurrentDirectory(), file);
-    m_iScreenShotKey = GetKeyNames().ParseKeyText(OptionFiles::ReadText(kSection, "Save ScreenShot Key", "255", file).c_str());
+    ReadOptionRows<CGameOption>(*this, kGameRows, kGameSection, file);
+    m_strScreenShotPath = OptionFiles::ReadText(kGameSection, "Save ScreenShot Path", OptionFiles::CurrentDirectory(), file);
+    m_iScreenShotKey = GetKeyNames().ParseKeyText(OptionFiles::ReadText(kGameSection, "Save ScreenShot Key", "255", file).c_str());
     OptionFiles::ConfigurationLanguageIndex(m_iLanguageIndex);
 }
 
 void CGameOption::Save()
 {
-    OptionFiles::WriteText("Locale Info", "Language", OptionFiles::LanguageName(m_iLanguageIndex),
-                           OptionFiles::GeneralIniPath());
+    OptionFiles::WriteGeneralIniText("Locale Info", "Language", OptionFiles::LanguageName(m_iLanguageIndex));
     const std::string file = OptionFiles::CommonFilePath();
-    WriteOptionRows<CGameOption>(*this, kRows, kSection, file);
+    WriteOptionRows<CGameOption>(*this, kGameRows, kGameSection, file);
     if (m_strScreenShotPath.empty()) m_strScreenShotPath = OptionFiles::CurrentDirectory();
-    OptionFiles::WriteText(kSection, "Save ScreenShot Path", m_strScreenShotPath, file);
+    OptionFiles::WriteText(kGameSection, "Save ScreenShot Path", m_strScreenShotPath, file);
     std::string keyText;
-    GetKeyNames().FormatKeyText(m_iScreenShotKey, kNoKey, keyText);
-    OptionFiles::WriteText(kSection, "Save ScreenShot Key", keyText, file);
+    GetKeyNames().FormatKeyText(m_iScreenShotKey, kNoScreenShotKey, keyText);
+    OptionFiles::WriteText(kGameSection, "Save ScreenShot Key", keyText, file);
 }
 
 bool CGameOption::IsChanged(const COptionBase* other) const
@@ -136,26 +135,26 @@ int32_t CGameOption::GetSelectIndex(int32_t type) const
     case 2: return m_iCharacterTitleShow;
     case 3: return m_iMonsterNameShow;
     case 4: return m_iMonsterHPShow;
-    case 5: return Inverted(m_byNPCNameShow);
+    case 5: return InvertedGameFlag(m_byNPCNameShow);
     case 6: return m_iChattingBubbleShow;
-    case 7: return Inverted(m_byMyDamageInfoShow);
-    case 8: return Inverted(m_byMyAttackInfoShow);
-    case 9: return Inverted(m_byAllyDamageInfoShow);
-    case 10: return Inverted(m_byAllyAttackInfoShow);
-    case 11: return Inverted(m_bySkillDitrctionCamera);
-    case 12: return Inverted(m_byCameraShake);
+    case 7: return InvertedGameFlag(m_byMyDamageInfoShow);
+    case 8: return InvertedGameFlag(m_byMyAttackInfoShow);
+    case 9: return InvertedGameFlag(m_byAllyDamageInfoShow);
+    case 10: return InvertedGameFlag(m_byAllyAttackInfoShow);
+    case 11: return InvertedGameFlag(m_bySkillDitrctionCamera);
+    case 12: return InvertedGameFlag(m_byCameraShake);
     case 13: return m_iAkashicModeChange;
     case 14: return m_iSkillNavigation;
-    case 15: return Inverted(m_byCharacterStateDirection);
+    case 15: return InvertedGameFlag(m_byCharacterStateDirection);
     case 16: return m_iMiniMapRotation;
     case 17: return m_iWhisperMsgRecv;
     case 18: return m_iPersonalTradeRecv;
     case 19: return m_iPartyInviteRecv;
     case 20: return m_iLeagueInviteRecv;
-    case 21: return Inverted(m_byFriendRequestRecv);
+    case 21: return InvertedGameFlag(m_byFriendRequestRecv);
     case 22: return m_iMyInfoPublic;
-    case 23: return Inverted(m_byShowFPS);
-    case 24: return Inverted(m_byAutoPickUp);
+    case 23: return InvertedGameFlag(m_byShowFPS);
+    case 24: return InvertedGameFlag(m_byAutoPickUp);
     case 25: return m_iEchelonMarkShow;
     case 26: return OptionFiles::LanguageListPosition(m_iLanguageIndex);
     default: return 0;

@@ -3,14 +3,16 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/OptionValueRows.h"
 
+#include <utility>
+
 namespace
 {
-constexpr const char* kSection = "Graphic Option";
-constexpr int32_t kDefaultWidth = 1440;
-constexpr int32_t kDefaultHeight = 900;
+constexpr const char* kGraphicSection = "Graphic Option";
+constexpr int32_t kDefaultGraphicWidth = 1440;
+constexpr int32_t kDefaultGraphicHeight = 900;
 
 using Graphic = CGraphicOption;
-constexpr OptionValueRow<Graphic> kRows[] = {
+constexpr OptionValueRow<Graphic> kGraphicRows[] = {
     NumberRow("GraphicQuality", &Graphic::m_iGraphicQuality, "2"),
     NumberRow("ShadowType", &Graphic::m_iShadowType, "1"),
     NumberRow("ShadowQuality", &Graphic::m_iShadowQuality, "1"),
@@ -33,7 +35,7 @@ constexpr OptionValueRow<Graphic> kRows[] = {
     FlagRow("MotionBlur", &Graphic::m_byMotionBlur, "1"),
 };
 
-struct PresetRow
+struct GraphicPresetRow
 {
     int32_t shadowQuality, shadowType;
     uint8_t spread, afterimage, outFocus, destroyPhysics, antiAliasing;
@@ -41,13 +43,13 @@ struct PresetRow
     uint8_t glow, minimumGraphic, motionBlur;
 };
 
-constexpr PresetRow kPresets[] = {
+constexpr GraphicPresetRow kGraphicPresets[] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0},
     {1, 1, 0, 1, 0, 1, 1, 2, 2, 2, 1, 2, 1, 0, 1},
     {2, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 1, 0, 1},
 };
 
-int32_t Inverted(uint8_t flag)
+int32_t InvertedGraphicFlag(uint8_t flag)
 {
     return flag != 0 ? 0 : 1;
 }
@@ -66,8 +68,8 @@ COptionManager& CGraphicOption::GetManager() const
 void CGraphicOption::SetDefault()
 {
     m_iScreenMode = 0;
-    m_iScreenWidth = kDefaultWidth;
-    m_iScreenHeight = kDefaultHeight;
+    m_iScreenWidth = kDefaultGraphicWidth;
+    m_iScreenHeight = kDefaultGraphicHeight;
     m_iShadowType = 1;
     m_iShadowQuality = m_iVisibilityQuality = m_iObjectVisibilityQuality = m_iTerrainVisibilityQuality = 1;
     m_iBrightness = m_iAspectRatio = m_iGamma = 50;
@@ -76,12 +78,12 @@ void CGraphicOption::SetDefault()
     m_byUseDestroyPhysics = m_byAntiAliasing = m_byVSync = 1;
     m_byMinimumGraphic = 0;
     m_byMotionBlur = 1;
-    GetManager().FindResolutionIndex(kDefaultWidth, kDefaultHeight);
+    GetManager().FindResolutionIndex(kDefaultGraphicWidth, kDefaultGraphicHeight);
 }
 
 void CGraphicOption::Load(int32_t, const std::string& file)
 {
-    ReadOptionRows<CGraphicOption>(*this, kRows, kSection, file);
+    ReadOptionRows<CGraphicOption>(*this, kGraphicRows, kGraphicSection, file);
     // A preset chosen outside the game (the launcher's "CHANGEINFO") wins over the file, at every load.
     int32_t preset = 0;
     uint8_t antiAliasing = 0;
@@ -92,14 +94,13 @@ void CGraphicOption::Load(int32_t, const std::string& file)
 
 void CGraphicOption::Save()
 {
-    const std::string general = OptionFiles::GeneralIniPath();
-    OptionFiles::WriteInt("Screen", "WIDTH", m_iScreenWidth, general);
-    OptionFiles::WriteInt("Screen", "HEIGHT", m_iScreenHeight, general);
-    OptionFiles::WriteInt("Screen", "SCREENMODE", m_iScreenMode, general);
-    OptionFiles::WriteInt("Screen", "CHANGEINFO", 0, general);
-    OptionFiles::WriteInt("Screen", "QUALITY", m_iGraphicQuality, general);
-    OptionFiles::WriteInt("Screen", "ANTIALIASING", m_byAntiAliasing, general);
-    WriteOptionRows<CGraphicOption>(*this, kRows, kSection, OptionFiles::CommonFilePath());
+    const std::pair<const char*, int32_t> screen[] = {
+        {"WIDTH", m_iScreenWidth}, {"HEIGHT", m_iScreenHeight},          {"SCREENMODE", m_iScreenMode},
+        {"CHANGEINFO", 0},         {"QUALITY", m_iGraphicQuality}, {"ANTIALIASING", m_byAntiAliasing},
+    };
+    for (const auto& [key, value] : screen)
+        OptionFiles::WriteGeneralIniText("Screen", key, std::to_string(value));
+    WriteOptionRows<CGraphicOption>(*this, kGraphicRows, kGraphicSection, OptionFiles::CommonFilePath());
 }
 
 bool CGraphicOption::IsChanged(const COptionBase* other) const
@@ -111,17 +112,17 @@ bool CGraphicOption::IsChanged(const COptionBase* other) const
 void CGraphicOption::LoadDefault()
 {
     m_iScreenMode = 0;
-    m_iScreenWidth = kDefaultWidth;
-    m_iScreenHeight = kDefaultHeight;
-    GetManager().FindResolutionIndex(kDefaultWidth, kDefaultHeight);
+    m_iScreenWidth = kDefaultGraphicWidth;
+    m_iScreenHeight = kDefaultGraphicHeight;
+    GetManager().FindResolutionIndex(kDefaultGraphicWidth, kDefaultGraphicHeight);
     Load(kDefaultFileVersion, OptionFiles::DefaultGameOptionPath());
 }
 
 void CGraphicOption::SetPreset(int32_t preset)
 {
     m_iGraphicQuality = preset;
-    if (preset < 0 || preset >= static_cast<int32_t>(std::size(kPresets))) return;
-    const PresetRow& row = kPresets[preset];
+    if (preset < 0 || preset >= static_cast<int32_t>(std::size(kGraphicPresets))) return;
+    const GraphicPresetRow& row = kGraphicPresets[preset];
     m_iShadowQuality = row.shadowQuality;
     m_iShadowType = row.shadowType;
     m_bySpreadEffect = row.spread;
@@ -153,7 +154,7 @@ bool CGraphicOption::IsSamePreset(const CGraphicOption& other) const
 int32_t CGraphicOption::DetectPreset()
 {
     CGraphicOption candidate(m_manager.manager);
-    for (int32_t preset = 0; preset < static_cast<int32_t>(std::size(kPresets)); ++preset)
+    for (int32_t preset = 0; preset < static_cast<int32_t>(std::size(kGraphicPresets)); ++preset)
     {
         candidate.SetPreset(preset);
         if (!candidate.IsSamePreset(*this)) continue;
@@ -171,14 +172,14 @@ int32_t CGraphicOption::GetSelectIndex(int32_t type) const
     case 0: return m_iScreenMode;
     case 1: return m_iResolutionIndex;
     case 2: return m_iShadowType;
-    case 3: return Inverted(m_byGlowEffect);
-    case 4: return Inverted(m_byOutFocus);
-    case 5: return Inverted(m_byUseDestroyPhysics);
-    case 6: return Inverted(m_byAntiAliasing);
-    case 7: return Inverted(m_byVSync);
+    case 3: return InvertedGraphicFlag(m_byGlowEffect);
+    case 4: return InvertedGraphicFlag(m_byOutFocus);
+    case 5: return InvertedGraphicFlag(m_byUseDestroyPhysics);
+    case 6: return InvertedGraphicFlag(m_byAntiAliasing);
+    case 7: return InvertedGraphicFlag(m_byVSync);
     case 8: return m_iGraphicQuality;
-    case 9: return Inverted(m_byMinimumGraphic);
-    case 10: return Inverted(m_byMotionBlur);
+    case 9: return InvertedGraphicFlag(m_byMinimumGraphic);
+    case 10: return InvertedGraphicFlag(m_byMotionBlur);
     default: return 0;
     }
 }

@@ -257,7 +257,7 @@ int32_t CKeyOption::GetUseSkillKey(int32_t slot) const
 
 namespace
 {
-int32_t HeldModifier()
+int32_t HeldModifierNow()
 {
     return COptionManager::GetInstance().GetHeldModifier();
 }
@@ -280,22 +280,22 @@ bool CKeyOption::IsAkashicKey(int32_t keyCode) const
 
 bool CKeyOption::IsBreakSkillKey(int32_t keyCode) const
 {
-    return IsBreakSkillKey(keyCode, HeldModifier());
+    return IsBreakSkillKey(keyCode, HeldModifierNow());
 }
 
 int32_t CKeyOption::GetSkillSlotByKey(int32_t keyCode) const
 {
-    return GetUseSkillIndex(keyCode, HeldModifier());
+    return GetUseSkillIndex(keyCode, HeldModifierNow());
 }
 
 int32_t CKeyOption::GetItemSlotByKey(int32_t keyCode) const
 {
-    return GetUseItemIndex(keyCode, HeldModifier());
+    return GetUseItemIndex(keyCode, HeldModifierNow());
 }
 
 int32_t CKeyOption::GetAkashicSlotByKey(int32_t keyCode) const
 {
-    return GetUseAkashicIndex(keyCode, HeldModifier());
+    return GetUseAkashicIndex(keyCode, HeldModifierNow());
 }
 
 int32_t CKeyOption::FindKeyBinding(int32_t skippedAction, int32_t keyCode, int32_t modifierCode) const

@@ -14,19 +14,19 @@
 
 namespace
 {
-constexpr const char* kKeySection = "Key Option";
-constexpr const char* kPadSection = "GamePad Key Option";
+constexpr const char* kKeyOptionSection = "Key Option";
+constexpr const char* kPadOptionSection = "GamePad Key Option";
 // A text that names no key: a missing key reads as unbound.
-constexpr const char* kMissingKey = "125";
+constexpr const char* kUnboundKeyText = "125";
 constexpr uint16_t kNoNameText = 0;
 
-struct ActionNameRow
+struct KeyActionNameRow
 {
     const char* keyName;
     uint16_t nameText; // 0: none
 };
 
-constexpr ActionNameRow kActionNames[CKeyOption::kActionCount] = {
+constexpr KeyActionNameRow kActionNames[CKeyOption::kActionCount] = {
     {"Up Key", 22502},
     {"Down Key", 22503},
     {"Left Key", 22504},
@@ -108,7 +108,7 @@ constexpr ActionNameRow kActionNames[CKeyOption::kActionCount] = {
 };
 
 // The order "Key Option" is read and written in: the two target-cycling actions follow "SetTarget Key".
-constexpr std::array<int32_t, CKeyOption::kActionCount> KeyFileOrder()
+constexpr std::array<int32_t, CKeyOption::kActionCount> BuildKeyFileOrder()
 {
     std::array<int32_t, CKeyOption::kActionCount> order{};
     int32_t next = 0;
@@ -124,9 +124,9 @@ constexpr std::array<int32_t, CKeyOption::kActionCount> KeyFileOrder()
     }
     return order;
 }
-constexpr std::array<int32_t, CKeyOption::kActionCount> kKeyFileOrder = KeyFileOrder();
+constexpr std::array<int32_t, CKeyOption::kActionCount> kKeyFileOrder = BuildKeyFileOrder();
 
-const COptionManager& KeyNames()
+const COptionManager& OptionKeyNames()
 {
     return COptionManager::GetInstance();
 }
@@ -135,7 +135,7 @@ const COptionManager& KeyNames()
 bool HasDefaultKeyFile(const std::string& file)
 {
     OS::SetLastError(OS::kErrorSuccess);
-    OptionFiles::ReadText(kKeySection, "Up Key", kMissingKey, file);
+    OptionFiles::ReadText(kKeyOptionSection, "Up Key", kUnboundKeyText, file);
     return OS::GetLastError() != OS::kErrorFileNotFound;
 }
 } // namespace
@@ -168,9 +168,9 @@ void CKeyOption::LoadKeys(int32_t, const std::string& file)
 {
     for (const int32_t action : kKeyFileOrder)
     {
-        const std::string text = OptionFiles::ReadText(kKeySection, kActionNames[action].keyName, kMissingKey, file);
-        m_keyCode[action] = KeyNames().ParseKeyText(text.c_str());
-        m_modifierCode[action] = KeyNames().ParseModifierText(text.c_str());
+        const std::string text = OptionFiles::ReadText(kKeyOptionSection, kActionNames[action].keyName, kUnboundKeyText, file);
+        m_keyCode[action] = OptionKeyNames().ParseKeyText(text.c_str());
+        m_modifierCode[action] = OptionKeyNames().ParseModifierText(text.c_str());
     }
 }
 
@@ -178,8 +178,8 @@ void CKeyOption::LoadPadKeys(int32_t, const std::string& file)
 {
     for (int32_t action = 0; action < kActionCount; ++action)
     {
-        const std::string text = OptionFiles::ReadText(kPadSection, kActionNames[action].keyName, "", file);
-        KeyNames().ParsePadBinding(&m_padKey[action], text.c_str());
+        const std::string text = OptionFiles::ReadText(kPadOptionSection, kActionNames[action].keyName, "", file);
+        OptionKeyNames().ParsePadBinding(&m_padKey[action], text.c_str());
     }
 }
 
@@ -196,8 +196,8 @@ void CKeyOption::SaveKeys() const
     {
         if (action == kPrintScreen) continue;
         std::string text;
-        KeyNames().FormatKeyText(m_keyCode[action], m_modifierCode[action], text);
-        OptionFiles::WriteText(kKeySection, kActionNames[action].keyName, text, file);
+        OptionKeyNames().FormatKeyText(m_keyCode[action], m_modifierCode[action], text);
+        OptionFiles::WriteText(kKeyOptionSection, kActionNames[action].keyName, text, file);
     }
 }
 
@@ -207,8 +207,8 @@ void CKeyOption::SavePadKeys() const
     for (int32_t action = 0; action < kActionCount; ++action)
     {
         std::u16string text;
-        KeyNames().FormatPadBinding(&m_padKey[action], &text, true);
-        OptionFiles::WriteText(kPadSection, kActionNames[action].keyName, OS::Utf16ToUtf8(text), file);
+        OptionKeyNames().FormatPadBinding(&m_padKey[action], &text, true);
+        OptionFiles::WriteText(kPadOptionSection, kActionNames[action].keyName, OS::Utf16ToUtf8(text), file);
     }
 }
 
@@ -233,15 +233,15 @@ void CKeyOption::LoadDefaultKey(const char* keyName, const char* defaultText, in
 {
     const std::string file = OptionFiles::DefaultKeyOptionPath();
     if (!keyName || !IsAction(action) || !HasDefaultKeyFile(file)) return;
-    const std::string text = OptionFiles::ReadText(kKeySection, keyName, defaultText ? defaultText : "", file);
-    m_keyCode[action] = KeyNames().ParseKeyText(text.c_str());
-    m_modifierCode[action] = KeyNames().ParseModifierText(text.c_str());
+    const std::string text = OptionFiles::ReadText(kKeyOptionSection, keyName, defaultText ? defaultText : "", file);
+    m_keyCode[action] = OptionKeyNames().ParseKeyText(text.c_str());
+    m_modifierCode[action] = OptionKeyNames().ParseModifierText(text.c_str());
 }
 
 void CKeyOption::LoadDefaultPadKey(const char* keyName, const char* defaultText, int32_t action)
 {
     const std::string file = OptionFiles::DefaultKeyOptionPath();
     if (!keyName || !IsAction(action) || !HasDefaultKeyFile(file)) return;
-    const std::string text = OptionFiles::ReadText(kPadSection, keyName, defaultText ? defaultText : "", file);
-    KeyNames().ParsePadBinding(&m_padKey[action], text.c_str());
+    const std::string text = OptionFiles::ReadText(kPadOptionSection, keyName, defaultText ? defaultText : "", file);
+    OptionKeyNames().ParsePadBinding(&m_padKey[action], text.c_str());
 }

@@ -46,7 +46,9 @@ void COptionManager::Init()
 
 void COptionManager::ApplyGraphicPreset(int32_t preset, bool detected)
 {
-    ApplyStartupGraphicSettings(preset, detected);
+    // The detected preset is recorded; its values replace the stored ones only by the player's choice.
+    static_cast<void>(detected);
+    ApplyStartupGraphicSettings(preset, false);
 }
 
 void COptionManager::ApplyAllGraphicSettings(bool screen, bool forceHigh)

@@ -21,7 +21,7 @@ namespace
 {
 const CGeneral* g_pReadingConfiguration = nullptr;
 
-std::string Join(std::string_view a, std::string_view b, std::string_view c)
+std::string JoinOptionPath(std::string_view a, std::string_view b, std::string_view c)
 {
     return std::string(a) + "/" + std::string(b) + "/" + std::string(c);
 }
@@ -73,13 +73,13 @@ void RemoveFile(const std::string& file)
 
 std::string CommonFilePath()
 {
-    return Join(Configuration().m_szDataRoot, "UserData", "GameCommonOption.ini");
+    return JoinOptionPath(Configuration().m_szDataRoot, "UserData", "GameCommonOption.ini");
 }
 
 std::string UserFilePath(int32_t accountNumber)
 {
     const CGeneral& general = Configuration();
-    return Join(general.m_szDataRoot, "UserData", general.GetUserOptionFileName(accountNumber));
+    return JoinOptionPath(general.m_szDataRoot, "UserData", general.GetUserOptionFileName(accountNumber));
 }
 
 std::string CurrentUserFilePath()
@@ -89,12 +89,12 @@ std::string CurrentUserFilePath()
 
 std::string DefaultGameOptionPath()
 {
-    return Join(CurrentDirectory(), "GameEtc", "DefaultGameOption.ini");
+    return JoinOptionPath(CurrentDirectory(), "GameEtc", "DefaultGameOption.ini");
 }
 
 std::string DefaultKeyOptionPath()
 {
-    return Join(CurrentDirectory(), "GameEtc", Configuration().GetDefaultKeyOptionFileName());
+    return JoinOptionPath(CurrentDirectory(), "GameEtc", Configuration().GetDefaultKeyOptionFileName());
 }
 
 std::string GeneralIniPath()
@@ -121,6 +121,13 @@ std::string ReadText(std::string_view section, std::string_view key, std::string
 void WriteInt(std::string_view section, std::string_view key, int32_t value, const std::string& file)
 {
     OS::WritePrivateProfileString(section, key, std::to_string(value), file);
+}
+
+void WriteGeneralIniText(std::string_view section, std::string_view key, std::string_view value)
+{
+    // A "General.ini" that is no INI file stays as the user left it.
+    const std::string file = GeneralIniPath();
+    if (!OS::IsNotIniFile(file)) OS::WritePrivateProfileString(section, key, value, file);
 }
 
 void WriteText(std::string_view section, std::string_view key, std::string_view value, const std::string& file)
@@ -177,37 +184,39 @@ int32_t LanguageListPosition(int32_t languageIndex)
 
 namespace
 {
-constexpr std::string_view kExtraSection = "Extra Info";
+constexpr std::string_view kUserExtraSection = "Extra Info";
 constexpr std::string_view kCitadelKey = "OpenedCitadel";
 
-enum class VersionVerdict
+enum class OptionFileVerdict
 {
     Replace, // nothing loads; the file is written anew
     Upgrade, // loads, then is written again
     Keep,    // loads and stays
 };
 
-VersionVerdict JudgeVersion(int32_t version)
+OptionFileVerdict JudgeOptionFileVersion(int32_t version)
 {
-    if (version <= 0 || version < OptionFiles::kOldestLoadedVersion) return VersionVerdict::Replace;
-    return version < OptionFiles::kCurrentVersion ? VersionVerdict::Upgrade : VersionVerdict::Keep;
+    if (version <= 0 || version < OptionFiles::kOldestLoadedVersion) return OptionFileVerdict::Replace;
+    return version < OptionFiles::kCurrentVersion ? OptionFileVerdict::Upgrade : OptionFileVerdict::Keep;
 }
 } // namespace
 
 void COptionManager::ReadCommonOptionFile(const CGeneral& general)
 {
     const OptionFiles::ScopedConfiguration configuration(general);
+    // A file written from the options as they are carries the configuration's language, not the default's.
+    OptionFiles::ConfigurationLanguageIndex(m_gameOption.m_iLanguageIndex);
     const std::string file = OptionFiles::CommonFilePath();
     const int32_t version = OptionFiles::ReadVersion(file);
-    const VersionVerdict verdict = JudgeVersion(version);
-    if (verdict != VersionVerdict::Replace)
+    const OptionFileVerdict verdict = JudgeOptionFileVersion(version);
+    if (verdict != OptionFileVerdict::Replace)
     {
         m_controlOption.Load(version, file);
         m_gameOption.Load(version, file);
         m_graphicOption.Load(version, file);
         m_soundOption.Load(version, file);
     }
-    if (verdict != VersionVerdict::Keep)
+    if (verdict != OptionFileVerdict::Keep)
     {
         if (version > 0) OptionFiles::RemoveFile(file);
         WriteCommonOptionFile();
@@ -231,16 +240,16 @@ void COptionManager::ReadUserOptionFile(int32_t accountNumber)
     const std::string file = OptionFiles::UserFilePath(accountNumber);
     const int32_t version = OptionFiles::ReadVersion(file);
     // Taken before the version is judged, so that the flag outlives a replaced file.
-    m_bOpenedCitadel = OptionFiles::ReadFlag(kExtraSection, kCitadelKey, "0", file) != 0;
-    const VersionVerdict verdict = JudgeVersion(version);
-    if (verdict != VersionVerdict::Replace)
+    m_bOpenedCitadel = OptionFiles::ReadFlag(kUserExtraSection, kCitadelKey, "0", file) != 0;
+    const OptionFileVerdict verdict = JudgeOptionFileVersion(version);
+    if (verdict != OptionFileVerdict::Replace)
     {
         m_keyOption.Load(version, file);
         m_chatOption.Load(version, file);
     }
-    if (verdict == VersionVerdict::Keep) return;
+    if (verdict == OptionFileVerdict::Keep) return;
     // An upgraded file is written over, so that the keys no longer written stay in it.
-    if (verdict == VersionVerdict::Replace && version > 0) OptionFiles::RemoveFile(file);
+    if (verdict == OptionFileVerdict::Replace && version > 0) OptionFiles::RemoveFile(file);
     WriteUserOptionFile(accountNumber);
 }
 
@@ -259,7 +268,7 @@ void COptionManager::WriteUserOptionFile(int32_t accountNumber)
     OptionFiles::CreateUserDataFolder();
     const std::string file = OptionFiles::UserFilePath(accountNumber);
     OptionFiles::WriteVersion(file);
-    OptionFiles::WriteInt(kExtraSection, kCitadelKey, m_bOpenedCitadel ? 1 : 0, file);
+    OptionFiles::WriteInt(kUserExtraSection, kCitadelKey, m_bOpenedCitadel ? 1 : 0, file);
     // These build the path from the configuration's account number.
     m_keyOption.Save();
     m_chatOption.Save();

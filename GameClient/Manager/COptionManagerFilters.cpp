@@ -18,7 +18,7 @@ namespace
 constexpr int32_t kShowAll = 0;
 constexpr int32_t kShowCompany = 1;
 
-bool IsCompany(uint32_t characterId)
+bool IsOwnCompany(uint32_t characterId)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     return (objects && characterId == objects->GetMyPlayerID()) ||
@@ -26,24 +26,24 @@ bool IsCompany(uint32_t characterId)
            CForceMgr::GetInstance().FindMember(characterId);
 }
 
-bool Passes(int32_t setting, bool restrictedPass)
+bool PassesReceiveFilter(int32_t setting, bool restrictedPass)
 {
     if (setting == kShowAll) return true;
     return setting == kShowCompany && restrictedPass;
 }
 
-std::u16string Hex(uint32_t color)
+std::u16string ColorHex(uint32_t color)
 {
     return OS::Utf8ToUtf16(OS::Format("%02X%02X%02X", (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
 }
 
-struct ChatColorRow
+struct ChatColorSlotRow
 {
     int32_t chatType;
     int32_t slot;
 };
 
-constexpr ChatColorRow kChatColors[] = {{1, 0}, {3, 1}, {15, 1}, {4, 2}, {5, 3}, {7, 4}, {8, 5}};
+constexpr ChatColorSlotRow kChatColorSlots[] = {{1, 0}, {3, 1}, {15, 1}, {4, 2}, {5, 3}, {7, 4}, {8, 5}};
 
 constexpr uint16_t kChoiceSet1[] = {22002, 22003, 22005};
 constexpr uint16_t kChoiceSet2[] = {22002, 22004, 22005};
@@ -63,7 +63,7 @@ constexpr uint16_t kExtraChoiceSet1[] = {22026, 22027, 22028, 0};
 constexpr uint16_t kExtraChoiceSet2[] = {22012, 22026, 22027, 22028};
 constexpr std::span<const uint16_t> kExtraChoiceSets[] = {kExtraChoiceSet1, kExtraChoiceSet2};
 
-void AppendTexts(std::span<const std::span<const uint16_t>> sets, int32_t set, std::vector<std::u16string>& texts)
+void AppendChoiceTexts(std::span<const std::span<const uint16_t>> sets, int32_t set, std::vector<std::u16string>& texts)
 {
     if (set < 1 || set > static_cast<int32_t>(sets.size())) return;
     for (const uint16_t id : sets[set - 1])
@@ -77,53 +77,53 @@ void AppendTexts(std::span<const std::span<const uint16_t>> sets, int32_t set, s
 
 bool COptionManager::IsCharacterNameVisible(uint32_t characterId) const
 {
-    return Passes(m_gameOption.m_iCharacterNameShow, IsCompany(characterId));
+    return PassesReceiveFilter(m_gameOption.m_iCharacterNameShow, IsOwnCompany(characterId));
 }
 
 bool COptionManager::IsChatBubbleVisible(uint32_t characterId) const
 {
-    return Passes(m_gameOption.m_iChattingBubbleShow, IsCompany(characterId));
+    return PassesReceiveFilter(m_gameOption.m_iChattingBubbleShow, IsOwnCompany(characterId));
 }
 
 bool COptionManager::AcceptWhisperFrom(const char16_t* senderName) const
 {
-    return Passes(m_gameOption.m_iWhisperMsgRecv,
+    return PassesReceiveFilter(m_gameOption.m_iWhisperMsgRecv,
                   senderName && CCommunityManager::GetInstance().FindFriendByName(senderName));
 }
 
 bool COptionManager::AcceptTradeRequestFrom(uint32_t characterId) const
 {
-    return Passes(m_gameOption.m_iPersonalTradeRecv, CCommunityManager::GetInstance().FindFriend(characterId));
+    return PassesReceiveFilter(m_gameOption.m_iPersonalTradeRecv, CCommunityManager::GetInstance().FindFriend(characterId));
 }
 
 bool COptionManager::AcceptPartyInviteFrom(uint32_t characterId) const
 {
-    return Passes(m_gameOption.m_iPartyInviteRecv, CCommunityManager::GetInstance().FindFriend(characterId));
+    return PassesReceiveFilter(m_gameOption.m_iPartyInviteRecv, CCommunityManager::GetInstance().FindFriend(characterId));
 }
 
 bool COptionManager::AcceptLeagueInviteFrom(uint32_t characterId) const
 {
-    return Passes(m_gameOption.m_iLeagueInviteRecv, CCommunityManager::GetInstance().FindFriend(characterId));
+    return PassesReceiveFilter(m_gameOption.m_iLeagueInviteRecv, CCommunityManager::GetInstance().FindFriend(characterId));
 }
 
 void COptionManager::GetChatColorHex(int32_t chatType, std::u16string& text) const
 {
-    for (const ChatColorRow& row : kChatColors)
-        if (row.chatType == chatType) text = Hex(m_chatOption.GetColor(row.slot));
+    for (const ChatColorSlotRow& row : kChatColorSlots)
+        if (row.chatType == chatType) text = ColorHex(m_chatOption.GetColor(row.slot));
 }
 
 void COptionManager::GetSystemMessageColorHex(int32_t index, std::u16string& text) const
 {
     constexpr int32_t kSystemColorCount = CChattingOption::kColorCount - CChattingOption::kChatColorCount;
-    if (index >= 0 && index < kSystemColorCount) text = Hex(m_chatOption.GetColor(CChattingOption::kChatColorCount + index));
+    if (index >= 0 && index < kSystemColorCount) text = ColorHex(m_chatOption.GetColor(CChattingOption::kChatColorCount + index));
 }
 
 void COptionManager::GetChoiceTexts(int32_t set, std::vector<std::u16string>& texts) const
 {
-    AppendTexts(kChoiceSets, set, texts);
+    AppendChoiceTexts(kChoiceSets, set, texts);
 }
 
 void COptionManager::GetExtraChoiceTexts(int32_t set, std::vector<std::u16string>& texts) const
 {
-    AppendTexts(kExtraChoiceSets, set, texts);
+    AppendChoiceTexts(kExtraChoiceSets, set, texts);
 }

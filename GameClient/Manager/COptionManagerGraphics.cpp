@@ -12,7 +12,7 @@ constexpr int32_t kRealShadows = 0;
 constexpr int32_t kBlobShadows = 1;
 constexpr int32_t kAntiAliasingSamples = 2;
 
-SystemOption& PlugIn()
+SystemOption& GraphicPlugIn()
 {
     return SystemOption::GetInstance();
 }
@@ -23,39 +23,39 @@ void COptionManager::SetGraphicQuality(int32_t level, bool fill)
 {
     if (level < 0) level = m_iGraphicPreset;
     m_graphicOption.SetPreset(level);
-    PlugIn().SetSelectLevel(level);
+    GraphicPlugIn().SetSelectLevel(level);
     if (fill) m_graphicOption.SetPreset(level);
 }
 
 void COptionManager::SetShadowType(int32_t value, bool apply)
 {
     m_graphicOption.m_iShadowType = value;
-    if (apply) PlugIn().SetShadowExpression(value);
+    if (apply) GraphicPlugIn().SetShadowExpression(value);
 }
 
 void COptionManager::ApplyShadowTypeToObject(VisBaseEntity_cl* object) const
 {
     if (!object) return;
-    if (m_graphicOption.m_iShadowType == kRealShadows) PlugIn()._getAddShadowExpression(object);
-    if (m_graphicOption.m_iShadowType == kBlobShadows) PlugIn()._getRemoveShadowExpression(object);
+    if (m_graphicOption.m_iShadowType == kRealShadows) GraphicPlugIn()._getAddShadowExpression(object);
+    if (m_graphicOption.m_iShadowType == kBlobShadows) GraphicPlugIn()._getRemoveShadowExpression(object);
 }
 
 void COptionManager::SetShadowQuality(int32_t value, bool apply)
 {
     m_graphicOption.m_iShadowQuality = value;
-    if (apply) PlugIn().SetShadowQuality(value);
+    if (apply) GraphicPlugIn().SetShadowQuality(value);
 }
 
 void COptionManager::SetVisibility(int32_t value, bool apply)
 {
     m_graphicOption.m_iVisibilityQuality = value;
-    if (apply) PlugIn().SetVisibility(value);
+    if (apply) GraphicPlugIn().SetVisibility(value);
 }
 
 void COptionManager::SetParticleQuality(int32_t value, bool apply)
 {
     m_graphicOption.m_iParticleQuality = value;
-    if (apply) PlugIn().SetParticleVisibility(value);
+    if (apply) GraphicPlugIn().SetParticleVisibility(value);
 }
 
 void COptionManager::SetTextureQuality(int32_t value, bool apply)
@@ -67,49 +67,49 @@ void COptionManager::SetTextureQuality(int32_t value, bool apply)
 void COptionManager::SetBrightness(int32_t value, bool apply)
 {
     m_graphicOption.m_iBrightness = value;
-    if (apply) PlugIn().SetBrightness(value);
+    if (apply) GraphicPlugIn().SetBrightness(value);
 }
 
 void COptionManager::SetContrast(int32_t value, bool apply)
 {
     m_graphicOption.m_iAspectRatio = value;
-    if (apply) PlugIn().SetContrast(value);
+    if (apply) GraphicPlugIn().SetContrast(value);
 }
 
 void COptionManager::SetGamma(int32_t value, bool apply)
 {
     m_graphicOption.m_iGamma = value;
-    if (apply) PlugIn().SetGamma(value);
+    if (apply) GraphicPlugIn().SetGamma(value);
 }
 
 void COptionManager::SetRadialBlur(int32_t value, bool apply)
 {
     m_graphicOption.m_bySpreadEffect = static_cast<uint8_t>(value);
-    if (apply) PlugIn().SetRadialBlur(value);
+    if (apply) GraphicPlugIn().SetRadialBlur(value);
 }
 
 void COptionManager::SetScreenBlur(int32_t value, bool apply)
 {
     m_graphicOption.m_byAfterimageEffect = static_cast<uint8_t>(value);
-    if (apply) PlugIn().SetScreenBlur(value);
+    if (apply) GraphicPlugIn().SetScreenBlur(value);
 }
 
 void COptionManager::SetGlowEffect(int32_t value, bool apply)
 {
     m_graphicOption.m_byGlowEffect = static_cast<uint8_t>(value);
-    if (apply) PlugIn().SetFakeGlowEffect(value);
+    if (apply) GraphicPlugIn().SetFakeGlowEffect(value);
 }
 
 void COptionManager::SetDepthOfField(int32_t value, bool apply)
 {
     m_graphicOption.m_byOutFocus = static_cast<uint8_t>(value);
-    if (apply) PlugIn().SetDepthOfField(value);
+    if (apply) GraphicPlugIn().SetDepthOfField(value);
 }
 
 void COptionManager::SetDestructionPhysics(int32_t value, bool apply)
 {
     m_graphicOption.m_byUseDestroyPhysics = static_cast<uint8_t>(value);
-    if (apply) PlugIn().SetDestructionPhysics(value);
+    if (apply) GraphicPlugIn().SetDestructionPhysics(value);
 }
 
 void COptionManager::SetAntiAliasing(int32_t value, bool)
@@ -120,7 +120,7 @@ void COptionManager::SetAntiAliasing(int32_t value, bool)
 void COptionManager::SetVSync(int32_t value, bool apply)
 {
     m_graphicOption.m_byVSync = static_cast<uint8_t>(value);
-    if (apply) PlugIn().SetVSync(value);
+    if (apply) GraphicPlugIn().SetVSync(value);
 }
 
 void COptionManager::SetMinimumGraphic(int32_t value, bool apply)
@@ -132,14 +132,14 @@ void COptionManager::SetMinimumGraphic(int32_t value, bool apply)
 void COptionManager::SetMotionBlur(int32_t value, bool apply)
 {
     m_graphicOption.m_byMotionBlur = static_cast<uint8_t>(value);
-    if (apply) PlugIn().SetMotionBlur(value);
+    if (apply) GraphicPlugIn().SetMotionBlur(value);
 }
 
 void COptionManager::ApplyStartupGraphicSettings(int32_t preset, bool reset)
 {
     CGraphicOption& graphic = m_graphicOption;
     if (reset) graphic.SetPreset(preset);
-    SystemOption& plugIn = PlugIn();
+    SystemOption& plugIn = GraphicPlugIn();
     plugIn.SetSelectLevel(graphic.m_iGraphicQuality);
     plugIn.SetShadowExpression(graphic.m_iShadowType);
     plugIn.SetShadowQuality(graphic.m_iShadowQuality);

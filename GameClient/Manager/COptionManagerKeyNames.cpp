@@ -61,21 +61,21 @@ std::u16string RunName(const KeyRunRow& run, int32_t offset)
     return run.prefix + number;
 }
 
-std::u16string AsciiLower(std::u16string text)
+std::u16string AsciiLowerName(std::u16string text)
 {
     for (char16_t& c : text)
         if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
     return text;
 }
 
-int32_t FindCode(const std::map<std::u16string, int32_t>& codes, const std::u16string& name)
+int32_t FindCodeByName(const std::map<std::u16string, int32_t>& codes, const std::u16string& name)
 {
-    const auto found = codes.find(AsciiLower(name));
+    const auto found = codes.find(AsciiLowerName(name));
     return found == codes.end() ? kNoCode : found->second;
 }
 
 // The non-empty pieces of a text split at "+"; only the first 511 characters count.
-std::vector<std::u16string> SplitAtPlus(const char* text)
+std::vector<std::u16string> SplitKeyText(const char* text)
 {
     constexpr size_t kTakenCharacters = 511;
     std::u16string wide = OS::Utf8ToUtf16(text);
@@ -126,29 +126,29 @@ void COptionManager::RegisterKeyNames()
 void COptionManager::AddKeyName(const std::u16string& name, int32_t keyCode)
 {
     m_keyNames.emplace(keyCode, name);
-    m_keyCodes.emplace(AsciiLower(name), keyCode);
+    m_keyCodes.emplace(AsciiLowerName(name), keyCode);
 }
 
 void COptionManager::AddModifierName(const std::u16string& name, int32_t modifierCode)
 {
     m_modifierNames.emplace(modifierCode, name);
-    m_modifierCodes.emplace(AsciiLower(name), modifierCode);
+    m_modifierCodes.emplace(AsciiLowerName(name), modifierCode);
 }
 
 int32_t COptionManager::FindKeyCodeByName(const std::u16string& name) const
 {
-    return FindCode(m_keyCodes, name);
+    return FindCodeByName(m_keyCodes, name);
 }
 
 int32_t COptionManager::FindModifierCodeByName(const std::u16string& name) const
 {
-    return FindCode(m_modifierCodes, name);
+    return FindCodeByName(m_modifierCodes, name);
 }
 
 int32_t COptionManager::ParseKeyText(const char* text) const
 {
     if (!text) return kNoCode;
-    const std::vector<std::u16string> pieces = SplitAtPlus(text);
+    const std::vector<std::u16string> pieces = SplitKeyText(text);
     if (pieces.empty()) return kNoCode;
     return FindKeyCodeByName(pieces[pieces.size() == 1 ? 0 : 1]);
 }
@@ -156,7 +156,7 @@ int32_t COptionManager::ParseKeyText(const char* text) const
 int32_t COptionManager::ParseModifierText(const char* text) const
 {
     if (!text) return kNoCode;
-    const std::vector<std::u16string> pieces = SplitAtPlus(text);
+    const std::vector<std::u16string> pieces = SplitKeyText(text);
     return pieces.size() < 2 ? kNoCode : FindModifierCodeByName(pieces[0]);
 }
 

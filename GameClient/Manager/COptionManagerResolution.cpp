@@ -20,12 +20,12 @@ constexpr int32_t kNearHeight = 30;
 constexpr uint32_t kSupportedValueBuffer = 255;
 constexpr int32_t kFullScreen = 2;
 
-bool IsNear(const COptionManager::Resolution& entry, int32_t width, int32_t height)
+bool IsNearResolution(const COptionManager::Resolution& entry, int32_t width, int32_t height)
 {
     return std::abs(entry.first - width) <= kNearWidth && std::abs(entry.second - height) <= kNearHeight;
 }
 
-int32_t IndexOf(const std::vector<COptionManager::Resolution>& list, int32_t width, int32_t height)
+int32_t IndexOfResolution(const std::vector<COptionManager::Resolution>& list, int32_t width, int32_t height)
 {
     const auto found = std::find(list.begin(), list.end(), COptionManager::Resolution{width, height});
     return found == list.end() ? -1 : static_cast<int32_t>(found - list.begin());
@@ -61,7 +61,7 @@ void COptionManager::BuildResolutionLists()
 
 int32_t COptionManager::FindModeIndex(int32_t width, int32_t height) const
 {
-    return IndexOf(m_modeList, width, height);
+    return IndexOfResolution(m_modeList, width, height);
 }
 
 void COptionManager::FindResolutionIndex(int32_t width, int32_t height)
@@ -72,11 +72,11 @@ void COptionManager::FindResolutionIndex(int32_t width, int32_t height)
     const bool modes = m_supportedList.empty() || graphic.m_iScreenMode == kFullScreen;
     const std::vector<Resolution>& list = modes ? m_modeList : m_supportedList;
     if (list.empty()) return;
-    int32_t index = IndexOf(list, width, height);
+    int32_t index = IndexOfResolution(list, width, height);
     if (index < 0)
     {
         const auto near = std::find_if(list.begin(), list.end(),
-                                       [&](const Resolution& entry) { return IsNear(entry, width, height); });
+                                       [&](const Resolution& entry) { return IsNearResolution(entry, width, height); });
         index = static_cast<int32_t>((near == list.end() ? list.end() - 1 : near) - list.begin());
     }
     graphic.m_iResolutionIndex = index;
@@ -85,7 +85,7 @@ void COptionManager::FindResolutionIndex(int32_t width, int32_t height)
 int32_t COptionManager::FindSupportedResolutionIndex(int32_t width, int32_t height) const
 {
     if (m_supportedList.empty()) return -1;
-    const int32_t exact = IndexOf(m_supportedList, width, height);
+    const int32_t exact = IndexOfResolution(m_supportedList, width, height);
     if (exact >= 0) return exact;
     // Either one is enough: a size close in width or in height counts.
     for (size_t i = 0; i < m_supportedList.size(); ++i)

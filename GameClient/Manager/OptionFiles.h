@@ -69,6 +69,8 @@ void ApplyMinimumGraphic(int32_t value);
 // The UI text of an id; false, and the text unchanged, without a row.
 bool FindUIText(uint16_t id, std::u16string& text);
 
+// A key of "General.ini", unless that file is no INI file.
+void WriteGeneralIniText(std::string_view section, std::string_view key, std::string_view value);
 int32_t ReadVersion(const std::string& file);
 void WriteVersion(const std::string& file);
 } // namespace OptionFiles

@@ -116,7 +116,7 @@ TEST_F(QMFrameworkTest, TheFrameRateTextShowsOnlyWhenAskedAndQuitEndsTheFrames)
 {
     COptionManager::GetInstance().SetShowFPS(false);
     ASSERT_TRUE(app.Init(nullptr, 0x100, 1280, 720, 0x112, 5));
-    EXPECT_FLOAT_EQ(VFmodManager::GlobalManager().GetVolumeAll(), 1.0f);
+    EXPECT_FLOAT_EQ(VFmodManager::GlobalManager().GetVolumeAll(), 0.8f) << "the sound options' master volume";
     EXPECT_TRUE(app.Run());
     EXPECT_TRUE(Vision::Message.GetLastFrameTexts().empty());
     COptionManager::GetInstance().SetShowFPS(true);
