@@ -3,6 +3,7 @@
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstdint>
 #include <set>
+#include <string>
 
 class CCommunityManager
 {
@@ -18,6 +19,16 @@ public:
     bool IsBlocked(uint32_t objectId) const { return m_blocked.contains(objectId); }
     void SetFriend(uint32_t objectId, bool on) { Mark(m_friends, objectId, on); }
     void SetBlocked(uint32_t objectId, bool on) { Mark(m_blocked, objectId, on); }
+    // The friend list as the option filters ask it: by object id, and by character name.
+    bool FindFriend(uint32_t objectId) const { return IsFriend(objectId); }
+    bool FindFriendByName(const std::u16string& name) const { return m_friendNames.contains(name); }
+    void SetFriendName(const std::u16string& name, bool on)
+    {
+        if (on)
+            m_friendNames.insert(name);
+        else
+            m_friendNames.erase(name);
+    }
 
 private:
     static void Mark(std::set<uint32_t>& list, uint32_t objectId, bool on)
@@ -30,4 +41,5 @@ private:
 
     std::set<uint32_t> m_friends;
     std::set<uint32_t> m_blocked;
+    std::set<std::u16string> m_friendNames;
 };

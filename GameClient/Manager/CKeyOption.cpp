@@ -1,5 +1,6 @@
 #include "GameClient/Manager/CKeyOption.h"
 
+#include "GameClient/Manager/COptionManager.h"
 #include "Platform/Engine/VisInputMap.h"
 
 namespace
@@ -252,4 +253,55 @@ int32_t CKeyOption::GetUseSkillKey(int32_t slot) const
 {
     constexpr int32_t kFirstSkillKeyDefault = 176;
     return slot >= 0 && slot < kUseSkillCount ? GetKeyCode(kFirstUseSkill + slot) : kFirstSkillKeyDefault;
+}
+
+namespace
+{
+int32_t HeldModifierNow()
+{
+    return COptionManager::GetInstance().GetHeldModifier();
+}
+} // namespace
+
+bool CKeyOption::IsSkillKey(int32_t keyCode) const
+{
+    return GetSkillSlotByKey(keyCode) != -1;
+}
+
+bool CKeyOption::IsItemKey(int32_t keyCode) const
+{
+    return GetItemSlotByKey(keyCode) != -1;
+}
+
+bool CKeyOption::IsAkashicKey(int32_t keyCode) const
+{
+    return GetAkashicSlotByKey(keyCode) != -1;
+}
+
+bool CKeyOption::IsBreakSkillKey(int32_t keyCode) const
+{
+    return IsBreakSkillKey(keyCode, HeldModifierNow());
+}
+
+int32_t CKeyOption::GetSkillSlotByKey(int32_t keyCode) const
+{
+    return GetUseSkillIndex(keyCode, HeldModifierNow());
+}
+
+int32_t CKeyOption::GetItemSlotByKey(int32_t keyCode) const
+{
+    return GetUseItemIndex(keyCode, HeldModifierNow());
+}
+
+int32_t CKeyOption::GetAkashicSlotByKey(int32_t keyCode) const
+{
+    return GetUseAkashicIndex(keyCode, HeldModifierNow());
+}
+
+int32_t CKeyOption::FindKeyBinding(int32_t skippedAction, int32_t keyCode, int32_t modifierCode) const
+{
+    for (int32_t action = 0; action < kActionCount; ++action)
+        if (action != skippedAction && m_keyCode[action] == keyCode && m_modifierCode[action] == modifierCode)
+            return action;
+    return -1;
 }

@@ -4,12 +4,14 @@
 // no key); mouse buttons are 100 to 107.
 #include <array>
 #include <cstdint>
+#include <string>
 
+#include "GameClient/Manager/COptionBase.h"
 #include "GameClient/Manager/PadKeyBinding.h"
 
 class VInputMap;
 
-class CKeyOption
+class CKeyOption : public COptionBase
 {
 public:
     static constexpr int32_t kActionCount = 78;
@@ -60,9 +62,27 @@ public:
 
     // The built-in bindings: the keys of actions 0 to 76 and the pad bindings of the bound actions; the key of
     // the print-screen action, every modifier and the pad bindings of "ShowWeapon" and "SupporterRelease" stay.
-    void SetDefault();
+    void SetDefault() override;
     void SetDefaultKeys();
     void SetDefaultPadKeys();
+    // "Key Option" and "GamePad Key Option" of a file; a missing key leaves its action unbound.
+    void Load(int32_t version, const std::string& file) override;
+    void LoadKeys(int32_t version, const std::string& file);
+    void LoadPadKeys(int32_t version, const std::string& file);
+    // Into the per-user file of the configuration's account; "PrintScreen Key" has no keyboard key there.
+    void Save() override;
+    void SaveKeys() const;
+    void SavePadKeys() const;
+    bool IsChanged(const COptionBase* other) const override;
+    // The language's default key file, or the built-in keys when there is none.
+    void LoadDefault();
+    // One action again from the default key file; nothing without the file or for an action outside 0 to 77.
+    void LoadDefaultKey(const char* keyName, const char* defaultText, int32_t action);
+    void LoadDefaultPadKey(const char* keyName, const char* defaultText, int32_t action);
+    // The name of an action in the option files ("Up Key" ...); empty outside 0 to 77.
+    static const char* GetActionKeyName(int32_t action);
+    // The action's display name (a UI text); the text stays as it was for actions without one.
+    void GetActionName(int32_t action, std::u16string& name) const;
 
     static bool IsAction(int32_t action) { return action >= 0 && action < kActionCount; }
     // 127 for an action outside 0 to 77.
@@ -101,6 +121,17 @@ public:
     bool IsBreakSkillKey(int32_t keyCode, int32_t modifierState) const;
     // The "UseSkill" key of a slot; 176 for a slot outside 0 to 5.
     int32_t GetUseSkillKey(int32_t slot) const;
+    // The same questions with the modifier held now (the option manager's held modifier).
+    bool IsSkillKey(int32_t keyCode) const;
+    bool IsItemKey(int32_t keyCode) const;
+    bool IsAkashicKey(int32_t keyCode) const;
+    bool IsBreakSkillKey(int32_t keyCode) const;
+    int32_t GetSkillSlotByKey(int32_t keyCode) const;
+    int32_t GetItemSlotByKey(int32_t keyCode) const;
+    int32_t GetAkashicSlotByKey(int32_t keyCode) const;
+    int32_t GetSkillKey(int32_t slot) const { return GetUseSkillKey(slot); }
+    // The first action but `skippedAction` bound to this key and modifier; -1 when none.
+    int32_t FindKeyBinding(int32_t skippedAction, int32_t keyCode, int32_t modifierCode) const;
 
     bool operator==(const CKeyOption&) const = default;
 

@@ -27,53 +27,45 @@ float COptionManager::GetObjectVisibilityValue() const
 
 void COptionManager::SetObjectVisibility(int32_t value, bool apply)
 {
-    m_iObjectVisibility = value;
+    m_graphicOption.m_iObjectVisibilityQuality = value;
     if (apply) SystemOption::GetInstance().SetObjectVisibility(value);
 }
 
 void COptionManager::SetTerrainVisibility(int32_t value, bool apply)
 {
-    m_iTerrainVisibility = value;
+    m_graphicOption.m_iTerrainVisibilityQuality = value;
     if (!apply) return;
     const bool farOnly = GameWorldManager::GetInstance().IsInMazeOfType(kFarTerrainOnlyMazeType);
     SystemOption::GetInstance().SetTerrainVisibility(farOnly ? kFarTerrain : value);
 }
 
-void COptionManager::Init() {}
+void COptionManager::Init()
+{
+    LoadDefaultKeyAndChatOptions();
+}
 
 void COptionManager::ApplyGraphicPreset(int32_t preset, bool detected)
 {
-    if (detected) m_iGraphicPreset = preset;
-    const OS::DisplaySize desktop = OS::GetPrimaryDisplaySize();
-    m_iDesktopWidth = desktop.width;
-    m_iDesktopHeight = desktop.height;
+    // The detected preset is recorded; its values replace the stored ones only by the player's choice.
+    static_cast<void>(detected);
+    ApplyStartupGraphicSettings(preset, false);
 }
 
 void COptionManager::ApplyAllGraphicSettings(bool screen, bool forceHigh)
 {
     SystemOption& plugIn = SystemOption::GetInstance();
     plugIn.SetForceHighOption(forceHigh);
-    SetObjectVisibility(m_iObjectVisibility, true);
-    SetTerrainVisibility(m_iTerrainVisibility, true);
+    SetObjectVisibility(m_graphicOption.m_iObjectVisibilityQuality, true);
+    SetTerrainVisibility(m_graphicOption.m_iTerrainVisibilityQuality, true);
     CDebugLog::GetInstance()->ShowLog(1, "COptionManager::ApplyAllGraphicSettings>> screen %d, force high %d",
                                       screen ? 1 : 0, forceHigh ? 1 : 0);
 }
 
-void COptionManager::FindResolutionIndex(int32_t width, int32_t height)
-{
-    m_iWidth = width;
-    m_iHeight = height;
-    m_iResolutionIndex = -1;
-    const std::vector<OS::DisplayMode> modes = OS::GetDisplayModes();
-    for (size_t i = 0; i < modes.size(); ++i)
-    {
-        if (modes[i].width == width && modes[i].height == height) m_iResolutionIndex = static_cast<int32_t>(i);
-    }
-}
-
 GeneralGraphicSettings COptionManager::GetGraphicSettings() const
 {
-    return {m_iWidth, m_iHeight, m_iScreenMode, m_iGraphicPreset, m_byAntiAliasing};
+    const CGraphicOption& graphic = m_graphicOption;
+    return {graphic.m_iScreenWidth, graphic.m_iScreenHeight, graphic.m_iScreenMode, graphic.m_iGraphicQuality,
+            graphic.m_byAntiAliasing};
 }
 
 CKeyOption COptionManager::DefaultKeyOption()
@@ -83,11 +75,14 @@ CKeyOption COptionManager::DefaultKeyOption()
     return keys;
 }
 
-CSoundOption COptionManager::DefaultSoundOption()
+void COptionManager::LoadDefaultOptions()
 {
-    CSoundOption sound;
-    sound.LoadDefault();
-    return sound;
+    m_controlOption.LoadDefault();
+    m_gameOption.LoadDefault();
+    m_graphicOption.LoadDefault();
+    m_soundOption.LoadDefault();
+    // The desktop's speed until a user file says otherwise.
+    m_gameOption.m_iMouseSensitivity = OS::GetMouseSpeed();
 }
 
 float COptionManager::GetChannelVolume(int32_t channel) const

@@ -3,6 +3,9 @@
 // It holds the screen and sound settings that start-up and the application object read; the option files and
 // dialogs grow with the options features.
 #include "GameClient/Manager/CChattingOption.h"
+#include "GameClient/Manager/CControlOption.h"
+#include "GameClient/Manager/CGameOption.h"
+#include "GameClient/Manager/CGraphicOption.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/CSoundOption.h"
 #include "GameClient/System/IGeneralOptionLink.h"
@@ -11,8 +14,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct GamePadTriggerState;
+class VisBaseEntity_cl;
 
 class COptionManager : public IGeneralOptionLink
 {
@@ -25,12 +31,45 @@ public:
     // The graphic options "ObjectVisibilityQuality" and "TerrainVisibilityQuality" (levels 0 to 2). Each setter
     // stores the value and, with `apply`, hands it to the game plug-in; the terrain takes 2 instead while the
     // current world is a maze of maze type 1.
-    int32_t GetObjectVisibility() const { return m_iObjectVisibility; }
+    int32_t GetObjectVisibility() const { return m_graphicOption.m_iObjectVisibilityQuality; }
     void SetObjectVisibility(int32_t value, bool apply);
-    int32_t GetTerrainVisibility() const { return m_iTerrainVisibility; }
+    int32_t GetTerrainVisibility() const { return m_graphicOption.m_iTerrainVisibilityQuality; }
     void SetTerrainVisibility(int32_t value, bool apply);
 
+    // Start-up: the key and chat options from the language's default key file.
     void Init();
+
+    // ---- graphic settings: each stores its value in the graphic options and, with `apply`, hands it on ----
+    // A level below 0 is the detected one; the preset's values are filled in before the level goes to the game
+    // plug-in, and once more after it with `fill`.
+    void SetGraphicQuality(int32_t level, bool fill);
+    // Also adds the characters to the real shadows (0) or removes them (1).
+    void SetShadowType(int32_t value, bool apply);
+    void SetShadowQuality(int32_t value, bool apply);
+    void SetVisibility(int32_t value, bool apply);
+    void SetParticleQuality(int32_t value, bool apply);
+    // The engine's texture down-scale: 2 for 0, 1 for 1, 0 otherwise.
+    void SetTextureQuality(int32_t value, bool apply);
+    void SetBrightness(int32_t value, bool apply);
+    void SetContrast(int32_t value, bool apply);
+    void SetGamma(int32_t value, bool apply);
+    void SetRadialBlur(int32_t value, bool apply);
+    void SetScreenBlur(int32_t value, bool apply);
+    void SetGlowEffect(int32_t value, bool apply);
+    void SetDepthOfField(int32_t value, bool apply);
+    void SetDestructionPhysics(int32_t value, bool apply);
+    // Stored only: anti-aliasing reaches the engine at start-up.
+    void SetAntiAliasing(int32_t value, bool apply);
+    void SetVSync(int32_t value, bool apply);
+    void SetMinimumGraphic(int32_t value, bool apply);
+    void SetMotionBlur(int32_t value, bool apply);
+    // The stored graphic options go to the game plug-in once at start-up; with `reset` they first take the
+    // preset's values and its screen size. The preset and the desktop size are recorded.
+    void ApplyStartupGraphicSettings(int32_t preset, bool reset);
+    // The shadow type's choice for a character the object manager makes: 0 real shadows, 1 blob shadows.
+    void ApplyShadowTypeToObject(VisBaseEntity_cl* object) const;
+    // The dialog's edited graphic options applied where they differ from the stored ones.
+    void ApplyChangedGraphicOptions(const CGraphicOption& edited);
     // With `detected`, the preset first becomes the graphic option values; then every graphic setting goes to
     // the game plug-in and the desktop size is recorded.
     void ApplyGraphicPreset(int32_t preset, bool detected);
@@ -41,28 +80,43 @@ public:
 
     // IGeneralOptionLink
     void BuildKeyActions() override {}
-    // So far the control options the cameras and the pad read; files of another layout version load nothing.
+    // The common option file of the configuration's data root, under the layout version rule.
     void ReadCommonOptionFile(const CGeneral& general) override;
+    // Stores the size as the graphic options' and chooses the resolution index in the working list (the
+    // supported window sizes, or the adapter's modes when there are none or in full screen): the exact size,
+    // else the first within 8 x 30, else the last; an empty list leaves the index.
     void FindResolutionIndex(int32_t width, int32_t height) override;
-    void SetScreenMode(int32_t screenMode) override { m_iScreenMode = screenMode; }
+    // The adapter's modes (32 bits, 60 Hz, at least 1024 x 768, unique, by width) and the supported window sizes
+    // of "SupportWindowResolutionList.ini" that fit the desktop.
+    void BuildResolutionLists();
+    void ClearModeList() { m_modeList.clear(); }
+    // -1 when none: the exact size, else the first within 8 in width or 30 in height (either is enough).
+    int32_t FindSupportedResolutionIndex(int32_t width, int32_t height) const;
+    int32_t FindModeIndex(int32_t width, int32_t height) const;
+    using Resolution = std::pair<int32_t, int32_t>;
+    const std::vector<Resolution>& GetModeList() const { return m_modeList; }
+    const std::vector<Resolution>& GetSupportedList() const { return m_supportedList; }
+    void SetScreenMode(int32_t screenMode) override { m_graphicOption.m_iScreenMode = screenMode; }
     GeneralGraphicSettings GetGraphicSettings() const override;
     void SetControlTestValues(bool, bool) override {}
     int32_t GetKeyCaptureKind() const override { return 0; }
     std::string GetScreenShotRoot() const override { return {}; }
-    int32_t GetMouseSpeed() const override { return m_iMouseSpeed; }
+    int32_t GetMouseSpeed() const override { return m_gameOption.m_iMouseSensitivity; }
     void ApplyMouseSpeed() override {}
     uint8_t GetGameOptionFlag() const override { return 0; }
 
-    int32_t GetScreenMode() const { return m_iScreenMode; }
-    int32_t GetWidth() const { return m_iWidth; }
-    int32_t GetHeight() const { return m_iHeight; }
-    int32_t GetResolutionIndex() const { return m_iResolutionIndex; }
-    bool IsVSync() const { return m_byVSync != 0; }
+    int32_t GetScreenMode() const { return m_graphicOption.m_iScreenMode; }
+    int32_t GetWidth() const { return m_graphicOption.m_iScreenWidth; }
+    int32_t GetHeight() const { return m_graphicOption.m_iScreenHeight; }
+    int32_t GetResolutionIndex() const { return m_graphicOption.m_iResolutionIndex; }
+    bool IsVSync() const { return m_graphicOption.m_byVSync != 0; }
     // The destruction-physics graphic option: broken monsters fly apart instead of fading.
-    bool GetDestructionPhysics() const { return m_byDestructionPhysics != 0; }
-    void SetDestructionPhysics(bool on) { m_byDestructionPhysics = on ? 1 : 0; }
-    void SetVSync(bool on) { m_byVSync = on ? 1 : 0; }
+    bool GetDestructionPhysics() const { return m_graphicOption.m_byUseDestroyPhysics != 0; }
+    void SetDestructionPhysics(bool on) { m_graphicOption.m_byUseDestroyPhysics = on ? 1 : 0; }
+    void SetVSync(bool on) { m_graphicOption.m_byVSync = on ? 1 : 0; }
+    // The preset that start-up detected.
     int32_t GetGraphicPreset() const { return m_iGraphicPreset; }
+    int32_t GetGraphicQuality() const { return m_graphicOption.m_iGraphicQuality; }
     // The master switch and volume (percent) of the sound options.
     bool IsSoundOn() const { return m_soundOption.IsOn(CSoundOption::kMaster); }
     int32_t GetMasterVolume() const { return m_soundOption.GetVolume(CSoundOption::kMaster); }
@@ -76,20 +130,14 @@ public:
     float GetBGSoundVolume() const { return GetChannelVolume(CSoundOption::kBackground); }
     CSoundOption& GetSoundOption() { return m_soundOption; }
     const CSoundOption& GetSoundOption() const { return m_soundOption; }
-    bool IsShowFPS() const { return m_byShowFPS != 0; }
-    void SetShowFPS(bool on) { m_byShowFPS = on ? 1 : 0; }
+    bool IsShowFPS() const { return m_gameOption.m_byShowFPS != 0; }
+    void SetShowFPS(bool on) { m_gameOption.m_byShowFPS = on ? 1 : 0; }
 
     // The options the server stores for the player (items 1 to 27 of a 64-byte text; see the .cpp).
     static constexpr int32_t kServerOptionItemCount = 27;
     static constexpr size_t kServerOptionTextSize = 64;
     // The server's copy: a version below this client's sends the client's own values instead.
     void ApplyServerOptionString(const char* text);
-    // The damage-number switches of the game options ("MyDamageInfo Show", "MyAttackInfo Show",
-    // "AllyDamageInfo Show", "AllyAttackInfo Show"); non-zero shows.
-    uint8_t m_byMyDamageInfoShow = 1;
-    uint8_t m_byMyAttackInfoShow = 1;
-    uint8_t m_byAllyDamageInfoShow = 1;
-    uint8_t m_byAllyAttackInfoShow = 1;
     // Items outside 1 to 27 are ignored; item 1 is always 1, switches store 1 only for 1.
     void SetServerOptionItem(int32_t item, int32_t value);
     // The item's value in decimal; empty outside 1 to 27.
@@ -116,8 +164,11 @@ public:
     int32_t ParseModifierText(const char* text) const;
     // Leaves the text untouched when the key has no name; a modifier without a name (or 127) is left out.
     void FormatKeyText(int32_t keyCode, int32_t modifierCode, std::string& text) const;
-    // 131 while the left control key is held in the keyboard buffer, else 127.
+    // 131 while the left control key is held in the keyboard buffer, else 127 (also while there is none).
     int32_t GetHeldModifier() const;
+    // The keyboard buffer's answer whether a key is held; it installs it while it exists.
+    using HeldKeyQuery = bool (*)(int32_t keyCode);
+    static void SetHeldKeyQuery(HeldKeyQuery query);
     // Pad controls: the stored names of the option files, or the display names of pad 0's kind (an Xbox-like
     // pad's letters, or the other kind's symbols). An axis name carries the half of its direction.
     void GetPadButtonName(int32_t code, int32_t direction, std::u16string& name, bool storedForm) const;
@@ -132,53 +183,93 @@ public:
     // action's key has no name (unbound, or an action outside 0 to 77).
     std::u16string GetKeyText(int32_t action) const;
 
+    // ---- what the player lets through: 0 all, 1 the player's own company, any other value none ----
+    // Names and speech bubbles: the local player, party and force members pass the restricted setting.
+    bool IsCharacterNameVisible(uint32_t characterId) const;
+    bool IsChatBubbleVisible(uint32_t characterId) const;
+    // Whispers, trade requests and invitations: friends pass the restricted setting (a null name does not).
+    bool AcceptWhisperFrom(const char16_t* senderName) const;
+    bool AcceptTradeRequestFrom(uint32_t characterId) const;
+    bool AcceptPartyInviteFrom(uint32_t characterId) const;
+    bool AcceptLeagueInviteFrom(uint32_t characterId) const;
+
+    // The chat colour of a chat type as upper-case RRGGBB; other types leave the text as it was.
+    void GetChatColorHex(int32_t chatType, std::u16string& text) const;
+    // The system message colour 0 to 4; another index leaves the text as it was.
+    void GetSystemMessageColorHex(int32_t index, std::u16string& text) const;
+    // The UI texts of a choice set (1 to 10; the extra sets 1 and 2) appended to the list.
+    void GetChoiceTexts(int32_t set, std::vector<std::u16string>& texts) const;
+    void GetExtraChoiceTexts(int32_t set, std::vector<std::u16string>& texts) const;
+
     // The current key options; built-in bindings until the player's option file is read.
     CKeyOption& GetKeyOption() { return m_keyOption; }
     const CKeyOption& GetKeyOption() const { return m_keyOption; }
     // The chat options; a new chat window position is saved at once, an unchanged one is not.
     const CChattingOption& GetChatOption() const { return m_chatOption; }
-    // The per-user option file of the configuration's account, read at each login result; so far its chat
-    // options. A file of layout version 203 or later loads; an older one, or none, loads nothing.
+    // The per-user option file of the configuration's account, read at each login result.
     void ReadUserOptionFile(const CGeneral& general);
+    // Nothing for an account number of 0 or below.
+    void ReadUserOptionFile(int32_t accountNumber);
+    // The version and the sections of the common file's four options; keys already there are replaced, others
+    // stay.
+    void WriteCommonOptionFile();
+    // The version, the opened-citadel flag and the key and chat options.
+    void WriteUserOptionFile(int32_t accountNumber);
+    // The key and chat options from the language's default key file (the built-in keys without one).
+    void LoadDefaultKeyAndChatOptions();
+    // Set while the sound options keep the music silent; the sound page reads and clears it.
+    bool IsMusicNotStarted() const { return m_bMusicNotStarted; }
+    void SetMusicNotStarted(bool value) { m_bMusicNotStarted = value; }
+    // The per-user flag of the world map: the citadel was opened once.
+    bool IsOpenedCitadel() const { return m_bOpenedCitadel; }
+    void SetOpenedCitadel(bool value) { m_bOpenedCitadel = value; }
     // Sends the chat auto word of an index (0 to 8) as a normal chat line, only while the player has company
     // (another party member from a party message, or a force) and the auto words are switched on.
     void SendAutoWordMessage(int32_t index);
     void SetChatWindowPosition(float x, float y);
 
     // The control option "UseGamePad": 0 when the pad drives the game, 1 (the default) for keyboard and mouse.
-    int32_t GetUseGamePad() const { return m_iUseGamePad; }
-    void SetUseGamePad(int32_t value) { m_iUseGamePad = value; }
+    int32_t GetUseGamePad() const { return m_controlOption.m_iUseGamePad; }
+    void SetUseGamePad(int32_t value) { m_controlOption.m_iUseGamePad = value; }
 
     // The control options of the local player's attacks and evades: "Camera Mode" (1 by default; 0 the classic
     // camera), "CameraLookAtToAttack" (on by default: attacks face the camera's direction) and
     // "EvadeFromMoveKey" (on by default: a double press of a direction key evades in a maze).
-    int32_t GetCameraControlMode() const { return m_iCameraControlMode; }
-    void SetCameraControlMode(int32_t value) { m_iCameraControlMode = value; }
-    bool IsCameraLookAtToAttack() const { return m_byCameraLookAtToAttack != 0; }
-    void SetCameraLookAtToAttack(uint8_t value) { m_byCameraLookAtToAttack = value; }
-    bool IsEvadeFromMoveKey() const { return m_byEvadeFromMoveKey != 0; }
-    void SetEvadeFromMoveKey(uint8_t value) { m_byEvadeFromMoveKey = value; }
+    int32_t GetCameraControlMode() const { return m_controlOption.m_iCameraMode; }
+    void SetCameraControlMode(int32_t value) { m_controlOption.m_iCameraMode = value; }
+    bool IsCameraLookAtToAttack() const { return m_controlOption.m_byCameraLookAtToAttack != 0; }
+    void SetCameraLookAtToAttack(uint8_t value) { m_controlOption.m_byCameraLookAtToAttack = value; }
+    bool IsEvadeFromMoveKey() const { return m_controlOption.m_byEvadeFromMoveKey != 0; }
+    void SetEvadeFromMoveKey(uint8_t value) { m_controlOption.m_byEvadeFromMoveKey = value; }
 
     // The game option "CameraSensitivity" (2 by default): the cameras' key turning factor.
-    int32_t GetCameraSensitivity() const { return m_iCameraSensitivity; }
-    void SetCameraSensitivity(int32_t value) { m_iCameraSensitivity = value; }
+    int32_t GetCameraSensitivity() const { return m_gameOption.m_iCameraSensitivity; }
+    void SetCameraSensitivity(int32_t value) { m_gameOption.m_iCameraSensitivity = value; }
     // The game option "SkillNavigation" (0 by default; server item 19): while it is 0 the skill navigation also
     // lists the offered skills on its display.
-    int32_t GetSkillNavigation() const { return m_iSkillNavigation; }
-    void SetSkillNavigation(int32_t value) { m_iSkillNavigation = value; }
+    int32_t GetSkillNavigation() const { return m_gameOption.m_iSkillNavigation; }
+    void SetSkillNavigation(int32_t value) { m_gameOption.m_iSkillNavigation = value; }
     // The game option "UIScalePer" (100 by default): the size of the in-game UI in percent.
-    int32_t GetUIScalePer() const { return m_iUIScalePer; }
-    void SetUIScalePer(int32_t value) { m_iUIScalePer = value; }
+    int32_t GetUIScalePer() const { return m_gameOption.m_iUIScalePer; }
+    void SetUIScalePer(int32_t value) { m_gameOption.m_iUIScalePer = value; }
     // The game option "CameraShake" (on by default): attacks may shake the camera.
-    bool IsCameraShakeOn() const { return m_byCameraShake != 0; }
-    void SetCameraShake(uint8_t value) { m_byCameraShake = value; }
+    bool IsCameraShakeOn() const { return m_gameOption.m_byCameraShake != 0; }
+    void SetCameraShake(uint8_t value) { m_gameOption.m_byCameraShake = value; }
+    // The game option "SkillDitrctionCamera" (on by default): skills may turn the camera toward their target.
+    bool IsSkillDirectionCameraOn() const { return m_gameOption.m_bySkillDitrctionCamera != 0; }
     // The control option "UseCameraInversion" (1 by default): 0 makes the cameras negate the pitch input.
-    int32_t GetUseCameraInversion() const { return m_iUseCameraInversion; }
-    void SetUseCameraInversion(int32_t value) { m_iUseCameraInversion = value; }
+    int32_t GetUseCameraInversion() const { return m_controlOption.m_iUseCameraInversion; }
+    void SetUseCameraInversion(int32_t value) { m_controlOption.m_iUseCameraInversion = value; }
 
     // The game options' screenshot key (Print Screen by default).
-    int32_t GetScreenShotKeyCode() const { return m_iScreenShotKeyCode; }
-    void SetScreenShotKeyCode(int32_t keyCode) { m_iScreenShotKeyCode = keyCode; }
+    int32_t GetScreenShotKeyCode() const { return m_gameOption.m_iScreenShotKey; }
+    void SetScreenShotKeyCode(int32_t keyCode) { m_gameOption.m_iScreenShotKey = keyCode; }
+
+    // The option objects; the dialogs edit copies and hand them back.
+    CControlOption& GetControlOption() { return m_controlOption; }
+    CGameOption& GetGameOption() { return m_gameOption; }
+    CGraphicOption& GetGraphicOption() { return m_graphicOption; }
+    CChattingOption& GetChatOption() { return m_chatOption; }
 
     // Capturing a pad binding for a key action while the option dialog waits for one (page: the dialog page
     // that asked). One step per update with the active pad triggers; true when the attempt ended (stored,
@@ -192,26 +283,24 @@ public:
     bool IsPadConnected() const { return m_bPadConnected; }
 
 private:
-    int32_t m_iScreenMode = 0;
-    int32_t m_iWidth = 1280;
-    int32_t m_iHeight = 720;
-    int32_t m_iResolutionIndex = -1;
-    uint8_t m_byVSync = 0;
-    uint8_t m_byDestructionPhysics = 1;
+    // Before the options, so that they can ask for their resolution and key names while they load defaults.
+    std::map<int32_t, std::u16string> m_keyNames;
+    std::map<int32_t, std::u16string> m_modifierNames;
+    std::map<std::u16string, int32_t> m_keyCodes;
+    std::map<std::u16string, int32_t> m_modifierCodes;
+    CControlOption m_controlOption;
+    CGameOption m_gameOption{this};
+    CGraphicOption m_graphicOption{this};
+    std::vector<Resolution> m_modeList;
+    std::vector<Resolution> m_supportedList;
     int32_t m_iGraphicPreset = 0;
-    uint8_t m_byAntiAliasing = 1;
-    int32_t m_iObjectVisibility = 1;
-    int32_t m_iTerrainVisibility = 1;
-    uint8_t m_byShowFPS = 0;
-    int32_t m_iMouseSpeed = 10;
-    int32_t m_iCameraControlMode = 1;
-    uint8_t m_byCameraLookAtToAttack = 1;
-    uint8_t m_byEvadeFromMoveKey = 1;
+    bool m_bMusicNotStarted = false;
+    bool m_bOpenedCitadel = false;
     int32_t m_iDesktopWidth = 0;
     int32_t m_iDesktopHeight = 0;
     CKeyOption m_keyOption = DefaultKeyOption();
     CChattingOption m_chatOption;
-    CSoundOption m_soundOption = DefaultSoundOption();
+    CSoundOption m_soundOption;
     int32_t m_iCapturePage = 0;
     int32_t m_iPadCaptureAction = -1;
     int32_t m_iPadCaptureState = 0;
@@ -220,29 +309,21 @@ private:
     bool m_bPadCaptureWaiting = false;
     // Starts false, so a pad present at the first check shows the connection box once.
     bool m_bPadConnected = false;
-    int32_t m_iScreenShotKeyCode = 188;
-    int32_t m_iUseGamePad = 1;
-    int32_t m_iCameraSensitivity = 2;
-    int32_t m_iSkillNavigation = 0;
-    int32_t m_iUIScalePer = 100;
-    uint8_t m_byCameraShake = 1;
-    int32_t m_iUseCameraInversion = 1;
-    // Index 0 unused; item 1 (the camera mode) is always 1.
-    std::array<int32_t, kServerOptionItemCount + 1> m_serverOptionItems{0, 1};
-
-    std::map<int32_t, std::u16string> m_keyNames;
-    std::map<int32_t, std::u16string> m_modifierNames;
-    std::map<std::u16string, int32_t> m_keyCodes;
-    std::map<std::u16string, int32_t> m_modifierCodes;
 
     static CKeyOption DefaultKeyOption();
-    static CSoundOption DefaultSoundOption();
     float GetChannelVolume(int32_t channel) const;
     void RegisterKeyNames();
-    // The game option an item of the server's copy stands for, when the manager keeps it by name; else null.
-    int32_t* NamedServerOption(int32_t item);
-    const int32_t* NamedServerOption(int32_t item) const;
+    // The control and game options start from the default game options file, then the desktop's mouse speed.
+    void LoadDefaultOptions();
     // True when the captured buttons may not be bound to the action.
     bool IsPadCaptureRefused() const;
     void FinishPadCapture();
+
+public:
+    // The damage-number switches of the game options ("MyDamageInfo Show", "MyAttackInfo Show",
+    // "AllyDamageInfo Show", "AllyAttackInfo Show"); non-zero shows.
+    uint8_t& m_byMyDamageInfoShow = m_gameOption.m_byMyDamageInfoShow;
+    uint8_t& m_byMyAttackInfoShow = m_gameOption.m_byMyAttackInfoShow;
+    uint8_t& m_byAllyDamageInfoShow = m_gameOption.m_byAllyDamageInfoShow;
+    uint8_t& m_byAllyAttackInfoShow = m_gameOption.m_byAllyAttackInfoShow;
 };

@@ -1,7 +1,6 @@
 // The names of keys, mouse buttons and the modifier, as the option files store them and the dialogs show them.
 #include "GameClient/Manager/COptionManager.h"
 
-#include "GameClient/System/CKeyboardBuffer.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -61,21 +60,21 @@ std::u16string RunName(const KeyRunRow& run, int32_t offset)
     return run.prefix + number;
 }
 
-std::u16string AsciiLower(std::u16string text)
+std::u16string AsciiLowerName(std::u16string text)
 {
     for (char16_t& c : text)
         if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
     return text;
 }
 
-int32_t FindCode(const std::map<std::u16string, int32_t>& codes, const std::u16string& name)
+int32_t FindCodeByName(const std::map<std::u16string, int32_t>& codes, const std::u16string& name)
 {
-    const auto found = codes.find(AsciiLower(name));
+    const auto found = codes.find(AsciiLowerName(name));
     return found == codes.end() ? kNoCode : found->second;
 }
 
 // The non-empty pieces of a text split at "+"; only the first 511 characters count.
-std::vector<std::u16string> SplitAtPlus(const char* text)
+std::vector<std::u16string> SplitKeyText(const char* text)
 {
     constexpr size_t kTakenCharacters = 511;
     std::u16string wide = OS::Utf8ToUtf16(text);
@@ -100,7 +99,9 @@ const std::u16string* FindName(const std::map<int32_t, std::u16string>& names, i
 
 COptionManager::COptionManager()
 {
+    BuildResolutionLists();
     RegisterKeyNames();
+    LoadDefaultOptions();
 }
 
 void COptionManager::RegisterKeyNames()
@@ -118,29 +119,29 @@ void COptionManager::RegisterKeyNames()
 void COptionManager::AddKeyName(const std::u16string& name, int32_t keyCode)
 {
     m_keyNames.emplace(keyCode, name);
-    m_keyCodes.emplace(AsciiLower(name), keyCode);
+    m_keyCodes.emplace(AsciiLowerName(name), keyCode);
 }
 
 void COptionManager::AddModifierName(const std::u16string& name, int32_t modifierCode)
 {
     m_modifierNames.emplace(modifierCode, name);
-    m_modifierCodes.emplace(AsciiLower(name), modifierCode);
+    m_modifierCodes.emplace(AsciiLowerName(name), modifierCode);
 }
 
 int32_t COptionManager::FindKeyCodeByName(const std::u16string& name) const
 {
-    return FindCode(m_keyCodes, name);
+    return FindCodeByName(m_keyCodes, name);
 }
 
 int32_t COptionManager::FindModifierCodeByName(const std::u16string& name) const
 {
-    return FindCode(m_modifierCodes, name);
+    return FindCodeByName(m_modifierCodes, name);
 }
 
 int32_t COptionManager::ParseKeyText(const char* text) const
 {
     if (!text) return kNoCode;
-    const std::vector<std::u16string> pieces = SplitAtPlus(text);
+    const std::vector<std::u16string> pieces = SplitKeyText(text);
     if (pieces.empty()) return kNoCode;
     return FindKeyCodeByName(pieces[pieces.size() == 1 ? 0 : 1]);
 }
@@ -148,7 +149,7 @@ int32_t COptionManager::ParseKeyText(const char* text) const
 int32_t COptionManager::ParseModifierText(const char* text) const
 {
     if (!text) return kNoCode;
-    const std::vector<std::u16string> pieces = SplitAtPlus(text);
+    const std::vector<std::u16string> pieces = SplitKeyText(text);
     return pieces.size() < 2 ? kNoCode : FindModifierCodeByName(pieces[0]);
 }
 
@@ -160,10 +161,19 @@ void COptionManager::FormatKeyText(int32_t keyCode, int32_t modifierCode, std::s
     text = OS::Utf16ToUtf8(modifier && !modifier->empty() ? *modifier + u"+" + *key : *key);
 }
 
+namespace
+{
+COptionManager::HeldKeyQuery g_heldKeyQuery = nullptr;
+} // namespace
+
+void COptionManager::SetHeldKeyQuery(HeldKeyQuery query)
+{
+    g_heldKeyQuery = query;
+}
+
 int32_t COptionManager::GetHeldModifier() const
 {
-    const CKeyboardBuffer* keyboard = CKeyboardBuffer::Get();
-    return keyboard && keyboard->IsKeyHeld(kControlModifier) ? kControlModifier : kNoCode;
+    return g_heldKeyQuery && g_heldKeyQuery(kControlModifier) ? kControlModifier : kNoCode;
 }
 
 const std::u16string* COptionManager::GetKeyName(int32_t keyCode) const

@@ -44,7 +44,7 @@ void COptionManager::CheckGamePadConnection()
     if (connected == m_bPadConnected) return;
     MessageBoxDialog_cl* box = GetMessageBox();
     if (connected && box) ShowPadBox(*box, kPadConnectedText, ConfigureCurrentScenePad);
-    if (!connected && m_iUseGamePad == 0 && box)
+    if (!connected && m_controlOption.m_iUseGamePad == 0 && box)
         ShowPadBox(*box, kPadDisconnectedText,
                    [this](int32_t)
                    {

@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr int32_t kNoControl = -1;
+constexpr int32_t kNoPadControl = -1;
 constexpr size_t kPadTextCopySize = 31;
 
 struct PadNameRow
@@ -40,7 +40,7 @@ constexpr PadNameRow kPadNames[] = {
     {99, u"RT", u"R2", u"R1"},
 };
 
-struct StickRow
+struct PadStickRow
 {
     int32_t code;
     const char16_t* stick;
@@ -48,26 +48,26 @@ struct StickRow
     const char16_t* positive; // direction 1
 };
 
-constexpr StickRow kSticks[] = {
+constexpr PadStickRow kPadSticks[] = {
     {84, u"LS", u"_LEFT", u"_RIGHT"}, {85, u"LS", u"_UP", u"_DOWN"}, {86, u"LS", nullptr, nullptr},
     {87, u"RS", u"_LEFT", u"_RIGHT"}, {88, u"RS", u"_UP", u"_DOWN"}, {89, u"RS", nullptr, nullptr},
 };
 
 // Stored names that parse to a control exactly (without regard to case).
-struct StoredNameRow
+struct PadStoredNameRow
 {
     const char* name;
     int32_t code;
 };
 
-constexpr StoredNameRow kStoredNames[] = {
+constexpr PadStoredNameRow kStoredNames[] = {
     {"DPAD_UP", 80}, {"DPAD_DOWN", 81}, {"DPAD_LEFT", 82}, {"DPAD_RIGHT", 83}, {"START", 90}, {"SELECT", 91},
     {"A", 92},       {"B", 93},         {"X", 94},         {"Y", 95},          {"L2", 96},    {"R2", 97},
     {"L1", 98},      {"R1", 99},        {"LS", 86},        {"RS", 89},
 };
 
 // The stick halves, tested in this order: (suffix, axis of the left stick, axis of the right one, direction).
-struct StickHalfRow
+struct PadStickHalfRow
 {
     const char* suffix;
     int32_t leftAxis;
@@ -75,16 +75,16 @@ struct StickHalfRow
     int32_t direction;
 };
 
-constexpr StickHalfRow kStickHalves[] = {
+constexpr PadStickHalfRow kStickHalves[] = {
     {"_UP", 85, 88, -1}, {"_DOWN", 85, 88, 1}, {"_LEFT", 84, 87, -1}, {"_RIGHT", 84, 87, 1}};
 
-bool IsFirstPadKind()
+bool IsXboxLikePad()
 {
     const std::string name = OS::LowerCase(VInputManagerPC::GetPad(0).GetDeviceName());
     return name.find("xbox") != std::string::npos || name.find("edge") != std::string::npos;
 }
 
-std::vector<std::string> SplitPadText(const std::string& text)
+std::vector<std::string> SplitPadBindingText(const std::string& text)
 {
     std::vector<std::string> pieces;
     size_t start = 0;
@@ -103,10 +103,10 @@ void COptionManager::GetPadButtonName(int32_t code, int32_t direction, std::u16s
     for (const PadNameRow& row : kPadNames)
     {
         if (row.code != code) continue;
-        name = storedForm ? row.stored : (IsFirstPadKind() ? row.firstKind : row.secondKind);
+        name = storedForm ? row.stored : (IsXboxLikePad() ? row.firstKind : row.secondKind);
         return;
     }
-    for (const StickRow& row : kSticks)
+    for (const PadStickRow& row : kPadSticks)
     {
         if (row.code != code) continue;
         name = row.stick;
@@ -120,18 +120,18 @@ void COptionManager::GetPadButtonName(int32_t code, int32_t direction, std::u16s
 int32_t COptionManager::ParsePadButton(const char* text, int32_t& direction) const
 {
     direction = 0;
-    if (!text || !*text) return kNoControl;
+    if (!text || !*text) return kNoPadControl;
     const std::string lower = OS::LowerCase(text);
-    for (const StoredNameRow& row : kStoredNames)
+    for (const PadStoredNameRow& row : kStoredNames)
         if (lower == OS::LowerCase(row.name)) return row.code;
     const bool leftStick = std::strstr(text, "LS") != nullptr;
-    for (const StickHalfRow& half : kStickHalves)
+    for (const PadStickHalfRow& half : kStickHalves)
     {
         if (!std::strstr(text, half.suffix)) continue;
         direction = half.direction;
         return leftStick ? half.leftAxis : half.rightAxis;
     }
-    return kNoControl;
+    return kNoPadControl;
 }
 
 void COptionManager::ParsePadBinding(PadKeyBinding* binding, const char* text) const
@@ -141,12 +141,12 @@ void COptionManager::ParsePadBinding(PadKeyBinding* binding, const char* text) c
     int32_t direction = 0;
     if (copy.find('+') == std::string::npos)
     {
-        binding->modifier = kNoControl;
+        binding->modifier = kNoPadControl;
         binding->control = ParsePadButton(copy.c_str(), direction);
     }
     else
     {
-        const std::vector<std::string> pieces = SplitPadText(copy);
+        const std::vector<std::string> pieces = SplitPadBindingText(copy);
         if (pieces.size() < 2) return;
         int32_t ignored = 0;
         binding->modifier = ParsePadButton(pieces[0].c_str(), ignored);
@@ -161,7 +161,7 @@ bool COptionManager::FormatPadBinding(const PadKeyBinding* binding, std::u16stri
     if (!binding || !text || binding->IsEmpty()) return false;
     std::u16string control;
     GetPadButtonName(binding->control, binding->direction, control, storedForm);
-    if (binding->modifier == kNoControl)
+    if (binding->modifier == kNoPadControl)
     {
         *text = control;
         return true;

@@ -1,6 +1,5 @@
 // The options that follow the player across machines: a 64-byte text block stored by the server. Byte 0 is
-// the version digit; bytes 1 to 27 hold items 1 to 27, each written in decimal at its own place, so that each
-// item overwrites the end of the one before.
+// the version digit; bytes 1 to 27 hold items 1 to 27, one decimal digit each; the rest is zero.
 #include "GameClient/Manager/COptionManager.h"
 
 #include "GameClient/Network/CPacketParser.h"
@@ -18,51 +17,85 @@ namespace
 {
 constexpr char kServerOptionVersion = '5';
 constexpr int32_t kCameraModeItem = 1;
-constexpr int32_t kCameraSensitivityItem = 17;
-constexpr int32_t kSkillNavigationItem = 19;
+// The version digit and one digit per item.
+constexpr size_t kServerOptionDigits = 1 + COptionManager::kServerOptionItemCount;
 
-// The items that are switches (stored as 1 only for the digit 1); the others keep their digit.
-constexpr int32_t kSwitchItems[] = {2, 3, 7, 11, 12, 13, 14, 15, 16, 20, 25};
-
-bool IsSwitchItem(int32_t item)
+// The option an item stands for: a number or a switch (stored as 1 only for the digit 1) of the control or
+// the game options.
+struct ServerItemRow
 {
-    return std::find(std::begin(kSwitchItems), std::end(kSwitchItems), item) != std::end(kSwitchItems);
-}
+    int32_t CControlOption::*controlNumber = nullptr;
+    uint8_t CControlOption::*controlFlag = nullptr;
+    int32_t CGameOption::*gameNumber = nullptr;
+    uint8_t CGameOption::*gameFlag = nullptr;
+};
+
+constexpr ServerItemRow ControlNumber(int32_t CControlOption::*member) { return {member, nullptr, nullptr, nullptr}; }
+constexpr ServerItemRow ControlFlag(uint8_t CControlOption::*member) { return {nullptr, member, nullptr, nullptr}; }
+constexpr ServerItemRow GameNumber(int32_t CGameOption::*member) { return {nullptr, nullptr, member, nullptr}; }
+constexpr ServerItemRow GameFlag(uint8_t CGameOption::*member) { return {nullptr, nullptr, nullptr, member}; }
+
+// Items 1 to 27 in order.
+constexpr ServerItemRow kServerItems[COptionManager::kServerOptionItemCount] = {
+    ControlNumber(&CControlOption::m_iCameraMode),
+    ControlFlag(&CControlOption::m_byEvadeFromMoveKey),
+    ControlFlag(&CControlOption::m_byCameraLookAtToAttack),
+    GameNumber(&CGameOption::m_iCharacterNameShow),
+    GameNumber(&CGameOption::m_iLeagueNameShow),
+    GameNumber(&CGameOption::m_iCharacterTitleShow),
+    GameFlag(&CGameOption::m_byNPCNameShow),
+    GameNumber(&CGameOption::m_iMonsterNameShow),
+    GameNumber(&CGameOption::m_iMonsterHPShow),
+    GameNumber(&CGameOption::m_iChattingBubbleShow),
+    GameFlag(&CGameOption::m_byMyDamageInfoShow),
+    GameFlag(&CGameOption::m_byMyAttackInfoShow),
+    GameFlag(&CGameOption::m_byAllyDamageInfoShow),
+    GameFlag(&CGameOption::m_byAllyAttackInfoShow),
+    GameFlag(&CGameOption::m_bySkillDitrctionCamera),
+    GameFlag(&CGameOption::m_byCameraShake),
+    GameNumber(&CGameOption::m_iCameraSensitivity),
+    GameNumber(&CGameOption::m_iAkashicModeChange),
+    GameNumber(&CGameOption::m_iSkillNavigation),
+    GameFlag(&CGameOption::m_byCharacterStateDirection),
+    GameNumber(&CGameOption::m_iWhisperMsgRecv),
+    GameNumber(&CGameOption::m_iPersonalTradeRecv),
+    GameNumber(&CGameOption::m_iPartyInviteRecv),
+    GameNumber(&CGameOption::m_iLeagueInviteRecv),
+    GameFlag(&CGameOption::m_byFriendRequestRecv),
+    GameNumber(&CGameOption::m_iMyInfoPublic),
+    GameNumber(&CGameOption::m_iMiniMapRotation),
+};
 
 bool IsServerOptionItem(int32_t item)
 {
     return item >= 1 && item <= COptionManager::kServerOptionItemCount;
 }
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 } // namespace
-
-int32_t* COptionManager::NamedServerOption(int32_t item)
-{
-    return const_cast<int32_t*>(std::as_const(*this).NamedServerOption(item));
-}
-
-const int32_t* COptionManager::NamedServerOption(int32_t item) const
-{
-    if (item == kCameraSensitivityItem) return &m_iCameraSensitivity;
-    if (item == kSkillNavigationItem) return &m_iSkillNavigation;
-    return nullptr;
-}
 
 void COptionManager::SetServerOptionItem(int32_t item, int32_t value)
 {
     if (!IsServerOptionItem(item)) return;
-    if (item == kCameraModeItem)
-        value = 1;
-    else if (IsSwitchItem(item))
-        value = value == 1 ? 1 : 0;
-    if (int32_t* named = NamedServerOption(item)) *named = value;
-    m_serverOptionItems[item] = value;
+    const ServerItemRow& row = kServerItems[item - 1];
+    if (item == kCameraModeItem) value = 1;
+    if (row.controlNumber) m_controlOption.*row.controlNumber = value;
+    if (row.controlFlag) m_controlOption.*row.controlFlag = value == 1 ? 1 : 0;
+    if (row.gameNumber) m_gameOption.*row.gameNumber = value;
+    if (row.gameFlag) m_gameOption.*row.gameFlag = value == 1 ? 1 : 0;
 }
 
 int32_t COptionManager::GetServerOptionItemValue(int32_t item) const
 {
     if (!IsServerOptionItem(item)) return 0;
-    const int32_t* named = NamedServerOption(item);
-    return named ? *named : m_serverOptionItems[item];
+    const ServerItemRow& row = kServerItems[item - 1];
+    if (row.controlNumber) return m_controlOption.*row.controlNumber;
+    if (row.controlFlag) return m_controlOption.*row.controlFlag != 0 ? 1 : 0;
+    if (row.gameNumber) return m_gameOption.*row.gameNumber;
+    return m_gameOption.*row.gameFlag != 0 ? 1 : 0;
 }
 
 std::string COptionManager::GetServerOptionItem(int32_t item) const
@@ -74,24 +107,24 @@ std::array<char, COptionManager::kServerOptionTextSize> COptionManager::BuildSer
 {
     std::array<char, kServerOptionTextSize> text{};
     text[0] = kServerOptionVersion;
+    // One digit per item: a value outside 0 to 9 would spill into the items after it.
     for (int32_t item = 1; item <= kServerOptionItemCount; ++item)
-    {
-        const std::string digits = GetServerOptionItem(item);
-        const size_t room = text.size() - static_cast<size_t>(item) - 1; // the last byte stays 0
-        std::memcpy(text.data() + item, digits.data(), std::min(digits.size(), room));
-    }
+        text[item] = static_cast<char>('0' + std::clamp(GetServerOptionItemValue(item), 0, 9));
     return text;
 }
 
 void COptionManager::ApplyServerOptionString(const char* text)
 {
-    if (!text) return;
+    if (!text || !IsDigit(text[0])) return;
     // A copy written by an older client is replaced by this client's values.
     if (text[0] < kServerOptionVersion)
     {
         SendLoginOptionUpdate();
         return;
     }
+    // A copy cut short or holding other characters would set items from its terminator or from text.
+    for (size_t i = 0; i < kServerOptionDigits; ++i)
+        if (!IsDigit(text[i])) return;
     for (int32_t item = 1; item <= kServerOptionItemCount; ++item)
         SetServerOptionItem(item, text[item] - '0');
 }

@@ -4,9 +4,9 @@
 
 namespace
 {
-constexpr const char* kSection = "Sound Option";
+constexpr const char* kSoundSection = "Sound Option";
 
-struct ChannelRow
+struct SoundChannelRow
 {
     const char* switchKey;
     const char* volumeKey;
@@ -15,7 +15,7 @@ struct ChannelRow
 };
 
 // In the order the file holds them.
-constexpr ChannelRow kChannels[CSoundOption::kChannelCount] = {
+constexpr SoundChannelRow kSoundChannels[CSoundOption::kChannelCount] = {
     {"SOUND ON", "SOUND VOL", 80, "80"},
     {"EFF SOUND ON", "EFF SOUND VOL", 80, "80"},
     {"VOICE SOUND ON", "VOICE SOUND VOL", 100, "100"},
@@ -29,7 +29,7 @@ void CSoundOption::SetDefault()
     for (int32_t channel = 0; channel < kChannelCount; ++channel)
     {
         m_bySwitch[channel] = 1;
-        m_iVolume[channel] = kChannels[channel].defaultVolume;
+        m_iVolume[channel] = kSoundChannels[channel].defaultVolume;
     }
 }
 
@@ -37,9 +37,9 @@ void CSoundOption::Load(int32_t, const std::string& file)
 {
     for (int32_t channel = 0; channel < kChannelCount; ++channel)
     {
-        m_bySwitch[channel] = OptionFiles::ReadFlag(kSection, kChannels[channel].switchKey, "1", file);
-        m_iVolume[channel] = OptionFiles::ReadInt(kSection, kChannels[channel].volumeKey,
-                                                  kChannels[channel].missingVolume, file);
+        m_bySwitch[channel] = OptionFiles::ReadFlag(kSoundSection, kSoundChannels[channel].switchKey, "1", file);
+        m_iVolume[channel] = OptionFiles::ReadInt(kSoundSection, kSoundChannels[channel].volumeKey,
+                                                  kSoundChannels[channel].missingVolume, file);
     }
 }
 
@@ -48,8 +48,8 @@ void CSoundOption::Save()
     const std::string file = OptionFiles::CommonFilePath();
     for (int32_t channel = 0; channel < kChannelCount; ++channel)
     {
-        OptionFiles::WriteInt(kSection, kChannels[channel].switchKey, m_bySwitch[channel], file);
-        OptionFiles::WriteInt(kSection, kChannels[channel].volumeKey, m_iVolume[channel], file);
+        OptionFiles::WriteInt(kSoundSection, kSoundChannels[channel].switchKey, m_bySwitch[channel], file);
+        OptionFiles::WriteInt(kSoundSection, kSoundChannels[channel].volumeKey, m_iVolume[channel], file);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+class CGeneral;
+
 namespace OptionFiles
 {
 constexpr int32_t kCurrentVersion = 212;
@@ -14,7 +16,26 @@ constexpr int32_t kOldestLoadedVersion = kCurrentVersion - 9;
 constexpr std::string_view kInfoSection = "Option Info";
 constexpr std::string_view kVersionKey = "OPTFile Version";
 
+// The configuration the paths are built from: the one a reader of the files named (while it reads), else the
+// process-wide one. Find gives null while neither exists yet (the option model starts before it).
+const CGeneral& Configuration();
+const CGeneral* FindConfiguration();
+class ScopedConfiguration
+{
+public:
+    explicit ScopedConfiguration(const CGeneral& general);
+    ~ScopedConfiguration();
+    ScopedConfiguration(const ScopedConfiguration&) = delete;
+    ScopedConfiguration& operator=(const ScopedConfiguration&) = delete;
+
+private:
+    const CGeneral* m_pPrevious;
+};
+
 std::string UserDataFolder();
+// Creates the "UserData" folder (an existing one is no error).
+void CreateUserDataFolder();
+void RemoveFile(const std::string& file);
 std::string CommonFilePath();
 // The per-user file of an account number.
 std::string UserFilePath(int32_t accountNumber);
@@ -34,6 +55,22 @@ std::string ReadText(std::string_view section, std::string_view key, std::string
                      const std::string& file);
 void WriteInt(std::string_view section, std::string_view key, int32_t value, const std::string& file);
 void WriteText(std::string_view section, std::string_view key, std::string_view value, const std::string& file);
+// The configuration's language index (false, and unchanged, while there is no configuration yet).
+bool ConfigurationLanguageIndex(int32_t& languageIndex);
+// The preset and anti-aliasing flag chosen outside the game ("CHANGEINFO" of "General.ini"); false when none.
+bool FindPresetChange(int32_t& preset, uint8_t& antiAliasing);
+// The name "Locale Info"/"Language" holds for a language index; empty outside 0 to 9.
+const char* LanguageName(int32_t languageIndex);
+// Where the language stands in the configuration's list of offered languages.
+int32_t LanguageListPosition(int32_t languageIndex);
+// The configuration's engine texture down-scale (of a texture quality) and minimum-graphic switch.
+void ApplyTextureQuality(int32_t quality);
+void ApplyMinimumGraphic(int32_t value);
+// The UI text of an id; false, and the text unchanged, without a row.
+bool FindUIText(uint16_t id, std::u16string& text);
+
+// A key of "General.ini", unless that file is no INI file.
+void WriteGeneralIniText(std::string_view section, std::string_view key, std::string_view value);
 int32_t ReadVersion(const std::string& file);
 void WriteVersion(const std::string& file);
 } // namespace OptionFiles

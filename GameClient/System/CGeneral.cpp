@@ -27,6 +27,7 @@ constexpr const char* kGeneralIni = "General.ini";
 
 IGeneralOptionLink* g_optionLink = nullptr;
 CGeneral* g_instanceForTesting = nullptr;
+const CGeneral* g_builtInstance = nullptr;
 std::atomic<bool> g_quitting{false};
 int32_t g_savedMouseSpeed = 0;
 // 0 until set: the saved mouse speed stands in.
@@ -182,7 +183,13 @@ CGeneral* CGeneral::GetInstance()
 {
     if (g_instanceForTesting) return g_instanceForTesting;
     static CGeneral instance(CurrentDirectoryOrDot());
+    g_builtInstance = &instance;
     return &instance;
+}
+
+const CGeneral* CGeneral::FindInstance()
+{
+    return g_instanceForTesting ? g_instanceForTesting : g_builtInstance;
 }
 
 bool CGeneral::IsTestClient()

@@ -40,6 +40,9 @@ public:
 
     // The one instance, built on first use from the current directory.
     static CGeneral* GetInstance();
+    // The instance when it is built already (or set for a test), else null: the option model, built before
+    // it, asks this while it starts.
+    static const CGeneral* FindInstance();
     // The offline mode ("TestClient" under "Test Info"); off before the instance exists.
     static bool IsTestClient();
     // Builds a configuration over the given data root: reads "Ver.ini", "revision.ini" and "General.ini"
@@ -119,6 +122,8 @@ public:
     int32_t GetLanguageAt(int32_t position) const;
     void GetLocalizedTableName(std::string& tableName) const;
     std::string GetDefaultKeyOptionFileName() const;
+    // The name "Locale Info"/"Language" holds for a language index; empty outside 0 to 9.
+    static const char* GetLanguageName(int32_t languageIndex);
     std::string GetUserOptionFileName(int32_t userNumber) const;
 
     // ---- formatting and small shared services ----

@@ -124,6 +124,12 @@ void CGeneral::GetLocalizedTableName(std::string& tableName) const
     if (localized) tableName += row->tableSuffix;
 }
 
+const char* CGeneral::GetLanguageName(int32_t languageIndex)
+{
+    const LanguageRow* row = FindLanguageByIndex(languageIndex);
+    return row ? row->name : "";
+}
+
 std::string CGeneral::GetDefaultKeyOptionFileName() const
 {
     const LanguageRow* row = FindLanguageByIndex(m_iLanguageIndex);

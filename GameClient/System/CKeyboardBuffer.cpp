@@ -1,5 +1,7 @@
 #include "GameClient/System/CKeyboardBuffer.h"
 
+#include "GameClient/Manager/COptionManager.h"
+
 #include "GameClient/System/IKeyboardBufferHost.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
@@ -35,10 +37,13 @@ CKeyboardBuffer* CKeyboardBuffer::Get()
 void CKeyboardBuffer::CreateInstance()
 {
     g_keyboardBuffer = std::make_unique<CKeyboardBuffer>();
+    // The option model asks for the held modifier through this.
+    COptionManager::SetHeldKeyQuery([](int32_t keyCode) { return g_keyboardBuffer && g_keyboardBuffer->IsKeyHeld(keyCode); });
 }
 
 void CKeyboardBuffer::DestroyInstance()
 {
+    COptionManager::SetHeldKeyQuery(nullptr);
     g_keyboardBuffer.reset();
 }
 

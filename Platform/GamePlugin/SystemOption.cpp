@@ -15,3 +15,22 @@ int32_t SystemOption::nTrapRand(int32_t index) const
     const auto size = static_cast<int64_t>(m_trapRand.size());
     return m_trapRand[static_cast<size_t>(((static_cast<int64_t>(index) % size) + size) % size)];
 }
+
+void SystemOption::Record(const char* name, int32_t value)
+{
+    m_calls.emplace_back(name, value);
+    m_settings[name] = value;
+}
+
+int32_t SystemOption::GetSetting(const std::string& name) const
+{
+    const auto found = m_settings.find(name);
+    return found == m_settings.end() ? -1 : found->second;
+}
+
+bool SystemOption::CastsShadow(VisBaseEntity_cl* entity, bool* named) const
+{
+    const auto found = m_shadowCasters.find(entity);
+    if (named) *named = found != m_shadowCasters.end();
+    return found != m_shadowCasters.end() && found->second;
+}

@@ -32,7 +32,12 @@ struct SentLine
 class AutoWordTest : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(Testing::ConnectToPeer(socket, peer)); }
+    void SetUp() override
+    {
+        // The per-user file belongs to the account of the login result.
+        general.m_iAccountKey = 1234;
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+    }
     void TearDown() override
     {
         CParty::GetInstance().DeleteParty();
@@ -44,7 +49,10 @@ protected:
     {
         root.Write("UserData/" + general.GetUserOptionFileName(general.m_iAccountKey),
                    std::string("[Option Info]\nOPTFile Version=") + version + "\n[Chat Option]\n" + keys);
+        // The file holds chat options only: the keys it would unbind stay as they were.
+        const CKeyOption keptKeys = COptionManager::GetInstance().GetKeyOption();
         options.ReadUserOptionFile(general);
+        COptionManager::GetInstance().GetKeyOption() = keptKeys;
     }
     static void AddMate(int32_t entry)
     {

@@ -134,7 +134,9 @@ TEST_F(LoginContentStatesTest, MazeEntryCountsAreLoadedOncePerMaze)
 TEST_F(LoginContentStatesTest, TheStoredOptionTextSetsTheOptionItems)
 {
     COptionManager& options = COptionManager::GetInstance();
-    const int32_t sensitivity = options.GetCameraSensitivity();
+    // The items are the game and control options themselves: they go back as they were afterwards.
+    const CGameOption game = options.GetGameOption();
+    const CControlOption control = options.GetControlOption();
     STOptionLoadInfo loaded;
     const std::string items = "5"
                               "0"
@@ -179,6 +181,7 @@ TEST_F(LoginContentStatesTest, TheStoredOptionTextSetsTheOptionItems)
     for (const auto& [item, digit] : changed)
         stored[item] = digit;
     EXPECT_EQ(std::string(options.BuildServerOptionText().data()), stored) << "written back as it is stored";
-    options.SetCameraSensitivity(sensitivity);
+    options.GetGameOption() = game;
+    options.GetControlOption() = control;
 }
 } // namespace

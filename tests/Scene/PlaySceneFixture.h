@@ -41,7 +41,8 @@ protected:
         environment.takeNoticePopups = [this] { return std::exchange(noticesDue, false); };
         environment.takeAttendancePopup = [this] { return std::exchange(attendanceDue, false); };
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
-        // The scene's auto words go out while the player has a party mate.
+        // The scene's auto words go out while the player has a party mate; the per-user file is the account's.
+        general.m_iAccountKey = 1234;
         WriteChatOptions("AutoWordMSG_2=Entering\nAutoWordMSG_3=Portal open\n");
         SPartyInfo mate;
         mate.entry = 1;
@@ -81,7 +82,10 @@ protected:
     {
         root.Write("UserData/" + general.GetUserOptionFileName(general.m_iAccountKey),
                    "[Option Info]\nOPTFile Version=212\n[Chat Option]\n" + keys);
+        // The file holds chat options only: the keys it would unbind stay as they were.
+        const CKeyOption keptKeys = COptionManager::GetInstance().GetKeyOption();
         COptionManager::GetInstance().ReadUserOptionFile(general);
+        COptionManager::GetInstance().GetKeyOption() = keptKeys;
     }
     // The texts of the normal chat lines sent so far: the scene's auto words.
     std::vector<std::u16string> AutoWords()

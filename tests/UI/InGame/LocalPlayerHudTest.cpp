@@ -150,9 +150,13 @@ protected:
     }
     void WriteChatOptions(const std::string& keys)
     {
+        general.m_iAccountKey = 1234; // the per-user file is the account's
         userData.Write("UserData/" + general.GetUserOptionFileName(general.m_iAccountKey),
                        "[Option Info]\nOPTFile Version=212\n[Chat Option]\n" + keys);
+        // The file holds chat options only: the keys it would unbind stay as they were.
+        const CKeyOption keptKeys = COptionManager::GetInstance().GetKeyOption();
         COptionManager::GetInstance().ReadUserOptionFile(general);
+        COptionManager::GetInstance().GetKeyOption() = keptKeys;
     }
     static Testing::CharacterTableRows Rows()
     {

@@ -1,0 +1,69 @@
+// The option files on the offline road of the shipped program: start-up loads a common option file of an
+// older layout and writes it again in the current one, and the keys of the language's default key file are
+// the ones the local player answers.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Position
+{
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+std::vector<Position> MoverPositions(const std::string& console)
+{
+    std::vector<Position> positions;
+    std::istringstream lines(console);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const size_t start = line.find("MoverState>> id(");
+        if (start == std::string::npos) continue;
+        unsigned id = 0;
+        Position p;
+        float z = 0.0f;
+        if (std::sscanf(line.c_str() + start, "MoverState>> id(%u) pos(%f, %f, %f)", &id, &p.x, &p.y, &z) == 4)
+            positions.push_back(p);
+    }
+    return positions;
+}
+
+float Distance(const Position& a, const Position& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+TEST(OptionRoadTest, AnOlderCommonFileIsRewrittenAndTheDefaultKeyFileBindsTheMovementKeys)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    client.WriteDataFile("UserData/GameCommonOption.ini",
+                         "[Option Info]\r\nOPTFile Version=203\r\nRetired Key=1\r\n[Sound Option]\r\n"
+                         "BG SOUND VOL=50\r\n[Game Option]\r\nCameraSensitivity=4\r\n");
+    client.WriteDataFile("GameEtc/DefaultKeyOption_EN.ini", "[Key Option]\r\nUp Key=Up\r\n");
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/options.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+
+    const std::string common = client.ReadDataFile("UserData/GameCommonOption.ini");
+    EXPECT_NE(common.find("OPTFile Version=212"), std::string::npos) << common;
+    EXPECT_EQ(common.find("Retired Key"), std::string::npos) << "the older file was deleted before it was written";
+    EXPECT_NE(common.find("BG SOUND VOL=50"), std::string::npos) << "its values were loaded first";
+    EXPECT_NE(common.find("CameraSensitivity=4"), std::string::npos);
+    EXPECT_NE(common.find("SkillDitrctionCamera=1"), std::string::npos) << "every key of the layout is written";
+    EXPECT_NE(common.find("[Control Option]"), std::string::npos);
+
+    const std::vector<Position> positions = MoverPositions(Testing::Console(result));
+    ASSERT_EQ(positions.size(), 3u);
+    EXPECT_LT(Distance(positions[0], positions[1]), 0.01f) << "W is no movement key any more";
+    EXPECT_GT(Distance(positions[1], positions[2]), 20.0f) << "the arrow key runs the player forward";
+}
+} // namespace

@@ -1,0 +1,79 @@
+// The graphic settings as the option manager hands them to the game plug-in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameClient/Manager/COptionManager.h"
+#include "Platform/GamePlugin/SystemOption.h"
+
+namespace
+{
+using Calls = std::vector<std::pair<std::string, int32_t>>;
+
+class OptionGraphicsTest : public testing::Test
+{
+protected:
+    void SetUp() override { plugIn.ClearRecordedCalls(); }
+    void TearDown() override { plugIn.ClearRecordedCalls(); }
+
+    COptionManager options;
+    SystemOption& plugIn = SystemOption::GetInstance();
+};
+
+TEST_F(OptionGraphicsTest, AChangeFromTheHighToTheLowPresetAppliesEveryDetailValueThenWhatElseDiffers)
+{
+    options.GetGraphicOption().SetPreset(2);
+    CGraphicOption edited = options.GetGraphicOption();
+    edited.SetPreset(0);
+    edited.m_iBrightness = 70;
+    options.ApplyChangedGraphicOptions(edited);
+    const Calls expected = {
+        {"SetSelectLevel", 0},        {"SetShadowQuality", 0},     {"SetVisibility", 0},
+        {"SetObjectVisibility", 0},   {"SetTerrainVisibility", 0}, {"SetParticleVisibility", 1},
+        {"SetRadialBlur", 0},         {"SetScreenBlur", 0},        {"SetFakeGlowEffect", 0},
+        {"SetDepthOfField", 0},       {"SetDestructionPhysics", 0}, {"SetMotionBlur", 0},
+        {"SetBrightness", 70},        {"SetParticleVisibility", 1},
+    };
+    EXPECT_EQ(plugIn.GetRecordedCalls(), expected);
+    EXPECT_EQ(options.GetGraphicOption(), edited) << "the stored options are the wanted ones";
+}
+
+TEST_F(OptionGraphicsTest, WithoutAPresetChangeOnlyTheChangedValuesAndTheParticlesGoOut)
+{
+    options.GetGraphicOption().SetPreset(1);
+    CGraphicOption edited = options.GetGraphicOption();
+    edited.m_iGamma = 30;
+    edited.m_iShadowType = 0;
+    options.ApplyChangedGraphicOptions(edited);
+    const Calls expected = {{"SetShadowExpression", 0}, {"SetGamma", 30}, {"SetParticleVisibility", 1}};
+    EXPECT_EQ(plugIn.GetRecordedCalls(), expected);
+}
+
+TEST_F(OptionGraphicsTest, StartUpHandsOverTheStoredSettingsAndRecordsThePreset)
+{
+    options.ApplyStartupGraphicSettings(0, true);
+    const Calls& calls = plugIn.GetRecordedCalls();
+    ASSERT_EQ(calls.size(), 16u);
+    EXPECT_EQ(calls.front(), (std::pair<std::string, int32_t>{"SetSelectLevel", 0}));
+    EXPECT_EQ(calls[14], (std::pair<std::string, int32_t>{"SetAntiAliasing", 0}));
+    EXPECT_EQ(calls.back().first, "InitVSync");
+    EXPECT_EQ(options.GetGraphicPreset(), 0);
+    EXPECT_EQ(options.GetWidth(), 1024) << "the low preset's window";
+    EXPECT_EQ(options.GetHeight(), 768);
+    plugIn.ClearRecordedCalls();
+    options.ApplyStartupGraphicSettings(2, true);
+    EXPECT_EQ(plugIn.GetSetting("SetAntiAliasing"), 2);
+    EXPECT_EQ(options.GetWidth(), 1440);
+}
+
+TEST_F(OptionGraphicsTest, ASetterWithoutApplyOnlyStores)
+{
+    options.SetGamma(10, false);
+    options.SetAntiAliasing(0, true);
+    EXPECT_TRUE(plugIn.GetRecordedCalls().empty());
+    EXPECT_EQ(options.GetGraphicOption().m_iGamma, 10);
+    EXPECT_EQ(options.GetGraphicOption().m_byAntiAliasing, 0);
+}
+} // namespace
