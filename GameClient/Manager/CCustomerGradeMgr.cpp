@@ -2,6 +2,7 @@
 
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableView.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/OS/TextConvert.h"

@@ -1,6 +1,7 @@
 #include "GameClient/Manager/CItemExchangeManager.h"
 
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableView.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableView.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableView.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
