@@ -26,7 +26,7 @@
 namespace
 {
 constexpr uint32_t kMonsterRow = 60;
-constexpr uint32_t kPlates = 200;
+constexpr uint32_t kPlatedMonsters = 200;
 constexpr uint32_t kFirstMonster = 1000;
 
 Testing::CharacterTableRows PlateRows()
@@ -40,7 +40,7 @@ ScaleformMovieScript ContainerScript()
 {
     ScaleformMovieScript script;
     script.Clip("InGamePanel").Clip("InGamePanel.m_mcMonsterTargetDisplayLayer");
-    for (uint32_t i = 0; i < kPlates; ++i)
+    for (uint32_t i = 0; i < kPlatedMonsters; ++i)
         script.Clip("InGamePanel.m_mcMonsterTargetDisplayLayer.monterTarget_" + std::to_string(kFirstMonster + i));
     for (const char* function : {"SetSize", "UILoad", "NewCreateMonterTarget", "RemoveMonsterTarget"})
         script.Define("InGamePanel", function);
@@ -67,7 +67,7 @@ struct PlatedWorld
         context->GetCamera()->SetPosition(hkvVec3());
         context->GetCamera()->SetRotationMatrix(hkvMat3());
         Testing::MakeLocalPlayer(objects, 7, "me");
-        for (uint32_t i = 0; i < kPlates; ++i)
+        for (uint32_t i = 0; i < kPlatedMonsters; ++i)
         {
             CMonster* monster = objects.CreateMonster(hkvVec3(0.0f, 500.0f + static_cast<float>(i) * 5.0f, 0.0f), kFirstMonster + i,
                                                       kMonsterRow, "Wolf", nullptr);

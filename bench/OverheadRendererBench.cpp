@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr int kPlates = 500;
+constexpr int kQueuedPlates = 500;
 
 void RegisterPlateMovies()
 {
@@ -36,7 +36,7 @@ void BM_OverheadRendererDrainsFiveHundredPlates(benchmark::State& state)
     RegisterPlateMovies();
     EntityHeadUpDisplayMgr& renderer = EntityHeadUpDisplayMgr::GetInstance();
     renderer.Init();
-    std::vector<HeadUpStatRecord> records(kPlates);
+    std::vector<HeadUpStatRecord> records(kQueuedPlates);
     VisRenderableTextureConfig_t config;
     config.m_iWidth = 100;
     config.m_iHeight = 100;
@@ -48,7 +48,7 @@ void BM_OverheadRendererDrainsFiveHundredPlates(benchmark::State& state)
     int64_t frames = 0;
     for (auto _ : state)
     {
-        for (int plate = 0; plate < kPlates; ++plate)
+        for (int plate = 0; plate < kQueuedPlates; ++plate)
             renderer.RequestStatDraw(static_cast<uint32_t>(plate), EntityHeadUpDisplayMgr::kCharacter,
                                      &records[static_cast<size_t>(plate)]);
         while (renderer.GetWaitingCount() > 0 || renderer.GetState() != EntityHeadUpDisplayMgr::kIdle)

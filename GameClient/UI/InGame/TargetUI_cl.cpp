@@ -21,7 +21,7 @@ constexpr uint8_t kPlayerType = 1;
 constexpr uint8_t kMonsterType = 2;
 constexpr int32_t kDefenceSuperArmor = 2;
 
-float Now()
+float TimerNow()
 {
     return Vision::GetTimer()->GetTime();
 }
@@ -151,7 +151,7 @@ void TargetUI_cl::SetTargetMover(CMoverEx* mover, bool replace)
     const int32_t id = static_cast<int32_t>(mover->GetID());
     if (target.targetId == id)
     {
-        target.lastRefresh = Now();
+        target.lastRefresh = TimerNow();
         return;
     }
     if (!replace && target.targetId != kEmpty) return;
@@ -160,7 +160,7 @@ void TargetUI_cl::SetTargetMover(CMoverEx* mover, bool replace)
     target = TargetSlot{};
     target.targetId = id;
     target.mover = mover;
-    target.lastRefresh = Now();
+    target.lastRefresh = TimerNow();
     SendHp(slot, *mover);
     InvokeRoot("SetType", VScaleformValueArg{Id(id), VScaleformValue(2), VScaleformValue(1)});
     SetTargetVisible(id, true);
@@ -196,7 +196,7 @@ void TargetUI_cl::UpdateTargetHp(CMoverEx* mover)
         if (m_aSlots[slot].targetId != id) continue;
         SendHp(slot, *mover);
         SendPartGauges(slot, *mover, true);
-        m_aSlots[slot].lastRefresh = Now();
+        m_aSlots[slot].lastRefresh = TimerNow();
     }
 }
 
@@ -206,7 +206,7 @@ void TargetUI_cl::RemoveTarget(int32_t objectId)
     {
         if (slot.targetId != objectId) continue;
         slot.mover = nullptr;
-        if (slot.removalTime == 0.0f) slot.removalTime = Now();
+        if (slot.removalTime == 0.0f) slot.removalTime = TimerNow();
     }
 }
 
@@ -352,7 +352,7 @@ void TargetUI_cl::UpdateDefenseDisplay()
 void TargetUI_cl::ClearExpiredTargets()
 {
     UpdateDefenseDisplay();
-    const float now = Now();
+    const float now = TimerNow();
     for (int32_t slot = 0; slot < kSlotCount; ++slot)
     {
         const TargetSlot& target = m_aSlots[slot];
