@@ -7,6 +7,7 @@
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SoundConsoleActions.h"
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VModule.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/OS/Testing.h"
@@ -285,8 +286,11 @@ namespace
 {
 TEST_F(GameSoundSystemTest, TheConsoleSetsTheMusicVolumeAndSwitchesTheSoundList)
 {
-    SoundConsoleActions::Register(Vision::GetEngineModule());
-    VActionManager& console = *Vision::GetActionManager();
+    // A module of the test's own: the engine module of the process keeps what is registered into it.
+    VModule module("SoundConsoleTest", "", "");
+    SoundConsoleActions::Register(module);
+    VActionManager console;
+    console.RegisterModule(&module);
     Add(GameSoundSystem::kProject, "BGM/Town");
     EXPECT_FALSE(console.Execute("BSoundVolume")) << "without its number the command fails";
     EXPECT_TRUE(console.Execute("BSoundVolume 50")) << "without music only the option changes";
