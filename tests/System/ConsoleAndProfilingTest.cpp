@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 using OutputLines = std::vector<std::string>;
@@ -38,8 +40,13 @@ TEST_F(ListActionTest, WithoutArgumentsListsEveryModuleAndTheUsage)
 
 TEST_F(ListActionTest, ANamedModuleIsFoundWithoutRegardToCase)
 {
+    // The engine module holds what start-up registered into it in this process (the sound commands, "list").
+    OutputLines expected{"Module Vision (Vision Engine)"};
+    for (const VModule::ActionType& action : Vision::GetEngineModule().GetActionTypes())
+        expected.push_back("  " + action.name);
+    ASSERT_NE(std::find(expected.begin(), expected.end(), "  list"), expected.end());
     EXPECT_TRUE(manager.Execute("list vision"));
-    EXPECT_EQ(manager.TakeOutput(), (OutputLines{"Module Vision (Vision Engine)", "  list"}));
+    EXPECT_EQ(manager.TakeOutput(), expected);
 }
 
 TEST_F(ListActionTest, AnUnknownModuleWarnsAndListsAllModules)
