@@ -292,7 +292,8 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
     const bool inForce = CForceMgr::GetInstance().GetMemberCount() != 0;
     if (box.GetJumpType() == 1 && (inParty || inForce))
     {
-        const std::optional<uint16_t> memberMaze = GetSceneEnvironment().memberMazeId();
+        // The force keeps no member maps yet, so only a party member can be followed into a maze.
+        const tb_Maze_Info* memberMaze = inParty ? CParty::GetInstance().GetPartyMemberMazeInfo() : nullptr;
         if (memberMaze)
         {
             const int32_t portalType = FindMazePortalType(box.GetGUI());
@@ -303,7 +304,7 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
             }
             else
             {
-                CPacketParser::ClientSocket().send_eSUB_CMD_MAZE_CREATE_REQ(static_cast<int32_t>(*memberMaze),
+                CPacketParser::ClientSocket().send_eSUB_CMD_MAZE_CREATE_REQ(static_cast<int32_t>(memberMaze->id),
                                                                             box.GetID());
             }
             return;
