@@ -3,11 +3,12 @@
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "GameClient/Manager/BroachRecord.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 
-struct BroachRecord;
 struct STCharInfo;
 
 class CMyBroachManager
@@ -23,6 +24,8 @@ public:
     void SetBroachInfo(const STBroochInfo* record);
     // Null when the item has no brooch record kept.
     const STBroochInfo* GetBroachInfo(int64_t serverId) const;
+    // The item's brooches in the form the tooltip reads; nothing when the item has no record kept.
+    std::optional<BroachRecord> GetBroachRecord(int64_t serverId) const;
     // Forgets the item's brooches.
     void RemoveBroachInfo(int64_t serverId);
     // The brooch set of one position (position offset 0, 3, 6, 9 or 12): kind x 10000 + position number (1 to 5)

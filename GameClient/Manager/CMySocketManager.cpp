@@ -17,6 +17,7 @@ bool CMySocketManager::SetItemSocket(const STSocketInfo& socket)
 {
     if (!IsIndexInRange("CMySocketManager::SetItemSocket", socket.socketSlot, kSocketsPerItem)) return false;
     m_items[socket.itemServerId].sockets[socket.socketSlot] = socket;
+    m_socketMaps[socket.itemServerId].Set(socket);
     return true;
 }
 
@@ -26,12 +27,19 @@ const CMySocketManager::SocketSlotMap* CMySocketManager::GetItemSockets(int64_t 
     return found == m_items.end() ? nullptr : &found->second;
 }
 
+const ItemSocketMap* CMySocketManager::GetItemSocketMap(int64_t serverId) const
+{
+    const auto found = m_socketMaps.find(serverId);
+    return found == m_socketMaps.end() ? nullptr : &found->second;
+}
+
 void CMySocketManager::ClearAll()
 {
     m_items.clear();
+    m_socketMaps.clear();
 }
 
 void CMySocketManager::Release()
 {
-    m_items.clear();
+    ClearAll();
 }

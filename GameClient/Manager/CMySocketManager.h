@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "GameClient/Manager/ItemSocketMap.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 
 class CMySocketManager
@@ -29,10 +30,13 @@ public:
     bool SetItemSocket(const STSocketInfo& socket);
     // Null when the item has no socket kept.
     const SocketSlotMap* GetItemSockets(int64_t serverId) const;
+    // The same sockets in the form the tooltip reads; null when the item has no socket kept.
+    const ItemSocketMap* GetItemSocketMap(int64_t serverId) const;
 
     void ClearAll();
     void Release();
 
 private:
     std::map<int64_t, SocketSlotMap> m_items;
+    std::map<int64_t, ItemSocketMap> m_socketMaps;
 };

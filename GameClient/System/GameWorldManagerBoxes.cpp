@@ -17,6 +17,7 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
@@ -276,7 +277,7 @@ void GameWorldManager::OnEnterPortalBox(VEventBox* box)
         break;
     case 6:
         if (!PassesWeaponStep()) break;
-        GetSceneEnvironment().openInfiniteTowerEntry();
+        if (InfiniteTowerEnterUI_cl* entry = FindDialog<InfiniteTowerEnterUI_cl>()) entry->SetOpenUI(true);
         if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ChangeMotion(1, 1, 1);
         HoldPortalBox(*box);
         break;

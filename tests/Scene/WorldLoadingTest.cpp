@@ -14,6 +14,8 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
@@ -326,7 +328,6 @@ TEST_F(WorldLoadingTest, AnArmedPlayerPassesThePortalsThatAskForAWeapon)
     ServeMazePortal(4);
     std::vector<std::string> opened;
     GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened.push_back("maze"), true; };
-    GetSceneEnvironment().openInfiniteTowerEntry = [&] { opened.push_back("tower"); };
     const struct
     {
         const char* name;
@@ -349,6 +350,11 @@ TEST_F(WorldLoadingTest, AnArmedPlayerPassesThePortalsThatAskForAWeapon)
         resources.Update();
         LocalPlayer().SetPosition(hkvVec3(5, 5, 5));
         world.Update(0.1f);
+        if (InfiniteTowerEnterUI_cl* tower = FindDialog<InfiniteTowerEnterUI_cl>(); tower && tower->IsOpen())
+        {
+            opened.push_back("tower");
+            tower->SetOpenUI(false);
+        }
         EXPECT_TRUE(chat.Texts().empty()) << "no refusal";
         EXPECT_EQ(opened, c.opened);
         EXPECT_EQ(LocalPlayer().m_portalBoxId, 11) << "the player is held at the portal";
