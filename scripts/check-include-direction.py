@@ -4,10 +4,12 @@ Camera < Manager < UI < Scene, System < Script (a folder may include its own lay
 X.cpp count as one unit, so an edge is from unit to unit, whichever of the two files has the include line.
 Platform never includes GameClient. The upward edges of today are listed in the allow-list, which may only
 shrink: an upward edge that is not listed fails, and so does a listed edge that no longer exists (delete its
-line). --write-allowed rewrites the list from the tree.
+line), and so does a line that the list of the commit before did not have (when the repository has that commit;
+a tree without history skips this). --write-allowed rewrites the list from the tree.
 Usage: check-include-direction.py [--root <project>] [--allowed <file>] [--write-allowed]"""
 import argparse
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -26,6 +28,20 @@ def read_allowed(path):
     with open(path) as file:
         lines = (line.strip() for line in file)
         return {tuple(part.strip() for part in line.split("->")) for line in lines if line and not line.startswith("#")}
+
+
+def read_previous_allowed(root, path):
+    """The allow-list of the commit before HEAD, or None without git or without that commit."""
+    relative = os.path.relpath(path, root).replace(os.sep, "/")
+    try:
+        shown = subprocess.run(["git", "-C", root, "show", f"HEAD~1:{relative}"], capture_output=True, text=True,
+                               check=False)
+    except OSError:
+        return None
+    if shown.returncode != 0:
+        return None
+    lines = (line.strip() for line in shown.stdout.splitlines())
+    return {tuple(part.strip() for part in line.split("->")) for line in lines if line and not line.startswith("#")}
 
 
 def describe(source, destination, places):
@@ -70,6 +86,10 @@ def main():
         for source, destination in sorted(allowed - present):
             failures.append(f"an allowed edge no longer exists: delete the line '{source} -> {destination}' from "
                             f"{os.path.relpath(allowed_path, args.root)}")
+        previous = read_previous_allowed(args.root, allowed_path)
+        for source, destination in sorted(allowed - previous if previous is not None else set()):
+            failures.append(f"the allow-list grew: '{source} -> {destination}' is not in the list of the commit "
+                            f"before; make the edge point down instead of listing it")
 
     for failure in failures:
         print(failure, file=sys.stderr)

@@ -9,7 +9,6 @@
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/GameWorldManager.h"
-#include "GameClient/System/SceneEnvironment.h"
 #include "Platform/Engine/VAlphaStaticEntity_cl.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
@@ -79,8 +78,7 @@ void CameraLookAtInputModifier::StepCollision(const hkvVec3& origin, const hkvVe
         if (CheckGateOcclusion(origin, hitDistance) || traced) return;
         EndCollisionPull();
         m_bCollisionActive = false;
-        const SceneEnvironment& environment = GetSceneEnvironment();
-        if (LocalPlayerView::Exists()) environment.setLocalPlayerTransparency(1.0f);
+        LocalPlayerView::SetTransparency(1.0f);
         return;
     }
     if (!m_bRaycastPending)

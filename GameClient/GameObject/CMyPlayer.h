@@ -627,6 +627,9 @@ public:
     void ClearMarkedTargets(const tb_Skill& ended);
     // A cut-scene starts: the aim mode hands the camera and the pointer speed back, and a running skill ends.
     void ClearActionModes();
+    // The player's transparency (clamped to [0, 1]) on its model, equipment and shadows; an invisible player
+    // keeps the transparency its invisibility gave it.
+    void SetTransparency(float alpha);
     void EndSkillCharge(int32_t flag);
     void NextCastStep() override;
     void UpdateTurn(float dt) override;

@@ -80,3 +80,8 @@ void CMyPlayer::UpdateAlphaObjects()
         if (VisBaseEntity_cl* entity = FindEntity(object.entityId); entity && entity->GetMesh())
             CMoverEx::ApplyMeshTransparency(entity->GetMesh(), kOpaque);
 }
+
+void CMyPlayer::SetTransparency(float alpha)
+{
+    if (!IsStatus(OBJ_STATUS_INVISIBLE)) ApplyAlpha(alpha);
+}

@@ -14,20 +14,6 @@ namespace
 {
 // Boarding closes the player market (ExchangeDialog_cl).
 constexpr int32_t kExchangeDialog = 64;
-
-RideCameraRecord RideCameraOf(const tb_Transport_Info& row)
-{
-    RideCameraRecord record;
-    record.reversed = row.f13;
-    record.height = row.f14_19[0];
-    record.distance = row.f14_19[1];
-    record.sideOffset = row.f14_19[2];
-    record.initialPitch = row.f14_19[3];
-    record.pitchBoundA = row.f14_19[4];
-    record.pitchBoundB = row.f14_19[5];
-    record.mouseSpeed = row.f20;
-    return record;
-}
 } // namespace
 
 void CMyPlayer::TakeTransport(uint16_t transportId, float elapsed)
@@ -38,7 +24,15 @@ void CMyPlayer::TakeTransport(uint16_t transportId, float elapsed)
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Transport_Info* row = tables ? tables->FindTransportInfo(transportId) : nullptr;
     if (!row) return;
-    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->StartRidingCamera(this, RideCameraOf(*row));
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+        camera->StartRidingCamera(this, RideCameraRecord{.height = row->cameraHeight,
+                                                         .distance = row->cameraDistance,
+                                                         .sideOffset = row->cameraSideOffset,
+                                                         .initialPitch = row->cameraInitialPitch,
+                                                         .pitchBoundA = row->cameraPitchBoundA,
+                                                         .pitchBoundB = row->cameraPitchBoundB,
+                                                         .reversed = row->cameraReversed,
+                                                         .mouseSpeed = row->cameraMouseSpeed});
     CPlayer::TakeTransport(transportId, elapsed);
 }
 

@@ -36,22 +36,6 @@ constexpr int32_t kRideFadeKind = 1;
 constexpr int32_t kFadeRideMonster = 4;
 constexpr int32_t kOwnPlateKind = 1;
 
-struct TransportRoute
-{
-    std::string path;
-    bool reverse = false;
-    uint32_t vehicleId = 0;
-    uint16_t destinationBoxId = 0;
-    uint16_t playTime = 0;
-    std::string vehicleAnimation;
-};
-
-TransportRoute RouteOf(const tb_Transport_Info& row)
-{
-    return {OS::Utf16ToUtf8(row.f10.c_str()), row.f11 == 1, row.f12, static_cast<uint16_t>(row.f21_22[0]),
-            static_cast<uint16_t>(row.f21_22[1]), OS::Utf16ToUtf8(row.f23.c_str())};
-}
-
 // The last common-position box of the destination id; without one the origin, facing 0.
 void FindDestination(uint16_t boxId, hkvVec3& position, float& yaw)
 {
@@ -106,29 +90,31 @@ void CPlayer::TakeTransport(uint16_t transportId, float elapsed)
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Transport_Info* row = tables ? tables->FindTransportInfo(transportId) : nullptr;
     if (!row) return;
-    const TransportRoute route = RouteOf(*row);
+    const std::string path = OS::Utf16ToUtf8(row->pathName.c_str());
+    const bool reverse = row->reverse == 1;
     hkvVec3 destination;
     float destinationYaw = 0.0f;
-    FindDestination(route.destinationBoxId, destination, destinationYaw);
+    FindDestination(static_cast<uint16_t>(row->destinationBoxId), destination, destinationYaw);
     if (IsLocalPlayer()) SetOwnPlatesVisible(false);
     VSmartPtr<VPublicTransport_cl> transport = new VPublicTransport_cl();
     SetPublicTransportPath(transport.GetPtr());
     transport->SetFinalPos(destination);
     transport->SetFinalYaw(destinationYaw);
-    if (route.path == kNoPath)
+    if (path == kNoPath)
     {
         m_onTransport = true;
         ClearExtraMoving();
         FlyWithoutCollision(true);
         return;
     }
-    transport->SetReverseDir(route.reverse);
-    transport->Play((route.path + ".xml").c_str(), kPathName);
-    transport->SetPlayTime(static_cast<float>(route.playTime));
+    transport->SetReverseDir(reverse);
+    transport->Play((path + ".xml").c_str(), kPathName);
+    transport->SetPlayTime(static_cast<float>(static_cast<uint16_t>(row->playTime)));
     transport->SetCurTime(elapsed);
-    const hkvVec3 start = route.reverse ? transport->GetEndPosition() : transport->GetFirstPosition();
+    const hkvVec3 start = reverse ? transport->GetEndPosition() : transport->GetFirstPosition();
     SetPosition_ForLua(start);
-    RideTransportVehicle(start, route.vehicleId, route.vehicleAnimation.empty() ? nullptr : route.vehicleAnimation.c_str());
+    const std::string animation = OS::Utf16ToUtf8(row->vehicleAnimation.c_str());
+    RideTransportVehicle(start, row->vehicleMonsterId, animation.empty() ? nullptr : animation.c_str());
     // A fresh ride waits at the stop for a moment; one joined under way moves at once.
     transport->Pause();
     m_fTransportPause = kTransportStartPause;

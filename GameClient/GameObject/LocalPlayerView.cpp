@@ -80,6 +80,11 @@ void StopMoving()
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->StopMoving();
 }
 
+void SetTransparency(float alpha)
+{
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetTransparency(alpha);
+}
+
 bool SkillStartPositionOf(const CMoverEx& mover, hkvVec3& position)
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();

@@ -32,6 +32,8 @@ float CombatTime();
 // The game logic's share of the player's input lock; the player still stands locked while another owner holds it.
 void SetInputEnabled(bool enabled);
 void StopMoving();
+// The player's transparency on its model, equipment and shadows (an invisible player keeps its own).
+void SetTransparency(float alpha);
 // Where the player stood when its last skill started; false, untouched, unless the mover is the local player.
 bool SkillStartPositionOf(const CMoverEx& mover, hkvVec3& position);
 } // namespace LocalPlayerView

@@ -5,8 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
+struct STBroochInfo;
+
 struct BroachRecord
 {
+    // The wire record marks an empty brooch place -1, this record 0.
+    static BroachRecord Of(const STBroochInfo& brooch);
+
     static constexpr int32_t kPositions = 5;
     static constexpr int32_t kSocketsPerPosition = 3;
 

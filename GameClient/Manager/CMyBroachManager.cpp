@@ -41,6 +41,14 @@ void AddSetEffect(std::span<const int32_t, 15> ids, int32_t startSlot, CMyBroach
 }
 } // namespace
 
+BroachRecord BroachRecord::Of(const STBroochInfo& brooch)
+{
+    BroachRecord record;
+    for (size_t i = 0; i < record.gemItemIds.size(); ++i)
+        record.gemItemIds[i] = brooch.broochIds[i] > 0 ? brooch.broochIds[i] : 0;
+    return record;
+}
+
 CMyBroachManager& CMyBroachManager::GetInstance()
 {
     static CMyBroachManager instance;
@@ -66,6 +74,12 @@ const STBroochInfo* CMyBroachManager::GetBroachInfo(int64_t serverId) const
 {
     const auto found = m_items.find(serverId);
     return found == m_items.end() ? nullptr : &found->second;
+}
+
+std::optional<BroachRecord> CMyBroachManager::GetBroachRecord(int64_t serverId) const
+{
+    const STBroochInfo* info = GetBroachInfo(serverId);
+    return info ? std::optional<BroachRecord>(BroachRecord::Of(*info)) : std::nullopt;
 }
 
 void CMyBroachManager::RemoveBroachInfo(int64_t serverId)

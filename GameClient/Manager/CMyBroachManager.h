@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <optional>
 #include <vector>
 
+#include "GameClient/Manager/BroachRecord.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 
 struct STCharInfo;
@@ -32,6 +34,8 @@ public:
     void SetBroachInfo(const STBroochInfo* record);
     // Null when the item has no brooch record kept.
     const STBroochInfo* GetBroachInfo(int64_t serverId) const;
+    // The item's brooches in the form the tooltip reads; nothing when the item has no record kept.
+    std::optional<BroachRecord> GetBroachRecord(int64_t serverId) const;
     // Forgets the item's brooches.
     void RemoveBroachInfo(int64_t serverId);
     // The set code of the item's group at the start slot, 0 when the item has no record.

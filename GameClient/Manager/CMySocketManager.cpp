@@ -31,6 +31,7 @@ void CMySocketManager::SetSocketInfo(const STSocketInfo* record)
 {
     if (!record || record->itemServerId == kNoItem) return;
     m_items[record->itemServerId].Set(*record);
+    m_socketMaps[record->itemServerId].Set(*record);
 }
 
 const CMySocketManager::SocketSlotMap* CMySocketManager::GetItemSockets(int64_t serverId) const
@@ -42,9 +43,17 @@ const CMySocketManager::SocketSlotMap* CMySocketManager::GetItemSockets(int64_t 
 void CMySocketManager::RemoveItemSockets(int64_t serverId)
 {
     m_items.erase(serverId);
+    m_socketMaps.erase(serverId);
+}
+
+const ItemSocketMap* CMySocketManager::GetItemSocketMap(int64_t serverId) const
+{
+    const auto found = m_socketMaps.find(serverId);
+    return found == m_socketMaps.end() ? nullptr : &found->second;
 }
 
 void CMySocketManager::ClearAll()
 {
     m_items.clear();
+    m_socketMaps.clear();
 }

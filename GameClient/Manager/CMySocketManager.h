@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 
+#include "GameClient/Manager/ItemSocketMap.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 
 class CMySocketManager
@@ -34,8 +35,12 @@ public:
     const SocketSlotMap* GetItemSockets(int64_t serverId) const;
     // Forgets the item's sockets.
     void RemoveItemSockets(int64_t serverId);
+    // The same sockets in the form the tooltip reads; null when the item has no socket kept.
+    const ItemSocketMap* GetItemSocketMap(int64_t serverId) const;
+
     void ClearAll();
 
 private:
     std::map<int64_t, SocketSlotMap> m_items;
+    std::map<int64_t, ItemSocketMap> m_socketMaps;
 };

@@ -7,9 +7,20 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 
 namespace
 {
+
+// Map ids from here on are districts, below it mazes.
+constexpr int32_t kFirstDistrictMapId = 30000;
+
+// The maze kinds a member can be followed into.
+bool IsFollowableMazeKind(uint8_t kind)
+{
+    return kind == 0 || kind == 2 || kind == 8 || kind == 9;
+}
 
 // The local player's id, or kNoLeader without one.
 uint32_t LocalPlayerId()
@@ -34,6 +45,19 @@ const SPartyInfo* CParty::FindPartyMember(uint32_t memberId) const
     const auto it = std::find_if(m_members.begin(), m_members.end(),
                                  [memberId](const SPartyInfo& member) { return member.memberId == memberId; });
     return it != m_members.end() ? &*it : nullptr;
+}
+
+const tb_Maze_Info* CParty::GetPartyMemberMazeInfo() const
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables) return nullptr;
+    for (const SPartyInfo& member : m_members)
+    {
+        if (!member.login || member.mapId >= kFirstDistrictMapId) continue;
+        const tb_Maze_Info* maze = tables->GetMazeInfo(static_cast<uint16_t>(member.mapId));
+        if (maze && IsFollowableMazeKind(maze->kind)) return maze;
+    }
+    return nullptr;
 }
 
 void CParty::AddMember(const SPartyInfo& member)

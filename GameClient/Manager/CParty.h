@@ -12,6 +12,7 @@
 class CMonster;
 struct STPartyMemberInfo;
 struct tb_Buff;
+struct tb_Maze_Info;
 
 class CParty
 {
@@ -26,6 +27,9 @@ public:
     // The entry at that position (0 joined first), null past the end.
     const SPartyInfo* GetMember(size_t index) const;
     const SPartyInfo* FindPartyMember(uint32_t memberId) const;
+    // The maze of the first member online in one whose maze the party may follow into (kinds 0, 2, 8 and 9);
+    // null when no member is.
+    const tb_Maze_Info* GetPartyMemberMazeInfo() const;
     // The member's name; empty when the character is not a member.
     std::u16string GetPartyMemberName(uint32_t memberId) const;
     // Appends an entry as the party messages add a member; an id already listed replaces its entry.

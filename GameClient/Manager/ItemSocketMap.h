@@ -1,7 +1,7 @@
 #pragma once
 // The sockets of one item: by socket index, the gem set into it and the five options rolled with it. The
-// socket manager keeps one map per item of the player's; dialogs receive maps with items that are not the
-// player's (another character's equipment, mail, trade).
+// socket manager keeps one map per item of the player's beside the wire records; dialogs receive maps with items
+// that are not the player's (another character's equipment, mail, trade).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -19,6 +19,8 @@ struct ItemSocketMap
 {
     std::map<int32_t, ItemSocketEntry> entries;
 
+    // The socket a wire record describes, under its slot.
+    void Set(const STSocketInfo& socket) { entries[socket.socketSlot] = ItemSocketEntry{socket.socketId, socket.options}; }
     // The entry of a socket index, or null.
     const ItemSocketEntry* Get(int32_t socketIndex) const
     {

@@ -18,6 +18,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -90,9 +91,15 @@ void OpenPopup(uint16_t popupId, const char16_t* argument = nullptr, MessageBoxC
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, std::move(callback), argument);
 }
 
+bool IsTowerEntryOpen()
+{
+    const InfiniteTowerEnterUI_cl* entry = FindDialog<InfiniteTowerEnterUI_cl>();
+    return entry && entry->IsOpen();
+}
+
 bool ClearTowerEntryWaiting(int32_t)
 {
-    if (GetSceneEnvironment().isInfiniteTowerEntryOpen()) GetSceneEnvironment().clearInfiniteTowerEntryWaiting();
+    if (IsTowerEntryOpen()) GetSceneEnvironment().clearInfiniteTowerEntryWaiting();
     return true;
 }
 
@@ -125,7 +132,7 @@ Then PartyMemberRefused(ErrorReply& reply)
 
 Then TowerEntryOpen(ErrorReply& reply)
 {
-    if (!GetSceneEnvironment().isInfiniteTowerEntryOpen()) return Then::NextRow;
+    if (!IsTowerEntryOpen()) return Then::NextRow;
     OpenPopup(reply.code, nullptr, ClearTowerEntryWaiting);
     return Then::Stop;
 }

@@ -17,6 +17,7 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
@@ -276,7 +277,7 @@ void GameWorldManager::OnEnterPortalBox(VEventBox* box)
         break;
     case 6:
         if (!PassesWeaponStep()) break;
-        GetSceneEnvironment().openInfiniteTowerEntry();
+        if (InfiniteTowerEnterUI_cl* entry = FindDialog<InfiniteTowerEnterUI_cl>()) entry->SetOpenUI(true);
         if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ChangeMotion(1, 1, 1);
         HoldPortalBox(*box);
         break;
@@ -292,7 +293,8 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
     const bool inForce = CForceMgr::GetInstance().GetMemberCount() != 0;
     if (box.GetJumpType() == 1 && (inParty || inForce))
     {
-        const std::optional<uint16_t> memberMaze = GetSceneEnvironment().memberMazeId();
+        // The force keeps no member maps yet, so only a party member can be followed into a maze.
+        const tb_Maze_Info* memberMaze = inParty ? CParty::GetInstance().GetPartyMemberMazeInfo() : nullptr;
         if (memberMaze)
         {
             const int32_t portalType = FindMazePortalType(box.GetGUI());
@@ -303,7 +305,7 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
             }
             else
             {
-                CPacketParser::ClientSocket().send_eSUB_CMD_MAZE_CREATE_REQ(static_cast<int32_t>(*memberMaze),
+                CPacketParser::ClientSocket().send_eSUB_CMD_MAZE_CREATE_REQ(static_cast<int32_t>(memberMaze->id),
                                                                             box.GetID());
             }
             return;

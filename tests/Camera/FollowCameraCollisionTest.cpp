@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -50,7 +51,6 @@ protected:
         FollowCameraTest::SetUp();
         physics.Reset();
         scene.Reset();
-        GetSceneEnvironment().setLocalPlayerTransparency = [this](float alpha) { transparency.push_back(alpha); };
         camera->SetFollowTarget(followed, 0, true);
     }
     void TearDown() override
@@ -72,7 +72,6 @@ protected:
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     VisStaticMeshInstance_cl wall{Slab(0.0f, 300.0f), kSolid, {Look{0, "Stone"}}};
     VisStaticMeshInstance_cl glass{Slab(120.0f, 145.0f), kSeeThrough, {Look{0, "Glass"}, Look{1, "Frame"}}};
-    std::vector<float> transparency;
 };
 
 // From the raised player (100, 200, 145) to the eye (150, -150, 145) the ray meets the slab's face y -50 at x
@@ -91,13 +90,28 @@ TEST_F(FollowCameraCollisionTest, ASolidWallPullsTheEyeInFrontOfItAndLetsItOutAg
     ExpectNear(camera->m_vEyePos, hkvVec3(kHitX, -25.0f, 145.0f));
     ExpectNear(camera->m_vTargetPos, hkvVec3(kHitX, 200.0f, 145.0f));
 
+    followed->SetAlpha(0.25f);
     physics.RemoveStaticMesh(&wall);
     Frames(1);
     EXPECT_FALSE(lookAt->m_bCollisionActive);
-    EXPECT_EQ(transparency, std::vector<float>{1.0f});
+    EXPECT_EQ(followed->GetAlpha(), 1.0f) << "the player is drawn opaque again";
     Frames(4);
     ExpectNear(camera->m_vEyePos, kOrbitEye);
     ExpectNear(camera->m_vTargetPos, kOrbitTarget);
+}
+
+// An invisible player keeps the transparency its invisibility gave it when the wall lets the eye out.
+TEST_F(FollowCameraCollisionTest, AnInvisiblePlayerStaysSeeThroughWhenTheWallLetsTheEyeOut)
+{
+    physics.AddStaticMesh(&wall);
+    Frames(2);
+    ASSERT_TRUE(lookAt->m_bCollisionActive);
+    followed->SetStatus(OBJ_STATUS_INVISIBLE);
+    followed->SetAlpha(0.5f);
+    physics.RemoveStaticMesh(&wall);
+    Frames(1);
+    EXPECT_FALSE(lookAt->m_bCollisionActive);
+    EXPECT_EQ(followed->GetAlpha(), 0.5f);
 }
 
 TEST_F(FollowCameraCollisionTest, ASeeThroughMeshIsFadedOnceAndRestoredWhenClear)

@@ -61,7 +61,7 @@ Testing::CharacterTableRows ObjectFrameRows()
     // A transport line without a path: boarding only flies the player without collision.
     tb_Transport_Info pathless;
     pathless.id = kPathlessLine;
-    pathless.f10 = u"0";
+    pathless.pathName = u"0";
     rows.transports = {pathless};
     tb_Character_Info warrior;
     warrior.id = 1000;

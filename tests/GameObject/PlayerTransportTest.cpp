@@ -39,10 +39,11 @@ tb_Transport_Info Line(uint16_t id, const std::u16string& path, uint8_t reverse,
 {
     tb_Transport_Info row;
     row.id = id;
-    row.f10 = path.c_str();
-    row.f11 = reverse;
-    row.f12 = vehicle;
-    row.f21_22 = {kDestinationBox, static_cast<int16_t>(kPlaySeconds)};
+    row.pathName = path.c_str();
+    row.reverse = reverse;
+    row.vehicleMonsterId = vehicle;
+    row.destinationBoxId = kDestinationBox;
+    row.playTime = static_cast<int16_t>(kPlaySeconds);
     return row;
 }
 

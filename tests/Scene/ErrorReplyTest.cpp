@@ -17,6 +17,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/ItemEnhance/ProductionDialog_cl.h"
@@ -152,6 +153,24 @@ TEST_F(ErrorReplyTest, RepliesOpenThePopUpsTheyName)
         Deliver(ErrorReplyMessage(c.main, c.sub, c.code, c.extras));
         EXPECT_EQ(CurrentBox(), c.box);
     }
+}
+
+// A refused world move while the infinite tower entrance is open opens the pop-up of its code there, and the
+// common world step does not run.
+TEST_F(ErrorReplyTest, AnOpenTowerEntranceShowsTheRefusedMovesPopUp)
+{
+    InfiniteTowerEnterUI_cl* entry = FindDialog<InfiniteTowerEnterUI_cl>();
+    ASSERT_NE(entry, nullptr);
+    entry->SetOpenUI(true);
+    CGeneral::GetInstance()->m_iUserLock = 1;
+    Deliver(ErrorReplyMessage(4, 1, 3002));
+    EXPECT_EQ(CurrentBox(), 3002);
+    EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 1) << "the world step did not run";
+    entry->SetOpenUI(false);
+    GetMessageBox()->RemoveCurrentMessageBox();
+    Deliver(ErrorReplyMessage(4, 1, 3002));
+    EXPECT_EQ(CurrentBox(), 3002);
+    EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 0) << "closed, the world step runs";
 }
 
 TEST_F(ErrorReplyTest, ChatRepliesAddASystemLineAndThePopUp)

@@ -35,7 +35,7 @@ tb_Transport_Info RideLine(uint16_t id, const char16_t* path)
 {
     tb_Transport_Info row;
     row.id = id;
-    row.f10 = path;
+    row.pathName = path;
     return row;
 }
 

@@ -14,6 +14,8 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
@@ -326,7 +328,6 @@ TEST_F(WorldLoadingTest, AnArmedPlayerPassesThePortalsThatAskForAWeapon)
     ServeMazePortal(4);
     std::vector<std::string> opened;
     GetSceneEnvironment().openMazeEntrance = [&](int32_t, int32_t) { return opened.push_back("maze"), true; };
-    GetSceneEnvironment().openInfiniteTowerEntry = [&] { opened.push_back("tower"); };
     const struct
     {
         const char* name;
@@ -349,6 +350,11 @@ TEST_F(WorldLoadingTest, AnArmedPlayerPassesThePortalsThatAskForAWeapon)
         resources.Update();
         LocalPlayer().SetPosition(hkvVec3(5, 5, 5));
         world.Update(0.1f);
+        if (InfiniteTowerEnterUI_cl* tower = FindDialog<InfiniteTowerEnterUI_cl>(); tower && tower->IsOpen())
+        {
+            opened.push_back("tower");
+            tower->SetOpenUI(false);
+        }
         EXPECT_TRUE(chat.Texts().empty()) << "no refusal";
         EXPECT_EQ(opened, c.opened);
         EXPECT_EQ(LocalPlayer().m_portalBoxId, 11) << "the player is held at the portal";
@@ -425,10 +431,15 @@ TEST_F(WorldLoadingTest, GroundMaterialFromTheSurfaceText)
 }
 
 // A maze portal asks the real party: a member who does not lead is refused (its leader takes the party in), a
-// leader and a player on its own open the entrance.
+// leader and a player on its own open the entrance; while another member is online in a maze the party may follow
+// into (kinds 0, 2, 8 and 9), the portal asks for that maze instead, for leader and member alike.
 TEST_F(WorldLoadingTest, APartyMemberAtAMazePortalIsInAPartyAndOnlyItsLeaderOpensTheEntrance)
 {
     Testing::InGameUI chat;
+    constexpr uint16_t kFollowableMaze = 12;
+    constexpr uint16_t kSoloMaze = 13;
+    mazes[kFollowableMaze] = MazeRow(kFollowableMaze, 8, u"Cave");
+    mazes[kSoloMaze] = MazeRow(kSoloMaze, 1, u"Trial");
     ServeMazePortal(4);
     chat.uiText.texts[55019] = u"Only the leader opens the maze";
     chat.uiText.Load();
@@ -440,12 +451,19 @@ TEST_F(WorldLoadingTest, APartyMemberAtAMazePortalIsInAPartyAndOnlyItsLeaderOpen
     {
         const char* name;
         uint32_t leader; // 0: no party
+        int32_t otherMemberMap;
+        bool otherMemberOnline;
         bool opens;
         std::vector<std::u16string> chat;
     } cases[] = {
-        {"member", kOtherMember, false, {u"Only the leader opens the maze"}},
-        {"leader", kLocalPlayerId, true, {}},
-        {"alone", 0, true, {}},
+        {"member", kOtherMember, 30001, true, false, {u"Only the leader opens the maze"}},
+        {"leader", kLocalPlayerId, 30001, true, true, {}},
+        {"alone", 0, 30001, true, true, {}},
+        {"member, the other in a maze", kOtherMember, kFollowableMaze, true, false, {}},
+        {"leader, the other in a maze", kLocalPlayerId, kFollowableMaze, true, false, {}},
+        {"member, the other offline in a maze", kOtherMember, kFollowableMaze, false, false,
+         {u"Only the leader opens the maze"}},
+        {"leader, the other in a maze of its own", kLocalPlayerId, kSoloMaze, true, true, {}},
     };
     int16_t district = 30;
     for (const auto& c : cases)
@@ -455,7 +473,10 @@ TEST_F(WorldLoadingTest, APartyMemberAtAMazePortalIsInAPartyAndOnlyItsLeaderOpen
         if (c.leader != 0)
         {
             party.AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = kLocalPlayerId});
-            party.AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = kOtherMember});
+            party.AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry,
+                                       .memberId = kOtherMember,
+                                       .mapId = c.otherMemberMap,
+                                       .login = c.otherMemberOnline});
             party.ChangePartyLeader(c.leader);
         }
         opened = false;

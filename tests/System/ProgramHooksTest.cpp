@@ -109,13 +109,21 @@ TEST_F(ProcessSpineTest, StartUpBindsEveryHookThatDoesNotWaitAndNoneThatWaits)
     EXPECT_EQ(listedButMissing, Names{});
 }
 
-// Whether the answer a waiting row names exists: the member of its class (a member the class declares under
-// that name, callable from here), or, for a class still to come, the class itself.
-#define QM_WAITING_HOOK(owner, hook, holder, member, waitsFor)                                                         \
-    template <class Holder> constexpr bool kAnswerOf_##owner##_##hook = requires                                       \
+// Whether a class declares a member of that name, whatever its kind, overloads or access: in a class derived
+// from both the class and a probe that declares the name, the name is found twice and naming it is ambiguous.
+#define QM_DECLARES_MEMBER(trait, member)                                                                              \
+    struct trait##Probe                                                                                                \
     {                                                                                                                  \
-        &Holder::member;                                                                                               \
-    };
+        int member;                                                                                                    \
+    };                                                                                                                 \
+    template <class Holder> struct trait##Both : Holder, trait##Probe                                                  \
+    {                                                                                                                  \
+    };                                                                                                                 \
+    template <class Holder> constexpr bool trait = !requires { &trait##Both<Holder>::member; };
+
+// Whether the answer a waiting row names exists: the member of its class (under that name, however declared), or,
+// for a class still to come, the class itself.
+#define QM_WAITING_HOOK(owner, hook, holder, member, waitsFor) QM_DECLARES_MEMBER(kAnswerOf_##owner##_##hook, member)
 #define QM_WAITING_HOOK_FOR_CLASS(owner, hook, holder, waitsFor)                                                       \
     template <class Holder> constexpr bool kAnswerOf_##owner##_##hook = requires                                       \
     {                                                                                                                  \
@@ -148,6 +156,30 @@ TEST(WaitingHooksTest, NoRowWaitsForAnAnswerThatExists)
     for (const Answer& answer : kAnswers)
         if (answer.exists) arrived.push_back(answer.name);
     EXPECT_EQ(arrived, Names{});
+}
+
+// The answer is seen however it arrives: overloaded, private or static; a name the class does not declare is not.
+class AnswerArrivingInManyForms
+{
+public:
+    void Update();
+    void Update(float dt);
+    static int32_t Count();
+
+private:
+    bool IsReady() const;
+};
+QM_DECLARES_MEMBER(kDeclaresUpdate, Update)
+QM_DECLARES_MEMBER(kDeclaresCount, Count)
+QM_DECLARES_MEMBER(kDeclaresIsReady, IsReady)
+QM_DECLARES_MEMBER(kDeclaresRelease, Release)
+
+TEST(WaitingHooksTest, AMemberIsSeenOverloadedPrivateOrStatic)
+{
+    EXPECT_TRUE(kDeclaresUpdate<AnswerArrivingInManyForms>);
+    EXPECT_TRUE(kDeclaresCount<AnswerArrivingInManyForms>);
+    EXPECT_TRUE(kDeclaresIsReady<AnswerArrivingInManyForms>);
+    EXPECT_FALSE(kDeclaresRelease<AnswerArrivingInManyForms>);
 }
 
 // A class still to come has no header anywhere in the program's sources (a header of that name would be the

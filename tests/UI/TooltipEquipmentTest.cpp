@@ -2,6 +2,7 @@
 // the weapon worn, table data, and the option, set, socket and upgrade rules.
 #include <gtest/gtest.h>
 
+#include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Manager/ItemSocketMap.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
@@ -90,7 +91,7 @@ protected:
         randomOptions.push_back(random);
         tb_Socket socket{};
         socket.id = 8;
-        socket.f2_4 = {0, 2, 0};
+        socket.slotCount = 2;
         sockets.push_back(socket);
         tb_Item_SetItem set{};
         set.id = 9;
@@ -258,6 +259,28 @@ TEST_F(TooltipEquipmentTest, FailedComparisonShowsNeitherItem)
     EXPECT_TRUE(Calls(0).empty());
     EXPECT_TRUE(Calls(2).empty());
     EXPECT_EQ(PanelCalls(), (std::vector<std::string>{"SetTooltipComplete()"})) << "an empty tooltip completes";
+}
+
+// Without a map handed in, the player's item shows the sockets the socket manager keeps for it.
+TEST_F(TooltipEquipmentTest, ThePlayersItemShowsTheSocketsTheManagerKeeps)
+{
+    Start();
+    CMySocketManager& kept = CMySocketManager::GetInstance();
+    STSocketInfo socket;
+    socket.itemServerId = 555;
+    socket.socketId = kEquipmentGem;
+    socket.options[0] = STItemOption{82, 4};
+    kept.SetSocketInfo(&socket);
+    socket.socketSlot = 1;
+    socket.options[0] = STItemOption{};
+    kept.SetSocketInfo(&socket);
+
+    tooltip->ShowItemTooltip(Slot(UpgradedSword()), nullptr, nullptr, nullptr, nullptr, 0, false);
+    kept.ClearAll();
+
+    EXPECT_EQ(CallOf(0, "SetItemSocketOption"),
+              "SetItemSocketOption(u\"Weapon sockets\", [u\"icon_gem.png\", u\"\"], [3, -1], [u\"Attack +7 / Speed +4\", "
+              "u\"Locked\"], [false, true])");
 }
 
 TEST_F(TooltipEquipmentTest, TableDataShowsRangesAndCountsButNoSocketsOrCounters)

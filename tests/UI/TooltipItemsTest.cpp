@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "GameClient/Manager/BroachRecord.h"
+#include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "tests/UI/TooltipTestFixture.h"
@@ -219,6 +220,28 @@ TEST_F(TooltipItemsTest, WornCostumeShowsSlotsBroochesSetAndCounterInOrder)
     };
     EXPECT_EQ(Calls(0), expected);
     ASSERT_EQ(Movie()->InvocationsOn("ToolTip1")[5].args.size(), 2u + 13u * 2u);
+}
+
+// Without a record handed in, the player's costume shows the brooches the brooch manager keeps for it (the wire
+// record marks an empty place -1).
+TEST_F(TooltipItemsTest, AWornCostumeShowsTheBroochesTheManagerKeeps)
+{
+    Start();
+    STBroochInfo kept;
+    kept.itemServerId = 900;
+    for (size_t i = 0; i < kept.broochIds.size(); ++i)
+        kept.broochIds[i] = broach.gemItemIds[i] != 0 ? broach.gemItemIds[i] : -1;
+    CMyBroachManager::GetInstance().SetBroachInfo(&kept);
+
+    tooltip->ShowItemTooltip(Slot(Dress("11111x200000000"), kWornCostumes), nullptr, nullptr, nullptr, nullptr, 0,
+                            false);
+    CMyBroachManager::GetInstance().ClearAll();
+
+    const std::string flatCloth = kCloth + ", 1, u\"Opal\", u\"\", 2, 1, u\"Empty slot\", u\"\", 0, 0, u\"\", u\"\", 0";
+    const std::string flatHairCap =
+        kHairCap + ", 1, u\"Opal\", u\"\", 2, 2, u\"Opal\", u\"\", 2, 3, u\"Opal\", u\"\", 2";
+    EXPECT_EQ(CallOf(0, "SetFashionBroachSlot"),
+              "SetFashionBroachSlot(u\"Brooches Worn\", " + flatHairCap + ", " + flatCloth + ", false)");
 }
 
 TEST_F(TooltipItemsTest, CostumeWithoutOpenBroochesHasOnlyTheDescriptionKey)

@@ -81,7 +81,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_TRANSPORT_TAKE(XPacket& packet)
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Transport_Info* row = tables ? tables->FindTransportInfo(transportId) : nullptr;
     if (!row) return;
-    if (player->IsLocalPlayer() && std::u16string_view(row->f10) != kNoRoutePath)
+    if (player->IsLocalPlayer() && std::u16string_view(row->pathName) != kNoRoutePath)
     {
         DoScreenFadeInOut(ScreenFadeRequest{kTransportFadeSeconds, ScreenFadeRequest::kHalfFade,
                                             &TransportFadeColor(), false, MakeTakeTransportJob(transportId, rideValue)});

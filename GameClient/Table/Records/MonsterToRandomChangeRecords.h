@@ -300,7 +300,8 @@ struct tb_Notice
 struct tb_NPC
 {
     uint32_t id = 0;
-    uint16_t f2 = 0;
+    // The NPC whose credit this NPC's services count towards.
+    uint16_t creditKey = 0;
     uint8_t nation = 0;
     WText<2047> actionDataName;
     uint32_t nameScriptId = 0;
@@ -318,7 +319,10 @@ struct tb_NPC
     uint8_t f17 = 0;
     uint32_t f18 = 0;
     std::array<uint16_t, 3> f19_21{};
-    std::array<uint8_t, 6> f22_27{};
+    std::array<uint8_t, 2> f22_23{};
+    // The tb_Reinforce_Exchange groups the NPC's exchange dialog offers.
+    std::array<uint8_t, 3> exchangeGroups{};
+    uint8_t f27 = 0;
     std::array<uint16_t, 3> f28_30{};
     WText<2047> f31;
     uint8_t f32 = 0;
@@ -330,9 +334,9 @@ struct tb_NPC
     std::array<WText<2047>, 5> f52_56{};
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2, r.nation, r.actionDataName, r.nameScriptId, r.titleScriptId, r.partsId, r.extraPartsIds, r.f10,
-           r.f11, r.f12_13, r.f14, r.f15, r.f16, r.f17, r.f18, r.f19_21, r.f22_27, r.f28_30, r.f31, r.f32, r.f33_34,
-           r.f35, r.f36_48, r.boundSizes, r.f51, r.f52_56);
+        io(r.id, r.creditKey, r.nation, r.actionDataName, r.nameScriptId, r.titleScriptId, r.partsId, r.extraPartsIds,
+           r.f10, r.f11, r.f12_13, r.f14, r.f15, r.f16, r.f17, r.f18, r.f19_21, r.f22_23, r.exchangeGroups, r.f27,
+           r.f28_30, r.f31, r.f32, r.f33_34, r.f35, r.f36_48, r.boundSizes, r.f51, r.f52_56);
     };
     bool operator==(const tb_NPC&) const = default;
 };

@@ -388,7 +388,9 @@ struct tb_Social_Motion
 struct tb_Socket
 {
     uint32_t id = 0;
-    std::array<uint8_t, 3> f2_4{};
+    // The number of socket slots of the items that name the row.
+    uint8_t slotCount = 0;
+    std::array<uint8_t, 2> f3_4{};
     std::array<uint32_t, 2> f5_6{};
     uint16_t f7 = 0;
     std::array<uint32_t, 2> f8_9{};
@@ -398,7 +400,7 @@ struct tb_Socket
     uint32_t f14 = 0;
     uint16_t f15 = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.f2_4, r.f5_6, r.f7, r.f8_9, r.f10, r.f11_12, r.f13, r.f14, r.f15); };
+    { io(r.id, r.slotCount, r.f3_4, r.f5_6, r.f7, r.f8_9, r.f10, r.f11_12, r.f13, r.f14, r.f15); };
     bool operator==(const tb_Socket&) const = default;
 };
 

@@ -124,16 +124,30 @@ struct tb_Transport_Info
     uint32_t f6 = 0;
     uint8_t f7 = 0;
     std::array<uint32_t, 2> f8_9{};
-    WText<2047> f10;
-    uint8_t f11 = 0;
-    uint32_t f12 = 0;
-    uint8_t f13 = 0;
-    std::array<int16_t, 6> f14_19{};
-    uint8_t f20 = 0;
-    std::array<int16_t, 2> f21_22{};
-    WText<2047> f23;
+    // The ride's path in the path file of the same name; "0": the ride has no path (and boarding no fade).
+    WText<2047> pathName;
+    // 1: the path is played from its end.
+    uint8_t reverse = 0;
+    uint32_t vehicleMonsterId = 0;
+    // The riding camera.
+    uint8_t cameraReversed = 0;
+    int16_t cameraHeight = 0;
+    int16_t cameraDistance = 0;
+    int16_t cameraSideOffset = 0;
+    int16_t cameraInitialPitch = 0;
+    int16_t cameraPitchBoundA = 0;
+    int16_t cameraPitchBoundB = 0;
+    uint8_t cameraMouseSpeed = 0;
+    // The common-position event box the ride ends at.
+    int16_t destinationBoxId = 0;
+    int16_t playTime = 0;
+    WText<2047> vehicleAnimation;
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.f2_3, r.f4, r.f5, r.f6, r.f7, r.f8_9, r.f10, r.f11, r.f12, r.f13, r.f14_19, r.f20, r.f21_22, r.f23); };
+    {
+        io(r.id, r.f2_3, r.f4, r.f5, r.f6, r.f7, r.f8_9, r.pathName, r.reverse, r.vehicleMonsterId, r.cameraReversed,
+           r.cameraHeight, r.cameraDistance, r.cameraSideOffset, r.cameraInitialPitch, r.cameraPitchBoundA,
+           r.cameraPitchBoundB, r.cameraMouseSpeed, r.destinationBoxId, r.playTime, r.vehicleAnimation);
+    };
     bool operator==(const tb_Transport_Info&) const = default;
 };
 

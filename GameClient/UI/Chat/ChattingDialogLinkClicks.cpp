@@ -28,17 +28,8 @@ ItemSocketMap SocketMapOf(const std::vector<STSocketInfo>& sockets)
 {
     ItemSocketMap map;
     for (const STSocketInfo& socket : sockets)
-        map.entries[socket.socketSlot] = ItemSocketEntry{socket.socketId, socket.options};
+        map.Set(socket);
     return map;
-}
-
-// The wire record marks an empty brooch place -1, the tooltip's record 0.
-BroachRecord BroachRecordOf(const STBroochInfo& brooch)
-{
-    BroachRecord record;
-    for (size_t i = 0; i < record.gemItemIds.size(); ++i)
-        record.gemItemIds[i] = brooch.broochIds[i] > 0 ? brooch.broochIds[i] : 0;
-    return record;
 }
 } // namespace
 
@@ -60,7 +51,7 @@ void ChattingDialog_cl::ShowLinkTooltip(bool show, const ItemLink* link)
     if (tooltip->GetTooltipKind() == ToolTip_cl::kKindPinnedItem) tooltip->RemoveTooltip(true);
     if (!show || !link) return;
     const ItemSocketMap sockets = SocketMapOf(link->sockets);
-    const BroachRecord brooch = BroachRecordOf(link->brooch);
+    const BroachRecord brooch = BroachRecord::Of(link->brooch);
     tooltip->ShowItemIdTooltip(link->item, &sockets, &brooch, nullptr, nullptr, kLinkTooltipMode);
 }
 

@@ -2,6 +2,8 @@
 // costume set with the gesture rewards, one upgrade counter and the closing sections.
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 
+#include <optional>
+
 #include "GameClient/Manager/BroachRecord.h"
 #include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -16,7 +18,6 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Tooltip/ItemOptionText.h"
 #include "GameClient/UI/Tooltip/ItemTooltipInfo.h"
-#include "GameClient/UI/Tooltip/TooltipEnvironment.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
 
@@ -175,8 +176,9 @@ void ToolTip_cl::ComposeCostumeTooltip(int32_t clip, const ItemTooltipInfo& reco
 void ToolTip_cl::ComposeBroachPositions(int32_t clip, const ItemTooltipInfo& record, const BroachRecord* broach,
                                         int32_t mode, int32_t shownPositions)
 {
-    const TooltipEnvironment& environment = GetTooltipEnvironment();
-    if (!broach) broach = environment.broachInfo(record.item.serverId);
+    const std::optional<BroachRecord> kept =
+        broach ? std::nullopt : CMyBroachManager::GetInstance().GetBroachRecord(record.item.serverId);
+    if (kept) broach = &*kept;
     GameTableManager& tables = *GameTableManager::GetInstance();
     std::u16string title = GetUIString(kBroachTitleText);
     if (record.containerKind == kWornCostumes) title += u" " + GetUIString(kWornCostumeText);

@@ -241,7 +241,7 @@ void ToolTip_cl::ComposeEquipmentOptions(int32_t clip, const ItemEquipTooltipInf
         {
             optionShown = true;
             if (const tb_Socket* socket = tables.FindSocket(row.socketId))
-                socketText = FormatUIString(kEquipmentSocketCountText, {DecimalText(socket->f2_4[1])});
+                socketText = FormatUIString(kEquipmentSocketCountText, {DecimalText(socket->slotCount)});
         }
     }
     else if (!record.randomOptions.empty())

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Manager/ItemSocketMap.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
@@ -215,8 +216,8 @@ bool ToolTip_cl::FillEquipTooltipInfo(const STItemInfo& item, const ItemSocketMa
 
     if (row->socketId != 0)
     {
-        if (const tb_Socket* socket = tables.FindSocket(row->socketId)) record.socketSlots = socket->f2_4[1];
-        record.socketMap = sockets ? sockets : environment.itemSockets(item.serverId);
+        if (const tb_Socket* socket = tables.FindSocket(row->socketId)) record.socketSlots = socket->slotCount;
+        record.socketMap = sockets ? sockets : CMySocketManager::GetInstance().GetItemSocketMap(item.serverId);
     }
     if ((record.setRow = tables.FindItemSetItem(row->setItemId)))
     {

@@ -1,8 +1,8 @@
 #pragma once
 // What the tooltip needs of subsystems that are not part of the program yet: the worn equipment, the in-game
-// dialogs by the container kind of their slots, the item records of the socket, brooch and item-use managers,
-// the league's skills and the running boosters. Each hook is a row of TooltipEnvironmentHooks.inc; an unbound
-// hook answers its neutral value. The local player is the object manager's.
+// dialogs by the container kind of their slots, the item records of the item-use manager, the league's skills
+// and the running boosters. Each hook is a row of TooltipEnvironmentHooks.inc; an unbound hook answers its
+// neutral value. The local player is the object manager's.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,8 +11,6 @@
 #include "GameClient/System/Hook.h"
 
 class VUserInterfaceItem;
-struct ItemSocketMap;
-struct BroachRecord;
 
 // A league skill of the player's league.
 struct LeagueSkillEntry
