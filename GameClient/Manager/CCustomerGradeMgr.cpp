@@ -55,7 +55,7 @@ void CCustomerGradeMgr::Load()
         previousKey = key;
         NpcCreditInfo& record = m_credits[key] = NpcCreditInfo{};
         for (const tb_NPC& npc : tables->GetTable<tb_NPC>())
-            if (static_cast<int16_t>(npc.f2) == key)
+            if (static_cast<int16_t>(npc.creditKey) == key)
             {
                 record.npcRowId = static_cast<int32_t>(npc.id);
                 break;

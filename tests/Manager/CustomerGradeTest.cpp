@@ -21,7 +21,7 @@ Testing::CharacterTableRows CreditRows()
     Testing::CharacterTableRows rows;
     tb_NPC npc{};
     npc.id = 70;
-    npc.f2 = kKey;
+    npc.creditKey = kKey;
     npc.nameScriptId = 700;
     rows.npcs = {npc};
     tb_NPC_Script name{};
