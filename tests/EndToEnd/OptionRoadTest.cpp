@@ -13,22 +13,22 @@
 
 namespace
 {
-struct Position
+struct PlayerPoint
 {
     float x = 0.0f;
     float y = 0.0f;
 };
 
-std::vector<Position> MoverPositions(const std::string& console)
+std::vector<PlayerPoint> MoverPositions(const std::string& console)
 {
-    std::vector<Position> positions;
+    std::vector<PlayerPoint> positions;
     std::istringstream lines(console);
     for (std::string line; std::getline(lines, line);)
     {
         const size_t start = line.find("MoverState>> id(");
         if (start == std::string::npos) continue;
         unsigned id = 0;
-        Position p;
+        PlayerPoint p;
         float z = 0.0f;
         if (std::sscanf(line.c_str() + start, "MoverState>> id(%u) pos(%f, %f, %f)", &id, &p.x, &p.y, &z) == 4)
             positions.push_back(p);
@@ -36,7 +36,7 @@ std::vector<Position> MoverPositions(const std::string& console)
     return positions;
 }
 
-float Distance(const Position& a, const Position& b)
+float Distance(const PlayerPoint& a, const PlayerPoint& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
@@ -61,7 +61,7 @@ TEST(OptionRoadTest, AnOlderCommonFileIsRewrittenAndTheDefaultKeyFileBindsTheMov
     EXPECT_NE(common.find("SkillDitrctionCamera=1"), std::string::npos) << "every key of the layout is written";
     EXPECT_NE(common.find("[Control Option]"), std::string::npos);
 
-    const std::vector<Position> positions = MoverPositions(Testing::Console(result));
+    const std::vector<PlayerPoint> positions = MoverPositions(Testing::Console(result));
     ASSERT_EQ(positions.size(), 3u);
     EXPECT_LT(Distance(positions[0], positions[1]), 0.01f) << "W is no movement key any more";
     EXPECT_GT(Distance(positions[1], positions[2]), 20.0f) << "the arrow key runs the player forward";
