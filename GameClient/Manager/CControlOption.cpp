@@ -14,11 +14,6 @@ constexpr OptionValueRow<CControlOption> kControlRows[] = {
     NumberRow("UseGamePad", &CControlOption::m_iUseGamePad, "1"),
     NumberRow("UseCameraInversion", &CControlOption::m_iUseCameraInversion, "1"),
 };
-
-int32_t InvertedControlFlag(uint8_t flag)
-{
-    return flag != 0 ? 0 : 1;
-}
 } // namespace
 
 void CControlOption::SetDefault()
@@ -59,9 +54,9 @@ int32_t CControlOption::GetSelectIndex(int32_t type) const
     switch (type)
     {
     case 0: return m_iUseGamePad;
-    case 1: return InvertedControlFlag(m_byEvadeAfterDash);
-    case 2: return InvertedControlFlag(m_byEvadeFromMoveKey);
-    case 3: return InvertedControlFlag(m_byCameraLookAtToAttack);
+    case 1: return InvertedFlagChoice(m_byEvadeAfterDash);
+    case 2: return InvertedFlagChoice(m_byEvadeFromMoveKey);
+    case 3: return InvertedFlagChoice(m_byCameraLookAtToAttack);
     case 4: return m_iUseCameraInversion;
     default: return 0;
     }

@@ -47,10 +47,6 @@ constexpr OptionValueRow<Game> kGameRows[] = {
     NumberRow("Screenshot Ext", &Game::m_iScreenshotExt, "0"),
 };
 
-int32_t InvertedGameFlag(uint8_t flag)
-{
-    return flag != 0 ? 0 : 1;
-}
 } // namespace
 
 CGameOption::CGameOption(const COptionManager* keyNames) : m_iMouseSensitivity(OS::GetMouseSpeed())
@@ -135,26 +131,26 @@ int32_t CGameOption::GetSelectIndex(int32_t type) const
     case 2: return m_iCharacterTitleShow;
     case 3: return m_iMonsterNameShow;
     case 4: return m_iMonsterHPShow;
-    case 5: return InvertedGameFlag(m_byNPCNameShow);
+    case 5: return InvertedFlagChoice(m_byNPCNameShow);
     case 6: return m_iChattingBubbleShow;
-    case 7: return InvertedGameFlag(m_byMyDamageInfoShow);
-    case 8: return InvertedGameFlag(m_byMyAttackInfoShow);
-    case 9: return InvertedGameFlag(m_byAllyDamageInfoShow);
-    case 10: return InvertedGameFlag(m_byAllyAttackInfoShow);
-    case 11: return InvertedGameFlag(m_bySkillDitrctionCamera);
-    case 12: return InvertedGameFlag(m_byCameraShake);
+    case 7: return InvertedFlagChoice(m_byMyDamageInfoShow);
+    case 8: return InvertedFlagChoice(m_byMyAttackInfoShow);
+    case 9: return InvertedFlagChoice(m_byAllyDamageInfoShow);
+    case 10: return InvertedFlagChoice(m_byAllyAttackInfoShow);
+    case 11: return InvertedFlagChoice(m_bySkillDitrctionCamera);
+    case 12: return InvertedFlagChoice(m_byCameraShake);
     case 13: return m_iAkashicModeChange;
     case 14: return m_iSkillNavigation;
-    case 15: return InvertedGameFlag(m_byCharacterStateDirection);
+    case 15: return InvertedFlagChoice(m_byCharacterStateDirection);
     case 16: return m_iMiniMapRotation;
     case 17: return m_iWhisperMsgRecv;
     case 18: return m_iPersonalTradeRecv;
     case 19: return m_iPartyInviteRecv;
     case 20: return m_iLeagueInviteRecv;
-    case 21: return InvertedGameFlag(m_byFriendRequestRecv);
+    case 21: return InvertedFlagChoice(m_byFriendRequestRecv);
     case 22: return m_iMyInfoPublic;
-    case 23: return InvertedGameFlag(m_byShowFPS);
-    case 24: return InvertedGameFlag(m_byAutoPickUp);
+    case 23: return InvertedFlagChoice(m_byShowFPS);
+    case 24: return InvertedFlagChoice(m_byAutoPickUp);
     case 25: return m_iEchelonMarkShow;
     case 26: return OptionFiles::LanguageListPosition(m_iLanguageIndex);
     default: return 0;

@@ -48,3 +48,9 @@ void WriteOptionRows(const Option& option, std::span<const OptionValueRow<Option
     for (const OptionValueRow<Option>& row : rows)
         OptionFiles::WriteInt(section, row.key, row.number ? option.*row.number : option.*row.flag, file);
 }
+
+// The dialogs show an on/off switch as a choice whose first entry is "on": a set flag is choice 0.
+constexpr int32_t InvertedFlagChoice(uint8_t flag)
+{
+    return flag != 0 ? 0 : 1;
+}
