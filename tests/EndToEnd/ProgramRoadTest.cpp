@@ -194,8 +194,8 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
 }
 
 // Once the play scene has asked for the titles, the server checks the connection, echoes the heartbeats and
-// sends its content switches, an event value and a text message.
-TEST_F(OnlineRoadTest, TheServersKeepAliveIsAnsweredAndItsSwitchesAndEventsReachThePlayScene)
+// sends its content switches, an event value, a text message, the character's stats and its experience.
+TEST_F(OnlineRoadTest, TheServersKeepAliveIsAnsweredAndItsSwitchesEventsAndStatsReachThePlayScene)
 {
     constexpr int32_t kChallenge = 31337;
     peer.EchoHeartbeats();
@@ -206,6 +206,11 @@ TEST_F(OnlineRoadTest, TheServersKeepAliveIsAnsweredAndItsSwitchesAndEventsReach
                        to.Send(1, 7, Testing::PeerRecord(STServerOptionInfo{{1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1}}));
                        to.Send(1, 9, Testing::PeerRecord(STTwoIntInfo{2, 2500}));
                        to.Send(1, 17, Testing::PeerRecord(STSystemTextInfo{u"Notice", u"Maintenance at noon", 0}));
+                       const uint32_t me = Testing::LoginRoad::kCharacterId;
+                       to.Send(3, 52, Testing::PeerRecord(STStatListInfo{1, me, {{640.0f, 1}, {9.0f, 77}}}));
+                       to.Send(3, 81, Testing::PeerRecord(STOriginStatInfo{me, {{800.0f, 10}}}));
+                       to.Send(3, 53, Testing::PeerRecord(STStatEntry{120.0f, 18}));
+                       to.Send(3, 55, Testing::PeerRecord(STExperienceInfo{5000, 100, 30}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/online.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -219,7 +224,7 @@ TEST_F(OnlineRoadTest, TheServersKeepAliveIsAnsweredAndItsSwitchesAndEventsReach
     ExpectLines(result, {"receive_eSUB_CMD_SYSTEM_KEEP_ALIVE",
                          "receive_eSUB_CMD_SYSTEM_SERVER_OPTION_UPDATE true true false true true true true true true "
                          "true true false true true ",
-                         "receive_eSUB_CMD_SYSTEM_EVENT"});
+                         "receive_eSUB_CMD_SYSTEM_EVENT", "Wrong Stat index >> 77 : 9.00", "[chat] 70 (+30)"});
     EXPECT_EQ(peer.ProtocolErrors(), 0u);
 }
 
