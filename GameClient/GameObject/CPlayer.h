@@ -292,6 +292,9 @@ public:
     static std::u16string NameTagText(const std::u16string& name, int32_t number, bool numbered);
     // Rebuilds the plate the head-up display draws for the player.
     void UpdateNameTag();
+    // The player's echelon (a tb_Echelon id, 0 for none), shown on its plate.
+    void SetEchelon(uint8_t echelon);
+    uint8_t GetEchelon() const { return m_echelonGrade; }
     // In a player-fight arena (maze kind 5) a stranger's name is hidden, the local player's, its party's and its
     // league's shown; elsewhere nothing changes.
     void RefreshHeadUpNameVisibility();

@@ -99,6 +99,12 @@ void CPlayer::UpdateNameTag()
     m_nameTag = BuildNameTag();
 }
 
+void CPlayer::SetEchelon(uint8_t echelon)
+{
+    m_echelonGrade = echelon;
+    UpdateNameTag();
+}
+
 void CPlayer::RefreshHeadUpNameVisibility()
 {
     if (WorldResourceHandler::GetInstance().m_mazeKind != kArenaMazeKind) return;

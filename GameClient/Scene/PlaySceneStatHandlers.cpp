@@ -1,9 +1,14 @@
 // The play scene's handlers of the character stat messages (main 3): a mover's stat lists and base stats, the
-// local player's single stat and experience, and the server's kick-out.
+// local player's single stat and experience, levels, echelons and grades, the server's motion and revival of a
+// player, and the server's kick-out.
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/KickOutText.h"
@@ -14,7 +19,11 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -184,4 +193,129 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_KICK_OUT(XPacket& packet)
         return true;
     };
     box->OpenMessageBox(std::move(request));
+}
+
+namespace
+{
+constexpr int32_t kLevelUpChatKind = 9;
+constexpr int32_t kLevelUpChatStyle = 9;
+constexpr int32_t kMemberLevelUpWord = 5;
+constexpr int32_t kOwnLevelUpWord = 4;
+constexpr MotionType kFirstHitMotion = 15;
+constexpr MotionType kLastHitMotion = 21;
+constexpr uint8_t kReviveAtPosition = 2;
+constexpr uint16_t kRevivedText = 670;
+constexpr uint16_t kRevivedByItemText = 671;
+constexpr int32_t kRevivalChatKind = 2;
+constexpr int32_t kRevivalChatStyle = 7;
+constexpr int32_t kReviveTurnMode = 2;
+
+CPlayer* FindPlayer(uint32_t playerId)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetPlayer(playerId) : nullptr;
+}
+
+// The in-game panel when it is the current panel: the windows the messages redraw belong to it.
+InGamePanel_cl* InGamePanelIfCurrent()
+{
+    return dynamic_cast<InGamePanel_cl*>(GetCurrentPanel());
+}
+
+void ShowOwnCharacter(const CMyPlayer& me)
+{
+    InGamePanel_cl* panel = InGamePanelIfCurrent();
+    HeadUpDisplay_cl* hud = panel ? panel->Find<HeadUpDisplay_cl>() : nullptr;
+    if (!hud) return;
+    const std::u16string name = me.GetNameW();
+    hud->SetMyCharacter(me.GetClassId(), me.GetPromotionLevel(), me.GetLevel(), name.c_str());
+}
+} // namespace
+
+// A player reached a level: a party or force member of the local player is congratulated by the auto word; the
+// local player's own rise reaches the HUD, the quests it opens and the chat.
+void PlayScene::receive_eSUB_CMD_CHARACTER_LEVEL_UP(XPacket& packet)
+{
+    STPlayerByteInfo level;
+    if (!ReadRecord(packet, level)) return;
+    CMoverEx* mover = StatMover(level.playerId);
+    auto* player = dynamic_cast<CPlayer*>(mover);
+    if (player)
+    {
+        player->SetLevel(level.value);
+        player->UpdateNameTag();
+    }
+    CMyPlayer* me = MyPlayer();
+    if (!me || me->GetID() != level.playerId)
+    {
+        if (CParty::IsPartyOrForceMember(level.playerId))
+            COptionManager::GetInstance().SendAutoWordMessage(kMemberLevelUpWord);
+        return;
+    }
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
+        chat->ReceiveSystemMessage(kLevelUpChatKind, kLevelUpChatStyle,
+                                   me->GetNameW() + u" " + FormattedCount(level.value));
+    ShowOwnCharacter(*me);
+    CQuestMgr::GetInstance().SetPlayerLevel(level.value);
+    COptionManager::GetInstance().SendAutoWordMessage(kOwnLevelUpWord);
+}
+
+// Another player's echelon: kept for its plate; a party or force member is congratulated.
+void PlayScene::receive_eSUB_CMD_CHARACTER_ECHELON_BT(XPacket& packet)
+{
+    STPlayerByteInfo echelon;
+    if (!ReadRecord(packet, echelon)) return;
+    if (auto* player = dynamic_cast<CPlayer*>(StatMover(echelon.playerId))) player->SetEchelon(echelon.value);
+    if (CParty::IsPartyOrForceMember(echelon.playerId))
+        COptionManager::GetInstance().SendAutoWordMessage(kMemberLevelUpWord);
+}
+
+// A player's grade, while the play scene runs: the local player's own rise shows on the panel and the HUD.
+void PlayScene::receive_eSUB_CMD_CHARACTER_GRADE_UP(XPacket& packet)
+{
+    if (!SceneManager::GetInstance().IsCurrentScene(kName)) return;
+    STPlayerByteInfo grade;
+    if (!ReadRecord(packet, grade)) return;
+    auto* player = dynamic_cast<CPlayer*>(StatMover(grade.playerId));
+    if (!player) return;
+    player->SetPromotionLevel(grade.value);
+    CMyPlayer* me = MyPlayer();
+    if (!me || me != player) return;
+    if (InGamePanel_cl* panel = InGamePanelIfCurrent()) panel->SetGradeUp(grade.value);
+    ShowOwnCharacter(*me);
+}
+
+// The server sets a mover's motion; a mover whose own AI drives it on the client keeps its motion.
+void PlayScene::receive_eSUB_CMD_CHARACTER_SET_MOTION(XPacket& packet)
+{
+    STSetMotionInfo motion;
+    if (!ReadRecord(packet, motion)) return;
+    CMoverEx* mover = CObjectMng::FindMover(motion.playerId);
+    if (!mover) return;
+    if (const auto* monster = dynamic_cast<const CMonster*>(mover); monster && monster->HasAi()) return;
+    if (motion.motion >= kFirstHitMotion && motion.motion <= kLastHitMotion) mover->SetHitStatus(motion.hitStatus);
+    mover->ChangeMotion(motion.motion, 1, 1);
+}
+
+// A player revives; the local player revived in place stands where the server says, and the chat and the HUD
+// say it lives again.
+void PlayScene::receive_eSUB_CMD_CHARACTER_REVIVE_BT(XPacket& packet)
+{
+    STReviveInfo revive;
+    if (!ReadRecord(packet, revive)) return;
+    CMyPlayer* me = MyPlayer();
+    if (me && me->GetID() == revive.playerId)
+    {
+        if (revive.kind == kReviveAtPosition)
+        {
+            me->SetPosition_ForLua(hkvVec3(revive.position[0], revive.position[1], revive.position[2]));
+            me->TurnToYaw(revive.yaw, kReviveTurnMode);
+        }
+        InGamePanel_cl* panel = InGamePanelIfCurrent();
+        if (ChattingDialog_cl* chat = panel ? FindDialog<ChattingDialog_cl>() : nullptr; chat && revive.kind <= 1)
+            chat->ReceiveSystemMessage(kRevivalChatKind, kRevivalChatStyle,
+                                       GetUIString(revive.kind == 1 ? kRevivedByItemText : kRevivedText));
+        if (HeadUpDisplay_cl* hud = panel ? panel->Find<HeadUpDisplay_cl>() : nullptr) hud->SetCharacterIsLife(true);
+    }
+    if (auto* player = dynamic_cast<CPlayer*>(StatMover(revive.playerId))) player->Revive();
 }

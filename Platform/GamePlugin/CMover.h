@@ -416,6 +416,9 @@ public:
     // The attacker of the last hit.
     void SetHitID(uint32_t id) { m_hitId = id; }
     uint32_t GetHitID() const { return m_hitId; }
+    // How the last hit motion the server set came about (the hit motions 15 to 21 carry it).
+    void SetHitStatus(int16_t status) { m_hitStatus = status; }
+    int16_t GetHitStatus() const { return m_hitStatus; }
     // The model's bones by lower-case name, with their offsets from the character's position.
     void AddBone(const std::string& lowerName, const hkvVec3& offset) { m_bones[lowerName] = offset; }
     bool HasBone(const std::string& lowerName) const { return m_bones.count(lowerName) != 0; }
@@ -706,6 +709,7 @@ private:
     bool m_bMovingInFly = false;
     bool m_bInvincibleActor = false;
     uint32_t m_hitId = 0xFFFFFFFFu;
+    int16_t m_hitStatus = 0;
     std::map<std::string, hkvVec3> m_bones;
     std::vector<uint32_t> m_attackTargets;
     bool m_destroyed = false;

@@ -211,6 +211,11 @@ TEST_F(OnlineRoadTest, TheServersKeepAliveIsAnsweredAndItsSwitchesEventsAndStats
                        to.Send(3, 81, Testing::PeerRecord(STOriginStatInfo{me, {{800.0f, 10}}}));
                        to.Send(3, 53, Testing::PeerRecord(STStatEntry{120.0f, 18}));
                        to.Send(3, 55, Testing::PeerRecord(STExperienceInfo{5000, 100, 30}));
+                       to.Send(3, 54, Testing::PeerRecord(STPlayerByteInfo{me, 7}));
+                       to.Send(3, 83, Testing::PeerRecord(STPlayerByteInfo{me, 1}));
+                       to.Send(3, 7, Testing::PeerRecord(STPlayerByteInfo{me, 1}));
+                       to.Send(3, 70, Testing::PeerRecord(STSetMotionInfo{me, 16, 2}));
+                       to.Send(3, 68, Testing::PeerRecord(STReviveInfo{me, 0, 0, {}, 0.0f}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/online.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -224,7 +229,8 @@ TEST_F(OnlineRoadTest, TheServersKeepAliveIsAnsweredAndItsSwitchesEventsAndStats
     ExpectLines(result, {"receive_eSUB_CMD_SYSTEM_KEEP_ALIVE",
                          "receive_eSUB_CMD_SYSTEM_SERVER_OPTION_UPDATE true true false true true true true true true "
                          "true true false true true ",
-                         "receive_eSUB_CMD_SYSTEM_EVENT", "Wrong Stat index >> 77 : 9.00", "[chat] 70 (+30)"});
+                         "receive_eSUB_CMD_SYSTEM_EVENT", "Wrong Stat index >> 77 : 9.00", "[chat] 70 (+30)",
+                         "[chat] Rowan 7"});
     EXPECT_EQ(peer.ProtocolErrors(), 0u);
 }
 

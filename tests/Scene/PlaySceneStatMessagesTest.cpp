@@ -105,6 +105,45 @@ TEST_F(PlaySceneStatMessagesTest, TheChatShowsTheGainWithItsBonusApartAndTheTota
     EXPECT_EQ(player->GetExp(), 6000u);
 }
 
+TEST_F(PlaySceneStatMessagesTest, ALevelAndAnEchelonAreKeptAndAGradeOnlyWhileThePlaySceneRuns)
+{
+    Payload(3, 54, STPlayerByteInfo{Me(), 7}).Deliver();
+    EXPECT_EQ(player->GetLevel(), 7);
+    EXPECT_EQ(LastChatLine(), player->GetNameW() + u" 7");
+    Payload(3, 83, STPlayerByteInfo{Me(), 3}).Deliver();
+    EXPECT_EQ(player->GetEchelon(), 3);
+    const uint8_t grade = player->GetPromotionLevel();
+    Payload(3, 7, STPlayerByteInfo{Me(), static_cast<uint8_t>(grade + 1)}).Deliver();
+    EXPECT_EQ(player->GetPromotionLevel(), grade) << "the scene under test is not the scene manager's current one";
+}
+
+TEST_F(PlaySceneStatMessagesTest, OnlyAHitMotionCarriesItsHitStatus)
+{
+    struct Case
+    {
+        int16_t motion;
+        int16_t expectedStatus;
+    };
+    const Case cases[] = {{16, 3}, {22, 3}, {15, 5}, {14, 5}};
+    const int16_t statuses[] = {3, 4, 5, 6};
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        Payload(3, 70, STSetMotionInfo{Me(), cases[i].motion, statuses[i]}).Deliver();
+        EXPECT_EQ(player->GetHitStatus(), cases[i].expectedStatus) << "motion " << cases[i].motion;
+    }
+}
+
+TEST_F(PlaySceneStatMessagesTest, ARevivalInPlacePutsTheLocalPlayerWhereTheServerSaysAndItLivesAgain)
+{
+    EnterMaze(kDeathMaze, 1);
+    Payload(3, 53, STStatEntry{0.0f, 1}).Deliver();
+    ASSERT_TRUE(player->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE));
+    Payload(3, 68, STReviveInfo{Me(), 0, 2, {30.0f, -40.0f, 5.0f}, 90.0f}).Deliver();
+    EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE));
+    EXPECT_FLOAT_EQ(player->GetPosition().x, 30.0f);
+    EXPECT_FLOAT_EQ(player->GetPosition().y, -40.0f);
+}
+
 TEST(KickOutTextTest, AReasonGivesItsTextTheServersOwnOrTheUnknownTextWithTheReason)
 {
     struct Case

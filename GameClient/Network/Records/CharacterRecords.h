@@ -594,11 +594,42 @@ struct STExperienceInfo
     QM_RECORD(STExperienceInfo, r.total, r.gained, r.bonus);
 };
 
+// A player's new level, echelon or grade.
+struct STPlayerByteInfo
+{
+    uint32_t playerId = 0;
+    uint8_t value = 0;
+    QM_RECORD(STPlayerByteInfo, r.playerId, r.value);
+};
+
+// The server sets a mover's motion: the hit motions carry how the hit came about.
+struct STSetMotionInfo
+{
+    uint32_t playerId = 0;
+    int16_t motion = 0;
+    int16_t hitStatus = 0;
+    QM_RECORD(STSetMotionInfo, r.playerId, r.motion, r.hitStatus);
+};
+
+// A player revives: kind 2 puts the local player where the server says.
+struct STReviveInfo
+{
+    uint32_t playerId = 0;
+    int32_t unused = 0;
+    uint8_t kind = 0;
+    std::array<float, 3> position{};
+    float yaw = 0.0f;
+    QM_RECORD(STReviveInfo, r.playerId, r.unused, r.kind, r.position, r.yaw);
+};
+
 #define QM_CHARACTER_RECORDS(X)                                                                                 \
     X(STStatEntry)                                                                                              \
     X(STStatListInfo)                                                                                           \
     X(STOriginStatInfo)                                                                                         \
     X(STExperienceInfo)                                                                                         \
+    X(STPlayerByteInfo)                                                                                         \
+    X(STSetMotionInfo)                                                                                          \
+    X(STReviveInfo)                                                                                             \
     X(STCharStatInfo)                                                                                           \
     X(STCharBuffInfo)                                                                                           \
     X(STCharInfo)                                                                                               \
