@@ -9,9 +9,13 @@
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
 
 namespace
 {
+
+// A member's name: at most 40 characters and the terminator.
+constexpr size_t kNameCapacity = 41;
 
 // Map ids from here on are districts, below it mazes.
 constexpr int32_t kFirstDistrictMapId = 30000;
@@ -97,6 +101,12 @@ void CParty::RefreshNamePlate(uint32_t memberId)
 
 std::u16string CParty::GetPartyMemberName(uint32_t memberId) const
 {
+    if (LocalPlayerView::Exists() && memberId == LocalPlayerView::ObjectId())
+    {
+        char16_t name[kNameCapacity] = {};
+        Utf8ToWide(name, LocalPlayerView::Name());
+        return name;
+    }
     const SPartyInfo* member = FindPartyMember(memberId);
     return member ? member->name : std::u16string();
 }
