@@ -75,12 +75,6 @@ void PostWaitingEnded()
 }
 } // namespace
 
-CPartyMatchingManager& CPartyMatchingManager::GetInstance()
-{
-    static CPartyMatchingManager instance;
-    return instance;
-}
-
 CPartyMatchingManager::~CPartyMatchingManager()
 {
     Reset();
