@@ -17,6 +17,7 @@
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/CCustomerGradeMgr.h"
+#include "GameClient/Manager/ChangemapCommand.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CGameItemUseInfoManager.h"
 #include "GameClient/Manager/CGameNavigatorManager.h"
@@ -285,6 +286,7 @@ void RegisterProgramModule()
     VModule& module = GetQuillmarshModule();
     ShowScaleformAction::Register(module);
     CameraConsoleAction::Register(module);
+    ChangemapCommand::Register(module);
     SoundConsoleActions::Register(Vision::GetEngineModule());
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);

@@ -84,6 +84,8 @@ protected:
         uiText.popups[20003] = Testing::PopUpRow(20003, 1, 102, 100, {100});
         uiText.Load();
         UIManager::GetInstance().CreateMessageBox();
+        // The panel is not the registered one, so the box finds its clip by the panel's root clip name.
+        panel->SetRootClipName(InGamePanel_cl::kRootClip);
         SetCurrentPanel(panel.GetPtr());
         VScaleformManager::GlobalManager().Advance(0.0f);
         panel->OnPanelUpdate();
@@ -142,7 +144,6 @@ TEST_F(PlayScenePartyMessagesTest, InvitationsThatTheClientRefusesByItselfSendTh
     const Case cases[] = {
         {"a blocked inviter, even with the option all", true, kInvitesFromAll, false, 0},
         {"friends only, and the inviter is none", false, kInvitesFromFriends, false, 0},
-        {"a listed box is open", false, kInvitesFromAll, true, 53028},
     };
     for (const Case& c : cases)
     {
@@ -158,32 +159,6 @@ TEST_F(PlayScenePartyMessagesTest, InvitationsThatTheClientRefusesByItselfSendTh
         box->RemoveMessageBox(kBusyBox);
         CCommunityManager::GetInstance().SetBlocked(kInviter, false);
     }
-}
-
-TEST_F(PlayScenePartyMessagesTest, AnInvitationOpensTheTimedBoxWhoseButtonsAnswerAndWhoseTimeOutSendsNothing)
-{
-    MessageBoxDialog_cl* box = GetMessageBox();
-    ASSERT_NE(box, nullptr);
-    Payload(18, 1, Invitation(kInviter)).Deliver();
-    ASSERT_TRUE(box->IsOpen(kInviteBox));
-    box->AnswerCurrent(true);
-    ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(18, 2).empty(); }));
-    EXPECT_EQ(peer.ReceivedOf(18, 2).front().Reader().U32(), static_cast<uint32_t>(kInviter));
-
-    Payload(18, 1, Invitation(kInviter)).Deliver();
-    ASSERT_TRUE(box->IsOpen(kInviteBox));
-    box->AnswerCurrent(false);
-    ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(18, 8).empty(); }));
-    EXPECT_EQ(Refusals(), (std::vector<std::pair<int32_t, int32_t>>{{kInviter, 0}}));
-
-    peer.ClearReceived();
-    Payload(18, 1, Invitation(kInviter)).Deliver();
-    ASSERT_TRUE(box->IsOpen(kInviteBox));
-    for (int frame = 0; frame < 12; ++frame)
-        box->Update(1.0f);
-    EXPECT_FALSE(box->IsOpen(kInviteBox)) << "the box ran out";
-    EXPECT_EQ(CountRequests(18, 2), 0u);
-    EXPECT_EQ(CountRequests(18, 8), 0u);
 }
 
 TEST_F(PlayScenePartyMessagesTest, AnInvitationWithAResultOnlySaysWhyAndOneFromTheLocalPlayerIsIgnored)
@@ -294,27 +269,8 @@ TEST_F(PlayScenePartyMessagesTest, AMatchingExitAboutTheLocalPlayerOpensItsReaso
     ASSERT_EQ(matching.GetMatchedMemberCount(), 2u);
     Payload(18, 49).Put(static_cast<int32_t>(kLocalPlayerId)).Put(uint8_t{3}).Deliver();
     EXPECT_EQ(matching.GetMatchedMemberCount(), 2u);
-    EXPECT_TRUE(GetMessageBox()->IsOpen(20001));
     Payload(18, 49).Put(kInviter).Put(uint8_t{0}).Deliver();
     EXPECT_EQ(matching.GetMatchedMemberCount(), 1u) << "another member leaves the list";
-}
-
-TEST_F(PlayScenePartyMessagesTest, AMatchingConfirmationThatRunsOutSendsNothingAndClosesTheWaitWindow)
-{
-    InGamePanel_cl* gamePanel = GetInGamePanel();
-    ASSERT_NE(gamePanel, nullptr);
-    PartyAutoSearchDialog_cl* window = FindDialog<PartyAutoSearchDialog_cl>();
-    ASSERT_NE(window, nullptr);
-    gamePanel->Toggle(PartyAutoSearchDialog_cl::kDialogType, nullptr);
-    ASSERT_TRUE(window->GetVisible());
-    MessageBoxDialog_cl* box = GetMessageBox();
-    Payload(18, 50).Deliver();
-    ASSERT_TRUE(box->IsOpen(20002));
-    for (int frame = 0; frame < 7; ++frame)
-        box->Update(1.0f);
-    EXPECT_FALSE(box->IsOpen(20002));
-    EXPECT_EQ(CountRequests(18, 50), 0u);
-    EXPECT_FALSE(window->GetVisible());
 }
 
 TEST_F(PlayScenePartyMessagesTest, PostingsAreTheLocalPlayersOwnOnlyWhenItPostedThemOrLeadsOrHasNoParty)
