@@ -15,6 +15,7 @@
 #include "tests/Scene/PlaySceneFixture.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Support/UITextRows.h"
 
 #include <gtest/gtest.h>
@@ -68,8 +69,11 @@ protected:
             container.Define("InGamePanel", function);
         container.Define("DialogClip", "onToggleUI");
         container.OnLoad("onLoadGameContainer", {ClipArg("InGamePanel")});
-        VScaleformManager::GlobalManager().RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
         PlaySceneFixture::SetUp();
+        // The panel was loaded by the fixture without a script; it loads again over this one.
+        VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
+        panel->Deinitialize();
+        panel->Initialize();
         CParty::GetInstance().DeleteParty();
         uiText.texts = {{100, u"Party"},     {101, u"{0} invites you"}, {102, u"Busy"},
                         {31016, u"{0} was expelled"}, {31017, u"You were expelled"}, {31018, u"{0} left"},
@@ -87,8 +91,11 @@ protected:
         // The panel is not the registered one, so the box finds its clip by the panel's root clip name.
         panel->SetRootClipName(InGamePanel_cl::kRootClip);
         SetCurrentPanel(panel.GetPtr());
-        VScaleformManager::GlobalManager().Advance(0.0f);
-        panel->OnPanelUpdate();
+        // The container's root clip, as its load report would hand it to the panel.
+        VScaleformValue root;
+        VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath())->GetVariable(
+            InGamePanel_cl::kRootClip, root);
+        panel->StoreDictionaryValue(InGamePanel_cl::kRootClip, root);
         COptionManager::GetInstance().GetGameOption().m_iPartyInviteRecv = kInvitesFromAll;
     }
     void TearDown() override
@@ -144,6 +151,7 @@ TEST_F(PlayScenePartyMessagesTest, InvitationsThatTheClientRefusesByItselfSendTh
     const Case cases[] = {
         {"a blocked inviter, even with the option all", true, kInvitesFromAll, false, 0},
         {"friends only, and the inviter is none", false, kInvitesFromFriends, false, 0},
+        {"a listed box is open", false, kInvitesFromAll, true, 53028},
     };
     for (const Case& c : cases)
     {
@@ -159,6 +167,32 @@ TEST_F(PlayScenePartyMessagesTest, InvitationsThatTheClientRefusesByItselfSendTh
         box->RemoveMessageBox(kBusyBox);
         CCommunityManager::GetInstance().SetBlocked(kInviter, false);
     }
+}
+
+TEST_F(PlayScenePartyMessagesTest, AnInvitationOpensTheTimedBoxWhoseButtonsAnswerAndWhoseTimeOutSendsNothing)
+{
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_NE(box, nullptr);
+    Payload(18, 1, Invitation(kInviter)).Deliver();
+    ASSERT_TRUE(box->IsOpen(kInviteBox));
+    box->AnswerCurrent(true);
+    ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(18, 2).empty(); }));
+    EXPECT_EQ(peer.ReceivedOf(18, 2).front().Reader().U32(), static_cast<uint32_t>(kInviter));
+
+    Payload(18, 1, Invitation(kInviter)).Deliver();
+    ASSERT_TRUE(box->IsOpen(kInviteBox));
+    box->AnswerCurrent(false);
+    ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(18, 8).empty(); }));
+    EXPECT_EQ(Refusals(), (std::vector<std::pair<int32_t, int32_t>>{{kInviter, 0}}));
+
+    peer.ClearReceived();
+    Payload(18, 1, Invitation(kInviter)).Deliver();
+    ASSERT_TRUE(box->IsOpen(kInviteBox));
+    for (int frame = 0; frame < 12; ++frame)
+        box->Update(1.0f);
+    EXPECT_FALSE(box->IsOpen(kInviteBox)) << "the box ran out";
+    EXPECT_EQ(CountRequests(18, 2), 0u);
+    EXPECT_EQ(CountRequests(18, 8), 0u);
 }
 
 TEST_F(PlayScenePartyMessagesTest, AnInvitationWithAResultOnlySaysWhyAndOneFromTheLocalPlayerIsIgnored)
@@ -269,8 +303,22 @@ TEST_F(PlayScenePartyMessagesTest, AMatchingExitAboutTheLocalPlayerOpensItsReaso
     ASSERT_EQ(matching.GetMatchedMemberCount(), 2u);
     Payload(18, 49).Put(static_cast<int32_t>(kLocalPlayerId)).Put(uint8_t{3}).Deliver();
     EXPECT_EQ(matching.GetMatchedMemberCount(), 2u);
+    EXPECT_TRUE(GetMessageBox()->IsOpen(20001));
     Payload(18, 49).Put(kInviter).Put(uint8_t{0}).Deliver();
     EXPECT_EQ(matching.GetMatchedMemberCount(), 1u) << "another member leaves the list";
+}
+
+TEST_F(PlayScenePartyMessagesTest, AMatchingConfirmationThatRunsOutSendsNothingAndTellsThePlayer)
+{
+    ASSERT_NE(FindDialog<PartyAutoSearchDialog_cl>(), nullptr);
+    MessageBoxDialog_cl* box = GetMessageBox();
+    Payload(18, 50).Deliver();
+    ASSERT_TRUE(box->IsOpen(20002));
+    for (int frame = 0; frame < 7; ++frame)
+        box->Update(1.0f);
+    EXPECT_FALSE(box->IsOpen(20002));
+    EXPECT_EQ(CountRequests(18, 50), 0u);
+    EXPECT_TRUE(box->HasReservation() || box->IsOpen(20003)) << "the follow-up box that the time ran out";
 }
 
 TEST_F(PlayScenePartyMessagesTest, PostingsAreTheLocalPlayersOwnOnlyWhenItPostedThemOrLeadsOrHasNoParty)
