@@ -7,9 +7,12 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
-#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/OS/TextConvert.h"
 
 namespace
 {
@@ -97,9 +100,7 @@ std::u16string CParty::GetPartyMemberName(uint32_t memberId) const
 {
     if (LocalPlayerView::Exists() && memberId == LocalPlayerView::ObjectId())
     {
-        char16_t name[kNameCapacity] = {};
-        Utf8ToWide(name, LocalPlayerView::Name());
-        return name;
+        return OS::Utf8ToUtf16(LocalPlayerView::Name()).substr(0, kNameCapacity - 1);
     }
     const SPartyInfo* member = FindPartyMember(memberId);
     return member ? member->name : std::u16string();
@@ -131,10 +132,18 @@ bool CParty::IsPartyOrForceMember(uint32_t objectId)
 
 void CParty::AddHelperMember(const CMonster& monster)
 {
-    if (FindPartyMember(monster.GetID())) return;
+    if (!CHelperDatacontroller::GetInstance().FindFriendHelper(monster.GetID()) || FindPartyMember(monster.GetID()))
+        return;
     SPartyInfo helper;
     helper.entry = SPartyInfo::kHelperEntry;
     helper.memberId = monster.GetID();
+    helper.name = OS::Utf8ToUtf16(monster.GetName()).substr(0, kNameCapacity - 1);
+    helper.level = monster.GetLevel();
+    helper.mapId = m_ownMapId;
+    helper.channel = CPacketParser::GetInstance().GetSocket().GetChannel();
+    helper.word = static_cast<uint32_t>(monster.GetMaxHP());
+    helper.hp = monster.GetHPValue();
+    helper.login = true;
     m_members.push_back(helper);
     m_buffLists.try_emplace(helper.memberId);
 }
