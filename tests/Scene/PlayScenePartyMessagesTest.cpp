@@ -174,7 +174,8 @@ TEST_F(PlayScenePartyMessagesTest, AnInvitationOpensTheTimedBoxWhoseButtonsAnswe
     MessageBoxDialog_cl* box = GetMessageBox();
     ASSERT_NE(box, nullptr);
     Payload(18, 1, Invitation(kInviter)).Deliver();
-    ASSERT_TRUE(box->IsOpen(kInviteBox));
+    box->Update(1.0f);
+    ASSERT_TRUE(box->IsOpen(kInviteBox)) << "the box runs for its row's ten seconds";
     box->AnswerCurrent(true);
     ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(18, 2).empty(); }));
     EXPECT_EQ(peer.ReceivedOf(18, 2).front().Reader().U32(), static_cast<uint32_t>(kInviter));

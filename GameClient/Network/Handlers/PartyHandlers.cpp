@@ -132,7 +132,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_INVITE(XPacket& packet)
     CHelpDataManager::GetInstance().CompleteHelpAlarm(kInviteHelpAlarm);
     if (MessageBoxDialog_cl* box = GetMessageBox())
         box->OpenTimedPopup(kInvitePopup, MakeInvitationAnswer(false, invite.inviterId, invite.inviterName),
-                            invite.inviterName.c_str(), nullptr, kInviteExpiredButton, 0.0f, 1);
+                            invite.inviterName.c_str(), nullptr, kInviteExpiredButton, 0.0f, 0);
     LogHandler("receive_eSUB_CMD_PARTY_INVITE");
 }
 

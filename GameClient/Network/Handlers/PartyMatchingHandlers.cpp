@@ -114,7 +114,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_MATCHING_CHECK(XPacket&)
         window->SetTime(0, 0);
         if (MessageBoxDialog_cl* box = GetMessageBox())
             box->OpenTimedPopup(kMatchingConfirmPopup, MakeMatchingAnswer(false), nullptr, nullptr,
-                                kMatchingExpiredButton, 0.0f, 1);
+                                kMatchingExpiredButton, 0.0f, 0);
     }
     LogMatchingHandler("receive_eSUB_CMD_PARTY_MATCHING_CHECK");
 }
