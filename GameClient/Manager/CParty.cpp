@@ -10,6 +10,7 @@
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/OS/TextConvert.h"
@@ -59,6 +60,19 @@ const tb_Maze_Info* CParty::GetPartyMemberMazeInfo() const
         if (maze && IsFollowableMazeKind(maze->kind)) return maze;
     }
     return nullptr;
+}
+
+bool CParty::IsPartyInviteBlocked() const
+{
+    // Inside a maze only the world manager's maze state opens the party to new members (in mazes of kinds 5 and
+    // 11); that state is still to come, so every maze stays closed.
+    if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze) return true;
+    return IsParty() && GetPartyMemberMazeInfo() != nullptr;
+}
+
+bool CParty::CanInviteToParty(uint32_t characterId) const
+{
+    return IsPartyLeader() == 1 && IsPartyMember(characterId) == 0 && !IsPartyInviteBlocked();
 }
 
 void CParty::AddMember(const SPartyInfo& member)

@@ -48,6 +48,11 @@ public:
     int32_t IsPartyLeader() const;
     // 1 when another member than the excluded one (kNoLeader: the local player) has that id, else 0.
     int32_t IsPartyMember(uint32_t memberId, uint32_t excluded = kNoLeader) const;
+    // Whether the local player may not invite now: inside a maze, and outside while a member is in a maze the
+    // party may follow into.
+    bool IsPartyInviteBlocked() const;
+    // The local player leads, the character is not a member yet and inviting is not blocked.
+    bool CanInviteToParty(uint32_t characterId) const;
     // Whether a member other than the local player was added from a party message (not a supporter entry).
     bool HasOtherMessageMember() const;
     // Whether the character is another member of the local player's party or of its force.

@@ -378,4 +378,41 @@ TEST_F(PartyHudTest, DeletingThePartyListsTheFriendsSupportersAgainWithoutAParty
     EXPECT_EQ(helpers.FindFriendHelper(701), nullptr) << "the member who lent it left";
     objects.DestroyMonster(701);
 }
+
+TEST_F(PartyHudTest, OnlyTheLeaderInvitesAndNotWhileAMemberIsInAMaze)
+{
+    struct Case
+    {
+        const char* name;
+        bool lead;
+        uint32_t invited;
+        bool memberInMaze;
+        bool can;
+    };
+    const Case cases[] = {
+        {"the leader invites a stranger", true, 30, false, true},
+        {"a member who does not lead", false, 30, false, false},
+        {"the stranger is a member already", true, 9, false, false},
+        {"a member is in a maze", true, 30, true, false},
+    };
+    tb_Maze_Info maze{};
+    maze.id = 2001;
+    maze.kind = 0;
+    Testing::WriteTable<tb_Maze_Info>(root, "tb_Maze_Info", {maze});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        party.DeleteParty();
+        STPartyMemberInfo member;
+        member.charId = 9;
+        member.online = 1;
+        member.values = {0, 0, 500, 100};
+        member.mapKey = c.memberInMaze ? int64_t{2001} << 32 : kHere; // the map id stands in the location key
+        party.AddPartyUser(member);
+        party.ChangePartyLeader(c.lead ? myId : 9);
+        EXPECT_EQ(party.IsPartyInviteBlocked(), c.memberInMaze);
+        EXPECT_EQ(party.CanInviteToParty(c.invited), c.can);
+    }
+}
 } // namespace
