@@ -8,9 +8,9 @@
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/OS/TextConvert.h"
@@ -19,7 +19,10 @@ namespace
 {
 
 // A member's name: at most 40 characters and the terminator.
-constexpr size_t kNameCapacity = 41;
+constexpr size_t kMemberNameCapacity = 41;
+
+// The world resource handler's zone kind of a maze.
+constexpr int32_t kMazeZone = 1;
 
 // Map ids from here on are districts, below it mazes.
 constexpr int32_t kFirstDistrictMapId = 30000;
@@ -66,7 +69,7 @@ bool CParty::IsPartyInviteBlocked() const
 {
     // Inside a maze only the world manager's maze state opens the party to new members (in mazes of kinds 5 and
     // 11); that state is still to come, so every maze stays closed.
-    if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze) return true;
+    if (WorldResourceHandler::GetInstance().m_zoneKind == kMazeZone) return true;
     return IsParty() && GetPartyMemberMazeInfo() != nullptr;
 }
 
@@ -114,7 +117,7 @@ std::u16string CParty::GetPartyMemberName(uint32_t memberId) const
 {
     if (LocalPlayerView::Exists() && memberId == LocalPlayerView::ObjectId())
     {
-        return OS::Utf8ToUtf16(LocalPlayerView::Name()).substr(0, kNameCapacity - 1);
+        return OS::Utf8ToUtf16(LocalPlayerView::Name()).substr(0, kMemberNameCapacity - 1);
     }
     const SPartyInfo* member = FindPartyMember(memberId);
     return member ? member->name : std::u16string();
@@ -151,7 +154,7 @@ void CParty::AddHelperMember(const CMonster& monster)
     SPartyInfo helper;
     helper.entry = SPartyInfo::kHelperEntry;
     helper.memberId = monster.GetID();
-    helper.name = OS::Utf8ToUtf16(monster.GetName()).substr(0, kNameCapacity - 1);
+    helper.name = OS::Utf8ToUtf16(monster.GetName()).substr(0, kMemberNameCapacity - 1);
     helper.level = monster.GetLevel();
     helper.mapId = m_ownMapId;
     helper.channel = CPacketParser::GetInstance().GetSocket().GetChannel();

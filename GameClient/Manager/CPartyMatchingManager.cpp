@@ -1,28 +1,15 @@
 #include "GameClient/Manager/CPartyMatchingManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <set>
 #include <string>
 
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CParty.h"
-#include "GameClient/System/CGameServerTimeManager.h"
-#include "GameClient/UI/Chat/ChattingDialog_cl.h"
-#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/InGame/FindDialog.h"
-#include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
-#include "GameClient/UI/Party/PartySearchDialog_cl.h"
-#include "GameClient/UI/Party/PartySupporterDialog_cl.h"
 
 namespace
 {
 constexpr uint16_t kWaitingEndedText = 31122;
-constexpr uint16_t kMinutesLabelText = 769;
-constexpr uint16_t kPenaltyPopup = 20005;
-constexpr int32_t kPartySize = 4;
 constexpr int32_t kWaitingListMode = 1;
 
 // The minutes a list shows for whole seconds left: at least one.
@@ -51,28 +38,21 @@ bool LevelRangesOverlap(const STPartyRecruitInfo& record, uint32_t low, uint32_t
     return lowInside || highInside || postingInside;
 }
 
-int64_t ServerNow()
+// The server clock of the view, 0 while unknown or without a view.
+} // namespace
+
+int64_t CPartyMatchingManager::Now() const
 {
-    const CGameServerTimeManager& clock = CGameServerTimeManager::GetInstance();
-    return clock.IsTimeKnown() ? clock.GetServerTime() : 0;
+    return m_view ? m_view->GetServerTime() : 0;
 }
 
+namespace
+{
 int32_t ApplicationMinutes(int64_t secondsLeft)
 {
     return std::max<int32_t>(1, static_cast<int32_t>(secondsLeft / 60));
 }
 
-std::u16string PeopleText(int32_t count)
-{
-    char text[16];
-    std::snprintf(text, sizeof(text), "%d/%d", count, kPartySize);
-    return std::u16string(text, text + std::char_traits<char>::length(text));
-}
-
-void PostWaitingEnded()
-{
-    AddChatSystemMessage(kWaitingEndedText);
-}
 } // namespace
 
 CPartyMatchingManager::~CPartyMatchingManager()
@@ -98,7 +78,7 @@ void CPartyMatchingManager::Reset()
 
 void CPartyMatchingManager::SetSearchDefaultInputText() const
 {
-    if (const PartySearchDialog_cl* board = FindDialog<PartySearchDialog_cl>()) board->SetDefaultInputText();
+    if (m_view) m_view->SetBoardDefaultInputText();
 }
 
 void CPartyMatchingManager::OnMatchedMazeCleared()
@@ -110,11 +90,10 @@ void CPartyMatchingManager::OnMatchedMazeCleared()
 
 void CPartyMatchingManager::ReceiveMatchingEnter(const STPartyMatchingEnterInfo& record)
 {
-    const PartyAutoSearchDialog_cl* window = FindDialog<PartyAutoSearchDialog_cl>();
-    if (!window) return;
+    if (!m_view || !m_view->HasWaitWindow()) return;
     m_matched.clear();
-    window->SetTime(record.value2, 1);
-    window->SetCancelButton(0);
+    m_view->SetWaitTime(record.value2, 1);
+    m_view->SetWaitCancelButton(0);
     for (const STPartyMemberInfo& slot : record.members)
     {
         if (slot.charId == 0) continue;
@@ -145,23 +124,18 @@ void CPartyMatchingManager::ReceiveMatchingExit(uint32_t characterId)
 
 void CPartyMatchingManager::ReceiveMatchingWait(uint32_t characterId) const
 {
-    const PartyAutoSearchDialog_cl* window = FindDialog<PartyAutoSearchDialog_cl>();
-    if (!window) return;
+    if (!m_view) return;
     for (size_t row = 0; row < m_matched.size(); ++row)
     {
         if (m_matched[row].memberId != characterId) continue;
-        window->SetLeader(static_cast<int32_t>(row), 1);
+        m_view->SetWaitMemberReady(static_cast<int32_t>(row));
         return;
     }
 }
 
 void CPartyMatchingManager::RefreshAutoSearchList() const
 {
-    const PartyAutoSearchDialog_cl* window = FindDialog<PartyAutoSearchDialog_cl>();
-    if (!window) return;
-    window->ClearList();
-    for (const SPartyInfo& member : m_matched)
-        window->SetList(member);
+    if (m_view) m_view->ShowWaitMembers(m_matched);
 }
 
 void CPartyMatchingManager::StartPenalty(int32_t seconds)
@@ -172,8 +146,7 @@ void CPartyMatchingManager::StartPenalty(int32_t seconds)
 
 void CPartyMatchingManager::ShowMatchingPenaltyPopup() const
 {
-    if (MessageBoxDialog_cl* box = GetMessageBox())
-        box->OpenTimedPopup(kPenaltyPopup, [](int32_t) { return true; }, nullptr, nullptr, 0, m_penaltyTime, 1);
+    if (m_view) m_view->OpenPenaltyPopup(m_penaltyTime);
 }
 
 void CPartyMatchingManager::ReceiveRecruitList(const std::vector<STPartyRecruitInfo>& postings)
@@ -182,11 +155,11 @@ void CPartyMatchingManager::ReceiveRecruitList(const std::vector<STPartyRecruitI
     for (const STPartyRecruitInfo& posting : postings)
         AddRecruit(posting, false);
     ShowRecruitList(kAllCategories, false, 0, 0, 0);
-    if (const PartySearchDialog_cl* board = FindDialog<PartySearchDialog_cl>())
+    if (m_view && m_view->HasBoard())
     {
         std::vector<uint32_t> mazes;
         CollectMazeIds(0, mazes);
-        board->SetDropdownPortalFilter(mazes);
+        m_view->SetBoardMazeFilter(mazes);
     }
 }
 
@@ -207,8 +180,7 @@ void CPartyMatchingManager::RemoveRecruit(uint32_t recruitId)
     {
         const auto it = category.find(recruitId);
         if (it == category.end()) continue;
-        if (const PartySearchDialog_cl* board = FindDialog<PartySearchDialog_cl>())
-            board->RemoveList(PartySearchDialog_cl::kPostingsPage, recruitId);
+        if (m_view) m_view->RemoveBoardRow(kPostingsPage, recruitId);
         category.erase(it);
         return;
     }
@@ -217,8 +189,7 @@ void CPartyMatchingManager::RemoveRecruit(uint32_t recruitId)
 void CPartyMatchingManager::ShowRecruitList(int32_t category, bool levelFilter, uint32_t low, uint32_t high,
                                             uint32_t mazeId)
 {
-    const PartySearchDialog_cl* board = FindDialog<PartySearchDialog_cl>();
-    if (board) board->ClearList(PartySearchDialog_cl::kPostingsPage);
+    if (m_view) m_view->ClearBoardPage(kPostingsPage);
     m_filter = {category, levelFilter, low, high, mazeId};
     std::vector<const RecruitPosting*> shown;
     for (int32_t c = 0; c < kCategoryCount; ++c)
@@ -234,12 +205,12 @@ void CPartyMatchingManager::ShowRecruitList(int32_t category, bool levelFilter, 
     // Whole seconds left decide the order; equal ones keep the order they were collected in.
     std::stable_sort(shown.begin(), shown.end(), [](const RecruitPosting* a, const RecruitPosting* b)
                      { return static_cast<int32_t>(a->remaining) < static_cast<int32_t>(b->remaining); });
-    if (!board || shown.empty()) return;
-    std::vector<PartySearchDialog_cl::ListRow> rows;
+    if (!m_view || shown.empty()) return;
+    std::vector<PartyBoardRow> rows;
     for (const RecruitPosting* posting : shown)
         rows.push_back({PostingNumber(posting->record), posting->record.title, posting->record.name,
-                        PeopleText(posting->record.value4), posting->minutesShown, PostingMaze(posting->record)});
-    board->UpdateList(PartySearchDialog_cl::kPostingsPage, rows);
+                        posting->record.value4, posting->minutesShown, PostingMaze(posting->record)});
+    m_view->ShowBoardPage(kPostingsPage, rows);
 }
 
 bool CPartyMatchingManager::HasOwnRecruit(uint32_t characterId) const
@@ -255,15 +226,13 @@ bool CPartyMatchingManager::HasOwnRecruit(uint32_t characterId) const
 void CPartyMatchingManager::ShowRecruitMembersPopup(const std::vector<STPartyMemberInfo>& members,
                                                     uint32_t leaderId) const
 {
-    const PartySearchDialog_cl* board = FindDialog<PartySearchDialog_cl>();
-    if (!board) return;
-    board->SetPartyPopupOpen();
-    const auto show = [board](const STPartyMemberInfo& member)
-    { board->AddPopupFindList(member.name, member.level, member.classId, member.values[0], member.online); };
+    if (!m_view) return;
+    std::vector<const STPartyMemberInfo*> ordered;
     for (const STPartyMemberInfo& member : members)
-        if (member.charId == leaderId) show(member);
+        if (member.charId == leaderId) ordered.push_back(&member);
     for (const STPartyMemberInfo& member : members)
-        if (member.charId != leaderId) show(member);
+        if (member.charId != leaderId) ordered.push_back(&member);
+    m_view->ShowBoardMembers(ordered);
 }
 
 const CPartyMatchingManager::RecruitPosting* CPartyMatchingManager::FindRecruit(uint32_t recruitId) const
@@ -299,11 +268,11 @@ void CPartyMatchingManager::ReceiveAwaiterList(const std::vector<STPartyAwaiterI
     for (const STPartyAwaiterInfo& awaiter : awaiters)
         AddAwaiter(awaiter, false);
     ShowAwaiterList();
-    if (const PartySearchDialog_cl* board = FindDialog<PartySearchDialog_cl>())
+    if (m_view && m_view->HasBoard())
     {
         std::vector<uint32_t> mazes;
         CollectMazeIds(kWaitingListMode, mazes);
-        board->SetDropdownPortalFilter(mazes);
+        m_view->SetBoardMazeFilter(mazes);
     }
 }
 
@@ -320,8 +289,7 @@ void CPartyMatchingManager::AddAwaiter(const STPartyAwaiterInfo& record, bool re
 void CPartyMatchingManager::RemoveAwaiter(uint32_t characterId)
 {
     m_awaiters.erase(characterId);
-    if (const PartySearchDialog_cl* board = FindDialog<PartySearchDialog_cl>())
-        board->RemoveList(PartySearchDialog_cl::kWaitingPage, characterId);
+    if (m_view) m_view->RemoveBoardRow(kWaitingPage, characterId);
     if (LocalPlayerView::Exists() && characterId == LocalPlayerView::ObjectId() && m_ownWaiting.running)
         StopOwnWaiting();
 }
@@ -330,7 +298,7 @@ void CPartyMatchingManager::StopOwnWaiting()
 {
     m_ownWaiting.running = false;
     RefreshPartySearchDialog();
-    PostWaitingEnded();
+    if (m_view) m_view->PostSystemLine(kWaitingEndedText);
 }
 
 void CPartyMatchingManager::ShowAwaiterList() const
@@ -345,9 +313,8 @@ void CPartyMatchingManager::ShowFilteredAwaiterList(uint32_t low, uint32_t high,
 
 void CPartyMatchingManager::ShowAwaiters(bool filtered, uint32_t low, uint32_t high, uint32_t mazeId) const
 {
-    const PartySearchDialog_cl* board = FindDialog<PartySearchDialog_cl>();
-    if (!board) return;
-    board->ClearList(PartySearchDialog_cl::kWaitingPage);
+    if (!m_view || !m_view->HasBoard()) return;
+    m_view->ClearBoardPage(kWaitingPage);
     std::vector<const AwaiterEntry*> shown;
     for (const auto& [id, entry] : m_awaiters)
     {
@@ -359,11 +326,11 @@ void CPartyMatchingManager::ShowAwaiters(bool filtered, uint32_t low, uint32_t h
     std::stable_sort(shown.begin(), shown.end(), [](const AwaiterEntry* a, const AwaiterEntry* b)
                      { return static_cast<int32_t>(a->remaining) < static_cast<int32_t>(b->remaining); });
     if (shown.empty()) return;
-    std::vector<PartySearchDialog_cl::ListRow> rows;
+    std::vector<PartyBoardRow> rows;
     for (const AwaiterEntry* entry : shown)
-        rows.push_back({static_cast<uint32_t>(entry->record.charId), std::u16string(), entry->record.name,
-                        std::u16string(), entry->minutesShown, AwaiterMaze(entry->record)});
-    board->UpdateList(PartySearchDialog_cl::kWaitingPage, rows);
+        rows.push_back({static_cast<uint32_t>(entry->record.charId), std::u16string(), entry->record.name, 0,
+                        entry->minutesShown, AwaiterMaze(entry->record)});
+    m_view->ShowBoardPage(kWaitingPage, rows);
 }
 
 const CPartyMatchingManager::AwaiterEntry* CPartyMatchingManager::FindAwaiter(uint32_t characterId) const
@@ -417,10 +384,10 @@ void CPartyMatchingManager::StoreApplication(const STPartyApplyInfo& record)
     auto& slot = m_applications[record.member.charId];
     if (!slot) slot = std::make_unique<ApplicationEntry>();
     slot->record = record;
-    slot->receivedAt = ServerNow();
+    slot->receivedAt = Now();
     slot->minutesLeft = ApplicationMinutes(static_cast<uint32_t>(record.applyValue));
-    if (const PartySupporterDialog_cl* list = FindDialog<PartySupporterDialog_cl>())
-        list->SetList(record.member.charId, record.member.name, record.member.level, record.member.classId,
+    if (m_view)
+        m_view->SetApplicant(record.member.charId, record.member.name, record.member.level, record.member.classId,
                       ApplicantMap(record), slot->minutesLeft);
 }
 
@@ -428,7 +395,7 @@ void CPartyMatchingManager::RemoveApplication(uint32_t characterId)
 {
     if (m_applications.erase(characterId) != 0)
     {
-        if (const PartySupporterDialog_cl* list = FindDialog<PartySupporterDialog_cl>()) list->RemoveList(characterId);
+        if (m_view) m_view->RemoveApplicant(characterId);
     }
     UpdateApplicantMark();
 }
@@ -436,22 +403,21 @@ void CPartyMatchingManager::RemoveApplication(uint32_t characterId)
 void CPartyMatchingManager::UpdateApplication(uint32_t characterId, int32_t level, int32_t mapId)
 {
     const auto it = m_applications.find(characterId);
-    const PartySupporterDialog_cl* list = FindDialog<PartySupporterDialog_cl>();
-    if (it == m_applications.end() || !list) return;
+    if (it == m_applications.end() || !m_view || !m_view->HasApplicantList()) return;
     ApplicationEntry& entry = *it->second;
     if (level > 0) entry.record.member.level = static_cast<uint8_t>(level);
     if (mapId > 0) entry.record.member.values[0] = mapId;
     const int64_t left = static_cast<int64_t>(static_cast<uint32_t>(entry.record.applyValue)) -
-                         (ServerNow() - entry.receivedAt);
+                         (Now() - entry.receivedAt);
     entry.minutesLeft = ApplicationMinutes(left);
-    list->ChangeList(characterId, entry.record.member.level, ApplicantMap(entry.record), entry.minutesLeft);
+    m_view->ChangeApplicant(characterId, entry.record.member.level, ApplicantMap(entry.record), entry.minutesLeft);
 }
 
 void CPartyMatchingManager::ClearApplications(bool clearDialog)
 {
     m_applications.clear();
     if (!clearDialog) return;
-    if (const PartySupporterDialog_cl* list = FindDialog<PartySupporterDialog_cl>()) list->ClearList();
+    if (m_view) m_view->ClearApplicants();
 }
 
 const CPartyMatchingManager::ApplicationEntry* CPartyMatchingManager::FindApplication(uint32_t characterId) const
@@ -514,9 +480,8 @@ void CPartyMatchingManager::AgeRecruitsAndAwaiters(float frameTime)
 
 void CPartyMatchingManager::UpdateApplicationTimes()
 {
-    const int64_t now = ServerNow();
+    const int64_t now = Now();
     if (m_applications.empty() || now <= 0) return;
-    const PartySupporterDialog_cl* list = FindDialog<PartySupporterDialog_cl>();
     for (auto it = m_applications.begin(); it != m_applications.end();)
     {
         ApplicationEntry& entry = *it->second;
@@ -530,11 +495,11 @@ void CPartyMatchingManager::UpdateApplicationTimes()
         entry.minutesLeft = minutes;
         if (minutes == 0)
         {
-            if (list) list->RemoveList(it->first);
+            if (m_view) m_view->RemoveApplicant(it->first);
             it = m_applications.erase(it);
             continue;
         }
-        if (list) list->ChangeList(it->first, entry.record.member.level, ApplicantMap(entry.record), minutes);
+        if (m_view) m_view->ChangeApplicant(it->first, entry.record.member.level, ApplicantMap(entry.record), minutes);
         ++it;
     }
 }
@@ -549,15 +514,10 @@ bool CPartyMatchingManager::AdvanceCountdown(Countdown& countdown, float frameTi
     if (m_searchPage != page) return false;
     if (static_cast<int32_t>(countdown.time) == static_cast<int32_t>(before)) return false;
     if (needsPrevious && freshlyStarted) return false;
-    const PartySearchDialog_cl* board = FindDialog<PartySearchDialog_cl>();
     if (countdown.time > 0.0f)
     {
-        if (!board) return false;
         const auto whole = static_cast<int32_t>(countdown.time);
-        char text[32];
-        std::snprintf(text, sizeof(text), "%d : %02d ", whole / 60, whole % 60);
-        std::u16string line(text, text + std::char_traits<char>::length(text));
-        board->SetLimitTime(line + GetUIString(kMinutesLabelText));
+        if (m_view) m_view->SetBoardLimitTime(whole / 60, whole % 60);
         return false;
     }
     countdown.running = false;
@@ -566,12 +526,12 @@ bool CPartyMatchingManager::AdvanceCountdown(Countdown& countdown, float frameTi
 
 void CPartyMatchingManager::UpdateCountdowns(float frameTime)
 {
-    if (m_ownPosting.running && AdvanceCountdown(m_ownPosting, frameTime, PartySearchDialog_cl::kPostingsPage, false))
+    if (m_ownPosting.running && AdvanceCountdown(m_ownPosting, frameTime, kPostingsPage, false))
     {
         RemoveRecruit(m_ownPosting.id);
         RefreshPartySearchDialog();
     }
-    if (m_ownWaiting.running && AdvanceCountdown(m_ownWaiting, frameTime, PartySearchDialog_cl::kWaitingPage, true))
+    if (m_ownWaiting.running && AdvanceCountdown(m_ownWaiting, frameTime, kWaitingPage, true))
     {
         RemoveAwaiter(m_ownWaiting.id);
         RefreshPartySearchDialog();
@@ -580,5 +540,5 @@ void CPartyMatchingManager::UpdateCountdowns(float frameTime)
 
 void CPartyMatchingManager::RefreshPartySearchDialog() const
 {
-    if (const PartySearchDialog_cl* board = FindDialog<PartySearchDialog_cl>()) board->RefreshButtons();
+    if (m_view) m_view->RefreshBoardButtons();
 }

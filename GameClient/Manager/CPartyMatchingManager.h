@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameClient/Manager/IPartyMatchingView.h"
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 
@@ -19,6 +20,9 @@ public:
     static constexpr int32_t kCategoryCount = 4;
     static constexpr int32_t kAllCategories = -1;
     static constexpr size_t kMaxApplications = 10;
+    // The pages of the party search board.
+    static constexpr int32_t kPostingsPage = 0;
+    static constexpr int32_t kWaitingPage = 1;
 
     // One posting of another party, with its time left and the minutes the board shows.
     struct RecruitPosting
@@ -61,6 +65,9 @@ public:
     virtual ~CPartyMatchingManager();
 
     static CPartyMatchingManager& GetInstance();
+
+    // What the matching shows goes to the view; without one (before start-up, after shutdown) nothing is shown.
+    void SetView(IPartyMatchingView* view) { m_view = view; }
 
     void Reset();
     void SetSearchPage(int32_t page) { m_searchPage = page; }
@@ -143,7 +150,9 @@ private:
     // True when the countdown reached its end on this frame.
     bool AdvanceCountdown(Countdown& countdown, float frameTime, int32_t page, bool needsPrevious);
     void ShowAwaiters(bool filtered, uint32_t low, uint32_t high, uint32_t mazeId) const;
+    int64_t Now() const;
 
+    IPartyMatchingView* m_view = nullptr;
     int32_t m_searchPage = 0;
     Countdown m_ownPosting;
     Countdown m_ownWaiting;

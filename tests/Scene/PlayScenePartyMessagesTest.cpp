@@ -6,6 +6,7 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/System/PartyMatchingHost.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -97,6 +98,7 @@ protected:
             InGamePanel_cl::kRootClip, root);
         panel->StoreDictionaryValue(InGamePanel_cl::kRootClip, root);
         COptionManager::GetInstance().GetGameOption().m_iPartyInviteRecv = kInvitesFromAll;
+        CPartyMatchingManager::GetInstance().SetView(&PartyMatchingHost::GetInstance());
     }
     void TearDown() override
     {
@@ -104,6 +106,7 @@ protected:
         CCommunityManager::GetInstance().SetFriend(kInviter, false);
         COptionManager::GetInstance().GetGameOption().m_iPartyInviteRecv = kInvitesFromAll;
         CPartyMatchingManager::GetInstance().Reset();
+        CPartyMatchingManager::GetInstance().SetView(nullptr);
         UIManager::GetInstance().Deinit();
         PlaySceneFixture::TearDown();
     }

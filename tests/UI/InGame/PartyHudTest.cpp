@@ -36,7 +36,7 @@ constexpr int64_t kElsewhere = (int64_t{0x1234} << 32) | (int64_t{6} << 24);
 constexpr uint16_t kStackingBuff = 41; // 10 s, stacks up to 3 (mode 0)
 constexpr uint16_t kSingleBuff = 42;   // 4 s, mode 1
 constexpr uint16_t kTwoStackBuff = 43; // 10 s, stacks up to 2 (mode 0)
-constexpr uint32_t kSupporterMonster = 9001;
+constexpr uint32_t kPartySupporterMonster = 9001;
 
 tb_Buff PartyBuffRow(uint16_t id, uint32_t durationMs, uint8_t mode, uint8_t maxStack, uint8_t kind)
 {
@@ -80,7 +80,7 @@ protected:
         Testing::WriteTable<tb_Buff_Script>(
             root, "tb_Buff_Script", {BuffScript(kStackingBuff, u"Buff_Might"), BuffScript(kSingleBuff, u"Buff_Haste"),
                     BuffScript(kTwoStackBuff, u"Buff_Ward")});
-        Testing::WriteTable<tb_Monster>(root, "tb_Monster", {Testing::MonsterRow(kSupporterMonster)});
+        Testing::WriteTable<tb_Monster>(root, "tb_Monster", {Testing::MonsterRow(kPartySupporterMonster)});
         Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         Activate();
@@ -363,7 +363,7 @@ TEST_F(PartyHudTest, DeletingThePartyListsTheFriendsSupportersAgainWithoutAParty
 {
     CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
     helpers.SetFriendHelper({.objectId = 701, .level = 9, .name = u"Pip", .ownerId = 9});
-    CMonster* supporter = objects.CreateMonster(hkvVec3(), 701, kSupporterMonster, "Pip", nullptr);
+    CMonster* supporter = objects.CreateMonster(hkvVec3(), 701, kPartySupporterMonster, "Pip", nullptr);
     ASSERT_NE(supporter, nullptr);
     Join(9, kHere);
     party.ChangePartyLeader(9);

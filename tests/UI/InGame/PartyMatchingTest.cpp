@@ -8,6 +8,7 @@
 
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
+#include "GameClient/System/PartyMatchingHost.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -65,11 +66,13 @@ protected:
         for (const int32_t type : {PartyDialog_cl::kDialogType, PartySearchDialog_cl::kDialogType,
                                    PartySupporterDialog_cl::kDialogType})
             Loaded(type);
+        matching.SetView(&PartyMatchingHost::GetInstance());
         matching.Reset();
     }
     void TearDown() override
     {
         matching.Reset();
+        matching.SetView(nullptr);
         CParty::GetInstance().DeleteParty();
         InGamePanelFixture::TearDown();
     }

@@ -45,11 +45,6 @@ void LogMatchingHandler(const char* name)
     CDebugLog::GetInstance()->ShowLog(2, "%s", name);
 }
 
-bool IsLocalPlayer(uint32_t characterId)
-{
-    return LocalPlayerView::Exists() && characterId == LocalPlayerView::ObjectId();
-}
-
 void CloseAutoSearchWindow()
 {
     InGamePanel_cl* panel = GetInGamePanel();
@@ -97,7 +92,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_MATCHING_EXIT(XPacket& packet)
     int32_t characterId = 0;
     uint8_t reason = 0;
     if (!packet.Read(characterId) || !packet.Read(reason)) return;
-    if (!IsLocalPlayer(static_cast<uint32_t>(characterId)))
+    if (!LocalPlayerView::HasId(static_cast<uint32_t>(characterId)))
         CPartyMatchingManager::GetInstance().ReceiveMatchingExit(static_cast<uint32_t>(characterId));
     if (reason == kMatchingCancelled || reason == kMatchingRefused)
     {
@@ -171,7 +166,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_RECRUIT_ADD(XPacket& packet)
     if (!packet.Read(mode) || !packet.Read(value) || !ReadRecord(packet, posting)) return;
     if (mode == kOwnPostingMode)
     {
-        if (IsLocalPlayer(static_cast<uint32_t>(posting.values[3])))
+        if (LocalPlayerView::HasId(static_cast<uint32_t>(posting.values[3])))
         {
             TakeOwnPosting(posting);
             OpenClosingPopup(kPostingOpenedPopup);
@@ -278,7 +273,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_AWAITER_ADD(XPacket& packet)
     STPartyAwaiterInfo awaiter;
     if (!ReadRecord(packet, awaiter)) return;
     CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
-    if (IsLocalPlayer(static_cast<uint32_t>(awaiter.charId)))
+    if (LocalPlayerView::HasId(static_cast<uint32_t>(awaiter.charId)))
     {
         matching.StartOwnWaiting(static_cast<uint32_t>(awaiter.charId), awaiter.values[0]);
         matching.RefreshPartySearchDialog();

@@ -81,11 +81,6 @@ void AddChatTextWith(uint16_t textId, const std::u16string& value)
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(textId, 1, &value);
 }
 
-uint32_t LocalPlayerId()
-{
-    return LocalPlayerView::Exists() ? LocalPlayerView::ObjectId() : CParty::kNoLeader;
-}
-
 // An entrance widget closed when it is open.
 template <class Widget> void CloseEntrance()
 {
@@ -122,7 +117,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_INVITE(XPacket& packet)
         return;
     }
     const auto inviterId = static_cast<uint32_t>(invite.inviterId);
-    if (inviterId == LocalPlayerId()) return;
+    if (LocalPlayerView::HasId(inviterId)) return;
     CQMSocket& socket = CPacketParser::ClientSocket();
     if (const int32_t reason = AutomaticRefusal(inviterId); reason >= 0)
     {
@@ -232,7 +227,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_LEAVE(XPacket& packet)
     CParty& party = CParty::GetInstance();
     CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
     const bool expelled = leave.flag != 0;
-    if (memberId == LocalPlayerId())
+    if (LocalPlayerView::HasId(memberId))
     {
         party.DeleteParty();
         matching.SetMatchedParty(false);
