@@ -164,3 +164,15 @@ void CParty::AddHelperMember(const CMonster& monster)
     m_members.push_back(helper);
     m_buffLists.try_emplace(helper.memberId);
 }
+
+void CParty::RemovePartyHelper(uint32_t monsterId)
+{
+    const auto helper = std::find_if(m_members.begin(), m_members.end(), [monsterId](const SPartyInfo& member)
+                                     { return member.entry == SPartyInfo::kHelperEntry && member.memberId == monsterId; });
+    if (helper != m_members.end())
+    {
+        m_members.erase(helper);
+        m_buffLists.erase(monsterId);
+    }
+    RefreshPartyUI();
+}

@@ -79,6 +79,8 @@ public:
     // a maze. Taking it clears it.
     void SetCheckMaze() { m_checkMaze = 1; }
     bool TakeCheckMaze() { return std::exchange(m_checkMaze, uint8_t{0}) != 0; }
+    // A supporter of the local player that was sent away leaves the list.
+    void RemovePartyHelper(uint32_t monsterId);
     // The party frame drawn again from the entries, their display states recomputed, the frame opened while
     // there are members and closed without; only while the local player exists.
     void RefreshPartyUI();
