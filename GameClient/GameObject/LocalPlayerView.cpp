@@ -26,6 +26,11 @@ uint32_t ObjectId()
     return player ? static_cast<uint32_t>(player->GetObjectId()) : 0;
 }
 
+bool HasId(uint32_t objectId)
+{
+    return Exists() && ObjectId() == objectId;
+}
+
 uint8_t Level()
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();

@@ -17,6 +17,8 @@ CPlayer* Player();
 // The player's engine entity, for the callers that hand it to the engine.
 VisBaseEntity_cl* Entity();
 uint32_t ObjectId();
+// Whether the local player exists and has this object id.
+bool HasId(uint32_t objectId);
 uint8_t Level();
 uint8_t ClassId();
 // The name, valid while the player lives; empty without one.

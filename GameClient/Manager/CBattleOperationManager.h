@@ -3,10 +3,12 @@
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstdint>
 
-class CBattleOperationManager
+#include "GameClient/Manager/PerFrameCallbackHandler.h"
+
+class CBattleOperationManager : public PerFrameCallbackHandler
 {
 public:
-    virtual ~CBattleOperationManager() = default;
+    ~CBattleOperationManager() override = default;
 
     static CBattleOperationManager& GetInstance();
 

@@ -23,6 +23,11 @@ public:
     const FriendHelper* FindFriendHelper(uint32_t objectId) const;
     void SetFriendHelper(const FriendHelper& helper) { m_friendHelpers[helper.objectId] = helper; }
     void ClearFriendHelpers() { m_friendHelpers.clear(); }
+    // Drops the supporters that a party member lent (the member left the party).
+    void RemoveMemberHelpers(uint32_t ownerId)
+    {
+        std::erase_if(m_friendHelpers, [ownerId](const auto& entry) { return entry.second.ownerId == ownerId; });
+    }
     const std::map<uint32_t, FriendHelper>& GetFriendHelpers() const { return m_friendHelpers; }
     // Whether the local player has a support companion of its own; the supporter messages keep it.
     bool HasOwnSupportHelper() const { return m_hasOwnSupportHelper; }

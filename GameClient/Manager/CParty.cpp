@@ -7,11 +7,22 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "Platform/OS/TextConvert.h"
 
 namespace
 {
+
+// A member's name: at most 40 characters and the terminator.
+constexpr size_t kMemberNameCapacity = 41;
+
+// The world resource handler's zone kind of a maze.
+constexpr int32_t kMazeZone = 1;
 
 // Map ids from here on are districts, below it mazes.
 constexpr int32_t kFirstDistrictMapId = 30000;
@@ -54,6 +65,19 @@ const tb_Maze_Info* CParty::GetPartyMemberMazeInfo() const
     return nullptr;
 }
 
+bool CParty::IsPartyInviteBlocked() const
+{
+    // Inside a maze only the world manager's maze state opens the party to new members (in mazes of kinds 5 and
+    // 11); that state is still to come, so every maze stays closed.
+    if (WorldResourceHandler::GetInstance().m_zoneKind == kMazeZone) return true;
+    return IsParty() && GetPartyMemberMazeInfo() != nullptr;
+}
+
+bool CParty::CanInviteToParty(uint32_t characterId) const
+{
+    return IsPartyLeader() == 1 && IsPartyMember(characterId) == 0 && !IsPartyInviteBlocked();
+}
+
 void CParty::AddMember(const SPartyInfo& member)
 {
     for (SPartyInfo& listed : m_members)
@@ -91,6 +115,10 @@ void CParty::RefreshNamePlate(uint32_t memberId)
 
 std::u16string CParty::GetPartyMemberName(uint32_t memberId) const
 {
+    if (LocalPlayerView::Exists() && memberId == LocalPlayerView::ObjectId())
+    {
+        return OS::Utf8ToUtf16(LocalPlayerView::Name()).substr(0, kMemberNameCapacity - 1);
+    }
     const SPartyInfo* member = FindPartyMember(memberId);
     return member ? member->name : std::u16string();
 }
@@ -121,10 +149,30 @@ bool CParty::IsPartyOrForceMember(uint32_t objectId)
 
 void CParty::AddHelperMember(const CMonster& monster)
 {
-    if (FindPartyMember(monster.GetID())) return;
+    if (!CHelperDatacontroller::GetInstance().FindFriendHelper(monster.GetID()) || FindPartyMember(monster.GetID()))
+        return;
     SPartyInfo helper;
     helper.entry = SPartyInfo::kHelperEntry;
     helper.memberId = monster.GetID();
+    helper.name = OS::Utf8ToUtf16(monster.GetName()).substr(0, kMemberNameCapacity - 1);
+    helper.level = monster.GetLevel();
+    helper.mapId = m_ownMapId;
+    helper.channel = CPacketParser::GetInstance().GetSocket().GetChannel();
+    helper.word = static_cast<uint32_t>(monster.GetMaxHP());
+    helper.hp = monster.GetHPValue();
+    helper.login = true;
     m_members.push_back(helper);
     m_buffLists.try_emplace(helper.memberId);
+}
+
+void CParty::RemovePartyHelper(uint32_t monsterId)
+{
+    const auto helper = std::find_if(m_members.begin(), m_members.end(), [monsterId](const SPartyInfo& member)
+                                     { return member.entry == SPartyInfo::kHelperEntry && member.memberId == monsterId; });
+    if (helper != m_members.end())
+    {
+        m_members.erase(helper);
+        m_buffLists.erase(monsterId);
+    }
+    RefreshPartyUI();
 }

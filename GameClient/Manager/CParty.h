@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameClient/Manager/SPartyInfo.h"
@@ -30,7 +31,7 @@ public:
     // The maze of the first member online in one whose maze the party may follow into (kinds 0, 2, 8 and 9);
     // null when no member is.
     const tb_Maze_Info* GetPartyMemberMazeInfo() const;
-    // The member's name; empty when the character is not a member.
+    // The member's name, or the local player's own for its id; empty when the character is neither.
     std::u16string GetPartyMemberName(uint32_t memberId) const;
     // Appends an entry as the party messages add a member; an id already listed replaces its entry.
     void AddMember(const SPartyInfo& member);
@@ -47,6 +48,11 @@ public:
     int32_t IsPartyLeader() const;
     // 1 when another member than the excluded one (kNoLeader: the local player) has that id, else 0.
     int32_t IsPartyMember(uint32_t memberId, uint32_t excluded = kNoLeader) const;
+    // Whether the local player may not invite now: inside a maze, and outside while a member is in a maze the
+    // party may follow into.
+    bool IsPartyInviteBlocked() const;
+    // The local player leads, the character is not a member yet and inviting is not blocked.
+    bool CanInviteToParty(uint32_t characterId) const;
     // Whether a member other than the local player was added from a party message (not a supporter entry).
     bool HasOtherMessageMember() const;
     // Whether the character is another member of the local player's party or of its force.
@@ -55,9 +61,26 @@ public:
     // A supporter monster joins the list once, as an entry of kind 2.
     void AddHelperMember(const CMonster& monster);
     // A member of a party message: the local player's own record only updates the party's copy of where the
-    // local player is; any other is appended and its name plate rebuilt (the caller refreshes the frame
-    // afterwards).
+    // local player is; any other is appended (or replaces the entry of the same id, so a repeated record never
+    // lists a member twice) and its name plate rebuilt (the caller refreshes the frame afterwards).
     void AddPartyUser(const STPartyMemberInfo& record);
+    // A member's HP and maximum HP, and the frame's bar and down state for it; only while the frame and the local
+    // player exist, never for the local player itself.
+    void UpdatePartyMemberHP(uint32_t memberId, int32_t hp, int32_t maxHp);
+    // The frame marks another member ready for the maze; only while the frame and the local player exist.
+    void SetPartyMemberReady(uint32_t memberId, uint8_t flag);
+    // The frame's find button shows the applications waiting; showing it opens a closed frame.
+    void ShowPartyFindButton(uint8_t show, int32_t count);
+    // The leader as the party list names it; the frame follows at the next refresh.
+    void SetPartyLeaderId(uint32_t leaderId) { m_leaderId = leaderId; }
+    uint32_t GetPartyId() const { return m_partyId; }
+    void SetPartyId(uint32_t partyId) { m_partyId = partyId; }
+    // Set when the play scene activates: the next party list asks whether the player may follow a member into
+    // a maze. Taking it clears it.
+    void SetCheckMaze() { m_checkMaze = 1; }
+    bool TakeCheckMaze() { return std::exchange(m_checkMaze, uint8_t{0}) != 0; }
+    // A supporter of the local player that was sent away leaves the list.
+    void RemovePartyHelper(uint32_t monsterId);
     // The party frame drawn again from the entries, their display states recomputed, the frame opened while
     // there are members and closed without; only while the local player exists.
     void RefreshPartyUI();
@@ -104,4 +127,6 @@ private:
     uint64_t m_ownLocation = 0;
     int32_t m_ownMapId = 0;
     int32_t m_nearbyCount = 0;
+    uint32_t m_partyId = 0;
+    uint8_t m_checkMaze = 0;
 };

@@ -113,7 +113,7 @@ void CParty::AddPartyUser(const STPartyMemberInfo& record)
     CopyMemberRecord(member, record);
     member.classVariant = record.value1;
     member.displayStatus = SPartyInfo::kNotShown;
-    m_members.push_back(member);
+    AddMember(member);
     m_buffLists.try_emplace(member.memberId);
     RefreshNamePlate(member.memberId);
 }
@@ -252,4 +252,35 @@ void CParty::UpdatePartyMemberInfo(const STPartyMemberInfo& record)
             RemoveMapIconOf(maps, member.memberId);
         if (status != SPartyInfo::kNormal || !IsMazeMap(record.values[kMapIdWord])) ClearMemberBuffs(member.memberId);
     }
+}
+
+void CParty::UpdatePartyMemberHP(uint32_t memberId, int32_t hp, int32_t maxHp)
+{
+    PartyDialog_cl* frame = FindDialog<PartyDialog_cl>();
+    if (!frame || !LocalPlayerView::Exists() || memberId == LocalPlayerView::ObjectId()) return;
+    for (SPartyInfo& member : m_members)
+    {
+        if (member.memberId != memberId) continue;
+        member.hp = hp;
+        member.word = static_cast<uint32_t>(maxHp);
+        frame->InvokeRoot("SetPartyState", VScaleformValueArg{memberId, hp, maxHp});
+        frame->InvokeRoot("SetPartyListState", VScaleformValueArg{memberId, hp <= 0 ? SPartyInfo::kDown : SPartyInfo::kNormal});
+    }
+}
+
+void CParty::SetPartyMemberReady(uint32_t memberId, uint8_t flag)
+{
+    PartyDialog_cl* frame = FindDialog<PartyDialog_cl>();
+    if (!frame || !LocalPlayerView::Exists() || memberId == LocalPlayerView::ObjectId() || !FindPartyMember(memberId))
+        return;
+    frame->InvokeRoot("SetReady", VScaleformValueArg{memberId, flag});
+}
+
+void CParty::ShowPartyFindButton(uint8_t show, int32_t count)
+{
+    PartyDialog_cl* frame = FindDialog<PartyDialog_cl>();
+    if (!frame) return;
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (show == 1 && !frame->IsOpen() && panel) panel->Toggle(PartyDialog_cl::kDialogType, nullptr);
+    frame->InvokeRoot("SetPartyfindButton", VScaleformValueArg{show, count});
 }

@@ -8,9 +8,11 @@
 #include <set>
 #include <utility>
 
+#include "GameClient/Manager/PerFrameCallbackHandler.h"
+
 struct tb_Quest_Episode;
 
-class CQuestMgr
+class CQuestMgr : public PerFrameCallbackHandler
 {
 public:
     // Episode statuses; 0 is "the player does not have it".
@@ -33,7 +35,7 @@ public:
     static constexpr int32_t kNpcTalkCondition = 6;
     static constexpr uint32_t kNoQuest = 0xFFFFFFFFu;
 
-    virtual ~CQuestMgr() = default;
+    ~CQuestMgr() override = default;
 
     static CQuestMgr& GetInstance();
 

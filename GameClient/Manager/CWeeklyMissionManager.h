@@ -3,10 +3,12 @@
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstdint>
 
-class CWeeklyMissionManager
+#include "GameClient/Manager/PerFrameCallbackHandler.h"
+
+class CWeeklyMissionManager : public PerFrameCallbackHandler
 {
 public:
-    virtual ~CWeeklyMissionManager() = default;
+    ~CWeeklyMissionManager() override = default;
 
     static CWeeklyMissionManager& GetInstance();
 

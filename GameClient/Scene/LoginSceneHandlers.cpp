@@ -5,6 +5,7 @@
 #include "GameClient/Scene/LoginScene.h"
 
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/CSharePointManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -393,6 +394,7 @@ void LoginScene::receive_eSUB_CMD_ENTER_GAMESERVER_RES(XPacket& packet)
     if (!ReadWhole(packet, enter) || enter.result != 0) return;
     // Nothing of the previous character stays on the in-game windows.
     if (InGamePanel_cl* panel = GetInGamePanel()) panel->ClearAll();
+    CPartyMatchingManager::GetInstance().Reset();
     CPacketParser::GetInstance().Clear();
     m_characterLoadDeadline = Vision::GetTimer()->GetTime() + kCharacterLoadWait;
 }
@@ -414,6 +416,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_INFO_RES(XPacket& packet)
     const STMyCharInfoEx& record = reply.character;
     const uint8_t worldKind = reply.worldKind;
     CPacketParser::GetInstance().GetMyCharInfo() = record;
+    CPartyMatchingManager::GetInstance().SetSearchDefaultInputText();
     CGeneral::GetInstance()->m_byPvPFlag = reply.pvpFlag;
     if (CPacketParser::ClientSocket().GetEnterGameServerFlag() != 1) return;
 

@@ -354,6 +354,8 @@ void PlayScene::SetUpUIOnActivate()
     RefreshZoneMap();
     CDebugLog::GetInstance()->ShowLog(0, "Play Scene ActivateScene >> ClearPartyMemberAllBuff");
     CParty::GetInstance().ClearAllMemberBuffs();
+    // The first party list after the activation asks whether the player may follow a member into its maze.
+    CParty::GetInstance().SetCheckMaze();
     const int32_t mazeKind = GetCurrentMazeKind();
     if (mazeKind == kMazeKindBattleArena) ShowBattleArenaHud(0);
     m_inGamePanel->ShowTutorialEndButton(false);

@@ -95,7 +95,7 @@ void PlayScene::DoUpdateScene(float dt)
     GameCommonScene::DoUpdateScene(dt);
     if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kGamePadFeatureSwitch))
         COptionManager::GetInstance().CheckGamePadConnection();
-    CPartyMatchingManager::GetInstance().Update(dt);
+    CPartyMatchingManager::GetInstance().UpdateFrame(dt);
     InterActionManager::GetInstance().UpdateInteractiveObjects();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ProcessMonsterChanges();
     GetSceneEnvironment().featureFrameSteps(dt);

@@ -77,7 +77,7 @@ void UpdateGameServices(float dt)
     CBoosterEffectManager::GetInstance().Update();
     CCommunityManager::GetInstance().Update();
     WorldResourceHandler::GetInstance().Update();
-    CPartyMatchingManager::GetInstance().Update(dt);
+    CPartyMatchingManager::GetInstance().UpdateCountdowns(dt);
     CPacketParser::GetInstance().Update(dt);
     if (g_Process.objectManager)
         g_Process.objectManager->Update(dt);

@@ -17,6 +17,7 @@
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/CCustomerGradeMgr.h"
+#include "GameClient/Manager/ChangemapCommand.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CGameItemUseInfoManager.h"
 #include "GameClient/Manager/CGameNavigatorManager.h"
@@ -28,6 +29,7 @@
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/CRaidOpenTimeManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
@@ -39,6 +41,7 @@
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/System/ContentsHost.h"
+#include "GameClient/System/PartyMatchingHost.h"
 #include "GameClient/System/FeatureManagerRegistry.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -285,6 +288,7 @@ void RegisterProgramModule()
     VModule& module = GetQuillmarshModule();
     ShowScaleformAction::Register(module);
     CameraConsoleAction::Register(module);
+    ChangemapCommand::Register(module);
     SoundConsoleActions::Register(Vision::GetEngineModule());
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);
@@ -346,6 +350,7 @@ void StartWorldAndClocks()
     UIManager::GetInstance().Init();
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     ContentsSnapshot::GetInstance().SetUiHost(&ContentsHost::GetInstance());
+    CPartyMatchingManager::GetInstance().SetView(&PartyMatchingHost::GetInstance());
     CCustomerGradeMgr::GetInstance().SetServices(
         {.notify = PostCreditNotice,
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
@@ -474,6 +479,7 @@ void ReleaseWorldServices()
     SummonMonsterManager::GetInstance().Clear();
     ContentsSnapshot::GetInstance().DeInit();
     ContentsSnapshot::GetInstance().SetUiHost(nullptr);
+    CPartyMatchingManager::GetInstance().SetView(nullptr);
 }
 
 void ReleaseHandlers()

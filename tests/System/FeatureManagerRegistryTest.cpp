@@ -2,7 +2,13 @@
 
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/CBattleOperationManager.h"
+#include "GameClient/Manager/CWeeklyMissionManager.h"
+#include "GameClient/Manager/ChangemapCommand.h"
 #include "GameClient/Manager/ContentsAdapter.h"
+#include "Platform/Engine/VArgList.h"
+#include "Platform/Engine/VModule.h"
+#include "Platform/Engine/VisCallbackManager.h"
 
 #include <gtest/gtest.h>
 
@@ -97,5 +103,38 @@ TEST(FeatureManagerRegistryTest, AManagerDestroyedAtShutDownIsCreatedAfreshWhenA
     CQuestMgr::GetInstance();
     EXPECT_TRUE(registry.IsAlive(FeatureManagerRegistry::Slot::CParty));
     EXPECT_TRUE(registry.IsAlive(FeatureManagerRegistry::Slot::ContentsAdapter));
+}
+
+TEST(FeatureManagerRegistryTest, TheManagersTheEngineFrameRunsAreOnItsCallbackWhileTheyLive)
+{
+    FeatureManagerRegistry registry;
+    registry.CreateAll();
+    const VisCallback_cl& frame = Vision::Callbacks.OnUpdateSceneBegin;
+    const auto* quests = static_cast<const CQuestMgr*>(registry.Get(FeatureManagerRegistry::Slot::CQuestMgr));
+    const auto* weekly =
+        static_cast<const CWeeklyMissionManager*>(registry.Get(FeatureManagerRegistry::Slot::CWeeklyMissionManager));
+    const auto* operations = static_cast<const CBattleOperationManager*>(
+        registry.Get(FeatureManagerRegistry::Slot::CBattleOperationManager));
+    for (const IVisCallbackHandler_cl* handler : std::vector<const IVisCallbackHandler_cl*>{quests, weekly, operations})
+        EXPECT_TRUE(frame.IsRegistered(handler));
+    registry.DestroyAll();
+    for (const IVisCallbackHandler_cl* handler : std::vector<const IVisCallbackHandler_cl*>{quests, weekly, operations})
+        EXPECT_FALSE(frame.IsRegistered(handler)) << "a destroyed manager is off the callback";
+}
+
+TEST(FeatureManagerRegistryTest, TheMapChangeCommandIsRegisteredOnceWithItsUsage)
+{
+    VModule module("Quillmarsh", "Fernhook", "This module contains some classes");
+    ChangemapCommand::Register(module);
+    ChangemapCommand::Register(module);
+    ASSERT_EQ(module.GetActionTypes().size(), 1u);
+    const VModule::ActionType* action = module.FindAction("changemap");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->help, "[<mapid> <roomid>]");
+    const auto command = std::unique_ptr<ChangemapCommand>(static_cast<ChangemapCommand*>(action->create().release()));
+    EXPECT_FALSE(command->Do(VArgList::Parse(""))) << "no map to change to";
+    EXPECT_TRUE(command->Do(VArgList::Parse("10001 3")));
+    EXPECT_EQ(command->GetMapId(), 10001);
+    EXPECT_EQ(command->GetRoomId(), 3);
 }
 } // namespace

@@ -9,6 +9,8 @@ public:
     static constexpr int32_t kDialogType = 10;
 
     static constexpr const char* kClassName = "PartyDialog_cl";
+    static constexpr const char* kRootClip = "PartyThis";
+    static constexpr const char* kLoadCallback = "onLoadParty";
 
     // Whether the local player leads the party, as the party last told the frame.
     void SetOwnLeader(bool on) { m_bOwnLeader = on; }

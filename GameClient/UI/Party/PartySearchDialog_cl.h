@@ -1,5 +1,11 @@
 #pragma once
-// Dialog type 45 of the in-game panel (movie "partysearch"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 45 of the in-game panel (movie "partysearch"): the board of other parties' postings (page 0,
+// "PartysearchList") and of the players waiting for a party (page 1, "PartystandList"). The window itself grows
+// with its feature; the panel creates it and gives it its movie.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -8,4 +14,44 @@ class PartySearchDialog_cl : public UIObjectOf<PartySearchDialog_cl, QuillmarshD
 public:
     static constexpr const char* kClassName = "PartySearchDialog_cl";
     static constexpr int32_t kDialogType = 45;
+    static constexpr int32_t kPostingsPage = 0;
+    static constexpr int32_t kWaitingPage = 1;
+
+    // One row of a page's list, as the board shows it.
+    struct ListRow
+    {
+        uint32_t id = 0;
+        std::u16string purpose;
+        std::u16string name;
+        std::u16string people;
+        int32_t minutes = 0;
+        uint32_t mazeId = 0;
+    };
+
+    void ClearList(int32_t page) const { InvokeRoot("setListClear", VScaleformValueArg{ListName(page)}); }
+    // The page's list drawn from the rows, in their order.
+    void UpdateList(int32_t page, const std::vector<ListRow>& rows) const;
+    void RemoveList(int32_t page, uint32_t id) const
+    {
+        InvokeRoot("removeList", VScaleformValueArg{ListName(page), id});
+    }
+    void RefreshButtons() const { InvokeRoot("RefreshButtons"); }
+    void RefreshList(bool clear) const { InvokeRoot("RefreshList", VScaleformValueArg{clear}); }
+    void SetLimitTime(const std::u16string& text) const { InvokeRoot("SetLimitTime", VScaleformValueArg{text}); }
+    void SetDefaultInputText() const { InvokeRoot("SetDefaultInputText"); }
+    void SetDropdownPortalFilter(const std::vector<uint32_t>& mazeIds) const;
+    void SetPartyPopupOpen() const { InvokeRoot("SetPartyPopupOpen"); }
+    void AddPopupFindList(const std::u16string& name, int32_t level, int32_t classId, int32_t mapId,
+                          int32_t login) const
+    {
+        InvokeRoot("AddPopupFindList", VScaleformValueArg{name, level, classId, mapId, login});
+    }
+    // The posting the player has selected on the board; 0 for none.
+    uint32_t GetSelectedRecruit() const { return m_selectedRecruit; }
+    void SetSelectedRecruit(uint32_t recruitId) { m_selectedRecruit = recruitId; }
+
+private:
+    static const char16_t* ListName(int32_t page) { return page == kWaitingPage ? u"PartystandList" : u"PartysearchList"; }
+
+    uint32_t m_selectedRecruit = 0;
 };

@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -21,6 +22,7 @@
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -33,6 +35,8 @@ constexpr int64_t kHere = (int64_t{0x1234} << 32) | (int64_t{5} << 24);
 constexpr int64_t kElsewhere = (int64_t{0x1234} << 32) | (int64_t{6} << 24);
 constexpr uint16_t kStackingBuff = 41; // 10 s, stacks up to 3 (mode 0)
 constexpr uint16_t kSingleBuff = 42;   // 4 s, mode 1
+constexpr uint16_t kTwoStackBuff = 43; // 10 s, stacks up to 2 (mode 0)
+constexpr uint32_t kPartySupporterMonster = 9001;
 
 tb_Buff PartyBuffRow(uint16_t id, uint32_t durationMs, uint8_t mode, uint8_t maxStack, uint8_t kind)
 {
@@ -71,9 +75,13 @@ protected:
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
         Testing::WriteEmptyTables(root);
         Testing::WriteTable<tb_Buff>(
-            root, "tb_Buff", {PartyBuffRow(kStackingBuff, 10000, 0, 3, 2), PartyBuffRow(kSingleBuff, 4000, 1, 0, 1)});
+            root, "tb_Buff", {PartyBuffRow(kStackingBuff, 10000, 0, 3, 2), PartyBuffRow(kSingleBuff, 4000, 1, 0, 1),
+                    PartyBuffRow(kTwoStackBuff, 10000, 0, 2, 2)});
         Testing::WriteTable<tb_Buff_Script>(
-            root, "tb_Buff_Script", {BuffScript(kStackingBuff, u"Buff_Might"), BuffScript(kSingleBuff, u"Buff_Haste")});
+            root, "tb_Buff_Script", {BuffScript(kStackingBuff, u"Buff_Might"), BuffScript(kSingleBuff, u"Buff_Haste"),
+                    BuffScript(kTwoStackBuff, u"Buff_Ward")});
+        Testing::WriteTable<tb_Monster>(root, "tb_Monster", {Testing::MonsterRow(kPartySupporterMonster)});
+        Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         Activate();
         PumpAndUpdate();
@@ -314,5 +322,99 @@ TEST_F(PartyHudTest, AMembersBuffIsAddedThenRestackedAndRemovedWithItsStackedDur
     party.DeletePartyUser(9);
     party.UpdatePartyMemberBuff(9, kStackingBuff, 0.0f, 1);
     EXPECT_EQ(party.GetMemberBuffCount(9), 0u) << "a member who left has no list";
+}
+
+TEST_F(PartyHudTest, TheOwnRecordIsNeverListedAndAMemberAddedAgainKeepsOneEntry)
+{
+    Join(9, kHere);
+    Join(9, kElsewhere);
+    ASSERT_EQ(party.GetMemberCount(), 1u) << "the same id replaces its entry";
+    EXPECT_EQ(party.FindPartyMember(9)->location, static_cast<uint64_t>(kElsewhere));
+    EXPECT_EQ(party.FindPartyMember(myId), nullptr) << "the own record only moved the own location";
+    party.RefreshPartyUI();
+    for (const auto& call : Calls("DialogClip", "AddParty"))
+        EXPECT_NE(call.front(), std::to_string(myId));
+}
+
+TEST_F(PartyHudTest, ABuffOverItsMaximumStackIsIgnored)
+{
+    Join(9, kHere);
+    party.UpdatePartyMemberBuff(9, kTwoStackBuff, 0.0f, 3);
+    EXPECT_TRUE(Calls("DialogClip", "AddBuff").empty());
+    EXPECT_EQ(party.GetMemberBuffCount(9), 0u);
+    party.UpdatePartyMemberBuff(9, kTwoStackBuff, 0.0f, 2);
+    EXPECT_EQ(Calls("DialogClip", "BuffCoolStart").back(), (std::vector<std::string>{"9", "43", "15000", "15000", "2"}));
+}
+
+TEST_F(PartyHudTest, TheHpMessageRedrawsTheBarAndDownStateButNeverForTheLocalPlayer)
+{
+    Join(9, kHere);
+    party.UpdatePartyMemberHP(9, 0, 500);
+    EXPECT_EQ(Calls("DialogClip", "SetPartyState"), (Args{{"9", "0", "500"}}));
+    EXPECT_EQ(Calls("DialogClip", "SetPartyListState"), (Args{{"9", "1"}})) << "down at 0";
+    const size_t before = CallCount("DialogClip");
+    party.UpdatePartyMemberHP(myId, 10, 500);
+    party.UpdatePartyMemberHP(77, 10, 500);
+    EXPECT_EQ(CallCount("DialogClip"), before);
+    EXPECT_EQ(party.FindPartyMember(9)->hp, 0);
+}
+
+TEST_F(PartyHudTest, DeletingThePartyListsTheFriendsSupportersAgainWithoutAParty)
+{
+    CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
+    helpers.SetFriendHelper({.objectId = 701, .level = 9, .name = u"Pip", .ownerId = 9});
+    CMonster* supporter = objects.CreateMonster(hkvVec3(), 701, kPartySupporterMonster, "Pip", nullptr);
+    ASSERT_NE(supporter, nullptr);
+    Join(9, kHere);
+    party.ChangePartyLeader(9);
+    party.DeleteParty();
+    ASSERT_EQ(party.GetMemberCount(), 1u);
+    EXPECT_EQ(party.GetMember(0)->entry, SPartyInfo::kHelperEntry);
+    EXPECT_EQ(party.GetMember(0)->name, u"Pip");
+    EXPECT_TRUE(party.GetMember(0)->login);
+    EXPECT_TRUE(party.IsParty()) << "a supporter without a leader";
+    EXPECT_EQ(party.GetPartyLeaderID(), CParty::kNoLeader);
+    party.RemovePartyHelper(701);
+    EXPECT_EQ(party.GetMemberCount(), 0u) << "the supporter was sent away";
+    helpers.RemoveMemberHelpers(9);
+    EXPECT_EQ(helpers.FindFriendHelper(701), nullptr) << "the member who lent it left";
+    objects.DestroyMonster(701);
+}
+
+TEST_F(PartyHudTest, OnlyTheLeaderInvitesAndNotWhileAMemberIsInAMaze)
+{
+    struct Case
+    {
+        const char* name;
+        bool lead;
+        uint32_t invited;
+        bool memberInMaze;
+        bool can;
+    };
+    const Case cases[] = {
+        {"the leader invites a stranger", true, 30, false, true},
+        {"a member who does not lead", false, 30, false, false},
+        {"the stranger is a member already", true, 9, false, false},
+        {"a member is in a maze", true, 30, true, false},
+    };
+    tb_Maze_Info maze{};
+    maze.id = 2001;
+    maze.kind = 0;
+    Testing::WriteTable<tb_Maze_Info>(root, "tb_Maze_Info", {maze});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        party.DeleteParty();
+        STPartyMemberInfo member;
+        member.charId = 9;
+        member.online = 1;
+        member.values = {0, 0, 500, 100};
+        member.mapKey = c.memberInMaze ? int64_t{2001} << 32 : kHere; // the map id stands in the location key
+        party.AddPartyUser(member);
+        party.ChangePartyLeader(c.lead ? myId : 9);
+        EXPECT_EQ(party.IsPartyInviteBlocked(), c.memberInMaze);
+        EXPECT_EQ(party.CanInviteToParty(c.invited), c.can);
+    }
 }
 } // namespace
