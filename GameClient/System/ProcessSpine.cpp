@@ -55,6 +55,7 @@
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/EtcWindowMessageHandler.h"
 #include "GameClient/System/HudSoundHost.h"
+#include "GameClient/System/ItemRecordsAction.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
 #include "GameClient/System/FrameLoop.h"
@@ -287,6 +288,7 @@ void RegisterProgramModule()
     SoundConsoleActions::Register(Vision::GetEngineModule());
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);
+    RegisterItemRecordsAction(module);
     if (VActionManager* actions = Vision::GetActionManager())
         actions->RegisterModule(&module);
 }

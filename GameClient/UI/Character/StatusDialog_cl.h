@@ -12,4 +12,9 @@ public:
 
     static constexpr const char* kClassName = "StatusDialog_cl";
     static constexpr int32_t kDialogType = 16;
+
+    // Draws the local player's character again ("SetMyCharacter").
+    void SetMyCharacter();
+    // Shows the local player's values again.
+    void RefreshStatus();
 };

@@ -1,0 +1,13 @@
+#include "GameClient/UI/Character/StatusDialog_cl.h"
+
+#include "Platform/GamePlugin/CDebugLog.h"
+
+void StatusDialog_cl::SetMyCharacter()
+{
+    CDebugLog::GetInstance()->ShowLog(2, "StatusDialog_cl::SetMyCharacter");
+}
+
+void StatusDialog_cl::RefreshStatus()
+{
+    CDebugLog::GetInstance()->ShowLog(2, "StatusDialog_cl::RefreshStatus");
+}
