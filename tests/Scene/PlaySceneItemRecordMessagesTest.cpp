@@ -35,7 +35,7 @@ namespace
 {
 using Testing::Payload;
 
-STItemInfo Item(int32_t itemId, int64_t serverId, int16_t count = 1)
+STItemInfo HeldItem(int32_t itemId, int64_t serverId, int16_t count = 1)
 {
     STItemInfo item;
     item.itemId = itemId;
@@ -77,7 +77,7 @@ protected:
     {
         STExchangeItemInfo offer;
         offer.entryId = registration;
-        offer.item = Item(111000001, 900 + registration, left);
+        offer.item = HeldItem(111000001, 900 + registration, left);
         return offer;
     }
 
@@ -167,14 +167,14 @@ TEST_F(PlaySceneItemRecordMessagesTest, TheOwnRegistrationsAreMergedAndTheIntere
     STExchangeMyList mine;
     mine.items.resize(2);
     mine.items[0].entryId = 1;
-    mine.items[0].item = Item(111000001, 71, 2);
+    mine.items[0].item = HeldItem(111000001, 71, 2);
     mine.items[1].entryId = 2;
-    mine.items[1].item = Item(111000002, 72, 1);
+    mine.items[1].item = HeldItem(111000002, 72, 1);
     Payload(43, 8, mine).Deliver();
     CItemExchangeManager& exchange = CItemExchangeManager::GetInstance();
     STExchangeMyList gone;
     gone.items.resize(1);
-    gone.items[0].item = Item(111000001, 71, 0);
+    gone.items[0].item = HeldItem(111000001, 71, 0);
     Payload(43, 8, gone).Deliver();
     EXPECT_EQ(exchange.FindMyListEntry(71), nullptr) << "a count of 0 takes the registration away";
     EXPECT_NE(exchange.FindMyListEntry(72), nullptr) << "the others stay";
@@ -209,16 +209,16 @@ TEST_F(PlaySceneItemRecordMessagesTest, AnActivatedSocketRedrawsTheBagOrTheWornI
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
     SocketDialog_cl* sockets = FindDialog<SocketDialog_cl>();
     ASSERT_TRUE(inventory && equipment && sockets);
-    Payload(24, 6, STItemSocketActiveInfo{2, 4, Item(kWeaponItem, 5501), 1}).Deliver();
+    Payload(24, 6, STItemSocketActiveInfo{2, 4, HeldItem(kWeaponItem, 5501), 1}).Deliver();
     ASSERT_NE(inventory->SearchItemFromSlotIndex(4), nullptr);
     EXPECT_EQ(inventory->SearchItemFromSlotIndex(4)->GetItem().serverId, 5501);
     EXPECT_EQ(sockets->GetTargetItem(), 5501);
     for (const uint8_t kind : {uint8_t{4}, uint8_t{13}})
     {
-        Payload(24, 6, STItemSocketActiveInfo{kind, 6, Item(kWeaponItem, 5502), 0}).Deliver();
+        Payload(24, 6, STItemSocketActiveInfo{kind, 6, HeldItem(kWeaponItem, 5502), 0}).Deliver();
         EXPECT_EQ(inventory->SearchItemFromSlotIndex(6), nullptr) << "kind " << int{kind} << " is not the bag's";
     }
-    Payload(24, 6, STItemSocketActiveInfo{0, 2, Item(kWeaponItem, 5503), 0}).Deliver();
+    Payload(24, 6, STItemSocketActiveInfo{0, 2, HeldItem(kWeaponItem, 5503), 0}).Deliver();
     int32_t container = -1;
     int32_t slot = -1;
     EXPECT_TRUE(equipment->FindSlotByServerId(5503, container, slot));
@@ -249,7 +249,7 @@ TEST_F(PlaySceneItemRecordMessagesTest, ABroochCodeOfABadLengthKeepsTheItemsCode
 {
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     ASSERT_NE(inventory, nullptr);
-    STItemInfo item = Item(kWeaponItem, 6601);
+    STItemInfo item = HeldItem(kWeaponItem, 6601);
     item.serial = "OLDCODE";
     inventory->SetItem(3, item);
     Payload(24, 33, STBroochActiveInfo{6601, "NEWCODE"}).Deliver();
@@ -314,12 +314,12 @@ TEST_F(PlaySceneItemRecordMessagesTest, TheLeagueInventoryFillsAndOpensItsWindow
     STLeagueInventoryMoveCastInfo added;
     added.shorts = {0, 5};
     added.flag = 0;
-    added.item = Item(kWeaponItem, 7101);
+    added.item = HeldItem(kWeaponItem, 7101);
     Payload(34, 87, added).Deliver();
     EXPECT_EQ(league->GetSlot(5), nullptr) << "before the inventory came, a member's change is dropped";
 
     STItemListInfo items;
-    items.items = {STItemSlotItemInfo{2, 3, Item(kWeaponItem, 7102)}};
+    items.items = {STItemSlotItemInfo{2, 3, HeldItem(kWeaponItem, 7102)}};
     STSocketInfo socket;
     socket.itemServerId = 7102;
     socket.socketId = 900;
