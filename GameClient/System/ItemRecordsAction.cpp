@@ -9,6 +9,7 @@
 #include "GameClient/Manager/CItemExchangeManager.h"
 #include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Manager/CMySocketManager.h"
+#include "GameClient/Manager/CTitleList.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "Platform/Engine/VArgList.h"
@@ -99,8 +100,16 @@ void ShowTitles()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
-    Show(me ? "titles(" + std::to_string(me->GetTitleId()) + ", " + std::to_string(me->GetSecondTitle()) + ")"
-            : std::string("titles none"));
+    int32_t owned = 0;
+    int32_t open = 0;
+    for (const CTitleList::TitleInfo* title : CTitleList::GetInstance().GetSortedTitles())
+    {
+        owned += title->state == CTitleList::kOwned;
+        open += title->state == CTitleList::kOpen;
+    }
+    Show((me ? "titles(" + std::to_string(me->GetTitleId()) + ", " + std::to_string(me->GetSecondTitle()) + ")"
+             : std::string("titles none")) +
+         " owned(" + std::to_string(owned) + ") open(" + std::to_string(open) + ")");
 }
 } // namespace
 

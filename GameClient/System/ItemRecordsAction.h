@@ -8,7 +8,7 @@
 //   ItemRecords brooches <server id> an item's fifteen brooch ids
 //   ItemRecords use <kind>          the use count of a use kind
 //   ItemRecords league <slot>       the server id of the item in a slot of the league's inventory
-//   ItemRecords titles              the worn titles of the local player
+//   ItemRecords titles              the worn titles of the local player and how many titles are owned and open
 #include <memory>
 
 #include "Platform/Engine/VAction.h"

@@ -522,9 +522,13 @@ void SendCreditAndShopCounts(Testing::ProtocolPeer& to)
 void SendTitles(Testing::ProtocolPeer& to)
 {
     const int32_t me = static_cast<int32_t>(Testing::LoginRoad::kCharacterId);
+    to.Send(3, 35, Testing::PeerRecord(STTitleListInfo{0, {}, {}}));
+    to.Send(3, 41, Testing::PeerRecord(STIntResult{7001}));
+    to.Send(3, 36, Testing::PeerRecord(STTitleGainInfo{7001, 0}));
+    to.Send(8, 97, Testing::PeerRecord(STSocketList{{SocketRecord(kLeagueSword, 901, 1)}}));
     to.Send(3, 37, Testing::PeerRecord(STTitleUpdateInfo{{7001, 0, 0, 0}, 1}));
     to.Send(3, 38, Testing::PeerRecord(STThreeIntInfo{{7001, 7002, me}}));
-    to.Send(3, 40, Testing::PeerRecord(STIntResult{7001}));
+    to.Send(3, 40, Testing::PeerRecord(STIntResult{7002}));
 }
 
 void SendExchange(Testing::ProtocolPeer& to)
@@ -610,9 +614,11 @@ TEST_F(OnlineMazeServerRoadTest, TheServersItemSideRecordsAreKeptCreditIsAnnounc
     ExpectLines(result, {"ItemRecords>> shop(501) first(4, 0) second(none)",
                          "ItemRecords>> shop(601) first(none) second(0, 0)",
                          "ItemRecords>> shop(602) first(none) second(1, 0)"});
-    // Titles: worn from the answer and the broadcast; the removed one leaves the other worn.
-    ExpectLines(result, {"receive_eSUB_CMD_CHARACTER_UPDATE_TITLE", "receive_eSUB_CMD_CHARACTER_UPDATE_TITLE_BT",
-                         "ItemRecords>> titles(0, 7002)"});
+    // Titles: the sample's one title opened, then gained; worn from the answer and the broadcast; the removed
+    // one leaves the other worn.
+    ExpectLines(result, {"receive_eSUB_CMD_CHARACTER_UPDATE_OPEN_TITLE", "receive_eSUB_CMD_CHARACTER_ADD_TITLE",
+                         "receive_eSUB_CMD_CHARACTER_UPDATE_TITLE", "receive_eSUB_CMD_CHARACTER_UPDATE_TITLE_BT",
+                         "ItemRecords>> titles(7001, 0) owned(1) open(0)"});
     // The exchange: 3 of 5 bought from offer 1, item 6 no longer of interest, one registration recalled.
     ExpectLines(result, {"receive_eSUB_CMD_EXCHANGE_SELL_REGISTER", "receive_eSUB_CMD_EXCHANGE_PRICE_HISTORY",
                          "ItemRecords>> exchange search(1x2 2x5) interests(5) mine(1)"});
@@ -628,7 +634,7 @@ TEST_F(OnlineMazeServerRoadTest, TheServersItemSideRecordsAreKeptCreditIsAnnounc
     // sword's socket is kept.
     ExpectLines(result, {"receive_eSUB_CMD_LEAGUE_INVENTORY_INFO", "LeagueInventoryDialog_cl::MarkLoaded",
                          "ItemRecords>> league(3) 7800", "ItemRecords>> league(5) 7801",
-                         "ItemRecords>> sockets(7800) 0:900"});
+                         "ItemRecords>> sockets(7800) 0:900 1:901"});
     ExpectLines(result, {"receive_eSUB_CMD_ITEM_USE_INFO_LOAD", "ItemRecords>> use(34) 3"});
 }
 
