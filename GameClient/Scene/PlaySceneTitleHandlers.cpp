@@ -9,10 +9,12 @@
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/Character/TitleDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -20,6 +22,23 @@
 namespace
 {
 constexpr int32_t kTitleGainPopup = 313;
+
+// The local player's own plate floats where the other players' plates do: its class's overhead height and more.
+constexpr float kOwnPlateRaise = 60.0f;
+
+// The local player's plate, made once its titles are known; in a player-fight area it shows the fight's values
+// and full gauges.
+void CreateOwnPlate(CMyPlayer& me)
+{
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    const tb_Character_Info* info = me.GetCharacterInfo();
+    if (!hud || !info) return;
+    if (!hud->CreateCharacterHeadUpDisplay(me.GetID(), static_cast<float>(info->overheadHeight) + kOwnPlateRaise))
+        return;
+    me.UpdateNameTag();
+    me.ApplyPvPHeadUp();
+    if (me.GetHeadUpFlag() == 1) me.SetHeadUpGauges(1.0f, 1.0f);
+}
 
 void WearTitles(CPlayer& player, int32_t first, int32_t second)
 {
@@ -34,6 +53,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_LOAD_TITLE(XPacket& packet)
     STTitleListInfo record;
     if (!ReadRecord(packet, record)) return;
     CTitleList::GetInstance().Load({.owned = record.titles1, .open = record.titles2});
+    if (CMyPlayer* me = MyPlayer()) CreateOwnPlate(*me);
 }
 
 // A title gained: owned, sorted in, and its signal shown.

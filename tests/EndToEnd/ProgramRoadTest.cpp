@@ -619,6 +619,9 @@ TEST_F(OnlineMazeServerRoadTest, TheServersItemSideRecordsAreKeptCreditIsAnnounc
     ExpectLines(result, {"receive_eSUB_CMD_CHARACTER_UPDATE_OPEN_TITLE", "receive_eSUB_CMD_CHARACTER_ADD_TITLE",
                          "receive_eSUB_CMD_CHARACTER_UPDATE_TITLE", "receive_eSUB_CMD_CHARACTER_UPDATE_TITLE_BT",
                          "ItemRecords>> titles(7001, 0) owned(1) open(0)"});
+    const std::string ownPlate =
+        "HeadUpDisplay_cl>> character plate(" + std::to_string(Testing::LoginRoad::kCharacterId) + ") at ";
+    EXPECT_TRUE(Contains(result, ownPlate)) << "the title list gives the local player its own plate";
     // The exchange: 3 of 5 bought from offer 1, item 6 no longer of interest, one registration recalled.
     ExpectLines(result, {"receive_eSUB_CMD_EXCHANGE_SELL_REGISTER", "receive_eSUB_CMD_EXCHANGE_PRICE_HISTORY",
                          "ItemRecords>> exchange search(1x2 2x5) interests(5) mine(1)"});

@@ -11,10 +11,12 @@
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/LeagueRecords.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Exchange/ExchangeDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/ItemEnhance/BroachComposeDialog_cl.h"
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -143,6 +146,36 @@ TEST_F(PlaySceneItemRecordMessagesTest, WornTitlesFollowTheAnswerUnlessRefusedAn
     EXPECT_EQ(player->GetSecondTitle(), 7006);
     Payload(3, 38, STThreeIntInfo{{1, 2, 99999}}).Deliver();
     EXPECT_EQ(player->GetTitleId(), 7005) << "a character nobody sees changes nothing";
+}
+
+TEST_F(PlaySceneItemRecordMessagesTest, TheTitleListGivesTheLocalPlayerItsOwnPlateOnce)
+{
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    ASSERT_NE(hud, nullptr);
+    tb_Character_Info warrior{};
+    warrior.overheadHeight = 180;
+    const tb_Character_Info* before = player->GetCharacterInfo();
+    player->SetCharacterInfo(nullptr);
+    Payload(3, 35, STTitleListInfo{}).Deliver();
+    EXPECT_EQ(hud->FindHeadUpDisplay(player->GetID(), HeadUpDisplay_cl::kCharacterPlateList), nullptr)
+        << "without its class's overhead data the player gets no plate";
+    player->SetCharacterInfo(&warrior);
+    const auto plates = [&]
+    {
+        return std::count_if(hud->GetOverheadDisplays().begin(), hud->GetOverheadDisplays().end(),
+                             [&](const HeadUpDisplay_cl::OverheadDisplay& d)
+                             { return d.key == player->GetID() && d.kind == HeadUpDisplay_cl::kCharacterPlateList; });
+    };
+    Payload(3, 35, STTitleListInfo{}).Deliver();
+    EXPECT_EQ(plates(), 1);
+    const HeadUpDisplay_cl::OverheadDisplay* plate =
+        hud->FindHeadUpDisplay(player->GetID(), HeadUpDisplay_cl::kCharacterPlateList);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FLOAT_EQ(plate->height, 240.0f) << "the class's overhead height and 60";
+    EXPECT_EQ(player->GetHeadUpFlag(), 0) << "outside a player-fight area";
+    Payload(3, 35, STTitleListInfo{}).Deliver();
+    EXPECT_EQ(plates(), 1) << "a plate that exists is kept";
+    player->SetCharacterInfo(before);
 }
 
 TEST_F(PlaySceneItemRecordMessagesTest, APurchaseLowersTheOffersCountOrTakesItAwayAndARefusalOpensItsPopUp)
