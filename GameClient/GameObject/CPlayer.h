@@ -305,6 +305,9 @@ public:
     uint8_t GetHeadUpFlag() const { return m_headUpFlag; }
     void SetHeadUpValues(int32_t first, int32_t second) { m_headUpValues = {first, second}; }
     const std::array<int32_t, 2>& GetHeadUpValues() const { return m_headUpValues; }
+    // The two gauges of the overhead entry (full at 1.0).
+    void SetHeadUpGauges(float first, float second) { m_headUpGauges = {first, second}; }
+    const std::array<float, 2>& GetHeadUpGauges() const { return m_headUpGauges; }
     // The flag and values as the area asks; the last step of applying a record.
     void ApplyPvPHeadUp();
     void SetTitle(int32_t titleId, int32_t secondTitle);
@@ -573,6 +576,7 @@ private:
     NameTag m_nameTag;
     uint8_t m_headUpFlag = 0;
     std::array<int32_t, 2> m_headUpValues{};
+    std::array<float, 2> m_headUpGauges{};
     uint8_t m_classId = 0;
     const tb_Character_Info* m_pCharacterInfo = nullptr;
     uint64_t m_usedRoomItemId = kNoRoomItem;

@@ -74,6 +74,17 @@ const ExchangeSearchEntry* CItemExchangeManager::FindSearchResult(int32_t regist
     return found == m_searchResults.end() ? nullptr : &*found;
 }
 
+void CItemExchangeManager::TakeFromSearchResult(int32_t registrationId, int16_t bought)
+{
+    const auto found = std::find_if(m_searchResults.begin(), m_searchResults.end(),
+                                    [&](const ExchangeSearchEntry& e) { return e.registrationId == registrationId; });
+    if (found == m_searchResults.end()) return;
+    if (bought < found->item.count)
+        found->item.count = static_cast<int16_t>(found->item.count - bought);
+    else
+        m_searchResults.erase(found);
+}
+
 void CItemExchangeManager::RemoveSearchResult(int32_t registrationId)
 {
     const auto found = std::find_if(m_searchResults.begin(), m_searchResults.end(),

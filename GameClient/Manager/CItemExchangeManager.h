@@ -86,6 +86,8 @@ public:
     // The first entry of the id goes; the later ones keep their order.
     void RemoveSearchResult(int32_t registrationId);
     const std::vector<ExchangeSearchEntry>& GetSearchResults() const { return m_searchResults; }
+    // A purchase from a search entry: fewer than it has left lowers its count, the rest takes the entry away.
+    void TakeFromSearchResult(int32_t registrationId, int16_t bought);
 
     void AddPriceHistory(const ExchangePriceRecord* record);
     void ClearPriceHistory() { m_priceHistory.clear(); }
@@ -96,6 +98,7 @@ public:
     void RemoveInterest(int32_t itemId);
     bool IsInterest(int32_t itemId) const;
     void ClearInterestList() { m_interests.clear(); }
+    const std::vector<int32_t>& GetInterests() const { return m_interests; }
 
     // An entry of an item in the list is replaced (count above 0) or removed; another is appended.
     void UpdateMyList(const ExchangeMyEntry* entry);
@@ -105,6 +108,7 @@ public:
     const ExchangeMyEntry* GetMyListEntryAt(int32_t index) const;
     void RemoveMyListEntry(int64_t itemServerId);
     void ClearMyList() { m_myList.clear(); }
+    size_t GetMyListSize() const { return m_myList.size(); }
     int32_t CountMyListState2() const;
 
 private:

@@ -37,6 +37,9 @@ void CTitleList::Load(const LoadRecord& record)
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
     if (!player) return;
+    // A second list without a clear in between builds the entries anew, so that the sorted list never holds an
+    // entry the map has replaced.
+    if (!m_titles.empty()) Clear();
     GameTableManager* tables = GameTableManager::GetInstance();
     for (const tb_Title_Info& row : tables->GetTable<tb_Title_Info>())
     {

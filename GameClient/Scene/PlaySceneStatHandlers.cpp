@@ -110,7 +110,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_STAT_LIST(XPacket& packet)
     const bool quietOnly = list.stats.size() == 1 && list.stats.front().index == kQuietStat;
     if (StatusDialog_cl* status = OpenStatusWindow(); status && !quietOnly)
     {
-        status->RefreshValues();
+        status->RefreshStatus();
         status->RefreshSubStatus();
     }
 }
@@ -132,7 +132,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_ORIGIN_STAT(XPacket& packet)
         else
             mover->SetBaseStat(entry.index, entry.value);
     }
-    if (StatusDialog_cl* status = OpenStatusWindow(); status && mover->IsMyPlayer()) status->RefreshValues();
+    if (StatusDialog_cl* status = OpenStatusWindow(); status && mover->IsMyPlayer()) status->RefreshStatus();
 }
 
 // One stat of the local player.
@@ -148,7 +148,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_STAT(XPacket& packet)
     me->SetStat(entry.index, entry.value);
     if (StatusDialog_cl* status = OpenStatusWindow())
     {
-        status->RefreshValues();
+        status->RefreshStatus();
         if (entry.index >= kFirstSubStatusStat && known) status->RefreshSubStatus();
     }
     if (entry.index == kStatHP) ApplyHitPoints(*me, before, entry.value, "Yet died that stat is hp 0(2)>> %s(%d)");

@@ -1,6 +1,7 @@
 // The play scene's handlers of the title messages of the character command (main 3): the title list loaded,
-// a title gained, opened or cleared.
+// a title gained, worn, opened, taken away or cleared, and another character's worn titles.
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
@@ -8,7 +9,12 @@
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/Character/StatusDialog_cl.h"
+#include "GameClient/UI/Character/TitleDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -17,6 +23,28 @@ namespace
 {
 constexpr int32_t kTitleGainPopup = 313;
 
+// The local player's own plate floats where the other players' plates do: its class's overhead height and more.
+constexpr float kOwnPlateRaise = 60.0f;
+
+// The local player's plate, made once its titles are known; in a player-fight area it shows the fight's values
+// and full gauges.
+void CreateOwnPlate(CMyPlayer& me)
+{
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    const tb_Character_Info* info = me.GetCharacterInfo();
+    if (!hud || !info) return;
+    if (!hud->CreateCharacterHeadUpDisplay(me.GetID(), static_cast<float>(info->overheadHeight) + kOwnPlateRaise))
+        return;
+    me.UpdateNameTag();
+    me.ApplyPvPHeadUp();
+    if (me.GetHeadUpFlag() == 1) me.SetHeadUpGauges(1.0f, 1.0f);
+}
+
+void WearTitles(CPlayer& player, int32_t first, int32_t second)
+{
+    player.SetTitle(first, second);
+    player.UpdateNameTag();
+}
 } // namespace
 
 void PlayScene::receive_eSUB_CMD_CHARACTER_LOAD_TITLE(XPacket& packet)
@@ -25,6 +53,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_LOAD_TITLE(XPacket& packet)
     STTitleListInfo record;
     if (!ReadRecord(packet, record)) return;
     CTitleList::GetInstance().Load({.owned = record.titles1, .open = record.titles2});
+    if (CMyPlayer* me = MyPlayer()) CreateOwnPlate(*me);
 }
 
 // A title gained: owned, sorted in, and its signal shown.
@@ -41,16 +70,52 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_ADD_TITLE(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_ADD_TITLE");
 }
 
+// The server's answer to the titles the player chose: worn and shown on the plate, unless it refused them.
+void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_TITLE(XPacket& packet)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_UPDATE_TITLE");
+    STTitleUpdateInfo record;
+    if (!ReadRecord(packet, record)) return;
+    CMyPlayer* me = MyPlayer();
+    if (record.flag == 0 || !me) return;
+    CTitleList::GetInstance().SetEquippedTitles(record.values);
+    WearTitles(*me, record.values[0], record.values[1]);
+    StatusDialog_cl* status = FindDialog<StatusDialog_cl>();
+    if (!IsOpenDialog(status)) return;
+    status->SetMyCharacter();
+    status->RefreshStatus();
+}
+
+// Another character's worn titles, for its name plate.
+void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_TITLE_BT(XPacket& packet)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_UPDATE_TITLE_BT");
+    STThreeIntInfo record;
+    if (!ReadRecord(packet, record)) return;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    CPlayer* player = objects ? objects->GetPlayer(static_cast<uint32_t>(record.values[2])) : nullptr;
+    if (player) WearTitles(*player, record.values[0], record.values[1]);
+}
+
+// A title taken away: no longer held nor worn.
+void PlayScene::receive_eSUB_CMD_CHARACTER_SUB40(XPacket& packet)
+{
+    STIntResult record;
+    if (!ReadRecord(packet, record)) return;
+    CTitleList::GetInstance().RemoveTitle(record.value);
+    CMyPlayer* me = MyPlayer();
+    if (!me) return;
+    const auto kept = [&record](int32_t worn) { return worn == record.value ? 0 : worn; };
+    WearTitles(*me, kept(me->GetTitleId()), kept(me->GetSecondTitle()));
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_SUB40");
+}
+
 // Every title state goes; the local player wears none.
 void PlayScene::receive_eSUB_CMD_CHARACTER_CLEAR_TITLE(XPacket&)
 {
     CTitleList::GetInstance().Clear();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_CLEAR_TITLE");
-    if (CMyPlayer* me = MyPlayer())
-    {
-        me->SetTitle(0, 0);
-        me->UpdateNameTag();
-    }
+    if (CMyPlayer* me = MyPlayer()) WearTitles(*me, 0, 0);
 }
 
 void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_OPEN_TITLE(XPacket& packet)
@@ -60,5 +125,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_OPEN_TITLE(XPacket& packet)
     CTitleList& titles = CTitleList::GetInstance();
     titles.SetTitleState(record.value, CTitleList::kOpen);
     titles.Sort();
+    TitleDialog_cl* dialog = FindDialog<TitleDialog_cl>();
+    if (IsOpenDialog(dialog)) dialog->RefreshTitleLists();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_UPDATE_OPEN_TITLE");
 }

@@ -59,6 +59,7 @@
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/EtcWindowMessageHandler.h"
 #include "GameClient/System/HudSoundHost.h"
+#include "GameClient/System/ItemRecordsAction.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
 #include "GameClient/System/FrameLoop.h"
@@ -292,6 +293,7 @@ void RegisterProgramModule()
     SoundConsoleActions::Register(Vision::GetEngineModule());
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);
+    RegisterItemRecordsAction(module);
     if (VActionManager* actions = Vision::GetActionManager())
         actions->RegisterModule(&module);
 }

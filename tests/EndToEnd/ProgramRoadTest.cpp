@@ -5,6 +5,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/LeagueRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/System/ProgramHooks.h"
@@ -530,6 +531,155 @@ TEST_F(OnlineMazeServerRoadTest, DropsAndSocketsFollowTheServerEtherIsAskedForAt
     EXPECT_FALSE(Contains(result, "receive_eSUB_CMD_ITEM_SOCKET_DETACH>> no socket dialog item: 1 records not kept"));
     EXPECT_EQ(peer.ReceivedOf(3, 35).size(), 1u) << "the title list is asked for once";
     ExpectLines(result, {"receive_eSUB_CMD_CHARACTER_LOAD_TITLE", "CTitleList>> 1 titles of class 1, 1 owned, 0 open"});
+}
+
+// The item-side records of the online road. The ferryman's credit is key 5 of the sample's credit table.
+constexpr int32_t kFerrymanCredit = 5;
+constexpr int64_t kLeagueSword = 7800;
+constexpr int64_t kLeagueShield = 7801;
+
+STItemInfo RoadItem(int32_t itemId, int64_t serverId, int16_t count = 1)
+{
+    STItemInfo item;
+    item.itemId = itemId;
+    item.serverId = serverId;
+    item.count = count;
+    return item;
+}
+
+void SendCreditAndShopCounts(Testing::ProtocolPeer& to)
+{
+    to.Send(3, 101, Testing::PeerRecord(STNpcCreditList{{{kFerrymanCredit, 0, 10, 1, 0}}}));
+    to.Send(3, 102, Testing::PeerRecord(STNpcCreditInfo{kFerrymanCredit, 1, 20, 3, 0}));
+    to.Send(3, 103);
+    to.Send(9, 16,
+            Testing::PeerFields().Raw(Testing::PeerRecord(STShopStockList{{{501, 3, 0}}}).Data())
+                .Raw(Testing::PeerRecord(STShopStockList{{{601, 7, 0}}}).Data()));
+    to.Send(9, 18);
+    to.Send(9, 17, Testing::PeerRecord(STShopStockInfo{501, 4, 0}));
+    to.Send(9, 52, Testing::PeerRecord(STShopStockInfo{602, 1, 0}));
+}
+
+void SendTitles(Testing::ProtocolPeer& to)
+{
+    const int32_t me = static_cast<int32_t>(Testing::LoginRoad::kCharacterId);
+    to.Send(3, 35, Testing::PeerRecord(STTitleListInfo{0, {}, {}}));
+    to.Send(3, 41, Testing::PeerRecord(STIntResult{7001}));
+    to.Send(3, 36, Testing::PeerRecord(STTitleGainInfo{7001, 0}));
+    to.Send(8, 97, Testing::PeerRecord(STSocketList{{SocketRecord(kLeagueSword, 901, 1)}}));
+    to.Send(3, 37, Testing::PeerRecord(STTitleUpdateInfo{{7001, 0, 0, 0}, 1}));
+    to.Send(3, 38, Testing::PeerRecord(STThreeIntInfo{{7001, 7002, me}}));
+    to.Send(3, 40, Testing::PeerRecord(STIntResult{7002}));
+}
+
+void SendExchange(Testing::ProtocolPeer& to)
+{
+    const int32_t me = static_cast<int32_t>(Testing::LoginRoad::kCharacterId);
+    STExchangeSearchResult search;
+    search.items.resize(2);
+    search.items[0].entryId = 1;
+    search.items[0].item = RoadItem(kWarriorWeapon, 9001, 5);
+    search.items[1].entryId = 2;
+    search.items[1].item = RoadItem(kWarriorWeapon, 9002, 5);
+    to.Send(43, 1, Testing::PeerRecord(search));
+    to.Send(43, 6, Testing::PeerFields().U32(0).U32(1).U16(3));
+    to.Send(43, 2, Testing::PeerRecord(STExchangePriceHistory{me, 0, {}}));
+    to.Send(43, 3, Testing::PeerRecord(STExchangeInterestList{me, {5, 6}}));
+    to.Send(43, 4, Testing::PeerRecord(STExchangeInterestItemInfo{{me, 6, 0}, 0}));
+    STExchangeMyList mine;
+    mine.items.resize(2);
+    mine.items[0].item = RoadItem(kWarriorWeapon, 9101, 1);
+    mine.items[1].item = RoadItem(kWarriorWeapon, 9102, 1);
+    to.Send(43, 8, Testing::PeerRecord(mine));
+    to.Send(43, 7, Testing::PeerRecord(STExchangeRecallInfo{0, 9101}));
+    to.Send(43, 5, Testing::PeerRecord(STIntResult{0}));
+}
+
+void SendSocketsAndBrooches(Testing::ProtocolPeer& to)
+{
+    to.Send(24, 6, Testing::PeerRecord(STItemSocketActiveInfo{2, 0, RoadItem(kWarriorWeapon, kWeaponServerId), 1}));
+    to.Send(24, 49, Testing::PeerRecord(STSocketUpgradeInfo{kWeaponServerId, 1, 0}));
+    to.Send(24, 50, Testing::PeerRecord(STSocketExtractInfo{}));
+    to.Send(24, 48, Testing::PeerRecord(STIntResult{0}));
+    STBroochInfo brooch;
+    brooch.itemServerId = kWeaponServerId;
+    brooch.broochIds[0] = 845000001;
+    to.Send(8, 86, Testing::PeerRecord(STBroochList{{brooch}}));
+    brooch.broochIds[1] = 845000002;
+    to.Send(8, 98, Testing::PeerRecord(STBroochUpdateInfo{STBroochList{{brooch}}, kWeaponServerId}));
+    brooch.broochIds[2] = 845000003;
+    to.Send(24, 32, Testing::PeerRecord(brooch));
+    to.Send(24, 33, Testing::PeerRecord(STBroochActiveInfo{kWeaponServerId, "AB12"}));
+    to.Send(24, 35, Testing::PeerFields().U64(kWeaponServerId));
+    to.Send(24, 40, Testing::PeerRecord(STTwoIntInfo{5, 0}));
+}
+
+void SendLeagueInventoryAndUseCounts(Testing::ProtocolPeer& to)
+{
+    STItemListInfo items;
+    items.items = {STItemSlotItemInfo{2, 3, RoadItem(kWarriorWeapon, kLeagueSword)}};
+    to.Send(34, 86,
+            Testing::PeerFields()
+                .Raw(Testing::PeerRecord(items).Data())
+                .Raw(Testing::PeerRecord(STBroochList{}).Data())
+                .Raw(Testing::PeerRecord(STSocketList{{SocketRecord(kLeagueSword, 900, 0)}}).Data()));
+    STLeagueInventoryMoveCastInfo added;
+    added.shorts = {0, 5};
+    added.item = RoadItem(kWarriorWeapon, kLeagueShield);
+    to.Send(34, 87, Testing::PeerRecord(added));
+    to.Send(8, 72, Testing::PeerFields().U64(0).Raw(Testing::PeerRecord(STItemSerialValueInfo{{{34, 2, 0}}}).Data()));
+    to.Send(8, 73, Testing::PeerRecord(STItemSerialValueInfo{{{34, 3, 0}}}));
+}
+
+TEST_F(OnlineMazeServerRoadTest, TheServersItemSideRecordsAreKeptCreditIsAnnouncedAndTheLeagueInventoryIsFilled)
+{
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       SendCreditAndShopCounts(to);
+                       SendTitles(to);
+                       SendExchange(to);
+                       SendSocketsAndBrooches(to);
+                       SendLeagueInventoryAndUseCounts(to);
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/records.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    // The login list is kept without a word; the update tells the chat of the count and the grade gained, and
+    // the daily reset takes the count back to 0.
+    ExpectLines(result, {"receive_eSUB_CMD_NPC_CREDIT_LOAD", "[chat] Ferryman Oren trusts you a little more (+2).",
+                         "[chat] Ferryman Oren now deals with you at grade 1.", "receive_eUSB_CMD_NPC_CREDIT_INIT",
+                         "ItemRecords>> credit(5) grade(1) points(20) count(0)"});
+    EXPECT_FALSE(Contains(result, "(+1)")) << "the login list announces nothing";
+    // The shop counts: the reset after the load keeps the entries at 0, the updates set one of each map.
+    ExpectLines(result, {"ItemRecords>> shop(501) first(4, 0) second(none)",
+                         "ItemRecords>> shop(601) first(none) second(0, 0)",
+                         "ItemRecords>> shop(602) first(none) second(1, 0)"});
+    // Titles: the sample's one title opened, then gained; worn from the answer and the broadcast; the removed
+    // one leaves the other worn.
+    ExpectLines(result, {"receive_eSUB_CMD_CHARACTER_UPDATE_OPEN_TITLE", "receive_eSUB_CMD_CHARACTER_ADD_TITLE",
+                         "receive_eSUB_CMD_CHARACTER_UPDATE_TITLE", "receive_eSUB_CMD_CHARACTER_UPDATE_TITLE_BT",
+                         "ItemRecords>> titles(7001, 0) owned(1) open(0)"});
+    const std::string ownPlate =
+        "HeadUpDisplay_cl>> character plate(" + std::to_string(Testing::LoginRoad::kCharacterId) + ") at ";
+    EXPECT_TRUE(Contains(result, ownPlate)) << "the title list gives the local player its own plate";
+    // The exchange: 3 of 5 bought from offer 1, item 6 no longer of interest, one registration recalled.
+    ExpectLines(result, {"receive_eSUB_CMD_EXCHANGE_SELL_REGISTER", "receive_eSUB_CMD_EXCHANGE_PRICE_HISTORY",
+                         "ItemRecords>> exchange search(1x2 2x5) interests(5) mine(1)"});
+    // Sockets and brooches: the opened socket redraws the weapon and the socket dialog takes it; the soul-stone
+    // dialog shows the upgrade; the brooch update, equip, code and composition reach their dialogs.
+    ExpectLines(result, {"[chat] A socket is opened.", "SocketDialog_cl::RefreshTargetItem(7700)",
+                         "SoulStoneManagementDialog_cl::OnUpgradeResult(1, 7700)", "receive_eSUB_CMD_ITEM_SOCKET_EXTRACT",
+                         "receive_eSUB_CMD_ITEM_SOCKET_EXCHANGE", "receive_eSUB_CMD_ITEM_BROACH_ACTIVE",
+                         "BroachComposeDialog_cl::OnComposeResult(7700)", "receive_eSUB_CMD_ITEM_BROACH_REMOVE",
+                         "ItemRecords>> brooches(7700) 0:845000001 1:845000002 2:845000003"});
+    EXPECT_FALSE(Contains(result, "code not read")) << "a code of four characters is read";
+    // The league inventory: its kind-2 element lies in league slot 3, a member's addition in slot 5, and the
+    // sword's socket is kept.
+    ExpectLines(result, {"receive_eSUB_CMD_LEAGUE_INVENTORY_INFO", "LeagueInventoryDialog_cl::MarkLoaded",
+                         "ItemRecords>> league(3) 7800", "ItemRecords>> league(5) 7801",
+                         "ItemRecords>> sockets(7800) 0:900 1:901"});
+    ExpectLines(result, {"receive_eSUB_CMD_ITEM_USE_INFO_LOAD", "ItemRecords>> use(34) 3"});
 }
 
 // A reward whose first option sells a reward box: key item 800000010 (one), reward item 500 (one).

@@ -118,3 +118,18 @@ TEST_F(TitleListTest, RemovingAWornTitleClearsEverySlotHoldingIt)
     EXPECT_EQ(titles.GetDisplayTitle(1), 8) << "the worn titles stay";
 }
 } // namespace
+
+namespace
+{
+TEST_F(TitleListTest, ASecondLoadWithoutAClearBuildsTheEntriesAnewWithTheirNewStates)
+{
+    titles.Load({.owned = {2}, .open = {1}});
+    titles.SetEquippedTitles({2, 0, 2, 0});
+    titles.Load({.owned = {1}});
+    ASSERT_EQ(titles.GetSortedTitles().size(), 2u) << "each title once";
+    EXPECT_EQ(titles.GetTitle(1)->state, CTitleList::kOwned);
+    EXPECT_EQ(titles.GetTitle(2)->state, CTitleList::kNotOpen);
+    EXPECT_EQ(titles.GetSortedTitles()[0]->order, 5) << "the sorted list holds the new entries";
+    EXPECT_EQ(titles.GetEffectTitle(0), 2) << "the worn titles stay";
+}
+} // namespace

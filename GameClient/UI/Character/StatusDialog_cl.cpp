@@ -2,9 +2,14 @@
 
 #include "Platform/GamePlugin/CDebugLog.h"
 
-void StatusDialog_cl::RefreshValues()
+void StatusDialog_cl::SetMyCharacter()
 {
-    CDebugLog::GetInstance()->ShowLog(2, "StatusDialog_cl::RefreshValues");
+    CDebugLog::GetInstance()->ShowLog(2, "StatusDialog_cl::SetMyCharacter");
+}
+
+void StatusDialog_cl::RefreshStatus()
+{
+    CDebugLog::GetInstance()->ShowLog(2, "StatusDialog_cl::RefreshStatus");
 }
 
 void StatusDialog_cl::RefreshSubStatus()

@@ -13,8 +13,10 @@ public:
     static constexpr const char* kClassName = "StatusDialog_cl";
     static constexpr int32_t kDialogType = 16;
 
-    // The stat messages ask the window to redraw the character's values and its sub-status; the window's
-    // pages come with its feature, so for now each redraw says so in the log.
-    void RefreshValues();
+    // Draws the local player's character again ("SetMyCharacter").
+    void SetMyCharacter();
+    // Shows the local player's values again.
+    void RefreshStatus();
+    // Redraws the sub-status values (the stats from 63 on).
     void RefreshSubStatus();
 };

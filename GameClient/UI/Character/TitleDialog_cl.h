@@ -8,4 +8,7 @@ class TitleDialog_cl : public UIObjectOf<TitleDialog_cl, QuillmarshDialogBase_cl
 public:
     static constexpr const char* kClassName = "TitleDialog_cl";
     static constexpr int32_t kDialogType = 22;
+
+    // Rebuilds the lists of owned and open titles from the title list.
+    void RefreshTitleLists();
 };

@@ -1,5 +1,9 @@
 #pragma once
-// Dialog type 64 of the in-game panel (movie "exchange"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 64 of the in-game panel (movie "exchange"). The window itself grows with its feature; the panel
+// creates it and gives it its movie. What is built of it yet is what the exchange replies redraw: its tab (1 the
+// search, 2 the own registrations), its interest and price-history views, and their redraws.
+#include <cstdint>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -7,6 +11,29 @@ class ExchangeDialog_cl : public UIObjectOf<ExchangeDialog_cl, QuillmarshDialogB
 {
 public:
     static constexpr int32_t kDialogType = 64;
+    static constexpr int32_t kSearchTab = 1;
+    static constexpr int32_t kMyListTab = 2;
 
     static constexpr const char* kClassName = "ExchangeDialog_cl";
+
+    int32_t GetTab() const { return m_tab; }
+    void SetTab(int32_t tab) { m_tab = tab; }
+    bool IsInterestViewOpen() const { return m_interestViewOpen; }
+    void SetInterestViewOpen(bool open) { m_interestViewOpen = open; }
+    bool IsPriceHistoryOpen() const { return m_priceHistoryOpen; }
+    void SetPriceHistoryOpen(bool open) { m_priceHistoryOpen = open; }
+
+    // The search's page and page count ("SetExchangeSearchPage").
+    void SetSearchPage(int32_t page, int32_t pageCount);
+    void RedrawSearchList();
+    // Draws the price history of the asked item; nothing for a value of 0.
+    void ShowPriceHistory(int32_t value);
+    void RedrawInterestList();
+    // The own registrations, ten to a page.
+    void RedrawMyList();
+
+private:
+    int32_t m_tab = 0;
+    bool m_interestViewOpen = false;
+    bool m_priceHistoryOpen = false;
 };

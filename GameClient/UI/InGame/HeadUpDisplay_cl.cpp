@@ -13,6 +13,7 @@
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
@@ -294,6 +295,17 @@ void HeadUpDisplay_cl::ShowOverheadDisplaysExceptKind(int32_t kind)
 {
     for (OverheadDisplay& display : m_overheadDisplays)
         if (display.kind != kind && !display.hideOnly) display.visible = true;
+}
+
+HeadUpDisplay_cl::OverheadDisplay* HeadUpDisplay_cl::CreateCharacterHeadUpDisplay(uint32_t key, float height)
+{
+    if (FindHeadUpDisplay(key, kCharacterPlateList)) return nullptr;
+    OverheadDisplay plate;
+    plate.key = key;
+    plate.kind = kCharacterPlateList;
+    plate.height = height;
+    CDebugLog::GetInstance()->ShowLog(2, "HeadUpDisplay_cl>> character plate(%u) at %.1f", key, height);
+    return &m_overheadDisplays.emplace_back(plate);
 }
 
 HeadUpDisplay_cl::OverheadDisplay& HeadUpDisplay_cl::CreateMonsterHeadUpDisplay(uint32_t key, float height)

@@ -234,6 +234,9 @@ public:
     static constexpr int32_t kMonsterMarkerList = 5;
     OverheadDisplay* FindMonsterHeadUpDisplay(uint32_t key) { return FindHeadUpDisplay(key, kMonsterMarkerList); }
     OverheadDisplay& CreateMonsterHeadUpDisplay(uint32_t key, float height);
+    // A character's plate (list kind 0) for the key, floating at the height; null when the key has one already.
+    static constexpr int32_t kCharacterPlateList = 0;
+    OverheadDisplay* CreateCharacterHeadUpDisplay(uint32_t key, float height);
     // Takes the displays of the key and list kind away.
     void RemoveHeadUpEntry(uint32_t key, int32_t kind);
     // The portal names over a world's portal boxes (list kind 4) go with their world.

@@ -2,6 +2,7 @@
 
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
@@ -43,4 +44,29 @@ bool EquipmentDialog_cl::IsItemEquipped(int32_t itemId) const
         for (const VUserInterfaceItem& cell : container)
             if (HoldsItem(cell) && cell.GetItem().itemId == itemId) return true;
     return false;
+}
+
+bool EquipmentDialog_cl::UpdateSlotItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
+{
+    for (int32_t container = 0; container < kContainerCount; ++container)
+        if (kContainerKinds[container] == containerKind) return SetItem(container, slot, item);
+    CDebugLog::GetInstance()->ShowLog(1, "EquipmentDialog_cl::UpdateSlotItem>> no container of kind(%d)", containerKind);
+    return false;
+}
+
+bool EquipmentDialog_cl::FindSlotByServerId(int64_t serverId, int32_t& container, int32_t& slot) const
+{
+    for (container = 0; container < kContainerCount; ++container)
+        for (slot = 0; slot < kSlotCount; ++slot)
+        {
+            const VUserInterfaceItem& cell = m_containers[static_cast<size_t>(container)][static_cast<size_t>(slot)];
+            if (!cell.IsEmpty() && cell.GetItem().serverId == serverId) return true;
+        }
+    return false;
+}
+
+void EquipmentDialog_cl::RefreshBroachSlots()
+{
+    CDebugLog::GetInstance()->ShowLog(2, "EquipmentDialog_cl::RefreshBroachSlots(%lld)",
+                                      static_cast<long long>(m_broachTarget));
 }

@@ -1,5 +1,9 @@
 #pragma once
-// Dialog type 68 of the in-game panel (movie "broochcompose"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 68 of the in-game panel (movie "broochcompose"). The window itself grows with its feature; the
+// panel creates it and gives it its movie. What is built of it yet is the answer to a composition: its result and
+// the busy mark the request set.
+#include <cstdint>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -8,4 +12,13 @@ class BroachComposeDialog_cl : public UIObjectOf<BroachComposeDialog_cl, Quillma
 public:
     static constexpr const char* kClassName = "BroachComposeDialog_cl";
     static constexpr int32_t kDialogType = 68;
+
+    // Set while a composition request waits for its answer.
+    bool IsBusy() const { return m_busy; }
+    void SetBusy(bool busy) { m_busy = busy; }
+    // The composed brooch of the item with the server id; an id of 0 or less composed nothing.
+    void OnComposeResult(int64_t serverId);
+
+private:
+    bool m_busy = false;
 };

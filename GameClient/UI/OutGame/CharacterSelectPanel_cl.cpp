@@ -3,6 +3,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGeneral.h"
@@ -336,6 +337,8 @@ void CharacterSelectPanel_cl::EnterGame()
     // The creation screens leave the camera paused; the world needs it moving.
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->m_bSuspended = 0;
     m_bStartRequested = true;
+    // The chosen character's titles come with its entry; the last one's go now.
+    CTitleList::GetInstance().Clear();
     CPacketParser::ClientSocket().send_eSUB_CMD_SELECT_CHARACTER_REQ(m_aCharSelectInfos[m_iSelectIndex]);
 }
 

@@ -22,6 +22,8 @@ public:
     // The object id of the NPC whose shop is open; a repair at the shop names it.
     int32_t GetNpcObjectId() const { return m_npcObjectId; }
     void SetNpcObjectId(int32_t id) { m_npcObjectId = id; }
+    // Shows the shop's items again with the purchase counts they are limited by.
+    void RefreshItemList();
 
 private:
     int32_t m_mode = 0;

@@ -1,0 +1,145 @@
+#include "GameClient/System/ItemRecordsAction.h"
+
+#include <string>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CCustomerGradeMgr.h"
+#include "GameClient/Manager/CGameItemUseInfoManager.h"
+#include "GameClient/Manager/CItemExchangeManager.h"
+#include "GameClient/Manager/CMyBroachManager.h"
+#include "GameClient/Manager/CMySocketManager.h"
+#include "GameClient/Manager/CTitleList.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
+#include "Platform/Engine/VArgList.h"
+#include "Platform/Engine/VModule.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+void Show(const std::string& line)
+{
+    CDebugLog::GetInstance()->ShowLog(0, "ItemRecords>> %s", line.c_str());
+}
+
+std::string CountText(const char* map, const ShopItemCount* entry)
+{
+    return std::string(map) + (entry ? "(" + std::to_string(entry->count) + ", " + std::to_string(entry->bonus) + ")"
+                                     : "(none)");
+}
+
+void ShowCredit(int32_t key)
+{
+    const NpcCreditInfo* credit = CCustomerGradeMgr::GetInstance().GetNpcCredit(key);
+    Show("credit(" + std::to_string(key) + ") " +
+         (credit ? "grade(" + std::to_string(credit->grade) + ") points(" + std::to_string(credit->creditPoints) +
+                       ") count(" + std::to_string(credit->creditCount) + ")"
+                 : "none"));
+}
+
+void ShowShop(int32_t id)
+{
+    const CCustomerGradeMgr& grades = CCustomerGradeMgr::GetInstance();
+    Show("shop(" + std::to_string(id) + ") " + CountText("first", grades.GetShopItemCount(id)) + " " +
+         CountText("second", grades.GetShopItemCountEx(id)));
+}
+
+void ShowExchange()
+{
+    const CItemExchangeManager& exchange = CItemExchangeManager::GetInstance();
+    std::string line = "exchange search(";
+    for (const ExchangeSearchEntry& entry : exchange.GetSearchResults())
+        line += (line.back() == '(' ? "" : " ") + std::to_string(entry.registrationId) + "x" +
+                std::to_string(entry.item.count);
+    line += ") interests(";
+    for (const int32_t id : exchange.GetInterests())
+        line += (line.back() == '(' ? "" : " ") + std::to_string(id);
+    line += ") mine(" + std::to_string(exchange.GetMyListSize()) + ")";
+    Show(line);
+}
+
+void ShowSockets(int64_t serverId)
+{
+    const CMySocketManager::SocketSlotMap* map = CMySocketManager::GetInstance().GetItemSockets(serverId);
+    std::string line = "sockets(" + std::to_string(serverId) + ")";
+    if (!map) line += " none";
+    for (int32_t slot = 0; map && slot < 8; ++slot)
+        if (const STSocketInfo* entry = map->Get(slot))
+            line += " " + std::to_string(slot) + ":" + std::to_string(entry->socketId);
+    Show(line);
+}
+
+void ShowBrooches(int64_t serverId)
+{
+    const STBroochInfo* record = CMyBroachManager::GetInstance().GetBroachInfo(serverId);
+    std::string line = "brooches(" + std::to_string(serverId) + ")";
+    if (!record) line += " none";
+    for (size_t slot = 0; record && slot < record->broochIds.size(); ++slot)
+        if (record->broochIds[slot] > 0)
+            line += " " + std::to_string(slot) + ":" + std::to_string(record->broochIds[slot]);
+    Show(line);
+}
+
+void ShowUse(int32_t kind)
+{
+    const ItemUseInfo* use = CGameItemUseInfoManager::GetInstance().GetUseInfo(kind);
+    Show("use(" + std::to_string(kind) + ") " + (use ? std::to_string(use->useCount) : std::string("none")));
+}
+
+void ShowLeague(int32_t slot)
+{
+    const LeagueInventoryDialog_cl* league = FindDialog<LeagueInventoryDialog_cl>();
+    const VUserInterfaceItem* cell = league ? league->GetSlot(slot) : nullptr;
+    Show("league(" + std::to_string(slot) + ") " +
+         (cell ? std::to_string(cell->GetItem().serverId) : std::string("empty")) +
+         (league && league->IsOpen() ? " open" : ""));
+}
+
+void ShowTitles()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    int32_t owned = 0;
+    int32_t open = 0;
+    for (const CTitleList::TitleInfo* title : CTitleList::GetInstance().GetSortedTitles())
+    {
+        owned += title->state == CTitleList::kOwned;
+        open += title->state == CTitleList::kOpen;
+    }
+    Show((me ? "titles(" + std::to_string(me->GetTitleId()) + ", " + std::to_string(me->GetSecondTitle()) + ")"
+             : std::string("titles none")) +
+         " owned(" + std::to_string(owned) + ") open(" + std::to_string(open) + ")");
+}
+} // namespace
+
+bool ItemRecordsAction::Do(const VArgList& args)
+{
+    const std::string what = args.GetText(0);
+    const int32_t id = args.AsInt(1);
+    if (what == "credit")
+        ShowCredit(id);
+    else if (what == "shop")
+        ShowShop(id);
+    else if (what == "exchange")
+        ShowExchange();
+    else if (what == "sockets")
+        ShowSockets(id);
+    else if (what == "brooches")
+        ShowBrooches(id);
+    else if (what == "use")
+        ShowUse(id);
+    else if (what == "league")
+        ShowLeague(id);
+    else if (what == "titles")
+        ShowTitles();
+    else
+        return false;
+    return true;
+}
+
+void RegisterItemRecordsAction(VModule& module)
+{
+    if (!module.FindAction("ItemRecords"))
+        module.RegisterScriptAction("ItemRecords", "", &ItemRecordsAction::Create);
+}
