@@ -3,8 +3,10 @@
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
@@ -26,6 +28,11 @@ void Erase(std::vector<VisBaseEntity_cl*>& list, const VisBaseEntity_cl* entity)
 const std::vector<VisBaseEntity_cl*> kNoEntities;
 // An object further than this off the way the player faces is not ahead of it (degrees).
 constexpr float kFacingHalfAngle = 60.0f;
+// The zone kinds of the world resource handler.
+constexpr int32_t kDistrictZone = 0;
+constexpr int32_t kMazeZone = 1;
+// How near a social item whose row gives no radius must be.
+constexpr float kDefaultSocialItemRange = 100.0f;
 
 // The yaw difference brought into -180..180.
 float WrappedYaw(float difference)
@@ -157,6 +164,7 @@ void InterActionManager::RemoveEntity(VisBaseEntity_cl* entity, int32_t kind)
 
 CInteractiveObject* InterActionManager::FindFacingInteraction(const hkvVec3& position, float yaw) const
 {
+    if (WorldResourceHandler::GetInstance().m_zoneKind != kMazeZone) return nullptr;
     CInteractiveObject* found = nullptr;
     float best = std::numeric_limits<float>::max();
     for (VisBaseEntity_cl* entity : m_kindEntities[kKindInteractive])
@@ -176,6 +184,24 @@ CInteractiveObject* InterActionManager::FindFacingInteraction(const hkvVec3& pos
         found = object;
     }
     return found;
+}
+
+CSocialItemObject* InterActionManager::FindNearestSocialItem(const hkvVec3& position) const
+{
+    if (WorldResourceHandler::GetInstance().m_zoneKind != kDistrictZone) return nullptr;
+    CSocialItemObject* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (VisBaseEntity_cl* entity : m_kindEntities[kKindSocialItem])
+    {
+        auto* item = dynamic_cast<CSocialItemObject*>(entity);
+        if (!item || item->GetVisibleBitmask() == 0 || !item->IsActive()) continue;
+        const float distance = (item->GetPosition() - position).getLength();
+        const float range = item->m_fUseRadius > 0.0f ? item->m_fUseRadius : kDefaultSocialItemRange;
+        if (distance > range || distance > best) continue;
+        best = distance;
+        nearest = item;
+    }
+    return nearest;
 }
 
 const std::vector<VisBaseEntity_cl*>& InterActionManager::GetEntities(int32_t kind) const

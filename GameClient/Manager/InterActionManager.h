@@ -11,6 +11,7 @@
 #include "Platform/Physics/VisCollisionToolkit.h"
 
 class CInteractiveObject;
+class CSocialItemObject;
 class VEventObject;
 class VisBaseEntity_cl;
 
@@ -63,7 +64,11 @@ public:
     // The shown interactive object within its row's range that the player at `position` faces (no more than 60
     // degrees off `yaw`), the nearest, the later of two as near; null when none. Objects whose rows ask for
     // the line of sight are left to the picking.
+    // Only in a maze.
     CInteractiveObject* FindFacingInteraction(const hkvVec3& position, float yaw) const;
+    // In a district, the nearest shown social item that may be used and whose range (its row's radius, else 100)
+    // reaches `position`; the later of two as near. Null elsewhere or when none.
+    CSocialItemObject* FindNearestSocialItem(const hkvVec3& position) const;
 
     // Whether the event's interaction may be asked for now: its object exists, its box is open and, when its
     // runs are limited, has runs left.

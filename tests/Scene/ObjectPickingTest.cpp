@@ -368,6 +368,10 @@ TEST_F(ObjectPickingTest, AnInteractiveObjectCountsThePlayerExactlyAtItsRangeAsN
 TEST_F(ObjectPickingTest, TheObjectAheadIsTheNearestShownOneWithinItsRangeAndSixtyDegreesOfTheFacing)
 {
     ASSERT_NE(player, nullptr);
+    // Objects ahead are looked for in mazes only.
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int32_t zoneKind = world.m_zoneKind;
+    world.m_zoneKind = 1;
     player->SetOrientationYaw(0.0f);
     const hkvVec3 me = player->GetPosition();
     // Yaw 0 faces -y; an object `off` degrees to one side at `distance` (the row's range is 500).
@@ -410,6 +414,9 @@ TEST_F(ObjectPickingTest, TheObjectAheadIsTheNearestShownOneWithinItsRangeAndSix
     far->SetVisiblePlayer(true);
     nearer->SetVisiblePlayer(true);
     EXPECT_EQ(player->FindInteractionAhead(), nearer) << "the nearest of those ahead";
+    world.m_zoneKind = 0;
+    EXPECT_EQ(player->FindInteractionAhead(), nullptr) << "nothing is ahead in a district";
+    world.m_zoneKind = zoneKind;
 }
 
 TEST_F(ObjectPickingTest, AnInteractiveObjectStaysAtItsBoxIsClippedAtTheObjectDistanceAndItsPickAreaFollowsIt)
