@@ -123,6 +123,7 @@ bool InterActionManager::SetupInteractionBoxes()
 
 void InterActionManager::UpdateInteractiveObjects()
 {
+    if (WorldResourceHandler::GetInstance().m_zoneKind != kMazeZone) return;
     // A step may hide an object; the list itself does not change.
     for (VisBaseEntity_cl* entity : m_kindEntities[kKindInteractive])
     {

@@ -43,7 +43,7 @@ public:
     bool SetupInteractionBoxes();
     // Shows the objects that became enabled since (a quest moved on); never hides one.
     void RefreshInteractionBoxes();
-    // The frame's step of every shown interactive object whose box's event is not over.
+    // The frame's step of every shown interactive object whose box's event is not over; in a maze only.
     void UpdateInteractiveObjects();
 
     // An entity of a kind (0 to 5) enters or leaves; other kinds are refused. An entity is listed once.

@@ -138,6 +138,9 @@ protected:
     {
         PlaySceneFixture::SetUp();
         InterActionManager::GetInstance().Reset();
+        // Interactive objects act and are looked for ahead of the player in mazes.
+        keptZoneKind = WorldResourceHandler::GetInstance().m_zoneKind;
+        WorldResourceHandler::GetInstance().m_zoneKind = 1;
         Testing::WriteEmptyTables(root);
         Testing::WriteTable<tb_NPC>(root, "tb_NPC",
                                     {NpcRecord(kServiceNpc, 0, 1), NpcRecord(kInteractionNpc, 1, 0),
@@ -170,6 +173,7 @@ protected:
     {
         objects->DeleteAllObjects();
         InterActionManager::GetInstance().Reset();
+        WorldResourceHandler::GetInstance().m_zoneKind = keptZoneKind;
         VisRenderContext_cl::GetMainRenderContext()->SetSize(0, 0);
         Vision::Testing::ResetInput();
         general.m_iTestClient = 0;
@@ -213,6 +217,7 @@ protected:
     int32_t CrossHair() const { return panel->Find<HeadUpDisplay_cl>()->GetCrossHairType(); }
 
     SceneRoute route{scene};
+    int32_t keptZoneKind = 0;
 };
 
 TEST_F(ObjectPickingTest, ServiceNpcIsHighlightedUnderTheCursorAndLetGoWhenTheCursorLeaves)
@@ -363,15 +368,16 @@ TEST_F(ObjectPickingTest, AnInteractiveObjectCountsThePlayerExactlyAtItsRangeAsN
     EXPECT_EQ(object->GetState(), CInteractiveObject::kIdle);
     object->EndInteraction();
     EXPECT_EQ(object->GetState(), CInteractiveObject::kIdle) << "ending outside an interaction does nothing";
+
+    WorldResourceHandler::GetInstance().m_zoneKind = 0;
+    object->GetBox()->m_position = me;
+    InterActionManager::GetInstance().UpdateInteractiveObjects();
+    EXPECT_EQ(object->GetState(), CInteractiveObject::kIdle) << "interactive objects act in mazes only";
 }
 
 TEST_F(ObjectPickingTest, TheObjectAheadIsTheNearestShownOneWithinItsRangeAndSixtyDegreesOfTheFacing)
 {
     ASSERT_NE(player, nullptr);
-    // Objects ahead are looked for in mazes only.
-    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    const int32_t zoneKind = world.m_zoneKind;
-    world.m_zoneKind = 1;
     player->SetOrientationYaw(0.0f);
     const hkvVec3 me = player->GetPosition();
     // Yaw 0 faces -y; an object `off` degrees to one side at `distance` (the row's range is 500).
@@ -414,9 +420,8 @@ TEST_F(ObjectPickingTest, TheObjectAheadIsTheNearestShownOneWithinItsRangeAndSix
     far->SetVisiblePlayer(true);
     nearer->SetVisiblePlayer(true);
     EXPECT_EQ(player->FindInteractionAhead(), nearer) << "the nearest of those ahead";
-    world.m_zoneKind = 0;
+    WorldResourceHandler::GetInstance().m_zoneKind = 0;
     EXPECT_EQ(player->FindInteractionAhead(), nullptr) << "nothing is ahead in a district";
-    world.m_zoneKind = zoneKind;
 }
 
 TEST_F(ObjectPickingTest, AnInteractiveObjectStaysAtItsBoxIsClippedAtTheObjectDistanceAndItsPickAreaFollowsIt)
