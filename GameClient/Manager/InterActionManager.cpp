@@ -10,6 +10,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/OS/TextConvert.h"
@@ -159,8 +160,22 @@ bool InterActionManager::AddEntity(VisBaseEntity_cl* entity, int32_t kind)
 void InterActionManager::RemoveEntity(VisBaseEntity_cl* entity, int32_t kind)
 {
     if (!entity || !IsValidKind(kind)) return;
+    auto& list = m_kindEntities[static_cast<size_t>(kind)];
+    // A character leaving takes the items hanging on it along.
+    if (const auto* mover = dynamic_cast<const CMover*>(entity); mover && kind <= kKindMonster)
+    {
+        const auto hangsOnIt = [mover](const VisBaseEntity_cl* listed) { return ParentOf(listed) == mover; };
+        m_entities.erase(std::remove_if(m_entities.begin(), m_entities.end(), hangsOnIt), m_entities.end());
+        list.erase(std::remove_if(list.begin(), list.end(), hangsOnIt), list.end());
+    }
     Erase(m_entities, entity);
-    Erase(m_kindEntities[static_cast<size_t>(kind)], entity);
+    Erase(list, entity);
+}
+
+CMover* InterActionManager::ParentOf(const VisBaseEntity_cl* entity)
+{
+    const auto* item = dynamic_cast<const CAttachItem*>(entity);
+    return item ? item->GetParent() : nullptr;
 }
 
 CInteractiveObject* InterActionManager::FindFacingInteraction(const hkvVec3& position, float yaw) const
@@ -226,11 +241,15 @@ bool InterActionManager::AcceptsInteractiveHit(const CInteractiveObject& object)
     return episode == 0 || CQuestMgr::GetInstance().HasEpisode(episode);
 }
 
-bool InterActionManager::AcceptsHit(VisBaseEntity_cl* entity) const
+VisBaseEntity_cl* InterActionManager::AcceptedEntity(VisBaseEntity_cl* hit) const
 {
-    if (const auto* object = dynamic_cast<const CInteractiveObject*>(entity)) return AcceptsInteractiveHit(*object);
-    if (const auto* npc = dynamic_cast<const CNpc*>(entity)) return npc->IsClickable();
-    return true;
+    if (const auto* object = dynamic_cast<const CInteractiveObject*>(hit))
+        return AcceptsInteractiveHit(*object) ? hit : nullptr;
+    // An item hanging on a character picks the character.
+    VisBaseEntity_cl* picked = hit;
+    if (CMover* parent = ParentOf(hit)) picked = parent;
+    if (const auto* npc = dynamic_cast<const CNpc*>(picked); npc && !npc->IsClickable()) return nullptr;
+    return picked;
 }
 
 int32_t InterActionManager::TraceLineEntities(const hkvVec3& start, const hkvVec3& end)
@@ -248,12 +267,17 @@ VisBaseEntity_cl* InterActionManager::PickInteraction(const hkvVec3& start, cons
     distance = -1.0f;
     if (TraceLineEntities(start, end) == 0) return nullptr;
     const VisTraceHit* chosen = nullptr;
+    VisBaseEntity_cl* picked = nullptr;
     for (const VisTraceHit& hit : m_traceHits)
     {
         if (chosen && chosen->distance <= hit.distance) continue;
-        if (AcceptsHit(hit.entity)) chosen = &hit;
+        if (VisBaseEntity_cl* accepted = AcceptedEntity(hit.entity))
+        {
+            chosen = &hit;
+            picked = accepted;
+        }
     }
-    return chosen ? chosen->entity : nullptr;
+    return picked;
 }
 
 CInteractiveObject* InterActionManager::FindInteractiveObject(const VEventObject* box) const

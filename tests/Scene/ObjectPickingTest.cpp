@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/UIRuntime/Testing.h"
@@ -723,6 +725,30 @@ TEST_F(ObjectPickingTest, ThePickTakesTheNearestUsableObjectOnTheLine)
     limited->GetBox()->m_remainingRuns = 0;
     EXPECT_EQ(InterActionManager::GetInstance().PickInteraction(start, end, distance), far)
         << "a box with no runs left is never picked";
+}
+
+TEST_F(ObjectPickingTest, AnItemHangingOnACharacterPicksTheCharacterAndLeavesWithIt)
+{
+    InterActionManager& interactions = InterActionManager::GetInstance();
+    CNpc* npc = AddNpc(800, kServiceNpc, 250.0f);
+    ASSERT_NE(npc, nullptr);
+    VSmartPtr<CAttachItem> lantern = new CAttachItem("", "");
+    lantern->SetParent(npc);
+    lantern->SetPosition(hkvVec3(0.0f, 150.0f, 0.0f));
+    lantern->SetCustomTraceBBox(hkvAlignedBBox(hkvVec3(-50.0f, -50.0f, 0.0f), hkvVec3(50.0f, 50.0f, 200.0f)));
+    ASSERT_TRUE(interactions.AddEntity(lantern.GetPtr(), InterActionManager::kKindNpc));
+    float distance = 0.0f;
+    const hkvVec3 start(0.0f, -1000.0f, 100.0f), end(0.0f, 9000.0f, 100.0f);
+    EXPECT_EQ(interactions.PickInteraction(start, end, distance), npc) << "the lantern, nearer, picks its NPC";
+    npc->SetClickable(false);
+    EXPECT_EQ(interactions.PickInteraction(start, end, distance), nullptr) << "an NPC that may not be clicked";
+    npc->SetClickable(true);
+
+    interactions.RemoveEntity(npc, InterActionManager::kKindNpc);
+    const auto& npcs = interactions.GetEntities(InterActionManager::kKindNpc);
+    EXPECT_EQ(std::find(npcs.begin(), npcs.end(), lantern.GetPtr()), npcs.end()) << "the lantern left with its NPC";
+    const auto& all = interactions.GetEntities();
+    EXPECT_EQ(std::find(all.begin(), all.end(), lantern.GetPtr()), all.end());
 }
 
 TEST_F(ObjectPickingTest, WorldLoadBuildsOnlyTheObjectsItMayShow)
