@@ -138,5 +138,6 @@ void EventDirectionManager::Update()
     const GameVideo* video = GetVideo();
     if (!video || !video->IsEnded()) return;
     m_state = kIdle;
+    CDebugLog::GetInstance()->ShowLog(1, "EventDirectionManager::Update>> video finished(%s)", video->GetName().c_str());
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ResumeAfterDirecting();
 }

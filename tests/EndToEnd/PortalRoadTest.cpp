@@ -1,6 +1,7 @@
 // The maze portal road: in the test maze, against the protocol peer, the server warps the player into a maze
 // portal that asks the scene script first; the portal's warp request is answered with the maze warp, and the
-// script's cut-scene plays before the player is carried to the landing behind a white fade.
+// script's cut-scene (with its directing videos) plays before the player is carried to the landing behind a
+// white fade.
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -87,6 +88,13 @@ TEST_F(PortalRoadTest, APortalThatAsksTheSceneScriptPlaysItsCutSceneThenWarpsBeh
     at = Find(text, "PortalDirecting Execute: The portal(22) has CallScript value. Let's do the cinematic move.", at);
     at = Find(text, "cutscene start Cutscene/TestField_Portal.cut", at);
     EXPECT_GT(text.find("my zone warp ("), at) << "the player stays in the portal while the cut-scene plays";
+    // The cut-scene asks for a clip that is missing, then for the portal's flash: the refusal leaves the event
+    // directing free, so the flash plays to its end.
+    const size_t refused = Find(text, "EventDirectionManager::PlayVideo>> refused(", at);
+    EXPECT_NE(text.find("Movie\\Missing.avi)", refused), std::string::npos);
+    const size_t flashEnd = Find(text, "EventDirectionManager::Update>> video finished(", refused);
+    EXPECT_NE(text.find("Movie\\PortalFlash.avi)", flashEnd), std::string::npos) << "the flash played to its end";
+    EXPECT_GT(text.find("my zone warp ("), flashEnd) << "within the cut-scene";
     // The cut-scene's end starts the fade, whose dark moment carries the player.
     at = Find(text, "DoScreenFadeInOut", at);
     at = Find(text, "my zone warp (400.000000,-310.000000,110.000000)", at);
