@@ -3,7 +3,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
-#include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -98,7 +97,7 @@ void PlayScene::receive_eSUB_CMD_WORLD_WARP_MAZE_RES(XPacket& packet)
     {
         log->ShowLog(1, "PortalDirecting Execute: The portal(%d) has CallScript value. Let's do the cinematic move.",
                      portalId);
-        ContentsSnapshot::GetInstance().StartPortalDirecting(portalId, std::move(warp));
+        DirectPortalWarp(portalId, std::move(warp));
         return;
     }
     WarpBehindFade(target, std::move(warp));
