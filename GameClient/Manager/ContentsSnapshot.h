@@ -61,6 +61,8 @@ public:
     // dropped (one log line). Either way the directing is over.
     void EndPortalDirecting();
     void ResetPortalDirecting();
+    // Forgets a waiting warp that can no longer run (one log line naming the reason); nothing when none waits.
+    void DropPortalDirecting(const char* reason);
     bool IsPortalDirecting() const { return m_portalId >= 0; }
     int32_t GetPortalDirectingId() const { return m_portalId; }
 

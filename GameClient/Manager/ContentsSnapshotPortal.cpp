@@ -57,10 +57,16 @@ void ContentsSnapshot::EndPortalDirecting()
     }
     else
     {
-        CDebugLog::GetInstance()->ShowLog(0, "ContentsSnapshot::EndPortalDirecting>> warp of portal(%d) dropped: "
-                                             "not in the play scene",
-                                          m_portalId);
+        DropPortalDirecting("not in the play scene");
     }
+    ResetPortalDirecting();
+}
+
+void ContentsSnapshot::DropPortalDirecting(const char* reason)
+{
+    if (!IsPortalDirecting()) return;
+    CDebugLog::GetInstance()->ShowLog(0, "ContentsSnapshot::DropPortalDirecting>> warp of portal(%d) dropped: %s",
+                                      m_portalId, reason);
     ResetPortalDirecting();
 }
 

@@ -427,9 +427,19 @@ TEST_F(CutSceneScriptTest, APortalsCutScenePlaysFirstAndItsWarpRunsBehindAHalfWh
         scene.UpdateScreenFadeInOut(0.1f);
     EXPECT_EQ(warps, 1);
 
+    // The play scene ending while its portal's cut-scene plays drops the warp.
+    contents.StartPortalDirecting(7, [&warps] { ++warps; });
+    {
+        Testing::LogCapture ending;
+        Testing::CurrentPlayScene::End();
+        EXPECT_FALSE(contents.IsPortalDirecting());
+        EXPECT_TRUE(
+            ending.Contains("ContentsSnapshot::DropPortalDirecting>> warp of portal(7) dropped: the play scene ends"));
+    }
+    EXPECT_EQ(warps, 1);
+
     // A cut-scene that ends away from the play scene (the scene manager's empty scene is current) drops the
     // warp.
-    Testing::CurrentPlayScene::End();
     SceneManager::GetInstance().Init();
     manager->RegisterCallbacks();
     contents.StartPortalDirecting(7, [&warps] { ++warps; });
@@ -438,7 +448,8 @@ TEST_F(CutSceneScriptTest, APortalsCutScenePlaysFirstAndItsWarpRunsBehindAHalfWh
     Frame(0.6f);
     EXPECT_FALSE(contents.IsPortalDirecting());
     EXPECT_EQ(warps, 1);
-    EXPECT_TRUE(log.Contains("ContentsSnapshot::EndPortalDirecting>> warp of portal(7) dropped: not in the play scene"));
+    EXPECT_TRUE(
+        log.Contains("ContentsSnapshot::DropPortalDirecting>> warp of portal(7) dropped: not in the play scene"));
     SceneManager::GetInstance().Deinit();
     CLogicCamera_cl::RemoveMainCamera();
 }
