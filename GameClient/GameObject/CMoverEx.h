@@ -186,6 +186,9 @@ public:
     float GetStat(int32_t stat) const;
     // Sets one stat value (a stat number outside 0..76 is ignored), as the server's stat messages do.
     void SetStat(int32_t stat, float value);
+    // The base stats the server keeps apart from the current ones (a stat number outside 0..76 is ignored).
+    float GetBaseStat(int32_t stat) const;
+    void SetBaseStat(int32_t stat, float value);
     float GetAttackSpeedRate() const { return m_arrStat[kStatAttackSpeed] * 0.01f; }
     float GetMoveSpeedRate() const { return m_arrStat[kStatMoveSpeed] * 0.01f; }
     int32_t GetShieldHP() const { return m_iShieldHP; }

@@ -1,6 +1,7 @@
 // The login scene's handlers of the out-game conversation: login, server list and entry with its queue,
 // the character list, selection and deletion, the password states, the name check, the stored options and
 // content states, the entry into the game server and the own character's information.
+#include "GameClient/Scene/KickOutText.h"
 #include "GameClient/Scene/LoginScene.h"
 
 #include "GameClient/Manager/COptionManager.h"
@@ -71,17 +72,6 @@ struct LoginRefusal
 constexpr LoginRefusal kLoginRefusals[] = {
     {1, 50105, false, false}, {2, 51007, false, true}, {3, 50108, true, true},
     {4, 50109, true, true},   {5, 50110, true, true},  {50016, 50016, false, true},
-};
-
-struct KickOutText
-{
-    int32_t reason;
-    uint16_t textId; // 0: the received text
-};
-
-constexpr KickOutText kKickOutTexts[] = {
-    {0, 49614}, {1, 49233},  {2, 49616},  {3, 49617},  {4, 49618},
-    {6, 0},     {11, 50112}, {14, 50012}, {32, 50024}, {33, 50024},
 };
 
 // The prologue and battle-zone entries: the result's text in a box, or the world keys and the connection.
@@ -235,10 +225,7 @@ void LoginScene::receive_eSUB_CMD_OPTION_LOAD(XPacket& packet)
 {
     STOptionLoadInfo loaded;
     const bool read = ReadRecord(packet, loaded);
-    std::string line = "receive_eSUB_CMD_OPTION_LOAD ";
-    for (const uint8_t value : loaded.options.values)
-        line += value ? "true " : "false ";
-    CDebugLog::GetInstance()->ShowLog(1, "%s", line.c_str());
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_OPTION_LOAD %s", loaded.options.Words().c_str());
     if (!read) return;
     COptionManager::GetInstance().ApplyServerOptionString(reinterpret_cast<const char*>(loaded.optionText.data()));
     CServerOptionManager::GetInstance().ApplyServerOptions(loaded.options.values);
@@ -270,19 +257,8 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_KICK_OUT(XPacket& packet)
         QuitOutGame("LoginScene::receive_eSUB_CMD_CHARACTER_KICK_OUT(MessageBoxDialog_cl==NULL) -> g_spApp->Quit()");
         return;
     }
-    std::u16string text;
-    bool known = false;
-    for (const KickOutText& row : kKickOutTexts)
-    {
-        if (row.reason != kick.reason) continue;
-        text = row.textId ? GetUIString(row.textId) : kick.message;
-        known = true;
-    }
-    if (!known)
-        text = (kick.message.empty() ? GetUIString(kUnknownReasonText) : kick.message) + u"-[" +
-               OS::Utf8ToUtf16(std::to_string(kick.reason)) + u"]";
     OpenErrorBox(
-        u"Error", text, 1, 1,
+        u"Error", KickOutText(kick.reason, kick.message), 1, 1,
         [](int32_t button)
         {
             if (button == 0) QuitOutGame("LoginScene::receive_eSUB_CMD_CHARACTER_KICK_OUT -> g_spApp->Quit()");

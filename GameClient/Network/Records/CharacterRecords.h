@@ -560,7 +560,45 @@ struct STPlayerDeathInfo
     QM_RECORD(STPlayerDeathInfo, r.playerId, r.killerId, r.killValue);
 };
 
+// One stat of a mover: the value, then its index (0 to 76).
+struct STStatEntry
+{
+    float value = 0.0f;
+    uint16_t index = 0;
+    QM_RECORD(STStatEntry, r.value, r.index);
+};
+
+// A mover's stats: a silent list posts no chat lines.
+struct STStatListInfo
+{
+    uint8_t silent = 0;
+    uint32_t playerId = 0;
+    std::vector<STStatEntry> stats;
+    QM_RECORD(STStatListInfo, r.silent, r.playerId, Rec::List<int8_t>(r.stats));
+};
+
+// A mover's base stats.
+struct STOriginStatInfo
+{
+    uint32_t playerId = 0;
+    std::vector<STStatEntry> stats;
+    QM_RECORD(STOriginStatInfo, r.playerId, Rec::List<int8_t>(r.stats));
+};
+
+// The local character's experience: the total, what it gained, and the bonus part of the gain.
+struct STExperienceInfo
+{
+    int32_t total = 0;
+    int32_t gained = 0;
+    int32_t bonus = 0;
+    QM_RECORD(STExperienceInfo, r.total, r.gained, r.bonus);
+};
+
 #define QM_CHARACTER_RECORDS(X)                                                                                 \
+    X(STStatEntry)                                                                                              \
+    X(STStatListInfo)                                                                                           \
+    X(STOriginStatInfo)                                                                                         \
+    X(STExperienceInfo)                                                                                         \
     X(STCharStatInfo)                                                                                           \
     X(STCharBuffInfo)                                                                                           \
     X(STCharInfo)                                                                                               \

@@ -12,4 +12,9 @@ public:
 
     static constexpr const char* kClassName = "StatusDialog_cl";
     static constexpr int32_t kDialogType = 16;
+
+    // The stat messages ask the window to redraw the character's values and its sub-status; the window's
+    // pages come with its feature, so for now each redraw says so in the log.
+    void RefreshValues();
+    void RefreshSubStatus();
 };

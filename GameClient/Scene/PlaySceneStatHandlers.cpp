@@ -1,0 +1,187 @@
+// The play scene's handlers of the character stat messages (main 3): a mover's stat lists and base stats, the
+// local player's single stat and experience, and the server's kick-out.
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/KickOutText.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Character/StatusDialog_cl.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxRequest.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/OutGame/OutGameCommon.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr int32_t kStatHP = CMoverEx::kStatHP;
+// A change of this stat alone leaves the status window as it is.
+constexpr int32_t kQuietStat = 2;
+constexpr int32_t kFirstSubStatusStat = 63;
+constexpr uint8_t kHealingNumber = 3;
+// Any attacker: whether damage numbers show at all for this mover.
+constexpr uint32_t kAnyAttacker = 0xFFFFFFFFu;
+constexpr int32_t kExperienceChatKind = 7;
+constexpr int32_t kExperienceChatStyle = 9;
+
+// The mover a stat message names: a player in view, or the local player by its own id.
+CMoverEx* StatMover(uint32_t playerId)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (CPlayer* player = objects ? objects->GetPlayer(playerId) : nullptr) return player;
+    CMyPlayer* me = CObjectMng::FindMyPlayer();
+    return me && me->GetID() == playerId ? me : nullptr;
+}
+
+StatusDialog_cl* OpenStatusWindow()
+{
+    StatusDialog_cl* status = FindDialog<StatusDialog_cl>();
+    return status && status->IsOpen() ? status : nullptr;
+}
+
+bool IsDyingOrDead(const CMoverEx& mover)
+{
+    return mover.IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE) != 0;
+}
+
+// A new hit-point value: at 0 or less a living mover dies even without a death message; a rise shows as a heal.
+void ApplyHitPoints(CMoverEx& mover, float before, float after, const char* deathLog)
+{
+    if (after <= 0.0f && !IsDyingOrDead(mover))
+    {
+        CDebugLog::GetInstance()->ShowLog(1, deathLog, mover.GetName().c_str(), static_cast<int32_t>(mover.GetID()));
+        mover.Die(eMotion_DeathStand, 0);
+    }
+    else if (after > before && mover.IsDamageShownFor(kAnyAttacker))
+    {
+        mover.ShowDamageNumber(-static_cast<int32_t>(after - before), kHealingNumber, 0);
+    }
+}
+
+// Stores one stat of the list; false for an index outside the mover's stats (logged, the list goes on).
+bool StoreStat(CMoverEx& mover, const STStatEntry& entry)
+{
+    if (entry.index >= CMoverEx::kStatCount)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "Wrong Stat index >> %d : %.2f", entry.index, entry.value);
+        return false;
+    }
+    const float before = mover.GetStat(entry.index);
+    mover.SetStat(entry.index, entry.value);
+    if (entry.index == kStatHP) ApplyHitPoints(mover, before, entry.value, "Yet died that stat is hp 0>> %s(%d)");
+    if (entry.index == CMoverEx::kStatMoveSpeed) mover.RefreshMoveSpeed();
+    return true;
+}
+
+std::u16string FormattedCount(int32_t value)
+{
+    return CGeneral::GetInstance()->FormatNumber(value, 0, false, false);
+}
+} // namespace
+
+void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_STAT_LIST(XPacket& packet)
+{
+    STStatListInfo list;
+    if (!ReadRecord(packet, list)) return;
+    CMoverEx* mover = StatMover(list.playerId);
+    if (!mover)
+    {
+        CDebugLog::GetInstance()->ShowLog(2, "Wrong Stat User[CHARACTER_UPDATE_STAT_LIST] >> %d ", list.playerId);
+        return;
+    }
+    for (const STStatEntry& entry : list.stats)
+        StoreStat(*mover, entry);
+    if (!mover->IsMyPlayer()) return;
+    const bool quietOnly = list.stats.size() == 1 && list.stats.front().index == kQuietStat;
+    if (StatusDialog_cl* status = OpenStatusWindow(); status && !quietOnly)
+    {
+        status->RefreshValues();
+        status->RefreshSubStatus();
+    }
+}
+
+void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_ORIGIN_STAT(XPacket& packet)
+{
+    STOriginStatInfo list;
+    if (!ReadRecord(packet, list)) return;
+    CMoverEx* mover = StatMover(list.playerId);
+    if (!mover)
+    {
+        CDebugLog::GetInstance()->ShowLog(2, "Wrong Stat User[CHARACTER_UPDATE_ORIGIN_STAT] >> %d ", list.playerId);
+        return;
+    }
+    for (const STStatEntry& entry : list.stats)
+    {
+        if (entry.index >= CMoverEx::kStatCount)
+            CDebugLog::GetInstance()->ShowLog(0, "Wrong Stat index >> %d : %.2f", entry.index, entry.value);
+        else
+            mover->SetBaseStat(entry.index, entry.value);
+    }
+    if (StatusDialog_cl* status = OpenStatusWindow(); status && mover->IsMyPlayer()) status->RefreshValues();
+}
+
+// One stat of the local player.
+void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_STAT(XPacket& packet)
+{
+    STStatEntry entry;
+    if (!ReadRecord(packet, entry)) return;
+    CMyPlayer* me = MyPlayer();
+    if (!me) return;
+    const bool known = entry.index < CMoverEx::kStatCount;
+    if (!known) CDebugLog::GetInstance()->ShowLog(0, "Wrong Stat index>> %d : %.2f", entry.index, entry.value);
+    const float before = known ? me->GetStat(entry.index) : 0.0f;
+    me->SetStat(entry.index, entry.value);
+    if (StatusDialog_cl* status = OpenStatusWindow())
+    {
+        status->RefreshValues();
+        if (entry.index >= kFirstSubStatusStat && known) status->RefreshSubStatus();
+    }
+    if (entry.index == kStatHP) ApplyHitPoints(*me, before, entry.value, "Yet died that stat is hp 0(2)>> %s(%d)");
+}
+
+// The local character's experience: the chat shows the gain, its bonus apart.
+void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_EXP(XPacket& packet)
+{
+    STExperienceInfo experience;
+    if (!ReadRecord(packet, experience)) return;
+    CMyPlayer* me = MyPlayer();
+    if (!me) return;
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>(); chat && experience.gained > 0)
+    {
+        std::u16string text = FormattedCount(experience.gained - experience.bonus);
+        if (experience.bonus > 0) text += u" (+" + FormattedCount(experience.bonus) + u")";
+        chat->ReceiveSystemMessage(kExperienceChatKind, kExperienceChatStyle, text);
+    }
+    me->SetExp(static_cast<uint32_t>(experience.total));
+}
+
+// The server ends the session: a box says why, and its button ends the program; without a box it ends at once.
+void PlayScene::receive_eSUB_CMD_CHARACTER_KICK_OUT(XPacket& packet)
+{
+    if (!SceneManager::GetInstance().IsCurrentScene(kName)) return;
+    STKickOutInfo kick;
+    if (!ReadRecord(packet, kick)) return;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box)
+    {
+        QuitOutGame("PlayScene::receive_eSUB_CMD_CHARACTER_KICK_OUT(MessageBoxDialog_cl==NULL) -> g_spApp->Quit()");
+        return;
+    }
+    MessageBoxRequest request;
+    request.title = u"Error";
+    request.text = KickOutText(kick.reason, kick.message);
+    request.button1 = OkCaption();
+    request.lock = 1;
+    request.callback = [](int32_t button)
+    {
+        if (button == 0) QuitOutGame("PlayScene::receive_eSUB_CMD_CHARACTER_KICK_OUT -> g_spApp->Quit()");
+        return true;
+    };
+    box->OpenMessageBox(std::move(request));
+}
