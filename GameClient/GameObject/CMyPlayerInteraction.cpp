@@ -218,18 +218,7 @@ bool CMyPlayer::UseNearbyInteractiveObject()
 CSocialItemObject* CMyPlayer::FindInteractionHere() const
 {
     if (m_socialItemId != 0 || m_bBattlePose) return nullptr;
-    CSocialItemObject* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::infinity();
-    for (VisBaseEntity_cl* entity : InterActionManager::GetInstance().GetEntities(InterActionManager::kKindSocialItem))
-    {
-        auto* item = dynamic_cast<CSocialItemObject*>(entity);
-        if (!item || !item->IsActive()) continue;
-        const float distance = DistanceBetween(item->GetPosition(), GetPosition());
-        if (distance > item->m_fUseRadius || distance >= nearestDistance) continue;
-        nearestDistance = distance;
-        nearest = item;
-    }
-    return nearest;
+    return InterActionManager::GetInstance().FindNearestSocialItem(GetPosition());
 }
 
 bool CMyPlayer::UseNearbySocialItem()

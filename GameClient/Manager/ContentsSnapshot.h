@@ -54,12 +54,15 @@ public:
 
     // ---- portal directing ----
     // A warp through a portal that calls the scene script waits behind the cut-scene the script names for the
-    // portal ("OnPortalDirecting"); a second directing replaces the first.
+    // portal ("OnPortalDirecting"); a second directing replaces the first. When the script names no cut-scene,
+    // or the one it names does not play, the warp runs at once.
     void StartPortalDirecting(int32_t portalId, std::function<void()> warp);
     // A cut-scene ended: in the play scene the warp runs behind a half white fade of 0.5 s; elsewhere it is
-    // dropped. Either way the directing is over.
+    // dropped (one log line). Either way the directing is over.
     void EndPortalDirecting();
     void ResetPortalDirecting();
+    // Forgets a waiting warp that can no longer run (one log line naming the reason); nothing when none waits.
+    void DropPortalDirecting(const char* reason);
     bool IsPortalDirecting() const { return m_portalId >= 0; }
     int32_t GetPortalDirectingId() const { return m_portalId; }
 

@@ -9,6 +9,7 @@
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
 #include "Platform/Engine/VColorRef.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 #include <string>
 
@@ -34,7 +35,16 @@ void ContentsSnapshot::StartPortalDirecting(int32_t portalId, std::function<void
     m_portalId = portalId;
     m_warpCallback = std::move(warp);
     const std::string cutScene = AskSceneScriptForCutScene(portalId);
-    if (!cutScene.empty() && g_Process.cutSceneManager) g_Process.cutSceneManager->Start(cutScene.c_str());
+    CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
+    if (!cutScene.empty() && cutScenes)
+    {
+        cutScenes->Start(cutScene.c_str());
+        if (cutScenes->IsCutPlay(cutScene.c_str())) return;
+    }
+    // No cut-scene will end this directing, so nothing would ever run the warp: it runs now.
+    std::function<void()> now = std::move(m_warpCallback);
+    ResetPortalDirecting();
+    if (now) now();
 }
 
 void ContentsSnapshot::EndPortalDirecting()
@@ -45,6 +55,18 @@ void ContentsSnapshot::EndPortalDirecting()
         scene->DoScreenFadeInOut(
             ScreenFadeRequest{kWarpFadeTime, ScreenFadeRequest::kHalfFade, &kWhite, false, m_warpCallback});
     }
+    else
+    {
+        DropPortalDirecting("not in the play scene");
+    }
+    ResetPortalDirecting();
+}
+
+void ContentsSnapshot::DropPortalDirecting(const char* reason)
+{
+    if (!IsPortalDirecting()) return;
+    CDebugLog::GetInstance()->ShowLog(0, "ContentsSnapshot::DropPortalDirecting>> warp of portal(%d) dropped: %s",
+                                      m_portalId, reason);
     ResetPortalDirecting();
 }
 

@@ -8,6 +8,7 @@
 #include "GameClient/System/GameVideoSystem.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/Engine/hkvVec3.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/PathResolve.h"
 
 #include <filesystem>
@@ -66,9 +67,15 @@ int32_t EventDirectionManager::PlayVideo(const char* videoName, int32_t value, c
     m_videoSerial = 0;
     const int32_t width = Vision::Video::GetXRes();
     const OS::Rect screenRect = value != 0 ? rect : OS::Rect{width - kDefaultVideoWidth, 0, width, kDefaultVideoHeight};
-    GameVideo* video =
-        GameVideoSystem::GetInstance().CreateScreenVideo(VideoPath(videoName, noExtension), screenRect, false);
-    if (!video) return 0;
+    const std::string path = VideoPath(videoName, noExtension);
+    GameVideo* video = GameVideoSystem::GetInstance().CreateScreenVideo(path, screenRect, false);
+    if (!video)
+    {
+        // Nothing plays, so nothing would ever end the video state: the next directing may start at once.
+        m_state = kIdle;
+        CDebugLog::GetInstance()->ShowLog(0, "EventDirectionManager::PlayVideo>> refused(%s)", path.c_str());
+        return 0;
+    }
     m_videoSerial = video->GetSerial();
     video->SetDrawOrder(false);
     return 1;
@@ -131,5 +138,6 @@ void EventDirectionManager::Update()
     const GameVideo* video = GetVideo();
     if (!video || !video->IsEnded()) return;
     m_state = kIdle;
+    CDebugLog::GetInstance()->ShowLog(1, "EventDirectionManager::Update>> video finished(%s)", video->GetName().c_str());
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ResumeAfterDirecting();
 }

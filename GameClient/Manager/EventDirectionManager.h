@@ -33,7 +33,7 @@ public:
     void PlayCameraDirection(const char* cameraFile, const hkvVec3& position, float a, float b, int32_t value,
                              uint8_t flag);
     // 1 when the video started; 0 while a video directing runs or when the video system refuses the clip
-    // (the manager then stays in the video state until a stop of the video kind).
+    // (the manager is then idle again).
     int32_t PlayVideo(const char* videoName, int32_t value, const OS::Rect& rect, bool noExtension);
     int32_t PlayVideoDefault(const char* videoName, int32_t value, bool noExtension);
     int32_t SetMessageDirection(int32_t value);

@@ -3,11 +3,14 @@
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/OS/TextConvert.h"
@@ -26,6 +29,11 @@ void Erase(std::vector<VisBaseEntity_cl*>& list, const VisBaseEntity_cl* entity)
 const std::vector<VisBaseEntity_cl*> kNoEntities;
 // An object further than this off the way the player faces is not ahead of it (degrees).
 constexpr float kFacingHalfAngle = 60.0f;
+// The zone kinds of the world resource handler.
+constexpr int32_t kDistrictZone = 0;
+constexpr int32_t kMazeZone = 1;
+// How near a social item whose row gives no radius must be.
+constexpr float kDefaultSocialItemRange = 100.0f;
 
 // The yaw difference brought into -180..180.
 float WrappedYaw(float difference)
@@ -116,6 +124,7 @@ bool InterActionManager::SetupInteractionBoxes()
 
 void InterActionManager::UpdateInteractiveObjects()
 {
+    if (WorldResourceHandler::GetInstance().m_zoneKind != kMazeZone) return;
     // A step may hide an object; the list itself does not change.
     for (VisBaseEntity_cl* entity : m_kindEntities[kKindInteractive])
     {
@@ -151,12 +160,27 @@ bool InterActionManager::AddEntity(VisBaseEntity_cl* entity, int32_t kind)
 void InterActionManager::RemoveEntity(VisBaseEntity_cl* entity, int32_t kind)
 {
     if (!entity || !IsValidKind(kind)) return;
+    auto& list = m_kindEntities[static_cast<size_t>(kind)];
+    // A character leaving takes the items hanging on it along.
+    if (const auto* mover = dynamic_cast<const CMover*>(entity); mover && kind <= kKindMonster)
+    {
+        const auto hangsOnIt = [mover](const VisBaseEntity_cl* listed) { return ParentOf(listed) == mover; };
+        m_entities.erase(std::remove_if(m_entities.begin(), m_entities.end(), hangsOnIt), m_entities.end());
+        list.erase(std::remove_if(list.begin(), list.end(), hangsOnIt), list.end());
+    }
     Erase(m_entities, entity);
-    Erase(m_kindEntities[static_cast<size_t>(kind)], entity);
+    Erase(list, entity);
+}
+
+CMover* InterActionManager::ParentOf(const VisBaseEntity_cl* entity)
+{
+    const auto* item = dynamic_cast<const CAttachItem*>(entity);
+    return item ? item->GetParent() : nullptr;
 }
 
 CInteractiveObject* InterActionManager::FindFacingInteraction(const hkvVec3& position, float yaw) const
 {
+    if (WorldResourceHandler::GetInstance().m_zoneKind != kMazeZone) return nullptr;
     CInteractiveObject* found = nullptr;
     float best = std::numeric_limits<float>::max();
     for (VisBaseEntity_cl* entity : m_kindEntities[kKindInteractive])
@@ -176,6 +200,24 @@ CInteractiveObject* InterActionManager::FindFacingInteraction(const hkvVec3& pos
         found = object;
     }
     return found;
+}
+
+CSocialItemObject* InterActionManager::FindNearestSocialItem(const hkvVec3& position) const
+{
+    if (WorldResourceHandler::GetInstance().m_zoneKind != kDistrictZone) return nullptr;
+    CSocialItemObject* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (VisBaseEntity_cl* entity : m_kindEntities[kKindSocialItem])
+    {
+        auto* item = dynamic_cast<CSocialItemObject*>(entity);
+        if (!item || item->GetVisibleBitmask() == 0 || !item->IsActive()) continue;
+        const float distance = (item->GetPosition() - position).getLength();
+        const float range = item->m_fUseRadius > 0.0f ? item->m_fUseRadius : kDefaultSocialItemRange;
+        if (distance > range || distance > best) continue;
+        best = distance;
+        nearest = item;
+    }
+    return nearest;
 }
 
 const std::vector<VisBaseEntity_cl*>& InterActionManager::GetEntities(int32_t kind) const
@@ -199,11 +241,15 @@ bool InterActionManager::AcceptsInteractiveHit(const CInteractiveObject& object)
     return episode == 0 || CQuestMgr::GetInstance().HasEpisode(episode);
 }
 
-bool InterActionManager::AcceptsHit(VisBaseEntity_cl* entity) const
+VisBaseEntity_cl* InterActionManager::AcceptedEntity(VisBaseEntity_cl* hit) const
 {
-    if (const auto* object = dynamic_cast<const CInteractiveObject*>(entity)) return AcceptsInteractiveHit(*object);
-    if (const auto* npc = dynamic_cast<const CNpc*>(entity)) return npc->IsClickable();
-    return true;
+    if (const auto* object = dynamic_cast<const CInteractiveObject*>(hit))
+        return AcceptsInteractiveHit(*object) ? hit : nullptr;
+    // An item hanging on a character picks the character.
+    VisBaseEntity_cl* picked = hit;
+    if (CMover* parent = ParentOf(hit)) picked = parent;
+    if (const auto* npc = dynamic_cast<const CNpc*>(picked); npc && !npc->IsClickable()) return nullptr;
+    return picked;
 }
 
 int32_t InterActionManager::TraceLineEntities(const hkvVec3& start, const hkvVec3& end)
@@ -221,12 +267,17 @@ VisBaseEntity_cl* InterActionManager::PickInteraction(const hkvVec3& start, cons
     distance = -1.0f;
     if (TraceLineEntities(start, end) == 0) return nullptr;
     const VisTraceHit* chosen = nullptr;
+    VisBaseEntity_cl* picked = nullptr;
     for (const VisTraceHit& hit : m_traceHits)
     {
         if (chosen && chosen->distance <= hit.distance) continue;
-        if (AcceptsHit(hit.entity)) chosen = &hit;
+        if (VisBaseEntity_cl* accepted = AcceptedEntity(hit.entity))
+        {
+            chosen = &hit;
+            picked = accepted;
+        }
     }
-    return chosen ? chosen->entity : nullptr;
+    return picked;
 }
 
 CInteractiveObject* InterActionManager::FindInteractiveObject(const VEventObject* box) const

@@ -11,6 +11,8 @@
 #include "Platform/Physics/VisCollisionToolkit.h"
 
 class CInteractiveObject;
+class CMover;
+class CSocialItemObject;
 class VEventObject;
 class VisBaseEntity_cl;
 
@@ -42,18 +44,19 @@ public:
     bool SetupInteractionBoxes();
     // Shows the objects that became enabled since (a quest moved on); never hides one.
     void RefreshInteractionBoxes();
-    // The frame's step of every shown interactive object whose box's event is not over.
+    // The frame's step of every shown interactive object whose box's event is not over; in a maze only.
     void UpdateInteractiveObjects();
 
-    // An entity of a kind (0 to 5) enters or leaves; other kinds are refused. An entity is listed once.
+    // An entity of a kind (0 to 5) enters or leaves; other kinds are refused. An entity is listed once. A
+    // player, NPC or monster that leaves takes the item entities hanging on it along.
     bool AddEntity(VisBaseEntity_cl* entity, int32_t kind);
     void RemoveEntity(VisBaseEntity_cl* entity, int32_t kind);
     const std::vector<VisBaseEntity_cl*>& GetEntities() const { return m_entities; }
     // The entities of a kind; empty for a kind outside 0 to 5.
     const std::vector<VisBaseEntity_cl*>& GetEntities(int32_t kind) const;
 
-    // The usable entity nearest the start among those the line from `start` to `end` passes through, or null.
-    // `distance` is set to -1.
+    // The usable entity nearest the start among those the line from `start` to `end` passes through (for an item
+    // hanging on a character, the character), or null. `distance` is set to -1.
     VisBaseEntity_cl* PickInteraction(const hkvVec3& start, const hkvVec3& end, float& distance);
     // Every listed entity the line from `start` to `end` passes through; the hits stay readable through
     // GetTraceHits until the next trace. 0 when nothing is listed or nothing is hit.
@@ -63,7 +66,11 @@ public:
     // The shown interactive object within its row's range that the player at `position` faces (no more than 60
     // degrees off `yaw`), the nearest, the later of two as near; null when none. Objects whose rows ask for
     // the line of sight are left to the picking.
+    // Only in a maze.
     CInteractiveObject* FindFacingInteraction(const hkvVec3& position, float yaw) const;
+    // In a district, the nearest shown social item that may be used and whose range (its row's radius, else 100)
+    // reaches `position`; the later of two as near. Null elsewhere or when none.
+    CSocialItemObject* FindNearestSocialItem(const hkvVec3& position) const;
 
     // Whether the event's interaction may be asked for now: its object exists, its box is open and, when its
     // runs are limited, has runs left.
@@ -84,7 +91,10 @@ private:
     // An interactive object is picked only while its box is open, within the box's range of the local player,
     // with runs left and with the episode its row asks for.
     bool AcceptsInteractiveHit(const CInteractiveObject& object) const;
-    bool AcceptsHit(VisBaseEntity_cl* entity) const;
+    // The entity a hit picks: the interactive object itself, or the character an item hangs on; null when the
+    // hit is refused (an NPC that may not be clicked).
+    VisBaseEntity_cl* AcceptedEntity(VisBaseEntity_cl* hit) const;
+    static CMover* ParentOf(const VisBaseEntity_cl* entity);
 
     std::vector<VisBaseEntity_cl*> m_entities;
     std::array<std::vector<VisBaseEntity_cl*>, kKindCount> m_kindEntities;

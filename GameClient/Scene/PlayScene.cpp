@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/CItemExchangeManager.h"
 #include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
@@ -473,6 +474,9 @@ int32_t PlayScene::DeactivateScene()
         RefillSkillGauge(*player);
         player->SetCollisionEnable(true);
     }
+    // A portal's warp waiting for its cut-scene belongs to this scene; the cut-scene that ends with it must not
+    // leave the warp behind in a fade of a scene that is going.
+    ContentsSnapshot::GetInstance().DropPortalDirecting("the play scene ends");
     if (g_Process.cutSceneManager) g_Process.cutSceneManager->UnregisterCallbacks();
     if (g_Process.director)
     {

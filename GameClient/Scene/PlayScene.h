@@ -260,6 +260,12 @@ public:
     // other players and tells the scene script ("OnPortalMove") when it listens.
     StepCallback MakeZoneWarpJob(const hkvVec3& target, float direction);
     StepCallback MakeMazePortalWarpJob(const hkvVec3& target, float direction, int32_t portalId);
+    // Runs a warp job once the screen is dark: behind a short white fade when the target's zone is loaded,
+    // otherwise behind a black screen that waits for the zone.
+    void WarpBehindFade(const hkvVec3& target, StepCallback job);
+    // Hands a maze portal's warp to the portal directing: the cut-scene the scene script names for the portal
+    // plays first.
+    void DirectPortalWarp(int32_t portalId, StepCallback warp);
 
     // ---- play-b: gamepad focus panels (PlaySceneGamePadPanels.cpp) ----
     // Puts the pad focus on the panel of the dialog the player looks at and the cursor on its focused button.

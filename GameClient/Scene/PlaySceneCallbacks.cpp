@@ -6,6 +6,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -328,6 +329,11 @@ PlayScene::StepCallback PlayScene::MakeZoneWarpJob(const hkvVec3& target, float 
         }
         RefreshZoneMap();
     };
+}
+
+void PlayScene::DirectPortalWarp(int32_t portalId, StepCallback warp)
+{
+    ContentsSnapshot::GetInstance().StartPortalDirecting(portalId, std::move(warp));
 }
 
 PlayScene::StepCallback PlayScene::MakeMazePortalWarpJob(const hkvVec3& target, float direction, int32_t portalId)

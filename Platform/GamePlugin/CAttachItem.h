@@ -1,12 +1,13 @@
 #pragma once
 // The entity of an equipped item's model: a weapon in a hand, an accessory on a bone, a body part. It keeps
-// where it hangs (the bone; empty for the character's own frame) and its alpha.
+// the character it hangs on, where it hangs (the bone; empty for the character's own frame) and its alpha.
 #include "Platform/Engine/VisBaseEntity_cl.h"
 
 #include <cstdint>
 #include <string>
 
 class CItem;
+class CMover;
 
 class CAttachItem : public VisBaseEntity_cl
 {
@@ -18,6 +19,9 @@ public:
     CAttachItem(const std::string& modelPath, const std::string& bone);
 
     const std::string& GetBoneName() const { return m_bone; }
+    // The character the item hangs on; null for an item entity of no character.
+    CMover* GetParent() const { return m_parent; }
+    void SetParent(CMover* parent) { m_parent = parent; }
     // The alpha of the item's entity; the flag is the plug-in's.
     void SetAlphaValue(CItem*, float alpha, bool) { SetAlpha(alpha); }
     // A weapon aims at a target while its owner's action asks it to; this puts it back to its rest.
@@ -26,5 +30,6 @@ public:
 
 private:
     std::string m_bone;
+    CMover* m_parent = nullptr;
     int32_t m_weaponTargetResets = 0;
 };

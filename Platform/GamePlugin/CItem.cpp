@@ -19,6 +19,7 @@ VSmartPtr<CAttachItem> MakeEntity(const std::string& modelPath, const char* bone
     VSmartPtr<CAttachItem> entity = new CAttachItem(modelPath, bone ? bone : "");
     entity->SetPosition(owner.GetPosition());
     entity->SetRotationMatrix(owner.GetRotationMatrix());
+    entity->SetParent(&owner);
     return entity;
 }
 } // namespace

@@ -59,6 +59,8 @@ public:
     // The quest episodes whose state lights the portal's effect; 0 names none.
     uint32_t GetOpenEpisode() const { return m_openEpisode; }
     uint32_t GetCompleteEpisode() const { return m_completeEpisode; }
+    // A warp through the portal asks the scene script first (its cut-scene plays before the warp).
+    bool HasCallScript() const { return m_callScript; }
 
     // Lua-function boxes: enabled until the box fires once.
     bool m_enabled = true;
@@ -95,6 +97,7 @@ public:
     uint16_t m_uiString = 0;
     uint32_t m_openEpisode = 0;
     uint32_t m_completeEpisode = 0;
+    bool m_callScript = false;
     bool m_checked = false;
     void SetEffectType(int32_t type) { m_effectType = type; }
 };

@@ -99,6 +99,8 @@ bool ApplyKey(VEventBox& box, const std::string& key, const std::string& value)
         box.m_gui = number;
     else if (key == "showgui")
         box.m_showGUI = number != 0;
+    else if (key == "callscript")
+        box.m_callScript = number != 0;
     else if (key == "uistring")
         box.m_uiString = static_cast<uint16_t>(number);
     else if (key == "kind")

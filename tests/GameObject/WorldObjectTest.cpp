@@ -13,6 +13,8 @@
 #include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -287,6 +289,45 @@ TEST_F(WorldObjectTest, ASocialItemIsNearOnlyStrictlyWithinItsRadiusPlusTheMargi
     EXPECT_TRUE(objects.IsNearSocialItem(hkvVec3(50.5f, 0, 0), 10.0f));
     EXPECT_FALSE(objects.IsNearSocialItem(hkvVec3(50, 0, 0), 10.0f)) << "exactly at radius plus margin";
     EXPECT_FALSE(objects.IsNearSocialItem(hkvVec3(0, 0, 0), 10.0f));
+}
+
+// In a district the nearest shown usable social item within its range (its radius, else 100) is the one here;
+// of two as near the later; in a maze there is none.
+TEST_F(WorldObjectTest, TheSocialItemHereIsTheNearestShownUsableOneWithinItsRangeInADistrict)
+{
+    InterActionManager& interactions = InterActionManager::GetInstance();
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int32_t zoneKind = world.m_zoneKind;
+    world.m_zoneKind = 0;
+    CSocialItemObject* wide = objects.CreateSocialItemObject(Placement(930, hkvVec3(150, 0, 0)));
+    CSocialItemObject* plain = objects.CreateSocialItemObject(Placement(931, hkvVec3(90, 0, 0)));
+    ASSERT_TRUE(wide && plain);
+    wide->m_fUseRadius = 200.0f;
+    plain->m_fUseRadius = 0.0f;
+    const struct
+    {
+        const char* name;
+        hkvVec3 at;
+        CSocialItemObject* expected;
+    } cases[] = {
+        {"within the default range of 100", hkvVec3(0, 0, 0), plain},
+        {"just beyond the default range", hkvVec3(-11, 0, 0), wide},
+        {"beyond every range", hkvVec3(-51, 0, 0), nullptr},
+        {"as near to both: the later", hkvVec3(120, 0, 0), plain},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(interactions.FindNearestSocialItem(c.at), c.expected);
+    }
+    plain->SetVisiblePlayer(false);
+    EXPECT_EQ(interactions.FindNearestSocialItem(hkvVec3(0, 0, 0)), wide) << "a hidden item is not here";
+    wide->EndUse();
+    EXPECT_EQ(interactions.FindNearestSocialItem(hkvVec3(0, 0, 0)), nullptr) << "an ended item is not usable";
+    plain->SetVisiblePlayer(true);
+    world.m_zoneKind = 1;
+    EXPECT_EQ(interactions.FindNearestSocialItem(hkvVec3(0, 0, 0)), nullptr) << "no social items in a maze";
+    world.m_zoneKind = zoneKind;
 }
 
 TEST_F(WorldObjectTest, ClearingTheSocialItemsForgetsTheLocalPlayersItemAndTheQueuedActions)

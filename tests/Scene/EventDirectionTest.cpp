@@ -83,17 +83,49 @@ TEST_F(EventDirectionTest, ASecondVideoIsRefusedWhileOneRuns)
     EXPECT_FALSE(first->IsEnded());
 }
 
-TEST_F(EventDirectionTest, ARefusedVideoHoldsTheVideoStateUntilItsStop)
+TEST_F(EventDirectionTest, ARefusedVideoLeavesTheManagerIdleForTheNextDirecting)
 {
+    Testing::LogCapture log;
     EXPECT_EQ(direction.PlayVideoDefault("Missing", 0, false), 0);
-    EXPECT_EQ(direction.GetState(), EventDirectionManager::kVideo);
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
+    EXPECT_EQ(direction.GetVideo(), nullptr);
+    EXPECT_TRUE(log.Contains("EventDirectionManager::PlayVideo>> refused(" + AssetsFolder() + "\\Missing.avi)"));
     direction.Update();
+    EXPECT_EQ(player->m_pausedByDirecting, 1) << "no video ended, so the player is not resumed";
+    ASSERT_EQ(direction.PlayVideoDefault("Intro", 0, false), 1) << "the next video is not refused";
     EXPECT_EQ(direction.GetState(), EventDirectionManager::kVideo);
-    EXPECT_EQ(player->m_pausedByDirecting, 1);
     direction.StopDirection(EventDirectionManager::kCameraAnimation);
-    EXPECT_EQ(direction.GetState(), EventDirectionManager::kVideo);
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kVideo) << "a camera stop leaves the video running";
     direction.StopDirection(EventDirectionManager::kVideo);
     EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
+}
+
+TEST_F(EventDirectionTest, WithoutAValueTheVideoTakesTheTopRightCornerOfTheScreen)
+{
+    VisionApp_cl application;
+    application.m_appConfig.m_videoConfig.m_iXRes = 1920;
+    application.m_appConfig.m_videoConfig.m_iYRes = 1080;
+    Vision::SetApplication(&application);
+    ASSERT_TRUE(application.InitEngine());
+    const OS::Rect given{10, 20, 330, 200};
+    const struct
+    {
+        const char* name;
+        int32_t value;
+        OS::Rect expected;
+    } cases[] = {
+        {"no value: the corner", 0, OS::Rect{1600, 0, 1920, 180}},
+        {"a value: the given rectangle", 2, given},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(direction.PlayVideo("Intro", c.value, given, false), 1);
+        EXPECT_EQ(direction.GetVideo()->GetRect(), c.expected);
+        direction.StopDirection(EventDirectionManager::kVideo);
+    }
+    application.DeInitEngine();
+    Vision::SetApplication(nullptr);
 }
 
 TEST_F(EventDirectionTest, AVideoRemovedByTheVideoSystemIsNeverTouched)

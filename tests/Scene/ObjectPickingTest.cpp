@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/UIRuntime/Testing.h"
@@ -138,6 +140,9 @@ protected:
     {
         PlaySceneFixture::SetUp();
         InterActionManager::GetInstance().Reset();
+        // Interactive objects act and are looked for ahead of the player in mazes.
+        keptZoneKind = WorldResourceHandler::GetInstance().m_zoneKind;
+        WorldResourceHandler::GetInstance().m_zoneKind = 1;
         Testing::WriteEmptyTables(root);
         Testing::WriteTable<tb_NPC>(root, "tb_NPC",
                                     {NpcRecord(kServiceNpc, 0, 1), NpcRecord(kInteractionNpc, 1, 0),
@@ -170,6 +175,7 @@ protected:
     {
         objects->DeleteAllObjects();
         InterActionManager::GetInstance().Reset();
+        WorldResourceHandler::GetInstance().m_zoneKind = keptZoneKind;
         VisRenderContext_cl::GetMainRenderContext()->SetSize(0, 0);
         Vision::Testing::ResetInput();
         general.m_iTestClient = 0;
@@ -213,6 +219,7 @@ protected:
     int32_t CrossHair() const { return panel->Find<HeadUpDisplay_cl>()->GetCrossHairType(); }
 
     SceneRoute route{scene};
+    int32_t keptZoneKind = 0;
 };
 
 TEST_F(ObjectPickingTest, ServiceNpcIsHighlightedUnderTheCursorAndLetGoWhenTheCursorLeaves)
@@ -363,6 +370,11 @@ TEST_F(ObjectPickingTest, AnInteractiveObjectCountsThePlayerExactlyAtItsRangeAsN
     EXPECT_EQ(object->GetState(), CInteractiveObject::kIdle);
     object->EndInteraction();
     EXPECT_EQ(object->GetState(), CInteractiveObject::kIdle) << "ending outside an interaction does nothing";
+
+    WorldResourceHandler::GetInstance().m_zoneKind = 0;
+    object->GetBox()->m_position = me;
+    InterActionManager::GetInstance().UpdateInteractiveObjects();
+    EXPECT_EQ(object->GetState(), CInteractiveObject::kIdle) << "interactive objects act in mazes only";
 }
 
 TEST_F(ObjectPickingTest, TheObjectAheadIsTheNearestShownOneWithinItsRangeAndSixtyDegreesOfTheFacing)
@@ -410,6 +422,8 @@ TEST_F(ObjectPickingTest, TheObjectAheadIsTheNearestShownOneWithinItsRangeAndSix
     far->SetVisiblePlayer(true);
     nearer->SetVisiblePlayer(true);
     EXPECT_EQ(player->FindInteractionAhead(), nearer) << "the nearest of those ahead";
+    WorldResourceHandler::GetInstance().m_zoneKind = 0;
+    EXPECT_EQ(player->FindInteractionAhead(), nullptr) << "nothing is ahead in a district";
 }
 
 TEST_F(ObjectPickingTest, AnInteractiveObjectStaysAtItsBoxIsClippedAtTheObjectDistanceAndItsPickAreaFollowsIt)
@@ -711,6 +725,30 @@ TEST_F(ObjectPickingTest, ThePickTakesTheNearestUsableObjectOnTheLine)
     limited->GetBox()->m_remainingRuns = 0;
     EXPECT_EQ(InterActionManager::GetInstance().PickInteraction(start, end, distance), far)
         << "a box with no runs left is never picked";
+}
+
+TEST_F(ObjectPickingTest, AnItemHangingOnACharacterPicksTheCharacterAndLeavesWithIt)
+{
+    InterActionManager& interactions = InterActionManager::GetInstance();
+    CNpc* npc = AddNpc(800, kServiceNpc, 250.0f);
+    ASSERT_NE(npc, nullptr);
+    VSmartPtr<CAttachItem> lantern = new CAttachItem("", "");
+    lantern->SetParent(npc);
+    lantern->SetPosition(hkvVec3(0.0f, 150.0f, 0.0f));
+    lantern->SetCustomTraceBBox(hkvAlignedBBox(hkvVec3(-50.0f, -50.0f, 0.0f), hkvVec3(50.0f, 50.0f, 200.0f)));
+    ASSERT_TRUE(interactions.AddEntity(lantern.GetPtr(), InterActionManager::kKindNpc));
+    float distance = 0.0f;
+    const hkvVec3 start(0.0f, -1000.0f, 100.0f), end(0.0f, 9000.0f, 100.0f);
+    EXPECT_EQ(interactions.PickInteraction(start, end, distance), npc) << "the lantern, nearer, picks its NPC";
+    npc->SetClickable(false);
+    EXPECT_EQ(interactions.PickInteraction(start, end, distance), nullptr) << "an NPC that may not be clicked";
+    npc->SetClickable(true);
+
+    interactions.RemoveEntity(npc, InterActionManager::kKindNpc);
+    const auto& npcs = interactions.GetEntities(InterActionManager::kKindNpc);
+    EXPECT_EQ(std::find(npcs.begin(), npcs.end(), lantern.GetPtr()), npcs.end()) << "the lantern left with its NPC";
+    const auto& all = interactions.GetEntities();
+    EXPECT_EQ(std::find(all.begin(), all.end(), lantern.GetPtr()), all.end());
 }
 
 TEST_F(ObjectPickingTest, WorldLoadBuildsOnlyTheObjectsItMayShow)

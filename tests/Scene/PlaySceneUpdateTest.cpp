@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/MotionType.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/RemoteSnapshot.h"
@@ -27,6 +28,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/Random.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
@@ -565,6 +567,70 @@ TEST_F(PlaySceneUpdateTest, AWarpIntoAnUnloadedZoneWaitsForTheZone)
     EXPECT_FALSE(scene.IsZoneLoadingDelayed());
     EXPECT_TRUE(player->IsInputEnabled());
     EXPECT_EQ(player->GetPosition(), target);
+}
+
+// The (4, 14) maze portal warp: a failed reply and a portal id of another kind of box change nothing; a portal
+// without the call-script mark (or no box at all) warps behind the fade; a portal with the mark hands the warp
+// to the portal directing, which without a scene script to name a cut-scene warps at once.
+TEST_F(PlaySceneUpdateTest, AMazePortalWarpAsksTheSceneScriptOnlyForAPortalWithTheCallScriptMark)
+{
+    EnterDistrict(2);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
+    WorldResourceHandler::Zone east;
+    east.fileName = "World/Zones/East.vzone";
+    east.box.set({400, 400, -50}, {600, 600, 150});
+    zones.GetZones().push_back(east);
+    auto addBox = [](int32_t id, int32_t type, bool callScript)
+    {
+        auto box = std::make_unique<VEventBox>();
+        box->m_type = type;
+        box->m_id = id;
+        box->m_callScript = callScript;
+        VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+    };
+    addBox(31, VEventBox::kPortal, false);
+    addBox(32, VEventBox::kPortal, true);
+    addBox(33, VEventBox::kSector, false);
+    const hkvVec3 start = player->GetPosition();
+    const hkvVec3 target(500, 500, 0);
+    const struct
+    {
+        const char* name;
+        int32_t portal;
+        uint8_t result;
+        const char* line;
+        bool waitsForTheZone;
+        bool movedAtOnce;
+    } cases[] = {
+        {"a failed reply", 31, 1, "Warp FAILED: The Warp packet result is failed. Can't warp in maze", false, false},
+        {"not a portal", 33, 0, "Warp FAILED: The portal id is 33, This ID is not a PortalBox. Can't warp in maze",
+         false, false},
+        {"no call script", 31, 0, "Warp REPORT: The portal has the callscript value. this value is False", true,
+         false},
+        {"no box", 34, 0, "receive_eSUB_CMD_WORLD_WARP_MAZE_RES", true, false},
+        {"a call script", 32, 0, "PortalDirecting Execute: The portal(32) has CallScript value. Let's do the cinematic move.",
+         false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        player->SetPosition(start);
+        const STWorldWarpMazeResult warp{c.portal, {c.result, {target.x, target.y, target.z}, 90.0f}, 0};
+        DispatchReceived(scene, 4, 14, Testing::PeerRecord(warp));
+        const std::vector<std::string> lines = log.Lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+        EXPECT_EQ(scene.IsZoneLoadingDelayed(), c.waitsForTheZone);
+        EXPECT_EQ(player->GetPosition() == target, c.movedAtOnce);
+        EXPECT_FALSE(ContentsSnapshot::GetInstance().IsPortalDirecting());
+        if (c.waitsForTheZone)
+        {
+            zones.Update();
+            scene.DoZoneLoadingScreenDelayFinish();
+            EXPECT_EQ(player->GetPosition(), target);
+            zones.GetZones()[0].state = WorldResourceHandler::kZoneUnloaded;
+        }
+    }
 }
 
 // (5, 52) holds a follower in front of its leader at the sent direction and distance; (5, 53) lets it go; a leader

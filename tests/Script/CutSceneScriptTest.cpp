@@ -411,11 +411,11 @@ TEST_F(CutSceneScriptTest, APortalsCutScenePlaysFirstAndItsWarpRunsBehindAHalfWh
     Testing::CurrentPlayScene& scene = Testing::CurrentPlayScene::MakeCurrent();
     ContentsSnapshot& contents = ContentsSnapshot::GetInstance();
     int32_t warps = 0;
-    contents.StartPortalDirecting(3, [&warps] { warps += 100; });
-    EXPECT_FALSE(manager->IsPlay()) << "the script names no cut-scene for portal 3";
+    contents.StartPortalDirecting(7, [&warps] { warps += 100; });
+    ASSERT_TRUE(manager->IsCutPlay("Cut/A.cut"));
     contents.StartPortalDirecting(7, [&warps] { ++warps; });
     EXPECT_EQ(contents.GetPortalDirectingId(), 7) << "the second directing replaces the first";
-    ASSERT_TRUE(manager->IsCutPlay("Cut/A.cut"));
+    EXPECT_EQ(warps, 0);
     Frame(0.6f);
     ASSERT_FALSE(manager->IsPlay());
     EXPECT_FALSE(contents.IsPortalDirecting());
@@ -427,13 +427,62 @@ TEST_F(CutSceneScriptTest, APortalsCutScenePlaysFirstAndItsWarpRunsBehindAHalfWh
         scene.UpdateScreenFadeInOut(0.1f);
     EXPECT_EQ(warps, 1);
 
-    // A cut-scene that ends away from the play scene drops the warp.
+    // The play scene ending while its portal's cut-scene plays drops the warp.
     contents.StartPortalDirecting(7, [&warps] { ++warps; });
-    Testing::CurrentPlayScene::End();
+    {
+        Testing::LogCapture ending;
+        Testing::CurrentPlayScene::End();
+        EXPECT_FALSE(contents.IsPortalDirecting());
+        EXPECT_TRUE(
+            ending.Contains("ContentsSnapshot::DropPortalDirecting>> warp of portal(7) dropped: the play scene ends"));
+    }
+    EXPECT_EQ(warps, 1);
+
+    // A cut-scene that ends away from the play scene (the scene manager's empty scene is current) drops the
+    // warp.
+    SceneManager::GetInstance().Init();
+    manager->RegisterCallbacks();
+    contents.StartPortalDirecting(7, [&warps] { ++warps; });
+    ASSERT_TRUE(manager->IsCutPlay("Cut/A.cut"));
+    Testing::LogCapture log;
     Frame(0.6f);
     EXPECT_FALSE(contents.IsPortalDirecting());
     EXPECT_EQ(warps, 1);
+    EXPECT_TRUE(
+        log.Contains("ContentsSnapshot::DropPortalDirecting>> warp of portal(7) dropped: not in the play scene"));
+    SceneManager::GetInstance().Deinit();
     CLogicCamera_cl::RemoveMainCamera();
+}
+
+TEST_F(CutSceneScriptTest, APortalWithoutAPlayingCutSceneWarpsAtOnce)
+{
+    ContentsSnapshot& contents = ContentsSnapshot::GetInstance();
+    const struct
+    {
+        const char* name;
+        const char* script;
+        int32_t portal;
+        bool anotherCutScenePlays;
+    } cases[] = {
+        {"the script names no cut-scene", "Scripts/Scene/Cinema.lua", 3, false},
+        {"another cut-scene plays", "Scripts/Scene/Cinema.lua", 7, true},
+        {"no scene script", nullptr, 7, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.script)
+            scripts.RunSceneScript(c.script);
+        else
+            Vision::GetScriptManager()->SetSceneScript(nullptr);
+        if (c.anotherCutScenePlays) manager->Start("Cut/B.cut");
+        int32_t warps = 0;
+        contents.StartPortalDirecting(c.portal, [&warps] { ++warps; });
+        EXPECT_EQ(warps, 1);
+        EXPECT_FALSE(contents.IsPortalDirecting());
+        if (c.anotherCutScenePlays) manager->Skip();
+        EXPECT_FALSE(manager->IsPlay());
+    }
 }
 
 TEST_F(CutSceneScriptTest, PartyRecordsConvertTheirFieldsAsTheirTypesSay)

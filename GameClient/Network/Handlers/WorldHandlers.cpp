@@ -15,6 +15,8 @@
 #include "GameClient/System/GameScriptManager.h"
 #include "Platform/Engine/VColorRef.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 namespace
 {
@@ -46,15 +48,59 @@ void PlayScene::receive_eSUB_CMD_WORLD_WARP_RES(XPacket& packet)
         if (!zones.IsPositionLoaded(target)) zones.StreamZoneAt(target);
         return;
     }
-    if (zones.IsPositionLoaded(target))
+    WarpBehindFade(target, MakeZoneWarpJob(target, warp.direction));
+}
+
+void PlayScene::WarpBehindFade(const hkvVec3& target, StepCallback job)
+{
+    if (WorldResourceHandler::GetInstance().IsPositionLoaded(target))
     {
         static const VColorRef white(255, 255, 255, 255);
-        DoScreenFadeInOut(ScreenFadeRequest{kWarpFadeSeconds, ScreenFadeRequest::kHalfFade, &white, false,
-                                            MakeZoneWarpJob(target, warp.direction)});
+        DoScreenFadeInOut(
+            ScreenFadeRequest{kWarpFadeSeconds, ScreenFadeRequest::kHalfFade, &white, false, std::move(job)});
         return;
     }
     static const VColorRef black(0, 0, 0, 255);
-    DoZoneLoadingScreenDelay(ZoneLoadingDelayRequest{&black, &target, MakeZoneWarpJob(target, warp.direction)});
+    DoZoneLoadingScreenDelay(ZoneLoadingDelayRequest{&black, &target, std::move(job)});
+}
+
+// A warp through a maze portal. A portal that calls the scene script lets the script's cut-scene play first
+// and warps behind a white fade at its end; any other portal warps behind the usual fade.
+void PlayScene::receive_eSUB_CMD_WORLD_WARP_MAZE_RES(XPacket& packet)
+{
+    CDebugLog* log = CDebugLog::GetInstance();
+    log->ShowLog(2, "receive_eSUB_CMD_WORLD_WARP_MAZE_RES");
+    STWorldWarpMazeResult reply;
+    if (!ReadRecord(packet, reply)) return;
+    if (reply.warp.result == kWarpFailed)
+    {
+        log->ShowLog(0, "Warp FAILED: The Warp packet result is failed. Can't warp in maze");
+        return;
+    }
+    const int32_t portalId = reply.portalId;
+    bool callScript = false;
+    if (const VEventBox* box = VGamePlugInSceneManager::GetInstance().FindEventBox(portalId))
+    {
+        if (box->GetType() != VEventBox::kPortal)
+        {
+            log->ShowLog(0, "Warp FAILED: The portal id is %d, This ID is not a PortalBox. Can't warp in maze",
+                         portalId);
+            return;
+        }
+        callScript = box->HasCallScript();
+        log->ShowLog(1, "Warp REPORT: The portal has the callscript value. this value is %s",
+                     callScript ? "True" : "False");
+    }
+    const hkvVec3 target(reply.warp.position[0], reply.warp.position[1], reply.warp.position[2]);
+    StepCallback warp = MakeMazePortalWarpJob(target, reply.warp.direction, portalId);
+    if (callScript)
+    {
+        log->ShowLog(1, "PortalDirecting Execute: The portal(%d) has CallScript value. Let's do the cinematic move.",
+                     portalId);
+        DirectPortalWarp(portalId, std::move(warp));
+        return;
+    }
+    WarpBehindFade(target, std::move(warp));
 }
 
 // A player came into sight: it is queued for creation within the visibility limit. A player who is already

@@ -454,6 +454,15 @@ struct STWorldWarpResult
     QM_RECORD(STWorldWarpResult, r.playerId, r.warp);
 };
 
+// A warp through a maze portal, for the local player. The last value is not used by the client.
+struct STWorldWarpMazeResult
+{
+    int32_t portalId = 0;
+    STWarpResultInfo warp;
+    int32_t value = 0;
+    QM_RECORD(STWorldWarpMazeResult, r.portalId, r.warp, r.value);
+};
+
 // An event box (a gate) switched on or off; the maze-exit flag marks the maze's exit gate. The last value is
 // not used by the client.
 struct STGateEnableInfo
@@ -542,6 +551,7 @@ struct STOptionLoadInfo
     X(STDailyMissionUpdate)                                                                                     \
     X(STServerTimeInfo)                                                                                         \
     X(STWorldWarpResult)                                                                                        \
+    X(STWorldWarpMazeResult)                                                                                    \
     X(STGateEnableInfo)                                                                                         \
     X(STUnityPointInfo)                                                                                         \
     X(STSectorClearInfo)                                                                                        \

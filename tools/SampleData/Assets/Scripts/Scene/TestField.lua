@@ -60,3 +60,17 @@ function ShowTutorialEnd()
     InGamePanel:ShowHelpText(18311)
     InGamePanel:GetTutorialDialog():ShowControlTutorial(0)
 end
+
+-- The maze portal far out in the marsh (box 22) plays its cinematic move before the warp; other portals warp at
+-- once.
+function OnPortalDirecting(portal)
+    print("[script] OnPortalDirecting " .. portal)
+    if portal == 22 then
+        return "Cutscene/TestField_Portal.cut"
+    end
+    return ""
+end
+
+function OnPortalMove(portal)
+    print("[script] OnPortalMove " .. portal)
+end

@@ -13,3 +13,7 @@ box 7 20 2000 2000 0 2100 2100 200 sectortype=1
 # player: the online gate road runs into it, and a refused world move steps the player back out of it along
 # the gate's yaw (toward -y).
 box 5 21 -100 60 -50 100 100 200 jump=5 map=10001 yaw=0
+# A maze portal far out in the marsh (a warp of jump type 2 that asks the scene script first): the portal road's
+# server warps the player into it, the warp request it sends is answered with the maze warp, and the scene
+# script's cut-scene for it plays before the player is carried to the landing.
+box 5 22 3900 -100 -1000 4100 100 1000 jump=2 target=9 callscript=1
