@@ -1,5 +1,6 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 
+#include "GameClient/GameObject/VLocationSnapshot_cl.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
@@ -13,6 +14,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+
+namespace
+{
+constexpr uint8_t kNoMazeKind = 14;
+constexpr int32_t kHighestLayer = 27;
+constexpr int32_t kAllLayers = -1;
+constexpr int32_t kBaseLayerBit = 1;
+
+int32_t LayerBit(int32_t layer)
+{
+    return 1 << (layer + 1);
+}
+} // namespace
 
 WorldResourceHandler& WorldResourceHandler::GetInstance()
 {
@@ -49,14 +63,28 @@ bool WorldResourceHandler::LoadScene(const std::string& file, bool asynchronous)
         CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler::LoadScene>> Bad zone line in %s", file.c_str());
     CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler: %s scene has %d zones.", file.c_str(),
                                       static_cast<int32_t>(m_zones.size()));
+    if (!asynchronous)
+    {
+        FinishSceneLoad();
+        return true;
+    }
     m_loadPending = true;
-    if (!asynchronous) Update();
+    m_sceneFramesLeft = m_sceneLoadFrames;
     return true;
+}
+
+void WorldResourceHandler::FinishSceneLoad()
+{
+    m_loadPending = false;
+    m_sceneFramesLeft = 0;
+    CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler: %s scene loaded.", m_requestedScenes.back().c_str());
+    OnSceneLoaded.TriggerCallbacks();
 }
 
 bool WorldResourceHandler::ReadZones(const std::string& file)
 {
     m_zones.clear();
+    m_sceneLoadFrames = 1;
     std::string text;
     if (!Vision::File.ReadText(file, text)) return true;
     std::istringstream lines(text);
@@ -75,6 +103,12 @@ bool WorldResourceHandler::ReadZones(const std::string& file)
             ground.push_back(surface);
             continue;
         }
+        if (word == "streaming")
+        {
+            if (!(words >> m_sceneLoadFrames)) return false;
+            m_sceneLoadFrames = std::max(1, m_sceneLoadFrames);
+            continue;
+        }
         if (word != "zone") continue;
         Zone zone;
         float bounds[6] = {};
@@ -85,8 +119,12 @@ bool WorldResourceHandler::ReadZones(const std::string& file)
         if (!zone.box.isValid()) return false;
         while (words >> word)
         {
-            if (word.rfind("frames=", 0) != 0) return false;
-            zone.loadFrames = std::max(1, std::atoi(word.c_str() + 7));
+            if (word.rfind("frames=", 0) == 0)
+                zone.loadFrames = std::max(1, std::atoi(word.c_str() + 7));
+            else if (word.rfind("margin=", 0) == 0)
+                zone.margin = static_cast<float>(std::atof(word.c_str() + 7));
+            else
+                return false;
         }
         m_zones.push_back(std::move(zone));
     }
@@ -102,15 +140,22 @@ bool WorldResourceHandler::ReadZones(const std::string& file)
 
 void WorldResourceHandler::Update()
 {
-    if (m_loadPending)
-    {
-        m_loadPending = false;
-        WorldStreamingProgressData done(&OnWorldStreamingProgress, 100.0f);
-        OnWorldStreamingProgress.TriggerCallbacks(&done);
-        OnWorldStreamingFinished.TriggerCallbacks();
-        OnSceneLoaded.TriggerCallbacks();
-    }
+    if (m_loadPending) AdvanceSceneLoad();
     AdvanceZoneLoads();
+}
+
+void WorldResourceHandler::AdvanceSceneLoad()
+{
+    --m_sceneFramesLeft;
+    const float progress = 100.0f * static_cast<float>(m_sceneLoadFrames - std::max(0, m_sceneFramesLeft)) /
+                           static_cast<float>(m_sceneLoadFrames);
+    WorldStreamingProgressData data(&OnWorldStreamingProgress, progress);
+    OnWorldStreamingProgress.TriggerCallbacks(&data);
+    if (m_sceneFramesLeft > 0) return;
+    OnWorldStreamingFinished.TriggerCallbacks();
+    CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler: streaming loading End. PreloadSceneFile(%s)",
+                                      m_requestedScenes.back().c_str());
+    FinishSceneLoad();
 }
 
 void WorldResourceHandler::AdvanceZoneLoads()
@@ -127,17 +172,33 @@ void WorldResourceHandler::AdvanceZoneLoads()
     }
 }
 
-void WorldResourceHandler::DecodeLayerCode(uint8_t code, int32_t& highestLayer, int32_t& mask) const
+void WorldResourceHandler::DecodeLayerCode(int32_t code, int32_t& highestLayer, int32_t& mask) const
 {
-    // Codes 1 to 8 name one layer; anything else is no valid layer.
-    if (code >= 1 && code <= 8)
+    const auto valid = [](int32_t layer) { return layer >= 0 && layer <= kHighestLayer; };
+    if (code < 100)
     {
         highestLayer = code;
-        mask = 1 << (code - 1);
+        mask = valid(code) ? mask | LayerBit(code) | kBaseLayerBit : kAllLayers;
         return;
     }
-    highestLayer = 0;
-    mask = -1;
+    int32_t bits = 0;
+    int32_t highest = 0;
+    while (code >= 10)
+    {
+        const int32_t layer = code % 100;
+        if (!valid(layer))
+        {
+            mask = kAllLayers;
+            return;
+        }
+        bits |= LayerBit(layer);
+        highest = std::max(highest, layer);
+        code /= 100;
+    }
+    // What is left after the pairs is the one-digit layer, shown together with the base bit.
+    bits |= LayerBit(code) | kBaseLayerBit;
+    highestLayer = std::max(highest, code);
+    mask |= bits;
 }
 
 void WorldResourceHandler::SetVisibleLayers(int32_t layer, int32_t mask)
@@ -168,7 +229,7 @@ bool WorldResourceHandler::IsZoneLoadingAt(const hkvVec3& position) const
 const WorldResourceHandler::Zone* WorldResourceHandler::FindLoadedZoneAt(const hkvVec3& position) const
 {
     for (const Zone& zone : m_zones)
-        if (zone.state == kZoneLoaded && zone.box.contains(position)) return &zone;
+        if (zone.state == kZoneLoaded && ZoneBoxContains(zone.box, zone.margin, position)) return &zone;
     return nullptr;
 }
 
@@ -202,6 +263,12 @@ const tb_Maze_Info* WorldResourceHandler::GetCurrentMazeRow() const
     return tables->GetMazeInfo(static_cast<uint16_t>(m_currentWorldId));
 }
 
+uint8_t WorldResourceHandler::GetMazeKind() const
+{
+    const tb_Maze_Info* row = GetCurrentMazeRow();
+    return row ? row->kind : kNoMazeKind;
+}
+
 void WorldResourceHandler::Reset()
 {
     const WorldResourceHandler fresh;
@@ -219,4 +286,5 @@ void WorldResourceHandler::Reset()
     m_requestedScenes.clear();
     m_streamingReference = hkvVec3();
     m_loadPending = false;
+    m_sceneFramesLeft = 0;
 }

@@ -113,7 +113,7 @@ TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
     ASSERT_EQ(plugin.GetBatchRequests().size(), 1u);
     EXPECT_EQ(plugin.GetBatchRequests()[0].path, "World\\Table\\Cave.bat");
     EXPECT_EQ(plugin.GetBatchRequests()[0].layer, 2);
-    EXPECT_EQ(plugin.GetBatchRequests()[0].mask, 2);
+    EXPECT_EQ(plugin.GetBatchRequests()[0].mask, (1 << 3) | 1) << "layer 2 with the base bit";
     EXPECT_EQ(vHavokAiModule::GetInstance().GetRequestedNavMeshes(),
               std::vector<std::string>{"World\\Navmesh\\Cave.hkt"});
     EXPECT_EQ(GameScriptManager::GetInstance().GetSceneScriptPath(), "Scripts/Scene/Cave.lua");
