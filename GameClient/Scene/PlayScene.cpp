@@ -31,6 +31,7 @@
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/System/SectorHandler.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
@@ -230,6 +231,7 @@ int32_t PlayScene::ActivateScene()
     SetCurrentPanel(m_inGamePanel);
     if (m_firstActivation) InitOnFirstActivate();
     if (g_Process.cutSceneManager) g_Process.cutSceneManager->RegisterCallbacks();
+    if (g_Process.sectorHandler) g_Process.sectorHandler->InitSectors();
     if (g_Process.director) g_Process.director->RegisterCallbacks();
 
     player->OnActivateScene();
@@ -472,6 +474,7 @@ int32_t PlayScene::DeactivateScene()
         player->SetCollisionEnable(true);
     }
     if (g_Process.cutSceneManager) g_Process.cutSceneManager->UnregisterCallbacks();
+    if (g_Process.sectorHandler) g_Process.sectorHandler->DeInitSectors();
     if (g_Process.director)
     {
         // A sequence of the player's death ends with the scene.

@@ -6,8 +6,9 @@
 //
 // A batch file is a text of ours, one box per line ("#" starts a comment):
 //   box <type> <id> <minX> <minY> <minZ> <maxX> <maxY> <maxZ> [key=value ...]
-// keys: effect, jump, map, target, gui, showgui, uistring, kind, function, cutscene, yaw. The box's position
-// is its centre; yaw is the first rotation component.
+// keys: effect, jump, map, target, gui, showgui, uistring, kind, function, cutscene, yaw; a sector box (type 7)
+// also: sectortype, title, sectorportal, generate (its generate id) and layers (its layer bitmask). The box's
+// position is its centre; yaw is the first rotation component.
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
