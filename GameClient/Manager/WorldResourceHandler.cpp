@@ -149,6 +149,7 @@ void WorldResourceHandler::AdvanceSceneLoad()
     --m_sceneFramesLeft;
     const float progress = 100.0f * static_cast<float>(m_sceneLoadFrames - std::max(0, m_sceneFramesLeft)) /
                            static_cast<float>(m_sceneLoadFrames);
+    CDebugLog::GetInstance()->ShowLog(2, "WorldResourceHandler: streaming %.0f%%", progress);
     WorldStreamingProgressData data(&OnWorldStreamingProgress, progress);
     OnWorldStreamingProgress.TriggerCallbacks(&data);
     if (m_sceneFramesLeft > 0) return;

@@ -18,6 +18,8 @@ namespace
 // The generate id under which a batch layer places its own copy of a sector.
 constexpr int32_t kGenerateIdsPerLayer = 100000;
 constexpr uint32_t kBaseLayer = 1;
+// By the status of a sector event.
+constexpr const char* kStatusNames[] = {"", "entered", "left", "cleared"};
 } // namespace
 
 SectorHandler::~SectorHandler()
@@ -125,6 +127,7 @@ void SectorHandler::Leave(SectorEntry& sector, float now)
 
 void SectorHandler::Raise(const SectorEntry& sector, int32_t status)
 {
+    CDebugLog::GetInstance()->ShowLog(1, "SectorHandler>> sector %d %s", sector.id, kStatusNames[status]);
     VSectorEventDataObject_cl data(&GameCallbacks::OnSectorEvent, sector.box, status, sector.boss ? 1 : 0);
     GameCallbacks::OnSectorEvent.TriggerCallbacks(&data);
 }
