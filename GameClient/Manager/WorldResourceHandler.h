@@ -98,6 +98,20 @@ public:
 
     void Reset();
 
+    // What a newly loaded world will need, started in the background before it is first shown: the models and
+    // animation sets of the monsters and NPCs of the scene's spawn boxes (each id once) and, in a maze, the two
+    // drop models. False only without the background loader.
+    bool PreloadSceneResources();
+    // A parts row's model (as a loader job under the parts id) and its animation set; false without the row or a
+    // job. An NPC's model is asked for only when its file exists.
+    bool PreloadMonsterParts(uint32_t partsId);
+    bool PreloadNpcParts(uint32_t partsId);
+    bool PreloadNamedModel(const std::string& name, uint32_t id);
+    // The parts of the monsters that the actions of "Character/ActionData/<name>.adf" summon, and of the monsters
+    // those summon in turn; `summons` keeps the ids met, so a summon that summons its summoner ends the walk.
+    // False without the action resource manager.
+    bool PreloadActionDataSummons(const std::string& name, std::vector<int32_t>& summons);
+
     // The maze row of the current world while it is a maze; null in a district or without the tables or the row.
     const tb_Maze_Info* GetCurrentMazeRow() const;
     // The kind byte of the current maze's row; 14 in a district, or in a maze without a row.

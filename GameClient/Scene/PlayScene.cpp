@@ -249,6 +249,7 @@ int32_t PlayScene::ActivateScene()
     }
     objects->PlaceAllOnGround();
     SetCollisionGroups();
+    WorldResourceHandler::GetInstance().PreloadSceneResources();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
     {
         camera->ResetModifiers(true);
