@@ -5,7 +5,9 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/MessageBox.h"
 #include "Platform/OS/TextConvert.h"
@@ -32,6 +34,28 @@ WorldResourceHandler& WorldResourceHandler::GetInstance()
 {
     static WorldResourceHandler instance;
     return instance;
+}
+
+void WorldResourceHandler::Init()
+{
+    Vision::Callbacks.OnWorldDeInit += this;
+    Vision::Callbacks.OnBeforeSceneLoaded += this;
+    Vision::Callbacks.OnAfterSceneLoaded += this;
+    Reset();
+}
+
+void WorldResourceHandler::DeInit()
+{
+    Vision::Callbacks.OnWorldDeInit -= this;
+    Vision::Callbacks.OnBeforeSceneLoaded -= this;
+    Vision::Callbacks.OnAfterSceneLoaded -= this;
+}
+
+void WorldResourceHandler::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (!data || data->m_pSender != &Vision::Callbacks.OnWorldDeInit) return;
+    Vision::Shaders.ResetCompiledEffectCaches();
+    Vision::Shaders.ReloadAllShaderAssignmentFiles();
 }
 
 std::string WorldResourceHandler::GetSceneFileName(int32_t kind, int32_t id) const

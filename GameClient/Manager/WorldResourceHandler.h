@@ -35,7 +35,7 @@ public:
     const std::string& m_zoneFile;
 };
 
-class WorldResourceHandler
+class WorldResourceHandler : public IVisCallbackHandler_cl
 {
 public:
     enum ZoneState : int32_t
@@ -62,6 +62,13 @@ public:
     };
 
     static WorldResourceHandler& GetInstance();
+
+    // Start-up registers the handler for the engine's world teardown (and for the scene-load notifications,
+    // which it does not act on) and clears its state; shutdown deregisters it.
+    void Init();
+    void DeInit();
+    // A torn-down world leaves compiled shader effects behind: they are dropped and the assignments read again.
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
     // "World/Scenes/<name>.vscene" of the world's scene name; empty for a kind or id without a scene.
     std::string GetSceneFileName(int32_t kind, int32_t id) const;

@@ -7,6 +7,8 @@
 
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisShaders_cl.h"
 #include "tests/Scene/SceneTestFixture.h"
 
 namespace
@@ -51,6 +53,28 @@ TEST(LayerCodeTest, TheDecodedBitsAreAddedToTheCallersMask)
     int32_t mask = 1 << 20;
     WorldResourceHandler::GetInstance().DecodeLayerCode(2, highest, mask);
     EXPECT_EQ(mask, (1 << 20) | (1 << 3) | 1);
+}
+
+TEST(WorldResourceHandlerLifeTest, StartUpRegistersForTheWorldTeardownAndShutdownLeavesIt)
+{
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    world.Init();
+    EXPECT_TRUE(Vision::Callbacks.OnWorldDeInit.IsRegistered(&world));
+    EXPECT_TRUE(Vision::Callbacks.OnBeforeSceneLoaded.IsRegistered(&world));
+    EXPECT_TRUE(Vision::Callbacks.OnAfterSceneLoaded.IsRegistered(&world));
+    const int resets = Vision::Shaders.GetEffectCacheResetCount();
+    const int reloads = Vision::Shaders.GetAssignmentReloadCount();
+    Vision::Callbacks.OnBeforeSceneLoaded.TriggerCallbacks();
+    EXPECT_EQ(Vision::Shaders.GetAssignmentReloadCount(), reloads) << "a scene load is not acted on";
+    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
+    EXPECT_EQ(Vision::Shaders.GetEffectCacheResetCount(), resets + 1);
+    EXPECT_EQ(Vision::Shaders.GetAssignmentReloadCount(), reloads + 1);
+    world.DeInit();
+    EXPECT_FALSE(Vision::Callbacks.OnWorldDeInit.IsRegistered(&world));
+    EXPECT_FALSE(Vision::Callbacks.OnBeforeSceneLoaded.IsRegistered(&world));
+    EXPECT_FALSE(Vision::Callbacks.OnAfterSceneLoaded.IsRegistered(&world));
+    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
+    EXPECT_EQ(Vision::Shaders.GetAssignmentReloadCount(), reloads + 1);
 }
 
 class WorldStreamingTest : public SceneTestFixture, public IVisCallbackHandler_cl
