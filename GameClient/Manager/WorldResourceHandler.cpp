@@ -7,6 +7,7 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/MessageBox.h"
@@ -237,6 +238,11 @@ bool WorldResourceHandler::IsPositionLoaded(const hkvVec3& position) const
     return m_zones.empty() || FindLoadedZoneAt(position) != nullptr;
 }
 
+bool WorldResourceHandler::IsObjectInLoadedZone(const VisObject3D_cl& object) const
+{
+    return IsPositionLoaded(object.GetPosition());
+}
+
 bool WorldResourceHandler::AreAllZonesLoaded() const
 {
     for (const Zone& zone : m_zones)
@@ -292,6 +298,13 @@ uint8_t WorldResourceHandler::GetMazeKind() const
 {
     const tb_Maze_Info* row = GetCurrentMazeRow();
     return row ? row->kind : kNoMazeKind;
+}
+
+bool WorldResourceHandler::IsAllPlayersMaze() const
+{
+    if (GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze) return false;
+    const uint8_t kind = GetMazeKind();
+    return kind == 5 || kind == 11 || kind == 12;
 }
 
 void WorldResourceHandler::Reset()

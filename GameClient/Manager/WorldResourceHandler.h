@@ -11,6 +11,7 @@
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
 
+class VisObject3D_cl;
 struct tb_Maze_Info;
 
 // The progress value of a streaming-progress notification (percent).
@@ -92,6 +93,7 @@ public:
     std::vector<Zone>& GetZones() { return m_zones; }
     // True without zones, or when a loaded zone holds the position within its margin beside the box.
     bool IsPositionLoaded(const hkvVec3& position) const;
+    bool IsObjectInLoadedZone(const VisObject3D_cl& object) const;
     bool AreAllZonesLoaded() const;
     bool IsZoneLoadingAt(const hkvVec3& position) const;
     const Zone* FindLoadedZoneAt(const hkvVec3& position) const;
@@ -123,6 +125,8 @@ public:
     const tb_Maze_Info* GetCurrentMazeRow() const;
     // The kind byte of the current maze's row; 14 in a district, or in a maze without a row.
     uint8_t GetMazeKind() const;
+    // A maze whose kind (5, 11 or 12) shows every player in it.
+    bool IsAllPlayersMaze() const;
 
     VisCallback_cl OnWorldStreamingProgress;
     VisCallback_cl OnWorldStreamingFinished;

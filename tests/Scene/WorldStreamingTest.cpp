@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VisShaders_cl.h"
 #include "tests/Scene/SceneTestFixture.h"
 
@@ -190,6 +192,36 @@ TEST_F(WorldStreamingTest, StreamingAZoneThatIsLoadedAlreadyDoesNothing)
     resources.StreamZoneAt(hkvVec3(50, 50, 10));
     EXPECT_EQ(resources.GetZones()[0].state, WorldResourceHandler::kZoneLoaded);
     EXPECT_EQ(resources.GetZones()[0].reloadCount, 0);
+}
+
+TEST_F(WorldStreamingTest, OnlyMazesOfKinds5And11And12ShowEveryPlayer)
+{
+    for (uint16_t kind : {4, 5, 11, 12, 13})
+        mazes[static_cast<uint16_t>(20100 + kind)] =
+            MazeRow(static_cast<uint16_t>(20100 + kind), static_cast<uint8_t>(kind), u"M");
+    WriteWorldTables();
+    resources.m_zoneKind = GameWorldManager::kMaze;
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    for (const auto& [kind, shown] :
+         std::vector<std::pair<int32_t, bool>>{{4, false}, {5, true}, {11, true}, {12, true}, {13, false}})
+    {
+        SCOPED_TRACE(kind);
+        resources.m_currentWorldId = 20100 + kind;
+        EXPECT_EQ(resources.IsAllPlayersMaze(), shown);
+    }
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    resources.m_currentWorldId = 20105;
+    EXPECT_FALSE(resources.IsAllPlayersMaze()) << "not while the world is no maze";
+}
+
+TEST_F(WorldStreamingTest, AnObjectCountsAsLoadedWhereItsPositionDoes)
+{
+    resources.GetZones().push_back(LoadedZone(hkvVec3(0, 0, 0), hkvVec3(100, 100, 50), 0.0f));
+    VisObject3D_cl object;
+    object.SetPosition(hkvVec3(50, 50, 10));
+    EXPECT_TRUE(resources.IsObjectInLoadedZone(object));
+    object.SetPosition(hkvVec3(500, 50, 10));
+    EXPECT_FALSE(resources.IsObjectInLoadedZone(object));
 }
 
 TEST_F(WorldStreamingTest, TheMazeKindIsTheMazeRowsInAMazeAnd14Elsewhere)
