@@ -8,32 +8,35 @@
 
 namespace
 {
-constexpr int32_t kCharacters = 100;
-constexpr int32_t kZones = 200;
-constexpr int32_t kZonesPerRow = 20;
-constexpr float kZoneSize = 1000.0f;
+constexpr int32_t kZoneBenchCharacters = 100;
+constexpr int32_t kZoneBenchZones = 200;
+constexpr int32_t kZoneBenchZonesPerRow = 20;
+constexpr float kZoneBenchZoneSize = 1000.0f;
 
-struct StreamedWorld
+struct ZoneBenchWorld
 {
-    StreamedWorld()
+    ZoneBenchWorld()
     {
         world.Reset();
-        for (int32_t i = 0; i < kZones; ++i)
+        for (int32_t i = 0; i < kZoneBenchZones; ++i)
         {
             WorldResourceHandler::Zone zone;
-            const float x = static_cast<float>(i % kZonesPerRow) * kZoneSize;
-            const float y = static_cast<float>(i / kZonesPerRow) * kZoneSize;
-            zone.box = hkvAlignedBBox(hkvVec3(x, y, -500.0f), hkvVec3(x + kZoneSize, y + kZoneSize, 1500.0f));
+            const float x = static_cast<float>(i % kZoneBenchZonesPerRow) * kZoneBenchZoneSize;
+            const float y = static_cast<float>(i / kZoneBenchZonesPerRow) * kZoneBenchZoneSize;
+            zone.box = hkvAlignedBBox(hkvVec3(x, y, -500.0f),
+                                      hkvVec3(x + kZoneBenchZoneSize, y + kZoneBenchZoneSize, 1500.0f));
             zone.margin = 50.0f;
             zone.state = i % 2 == 0 ? WorldResourceHandler::kZoneLoaded : WorldResourceHandler::kZoneLoading;
             world.GetZones().push_back(zone);
         }
         // The characters stand spread over the whole grid.
-        for (int32_t i = 0; i < kCharacters; ++i)
-            positions.emplace_back(static_cast<float>((i * 37) % kZonesPerRow) * kZoneSize + 400.0f,
-                                   static_cast<float>((i * 13) % (kZones / kZonesPerRow)) * kZoneSize + 600.0f, 0.0f);
+        for (int32_t i = 0; i < kZoneBenchCharacters; ++i)
+            positions.emplace_back(
+                static_cast<float>((i * 37) % kZoneBenchZonesPerRow) * kZoneBenchZoneSize + 400.0f,
+                static_cast<float>((i * 13) % (kZoneBenchZones / kZoneBenchZonesPerRow)) * kZoneBenchZoneSize + 600.0f,
+                0.0f);
     }
-    ~StreamedWorld() { world.Reset(); }
+    ~ZoneBenchWorld() { world.Reset(); }
 
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     std::vector<hkvVec3> positions;
@@ -41,7 +44,7 @@ struct StreamedWorld
 
 void BM_ZoneLoadedChecksPerFrame(benchmark::State& state)
 {
-    StreamedWorld scene;
+    ZoneBenchWorld scene;
     for (auto _ : state)
     {
         int32_t loaded = 0;
@@ -49,7 +52,7 @@ void BM_ZoneLoadedChecksPerFrame(benchmark::State& state)
             loaded += scene.world.IsPositionLoaded(position) ? 1 : 0;
         benchmark::DoNotOptimize(loaded);
     }
-    state.SetItemsProcessed(state.iterations() * kCharacters);
+    state.SetItemsProcessed(state.iterations() * kZoneBenchCharacters);
 }
 BENCHMARK(BM_ZoneLoadedChecksPerFrame);
 } // namespace

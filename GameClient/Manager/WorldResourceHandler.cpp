@@ -20,12 +20,12 @@
 
 namespace
 {
-constexpr uint8_t kNoMazeKind = 14;
-constexpr int32_t kHighestLayer = 27;
-constexpr int32_t kAllLayers = -1;
-constexpr int32_t kBaseLayerBit = 1;
+constexpr uint8_t kMazeKindNone = 14;
+constexpr int32_t kLayerCodeHighest = 27;
+constexpr int32_t kLayerMaskAll = -1;
+constexpr int32_t kLayerMaskBaseBit = 1;
 
-int32_t LayerBit(int32_t layer)
+int32_t LayerMaskBit(int32_t layer)
 {
     return 1 << (layer + 1);
 }
@@ -200,11 +200,11 @@ void WorldResourceHandler::AdvanceZoneLoads()
 
 void WorldResourceHandler::DecodeLayerCode(int32_t code, int32_t& highestLayer, int32_t& mask) const
 {
-    const auto valid = [](int32_t layer) { return layer >= 0 && layer <= kHighestLayer; };
+    const auto valid = [](int32_t layer) { return layer >= 0 && layer <= kLayerCodeHighest; };
     if (code < 100)
     {
         highestLayer = code;
-        mask = valid(code) ? mask | LayerBit(code) | kBaseLayerBit : kAllLayers;
+        mask = valid(code) ? mask | LayerMaskBit(code) | kLayerMaskBaseBit : kLayerMaskAll;
         return;
     }
     int32_t bits = 0;
@@ -214,15 +214,15 @@ void WorldResourceHandler::DecodeLayerCode(int32_t code, int32_t& highestLayer, 
         const int32_t layer = code % 100;
         if (!valid(layer))
         {
-            mask = kAllLayers;
+            mask = kLayerMaskAll;
             return;
         }
-        bits |= LayerBit(layer);
+        bits |= LayerMaskBit(layer);
         highest = std::max(highest, layer);
         code /= 100;
     }
     // What is left after the pairs is the one-digit layer, shown together with the base bit.
-    bits |= LayerBit(code) | kBaseLayerBit;
+    bits |= LayerMaskBit(code) | kLayerMaskBaseBit;
     highestLayer = std::max(highest, code);
     mask |= bits;
 }
@@ -287,17 +287,22 @@ void WorldResourceHandler::ReloadZone(Zone& zone, float now)
     CDebugLog::GetInstance()->ShowLog(1, "WorldResourceHandler: zone %s loading", zone.fileName.c_str());
 }
 
+bool WorldResourceHandler::IsInMaze() const
+{
+    return m_zoneKind == GameWorldManager::kMaze;
+}
+
 const tb_Maze_Info* WorldResourceHandler::GetCurrentMazeRow() const
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!tables || m_zoneKind != GameWorldManager::kMaze) return nullptr;
+    if (!tables || !IsInMaze()) return nullptr;
     return tables->GetMazeInfo(static_cast<uint16_t>(m_currentWorldId));
 }
 
 uint8_t WorldResourceHandler::GetMazeKind() const
 {
     const tb_Maze_Info* row = GetCurrentMazeRow();
-    return row ? row->kind : kNoMazeKind;
+    return row ? row->kind : kMazeKindNone;
 }
 
 bool WorldResourceHandler::IsAllPlayersMaze() const

@@ -121,6 +121,8 @@ public:
     // False without the action resource manager.
     bool PreloadActionDataSummons(const std::string& name, std::vector<int32_t>& summons);
 
+    // Whether the current location is a maze (not a district, the login scene's world or none).
+    bool IsInMaze() const;
     // The maze row of the current world while it is a maze; null in a district or without the tables or the row.
     const tb_Maze_Info* GetCurrentMazeRow() const;
     // The kind byte of the current maze's row; 14 in a district, or in a maze without a row.

@@ -6,7 +6,6 @@
 #include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/Action/VActionResourceManager.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
-#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
@@ -19,22 +18,22 @@
 
 namespace
 {
-constexpr int32_t kMonsterEntry = 0;
-constexpr int32_t kNpcEntry = 1;
-constexpr uint8_t kBreakablePartsKind = 11;
-constexpr uint32_t kMoneyDropId = 800000001;
-constexpr uint32_t kCommonDropId = 800000002;
-constexpr const char* kMoneyDropModel = "Item/DropMesh/Gold/Drop_Gold_01/Drop_Gold_Ani01.model";
-constexpr const char* kCommonDropModel = "Item/DropCommon/DropItem_Test.model";
+constexpr int32_t kPreloadMonsterEntry = 0;
+constexpr int32_t kPreloadNpcEntry = 1;
+constexpr uint8_t kPreloadBreakablePartsKind = 11;
+constexpr uint32_t kPreloadMoneyDropId = 800000001;
+constexpr uint32_t kPreloadCommonDropId = 800000002;
+constexpr const char* kPreloadMoneyDropModel = "Item/DropMesh/Gold/Drop_Gold_01/Drop_Gold_Ani01.model";
+constexpr const char* kPreloadCommonDropModel = "Item/DropCommon/DropItem_Test.model";
 
-std::string Narrow(const std::u16string& text)
+std::string PreloadNarrow(const std::u16string& text)
 {
     return OS::Utf16ToUtf8(text);
 }
 
 // The entity job of the model (an existing one of that path is taken), which starts streaming the model's
 // resource list; false when no job can be had.
-bool PreloadModel(const std::string& path, uint32_t id)
+bool PreloadModelJob(const std::string& path, uint32_t id)
 {
     VLoaderTaskScheduler* loader = VLoaderTaskScheduler::GetInstance();
     IVLoaderJob* job =
@@ -44,14 +43,14 @@ bool PreloadModel(const std::string& path, uint32_t id)
     return true;
 }
 
-void LoadAnimationSet(const std::string& path, bool onlyWhenFound)
+void PreloadAnimationSet(const std::string& path, bool onlyWhenFound)
 {
     if (onlyWhenFound && !Vision::File.Exists(path.c_str())) return;
     Vision::SequenceSetManager().LoadAnimSequenceSet(path.c_str());
 }
 
 // The monsters a trigger summons: one for a summon, up to three for a random summon (0 names none).
-std::vector<int32_t> SummonedBy(const ActionTrigger& trigger)
+std::vector<int32_t> MonstersSummonedBy(const ActionTrigger& trigger)
 {
     if (const auto* summon = dynamic_cast<const SummonMonsterTrigger*>(&trigger)) return {summon->m_nMonsterId};
     std::vector<int32_t> ids;
@@ -73,7 +72,7 @@ bool WorldResourceHandler::PreloadSceneResources()
         {
             const VMonsterSpawnBox::Slot& slot = box->GetSlot(i);
             if (slot.monsterId == 0) break;
-            if (slot.boxType == kMonsterEntry && monsters.insert(slot.monsterId).second)
+            if (slot.boxType == kPreloadMonsterEntry && monsters.insert(slot.monsterId).second)
             {
                 const tb_Monster* monster = tables.FindMonster(slot.monsterId);
                 if (!monster) continue;
@@ -82,13 +81,13 @@ bool WorldResourceHandler::PreloadSceneResources()
                 {
                     const uint32_t partsId = monster->defaultPartIds[part];
                     if (partsId == 0) continue;
-                    if (monster->kind != kBreakablePartsKind)
+                    if (monster->kind != kPreloadBreakablePartsKind)
                         PreloadMonsterParts(partsId);
                     else if (const tb_Monster_Broken_Parts* broken = tables.FindMonsterBrokenParts(partsId))
-                        PreloadNamedModel(Narrow(broken->modelPath), partsId);
+                        PreloadNamedModel(PreloadNarrow(broken->modelPath), partsId);
                 }
             }
-            else if (slot.boxType == kNpcEntry && npcs.insert(slot.monsterId).second)
+            else if (slot.boxType == kPreloadNpcEntry && npcs.insert(slot.monsterId).second)
             {
                 const tb_NPC* npc = tables.FindNpc(slot.monsterId);
                 if (!npc) continue;
@@ -96,10 +95,10 @@ bool WorldResourceHandler::PreloadSceneResources()
                     if (partsId != 0) PreloadNpcParts(partsId);
             }
         }
-    if (m_zoneKind == GameWorldManager::kMaze)
+    if (IsInMaze())
     {
-        PreloadModel(kMoneyDropModel, kMoneyDropId);
-        PreloadModel(kCommonDropModel, kCommonDropId);
+        PreloadModelJob(kPreloadMoneyDropModel, kPreloadMoneyDropId);
+        PreloadModelJob(kPreloadCommonDropModel, kPreloadCommonDropId);
     }
     return true;
 }
@@ -108,13 +107,13 @@ bool WorldResourceHandler::PreloadMonsterParts(uint32_t partsId)
 {
     const tb_Monster_Parts* row = partsId ? GameTableManager::GetInstance()->FindMonsterParts(partsId) : nullptr;
     if (!row) return false;
-    const std::string model = Narrow(row->modelPath);
-    if (!PreloadModel(model + ".model", partsId)) return false;
-    const std::string animation = Narrow(row->animationPath);
+    const std::string model = PreloadNarrow(row->modelPath);
+    if (!PreloadModelJob(model + ".model", partsId)) return false;
+    const std::string animation = PreloadNarrow(row->animationPath);
     if (animation != "0")
-        LoadAnimationSet(animation + ".Anim", false);
+        PreloadAnimationSet(animation + ".Anim", false);
     else
-        LoadAnimationSet(model + ".Anim", true);
+        PreloadAnimationSet(model + ".Anim", true);
     return true;
 }
 
@@ -122,18 +121,18 @@ bool WorldResourceHandler::PreloadNpcParts(uint32_t partsId)
 {
     const tb_NPC_Parts* row = partsId ? GameTableManager::GetInstance()->FindNpcParts(partsId) : nullptr;
     if (!row) return false;
-    const std::string model = Narrow(row->modelPath);
+    const std::string model = PreloadNarrow(row->modelPath);
     // A missing model file is skipped; its animation set is still looked for.
-    if (Vision::File.Exists((model + ".model").c_str()) && !PreloadModel(model + ".model", partsId)) return false;
-    const std::string animation = Narrow(row->animationPath);
-    LoadAnimationSet((animation != "0" ? animation : model) + ".anim", true);
+    if (Vision::File.Exists((model + ".model").c_str()) && !PreloadModelJob(model + ".model", partsId)) return false;
+    const std::string animation = PreloadNarrow(row->animationPath);
+    PreloadAnimationSet((animation != "0" ? animation : model) + ".anim", true);
     return true;
 }
 
 bool WorldResourceHandler::PreloadNamedModel(const std::string& name, uint32_t id)
 {
-    if (!PreloadModel(name + ".model", id)) return false;
-    LoadAnimationSet(name + ".Anim", true);
+    if (!PreloadModelJob(name + ".model", id)) return false;
+    PreloadAnimationSet(name + ".Anim", true);
     return true;
 }
 
@@ -146,7 +145,7 @@ bool WorldResourceHandler::PreloadActionDataSummons(const std::string& name, std
     const GameTableManager& tables = *GameTableManager::GetInstance();
     for (const VAnimationInfo& action : lump->GetActions())
         for (const VSmartPtr<ActionTrigger>& trigger : action.m_aTriggers)
-            for (int32_t id : SummonedBy(*trigger))
+            for (int32_t id : MonstersSummonedBy(*trigger))
             {
                 if (std::find(summons.begin(), summons.end(), id) != summons.end()) continue;
                 summons.push_back(id);
@@ -154,7 +153,7 @@ bool WorldResourceHandler::PreloadActionDataSummons(const std::string& name, std
                 if (!monster) continue;
                 for (uint32_t partsId : monster->defaultPartIds)
                     PreloadMonsterParts(partsId);
-                PreloadActionDataSummons(Narrow(monster->actionDataName), summons);
+                PreloadActionDataSummons(PreloadNarrow(monster->actionDataName), summons);
             }
     return true;
 }

@@ -4,7 +4,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/GameCallbacks.h"
-#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/VSectorEventDataObject_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -16,10 +15,10 @@
 namespace
 {
 // The generate id under which a batch layer places its own copy of a sector.
-constexpr int32_t kGenerateIdsPerLayer = 100000;
-constexpr uint32_t kBaseLayer = 1;
+constexpr int32_t kSectorGenerateIdsPerLayer = 100000;
+constexpr uint32_t kSectorBaseLayer = 1;
 // By the status of a sector event.
-constexpr const char* kStatusNames[] = {"", "entered", "left", "cleared"};
+constexpr const char* kSectorStatusNames[] = {"", "entered", "left", "cleared"};
 } // namespace
 
 SectorHandler::~SectorHandler()
@@ -30,7 +29,7 @@ SectorHandler::~SectorHandler()
 void SectorHandler::InitSectors()
 {
     const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    if (world.m_zoneKind != GameWorldManager::kMaze) return;
+    if (!world.IsInMaze()) return;
     Vision::Callbacks.OnUpdateSceneFinished += this;
     Vision::Callbacks.OnWorldDeInit += this;
     for (VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kSector))
@@ -127,7 +126,7 @@ void SectorHandler::Leave(SectorEntry& sector, float now)
 
 void SectorHandler::Raise(const SectorEntry& sector, int32_t status)
 {
-    CDebugLog::GetInstance()->ShowLog(1, "SectorHandler>> sector %d %s", sector.id, kStatusNames[status]);
+    CDebugLog::GetInstance()->ShowLog(1, "SectorHandler>> sector %d %s", sector.id, kSectorStatusNames[status]);
     VSectorEventDataObject_cl data(&GameCallbacks::OnSectorEvent, sector.box, status, sector.boss ? 1 : 0);
     GameCallbacks::OnSectorEvent.TriggerCallbacks(&data);
 }
@@ -172,8 +171,8 @@ SectorHandler::SectorEntry* SectorHandler::FindSectorAt(const hkvVec3& position)
 bool SectorHandler::IsSectorOfCurrentLayer(const SectorEntry& entry) const
 {
     const int32_t layer = WorldResourceHandler::GetInstance().m_highestLayer;
-    return entry.box->IsLayerBitmask(kBaseLayer) ||
-           entry.box->GetGenerateID() == (layer + 1) * kGenerateIdsPerLayer + entry.id;
+    return entry.box->IsLayerBitmask(kSectorBaseLayer) ||
+           entry.box->GetGenerateID() == (layer + 1) * kSectorGenerateIdsPerLayer + entry.id;
 }
 
 void SectorHandler::CheckBossSector(const hkvVec3& position)

@@ -16,7 +16,7 @@ constexpr const char* kSectorIni = "[System Info]\r\nFile Version=24\r\nFile Arc
 
 // The places of the parts in the console, in the order given; npos where a part is missing or stands before
 // the part named before it.
-std::vector<size_t> PlacesInOrder(const std::string& console, const std::vector<std::string>& parts)
+std::vector<size_t> SectorRoadPlacesInOrder(const std::string& console, const std::vector<std::string>& parts)
 {
     std::vector<size_t> places;
     size_t from = 0;
@@ -48,18 +48,19 @@ TEST(SectorRoadTest, TheSectorWorldStreamsInAndItsSectorsFollowThePlayerWalkingF
         "WorldResourceHandler: World/Scenes/SectorField.vscene scene loaded.",
         "Play Scene ActivateScene >> End",
     };
-    for (const size_t place : PlacesInOrder(text, loading))
+    for (const size_t place : SectorRoadPlacesInOrder(text, loading))
         EXPECT_NE(place, std::string::npos) << "the loading reports in their order";
     EXPECT_EQ(Count(result, "SectorField.vscene scene loaded."), 1u) << "the loaded scene is reported once";
 
     EXPECT_TRUE(Contains(result, "Sector Init>> ID:10052 / Level:1 / Count:2"));
-    EXPECT_TRUE(Contains(result, "GameContainer: SetZoneNameNotics(u\"Misty Hall\")")) << "the small sector's title shows";
+    EXPECT_TRUE(Contains(result, "GameContainer: SetZoneNameNotics(u\"Misty Hall\")"))
+        << "the small sector's title shows";
     const std::vector<std::string> walk = {
         "SectorHandler>> sector 31 entered",
         "SectorHandler>> sector 32 entered",
         "SectorHandler>> sector 31 left",
     };
-    for (const size_t place : PlacesInOrder(text, walk))
+    for (const size_t place : SectorRoadPlacesInOrder(text, walk))
         EXPECT_NE(place, std::string::npos) << "the sector walked into is announced before the one walked out of";
     EXPECT_EQ(Count(result, "SectorHandler>> sector 32 left"), 0u) << "the player is still in the large sector";
 }

@@ -26,7 +26,7 @@
 
 namespace
 {
-tb_Monster_Parts Parts(uint32_t id, const std::u16string& model, const std::u16string& animation = u"0")
+tb_Monster_Parts PreloadPartsRow(uint32_t id, const std::u16string& model, const std::u16string& animation = u"0")
 {
     tb_Monster_Parts row{};
     row.id = id;
@@ -35,7 +35,8 @@ tb_Monster_Parts Parts(uint32_t id, const std::u16string& model, const std::u16s
     return row;
 }
 
-tb_Monster Monster(uint32_t id, std::array<uint32_t, 3> parts, uint8_t kind = 0, const std::u16string& actions = u"")
+tb_Monster PreloadMonsterRow(uint32_t id, std::array<uint32_t, 3> parts, uint8_t kind = 0,
+                             const std::u16string& actions = u"")
 {
     tb_Monster row = Testing::MonsterRow(id, kind);
     row.defaultPartIds = parts;
@@ -94,9 +95,10 @@ TEST_F(ScenePreloadTest, WithoutTheBackgroundLoaderNothingIsPreloaded)
 
 TEST_F(ScenePreloadTest, TheSpawnBoxesMonstersAndNpcsArePreloadedEachOnce)
 {
-    Testing::CharacterTables tables{{.monsters = {Monster(1, {10, 11, 0})}, .npcs = {Testing::NpcRow(2)}}};
+    Testing::CharacterTables tables{{.monsters = {PreloadMonsterRow(1, {10, 11, 0})}, .npcs = {Testing::NpcRow(2)}}};
     tables.ReplaceTable<tb_Monster_Parts>(
-        "tb_Monster_Parts", {Parts(10, u"Preload/Wolf"), Parts(11, u"Preload/WolfTail", u"Preload/Tails")});
+        "tb_Monster_Parts",
+        {PreloadPartsRow(10, u"Preload/Wolf"), PreloadPartsRow(11, u"Preload/WolfTail", u"Preload/Tails")});
     tb_NPC_Parts npcParts{};
     npcParts.id = 1;
     npcParts.modelPath = u"Preload/Guide";
@@ -127,8 +129,9 @@ TEST_F(ScenePreloadTest, ABreakableMonstersFurtherPartsAreItsBrokenPartsModels)
     tb_Monster_Broken_Parts broken{};
     broken.id = 21;
     broken.modelPath = u"Preload/Shell";
-    Testing::CharacterTables tables{{.monsters = {Monster(3, {20, 21, 22}, 11)}, .brokenParts = {broken}}};
-    tables.ReplaceTable<tb_Monster_Parts>("tb_Monster_Parts", {Parts(20, u"Preload/Crab"), Parts(22, u"Preload/Claw")});
+    Testing::CharacterTables tables{{.monsters = {PreloadMonsterRow(3, {20, 21, 22}, 11)}, .brokenParts = {broken}}};
+    tables.ReplaceTable<tb_Monster_Parts>("tb_Monster_Parts",
+                                          {PreloadPartsRow(20, u"Preload/Crab"), PreloadPartsRow(22, u"Preload/Claw")});
     for (const char* model : {"Preload/Crab", "Preload/Shell", "Preload/Claw"})
         AddModel(model);
     AddSpawnBox({{3, 0}});
@@ -173,11 +176,12 @@ TEST_F(ScenePreloadTest, ASummonThatSummonsItsSummonerEndsTheWalk)
 {
     VActionResourceManager manager;
     Vision::ResourceSystem.RegisterResourceManager(&manager, VColorRef());
-    Testing::CharacterTables tables{{.monsters = {Monster(4, {30, 0, 0}, 0, u"Caller"),
-                                                  Monster(5, {31, 0, 0}, 0, u"Summoned"), Monster(6, {32, 0, 0})}}};
-    tables.ReplaceTable<tb_Monster_Parts>(
-        "tb_Monster_Parts",
-        {Parts(30, u"Preload/Caller"), Parts(31, u"Preload/Summoned"), Parts(32, u"Preload/Extra")});
+    Testing::CharacterTables tables{
+        {.monsters = {PreloadMonsterRow(4, {30, 0, 0}, 0, u"Caller"), PreloadMonsterRow(5, {31, 0, 0}, 0, u"Summoned"),
+                      PreloadMonsterRow(6, {32, 0, 0})}}};
+    tables.ReplaceTable<tb_Monster_Parts>("tb_Monster_Parts", {PreloadPartsRow(30, u"Preload/Caller"),
+                                                               PreloadPartsRow(31, u"Preload/Summoned"),
+                                                               PreloadPartsRow(32, u"Preload/Extra")});
     for (const char* model : {"Preload/Caller", "Preload/Summoned", "Preload/Extra"})
         AddModel(model);
     const auto writeActions = [&](const std::string& name, std::vector<VSmartPtr<ActionTrigger>> triggers)

@@ -16,11 +16,11 @@
 
 namespace
 {
-constexpr uint32_t kSummonerTable = 1;
-constexpr uint32_t kSummonTable = 2;
-constexpr int32_t kSummonId = 900;
-constexpr int32_t kClass = 3;
-constexpr uint32_t kSummonerId = 50;
+constexpr uint32_t kPoolSummonerTable = 1;
+constexpr uint32_t kPoolSummonTable = 2;
+constexpr int32_t kPoolSummonId = 900;
+constexpr int32_t kPoolSummonerClass = 3;
+constexpr uint32_t kPoolSummonerId = 50;
 
 class SummonMonsterManagerTest : public ::testing::Test
 {
@@ -30,7 +30,7 @@ protected:
         pool.Clear();
         CMover::m_sCreateMonsterID = 1000;
         Vision::GetTimer()->SetTime(100.0f);
-        summoner = objects.CreateMonster(hkvVec3(), kSummonerId, kSummonerTable, nullptr, nullptr);
+        summoner = objects.CreateMonster(hkvVec3(), kPoolSummonerId, kPoolSummonerTable, nullptr, nullptr);
         ASSERT_NE(summoner, nullptr);
     }
     void TearDown() override
@@ -40,12 +40,12 @@ protected:
     }
     CMonster* Summon(const hkvVec3& position = hkvVec3(10, 20, 0))
     {
-        return pool.Summon(kSummonId, kClass, kSummonTable, position, *summoner);
+        return pool.Summon(kPoolSummonId, kPoolSummonerClass, kPoolSummonTable, position, *summoner);
     }
     void Wait(float seconds) { Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + seconds); }
 
     Testing::CharacterTables tables{
-        {.monsters = {Testing::MonsterRow(kSummonerTable), Testing::MonsterRow(kSummonTable)}}};
+        {.monsters = {Testing::MonsterRow(kPoolSummonerTable), Testing::MonsterRow(kPoolSummonTable)}}};
     CObjectMng objects;
     SummonMonsterManager& pool = SummonMonsterManager::GetInstance();
     CMonster* summoner = nullptr;
@@ -80,7 +80,7 @@ TEST_F(SummonMonsterManagerTest, TheLocalPlayersSummonsAreCreatedPlainlyEveryTim
     CMyPlayer& me = Testing::MakeLocalPlayer(objects, 7, "me");
     std::set<uint32_t> ids;
     for (int i = 0; i < 25; ++i)
-        if (CMonster* monster = pool.Summon(kSummonId, kClass, kSummonTable, hkvVec3(), me))
+        if (CMonster* monster = pool.Summon(kPoolSummonId, kPoolSummonerClass, kPoolSummonTable, hkvVec3(), me))
             ids.insert(monster->GetID());
     EXPECT_EQ(ids.size(), 25u) << "no cap and no reuse";
     for (int i = 0; i < 20; ++i)
@@ -94,7 +94,7 @@ TEST_F(SummonMonsterManagerTest, ASummonerThatGoesDestroysItsMonstersButHidesThe
     const uint32_t firstId = first->GetID();
     const uint32_t secondId = Summon()->GetID();
     const uint32_t thirdId = Summon()->GetID();
-    pool.Release(kClass, *summoner);
+    pool.Release(kPoolSummonerClass, *summoner);
     ASSERT_NE(objects.GetMonster(firstId), nullptr) << "slot 0 keeps its monster";
     EXPECT_EQ(objects.GetMonster(firstId)->GetVisibleBitmask(), 0u) << "hidden";
     EXPECT_EQ(objects.GetMonster(secondId), nullptr);
@@ -109,7 +109,7 @@ TEST_F(SummonMonsterManagerTest, APooledMonsterThatGoesFreesItsSlot)
     CMonster* first = Summon();
     ASSERT_NE(first, nullptr);
     const uint32_t firstId = first->GetID();
-    pool.Release(kClass, *first);
+    pool.Release(kPoolSummonerClass, *first);
     ASSERT_TRUE(objects.DestroyMonster(firstId));
     CMonster* next = Summon();
     ASSERT_NE(next, nullptr);
@@ -120,8 +120,8 @@ TEST_F(SummonMonsterManagerTest, ReleasingACharacterThatOwnsNothingChangesNothin
 {
     CMonster* first = Summon();
     ASSERT_NE(first, nullptr);
-    CMonster* stranger = objects.CreateMonster(hkvVec3(), 51, kSummonerTable, nullptr, nullptr);
-    pool.Release(kClass, *stranger);
+    CMonster* stranger = objects.CreateMonster(hkvVec3(), 51, kPoolSummonerTable, nullptr, nullptr);
+    pool.Release(kPoolSummonerClass, *stranger);
     EXPECT_NE(first->GetVisibleBitmask(), 0u);
     for (int i = 1; i < 20; ++i)
         ASSERT_NE(Summon(), nullptr);

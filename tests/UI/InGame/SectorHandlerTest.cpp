@@ -22,8 +22,8 @@
 
 namespace
 {
-constexpr uint16_t kTitleText = 4100;
-constexpr float kFrame = 0.1f;
+constexpr uint16_t kSectorTitleText = 4100;
+constexpr float kSectorFrame = 0.1f;
 
 class SectorHandlerTest : public Testing::InGamePanelFixture, public IVisCallbackHandler_cl
 {
@@ -33,7 +33,7 @@ protected:
         InGamePanelFixture::SetUp();
         Activate();
         PumpAndUpdate();
-        uiStrings = {{kTitleText, u"Hall of Echoes"}};
+        uiStrings = {{kSectorTitleText, u"Hall of Echoes"}};
         uiText.Load();
         plugin.Reset();
         world.Reset();
@@ -41,7 +41,7 @@ protected:
         world.m_currentWorldId = 20001;
         player = &Testing::MakeLocalPlayer(*objects, 7, "me");
         Vision::GetTimer()->SetTime(10.0f);
-        Vision::GetTimer()->SetTimeDifference(kFrame);
+        Vision::GetTimer()->SetTimeDifference(kSectorFrame);
         GameCallbacks::OnSectorEvent += this;
         Container()->ClearCallLog();
     }
@@ -75,12 +75,12 @@ protected:
     void Frame(float x)
     {
         player->SetPosition(hkvVec3(x, 50, 50));
-        Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + kFrame);
+        Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + kSectorFrame);
         Vision::Callbacks.OnUpdateSceneFinished.TriggerCallbacks();
     }
     void Frames(float x, float seconds)
     {
-        for (float passed = 0.0f; passed < seconds - 0.001f; passed += kFrame)
+        for (float passed = 0.0f; passed < seconds - 0.001f; passed += kSectorFrame)
             Frame(x);
     }
     size_t TitlesShown() const { return CountCalls("SetZoneNameNotics"); }
@@ -128,7 +128,7 @@ TEST_F(SectorHandlerTest, WalkingFromOneSectorIntoTheNextAnnouncesTheEnteredBefo
 
 TEST_F(SectorHandlerTest, TheTitleShowsOnceASecondAfterEntering)
 {
-    AddSector(1, 0, 100, kTitleText);
+    AddSector(1, 0, 100, kSectorTitleText);
     sectors->InitSectors();
     Frame(50);
     Frames(50, 0.9f);
@@ -141,7 +141,7 @@ TEST_F(SectorHandlerTest, TheTitleShowsOnceASecondAfterEntering)
 
 TEST_F(SectorHandlerTest, AVisitThatStartsBeforeTheTitleTimeHasRunOutShowsNoTitle)
 {
-    AddSector(1, 0, 100, kTitleText);
+    AddSector(1, 0, 100, kSectorTitleText);
     sectors->InitSectors();
     Frame(50);
     Frames(50, 1.2f);
