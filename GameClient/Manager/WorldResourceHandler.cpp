@@ -10,6 +10,7 @@
 #include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/MessageBox.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
@@ -231,6 +232,7 @@ void WorldResourceHandler::SetVisibleLayers(int32_t layer, int32_t mask)
 {
     m_highestLayer = layer;
     m_layerMask = mask;
+    VGamePlugInSceneManager::GetInstance().SetVisibleLayerBitmask(mask);
 }
 
 bool WorldResourceHandler::IsPositionLoaded(const hkvVec3& position) const

@@ -354,6 +354,7 @@ void VGamePlugInSceneManager::Reset()
     m_lastTickPosition = hkvVec3();
     m_tickCount = 0;
     m_renderLoopLock = false;
+    m_visibleLayerBitmask = -1;
     m_state = 0;
     m_gates.clear();
     m_targetGate = nullptr;

@@ -11,6 +11,7 @@
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VisShaders_cl.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Scene/SceneTestFixture.h"
 
 namespace
@@ -77,6 +78,17 @@ TEST(WorldResourceHandlerLifeTest, StartUpRegistersForTheWorldTeardownAndShutdow
     EXPECT_FALSE(Vision::Callbacks.OnAfterSceneLoaded.IsRegistered(&world));
     Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
     EXPECT_EQ(Vision::Shaders.GetAssignmentReloadCount(), reloads + 1);
+}
+
+TEST(LayerCodeTest, TheVisibleLayersReachTheScenesLayerMask)
+{
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    world.SetVisibleLayers(12, (1 << 13) | 1);
+    EXPECT_EQ(world.m_highestLayer, 12);
+    EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetVisibleLayerBitmask(), (1 << 13) | 1);
+    world.Reset();
+    VGamePlugInSceneManager::GetInstance().Reset();
+    EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetVisibleLayerBitmask(), -1) << "every layer by default";
 }
 
 class WorldStreamingTest : public SceneTestFixture, public IVisCallbackHandler_cl
