@@ -65,18 +65,24 @@ TEST(WorldResourceHandlerLifeTest, StartUpRegistersForTheWorldTeardownAndShutdow
     EXPECT_TRUE(Vision::Callbacks.OnWorldDeInit.IsRegistered(&world));
     EXPECT_TRUE(Vision::Callbacks.OnBeforeSceneLoaded.IsRegistered(&world));
     EXPECT_TRUE(Vision::Callbacks.OnAfterSceneLoaded.IsRegistered(&world));
-    const int resets = Vision::Shaders.GetEffectCacheResetCount();
-    const int reloads = Vision::Shaders.GetAssignmentReloadCount();
-    Vision::Callbacks.OnBeforeSceneLoaded.TriggerCallbacks();
-    EXPECT_EQ(Vision::Shaders.GetAssignmentReloadCount(), reloads) << "a scene load is not acted on";
-    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
-    EXPECT_EQ(Vision::Shaders.GetEffectCacheResetCount(), resets + 1);
-    EXPECT_EQ(Vision::Shaders.GetAssignmentReloadCount(), reloads + 1);
     world.DeInit();
     EXPECT_FALSE(Vision::Callbacks.OnWorldDeInit.IsRegistered(&world));
     EXPECT_FALSE(Vision::Callbacks.OnBeforeSceneLoaded.IsRegistered(&world));
     EXPECT_FALSE(Vision::Callbacks.OnAfterSceneLoaded.IsRegistered(&world));
-    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
+}
+
+// The notices are handed to the handler alone: the engine's lists reach every other listener of the process.
+TEST(WorldResourceHandlerLifeTest, ATornDownWorldDropsTheCompiledEffectsAndReadsTheAssignmentsAgain)
+{
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int resets = Vision::Shaders.GetEffectCacheResetCount();
+    const int reloads = Vision::Shaders.GetAssignmentReloadCount();
+    IVisCallbackDataObject_cl sceneLoad(&Vision::Callbacks.OnBeforeSceneLoaded);
+    world.OnHandleCallback(&sceneLoad);
+    EXPECT_EQ(Vision::Shaders.GetAssignmentReloadCount(), reloads) << "a scene load is not acted on";
+    IVisCallbackDataObject_cl teardown(&Vision::Callbacks.OnWorldDeInit);
+    world.OnHandleCallback(&teardown);
+    EXPECT_EQ(Vision::Shaders.GetEffectCacheResetCount(), resets + 1);
     EXPECT_EQ(Vision::Shaders.GetAssignmentReloadCount(), reloads + 1);
 }
 

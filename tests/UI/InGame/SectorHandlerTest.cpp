@@ -76,7 +76,14 @@ protected:
     {
         player->SetPosition(hkvVec3(x, 50, 50));
         Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + kSectorFrame);
-        Vision::Callbacks.OnUpdateSceneFinished.TriggerCallbacks();
+        EngineFrame();
+    }
+    // The engine's notices are handed to the handler alone: the lists reach every other listener of the process.
+    void EngineFrame() { Notice(Vision::Callbacks.OnUpdateSceneFinished); }
+    void Notice(VisCallback_cl& sender)
+    {
+        IVisCallbackDataObject_cl data(&sender);
+        sectors->OnHandleCallback(&data);
     }
     void Frames(float x, float seconds)
     {
@@ -223,7 +230,9 @@ TEST_F(SectorHandlerTest, LeavingTheMazeForgetsTheSectors)
     EXPECT_EQ(sectors->GetCurrentSectorID(), -1);
     EXPECT_FALSE(Vision::Callbacks.OnUpdateSceneFinished.IsRegistered(sectors.get()));
     sectors->InitSectors();
-    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
+    EXPECT_TRUE(Vision::Callbacks.OnUpdateSceneFinished.IsRegistered(sectors.get()));
+    EXPECT_TRUE(Vision::Callbacks.OnWorldDeInit.IsRegistered(sectors.get()));
+    Notice(Vision::Callbacks.OnWorldDeInit);
     EXPECT_TRUE(sectors->GetSectors().empty()) << "the discarded world takes its sectors along";
     EXPECT_EQ(sectors->GetCurrentSectorID(), -1);
 }
@@ -233,7 +242,7 @@ TEST_F(SectorHandlerTest, WithoutALocalPlayerTheFrameDoesNothing)
     AddSector(1, 0, 100);
     sectors->InitSectors();
     objects->DestroyMyPlayer();
-    Vision::Callbacks.OnUpdateSceneFinished.TriggerCallbacks();
+    EngineFrame();
     EXPECT_TRUE(events.empty());
 }
 } // namespace
