@@ -1,11 +1,16 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 
+#include "GameClient/GameObject/VLocationSnapshot_cl.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisObject3D_cl.h"
+#include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/MessageBox.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
@@ -14,10 +19,45 @@
 #include <cstdlib>
 #include <sstream>
 
+namespace
+{
+constexpr uint8_t kMazeKindNone = 14;
+constexpr int32_t kLayerCodeHighest = 27;
+constexpr int32_t kLayerMaskAll = -1;
+constexpr int32_t kLayerMaskBaseBit = 1;
+
+int32_t LayerMaskBit(int32_t layer)
+{
+    return 1 << (layer + 1);
+}
+} // namespace
+
 WorldResourceHandler& WorldResourceHandler::GetInstance()
 {
     static WorldResourceHandler instance;
     return instance;
+}
+
+void WorldResourceHandler::Init()
+{
+    Vision::Callbacks.OnWorldDeInit += this;
+    Vision::Callbacks.OnBeforeSceneLoaded += this;
+    Vision::Callbacks.OnAfterSceneLoaded += this;
+    Reset();
+}
+
+void WorldResourceHandler::DeInit()
+{
+    Vision::Callbacks.OnWorldDeInit -= this;
+    Vision::Callbacks.OnBeforeSceneLoaded -= this;
+    Vision::Callbacks.OnAfterSceneLoaded -= this;
+}
+
+void WorldResourceHandler::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (!data || data->m_pSender != &Vision::Callbacks.OnWorldDeInit) return;
+    Vision::Shaders.ResetCompiledEffectCaches();
+    Vision::Shaders.ReloadAllShaderAssignmentFiles();
 }
 
 std::string WorldResourceHandler::GetSceneFileName(int32_t kind, int32_t id) const
@@ -49,14 +89,28 @@ bool WorldResourceHandler::LoadScene(const std::string& file, bool asynchronous)
         CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler::LoadScene>> Bad zone line in %s", file.c_str());
     CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler: %s scene has %d zones.", file.c_str(),
                                       static_cast<int32_t>(m_zones.size()));
+    if (!asynchronous)
+    {
+        FinishSceneLoad();
+        return true;
+    }
     m_loadPending = true;
-    if (!asynchronous) Update();
+    m_sceneFramesLeft = m_sceneLoadFrames;
     return true;
+}
+
+void WorldResourceHandler::FinishSceneLoad()
+{
+    m_loadPending = false;
+    m_sceneFramesLeft = 0;
+    CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler: %s scene loaded.", m_requestedScenes.back().c_str());
+    OnSceneLoaded.TriggerCallbacks();
 }
 
 bool WorldResourceHandler::ReadZones(const std::string& file)
 {
     m_zones.clear();
+    m_sceneLoadFrames = 1;
     std::string text;
     if (!Vision::File.ReadText(file, text)) return true;
     std::istringstream lines(text);
@@ -75,6 +129,12 @@ bool WorldResourceHandler::ReadZones(const std::string& file)
             ground.push_back(surface);
             continue;
         }
+        if (word == "streaming")
+        {
+            if (!(words >> m_sceneLoadFrames)) return false;
+            m_sceneLoadFrames = std::max(1, m_sceneLoadFrames);
+            continue;
+        }
         if (word != "zone") continue;
         Zone zone;
         float bounds[6] = {};
@@ -85,8 +145,12 @@ bool WorldResourceHandler::ReadZones(const std::string& file)
         if (!zone.box.isValid()) return false;
         while (words >> word)
         {
-            if (word.rfind("frames=", 0) != 0) return false;
-            zone.loadFrames = std::max(1, std::atoi(word.c_str() + 7));
+            if (word.rfind("frames=", 0) == 0)
+                zone.loadFrames = std::max(1, std::atoi(word.c_str() + 7));
+            else if (word.rfind("margin=", 0) == 0)
+                zone.margin = static_cast<float>(std::atof(word.c_str() + 7));
+            else
+                return false;
         }
         m_zones.push_back(std::move(zone));
     }
@@ -102,15 +166,23 @@ bool WorldResourceHandler::ReadZones(const std::string& file)
 
 void WorldResourceHandler::Update()
 {
-    if (m_loadPending)
-    {
-        m_loadPending = false;
-        WorldStreamingProgressData done(&OnWorldStreamingProgress, 100.0f);
-        OnWorldStreamingProgress.TriggerCallbacks(&done);
-        OnWorldStreamingFinished.TriggerCallbacks();
-        OnSceneLoaded.TriggerCallbacks();
-    }
+    if (m_loadPending) AdvanceSceneLoad();
     AdvanceZoneLoads();
+}
+
+void WorldResourceHandler::AdvanceSceneLoad()
+{
+    --m_sceneFramesLeft;
+    const float progress = 100.0f * static_cast<float>(m_sceneLoadFrames - std::max(0, m_sceneFramesLeft)) /
+                           static_cast<float>(m_sceneLoadFrames);
+    CDebugLog::GetInstance()->ShowLog(2, "WorldResourceHandler: streaming %.0f%%", progress);
+    WorldStreamingProgressData data(&OnWorldStreamingProgress, progress);
+    OnWorldStreamingProgress.TriggerCallbacks(&data);
+    if (m_sceneFramesLeft > 0) return;
+    OnWorldStreamingFinished.TriggerCallbacks();
+    CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler: streaming loading End. PreloadSceneFile(%s)",
+                                      m_requestedScenes.back().c_str());
+    FinishSceneLoad();
 }
 
 void WorldResourceHandler::AdvanceZoneLoads()
@@ -127,28 +199,50 @@ void WorldResourceHandler::AdvanceZoneLoads()
     }
 }
 
-void WorldResourceHandler::DecodeLayerCode(uint8_t code, int32_t& highestLayer, int32_t& mask) const
+void WorldResourceHandler::DecodeLayerCode(int32_t code, int32_t& highestLayer, int32_t& mask) const
 {
-    // Codes 1 to 8 name one layer; anything else is no valid layer.
-    if (code >= 1 && code <= 8)
+    const auto valid = [](int32_t layer) { return layer >= 0 && layer <= kLayerCodeHighest; };
+    if (code < 100)
     {
         highestLayer = code;
-        mask = 1 << (code - 1);
+        mask = valid(code) ? mask | LayerMaskBit(code) | kLayerMaskBaseBit : kLayerMaskAll;
         return;
     }
-    highestLayer = 0;
-    mask = -1;
+    int32_t bits = 0;
+    int32_t highest = 0;
+    while (code >= 10)
+    {
+        const int32_t layer = code % 100;
+        if (!valid(layer))
+        {
+            mask = kLayerMaskAll;
+            return;
+        }
+        bits |= LayerMaskBit(layer);
+        highest = std::max(highest, layer);
+        code /= 100;
+    }
+    // What is left after the pairs is the one-digit layer, shown together with the base bit.
+    bits |= LayerMaskBit(code) | kLayerMaskBaseBit;
+    highestLayer = std::max(highest, code);
+    mask |= bits;
 }
 
 void WorldResourceHandler::SetVisibleLayers(int32_t layer, int32_t mask)
 {
     m_highestLayer = layer;
     m_layerMask = mask;
+    VGamePlugInSceneManager::GetInstance().SetVisibleLayerBitmask(mask);
 }
 
 bool WorldResourceHandler::IsPositionLoaded(const hkvVec3& position) const
 {
     return m_zones.empty() || FindLoadedZoneAt(position) != nullptr;
+}
+
+bool WorldResourceHandler::IsObjectInLoadedZone(const VisObject3D_cl& object) const
+{
+    return IsPositionLoaded(object.GetPosition());
 }
 
 bool WorldResourceHandler::AreAllZonesLoaded() const
@@ -168,7 +262,7 @@ bool WorldResourceHandler::IsZoneLoadingAt(const hkvVec3& position) const
 const WorldResourceHandler::Zone* WorldResourceHandler::FindLoadedZoneAt(const hkvVec3& position) const
 {
     for (const Zone& zone : m_zones)
-        if (zone.state == kZoneLoaded && zone.box.contains(position)) return &zone;
+        if (zone.state == kZoneLoaded && ZoneBoxContains(zone.box, zone.margin, position)) return &zone;
     return nullptr;
 }
 
@@ -195,11 +289,29 @@ void WorldResourceHandler::ReloadZone(Zone& zone, float now)
     CDebugLog::GetInstance()->ShowLog(1, "WorldResourceHandler: zone %s loading", zone.fileName.c_str());
 }
 
+bool WorldResourceHandler::IsInMaze() const
+{
+    return m_zoneKind == GameWorldManager::kMaze;
+}
+
 const tb_Maze_Info* WorldResourceHandler::GetCurrentMazeRow() const
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!tables || m_zoneKind != GameWorldManager::kMaze) return nullptr;
+    if (!tables || !IsInMaze()) return nullptr;
     return tables->GetMazeInfo(static_cast<uint16_t>(m_currentWorldId));
+}
+
+uint8_t WorldResourceHandler::GetMazeKind() const
+{
+    const tb_Maze_Info* row = GetCurrentMazeRow();
+    return row ? row->kind : kMazeKindNone;
+}
+
+bool WorldResourceHandler::IsAllPlayersMaze() const
+{
+    if (GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze) return false;
+    const uint8_t kind = GetMazeKind();
+    return kind == 5 || kind == 11 || kind == 12;
 }
 
 void WorldResourceHandler::Reset()
@@ -219,4 +331,5 @@ void WorldResourceHandler::Reset()
     m_requestedScenes.clear();
     m_streamingReference = hkvVec3();
     m_loadPending = false;
+    m_sceneFramesLeft = 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Which world the engine shows and how it streams: the target of the next load, the engine scene file of a
 // world, the zone resources with their load states, and the three notifications of the loader (streaming
-// progress, streaming finished, scene loaded). A scene load is asynchronous: it is finished by the next
-// Update, which raises the scene-loaded notification.
+// progress, streaming finished, scene loaded). A streamed load reports its progress once a frame while the loader
+// works, then the end of streaming and the scene-loaded notification once; a load without streaming finishes
+// within the call and raises only the scene-loaded notification.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
 
+class VisObject3D_cl;
 struct tb_Maze_Info;
 
 // The progress value of a streaming-progress notification (percent).
@@ -34,7 +36,7 @@ public:
     const std::string& m_zoneFile;
 };
 
-class WorldResourceHandler
+class WorldResourceHandler : public IVisCallbackHandler_cl
 {
 public:
     enum ZoneState : int32_t
@@ -62,23 +64,36 @@ public:
 
     static WorldResourceHandler& GetInstance();
 
+    // Start-up registers the handler for the engine's world teardown (and for the scene-load notifications,
+    // which it does not act on) and clears its state; shutdown deregisters it.
+    void Init();
+    void DeInit();
+    // A torn-down world leaves compiled shader effects behind: they are dropped and the assignments read again.
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+
     // "World/Scenes/<name>.vscene" of the world's scene name; empty for a kind or id without a scene.
     std::string GetSceneFileName(int32_t kind, int32_t id) const;
     // False when the engine cannot find the scene file (the engine's fatal error shows the loader's text).
     bool LoadScene(const std::string& file, bool asynchronous);
-    // The frame's streaming step: finishes a pending scene load (the scene-loaded notification) and advances the
-    // zones that are loading; each zone that finishes raises the zone-loaded notification.
+    // The frame's streaming step: a streamed scene load reports its progress, and on its last frame the end of
+    // streaming and the loaded scene; the zones that are loading advance, and each zone that finishes raises the
+    // zone-loaded notification.
     void Update();
     bool IsSceneLoadPending() const { return m_loadPending; }
     const std::vector<std::string>& GetRequestedScenes() const { return m_requestedScenes; }
 
-    void DecodeLayerCode(uint8_t code, int32_t& highestLayer, int32_t& mask) const;
+    // Layers 0 to 27 are the mask's bits 1 to 28 above the base bit 0. A code below 100 names one layer; a larger
+    // one names a layer in each pair of decimal digits from the right, the last single digit with the base bit.
+    // A layer beyond 27 shows every layer (mask -1). The decoded bits are added to what `mask` holds.
+    void DecodeLayerCode(int32_t code, int32_t& highestLayer, int32_t& mask) const;
     void SetVisibleLayers(int32_t layer, int32_t mask);
     void DisposeUnreferencedObjects(int32_t level) { m_disposeCount += level > 0 ? 1 : 0; }
 
     // Zones.
     std::vector<Zone>& GetZones() { return m_zones; }
+    // True without zones, or when a loaded zone holds the position within its margin beside the box.
     bool IsPositionLoaded(const hkvVec3& position) const;
+    bool IsObjectInLoadedZone(const VisObject3D_cl& object) const;
     bool AreAllZonesLoaded() const;
     bool IsZoneLoadingAt(const hkvVec3& position) const;
     const Zone* FindLoadedZoneAt(const hkvVec3& position) const;
@@ -92,8 +107,28 @@ public:
 
     void Reset();
 
+    // What a newly loaded world will need, started in the background before it is first shown: the models and
+    // animation sets of the monsters and NPCs of the scene's spawn boxes (each id once) and, in a maze, the two
+    // drop models. False only without the background loader.
+    bool PreloadSceneResources();
+    // A parts row's model (as a loader job under the parts id) and its animation set; false without the row or a
+    // job. An NPC's model is asked for only when its file exists.
+    bool PreloadMonsterParts(uint32_t partsId);
+    bool PreloadNpcParts(uint32_t partsId);
+    bool PreloadNamedModel(const std::string& name, uint32_t id);
+    // The parts of the monsters that the actions of "Character/ActionData/<name>.adf" summon, and of the monsters
+    // those summon in turn; `summons` keeps the ids met, so a summon that summons its summoner ends the walk.
+    // False without the action resource manager.
+    bool PreloadActionDataSummons(const std::string& name, std::vector<int32_t>& summons);
+
+    // Whether the current location is a maze (not a district, the login scene's world or none).
+    bool IsInMaze() const;
     // The maze row of the current world while it is a maze; null in a district or without the tables or the row.
     const tb_Maze_Info* GetCurrentMazeRow() const;
+    // The kind byte of the current maze's row; 14 in a district, or in a maze without a row.
+    uint8_t GetMazeKind() const;
+    // A maze whose kind (5, 11 or 12) shows every player in it.
+    bool IsAllPlayersMaze() const;
 
     VisCallback_cl OnWorldStreamingProgress;
     VisCallback_cl OnWorldStreamingFinished;
@@ -112,15 +147,21 @@ public:
     uint8_t m_mazeKind = 14; // 14 outside a maze
 
 private:
-    // The scene file's streaming zones, one a line: zone <file> <min x y z> <max x y z> [frames=N], and its level
-    // floors: ground <min x> <min y> <max x> <max y> <height>, which replace the world's ground; other lines are
-    // the engine's. False for a zone or ground line that does not read.
+    // The scene file's streaming zones, one a line: zone <file> <min x y z> <max x y z> [frames=N] [margin=M],
+    // its level floors: ground <min x> <min y> <max x> <max y> <height>, which replace the world's ground, and the
+    // frames a streamed load takes: streaming <frames>; other lines are the engine's. False for a zone, ground or
+    // streaming line that does not read.
     bool ReadZones(const std::string& file);
     void AdvanceZoneLoads();
+    void AdvanceSceneLoad();
+    void FinishSceneLoad();
 
     std::vector<Zone> m_zones;
     std::vector<std::string> m_requestedScenes;
     hkvVec3 m_streamingReference;
     bool m_loadPending = false;
+    // Frames a streamed load of the scene takes (its "streaming <frames>" line), and the frames it still needs.
+    int32_t m_sceneLoadFrames = 1;
+    int32_t m_sceneFramesLeft = 0;
     int32_t m_disposeCount = 0;
 };

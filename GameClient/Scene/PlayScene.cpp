@@ -32,6 +32,7 @@
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/System/SectorHandler.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
@@ -231,6 +232,7 @@ int32_t PlayScene::ActivateScene()
     SetCurrentPanel(m_inGamePanel);
     if (m_firstActivation) InitOnFirstActivate();
     if (g_Process.cutSceneManager) g_Process.cutSceneManager->RegisterCallbacks();
+    if (g_Process.sectorHandler) g_Process.sectorHandler->InitSectors();
     if (g_Process.director) g_Process.director->RegisterCallbacks();
 
     player->OnActivateScene();
@@ -248,6 +250,7 @@ int32_t PlayScene::ActivateScene()
     }
     objects->PlaceAllOnGround();
     SetCollisionGroups();
+    WorldResourceHandler::GetInstance().PreloadSceneResources();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
     {
         camera->ResetModifiers(true);
@@ -478,6 +481,7 @@ int32_t PlayScene::DeactivateScene()
     // leave the warp behind in a fade of a scene that is going.
     ContentsSnapshot::GetInstance().DropPortalDirecting("the play scene ends");
     if (g_Process.cutSceneManager) g_Process.cutSceneManager->UnregisterCallbacks();
+    if (g_Process.sectorHandler) g_Process.sectorHandler->DeInitSectors();
     if (g_Process.director)
     {
         // A sequence of the player's death ends with the scene.

@@ -265,6 +265,7 @@ void GameWorldManager::OnDistrictLoadedComplete()
     world.m_zoneState = 0;
     // The world loaded is the current one also where no server's world entry named it (the test-client mode).
     world.m_currentWorldId = district->id;
+    world.m_mazeKind = world.GetMazeKind();
     CPacketParser& parser = CPacketParser::GetInstance();
     parser.SetCurrentWorld(s_currentWorldId);
     parser.SetInMaze(0);
@@ -307,7 +308,7 @@ void GameWorldManager::OnMazeLoadedComplete()
     world.m_zoneKind = kMaze;
     world.m_zoneState = 0;
     world.m_currentWorldId = maze->id;
-    world.m_mazeKind = maze->kind;
+    world.m_mazeKind = world.GetMazeKind();
     s_currentWorldId = maze->id;
     s_previousWorldKind = s_currentWorldKind;
     s_currentWorldKind = kMaze;

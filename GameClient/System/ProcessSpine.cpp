@@ -217,7 +217,7 @@ void CreateHandlers()
     PlayerScript::SetPanelReporter(CurrentPanelClassName);
     static HudSoundHost hudSounds;
     HeadUpDisplay_cl::SetSoundHost(&hudSounds);
-    WorldResourceHandler::GetInstance().Reset();
+    WorldResourceHandler::GetInstance().Init();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
     g_Process.sectorHandler->InitSectors();
     g_Process.director = std::make_unique<GameDirector>();
@@ -492,6 +492,7 @@ void ReleaseHandlers()
     g_Process.globalKeyHost.reset();
     g_Process.keyboardHost.reset();
     g_Process.objectManager.reset();
+    WorldResourceHandler::GetInstance().DeInit();
     WorldResourceHandler::GetInstance().Reset();
     if (g_Process.sectorHandler)
         g_Process.sectorHandler->DeInit();

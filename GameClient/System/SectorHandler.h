@@ -1,13 +1,75 @@
 #pragma once
-// The sectors of the current world.
-// Start-up creates the one instance and shutdown deletes it; its features grow with their subsystem.
+// The sectors of the current maze: the scene's sector boxes in the order of the sorted box list, the one the
+// local player stands in (the first listed wins where boxes overlap), the sector's title shown once a visit a
+// second after entering, the sectors the server reports cleared and those that hold a boss. Every change is
+// announced on the sector-event callback (entered, left, cleared). Start-up creates the one instance and shutdown
+// deletes it; in districts its list stays empty.
 #include <cstdint>
+#include <vector>
 
-class SectorHandler
+#include "Platform/Engine/VisCallback.h"
+
+class hkvVec3;
+class VSectorBox;
+
+class SectorHandler : public IVisCallbackHandler_cl
 {
 public:
-    virtual ~SectorHandler() = default;
+    struct SectorEntry
+    {
+        int32_t id = 0;
+        VSectorBox* box = nullptr; // the scene's, not owned
+        bool boss = false;
+        bool cleared = false;
+        bool titlePending = false;
+        float clearedTime = 0.0f;
+        float enteredTime = 0.0f; // 0 while the player is outside
+        float timeInside = 0.0f;  // the length of the last visit
+        float titleCountdown = 0.0f;
+    };
 
+    ~SectorHandler() override;
+
+    // In a maze: reads the scene's sector boxes and follows the local player each frame; elsewhere nothing.
     void InitSectors();
+    // Forgets the sectors and stops following the player.
+    void DeInitSectors();
+    // Shutdown's release of the handler.
     void DeInit();
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+
+    // The frame's step: which sector holds the local player, its title, and the entered and left events.
+    void Update();
+
+    int32_t GetCurrentSectorID() const;
+    bool GetCurrentSectorFlag() const;
+    bool IsCurrentSectorCleared() const;
+    int32_t GetCurrentSectorPortalID() const;
+    bool IsInCurrentSector(const hkvVec3& position) const;
+    // Marks the first sector of the current layer that holds the position as a boss sector.
+    void CheckBossSector(const hkvVec3& position);
+    // The server reports a sector cleared.
+    void OnSectorEvent(int32_t sectorId);
+    // The first sector, in list order, whose box holds the position; null when none does.
+    SectorEntry* FindSectorAt(const hkvVec3& position);
+
+    bool IsInitialised() const { return m_initialised; }
+    const std::vector<SectorEntry>& GetSectors() const { return m_sectors; }
+
+private:
+    static constexpr float kTitleDelay = 1.0f;
+    static constexpr float kTitleHold = 2.0f;
+
+    // A sector of the current layer: on the base layer, or generated for this layer under its own id.
+    bool IsSectorOfCurrentLayer(const SectorEntry& entry) const;
+    void UpdateStay(SectorEntry& sector, float now, float frameTime);
+    void Leave(SectorEntry& sector, float now);
+    void ForgetSectors();
+    static void Raise(const SectorEntry& sector, int32_t status);
+
+    bool m_initialised = false;
+    std::vector<SectorEntry> m_sectors;
+    // Indices into the list; -1 for none.
+    int32_t m_previous = -1;
+    int32_t m_current = -1;
 };

@@ -17,6 +17,12 @@ public:
     // compared without case).
     VCompiledTechnique* CreateTechnique(const char* effectName, const char* parameters = "");
     void UnloadAll();
+    // After a world is torn down the compiled effects are dropped and every shader assignment file is read
+    // again; the stand-in counts both.
+    void ResetCompiledEffectCaches() { ++m_effectCacheResets; }
+    void ReloadAllShaderAssignmentFiles() { ++m_assignmentReloads; }
+    int GetEffectCacheResetCount() const { return m_effectCacheResets; }
+    int GetAssignmentReloadCount() const { return m_assignmentReloads; }
 
 private:
     struct Library
@@ -25,6 +31,8 @@ private:
         std::vector<std::string> effects;
     };
     std::vector<Library> m_libraries;
+    int m_effectCacheResets = 0;
+    int m_assignmentReloads = 0;
 };
 
 namespace Vision

@@ -17,6 +17,9 @@ public:
 
     int32_t GetObjectType() const { return m_objectType; }
     int32_t GetID() const { return m_id; }
+    // The batch layers the object belongs to (bit 0 the base layer), and the id its batch generated it under.
+    bool IsLayerBitmask(uint32_t bits) const { return (m_layerBitmask & bits) != 0; }
+    int32_t GetGenerateID() const { return m_generateId; }
 
     void SetState(uint32_t bits) { m_eventState |= bits; }
     void ClearState(uint32_t bits) { m_eventState &= ~bits; }
@@ -26,4 +29,6 @@ public:
     int32_t m_objectType = kObjectEventBox;
     int32_t m_id = 0;
     uint32_t m_eventState = 0;
+    uint32_t m_layerBitmask = 1;
+    int32_t m_generateId = 0;
 };

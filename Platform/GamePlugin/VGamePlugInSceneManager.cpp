@@ -62,8 +62,21 @@ bool ApplyEscapeKey(VEventBox& box, const std::string& key, const std::string& v
 bool ApplySectorKey(VEventBox& box, const std::string& key, const std::string& value, bool& known)
 {
     auto* sector = dynamic_cast<VSectorBox*>(&box);
-    known = sector && key == "sectortype";
-    return known && ParseInt(value, sector->m_sectorType);
+    known = sector &&
+            (key == "sectortype" || key == "title" || key == "sectorportal" || key == "generate" || key == "layers");
+    int32_t number = 0;
+    if (!known || !ParseInt(value, number)) return false;
+    if (key == "sectortype")
+        sector->m_sectorType = number;
+    else if (key == "title")
+        sector->m_sectorTitle = number;
+    else if (key == "sectorportal")
+        sector->m_sectorPortalId = number;
+    else if (key == "generate")
+        sector->m_generateId = number;
+    else
+        sector->m_layerBitmask = static_cast<uint32_t>(number);
+    return true;
 }
 
 bool ApplyKey(VEventBox& box, const std::string& key, const std::string& value)
@@ -343,6 +356,7 @@ void VGamePlugInSceneManager::Reset()
     m_lastTickPosition = hkvVec3();
     m_tickCount = 0;
     m_renderLoopLock = false;
+    m_visibleLayerBitmask = -1;
     m_state = 0;
     m_gates.clear();
     m_targetGate = nullptr;

@@ -6,8 +6,9 @@
 //
 // A batch file is a text of ours, one box per line ("#" starts a comment):
 //   box <type> <id> <minX> <minY> <minZ> <maxX> <maxY> <maxZ> [key=value ...]
-// keys: effect, jump, map, target, gui, showgui, uistring, kind, function, cutscene, yaw. The box's position
-// is its centre; yaw is the first rotation component.
+// keys: effect, jump, map, target, gui, showgui, uistring, kind, function, cutscene, yaw; a sector box (type 7)
+// also: sectortype, title, sectorportal, generate (its generate id) and layers (its layer bitmask). The box's
+// position is its centre; yaw is the first rotation component.
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -132,6 +133,10 @@ public:
     void DeleteRimLightEntity(VisBaseEntity_cl* entity);
     bool IsRimLightEntity(const VisBaseEntity_cl* entity) const;
 
+    // The batch layers shown (bit 0 the base layer, bit n + 1 layer n; -1 every layer).
+    void SetVisibleLayerBitmask(int32_t mask) { m_visibleLayerBitmask = mask; }
+    int32_t GetVisibleLayerBitmask() const { return m_visibleLayerBitmask; }
+
     void SetRenderLoopLock(bool lock) { m_renderLoopLock = lock; }
     bool GetRenderLoopLock() const { return m_renderLoopLock; }
 
@@ -200,6 +205,7 @@ private:
     hkvVec3 m_lastTickPosition;
     int32_t m_tickCount = 0;
     bool m_renderLoopLock = false;
+    int32_t m_visibleLayerBitmask = -1;
     uint32_t m_state = 0;
     std::vector<std::pair<VisBaseEntity_cl*, hkvAlignedBBox>> m_gates;
     VisBaseEntity_cl* m_targetGate = nullptr;

@@ -113,13 +113,14 @@ TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
     ASSERT_EQ(plugin.GetBatchRequests().size(), 1u);
     EXPECT_EQ(plugin.GetBatchRequests()[0].path, "World\\Table\\Cave.bat");
     EXPECT_EQ(plugin.GetBatchRequests()[0].layer, 2);
-    EXPECT_EQ(plugin.GetBatchRequests()[0].mask, 2);
+    EXPECT_EQ(plugin.GetBatchRequests()[0].mask, (1 << 3) | 1) << "layer 2 with the base bit";
     EXPECT_EQ(vHavokAiModule::GetInstance().GetRequestedNavMeshes(),
               std::vector<std::string>{"World\\Navmesh\\Cave.hkt"});
     EXPECT_EQ(GameScriptManager::GetInstance().GetSceneScriptPath(), "Scripts/Scene/Cave.lua");
     EXPECT_EQ(GameWorldManager::s_currentWorldId, 20001);
     EXPECT_EQ(resources.m_currentWorldId, 20001) << "the loaded maze is the current map";
     EXPECT_TRUE(CPacketParser::GetInstance().IsInMaze()) << "the requests and actions learn of the maze";
+    EXPECT_EQ(resources.m_mazeKind, 2) << "the maze row's kind";
 
     ASSERT_TRUE(world.ChangeWorld(-3));
     resources.Update();
@@ -128,6 +129,7 @@ TEST_F(WorldLoadingTest, AMazeLoadsItsNavigationMeshAndTheWorldKindsFollow)
     EXPECT_EQ(GameWorldManager::s_currentWorldId, -3);
     EXPECT_EQ(resources.m_currentWorldId, -3);
     EXPECT_FALSE(CPacketParser::GetInstance().IsInMaze());
+    EXPECT_EQ(resources.m_mazeKind, 14) << "a district has no maze kind, whatever the maze before had";
 }
 
 // The unity event has as many steps as the maze's tb_Unity_Event row has before its first 0 (of the first 15), and

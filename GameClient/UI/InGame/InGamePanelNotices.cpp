@@ -79,6 +79,14 @@ void InGamePanel_cl::DeleteTutorialNotics() const
     InvokeRoot("DeleteTutorialNotics", VScaleformValueArg{});
 }
 
+void InGamePanel_cl::SetZoneNameNotics(uint16_t textId) const
+{
+    const tb_UI_String* row = GameTableManager::GetInstance()->FindUIString(textId);
+    if (!row) return;
+    const std::u16string text = row->text;
+    InvokeRoot("SetZoneNameNotics", VScaleformValueArg{VScaleformValue(text.c_str())});
+}
+
 void InGamePanel_cl::NoticeMessage(const std::u16string& text)
 {
     SetNotics(u"", {text});

@@ -277,6 +277,8 @@ public:
     // The tutorial's notice line ("SetTutorialNotics", "DeleteTutorialNotics").
     void SetTutorialNotics(const std::u16string& text) const;
     void DeleteTutorialNotics() const;
+    // The name of the zone the player has walked into ("SetZoneNameNotics"); nothing for an id without a text.
+    void SetZoneNameNotics(uint16_t textId) const;
     // The maze notices of the warlord's end and of the unity battle: its start count, its point notice and the
     // two running points.
     void SetWarlordEndNotics(const std::u16string& text, int32_t kind) const;

@@ -1,0 +1,159 @@
+// The world resource handler's preloading of a newly loaded world: models go to the background loader as
+// entity jobs, animation sets are loaded at once; missing rows and files skip the item concerned.
+#include "GameClient/Manager/WorldResourceHandler.h"
+
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/VActionResourceLump.h"
+#include "GameClient/Action/VActionResourceManager.h"
+#include "GameClient/GameObject/VLoaderTaskScheduler.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/OS/TextConvert.h"
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+constexpr int32_t kPreloadMonsterEntry = 0;
+constexpr int32_t kPreloadNpcEntry = 1;
+constexpr uint8_t kPreloadBreakablePartsKind = 11;
+constexpr uint32_t kPreloadMoneyDropId = 800000001;
+constexpr uint32_t kPreloadCommonDropId = 800000002;
+constexpr const char* kPreloadMoneyDropModel = "Item/DropMesh/Gold/Drop_Gold_01/Drop_Gold_Ani01.model";
+constexpr const char* kPreloadCommonDropModel = "Item/DropCommon/DropItem_Test.model";
+
+std::string PreloadNarrow(const std::u16string& text)
+{
+    return OS::Utf16ToUtf8(text);
+}
+
+// The entity job of the model (an existing one of that path is taken), which starts streaming the model's
+// resource list; false when no job can be had.
+bool PreloadModelJob(const std::string& path, uint32_t id)
+{
+    VLoaderTaskScheduler* loader = VLoaderTaskScheduler::GetInstance();
+    IVLoaderJob* job =
+        loader ? loader->AddJob(path.c_str(), static_cast<int32_t>(id), VLoaderTaskScheduler::kJobTypeEntity) : nullptr;
+    if (!job) return false;
+    if (auto* entity = dynamic_cast<VEntityLoaderJob*>(job)) entity->Start();
+    return true;
+}
+
+void PreloadAnimationSet(const std::string& path, bool onlyWhenFound)
+{
+    if (onlyWhenFound && !Vision::File.Exists(path.c_str())) return;
+    Vision::SequenceSetManager().LoadAnimSequenceSet(path.c_str());
+}
+
+// The monsters a trigger summons: one for a summon, up to three for a random summon (0 names none).
+std::vector<int32_t> MonstersSummonedBy(const ActionTrigger& trigger)
+{
+    if (const auto* summon = dynamic_cast<const SummonMonsterTrigger*>(&trigger)) return {summon->m_nMonsterId};
+    std::vector<int32_t> ids;
+    if (const auto* random = dynamic_cast<const RandomSummonTrigger*>(&trigger))
+        for (int32_t id : random->m_aMonsterId)
+            if (id != 0) ids.push_back(id);
+    return ids;
+}
+} // namespace
+
+bool WorldResourceHandler::PreloadSceneResources()
+{
+    if (!VLoaderTaskScheduler::GetInstance()) return false;
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    std::set<uint32_t> monsters;
+    std::set<uint32_t> npcs;
+    for (const VMonsterSpawnBox* box : VGamePlugInSceneManager::GetInstance().GetSortedMonsterSpawnBoxes())
+        for (int32_t i = 0; i < VMonsterSpawnBox::kSlotCount; ++i)
+        {
+            const VMonsterSpawnBox::Slot& slot = box->GetSlot(i);
+            if (slot.monsterId == 0) break;
+            if (slot.boxType == kPreloadMonsterEntry && monsters.insert(slot.monsterId).second)
+            {
+                const tb_Monster* monster = tables.FindMonster(slot.monsterId);
+                if (!monster) continue;
+                PreloadMonsterParts(monster->defaultPartIds[0]);
+                for (size_t part = 1; part < monster->defaultPartIds.size(); ++part)
+                {
+                    const uint32_t partsId = monster->defaultPartIds[part];
+                    if (partsId == 0) continue;
+                    if (monster->kind != kPreloadBreakablePartsKind)
+                        PreloadMonsterParts(partsId);
+                    else if (const tb_Monster_Broken_Parts* broken = tables.FindMonsterBrokenParts(partsId))
+                        PreloadNamedModel(PreloadNarrow(broken->modelPath), partsId);
+                }
+            }
+            else if (slot.boxType == kPreloadNpcEntry && npcs.insert(slot.monsterId).second)
+            {
+                const tb_NPC* npc = tables.FindNpc(slot.monsterId);
+                if (!npc) continue;
+                for (uint32_t partsId : {npc->partsId, npc->extraPartsIds[0], npc->extraPartsIds[1]})
+                    if (partsId != 0) PreloadNpcParts(partsId);
+            }
+        }
+    if (IsInMaze())
+    {
+        PreloadModelJob(kPreloadMoneyDropModel, kPreloadMoneyDropId);
+        PreloadModelJob(kPreloadCommonDropModel, kPreloadCommonDropId);
+    }
+    return true;
+}
+
+bool WorldResourceHandler::PreloadMonsterParts(uint32_t partsId)
+{
+    const tb_Monster_Parts* row = partsId ? GameTableManager::GetInstance()->FindMonsterParts(partsId) : nullptr;
+    if (!row) return false;
+    const std::string model = PreloadNarrow(row->modelPath);
+    if (!PreloadModelJob(model + ".model", partsId)) return false;
+    const std::string animation = PreloadNarrow(row->animationPath);
+    if (animation != "0")
+        PreloadAnimationSet(animation + ".Anim", false);
+    else
+        PreloadAnimationSet(model + ".Anim", true);
+    return true;
+}
+
+bool WorldResourceHandler::PreloadNpcParts(uint32_t partsId)
+{
+    const tb_NPC_Parts* row = partsId ? GameTableManager::GetInstance()->FindNpcParts(partsId) : nullptr;
+    if (!row) return false;
+    const std::string model = PreloadNarrow(row->modelPath);
+    // A missing model file is skipped; its animation set is still looked for.
+    if (Vision::File.Exists((model + ".model").c_str()) && !PreloadModelJob(model + ".model", partsId)) return false;
+    const std::string animation = PreloadNarrow(row->animationPath);
+    PreloadAnimationSet((animation != "0" ? animation : model) + ".anim", true);
+    return true;
+}
+
+bool WorldResourceHandler::PreloadNamedModel(const std::string& name, uint32_t id)
+{
+    if (!PreloadModelJob(name + ".model", id)) return false;
+    PreloadAnimationSet(name + ".Anim", true);
+    return true;
+}
+
+bool WorldResourceHandler::PreloadActionDataSummons(const std::string& name, std::vector<int32_t>& summons)
+{
+    VActionResourceManager* manager = VActionResourceManager::Find();
+    if (!manager) return false;
+    const VActionResourceLump* lump = manager->CreateActionLump(("Character/ActionData/" + name + ".adf").c_str());
+    if (!lump) return true;
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    for (const VAnimationInfo& action : lump->GetActions())
+        for (const VSmartPtr<ActionTrigger>& trigger : action.m_aTriggers)
+            for (int32_t id : MonstersSummonedBy(*trigger))
+            {
+                if (std::find(summons.begin(), summons.end(), id) != summons.end()) continue;
+                summons.push_back(id);
+                const tb_Monster* monster = tables.FindMonster(static_cast<uint32_t>(id));
+                if (!monster) continue;
+                for (uint32_t partsId : monster->defaultPartIds)
+                    PreloadMonsterParts(partsId);
+                PreloadActionDataSummons(PreloadNarrow(monster->actionDataName), summons);
+            }
+    return true;
+}

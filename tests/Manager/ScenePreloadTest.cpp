@@ -1,0 +1,227 @@
+// The preloading of a newly loaded world over real files in a temporary data root, the real background loader,
+// the engine's animation-set manager and action files written by the action-data writer: the spawn boxes'
+// monsters and NPCs, the broken parts, the maze's drop models, and the summons of summons.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/VActionResourceManager.h"
+#include "GameClient/GameObject/VLoaderTaskScheduler.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "Platform/Engine/VChunkFile.h"
+#include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisResourceSystem_cl.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/TempDir.h"
+#include "tools/ActionData/ActionDataFileWriter.h"
+
+namespace
+{
+tb_Monster_Parts PreloadPartsRow(uint32_t id, const std::u16string& model, const std::u16string& animation = u"0")
+{
+    tb_Monster_Parts row{};
+    row.id = id;
+    row.modelPath = model;
+    row.animationPath = animation;
+    return row;
+}
+
+tb_Monster PreloadMonsterRow(uint32_t id, std::array<uint32_t, 3> parts, uint8_t kind = 0,
+                             const std::u16string& actions = u"")
+{
+    tb_Monster row = Testing::MonsterRow(id, kind);
+    row.defaultPartIds = parts;
+    row.actionDataName = actions;
+    return row;
+}
+
+class ScenePreloadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Vision::File.AddDataDirectory(root.Path());
+        world.Reset();
+        plugin.Reset();
+        loader = std::make_unique<VLoaderTaskScheduler>();
+    }
+    void TearDown() override
+    {
+        loader.reset();
+        plugin.Reset();
+        world.Reset();
+        Vision::File.RemoveDataDirectory(root.Path());
+    }
+    // A model the background loader can stream (its resource list exists).
+    void AddModel(const std::string& model) { root.Write(model + ".model_data/resources.xml", "<resources/>"); }
+    void AddSpawnBox(std::vector<std::pair<uint32_t, int32_t>> entries)
+    {
+        auto box = std::make_unique<VMonsterSpawnBox>();
+        box->m_id = static_cast<int32_t>(plugin.GetSortedMonsterSpawnBoxes().size()) + 1;
+        for (size_t i = 0; i < entries.size(); ++i)
+            box->m_slots[i] = {entries[i].first, entries[i].second, 10000};
+        plugin.AddMonsterSpawnBox(std::move(box));
+    }
+    bool HasJob(const std::string& model, int32_t id) const
+    {
+        const IVLoaderJob* job = loader->FindJob(model.c_str());
+        return job && job->GetID() == id;
+    }
+    static bool HasAnimationSet(const std::string& file)
+    {
+        return Vision::SequenceSetManager().GetResourceByName(file.c_str()) != nullptr;
+    }
+
+    Testing::TempDir root;
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    VGamePlugInSceneManager& plugin = VGamePlugInSceneManager::GetInstance();
+    std::unique_ptr<VLoaderTaskScheduler> loader;
+};
+
+TEST_F(ScenePreloadTest, WithoutTheBackgroundLoaderNothingIsPreloaded)
+{
+    loader.reset();
+    EXPECT_FALSE(world.PreloadSceneResources());
+}
+
+TEST_F(ScenePreloadTest, TheSpawnBoxesMonstersAndNpcsArePreloadedEachOnce)
+{
+    Testing::CharacterTables tables{{.monsters = {PreloadMonsterRow(1, {10, 11, 0})}, .npcs = {Testing::NpcRow(2)}}};
+    tables.ReplaceTable<tb_Monster_Parts>(
+        "tb_Monster_Parts",
+        {PreloadPartsRow(10, u"Preload/Wolf"), PreloadPartsRow(11, u"Preload/WolfTail", u"Preload/Tails")});
+    tb_NPC_Parts npcParts{};
+    npcParts.id = 1;
+    npcParts.modelPath = u"Preload/Guide";
+    npcParts.animationPath = u"0";
+    tables.ReplaceTable<tb_NPC_Parts>("tb_NPC_Parts", {npcParts});
+    for (const char* model : {"Preload/Wolf", "Preload/WolfTail", "Preload/Guide"})
+        AddModel(model);
+    root.Write("Preload/Wolf.model", "model");
+    root.Write("Preload/Wolf.Anim", "anim");
+    root.Write("Preload/Tails.Anim", "anim");
+    root.Write("Preload/Guide.model", "model");
+    root.Write("Preload/Guide.anim", "anim");
+    AddSpawnBox({{1, 0}, {1, 0}, {2, 1}});
+    AddSpawnBox({{1, 0}, {0, 0}, {2, 1}});
+
+    ASSERT_TRUE(world.PreloadSceneResources());
+    EXPECT_TRUE(HasJob("Preload/Wolf.model", 10));
+    EXPECT_TRUE(HasJob("Preload/WolfTail.model", 11));
+    EXPECT_TRUE(HasJob("Preload/Guide.model", 1));
+    EXPECT_EQ(loader->GetJobCount(), 3u) << "each model once, and no drop models in a district";
+    EXPECT_TRUE(HasAnimationSet("Preload/Wolf.Anim")) << "the model's own set when the row names none";
+    EXPECT_TRUE(HasAnimationSet("Preload/Tails.Anim")) << "the set the row names";
+    EXPECT_TRUE(HasAnimationSet("Preload/Guide.anim")) << "an NPC's set ends in lower case";
+}
+
+TEST_F(ScenePreloadTest, ABreakableMonstersFurtherPartsAreItsBrokenPartsModels)
+{
+    tb_Monster_Broken_Parts broken{};
+    broken.id = 21;
+    broken.modelPath = u"Preload/Shell";
+    Testing::CharacterTables tables{{.monsters = {PreloadMonsterRow(3, {20, 21, 22}, 11)}, .brokenParts = {broken}}};
+    tables.ReplaceTable<tb_Monster_Parts>("tb_Monster_Parts",
+                                          {PreloadPartsRow(20, u"Preload/Crab"), PreloadPartsRow(22, u"Preload/Claw")});
+    for (const char* model : {"Preload/Crab", "Preload/Shell", "Preload/Claw"})
+        AddModel(model);
+    AddSpawnBox({{3, 0}});
+
+    ASSERT_TRUE(world.PreloadSceneResources());
+    EXPECT_TRUE(HasJob("Preload/Crab.model", 20)) << "the first part is a plain parts row";
+    EXPECT_TRUE(HasJob("Preload/Shell.model", 21)) << "a further part is the broken-parts row of its id";
+    EXPECT_EQ(loader->FindJob("Preload/Claw.model"), nullptr) << "without a broken-parts row nothing";
+}
+
+TEST_F(ScenePreloadTest, AnNpcWithoutItsModelFileStillLoadsItsAnimationSet)
+{
+    Testing::CharacterTables tables{{.npcs = {Testing::NpcRow(2)}}};
+    tb_NPC_Parts npcParts{};
+    npcParts.id = 1;
+    npcParts.modelPath = u"Preload/Ghost";
+    npcParts.animationPath = u"Preload/GhostMoves";
+    tables.ReplaceTable<tb_NPC_Parts>("tb_NPC_Parts", {npcParts});
+    AddModel("Preload/Ghost");
+    root.Write("Preload/GhostMoves.anim", "anim");
+    AddSpawnBox({{2, 1}});
+
+    ASSERT_TRUE(world.PreloadSceneResources());
+    EXPECT_EQ(loader->GetJobCount(), 0u);
+    EXPECT_TRUE(HasAnimationSet("Preload/GhostMoves.anim"));
+}
+
+TEST_F(ScenePreloadTest, AMazePreloadsTheTwoDropModels)
+{
+    const std::string money = "Item/DropMesh/Gold/Drop_Gold_01/Drop_Gold_Ani01";
+    const std::string common = "Item/DropCommon/DropItem_Test";
+    AddModel(money);
+    AddModel(common);
+    Testing::CharacterTables tables{{}};
+    world.m_zoneKind = GameWorldManager::kMaze;
+    ASSERT_TRUE(world.PreloadSceneResources());
+    EXPECT_TRUE(HasJob(money + ".model", 800000001));
+    EXPECT_TRUE(HasJob(common + ".model", 800000002));
+}
+
+TEST_F(ScenePreloadTest, ASummonThatSummonsItsSummonerEndsTheWalk)
+{
+    VActionResourceManager manager;
+    Vision::ResourceSystem.RegisterResourceManager(&manager, VColorRef());
+    Testing::CharacterTables tables{
+        {.monsters = {PreloadMonsterRow(4, {30, 0, 0}, 0, u"Caller"), PreloadMonsterRow(5, {31, 0, 0}, 0, u"Summoned"),
+                      PreloadMonsterRow(6, {32, 0, 0})}}};
+    tables.ReplaceTable<tb_Monster_Parts>("tb_Monster_Parts", {PreloadPartsRow(30, u"Preload/Caller"),
+                                                               PreloadPartsRow(31, u"Preload/Summoned"),
+                                                               PreloadPartsRow(32, u"Preload/Extra")});
+    for (const char* model : {"Preload/Caller", "Preload/Summoned", "Preload/Extra"})
+        AddModel(model);
+    const auto writeActions = [&](const std::string& name, std::vector<VSmartPtr<ActionTrigger>> triggers)
+    {
+        VAnimationInfo action;
+        std::strncpy(action.m_szName, "Summon", sizeof action.m_szName - 1);
+        action.m_aTriggers = std::move(triggers);
+        ActionDataFile data;
+        data.actions = {action};
+        std::filesystem::create_directories(root.File("Character/ActionData"));
+        VChunkFile file;
+        file.BeginWriting();
+        WriteActionDataFile(file, data);
+        ASSERT_TRUE(file.SaveAs(root.File("Character/ActionData/" + name + ".adf")));
+    };
+    VSmartPtr<SummonMonsterTrigger> summonsFive = new SummonMonsterTrigger;
+    summonsFive->m_eKind = SummonMonsterTrigger::kKind;
+    summonsFive->m_nMonsterId = 5;
+    VSmartPtr<SummonMonsterTrigger> summonsFour = new SummonMonsterTrigger;
+    summonsFour->m_eKind = SummonMonsterTrigger::kKind;
+    summonsFour->m_nMonsterId = 4;
+    VSmartPtr<RandomSummonTrigger> random = new RandomSummonTrigger;
+    random->m_eKind = RandomSummonTrigger::kKind;
+    random->m_aMonsterId = {5, 0, 6};
+    writeActions("Caller", {summonsFive.GetPtr()});
+    writeActions("Summoned", {summonsFour.GetPtr(), random.GetPtr()});
+
+    std::vector<int32_t> summons;
+    EXPECT_TRUE(world.PreloadActionDataSummons("Caller", summons));
+    EXPECT_EQ(summons, (std::vector<int32_t>{5, 4, 6})) << "each monster once, the 0 of the random summon skipped";
+    EXPECT_TRUE(HasJob("Preload/Summoned.model", 31));
+    EXPECT_TRUE(HasJob("Preload/Caller.model", 30));
+    EXPECT_TRUE(HasJob("Preload/Extra.model", 32));
+    Vision::ResourceSystem.UnregisterResourceManager(&manager);
+}
+
+TEST_F(ScenePreloadTest, WithoutTheActionResourceManagerNoSummonIsWalked)
+{
+    std::vector<int32_t> summons;
+    EXPECT_FALSE(world.PreloadActionDataSummons("Caller", summons));
+    EXPECT_TRUE(summons.empty());
+}
+} // namespace

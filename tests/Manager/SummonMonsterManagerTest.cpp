@@ -1,0 +1,130 @@
+// The pool of monsters that other characters summon, over a real object manager and the engine timer: the cap
+// of twenty per summon id, the second before the oldest is reused, the local player's plain summons, and what a
+// summoner or a pooled monster that goes leaves behind.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/SummonMonsterManager.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CMover.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+
+namespace
+{
+constexpr uint32_t kPoolSummonerTable = 1;
+constexpr uint32_t kPoolSummonTable = 2;
+constexpr int32_t kPoolSummonId = 900;
+constexpr int32_t kPoolSummonerClass = 3;
+constexpr uint32_t kPoolSummonerId = 50;
+
+class SummonMonsterManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pool.Clear();
+        CMover::m_sCreateMonsterID = 1000;
+        Vision::GetTimer()->SetTime(100.0f);
+        summoner = objects.CreateMonster(hkvVec3(), kPoolSummonerId, kPoolSummonerTable, nullptr, nullptr);
+        ASSERT_NE(summoner, nullptr);
+    }
+    void TearDown() override
+    {
+        pool.Clear();
+        Vision::GetTimer()->SetTime(0.0f);
+    }
+    CMonster* Summon(const hkvVec3& position = hkvVec3(10, 20, 0))
+    {
+        return pool.Summon(kPoolSummonId, kPoolSummonerClass, kPoolSummonTable, position, *summoner);
+    }
+    void Wait(float seconds) { Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + seconds); }
+
+    Testing::CharacterTables tables{
+        {.monsters = {Testing::MonsterRow(kPoolSummonerTable), Testing::MonsterRow(kPoolSummonTable)}}};
+    CObjectMng objects;
+    SummonMonsterManager& pool = SummonMonsterManager::GetInstance();
+    CMonster* summoner = nullptr;
+};
+
+TEST_F(SummonMonsterManagerTest, TheTwentyFirstSummonWithinASecondIsRefusedAndAfterItTheOldestMoves)
+{
+    std::set<uint32_t> ids;
+    CMonster* first = Summon();
+    ASSERT_NE(first, nullptr);
+    ids.insert(first->GetID());
+    Wait(0.1f);
+    for (int i = 1; i < 20; ++i)
+    {
+        CMonster* monster = Summon();
+        ASSERT_NE(monster, nullptr) << "summon " << i + 1;
+        ids.insert(monster->GetID());
+    }
+    EXPECT_EQ(ids.size(), 20u) << "twenty monsters of their own";
+    EXPECT_EQ(Summon(), nullptr) << "the 21st within a second";
+    Wait(0.95f);
+    const auto nextObjectId = CMover::m_sCreateMonsterID;
+    CMonster* moved = Summon(hkvVec3(300, 400, 0));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->GetID(), first->GetID()) << "the oldest is reused";
+    EXPECT_EQ(moved->GetPosition(), hkvVec3(300, 400, 0));
+    EXPECT_EQ(CMover::m_sCreateMonsterID, nextObjectId) << "no monster was created for it";
+}
+
+TEST_F(SummonMonsterManagerTest, TheLocalPlayersSummonsAreCreatedPlainlyEveryTime)
+{
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 7, "me");
+    std::set<uint32_t> ids;
+    for (int i = 0; i < 25; ++i)
+        if (CMonster* monster = pool.Summon(kPoolSummonId, kPoolSummonerClass, kPoolSummonTable, hkvVec3(), me))
+            ids.insert(monster->GetID());
+    EXPECT_EQ(ids.size(), 25u) << "no cap and no reuse";
+    for (int i = 0; i < 20; ++i)
+        ASSERT_NE(Summon(), nullptr) << "the other characters' pool was not touched";
+}
+
+TEST_F(SummonMonsterManagerTest, ASummonerThatGoesDestroysItsMonstersButHidesTheFirst)
+{
+    CMonster* first = Summon();
+    ASSERT_NE(first, nullptr);
+    const uint32_t firstId = first->GetID();
+    const uint32_t secondId = Summon()->GetID();
+    const uint32_t thirdId = Summon()->GetID();
+    pool.Release(kPoolSummonerClass, *summoner);
+    ASSERT_NE(objects.GetMonster(firstId), nullptr) << "slot 0 keeps its monster";
+    EXPECT_EQ(objects.GetMonster(firstId)->GetVisibleBitmask(), 0u) << "hidden";
+    EXPECT_EQ(objects.GetMonster(secondId), nullptr);
+    EXPECT_EQ(objects.GetMonster(thirdId), nullptr);
+    CMonster* again = Summon(hkvVec3(5, 5, 0));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetID(), firstId) << "the next summon of the id takes the hidden one";
+}
+
+TEST_F(SummonMonsterManagerTest, APooledMonsterThatGoesFreesItsSlot)
+{
+    CMonster* first = Summon();
+    ASSERT_NE(first, nullptr);
+    const uint32_t firstId = first->GetID();
+    pool.Release(kPoolSummonerClass, *first);
+    ASSERT_TRUE(objects.DestroyMonster(firstId));
+    CMonster* next = Summon();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next->GetID(), firstId) << "a new monster in the freed slot";
+}
+
+TEST_F(SummonMonsterManagerTest, ReleasingACharacterThatOwnsNothingChangesNothing)
+{
+    CMonster* first = Summon();
+    ASSERT_NE(first, nullptr);
+    CMonster* stranger = objects.CreateMonster(hkvVec3(), 51, kPoolSummonerTable, nullptr, nullptr);
+    pool.Release(kPoolSummonerClass, *stranger);
+    EXPECT_NE(first->GetVisibleBitmask(), 0u);
+    for (int i = 1; i < 20; ++i)
+        ASSERT_NE(Summon(), nullptr);
+    EXPECT_EQ(Summon(), nullptr) << "all twenty slots are still in use";
+}
+} // namespace

@@ -1,0 +1,269 @@
+// The world resource handler over real scene files in a temporary data root: the layer codes of mazes, the
+// zone queries with their margin, the current maze kind, and the order of the three loading notifications.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisObject3D_cl.h"
+#include "Platform/Engine/VisShaders_cl.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "tests/Scene/SceneTestFixture.h"
+
+namespace
+{
+using Testing::SceneTestFixture;
+
+TEST(LayerCodeTest, EachCodeGivesItsHighestLayerAndItsMask)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t code;
+        int32_t highest;
+        int32_t mask;
+    };
+    const auto bit = [](int32_t layer) { return 1 << (layer + 1); };
+    const Case cases[] = {
+        {"one layer with the base bit", 5, 5, bit(5) | 1},
+        {"layer 0", 0, 0, bit(0) | 1},
+        {"the highest layer", 27, 27, bit(27) | 1},
+        {"layer 28 shows everything", 28, 0, -1},
+        {"three layers: 3, 12 and 0", 1203, 12, bit(3) | bit(12) | bit(0) | 1},
+        {"a pair beyond 27 shows everything", 2803, 0, -1},
+        {"the last digit is a layer with the base bit", 503, 5, bit(3) | bit(5) | 1},
+        {"a layer named twice sets its bit once", 303, 3, bit(3) | 1},
+    };
+    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int32_t highest = 0;
+        int32_t mask = 0;
+        world.DecodeLayerCode(c.code, highest, mask);
+        EXPECT_EQ(mask, c.mask);
+        if (c.mask != -1) EXPECT_EQ(highest, c.highest);
+    }
+}
+
+TEST(LayerCodeTest, TheDecodedBitsAreAddedToTheCallersMask)
+{
+    int32_t highest = 0;
+    int32_t mask = 1 << 20;
+    WorldResourceHandler::GetInstance().DecodeLayerCode(2, highest, mask);
+    EXPECT_EQ(mask, (1 << 20) | (1 << 3) | 1);
+}
+
+TEST(WorldResourceHandlerLifeTest, StartUpRegistersForTheWorldTeardownAndShutdownLeavesIt)
+{
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    world.Init();
+    EXPECT_TRUE(Vision::Callbacks.OnWorldDeInit.IsRegistered(&world));
+    EXPECT_TRUE(Vision::Callbacks.OnBeforeSceneLoaded.IsRegistered(&world));
+    EXPECT_TRUE(Vision::Callbacks.OnAfterSceneLoaded.IsRegistered(&world));
+    world.DeInit();
+    EXPECT_FALSE(Vision::Callbacks.OnWorldDeInit.IsRegistered(&world));
+    EXPECT_FALSE(Vision::Callbacks.OnBeforeSceneLoaded.IsRegistered(&world));
+    EXPECT_FALSE(Vision::Callbacks.OnAfterSceneLoaded.IsRegistered(&world));
+}
+
+// The notices are handed to the handler alone: the engine's lists reach every other listener of the process.
+TEST(WorldResourceHandlerLifeTest, ATornDownWorldDropsTheCompiledEffectsAndReadsTheAssignmentsAgain)
+{
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int resets = Vision::Shaders.GetEffectCacheResetCount();
+    const int reloads = Vision::Shaders.GetAssignmentReloadCount();
+    IVisCallbackDataObject_cl sceneLoad(&Vision::Callbacks.OnBeforeSceneLoaded);
+    world.OnHandleCallback(&sceneLoad);
+    EXPECT_EQ(Vision::Shaders.GetAssignmentReloadCount(), reloads) << "a scene load is not acted on";
+    IVisCallbackDataObject_cl teardown(&Vision::Callbacks.OnWorldDeInit);
+    world.OnHandleCallback(&teardown);
+    EXPECT_EQ(Vision::Shaders.GetEffectCacheResetCount(), resets + 1);
+    EXPECT_EQ(Vision::Shaders.GetAssignmentReloadCount(), reloads + 1);
+}
+
+TEST(LayerCodeTest, TheVisibleLayersReachTheScenesLayerMask)
+{
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    world.SetVisibleLayers(12, (1 << 13) | 1);
+    EXPECT_EQ(world.m_highestLayer, 12);
+    EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetVisibleLayerBitmask(), (1 << 13) | 1);
+    world.Reset();
+    VGamePlugInSceneManager::GetInstance().Reset();
+    EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetVisibleLayerBitmask(), -1) << "every layer by default";
+}
+
+class WorldStreamingTest : public SceneTestFixture, public IVisCallbackHandler_cl
+{
+protected:
+    WorldResourceHandler& resources = WorldResourceHandler::GetInstance();
+    std::vector<std::string> notices;
+
+    void SetUp() override
+    {
+        SceneTestFixture::SetUp();
+        resources.OnWorldStreamingProgress += this;
+        resources.OnWorldStreamingFinished += this;
+        resources.OnSceneLoaded += this;
+    }
+    void TearDown() override
+    {
+        resources.OnWorldStreamingProgress -= this;
+        resources.OnWorldStreamingFinished -= this;
+        resources.OnSceneLoaded -= this;
+        SceneTestFixture::TearDown();
+    }
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override
+    {
+        if (data->m_pSender == &resources.OnWorldStreamingProgress)
+            notices.push_back("progress " + std::to_string(static_cast<int>(
+                                                static_cast<WorldStreamingProgressData*>(data)->m_progress)));
+        else if (data->m_pSender == &resources.OnWorldStreamingFinished)
+            notices.push_back("LoadEnd");
+        else if (data->m_pSender == &resources.OnSceneLoaded)
+            notices.push_back("SceneLoaded");
+    }
+    static WorldResourceHandler::Zone LoadedZone(const hkvVec3& min, const hkvVec3& max, float margin)
+    {
+        WorldResourceHandler::Zone zone;
+        zone.box = hkvAlignedBBox(min, max);
+        zone.margin = margin;
+        zone.state = WorldResourceHandler::kZoneLoaded;
+        return zone;
+    }
+};
+
+TEST_F(WorldStreamingTest, AStreamedSceneReportsProgressEachFrameThenItsEndThenTheLoadedSceneOnce)
+{
+    root.Write("World/Scenes/Slow.vscene", "streaming 4\n");
+    ASSERT_TRUE(resources.LoadScene("World/Scenes/Slow.vscene", true));
+    EXPECT_TRUE(notices.empty()) << "nothing is reported before the first frame";
+    for (int frame = 0; frame < 6; ++frame)
+        resources.Update();
+    EXPECT_EQ(notices, (std::vector<std::string>{"progress 25", "progress 50", "progress 75", "progress 100", "LoadEnd",
+                                                 "SceneLoaded"}));
+}
+
+TEST_F(WorldStreamingTest, ASceneLoadedAtOnceReportsOnlyTheLoadedScene)
+{
+    root.Write("World/Scenes/Quick.vscene", "streaming 4\n");
+    ASSERT_TRUE(resources.LoadScene("World/Scenes/Quick.vscene", false));
+    resources.Update();
+    EXPECT_EQ(notices, std::vector<std::string>{"SceneLoaded"});
+}
+
+TEST_F(WorldStreamingTest, AMissingSceneFileIsRefusedAndReportsNothing)
+{
+    EXPECT_FALSE(resources.LoadScene("World/Scenes/Nowhere.vscene", true));
+    resources.Update();
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(WorldStreamingTest, ASceneWithoutZonesHasEveryPositionLoaded)
+{
+    EXPECT_TRUE(resources.IsPositionLoaded(hkvVec3(12345, -999, 40)));
+    EXPECT_TRUE(resources.AreAllZonesLoaded());
+    EXPECT_FALSE(resources.IsZoneLoadingAt(hkvVec3(0, 0, 0)));
+}
+
+TEST_F(WorldStreamingTest, TheMarginBesideALoadedZoneCountsButAboveOrBelowItDoesNot)
+{
+    resources.GetZones().push_back(LoadedZone(hkvVec3(0, 0, 0), hkvVec3(100, 100, 50), 10.0f));
+    struct Case
+    {
+        const char* name;
+        hkvVec3 position;
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"inside the box", hkvVec3(50, 50, 10), true},
+        {"inside the margin beside the box", hkvVec3(-5, 50, 10), true},
+        {"inside the margin beyond the far side", hkvVec3(50, 109, 10), true},
+        {"beyond the margin", hkvVec3(-11, 50, 10), false},
+        {"above the box", hkvVec3(50, 50, 51), false},
+        {"below the box", hkvVec3(50, 50, -1), false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(resources.IsPositionLoaded(c.position), c.loaded);
+    }
+}
+
+TEST_F(WorldStreamingTest, TheZonesOfASceneFileReadTheirMargin)
+{
+    root.Write("World/Scenes/Margin.vscene", "zone World/Zones/A.vzone 0 0 0 100 100 50 margin=25 frames=2\n");
+    ASSERT_TRUE(resources.LoadScene("World/Scenes/Margin.vscene", false));
+    ASSERT_EQ(resources.GetZones().size(), 1u);
+    EXPECT_EQ(resources.GetZones()[0].margin, 25.0f);
+    EXPECT_EQ(resources.GetZones()[0].loadFrames, 2);
+    EXPECT_FALSE(resources.AreAllZonesLoaded());
+}
+
+TEST_F(WorldStreamingTest, StreamingAZoneThatIsLoadedAlreadyDoesNothing)
+{
+    resources.GetZones().push_back(LoadedZone(hkvVec3(0, 0, 0), hkvVec3(100, 100, 50), 0.0f));
+    resources.StreamZoneAt(hkvVec3(50, 50, 10));
+    EXPECT_EQ(resources.GetZones()[0].state, WorldResourceHandler::kZoneLoaded);
+    EXPECT_EQ(resources.GetZones()[0].reloadCount, 0);
+}
+
+TEST_F(WorldStreamingTest, OnlyMazesOfKinds5And11And12ShowEveryPlayer)
+{
+    for (uint16_t kind : {4, 5, 11, 12, 13})
+        mazes[static_cast<uint16_t>(20100 + kind)] =
+            MazeRow(static_cast<uint16_t>(20100 + kind), static_cast<uint8_t>(kind), u"M");
+    WriteWorldTables();
+    resources.m_zoneKind = GameWorldManager::kMaze;
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    for (const auto& [kind, shown] :
+         std::vector<std::pair<int32_t, bool>>{{4, false}, {5, true}, {11, true}, {12, true}, {13, false}})
+    {
+        SCOPED_TRACE(kind);
+        resources.m_currentWorldId = 20100 + kind;
+        EXPECT_EQ(resources.IsAllPlayersMaze(), shown);
+    }
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    resources.m_currentWorldId = 20105;
+    EXPECT_FALSE(resources.IsAllPlayersMaze()) << "not while the world is no maze";
+}
+
+TEST_F(WorldStreamingTest, AnObjectCountsAsLoadedWhereItsPositionDoes)
+{
+    resources.GetZones().push_back(LoadedZone(hkvVec3(0, 0, 0), hkvVec3(100, 100, 50), 0.0f));
+    VisObject3D_cl object;
+    object.SetPosition(hkvVec3(50, 50, 10));
+    EXPECT_TRUE(resources.IsObjectInLoadedZone(object));
+    object.SetPosition(hkvVec3(500, 50, 10));
+    EXPECT_FALSE(resources.IsObjectInLoadedZone(object));
+}
+
+TEST_F(WorldStreamingTest, TheMazeKindIsTheMazeRowsInAMazeAnd14Elsewhere)
+{
+    mazes[20005] = MazeRow(20005, 7, u"Deep");
+    WriteWorldTables();
+    struct Case
+    {
+        const char* name;
+        int32_t locationKind;
+        int32_t id;
+        uint8_t kind;
+    };
+    const Case cases[] = {
+        {"a maze with its row", GameWorldManager::kMaze, 20005, 7},
+        {"a maze without a row", GameWorldManager::kMaze, 20006, 14},
+        {"a district", GameWorldManager::kDistrict, 20005, 14},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        resources.m_zoneKind = c.locationKind;
+        resources.m_currentWorldId = c.id;
+        EXPECT_EQ(resources.GetMazeKind(), c.kind);
+    }
+}
+} // namespace
