@@ -184,6 +184,14 @@ public:
 #include "GameClient/Network/Handlers/PlaySceneHandlerList.inc"
 #undef QM_PLAY_HANDLER
     void receive_NoOp(XPacket&) {}
+    // The effect type a maze portal takes from its quest episodes: 0 lets the player through (its script hears
+    // of it), 1 lights it as closed.
+    static int32_t PortalEffectType(const VEventBox& portal);
+    // The text of a refused battle-zone entry (its code is a UI text, but for one code that shows another); the
+    // codes of a missing member name the first such member. Empty when the code has no text.
+    static std::u16string BattleZoneRefusalText(int32_t result);
+    // The percentage a monster skill gauge's text shows for the ratio.
+    static int32_t SkillGaugePercent(float ratio);
     // ---- end play-a ----
 
     // ---- play-b: gamepad input (PlaySceneGamePad.cpp) ----
@@ -313,6 +321,9 @@ private:
     // The world asks for the high graphics look unless it is a maze whose row keeps its own look.
     static bool ForcesHighGraphics();
     bool InDistrictOrMazeOfKind(int32_t kind) const;
+    // The maze-mode announcements' own HUD calls; false for the kinds that set no notice line.
+    bool ApplyModeNotice(int32_t kind, int32_t value, float ratio);
+    void ShowMonsterSkillGauge(int32_t kind, int32_t value, float ratio) const;
 
     // The local player's name plate has been refreshed since the last activation.
     static bool s_namePlateRefreshed;

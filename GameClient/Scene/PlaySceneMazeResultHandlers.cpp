@@ -1,34 +1,24 @@
-// The play scene's handlers of the maze messages (main 17) whose bodies are written: the unity contest's points
-// and the end of a maze. The boss sector's clearing and the reward record are two of the three conditions of the
-// maze-completion sequence (the exit portal's generation is the third); the scene's update runs the sequence once
-// all three have arrived.
-#include "GameClient/Manager/CParty.h"
+// The play scene's handlers of a maze's result (main 17): the reward record, which goes to the result dialog and
+// is one of the three conditions of the maze-completion sequence (the boss sector's clearing and the exit
+// portal's generation are the others), and the members' result lists of the party and the force.
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
-#include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/GameScriptManager.h"
-#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
-#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
-#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
-#include "Platform/GamePlugin/VSectorBox.h"
 
 #include <array>
 #include <string>
 
 namespace
 {
-constexpr uint16_t kSectorFailedInParty = 55038;
-constexpr uint16_t kSectorFailedAlone = 55039;
 constexpr uint16_t kGainedText = 391;
 constexpr int32_t kGainedChatKind = 8;
 constexpr int32_t kGainedChatStyle = 10;
@@ -48,44 +38,24 @@ std::u16string DifficultyName(const tb_Maze_Info& maze)
     const uint8_t difficulty = maze.difficulty;
     return difficulty < kDifficultyTexts.size() ? GetUIString(kDifficultyTexts[difficulty]) : std::u16string();
 }
+
+MazeResultDialog_cl::MemberResult MemberResultOf(const STMazeMemberRewardEntry& entry)
+{
+    MazeResultDialog_cl::MemberResult result;
+    result.flag = entry.memberFlagB;
+    result.value = entry.value;
+    result.score = entry.value2;
+    result.name = entry.memberName;
+    return result;
+}
 } // namespace
 
-// The unity contest's points: the world manager keeps them and the panel shows them.
-void PlayScene::receive_eSUB_CMD_MAZE_UNITY_POINT(XPacket& packet)
-{
-    STUnityPointInfo points;
-    if (!ReadRecord(packet, points)) return;
-    GameWorldManager::GetInstance().SetUnityPoints(points.first, points.second);
-    if (m_inGamePanel) m_inGamePanel->SetUpdateUnityPoint(points.first, points.second);
-}
-
-// A sector of the maze is cleared; a failed clear only tells the player (and the party).
-void PlayScene::EndMazeProcess1(XPacket& packet)
-{
-    STSectorClearInfo clear;
-    if (!ReadRecord(packet, clear)) return;
-    const int32_t sectorId = clear.sectorId;
-    if (clear.success == 0)
-    {
-        if (m_inGamePanel)
-            m_inGamePanel->NoticeMessage(CParty::GetInstance().IsParty() ? kSectorFailedInParty : kSectorFailedAlone);
-        return;
-    }
-    const auto* sector = dynamic_cast<const VSectorBox*>(VGamePlugInSceneManager::GetInstance().FindEventBox(sectorId));
-    if (!sector) return;
-    GameScriptManager::GetInstance().ExecuteSceneFunction("OnSectorClearFromServer", {sectorId});
-    if (sector->GetSectorType() != VSectorBox::kBossSector || !MazeRowOfCurrentWorld()) return;
-    m_mazeEndState = kMazeEndCounting;
-    m_mazeEndTimer = 0.0f;
-    CDebugLog::GetInstance()->ShowLog(2, "EndMazeProcess1: BossSector Clear.");
-    SetSceneFlag(kMazeEndBossSectorCleared);
-}
-
-// The maze's reward: the result dialog gets it with the clear time and the difficulty's name.
-void PlayScene::receive_eSUB_CMD_MAZE_SUB117(XPacket& packet)
+// The maze's reward: the reward has come whatever the dialog can show of it; the dialog gets it with the clear
+// time and the difficulty's name when the maze's row names its difficulty.
+void PlayScene::EndMazeProcess2(XPacket& packet)
 {
     STMazeRewardInfo reward;
-    if (!ReadRecord(packet, reward)) return;
+    if (!ReadRecord(packet, reward) || packet.HasError()) return;
     CDebugLog::GetInstance()->ShowLog(2, "EndMazeProcess2: receive mazeReward ");
     const int32_t clearTime = reward.clearTime;
     const int32_t hours = clearTime / 3600;
@@ -93,8 +63,8 @@ void PlayScene::receive_eSUB_CMD_MAZE_SUB117(XPacket& packet)
     const int32_t seconds = clearTime % 60;
     const tb_Maze_Info* maze = MazeRowOfCurrentWorld();
     const std::u16string difficulty = maze ? DifficultyName(*maze) : std::u16string();
-    if (difficulty.empty()) return;
-    if (MazeResultDialog_cl* result = FindDialog<MazeResultDialog_cl>())
+    MazeResultDialog_cl* result = FindDialog<MazeResultDialog_cl>();
+    if (!difficulty.empty() && result)
     {
         result->SetMazeIds(maze->portalId, maze->id);
         result->SetResultData(&reward, hours, minutes, seconds, difficulty);
@@ -104,4 +74,30 @@ void PlayScene::receive_eSUB_CMD_MAZE_SUB117(XPacket& packet)
     if (gained <= 0) return;
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->ReceiveSystemMessage(kGainedChatKind, kGainedChatStyle, FormatUIStringNumber(kGainedText, gained));
+}
+
+// The party members' results, ranked by score.
+void PlayScene::receive_eSUB_CMD_MAZE_PARTY_RESULT(XPacket& packet)
+{
+    STMazeMemberRewardInfo list;
+    if (!ReadRecord(packet, list) || packet.HasError()) return;
+    MazeResultDialog_cl* result = FindDialog<MazeResultDialog_cl>();
+    if (!result) return;
+    result->ClearPartyResults();
+    for (const STMazeMemberRewardEntry& entry : list.members)
+        result->SetPartyResult(MemberResultOf(entry));
+    result->RankPartyResults();
+}
+
+// The force members' results, ranked by score.
+void PlayScene::receive_eSUB_CMD_MAZE_FORCE_RESULT(XPacket& packet)
+{
+    STMazeMemberRewardInfo list;
+    if (!ReadRecord(packet, list) || packet.HasError()) return;
+    MazeResultDialog_cl* result = FindDialog<MazeResultDialog_cl>();
+    if (!result) return;
+    result->ClearForceResults();
+    for (const STMazeMemberRewardEntry& entry : list.members)
+        result->SetForceResult(MemberResultOf(entry));
+    result->RankForceResults();
 }

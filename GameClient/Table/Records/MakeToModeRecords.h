@@ -66,6 +66,8 @@ struct tb_Maze_Info
     WText<2047> mapName;
     // 1: no quick items may be used in the maze, and the packet parser leaves its world flag clear.
     uint8_t noItemUse = 0;
+    // The level the entry votes show: the byte after the difficulty.
+    uint8_t VoteLevel() const { return f16_17[0]; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.kind, r.f3, r.graphicFlag, r.hotKeyLock, r.layerCode, r.linkValue, r.f8, r.f9_11, r.entryItemId,

@@ -1,0 +1,196 @@
+// The maze's messages in the play scene: the hand-over to the battle zone goes only to a configured server and
+// a refusal shows its text, the maze's map goes to the loading scene even without a local player, the portals
+// take their effect from the quest episodes, the monster skill gauge shows its percentage, and the result
+// lists keep what the dialog holds.
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/Network/ServerPeerCheck.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "Platform/GamePlugin/VSectorBox.h"
+#include "tests/Scene/DeliverReceived.h"
+#include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/UITextRows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+constexpr uint16_t kMaze = 20001;
+
+using Testing::Payload;
+
+class PlaySceneMazeMessagesTest : public Testing::PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        EnterMaze(kMaze, 0);
+        ServerPeerCheck::GetInstance().ClearConfiguredHosts();
+    }
+    void TearDown() override
+    {
+        ServerPeerCheck::GetInstance().ClearConfiguredHosts();
+        PlaySceneFixture::TearDown();
+    }
+    static STEnterBattleZoneInfo BattleZone(const std::string& host, uint16_t port, int32_t result)
+    {
+        STEnterBattleZoneInfo zone;
+        zone.head.serverAddress = host;
+        zone.head.serverPort = port;
+        zone.result = result;
+        return zone;
+    }
+    Testing::UITextRows uiText;
+};
+
+TEST_F(PlaySceneMazeMessagesTest, TheBattleZoneIsReachedOnlyOnAConfiguredHostWithAPort)
+{
+    ServerPeerCheck::GetInstance().AddConfiguredHost("127.0.0.1");
+    const int32_t before = socket.GetConnectPurpose();
+    struct Case
+    {
+        const char* name;
+        std::string host;
+        uint16_t port;
+    };
+    const Case refused[] = {
+        {"a host outside the set", "10.1.2.3", peer.Port()},
+        {"port 0", "127.0.0.1", 0},
+        {"a malformed host", "127.0.0.1;rm", peer.Port()},
+    };
+    for (const Case& c : refused)
+    {
+        SCOPED_TRACE(c.name);
+        Payload(17, 66, BattleZone(c.host, c.port, 0)).Deliver();
+        EXPECT_EQ(socket.GetConnectPurpose(), before) << "no connection is asked for";
+    }
+    Payload(17, 66, BattleZone("127.0.0.1", peer.Port(), 0)).Deliver();
+    EXPECT_EQ(socket.GetConnectPurpose(), 5) << "the battle-zone entry";
+}
+
+TEST_F(PlaySceneMazeMessagesTest, ARefusedEntryShowsItsOwnTextButThePartyBusyCodeShowsAnother)
+{
+    uiText.texts = {{55054, u"Own text"}, {49913, u"The party is busy"}, {55020, u"Full"},
+                    {55040, u"{0} is offline"}};
+    uiText.Load();
+    EXPECT_EQ(PlayScene::BattleZoneRefusalText(55054), u"The party is busy");
+    EXPECT_EQ(PlayScene::BattleZoneRefusalText(55020), u"Full");
+    EXPECT_EQ(PlayScene::BattleZoneRefusalText(55099), u"") << "a code without a text shows nothing";
+    EXPECT_EQ(PlayScene::BattleZoneRefusalText(55040), u"{0} is offline") << "every member online: unformatted";
+}
+
+TEST_F(PlaySceneMazeMessagesTest, TheMazesMapGoesToTheLoadingSceneAlsoWithoutALocalPlayer)
+{
+    SceneManager& scenes = SceneManager::GetInstance();
+    scenes.Init();
+    RemoveLocalPlayer();
+    STObjectInOutInfo entry;
+    entry.mapId = kMaze;
+    entry.position = {1.0f, 2.0f, 3.0f};
+    Payload(17, 68, entry).Deliver();
+    EXPECT_TRUE(scenes.IsChangePending());
+    ASSERT_NE(scenes.GetScene("LoadingScene"), nullptr);
+    EXPECT_EQ(scenes.GetPendingKey(), scenes.GetScene("LoadingScene")->GetKey());
+    EXPECT_EQ(WorldResourceHandler::GetInstance().m_zoneKind, GameWorldManager::kMaze);
+    scenes.Deinit();
+}
+
+TEST_F(PlaySceneMazeMessagesTest, APortalsEffectFollowsItsEpisodes)
+{
+    constexpr uint32_t kHeld = 5, kCompleted = 6, kUnknown = 7;
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    quests.AddEpisode(kHeld);
+    quests.AddCompletedEpisode(kCompleted);
+    struct Case
+    {
+        const char* name;
+        uint32_t open;
+        uint32_t complete;
+        int32_t effect;
+    };
+    const Case cases[] = {
+        {"no episode", 0, 0, 0},
+        {"an open episode that is held", kHeld, 0, 0},
+        {"an open episode that is complete", kCompleted, 0, 0},
+        {"an open episode neither held nor complete", kUnknown, 0, 1},
+        {"a complete episode that is complete", 0, kCompleted, 1},
+        {"a complete episode not yet complete", 0, kUnknown, 0},
+        {"both: the complete episode decides", kUnknown, kCompleted, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        VEventBox portal;
+        portal.m_type = VEventBox::kPortal;
+        portal.m_openEpisode = c.open;
+        portal.m_completeEpisode = c.complete;
+        EXPECT_EQ(PlayScene::PortalEffectType(portal), c.effect);
+    }
+    quests.Release();
+}
+
+TEST_F(PlaySceneMazeMessagesTest, ThePortalListsSetTheEffectsAndTheSecondListClosesItsPortals)
+{
+    for (const int32_t id : {70, 71})
+    {
+        auto portal = std::make_unique<VEventBox>();
+        portal->m_id = id;
+        portal->m_type = VEventBox::kPortal;
+        portal->m_openEpisode = id == 71 ? 99 : 0;
+        VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(portal));
+    }
+    // Both counts, then both lists.
+    Payload(17, 85).Put<int32_t>(3).Put<int32_t>(0).Put<int32_t>(70).Put<int32_t>(71).Put<int32_t>(999).Deliver();
+    const VGamePlugInSceneManager& boxes = VGamePlugInSceneManager::GetInstance();
+    EXPECT_EQ(boxes.FindEventBox(70)->GetEffectType(), 0);
+    EXPECT_EQ(boxes.FindEventBox(71)->GetEffectType(), 1) << "its episode is neither held nor complete";
+    Payload(17, 85).Put<int32_t>(0).Put<int32_t>(2).Put<int32_t>(70).Deliver();
+    EXPECT_EQ(boxes.FindEventBox(70)->GetEffectType(), 0) << "a message shorter than its counts is not applied";
+    Payload(17, 85).Put<int32_t>(0).Put<int32_t>(1).Put<int32_t>(70).Deliver();
+    EXPECT_EQ(boxes.FindEventBox(70)->GetEffectType(), 1);
+}
+
+TEST_F(PlaySceneMazeMessagesTest, TheSkillGaugesPercentageIsTheRatioFloored)
+{
+    struct Case
+    {
+        float ratio;
+        int32_t percent;
+    };
+    for (const Case& c : {Case{0.5f, 50}, Case{1.0f, 100}, Case{0.0f, 0}, Case{0.257f, 25}})
+    {
+        SCOPED_TRACE(c.ratio);
+        EXPECT_EQ(PlayScene::SkillGaugePercent(c.ratio), c.percent);
+    }
+}
+
+TEST_F(PlaySceneMazeMessagesTest, TheResultListsKeepFourPartyAndEightForceEntriesRankedByScore)
+{
+    MazeResultDialog_cl* result = FindDialog<MazeResultDialog_cl>();
+    ASSERT_NE(result, nullptr);
+    STMazeMemberRewardInfo list;
+    for (int32_t i = 0; i < 9; ++i)
+    {
+        STMazeMemberRewardEntry entry;
+        entry.memberName = u"M" + std::u16string(1, static_cast<char16_t>(u'0' + i));
+        entry.value2 = i == 1 ? 500 : 100 + i;
+        list.members.push_back(entry);
+    }
+    Payload(17, 118, list).Deliver();
+    ASSERT_EQ(result->GetPartyResults().size(), 4u) << "the fifth entry and those after are ignored";
+    EXPECT_EQ(result->GetPartyResults()[1].rank, 0) << "the best score ranks first";
+    EXPECT_EQ(result->GetPartyResults()[0].rank, 3);
+    EXPECT_EQ(result->GetPartyResults()[3].name, u"M3");
+    Payload(17, 115, list).Deliver();
+    EXPECT_EQ(result->GetForceResults().size(), 8u);
+    Payload(17, 118, STMazeMemberRewardInfo{}).Deliver();
+    EXPECT_TRUE(result->GetPartyResults().empty()) << "a new list replaces the old";
+}
+} // namespace
