@@ -60,3 +60,24 @@ function ShowTutorialEnd()
     InGamePanel:ShowHelpText(18311)
     InGamePanel:GetTutorialDialog():ShowControlTutorial(0)
 end
+
+-- The maze's server events, as the online maze roads send them.
+function OnEnterAgain(again)
+    print("[script] OnEnterAgain " .. tostring(again))
+end
+
+function OnSectorClearInfoFromServer(sector)
+    print("[script] OnSectorClearInfoFromServer " .. sector)
+end
+
+function OnPortalEnableFromServer(portal)
+    print("[script] OnPortalEnableFromServer " .. portal)
+end
+
+function OnDefenceMode(mode)
+    print("[script] OnDefenceMode " .. mode)
+end
+
+function OnMonsterProcessHP(first, second)
+    print("[script] OnMonsterProcessHP " .. first .. " " .. second)
+end
