@@ -110,6 +110,9 @@ public:
 
     // Finds "InGamePanel_cl" and keeps it as the scene's panel.
     void AttachInGamePanel();
+    // While the out-game screens still show: keeps the in-game panel (null when none is registered) and loads its
+    // movie paused, hidden and deaf to input.
+    void PreloadInGamePanel();
     InGamePanel_cl* GetInGamePanel() const { return m_inGamePanel; }
 
     // The furnishing layer of the personal room the player is in; null when none.

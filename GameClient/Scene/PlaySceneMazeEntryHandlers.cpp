@@ -26,7 +26,9 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/InGame/RevivalDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <array>
@@ -263,4 +265,12 @@ void PlayScene::receive_eSUB_CMD_MAZE_END_NOTICE(XPacket&)
 {
     CMyPlayer* player = MyPlayer();
     if (player && player->m_mazeExitPending == 0) player->m_mazeExitPending = 1;
+}
+
+// The revivals the player has used in this maze, which the revival box shows against the maze's allowance.
+void PlayScene::receive_eSUB_CMD_MAZE_REVIVE_COUNT(XPacket& packet)
+{
+    STByteInfo used;
+    if (!ReadRecord(packet, used) || packet.HasError()) return;
+    if (RevivalDialog_cl* revival = FindDialog<RevivalDialog_cl>()) revival->SetUsedRevivals(used.value);
 }

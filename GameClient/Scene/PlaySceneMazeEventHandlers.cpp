@@ -2,6 +2,8 @@
 // died spawn-box monsters, the script values and the confirmed Lua boxes. The maze's own rules live in its scene
 // script; the handlers apply each event to the loaded scene's boxes and hand it to the script's hooks, and a hook
 // the script does not define is skipped without a word.
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -202,4 +204,36 @@ void PlayScene::receive_eSUB_CMD_MAZE_LUA_FUNCTION_RES(XPacket& packet)
         CDebugLog::GetInstance()->ShowLog(0, kMissingHookLine, name.c_str());
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MAZE_LUA_FUNCTION_RES Call --> Result(%d), FunctionName(%s)",
                                       called ? 1 : 0, name.c_str());
+}
+
+// The server's answer to a spawn-box check carries one value the client has no use for.
+void PlayScene::receive_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_RES(XPacket& packet)
+{
+    STIntResult ignored;
+    ReadRecord(packet, ignored);
+}
+
+void PlayScene::receive_eSUB_CMD_MAZE_INTERACTION_MOTION(XPacket&)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MAZE_INTERACTION_MOTION");
+}
+
+// A switch NPC: while its flag is set, a click on it asks the server to switch it instead of opening a talk.
+void PlayScene::receive_eSUB_CMD_MAZE_SWITCH_NPC_MODE(XPacket& packet)
+{
+    STIntByteResult mode;
+    if (!ReadRecord(packet, mode) || packet.HasError()) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (CNpc* npc = objects ? objects->GetNpc(static_cast<uint32_t>(mode.value)) : nullptr)
+        npc->SetSwitchEnable(mode.result);
+}
+
+// A switch NPC's status, which the scene script hears of.
+void PlayScene::receive_eSUB_CMD_MAZE_SWITCH_NPC_STATUS(XPacket& packet)
+{
+    STIntByteResult status;
+    if (!ReadRecord(packet, status) || packet.HasError()) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (CNpc* npc = objects ? objects->GetNpc(static_cast<uint32_t>(status.value)) : nullptr)
+        npc->SetSwitchStatus(status.result != 0);
 }
