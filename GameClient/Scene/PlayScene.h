@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "GameClient/Scene/MazeClearInfo.h"
 #include "Platform/Engine/hkvVec3.h"
 
 class CBatchLayer;
@@ -147,6 +148,12 @@ public:
     void AnnounceMazeClearInfos();
     void AddMazeClearInfo(STMazeClearInfo info);
     const std::vector<STMazeClearInfo*>& GetMazeClearInfos() const { return m_mazeClearInfos; }
+    // The player's cleared mazes of a clear group, as the server's clear records last listed them; null for a
+    // group it has not listed.
+    const MazeClearInfo* FindMazeClearRecord(int32_t groupKey) const;
+    // The maze-opened notice of a first clear that opens a whole group at once: the group's text with the first
+    // maze's name and the mazes' distinct difficulties ("[name]" joined by " / ").
+    static std::u16string CombinedOpenNoticeText(uint16_t textId, const std::vector<int32_t>& mazeIds);
     void BuildSpecialMazeIndex();
     // The special-maze row of a maze id; 0 without one.
     uint16_t FindSpecialMazeRow(uint16_t mazeId) const;
@@ -325,6 +332,7 @@ private:
     // The world asks for the high graphics look unless it is a maze whose row keeps its own look.
     static bool ForcesHighGraphics();
     bool InDistrictOrMazeOfKind(int32_t kind) const;
+    void QueueFirstClearNotices();
     // The maze-mode announcements' own HUD calls; false for the kinds that set no notice line.
     bool ApplyModeNotice(int32_t kind, int32_t value, float ratio);
     void ShowMonsterSkillGauge(int32_t kind, int32_t value, float ratio) const;
@@ -337,7 +345,7 @@ private:
     bool m_worldUpdated = false;
     bool m_skillDialogPrepared = false;
     bool m_dialog50Prepared = false;
-    std::unordered_map<int32_t, void*> m_mazeClearMap;
+    std::map<int32_t, MazeClearInfo> m_mazeClearRecords;
     std::unordered_map<uint16_t, uint16_t> m_specialMazeIndex;
     std::vector<STMazeClearInfo*> m_mazeClearInfos;
     std::string m_auraEffectName;

@@ -2,6 +2,7 @@
 // died spawn-box monsters, the script values and the confirmed Lua boxes. The maze's own rules live in its scene
 // script; the handlers apply each event to the loaded scene's boxes and hand it to the script's hooks, and a hook
 // the script does not define is skipped without a word.
+#include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
@@ -20,6 +21,7 @@
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/GamePlugin/VSectorBox.h"
 
 #include <string>
@@ -236,4 +238,22 @@ void PlayScene::receive_eSUB_CMD_MAZE_SWITCH_NPC_STATUS(XPacket& packet)
     CObjectMng* objects = CObjectMng::GetInstance();
     if (CNpc* npc = objects ? objects->GetNpc(static_cast<uint32_t>(status.value)) : nullptr)
         npc->SetSwitchStatus(status.result != 0);
+}
+
+// One interaction object switched: shown or hidden, usable or not, and the script hears whether it is enabled.
+void PlayScene::receive_eSUB_CMD_MAZE_INTERACTION_ENABLE(XPacket& packet)
+{
+    STInteractionInfo state;
+    if (!ReadRecord(packet, state) || packet.HasError()) return;
+    const auto boxId = static_cast<int32_t>(state.objectId);
+    auto* box = dynamic_cast<VInterActionBox*>(VGamePlugInSceneManager::GetInstance().FindEventBox(boxId));
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CInteractiveObject* object = box && objects ? objects->GetInteractiveObject(state.objectId) : nullptr;
+    if (!object) return;
+    object->SetVisiblePlayer(state.shown != 0 ? 1 : 0);
+    if (state.enabled != 0)
+        box->ClearState(kBoxDisabled);
+    else
+        box->SetState(kBoxDisabled);
+    Scripts().CallSceneHook("OnInteractionEnable", {boxId, state.enabled != 0});
 }

@@ -152,3 +152,11 @@ void PlayScene::ShowMonsterSkillGauge(int32_t kind, int32_t value, float ratio) 
     const std::u16string text = FormatUIStringNumber(first ? 8201 : 8202, SkillGaugePercent(ratio));
     hud->ShowMonsterSkillGauge(kSkillGaugeId, first ? 0 : 1, ratio, text);
 }
+
+// The casual-raid timer's notice: the tutorial notice line shows its text.
+void PlayScene::receive_eSUB_CMD_MAZE_TIMER_NOTICE(XPacket& packet)
+{
+    STMazeTimerNotice notice;
+    if (!ReadRecord(packet, notice) || packet.HasError()) return;
+    if (m_inGamePanel) m_inGamePanel->SetTutorialNotics(GetUIString(static_cast<uint16_t>(notice.textId)));
+}

@@ -1,11 +1,14 @@
 // The play scene's handlers of a maze's result (main 17): the reward record, which goes to the result dialog and
 // is one of the three conditions of the maze-completion sequence (the boss sector's clearing and the exit
-// portal's generation are the others), and the members' result lists of the party and the force.
+// portal's generation are the others), the members' result lists of the party and the force, and the player's
+// clear records, whose first clears queue the notices of the mazes they open.
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/XPacket.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -14,8 +17,10 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -37,6 +42,20 @@ std::u16string DifficultyName(const tb_Maze_Info& maze)
 {
     const uint8_t difficulty = maze.difficulty;
     return difficulty < kDifficultyTexts.size() ? GetUIString(kDifficultyTexts[difficulty]) : std::u16string();
+}
+
+// The ids of the open group's mazes that have a row, in the group's order.
+std::vector<int32_t> OpenGroupMazes(const tb_Maze_Open_Group& group, bool withRowOnly)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    std::vector<int32_t> ids;
+    for (size_t i = 0; i < tb_Maze_Open_Group::kMazeCount; ++i)
+    {
+        const uint16_t id = group.MazeId(i);
+        if (id == 0 || (withRowOnly && !(tables && tables->GetMazeInfo(id)))) continue;
+        ids.push_back(id);
+    }
+    return ids;
 }
 
 MazeResultDialog_cl::MemberResult MemberResultOf(const STMazeMemberRewardEntry& entry)
@@ -100,4 +119,78 @@ void PlayScene::receive_eSUB_CMD_MAZE_FORCE_RESULT(XPacket& packet)
     for (const STMazeMemberRewardEntry& entry : list.members)
         result->SetForceResult(MemberResultOf(entry));
     result->RankForceResults();
+}
+
+std::u16string PlayScene::CombinedOpenNoticeText(uint16_t textId, const std::vector<int32_t>& mazeIds)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    std::u16string firstName;
+    std::vector<uint8_t> difficulties;
+    for (const int32_t id : mazeIds)
+    {
+        const tb_Maze_Info* maze = tables ? tables->GetMazeInfo(static_cast<uint16_t>(id)) : nullptr;
+        if (!maze) continue;
+        if (difficulties.empty()) firstName = GetUIString(maze->nameTextId);
+        if (std::find(difficulties.begin(), difficulties.end(), maze->difficulty) == difficulties.end())
+            difficulties.push_back(maze->difficulty);
+    }
+    std::u16string joined;
+    for (const uint8_t difficulty : difficulties)
+    {
+        if (!joined.empty()) joined += u" / ";
+        const std::u16string name =
+            difficulty < kDifficultyTexts.size() ? GetUIString(kDifficultyTexts[difficulty]) : std::u16string();
+        joined += u"[" + name + u"]";
+    }
+    return FormatUIString(textId, {firstName, joined});
+}
+
+const MazeClearInfo* PlayScene::FindMazeClearRecord(int32_t groupKey) const
+{
+    const auto found = m_mazeClearRecords.find(groupKey);
+    return found == m_mazeClearRecords.end() ? nullptr : &found->second;
+}
+
+// A first clear of a maze of kind 0 queues the notices of what it opens: the next maze first, then the open
+// group's mazes, one by one or in one notice. The records as they stood before this message decide.
+void PlayScene::QueueFirstClearNotices()
+{
+    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const tb_Maze_Info* maze = MazeRowOfCurrentWorld();
+    if (world.m_zoneKind != GameWorldManager::kMaze || !maze || maze->kind != 0) return;
+    const MazeClearInfo* record = FindMazeClearRecord(maze->ClearGroup());
+    if (record && record->HasMaze(maze->id)) return;
+    if (maze->NextMazeId() != 0) AddMazeClearInfo({0, {maze->NextMazeId()}, u"", false});
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Maze_Open_Group* group = maze->openGroupId != 0 ? tables->GetMazeOpenGroup(maze->openGroupId) : nullptr;
+    if (!group) return;
+    if (maze->AnnouncesOpenGroupTogether())
+    {
+        const std::vector<int32_t> ids = OpenGroupMazes(*group, true);
+        AddMazeClearInfo({1, ids, CombinedOpenNoticeText(group->NoticeTextId(), ids), false});
+        return;
+    }
+    for (const int32_t id : OpenGroupMazes(*group, false))
+        AddMazeClearInfo({0, {id}, u"", false});
+}
+
+// The player's clear records: a reset empties them first; otherwise a first clear queues its notices before the
+// records take the message's lists.
+void PlayScene::receive_eSUB_CMD_MAZE_CLEAR_INFO(XPacket& packet)
+{
+    ::STMazeClearInfo clears;
+    if (!ReadRecord(packet, clears) || packet.HasError()) return;
+    if (clears.flag != 0)
+        m_mazeClearRecords.clear();
+    else
+        QueueFirstClearNotices();
+    for (const STMazeClearGroup& group : clears.groups)
+    {
+        const auto found = m_mazeClearRecords.find(group.groupId);
+        if (found != m_mazeClearRecords.end())
+            found->second.SetMazeIds(group.values);
+        else
+            m_mazeClearRecords.emplace(group.groupId, MazeClearInfo(group.groupId, group.values));
+    }
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MAZE_CLEAR_INFO");
 }

@@ -22,6 +22,8 @@ namespace
 constexpr uint16_t kEventsMaze = 10001;
 constexpr int32_t kEventsBossSector = 20;
 constexpr int32_t kEventsPortal = 21;
+// The interaction box beside the start, whose interactive object the maze makes.
+constexpr uint32_t kEventsInteraction = 2;
 constexpr int32_t kPartyBusy = 55054;
 
 STEnterBattleZoneInfo BattleZone(const std::string& host, uint16_t port, int32_t result)
@@ -78,6 +80,7 @@ TEST_F(MazeEventsRoadTest, TheClientEntersTheMazeTheServerNamesAndHandsItsEvents
                        to.Send(17, 85, Testing::PeerFields().U32(1).U32(0).U32(kEventsPortal));
                        to.Send(17, 81, Testing::PeerRecord(STMazeModeNotice{2, 1, 0.0f}));
                        to.Send(17, 81, Testing::PeerRecord(STMazeModeNotice{71, 0, 0.5f}));
+                       to.Send(17, 87, Testing::PeerRecord(STInteractionInfo{1, 0, kEventsInteraction, 0}));
                        to.Send(17, 88, Testing::PeerRecord(STTwoIntInfo{3, 4}));
                        // A moment later, once the player script has looked at the notices and the gauge.
                        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -102,7 +105,7 @@ TEST_F(MazeEventsRoadTest, TheClientEntersTheMazeTheServerNamesAndHandsItsEvents
                                  "'receive_eSUB_CMD_MAZE_ENTER_RES( XPacket& xPacket )' "));
     EXPECT_EQ(peer.ReceivedOf(17, 34).size(), 1u) << "the maze of the server's map has loaded";
     for (const char* line : {"[script] OnEnterAgain true", "[script] OnSectorClearInfoFromServer 20",
-                             "[script] OnPortalEnableFromServer 21", "[script] OnDefenceMode 2",
+                             "[script] OnPortalEnableFromServer 21", "[script] OnDefenceMode 2", "[script] OnInteractionEnable 2 false",
                              "[script] OnMonsterProcessHP 3 4"})
         EXPECT_TRUE(Contains(result, line)) << "missing: " << line;
     EXPECT_FALSE(Contains(result, "OnSectorClearInfoFromServer 999")) << "an id that names no sector";

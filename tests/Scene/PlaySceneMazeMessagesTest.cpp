@@ -1,7 +1,7 @@
 // The maze's messages in the play scene: the hand-over to the battle zone goes only to a configured server and
 // a refusal shows its text, the maze's map goes to the loading scene even without a local player, the portals
 // take their effect from the quest episodes, the monster skill gauge shows its percentage, and the result
-// lists keep what the dialog holds.
+// lists keep what the dialog holds, and a first clear queues the notices of the mazes it opens.
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -10,6 +10,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/RevivalDialog_cl.h"
 #include "Platform/GamePlugin/VSectorBox.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -192,5 +195,98 @@ TEST_F(PlaySceneMazeMessagesTest, TheResultListsKeepFourPartyAndEightForceEntrie
     EXPECT_EQ(result->GetForceResults().size(), 8u);
     Payload(17, 118, STMazeMemberRewardInfo{}).Deliver();
     EXPECT_TRUE(result->GetPartyResults().empty()) << "a new list replaces the old";
+}
+
+TEST_F(PlaySceneMazeMessagesTest, TheRevivalsUsedInTheMazeGoToTheRevivalBox)
+{
+    Payload(17, 112).Put<uint8_t>(2).Deliver();
+    ASSERT_NE(FindDialog<RevivalDialog_cl>(), nullptr);
+    EXPECT_EQ(FindDialog<RevivalDialog_cl>()->GetUsedRevivals(), 2);
+}
+
+// The current maze 20001 (clear group 5) opens maze 20002 next and its open group 3 (mazes 20003, 20004 and
+// 20005 of difficulties 0, 0 and 2, and 20009 without a row).
+class MazeClearNoticeTest : public PlaySceneMazeMessagesTest
+{
+protected:
+    static constexpr int32_t kGroup = 5;
+    void SetUp() override
+    {
+        PlaySceneMazeMessagesTest::SetUp();
+        tb_Maze_Info& current = mazes[kMaze];
+        current.f3 = kGroup;
+        current.f19 = 20002;
+        current.openGroupId = 3;
+        for (const auto& [id, difficulty, name] : {std::tuple{20002, 1, 4002}, std::tuple{20003, 0, 4003},
+                                                    std::tuple{20004, 0, 4004}, std::tuple{20005, 2, 4005}})
+        {
+            tb_Maze_Info row = MazeRow(static_cast<uint16_t>(id), 0, u"Other");
+            row.difficulty = static_cast<uint8_t>(difficulty);
+            row.nameTextId = static_cast<uint16_t>(name);
+            mazes[static_cast<uint16_t>(id)] = row;
+        }
+        WriteOpenGroup();
+        uiText.texts = {{735, u"Normal"}, {736, u"Hard"}, {737, u"Maniac"}, {4003, u"Reed Hollow"},
+                        {900, u"{0} and its kin are open: {1}"}};
+        uiText.Load();
+    }
+    void WriteOpenGroup(bool together = false)
+    {
+        mazes[kMaze].f16_17[1] = together ? 1 : 0;
+        WriteWorldTables();
+        tb_Maze_Open_Group group{};
+        group.id = 3;
+        group.f2_12 = {20003, 20004, 0, 20009, 20005, 0, 0, 0, 0, 0, 900};
+        characterTables->ReplaceTable("tb_Maze_Open_Group", std::vector<tb_Maze_Open_Group>{group});
+        uiText.Load();
+    }
+    static Payload ClearRecord(std::vector<int32_t> ids, uint8_t reset = 0)
+    {
+        ::STMazeClearInfo record;
+        record.groups.push_back({kGroup, std::move(ids)});
+        record.flag = reset;
+        return Payload(17, 100, record);
+    }
+    std::vector<std::vector<int32_t>> QueuedMazes() const
+    {
+        std::vector<std::vector<int32_t>> queued;
+        for (const PlayScene::STMazeClearInfo* notice : scene.GetMazeClearInfos())
+            queued.push_back(notice->mazeIds);
+        return queued;
+    }
+};
+
+TEST_F(MazeClearNoticeTest, AFirstClearQueuesTheNextMazeFirstThenEachMazeOfTheOpenGroup)
+{
+    ClearRecord({kMaze, 0, -4}).Deliver();
+    const std::vector<std::vector<int32_t>> expected = {{20002}, {20003}, {20004}, {20009}, {20005}};
+    EXPECT_EQ(QueuedMazes(), expected);
+    ASSERT_NE(scene.FindMazeClearRecord(kGroup), nullptr);
+    EXPECT_EQ(scene.FindMazeClearRecord(kGroup)->GetMazeIds(), std::vector<int32_t>{kMaze}) << "0 and -4 dropped";
+    ClearRecord({kMaze}).Deliver();
+    EXPECT_EQ(QueuedMazes().size(), expected.size()) << "a repeat clear raises nothing";
+}
+
+TEST_F(MazeClearNoticeTest, AGroupOpenedTogetherIsOneNoticeNamingItsDistinctDifficulties)
+{
+    WriteOpenGroup(true);
+    EXPECT_EQ(PlayScene::CombinedOpenNoticeText(900, {20003, 20004, 20005}),
+              u"Reed Hollow and its kin are open: [Normal] / [Maniac]");
+    ClearRecord({}).Deliver();
+    ASSERT_EQ(scene.GetMazeClearInfos().size(), 2u);
+    const PlayScene::STMazeClearInfo& together = *scene.GetMazeClearInfos()[1];
+    EXPECT_EQ(together.kind, 1);
+    EXPECT_EQ(together.mazeIds, (std::vector<int32_t>{20003, 20004, 20005})) << "only the mazes with a row";
+    EXPECT_EQ(together.text, u"Reed Hollow and its kin are open: [Normal] / [Maniac]");
+}
+
+TEST_F(MazeClearNoticeTest, AResetEmptiesTheRecordsAndThenStoresTheMessagesLists)
+{
+    ClearRecord({kMaze}).Deliver();
+    const size_t queued = scene.GetMazeClearInfos().size();
+    ClearRecord({20002}, 1).Deliver();
+    EXPECT_EQ(scene.GetMazeClearInfos().size(), queued) << "a reset raises no notices";
+    ASSERT_NE(scene.FindMazeClearRecord(kGroup), nullptr);
+    EXPECT_EQ(scene.FindMazeClearRecord(kGroup)->GetMazeIds(), std::vector<int32_t>{20002});
 }
 } // namespace

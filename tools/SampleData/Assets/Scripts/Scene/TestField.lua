@@ -81,3 +81,7 @@ end
 function OnMonsterProcessHP(first, second)
     print("[script] OnMonsterProcessHP " .. first .. " " .. second)
 end
+
+function OnInteractionEnable(box, enabled)
+    print("[script] OnInteractionEnable " .. box .. " " .. tostring(enabled))
+end
