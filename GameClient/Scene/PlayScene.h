@@ -151,6 +151,8 @@ public:
     // The player's cleared mazes of a clear group, as the server's clear records last listed them; null for a
     // group it has not listed.
     const MazeClearInfo* FindMazeClearRecord(int32_t groupKey) const;
+    // The name of a maze's difficulty (0, 1 or 2); empty for another or without its text.
+    static std::u16string MazeDifficultyName(uint8_t difficulty);
     // The maze-opened notice of a first clear that opens a whole group at once: the group's text with the first
     // maze's name and the mazes' distinct difficulties ("[name]" joined by " / ").
     static std::u16string CombinedOpenNoticeText(uint16_t textId, const std::vector<int32_t>& mazeIds);

@@ -48,8 +48,7 @@ constexpr uint16_t kPartyLeaderVotePopup = 651;
 constexpr uint16_t kPartyMemberVotePopup = 652;
 constexpr uint16_t kForceMasterVotePopup = 60285;
 constexpr uint16_t kForceMemberVotePopup = 60286;
-constexpr uint16_t kLevelText = 31048;
-constexpr std::array<uint16_t, 3> kDifficultyTexts = {735, 736, 737};
+constexpr uint16_t kVoteLevelText = 31048;
 constexpr int32_t kWithdraw = 0;
 constexpr float kStartMoverGravity = 1.0f;
 
@@ -90,7 +89,7 @@ void OpenBattleZoneRefusal(const std::u16string& text)
 std::u16string MazeLevelText(int32_t level)
 {
     const std::string number = std::to_string(level);
-    return GetUIString(kLevelText) + u"." + std::u16string(number.begin(), number.end());
+    return GetUIString(kVoteLevelText) + u"." + std::u16string(number.begin(), number.end());
 }
 
 // The three texts of a vote pop-up: the maze's name, its level and its difficulty; empty without the row.
@@ -102,7 +101,7 @@ std::array<std::u16string, 3> VoteTexts(int32_t mazeId)
     if (!maze) return texts;
     texts[0] = GetUIString(maze->nameTextId);
     texts[1] = MazeLevelText(maze->VoteLevel());
-    if (maze->difficulty < kDifficultyTexts.size()) texts[2] = GetUIString(kDifficultyTexts[maze->difficulty]);
+    texts[2] = PlayScene::MazeDifficultyName(maze->difficulty);
     return texts;
 }
 

@@ -37,12 +37,6 @@ const tb_Maze_Info* MazeRowOfCurrentWorld()
                   : nullptr;
 }
 
-// Empty for a difficulty without a name.
-std::u16string DifficultyName(const tb_Maze_Info& maze)
-{
-    const uint8_t difficulty = maze.difficulty;
-    return difficulty < kDifficultyTexts.size() ? GetUIString(kDifficultyTexts[difficulty]) : std::u16string();
-}
 
 // The ids of the open group's mazes that have a row, in the group's order.
 std::vector<int32_t> OpenGroupMazes(const tb_Maze_Open_Group& group, bool withRowOnly)
@@ -81,7 +75,7 @@ void PlayScene::EndMazeProcess2(XPacket& packet)
     const int32_t minutes = clearTime % 3600 / 60;
     const int32_t seconds = clearTime % 60;
     const tb_Maze_Info* maze = MazeRowOfCurrentWorld();
-    const std::u16string difficulty = maze ? DifficultyName(*maze) : std::u16string();
+    const std::u16string difficulty = maze ? MazeDifficultyName(maze->difficulty) : std::u16string();
     MazeResultDialog_cl* result = FindDialog<MazeResultDialog_cl>();
     if (!difficulty.empty() && result)
     {
@@ -121,6 +115,11 @@ void PlayScene::receive_eSUB_CMD_MAZE_FORCE_RESULT(XPacket& packet)
     result->RankForceResults();
 }
 
+std::u16string PlayScene::MazeDifficultyName(uint8_t difficulty)
+{
+    return difficulty < kDifficultyTexts.size() ? GetUIString(kDifficultyTexts[difficulty]) : std::u16string();
+}
+
 std::u16string PlayScene::CombinedOpenNoticeText(uint16_t textId, const std::vector<int32_t>& mazeIds)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
@@ -138,9 +137,7 @@ std::u16string PlayScene::CombinedOpenNoticeText(uint16_t textId, const std::vec
     for (const uint8_t difficulty : difficulties)
     {
         if (!joined.empty()) joined += u" / ";
-        const std::u16string name =
-            difficulty < kDifficultyTexts.size() ? GetUIString(kDifficultyTexts[difficulty]) : std::u16string();
-        joined += u"[" + name + u"]";
+        joined += u"[" + MazeDifficultyName(difficulty) + u"]";
     }
     return FormatUIString(textId, {firstName, joined});
 }

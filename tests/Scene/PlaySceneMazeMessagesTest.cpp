@@ -24,7 +24,7 @@
 
 namespace
 {
-constexpr uint16_t kMaze = 20001;
+constexpr uint16_t kEntryMaze = 20001;
 
 using Testing::Payload;
 
@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
-        EnterMaze(kMaze, 0);
+        EnterMaze(kEntryMaze, 0);
         ServerPeerCheck::GetInstance().ClearConfiguredHosts();
     }
     void TearDown() override
@@ -95,7 +95,7 @@ TEST_F(PlaySceneMazeMessagesTest, TheMazesMapGoesToTheLoadingSceneAlsoWithoutALo
     scenes.Init();
     RemoveLocalPlayer();
     STObjectInOutInfo entry;
-    entry.mapId = kMaze;
+    entry.mapId = kEntryMaze;
     entry.position = {1.0f, 2.0f, 3.0f};
     Payload(17, 68, entry).Deliver();
     EXPECT_TRUE(scenes.IsChangePending());
@@ -213,7 +213,7 @@ protected:
     void SetUp() override
     {
         PlaySceneMazeMessagesTest::SetUp();
-        tb_Maze_Info& current = mazes[kMaze];
+        tb_Maze_Info& current = mazes[kEntryMaze];
         current.f3 = kGroup;
         current.f19 = 20002;
         current.openGroupId = 3;
@@ -232,7 +232,7 @@ protected:
     }
     void WriteOpenGroup(bool together = false)
     {
-        mazes[kMaze].f16_17[1] = together ? 1 : 0;
+        mazes[kEntryMaze].f16_17[1] = together ? 1 : 0;
         WriteWorldTables();
         tb_Maze_Open_Group group{};
         group.id = 3;
@@ -258,12 +258,12 @@ protected:
 
 TEST_F(MazeClearNoticeTest, AFirstClearQueuesTheNextMazeFirstThenEachMazeOfTheOpenGroup)
 {
-    ClearRecord({kMaze, 0, -4}).Deliver();
+    ClearRecord({kEntryMaze, 0, -4}).Deliver();
     const std::vector<std::vector<int32_t>> expected = {{20002}, {20003}, {20004}, {20009}, {20005}};
     EXPECT_EQ(QueuedMazes(), expected);
     ASSERT_NE(scene.FindMazeClearRecord(kGroup), nullptr);
-    EXPECT_EQ(scene.FindMazeClearRecord(kGroup)->GetMazeIds(), std::vector<int32_t>{kMaze}) << "0 and -4 dropped";
-    ClearRecord({kMaze}).Deliver();
+    EXPECT_EQ(scene.FindMazeClearRecord(kGroup)->GetMazeIds(), std::vector<int32_t>{kEntryMaze}) << "0 and -4 dropped";
+    ClearRecord({kEntryMaze}).Deliver();
     EXPECT_EQ(QueuedMazes().size(), expected.size()) << "a repeat clear raises nothing";
 }
 
@@ -282,7 +282,7 @@ TEST_F(MazeClearNoticeTest, AGroupOpenedTogetherIsOneNoticeNamingItsDistinctDiff
 
 TEST_F(MazeClearNoticeTest, AResetEmptiesTheRecordsAndThenStoresTheMessagesLists)
 {
-    ClearRecord({kMaze}).Deliver();
+    ClearRecord({kEntryMaze}).Deliver();
     const size_t queued = scene.GetMazeClearInfos().size();
     ClearRecord({20002}, 1).Deliver();
     EXPECT_EQ(scene.GetMazeClearInfos().size(), queued) << "a reset raises no notices";
