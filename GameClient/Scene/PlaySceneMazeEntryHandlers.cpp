@@ -22,6 +22,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
@@ -46,6 +47,9 @@ constexpr int32_t kMemberElsewhereResult = 55041;
 
 constexpr uint16_t kPartyLeaderVotePopup = 651;
 constexpr uint16_t kPartyMemberVotePopup = 652;
+constexpr uint16_t kPartyLeaderRefusedPopup = 20023;
+constexpr uint16_t kPartyMemberRefusedPopup = 653;
+constexpr uint16_t kPartyMemberRefusedText = 31037;
 constexpr uint16_t kForceMasterVotePopup = 60285;
 constexpr uint16_t kForceMemberVotePopup = 60286;
 constexpr uint16_t kVoteLevelText = 31048;
@@ -236,6 +240,27 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_PARTY_REQ(XPacket& packet)
 }
 
 
+
+// A party member refused: the vote ends, and the player hears who refused (a box for the leader's refusal and
+// for the leader, a chat line for the others).
+void PlayScene::receive_eSUB_CMD_MAZE_ENTER_PARTY_REFUSE(XPacket& packet)
+{
+    STIntResult refusal;
+    if (!ReadRecord(packet, refusal) || packet.HasError()) return;
+    const auto memberId = static_cast<uint32_t>(refusal.value);
+    const CMyPlayer* player = MyPlayer();
+    if (!player || memberId == player->GetObjectId()) return;
+    ClearUserLock();
+    const CParty& party = CParty::GetInstance();
+    const std::u16string name = party.GetPartyMemberName(memberId);
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveCurrentMessageBox();
+    if (memberId == party.GetPartyLeaderID())
+        OpenClosingPopup(kPartyLeaderRefusedPopup, name.c_str());
+    else if (party.IsPartyLeader())
+        OpenClosingPopup(kPartyMemberRefusedPopup, name.c_str());
+    else if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
+        chat->AddSystemMessageArgs(kPartyMemberRefusedText, 1, &name);
+}
 
 // The force's entry vote: the master may only withdraw the request; a member agrees or refuses.
 void PlayScene::receive_eSUB_CMD_MAZE_ENTER_FORCE_REQ(XPacket& packet)

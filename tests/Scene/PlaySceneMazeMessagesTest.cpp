@@ -4,10 +4,12 @@
 // lists keep what the dialog holds, and a first clear queues the notices of the mazes it opens.
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/ServerPeerCheck.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
@@ -76,6 +78,9 @@ TEST_F(PlaySceneMazeMessagesTest, TheBattleZoneIsReachedOnlyOnAConfiguredHostWit
     }
     Payload(17, 66, BattleZone("127.0.0.1", peer.Port(), 0)).Deliver();
     EXPECT_EQ(socket.GetConnectPurpose(), 5) << "the battle-zone entry";
+    // The shared socket goes back to a purpose without a request of its own, so that later tests' connections
+    // send only what they send themselves.
+    socket.ConnectGame("127.0.0.1", peer.Port(), 0, before, false);
 }
 
 TEST_F(PlaySceneMazeMessagesTest, ARefusedEntryShowsItsOwnTextButThePartyBusyCodeShowsAnother)
@@ -195,6 +200,25 @@ TEST_F(PlaySceneMazeMessagesTest, TheResultListsKeepFourPartyAndEightForceEntrie
     EXPECT_EQ(result->GetForceResults().size(), 8u);
     Payload(17, 118, STMazeMemberRewardInfo{}).Deliver();
     EXPECT_TRUE(result->GetPartyResults().empty()) << "a new list replaces the old";
+}
+
+TEST_F(PlaySceneMazeMessagesTest, AMembersRefusalIsToldInTheChatButTheOwnRefusalIsNot)
+{
+    uiText.texts = {{31037, u"{0} does not want to go"}};
+    uiText.Load();
+    SPartyInfo ria;
+    ria.entry = SPartyInfo::kMessageEntry;
+    ria.memberId = 9;
+    ria.name = u"Ria";
+    CParty::GetInstance().AddMember(ria);
+    const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    ASSERT_NE(chat, nullptr);
+    const size_t before = chat->GetLines().size();
+    Payload(17, 73, STIntResult{static_cast<int32_t>(player->GetObjectId())}).Deliver();
+    EXPECT_EQ(chat->GetLines().size(), before) << "the player's own refusal";
+    Payload(17, 73, STIntResult{9}).Deliver();
+    ASSERT_EQ(chat->GetLines().size(), before + 1);
+    EXPECT_EQ(chat->GetLines().back().text, u"Ria does not want to go");
 }
 
 TEST_F(PlaySceneMazeMessagesTest, TheRevivalsUsedInTheMazeGoToTheRevivalBox)
