@@ -13,6 +13,7 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/GamePlugin/LogicTimer.h"
 
 #include <cmath>
 #include <string>
@@ -28,6 +29,10 @@ constexpr size_t kUnityStartValue = 3;
 constexpr size_t kUnityResultPending = 4;
 constexpr int32_t kUnityMazeResultDialog = 33;
 constexpr int32_t kSkillGaugeId = 0;
+constexpr uint16_t kWarlordWonHelpText = 1343;
+constexpr int32_t kWarlordWonTimer = 9;
+constexpr float kWarlordWonSeconds = 3.0f;
+constexpr uint32_t kWarlordWonTimerFlag = 4;
 
 // The notice of a maze-mode kind that has one, with the defence-mode value it hands to the script (0: none).
 struct ModeNoticeText
@@ -123,6 +128,13 @@ bool PlayScene::ApplyModeNotice(int32_t kind, int32_t value, float ratio)
         return false;
     case 43:
         if (panel && (value == 0 || value == 1)) panel->SetWarlordEndNotics(GetUIString(value == 0 ? 1341 : 1342), value);
+        if (panel && value == 1)
+        {
+            // The warlord is won: the help line, and a short panel timer that the game plug-in marks.
+            panel->NoticeMessage(kWarlordWonHelpText);
+            if (LogicTimer* timer = panel->AddTimer(kWarlordWonTimer, kWarlordWonSeconds))
+                timer->SetParameterFlag(kWarlordWonTimerFlag);
+        }
         return true;
     case 61:
         if (panel) panel->SetTutorialNotics(GetUIString(static_cast<uint16_t>(value)));

@@ -221,6 +221,16 @@ TEST_F(PlaySceneMazeMessagesTest, AMembersRefusalIsToldInTheChatButTheOwnRefusal
     EXPECT_EQ(chat->GetLines().back().text, u"Ria does not want to go");
 }
 
+TEST_F(PlaySceneMazeMessagesTest, OnlyAWonWarlordFightStartsThePanelTimer)
+{
+    const size_t before = panel->GetTimerCount();
+    Payload(17, 81, STMazeModeNotice{43, 0, 0.0f}).Deliver();
+    EXPECT_EQ(panel->GetTimerCount(), before) << "a lost fight";
+    Payload(17, 81, STMazeModeNotice{43, 1, 0.0f}).Deliver();
+    EXPECT_EQ(panel->GetTimerCount(), before + 1);
+    panel->RemoveTimer(9);
+}
+
 TEST_F(PlaySceneMazeMessagesTest, TheRevivalsUsedInTheMazeGoToTheRevivalBox)
 {
     Payload(17, 112).Put<uint8_t>(2).Deliver();
