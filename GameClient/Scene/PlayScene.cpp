@@ -156,9 +156,6 @@ CMyPlayer* PlayScene::MyPlayer()
 
 PlayScene::~PlayScene()
 {
-    for (auto& entry : m_mazeClearMap)
-        operator delete(entry.second);
-    m_mazeClearMap.clear();
     m_specialMazeIndex.clear();
     m_systemEvents.clear();
     m_pendingSpawns.clear();

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "GameClient/Scene/MazeClearInfo.h"
 #include "Platform/Engine/hkvVec3.h"
 
 class CBatchLayer;
@@ -110,6 +111,9 @@ public:
 
     // Finds "InGamePanel_cl" and keeps it as the scene's panel.
     void AttachInGamePanel();
+    // While the out-game screens still show: keeps the in-game panel (null when none is registered) and loads its
+    // movie paused, hidden and deaf to input.
+    void PreloadInGamePanel();
     InGamePanel_cl* GetInGamePanel() const { return m_inGamePanel; }
 
     // The furnishing layer of the personal room the player is in; null when none.
@@ -144,6 +148,14 @@ public:
     void AnnounceMazeClearInfos();
     void AddMazeClearInfo(STMazeClearInfo info);
     const std::vector<STMazeClearInfo*>& GetMazeClearInfos() const { return m_mazeClearInfos; }
+    // The player's cleared mazes of a clear group, as the server's clear records last listed them; null for a
+    // group it has not listed.
+    const MazeClearInfo* FindMazeClearRecord(int32_t groupKey) const;
+    // The name of a maze's difficulty (0, 1 or 2); empty for another or without its text.
+    static std::u16string MazeDifficultyName(uint8_t difficulty);
+    // The maze-opened notice of a first clear that opens a whole group at once: the group's text with the first
+    // maze's name and the mazes' distinct difficulties ("[name]" joined by " / ").
+    static std::u16string CombinedOpenNoticeText(uint16_t textId, const std::vector<int32_t>& mazeIds);
     void BuildSpecialMazeIndex();
     // The special-maze row of a maze id; 0 without one.
     uint16_t FindSpecialMazeRow(uint16_t mazeId) const;
@@ -185,6 +197,14 @@ public:
 #include "GameClient/Network/Handlers/PlaySceneHandlerList.inc"
 #undef QM_PLAY_HANDLER
     void receive_NoOp(XPacket&) {}
+    // The effect type a maze portal takes from its quest episodes: 0 lets the player through (its script hears
+    // of it), 1 lights it as closed.
+    static int32_t PortalEffectType(const VEventBox& portal);
+    // The text of a refused battle-zone entry (its code is a UI text, but for one code that shows another); the
+    // codes of a missing member name the first such member. Empty when the code has no text.
+    static std::u16string BattleZoneRefusalText(int32_t result);
+    // The percentage a monster skill gauge's text shows for the ratio.
+    static int32_t SkillGaugePercent(float ratio);
     // ---- end play-a ----
 
     // ---- play-b: gamepad input (PlaySceneGamePad.cpp) ----
@@ -320,6 +340,10 @@ private:
     // The world asks for the high graphics look unless it is a maze whose row keeps its own look.
     static bool ForcesHighGraphics();
     bool InDistrictOrMazeOfKind(int32_t kind) const;
+    void QueueFirstClearNotices();
+    // The maze-mode announcements' own HUD calls; false for the kinds that set no notice line.
+    bool ApplyModeNotice(int32_t kind, int32_t value, float ratio);
+    void ShowMonsterSkillGauge(int32_t kind, int32_t value, float ratio) const;
 
     // The local player's name plate has been refreshed since the last activation.
     static bool s_namePlateRefreshed;
@@ -329,7 +353,7 @@ private:
     bool m_worldUpdated = false;
     bool m_skillDialogPrepared = false;
     bool m_dialog50Prepared = false;
-    std::unordered_map<int32_t, void*> m_mazeClearMap;
+    std::map<int32_t, MazeClearInfo> m_mazeClearRecords;
     std::unordered_map<uint16_t, uint16_t> m_specialMazeIndex;
     std::vector<STMazeClearInfo*> m_mazeClearInfos;
     std::string m_auraEffectName;

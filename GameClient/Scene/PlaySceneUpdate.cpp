@@ -30,6 +30,7 @@
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -175,6 +176,16 @@ void PlayScene::SetWaitResult(bool wait)
     else
         ClearSceneFlag(kMazeEndWithoutResult);
     CDebugLog::GetInstance()->ShowLog(2, "SetWaitResult -> %s", wait ? "true" : "false");
+}
+
+void PlayScene::PreloadInGamePanel()
+{
+    m_inGamePanel = ::GetInGamePanel();
+    if (!m_inGamePanel) return;
+    m_inGamePanel->LoadScaleformMovie();
+    m_inGamePanel->SetAutoPause(true);
+    m_inGamePanel->SetVisible(false);
+    if (VScaleformMovieInstance* movie = m_inGamePanel->GetMovieInstance()) movie->SetHandleInput(false);
 }
 
 bool PlayScene::UpdateMazeEnd(float dt)

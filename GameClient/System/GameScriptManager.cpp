@@ -259,6 +259,16 @@ bool GameScriptManager::ExecuteSceneFunction(const char* name, std::initializer_
     return scene->ExecuteFunctionArg(name, std::string(args.size(), 'i').c_str(), values);
 }
 
+bool GameScriptManager::CallSceneHook(const char* name, std::initializer_list<ScriptArgument> args)
+{
+    IVScriptManager* host = Host();
+    VScriptInstance* scene = host ? host->GetSceneScript() : nullptr;
+    if (!scene || !name || !scene->HasFunction(name)) return false;
+    std::vector<VScriptValue> values;
+    const std::string format = FormatOf(args, values);
+    return scene->ExecuteFunctionArg(name, format.c_str(), values);
+}
+
 void GameScriptManager::ExecuteEventBoxTrigger(int32_t a, int32_t b, int32_t boxId, int32_t on)
 {
     CDebugLog* log = CDebugLog::GetInstance();

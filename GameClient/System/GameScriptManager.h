@@ -53,6 +53,9 @@ public:
     bool HasSceneFunction(const char* name) const;
     // Calls the scene script's function with integer arguments; false when it is missing or fails (logged).
     bool ExecuteSceneFunction(const char* name, std::initializer_list<int32_t> args);
+    // A hook of the scene script, called only when the script defines it: a missing hook (or a missing script)
+    // is skipped without a word. False when it was not called or the call failed.
+    bool CallSceneHook(const char* name, std::initializer_list<ScriptArgument> args);
     // The scene script's "OnTriggerSectorEvent" with the four values (an event box switched on or off).
     void ExecuteEventBoxTrigger(int32_t a, int32_t b, int32_t boxId, int32_t on);
     // The path of the installed scene script; empty without one.

@@ -52,6 +52,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CProtocolSettings.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/ServerPeerCheck.h"
 #include "GameClient/System/AccessibilityShortcutKeys.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/CGeneral.h"
@@ -279,7 +280,11 @@ void ConnectWhenAsked()
     if (general.m_iTestClient != 0)
         CMySkillList::GetInstance().InitSkillTree(general.m_iTestClass);
     if (general.m_iNetworkMode != 0 && general.m_iTestClient == 0)
+    {
+        // The login server is the configured server: hand-overs that a server names go only to its host.
+        ServerPeerCheck::GetInstance().AddConfiguredHost(general.m_szServerIP);
         CPacketParser::GetInstance().GetSocket().ConnectLogin(general.m_szServerIP, general.m_usServerPort);
+    }
     if (general.m_iCreateLogFile != 0)
         CDebugLog::GetInstance()->CreateLogFile(general.GetDataPath("QMClient.log").c_str());
 }

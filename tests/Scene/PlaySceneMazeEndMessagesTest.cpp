@@ -138,12 +138,16 @@ TEST_F(PlaySceneMazeEndMessagesTest, ABoxIsBoughtOnceAtATimeAndOnlyWhereTheRewar
     GameSoundSystem::GetInstance().Release();
 }
 
-TEST_F(PlaySceneMazeEndMessagesTest, ARewardForADifficultyWithoutANameIsNotTaken)
+// The reward has come whatever the dialog can show: only the dialog's fill waits for the difficulty's name.
+TEST_F(PlaySceneMazeEndMessagesTest, ARewardForADifficultyWithoutANameCountsAsComeButLeavesTheDialogEmpty)
 {
     uiText.texts.erase(735);
     uiText.Load();
-    Payload(17, 117, STMazeRewardInfo{}).Deliver();
-    EXPECT_EQ(scene.GetSceneFlags() & PlayScene::kMazeEndRewardReceived, 0);
+    STMazeRewardInfo reward;
+    reward.clearTime = 61;
+    Payload(17, 117, reward).Deliver();
+    EXPECT_NE(scene.GetSceneFlags() & PlayScene::kMazeEndRewardReceived, 0);
+    EXPECT_EQ(FindDialog<MazeResultDialog_cl>()->GetClearSeconds(), 0) << "the dialog is not filled";
 }
 
 TEST_F(PlaySceneMazeEndMessagesTest, OnlyTheMazesExitGateIsAConditionOfTheMazeEnd)

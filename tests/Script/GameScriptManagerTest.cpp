@@ -188,6 +188,21 @@ TEST_F(GameScriptManagerTest, AnEventBoxTriggerWithoutItsFunctionIsAnError)
     EXPECT_TRUE(log.Contains("Lua Error : ExecuteEventBoxTrigger( 0, 0, 7, 1 )"));
 }
 
+TEST_F(GameScriptManagerTest, ASceneHookTheScriptDoesNotDefineIsSkippedWithoutAWord)
+{
+    LogCapture log;
+    EXPECT_FALSE(scripts.CallSceneHook("OnGateOpenFromServer", {7})) << "no scene script";
+    root.Write("Scripts/Scene/Hooks.lua", "function OnInteractionEnable(id, enabled, key)\n"
+                                          "  if id ~= 7 or enabled ~= true or key ~= 'Boss' then error('arguments') end\n"
+                                          "end\n");
+    ASSERT_TRUE(scripts.LoadSceneScript("Scripts/Scene/Hooks.lua"));
+    log.Clear();
+    EXPECT_FALSE(scripts.CallSceneHook("OnGateOpenFromServer", {7}));
+    EXPECT_TRUE(log.Lines().empty()) << "a missing hook leaves no line";
+    EXPECT_TRUE(scripts.CallSceneHook("OnInteractionEnable", {7, true, std::string("Boss")}))
+        << "an integer, a flag and a text, as the hook takes them";
+}
+
 TEST_F(GameScriptManagerTest, AScriptInstanceOfItsOwnSwitchesOnTheEnginesUniqueIdMap)
 {
     VisTypedEngineObject_cl::SetUseUniqueIDMap(false);

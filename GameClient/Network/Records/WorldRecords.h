@@ -490,6 +490,55 @@ struct STSectorClearInfo
     QM_RECORD(STSectorClearInfo, r.sectorId, r.success);
 };
 
+// The maze's map and where the player starts in it: the map id, a value the client does not use, the start
+// position and the facing yaw in degrees.
+struct STObjectInOutInfo
+{
+    uint16_t mapId = 0;
+    int64_t value = 0;
+    std::array<float, 3> position{};
+    float yaw = 0.0f;
+    QM_RECORD(STObjectInOutInfo, r.mapId, r.value, r.position, r.yaw);
+};
+
+// The gates of a maze that are open, and whether the player enters the maze again.
+struct STMazeGateOpenInfo
+{
+    uint8_t reentry = 0;
+    std::vector<int32_t> gates;
+    QM_RECORD(STMazeGateOpenInfo, r.reentry, Rec::List<int32_t>(r.gates));
+};
+
+// A maze-mode announcement: its kind, a value and a ratio or time.
+struct STMazeModeNotice
+{
+    int32_t kind = 0;
+    int32_t value = 0;
+    float ratio = 0.0f;
+    QM_RECORD(STMazeModeNotice, r.kind, r.value, r.ratio);
+};
+
+// The casual-raid timer's notice: a value the client does not use, the notice's UI text, the time and the extra
+// time in seconds.
+struct STMazeTimerNotice
+{
+    int32_t value = 0;
+    int32_t textId = 0;
+    float time = 0.0f;
+    float extraTime = 0.0f;
+    QM_RECORD(STMazeTimerNotice, r.value, r.textId, r.time, r.extraTime);
+};
+
+// The hidden quest of a maze: a value the client does not use, the condition, what happens to it and its count.
+struct STMazeEventCondition
+{
+    int16_t value = 0;
+    int32_t conditionId = 0;
+    uint8_t kind = 0;
+    int32_t count = 0;
+    QM_RECORD(STMazeEventCondition, r.value, r.conditionId, r.kind, r.count);
+};
+
 // The options the server keeps for the account: the game options' text (64 bytes as they stand) and the server
 // options.
 struct STOptionLoadInfo
@@ -555,4 +604,9 @@ struct STOptionLoadInfo
     X(STGateEnableInfo)                                                                                         \
     X(STUnityPointInfo)                                                                                         \
     X(STSectorClearInfo)                                                                                        \
+    X(STObjectInOutInfo)                                                                                        \
+    X(STMazeGateOpenInfo)                                                                                       \
+    X(STMazeModeNotice)                                                                                         \
+    X(STMazeTimerNotice)                                                                                        \
+    X(STMazeEventCondition)                                                                                     \
     X(STOptionLoadInfo)

@@ -66,6 +66,13 @@ struct tb_Maze_Info
     WText<2047> mapName;
     // 1: no quick items may be used in the maze, and the packet parser leaves its world flag clear.
     uint8_t noItemUse = 0;
+    // The level the entry votes show: the byte after the difficulty.
+    uint8_t VoteLevel() const { return f16_17[0]; }
+    // The clear group whose records say whether the maze was cleared before, the maze a first clear opens next
+    // (0 for none), and whether a first clear announces its open group's mazes in one notice.
+    uint16_t ClearGroup() const { return f3; }
+    uint16_t NextMazeId() const { return f19; }
+    bool AnnouncesOpenGroupTogether() const { return f16_17[1] != 0; }
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.kind, r.f3, r.graphicFlag, r.hotKeyLock, r.layerCode, r.linkValue, r.f8, r.f9_11, r.entryItemId,
@@ -78,8 +85,12 @@ struct tb_Maze_Info
 
 struct tb_Maze_Open_Group
 {
+    static constexpr size_t kMazeCount = 10;
     uint16_t id = 0;
     std::array<uint16_t, 11> f2_12{};
+    // Ten maze ids (0 for none), then the UI text of the notice that announces them together.
+    uint16_t MazeId(size_t index) const { return index < kMazeCount ? f2_12[index] : 0; }
+    uint16_t NoticeTextId() const { return f2_12[kMazeCount]; }
     static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_12); };
     bool operator==(const tb_Maze_Open_Group&) const = default;
 };

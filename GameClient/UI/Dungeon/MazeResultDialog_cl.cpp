@@ -71,6 +71,27 @@ void MazeResultDialog_cl::SetResultData(const STMazeRewardInfo* reward, int32_t 
     m_purchasePending = false;
 }
 
+void MazeResultDialog_cl::SetPartyResult(MemberResult result)
+{
+    if (m_partyResults.size() < kPartyResultLimit) m_partyResults.push_back(std::move(result));
+}
+
+void MazeResultDialog_cl::SetForceResult(MemberResult result)
+{
+    if (m_forceResults.size() < kForceResultLimit) m_forceResults.push_back(std::move(result));
+}
+
+void MazeResultDialog_cl::Rank(std::vector<MemberResult>& results)
+{
+    std::vector<MemberResult*> order;
+    for (MemberResult& result : results)
+        order.push_back(&result);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const MemberResult* a, const MemberResult* b) { return a->score > b->score; });
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i]->rank = static_cast<int32_t>(i);
+}
+
 void MazeResultDialog_cl::DeleteResult()
 {
     if (!IsOpen()) return;

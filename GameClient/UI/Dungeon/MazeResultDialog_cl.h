@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/MovieCallback.h"
@@ -49,6 +50,28 @@ public:
     // The world ends: a shown result is taken off the screen.
     void DeleteResult();
 
+    // One member's line of the result lists: what the server gave, and its rank by score (-1 until ranked).
+    struct MemberResult
+    {
+        uint8_t flag = 0;
+        int32_t value = 0;
+        int32_t score = 0;
+        int32_t rank = -1;
+        std::u16string name;
+    };
+    static constexpr size_t kPartyResultLimit = 4;
+    static constexpr size_t kForceResultLimit = 8;
+    // The party's list holds four lines and the force's eight; a line beyond is not kept. Ranking numbers the
+    // lines from 0 by descending score, equal scores in arrival order.
+    void ClearPartyResults() { m_partyResults.clear(); }
+    void SetPartyResult(MemberResult result);
+    void RankPartyResults() { Rank(m_partyResults); }
+    const std::vector<MemberResult>& GetPartyResults() const { return m_partyResults; }
+    void ClearForceResults() { m_forceResults.clear(); }
+    void SetForceResult(MemberResult result);
+    void RankForceResults() { Rank(m_forceResults); }
+    const std::vector<MemberResult>& GetForceResults() const { return m_forceResults; }
+
     // Hands control back: the local player leaves its win pose and gets its input again, and the play scene's
     // handler moves it on to the maze's exit and tells the main script.
     void CloseMazeResultUI();
@@ -56,7 +79,11 @@ public:
     void SetClosedHandler(ClosedHandler handler) { m_closedHandler = handler; }
 
 private:
+    static void Rank(std::vector<MemberResult>& results);
+
     ClosedHandler m_closedHandler = nullptr;
+    std::vector<MemberResult> m_partyResults;
+    std::vector<MemberResult> m_forceResults;
     void _OnClickCloseBtn(const VOnExternalInterfaceCall&) { CloseMazeResultUI(); }
 
     uint16_t m_gatePortalId = 0;

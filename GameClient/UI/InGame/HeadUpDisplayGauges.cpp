@@ -161,11 +161,11 @@ void HeadUpDisplay_cl::SetExpGauge(uint32_t exp)
                                                            VScaleformValue(percent)});
 }
 
-void HeadUpDisplay_cl::ShowMonsterSkillGauge(int32_t id, int32_t kind, int32_t value, const std::u16string& text) const
+void HeadUpDisplay_cl::ShowMonsterSkillGauge(int32_t id, int32_t kind, float ratio, const std::u16string& text) const
 {
     if (InGamePanel_cl* panel = GetInGamePanel())
         panel->InvokeRoot("ShowMonsterSkillGauge", VScaleformValueArg{VScaleformValue(id), VScaleformValue(kind),
-                                                                      VScaleformValue(value), VScaleformValue(text)});
+                                                                      VScaleformValue(ratio), VScaleformValue(text)});
 }
 
 void HeadUpDisplay_cl::DeleteMonsterSkillGauge(int32_t id) const

@@ -136,8 +136,8 @@ public:
     bool IsClassGaugeActive() const { return m_classGaugeActive; }
     // The EXP gauge on the container's root, with the percentage of the level's required EXP.
     void SetExpGauge(uint32_t exp);
-    // The maze's monster skill gauge on the container's root.
-    void ShowMonsterSkillGauge(int32_t id, int32_t kind, int32_t value, const std::u16string& text) const;
+    // The maze's monster skill gauge on the container's root, filled to the ratio (0 to 1).
+    void ShowMonsterSkillGauge(int32_t id, int32_t kind, float ratio, const std::u16string& text) const;
     void DeleteMonsterSkillGauge(int32_t id) const;
     // The worst wear of the worn weapon and armour, by the durability bytes of what the five equipment
     // positions hold, in their order: 0 sound, 1 worn, 2 badly worn, 3 broken (with the pop-up).

@@ -54,6 +54,7 @@ public:
     int32_t GetMode() const { return m_mode; }
     int32_t GetRevivalType() const { return m_revivalType; }
     void SetUsedRevivals(int32_t used) { m_usedRevivals = used; }
+    int32_t GetUsedRevivals() const { return m_usedRevivals; }
 
     // The button pressed: 1 the shown means, 2 the second button, any other the default action.
     void OnRevivalBtnClick(int32_t button);

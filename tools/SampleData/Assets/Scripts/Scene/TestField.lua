@@ -74,3 +74,28 @@ end
 function OnPortalMove(portal)
     print("[script] OnPortalMove " .. portal)
 end
+
+-- The maze's server events, as the online maze roads send them.
+function OnEnterAgain(again)
+    print("[script] OnEnterAgain " .. tostring(again))
+end
+
+function OnSectorClearInfoFromServer(sector)
+    print("[script] OnSectorClearInfoFromServer " .. sector)
+end
+
+function OnPortalEnableFromServer(portal)
+    print("[script] OnPortalEnableFromServer " .. portal)
+end
+
+function OnDefenceMode(mode)
+    print("[script] OnDefenceMode " .. mode)
+end
+
+function OnMonsterProcessHP(first, second)
+    print("[script] OnMonsterProcessHP " .. first .. " " .. second)
+end
+
+function OnInteractionEnable(box, enabled)
+    print("[script] OnInteractionEnable " .. box .. " " .. tostring(enabled))
+end

@@ -1,0 +1,259 @@
+// The play scene's handlers of the maze's scripted events (main 17): cleared sectors, open gates, usable portals,
+// died spawn-box monsters, the script values and the confirmed Lua boxes. The maze's own rules live in its scene
+// script; the handlers apply each event to the loaded scene's boxes and hand it to the script's hooks, and a hook
+// the script does not define is skipped without a word.
+#include "GameClient/GameObject/CInteractiveObject.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/RecordIO.h"
+#include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/GameScriptManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VInterActionBox.h"
+#include "Platform/GamePlugin/VSectorBox.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr uint16_t kSectorFailedInParty = 55038;
+constexpr uint16_t kSectorFailedAlone = 55039;
+constexpr int32_t kPortalLit = 1;
+constexpr int32_t kPortalEnabled = 0;
+constexpr uint32_t kBoxDisabled = 2;
+constexpr int32_t kDisableableBoxType = 13;
+constexpr const char* kMissingHookLine = "Lua Function '%s' have't exist.";
+
+GameScriptManager& Scripts()
+{
+    return GameScriptManager::GetInstance();
+}
+
+const VSectorBox* FindSector(int32_t id)
+{
+    return dynamic_cast<const VSectorBox*>(VGamePlugInSceneManager::GetInstance().FindEventBox(id));
+}
+
+// Both counts come before both lists of portal box ids; counts beyond what the message holds are malformed.
+bool ReadPortalLists(XPacket& packet, std::vector<int32_t>& evaluated, std::vector<int32_t>& closed)
+{
+    const int32_t first = packet.ReadInt();
+    const int32_t second = packet.ReadInt();
+    if (packet.HasError() || first < 0 || second < 0 ||
+        static_cast<size_t>(first) + static_cast<size_t>(second) > packet.GetRemaining() / sizeof(int32_t))
+        return false;
+    for (int32_t i = 0; i < first; ++i)
+        evaluated.push_back(packet.ReadInt());
+    for (int32_t i = 0; i < second; ++i)
+        closed.push_back(packet.ReadInt());
+    return !packet.HasError();
+}
+
+// Whether the quest manager holds the episode or has completed it.
+bool EpisodeKnown(uint32_t episode)
+{
+    const CQuestMgr& quests = CQuestMgr::GetInstance();
+    return quests.HasEpisode(episode) || quests.IsCompleteEpisode(episode) != 0;
+}
+} // namespace
+
+int32_t PlayScene::PortalEffectType(const VEventBox& portal)
+{
+    int32_t effect = kPortalEnabled;
+    if (portal.GetOpenEpisode() != 0) effect = EpisodeKnown(portal.GetOpenEpisode()) ? kPortalEnabled : kPortalLit;
+    if (portal.GetCompleteEpisode() != 0)
+        effect = CQuestMgr::GetInstance().IsCompleteEpisode(portal.GetCompleteEpisode()) != 0 ? kPortalLit
+                                                                                               : kPortalEnabled;
+    return effect;
+}
+
+// A sector of the maze is cleared; a failed clear only tells the player (and the party).
+void PlayScene::EndMazeProcess1(XPacket& packet)
+{
+    STSectorClearInfo clear;
+    if (!ReadRecord(packet, clear) || packet.HasError()) return;
+    const int32_t sectorId = clear.sectorId;
+    if (clear.success == 0)
+    {
+        if (m_inGamePanel)
+            m_inGamePanel->NoticeMessage(CParty::GetInstance().IsParty() ? kSectorFailedInParty : kSectorFailedAlone);
+        return;
+    }
+    const VSectorBox* sector = FindSector(sectorId);
+    if (!sector) return;
+    Scripts().CallSceneHook("OnSectorClearFromServer", {sectorId});
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const auto mazeId = static_cast<uint16_t>(WorldResourceHandler::GetInstance().m_currentWorldId);
+    if (sector->GetSectorType() != VSectorBox::kBossSector || !tables || !tables->GetMazeInfo(mazeId)) return;
+    m_mazeEndState = kMazeEndCounting;
+    m_mazeEndTimer = 0.0f;
+    CDebugLog::GetInstance()->ShowLog(2, "EndMazeProcess1: BossSector Clear.");
+    SetSceneFlag(kMazeEndBossSectorCleared);
+}
+
+// The sectors the maze had cleared before the player arrived.
+void PlayScene::receive_eSUB_CMD_MAZE_SECTOR_CLEAR_INFO(XPacket& packet)
+{
+    STIntListInfo sectors;
+    if (!ReadRecord(packet, sectors) || packet.HasError()) return;
+    for (const int32_t id : sectors.values)
+        if (FindSector(id)) Scripts().CallSceneHook("OnSectorClearInfoFromServer", {id});
+}
+
+// The open gates, after the script has heard whether the player enters the maze again.
+void PlayScene::receive_eSUB_CMD_MAZE_GATE_OPEN(XPacket& packet)
+{
+    STMazeGateOpenInfo gates;
+    if (!ReadRecord(packet, gates) || packet.HasError()) return;
+    Scripts().CallSceneHook("OnEnterAgain", {gates.reentry != 0});
+    const VGamePlugInSceneManager& boxes = VGamePlugInSceneManager::GetInstance();
+    for (const int32_t id : gates.gates)
+    {
+        const VEventBox* box = boxes.FindEventBox(id);
+        if (box && box->GetType() == VEventBox::kServerBox) Scripts().CallSceneHook("OnGateOpenFromServer", {id});
+    }
+}
+
+// The portals: those of the first list show whether their quest lets the player through, those of the second
+// are lit as closed.
+void PlayScene::receive_eSUB_CMD_MAZE_PORTAL_ENABLE(XPacket& packet)
+{
+    std::vector<int32_t> evaluated;
+    std::vector<int32_t> closed;
+    if (!ReadPortalLists(packet, evaluated, closed)) return;
+    const VGamePlugInSceneManager& boxes = VGamePlugInSceneManager::GetInstance();
+    const auto portalOf = [&boxes](int32_t id)
+    {
+        VEventBox* box = boxes.FindEventBox(id);
+        return box && box->GetType() == VEventBox::kPortal ? box : nullptr;
+    };
+    for (const int32_t id : evaluated)
+    {
+        VEventBox* portal = portalOf(id);
+        if (!portal) continue;
+        const int32_t effect = PortalEffectType(*portal);
+        if (effect == kPortalEnabled) Scripts().CallSceneHook("OnPortalEnableFromServer", {id});
+        portal->SetEffectType(effect);
+        CMapDataManager::GetInstance().AddMapIcon(*portal);
+    }
+    for (const int32_t id : closed)
+        if (VEventBox* portal = portalOf(id)) portal->SetEffectType(kPortalLit);
+}
+
+void PlayScene::receive_eSUB_CMD_MAZE_MONSTER_PROCESS_HP(XPacket& packet)
+{
+    STTwoIntInfo values;
+    if (!ReadRecord(packet, values) || packet.HasError()) return;
+    Scripts().CallSceneHook("OnMonsterProcessHP", {values.valueA, values.valueB});
+}
+
+void PlayScene::receive_eSUB_CMD_MAZE_CLIENT_SYNC(XPacket& packet)
+{
+    STTwoIntInfo values;
+    if (!ReadRecord(packet, values) || packet.HasError()) return;
+    if (!Scripts().CallSceneHook("OnClientSync", {values.valueA, values.valueB}) &&
+        !Scripts().HasSceneFunction("OnClientSync"))
+        CDebugLog::GetInstance()->ShowLog(0, kMissingHookLine, "OnClientSync");
+}
+
+// A box of type 13 is switched off.
+void PlayScene::receive_eSUB_CMD_MAZE_EVENT_BOX_DISABLE(XPacket& packet)
+{
+    STIntResult disabled;
+    if (!ReadRecord(packet, disabled) || packet.HasError()) return;
+    VEventBox* box = VGamePlugInSceneManager::GetInstance().FindEventBox(disabled.value);
+    if (box && box->GetType() == kDisableableBoxType) box->SetState(kBoxDisabled);
+}
+
+// The monsters of these spawn boxes died: the script hears each box's monster key.
+void PlayScene::receive_eSUB_CMD_MAZE_DIE_MONSTER(XPacket& packet)
+{
+    STIntListInfo spawnBoxes;
+    if (!ReadRecord(packet, spawnBoxes) || packet.HasError()) return;
+    const VGamePlugInSceneManager& boxes = VGamePlugInSceneManager::GetInstance();
+    for (const int32_t id : spawnBoxes.values)
+    {
+        if (id <= 0) continue;
+        if (const VMonsterSpawnBox* box = boxes.SearchMonsterSpawnBoxID(id))
+            Scripts().CallSceneHook("OnDieMonsterFromServer", {std::string(box->GetMonsterObjectKey())});
+    }
+}
+
+// The server confirmed a Lua box: the box's own hook runs with its id and value.
+void PlayScene::receive_eSUB_CMD_MAZE_LUA_FUNCTION_RES(XPacket& packet)
+{
+    STIntResult confirmed;
+    if (!ReadRecord(packet, confirmed) || packet.HasError()) return;
+    const VEventBox* box = VGamePlugInSceneManager::GetInstance().FindEventBox(confirmed.value);
+    if (!box || box->GetType() != VEventBox::kLuaFunction) return;
+    const std::string name = box->m_hasFunctionName ? box->m_functionName : std::string();
+    GameScriptManager& scripts = Scripts();
+    const bool called = scripts.CallSceneHook(name.c_str(), {box->GetID(), box->m_luaKind});
+    if (!called && scripts.HasSceneScript() && !scripts.HasSceneFunction(name.c_str()))
+        CDebugLog::GetInstance()->ShowLog(0, kMissingHookLine, name.c_str());
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MAZE_LUA_FUNCTION_RES Call --> Result(%d), FunctionName(%s)",
+                                      called ? 1 : 0, name.c_str());
+}
+
+// The server's answer to a spawn-box check carries one value the client has no use for.
+void PlayScene::receive_eSUB_CMD_CHECK_EVENT_SPAWN_BOX_RES(XPacket& packet)
+{
+    STIntResult ignored;
+    ReadRecord(packet, ignored);
+}
+
+void PlayScene::receive_eSUB_CMD_MAZE_INTERACTION_MOTION(XPacket&)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MAZE_INTERACTION_MOTION");
+}
+
+// A switch NPC: while its flag is set, a click on it asks the server to switch it instead of opening a talk.
+void PlayScene::receive_eSUB_CMD_MAZE_SWITCH_NPC_MODE(XPacket& packet)
+{
+    STIntByteResult mode;
+    if (!ReadRecord(packet, mode) || packet.HasError()) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (CNpc* npc = objects ? objects->GetNpc(static_cast<uint32_t>(mode.value)) : nullptr)
+        npc->SetSwitchEnable(mode.result);
+}
+
+// A switch NPC's status, which the scene script hears of.
+void PlayScene::receive_eSUB_CMD_MAZE_SWITCH_NPC_STATUS(XPacket& packet)
+{
+    STIntByteResult status;
+    if (!ReadRecord(packet, status) || packet.HasError()) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (CNpc* npc = objects ? objects->GetNpc(static_cast<uint32_t>(status.value)) : nullptr)
+        npc->SetSwitchStatus(status.result != 0);
+}
+
+// One interaction object switched: shown or hidden, usable or not, and the script hears whether it is enabled.
+void PlayScene::receive_eSUB_CMD_MAZE_INTERACTION_ENABLE(XPacket& packet)
+{
+    STInteractionInfo state;
+    if (!ReadRecord(packet, state) || packet.HasError()) return;
+    const auto boxId = static_cast<int32_t>(state.objectId);
+    auto* box = dynamic_cast<VInterActionBox*>(VGamePlugInSceneManager::GetInstance().FindEventBox(boxId));
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CInteractiveObject* object = box && objects ? objects->GetInteractiveObject(state.objectId) : nullptr;
+    if (!object) return;
+    object->SetVisiblePlayer(state.shown != 0 ? 1 : 0);
+    if (state.enabled != 0)
+        box->ClearState(kBoxDisabled);
+    else
+        box->SetState(kBoxDisabled);
+    Scripts().CallSceneHook("OnInteractionEnable", {boxId, state.enabled != 0});
+}

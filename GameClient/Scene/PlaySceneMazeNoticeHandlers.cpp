@@ -1,0 +1,174 @@
+// The play scene's handlers of the maze's HUD notices (main 17): the maze-mode announcements (defence mode, the
+// unity point contest, the warlord fight), the casual-raid timer's notice, the monster skill gauges and the unity
+// contest's points.
+#include "GameClient/Network/Records/RecordIO.h"
+#include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/GamePlugin/LogicTimer.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int32_t kNoticeChatChannel = 7;
+constexpr int32_t kNoticeChatColour = 4;
+// The unity contest's values in the world manager's state: the two points, the stage count, the start value and
+// the result-pending flag.
+constexpr size_t kUnityStartValue = 3;
+constexpr size_t kUnityResultPending = 4;
+constexpr int32_t kUnityMazeResultDialog = 33;
+constexpr int32_t kSkillGaugeId = 0;
+constexpr uint16_t kWarlordWonHelpText = 1343;
+constexpr int32_t kWarlordWonTimer = 9;
+constexpr float kWarlordWonSeconds = 3.0f;
+constexpr uint32_t kWarlordWonTimerFlag = 4;
+
+// The notice of a maze-mode kind that has one, with the defence-mode value it hands to the script (0: none).
+struct ModeNoticeText
+{
+    uint16_t textId = 0;
+    int32_t defenceMode = 0;
+};
+
+ModeNoticeText ModeNoticeOf(int32_t kind, int32_t value)
+{
+    switch (kind)
+    {
+    case 1:
+        return {1351, 1};
+    case 2:
+        return value == 1 ? ModeNoticeText{1352, 2} : ModeNoticeText{1353, 3};
+    case 80:
+        return {31169, 0};
+    default:
+        return {};
+    }
+}
+} // namespace
+
+int32_t PlayScene::SkillGaugePercent(float ratio)
+{
+    return static_cast<int32_t>(std::floor(std::pow(10.0, 2) * ratio) / 100.0 * 100.0);
+}
+
+// The unity contest's points: the world manager keeps them and the panel shows them.
+void PlayScene::receive_eSUB_CMD_MAZE_UNITY_POINT(XPacket& packet)
+{
+    STUnityPointInfo points;
+    if (!ReadRecord(packet, points) || packet.HasError()) return;
+    GameWorldManager::GetInstance().SetUnityPoints(points.first, points.second);
+    if (m_inGamePanel) m_inGamePanel->SetUpdateUnityPoint(points.first, points.second);
+}
+
+// A maze-mode announcement: a notice line, and for some kinds a HUD call or the defence-mode hook.
+void PlayScene::receive_eSUB_CMD_MAZE_MODE_NOTICE(XPacket& packet)
+{
+    STMazeModeNotice notice;
+    if (!ReadRecord(packet, notice) || packet.HasError()) return;
+    if (!ApplyModeNotice(notice.kind, notice.value, notice.ratio)) return;
+    const ModeNoticeText text = ModeNoticeOf(notice.kind, notice.value);
+    const std::u16string line = text.textId != 0 ? GetUIString(text.textId) : std::u16string();
+    if (text.defenceMode != 0) GameScriptManager::GetInstance().CallSceneHook("OnDefenceMode", {text.defenceMode});
+    if (text.textId != 0 && m_inGamePanel && GetCurrentPanel() == m_inGamePanel)
+        AddChatLine(line, kNoticeChatChannel, kNoticeChatColour);
+    if (m_inGamePanel) m_inGamePanel->SetNotics(u"", {line});
+}
+
+// The kinds with their own HUD calls; false for those that set no notice line.
+bool PlayScene::ApplyModeNotice(int32_t kind, int32_t value, float ratio)
+{
+    InGamePanel_cl* panel = m_inGamePanel;
+    QuillmarshUIBase_cl* timer = panel ? panel->GetHudWidget(CasualRaidTimerUI_cl::kWidgetIndex) : nullptr;
+    GameWorldManager& world = GameWorldManager::GetInstance();
+    switch (kind)
+    {
+    case 11:
+    case 12:
+        return false;
+    case 21:
+        if (panel) panel->SetTutorialNotics(GetUIString(1311));
+        return false;
+    case 22:
+        if (panel) panel->SetTutorialNotics(GetUIString(1312));
+        if (timer) timer->SetVisible(false);
+        return false;
+    case 31:
+        if (value == 1)
+        {
+            if (panel)
+            {
+                panel->SetUnityPointNotics(GetUIString(1314), GetUIString(1315));
+                panel->SetUpdateUnityPoint(0, 0);
+            }
+            world.SetUnityPoints(0, 0);
+            world.GetUnityEventState()[kUnityResultPending] = 0;
+            world.UpdateUnityEventStepCount();
+        }
+        if (panel) panel->SetUnityStartNotics(value);
+        world.GetUnityEventState()[kUnityStartValue] = value;
+        return false;
+    case 32:
+        world.GetUnityEventState()[kUnityResultPending] = value == 0 ? 1 : 0;
+        if (panel)
+        {
+            panel->DeleteUnityPointNotics();
+            panel->Toggle(kUnityMazeResultDialog, nullptr);
+        }
+        return false;
+    case 43:
+        if (panel && (value == 0 || value == 1)) panel->SetWarlordEndNotics(GetUIString(value == 0 ? 1341 : 1342), value);
+        if (panel && value == 1)
+        {
+            // The warlord is won: the help line, and a short panel timer that the game plug-in marks.
+            panel->NoticeMessage(kWarlordWonHelpText);
+            if (LogicTimer* timer = panel->AddTimer(kWarlordWonTimer, kWarlordWonSeconds))
+                timer->SetParameterFlag(kWarlordWonTimerFlag);
+        }
+        return true;
+    case 61:
+        if (panel) panel->SetTutorialNotics(GetUIString(static_cast<uint16_t>(value)));
+        return true;
+    case 71:
+    case 72:
+        ShowMonsterSkillGauge(kind, value, ratio);
+        return true;
+    default:
+        return true;
+    }
+}
+
+// A monster's skill gauge at the ratio, with its percentage in the text; a negative value (kind 71) or ratio
+// (kind 72) takes the gauge away.
+void PlayScene::ShowMonsterSkillGauge(int32_t kind, int32_t value, float ratio) const
+{
+    const auto* hud = m_inGamePanel ? dynamic_cast<HeadUpDisplay_cl*>(m_inGamePanel->GetHudWidget(HeadUpDisplay_cl::kWidgetIndex))
+                                    : nullptr;
+    if (!hud) return;
+    const bool first = kind == 71;
+    if ((first ? value : ratio) < 0)
+    {
+        hud->DeleteMonsterSkillGauge(kSkillGaugeId);
+        return;
+    }
+    const std::u16string text = FormatUIStringNumber(first ? 8201 : 8202, SkillGaugePercent(ratio));
+    hud->ShowMonsterSkillGauge(kSkillGaugeId, first ? 0 : 1, ratio, text);
+}
+
+// The casual-raid timer's notice: the tutorial notice line shows its text.
+void PlayScene::receive_eSUB_CMD_MAZE_TIMER_NOTICE(XPacket& packet)
+{
+    STMazeTimerNotice notice;
+    if (!ReadRecord(packet, notice) || packet.HasError()) return;
+    if (m_inGamePanel) m_inGamePanel->SetTutorialNotics(GetUIString(static_cast<uint16_t>(notice.textId)));
+}

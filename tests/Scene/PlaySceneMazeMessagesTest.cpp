@@ -1,0 +1,326 @@
+// The maze's messages in the play scene: the hand-over to the battle zone goes only to a configured server and
+// a refusal shows its text, the maze's map goes to the loading scene even without a local player, the portals
+// take their effect from the quest episodes, the monster skill gauge shows its percentage, and the result
+// lists keep what the dialog holds, and a first clear queues the notices of the mazes it opens.
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/Network/ServerPeerCheck.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/RevivalDialog_cl.h"
+#include "Platform/GamePlugin/VSectorBox.h"
+#include "tests/Scene/DeliverReceived.h"
+#include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/UITextRows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace
+{
+constexpr uint16_t kEntryMaze = 20001;
+
+using Testing::Payload;
+
+class PlaySceneMazeMessagesTest : public Testing::PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        EnterMaze(kEntryMaze, 0);
+        ServerPeerCheck::GetInstance().ClearConfiguredHosts();
+    }
+    void TearDown() override
+    {
+        ServerPeerCheck::GetInstance().ClearConfiguredHosts();
+        PlaySceneFixture::TearDown();
+    }
+    static STEnterBattleZoneInfo BattleZone(const std::string& host, uint16_t port, int32_t result)
+    {
+        STEnterBattleZoneInfo zone;
+        zone.head.serverAddress = host;
+        zone.head.serverPort = port;
+        zone.result = result;
+        return zone;
+    }
+    Testing::UITextRows uiText;
+};
+
+TEST_F(PlaySceneMazeMessagesTest, TheBattleZoneIsReachedOnlyOnAConfiguredHostWithAPort)
+{
+    ServerPeerCheck::GetInstance().AddConfiguredHost("127.0.0.1");
+    const int32_t before = socket.GetConnectPurpose();
+    struct Case
+    {
+        const char* name;
+        std::string host;
+        uint16_t port;
+    };
+    const Case refused[] = {
+        {"a host outside the set", "10.1.2.3", peer.Port()},
+        {"port 0", "127.0.0.1", 0},
+        {"a malformed host", "127.0.0.1;rm", peer.Port()},
+    };
+    for (const Case& c : refused)
+    {
+        SCOPED_TRACE(c.name);
+        Payload(17, 66, BattleZone(c.host, c.port, 0)).Deliver();
+        EXPECT_EQ(socket.GetConnectPurpose(), before) << "no connection is asked for";
+    }
+    Payload(17, 66, BattleZone("127.0.0.1", peer.Port(), 0)).Deliver();
+    EXPECT_EQ(socket.GetConnectPurpose(), 5) << "the battle-zone entry";
+    // The shared socket goes back to a purpose without a request of its own, so that later tests' connections
+    // send only what they send themselves.
+    socket.ConnectGame("127.0.0.1", peer.Port(), 0, before, false);
+}
+
+TEST_F(PlaySceneMazeMessagesTest, ARefusedEntryShowsItsOwnTextButThePartyBusyCodeShowsAnother)
+{
+    uiText.texts = {{55054, u"Own text"}, {49913, u"The party is busy"}, {55020, u"Full"},
+                    {55040, u"{0} is offline"}};
+    uiText.Load();
+    EXPECT_EQ(PlayScene::BattleZoneRefusalText(55054), u"The party is busy");
+    EXPECT_EQ(PlayScene::BattleZoneRefusalText(55020), u"Full");
+    EXPECT_EQ(PlayScene::BattleZoneRefusalText(55099), u"") << "a code without a text shows nothing";
+    EXPECT_EQ(PlayScene::BattleZoneRefusalText(55040), u"{0} is offline") << "every member online: unformatted";
+}
+
+TEST_F(PlaySceneMazeMessagesTest, TheMazesMapGoesToTheLoadingSceneAlsoWithoutALocalPlayer)
+{
+    SceneManager& scenes = SceneManager::GetInstance();
+    scenes.Init();
+    RemoveLocalPlayer();
+    STObjectInOutInfo entry;
+    entry.mapId = kEntryMaze;
+    entry.position = {1.0f, 2.0f, 3.0f};
+    Payload(17, 68, entry).Deliver();
+    EXPECT_TRUE(scenes.IsChangePending());
+    ASSERT_NE(scenes.GetScene("LoadingScene"), nullptr);
+    EXPECT_EQ(scenes.GetPendingKey(), scenes.GetScene("LoadingScene")->GetKey());
+    EXPECT_EQ(WorldResourceHandler::GetInstance().m_zoneKind, GameWorldManager::kMaze);
+    scenes.Deinit();
+}
+
+TEST_F(PlaySceneMazeMessagesTest, APortalsEffectFollowsItsEpisodes)
+{
+    constexpr uint32_t kHeld = 5, kCompleted = 6, kUnknown = 7;
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    quests.AddEpisode(kHeld);
+    quests.AddCompletedEpisode(kCompleted);
+    struct Case
+    {
+        const char* name;
+        uint32_t open;
+        uint32_t complete;
+        int32_t effect;
+    };
+    const Case cases[] = {
+        {"no episode", 0, 0, 0},
+        {"an open episode that is held", kHeld, 0, 0},
+        {"an open episode that is complete", kCompleted, 0, 0},
+        {"an open episode neither held nor complete", kUnknown, 0, 1},
+        {"a complete episode that is complete", 0, kCompleted, 1},
+        {"a complete episode not yet complete", 0, kUnknown, 0},
+        {"both: the complete episode decides", kUnknown, kCompleted, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        VEventBox portal;
+        portal.m_type = VEventBox::kPortal;
+        portal.m_openEpisode = c.open;
+        portal.m_completeEpisode = c.complete;
+        EXPECT_EQ(PlayScene::PortalEffectType(portal), c.effect);
+    }
+    quests.Release();
+}
+
+TEST_F(PlaySceneMazeMessagesTest, ThePortalListsSetTheEffectsAndTheSecondListClosesItsPortals)
+{
+    for (const int32_t id : {70, 71})
+    {
+        auto portal = std::make_unique<VEventBox>();
+        portal->m_id = id;
+        portal->m_type = VEventBox::kPortal;
+        portal->m_openEpisode = id == 71 ? 99 : 0;
+        VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(portal));
+    }
+    // Both counts, then both lists.
+    Payload(17, 85).Put<int32_t>(3).Put<int32_t>(0).Put<int32_t>(70).Put<int32_t>(71).Put<int32_t>(999).Deliver();
+    const VGamePlugInSceneManager& boxes = VGamePlugInSceneManager::GetInstance();
+    EXPECT_EQ(boxes.FindEventBox(70)->GetEffectType(), 0);
+    EXPECT_EQ(boxes.FindEventBox(71)->GetEffectType(), 1) << "its episode is neither held nor complete";
+    Payload(17, 85).Put<int32_t>(0).Put<int32_t>(2).Put<int32_t>(70).Deliver();
+    EXPECT_EQ(boxes.FindEventBox(70)->GetEffectType(), 0) << "a message shorter than its counts is not applied";
+    Payload(17, 85).Put<int32_t>(0).Put<int32_t>(1).Put<int32_t>(70).Deliver();
+    EXPECT_EQ(boxes.FindEventBox(70)->GetEffectType(), 1);
+}
+
+TEST_F(PlaySceneMazeMessagesTest, TheSkillGaugesPercentageIsTheRatioFloored)
+{
+    struct Case
+    {
+        float ratio;
+        int32_t percent;
+    };
+    for (const Case& c : {Case{0.5f, 50}, Case{1.0f, 100}, Case{0.0f, 0}, Case{0.257f, 25}})
+    {
+        SCOPED_TRACE(c.ratio);
+        EXPECT_EQ(PlayScene::SkillGaugePercent(c.ratio), c.percent);
+    }
+}
+
+TEST_F(PlaySceneMazeMessagesTest, TheResultListsKeepFourPartyAndEightForceEntriesRankedByScore)
+{
+    MazeResultDialog_cl* result = FindDialog<MazeResultDialog_cl>();
+    ASSERT_NE(result, nullptr);
+    STMazeMemberRewardInfo list;
+    for (int32_t i = 0; i < 9; ++i)
+    {
+        STMazeMemberRewardEntry entry;
+        entry.memberName = u"M" + std::u16string(1, static_cast<char16_t>(u'0' + i));
+        entry.value2 = i == 1 ? 500 : 100 + i;
+        list.members.push_back(entry);
+    }
+    Payload(17, 118, list).Deliver();
+    ASSERT_EQ(result->GetPartyResults().size(), 4u) << "the fifth entry and those after are ignored";
+    EXPECT_EQ(result->GetPartyResults()[1].rank, 0) << "the best score ranks first";
+    EXPECT_EQ(result->GetPartyResults()[0].rank, 3);
+    EXPECT_EQ(result->GetPartyResults()[3].name, u"M3");
+    Payload(17, 115, list).Deliver();
+    EXPECT_EQ(result->GetForceResults().size(), 8u);
+    Payload(17, 118, STMazeMemberRewardInfo{}).Deliver();
+    EXPECT_TRUE(result->GetPartyResults().empty()) << "a new list replaces the old";
+}
+
+TEST_F(PlaySceneMazeMessagesTest, AMembersRefusalIsToldInTheChatButTheOwnRefusalIsNot)
+{
+    uiText.texts = {{31037, u"{0} does not want to go"}};
+    uiText.Load();
+    SPartyInfo ria;
+    ria.entry = SPartyInfo::kMessageEntry;
+    ria.memberId = 9;
+    ria.name = u"Ria";
+    CParty::GetInstance().AddMember(ria);
+    const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    ASSERT_NE(chat, nullptr);
+    const size_t before = chat->GetLines().size();
+    Payload(17, 73, STIntResult{static_cast<int32_t>(player->GetObjectId())}).Deliver();
+    EXPECT_EQ(chat->GetLines().size(), before) << "the player's own refusal";
+    Payload(17, 73, STIntResult{9}).Deliver();
+    ASSERT_EQ(chat->GetLines().size(), before + 1);
+    EXPECT_EQ(chat->GetLines().back().text, u"Ria does not want to go");
+}
+
+TEST_F(PlaySceneMazeMessagesTest, OnlyAWonWarlordFightStartsThePanelTimer)
+{
+    const size_t before = panel->GetTimerCount();
+    Payload(17, 81, STMazeModeNotice{43, 0, 0.0f}).Deliver();
+    EXPECT_EQ(panel->GetTimerCount(), before) << "a lost fight";
+    Payload(17, 81, STMazeModeNotice{43, 1, 0.0f}).Deliver();
+    EXPECT_EQ(panel->GetTimerCount(), before + 1);
+    panel->RemoveTimer(9);
+}
+
+TEST_F(PlaySceneMazeMessagesTest, TheRevivalsUsedInTheMazeGoToTheRevivalBox)
+{
+    Payload(17, 112).Put<uint8_t>(2).Deliver();
+    ASSERT_NE(FindDialog<RevivalDialog_cl>(), nullptr);
+    EXPECT_EQ(FindDialog<RevivalDialog_cl>()->GetUsedRevivals(), 2);
+}
+
+// The current maze 20001 (clear group 5) opens maze 20002 next and its open group 3 (mazes 20003, 20004 and
+// 20005 of difficulties 0, 0 and 2, and 20009 without a row).
+class MazeClearNoticeTest : public PlaySceneMazeMessagesTest
+{
+protected:
+    static constexpr int32_t kGroup = 5;
+    void SetUp() override
+    {
+        PlaySceneMazeMessagesTest::SetUp();
+        tb_Maze_Info& current = mazes[kEntryMaze];
+        current.f3 = kGroup;
+        current.f19 = 20002;
+        current.openGroupId = 3;
+        for (const auto& [id, difficulty, name] : {std::tuple{20002, 1, 4002}, std::tuple{20003, 0, 4003},
+                                                    std::tuple{20004, 0, 4004}, std::tuple{20005, 2, 4005}})
+        {
+            tb_Maze_Info row = MazeRow(static_cast<uint16_t>(id), 0, u"Other");
+            row.difficulty = static_cast<uint8_t>(difficulty);
+            row.nameTextId = static_cast<uint16_t>(name);
+            mazes[static_cast<uint16_t>(id)] = row;
+        }
+        WriteOpenGroup();
+        uiText.texts = {{735, u"Normal"}, {736, u"Hard"}, {737, u"Maniac"}, {4003, u"Reed Hollow"},
+                        {900, u"{0} and its kin are open: {1}"}};
+        uiText.Load();
+    }
+    void WriteOpenGroup(bool together = false)
+    {
+        mazes[kEntryMaze].f16_17[1] = together ? 1 : 0;
+        WriteWorldTables();
+        tb_Maze_Open_Group group{};
+        group.id = 3;
+        group.f2_12 = {20003, 20004, 0, 20009, 20005, 0, 0, 0, 0, 0, 900};
+        characterTables->ReplaceTable("tb_Maze_Open_Group", std::vector<tb_Maze_Open_Group>{group});
+        uiText.Load();
+    }
+    static Payload ClearRecord(std::vector<int32_t> ids, uint8_t reset = 0)
+    {
+        ::STMazeClearInfo record;
+        record.groups.push_back({kGroup, std::move(ids)});
+        record.flag = reset;
+        return Payload(17, 100, record);
+    }
+    std::vector<std::vector<int32_t>> QueuedMazes() const
+    {
+        std::vector<std::vector<int32_t>> queued;
+        for (const PlayScene::STMazeClearInfo* notice : scene.GetMazeClearInfos())
+            queued.push_back(notice->mazeIds);
+        return queued;
+    }
+};
+
+TEST_F(MazeClearNoticeTest, AFirstClearQueuesTheNextMazeFirstThenEachMazeOfTheOpenGroup)
+{
+    ClearRecord({kEntryMaze, 0, -4}).Deliver();
+    const std::vector<std::vector<int32_t>> expected = {{20002}, {20003}, {20004}, {20009}, {20005}};
+    EXPECT_EQ(QueuedMazes(), expected);
+    ASSERT_NE(scene.FindMazeClearRecord(kGroup), nullptr);
+    EXPECT_EQ(scene.FindMazeClearRecord(kGroup)->GetMazeIds(), std::vector<int32_t>{kEntryMaze}) << "0 and -4 dropped";
+    ClearRecord({kEntryMaze}).Deliver();
+    EXPECT_EQ(QueuedMazes().size(), expected.size()) << "a repeat clear raises nothing";
+}
+
+TEST_F(MazeClearNoticeTest, AGroupOpenedTogetherIsOneNoticeNamingItsDistinctDifficulties)
+{
+    WriteOpenGroup(true);
+    EXPECT_EQ(PlayScene::CombinedOpenNoticeText(900, {20003, 20004, 20005}),
+              u"Reed Hollow and its kin are open: [Normal] / [Maniac]");
+    ClearRecord({}).Deliver();
+    ASSERT_EQ(scene.GetMazeClearInfos().size(), 2u);
+    const PlayScene::STMazeClearInfo& together = *scene.GetMazeClearInfos()[1];
+    EXPECT_EQ(together.kind, 1);
+    EXPECT_EQ(together.mazeIds, (std::vector<int32_t>{20003, 20004, 20005})) << "only the mazes with a row";
+    EXPECT_EQ(together.text, u"Reed Hollow and its kin are open: [Normal] / [Maniac]");
+}
+
+TEST_F(MazeClearNoticeTest, AResetEmptiesTheRecordsAndThenStoresTheMessagesLists)
+{
+    ClearRecord({kEntryMaze}).Deliver();
+    const size_t queued = scene.GetMazeClearInfos().size();
+    ClearRecord({20002}, 1).Deliver();
+    EXPECT_EQ(scene.GetMazeClearInfos().size(), queued) << "a reset raises no notices";
+    ASSERT_NE(scene.FindMazeClearRecord(kGroup), nullptr);
+    EXPECT_EQ(scene.FindMazeClearRecord(kGroup)->GetMazeIds(), std::vector<int32_t>{20002});
+}
+} // namespace
