@@ -15,6 +15,8 @@
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/System/SectorHandler.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -94,6 +96,7 @@ void PlayScene::EndMazeProcess1(XPacket& packet)
     }
     const VSectorBox* sector = FindSector(sectorId);
     if (!sector) return;
+    if (g_Process.sectorHandler) g_Process.sectorHandler->OnSectorEvent(sectorId);
     Scripts().CallSceneHook("OnSectorClearFromServer", {sectorId});
     const GameTableManager* tables = GameTableManager::GetInstance();
     const auto mazeId = static_cast<uint16_t>(WorldResourceHandler::GetInstance().m_currentWorldId);
@@ -110,7 +113,10 @@ void PlayScene::receive_eSUB_CMD_MAZE_SECTOR_CLEAR_INFO(XPacket& packet)
     STIntListInfo sectors;
     if (!ReadRecord(packet, sectors) || packet.HasError()) return;
     for (const int32_t id : sectors.values)
+    {
         if (FindSector(id)) Scripts().CallSceneHook("OnSectorClearInfoFromServer", {id});
+        if (g_Process.sectorHandler) g_Process.sectorHandler->OnSectorEvent(id);
+    }
 }
 
 // The open gates, after the script has heard whether the player enters the maze again.
