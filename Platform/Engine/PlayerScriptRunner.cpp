@@ -244,8 +244,11 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::WaitLog(const PlayerCommand& com
 
 PlayerScriptRunner::Outcome PlayerScriptRunner::WaitCall(const PlayerCommand& command)
 {
-    return WaitWithLimit(command, TakeMovieCall(command.movie, command.name),
-                         "call " + command.movie + " " + command.name);
+    const std::optional<MovieCall> call = TakeMovieCall(command.movie, command.name);
+    // The call that ended the wait is printed, so that a road sees it even when later calls push it out of what
+    // "print ui" shows.
+    if (call) PrintLine("waited " + call->movie + ": " + call->described);
+    return WaitWithLimit(command, call.has_value(), "call " + command.movie + " " + command.name);
 }
 
 PlayerScriptRunner::Outcome PlayerScriptRunner::WaitWithLimit(const PlayerCommand& command, bool found,
@@ -272,14 +275,16 @@ bool PlayerScriptRunner::TakeLogLine(const std::string& text)
     return true;
 }
 
-bool PlayerScriptRunner::TakeMovieCall(const std::string& movie, const std::string& function)
+std::optional<PlayerScriptRunner::MovieCall> PlayerScriptRunner::TakeMovieCall(const std::string& movie,
+                                                                               const std::string& function)
 {
     const auto found = std::find_if(m_movieCalls.begin(), m_movieCalls.end(),
                                     [&](const MovieCall& call)
                                     { return call.function == function && OS::EqualsIgnoreCase(call.movie, movie); });
-    if (found == m_movieCalls.end()) return false;
+    if (found == m_movieCalls.end()) return std::nullopt;
+    MovieCall taken = *found;
     m_movieCalls.erase(m_movieCalls.begin(), found + 1);
-    return true;
+    return taken;
 }
 
 PlayerScriptRunner::Outcome PlayerScriptRunner::PrintUi()
@@ -336,7 +341,10 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Fail(int32_t line, const std::st
 void PlayerScriptRunner::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
     const auto* invoked = static_cast<VScaleformInvokeData*>(data);
-    m_movieCalls.push_back({OS::FileNameWithoutExtension(invoked->m_pMovie->GetFileName()), invoked->m_sFunction});
+    // The movie has recorded the call before it tells its listeners.
+    const std::vector<ScaleformInvocation> calls = invoked->m_pMovie->Invocations();
+    m_movieCalls.push_back({OS::FileNameWithoutExtension(invoked->m_pMovie->GetFileName()), invoked->m_sFunction,
+                            calls.empty() ? invoked->m_sFunction : DescribeCall(calls.back())});
 }
 
 void PlayerScriptRunner::StopListeningWhenNoWaitIsLeft()

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ private:
     {
         std::string movie;
         std::string function;
+        // The call with its arguments, as "print ui" shows it.
+        std::string described;
     };
 
     Outcome Run(const PlayerCommand& command);
@@ -65,7 +68,8 @@ private:
     // Waiting until `found` or the line's limit, which ends the script.
     Outcome WaitWithLimit(const PlayerCommand& command, bool found, const std::string& what);
     bool TakeLogLine(const std::string& text);
-    bool TakeMovieCall(const std::string& movie, const std::string& function);
+    // The first call of the function on the movie since the last one taken, dropping the calls before it.
+    std::optional<MovieCall> TakeMovieCall(const std::string& movie, const std::string& function);
     uint64_t SecondsFromNow(double seconds) const;
     Outcome Fail(int32_t line, const std::string& reason);
     // Keeps log lines and movie calls only while a later line can wait for them.
