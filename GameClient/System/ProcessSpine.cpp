@@ -252,7 +252,7 @@ void InitFeatureManagers()
     CMySocketManager::GetInstance().ClearAll();
     CMyBroachManager::GetInstance().Reset();
     CLoadingTipManager::GetInstance().Build();
-    CForceMgr::GetInstance().Clear();
+    CForceMgr::GetInstance().Init();
     CServerOptionManager::GetInstance().Init();
     CWorldModeManager::GetInstance().Init();
     CMyRoomNoticeManager::GetInstance().Init();
