@@ -1,5 +1,6 @@
 #pragma once
-// Dialog type 54 of the in-game panel (movie "registerhelper"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 54 of the in-game panel (movie "registerhelper"): the local player's helper offered for other
+// players' support and its reward. The panel creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -8,4 +9,8 @@ class HelperRegisterDialog_cl : public UIObjectOf<HelperRegisterDialog_cl, Quill
 public:
     static constexpr const char* kClassName = "HelperRegisterDialog_cl";
     static constexpr int32_t kDialogType = 54;
+
+    // The support reward was handed out: the dialog asks for its support information again and plays the
+    // reward's sound.
+    void OnSupportRewarded();
 };

@@ -1,0 +1,127 @@
+// The play scene's handlers of the helper messages (main 39): the own helper list, summons and dismissals, new
+// helpers, their extra stats, the support reward and the auto-summon switch. The helper data live in
+// CHelperDatacontroller; the helper dialog redraws while it is shown.
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/SPartyInfo.h"
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/HelperRecords.h"
+#include "GameClient/Network/Records/RecordIO.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
+#include "GameClient/UI/Helper/HelperRegisterDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr uint16_t kHelperLeftLine = 21535;
+constexpr uint16_t kSupportRewardLine = 21551;
+constexpr int32_t kHelperChatChannel = 7;
+constexpr int32_t kHelperChatColour = 4;
+constexpr int32_t kNewHelperHelpPopup = 317;
+constexpr int32_t kSupportRewarded = 0;
+
+void Log(const char* line)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "%s", line);
+}
+
+// The helper dialog's list and selection, while it is shown.
+void RedrawHelpers(HelperInfoDialog_cl* dialog)
+{
+    if (!dialog) return;
+    dialog->RefreshList();
+    dialog->RefreshSelected();
+}
+
+// A dismissed helper leaves the party frame, whether or not anybody is named for it.
+void RemoveHelperFromParty(uint32_t helperId)
+{
+    CParty& party = CParty::GetInstance();
+    const SPartyInfo* member = party.FindPartyMember(helperId);
+    if (!member || member->entry != SPartyInfo::kHelperEntry) return;
+    party.DeletePartyUser(helperId);
+    party.RefreshPartyUI();
+}
+} // namespace
+
+void PlayScene::receive_eSUB_CMD_HELPER_LIST_LOAD(XPacket& packet)
+{
+    STHelperListInfo list;
+    if (!ReadRecord(packet, list)) return;
+    CHelperDatacontroller::GetInstance().LoadHelpers(list);
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>())
+    {
+        dialog->SetSelectedHelperId(0);
+        RedrawHelpers(dialog);
+    }
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_HELPER_LIST_LOAD helpers(%d) auto(%d)",
+                                      static_cast<int32_t>(list.helpers.size()), list.tail != 0 ? 1 : 0);
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_SUMMON(XPacket& packet)
+{
+    STHelperSummonInfo summon;
+    if (!ReadRecord(packet, summon)) return;
+    CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
+    const auto helperId = static_cast<uint32_t>(summon.value2);
+    if (summon.summon == 0)
+    {
+        const CHelperDatacontroller::FriendHelper* leaving = helpers.FindFriendHelper(helperId);
+        if (leaving && !leaving->name.empty())
+            AddChatLine(FormatUIString(kHelperLeftLine, {leaving->name}), kHelperChatChannel, kHelperChatColour);
+        RemoveHelperFromParty(helperId);
+    }
+    helpers.ApplySummon(summon);
+    RedrawHelpers(FindDialog<HelperInfoDialog_cl>());
+    CDebugLog::GetInstance()->ShowLog(2, "eSUB_CMD_HELPER_SUMMON summoner(%d) helper(%d) summoned(%d)", summon.value1,
+                                      summon.value2, summon.summon);
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_ADD(XPacket& packet)
+{
+    STHelperInfo helper;
+    if (!ReadRecord(packet, helper)) return;
+    CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
+    helpers.AddHelper(helper);
+    helpers.SortHelpers();
+    RedrawHelpers(FindDialog<HelperInfoDialog_cl>());
+    CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kNewHelperHelpPopup);
+    Log("eSUB_CMD_HELPER_ADD");
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_USER_STAT_UPDATE(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_USER_STAT_UPDATE");
+    STHelperStatUpdate update;
+    if (!ReadRecord(packet, update)) return;
+    CHelperDatacontroller::GetInstance().ApplyUserStats(update);
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->RefreshSelected();
+}
+
+// The support reward: the line that says it was handed out only when it was.
+void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_REWARD(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_SUPPORT_REWARD");
+    STIntResult reward;
+    if (!ReadRecord(packet, reward)) return;
+    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>()) dialog->OnSupportRewarded();
+    if (reward.value == kSupportRewarded)
+        AddChatLine(GetUIString(kSupportRewardLine), kHelperChatChannel, kHelperChatColour);
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_AUTO_SUMMON(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_AUTO_SUMMON");
+    STIntByteResult autoSummon;
+    if (!ReadRecord(packet, autoSummon)) return;
+    const bool on = autoSummon.result != 0;
+    CHelperDatacontroller::GetInstance().SetAutoSummon(on);
+    auto* dialog = FindDialog<HelperInfoDialog_cl>();
+    if (dialog && dialog->GetVisible()) dialog->SetAutoSummonCheck(on);
+}
