@@ -15,6 +15,8 @@
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/GameObject/TestDeathAction.h"
 #include "GameClient/GameObject/TransportAction.h"
+#include "GameClient/Manager/ForceStateAction.h"
+#include "GameClient/Manager/HelperStateAction.h"
 #include "GameClient/UI/Cinema/CinemaTalkAction.h"
 #include "GameClient/UI/InGame/SkillNaviAction.h"
 #include "GameClient/UI/Map/MapIconsAction.h"
@@ -49,6 +51,8 @@ constexpr ActionRow kObjectListActions[] = {
     {"CinemaTalk", &CinemaTalkAction::Create},
     {"MapIcons", &MapIconsAction::Create},
     {"NpcState", &NpcStateAction::Create},
+    {"ForceState", &ForceStateAction::Create},
+    {"HelperState", &HelperStateAction::Create},
 };
 } // namespace
 

@@ -1,0 +1,15 @@
+#include "GameClient/Manager/HelperStateAction.h"
+
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+bool HelperStateAction::Do(const VArgList&)
+{
+    CDebugLog& log = *CDebugLog::GetInstance();
+    const CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
+    for (const CHelperDatacontroller::OwnHelper& helper : helpers.GetHelpers())
+        log.ShowLog(0, "HelperState>> helper(%d) cooldown(%d)", helper.info.helperId, helper.cooldownMs);
+    log.ShowLog(0, "HelperState>> auto(%d) summoned(%d)", helpers.IsAutoSummon() ? 1 : 0,
+                static_cast<int32_t>(helpers.GetFriendHelpers().size()));
+    return true;
+}
