@@ -15,8 +15,6 @@
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/GameObject/TestDeathAction.h"
 #include "GameClient/GameObject/TransportAction.h"
-#include "GameClient/Manager/ForceStateAction.h"
-#include "GameClient/Manager/HelperStateAction.h"
 #include "GameClient/UI/Cinema/CinemaTalkAction.h"
 #include "GameClient/UI/InGame/SkillNaviAction.h"
 #include "GameClient/UI/Map/MapIconsAction.h"
@@ -51,8 +49,6 @@ constexpr ActionRow kObjectListActions[] = {
     {"CinemaTalk", &CinemaTalkAction::Create},
     {"MapIcons", &MapIconsAction::Create},
     {"NpcState", &NpcStateAction::Create},
-    {"ForceState", &ForceStateAction::Create},
-    {"HelperState", &HelperStateAction::Create},
 };
 } // namespace
 

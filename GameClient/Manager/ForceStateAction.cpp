@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GameClient/Manager/CForceMgr.h"
+#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -23,4 +24,9 @@ bool ForceStateAction::Do(const VArgList&)
                     member->stateValue, member->maxStateValue, static_cast<int32_t>(buffs.size()));
     }
     return true;
+}
+
+void ForceStateAction::Register(VModule& module)
+{
+    if (!module.FindAction("ForceState")) module.RegisterScriptAction("ForceState", "", &ForceStateAction::Create);
 }

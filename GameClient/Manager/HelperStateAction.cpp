@@ -1,6 +1,7 @@
 #include "GameClient/Manager/HelperStateAction.h"
 
 #include "GameClient/Manager/CHelperDatacontroller.h"
+#include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 bool HelperStateAction::Do(const VArgList&)
@@ -12,4 +13,9 @@ bool HelperStateAction::Do(const VArgList&)
     log.ShowLog(0, "HelperState>> auto(%d) summoned(%d)", helpers.IsAutoSummon() ? 1 : 0,
                 static_cast<int32_t>(helpers.GetFriendHelpers().size()));
     return true;
+}
+
+void HelperStateAction::Register(VModule& module)
+{
+    if (!module.FindAction("HelperState")) module.RegisterScriptAction("HelperState", "", &HelperStateAction::Create);
 }

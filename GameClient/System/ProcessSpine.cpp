@@ -37,6 +37,8 @@
 #include "GameClient/Manager/CWorldEventManager.h"
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
+#include "GameClient/Manager/ForceStateAction.h"
+#include "GameClient/Manager/HelperStateAction.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/System/ContentsHost.h"
 #include "GameClient/System/SceneEnvironment.h"
@@ -284,6 +286,8 @@ void RegisterProgramModule()
     VModule& module = GetQuillmarshModule();
     ShowScaleformAction::Register(module);
     CameraConsoleAction::Register(module);
+    ForceStateAction::Register(module);
+    HelperStateAction::Register(module);
     SoundConsoleActions::Register(Vision::GetEngineModule());
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);
