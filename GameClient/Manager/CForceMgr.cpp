@@ -62,12 +62,6 @@ float StackedDuration(float duration, int32_t overlap)
 }
 } // namespace
 
-CForceMgr& CForceMgr::GetInstance()
-{
-    static CForceMgr instance;
-    return instance;
-}
-
 void CForceMgr::Init()
 {
     m_members.clear();

@@ -1,11 +1,5 @@
 #include "GameClient/Manager/CServerOptionManager.h"
 
-CServerOptionManager& CServerOptionManager::GetInstance()
-{
-    static CServerOptionManager instance;
-    return instance;
-}
-
 void CServerOptionManager::Init()
 {
     m_switches = {};
