@@ -7,29 +7,23 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/IForceView.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
-#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
-#include "GameClient/UI/InGame/FindDialog.h"
-#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
-#include "GameClient/UI/Party/ForceDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
 // The notice that force play blocks the action.
 constexpr uint16_t kActionBlockedPopup = 60292;
-// The map layer of the party's and the force's members.
-constexpr int32_t kMemberIconLayer = 1;
 constexpr uint32_t kNoPlayer = 0xFFFFFFFFu;
 // Members on maps from here on are not in a maze the force enters together.
 constexpr int32_t kFirstNonMazeMap = 30000;
@@ -72,11 +66,10 @@ void CForceMgr::Clear()
 {
     RemoveAllMembers();
     ClearAllBuffs();
-    if (m_forceId != 0 && GetInGamePanel())
+    if (m_forceId != 0 && GetInGamePanel() && m_view)
     {
-        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->OnForceLeft();
-        if (ForceDialog_cl* window = FindDialog<ForceDialog_cl>()) window->ClearAll();
-        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->ShowPartyLeaveButton();
+        m_view->OnForceLeft();
+        m_view->ShowPartyLeaveButton();
     }
     m_infoReceived = m_checkEnterMaze = m_matchedMaze = m_matchedMazeCleared = m_clearShownOnce = false;
     m_forceId = 0;
@@ -94,7 +87,7 @@ void CForceMgr::ReceiveForceInfo(const STPartyUserInfo* info)
     bool joined = false;
     if (m_forceId == 0 && forceId != 0 && GetInGamePanel())
     {
-        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->OnForceJoined();
+        if (m_view) m_view->OnForceJoined();
         joined = true;
     }
     m_forceId = forceId;
@@ -124,8 +117,7 @@ void CForceMgr::ReceiveForceInfo(const STPartyUserInfo* info)
         changed = true;
     }
     if (changed) m_changeFlags |= kMembersChanged;
-    if (joined)
-        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->ShowPartyLeaveButton();
+    if (joined && m_view) m_view->ShowPartyLeaveButton();
 }
 
 void CForceMgr::SetForce(uint32_t forceId, const std::set<uint32_t>& members)
@@ -169,12 +161,11 @@ void CForceMgr::AddMember(const STPartyMemberInfo* record, bool showInWindow)
     auto member = std::make_unique<ForceMember>();
     member->UpdateFrom(*record);
     m_members.emplace(record->charId, std::move(member));
-    if (showInWindow)
-        if (ForceDialog_cl* window = FindDialog<ForceDialog_cl>()) window->AddForceMember(record->charId);
+    if (showInWindow && m_view) m_view->AddForceMember(record->charId);
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (CPlayer* player = objects ? objects->GetPlayer(record->charId) : nullptr)
     {
-        CMapDataManager::GetInstance().AddMapIcon(*player);
+        if (m_view) m_view->AddMapIcon(*player);
         player->UpdateNameTag();
         player->RefreshHeadUpNameVisibility();
     }
@@ -196,7 +187,7 @@ void CForceMgr::RemoveMember(uint32_t charId)
     if (found == m_members.end()) return;
     m_members.erase(found);
     ClearMemberBuffs(charId);
-    CMapDataManager::GetInstance().RemoveMapIconById(kMemberIconLayer, charId);
+    if (m_view) m_view->RemoveMapIcon(charId);
     RefreshNamePlate(charId);
     m_changeFlags |= kMembersChanged;
 }
@@ -207,7 +198,7 @@ void CForceMgr::RemoveAllMembers()
     for (const auto& [id, member] : m_members) ids.push_back(id);
     m_members.clear();
     for (uint32_t id : ids) RefreshNamePlate(id);
-    CMapDataManager::GetInstance().ClearMapIcons(kMemberIconLayer);
+    if (m_view) m_view->ClearMapIcons();
 }
 
 void CForceMgr::RefreshNamePlate(uint32_t charId)
@@ -387,7 +378,7 @@ void CForceMgr::AddBuff(uint32_t charId, int32_t buffId, float time, int32_t ove
 {
     CDebugLog& log = *CDebugLog::GetInstance();
     log.ShowLog(2, "CForceMgr::AddBuff > ID:%d Buff:%d Time:%.2f Overlap:%d", charId, buffId, time, overlap);
-    ForceDialog_cl* window = FindDialog<ForceDialog_cl>();
+    IForceView* window = m_view && m_view->HasForceWindow() ? m_view : nullptr;
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Buff* buff = tables ? tables->FindBuff(static_cast<uint16_t>(buffId)) : nullptr;
     if (!buff || !tables->FindBuffScript(buff->scriptId)) return;
@@ -417,14 +408,9 @@ void CForceMgr::AddBuff(uint32_t charId, int32_t buffId, float time, int32_t ove
     if (!window) return;
     const int32_t kind = buff->displayKind;
     if (!updated)
-    {
-        window->AddForceMemberBuff(charId, buffId);
-        window->SetAddEff(charId, buffId, kind);
-    }
+        window->AddMemberBuff(charId, buffId, kind);
     else
-    {
         window->SetBuffCount(charId, buffId, overlap, kind);
-    }
     window->BuffCoolStart(charId, buffId, static_cast<int32_t>(duration), static_cast<int32_t>(duration - start),
                           kind);
 }
@@ -435,29 +421,20 @@ void CForceMgr::DeleteBuff(uint32_t charId, int32_t buffId)
     const auto [first, last] = m_buffs.equal_range(charId);
     for (auto it = first; it != last;)
         it = it->second->buffId == buffId ? m_buffs.erase(it) : std::next(it);
-    if (ForceDialog_cl* window = FindDialog<ForceDialog_cl>()) window->RemoveForceMemberBuff(charId, buffId);
+    if (m_view) m_view->RemoveMemberBuff(charId, buffId);
 }
 
 void CForceMgr::ClearMemberBuffs(uint32_t charId)
 {
     if (!m_buffs.count(charId)) return;
-    if (ForceDialog_cl* window = FindDialog<ForceDialog_cl>())
-    {
-        window->ClearMemberBuff(charId, ForceDialog_cl::kBuffRow);
-        window->ClearMemberBuff(charId, ForceDialog_cl::kDebuffRow);
-    }
+    if (m_view) m_view->ClearMemberBuffs(charId);
     m_buffs.erase(charId);
 }
 
 void CForceMgr::ClearAllBuffs()
 {
-    ForceDialog_cl* window = FindDialog<ForceDialog_cl>();
-    for (const auto& [id, buff] : m_buffs)
-        if (window)
-        {
-            window->ClearMemberBuff(id, ForceDialog_cl::kBuffRow);
-            window->ClearMemberBuff(id, ForceDialog_cl::kDebuffRow);
-        }
+    if (m_view)
+        for (const auto& [id, buff] : m_buffs) m_view->ClearMemberBuffs(id);
     m_buffs.clear();
 }
 

@@ -13,6 +13,7 @@
 #include "GameClient/Manager/ForceMember.h"
 #include "GameClient/Manager/ForceMemberBuff.h"
 
+class IForceView;
 struct STPartyMemberInfo;
 struct STPartyUserInfo;
 struct tb_Maze_Info;
@@ -25,6 +26,8 @@ public:
     static constexpr uint32_t kMasterChanged = 0x2;
 
     static CForceMgr& GetInstance();
+    // The windows the force shows itself in; null shows nothing.
+    void SetView(IForceView* view) { m_view = view; }
 
     // Start-up: no members, no buffs.
     void Init();
@@ -116,6 +119,7 @@ private:
     void UpdateAllLocationStates();
     static void RefreshNamePlate(uint32_t charId);
 
+    IForceView* m_view = nullptr;
     bool m_infoReceived = false;
     bool m_checkEnterMaze = false;
     bool m_matchedMaze = false;

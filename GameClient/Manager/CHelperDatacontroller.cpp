@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
-#include "GameClient/UI/Map/CMapDataManager.h"
-#include "Platform/OS/TextConvert.h"
 
 namespace
 {
@@ -70,7 +67,7 @@ void CHelperDatacontroller::ApplyUserStats(const STHelperStatUpdate& update)
     }
 }
 
-void CHelperDatacontroller::ApplySummon(const STHelperSummonInfo& summon)
+const CHelperDatacontroller::FriendHelper* CHelperDatacontroller::ApplySummon(const STHelperSummonInfo& summon)
 {
     const auto summonerId = static_cast<uint32_t>(summon.value1);
     const auto helperId = static_cast<uint32_t>(summon.value2);
@@ -85,7 +82,7 @@ void CHelperDatacontroller::ApplySummon(const STHelperSummonInfo& summon)
     if (summon.summon == 0)
     {
         m_friendHelpers.erase(helperId);
-        return;
+        return nullptr;
     }
     FriendHelper helper;
     helper.objectId = helperId;
@@ -100,21 +97,7 @@ void CHelperDatacontroller::ApplySummon(const STHelperSummonInfo& summon)
         helper.level = member->level;
         helper.name = member->name;
     }
-    m_friendHelpers[helperId] = helper;
-    ShowSummonedMonster(helper);
-}
-
-void CHelperDatacontroller::ShowSummonedMonster(const FriendHelper& helper) const
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    CMonster* monster = objects ? objects->GetMonster(helper.objectId) : nullptr;
-    if (!monster || !monster->IsSupportCompanion()) return;
-    const std::u16string name =
-        SummonedName(OS::Utf8ToUtf16(monster->GetName()), helper.name);
-    monster->SetNameW(name.c_str());
-    monster->SetLevel(helper.level);
-    CParty::GetInstance().AddHelperMember(*monster);
-    CMapDataManager::GetInstance().AddMapIcon(*monster);
+    return &(m_friendHelpers[helperId] = helper);
 }
 
 std::u16string CHelperDatacontroller::SummonedName(const std::u16string& helperName, const std::u16string& summonerName)

@@ -50,9 +50,8 @@ public:
     // Each listed helper's extra stats start from 0 and take the listed values.
     void ApplyUserStats(const STHelperStatUpdate& update);
     // A helper summoned or dismissed: the summoner's own helpers cool down, a summoned helper enters the world's
-    // list (and its monster, when there, is named, levelled and joins the party and the map), a dismissed one
-    // leaves it.
-    void ApplySummon(const STHelperSummonInfo& summon);
+    // list (its entry is returned), a dismissed one leaves it (null).
+    const FriendHelper* ApplySummon(const STHelperSummonInfo& summon);
     // The frame's elapsed milliseconds off every cool-down, down to 0.
     void UpdateCooldowns(float elapsedMs);
     bool IsAutoSummon() const { return m_autoSummon; }
@@ -72,7 +71,6 @@ public:
 
 private:
     OwnHelper* FindOwnHelper(int32_t helperId);
-    void ShowSummonedMonster(const FriendHelper& helper) const;
 
     std::vector<OwnHelper> m_helpers;
     std::map<uint32_t, FriendHelper> m_friendHelpers;

@@ -1,6 +1,8 @@
 // The play scene's handlers of the helper messages (main 39): the own helper list, summons and dismissals, new
 // helpers, their extra stats, the support reward and the auto-summon switch. The helper data live in
 // CHelperDatacontroller; the helper dialog redraws while it is shown.
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
@@ -13,9 +15,12 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
 #include "GameClient/UI/Helper/HelperRegisterDialog_cl.h"
+#include "GameClient/System/CUISoundManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
 
 namespace
 {
@@ -25,6 +30,7 @@ constexpr int32_t kHelperChatChannel = 7;
 constexpr int32_t kHelperChatColour = 4;
 constexpr int32_t kNewHelperHelpPopup = 317;
 constexpr int32_t kSupportRewarded = 0;
+constexpr const char* kRewardSound = "Button_Reward";
 
 void Log(const char* line)
 {
@@ -37,6 +43,20 @@ void RedrawHelpers(HelperInfoDialog_cl* dialog)
     if (!dialog) return;
     dialog->RefreshList();
     dialog->RefreshSelected();
+}
+
+// A summoned helper's monster, when it is in the world, shows whose it is, takes the summoner's level and joins
+// the party frame and the map.
+void ShowSummonedMonster(const CHelperDatacontroller::FriendHelper& helper)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    CMonster* monster = objects ? objects->GetMonster(helper.objectId) : nullptr;
+    if (!monster || !monster->IsSupportCompanion()) return;
+    const std::u16string name = CHelperDatacontroller::SummonedName(OS::Utf8ToUtf16(monster->GetName()), helper.name);
+    monster->SetNameW(name.c_str());
+    monster->SetLevel(helper.level);
+    CParty::GetInstance().AddHelperMember(*monster);
+    CMapDataManager::GetInstance().AddMapIcon(*monster);
 }
 
 // A dismissed helper leaves the party frame, whether or not anybody is named for it.
@@ -77,7 +97,8 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUMMON(XPacket& packet)
             AddChatLine(FormatUIString(kHelperLeftLine, {leaving->name}), kHelperChatChannel, kHelperChatColour);
         RemoveHelperFromParty(helperId);
     }
-    helpers.ApplySummon(summon);
+    if (const CHelperDatacontroller::FriendHelper* summoned = helpers.ApplySummon(summon))
+        ShowSummonedMonster(*summoned);
     RedrawHelpers(FindDialog<HelperInfoDialog_cl>());
     CDebugLog::GetInstance()->ShowLog(2, "eSUB_CMD_HELPER_SUMMON summoner(%d) helper(%d) summoned(%d)", summon.value1,
                                       summon.value2, summon.summon);
@@ -110,7 +131,11 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_REWARD(XPacket& packet)
     Log("receive_eSUB_CMD_HELPER_SUPPORT_REWARD");
     STIntResult reward;
     if (!ReadRecord(packet, reward)) return;
-    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>()) dialog->OnSupportRewarded();
+    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>())
+    {
+        dialog->OnSupportRewarded();
+        CUISoundManager::GetInstance().PlayItemSound(kRewardSound, 0);
+    }
     if (reward.value == kSupportRewarded)
         AddChatLine(GetUIString(kSupportRewardLine), kHelperChatChannel, kHelperChatColour);
 }

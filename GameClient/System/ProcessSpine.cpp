@@ -44,6 +44,7 @@
 #include "GameClient/System/FeatureManagerRegistry.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Party/ForceView.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
@@ -344,12 +345,20 @@ bool CreateWindowAndEngine()
                                        5);
 }
 
+// The windows the force shows itself in, for the whole run.
+ForceView& ProgramForceView()
+{
+    static ForceView view;
+    return view;
+}
+
 void StartWorldAndClocks()
 {
     SceneManager::GetInstance().Init();
     UIManager::GetInstance().Init();
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     ContentsSnapshot::GetInstance().SetUiHost(&ContentsHost::GetInstance());
+    CForceMgr::GetInstance().SetView(&ProgramForceView());
     CCustomerGradeMgr::GetInstance().SetServices(
         {.notify = PostCreditNotice,
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
@@ -478,6 +487,7 @@ void ReleaseWorldServices()
     SummonMonsterManager::GetInstance().Clear();
     ContentsSnapshot::GetInstance().DeInit();
     ContentsSnapshot::GetInstance().SetUiHost(nullptr);
+    CForceMgr::GetInstance().SetView(nullptr);
 }
 
 void ReleaseHandlers()

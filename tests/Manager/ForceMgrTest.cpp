@@ -19,6 +19,7 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
 #include "GameClient/UI/Party/ForceDialog_cl.h"
+#include "GameClient/UI/Party/ForceView.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -138,6 +139,7 @@ protected:
         Container()->GetVariable("HpStateClip", clip);
         hud->StoreDictionaryValue(HeadUpDisplay_cl::kHpStateClip, clip);
         worldKind = GameWorldManager::s_currentWorldKind;
+        CForceMgr::GetInstance().SetView(&view);
         worldId = GameWorldManager::s_currentWorldId;
         GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
         GameWorldManager::s_currentWorldId = kForceDistrict;
@@ -145,6 +147,7 @@ protected:
     void TearDown() override
     {
         force.Clear();
+        force.SetView(nullptr);
         CParty::GetInstance().DeleteParty();
         GameWorldManager::s_currentWorldKind = worldKind;
         GameWorldManager::s_currentWorldId = worldId;
@@ -161,6 +164,7 @@ protected:
 
     Testing::TempDir root;
     CObjectMng objects;
+    ForceView view;
     CForceMgr& force = CForceMgr::GetInstance();
     uint32_t myId = 0;
     ForceDialog_cl* window = nullptr;

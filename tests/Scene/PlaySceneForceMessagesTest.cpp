@@ -12,6 +12,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
 #include "GameClient/UI/Party/ForceDialog_cl.h"
+#include "GameClient/UI/Party/ForceView.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/UITextRows.h"
@@ -47,6 +48,7 @@ protected:
     {
         PlaySceneFixture::SetUp();
         SetCurrentPanel(panel.GetPtr());
+        CForceMgr::GetInstance().SetView(&view);
         uiText.texts = {{60221, u"The force ended"},
                         {60226, u"{0} joined the force"},
                         {60227, u"You joined the force"},
@@ -73,6 +75,7 @@ protected:
     void TearDown() override
     {
         CForceMgr::GetInstance().Clear();
+        CForceMgr::GetInstance().SetView(nullptr);
         if (messageBoxes) UIManager::GetInstance().Deinit();
         PlaySceneFixture::TearDown();
     }
@@ -116,6 +119,7 @@ protected:
         return STLeaveInfo{0, static_cast<int32_t>(id), static_cast<uint8_t>(expelled ? 1 : 0)};
     }
 
+    ForceView view;
     CForceMgr& force = CForceMgr::GetInstance();
     Testing::UITextRows uiText;
     bool messageBoxes = false;

@@ -2,10 +2,8 @@
 
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
-#include "GameClient/System/CUISoundManager.h"
 
 void HelperRegisterDialog_cl::OnSupportRewarded()
 {
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_HELPER_SUPPORT_INFO();
-    CUISoundManager::GetInstance().PlayItemSound("Button_Reward", 0);
 }

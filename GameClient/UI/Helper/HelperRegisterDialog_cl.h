@@ -10,7 +10,6 @@ public:
     static constexpr const char* kClassName = "HelperRegisterDialog_cl";
     static constexpr int32_t kDialogType = 54;
 
-    // The support reward was handed out: the dialog asks for its support information again and plays the
-    // reward's sound.
+    // The support reward was handed out: the dialog asks for its support information again.
     void OnSupportRewarded();
 };
