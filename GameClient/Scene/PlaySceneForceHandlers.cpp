@@ -3,6 +3,7 @@
 // CForceMgr's; these handlers decide the chat lines, the pop-ups and the answers.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -20,12 +21,17 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
 #include "GameClient/UI/Party/ForceDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <string>
 
 namespace
 {
+constexpr uint16_t kInvitationPopup = 60203;
+constexpr int32_t kBusyReason = 60283;
+constexpr int32_t kRefusedReason = 0;
+constexpr int32_t kInvitationHelpAlarm = 21;
 constexpr uint16_t kAcceptFailedLine = 53115;
 constexpr uint16_t kNewMasterIsMeLine = 60233;
 constexpr uint16_t kNewMasterLine = 60232;
@@ -47,8 +53,9 @@ constexpr int32_t kMemberJoinedAutoWord = 1;
 // The force list's message byte.
 constexpr uint8_t kJoinedByMatching = 1;
 constexpr uint8_t kJoined = 2;
-// A timed pop-up that runs out answers with no button.
+// A timed pop-up that runs out answers with no button; it runs from 0 for its row's duration.
 constexpr int32_t kRanOut = -1;
+constexpr uint8_t kCountsUp = 0;
 
 // The pop-up of each matching exit reason (1 to 4).
 constexpr uint16_t kExitReasonPopups[] = {60258, 53155, 60284, 53154};
@@ -104,7 +111,48 @@ bool AnswerMatchingConfirmation(int32_t button)
     if (InGamePanel_cl* panel = GetInGamePanel()) CloseMatchingWindow(*panel);
     return true;
 }
+// The player's answer to a force invitation; one left to run out answers nothing.
+MessageBoxCallback AnswerInvitation(int32_t inviterId, std::u16string inviterName)
+{
+    return [inviterId, inviterName](int32_t button)
+    {
+        if (button == 0)
+            Socket().send_eSUB_CMD_FORCE_ACCEPT(inviterId, inviterName);
+        else if (button == 1)
+            Socket().send_eSUB_CMD_FORCE_CANCEL(inviterId, inviterName, kRefusedReason);
+        return true;
+    };
+}
 } // namespace
+
+// A force invitation: refused at once from a blocked player, from one the invitation option refuses, and while
+// another question is open; otherwise the player is asked.
+void PlayScene::receive_eSUB_CMD_FORCE_INVITE(XPacket& packet)
+{
+    STPartyInviteInfo invite;
+    if (!ReadRecord(packet, invite)) return;
+    if (invite.value2 != 0)
+    {
+        AddForceLine(static_cast<uint16_t>(invite.value2));
+        return;
+    }
+    if (!MyPlayer()) return;
+    const auto inviterId = static_cast<uint32_t>(invite.inviterId);
+    if (inviterId == MyId()) return;
+    const bool refused = CCommunityManager::GetInstance().IsBlocked(inviterId) ||
+                         !COptionManager::GetInstance().AcceptPartyInviteFrom(inviterId);
+    MessageBoxDialog_cl* box = GetMessageBox();
+    const bool busy = box && box->IsListedPopupOpen();
+    if (refused || busy || !box)
+    {
+        Socket().send_eSUB_CMD_FORCE_CANCEL(invite.inviterId, invite.inviterName, refused ? kRefusedReason : kBusyReason);
+        return;
+    }
+    CHelpDataManager::GetInstance().CompleteHelpAlarm(kInvitationHelpAlarm);
+    box->OpenTimedPopup(kInvitationPopup, AnswerInvitation(invite.inviterId, invite.inviterName),
+                        invite.inviterName.c_str(), nullptr, kRanOut, 0.0f, kCountsUp);
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_FORCE_INVITE");
+}
 
 void PlayScene::receive_eSUB_CMD_FORCE_ACCEPT(XPacket& packet)
 {
@@ -264,7 +312,7 @@ void PlayScene::receive_eSUB_CMD_FORCE_MATCHING_CHECK(XPacket&)
 {
     if (auto* matching = MatchingWindow(m_inGamePanel)) matching->SetRemainTime(0);
     if (MessageBoxDialog_cl* box = GetMessageBox())
-        box->OpenTimedPopup(kMatchingConfirmPopup, AnswerMatchingConfirmation, nullptr, nullptr, kRanOut, 0.0f, 1);
+        box->OpenTimedPopup(kMatchingConfirmPopup, AnswerMatchingConfirmation, nullptr, nullptr, kRanOut, 0.0f, kCountsUp);
 }
 
 void PlayScene::receive_eSUB_CMD_FORCE_SUB51(XPacket& packet)

@@ -23,6 +23,7 @@ constexpr uint32_t kDag = 79;
 constexpr int64_t kOtherWorld = int64_t{0x2712} << 32;
 constexpr int32_t kOwnHelper = 501;
 constexpr int32_t kSecondHelper = 502;
+constexpr int32_t kNewHelper = 503;
 constexpr uint32_t kSummonedHelper = 9001;
 
 STPartyMemberInfo Member(uint32_t id, const char16_t* name, int64_t location)
@@ -85,26 +86,41 @@ void SendHelpers(Testing::ProtocolPeer& to)
     summon.summon = 1;
     summon.helper = Helper(kOwnHelper);
     to.Send(39, 2, Testing::PeerRecord(summon));
+    to.Send(39, 3, Testing::PeerRecord(Helper(kNewHelper)));
+    STHelperStatUpdate stats;
+    stats.helpers[kNewHelper].stats = {{4, 25.0f}};
+    to.Send(39, 4, Testing::PeerRecord(stats));
+    to.Send(39, 21, Testing::PeerRecord(STIntByteResult{static_cast<int32_t>(Testing::LoginRoad::kCharacterId), 0}));
     to.Send(39, 7, Testing::PeerRecord(STIntResult{0}));
 }
 
-TEST(ForceRoadTest, TheServersForceIsKeptWithItsMembersWhereTheyAreAndTheHelpersSummonCoolsDownTheOwnHelpers)
+class ForceRoadTest : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        server.district = 2;
+        server.Serve(peer);
+        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
+                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
+                               std::to_string(peer.Port()) +
+                               "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+    }
+
     // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
     Testing::LoginRoad::Server server;
     Testing::ProtocolPeer peer;
-    server.district = 2;
-    server.Serve(peer);
+    Testing::SampleClient client;
+};
+
+TEST_F(ForceRoadTest, TheServersForceIsKeptWithItsMembersWhereTheyAreAndTheHelpersSummonCoolsDownTheOwnHelpers)
+{
     peer.OnMessage(4, 6,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
                        SendForce(to);
                        SendHelpers(to);
                    });
-    Testing::SampleClient client;
-    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                           "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                           std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/force.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
@@ -118,7 +134,8 @@ TEST(ForceRoadTest, TheServersForceIsKeptWithItsMembersWhereTheyAreAndTheHelpers
           "ForceState>> member(79) name(Dag) location(2) present(1) state(640/800) buffs(0)",
           "receive_eSUB_CMD_HELPER_LIST_LOAD helpers(2) auto(1)",
           "eSUB_CMD_HELPER_SUMMON summoner(42) helper(9001) summoned(1)",
-          "[chat] Your helper earned its support reward", "HelperState>> auto(1) summoned(1)"})
+          "[chat] Your helper earned its support reward", "HelperState>> helper(503) cooldown(0)",
+          "HelperState>> auto(0) summoned(1)"})
         EXPECT_TRUE(Testing::Contains(result, line)) << "missing: " << line;
     EXPECT_FALSE(Testing::Contains(result, "ForceState>> member(78)")) << "Cai left";
 
@@ -133,5 +150,70 @@ TEST(ForceRoadTest, TheServersForceIsKeptWithItsMembersWhereTheyAreAndTheHelpers
     EXPECT_GT(cooldown, 0);
     EXPECT_LE(cooldown, 10000);
     EXPECT_FALSE(peer.ReceivedOf(39, 5).empty()) << "the reward asks for the support information again";
+}
+
+STPartyInviteInfo Invitation(uint32_t inviter, const char16_t* name)
+{
+    STPartyInviteInfo invite;
+    invite.inviterId = static_cast<int32_t>(inviter);
+    invite.inviterName = name;
+    invite.targetName = Testing::LoginRoad::kCharacterName;
+    return invite;
+}
+
+// After the player joined: the force, a raid matching that the player leaves, a refusal, a failed answer and the
+// force's end.
+void SendForceLife(Testing::ProtocolPeer& to)
+{
+    STPartyUserInfo info = ForceAroundRowan();
+    info.members.pop_back();
+    to.Send(46, 9, Testing::PeerRecord(info));
+    STForceMatchingInfo matching;
+    matching.members[0] = Rowan();
+    matching.value2 = 90;
+    to.Send(46, 48, Testing::PeerRecord(matching));
+    to.Send(46, 51, Testing::PeerRecord(STTwoIntInfo{60, 2}));
+    to.Send(46, 52, Testing::PeerRecord(STIntResult{4}));
+    to.Send(46, 49, Testing::PeerRecord(STIntByteResult{static_cast<int32_t>(Testing::LoginRoad::kCharacterId), 0}));
+    to.Send(46, 54);
+    to.Send(46, 8, Testing::PeerRecord(STPartyCancelInfo{0, 0, u"Dag", 0}));
+    to.Send(46, 2, Testing::PeerRecord(STTwoIntInfo{0, 1}));
+    to.Send(46, 7, Testing::PeerRecord(Member(0, u"", 0)));
+}
+
+TEST_F(ForceRoadTest, AnInvitationIsAskedAnotherMeanwhileIsRefusedAsBusyAndTheAcceptedForceLivesUntilItEnds)
+{
+    // Once the district has loaded, Wren and then Cai invite the player into a force.
+    peer.OnMessage(4, 6,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(46, 1, Testing::PeerRecord(Invitation(Testing::LoginRoad::kOtherPlayerId, u"Wren")));
+                       to.Send(46, 1, Testing::PeerRecord(Invitation(kCai, u"Cai")));
+                   });
+    peer.OnMessage(46, 2, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendForceLife(to); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/force-invite.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+
+    const auto refusals = peer.ReceivedOf(46, 8);
+    ASSERT_EQ(refusals.size(), 1u) << "Cai's invitation came while Wren's was asked";
+    Testing::PeerReader refusal = refusals.front().Reader();
+    EXPECT_EQ(refusal.U32(), kCai);
+    EXPECT_EQ(refusal.U32(), 60283u) << "busy";
+    const auto answers = peer.ReceivedOf(46, 2);
+    ASSERT_EQ(answers.size(), 1u);
+    Testing::PeerReader answer = answers.front().Reader();
+    EXPECT_EQ(answer.WStr(), u"Wren") << "the player accepted Wren's";
+    answer.WStr();
+    EXPECT_EQ(answer.U32(), Testing::LoginRoad::kOtherPlayerId);
+
+    for (const char* line :
+         {"receive_eSUB_CMD_FORCE_INVITE", "[chat] You joined the force",
+          "receive_eSUB_CMD_FORCE_USER_INFO force(5) members(2)",
+          "ForceAutoMatchingDialog>> mode(1) remaining(90) wait(0)",
+          "ForceAutoMatchingDialog>> mode(2) remaining(60) wait(4)",
+          "ForceAutoMatchingDialog>> mode(0) remaining(10) wait(4)", "[chat] Dag said no",
+          "[chat] The force could not take you", "[chat] The force ended", "ForceState>> force(0) master(0) members(0)"})
+        EXPECT_TRUE(Testing::Contains(result, line)) << "missing: " << line;
 }
 } // namespace

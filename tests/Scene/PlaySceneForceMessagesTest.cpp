@@ -2,7 +2,9 @@
 // expelled, a new master, refusals, the force's end, and the automatic matching's wait, exits and confirmation,
 // with the chat lines and pop-ups the player sees and the answers that go to the server.
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -65,11 +67,15 @@ protected:
                         {900, u"Title"},
                         {901, u"Ready?"},
                         {902, u"Yes"},
-                        {903, u"No"}};
+                        {903, u"No"},
+                        {904, u"{0} asks you into a force"},
+                        {53200, u"Nobody to invite"}};
         uiText.popups[60259] = Testing::PopUpRow(60259, 2, 901, 900, {902, 903});
         uiText.popups[60259].durationSeconds = 10;
         uiText.popups[53155] = Testing::PopUpRow(53155, 1, 901, 900, {902});
         uiText.popups[60260] = Testing::PopUpRow(60260, 1, 901, 900, {902});
+        uiText.popups[60203] = Testing::PopUpRow(60203, 2, 904, 900, {902, 903});
+        uiText.popups[60203].durationSeconds = 10;
         uiText.Load();
     }
     void TearDown() override
@@ -91,6 +97,23 @@ protected:
         return *GetMessageBox();
     }
     uint32_t Me() const { return static_cast<uint32_t>(player->GetObjectId()); }
+    static STPartyInviteInfo Invitation(uint32_t inviter, int32_t result = 0)
+    {
+        STPartyInviteInfo invite;
+        invite.inviterId = static_cast<int32_t>(inviter);
+        invite.inviterName = u"Ava";
+        invite.targetName = u"Rowan";
+        invite.value2 = result;
+        return invite;
+    }
+    // The reason of the one refusal the server received.
+    int32_t RefusalReason()
+    {
+        if (!Pump([&] { return !peer.ReceivedOf(46, 8).empty(); })) return -1;
+        Testing::PeerReader reader = peer.ReceivedOf(46, 8).front().Reader();
+        EXPECT_EQ(reader.U32(), kAva);
+        return static_cast<int32_t>(reader.U32());
+    }
     static std::vector<std::u16string> Lines()
     {
         std::vector<std::u16string> texts;
@@ -124,6 +147,29 @@ protected:
     Testing::UITextRows uiText;
     bool messageBoxes = false;
 };
+
+TEST_F(PlaySceneForceMessagesTest, AnInvitationFromABlockedPlayerIsRefusedEvenWhenEverybodyMayInvite)
+{
+    MessageBoxes();
+    COptionManager::GetInstance().GetGameOption().m_iPartyInviteRecv = 0;
+    CCommunityManager::GetInstance().SetBlocked(kAva, true);
+    Payload(46, 1, Invitation(kAva)).Deliver();
+    CCommunityManager::GetInstance().SetBlocked(kAva, false);
+    EXPECT_EQ(RefusalReason(), 0);
+    EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), 60203) << "nobody is asked";
+}
+
+TEST_F(PlaySceneForceMessagesTest, AnInvitationAsksThePlayerAndAFailedOneIsAChatLine)
+{
+    MessageBoxDialog_cl& box = MessageBoxes();
+    COptionManager::GetInstance().GetGameOption().m_iPartyInviteRecv = 0;
+    Payload(46, 1, Invitation(kAva)).Deliver();
+    EXPECT_EQ(box.GetCurrentBoxId(), 60203);
+    EXPECT_EQ(CountRequests(46, 8), 0u);
+    EXPECT_EQ(CountRequests(46, 2), 0u) << "the player has not answered yet";
+    Payload(46, 1, Invitation(kAva, 53200)).Deliver();
+    EXPECT_EQ(LastLine(), u"Nobody to invite");
+}
 
 TEST_F(PlaySceneForceMessagesTest, TheForceListFormsTheForceAndSaysSoOnlyForAMessageByteAndAskNothing)
 {

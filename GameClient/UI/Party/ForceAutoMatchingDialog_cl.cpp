@@ -1,6 +1,7 @@
 #include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
 
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
@@ -44,6 +45,8 @@ void ForceAutoMatchingDialog_cl::SetWaitValue(int32_t value)
 void ForceAutoMatchingDialog_cl::SetMode(int32_t mode)
 {
     m_mode = mode;
+    CDebugLog::GetInstance()->ShowLog(2, "ForceAutoMatchingDialog>> mode(%d) remaining(%d) wait(%d)", mode,
+                                      m_remainTime, m_waitValue);
     InvokeRoot("SetMode", VScaleformValueArg{mode});
 }
 
