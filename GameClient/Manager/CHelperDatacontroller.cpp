@@ -55,6 +55,11 @@ CHelperDatacontroller::OwnHelper* CHelperDatacontroller::FindOwnHelper(int32_t h
     return const_cast<OwnHelper*>(std::as_const(*this).FindHelper(helperId));
 }
 
+void CHelperDatacontroller::UpdateHelper(const STHelperInfo& info)
+{
+    if (OwnHelper* helper = FindOwnHelper(info.helperId)) helper->info = info;
+}
+
 void CHelperDatacontroller::ApplyUserStats(const STHelperStatUpdate& update)
 {
     for (const auto& [helperId, list] : update.helpers)

@@ -47,6 +47,11 @@ public:
     // Null when the local player owns no helper of that id.
     const OwnHelper* FindHelper(int32_t helperId) const;
     const std::vector<OwnHelper>& GetHelpers() const { return m_helpers; }
+    // The own helper of the record's id takes the record; nothing for a helper the player does not own.
+    void UpdateHelper(const STHelperInfo& info);
+    // The helpers other players offer for support, as the server last listed them.
+    void SetSupportList(const std::vector<STHelperSupportEntry>& entries) { m_supportList = entries; }
+    const std::vector<STHelperSupportEntry>& GetSupportList() const { return m_supportList; }
     // Each listed helper's extra stats start from 0 and take the listed values.
     void ApplyUserStats(const STHelperStatUpdate& update);
     // A helper summoned or dismissed: the summoner's own helpers cool down, a summoned helper enters the world's
@@ -73,6 +78,7 @@ private:
     OwnHelper* FindOwnHelper(int32_t helperId);
 
     std::vector<OwnHelper> m_helpers;
+    std::vector<STHelperSupportEntry> m_supportList;
     std::map<uint32_t, FriendHelper> m_friendHelpers;
     bool m_autoSummon = false;
     bool m_hasOwnSupportHelper = false;

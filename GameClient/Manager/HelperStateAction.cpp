@@ -9,9 +9,11 @@ bool HelperStateAction::Do(const VArgList&)
     CDebugLog& log = *CDebugLog::GetInstance();
     const CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
     for (const CHelperDatacontroller::OwnHelper& helper : helpers.GetHelpers())
-        log.ShowLog(0, "HelperState>> helper(%d) cooldown(%d)", helper.info.helperId, helper.cooldownMs);
-    log.ShowLog(0, "HelperState>> auto(%d) summoned(%d)", helpers.IsAutoSummon() ? 1 : 0,
-                static_cast<int32_t>(helpers.GetFriendHelpers().size()));
+        log.ShowLog(0, "HelperState>> helper(%d) cooldown(%d) partner(%d)", helper.info.helperId, helper.cooldownMs,
+                    helper.info.value1);
+    log.ShowLog(0, "HelperState>> auto(%d) summoned(%d) supports(%d)", helpers.IsAutoSummon() ? 1 : 0,
+                static_cast<int32_t>(helpers.GetFriendHelpers().size()),
+                static_cast<int32_t>(helpers.GetSupportList().size()));
     return true;
 }
 

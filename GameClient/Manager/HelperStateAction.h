@@ -1,7 +1,7 @@
 #pragma once
 // The developer console command "HelperState": logs the own helpers, one line each in their order,
-// "HelperState>> helper(..) cooldown(..)", then "HelperState>> auto(..) summoned(..)" with the auto-summon switch
-// and the number of helpers summoned into the world.
+// "HelperState>> helper(..) cooldown(..) partner(..)", then "HelperState>> auto(..) summoned(..) supports(..)" with
+// the auto-summon switch, the number of helpers summoned into the world and the support list's length.
 #include <memory>
 
 #include "Platform/Engine/VAction.h"

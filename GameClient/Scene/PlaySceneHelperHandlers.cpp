@@ -150,3 +150,36 @@ void PlayScene::receive_eSUB_CMD_HELPER_AUTO_SUMMON(XPacket& packet)
     auto* dialog = FindDialog<HelperInfoDialog_cl>();
     if (dialog && dialog->GetVisible()) dialog->SetAutoSummonCheck(on);
 }
+
+void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_INFO(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_SUPPORT_INFO");
+    STHelperSupportInfo support;
+    if (!ReadRecord(packet, support)) return;
+    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>()) dialog->ApplySupportInfo(support);
+}
+
+// The offer is registered; the reply's own copy of it is not used, the dialog asks again.
+void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_REGISTER(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_SUPPORT_REGISTER");
+    STHelperSupportRegisterInfo registered;
+    if (!ReadRecord(packet, registered)) return;
+    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>()) dialog->OnSupportRegistered();
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_LIST(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_SUPPORT_LIST");
+    STHelperSupportList list;
+    if (!ReadRecord(packet, list)) return;
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplySupportList(list);
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_EQUIP(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_EQUIP");
+    STHelperEquipInfo equip;
+    if (!ReadRecord(packet, equip)) return;
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplyUpdateInfo(equip.helper);
+}

@@ -91,6 +91,17 @@ void SendHelpers(Testing::ProtocolPeer& to)
     stats.helpers[kNewHelper].stats = {{4, 25.0f}};
     to.Send(39, 4, Testing::PeerRecord(stats));
     to.Send(39, 21, Testing::PeerRecord(STIntByteResult{static_cast<int32_t>(Testing::LoginRoad::kCharacterId), 0}));
+    STHelperEquipInfo equipped;
+    equipped.helper = Helper(kNewHelper);
+    equipped.helper.value1 = 66;
+    to.Send(39, 16, Testing::PeerRecord(equipped));
+    STHelperSupportInfo support;
+    support.helperId = kOwnHelper;
+    to.Send(39, 5, Testing::PeerRecord(support));
+    to.Send(39, 6, Testing::PeerRecord(STHelperSupportRegisterInfo{0, support}));
+    STHelperSupportList supports;
+    supports.entries.resize(2);
+    to.Send(39, 8, Testing::PeerRecord(supports));
     to.Send(39, 7, Testing::PeerRecord(STIntResult{0}));
 }
 
@@ -134,8 +145,8 @@ TEST_F(ForceRoadTest, TheServersForceIsKeptWithItsMembersWhereTheyAreAndTheHelpe
           "ForceState>> member(79) name(Dag) location(2) present(1) state(640/800) buffs(0)",
           "receive_eSUB_CMD_HELPER_LIST_LOAD helpers(2) auto(1)",
           "eSUB_CMD_HELPER_SUMMON summoner(42) helper(9001) summoned(1)",
-          "[chat] Your helper earned its support reward", "HelperState>> helper(503) cooldown(0)",
-          "HelperState>> auto(0) summoned(1)"})
+          "[chat] Your helper earned its support reward", "HelperState>> helper(503) cooldown(0) partner(66)",
+          "receive_eSUB_CMD_HELPER_SUPPORT_INFO", "HelperState>> auto(0) summoned(1) supports(2)"})
         EXPECT_TRUE(Testing::Contains(result, line)) << "missing: " << line;
     EXPECT_FALSE(Testing::Contains(result, "ForceState>> member(78)")) << "Cai left";
 
@@ -149,7 +160,7 @@ TEST_F(ForceRoadTest, TheServersForceIsKeptWithItsMembersWhereTheyAreAndTheHelpe
     const int cooldown = std::stoi(text.substr(second + std::string("HelperState>> helper(502) cooldown(").size()));
     EXPECT_GT(cooldown, 0);
     EXPECT_LE(cooldown, 10000);
-    EXPECT_FALSE(peer.ReceivedOf(39, 5).empty()) << "the reward asks for the support information again";
+    EXPECT_EQ(peer.ReceivedOf(39, 5).size(), 2u) << "the registration and the reward ask for the support again";
 }
 
 STPartyInviteInfo Invitation(uint32_t inviter, const char16_t* name)

@@ -10,6 +10,7 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
+#include "GameClient/UI/Helper/HelperRegisterDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
@@ -68,6 +69,7 @@ protected:
         CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
         helpers.LoadHelpers(STHelperListInfo{});
         helpers.ClearFriendHelpers();
+        helpers.SetSupportList({});
         PlaySceneFixture::TearDown();
     }
     uint32_t Me() const { return static_cast<uint32_t>(player->GetObjectId()); }
@@ -182,6 +184,49 @@ TEST_F(PlaySceneHelperMessagesTest, TheSupportRewardAsksForTheSupportAgainAndSay
     Payload(39, 7, STIntResult{0}).Deliver();
     EXPECT_EQ(LastLine(), u"Your helper's support reward");
     EXPECT_EQ(CountRequests(39, 5), 2u) << "the support information, each time";
+}
+
+TEST_F(PlaySceneHelperMessagesTest, TheSupportOfferShowsItsKindAndARegistrationAsksForItAgain)
+{
+    struct Case
+    {
+        int32_t helperId;
+        uint8_t kind;
+        int32_t state;
+    };
+    auto* dialog = panel->Find<HelperRegisterDialog_cl>();
+    ASSERT_NE(dialog, nullptr);
+    for (const Case& c : {Case{0, 1, HelperRegisterDialog_cl::kNoSupport},
+                          Case{kFirstHelper, 0, HelperRegisterDialog_cl::kFirstKindSupport},
+                          Case{kFirstHelper, 1, HelperRegisterDialog_cl::kSecondKindSupport}})
+    {
+        STHelperSupportInfo support;
+        support.helperId = c.helperId;
+        support.value1 = c.kind;
+        Payload(39, 5, support).Deliver();
+        EXPECT_EQ(dialog->GetSupportState(), c.state) << c.helperId << "/" << int{c.kind};
+    }
+    Payload(39, 6, STHelperSupportRegisterInfo{}).Deliver();
+    EXPECT_EQ(CountRequests(39, 5), 1u);
+}
+
+TEST_F(PlaySceneHelperMessagesTest, TheSupportListIsReplacedAndAnEquippedHelperTakesItsRecord)
+{
+    STHelperSupportList list;
+    list.entries.resize(3);
+    Payload(39, 8, list).Deliver();
+    list.entries.resize(1);
+    Payload(39, 8, list).Deliver();
+    EXPECT_EQ(helpers.GetSupportList().size(), 1u);
+
+    Payload(39, 1, HelperList({Helper(kFirstHelper)}, 0)).Deliver();
+    STHelperEquipInfo equip;
+    equip.helper = Helper(kFirstHelper, 31);
+    Payload(39, 16, equip).Deliver();
+    EXPECT_EQ(helpers.FindHelper(kFirstHelper)->info.value1, 31);
+    equip.helper = Helper(kSecondHelper, 32);
+    Payload(39, 16, equip).Deliver();
+    EXPECT_EQ(helpers.FindHelper(kSecondHelper), nullptr) << "a helper the player does not own is not added";
 }
 
 TEST(HelperNameTest, ASummonedHelpersNameKeepsWithinItsLength)

@@ -5,6 +5,9 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
+struct STHelperInfo;
+struct STHelperSupportList;
+
 class HelperInfoDialog_cl : public UIObjectOf<HelperInfoDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
@@ -18,6 +21,10 @@ public:
     // The selected helper, while shown.
     void RefreshSelected();
     void SetAutoSummonCheck(bool on);
+    // The support list afresh, drawn while shown.
+    void ApplySupportList(const STHelperSupportList& list);
+    // An own helper's new equipment or information; the selected one is drawn again.
+    void ApplyUpdateInfo(const STHelperInfo& info);
 
 private:
     int32_t m_selectedHelperId = 0;
