@@ -9,7 +9,7 @@
 
 namespace
 {
-uint32_t MyPlayerId()
+uint32_t LocalPlayerObjectId()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     return objects ? objects->GetMyPlayerID() : 0xFFFFFFFFu;
@@ -78,7 +78,7 @@ const CHelperDatacontroller::FriendHelper* CHelperDatacontroller::ApplySummon(co
     const auto helperId = static_cast<uint32_t>(summon.value2);
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
-    const bool mine = me && summonerId == MyPlayerId();
+    const bool mine = me && summonerId == LocalPlayerObjectId();
     if (mine)
     {
         for (OwnHelper& helper : m_helpers) helper.cooldownMs = kSummonCooldownMs;

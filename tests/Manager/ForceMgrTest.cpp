@@ -26,22 +26,22 @@
 
 namespace
 {
-using Args = std::vector<std::vector<std::string>>;
+using ForceArgs = std::vector<std::vector<std::string>>;
 
-constexpr int64_t kHere = (int64_t{0x1234} << 32) | (int64_t{5} << 24);
-constexpr int64_t kOtherZone = (int64_t{0x1234} << 32) | (int64_t{6} << 24);
-constexpr int64_t kOtherWorld = (int64_t{0x1235} << 32) | (int64_t{5} << 24);
-constexpr uint16_t kStackingBuff = 41; // 10 s, stacks up to 3 (kind 0)
-constexpr uint16_t kShortBuff = 42;    // 1 ms, stacks up to 3 (kind 0)
-constexpr uint16_t kPlainBuff = 43;    // 10 s, stacks up to 3 (kind 1: no longer)
-constexpr uint16_t kScriptlessBuff = 44;
+constexpr int64_t kForceHere = (int64_t{0x1234} << 32) | (int64_t{5} << 24);
+constexpr int64_t kForceOtherZone = (int64_t{0x1234} << 32) | (int64_t{6} << 24);
+constexpr int64_t kForceOtherWorld = (int64_t{0x1235} << 32) | (int64_t{5} << 24);
+constexpr uint16_t kForceStackingBuff = 41; // 10 s, stacks up to 3 (kind 0)
+constexpr uint16_t kForceShortBuff = 42;    // 1 ms, stacks up to 3 (kind 0)
+constexpr uint16_t kForcePlainBuff = 43;    // 10 s, stacks up to 3 (kind 1: no longer)
+constexpr uint16_t kForceScriptlessBuff = 44;
 constexpr int16_t kForceDistrict = 1;
 constexpr int16_t kNoForceDistrict = 2;
-constexpr uint16_t kRaidMaze = 500;   // maze type 2
-constexpr uint16_t kSoloMaze = 501;   // maze type 1
-constexpr uint16_t kFieldMaze = 502;  // maze type 9
+constexpr uint16_t kForceRaidMaze = 500;   // maze type 2
+constexpr uint16_t kForceSoloMaze = 501;   // maze type 1
+constexpr uint16_t kForceFieldMaze = 502;  // maze type 9
 
-tb_Buff BuffRow(uint16_t id, uint32_t durationMs, uint8_t kind, uint8_t maxStack, uint16_t scriptId)
+tb_Buff ForceBuffRow(uint16_t id, uint32_t durationMs, uint8_t kind, uint8_t maxStack, uint16_t scriptId)
 {
     tb_Buff row{};
     row.id = id;
@@ -53,14 +53,14 @@ tb_Buff BuffRow(uint16_t id, uint32_t durationMs, uint8_t kind, uint8_t maxStack
     return row;
 }
 
-tb_Buff_Script BuffScript(uint16_t id)
+tb_Buff_Script ForceBuffScript(uint16_t id)
 {
     tb_Buff_Script row{};
     row.id = id;
     return row;
 }
 
-tb_Maze_Info MazeRow(uint16_t id, uint8_t kind)
+tb_Maze_Info ForceMazeRow(uint16_t id, uint8_t kind)
 {
     tb_Maze_Info row{};
     row.id = id;
@@ -68,7 +68,7 @@ tb_Maze_Info MazeRow(uint16_t id, uint8_t kind)
     return row;
 }
 
-tb_district DistrictRow(int16_t id, uint8_t forceDisabled)
+tb_district ForceDistrictRow(int16_t id, uint8_t forceDisabled)
 {
     tb_district row{};
     row.id = static_cast<uint16_t>(id);
@@ -76,7 +76,7 @@ tb_district DistrictRow(int16_t id, uint8_t forceDisabled)
     return row;
 }
 
-STPartyMemberInfo Member(uint32_t id, const char16_t* name, int64_t location = kHere, uint8_t present = 1)
+STPartyMemberInfo ForceMemberRecord(uint32_t id, const char16_t* name, int64_t location = kForceHere, uint8_t present = 1)
 {
     STPartyMemberInfo member;
     member.charId = id;
@@ -88,7 +88,7 @@ STPartyMemberInfo Member(uint32_t id, const char16_t* name, int64_t location = k
     return member;
 }
 
-STPartyUserInfo ForceInfo(uint32_t forceId, uint32_t masterId, std::vector<STPartyMemberInfo> members)
+STPartyUserInfo ForceInfoRecord(uint32_t forceId, uint32_t masterId, std::vector<STPartyMemberInfo> members)
 {
     STPartyUserInfo info;
     info.value1 = static_cast<int32_t>(forceId);
@@ -114,16 +114,16 @@ protected:
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
         Testing::WriteEmptyTables(root);
         Testing::WriteTable<tb_Buff>(root, "tb_Buff",
-                                     {BuffRow(kStackingBuff, 10000, 0, 3, kStackingBuff),
-                                      BuffRow(kShortBuff, 1, 0, 3, kShortBuff),
-                                      BuffRow(kPlainBuff, 10000, 1, 3, kPlainBuff),
-                                      BuffRow(kScriptlessBuff, 10000, 0, 3, 999)});
+                                     {ForceBuffRow(kForceStackingBuff, 10000, 0, 3, kForceStackingBuff),
+                                      ForceBuffRow(kForceShortBuff, 1, 0, 3, kForceShortBuff),
+                                      ForceBuffRow(kForcePlainBuff, 10000, 1, 3, kForcePlainBuff),
+                                      ForceBuffRow(kForceScriptlessBuff, 10000, 0, 3, 999)});
         Testing::WriteTable<tb_Buff_Script>(
-            root, "tb_Buff_Script", {BuffScript(kStackingBuff), BuffScript(kShortBuff), BuffScript(kPlainBuff)});
+            root, "tb_Buff_Script", {ForceBuffScript(kForceStackingBuff), ForceBuffScript(kForceShortBuff), ForceBuffScript(kForcePlainBuff)});
         Testing::WriteTable<tb_Maze_Info>(
-            root, "tb_Maze_Info", {MazeRow(kRaidMaze, 2), MazeRow(kSoloMaze, 1), MazeRow(kFieldMaze, 9)});
+            root, "tb_Maze_Info", {ForceMazeRow(kForceRaidMaze, 2), ForceMazeRow(kForceSoloMaze, 1), ForceMazeRow(kForceFieldMaze, 9)});
         Testing::WriteTable<tb_district>(root, "tb_district",
-                                         {DistrictRow(kForceDistrict, 0), DistrictRow(kNoForceDistrict, 1)});
+                                         {ForceDistrictRow(kForceDistrict, 0), ForceDistrictRow(kNoForceDistrict, 1)});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         Activate();
         PumpAndUpdate();
@@ -157,8 +157,8 @@ protected:
     // A force of the local player (here) with the members.
     void Form(std::vector<STPartyMemberInfo> others)
     {
-        others.insert(others.begin(), Member(myId, u"Tester"));
-        const STPartyUserInfo info = ForceInfo(3, myId, others);
+        others.insert(others.begin(), ForceMemberRecord(myId, u"Tester"));
+        const STPartyUserInfo info = ForceInfoRecord(3, myId, others);
         force.ReceiveForceInfo(&info);
     }
 
@@ -174,14 +174,14 @@ protected:
 
 TEST_F(ForceMgrTest, TheForceInformationAddsNewMembersRemovesUnlistedOnesAndLeavesStoredOnesAsTheyWere)
 {
-    Form({Member(9, u"Ava"), Member(11, u"Cai")});
+    Form({ForceMemberRecord(9, u"Ava"), ForceMemberRecord(11, u"Cai")});
     ASSERT_EQ(force.GetForceID(), 3u);
-    force.AddBuff(11, kStackingBuff, 1.0f, 1);
+    force.AddBuff(11, kForceStackingBuff, 1.0f, 1);
     force.ClearChangeFlags(CForceMgr::kMembersChanged | CForceMgr::kMasterChanged);
 
-    STPartyMemberInfo changedAva = Member(9, u"Ava the Bold");
+    STPartyMemberInfo changedAva = ForceMemberRecord(9, u"Ava the Bold");
     changedAva.level = 55;
-    const STPartyUserInfo info = ForceInfo(3, myId, {Member(myId, u"Tester"), changedAva, Member(10, u"Bo")});
+    const STPartyUserInfo info = ForceInfoRecord(3, myId, {ForceMemberRecord(myId, u"Tester"), changedAva, ForceMemberRecord(10, u"Bo")});
     force.ReceiveForceInfo(&info);
 
     std::vector<const ForceMember*> members;
@@ -194,14 +194,14 @@ TEST_F(ForceMgrTest, TheForceInformationAddsNewMembersRemovesUnlistedOnesAndLeav
     EXPECT_EQ(force.FindMember(9)->level, 30);
     EXPECT_EQ(force.FindMember(10)->changeBits, ForceMember::kAllBits) << "a new member is drawn whole";
     EXPECT_EQ(force.FindMember(11), nullptr);
-    EXPECT_EQ(force.FindBuff(11, kStackingBuff), nullptr) << "a removed member's buffs go with it";
+    EXPECT_EQ(force.FindBuff(11, kForceStackingBuff), nullptr) << "a removed member's buffs go with it";
     EXPECT_EQ(force.GetChangeFlags(), CForceMgr::kMembersChanged) << "the master stayed";
     EXPECT_TRUE(force.HasReceivedInfo());
 }
 
 TEST_F(ForceMgrTest, AMasterChangeNeedsAMember)
 {
-    Form({Member(9, u"Ava")});
+    Form({ForceMemberRecord(9, u"Ava")});
     force.ClearChangeFlags(CForceMgr::kMasterChanged);
     EXPECT_FALSE(force.ChangeMaster(12));
     EXPECT_EQ(force.GetMasterID(), myId);
@@ -213,19 +213,19 @@ TEST_F(ForceMgrTest, AMasterChangeNeedsAMember)
 
 TEST_F(ForceMgrTest, AMemberWhoLeavesThePlaceIsMarkedAndOnceRecomputedIsAbsentWithoutBuffs)
 {
-    Form({Member(9, u"Ava")});
-    force.AddBuff(9, kStackingBuff, 1.0f, 1);
+    Form({ForceMemberRecord(9, u"Ava")});
+    force.AddBuff(9, kForceStackingBuff, 1.0f, 1);
     force.RemoveMemberFlags(9, ForceMember::kAllBits);
-    force.UpdateMember(Member(9, u"Ava", kHere, 0));
+    force.UpdateMember(ForceMemberRecord(9, u"Ava", kForceHere, 0));
     EXPECT_EQ(force.FindMember(9)->changeBits, ForceMember::kPresenceBit | ForceMember::kLocationDirtyBit);
 
     const size_t before = CallCount("DialogClip");
     window->RefreshMember(9);
     EXPECT_EQ(force.FindMember(9)->locationState, ForceMember::kAbsent);
-    EXPECT_EQ(force.FindBuff(9, kStackingBuff), nullptr);
-    EXPECT_EQ(Calls("DialogClip", "ClearMemberBuff", before), (Args{{"9", "0"}, {"9", "1"}}))
+    EXPECT_EQ(force.FindBuff(9, kForceStackingBuff), nullptr);
+    EXPECT_EQ(Calls("DialogClip", "ClearMemberBuff", before), (ForceArgs{{"9", "0"}, {"9", "1"}}))
         << "both icon rows are cleared";
-    EXPECT_EQ(Calls("DialogClip", "SetMemberLocation", before), (Args{{"9", "3"}}));
+    EXPECT_EQ(Calls("DialogClip", "SetMemberLocation", before), (ForceArgs{{"9", "3"}}));
     EXPECT_FALSE(force.HasMemberChanges(9)) << "the window cleared every bit it drew";
 }
 
@@ -242,36 +242,36 @@ TEST_F(ForceMgrTest, TheLocationStateFollowsPresenceStateValuesAndTheLocationKey
         bool keepsBuffs;
     };
     const Case cases[] = {
-        {"near", kHere, 500, 120, 1, ForceMember::kNear, true},
-        {"down here", kHere, 1000, 0, 1, ForceMember::kDown, true},
-        {"down elsewhere", kOtherWorld, 1000, 0, 1, ForceMember::kDown, true},
-        {"no maximum: the location decides", kHere, 0, 0, 1, ForceMember::kNear, true},
-        {"no maximum elsewhere", kOtherZone, 0, 0, 1, ForceMember::kElsewhere, false},
-        {"other zone", kOtherZone, 500, 120, 1, ForceMember::kElsewhere, false},
-        {"other world", kOtherWorld, 500, 120, 1, ForceMember::kElsewhere, false},
-        {"not present", kHere, 500, 120, 0, ForceMember::kAbsent, false},
+        {"near", kForceHere, 500, 120, 1, ForceMember::kNear, true},
+        {"down here", kForceHere, 1000, 0, 1, ForceMember::kDown, true},
+        {"down elsewhere", kForceOtherWorld, 1000, 0, 1, ForceMember::kDown, true},
+        {"no maximum: the location decides", kForceHere, 0, 0, 1, ForceMember::kNear, true},
+        {"no maximum elsewhere", kForceOtherZone, 0, 0, 1, ForceMember::kElsewhere, false},
+        {"other zone", kForceOtherZone, 500, 120, 1, ForceMember::kElsewhere, false},
+        {"other world", kForceOtherWorld, 500, 120, 1, ForceMember::kElsewhere, false},
+        {"not present", kForceHere, 500, 120, 0, ForceMember::kAbsent, false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        STPartyMemberInfo member = Member(9, u"Ava", c.location, c.present);
+        STPartyMemberInfo member = ForceMemberRecord(9, u"Ava", c.location, c.present);
         member.values = {0, 0, c.maximum, c.current};
         Form({member});
-        force.AddBuff(9, kStackingBuff, 1.0f, 1);
+        force.AddBuff(9, kForceStackingBuff, 1.0f, 1);
         force.UpdateLocationState(9);
         EXPECT_EQ(force.FindMember(9)->locationState, c.state);
-        EXPECT_EQ(force.FindBuff(9, kStackingBuff) != nullptr, c.keepsBuffs);
+        EXPECT_EQ(force.FindBuff(9, kForceStackingBuff) != nullptr, c.keepsBuffs);
         force.Clear();
     }
 }
 
 TEST_F(ForceMgrTest, TheLocalPlayersOwnRecordMovesEveryMembersLocation)
 {
-    Form({Member(9, u"Ava", kOtherZone)});
+    Form({ForceMemberRecord(9, u"Ava", kForceOtherZone)});
     force.UpdateLocationState(9);
     ASSERT_EQ(force.FindMember(9)->locationState, ForceMember::kElsewhere);
-    force.UpdateMember(Member(myId, u"Tester", kOtherZone));
-    EXPECT_EQ(force.GetMyLocationKey(), kOtherZone);
+    force.UpdateMember(ForceMemberRecord(myId, u"Tester", kForceOtherZone));
+    EXPECT_EQ(force.GetMyLocationKey(), kForceOtherZone);
     EXPECT_EQ(force.FindMember(9)->locationState, ForceMember::kNear);
     EXPECT_NE(force.FindMember(9)->changeBits & ForceMember::kLocationStateBit, 0u);
 }
@@ -296,7 +296,7 @@ TEST_F(ForceMgrTest, StateValuesMarkTheBarAndADownOrRisingMemberForALocationChec
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.storedCurrent) + " -> " + std::to_string(c.current));
-        STPartyMemberInfo member = Member(9, u"Ava");
+        STPartyMemberInfo member = ForceMemberRecord(9, u"Ava");
         member.values = {0, 0, 500, c.storedCurrent};
         Form({member});
         force.RemoveMemberFlags(9, ForceMember::kAllBits);
@@ -320,13 +320,13 @@ TEST_F(ForceMgrTest, StackedBuffsLastLongerByHalvingStepsAndTooManyStacksAreLogg
         bool logged;
     };
     const Case cases[] = {
-        {"one stack", kStackingBuff, 1, 10000.0f, 1, false},
-        {"three stacks", kStackingBuff, 3, 17500.0f, 3, false},
-        {"five stacks count as three", kStackingBuff, 5, 17500.0f, 3, true},
-        {"each step at least 1 ms", kShortBuff, 3, 3.0f, 3, false},
-        {"a kind that does not lengthen", kPlainBuff, 3, 10000.0f, 3, false},
+        {"one stack", kForceStackingBuff, 1, 10000.0f, 1, false},
+        {"three stacks", kForceStackingBuff, 3, 17500.0f, 3, false},
+        {"five stacks count as three", kForceStackingBuff, 5, 17500.0f, 3, true},
+        {"each step at least 1 ms", kForceShortBuff, 3, 3.0f, 3, false},
+        {"a kind that does not lengthen", kForcePlainBuff, 3, 10000.0f, 3, false},
     };
-    Form({Member(9, u"Ava")});
+    Form({ForceMemberRecord(9, u"Ava")});
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -344,30 +344,30 @@ TEST_F(ForceMgrTest, StackedBuffsLastLongerByHalvingStepsAndTooManyStacksAreLogg
 
 TEST_F(ForceMgrTest, ABuffAddedTwiceIsRestackedInTheWindowAndOneWithoutItsRowsIsIgnored)
 {
-    Form({Member(9, u"Ava")});
+    Form({ForceMemberRecord(9, u"Ava")});
     const size_t before = CallCount("DialogClip");
-    force.AddBuff(9, kStackingBuff, 1.0f, 1);
-    EXPECT_EQ(Calls("DialogClip", "AddForceMemberBuff", before), (Args{{"9", "41"}}));
-    EXPECT_EQ(Calls("DialogClip", "SetAddEff", before), (Args{{"9", "41", "1"}}));
-    EXPECT_EQ(Calls("DialogClip", "BuffCoolStart", before), (Args{{"9", "41", "10000", "9000", "1"}}));
+    force.AddBuff(9, kForceStackingBuff, 1.0f, 1);
+    EXPECT_EQ(Calls("DialogClip", "AddForceMemberBuff", before), (ForceArgs{{"9", "41"}}));
+    EXPECT_EQ(Calls("DialogClip", "SetAddEff", before), (ForceArgs{{"9", "41", "1"}}));
+    EXPECT_EQ(Calls("DialogClip", "BuffCoolStart", before), (ForceArgs{{"9", "41", "10000", "9000", "1"}}));
     const size_t second = CallCount("DialogClip");
-    force.AddBuff(9, kStackingBuff, 3.0f, 2);
+    force.AddBuff(9, kForceStackingBuff, 3.0f, 2);
     EXPECT_TRUE(Calls("DialogClip", "AddForceMemberBuff", second).empty());
-    EXPECT_EQ(Calls("DialogClip", "SetBuffCount", second), (Args{{"9", "41", "2", "1"}}));
+    EXPECT_EQ(Calls("DialogClip", "SetBuffCount", second), (ForceArgs{{"9", "41", "2", "1"}}));
     std::vector<const ForceMemberBuff*> buffs;
     force.GetMemberBuffs(9, buffs);
     ASSERT_EQ(buffs.size(), 1u) << "one entry a buff";
-    EXPECT_EQ(*buffs.front(), (ForceMemberBuff{kStackingBuff, 3000.0f, 18000.0f, 2}));
+    EXPECT_EQ(*buffs.front(), (ForceMemberBuff{kForceStackingBuff, 3000.0f, 18000.0f, 2}));
 
-    force.AddBuff(9, kScriptlessBuff, 1.0f, 1);
+    force.AddBuff(9, kForceScriptlessBuff, 1.0f, 1);
     force.AddBuff(9, 77, 1.0f, 1);
-    EXPECT_EQ(force.FindBuff(9, kScriptlessBuff), nullptr);
+    EXPECT_EQ(force.FindBuff(9, kForceScriptlessBuff), nullptr);
     EXPECT_EQ(force.FindBuff(9, 77), nullptr);
 
     const size_t removed = CallCount("DialogClip");
-    force.DeleteBuff(9, kStackingBuff);
-    force.DeleteBuff(9, kStackingBuff);
-    EXPECT_EQ(force.FindBuff(9, kStackingBuff), nullptr);
+    force.DeleteBuff(9, kForceStackingBuff);
+    force.DeleteBuff(9, kForceStackingBuff);
+    EXPECT_EQ(force.FindBuff(9, kForceStackingBuff), nullptr);
     EXPECT_EQ(Calls("DialogClip", "RemoveForceMemberBuff", removed).size(), 2u) << "also when nothing was left";
 }
 
@@ -394,7 +394,7 @@ TEST_F(ForceMgrTest, ActionsAreBlockedInAForceOrWhileMatchingOnlyWhereForcesAreA
     {
         SCOPED_TRACE(c.what);
         GameWorldManager::s_currentWorldId = c.district;
-        if (c.inForce) Form({Member(9, u"Ava")});
+        if (c.inForce) Form({ForceMemberRecord(9, u"Ava")});
         if (c.matching) matching->Open(nullptr);
         EXPECT_EQ(force.CheckActionBlocked(false), c.blocked);
         EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), 60292) << "asked not to, it says nothing";
@@ -430,12 +430,12 @@ TEST_F(ForceMgrTest, OnlyAMasterOutsideAPartyInvitesSomebodyNotYetInTheForce)
         GameWorldManager::s_currentWorldId = c.district;
         if (c.inParty)
         {
-            CParty::GetInstance().AddPartyUser(Member(15, u"Pia"));
+            CParty::GetInstance().AddPartyUser(ForceMemberRecord(15, u"Pia"));
             ASSERT_TRUE(CParty::GetInstance().IsParty());
         }
         if (c.inForce)
         {
-            Form({Member(9, u"Ava")});
+            Form({ForceMemberRecord(9, u"Ava")});
             force.SetMasterID(c.master ? myId : 9);
         }
         EXPECT_EQ(force.CanInviteToForce(c.target), c.allowed);
@@ -453,11 +453,11 @@ TEST_F(ForceMgrTest, TheMembersMazeIsTheFirstPresentMembersMazeThatAForceEntersT
         int32_t maze;                                   // 0: none
     };
     const Case cases[] = {
-        {"in a raid maze", {{kRaidMaze, 1}}, kRaidMaze},
-        {"a maze type a force does not enter", {{kSoloMaze, 1}}, 0},
-        {"skips the wrong type for the next", {{kSoloMaze, 1}, {kFieldMaze, 1}}, kFieldMaze},
-        {"an absent member does not count", {{kRaidMaze, 0}}, 0},
-        {"maps from 30000 on are no mazes", {{30000, 1}, {kRaidMaze, 1}}, kRaidMaze},
+        {"in a raid maze", {{kForceRaidMaze, 1}}, kForceRaidMaze},
+        {"a maze type a force does not enter", {{kForceSoloMaze, 1}}, 0},
+        {"skips the wrong type for the next", {{kForceSoloMaze, 1}, {kForceFieldMaze, 1}}, kForceFieldMaze},
+        {"an absent member does not count", {{kForceRaidMaze, 0}}, 0},
+        {"maps from 30000 on are no mazes", {{30000, 1}, {kForceRaidMaze, 1}}, kForceRaidMaze},
         {"a map without a row", {{777, 1}}, 0},
     };
     for (const Case& c : cases)
@@ -467,7 +467,7 @@ TEST_F(ForceMgrTest, TheMembersMazeIsTheFirstPresentMembersMazeThatAForceEntersT
         uint32_t id = 9;
         for (const auto& [map, present] : c.maps)
         {
-            STPartyMemberInfo member = Member(id++, u"Ava", kHere, present);
+            STPartyMemberInfo member = ForceMemberRecord(id++, u"Ava", kForceHere, present);
             member.values[0] = map;
             members.push_back(member);
         }
@@ -483,7 +483,7 @@ TEST_F(ForceMgrTest, AMembersNameIsCopiedOnlyWhenItFitsAndTheLocalPlayerAlwaysHa
     char16_t buffer[22] = {};
     EXPECT_TRUE(force.GetMemberName(myId, buffer, std::size(buffer))) << "not a member, still the local player";
     EXPECT_EQ(std::u16string(buffer), u"Tester");
-    Form({Member(9, u"Ava")});
+    Form({ForceMemberRecord(9, u"Ava")});
     EXPECT_TRUE(force.GetMemberName(9, buffer, std::size(buffer)));
     EXPECT_EQ(std::u16string(buffer), u"Ava");
     char16_t small[3] = {u'x', u'x', u'x'};
@@ -495,7 +495,7 @@ TEST_F(ForceMgrTest, AMembersNameIsCopiedOnlyWhenItFitsAndTheLocalPlayerAlwaysHa
 
 TEST_F(ForceMgrTest, ReadyMarksAreSetOnceAndResetTogether)
 {
-    Form({Member(9, u"Ava"), Member(10, u"Bo")});
+    Form({ForceMemberRecord(9, u"Ava"), ForceMemberRecord(10, u"Bo")});
     force.RemoveMemberFlags(9, ForceMember::kAllBits);
     force.SetMemberState(9, 0);
     EXPECT_FALSE(force.HasMemberChanges(9)) << "the same byte marks nothing";
@@ -509,9 +509,9 @@ TEST_F(ForceMgrTest, ReadyMarksAreSetOnceAndResetTogether)
 
 TEST_F(ForceMgrTest, ClearingTheForceEmptiesTheWindowAndEveryValue)
 {
-    Form({Member(9, u"Ava")});
+    Form({ForceMemberRecord(9, u"Ava")});
     window->AddForceMember(9);
-    force.AddBuff(9, kStackingBuff, 1.0f, 1);
+    force.AddBuff(9, kForceStackingBuff, 1.0f, 1);
     force.SetCheckEnterMaze(true);
     force.SetMatchedMaze(true);
     const size_t before = CallCount("DialogClip");
@@ -519,7 +519,7 @@ TEST_F(ForceMgrTest, ClearingTheForceEmptiesTheWindowAndEveryValue)
     EXPECT_EQ(force.GetForceID(), 0u);
     EXPECT_EQ(force.GetMasterID(), 0u);
     EXPECT_EQ(force.GetMemberCount(), 0u);
-    EXPECT_EQ(force.FindBuff(9, kStackingBuff), nullptr);
+    EXPECT_EQ(force.FindBuff(9, kForceStackingBuff), nullptr);
     EXPECT_FALSE(force.HasReceivedInfo());
     EXPECT_FALSE(force.IsCheckEnterMaze());
     EXPECT_FALSE(force.IsMatchedMaze());

@@ -28,18 +28,18 @@
 namespace
 {
 using Testing::Payload;
-constexpr uint32_t kAva = 9;
-constexpr uint32_t kBo = 10;
-constexpr int64_t kHere = (int64_t{2} << 32);
+constexpr uint32_t kForceAva = 9;
+constexpr uint32_t kForceBo = 10;
+constexpr int64_t kForceMessageHere = (int64_t{2} << 32);
 
-STPartyMemberInfo Member(uint32_t id, const char16_t* name)
+STPartyMemberInfo ForceMessageMember(uint32_t id, const char16_t* name)
 {
     STPartyMemberInfo member;
     member.charId = id;
     member.name = name;
     member.online = 1;
     member.values = {0, 0, 500, 120};
-    member.mapKey = kHere;
+    member.mapKey = kForceMessageHere;
     return member;
 }
 
@@ -111,7 +111,7 @@ protected:
     {
         if (!Pump([&] { return !peer.ReceivedOf(46, 8).empty(); })) return -1;
         Testing::PeerReader reader = peer.ReceivedOf(46, 8).front().Reader();
-        EXPECT_EQ(reader.U32(), kAva);
+        EXPECT_EQ(reader.U32(), kForceAva);
         return static_cast<int32_t>(reader.U32());
     }
     static std::vector<std::u16string> Lines()
@@ -134,7 +134,7 @@ protected:
         info.value2 = static_cast<int32_t>(Me());
         info.value4 = message;
         info.value5 = matching;
-        info.members = {Member(Me(), u"Rowan"), Member(kAva, u"Ava"), Member(kBo, u"Bo")};
+        info.members = {ForceMessageMember(Me(), u"Rowan"), ForceMessageMember(kForceAva, u"Ava"), ForceMessageMember(kForceBo, u"Bo")};
         Payload(46, 9, info).Deliver();
     }
     static STLeaveInfo Leave(uint32_t id, bool expelled)
@@ -152,9 +152,9 @@ TEST_F(PlaySceneForceMessagesTest, AnInvitationFromABlockedPlayerIsRefusedEvenWh
 {
     MessageBoxes();
     COptionManager::GetInstance().GetGameOption().m_iPartyInviteRecv = 0;
-    CCommunityManager::GetInstance().SetBlocked(kAva, true);
-    Payload(46, 1, Invitation(kAva)).Deliver();
-    CCommunityManager::GetInstance().SetBlocked(kAva, false);
+    CCommunityManager::GetInstance().SetBlocked(kForceAva, true);
+    Payload(46, 1, Invitation(kForceAva)).Deliver();
+    CCommunityManager::GetInstance().SetBlocked(kForceAva, false);
     EXPECT_EQ(RefusalReason(), 0);
     EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), 60203) << "nobody is asked";
 }
@@ -163,11 +163,11 @@ TEST_F(PlaySceneForceMessagesTest, AnInvitationAsksThePlayerAndAFailedOneIsAChat
 {
     MessageBoxDialog_cl& box = MessageBoxes();
     COptionManager::GetInstance().GetGameOption().m_iPartyInviteRecv = 0;
-    Payload(46, 1, Invitation(kAva)).Deliver();
+    Payload(46, 1, Invitation(kForceAva)).Deliver();
     EXPECT_EQ(box.GetCurrentBoxId(), 60203);
     EXPECT_EQ(CountRequests(46, 8), 0u);
     EXPECT_EQ(CountRequests(46, 2), 0u) << "the player has not answered yet";
-    Payload(46, 1, Invitation(kAva, 53200)).Deliver();
+    Payload(46, 1, Invitation(kForceAva, 53200)).Deliver();
     EXPECT_EQ(LastLine(), u"Nobody to invite");
 }
 
@@ -219,15 +219,15 @@ TEST_F(PlaySceneForceMessagesTest, MembersLeavingOrExpelledAreNamedAndTheLocalPl
     {
         SCOPED_TRACE(c.what);
         FormForce();
-        Payload(46, 5, Leave(c.self ? Me() : kAva, c.expelled)).Deliver();
+        Payload(46, 5, Leave(c.self ? Me() : kForceAva, c.expelled)).Deliver();
         EXPECT_EQ(LastLine(), c.line);
-        EXPECT_EQ(force.FindMember(kAva), nullptr);
+        EXPECT_EQ(force.FindMember(kForceAva), nullptr);
         EXPECT_EQ(force.GetForceID(), c.self ? 0u : 3u);
-        EXPECT_EQ(force.FindMember(kBo) != nullptr, !c.self);
+        EXPECT_EQ(force.FindMember(kForceBo) != nullptr, !c.self);
         force.Clear();
     }
     const size_t lines = Lines().size();
-    Payload(46, 5, Leave(kAva, false)).Deliver();
+    Payload(46, 5, Leave(kForceAva, false)).Deliver();
     EXPECT_EQ(Lines().size(), lines) << "somebody outside the force leaves nothing";
 }
 
@@ -238,9 +238,9 @@ TEST_F(PlaySceneForceMessagesTest, AMembersLeaveReachesTheForceEvenWithoutItsWin
     panel->SetDialogsUnloaded(true);
     ASSERT_EQ(FindDialog<ForceDialog_cl>(), nullptr);
     ASSERT_EQ(FindDialog<ChattingDialog_cl>(), nullptr);
-    Payload(46, 5, Leave(kAva, false)).Deliver();
+    Payload(46, 5, Leave(kForceAva, false)).Deliver();
     panel->SetDialogsUnloaded(false);
-    EXPECT_EQ(force.FindMember(kAva), nullptr) << "the force does not keep a member who is gone";
+    EXPECT_EQ(force.FindMember(kForceAva), nullptr) << "the force does not keep a member who is gone";
     EXPECT_EQ(force.GetMemberCount(), 2u);
     EXPECT_EQ(Lines().size(), lines) << "no chat to tell";
 }
@@ -248,8 +248,8 @@ TEST_F(PlaySceneForceMessagesTest, AMembersLeaveReachesTheForceEvenWithoutItsWin
 TEST_F(PlaySceneForceMessagesTest, ANewMasterIsNamedInTheChat)
 {
     FormForce();
-    Payload(46, 3, STIntResult{static_cast<int32_t>(kAva)}).Deliver();
-    EXPECT_EQ(force.GetMasterID(), kAva);
+    Payload(46, 3, STIntResult{static_cast<int32_t>(kForceAva)}).Deliver();
+    EXPECT_EQ(force.GetMasterID(), kForceAva);
     EXPECT_EQ(LastLine(), u"Ava leads the force");
     Payload(46, 3, STIntResult{static_cast<int32_t>(Me())}).Deliver();
     EXPECT_EQ(force.GetMasterID(), Me());
@@ -263,26 +263,26 @@ TEST_F(PlaySceneForceMessagesTest, ANewMasterIsNamedInTheChat)
 TEST_F(PlaySceneForceMessagesTest, JoiningMembersAreAddedAndNamed)
 {
     FormForce();
-    Payload(46, 16, Member(11, u"Cai")).Deliver();
+    Payload(46, 16, ForceMessageMember(11, u"Cai")).Deliver();
     ASSERT_NE(force.FindMember(11), nullptr);
     EXPECT_EQ(LastLine(), u"Cai joined the force");
     EXPECT_EQ(panel->Find<ForceDialog_cl>()->GetShownMembers(), std::vector<uint32_t>{11}) << "shown in the window";
-    Payload(46, 16, Member(Me(), u"Rowan")).Deliver();
+    Payload(46, 16, ForceMessageMember(Me(), u"Rowan")).Deliver();
     EXPECT_EQ(LastLine(), u"You joined the force");
 }
 
 TEST_F(PlaySceneForceMessagesTest, UpdatesChangeTheMemberAndTheForceEndsWithItsLine)
 {
     FormForce();
-    STPartyMemberUpdate update{3, Member(kAva, u"Ava")};
+    STPartyMemberUpdate update{3, ForceMessageMember(kForceAva, u"Ava")};
     update.member.level = 44;
     Payload(46, 6, update).Deliver();
-    EXPECT_EQ(force.FindMember(kAva)->level, 44);
-    EXPECT_FALSE(force.HasMemberChanges(kAva)) << "the window drew the member";
-    Payload(46, 18, STThreeIntInfo{{static_cast<int32_t>(kBo), 0, 700}}).Deliver();
-    EXPECT_EQ(force.FindMember(kBo)->stateValue, 0);
-    EXPECT_EQ(force.FindMember(kBo)->maxStateValue, 700);
-    Payload(46, 7, Member(0, u"")).Deliver();
+    EXPECT_EQ(force.FindMember(kForceAva)->level, 44);
+    EXPECT_FALSE(force.HasMemberChanges(kForceAva)) << "the window drew the member";
+    Payload(46, 18, STThreeIntInfo{{static_cast<int32_t>(kForceBo), 0, 700}}).Deliver();
+    EXPECT_EQ(force.FindMember(kForceBo)->stateValue, 0);
+    EXPECT_EQ(force.FindMember(kForceBo)->maxStateValue, 700);
+    Payload(46, 7, ForceMessageMember(0, u"")).Deliver();
     EXPECT_EQ(force.GetForceID(), 0u);
     EXPECT_EQ(force.GetMemberCount(), 0u);
     EXPECT_EQ(LastLine(), u"The force ended");
@@ -307,15 +307,15 @@ TEST_F(PlaySceneForceMessagesTest, TheMatchingWaitShowsItsPlayersAndEndsWithARea
     auto* matching = panel->Find<ForceAutoMatchingDialog_cl>();
     ASSERT_NE(matching, nullptr);
     STForceMatchingInfo info;
-    info.members[0] = Member(Me(), u"Rowan");
-    info.members[1] = Member(kAva, u"Ava");
+    info.members[0] = ForceMessageMember(Me(), u"Rowan");
+    info.members[1] = ForceMessageMember(kForceAva, u"Ava");
     info.value2 = 90;
     Payload(46, 48, info).Deliver();
     EXPECT_EQ(matching->GetMode(), ForceAutoMatchingDialog_cl::kWaiting);
     EXPECT_EQ(matching->GetRemainTime(), 90);
     EXPECT_EQ(matching->GetPlayers()[1].name, u"Ava");
 
-    Payload(46, 49).Put(static_cast<int32_t>(kAva)).Put(uint8_t{0}).Deliver();
+    Payload(46, 49).Put(static_cast<int32_t>(kForceAva)).Put(uint8_t{0}).Deliver();
     EXPECT_EQ(matching->GetPlayers()[1].charId, 0u) << "another player's exit only empties the slot";
     EXPECT_EQ(matching->GetMode(), ForceAutoMatchingDialog_cl::kWaiting);
 
@@ -329,7 +329,7 @@ TEST_F(PlaySceneForceMessagesTest, TheMatchingWaitShowsItsPlayersAndEndsWithARea
     EXPECT_EQ(matching->GetRemainTime(), 10);
     EXPECT_FALSE(matching->IsCancelEnabled());
 
-    Payload(46, 49).Put(static_cast<int32_t>(kBo)).Put(uint8_t{2}).Deliver();
+    Payload(46, 49).Put(static_cast<int32_t>(kForceBo)).Put(uint8_t{2}).Deliver();
     EXPECT_EQ(box.GetCurrentBoxId(), 53155) << "the reason's pop-up";
     EXPECT_EQ(matching->GetMode(), ForceAutoMatchingDialog_cl::kClosed);
 }

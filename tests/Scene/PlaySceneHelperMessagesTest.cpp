@@ -24,11 +24,11 @@
 namespace
 {
 using Testing::Payload;
-constexpr int32_t kFirstHelper = 501;
-constexpr int32_t kSecondHelper = 502;
-constexpr uint32_t kSummonedHelper = 9001;
+constexpr int32_t kFirstOwnHelper = 501;
+constexpr int32_t kSecondOwnHelper = 502;
+constexpr uint32_t kSummonedHelperObject = 9001;
 
-STHelperInfo Helper(int32_t id, int32_t partner = 0)
+STHelperInfo HelperRecord(int32_t id, int32_t partner = 0)
 {
     STHelperInfo helper;
     helper.helperId = id;
@@ -36,7 +36,7 @@ STHelperInfo Helper(int32_t id, int32_t partner = 0)
     return helper;
 }
 
-STHelperListInfo HelperList(std::vector<STHelperInfo> helpers, uint8_t autoSummon)
+STHelperListInfo HelperListRecord(std::vector<STHelperInfo> helpers, uint8_t autoSummon)
 {
     STHelperListInfo list;
     list.helpers = std::move(helpers);
@@ -44,7 +44,7 @@ STHelperListInfo HelperList(std::vector<STHelperInfo> helpers, uint8_t autoSummo
     return list;
 }
 
-STHelperSummonInfo Summon(uint32_t summoner, uint32_t helperObject, bool summoned, const STHelperInfo& helper)
+STHelperSummonInfo SummonRecord(uint32_t summoner, uint32_t helperObject, bool summoned, const STHelperInfo& helper)
 {
     STHelperSummonInfo summon;
     summon.value1 = static_cast<int32_t>(summoner);
@@ -90,16 +90,16 @@ protected:
 
 TEST_F(PlaySceneHelperMessagesTest, AListLoadReplacesTheOwnHelpersInOrderAndItsLastByteSetsAutoSummon)
 {
-    panel->Find<HelperInfoDialog_cl>()->SetSelectedHelperId(kFirstHelper);
-    Payload(39, 1, HelperList({Helper(kSecondHelper), Helper(kFirstHelper)}, 1)).Deliver();
+    panel->Find<HelperInfoDialog_cl>()->SetSelectedHelperId(kFirstOwnHelper);
+    Payload(39, 1, HelperListRecord({HelperRecord(kSecondOwnHelper), HelperRecord(kFirstOwnHelper)}, 1)).Deliver();
     ASSERT_EQ(helpers.GetHelpers().size(), 2u);
-    EXPECT_EQ(helpers.GetHelpers()[0].info.helperId, kFirstHelper) << "sorted";
+    EXPECT_EQ(helpers.GetHelpers()[0].info.helperId, kFirstOwnHelper) << "sorted";
     EXPECT_TRUE(helpers.IsAutoSummon());
     EXPECT_EQ(panel->Find<HelperInfoDialog_cl>()->GetSelectedHelperId(), 0);
 
     Payload(39, 21).Put(int32_t{0}).Put(uint8_t{1}).Deliver();
     EXPECT_TRUE(helpers.IsAutoSummon());
-    Payload(39, 1, HelperList({Helper(kFirstHelper)}, 0)).Deliver();
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper)}, 0)).Deliver();
     EXPECT_FALSE(helpers.IsAutoSummon()) << "the list's byte 0 clears what the switch message set";
     EXPECT_EQ(helpers.GetHelpers().size(), 1u);
     Payload(39, 21).Put(int32_t{0}).Put(uint8_t{1}).Deliver();
@@ -110,68 +110,68 @@ TEST_F(PlaySceneHelperMessagesTest, AListLoadReplacesTheOwnHelpersInOrderAndItsL
 
 TEST_F(PlaySceneHelperMessagesTest, ASummonByTheLocalPlayerCoolsDownEveryOwnHelperForTenSeconds)
 {
-    Payload(39, 1, HelperList({Helper(kFirstHelper), Helper(kSecondHelper)}, 0)).Deliver();
-    Payload(39, 2, Summon(Me(), kSummonedHelper, true, Helper(kFirstHelper, 77))).Deliver();
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper), HelperRecord(kSecondOwnHelper)}, 0)).Deliver();
+    Payload(39, 2, SummonRecord(Me(), kSummonedHelperObject, true, HelperRecord(kFirstOwnHelper, 77))).Deliver();
     for (const CHelperDatacontroller::OwnHelper& helper : helpers.GetHelpers())
         EXPECT_EQ(helper.cooldownMs, 10000) << helper.info.helperId;
-    EXPECT_EQ(helpers.FindHelper(kFirstHelper)->info.value1, 77) << "the own record takes the summon's";
-    const CHelperDatacontroller::FriendHelper* summoned = helpers.FindFriendHelper(kSummonedHelper);
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 77) << "the own record takes the summon's";
+    const CHelperDatacontroller::FriendHelper* summoned = helpers.FindFriendHelper(kSummonedHelperObject);
     ASSERT_NE(summoned, nullptr);
     EXPECT_EQ(summoned->ownerId, Me());
     EXPECT_EQ(summoned->name, player->GetNameW());
 
     helpers.UpdateCooldowns(4000.0f);
-    EXPECT_EQ(helpers.FindHelper(kSecondHelper)->cooldownMs, 6000);
+    EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper)->cooldownMs, 6000);
     helpers.UpdateCooldowns(7000.0f);
-    EXPECT_EQ(helpers.FindHelper(kSecondHelper)->cooldownMs, 0) << "stops at 0";
+    EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper)->cooldownMs, 0) << "stops at 0";
 
-    Payload(39, 2, Summon(Me(), kSummonedHelper, false, Helper(kFirstHelper))).Deliver();
-    EXPECT_EQ(helpers.FindHelper(kSecondHelper)->cooldownMs, 10000) << "a dismissal cools down as well";
-    EXPECT_EQ(helpers.FindFriendHelper(kSummonedHelper), nullptr);
+    Payload(39, 2, SummonRecord(Me(), kSummonedHelperObject, false, HelperRecord(kFirstOwnHelper))).Deliver();
+    EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper)->cooldownMs, 10000) << "a dismissal cools down as well";
+    EXPECT_EQ(helpers.FindFriendHelper(kSummonedHelperObject), nullptr);
 }
 
 TEST_F(PlaySceneHelperMessagesTest, AMatesSummonIsNamedAfterTheMateAndLeavesTheOwnHelpersAlone)
 {
     CParty::GetInstance().AddMember(
         SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = kMateId, .name = u"Wren", .level = 12});
-    Payload(39, 1, HelperList({Helper(kFirstHelper)}, 0)).Deliver();
-    Payload(39, 2, Summon(kMateId, kSummonedHelper, true, Helper(kFirstHelper, 5))).Deliver();
-    EXPECT_EQ(helpers.FindHelper(kFirstHelper)->cooldownMs, 0);
-    EXPECT_EQ(helpers.FindHelper(kFirstHelper)->info.value1, 0);
-    const CHelperDatacontroller::FriendHelper* summoned = helpers.FindFriendHelper(kSummonedHelper);
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper)}, 0)).Deliver();
+    Payload(39, 2, SummonRecord(kMateId, kSummonedHelperObject, true, HelperRecord(kFirstOwnHelper, 5))).Deliver();
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->cooldownMs, 0);
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 0);
+    const CHelperDatacontroller::FriendHelper* summoned = helpers.FindFriendHelper(kSummonedHelperObject);
     ASSERT_NE(summoned, nullptr);
     EXPECT_EQ(summoned->name, u"Wren");
     EXPECT_EQ(summoned->level, 12);
 
-    Payload(39, 2, Summon(kMateId, kSummonedHelper, false, Helper(kFirstHelper))).Deliver();
+    Payload(39, 2, SummonRecord(kMateId, kSummonedHelperObject, false, HelperRecord(kFirstOwnHelper))).Deliver();
     EXPECT_EQ(LastLine(), u"Wren's helper went home");
 }
 
 TEST_F(PlaySceneHelperMessagesTest, ADismissalWithoutAnEntrySaysNothingButStillTakesTheHelperFromTheParty)
 {
     CParty& party = CParty::GetInstance();
-    party.AddMember(SPartyInfo{.entry = SPartyInfo::kHelperEntry, .memberId = kSummonedHelper});
-    ASSERT_NE(party.FindPartyMember(kSummonedHelper), nullptr);
+    party.AddMember(SPartyInfo{.entry = SPartyInfo::kHelperEntry, .memberId = kSummonedHelperObject});
+    ASSERT_NE(party.FindPartyMember(kSummonedHelperObject), nullptr);
     const size_t lines = LineCount();
-    Payload(39, 2, Summon(kMateId, kSummonedHelper, false, Helper(kFirstHelper))).Deliver();
+    Payload(39, 2, SummonRecord(kMateId, kSummonedHelperObject, false, HelperRecord(kFirstOwnHelper))).Deliver();
     EXPECT_EQ(LineCount(), lines);
-    EXPECT_EQ(party.FindPartyMember(kSummonedHelper), nullptr);
+    EXPECT_EQ(party.FindPartyMember(kSummonedHelperObject), nullptr);
     EXPECT_NE(party.FindPartyMember(kMateId), nullptr) << "only the helper's entry";
 }
 
 TEST_F(PlaySceneHelperMessagesTest, NewHelpersJoinInOrderAndAStatUpdateStartsEveryExtraStatFromZero)
 {
-    Payload(39, 1, HelperList({Helper(kSecondHelper)}, 0)).Deliver();
-    Payload(39, 3, Helper(kFirstHelper)).Deliver();
+    Payload(39, 1, HelperListRecord({HelperRecord(kSecondOwnHelper)}, 0)).Deliver();
+    Payload(39, 3, HelperRecord(kFirstOwnHelper)).Deliver();
     ASSERT_EQ(helpers.GetHelpers().size(), 2u);
-    EXPECT_EQ(helpers.GetHelpers()[0].info.helperId, kFirstHelper);
+    EXPECT_EQ(helpers.GetHelpers()[0].info.helperId, kFirstOwnHelper);
 
     STHelperStatUpdate update;
-    update.helpers[kFirstHelper].stats = {{3, 40.0f}, {7, 12.0f}};
+    update.helpers[kFirstOwnHelper].stats = {{3, 40.0f}, {7, 12.0f}};
     Payload(39, 4, update).Deliver();
-    update.helpers[kFirstHelper].stats = {{7, 15.0f}};
+    update.helpers[kFirstOwnHelper].stats = {{7, 15.0f}};
     Payload(39, 4, update).Deliver();
-    const auto& stats = helpers.FindHelper(kFirstHelper)->extraStats;
+    const auto& stats = helpers.FindHelper(kFirstOwnHelper)->extraStats;
     EXPECT_EQ(stats[3], 0) << "not listed again";
     EXPECT_EQ(stats[7], 15);
 }
@@ -197,8 +197,8 @@ TEST_F(PlaySceneHelperMessagesTest, TheSupportOfferShowsItsKindAndARegistrationA
     auto* dialog = panel->Find<HelperRegisterDialog_cl>();
     ASSERT_NE(dialog, nullptr);
     for (const Case& c : {Case{0, 1, HelperRegisterDialog_cl::kNoSupport},
-                          Case{kFirstHelper, 0, HelperRegisterDialog_cl::kFirstKindSupport},
-                          Case{kFirstHelper, 1, HelperRegisterDialog_cl::kSecondKindSupport}})
+                          Case{kFirstOwnHelper, 0, HelperRegisterDialog_cl::kFirstKindSupport},
+                          Case{kFirstOwnHelper, 1, HelperRegisterDialog_cl::kSecondKindSupport}})
     {
         STHelperSupportInfo support;
         support.helperId = c.helperId;
@@ -219,14 +219,14 @@ TEST_F(PlaySceneHelperMessagesTest, TheSupportListIsReplacedAndAnEquippedHelperT
     Payload(39, 8, list).Deliver();
     EXPECT_EQ(helpers.GetSupportList().size(), 1u);
 
-    Payload(39, 1, HelperList({Helper(kFirstHelper)}, 0)).Deliver();
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper)}, 0)).Deliver();
     STHelperEquipInfo equip;
-    equip.helper = Helper(kFirstHelper, 31);
+    equip.helper = HelperRecord(kFirstOwnHelper, 31);
     Payload(39, 16, equip).Deliver();
-    EXPECT_EQ(helpers.FindHelper(kFirstHelper)->info.value1, 31);
-    equip.helper = Helper(kSecondHelper, 32);
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 31);
+    equip.helper = HelperRecord(kSecondOwnHelper, 32);
     Payload(39, 16, equip).Deliver();
-    EXPECT_EQ(helpers.FindHelper(kSecondHelper), nullptr) << "a helper the player does not own is not added";
+    EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper), nullptr) << "a helper the player does not own is not added";
 }
 
 TEST(HelperNameTest, ASummonedHelpersNameKeepsWithinItsLength)
