@@ -183,3 +183,20 @@ void PlayScene::receive_eSUB_CMD_HELPER_EQUIP(XPacket& packet)
     if (!ReadRecord(packet, equip)) return;
     if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplyUpdateInfo(equip.helper);
 }
+
+// The support helper's new equipment: the own helper of that id takes it.
+void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_EQUIP(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_SUPPORT_EQUIP");
+    STHelperSupportEquipInfo equip;
+    if (!ReadRecord(packet, equip)) return;
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplyUpdateInfo(equip.helper);
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_UPDATE_INFO(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_UPDATE_INFO");
+    STHelperInfo info;
+    if (!ReadRecord(packet, info)) return;
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplyUpdateInfo(info);
+}

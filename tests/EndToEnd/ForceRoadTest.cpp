@@ -102,6 +102,13 @@ void SendHelpers(Testing::ProtocolPeer& to)
     STHelperSupportList supports;
     supports.entries.resize(2);
     to.Send(39, 8, Testing::PeerRecord(supports));
+    STHelperSupportEquipInfo supportEquipped;
+    supportEquipped.helper = Helper(kOwnHelper);
+    supportEquipped.helper.value1 = 11;
+    to.Send(39, 9, Testing::PeerRecord(supportEquipped));
+    STHelperInfo updated = Helper(kSecondHelper);
+    updated.value1 = 12;
+    to.Send(39, 17, Testing::PeerRecord(updated));
     to.Send(39, 7, Testing::PeerRecord(STIntResult{0}));
 }
 
@@ -146,6 +153,7 @@ TEST_F(ForceRoadTest, TheServersForceIsKeptWithItsMembersWhereTheyAreAndTheHelpe
           "receive_eSUB_CMD_HELPER_LIST_LOAD helpers(2) auto(1)",
           "eSUB_CMD_HELPER_SUMMON summoner(42) helper(9001) summoned(1)",
           "[chat] Your helper earned its support reward", "HelperState>> helper(503) cooldown(0) partner(66)",
+          "receive_eSUB_CMD_HELPER_SUPPORT_EQUIP", "receive_eSUB_CMD_HELPER_UPDATE_INFO",
           "receive_eSUB_CMD_HELPER_SUPPORT_INFO", "HelperState>> auto(0) summoned(1) supports(2)"})
         EXPECT_TRUE(Testing::Contains(result, line)) << "missing: " << line;
     EXPECT_FALSE(Testing::Contains(result, "ForceState>> member(78)")) << "Cai left";
@@ -154,6 +162,8 @@ TEST_F(ForceRoadTest, TheServersForceIsKeptWithItsMembersWhereTheyAreAndTheHelpe
     const std::string text = Testing::Console(result);
     const size_t first = text.find("HelperState>> helper(501) cooldown(");
     const size_t second = text.find("HelperState>> helper(502) cooldown(");
+    EXPECT_TRUE(Testing::Contains(result, ") partner(11)")) << "the support equipment reached the first";
+    EXPECT_TRUE(Testing::Contains(result, ") partner(12)")) << "the update reached the second";
     ASSERT_NE(first, std::string::npos);
     ASSERT_NE(second, std::string::npos);
     EXPECT_LT(first, second);

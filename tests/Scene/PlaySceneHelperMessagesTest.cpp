@@ -210,7 +210,7 @@ TEST_F(PlaySceneHelperMessagesTest, TheSupportOfferShowsItsKindAndARegistrationA
     EXPECT_EQ(CountRequests(39, 5), 1u);
 }
 
-TEST_F(PlaySceneHelperMessagesTest, TheSupportListIsReplacedAndAnEquippedHelperTakesItsRecord)
+TEST_F(PlaySceneHelperMessagesTest, TheSupportListIsReplacedAndAnEquippedOrUpdatedHelperTakesItsRecord)
 {
     STHelperSupportList list;
     list.entries.resize(3);
@@ -227,6 +227,12 @@ TEST_F(PlaySceneHelperMessagesTest, TheSupportListIsReplacedAndAnEquippedHelperT
     equip.helper = HelperRecord(kSecondOwnHelper, 32);
     Payload(39, 16, equip).Deliver();
     EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper), nullptr) << "a helper the player does not own is not added";
+    STHelperSupportEquipInfo supportEquip;
+    supportEquip.helper = HelperRecord(kFirstOwnHelper, 33);
+    Payload(39, 9, supportEquip).Deliver();
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 33);
+    Payload(39, 17, HelperRecord(kFirstOwnHelper, 34)).Deliver();
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 34);
 }
 
 TEST(HelperNameTest, ASummonedHelpersNameKeepsWithinItsLength)
