@@ -276,6 +276,18 @@ TEST_F(ForceMgrTest, TheLocalPlayersOwnRecordMovesEveryMembersLocation)
     EXPECT_NE(force.FindMember(9)->changeBits & ForceMember::kLocationStateBit, 0u);
 }
 
+TEST_F(ForceMgrTest, TheLocalPlayersOwnMemberRecordGivesItsPlaceOnceTheLocalPlayerIsMade)
+{
+    Form({ForceMemberRecord(9, u"Ava")});
+    force.UpdateMember(ForceMemberRecord(myId, u"Tester", kForceOtherWorld));
+    objects.DestroyMyPlayer();
+    force.UpdateMember(ForceMemberRecord(myId, u"Tester", kForceOtherZone));
+    ASSERT_EQ(force.GetMyLocationKey(), kForceOtherWorld) << "no local player, no own record";
+    objects.CreateStandAlonePlayer(hkvVec3(0.0f, 0.0f, 0.0f), "Tester");
+    force.UpdateMyLocation();
+    EXPECT_EQ(force.GetMyLocationKey(), kForceOtherZone);
+}
+
 TEST_F(ForceMgrTest, StateValuesMarkTheBarAndADownOrRisingMemberForALocationCheck)
 {
     struct Case
