@@ -2,12 +2,14 @@
 // helpers, their extra stats, the support reward and the auto-summon switch. The helper data live in
 // CHelperDatacontroller; the helper dialog redraws while it is shown.
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/HelperRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
@@ -199,4 +201,12 @@ void PlayScene::receive_eSUB_CMD_HELPER_UPDATE_INFO(XPacket& packet)
     STHelperInfo info;
     if (!ReadRecord(packet, info)) return;
     if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplyUpdateInfo(info);
+}
+
+void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_FRIEND_POINT(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_ITEM_UPDATE_FRIEND_POINT");
+    STMoneyInfo points;
+    if (!ReadRecord(packet, points)) return;
+    if (CMyPlayer* me = MyPlayer()) me->SetFriendPoint(points.amount);
 }

@@ -5,6 +5,7 @@
 // them, the chat what the player reads.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/HelperRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -110,6 +111,7 @@ void SendHelpers(Testing::ProtocolPeer& to)
     updated.value1 = 12;
     to.Send(39, 17, Testing::PeerRecord(updated));
     to.Send(39, 7, Testing::PeerRecord(STIntResult{0}));
+    to.Send(8, 52, Testing::PeerRecord(STMoneyInfo{1250}));
 }
 
 class ForceRoadTest : public ::testing::Test
@@ -154,7 +156,8 @@ TEST_F(ForceRoadTest, TheServersForceIsKeptWithItsMembersWhereTheyAreAndTheHelpe
           "eSUB_CMD_HELPER_SUMMON summoner(42) helper(9001) summoned(1)",
           "[chat] Your helper earned its support reward", "HelperState>> helper(503) cooldown(0) partner(66)",
           "receive_eSUB_CMD_HELPER_SUPPORT_EQUIP", "receive_eSUB_CMD_HELPER_UPDATE_INFO",
-          "receive_eSUB_CMD_HELPER_SUPPORT_INFO", "HelperState>> auto(0) summoned(1) supports(2)"})
+          "receive_eSUB_CMD_HELPER_SUPPORT_INFO", "HelperState>> auto(0) summoned(1) supports(2)",
+          "HelperState>> friend points(1250)"})
         EXPECT_TRUE(Testing::Contains(result, line)) << "missing: " << line;
     EXPECT_FALSE(Testing::Contains(result, "ForceState>> member(78)")) << "Cai left";
 

@@ -7,6 +7,7 @@
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/HelperRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
@@ -233,6 +234,12 @@ TEST_F(PlaySceneHelperMessagesTest, TheSupportListIsReplacedAndAnEquippedOrUpdat
     EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 33);
     Payload(39, 17, HelperRecord(kFirstOwnHelper, 34)).Deliver();
     EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 34);
+}
+
+TEST_F(PlaySceneHelperMessagesTest, TheFriendPointsAreTheLocalPlayers)
+{
+    Payload(8, 52, STMoneyInfo{int64_t{1} << 40}).Deliver();
+    EXPECT_EQ(player->GetFriendPoint(), int64_t{1} << 40);
 }
 
 TEST(HelperNameTest, ASummonedHelpersNameKeepsWithinItsLength)
