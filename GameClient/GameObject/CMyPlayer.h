@@ -219,6 +219,10 @@ public:
     void SetCash(uint32_t cash) { m_cash = cash; }
     uint32_t GetCash() const { return m_cash; }
     uint32_t m_cash = 0;
+    // The friend points the helpers' support earns, as the server last told them.
+    void SetFriendPoint(int64_t points) { m_friendPoint = points; }
+    int64_t GetFriendPoint() const { return m_friendPoint; }
+    int64_t m_friendPoint = 0;
 
     // The marker plate of the nearby candidate: the search (the NPC wins, else the interactive object ahead)
     // and the plates kept on their objects. The step searches at most every 0.1 s and only after the player

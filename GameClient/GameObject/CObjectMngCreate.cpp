@@ -136,12 +136,14 @@ bool CObjectMng::IsOwnSide(uint32_t objectId) const
     return force.GetForceID() != 0 && force.FindMember(objectId);
 }
 
-// A new party member shows in the party display; another player of the force on the map.
+// A new party member shows in the party display; another player of the force on the map, and the local player
+// gives the force its own place to see the members from.
 void CObjectMng::ShowNewMember(const CPlayer& player, bool localPlayer) const
 {
     CParty& party = CParty::GetInstance();
     if (party.IsParty() && party.IsPartyMember(player.GetID(), GetMyPlayerID())) party.RefreshPartyUI();
-    const CForceMgr& force = CForceMgr::GetInstance();
+    CForceMgr& force = CForceMgr::GetInstance();
+    if (localPlayer) force.UpdateMyLocation();
     if (!localPlayer && force.GetForceID() != 0 && force.FindMember(player.GetID()))
         CMapDataManager::GetInstance().AddMapIcon(player);
 }

@@ -1,13 +1,33 @@
 #pragma once
-// The supporters (helper companions) of the local player and of its friends. The process-wide instance keeps
-// the friends' supporter records by object id; the supporter messages fill it.
+// The supporters (helper companions): the local player's own helpers with their summon cool-downs and extra
+// stats, the helpers summoned into the world by the local player and its party (by helper id, with the player
+// who summoned each) and the auto-summon switch. The helper messages fill it; the frame counts the cool-downs
+// down.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "GameClient/Network/Records/HelperRecords.h"
 
 class CHelperDatacontroller
 {
 public:
+    // Every own helper waits this long after a summon or a dismissal by the local player.
+    static constexpr int32_t kSummonCooldownMs = 10000;
+    static constexpr size_t kExtraStatCount = 77;
+    // A summoned helper is named after itself and the player who summoned it, within this many characters.
+    static constexpr size_t kHelperNameLength = 63;
+
+    struct OwnHelper
+    {
+        STHelperInfo info;
+        int32_t cooldownMs = 0;
+        std::array<int32_t, kExtraStatCount> extraStats{};
+    };
+
+    // A helper in the world: its id, and the level and name of the player who summoned it.
     struct FriendHelper
     {
         uint32_t objectId = 0;
@@ -19,7 +39,30 @@ public:
 
     static CHelperDatacontroller& GetInstance();
 
-    // Null when no friend's supporter has the id.
+    // The own list afresh from the list message, sorted, with its auto-summon switch.
+    void LoadHelpers(const STHelperListInfo& list);
+    void AddHelper(const STHelperInfo& info);
+    // By helper id.
+    void SortHelpers();
+    // Null when the local player owns no helper of that id.
+    const OwnHelper* FindHelper(int32_t helperId) const;
+    const std::vector<OwnHelper>& GetHelpers() const { return m_helpers; }
+    // The own helper of the record's id takes the record; nothing for a helper the player does not own.
+    void UpdateHelper(const STHelperInfo& info);
+    // The helpers other players offer for support, as the server last listed them.
+    void SetSupportList(const std::vector<STHelperSupportEntry>& entries) { m_supportList = entries; }
+    const std::vector<STHelperSupportEntry>& GetSupportList() const { return m_supportList; }
+    // Each listed helper's extra stats start from 0 and take the listed values.
+    void ApplyUserStats(const STHelperStatUpdate& update);
+    // A helper summoned or dismissed: the summoner's own helpers cool down, a summoned helper enters the world's
+    // list (its entry is returned), a dismissed one leaves it (null).
+    const FriendHelper* ApplySummon(const STHelperSummonInfo& summon);
+    // The frame's elapsed milliseconds off every cool-down, down to 0.
+    void UpdateCooldowns(float elapsedMs);
+    bool IsAutoSummon() const { return m_autoSummon; }
+    void SetAutoSummon(bool on) { m_autoSummon = on; }
+
+    // Null when no helper in the world has the id.
     const FriendHelper* FindFriendHelper(uint32_t objectId) const;
     void SetFriendHelper(const FriendHelper& helper) { m_friendHelpers[helper.objectId] = helper; }
     void ClearFriendHelpers() { m_friendHelpers.clear(); }
@@ -33,7 +76,15 @@ public:
     bool HasOwnSupportHelper() const { return m_hasOwnSupportHelper; }
     void SetOwnSupportHelper(bool has) { m_hasOwnSupportHelper = has; }
 
+    // The name a summoned helper shows: its own, then its summoner's in brackets, cut to kHelperNameLength.
+    static std::u16string SummonedName(const std::u16string& helperName, const std::u16string& summonerName);
+
 private:
+    OwnHelper* FindOwnHelper(int32_t helperId);
+
+    std::vector<OwnHelper> m_helpers;
+    std::vector<STHelperSupportEntry> m_supportList;
     std::map<uint32_t, FriendHelper> m_friendHelpers;
+    bool m_autoSummon = false;
     bool m_hasOwnSupportHelper = false;
 };

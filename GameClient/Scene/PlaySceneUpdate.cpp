@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -97,6 +98,7 @@ void PlayScene::DoUpdateScene(float dt)
     if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kGamePadFeatureSwitch))
         COptionManager::GetInstance().CheckGamePadConnection();
     CPartyMatchingManager::GetInstance().UpdateFrame(dt);
+    CHelperDatacontroller::GetInstance().UpdateCooldowns(dt * 1000.0f);
     InterActionManager::GetInstance().UpdateInteractiveObjects();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ProcessMonsterChanges();
     GetSceneEnvironment().featureFrameSteps(dt);

@@ -39,12 +39,15 @@
 #include "GameClient/Manager/CWorldEventManager.h"
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
+#include "GameClient/Manager/ForceStateAction.h"
+#include "GameClient/Manager/HelperStateAction.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/System/ContentsHost.h"
 #include "GameClient/System/PartyMatchingHost.h"
 #include "GameClient/System/FeatureManagerRegistry.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Party/ForceView.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
@@ -258,7 +261,7 @@ void InitFeatureManagers()
     CMySocketManager::GetInstance().ClearAll();
     CMyBroachManager::GetInstance().Reset();
     CLoadingTipManager::GetInstance().Build();
-    CForceMgr::GetInstance().Clear();
+    CForceMgr::GetInstance().Init();
     CServerOptionManager::GetInstance().Init();
     CWorldModeManager::GetInstance().Init();
     CMyRoomNoticeManager::GetInstance().Init();
@@ -295,6 +298,8 @@ void RegisterProgramModule()
     ShowScaleformAction::Register(module);
     CameraConsoleAction::Register(module);
     ChangemapCommand::Register(module);
+    ForceStateAction::Register(module);
+    HelperStateAction::Register(module);
     SoundConsoleActions::Register(Vision::GetEngineModule());
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);
@@ -351,6 +356,13 @@ bool CreateWindowAndEngine()
                                        5);
 }
 
+// The windows the force shows itself in, for the whole run.
+ForceView& ProgramForceView()
+{
+    static ForceView view;
+    return view;
+}
+
 void StartWorldAndClocks()
 {
     SceneManager::GetInstance().Init();
@@ -358,6 +370,7 @@ void StartWorldAndClocks()
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     ContentsSnapshot::GetInstance().SetUiHost(&ContentsHost::GetInstance());
     CPartyMatchingManager::GetInstance().SetView(&PartyMatchingHost::GetInstance());
+    CForceMgr::GetInstance().SetView(&ProgramForceView());
     CCustomerGradeMgr::GetInstance().SetServices(
         {.notify = PostCreditNotice,
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
@@ -487,6 +500,7 @@ void ReleaseWorldServices()
     ContentsSnapshot::GetInstance().DeInit();
     ContentsSnapshot::GetInstance().SetUiHost(nullptr);
     CPartyMatchingManager::GetInstance().SetView(nullptr);
+    CForceMgr::GetInstance().SetView(nullptr);
 }
 
 void ReleaseHandlers()

@@ -81,7 +81,11 @@ Testing::CharacterTableRows RecordRows()
     }
     tb_Buff icon = Testing::BuffRow(kIconBuff, 0, 3);
     icon.iconShown = 1;
+    icon.scriptId = kIconBuff;
     rows.buffs = {Testing::BuffRow(kHeldBuff, 0, 1), Testing::BuffRow(kNewBuff, 0, 2), icon};
+    tb_Buff_Script iconScript;
+    iconScript.id = kIconBuff;
+    rows.buffScripts = {iconScript};
     return rows;
 }
 
@@ -221,17 +225,19 @@ TEST_F(PlayerRecordTest, AForceMembersBuffsWithAnIconAreCopiedToTheForce)
     STCharInfoEx info = Record();
     info.buffs = {{kIconBuff, 20.0f, 2, 900, 1}, {kNewBuff, 30.0f, 3, 900, 1}};
     Apply(info);
-    const CForceMgr::MemberBuff* copied = CForceMgr::GetInstance().FindMemberBuff(4711, kIconBuff);
+    // The buff stacks once at most: the second stack reported counts as the first. Its ten seconds run from the
+    // time reported.
+    const ForceMemberBuff* copied = CForceMgr::GetInstance().FindBuff(4711, kIconBuff);
     ASSERT_NE(copied, nullptr);
-    EXPECT_EQ(*copied, (CForceMgr::MemberBuff{20.0f, 2}));
-    EXPECT_EQ(CForceMgr::GetInstance().FindMemberBuff(4711, kNewBuff), nullptr) << "no icon on other characters";
+    EXPECT_EQ(*copied, (ForceMemberBuff{kIconBuff, 20000.0f, 30000.0f, 1}));
+    EXPECT_EQ(CForceMgr::GetInstance().FindBuff(4711, kNewBuff), nullptr) << "no icon on other characters";
     info.buffs = {{kIconBuff, 8.0f, 1, 900, 1}};
     Apply(info);
-    EXPECT_EQ(*CForceMgr::GetInstance().FindMemberBuff(4711, kIconBuff), (CForceMgr::MemberBuff{8.0f, 1}))
+    EXPECT_EQ(*CForceMgr::GetInstance().FindBuff(4711, kIconBuff), (ForceMemberBuff{kIconBuff, 8000.0f, 18000.0f, 1}))
         << "a held buff's copy is retimed";
     CForceMgr::GetInstance().Clear();
     Apply(info);
-    EXPECT_EQ(CForceMgr::GetInstance().FindMemberBuff(4711, kIconBuff), nullptr) << "outside the force";
+    EXPECT_EQ(CForceMgr::GetInstance().FindBuff(4711, kIconBuff), nullptr) << "outside the force";
 }
 
 TEST_F(PlayerRecordTest, InAPlayerFightAreaTheOverheadEntryCarriesTheFlagAndATeamFightsFirstValue)

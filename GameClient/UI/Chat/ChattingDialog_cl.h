@@ -51,6 +51,9 @@ public:
     // Selects the input channel (kWhisperChannel: a whisper) and the name a whisper goes to.
     void SetDropdownSelected(int32_t channel, const std::u16string& targetName);
     int32_t GetInputChannel() const { return m_inputChannel; }
+    // The channel menus offer force chat while the local player is in a force.
+    void OnForceJoined() { InvokeRoot("SetForceChannelMenu", VScaleformValueArg{true}); }
+    void OnForceLeft() { InvokeRoot("SetForceChannelMenu", VScaleformValueArg{false}); }
     // Shows or hides the window's toggle.
     void SetChattingUseToggle(bool use) { InvokeRoot("SetChattingToggleUI", VScaleformValueArg{use}); }
     const std::u16string& GetInputTarget() const { return m_inputTarget; }

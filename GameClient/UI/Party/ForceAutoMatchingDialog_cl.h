@@ -1,11 +1,58 @@
 #pragma once
-// Dialog type 79 of the in-game panel (movie "forceautomatching"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 79 of the in-game panel (movie "forceautomatching"): the wait of a force's automatic matching for a
+// raid, with the players gathered so far, the time left, a wait value, its mode (closed, waiting, confirming), the
+// rematch note and the cancel button. The panel creates it and gives it its movie.
+#include <array>
+#include <string>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+
+struct STForceMatchingInfo;
 
 class ForceAutoMatchingDialog_cl : public UIObjectOf<ForceAutoMatchingDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr int32_t kDialogType = 79;
     static constexpr const char* kClassName = "ForceAutoMatchingDialog_cl";
+    static constexpr size_t kPlayerSlots = 8;
+
+    enum Mode : int32_t
+    {
+        kClosed = 0,
+        kWaiting = 1,
+        kConfirming = 2
+    };
+
+    struct PlayerSlot
+    {
+        uint32_t charId = 0;
+        std::u16string name;
+        bool operator==(const PlayerSlot&) const = default;
+    };
+
+    // The players gathered so far and the time left.
+    void SetMatchingInfo(const STForceMatchingInfo& info);
+    void SetPlayerEmpty(uint32_t charId);
+    void SetRemainTime(int32_t seconds);
+    void SetWaitValue(int32_t value);
+    void SetMode(int32_t mode);
+    // 1 to 3 show their numbered note, any other value none.
+    void SetRematchInfo(int32_t value);
+    void SetCancelEnabled(bool enabled);
+
+    const std::array<PlayerSlot, kPlayerSlots>& GetPlayers() const { return m_players; }
+    int32_t GetRemainTime() const { return m_remainTime; }
+    int32_t GetWaitValue() const { return m_waitValue; }
+    int32_t GetMode() const { return m_mode; }
+    int32_t GetRematchInfo() const { return m_rematch; }
+    bool IsCancelEnabled() const { return m_cancelEnabled; }
+
+private:
+    std::array<PlayerSlot, kPlayerSlots> m_players{};
+    int32_t m_remainTime = 0;
+    int32_t m_waitValue = 0;
+    int32_t m_mode = kClosed;
+    int32_t m_rematch = 0;
+    bool m_cancelEnabled = true;
 };

@@ -1,0 +1,212 @@
+// The play scene's handlers of the helper messages (main 39): the own helper list, summons and dismissals, new
+// helpers, their extra stats, the support reward and the auto-summon switch. The helper data live in
+// CHelperDatacontroller; the helper dialog redraws while it is shown.
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/SPartyInfo.h"
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/HelperRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/RecordIO.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
+#include "GameClient/UI/Helper/HelperRegisterDialog_cl.h"
+#include "GameClient/System/CUISoundManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
+
+namespace
+{
+constexpr uint16_t kHelperLeftLine = 21535;
+constexpr uint16_t kSupportRewardLine = 21551;
+constexpr int32_t kHelperChatChannel = 7;
+constexpr int32_t kHelperChatColour = 4;
+constexpr int32_t kNewHelperHelpPopup = 317;
+constexpr int32_t kSupportRewarded = 0;
+constexpr const char* kRewardSound = "Button_Reward";
+
+void Log(const char* line)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "%s", line);
+}
+
+// The helper dialog's list and selection, while it is shown.
+void RedrawHelpers(HelperInfoDialog_cl* dialog)
+{
+    if (!dialog) return;
+    dialog->RefreshList();
+    dialog->RefreshSelected();
+}
+
+// A summoned helper's monster, when it is in the world, shows whose it is, takes the summoner's level and joins
+// the party frame and the map.
+void ShowSummonedMonster(const CHelperDatacontroller::FriendHelper& helper)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    CMonster* monster = objects ? objects->GetMonster(helper.objectId) : nullptr;
+    if (!monster || !monster->IsSupportCompanion()) return;
+    const std::u16string name = CHelperDatacontroller::SummonedName(OS::Utf8ToUtf16(monster->GetName()), helper.name);
+    monster->SetNameW(name.c_str());
+    monster->SetLevel(helper.level);
+    CParty::GetInstance().AddHelperMember(*monster);
+    CMapDataManager::GetInstance().AddMapIcon(*monster);
+}
+
+// A dismissed helper leaves the party frame, whether or not anybody is named for it.
+void RemoveHelperFromParty(uint32_t helperId)
+{
+    CParty& party = CParty::GetInstance();
+    const SPartyInfo* member = party.FindPartyMember(helperId);
+    if (!member || member->entry != SPartyInfo::kHelperEntry) return;
+    party.DeletePartyUser(helperId);
+    party.RefreshPartyUI();
+}
+} // namespace
+
+void PlayScene::receive_eSUB_CMD_HELPER_LIST_LOAD(XPacket& packet)
+{
+    STHelperListInfo list;
+    if (!ReadRecord(packet, list)) return;
+    CHelperDatacontroller::GetInstance().LoadHelpers(list);
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>())
+    {
+        dialog->SetSelectedHelperId(0);
+        RedrawHelpers(dialog);
+    }
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_HELPER_LIST_LOAD helpers(%d) auto(%d)",
+                                      static_cast<int32_t>(list.helpers.size()), list.tail != 0 ? 1 : 0);
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_SUMMON(XPacket& packet)
+{
+    STHelperSummonInfo summon;
+    if (!ReadRecord(packet, summon)) return;
+    CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
+    const auto helperId = static_cast<uint32_t>(summon.value2);
+    if (summon.summon == 0)
+    {
+        const CHelperDatacontroller::FriendHelper* leaving = helpers.FindFriendHelper(helperId);
+        if (leaving && !leaving->name.empty())
+            AddChatLine(FormatUIString(kHelperLeftLine, {leaving->name}), kHelperChatChannel, kHelperChatColour);
+        RemoveHelperFromParty(helperId);
+    }
+    if (const CHelperDatacontroller::FriendHelper* summoned = helpers.ApplySummon(summon))
+        ShowSummonedMonster(*summoned);
+    RedrawHelpers(FindDialog<HelperInfoDialog_cl>());
+    CDebugLog::GetInstance()->ShowLog(2, "eSUB_CMD_HELPER_SUMMON summoner(%d) helper(%d) summoned(%d)", summon.value1,
+                                      summon.value2, summon.summon);
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_ADD(XPacket& packet)
+{
+    STHelperInfo helper;
+    if (!ReadRecord(packet, helper)) return;
+    CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
+    helpers.AddHelper(helper);
+    helpers.SortHelpers();
+    RedrawHelpers(FindDialog<HelperInfoDialog_cl>());
+    CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kNewHelperHelpPopup);
+    Log("eSUB_CMD_HELPER_ADD");
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_USER_STAT_UPDATE(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_USER_STAT_UPDATE");
+    STHelperStatUpdate update;
+    if (!ReadRecord(packet, update)) return;
+    CHelperDatacontroller::GetInstance().ApplyUserStats(update);
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->RefreshSelected();
+}
+
+// The support reward: the line that says it was handed out only when it was.
+void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_REWARD(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_SUPPORT_REWARD");
+    STIntResult reward;
+    if (!ReadRecord(packet, reward)) return;
+    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>())
+    {
+        dialog->OnSupportRewarded();
+        CUISoundManager::GetInstance().PlayItemSound(kRewardSound, 0);
+    }
+    if (reward.value == kSupportRewarded)
+        AddChatLine(GetUIString(kSupportRewardLine), kHelperChatChannel, kHelperChatColour);
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_AUTO_SUMMON(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_AUTO_SUMMON");
+    STIntByteResult autoSummon;
+    if (!ReadRecord(packet, autoSummon)) return;
+    const bool on = autoSummon.result != 0;
+    CHelperDatacontroller::GetInstance().SetAutoSummon(on);
+    auto* dialog = FindDialog<HelperInfoDialog_cl>();
+    if (dialog && dialog->GetVisible()) dialog->SetAutoSummonCheck(on);
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_INFO(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_SUPPORT_INFO");
+    STHelperSupportInfo support;
+    if (!ReadRecord(packet, support)) return;
+    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>()) dialog->ApplySupportInfo(support);
+}
+
+// The offer is registered; the reply's own copy of it is not used, the dialog asks again.
+void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_REGISTER(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_SUPPORT_REGISTER");
+    STHelperSupportRegisterInfo registered;
+    if (!ReadRecord(packet, registered)) return;
+    if (auto* dialog = FindDialog<HelperRegisterDialog_cl>()) dialog->OnSupportRegistered();
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_LIST(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_SUPPORT_LIST");
+    STHelperSupportList list;
+    if (!ReadRecord(packet, list)) return;
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplySupportList(list);
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_EQUIP(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_EQUIP");
+    STHelperEquipInfo equip;
+    if (!ReadRecord(packet, equip)) return;
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplyUpdateInfo(equip.helper);
+}
+
+// The support helper's new equipment: the own helper of that id takes it.
+void PlayScene::receive_eSUB_CMD_HELPER_SUPPORT_EQUIP(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_SUPPORT_EQUIP");
+    STHelperSupportEquipInfo equip;
+    if (!ReadRecord(packet, equip)) return;
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplyUpdateInfo(equip.helper);
+}
+
+void PlayScene::receive_eSUB_CMD_HELPER_UPDATE_INFO(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_HELPER_UPDATE_INFO");
+    STHelperInfo info;
+    if (!ReadRecord(packet, info)) return;
+    if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplyUpdateInfo(info);
+}
+
+void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_FRIEND_POINT(XPacket& packet)
+{
+    Log("receive_eSUB_CMD_ITEM_UPDATE_FRIEND_POINT");
+    STMoneyInfo points;
+    if (!ReadRecord(packet, points)) return;
+    if (CMyPlayer* me = MyPlayer()) me->SetFriendPoint(points.amount);
+}

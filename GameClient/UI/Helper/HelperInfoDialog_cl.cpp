@@ -1,0 +1,39 @@
+#include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
+
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Network/Records/HelperRecords.h"
+
+void HelperInfoDialog_cl::RefreshList()
+{
+    if (!GetVisible()) return;
+    InvokeRoot("ClearHelperList");
+    for (const CHelperDatacontroller::OwnHelper& helper : CHelperDatacontroller::GetInstance().GetHelpers())
+        InvokeRoot("AddHelperList", VScaleformValueArg{helper.info.helperId, helper.cooldownMs});
+}
+
+void HelperInfoDialog_cl::RefreshSelected()
+{
+    if (!GetVisible()) return;
+    const auto* helper = CHelperDatacontroller::GetInstance().FindHelper(m_selectedHelperId);
+    InvokeRoot("SetSelectedHelper", VScaleformValueArg{helper ? helper->info.helperId : 0});
+}
+
+void HelperInfoDialog_cl::SetAutoSummonCheck(bool on)
+{
+    InvokeRoot("SetAutoSummonCheck", VScaleformValueArg{on});
+}
+
+void HelperInfoDialog_cl::ApplySupportList(const STHelperSupportList& list)
+{
+    CHelperDatacontroller::GetInstance().SetSupportList(list.entries);
+    if (!GetVisible()) return;
+    InvokeRoot("ClearSupportList");
+    for (const STHelperSupportEntry& entry : list.entries)
+        InvokeRoot("AddSupportList", VScaleformValueArg{entry.charId, VScaleformValue(entry.name)});
+}
+
+void HelperInfoDialog_cl::ApplyUpdateInfo(const STHelperInfo& info)
+{
+    CHelperDatacontroller::GetInstance().UpdateHelper(info);
+    if (info.helperId == m_selectedHelperId) RefreshSelected();
+}

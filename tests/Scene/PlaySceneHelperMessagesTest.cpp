@@ -1,0 +1,253 @@
+// The server's helper messages in the play scene: the own helper list with its auto-summon switch, summons and
+// dismissals with their cool-downs, the world's list of summoned helpers and the party's helper entries, new
+// helpers, their extra stats, and the support reward's line.
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/SPartyInfo.h"
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/HelperRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Helper/HelperInfoDialog_cl.h"
+#include "GameClient/UI/Helper/HelperRegisterDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "tests/Scene/DeliverReceived.h"
+#include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/UITextRows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Testing::Payload;
+constexpr int32_t kFirstOwnHelper = 501;
+constexpr int32_t kSecondOwnHelper = 502;
+constexpr uint32_t kSummonedHelperObject = 9001;
+
+STHelperInfo HelperRecord(int32_t id, int32_t partner = 0)
+{
+    STHelperInfo helper;
+    helper.helperId = id;
+    helper.value1 = partner;
+    return helper;
+}
+
+STHelperListInfo HelperListRecord(std::vector<STHelperInfo> helpers, uint8_t autoSummon)
+{
+    STHelperListInfo list;
+    list.helpers = std::move(helpers);
+    list.tail = autoSummon;
+    return list;
+}
+
+STHelperSummonInfo SummonRecord(uint32_t summoner, uint32_t helperObject, bool summoned, const STHelperInfo& helper)
+{
+    STHelperSummonInfo summon;
+    summon.value1 = static_cast<int32_t>(summoner);
+    summon.value2 = static_cast<int32_t>(helperObject);
+    summon.summon = summoned ? 1 : 0;
+    summon.helper = helper;
+    return summon;
+}
+
+class PlaySceneHelperMessagesTest : public Testing::PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        SetCurrentPanel(panel.GetPtr());
+        uiText.texts = {{21535, u"{0}'s helper went home"}, {21551, u"Your helper's support reward"}};
+        uiText.Load();
+    }
+    void TearDown() override
+    {
+        CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
+        helpers.LoadHelpers(STHelperListInfo{});
+        helpers.ClearFriendHelpers();
+        helpers.SetSupportList({});
+        PlaySceneFixture::TearDown();
+    }
+    uint32_t Me() const { return static_cast<uint32_t>(player->GetObjectId()); }
+    static size_t LineCount()
+    {
+        const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+        return chat ? chat->GetLines().size() : 0;
+    }
+    static std::u16string LastLine()
+    {
+        const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+        return chat && !chat->GetLines().empty() ? chat->GetLines().back().text : u"(none)";
+    }
+
+    CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
+    Testing::UITextRows uiText;
+};
+
+TEST_F(PlaySceneHelperMessagesTest, AListLoadReplacesTheOwnHelpersInOrderAndItsLastByteSetsAutoSummon)
+{
+    panel->Find<HelperInfoDialog_cl>()->SetSelectedHelperId(kFirstOwnHelper);
+    Payload(39, 1, HelperListRecord({HelperRecord(kSecondOwnHelper), HelperRecord(kFirstOwnHelper)}, 1)).Deliver();
+    ASSERT_EQ(helpers.GetHelpers().size(), 2u);
+    EXPECT_EQ(helpers.GetHelpers()[0].info.helperId, kFirstOwnHelper) << "sorted";
+    EXPECT_TRUE(helpers.IsAutoSummon());
+    EXPECT_EQ(panel->Find<HelperInfoDialog_cl>()->GetSelectedHelperId(), 0);
+
+    Payload(39, 21).Put(int32_t{0}).Put(uint8_t{1}).Deliver();
+    EXPECT_TRUE(helpers.IsAutoSummon());
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper)}, 0)).Deliver();
+    EXPECT_FALSE(helpers.IsAutoSummon()) << "the list's byte 0 clears what the switch message set";
+    EXPECT_EQ(helpers.GetHelpers().size(), 1u);
+    Payload(39, 21).Put(int32_t{0}).Put(uint8_t{1}).Deliver();
+    EXPECT_TRUE(helpers.IsAutoSummon());
+    Payload(39, 21).Put(int32_t{0}).Put(uint8_t{0}).Deliver();
+    EXPECT_FALSE(helpers.IsAutoSummon());
+}
+
+TEST_F(PlaySceneHelperMessagesTest, ASummonByTheLocalPlayerCoolsDownEveryOwnHelperForTenSeconds)
+{
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper), HelperRecord(kSecondOwnHelper)}, 0)).Deliver();
+    Payload(39, 2, SummonRecord(Me(), kSummonedHelperObject, true, HelperRecord(kFirstOwnHelper, 77))).Deliver();
+    for (const CHelperDatacontroller::OwnHelper& helper : helpers.GetHelpers())
+        EXPECT_EQ(helper.cooldownMs, 10000) << helper.info.helperId;
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 77) << "the own record takes the summon's";
+    const CHelperDatacontroller::FriendHelper* summoned = helpers.FindFriendHelper(kSummonedHelperObject);
+    ASSERT_NE(summoned, nullptr);
+    EXPECT_EQ(summoned->ownerId, Me());
+    EXPECT_EQ(summoned->name, player->GetNameW());
+
+    helpers.UpdateCooldowns(4000.0f);
+    EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper)->cooldownMs, 6000);
+    helpers.UpdateCooldowns(7000.0f);
+    EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper)->cooldownMs, 0) << "stops at 0";
+
+    Payload(39, 2, SummonRecord(Me(), kSummonedHelperObject, false, HelperRecord(kFirstOwnHelper))).Deliver();
+    EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper)->cooldownMs, 10000) << "a dismissal cools down as well";
+    EXPECT_EQ(helpers.FindFriendHelper(kSummonedHelperObject), nullptr);
+}
+
+TEST_F(PlaySceneHelperMessagesTest, AMatesSummonIsNamedAfterTheMateAndLeavesTheOwnHelpersAlone)
+{
+    CParty::GetInstance().AddMember(
+        SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = kMateId, .name = u"Wren", .level = 12});
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper)}, 0)).Deliver();
+    Payload(39, 2, SummonRecord(kMateId, kSummonedHelperObject, true, HelperRecord(kFirstOwnHelper, 5))).Deliver();
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->cooldownMs, 0);
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 0);
+    const CHelperDatacontroller::FriendHelper* summoned = helpers.FindFriendHelper(kSummonedHelperObject);
+    ASSERT_NE(summoned, nullptr);
+    EXPECT_EQ(summoned->name, u"Wren");
+    EXPECT_EQ(summoned->level, 12);
+
+    Payload(39, 2, SummonRecord(kMateId, kSummonedHelperObject, false, HelperRecord(kFirstOwnHelper))).Deliver();
+    EXPECT_EQ(LastLine(), u"Wren's helper went home");
+}
+
+TEST_F(PlaySceneHelperMessagesTest, ADismissalWithoutAnEntrySaysNothingButStillTakesTheHelperFromTheParty)
+{
+    CParty& party = CParty::GetInstance();
+    party.AddMember(SPartyInfo{.entry = SPartyInfo::kHelperEntry, .memberId = kSummonedHelperObject});
+    ASSERT_NE(party.FindPartyMember(kSummonedHelperObject), nullptr);
+    const size_t lines = LineCount();
+    Payload(39, 2, SummonRecord(kMateId, kSummonedHelperObject, false, HelperRecord(kFirstOwnHelper))).Deliver();
+    EXPECT_EQ(LineCount(), lines);
+    EXPECT_EQ(party.FindPartyMember(kSummonedHelperObject), nullptr);
+    EXPECT_NE(party.FindPartyMember(kMateId), nullptr) << "only the helper's entry";
+}
+
+TEST_F(PlaySceneHelperMessagesTest, NewHelpersJoinInOrderAndAStatUpdateStartsEveryExtraStatFromZero)
+{
+    Payload(39, 1, HelperListRecord({HelperRecord(kSecondOwnHelper)}, 0)).Deliver();
+    Payload(39, 3, HelperRecord(kFirstOwnHelper)).Deliver();
+    ASSERT_EQ(helpers.GetHelpers().size(), 2u);
+    EXPECT_EQ(helpers.GetHelpers()[0].info.helperId, kFirstOwnHelper);
+
+    STHelperStatUpdate update;
+    update.helpers[kFirstOwnHelper].stats = {{3, 40.0f}, {7, 12.0f}};
+    Payload(39, 4, update).Deliver();
+    update.helpers[kFirstOwnHelper].stats = {{7, 15.0f}};
+    Payload(39, 4, update).Deliver();
+    const auto& stats = helpers.FindHelper(kFirstOwnHelper)->extraStats;
+    EXPECT_EQ(stats[3], 0) << "not listed again";
+    EXPECT_EQ(stats[7], 15);
+}
+
+TEST_F(PlaySceneHelperMessagesTest, TheSupportRewardAsksForTheSupportAgainAndSaysSoOnlyWhenItWasHandedOut)
+{
+    const size_t lines = LineCount();
+    Payload(39, 7, STIntResult{3}).Deliver();
+    EXPECT_EQ(LineCount(), lines) << "a failed reward has no line";
+    Payload(39, 7, STIntResult{0}).Deliver();
+    EXPECT_EQ(LastLine(), u"Your helper's support reward");
+    EXPECT_EQ(CountRequests(39, 5), 2u) << "the support information, each time";
+}
+
+TEST_F(PlaySceneHelperMessagesTest, TheSupportOfferShowsItsKindAndARegistrationAsksForItAgain)
+{
+    struct Case
+    {
+        int32_t helperId;
+        uint8_t kind;
+        int32_t state;
+    };
+    auto* dialog = panel->Find<HelperRegisterDialog_cl>();
+    ASSERT_NE(dialog, nullptr);
+    for (const Case& c : {Case{0, 1, HelperRegisterDialog_cl::kNoSupport},
+                          Case{kFirstOwnHelper, 0, HelperRegisterDialog_cl::kFirstKindSupport},
+                          Case{kFirstOwnHelper, 1, HelperRegisterDialog_cl::kSecondKindSupport}})
+    {
+        STHelperSupportInfo support;
+        support.helperId = c.helperId;
+        support.value1 = c.kind;
+        Payload(39, 5, support).Deliver();
+        EXPECT_EQ(dialog->GetSupportState(), c.state) << c.helperId << "/" << int{c.kind};
+    }
+    Payload(39, 6, STHelperSupportRegisterInfo{}).Deliver();
+    EXPECT_EQ(CountRequests(39, 5), 1u);
+}
+
+TEST_F(PlaySceneHelperMessagesTest, TheSupportListIsReplacedAndAnEquippedOrUpdatedHelperTakesItsRecord)
+{
+    STHelperSupportList list;
+    list.entries.resize(3);
+    Payload(39, 8, list).Deliver();
+    list.entries.resize(1);
+    Payload(39, 8, list).Deliver();
+    EXPECT_EQ(helpers.GetSupportList().size(), 1u);
+
+    Payload(39, 1, HelperListRecord({HelperRecord(kFirstOwnHelper)}, 0)).Deliver();
+    STHelperEquipInfo equip;
+    equip.helper = HelperRecord(kFirstOwnHelper, 31);
+    Payload(39, 16, equip).Deliver();
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 31);
+    equip.helper = HelperRecord(kSecondOwnHelper, 32);
+    Payload(39, 16, equip).Deliver();
+    EXPECT_EQ(helpers.FindHelper(kSecondOwnHelper), nullptr) << "a helper the player does not own is not added";
+    STHelperSupportEquipInfo supportEquip;
+    supportEquip.helper = HelperRecord(kFirstOwnHelper, 33);
+    Payload(39, 9, supportEquip).Deliver();
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 33);
+    Payload(39, 17, HelperRecord(kFirstOwnHelper, 34)).Deliver();
+    EXPECT_EQ(helpers.FindHelper(kFirstOwnHelper)->info.value1, 34);
+}
+
+TEST_F(PlaySceneHelperMessagesTest, TheFriendPointsAreTheLocalPlayers)
+{
+    Payload(8, 52, STMoneyInfo{int64_t{1} << 40}).Deliver();
+    EXPECT_EQ(player->GetFriendPoint(), int64_t{1} << 40);
+}
+
+TEST(HelperNameTest, ASummonedHelpersNameKeepsWithinItsLength)
+{
+    EXPECT_EQ(CHelperDatacontroller::SummonedName(u"Pip", u"Wren"), u"Pip(Wren)");
+    const std::u16string longName(60, u'a');
+    const std::u16string name = CHelperDatacontroller::SummonedName(longName, u"Wren");
+    EXPECT_EQ(name.size(), CHelperDatacontroller::kHelperNameLength);
+    EXPECT_EQ(name.substr(58), u"aa(Wr");
+}
+} // namespace
