@@ -39,6 +39,7 @@
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/System/ContentsHost.h"
+#include "GameClient/System/QuestUiHost.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
@@ -345,6 +346,7 @@ void StartWorldAndClocks()
     UIManager::GetInstance().Init();
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     ContentsSnapshot::GetInstance().SetUiHost(&ContentsHost::GetInstance());
+    CQuestMgr::GetInstance().SetUiHost(&QuestUiHost::GetInstance());
     CCustomerGradeMgr::GetInstance().SetServices(
         {.notify = PostCreditNotice,
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
