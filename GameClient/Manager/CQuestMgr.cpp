@@ -160,12 +160,6 @@ CQuestMgr::~CQuestMgr()
     Vision::Callbacks.OnUpdateSceneBegin -= this;
 }
 
-CQuestMgr& CQuestMgr::GetInstance()
-{
-    static CQuestMgr instance;
-    return instance;
-}
-
 void CQuestMgr::Init()
 {
     m_completeBits.clear();

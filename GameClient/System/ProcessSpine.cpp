@@ -39,6 +39,7 @@
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/System/ContentsHost.h"
+#include "GameClient/System/FeatureManagerRegistry.h"
 #include "GameClient/System/QuestUiHost.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -386,6 +387,8 @@ void EndSplash()
 }
 
 const SpineStep kStartUpSteps[] = {
+    {"FeatureManagerRegistry::CreateAll",
+     [] { return Always([] { FeatureManagerRegistry::GetInstance().CreateAll(); }); }},
     {"ConnectProgramParts", [] { return Always(ConnectProgramParts); }},
     {"ParseCommandLine", [] { return Always([] { CGeneral::GetInstance()->ParseCommandLine(); }); }},
     {"RefuseSecondClient", RefuseSecondClient, "another client is running (MultiExecuteClient:yes lets several run)"},
@@ -569,6 +572,8 @@ const SpineStep kShutDownSteps[] = {
     {"ReleaseFeatureManagers", [] { return Always(ReleaseFeatureManagers); }},
     {"ShutDownEngine", [] { return Always(ShutDownEngine); }},
     {"RestoreDesktop", [] { return Always(RestoreDesktop); }},
+    {"FeatureManagerRegistry::DestroyAll",
+     [] { return Always([] { FeatureManagerRegistry::GetInstance().DestroyAll(); }); }},
 };
 } // namespace
 
