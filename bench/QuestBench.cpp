@@ -27,18 +27,18 @@
 
 namespace
 {
-constexpr uint32_t kEpisodes = 5000;
-constexpr uint32_t kCompleted = 1000;
-constexpr uint32_t kNpcs = 200;
-constexpr uint32_t kMonsters = 300;
-constexpr uint32_t kPortals = 50;
-constexpr uint32_t kPlaces = 200;
-constexpr uint32_t kWarps = 1000;
-constexpr uint32_t kNpcTable = 60;
-constexpr uint32_t kMonsterTable = 70;
+constexpr uint32_t kQuestBenchEpisodes = 5000;
+constexpr uint32_t kQuestBenchCompleted = 1000;
+constexpr uint32_t kQuestBenchNpcs = 200;
+constexpr uint32_t kQuestBenchMonsters = 300;
+constexpr uint32_t kQuestBenchPortals = 50;
+constexpr uint32_t kQuestBenchPlaces = 200;
+constexpr uint32_t kQuestBenchWarps = 1000;
+constexpr uint32_t kQuestBenchNpcTable = 60;
+constexpr uint32_t kQuestBenchMonsterTable = 70;
 
 // The play scene is ready; nothing else is shown.
-struct ReadyHost : IQuestUiHost
+struct QuestBenchHost : IQuestUiHost
 {
     bool HasInGamePanel() const override { return false; }
     void SetQuestMainAlram(const std::u16string&) override {}
@@ -56,16 +56,16 @@ struct ReadyHost : IQuestUiHost
 };
 
 // Episodes in chains of five: each needs the one before it; every fifth episode needs a higher level.
-std::vector<tb_Quest_Episode> EpisodeRows()
+std::vector<tb_Quest_Episode> QuestBenchEpisodeRows()
 {
     std::vector<tb_Quest_Episode> rows;
-    for (uint32_t id = 1; id <= kEpisodes; ++id)
+    for (uint32_t id = 1; id <= kQuestBenchEpisodes; ++id)
     {
         tb_Quest_Episode row{};
         row.id = id;
         row.completeBitIndex = id;
         row.requiredLevel = static_cast<uint8_t>(id % 5 == 0 ? 40 : id % 30);
-        row.giverNpcId = 1000 + id % kNpcs;
+        row.giverNpcId = 1000 + id % kQuestBenchNpcs;
         if (id % 5 != 1) row.prerequisiteEpisodeIds[0] = id - 1;
         rows.push_back(row);
     }
@@ -74,10 +74,10 @@ std::vector<tb_Quest_Episode> EpisodeRows()
 
 void SetPlayerLevelOverEpisodes(benchmark::State& state)
 {
-    Testing::CharacterTables tables{{.questEpisodes = EpisodeRows()}};
+    Testing::CharacterTables tables{{.questEpisodes = QuestBenchEpisodeRows()}};
     CQuestMgr quests;
     quests.SetClass(1);
-    for (uint32_t id = 1; id <= kCompleted; ++id)
+    for (uint32_t id = 1; id <= kQuestBenchCompleted; ++id)
         quests.MarkEpisodeCompleted(id);
     int32_t level = 30;
     for (auto _ : state)
@@ -94,15 +94,15 @@ void RefreshQuestMarks(benchmark::State& state)
     CGeneral general{""};
     general.m_iTestClient = 1;
     GeneralTesting::UseInstance(&general);
-    tb_Monster monster = Testing::MonsterRow(kMonsterTable);
-    Testing::CharacterTables tables{{.monsters = {monster}, .npcs = {Testing::NpcRow(kNpcTable)}}};
+    tb_Monster monster = Testing::MonsterRow(kQuestBenchMonsterTable);
+    Testing::CharacterTables tables{{.monsters = {monster}, .npcs = {Testing::NpcRow(kQuestBenchNpcTable)}}};
     CObjectMng objects;
-    for (uint32_t i = 0; i < kNpcs; ++i)
-        objects.CreateNpc(hkvVec3(10.0f * static_cast<float>(i), 0, 0), 100 + i, kNpcTable, "Villager");
-    for (uint32_t i = 0; i < kMonsters; ++i)
-        objects.CreateMonster(hkvVec3(0, 10.0f * static_cast<float>(i), 0), 5000 + i, kMonsterTable, nullptr, nullptr);
+    for (uint32_t i = 0; i < kQuestBenchNpcs; ++i)
+        objects.CreateNpc(hkvVec3(10.0f * static_cast<float>(i), 0, 0), 100 + i, kQuestBenchNpcTable, "Villager");
+    for (uint32_t i = 0; i < kQuestBenchMonsters; ++i)
+        objects.CreateMonster(hkvVec3(0, 10.0f * static_cast<float>(i), 0), 5000 + i, kQuestBenchMonsterTable, nullptr, nullptr);
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
-    for (uint32_t i = 0; i < kPortals; ++i)
+    for (uint32_t i = 0; i < kQuestBenchPortals; ++i)
     {
         auto box = std::make_unique<VEventBox>();
         box->m_id = static_cast<int32_t>(i + 1);
@@ -111,7 +111,7 @@ void RefreshQuestMarks(benchmark::State& state)
         box->m_completeEpisode = i % 3 ? i : 0;
         scene.AddEventBox(std::move(box));
     }
-    ReadyHost host;
+    QuestBenchHost host;
     CQuestMgr quests;
     quests.SetUiHost(&host);
     for (auto _ : state)
@@ -134,18 +134,18 @@ void RefreshQuestMarks(benchmark::State& state)
 BENCHMARK(RefreshQuestMarks)->Unit(benchmark::kMillisecond);
 
 // Places in a ring, each with warps to the next and to four places further on, in a scattered table order.
-std::vector<tb_Navigation_Warpmap> WarpRows()
+std::vector<tb_Navigation_Warpmap> QuestBenchWarpRows()
 {
     std::vector<tb_Navigation_Warpmap> rows;
-    for (uint32_t id = 1; id <= kWarps; ++id)
+    for (uint32_t id = 1; id <= kQuestBenchWarps; ++id)
     {
-        const uint32_t from = (id * 37) % kPlaces;
+        const uint32_t from = (id * 37) % kQuestBenchPlaces;
         const uint32_t step = id % 5 == 0 ? 1 : 1 + (id * 13) % 23;
         tb_Navigation_Warpmap row{};
         row.id = id;
         row.portalId = static_cast<uint16_t>(id);
         row.sourceDistrict = static_cast<uint16_t>(1 + from);
-        row.destDistrict = static_cast<uint16_t>(1 + (from + step) % kPlaces);
+        row.destDistrict = static_cast<uint16_t>(1 + (from + step) % kQuestBenchPlaces);
         rows.push_back(row);
     }
     return rows;
@@ -155,7 +155,7 @@ void FindRouteOverPlaces(benchmark::State& state)
 {
     Testing::TempDir root;
     Testing::WriteEmptyTables(root);
-    Testing::WriteTable(root, "tb_Navigation_Warpmap", WarpRows());
+    Testing::WriteTable(root, "tb_Navigation_Warpmap", QuestBenchWarpRows());
     GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root));
     QuestNavigator navigator;
     navigator.Build();
@@ -165,7 +165,7 @@ void FindRouteOverPlaces(benchmark::State& state)
     {
         const NaviRoute route = navigator.FindStartPoint({1, 0, 0, 0}, {destination, 0, 0, 0});
         hops = route.empty() ? 0 : route.size() - 1;
-        destination = static_cast<uint16_t>(2 + (destination + 97) % (kPlaces - 1));
+        destination = static_cast<uint16_t>(2 + (destination + 97) % (kQuestBenchPlaces - 1));
     }
     state.counters["places"] = static_cast<double>(navigator.GetNodeCount());
     state.counters["warps"] = static_cast<double>(navigator.GetLinkCount());

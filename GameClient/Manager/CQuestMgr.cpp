@@ -21,91 +21,91 @@
 
 namespace
 {
-constexpr uint8_t kMainEpisode = 0;
-constexpr uint8_t kRepeatableEpisode = 2;
-constexpr uint8_t kTalkQuest = 0;
-constexpr uint8_t kHuntQuest = 3;
-constexpr uint8_t kFurtherNpcQuest = 5;
-constexpr uint8_t kNpcTarget = 0;
-constexpr uint8_t kMonsterTarget = 1;
-constexpr uint8_t kMonsterGroupTarget = 8;
-constexpr uint8_t kFollowUpsOnCompletion = 1;
-constexpr uint8_t kAcceptFollowUpsAtOnce = 7;
-constexpr uint8_t kNeverMarkedMonster = 4;
+constexpr uint8_t kQuestMainType = 0;
+constexpr uint8_t kQuestRepeatableType = 2;
+constexpr uint8_t kQuestTalkKind = 0;
+constexpr uint8_t kQuestHuntKind = 3;
+constexpr uint8_t kQuestFurtherNpcKind = 5;
+constexpr uint8_t kQuestNpcTarget = 0;
+constexpr uint8_t kQuestMonsterTarget = 1;
+constexpr uint8_t kQuestMonsterGroupTarget = 8;
+constexpr uint8_t kQuestFollowUpsOnCompletion = 1;
+constexpr uint8_t kQuestAcceptFollowUpsAtOnce = 7;
+constexpr uint8_t kQuestNeverMarkedMonster = 4;
 constexpr int32_t kQuestMarkDisplay = 2;
-constexpr int32_t kPlainDisplay = 1;
-constexpr int32_t kNpcIconReason = 4;
-constexpr int32_t kPortalLit = 0;
-constexpr int32_t kPortalDark = 1;
-constexpr int32_t kAcceptHelpPopup = 102;
-constexpr int32_t kLastJournalTab = 3;
+constexpr int32_t kQuestPlainDisplay = 1;
+constexpr int32_t kQuestNpcIconReason = 4;
+constexpr int32_t kQuestPortalLit = 0;
+constexpr int32_t kQuestPortalDark = 1;
+constexpr int32_t kQuestAcceptHelpPopup = 102;
+constexpr int32_t kQuestLastJournalTab = 3;
 
-constexpr uint16_t kAcceptedText = 49982;
-constexpr uint16_t kGivenUpText = 49980;
-constexpr uint16_t kCompletedText = 49981;
-constexpr uint16_t kFailedText = 49979;
-constexpr uint16_t kProgressText = 49006;
+constexpr uint16_t kQuestAcceptedText = 49982;
+constexpr uint16_t kQuestGivenUpText = 49980;
+constexpr uint16_t kQuestCompletedText = 49981;
+constexpr uint16_t kQuestFailedText = 49979;
+constexpr uint16_t kQuestProgressText = 49006;
 constexpr uint16_t kQuestCompleteText = 49983;
-constexpr uint16_t kFirstItemText = 49977;
-constexpr uint16_t kSecondItemText = 49976;
-constexpr size_t kSubAlramCapacity = 512;
-constexpr size_t kCompleteTextCapacity = 128;
+constexpr uint16_t kQuestFirstItemText = 49977;
+constexpr uint16_t kQuestSecondItemText = 49976;
+constexpr size_t kQuestSubAlramCapacity = 512;
+constexpr size_t kQuestCompleteTextCapacity = 128;
 
 // The episode types in the order the NPC mark asks them, and the marks in the order they win.
-constexpr std::array<uint8_t, 4> kMarkTypeOrder = {0, 3, 1, 2};
-constexpr std::array<int32_t, 5> kMarkPriority = {CQuestMgr::kNpcTalkCondition, CQuestMgr::kEpisodeDone,
+constexpr std::array<uint8_t, 4> kQuestMarkTypeOrder = {0, 3, 1, 2};
+constexpr std::array<int32_t, 5> kQuestMarkPriority = {CQuestMgr::kNpcTalkCondition, CQuestMgr::kEpisodeDone,
                                                   CQuestMgr::kEpisodeIssue, CQuestMgr::kEpisodeProgress,
                                                   CQuestMgr::kEpisodePreIssue};
 
-GameTableManager* Tables()
+GameTableManager* QuestTables()
 {
     return GameTableManager::GetInstance();
 }
 
-const tb_Quest_Episode* EpisodeRow(uint32_t episodeId)
+const tb_Quest_Episode* QuestEpisodeRow(uint32_t episodeId)
 {
-    const GameTableManager* tables = Tables();
+    const GameTableManager* tables = QuestTables();
     return tables ? tables->FindQuestEpisode(episodeId) : nullptr;
 }
 
-const tb_Quest_Condition* QuestRow(uint32_t questId)
+const tb_Quest_Condition* QuestConditionRow(uint32_t questId)
 {
-    const GameTableManager* tables = Tables();
+    const GameTableManager* tables = QuestTables();
     return tables ? tables->FindQuestCondition(questId) : nullptr;
 }
 
-bool IsGivenBy(const tb_Quest_Episode& row, uint32_t npcId)
+bool IsEpisodeGivenBy(const tb_Quest_Episode& row, uint32_t npcId)
 {
     return row.giverFlag == 0 && row.giverNpcId == npcId;
 }
 
-bool IsReportedTo(const tb_Quest_Episode& row, uint32_t npcId)
+bool IsEpisodeReportedTo(const tb_Quest_Episode& row, uint32_t npcId)
 {
     return row.reporterFlag == 0 && row.reporterNpcId == npcId;
 }
 
-bool IsOpenStatus(int32_t status)
+bool IsOpenEpisodeStatus(int32_t status)
 {
     return status == CQuestMgr::kEpisodeProgress || status == CQuestMgr::kEpisodeDone;
 }
 
 // The title of the episode's row in the quest scripts; empty when it is missing.
-std::u16string EpisodeTitle(const tb_Quest_Episode& row)
+std::u16string QuestEpisodeTitle(const tb_Quest_Episode& row)
 {
-    GameTableManager* tables = Tables();
+    GameTableManager* tables = QuestTables();
     const tb_Quest_Script* script = tables ? tables->GetQuestScript(row.questScriptId) : nullptr;
     return script ? std::u16string(script->title) : std::u16string();
 }
 
-std::u16string Text(uint16_t id)
+std::u16string QuestUIText(uint16_t id)
 {
-    GameTableManager* tables = Tables();
+    GameTableManager* tables = QuestTables();
     const tb_UI_String* row = tables ? tables->FindUIString(id) : nullptr;
     return row ? std::u16string(row->text) : std::u16string();
 }
 
 // "{n}" placeholders replaced by the arguments in order.
-std::u16string Fill(std::u16string text, std::initializer_list<std::u16string> args)
+std::u16string FillQuestText(std::u16string text, std::initializer_list<std::u16string> args)
 {
     size_t index = 0;
     for (const std::u16string& arg : args)
@@ -119,13 +119,13 @@ std::u16string Fill(std::u16string text, std::initializer_list<std::u16string> a
     return text;
 }
 
-std::u16string Number(int32_t value)
+std::u16string QuestNumberText(int32_t value)
 {
     const std::string digits = std::to_string(value);
     return std::u16string(digits.begin(), digits.end());
 }
 
-void CallMainScript(const char* hook, const char* logFormat, uint32_t id)
+void CallQuestHook(const char* hook, const char* logFormat, uint32_t id)
 {
     IVScriptManager* scripts = Vision::GetScriptManager();
     VScriptInstance* main = scripts ? scripts->GetMainScript() : nullptr;
@@ -139,7 +139,7 @@ void CallMainScript(const char* hook, const char* logFormat, uint32_t id)
 bool QuestInfo::GetTitleText(std::u16string& text) const
 {
     if (!record) return false;
-    GameTableManager* tables = Tables();
+    GameTableManager* tables = QuestTables();
     const tb_Quest_Script* script = tables ? tables->GetQuestScript(record->titleTextId) : nullptr;
     if (!script)
     {
@@ -163,7 +163,7 @@ CQuestMgr::~CQuestMgr()
 void CQuestMgr::Init()
 {
     m_completeBits.clear();
-    const GameTableManager* tables = Tables();
+    const GameTableManager* tables = QuestTables();
     if (!tables) return;
     for (const tb_Quest_Episode& row : tables->GetTable<tb_Quest_Episode>())
         m_completeBits[row.completeBitIndex] = row.id;
@@ -209,7 +209,7 @@ int32_t CQuestMgr::GetEpisodeStatus(uint32_t episodeId) const
     const EpisodeInfo* episode = FindEpisode(episodeId);
     if (!episode) return kEpisodeNone;
     const tb_Quest_Episode& row = *episode->record;
-    if (row.episodeType == kRepeatableEpisode && episode->repeatCount >= row.maxRepeatCount) return kEpisodeComplete;
+    if (row.episodeType == kQuestRepeatableType && episode->repeatCount >= row.maxRepeatCount) return kEpisodeComplete;
     return episode->status;
 }
 
@@ -220,18 +220,18 @@ bool CQuestMgr::GetIssueEpisodeFromNPC(uint32_t npcId) const
         {
             const tb_Quest_Episode* row = episode->record;
             if (!row || episode->status == kEpisodeReady) return false;
-            if (episode->status == kEpisodeProgress) return IsGivenBy(*row, npcId);
-            if (episode->status == kEpisodeDone) return IsReportedTo(*row, npcId);
-            return IsGivenBy(*row, npcId) && IsLevelReached(row);
+            if (episode->status == kEpisodeProgress) return IsEpisodeGivenBy(*row, npcId);
+            if (episode->status == kEpisodeDone) return IsEpisodeReportedTo(*row, npcId);
+            return IsEpisodeGivenBy(*row, npcId) && IsLevelReached(row);
         });
 }
 
 int32_t CQuestMgr::GetEpisodeStatusByNPCID(uint32_t npcId, uint32_t& episodeId) const
 {
-    std::array<std::pair<int32_t, uint32_t>, kMarkTypeOrder.size()> marks;
-    for (size_t index = 0; index < kMarkTypeOrder.size(); ++index)
-        marks[index] = NpcMarkOfType(npcId, kMarkTypeOrder[index]);
-    for (int32_t mark : kMarkPriority)
+    std::array<std::pair<int32_t, uint32_t>, kQuestMarkTypeOrder.size()> marks;
+    for (size_t index = 0; index < kQuestMarkTypeOrder.size(); ++index)
+        marks[index] = NpcMarkOfType(npcId, kQuestMarkTypeOrder[index]);
+    for (int32_t mark : kQuestMarkPriority)
     {
         for (const auto& [status, episode] : marks)
         {
@@ -261,7 +261,7 @@ std::pair<int32_t, uint32_t> CQuestMgr::NpcMarkOfType(uint32_t npcId, uint8_t ty
         return found;
     };
     if (const uint32_t id = find(m_inProgress, [&](const EpisodeInfo& e)
-                                 { return e.status == kEpisodeDone && IsReportedTo(*e.record, npcId); }))
+                                 { return e.status == kEpisodeDone && IsEpisodeReportedTo(*e.record, npcId); }))
         return {kEpisodeDone, id};
     if (const uint32_t id = find(m_inProgress, [&](const EpisodeInfo& e)
                                  { return e.status == kEpisodeProgress && FindTalkQuest(e, npcId, true); }))
@@ -271,16 +271,16 @@ std::pair<int32_t, uint32_t> CQuestMgr::NpcMarkOfType(uint32_t npcId, uint8_t ty
                                  {
                                      const tb_Quest_Episode& row = *e.record;
                                      const bool repeatsLeft =
-                                         row.episodeType != kRepeatableEpisode || e.repeatCount < row.maxRepeatCount;
+                                         row.episodeType != kQuestRepeatableType || e.repeatCount < row.maxRepeatCount;
                                      return repeatsLeft && ArePrerequisitesComplete(&row) &&
-                                            e.status == kEpisodeIssue && IsGivenBy(row, npcId);
+                                            e.status == kEpisodeIssue && IsEpisodeGivenBy(row, npcId);
                                  }))
         return {kEpisodeIssue, id};
     if (const uint32_t id = find(m_inProgress, [&](const EpisodeInfo& e)
-                                 { return e.status == kEpisodeProgress && IsGivenBy(*e.record, npcId); }))
+                                 { return e.status == kEpisodeProgress && IsEpisodeGivenBy(*e.record, npcId); }))
         return {kEpisodeProgress, id};
     if (const uint32_t id = find(m_episodes, [&](const EpisodeInfo& e)
-                                 { return e.status == kEpisodePreIssue && IsGivenBy(*e.record, npcId); }))
+                                 { return e.status == kEpisodePreIssue && IsEpisodeGivenBy(*e.record, npcId); }))
         return {kEpisodePreIssue, id};
     return {kEpisodeNone, 0};
 }
@@ -304,8 +304,8 @@ const QuestInfo* CQuestMgr::FindTalkQuest(const EpisodeInfo& episode, uint32_t n
     {
         if (!quest || !IsQuestOpen(*quest)) continue;
         const tb_Quest_Condition& row = *quest->record;
-        const bool talks = row.questKind == kTalkQuest || (furtherNpcKind && row.questKind == kFurtherNpcQuest);
-        if (talks && (!furtherNpcKind || row.targetKind == kNpcTarget) && row.targetId == npcId) return quest.get();
+        const bool talks = row.questKind == kQuestTalkKind || (furtherNpcKind && row.questKind == kQuestFurtherNpcKind);
+        if (talks && (!furtherNpcKind || row.targetKind == kQuestNpcTarget) && row.targetId == npcId) return quest.get();
     }
     return nullptr;
 }
@@ -396,7 +396,7 @@ bool CQuestMgr::ArePrerequisitesComplete(const tb_Quest_Episode* row) const
 
 bool CQuestMgr::ArePrerequisitesComplete(uint32_t episodeId) const
 {
-    return ArePrerequisitesComplete(EpisodeRow(episodeId));
+    return ArePrerequisitesComplete(QuestEpisodeRow(episodeId));
 }
 
 bool CQuestMgr::IsCompleteChapter(uint32_t chapterId) const
@@ -415,7 +415,7 @@ EpisodeInfo* CQuestMgr::FindMainEpisodeInProgress() const
     m_inProgress.FindIf(
         [&](uint32_t, EpisodeInfo* episode)
         {
-            if (episode->record->episodeType != kMainEpisode) return false;
+            if (episode->record->episodeType != kQuestMainType) return false;
             found = episode;
             return true;
         });
@@ -443,7 +443,7 @@ EpisodeInfo* CQuestMgr::AddEpisode(uint32_t episodeId, int32_t status, bool isNe
         if (status == kEpisodeProgress) EnterInProgress(*held);
         return held;
     }
-    const tb_Quest_Episode* row = EpisodeRow(episodeId);
+    const tb_Quest_Episode* row = QuestEpisodeRow(episodeId);
     if (!row) return nullptr;
     auto created = std::make_unique<EpisodeInfo>();
     EpisodeInfo& episode = *created;
@@ -452,7 +452,7 @@ EpisodeInfo* CQuestMgr::AddEpisode(uint32_t episodeId, int32_t status, bool isNe
     episode.status = status;
     for (const uint32_t questId : row->questIds)
     {
-        const tb_Quest_Condition* questRow = questId != 0 ? QuestRow(questId) : nullptr;
+        const tb_Quest_Condition* questRow = questId != 0 ? QuestConditionRow(questId) : nullptr;
         if (!questRow) continue;
         auto quest = std::make_unique<QuestInfo>();
         quest->id = static_cast<int32_t>(questId);
@@ -491,7 +491,7 @@ bool CQuestMgr::IsAvailable(const tb_Quest_Episode& row) const
     if (row.classId != 0 && row.classId != m_playerClass) return false;
     if (!IsLevelReached(&row)) return false;
     const EpisodeInfo* held = FindEpisode(row.id);
-    if (held && IsOpenStatus(held->status)) return false;
+    if (held && IsOpenEpisodeStatus(held->status)) return false;
     return ArePrerequisitesComplete(&row);
 }
 
@@ -512,7 +512,7 @@ void CQuestMgr::SetPlayerLevel(int32_t level)
         DropEpisode(id);
         SetDirty(kDirtyNpcIcons | kDirtyNpcMarks);
     }
-    const GameTableManager* tables = Tables();
+    const GameTableManager* tables = QuestTables();
     if (!tables) return;
     for (const tb_Quest_Episode& row : tables->GetTable<tb_Quest_Episode>())
         if (!IsCompleteEpisode(row.id) && IsAvailable(row)) AddEpisode(row.id, kEpisodeIssue);
@@ -528,7 +528,7 @@ void CQuestMgr::MarkEpisodeCompleted(uint32_t episodeId)
 
 void CQuestMgr::RefreshChaptersAndSeasons()
 {
-    const GameTableManager* tables = Tables();
+    const GameTableManager* tables = QuestTables();
     if (!tables) return;
     for (const tb_Quest_Chapter& chapter : tables->GetTable<tb_Quest_Chapter>())
     {
@@ -550,7 +550,7 @@ void CQuestMgr::MakeAvailable(uint32_t episodeId, bool isNew)
 {
     if (EpisodeInfo* held = FindEpisode(episodeId))
     {
-        if (IsOpenStatus(held->status)) return;
+        if (IsOpenEpisodeStatus(held->status)) return;
         held->status = kEpisodeIssue;
         if (isNew) m_newEpisodes.Set(episodeId, held);
         return;
@@ -564,20 +564,20 @@ void CQuestMgr::OpenFollowUpsOfCompleteList()
     const std::vector<uint32_t> completed = m_completedEpisodes;
     for (const uint32_t completedId : completed)
     {
-        const tb_Quest_Episode* row = EpisodeRow(completedId);
+        const tb_Quest_Episode* row = QuestEpisodeRow(completedId);
         if (!row) continue;
         for (const uint32_t followUpId : row->followUpEpisodeIds)
         {
             if (followUpId == 0 || IsCompleteEpisode(followUpId)) continue;
-            const tb_Quest_Episode* followUp = EpisodeRow(followUpId);
+            const tb_Quest_Episode* followUp = QuestEpisodeRow(followUpId);
             if (!followUp) continue;
-            if (row->followUpMode == kFollowUpsOnCompletion)
+            if (row->followUpMode == kQuestFollowUpsOnCompletion)
             {
                 if (followUp->classId != 0 && followUp->classId != m_playerClass) continue;
                 if (!IsLevelReached(followUp) || !ArePrerequisitesComplete(followUp)) continue;
                 MakeAvailable(followUpId, false);
             }
-            else if (row->autoFollowUp != 0 && row->autoFollowUpKind == kAcceptFollowUpsAtOnce)
+            else if (row->autoFollowUp != 0 && row->autoFollowUpKind == kQuestAcceptFollowUpsAtOnce)
             {
                 if (!IsLevelReached(followUp)) continue;
                 MakeAvailable(followUpId, false);
@@ -589,11 +589,11 @@ void CQuestMgr::OpenFollowUpsOfCompleteList()
 
 void CQuestMgr::OpenFollowUpsOfEpisode(const tb_Quest_Episode& completed)
 {
-    if (completed.followUpMode != kFollowUpsOnCompletion) return;
+    if (completed.followUpMode != kQuestFollowUpsOnCompletion) return;
     for (const uint32_t followUpId : completed.followUpEpisodeIds)
     {
         if (followUpId == 0 || IsCompleteEpisode(followUpId)) continue;
-        const tb_Quest_Episode* followUp = EpisodeRow(followUpId);
+        const tb_Quest_Episode* followUp = QuestEpisodeRow(followUpId);
         if (!followUp) continue;
         if (followUp->classId != 0 && followUp->classId != m_playerClass) continue;
         // The completed episode's level is tested here; a follow-up of a higher level waits in status 2.
@@ -717,19 +717,19 @@ void CQuestMgr::ReceiveQuestUpdate(uint32_t questId)
     quest->GetTitleText(line);
     if (quest->state == QuestInfo::kComplete)
     {
-        line += Text(kQuestCompleteText).substr(0, kCompleteTextCapacity - 1);
+        line += QuestUIText(kQuestCompleteText).substr(0, kQuestCompleteTextCapacity - 1);
     }
-    else if (const std::u16string progress = Text(kProgressText); !progress.empty())
+    else if (const std::u16string progress = QuestUIText(kQuestProgressText); !progress.empty())
     {
-        line += Fill(progress, {Number(quest->count), Number(quest->record ? quest->record->goalCount : 0)});
+        line += FillQuestText(progress, {QuestNumberText(quest->count), QuestNumberText(quest->record ? quest->record->goalCount : 0)});
     }
-    if (line.size() > kSubAlramCapacity - 1) line.resize(kSubAlramCapacity - 1);
+    if (line.size() > kQuestSubAlramCapacity - 1) line.resize(kQuestSubAlramCapacity - 1);
     m_uiHost->SetQuestSubAlram(line);
     if (quest->state != QuestInfo::kComplete || !quest->record) return;
     for (const uint32_t itemId : quest->record->firstNoticeItemIds)
-        ShowItemNotice(kFirstItemText, itemId);
+        ShowItemNotice(kQuestFirstItemText, itemId);
     for (const uint32_t itemId : quest->record->secondNoticeItemIds)
-        ShowItemNotice(kSecondItemText, itemId);
+        ShowItemNotice(kQuestSecondItemText, itemId);
 }
 
 void CQuestMgr::ResetQuests(EpisodeInfo& episode) const
@@ -761,12 +761,12 @@ void CQuestMgr::ReceiveQuestAccept(uint32_t episodeId)
     m_newEpisodes.Remove(episodeId);
     if (HasPanel())
     {
-        if (!episode || !CanShowEpisodeNotice(kAcceptedText, *episode->record)) return;
-        ShowEpisodeNotice(kAcceptedText, *episode->record);
+        if (!episode || !CanShowEpisodeNotice(kQuestAcceptedText, *episode->record)) return;
+        ShowEpisodeNotice(kQuestAcceptedText, *episode->record);
     }
     RebuildQuestTargets();
     SetDirty(kDirtyAll);
-    if (m_uiHost) m_uiHost->ShowHelpPopupOnce(kAcceptHelpPopup);
+    if (m_uiHost) m_uiHost->ShowHelpPopupOnce(kQuestAcceptHelpPopup);
 }
 
 void CQuestMgr::ReceiveQuestGiveUp(uint32_t episodeId)
@@ -780,8 +780,8 @@ void CQuestMgr::ReceiveQuestGiveUp(uint32_t episodeId)
     m_inProgress.Remove(episodeId);
     if (HasPanel())
     {
-        if (!episode || !CanShowEpisodeNotice(kGivenUpText, *episode->record)) return;
-        ShowEpisodeNotice(kGivenUpText, *episode->record);
+        if (!episode || !CanShowEpisodeNotice(kQuestGivenUpText, *episode->record)) return;
+        ShowEpisodeNotice(kQuestGivenUpText, *episode->record);
     }
     RebuildQuestTargets();
     SetDirty(kDirtyAll);
@@ -796,11 +796,11 @@ void CQuestMgr::ReceiveEpisodeComplete(uint32_t episodeId, int32_t repeatCount)
     {
         const tb_Quest_Episode& row = *episode->record;
         // A missing notice text skips the notice only: the completion itself is what the server said.
-        if (HasPanel() && CanShowEpisodeNotice(kCompletedText, row)) ShowEpisodeNotice(kCompletedText, row);
+        if (HasPanel() && CanShowEpisodeNotice(kQuestCompletedText, row)) ShowEpisodeNotice(kQuestCompletedText, row);
         for (const uint32_t itemId : row.completionItemIds)
-            ShowItemNotice(kSecondItemText, itemId);
+            ShowItemNotice(kQuestSecondItemText, itemId);
         episode->repeatCount = repeatCount;
-        repeatable = row.episodeType == kRepeatableEpisode;
+        repeatable = row.episodeType == kQuestRepeatableType;
         if (repeatable)
         {
             episode->status = kEpisodeIssue;
@@ -862,16 +862,16 @@ void CQuestMgr::FailEpisode(uint32_t episodeId)
 void CQuestMgr::ShowFailedEpisodeNotice()
 {
     if (m_failedEpisodeId == 0 || !HasPanel()) return;
-    const tb_Quest_Episode* row = EpisodeRow(static_cast<uint32_t>(m_failedEpisodeId));
-    if (!row || !CanShowEpisodeNotice(kFailedText, *row)) return;
-    ShowEpisodeNotice(kFailedText, *row);
+    const tb_Quest_Episode* row = QuestEpisodeRow(static_cast<uint32_t>(m_failedEpisodeId));
+    if (!row || !CanShowEpisodeNotice(kQuestFailedText, *row)) return;
+    ShowEpisodeNotice(kQuestFailedText, *row);
     m_failedEpisodeId = 0;
 }
 
 void CQuestMgr::ClearQuestData()
 {
     for (VEventBox* portal : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kPortal))
-        if (portal->GetOpenEpisode() != 0) portal->SetEffectType(kPortalDark);
+        if (portal->GetOpenEpisode() != 0) portal->SetEffectType(kQuestPortalDark);
     m_completedSeasons.clear();
     m_completedChapters.clear();
     m_completedEpisodes.clear();
@@ -891,7 +891,7 @@ void CQuestMgr::ClearQuestData()
 void CQuestMgr::SetJournalTab(int32_t tab)
 {
     m_journalTab = tab;
-    if (tab >= 1 && tab <= kLastJournalTab && m_uiHost) m_uiHost->OpenQuestJournalTab(tab);
+    if (tab >= 1 && tab <= kQuestLastJournalTab && m_uiHost) m_uiHost->OpenQuestJournalTab(tab);
 }
 
 // ---- notices ----
@@ -903,39 +903,39 @@ bool CQuestMgr::HasPanel() const
 
 bool CQuestMgr::CanShowEpisodeNotice(uint16_t textId, const tb_Quest_Episode& row) const
 {
-    return !EpisodeTitle(row).empty() && !Text(textId).empty();
+    return !QuestEpisodeTitle(row).empty() && !QuestUIText(textId).empty();
 }
 
 void CQuestMgr::ShowEpisodeNotice(uint16_t textId, const tb_Quest_Episode& row) const
 {
-    m_uiHost->SetQuestMainAlram(Fill(Text(textId), {EpisodeTitle(row)}));
+    m_uiHost->SetQuestMainAlram(FillQuestText(QuestUIText(textId), {QuestEpisodeTitle(row)}));
 }
 
 void CQuestMgr::ShowItemNotice(uint16_t textId, uint32_t itemId) const
 {
-    GameTableManager* tables = Tables();
+    GameTableManager* tables = QuestTables();
     if (itemId == 0 || !HasPanel() || !tables) return;
     const tb_item_script* script = tables->FindItemScript(itemId);
-    const std::u16string text = Text(textId);
+    const std::u16string text = QuestUIText(textId);
     if (!script || text.empty()) return;
-    m_uiHost->SetQuestSubAlram(Fill(text, {std::u16string(script->itemName)}));
+    m_uiHost->SetQuestSubAlram(FillQuestText(text, {std::u16string(script->itemName)}));
 }
 
 // ---- script hooks ----
 
 void CQuestMgr::ScriptQuestConditionStart(uint32_t questId) const
 {
-    CallMainScript("OnQuestConditionStart", "ScriptQuestConditionStart>> %d", questId);
+    CallQuestHook("OnQuestConditionStart", "ScriptQuestConditionStart>> %d", questId);
 }
 
 void CQuestMgr::ScriptQuestConditionEnd(uint32_t questId) const
 {
-    CallMainScript("OnQuestConditionEnd", "ScriptQuestConditionEnd>> %d", questId);
+    CallQuestHook("OnQuestConditionEnd", "ScriptQuestConditionEnd>> %d", questId);
 }
 
 void CQuestMgr::LuaFunction_QuestComplete(uint32_t episodeId) const
 {
-    CallMainScript("OnQuestComplete", "LuaFunction_QuestComplete>> %d", episodeId);
+    CallQuestHook("OnQuestComplete", "LuaFunction_QuestComplete>> %d", episodeId);
 }
 
 // ---- markers ----
@@ -952,7 +952,7 @@ void CQuestMgr::OnHandleCallback(IVisCallbackDataObject_cl* data)
     {
         for (const auto& [id, npc] : objects->GetNpcs())
         {
-            if (m_dirtyBits & kDirtyNpcIcons) npc->UpdateQuestVisibility(kNpcIconReason);
+            if (m_dirtyBits & kDirtyNpcIcons) npc->UpdateQuestVisibility(kQuestNpcIconReason);
             if (m_dirtyBits & kDirtyNpcMarks) npc->RefreshQuestMark();
         }
     }
@@ -968,9 +968,9 @@ void CQuestMgr::RefreshPortals() const
     for (VEventBox* portal : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kPortal))
     {
         if (const uint32_t open = portal->GetOpenEpisode(); open != 0)
-            portal->SetEffectType(m_inProgress.Contains(open) || IsCompleteEpisode(open) ? kPortalLit : kPortalDark);
+            portal->SetEffectType(m_inProgress.Contains(open) || IsCompleteEpisode(open) ? kQuestPortalLit : kQuestPortalDark);
         if (const uint32_t complete = portal->GetCompleteEpisode(); complete != 0)
-            portal->SetEffectType(IsCompleteEpisode(complete) ? kPortalDark : kPortalLit);
+            portal->SetEffectType(IsCompleteEpisode(complete) ? kQuestPortalDark : kQuestPortalLit);
         m_uiHost->AddPortalMapIcon(*portal);
     }
 }
@@ -985,9 +985,9 @@ void CQuestMgr::RebuildQuestTargets()
             if (episode->status != kEpisodeProgress) return;
             for (const auto& quest : episode->quests)
             {
-                if (!quest || !IsQuestOpen(*quest) || quest->record->questKind != kHuntQuest) continue;
-                if (quest->record->targetKind == kMonsterTarget) m_monsterTargets.insert(quest->record->targetId);
-                if (quest->record->targetKind == kMonsterGroupTarget)
+                if (!quest || !IsQuestOpen(*quest) || quest->record->questKind != kQuestHuntKind) continue;
+                if (quest->record->targetKind == kQuestMonsterTarget) m_monsterTargets.insert(quest->record->targetId);
+                if (quest->record->targetKind == kQuestMonsterGroupTarget)
                     m_monsterGroupTargets.insert(quest->record->targetId);
             }
         });
@@ -1007,11 +1007,11 @@ void CQuestMgr::RefreshMonsterQuestMarks()
     for (const auto& [id, monster] : objects->GetMonsters())
     {
         const tb_Monster* row = monster->GetRow();
-        if (!row || row->kind == kNeverMarkedMonster) continue;
+        if (!row || row->kind == kQuestNeverMarkedMonster) continue;
         if (IsQuestTargetObject(row))
             monster->UpdateHeadUpDisplay(kQuestMarkDisplay);
         else if (panel && m_uiHost->HasMonsterQuestDisplay(id))
-            monster->UpdateHeadUpDisplay(kPlainDisplay);
+            monster->UpdateHeadUpDisplay(kQuestPlainDisplay);
     }
 }
 
@@ -1019,7 +1019,7 @@ void CQuestMgr::RefreshMonsterQuestMarks()
 
 void CQuestMgr::StartHiddenQuest(int32_t eventConditionId)
 {
-    GameTableManager* tables = Tables();
+    GameTableManager* tables = QuestTables();
     const tb_Event_Condition* row = tables ? tables->FindEventCondition(static_cast<uint32_t>(eventConditionId)) : nullptr;
     if (!row) return;
     m_hiddenQuest = HiddenQuestInfo{};
@@ -1028,31 +1028,31 @@ void CQuestMgr::StartHiddenQuest(int32_t eventConditionId)
     if (const tb_Quest_Script* script = tables->GetQuestScript(row->textId))
     {
         const std::u16string text(script->title);
-        const std::u16string goal = Number(static_cast<int32_t>(row->goal));
+        const std::u16string goal = QuestNumberText(static_cast<int32_t>(row->goal));
         switch (row->conditionKind)
         {
         case 1:
         {
             const tb_Monster* monster = tables->FindMonster(row->targetId);
             const tb_Monster_script* name = monster ? tables->FindMonsterScript(monster->nameScriptId) : nullptr;
-            m_hiddenQuest.text = Fill(text, {name ? std::u16string(name->name) : std::u16string(), goal});
+            m_hiddenQuest.text = FillQuestText(text, {name ? std::u16string(name->name) : std::u16string(), goal});
             break;
         }
         case 8:
         case 9:
-            m_hiddenQuest.text = row->valueKind == 4 ? Fill(text, {goal}) : row->valueKind == 5 ? text : u"";
+            m_hiddenQuest.text = row->valueKind == 4 ? FillQuestText(text, {goal}) : row->valueKind == 5 ? text : u"";
             break;
         case 10:
         {
             const tb_item_script* item = tables->GetItem(row->targetId) ? tables->FindItemScript(row->targetId) : nullptr;
             if (row->valueKind == 4)
-                m_hiddenQuest.text = item ? Fill(text, {std::u16string(item->itemName), goal}) : Fill(text, {goal});
+                m_hiddenQuest.text = item ? FillQuestText(text, {std::u16string(item->itemName), goal}) : FillQuestText(text, {goal});
             else
                 m_hiddenQuest.text = row->valueKind == 5 ? text : u"";
             break;
         }
         default:
-            m_hiddenQuest.text = Fill(text, {goal});
+            m_hiddenQuest.text = FillQuestText(text, {goal});
             break;
         }
     }

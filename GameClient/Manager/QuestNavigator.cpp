@@ -10,7 +10,7 @@
 
 namespace
 {
-void LogMissing(const char* format, const NaviLocation& place)
+void LogMissingNaviPlace(const char* format, const NaviLocation& place)
 {
     CDebugLog::GetInstance()->ShowLog(2, format, int32_t{place.district}, int32_t{place.mazeGroup}, place.mazeId,
                                       int32_t{place.sector});
@@ -81,7 +81,7 @@ NaviNode* QuestNavigator::FindDestPoint(const NaviLocation& current, const NaviL
     {
         const auto found = m_nodes.find(wanted);
         if (found != m_nodes.end()) return found->second.get();
-        LogMissing("QuestNavi>> Not exist dest point (District:%d / MazeGroup:%d / MazeID:%d / Sector:%d)",
+        LogMissingNaviPlace("QuestNavi>> Not exist dest point (District:%d / MazeGroup:%d / MazeID:%d / Sector:%d)",
                    destination);
         return nullptr;
     }
@@ -94,13 +94,13 @@ NaviNode* QuestNavigator::FindDestPoint(const NaviLocation& current, const NaviL
             if (wanted.sector != 0 && location.sector != wanted.sector) continue;
             return node.get();
         }
-        LogMissing("QuestNavi>> Not exist dest point(3) (District:%d / MazeGroup:%d / MazeID:%d / Sector:%d)",
+        LogMissingNaviPlace("QuestNavi>> Not exist dest point(3) (District:%d / MazeGroup:%d / MazeID:%d / Sector:%d)",
                    destination);
         return nullptr;
     }
     const auto found = m_nodes.find(wanted);
     if (found != m_nodes.end()) return found->second.get();
-    LogMissing("QuestNavi>> Not exist dest point(2) (District:%d / MazeGroup:%d / MazeID:%d / Sector:%d)",
+    LogMissingNaviPlace("QuestNavi>> Not exist dest point(2) (District:%d / MazeGroup:%d / MazeID:%d / Sector:%d)",
                destination);
     return nullptr;
 }
@@ -114,7 +114,7 @@ NaviRoute QuestNavigator::FindStartPoint(const NaviLocation& current, const Navi
     if (const auto found = m_nodes.find(start); found != m_nodes.end())
         startNode = found->second.get();
     else
-        LogMissing("QuestNavi>> Not exist start point (District:%d / MazeGroup:%d / MazeID:%d / Sector:%d)", current);
+        LogMissingNaviPlace("QuestNavi>> Not exist start point (District:%d / MazeGroup:%d / MazeID:%d / Sector:%d)", current);
     NaviNode* destinationNode = FindDestPoint(current, destination);
     if (startNode && destinationNode) Search(startNode, destinationNode);
     return m_bestPath;

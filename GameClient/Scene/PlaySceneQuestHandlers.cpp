@@ -23,26 +23,26 @@
 
 namespace
 {
-constexpr uint8_t kQuestMain = 21;
-constexpr uint8_t kQuestAcceptSub = 3;
-constexpr uint8_t kQuestEpisodeCompleteSub = 5;
+constexpr uint8_t kQuestMainCommand = 21;
+constexpr uint8_t kQuestAcceptSubCommand = 3;
+constexpr uint8_t kQuestEpisodeCompleteSubCommand = 5;
 // The condition whose progress plays the mid-completion pop.
-constexpr int32_t kMidCompleteCondition = 7;
-constexpr int32_t kActSoundVariant = 4;
-constexpr int32_t kInSoundVariant = 0;
+constexpr int32_t kQuestMidCompleteCondition = 7;
+constexpr int32_t kQuestActSoundVariant = 4;
+constexpr int32_t kQuestInSoundVariant = 0;
 
-enum GainKind : int32_t
+enum QuestGainKind : int32_t
 {
-    kGainMoney = 0,
-    kGainExp = 1,
-    kGainBp = 2,
-    kGainEther = 3,
-    kGainItem = 4,
-    kGainHelper = 5,
-    kGainTitle = 6,
+    kQuestGainMoney = 0,
+    kQuestGainExp = 1,
+    kQuestGainBp = 2,
+    kQuestGainEther = 3,
+    kQuestGainItem = 4,
+    kQuestGainHelper = 5,
+    kQuestGainTitle = 6,
 };
 
-template <class Dialog> Dialog* Find()
+template <class Dialog> Dialog* FindQuestDialog()
 {
     const InGamePanel_cl* panel = GetInGamePanel();
     return panel ? panel->Find<Dialog>() : nullptr;
@@ -55,22 +55,22 @@ void ClearQuestMapIcons()
     maps.ClearMapIcons(MapIconLayer_QuestSub);
 }
 
-void ResetJournal()
+void ResetQuestJournal()
 {
-    if (QuestDialog_cl* journal = Find<QuestDialog_cl>()) journal->ResetQuestContents(0);
+    if (QuestDialog_cl* journal = FindQuestDialog<QuestDialog_cl>()) journal->ResetQuestContents(0);
 }
 
-void PlayIn(const char* name)
+void PlayQuestInSound(const char* name)
 {
-    CUISoundManager::GetInstance().PlayInSound(name, kInSoundVariant);
+    CUISoundManager::GetInstance().PlayInSound(name, kQuestInSoundVariant);
 }
 
-void Log(const char* line)
+void LogQuestMessage(const char* line)
 {
     CDebugLog::GetInstance()->ShowLog(2, line);
 }
 
-std::vector<std::pair<uint32_t, int32_t>> RepeatCounts(const STQuestRepeatInfo& list)
+std::vector<std::pair<uint32_t, int32_t>> QuestRepeatCounts(const STQuestRepeatInfo& list)
 {
     std::vector<std::pair<uint32_t, int32_t>> counts;
     counts.reserve(list.quests.size());
@@ -79,23 +79,23 @@ std::vector<std::pair<uint32_t, int32_t>> RepeatCounts(const STQuestRepeatInfo& 
     return counts;
 }
 
-void ShowGainNotices(const STQuestReward& reward, const CMover* me)
+void ShowQuestGainNotices(const STQuestReward& reward, const CMover* me)
 {
-    const HeadUpDisplay_cl* hud = Find<HeadUpDisplay_cl>();
+    const HeadUpDisplay_cl* hud = FindQuestDialog<HeadUpDisplay_cl>();
     if (!hud) return;
     const auto show = [&](bool given, int32_t kind, int32_t value)
     {
         if (given) hud->ShowGainNotice(me, kind, value);
     };
-    show(reward.exp > 0, kGainExp, reward.exp);
-    show(reward.money > 0, kGainMoney, reward.money);
-    show(reward.bp > 0, kGainBp, reward.bp);
-    show(reward.ether > 0, kGainEther, reward.ether);
-    show(reward.helperId != 0, kGainHelper, reward.helperId);
+    show(reward.exp > 0, kQuestGainExp, reward.exp);
+    show(reward.money > 0, kQuestGainMoney, reward.money);
+    show(reward.bp > 0, kQuestGainBp, reward.bp);
+    show(reward.ether > 0, kQuestGainEther, reward.ether);
+    show(reward.helperId != 0, kQuestGainHelper, reward.helperId);
     for (const STQuestRewardItem& item : reward.items)
-        show(item.itemId != 0, kGainItem, item.itemId);
-    show(reward.titleIdA != 0, kGainTitle, reward.titleIdA);
-    show(reward.titleIdB != 0, kGainTitle, reward.titleIdB);
+        show(item.itemId != 0, kQuestGainItem, item.itemId);
+    show(reward.titleIdA != 0, kQuestGainTitle, reward.titleIdA);
+    show(reward.titleIdB != 0, kQuestGainTitle, reward.titleIdB);
 }
 } // namespace
 
@@ -104,7 +104,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_COMPLETE_LIST(XPacket& packet)
     STQuestCompleteList record;
     packet >> record;
     CQuestMgr::GetInstance().ReceiveCompleteList(record.bits.data(), record.bits.size());
-    Log("receive_eSUB_CMD_QUEST_COMPLETE_LIST");
+    LogQuestMessage("receive_eSUB_CMD_QUEST_COMPLETE_LIST");
     ClearQuestMapIcons();
 }
 
@@ -127,15 +127,15 @@ void PlayScene::receive_eSUB_CMD_QUEST_LIST(XPacket& packet)
         quests.FailEpisode(episodeId);
         CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_QUEST_FAIL(id);
     }
-    quests.ReceiveRepeatCounts(RepeatCounts(record.repeats));
+    quests.ReceiveRepeatCounts(QuestRepeatCounts(record.repeats));
     ClearQuestMapIcons();
-    if (const QuestAlramDialog_cl* tracker = Find<QuestAlramDialog_cl>()) tracker->ArrangeAlramBtn();
-    Log("receive_eSUB_CMD_QUEST_LIST");
+    if (const QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>()) tracker->ArrangeAlramBtn();
+    LogQuestMessage("receive_eSUB_CMD_QUEST_LIST");
 }
 
 void PlayScene::receive_eSUB_CMD_QUEST_ACCEPT(XPacket& packet)
 {
-    CPacketParser::GetInstance().GetSocket().ClearPendingReply(kQuestMain, kQuestAcceptSub);
+    CPacketParser::GetInstance().GetSocket().ClearPendingReply(kQuestMainCommand, kQuestAcceptSubCommand);
     STQuestAcceptReply record;
     packet >> record;
     const uint32_t episodeId = static_cast<uint32_t>(record.episodeId);
@@ -143,32 +143,32 @@ void PlayScene::receive_eSUB_CMD_QUEST_ACCEPT(XPacket& packet)
     // The server has accepted the episode: the model takes it also while the tracker is not there to show it.
     quests.ReceiveQuestAccept(episodeId);
     ClearQuestMapIcons();
-    QuestAlramDialog_cl* tracker = Find<QuestAlramDialog_cl>();
+    QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>();
     if (EpisodeInfo* episode = quests.FindQuest(episodeId))
     {
         episode->tracked = record.showInTracker == 1 ? 1 : 0;
         if (tracker) tracker->AddAlram(episodeId);
-        CUISoundManager::GetInstance().PlayActSound("Quest_Pop_Create", kActSoundVariant);
+        CUISoundManager::GetInstance().PlayActSound("Quest_Pop_Create", kQuestActSoundVariant);
     }
-    PlayIn("Quest_Get");
-    ResetJournal();
+    PlayQuestInSound("Quest_Get");
+    ResetQuestJournal();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_QUEST_ACCEPT. quest id : %d, byShowHelp : %d",
                                       record.episodeId, int32_t{record.showInTracker});
 }
 
 void PlayScene::receive_eSUB_CMD_QUEST_EPISODE_COMPLETE(XPacket& packet)
 {
-    Log("receive_eSUB_CMD_QUEST_EPISODE_COMPLETE");
-    CPacketParser::GetInstance().GetSocket().ClearPendingReply(kQuestMain, kQuestEpisodeCompleteSub);
+    LogQuestMessage("receive_eSUB_CMD_QUEST_EPISODE_COMPLETE");
+    CPacketParser::GetInstance().GetSocket().ClearPendingReply(kQuestMainCommand, kQuestEpisodeCompleteSubCommand);
     STQuestCompleteReply record;
     packet >> record;
     const uint32_t episodeId = static_cast<uint32_t>(record.episodeId);
-    if (QuestAlramDialog_cl* tracker = Find<QuestAlramDialog_cl>())
+    if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>())
         tracker->RemoveAlram(episodeId, QuestAlramDialog_cl::kRemovedCompleted);
     CQuestMgr::GetInstance().ReceiveEpisodeComplete(episodeId, record.extra.value2);
-    ResetJournal();
-    ShowGainNotices(record.reward, MyPlayer());
-    PlayIn("Quest_Success");
+    ResetQuestJournal();
+    ShowQuestGainNotices(record.reward, MyPlayer());
+    PlayQuestInSound("Quest_Success");
     ClearQuestMapIcons();
 }
 
@@ -178,19 +178,19 @@ void PlayScene::receive_eSUB_CMD_QUEST_GIVE_UP(XPacket& packet)
     packet >> record;
     const uint32_t episodeId = static_cast<uint32_t>(record.value);
     CQuestMgr::GetInstance().ReceiveQuestGiveUp(episodeId);
-    if (QuestDialog_cl* journal = Find<QuestDialog_cl>())
+    if (QuestDialog_cl* journal = FindQuestDialog<QuestDialog_cl>())
     {
         journal->SetSelectedEpisode(0);
         journal->ResetQuestContents(0);
     }
-    if (QuestAlramDialog_cl* tracker = Find<QuestAlramDialog_cl>())
+    if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>())
     {
         tracker->RemoveAlram(episodeId, QuestAlramDialog_cl::kRemovedByPlayer);
         tracker->ArrangeAlramBtn();
     }
-    PlayIn("Quest_Cancel");
+    PlayQuestInSound("Quest_Cancel");
     ClearQuestMapIcons();
-    Log("receive_eSUB_CMD_QUEST_GIVE_UP");
+    LogQuestMessage("receive_eSUB_CMD_QUEST_GIVE_UP");
 }
 
 void PlayScene::receive_eSUB_CMD_QUEST_UPDATE(XPacket& packet)
@@ -203,26 +203,26 @@ void PlayScene::receive_eSUB_CMD_QUEST_UPDATE(XPacket& packet)
     {
         const uint32_t conditionId = static_cast<uint32_t>(state.questId);
         const bool episodeDone = quests.SetConditionInfo(conditionId, state.value);
-        ResetJournal();
-        if (QuestAlramDialog_cl* tracker = Find<QuestAlramDialog_cl>())
+        ResetQuestJournal();
+        if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>())
             tracker->UpdateConditionAlram(conditionId, episodeDone);
         quests.ReceiveQuestUpdate(conditionId);
-        midComplete = midComplete || state.questId == kMidCompleteCondition;
+        midComplete = midComplete || state.questId == kQuestMidCompleteCondition;
     }
-    if (midComplete) CUISoundManager::GetInstance().PlayActSound("Quest_Pop_MidComplete", kActSoundVariant);
-    Log("receive_eSUB_CMD_QUEST_UPDATE");
+    if (midComplete) CUISoundManager::GetInstance().PlayActSound("Quest_Pop_MidComplete", kQuestActSoundVariant);
+    LogQuestMessage("receive_eSUB_CMD_QUEST_UPDATE");
 }
 
 void PlayScene::receive_eSUB_CMD_QUEST_EVENT_UPDATE(XPacket&)
 {
-    Log("receive_eSUB_CMD_QUEST_EVENT_UPDATE");
+    LogQuestMessage("receive_eSUB_CMD_QUEST_EVENT_UPDATE");
 }
 
 void PlayScene::receive_eSUB_CMD_QUEST_HELPER(XPacket& packet)
 {
     STQuestHelperReply record;
     packet >> record;
-    QuestAlramDialog_cl* tracker = Find<QuestAlramDialog_cl>();
+    QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>();
     if (!tracker) return;
     const uint32_t episodeId = static_cast<uint32_t>(record.episodeId);
     if (EpisodeInfo* episode = CQuestMgr::GetInstance().FindQuest(episodeId))
@@ -234,16 +234,16 @@ void PlayScene::receive_eSUB_CMD_QUEST_HELPER(XPacket& packet)
         else
             tracker->RemoveAlram(episodeId, QuestAlramDialog_cl::kRemovedByPlayer);
     }
-    ResetJournal();
-    Log("receive_eSUB_CMD_QUEST_HELPER");
+    ResetQuestJournal();
+    LogQuestMessage("receive_eSUB_CMD_QUEST_HELPER");
 }
 
 void PlayScene::receive_eSUB_CMD_QUEST_RESET(XPacket&)
 {
     CQuestMgr::GetInstance().ClearQuestData();
-    ResetJournal();
-    if (QuestAlramDialog_cl* tracker = Find<QuestAlramDialog_cl>()) tracker->ClearAllAlram();
-    Log("receive_eSUB_CMD_QUEST_RESET");
+    ResetQuestJournal();
+    if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>()) tracker->ClearAllAlram();
+    LogQuestMessage("receive_eSUB_CMD_QUEST_RESET");
 }
 
 void PlayScene::receive_eSUB_CMD_QUEST_FAIL(XPacket& packet)
@@ -251,11 +251,11 @@ void PlayScene::receive_eSUB_CMD_QUEST_FAIL(XPacket& packet)
     STIntResult record;
     packet >> record;
     const uint32_t episodeId = static_cast<uint32_t>(record.value);
-    if (QuestAlramDialog_cl* tracker = Find<QuestAlramDialog_cl>())
+    if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>())
         tracker->RemoveAlram(episodeId, QuestAlramDialog_cl::kRemovedFailed);
     CQuestMgr::GetInstance().FailEpisode(episodeId);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_QUEST_FAIL(record.value);
-    Log("receive_eSUB_CMD_QUEST_FAIL");
+    LogQuestMessage("receive_eSUB_CMD_QUEST_FAIL");
 }
 
 void PlayScene::receive_eSUB_CMD_QUEST_EPISODE_RESET(XPacket& packet)
@@ -263,13 +263,13 @@ void PlayScene::receive_eSUB_CMD_QUEST_EPISODE_RESET(XPacket& packet)
     STIntResult record;
     packet >> record;
     CQuestMgr::GetInstance().ReceiveEpisodeReset(static_cast<uint32_t>(record.value));
-    Log("receive_eSUB_CMD_QUEST_EPISODE_RESET");
+    LogQuestMessage("receive_eSUB_CMD_QUEST_EPISODE_RESET");
 }
 
 void PlayScene::receive_eSUB_CMD_QUEST_REPEAT_RESET(XPacket& packet)
 {
-    Log("receive_eSUB_CMD_QUEST_REPEAT_RESET");
+    LogQuestMessage("receive_eSUB_CMD_QUEST_REPEAT_RESET");
     STQuestRepeatInfo record;
     packet >> record;
-    CQuestMgr::GetInstance().ReceiveRepeatCounts(RepeatCounts(record));
+    CQuestMgr::GetInstance().ReceiveRepeatCounts(QuestRepeatCounts(record));
 }

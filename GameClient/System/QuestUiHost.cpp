@@ -10,9 +10,9 @@
 
 namespace
 {
-constexpr int32_t kHiddenQuestHelpPopup = 309;
+constexpr int32_t kQuestHostHiddenQuestHelp = 309;
 
-QuestAlramDialog_cl* Tracker()
+QuestAlramDialog_cl* QuestHostTracker()
 {
     const InGamePanel_cl* panel = GetInGamePanel();
     return panel ? panel->Find<QuestAlramDialog_cl>() : nullptr;
@@ -53,7 +53,7 @@ void QuestUiHost::ResetQuestJournal()
 
 void QuestUiHost::RefreshQuestTracker()
 {
-    if (QuestAlramDialog_cl* tracker = Tracker()) tracker->ClearAllAlram();
+    if (QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->ClearAllAlram();
 }
 
 void QuestUiHost::OpenQuestJournalTab(int32_t)
@@ -83,16 +83,16 @@ bool QuestUiHost::HasMonsterQuestDisplay(uint32_t monsterId) const
 void QuestUiHost::ShowHiddenQuest(const HiddenQuestInfo& quest)
 {
     if (const InGamePanel_cl* panel = GetInGamePanel()) panel->OpenHiddenQuestEffect();
-    if (const QuestAlramDialog_cl* tracker = Tracker()) tracker->ShowHiddenQuest(quest);
-    CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kHiddenQuestHelpPopup);
+    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->ShowHiddenQuest(quest);
+    CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kQuestHostHiddenQuestHelp);
 }
 
 void QuestUiHost::UpdateHiddenQuest(const HiddenQuestInfo& quest)
 {
-    if (const QuestAlramDialog_cl* tracker = Tracker()) tracker->UpdateHiddenQuest(quest);
+    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->UpdateHiddenQuest(quest);
 }
 
 void QuestUiHost::EndHiddenQuest(uint8_t result)
 {
-    if (const QuestAlramDialog_cl* tracker = Tracker()) tracker->EndHiddenQuest(result);
+    if (const QuestAlramDialog_cl* tracker = QuestHostTracker()) tracker->EndHiddenQuest(result);
 }

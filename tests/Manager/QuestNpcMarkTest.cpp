@@ -98,7 +98,7 @@ protected:
 };
 
 // An episode in progress whose quests are all done: ready to report.
-void MakeReady(CQuestMgr& quests, uint32_t episodeId)
+void MakeEpisodeReady(CQuestMgr& quests, uint32_t episodeId)
 {
     quests.AddEpisode(episodeId, CQuestMgr::kEpisodeProgress);
     quests.ReceiveQuestList(episodeId, 0x3FF);
@@ -118,7 +118,7 @@ TEST_F(QuestNpcMarkTest, TheMarkFollowsItsPriorityAcrossTheEpisodeTypes)
     EXPECT_EQ(quests.GetEpisodeTalkFromNPC(kGiver), CQuestMgr::kNoQuest);
     EXPECT_EQ(Mark(kGiver), std::make_pair(3, 20u)) << "an episode to take comes before one in progress";
 
-    MakeReady(quests, 30);
+    MakeEpisodeReady(quests, 30);
     EXPECT_EQ(Mark(kGiver), std::make_pair(7, 30u)) << "an episode to report comes before one to take";
     quests.MarkEpisodeCompleted(30);
     quests.MarkEpisodeCompleted(20);
@@ -194,7 +194,7 @@ TEST_F(QuestNpcMarkTest, LevelsPrerequisitesAndUnavailableEpisodes)
 TEST_F(QuestNpcMarkTest, GivingAndReportingNpcsHaveSomethingForThePlayer)
 {
     quests.AddEpisode(10, CQuestMgr::kEpisodeProgress);
-    MakeReady(quests, 30);
+    MakeEpisodeReady(quests, 30);
     EXPECT_TRUE(quests.GetIssueEpisodeFromNPC(kGiver)) << "the giver of an episode in progress";
     EXPECT_FALSE(quests.GetIssueEpisodeFromNPC(1)) << "the giver of an episode to report";
     quests.MarkEpisodeCompleted(10);

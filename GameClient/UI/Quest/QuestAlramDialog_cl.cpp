@@ -10,11 +10,11 @@
 
 namespace
 {
-constexpr uint8_t kSubEpisode = 1;
-constexpr uint16_t kHiddenQuestHeaderText = 49917;
+constexpr uint8_t kAlramSubEpisodeType = 1;
+constexpr uint16_t kAlramHiddenQuestHeader = 49917;
 
 // The quest an entry of the episode shows: its first quest that is not complete; 0 when it is ready to report.
-int32_t ShownCondition(const EpisodeInfo& episode)
+int32_t AlramShownCondition(const EpisodeInfo& episode)
 {
     if (episode.status == CQuestMgr::kEpisodeDone) return 0;
     for (const auto& quest : episode.quests)
@@ -58,13 +58,13 @@ bool QuestAlramDialog_cl::AddAlram(uint32_t episodeId)
 {
     const EpisodeInfo* episode = CQuestMgr::GetInstance().FindQuest(episodeId);
     if (!episode || IsShown(episodeId) || m_tracked.size() >= kMaxTrackedEpisodes) return false;
-    AddTrackedEntry(episodeId, ShownCondition(*episode));
+    AddTrackedEntry(episodeId, AlramShownCondition(*episode));
     const tb_Quest_Episode& row = *episode->record;
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Quest_Script* script = tables ? tables->GetQuestScript(row.questScriptId) : nullptr;
     const std::u16string title = script ? std::u16string(script->title) : std::u16string();
     const int32_t level = row.requiredLevel;
-    const bool lowLevel = row.episodeType == kSubEpisode && CQuestMgr::GetInstance().GetPlayerLevel() >= level + 7;
+    const bool lowLevel = row.episodeType == kAlramSubEpisodeType && CQuestMgr::GetInstance().GetPlayerLevel() >= level + 7;
     InvokeRoot("AddQuestAlarm", VScaleformValueArg{VScaleformValue(episodeId), VScaleformValue(int32_t{row.episodeType}),
                                                    VScaleformValue(title.c_str()), VScaleformValue(episode->tracked != 1),
                                                    VScaleformValue(level), VScaleformValue(lowLevel)});
@@ -86,7 +86,7 @@ void QuestAlramDialog_cl::UpdateConditionAlram(uint32_t conditionId, bool)
     const uint32_t episodeId = static_cast<uint32_t>(quest->episode->id);
     const auto shown = FindTracked(episodeId);
     if (shown == m_tracked.end()) return;
-    (*shown)->SetConditionId(ShownCondition(*quest->episode));
+    (*shown)->SetConditionId(AlramShownCondition(*quest->episode));
 }
 
 void QuestAlramDialog_cl::ArrangeAlramBtn() const
@@ -102,7 +102,7 @@ void QuestAlramDialog_cl::ClearAllAlram()
 
 void QuestAlramDialog_cl::ShowHiddenQuest(const HiddenQuestInfo& quest) const
 {
-    const std::u16string header = GetUIString(kHiddenQuestHeaderText);
+    const std::u16string header = GetUIString(kAlramHiddenQuestHeader);
     InvokeRoot("ShowHiddenQuestAlram", VScaleformValueArg{VScaleformValue(header.c_str()), VScaleformValue(quest.text.c_str())});
     UpdateHiddenQuest(quest);
 }
