@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,14 +25,14 @@
 
 namespace
 {
-constexpr uint32_t kMain = 10;       // two quests: 101 (goal 3), 102 (goal 0, after 101)
-constexpr uint32_t kRepeatable = 20; // one quest 201 (goal 1), repeatable 3 times
-constexpr uint32_t kHigh = 30;       // level 20
-constexpr uint32_t kFollowUp = 40;   // after kMain, level 20
-constexpr uint32_t kUntitled = 50;   // no title row
-constexpr int32_t kEventCondition = 900;
+constexpr uint32_t kProgressMain = 10;       // two quests: 101 (goal 3), 102 (goal 0, after 101)
+constexpr uint32_t kProgressRepeatable = 20; // one quest 201 (goal 1), repeatable 3 times
+constexpr uint32_t kProgressHigh = 30;       // level 20
+constexpr uint32_t kProgressFollowUp = 40;   // after kProgressMain, level 20
+constexpr uint32_t kProgressUntitled = 50;   // no title row
+constexpr int32_t kProgressEventCondition = 900;
 
-struct RecordingHost : IQuestUiHost
+struct QuestRecordingHost : IQuestUiHost
 {
     bool HasInGamePanel() const override { return panel; }
     void SetQuestMainAlram(const std::u16string& text) override { mainAlarms.push_back(text); }
@@ -60,7 +61,7 @@ struct RecordingHost : IQuestUiHost
     std::vector<uint8_t> hiddenEnds;
 };
 
-tb_Quest_Episode Episode(uint32_t id, uint32_t bit, std::vector<uint32_t> quests, uint8_t type = 0,
+tb_Quest_Episode ProgressEpisode(uint32_t id, uint32_t bit, std::vector<uint32_t> quests, uint8_t type = 0,
                          uint8_t level = 0, uint32_t title = 0)
 {
     tb_Quest_Episode row{};
@@ -74,7 +75,7 @@ tb_Quest_Episode Episode(uint32_t id, uint32_t bit, std::vector<uint32_t> quests
     return row;
 }
 
-tb_Quest_Condition Quest(uint32_t id, uint8_t goal, uint32_t prerequisite = 0, uint32_t title = 0)
+tb_Quest_Condition ProgressQuest(uint32_t id, uint8_t goal, uint32_t prerequisite = 0, uint32_t title = 0)
 {
     tb_Quest_Condition row{};
     row.id = id;
@@ -87,7 +88,7 @@ tb_Quest_Condition Quest(uint32_t id, uint8_t goal, uint32_t prerequisite = 0, u
     return row;
 }
 
-tb_Quest_Script Script(uint32_t id, const std::u16string& title)
+tb_Quest_Script ProgressScript(uint32_t id, const std::u16string& title)
 {
     tb_Quest_Script row{};
     row.id = id;
@@ -95,7 +96,7 @@ tb_Quest_Script Script(uint32_t id, const std::u16string& title)
     return row;
 }
 
-tb_UI_String Text(uint16_t id, const std::u16string& text)
+tb_UI_String ProgressText(uint16_t id, const std::u16string& text)
 {
     tb_UI_String row{};
     row.id = id;
@@ -109,28 +110,28 @@ protected:
     void SetUp() override
     {
         Testing::WriteEmptyTables(root);
-        tb_Quest_Episode lamb = Episode(kMain, 1, {101, 102}, 0, 0, 1);
+        tb_Quest_Episode lamb = ProgressEpisode(kProgressMain, 1, {101, 102}, 0, 0, 1);
         lamb.followUpMode = 1;
-        lamb.followUpEpisodeIds[0] = kFollowUp;
-        tb_Quest_Episode repeatable = Episode(kRepeatable, 2, {201}, 2, 0, 2);
+        lamb.followUpEpisodeIds[0] = kProgressFollowUp;
+        tb_Quest_Episode repeatable = ProgressEpisode(kProgressRepeatable, 2, {201}, 2, 0, 2);
         repeatable.maxRepeatCount = 3;
-        tb_Quest_Episode followUp = Episode(kFollowUp, 4, {}, 0, 20, 1);
-        followUp.prerequisiteEpisodeIds[0] = kMain;
+        tb_Quest_Episode followUp = ProgressEpisode(kProgressFollowUp, 4, {}, 0, 20, 1);
+        followUp.prerequisiteEpisodeIds[0] = kProgressMain;
         Testing::WriteTable(root, "tb_Quest_Episode",
-                            std::vector<tb_Quest_Episode>{lamb, repeatable, Episode(kHigh, 3, {}, 0, 20, 1), followUp,
-                                                          Episode(kUntitled, 5, {501})});
+                            std::vector<tb_Quest_Episode>{lamb, repeatable, ProgressEpisode(kProgressHigh, 3, {}, 0, 20, 1), followUp,
+                                                          ProgressEpisode(kProgressUntitled, 5, {501})});
         Testing::WriteTable(root, "tb_Quest_Condition",
-                            std::vector<tb_Quest_Condition>{Quest(101, 3, 0, 3), Quest(102, 0, 101, 3), Quest(201, 1),
-                                                            Quest(501, 1)});
+                            std::vector<tb_Quest_Condition>{ProgressQuest(101, 3, 0, 3), ProgressQuest(102, 0, 101, 3), ProgressQuest(201, 1),
+                                                            ProgressQuest(501, 1)});
         Testing::WriteTable(root, "tb_Quest_Script",
-                            std::vector<tb_Quest_Script>{Script(1, u"Lost Lamb"), Script(2, u"Daily Bread"),
-                                                         Script(3, u"Wolves"), Script(4, u"Slay {0} x{1}")});
+                            std::vector<tb_Quest_Script>{ProgressScript(1, u"Lost Lamb"), ProgressScript(2, u"Daily Bread"),
+                                                         ProgressScript(3, u"Wolves"), ProgressScript(4, u"Slay {0} x{1}")});
         Testing::WriteTable(root, "tb_UI_String",
-                            std::vector<tb_UI_String>{Text(49982, u"Accepted {0}"), Text(49981, u"Completed {0}"),
-                                                      Text(49979, u"Failed {0}"), Text(49980, u"Gave up {0}"),
-                                                      Text(49006, u" {0}/{1}"), Text(49983, u" done")});
+                            std::vector<tb_UI_String>{ProgressText(49982, u"Accepted {0}"), ProgressText(49981, u"Completed {0}"),
+                                                      ProgressText(49979, u"Failed {0}"), ProgressText(49980, u"Gave up {0}"),
+                                                      ProgressText(49006, u" {0}/{1}"), ProgressText(49983, u" done")});
         tb_Event_Condition hidden{};
-        hidden.id = kEventCondition;
+        hidden.id = kProgressEventCondition;
         hidden.textId = 4;
         hidden.conditionKind = 1;
         hidden.targetId = 12;
@@ -166,29 +167,29 @@ protected:
     }
 
     Testing::TempDir root;
-    RecordingHost host;
+    QuestRecordingHost host;
     CQuestMgr quests;
     VSmartPtr<VScriptInstance> main;
 };
 
 TEST_F(QuestProgressTest, ACompletionBitOfAnEpisodeInProgressLogsTheDuplicateAndCompletesIt)
 {
-    quests.ReceiveQuestList(kMain, 0);
-    ASSERT_NE(quests.FindQuest(kMain), nullptr);
+    quests.ReceiveQuestList(kProgressMain, 0);
+    ASSERT_NE(quests.FindQuest(kProgressMain), nullptr);
     Testing::LogCapture log;
     std::vector<uint8_t> bits(128, 0);
     bits[0] = 1u << 1;
     quests.ReceiveCompleteList(bits.data(), bits.size());
     EXPECT_TRUE(log.Contains("episode id 10 is duplicate progress and complete episode!!"));
-    EXPECT_EQ(quests.FindQuest(kMain), nullptr);
-    EXPECT_EQ(quests.FindEpisode(kMain), nullptr);
-    EXPECT_EQ(quests.IsCompleteEpisode(kMain), 1);
-    EXPECT_EQ(quests.GetCompletedEpisodes(), std::vector<uint32_t>{kMain});
+    EXPECT_EQ(quests.FindQuest(kProgressMain), nullptr);
+    EXPECT_EQ(quests.FindEpisode(kProgressMain), nullptr);
+    EXPECT_EQ(quests.IsCompleteEpisode(kProgressMain), 1);
+    EXPECT_EQ(quests.GetCompletedEpisodes(), std::vector<uint32_t>{kProgressMain});
 }
 
 TEST_F(QuestProgressTest, ProgressCountsCompleteQuestsByTheirGoals)
 {
-    quests.ReceiveQuestAccept(kMain);
+    quests.ReceiveQuestAccept(kProgressMain);
     EXPECT_EQ(Heard(), "start 101;") << "only the quest without prerequisite starts";
     const struct
     {
@@ -212,13 +213,13 @@ TEST_F(QuestProgressTest, ProgressCountsCompleteQuestsByTheirGoals)
         EXPECT_EQ(quests.FindQuestState(c.quest)->state, c.state);
         EXPECT_EQ(Heard(), c.heard);
     }
-    EXPECT_EQ(quests.GetEpisodeStatus(kMain), CQuestMgr::kEpisodeDone);
+    EXPECT_EQ(quests.GetEpisodeStatus(kProgressMain), CQuestMgr::kEpisodeDone);
     EXPECT_FALSE(quests.SetConditionInfo(999, 1)) << "a quest nobody holds";
 }
 
 TEST_F(QuestProgressTest, TheProgressNoticeShowsTheCountOrTheCompletion)
 {
-    quests.ReceiveQuestAccept(kMain);
+    quests.ReceiveQuestAccept(kProgressMain);
     quests.SetConditionInfo(101, 2);
     quests.ReceiveQuestUpdate(101);
     quests.SetConditionInfo(101, 3);
@@ -230,46 +231,46 @@ TEST_F(QuestProgressTest, TheProgressNoticeShowsTheCountOrTheCompletion)
 
 TEST_F(QuestProgressTest, TheInProgressListMaskCompletesQuestsAndTheEpisode)
 {
-    quests.ReceiveQuestList(kMain, 0b01);
+    quests.ReceiveQuestList(kProgressMain, 0b01);
     EXPECT_EQ(Heard(), "start 101;") << "an episode the client did not know announces its starts";
     EXPECT_EQ(quests.FindQuestState(101)->count, 3) << "a complete quest takes its goal count";
-    EXPECT_EQ(quests.GetEpisodeStatus(kMain), CQuestMgr::kEpisodeProgress);
-    quests.ReceiveQuestList(kMain, 0b11);
-    EXPECT_EQ(quests.GetEpisodeStatus(kMain), CQuestMgr::kEpisodeDone);
+    EXPECT_EQ(quests.GetEpisodeStatus(kProgressMain), CQuestMgr::kEpisodeProgress);
+    quests.ReceiveQuestList(kProgressMain, 0b11);
+    EXPECT_EQ(quests.GetEpisodeStatus(kProgressMain), CQuestMgr::kEpisodeDone);
     EXPECT_EQ(Heard(), "") << "a known episode announces nothing";
-    quests.ReceiveQuestList(kMain, 0b01);
-    EXPECT_EQ(quests.GetEpisodeStatus(kMain), CQuestMgr::kEpisodeProgress) << "a mask that leaves a quest open";
+    quests.ReceiveQuestList(kProgressMain, 0b01);
+    EXPECT_EQ(quests.GetEpisodeStatus(kProgressMain), CQuestMgr::kEpisodeProgress) << "a mask that leaves a quest open";
 }
 
 TEST_F(QuestProgressTest, ACompletionWithoutItsNoticeTextStillCompletesTheEpisode)
 {
-    quests.ReceiveQuestAccept(kUntitled);
-    ASSERT_NE(quests.FindQuest(kUntitled), nullptr);
+    quests.ReceiveQuestAccept(kProgressUntitled);
+    ASSERT_NE(quests.FindQuest(kProgressUntitled), nullptr);
     Heard();
-    quests.ReceiveEpisodeComplete(kUntitled, 1);
+    quests.ReceiveEpisodeComplete(kProgressUntitled, 1);
     EXPECT_TRUE(host.mainAlarms.empty()) << "no title: no notice";
-    EXPECT_EQ(quests.FindEpisode(kUntitled), nullptr);
-    EXPECT_EQ(quests.FindQuest(kUntitled), nullptr);
-    EXPECT_EQ(quests.IsCompleteEpisode(kUntitled), 1);
-    EXPECT_EQ(quests.GetCompletedEpisodes(), std::vector<uint32_t>{kUntitled});
+    EXPECT_EQ(quests.FindEpisode(kProgressUntitled), nullptr);
+    EXPECT_EQ(quests.FindQuest(kProgressUntitled), nullptr);
+    EXPECT_EQ(quests.IsCompleteEpisode(kProgressUntitled), 1);
+    EXPECT_EQ(quests.GetCompletedEpisodes(), std::vector<uint32_t>{kProgressUntitled});
     EXPECT_TRUE(quests.HasCompletedListChanged());
     EXPECT_EQ(Heard(), "complete 50;");
 }
 
 TEST_F(QuestProgressTest, ARepeatableEpisodeReturnsToAvailableWithItsQuestsReset)
 {
-    quests.ReceiveQuestAccept(kRepeatable);
+    quests.ReceiveQuestAccept(kProgressRepeatable);
     quests.SetConditionInfo(201, 1);
     Heard();
-    quests.ReceiveEpisodeComplete(kRepeatable, 1);
-    const EpisodeInfo* episode = quests.FindEpisode(kRepeatable);
+    quests.ReceiveEpisodeComplete(kProgressRepeatable, 1);
+    const EpisodeInfo* episode = quests.FindEpisode(kProgressRepeatable);
     ASSERT_NE(episode, nullptr);
     EXPECT_EQ(episode->status, CQuestMgr::kEpisodeIssue);
     EXPECT_EQ(episode->repeatCount, 1);
     EXPECT_EQ(quests.FindQuestState(201)->state, QuestInfo::kInProgress);
     EXPECT_EQ(quests.FindQuestState(201)->count, 0);
     EXPECT_TRUE(quests.GetCompletedEpisodes().empty());
-    EXPECT_EQ(quests.FindQuest(kRepeatable), nullptr);
+    EXPECT_EQ(quests.FindQuest(kProgressRepeatable), nullptr);
     EXPECT_EQ(Heard(), "complete 20;");
     EXPECT_EQ(host.mainAlarms.back(), u"Completed Daily Bread");
 
@@ -279,37 +280,37 @@ TEST_F(QuestProgressTest, ARepeatableEpisodeReturnsToAvailableWithItsQuestsReset
 
 TEST_F(QuestProgressTest, ACompletedEpisodeOpensItsFollowUpByTheCompletedEpisodesLevel)
 {
-    quests.ReceiveQuestAccept(kMain);
-    quests.ReceiveEpisodeComplete(kMain, 0);
-    const EpisodeInfo* followUp = quests.FindEpisode(kFollowUp);
+    quests.ReceiveQuestAccept(kProgressMain);
+    quests.ReceiveEpisodeComplete(kProgressMain, 0);
+    const EpisodeInfo* followUp = quests.FindEpisode(kProgressFollowUp);
     ASSERT_NE(followUp, nullptr);
     EXPECT_EQ(followUp->status, CQuestMgr::kEpisodePreIssue) << "its own level is not reached yet";
-    EXPECT_FALSE(quests.IsNewEpisode(kFollowUp));
+    EXPECT_FALSE(quests.IsNewEpisode(kProgressFollowUp));
 }
 
 TEST_F(QuestProgressTest, AResetOfAnEpisodeOutsideTheCompletedListChangesNothing)
 {
-    quests.ReceiveEpisodeReset(kMain);
+    quests.ReceiveEpisodeReset(kProgressMain);
     EXPECT_FALSE(quests.HasCompletedListChanged());
-    quests.MarkEpisodeCompleted(kMain);
+    quests.MarkEpisodeCompleted(kProgressMain);
     quests.ResetCompletedListChanged();
-    quests.ReceiveEpisodeReset(kMain);
+    quests.ReceiveEpisodeReset(kProgressMain);
     EXPECT_TRUE(quests.HasCompletedListChanged());
-    EXPECT_EQ(quests.GetEpisodeStatus(kMain), CQuestMgr::kEpisodeIssue);
-    EXPECT_TRUE(quests.IsNewEpisode(kMain));
-    EXPECT_EQ(quests.IsCompleteEpisode(kMain), 0);
+    EXPECT_EQ(quests.GetEpisodeStatus(kProgressMain), CQuestMgr::kEpisodeIssue);
+    EXPECT_TRUE(quests.IsNewEpisode(kProgressMain));
+    EXPECT_EQ(quests.IsCompleteEpisode(kProgressMain), 0);
 }
 
 TEST_F(QuestProgressTest, AFailureWithoutThePanelIsAnnouncedOnceThePanelIsThere)
 {
-    quests.ReceiveQuestAccept(kMain);
+    quests.ReceiveQuestAccept(kProgressMain);
     quests.SetConditionInfo(101, 2);
     host.panel = false;
-    quests.FailEpisode(kMain);
-    EXPECT_EQ(quests.GetEpisodeStatus(kMain), CQuestMgr::kEpisodeIssue);
+    quests.FailEpisode(kProgressMain);
+    EXPECT_EQ(quests.GetEpisodeStatus(kProgressMain), CQuestMgr::kEpisodeIssue);
     EXPECT_EQ(quests.FindQuestState(101)->count, 0);
-    EXPECT_EQ(quests.FindQuest(kMain), nullptr);
-    EXPECT_EQ(quests.GetFailedEpisodeId(), static_cast<int32_t>(kMain));
+    EXPECT_EQ(quests.FindQuest(kProgressMain), nullptr);
+    EXPECT_EQ(quests.GetFailedEpisodeId(), static_cast<int32_t>(kProgressMain));
     EXPECT_EQ(host.journalResets, 1);
     host.panel = true;
     quests.ShowFailedEpisodeNotice();
@@ -320,24 +321,24 @@ TEST_F(QuestProgressTest, AFailureWithoutThePanelIsAnnouncedOnceThePanelIsThere)
 TEST_F(QuestProgressTest, TheLevelDecidesWhichEpisodesAreAvailable)
 {
     quests.SetPlayerLevel(20);
-    EXPECT_EQ(quests.GetEpisodeStatus(kHigh), CQuestMgr::kEpisodeIssue);
-    EXPECT_EQ(quests.GetEpisodeStatus(kMain), CQuestMgr::kEpisodeIssue);
-    EXPECT_EQ(quests.GetEpisodeStatus(kFollowUp), CQuestMgr::kEpisodeNone) << "its prerequisite is not complete";
-    quests.ReceiveQuestAccept(kMain);
-    quests.AddEpisode(kFollowUp, CQuestMgr::kEpisodePreIssue);
+    EXPECT_EQ(quests.GetEpisodeStatus(kProgressHigh), CQuestMgr::kEpisodeIssue);
+    EXPECT_EQ(quests.GetEpisodeStatus(kProgressMain), CQuestMgr::kEpisodeIssue);
+    EXPECT_EQ(quests.GetEpisodeStatus(kProgressFollowUp), CQuestMgr::kEpisodeNone) << "its prerequisite is not complete";
+    quests.ReceiveQuestAccept(kProgressMain);
+    quests.AddEpisode(kProgressFollowUp, CQuestMgr::kEpisodePreIssue);
     quests.SetPlayerLevel(10);
-    EXPECT_EQ(quests.GetEpisodeStatus(kHigh), CQuestMgr::kEpisodeNone) << "a lower level drops it";
-    EXPECT_EQ(quests.GetEpisodeStatus(kFollowUp), CQuestMgr::kEpisodeNone);
-    EXPECT_EQ(quests.GetEpisodeStatus(kMain), CQuestMgr::kEpisodeProgress) << "an episode in progress stays";
+    EXPECT_EQ(quests.GetEpisodeStatus(kProgressHigh), CQuestMgr::kEpisodeNone) << "a lower level drops it";
+    EXPECT_EQ(quests.GetEpisodeStatus(kProgressFollowUp), CQuestMgr::kEpisodeNone);
+    EXPECT_EQ(quests.GetEpisodeStatus(kProgressMain), CQuestMgr::kEpisodeProgress) << "an episode in progress stays";
 }
 
 TEST_F(QuestProgressTest, TheQuestDataResetFillsTheAvailableEpisodesAgain)
 {
-    quests.ReceiveQuestAccept(kMain);
-    quests.MarkEpisodeCompleted(kRepeatable);
+    quests.ReceiveQuestAccept(kProgressMain);
+    quests.MarkEpisodeCompleted(kProgressRepeatable);
     quests.ClearQuestData();
-    EXPECT_EQ(quests.GetEpisodeStatus(kMain), CQuestMgr::kEpisodeIssue);
-    EXPECT_EQ(quests.GetEpisodeStatus(kRepeatable), CQuestMgr::kEpisodeIssue);
+    EXPECT_EQ(quests.GetEpisodeStatus(kProgressMain), CQuestMgr::kEpisodeIssue);
+    EXPECT_EQ(quests.GetEpisodeStatus(kProgressRepeatable), CQuestMgr::kEpisodeIssue);
     EXPECT_TRUE(quests.GetCompletedEpisodes().empty());
     EXPECT_EQ(quests.GetInProgressCount(), 0u);
     EXPECT_EQ(host.trackerRefreshes, 1);
@@ -345,7 +346,7 @@ TEST_F(QuestProgressTest, TheQuestDataResetFillsTheAvailableEpisodesAgain)
 
 TEST_F(QuestProgressTest, HuntingQuestsInProgressNameTheirMonstersUntilTheyAreDone)
 {
-    quests.ReceiveQuestAccept(kMain);
+    quests.ReceiveQuestAccept(kProgressMain);
     EXPECT_EQ(quests.GetMonsterTargets(), std::set<uint32_t>{7101}) << "102 waits for 101";
     quests.SetConditionInfo(101, 3);
     EXPECT_EQ(quests.GetMonsterTargets(), std::set<uint32_t>{7102});
@@ -357,7 +358,7 @@ TEST_F(QuestProgressTest, HuntingQuestsInProgressNameTheirMonstersUntilTheyAreDo
 
 TEST_F(QuestProgressTest, ChangesDuringLoadingAreServedByOneRefreshOnceThePlaySceneIsReady)
 {
-    quests.ReceiveQuestAccept(kMain);
+    quests.ReceiveQuestAccept(kProgressMain);
     quests.SetConditionInfo(101, 1);
     EXPECT_EQ(quests.GetDirtyBits(), CQuestMgr::kDirtyAll);
     Vision::GetTimer()->Update();
@@ -380,18 +381,26 @@ TEST_F(QuestProgressTest, ChangesDuringLoadingAreServedByOneRefreshOnceThePlaySc
 TEST_F(QuestProgressTest, AHiddenQuestStartedWhileDeferredShowsWhenTheMazeBecomesActive)
 {
     quests.SetHiddenQuestDeferred(true);
-    quests.StartHiddenQuest(kEventCondition);
+    quests.StartHiddenQuest(kProgressEventCondition);
     EXPECT_EQ(quests.GetHiddenQuest().text, u"Slay Wolf x5");
     EXPECT_TRUE(host.hiddenShown.empty());
-    quests.UpdateHiddenQuest(kEventCondition, 2);
+    quests.UpdateHiddenQuest(kProgressEventCondition, 2);
     EXPECT_TRUE(host.hiddenValues.empty()) << "deferred: stored, not shown";
     quests.ShowPendingHiddenQuest();
     EXPECT_EQ(host.hiddenShown, std::vector<std::u16string>{u"Slay Wolf x5"});
     EXPECT_FALSE(quests.IsHiddenQuestDeferred());
-    quests.UpdateHiddenQuest(kEventCondition + 1, 4);
+    quests.UpdateHiddenQuest(kProgressEventCondition + 1, 4);
     EXPECT_EQ(quests.GetHiddenQuest().value, 2) << "another condition's update is ignored";
     quests.EndHiddenQuest(1);
     EXPECT_EQ(host.hiddenEnds, std::vector<uint8_t>{1});
     EXPECT_FALSE(quests.IsHiddenQuestRunning());
+}
+TEST(QuestManagerLifetimeTest, TheManagerFollowsTheFrameFromItsConstructionToItsDestruction)
+{
+    auto quests = std::make_unique<CQuestMgr>();
+    const IVisCallbackHandler_cl* handler = quests.get();
+    EXPECT_TRUE(Vision::Callbacks.OnUpdateSceneBegin.IsRegistered(handler));
+    quests.reset();
+    EXPECT_FALSE(Vision::Callbacks.OnUpdateSceneBegin.IsRegistered(handler));
 }
 } // namespace
