@@ -44,8 +44,9 @@ int32_t ConditionCause(const EpisodeCondition& condition)
 {
     const CQuestMgr& quests = CQuestMgr::GetInstance();
     if (quests.IsCompleteEpisode(condition.episodeId)) return 1;
-    int32_t state = 0;
-    if (!quests.FindQuest(condition.episodeId, state)) return 0;
+    const EpisodeInfo* episode = quests.FindQuest(condition.episodeId);
+    if (!episode) return 0;
+    const int32_t state = episode->status;
     if (condition.onlyDone == 0) return state == kQuestReadyToReport || state == kQuestDone ? 2 : 0;
     return condition.onlyDone == 1 && state == kQuestDone ? 3 : 0;
 }

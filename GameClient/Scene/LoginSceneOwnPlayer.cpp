@@ -9,6 +9,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -135,6 +136,11 @@ void LoginScene::EnterWithOwnPlayer(bool disableInput, const char* caller)
         return;
     }
     player->SetLevel(own.level);
+    // The quests the character may take follow its class and level before any quest message arrives.
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    quests.SetClass(own.base.classId);
+    quests.SetPlayerLevel(own.level);
+    quests.ClearQuestData();
     const hkvVec3 position(own.position.position[0], own.position.position[1], own.position.position[2]);
     GameWorldManager::GetInstance().SetLastSettingPosition(position);
     CObjectMng::GetInstance()->PlaceMyPlayer(position);

@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/CItemExchangeManager.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBatchLayer.h"
@@ -288,6 +289,14 @@ int32_t PlayScene::ActivateScene()
         RemoveMazeClearInfo(GameWorldManager::s_currentWorldId);
     if (GameScriptManager& scripts = GameScriptManager::GetInstance(); scripts.HasMainFunction(kActivateHook))
         scripts.ExecuteMainFunction(kActivateHook, {});
+    // A failure that came while another scene was current is announced now; a maze shows the hidden quest that
+    // started while it loaded, and a district ends the one left over.
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    quests.ShowFailedEpisodeNotice();
+    if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze)
+        quests.ShowPendingHiddenQuest();
+    else if (quests.IsHiddenQuestRunning())
+        quests.EndHiddenQuest(0);
 
     m_auraEffectName.clear();
     if (mazeKind == kMazeKindChaosAura) UpdateChaosAura(true);

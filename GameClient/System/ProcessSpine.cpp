@@ -45,6 +45,7 @@
 #include "GameClient/System/ContentsHost.h"
 #include "GameClient/System/PartyMatchingHost.h"
 #include "GameClient/System/FeatureManagerRegistry.h"
+#include "GameClient/System/QuestUiHost.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Party/ForceView.h"
@@ -371,6 +372,7 @@ void StartWorldAndClocks()
     ContentsSnapshot::GetInstance().SetUiHost(&ContentsHost::GetInstance());
     CPartyMatchingManager::GetInstance().SetView(&PartyMatchingHost::GetInstance());
     CForceMgr::GetInstance().SetView(&ProgramForceView());
+    CQuestMgr::GetInstance().SetUiHost(&QuestUiHost::GetInstance());
     CCustomerGradeMgr::GetInstance().SetServices(
         {.notify = PostCreditNotice,
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});

@@ -97,9 +97,12 @@ TEST_F(LocalPlayerWorldTest, ACollectedPortalLightsItsEffectByTheEpisodesItNames
     constexpr uint32_t kHeld = 501;
     constexpr uint32_t kDone = 502;
     constexpr uint32_t kUntaken = 503;
+    tb_Quest_Episode held;
+    held.id = kHeld;
+    tables.ReplaceTable("tb_Quest_Episode", std::vector<tb_Quest_Episode>{held});
     CQuestMgr& quests = CQuestMgr::GetInstance();
-    quests.AddEpisode(kHeld);
-    quests.AddCompletedEpisode(kDone);
+    ASSERT_NE(quests.AddEpisode(kHeld, CQuestMgr::kEpisodeProgress), nullptr);
+    quests.MarkEpisodeCompleted(kDone);
     const struct
     {
         uint32_t open;

@@ -39,6 +39,8 @@ namespace
 constexpr uint32_t kQuestNpcTable = 400;
 constexpr uint32_t kMainEpisode = 41;
 constexpr uint32_t kRepeatEpisode = 42;
+constexpr uint32_t kFirstConditionEpisode = 51;
+constexpr uint32_t kSecondConditionEpisode = 52;
 constexpr uint32_t kHiddenWalkThroughNpc = 401;
 constexpr uint16_t kReportedMaze = 3;
 constexpr uint16_t kQuietMaze = 4;
@@ -87,7 +89,8 @@ Testing::CharacterTableRows NpcRows()
     rows.npcParts = {Part(kBodyPart, u"Character\\NPC\\Smith.model", u"Character\\NPC\\Smith"),
                      Part(kHatPart, u"Character\\NPC\\Hat.model", u"Character\\NPC\\Hat"),
                      Part(kLanternPart, u"Character\\NPC\\Lantern.model", u"")};
-    rows.questEpisodes = {Episode(kMainEpisode, 0), Episode(kRepeatEpisode, 2)};
+    rows.questEpisodes = {Episode(kMainEpisode, 0), Episode(kRepeatEpisode, 2), Episode(kFirstConditionEpisode, 0),
+                          Episode(kSecondConditionEpisode, 0)};
     tb_Maze_Info reported;
     reported.id = kReportedMaze;
     reported.kind = 3;
@@ -227,8 +230,8 @@ TEST_F(NpcTest, AnNpcHiddenByItsRowIsCreatedHiddenAndWithoutCollision)
 
 TEST_F(NpcTest, EachHoldingEpisodeConditionTurnsTheInitialVisibilityAround)
 {
-    constexpr uint32_t kFirst = 51;
-    constexpr uint32_t kSecond = 52;
+    constexpr uint32_t kFirst = kFirstConditionEpisode;
+    constexpr uint32_t kSecond = kSecondConditionEpisode;
     const struct
     {
         uint8_t initiallyShown;
@@ -257,9 +260,14 @@ TEST_F(NpcTest, EachHoldingEpisodeConditionTurnsTheInitialVisibilityAround)
         SCOPED_TRACE(c.why);
         CQuestMgr& quests = CQuestMgr::GetInstance();
         quests.Release();
-        if (c.firstComplete) quests.AddCompletedEpisode(kFirst);
-        if (c.firstQuestState != 0) quests.SetQuestEntry(kFirst, c.firstQuestState);
-        if (c.secondQuestState != 0) quests.SetQuestEntry(kSecond, c.secondQuestState);
+        if (c.firstComplete) quests.MarkEpisodeCompleted(kFirst);
+        // An episode in progress, in the status the case names.
+        const auto hold = [&](uint32_t episode, int32_t status)
+        {
+            if (status != 0) quests.AddEpisode(episode, CQuestMgr::kEpisodeProgress)->status = status;
+        };
+        hold(kFirst, c.firstQuestState);
+        hold(kSecond, c.secondQuestState);
         tb_NPC row = Testing::NpcRow(kQuestNpcTable);
         row.f12_13[0] = c.initiallyShown;
         row.f14 = kFirst;

@@ -71,6 +71,10 @@ protected:
                                 MarkEpisode({.id = 55, .type = 0, .giver = 503}),
                                 MarkEpisode({.id = 60, .type = 0, .giver = 504, .prerequisite = 61}),
                                 MarkEpisode({.id = 70, .type = 0, .giver = 1, .quests = {1005}}),
+                                MarkEpisode({.id = 15, .type = 0, .giver = kGiver}),
+                                MarkEpisode({.id = 80, .type = 1, .giver = 506}),
+                                MarkEpisode({.id = 81, .type = 3, .giver = 506}),
+                                MarkEpisode({.id = 82, .type = 2, .giver = 506, .maxRepeats = 5}),
                             });
         Testing::WriteTable(root, "tb_Quest_Condition",
                             std::vector<tb_Quest_Condition>{
@@ -93,6 +97,13 @@ protected:
     CQuestMgr quests;
 };
 
+// An episode in progress whose quests are all done: ready to report.
+void MakeEpisodeReady(CQuestMgr& quests, uint32_t episodeId)
+{
+    quests.AddEpisode(episodeId, CQuestMgr::kEpisodeProgress);
+    quests.ReceiveQuestList(episodeId, 0x3FF);
+}
+
 TEST_F(QuestNpcMarkTest, TheMarkFollowsItsPriorityAcrossTheEpisodeTypes)
 {
     quests.AddEpisode(10, CQuestMgr::kEpisodeProgress);
@@ -100,17 +111,39 @@ TEST_F(QuestNpcMarkTest, TheMarkFollowsItsPriorityAcrossTheEpisodeTypes)
     EXPECT_EQ(Mark(kGiver), std::make_pair(6, 10u)) << "a talk condition comes before an episode to take";
     EXPECT_EQ(quests.GetEpisodeTalkFromNPC(kGiver), 1001u) << "the second quest waits for the first";
 
-    quests.SetConditionState(1001, CQuestMgr::kConditionDone);
+    EXPECT_FALSE(quests.SetConditionInfo(1001, 1));
     EXPECT_EQ(quests.GetEpisodeTalkFromNPC(kGiver), 1002u);
-    quests.SetConditionState(1002, CQuestMgr::kConditionDone);
+    EXPECT_TRUE(quests.SetConditionInfo(1002, 1)) << "the episode's last quest";
+    EXPECT_EQ(quests.GetEpisodeStatus(10), CQuestMgr::kEpisodeDone);
     EXPECT_EQ(quests.GetEpisodeTalkFromNPC(kGiver), CQuestMgr::kNoQuest);
     EXPECT_EQ(Mark(kGiver), std::make_pair(3, 20u)) << "an episode to take comes before one in progress";
 
-    quests.AddEpisode(30, CQuestMgr::kEpisodeDone);
+    MakeEpisodeReady(quests, 30);
     EXPECT_EQ(Mark(kGiver), std::make_pair(7, 30u)) << "an episode to report comes before one to take";
-    quests.RemoveEpisode(30);
-    quests.RemoveEpisode(20);
-    EXPECT_EQ(Mark(kGiver), std::make_pair(5, 10u));
+    quests.MarkEpisodeCompleted(30);
+    quests.MarkEpisodeCompleted(20);
+    quests.AddEpisode(15, CQuestMgr::kEpisodeProgress);
+    EXPECT_EQ(Mark(kGiver), std::make_pair(5, 15u));
+}
+
+TEST_F(QuestNpcMarkTest, EpisodesOfDifferentTypesWithTheSameMarkAreTakenInTypeOrder)
+{
+    const struct
+    {
+        std::vector<uint32_t> held;
+        uint32_t expected;
+    } cases[] = {
+        {{80, 81, 82}, 81},
+        {{80, 82}, 80},
+        {{82}, 82},
+    };
+    for (const auto& c : cases)
+    {
+        quests.Release();
+        for (const uint32_t id : c.held)
+            quests.AddEpisode(id, CQuestMgr::kEpisodeIssue);
+        EXPECT_EQ(Mark(506), std::make_pair(3, c.expected));
+    }
 }
 
 TEST_F(QuestNpcMarkTest, AFurtherNpcQuestMarksTheNpcButIsNoTalkQuest)
@@ -123,11 +156,12 @@ TEST_F(QuestNpcMarkTest, AFurtherNpcQuestMarksTheNpcButIsNoTalkQuest)
 TEST_F(QuestNpcMarkTest, ARepeatableEpisodeIsCompleteOnceItsRepeatsAreUsedUp)
 {
     quests.AddEpisode(40, CQuestMgr::kEpisodeIssue);
-    quests.SetEpisodeRepeatCount(40, 1);
+    quests.ReceiveRepeatCounts({{40, 1}});
     EXPECT_EQ(quests.GetEpisodeStatus(40), CQuestMgr::kEpisodeIssue);
     EXPECT_EQ(Mark(501), std::make_pair(3, 40u));
-    quests.SetEpisodeRepeatCount(40, 2);
+    quests.ReceiveRepeatCounts({{40, 2}});
     EXPECT_EQ(quests.GetEpisodeStatus(40), CQuestMgr::kEpisodeComplete);
+    EXPECT_EQ(quests.FindEpisode(40)->status, CQuestMgr::kEpisodeIssue) << "the entry keeps its status";
     EXPECT_EQ(quests.IsCompleteEpisode(40), 1);
     EXPECT_EQ(Mark(501), std::make_pair(0, 0u));
 }
@@ -137,18 +171,20 @@ TEST_F(QuestNpcMarkTest, LevelsPrerequisitesAndUnavailableEpisodes)
     quests.AddEpisode(50, CQuestMgr::kEpisodePreIssue);
     quests.AddEpisode(55, CQuestMgr::kEpisodeReady);
     quests.AddEpisode(60, CQuestMgr::kEpisodeIssue);
-    quests.SetPlayerLevel(29);
     EXPECT_EQ(Mark(502), std::make_pair(2, 50u));
     EXPECT_FALSE(quests.GetIssueEpisodeFromNPC(502)) << "level 30 is not reached";
-    quests.SetPlayerLevel(30);
-    EXPECT_TRUE(quests.GetIssueEpisodeFromNPC(502));
 
     EXPECT_FALSE(quests.GetIssueEpisodeFromNPC(503)) << "an unavailable episode gives nothing";
     EXPECT_EQ(Mark(503), std::make_pair(0, 0u));
 
     EXPECT_EQ(Mark(504), std::make_pair(0, 0u)) << "its prerequisite episode is not complete";
-    quests.AddCompletedEpisode(61);
+    quests.MarkEpisodeCompleted(61);
     EXPECT_EQ(Mark(504), std::make_pair(3, 60u));
+
+    quests.SetClass(1);
+    quests.SetPlayerLevel(30);
+    EXPECT_TRUE(quests.GetIssueEpisodeFromNPC(502));
+    EXPECT_EQ(Mark(502), std::make_pair(3, 50u)) << "available once its level is reached";
 
     EXPECT_EQ(Mark(kStranger), std::make_pair(0, 0u));
     EXPECT_FALSE(quests.GetIssueEpisodeFromNPC(kStranger));
@@ -158,10 +194,10 @@ TEST_F(QuestNpcMarkTest, LevelsPrerequisitesAndUnavailableEpisodes)
 TEST_F(QuestNpcMarkTest, GivingAndReportingNpcsHaveSomethingForThePlayer)
 {
     quests.AddEpisode(10, CQuestMgr::kEpisodeProgress);
-    quests.AddEpisode(30, CQuestMgr::kEpisodeDone);
+    MakeEpisodeReady(quests, 30);
     EXPECT_TRUE(quests.GetIssueEpisodeFromNPC(kGiver)) << "the giver of an episode in progress";
     EXPECT_FALSE(quests.GetIssueEpisodeFromNPC(1)) << "the giver of an episode to report";
-    quests.RemoveEpisode(10);
+    quests.MarkEpisodeCompleted(10);
     EXPECT_TRUE(quests.GetIssueEpisodeFromNPC(kGiver)) << "the reporter of an episode to report";
 }
 } // namespace

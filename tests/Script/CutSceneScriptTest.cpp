@@ -46,6 +46,8 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace
@@ -65,6 +67,24 @@ function OnPortalDirecting(portal) if portal == 7 then return "Cut/A.cut" end re
 class CutSceneScriptTest : public Testing::ScriptTestFixture
 {
 protected:
+    // Episode 100 with its quests: 7 and 8 without prerequisite, 20 after 7, 21 after 8, and 22.
+    void WriteQuestTables()
+    {
+        tb_Quest_Episode episode{};
+        episode.id = 100;
+        episode.questIds = {7, 8, 20, 21, 22};
+        Testing::WriteTable(root, "tb_Quest_Episode", std::vector<tb_Quest_Episode>{episode});
+        std::vector<tb_Quest_Condition> quests;
+        for (const auto& [id, prerequisite] : {std::pair{7u, 0u}, {8u, 0u}, {20u, 7u}, {21u, 8u}, {22u, 0u}})
+        {
+            tb_Quest_Condition quest{};
+            quest.id = id;
+            quest.prerequisiteQuestId = prerequisite;
+            quests.push_back(quest);
+        }
+        Testing::WriteTable(root, "tb_Quest_Condition", quests);
+    }
+
     void SetUp() override
     {
         ScriptTestFixture::SetUp();
@@ -81,6 +101,7 @@ protected:
         Testing::WriteTable(root, "tb_Item", std::vector<tb_Item>{dropItem});
         Testing::WriteTable(root, "tb_Item_Classify", std::vector<tb_Item_Classify>{classify});
         Testing::WriteTable(root, "tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kSummonRow)});
+        WriteQuestTables();
         Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         Vision::File.AddDataDirectory(root.Path());
@@ -613,15 +634,14 @@ TEST_F(CutSceneScriptTest, JoiningAndLeavingThePartyRebuildsTheMembersNamePlates
 TEST_F(CutSceneScriptTest, TheQuestManagerAnswersFromThePlayersQuestState)
 {
     CQuestMgr& quests = CQuestMgr::GetInstance();
-    quests.AddEpisode(100, CQuestMgr::kEpisodeReady);
-    quests.AddCompletedEpisode(101);
-    quests.SetEpisodeAlarm(100, true);
-    quests.SetEpisodeAlarm(102, false);
-    quests.SetConditionState(7, CQuestMgr::kConditionDone);
-    quests.SetConditionState(8, 5);
-    quests.SetQuestEntry(20, CQuestMgr::kEntryInProgress, 7);
-    quests.SetQuestEntry(21, CQuestMgr::kEntryInProgress, 8);
-    quests.SetQuestEntry(22, 5);
+    EpisodeInfo* episode = quests.AddEpisode(100, CQuestMgr::kEpisodeProgress);
+    ASSERT_NE(episode, nullptr);
+    episode->tracked = 1;
+    episode->status = CQuestMgr::kEpisodeReady;
+    quests.MarkEpisodeCompleted(101);
+    EXPECT_FALSE(quests.SetConditionInfo(7, 1)) << "a goal of 0: the first count completes it";
+    quests.FindQuestState(8)->state = 5;
+    quests.FindQuestState(22)->state = 5;
     const auto ask = [](const std::string& calls) { return Eval("return " + calls); };
     EXPECT_EQ(ask("QuestHandler:HasEpisode(100) .. QuestHandler:GetEpisodeStatus(100) .. "
                   "QuestHandler:GetEpisodeStatus(999)"),

@@ -208,6 +208,64 @@ struct STQuestAcceptInfo
     QM_RECORD(STQuestAcceptInfo, r.questId, r.value, r.value2);
 };
 
+struct STQuestCompleteList
+{
+    // One bit per episode of the completion bitmap, lowest bit of the first byte first.
+    std::array<uint8_t, 128> bits{};
+    QM_RECORD(STQuestCompleteList, r.bits);
+};
+
+struct STQuestRewardItem
+{
+    int32_t itemId = 0;
+    int16_t count = 0;
+    QM_RECORD(STQuestRewardItem, r.itemId, r.count);
+};
+
+struct STQuestReward
+{
+    int32_t exp = 0;
+    int32_t money = 0;
+    int32_t bp = 0;
+    int32_t ether = 0;
+    int32_t titleIdA = 0;
+    int32_t titleIdB = 0;
+    int32_t helperId = 0;
+    std::vector<STQuestRewardItem> items;
+    QM_RECORD(STQuestReward, r.exp, r.money, r.bp, r.ether, r.titleIdA, r.titleIdB, r.helperId,
+              Rec::List<int8_t>(r.items));
+};
+
+struct STQuestAcceptReply
+{
+    int32_t episodeId = 0;
+    uint8_t showInTracker = 0;
+    STQuestAcceptInfo extra;
+    QM_RECORD(STQuestAcceptReply, r.episodeId, r.showInTracker, r.extra);
+};
+
+struct STQuestCompleteReply
+{
+    int32_t episodeId = 0;
+    STQuestReward reward;
+    STQuestAcceptInfo extra;
+    QM_RECORD(STQuestCompleteReply, r.episodeId, r.reward, r.extra);
+};
+
+struct STQuestListReply
+{
+    STQuestInfo episodes;
+    STQuestRepeatInfo repeats;
+    QM_RECORD(STQuestListReply, r.episodes, r.repeats);
+};
+
+struct STQuestHelperReply
+{
+    uint8_t on = 0;
+    int32_t episodeId = 0;
+    QM_RECORD(STQuestHelperReply, r.on, r.episodeId);
+};
+
 struct STQuestEventInfo
 {
     int32_t questId = 0;
@@ -357,6 +415,13 @@ struct STModeMazeRankingInfo
     X(STQuestState)                                                                                             \
     X(STQuestStateList)                                                                                         \
     X(STQuestAcceptInfo)                                                                                        \
+    X(STQuestCompleteList)                                                                                      \
+    X(STQuestRewardItem)                                                                                        \
+    X(STQuestReward)                                                                                            \
+    X(STQuestAcceptReply)                                                                                       \
+    X(STQuestCompleteReply)                                                                                     \
+    X(STQuestListReply)                                                                                         \
+    X(STQuestHelperReply)                                                                                       \
     X(STQuestEventInfo)                                                                                         \
     X(STModeMazeMatchingRequest)                                                                                \
     X(STModeMazeMatchingInfo)                                                                                   \

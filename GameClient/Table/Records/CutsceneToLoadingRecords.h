@@ -187,10 +187,17 @@ struct tb_Echelon
 struct tb_Event_Condition
 {
     uint32_t id = 0;
-    uint16_t f2 = 0;
-    std::array<uint8_t, 2> f3_4{};
-    std::array<uint32_t, 2> f5_6{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4, r.f5_6); };
+    // A tb_Quest_Script id.
+    uint16_t textId = 0;
+    // 4: the text shows the goal number; 5: the text is shown unchanged.
+    uint8_t valueKind = 0;
+    // 1 to 10.
+    uint8_t conditionKind = 0;
+    // A monster id for kind 1, an item id for kind 10.
+    uint32_t targetId = 0;
+    uint32_t goal = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.textId, r.valueKind, r.conditionKind, r.targetId, r.goal); };
     bool operator==(const tb_Event_Condition&) const = default;
 };
 

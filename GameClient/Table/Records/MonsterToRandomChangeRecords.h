@@ -276,14 +276,22 @@ struct tb_NameFilter
 struct tb_Navigation_Warpmap
 {
     uint32_t id = 0;
-    uint16_t f2 = 0;
+    // The event box of the source place that performs the warp.
+    uint16_t portalId = 0;
     uint8_t f3 = 0;
-    std::array<uint16_t, 2> f4_5{};
-    uint32_t f6 = 0;
-    std::array<uint16_t, 3> f7_9{};
-    uint32_t f10 = 0;
-    uint16_t f11 = 0;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4_5, r.f6, r.f7_9, r.f10, r.f11); };
+    uint16_t sourceDistrict = 0;
+    uint16_t sourceMazeGroup = 0;
+    uint32_t sourceMazeId = 0;
+    uint16_t sourceSector = 0;
+    uint16_t destDistrict = 0;
+    uint16_t destMazeGroup = 0;
+    uint32_t destMazeId = 0;
+    uint16_t destSector = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.portalId, r.f3, r.sourceDistrict, r.sourceMazeGroup, r.sourceMazeId, r.sourceSector, r.destDistrict,
+           r.destMazeGroup, r.destMazeId, r.destSector);
+    };
     bool operator==(const tb_Navigation_Warpmap&) const = default;
 };
 

@@ -22,8 +22,15 @@ namespace
 constexpr int32_t kArenaAutoMatchingDialog = 91;
 constexpr int32_t kMessageAlarmWidget = 15;
 constexpr const char* kHiddenQuestClip = "HiddenQuestMainEffect";
+constexpr uint16_t kHiddenQuestHeaderText = 49917;
 
 } // namespace
+
+void InGamePanel_cl::OpenHiddenQuestEffect() const
+{
+    const std::u16string header = GetUIString(kHiddenQuestHeaderText);
+    InvokeMovie(kHiddenQuestClip, "OpenHiddenQuestAlram", VScaleformValueArg{VScaleformValue(header.c_str())});
+}
 
 bool InGamePanel_cl::IsDialogOpen(int32_t type) const
 {

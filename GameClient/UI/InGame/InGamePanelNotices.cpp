@@ -58,6 +58,11 @@ void InGamePanel_cl::SetNotics(const std::u16string& colour, const std::vector<s
     InvokeRoot("SetNotics", args);
 }
 
+void InGamePanel_cl::SetQuestMainAlram(const std::u16string& text) const
+{
+    InvokeRoot("SetQuestMainAlram", VScaleformValueArg{VScaleformValue(text.c_str())});
+}
+
 void InGamePanel_cl::SetQuestSubAlram(const std::u16string& text) const
 {
     InvokeRoot("SetQuestSubAlram", VScaleformValueArg{VScaleformValue(text.c_str())});

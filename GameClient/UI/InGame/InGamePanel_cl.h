@@ -147,7 +147,10 @@ public:
     void SetSubtitle(int32_t number, const std::u16string& text, float seconds) const;
     // The subtitle a cut-scene left on the panel movie.
     void DeleteSubtitle() const { InvokeRoot("DeleteSubtitle"); }
-    // The quest line's short alarm under the quest list.
+    // The quest line's main alarm, and its short alarm under the quest list.
+    void SetQuestMainAlram(const std::u16string& text) const;
+    // The panel's effect that announces a hidden quest.
+    void OpenHiddenQuestEffect() const;
     void SetQuestSubAlram(const std::u16string& text) const;
     // The panel with its overhead displays.
     void SetVisible(bool visible) override;

@@ -38,6 +38,7 @@ public:
     void SetPath(std::vector<QuestNaviStep> path);
     uint32_t GetEpisodeId() const { return m_episodeId; }
     int32_t GetConditionId() const { return m_conditionId; }
+    void SetConditionId(int32_t conditionId) { m_conditionId = conditionId; }
     size_t GetStepIndex() const { return m_stepIndex; }
     const std::vector<QuestNaviStep>& GetPath() const { return m_path; }
     VEventBox* GetTarget() const { return m_target; }

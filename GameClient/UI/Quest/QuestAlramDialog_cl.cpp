@@ -1,6 +1,27 @@
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr uint8_t kAlramSubEpisodeType = 1;
+constexpr uint16_t kAlramHiddenQuestHeader = 49917;
+
+// The quest an entry of the episode shows: its first quest that is not complete; 0 when it is ready to report.
+int32_t AlramShownCondition(const EpisodeInfo& episode)
+{
+    if (episode.status == CQuestMgr::kEpisodeDone) return 0;
+    for (const auto& quest : episode.quests)
+        if (quest && !quest->IsComplete()) return quest->id;
+    return 0;
+}
+} // namespace
 
 template <class Operation> void QuestAlramDialog_cl::ForEachEntry(Operation operation)
 {
@@ -25,4 +46,74 @@ void QuestAlramDialog_cl::ClearAllNavigation()
 QuestAlram& QuestAlramDialog_cl::AddTrackedEntry(uint32_t episodeId, int32_t conditionId)
 {
     return *m_tracked.emplace_back(std::make_unique<QuestAlram>(episodeId, conditionId));
+}
+
+std::vector<std::unique_ptr<QuestAlram>>::const_iterator QuestAlramDialog_cl::FindTracked(uint32_t episodeId) const
+{
+    return std::find_if(m_tracked.begin(), m_tracked.end(),
+                        [&](const std::unique_ptr<QuestAlram>& entry) { return entry->GetEpisodeId() == episodeId; });
+}
+
+bool QuestAlramDialog_cl::AddAlram(uint32_t episodeId)
+{
+    const EpisodeInfo* episode = CQuestMgr::GetInstance().FindQuest(episodeId);
+    if (!episode || IsShown(episodeId) || m_tracked.size() >= kMaxTrackedEpisodes) return false;
+    AddTrackedEntry(episodeId, AlramShownCondition(*episode));
+    const tb_Quest_Episode& row = *episode->record;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Quest_Script* script = tables ? tables->GetQuestScript(row.questScriptId) : nullptr;
+    const std::u16string title = script ? std::u16string(script->title) : std::u16string();
+    const int32_t level = row.requiredLevel;
+    const bool lowLevel = row.episodeType == kAlramSubEpisodeType && CQuestMgr::GetInstance().GetPlayerLevel() >= level + 7;
+    InvokeRoot("AddQuestAlarm", VScaleformValueArg{VScaleformValue(episodeId), VScaleformValue(int32_t{row.episodeType}),
+                                                   VScaleformValue(title.c_str()), VScaleformValue(episode->tracked != 1),
+                                                   VScaleformValue(level), VScaleformValue(lowLevel)});
+    return true;
+}
+
+void QuestAlramDialog_cl::RemoveAlram(uint32_t episodeId, int32_t reason)
+{
+    const auto shown = FindTracked(episodeId);
+    if (shown == m_tracked.end()) return;
+    InvokeRoot("RemoveAlram", VScaleformValueArg{VScaleformValue(episodeId), VScaleformValue(reason)});
+    m_tracked.erase(shown);
+}
+
+void QuestAlramDialog_cl::UpdateConditionAlram(uint32_t conditionId, bool)
+{
+    const QuestInfo* quest = CQuestMgr::GetInstance().FindQuestState(conditionId);
+    if (!quest || !quest->episode) return;
+    const uint32_t episodeId = static_cast<uint32_t>(quest->episode->id);
+    const auto shown = FindTracked(episodeId);
+    if (shown == m_tracked.end()) return;
+    (*shown)->SetConditionId(AlramShownCondition(*quest->episode));
+}
+
+void QuestAlramDialog_cl::ArrangeAlramBtn() const
+{
+    InvokeRoot("ArrangeAlramBtn");
+}
+
+void QuestAlramDialog_cl::ClearAllAlram()
+{
+    InvokeRoot("ClearAllAlram");
+    m_tracked.clear();
+}
+
+void QuestAlramDialog_cl::ShowHiddenQuest(const HiddenQuestInfo& quest) const
+{
+    const std::u16string header = GetUIString(kAlramHiddenQuestHeader);
+    InvokeRoot("ShowHiddenQuestAlram", VScaleformValueArg{VScaleformValue(header.c_str()), VScaleformValue(quest.text.c_str())});
+    UpdateHiddenQuest(quest);
+}
+
+void QuestAlramDialog_cl::UpdateHiddenQuest(const HiddenQuestInfo& quest) const
+{
+    const int32_t goal = quest.record ? static_cast<int32_t>(quest.record->goal) : 0;
+    InvokeRoot("UpdateHideHiddenQuestAlram", VScaleformValueArg{VScaleformValue(quest.value), VScaleformValue(goal)});
+}
+
+void QuestAlramDialog_cl::EndHiddenQuest(uint8_t result) const
+{
+    InvokeRoot("HideHiddenQuestAlram", VScaleformValueArg{VScaleformValue(result == 1)});
 }

@@ -9,11 +9,32 @@
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Quest/QuestAlram.h"
 
+struct HiddenQuestInfo;
+
 class QuestAlramDialog_cl : public UIObjectOf<QuestAlramDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
     static constexpr const char* kClassName = "QuestAlramDialog_cl";
     static constexpr int32_t kDialogType = 19;
+    static constexpr size_t kMaxTrackedEpisodes = 7;
+    // Why an episode leaves the tracker.
+    static constexpr int32_t kRemovedByPlayer = 0;
+    static constexpr int32_t kRemovedCompleted = 1;
+    static constexpr int32_t kRemovedFailed = 2;
+
+    // An episode in progress joins the tracker (at most seven, each once); it shows its first quest that is not
+    // complete, or none when it is ready to report. False when it was not added.
+    bool AddAlram(uint32_t episodeId);
+    void RemoveAlram(uint32_t episodeId, int32_t reason);
+    // The entry of the quest's episode shows the quest's new state.
+    void UpdateConditionAlram(uint32_t conditionId, bool episodeDone);
+    void ArrangeAlramBtn() const;
+    void ClearAllAlram();
+    // The hidden quest of a maze: shown with its header and text, its progress, and its end.
+    void ShowHiddenQuest(const HiddenQuestInfo& quest) const;
+    void UpdateHiddenQuest(const HiddenQuestInfo& quest) const;
+    void EndHiddenQuest(uint8_t result) const;
+    bool IsShown(uint32_t episodeId) const { return FindTracked(episodeId) != m_tracked.end(); }
 
     // The player went through the portal of that id: every entry whose current step leads through it moves on.
     void OnWarp(int32_t portalId);
@@ -26,6 +47,7 @@ public:
 
 private:
     template <class Operation> void ForEachEntry(Operation operation);
+    std::vector<std::unique_ptr<QuestAlram>>::const_iterator FindTracked(uint32_t episodeId) const;
 
     std::vector<std::unique_ptr<QuestAlram>> m_tracked;
     std::unique_ptr<QuestAlram> m_temporary;

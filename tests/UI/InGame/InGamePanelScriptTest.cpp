@@ -720,7 +720,7 @@ protected:
     {
         GameWorldManager::s_currentWorldKind = m_worldKind;
         VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
-        CQuestMgr::GetInstance().RemoveEpisode(kEpisode);
+        CQuestMgr::GetInstance().Release();
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
         Vision::File.RemoveDataDirectory(root.Path());
@@ -810,7 +810,8 @@ TEST_F(TalkAndTrackerScriptTest, ATalkFileThatDoesNotLoadStaysUnstartedUntilAPla
 
 TEST_F(TalkAndTrackerScriptTest, AWarpThroughTheCurrentStepsPortalMovesEveryTrackedRouteOnInAMazeOnly)
 {
-    CQuestMgr::GetInstance().AddEpisode(kEpisode);
+    const Testing::CharacterTables tables{{.questEpisodes = {{.id = kEpisode}}}};
+    ASSERT_NE(CQuestMgr::GetInstance().AddEpisode(kEpisode, CQuestMgr::kEpisodeProgress), nullptr);
     for (const int32_t id : {3, 4, 9})
         AddBox(id);
     QuestAlram& tracked = Tracker()->AddTrackedEntry(kEpisode, 1);
@@ -842,7 +843,7 @@ TEST_F(TalkAndTrackerScriptTest, AWarpThroughTheCurrentStepsPortalMovesEveryTrac
     Tracker()->OnWarp(4);
     EXPECT_EQ(tracked.GetStepIndex(), 2u) << "the last step has no warp";
 
-    CQuestMgr::GetInstance().RemoveEpisode(kEpisode);
+    CQuestMgr::GetInstance().MarkEpisodeCompleted(kEpisode);
     Tracker()->OnWarp(6);
     EXPECT_EQ(other.GetStepIndex(), 0u) << "an entry whose episode has gone stays";
     Tracker()->ClearAllNavigation();

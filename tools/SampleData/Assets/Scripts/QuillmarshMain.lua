@@ -1,7 +1,7 @@
 -- The main game script, loaded each time the player enters a world. The program calls InitScript with its data
 -- root; the answer true says the script is ready. OnPick is called when the player picks a character,
 -- OnPlaySceneActivate each time the play scene has activated (it tells where the local player stands) and
--- OnMazeResultEnd when the maze result closes.
+-- OnMazeResultEnd when the maze result closes; the quest hooks follow the quests' progress.
 function InitScript(dataRoot)
     print("[script] InitScript: module " .. swig_type(Quillmarsh.ObjectManager()))
     return true
@@ -20,4 +20,16 @@ end
 
 function OnMazeResultEnd()
     print("[script] OnMazeResultEnd")
+end
+
+function OnQuestConditionStart(id)
+    print("[script] OnQuestConditionStart " .. id)
+end
+
+function OnQuestConditionEnd(id)
+    print("[script] OnQuestConditionEnd " .. id)
+end
+
+function OnQuestComplete(id)
+    print("[script] OnQuestComplete " .. id)
 end
