@@ -236,7 +236,7 @@ TEST_F(ForceRoadTest, AnInvitationIsAskedAnotherMeanwhileIsRefusedAsBusyAndTheAc
           "receive_eSUB_CMD_FORCE_USER_INFO force(5) members(2)",
           "ForceAutoMatchingDialog>> mode(1) remaining(90) wait(0)",
           "ForceAutoMatchingDialog>> mode(2) remaining(60) wait(4)",
-          "ForceAutoMatchingDialog>> mode(0) remaining(10) wait(4)", "[chat] Dag said no",
+          "ForceAutoMatchingDialog>> mode(0) remaining(10) wait(4)", "[chat] Dag declined the invitation.",
           "[chat] The force could not take you", "[chat] The force ended", "ForceState>> force(0) master(0) members(0)"})
         EXPECT_TRUE(Testing::Contains(result, line)) << "missing: " << line;
 }

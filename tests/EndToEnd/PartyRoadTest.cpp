@@ -213,7 +213,7 @@ TEST_F(PartyRoadTest, AnAcceptedInvitationListsThePartyInItsFrameAndAMemberWhoLe
                               "receive_eSUB_CMD_PARTY_AUTO_PENALTY", "receive_eSUB_CMD_PARTY_MATCHING_ENTER",
                               "receive_eSUB_CMD_PARTY_MATCHING_WAIT", "receive_eSUB_CMD_PARTY_MATCHING_RESET",
                               "receive_eSUB_CMD_PARTY_MATCHING_CHECK", "receive_eSUB_CMD_PARTY_MATCHING_EXIT",
-                              "receive_eSUB_CMD_PARTY_MAZE_CLEAR", "[chat] Hal refused to join your party.",
+                              "receive_eSUB_CMD_PARTY_MAZE_CLEAR", "[chat] Hal declined the invitation.",
                               "[chat] Joining the party failed.", "[chat] The party has ended."});
     EXPECT_LT(Testing::Console(result).find("[chat] You lead the party now"),
               Testing::Console(result).find("[chat] The party has ended.")) << "the party ends last";
