@@ -19,6 +19,7 @@
 #include "GameClient/Manager/CCustomerGradeMgr.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CGameItemUseInfoManager.h"
+#include "GameClient/Manager/CDailyMissionMgr.h"
 #include "GameClient/Manager/CGameNavigatorManager.h"
 #include "GameClient/Manager/CItemExchangeManager.h"
 #include "GameClient/Manager/CItemNameAutoCompleteManager.h"
@@ -38,6 +39,8 @@
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Scene/DailyMissionWindows.h"
+#include "GameClient/Scene/MissionStateAction.h"
 #include "GameClient/System/ContentsHost.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -287,6 +290,7 @@ void RegisterProgramModule()
     SoundConsoleActions::Register(Vision::GetEngineModule());
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);
+    module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
     if (VActionManager* actions = Vision::GetActionManager())
         actions->RegisterModule(&module);
 }
@@ -349,6 +353,7 @@ void StartWorldAndClocks()
         {.notify = PostCreditNotice,
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
     CTitleList::GetInstance().SetServices({.text = GetUIString, .formatNumber = FormatUIStringNumber});
+    CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
     CGameItemUseInfoManager::GetInstance().SetServices(
         {.serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
          .formatText = [](uint16_t textId, const std::u16string& value) { return FormatUIString(textId, {value}); }});
@@ -528,6 +533,8 @@ void ReleaseFeatureManagers()
     CMyRoomNoticeManager::GetInstance().Release();
     CRaidOpenTimeManager::GetInstance().ReleaseOpenControl();
     CWeeklyMissionManager::GetInstance().Release();
+    CDailyMissionMgr::GetInstance().ClearMissionUI();
+    CDailyMissionMgr::GetInstance().SetView(nullptr);
     BattleArenaMatchState::GetInstance().Release();
     CBattleOperationManager::GetInstance().Release();
     CWorldEventManager::GetInstance().Release();

@@ -63,6 +63,11 @@ void InGamePanel_cl::SetQuestSubAlram(const std::u16string& text) const
     InvokeRoot("SetQuestSubAlram", VScaleformValueArg{VScaleformValue(text.c_str())});
 }
 
+void InGamePanel_cl::SetQuestMainAlram(const std::u16string& text) const
+{
+    InvokeRoot("SetQuestMainAlram", VScaleformValueArg{VScaleformValue(text.c_str())});
+}
+
 void InGamePanel_cl::SetCasualraidNotics(const std::u16string& text, float seconds)
 {
     InvokeRoot("SetCasualraidNotics", VScaleformValueArg{VScaleformValue(text.c_str())});

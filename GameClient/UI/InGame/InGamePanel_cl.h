@@ -149,6 +149,8 @@ public:
     void DeleteSubtitle() const { InvokeRoot("DeleteSubtitle"); }
     // The quest line's short alarm under the quest list.
     void SetQuestSubAlram(const std::u16string& text) const;
+    // The quest line's main alarm: accepted, completed and timed-out missions and the new day.
+    void SetQuestMainAlram(const std::u16string& text) const;
     // The panel with its overhead displays.
     void SetVisible(bool visible) override;
 

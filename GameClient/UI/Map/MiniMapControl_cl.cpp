@@ -181,6 +181,26 @@ void MiniMapControl_cl::UpdateCheckBoxes() const
                                    IsLayerShown(MapIconLayer_Portal), IsLayerShown(MapIconLayer_Npc)});
 }
 
+void MiniMapControl_cl::SetDailyMissionAlarmVisible(bool visible) const
+{
+    InvokeRoot("SetDailyMissionAlarmVisible", VScaleformValueArg{VScaleformValue(visible)});
+}
+
+void MiniMapControl_cl::SetDailyMissionTalkBoxVisible(bool visible) const
+{
+    InvokeRoot("SetDailyMissionTalkBoxVisible", VScaleformValueArg{VScaleformValue(visible)});
+}
+
+void MiniMapControl_cl::SetDailyMissionAlarmText(const std::u16string& text) const
+{
+    InvokeRoot("SetDailyMissionAlarmText", VScaleformValueArg{VScaleformValue(text.c_str())});
+}
+
+void MiniMapControl_cl::SetDailyMissionEventVisible(bool visible) const
+{
+    InvokeRoot("SetDailyMissionEventVisible", VScaleformValueArg{VScaleformValue(visible)});
+}
+
 void MiniMapControl_cl::SetChanelSelect(int32_t channel) const
 {
     const std::vector<uint16_t>& channels = CPacketParser::ClientSocket().GetChannelList();

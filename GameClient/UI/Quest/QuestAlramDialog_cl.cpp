@@ -1,6 +1,16 @@
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 
+#include <algorithm>
+
+#include "GameClient/Manager/CDailyMissionMgr.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/UIRuntime/VScaleformValue.h"
+
+namespace
+{
+constexpr uint32_t kMissionMillisecondsPerSecond = 1000;
+} // namespace
 
 template <class Operation> void QuestAlramDialog_cl::ForEachEntry(Operation operation)
 {
@@ -25,4 +35,32 @@ void QuestAlramDialog_cl::ClearAllNavigation()
 QuestAlram& QuestAlramDialog_cl::AddTrackedEntry(uint32_t episodeId, int32_t conditionId)
 {
     return *m_tracked.emplace_back(std::make_unique<QuestAlram>(episodeId, conditionId));
+}
+
+void QuestAlramDialog_cl::ClearAllMissionAlram()
+{
+    m_missionEntries.clear();
+    InvokeRoot("ClearAllMissionAlram");
+}
+
+void QuestAlramDialog_cl::AddMissionAlram(const DailyMissionInfo& mission)
+{
+    if (std::find(m_missionEntries.begin(), m_missionEntries.end(), mission.GetId()) == m_missionEntries.end())
+        m_missionEntries.push_back(mission.GetId());
+    const std::u16string title = mission.questText ? std::u16string(mission.questText->title) : std::u16string();
+    InvokeRoot("AddMissionAlram", VScaleformValueArg{VScaleformValue(mission.GetId()), VScaleformValue(title),
+                                                     VScaleformValue(mission.progress)});
+}
+
+void QuestAlramDialog_cl::UpdateMissionAlram(const DailyMissionInfo& mission) const
+{
+    const auto secondsLeft = static_cast<int32_t>(mission.timeLimit / kMissionMillisecondsPerSecond);
+    InvokeRoot("UpdateMissionAlram", VScaleformValueArg{VScaleformValue(mission.GetId()),
+                                                        VScaleformValue(mission.progress), VScaleformValue(secondsLeft)});
+}
+
+void QuestAlramDialog_cl::RemoveMissionAlram(int32_t missionId, int32_t state)
+{
+    std::erase(m_missionEntries, missionId);
+    InvokeRoot("RemoveMissionAlram", VScaleformValueArg{VScaleformValue(missionId), VScaleformValue(state)});
 }

@@ -9,6 +9,8 @@
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Quest/QuestAlram.h"
 
+struct DailyMissionInfo;
+
 class QuestAlramDialog_cl : public UIObjectOf<QuestAlramDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
@@ -24,9 +26,18 @@ public:
     const std::vector<std::unique_ptr<QuestAlram>>& GetTrackedEntries() const { return m_tracked; }
     QuestAlram* GetTemporaryEntry() const { return m_temporary.get(); }
 
+    // The tracked daily missions, by mission id in the order they were added.
+    void ClearAllMissionAlram();
+    void AddMissionAlram(const DailyMissionInfo& mission);
+    // Its progress bar and its timer.
+    void UpdateMissionAlram(const DailyMissionInfo& mission) const;
+    void RemoveMissionAlram(int32_t missionId, int32_t state);
+    const std::vector<int32_t>& GetMissionEntries() const { return m_missionEntries; }
+
 private:
     template <class Operation> void ForEachEntry(Operation operation);
 
     std::vector<std::unique_ptr<QuestAlram>> m_tracked;
     std::unique_ptr<QuestAlram> m_temporary;
+    std::vector<int32_t> m_missionEntries;
 };
