@@ -1,0 +1,101 @@
+// The daily missions and collections of the online road: the server's mission and collection messages reach the
+// mission and collection managers of the shipped program, which the console command "MissionState" prints.
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
+#include "tests/EndToEnd/SampleClient.h"
+#include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
+#include "tests/Support/ProtocolPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+// The test maze of the sample tables and the Warrior's test weapon.
+constexpr int16_t kMissionMaze = 10001;
+constexpr int32_t kMissionWeapon = 111000001;
+
+// The sample daily missions: ordinary ones, the timed one and the event one.
+constexpr int32_t kOrdinaryMission = 101;
+constexpr int32_t kTimedMission = 102;
+constexpr int32_t kEventMission = 107;
+
+STDailyMissionInfo Mission(int32_t id, uint8_t state = 0, int32_t limitSeconds = 0)
+{
+    STDailyMissionInfo record;
+    record.missionId = id;
+    record.state = state;
+    record.secondDuration = limitSeconds;
+    return record;
+}
+
+Testing::PeerFields MissionList()
+{
+    STDailyMissionList list;
+    list.groups[2].missions = {Mission(kOrdinaryMission), Mission(kTimedMission, 0, 3), Mission(103), Mission(104),
+                               Mission(105), Mission(106), Mission(kEventMission)};
+    return Testing::PeerFields().U8(1).Raw(Testing::PeerRecord(list).Data());
+}
+
+Testing::PeerFields Tracked(int32_t id)
+{
+    return Testing::PeerRecord(STIntByteRequest{id, 1});
+}
+
+// The online road into the test maze with the log's information lines; the server answers the client's report
+// that the maze has loaded (main 17, sub 34).
+class MissionRoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.district = kMissionMaze;
+        server.worldKind = 1;
+        server.weaponItemId = kMissionWeapon;
+        server.Serve(peer);
+        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
+                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
+                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+    }
+
+    Testing::LoginRoad::Server server;
+    Testing::ProtocolPeer peer;
+    Testing::SampleClient client;
+};
+
+TEST_F(MissionRoadTest, TheDaysMissionsAreSortedAcceptedTrackedUpdatedAndTheTimedOneRunsOut)
+{
+    // The day's list, the timed mission accepted into the tracker, the ordinary one completed, and three more
+    // tracked: a fifth tracked mission asks the server to drop the first one the tracker shows.
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(36, 1, MissionList());
+                       to.Send(36, 2, Tracked(kTimedMission));
+                       to.Send(36, 3, Testing::PeerRecord(STDailyMissionUpdate{{Mission(kOrdinaryMission, 3)}}));
+                       for (const int32_t id : {103, 104, 105, 106})
+                           to.Send(36, 4, Tracked(id));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/missions.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Console(result);
+    for (const char* line : {"receive_eSUB_CMD_DAILY_MISSION_LIST", "receive_eSUB_CMD_DAILY_MISSION_ACCEPT",
+                             "receive_eSUB_CMD_DAILY_MISSION_UPDATE", "receive_eSUB_CMD_DAILY_MISSION_HELPER",
+                             "MissionState>> daily 101 kind(1) state(3) progress(0) tracked(0)",
+                             "MissionState>> daily 102 kind(2) state(1) progress(0) tracked(1) wait(0) limit(",
+                             "MissionState>> daily 102 kind(2) state(2) progress(0) tracked(0) wait(0) limit(0)",
+                             "MissionState>> daily 107 kind(3) state(0)"})
+        EXPECT_TRUE(Contains(result, line)) << "missing: " << line;
+    EXPECT_LT(text.find("MissionState>> daily 106"), text.find("MissionState>> daily 102"))
+        << "the timed mission comes after the ordinary ones of its district";
+    EXPECT_LT(text.find("MissionState>> daily 102"), text.find("MissionState>> daily 107")) << "the event one last";
+    const auto drops = peer.ReceivedOf(36, 4);
+    ASSERT_EQ(drops.size(), 1u) << "only the fifth tracked mission asks";
+    Testing::PeerReader drop = drops.front().Reader();
+    EXPECT_EQ(static_cast<int32_t>(drop.U32()), 103) << "the first tracked mission in the list";
+    EXPECT_EQ(drop.U8(), 0) << "switched off";
+}
+} // namespace
