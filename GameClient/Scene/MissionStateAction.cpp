@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameClient/Manager/CDailyMissionMgr.h"
+#include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
@@ -28,11 +29,25 @@ void LogTracker()
         ids += " " + std::to_string(id);
     CDebugLog::GetInstance()->ShowLog(0, "MissionState>> tracker%s", ids.c_str());
 }
+
+void LogCollections()
+{
+    for (const SoulMetryInfo& collection : CSoulMetryMgr::GetInstance().GetCollections())
+    {
+        std::string parts;
+        for (const int32_t part : collection.parts)
+            parts += part != 0 ? '1' : '0';
+        CDebugLog::GetInstance()->ShowLog(0, "MissionState>> collection %d state(%d) parts(%d %s) new(%d)",
+                                          collection.GetId(), collection.state, collection.partCount, parts.c_str(),
+                                          collection.newFlag);
+    }
+}
 } // namespace
 
 bool MissionStateAction::Do(const VArgList&)
 {
     LogDailyMissions();
     LogTracker();
+    LogCollections();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
@@ -97,6 +98,7 @@ void PlayScene::DoUpdateScene(float dt)
         COptionManager::GetInstance().CheckGamePadConnection();
     CPartyMatchingManager::GetInstance().Update(dt);
     InterActionManager::GetInstance().UpdateInteractiveObjects();
+    CSoulMetryMgr::GetInstance().UpdateScreenFocusing();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ProcessMonsterChanges();
     GetSceneEnvironment().featureFrameSteps(dt);
 

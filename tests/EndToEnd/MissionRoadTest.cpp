@@ -1,6 +1,7 @@
 // The daily missions and collections of the online road: the server's mission and collection messages reach the
 // mission and collection managers of the shipped program, which the console command "MissionState" prints.
 #include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -42,6 +43,24 @@ Testing::PeerFields MissionList()
 Testing::PeerFields Tracked(int32_t id)
 {
     return Testing::PeerRecord(STIntByteRequest{id, 1});
+}
+
+// The sample collections: 1 of one part, 2 of two parts, 3 of three parts, with the complete bits 5, 6 and 7.
+constexpr int32_t kOnePartCollection = 1;
+constexpr int32_t kTwoPartCollection = 2;
+constexpr int32_t kThreePartCollection = 3;
+
+Testing::PeerFields CompletedCollections()
+{
+    STSoulMetryCompleteList bitmap;
+    bitmap.bits[0] = 1u << 5; // collection 1
+    return Testing::PeerRecord(bitmap);
+}
+
+// The tracker switch that the player script waits for, after the messages a road is about.
+Testing::PeerFields LastMessage()
+{
+    return Testing::PeerRecord(STIntByteRequest{kOrdinaryMission, 0});
 }
 
 // The online road into the test maze with the log's information lines; the server answers the client's report
@@ -97,5 +116,48 @@ TEST_F(MissionRoadTest, TheDaysMissionsAreSortedAcceptedTrackedUpdatedAndTheTime
     Testing::PeerReader drop = drops.front().Reader();
     EXPECT_EQ(static_cast<int32_t>(drop.U32()), 103) << "the first tracked mission in the list";
     EXPECT_EQ(drop.U8(), 0) << "switched off";
+}
+
+TEST_F(MissionRoadTest, TheServersCollectionsAreListedCompletedAddedAndCollectedPartByPart)
+{
+    // The list (collection 2 with its first part), the completion bitmap (collection 1), collection 3 found
+    // without a part and then with all three, and collection 2 completed with a reward.
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(36, 1, MissionList());
+                       to.Send(33, 1, Testing::PeerRecord(STSoulMetryList{{STSoulMetryInfo{kTwoPartCollection, 0b01}}}));
+                       to.Send(33, 2, CompletedCollections());
+                       to.Send(33, 3, Testing::PeerRecord(STSoulMetryInfo{kThreePartCollection, 0}));
+                       to.Send(33, 4, Testing::PeerRecord(STSoulMetryInfo{kThreePartCollection, 0b111}));
+                       to.Send(33, 5, Testing::PeerRecord(STSoulMetryComplete{kTwoPartCollection, {{800000001, 5}}}));
+                       to.Send(36, 4, LastMessage());
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/missions.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    for (const char* line :
+         {"receive_eSUB_CMD_SOULMETRY_LIST", "receive_eSUB_CMD_SOULMETRY_COMPLETE_LIST", "receive_eSUB_CMD_SOULMETRY_ADD",
+          "receive_eSUB_CMD_SOULMETRY_UPDATE", "receive_eSUB_CMD_SOULMETRY_COMPLETE",
+          "MissionState>> collection 2 state(1) parts(2 10000) new(0)",
+          "MissionState>> collection 1 state(1) parts(1 10000) new(0)",
+          "MissionState>> collection 3 state(3) parts(3 11100) new(1)"})
+        EXPECT_TRUE(Contains(result, line)) << "missing: " << line;
+}
+
+TEST_F(MissionRoadTest, TheServersCollectionResetForgetsEveryCollection)
+{
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(33, 1, Testing::PeerRecord(STSoulMetryList{{STSoulMetryInfo{kTwoPartCollection, 0b01}}}));
+                       to.Send(33, 6);
+                       to.Send(36, 4, LastMessage());
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/missions.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOULMETRY_RESET"));
+    EXPECT_FALSE(Contains(result, "MissionState>> collection")) << "no collection is left";
 }
 } // namespace

@@ -30,6 +30,7 @@ class VUserInterfaceItem;
 struct tb_Item;
 struct tb_Title_Info;
 struct BoosterInfo;
+struct SoulMetryInfo;
 class VUserInterfaceSlot;
 struct ContextMenuEntry;
 class VUserInterfaceUpdater;
@@ -151,6 +152,8 @@ public:
     void SetQuestSubAlram(const std::u16string& text) const;
     // The quest line's main alarm: accepted, completed and timed-out missions and the new day.
     void SetQuestMainAlram(const std::u16string& text) const;
+    // The signal of a collection that gained a part: its id, the parts collected and its part count.
+    void ShowGetSoulmetrySignal(const SoulMetryInfo& collection, int32_t valueA, int32_t valueB) const;
     // The panel with its overhead displays.
     void SetVisible(bool visible) override;
 
