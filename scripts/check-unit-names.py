@@ -65,9 +65,27 @@ def check(item):
     return target, len(files), result.returncode, result.stderr
 
 
+def stale_lists(build):
+    """The CMakeLists.txt files of the source tree newer than the build folder's compile commands: a source they
+    added since the last configure would be missing from the check."""
+    with open(os.path.join(build, "CMakeCache.txt")) as cache:
+        source = next(line.split("=", 1)[1].strip() for line in cache if line.startswith("CMAKE_HOME_DIRECTORY:"))
+    written = os.path.getmtime(os.path.join(build, "compile_commands.json"))
+    stale = []
+    for folder, subfolders, files in os.walk(source):
+        subfolders[:] = [name for name in subfolders if not name.startswith((".", "build"))]
+        if "CMakeLists.txt" in files and os.path.getmtime(os.path.join(folder, "CMakeLists.txt")) > written:
+            stale.append(os.path.relpath(os.path.join(folder, "CMakeLists.txt"), source))
+    return stale
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
+    stale = stale_lists(sys.argv[1])
+    if stale:
+        sys.exit(f"check-unit-names: {', '.join(stale[:3])} changed after the last configure; configure "
+                 f"{sys.argv[1]} again (cmake {sys.argv[1]}) so that every source is checked")
     failed = 0
     # As many compilers as the cores this process may run on (a pinned CI run has fewer than the machine).
     with ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:

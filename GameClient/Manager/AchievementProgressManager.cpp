@@ -1,11 +1,5 @@
 #include "GameClient/Manager/AchievementProgressManager.h"
 
-AchievementProgressManager& AchievementProgressManager::GetInstance()
-{
-    static AchievementProgressManager instance;
-    return instance;
-}
-
 void AchievementProgressManager::Init()
 {
 }

@@ -1,11 +1,5 @@
 #include "GameClient/Manager/BattleArenaMatchState.h"
 
-BattleArenaMatchState& BattleArenaMatchState::GetInstance()
-{
-    static BattleArenaMatchState instance;
-    return instance;
-}
-
 void BattleArenaMatchState::TickSchedule()
 {
 }

@@ -1,11 +1,5 @@
 #include "GameClient/Manager/CBattleOperationManager.h"
 
-CBattleOperationManager& CBattleOperationManager::GetInstance()
-{
-    static CBattleOperationManager instance;
-    return instance;
-}
-
 void CBattleOperationManager::Release()
 {
 }

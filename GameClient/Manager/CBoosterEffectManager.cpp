@@ -1,11 +1,5 @@
 #include "GameClient/Manager/CBoosterEffectManager.h"
 
-CBoosterEffectManager& CBoosterEffectManager::GetInstance()
-{
-    static CBoosterEffectManager instance;
-    return instance;
-}
-
 void CBoosterEffectManager::Clear()
 {
     m_effects.clear();

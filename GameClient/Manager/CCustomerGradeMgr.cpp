@@ -37,12 +37,6 @@ void SetCount(std::map<int32_t, ShopItemCount>& map, int32_t shopItemId, int16_t
 }
 } // namespace
 
-CCustomerGradeMgr& CCustomerGradeMgr::GetInstance()
-{
-    static CCustomerGradeMgr instance;
-    return instance;
-}
-
 void CCustomerGradeMgr::Load()
 {
     GameTableManager* tables = GameTableManager::GetInstance();

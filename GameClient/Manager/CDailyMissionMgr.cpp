@@ -303,9 +303,3 @@ void CDailyMissionMgr::StepTimer(DailyMissionInfo& mission, uint32_t now)
     if (!HasEnded(mission.state) && m_view->IsJournalOpen()) m_view->SetMissionInfo(mission.GetId());
     if (mission.state == DailyMissionInfo::kAccepted && mission.tracked) m_view->UpdateMissionAlram(mission);
 }
-
-CDailyMissionMgr& CDailyMissionMgr::GetInstance()
-{
-    static CDailyMissionMgr instance;
-    return instance;
-}

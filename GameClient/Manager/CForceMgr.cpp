@@ -16,12 +16,6 @@ namespace
 constexpr uint16_t kActionBlockedPopup = 60292;
 } // namespace
 
-CForceMgr& CForceMgr::GetInstance()
-{
-    static CForceMgr instance;
-    return instance;
-}
-
 void CForceMgr::Clear()
 {
     m_forceId = 0;

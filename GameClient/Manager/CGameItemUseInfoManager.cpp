@@ -12,12 +12,6 @@ constexpr int64_t kUseResetDaySeconds = 86400;
 constexpr int64_t kUseResetHourSeconds = 3600;
 } // namespace
 
-CGameItemUseInfoManager& CGameItemUseInfoManager::GetInstance()
-{
-    static CGameItemUseInfoManager instance;
-    return instance;
-}
-
 void CGameItemUseInfoManager::SetUseInfo(const ItemUseInfo* record)
 {
     if (!record) return;

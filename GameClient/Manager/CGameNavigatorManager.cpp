@@ -1,11 +1,5 @@
 #include "GameClient/Manager/CGameNavigatorManager.h"
 
-CGameNavigatorManager& CGameNavigatorManager::GetInstance()
-{
-    static CGameNavigatorManager instance;
-    return instance;
-}
-
 void CGameNavigatorManager::Reset()
 {
 }

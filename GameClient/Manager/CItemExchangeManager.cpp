@@ -13,12 +13,6 @@ constexpr int32_t kExchangeClassWeapons = 12;
 constexpr uint8_t kExchangeListedState = 2;
 } // namespace
 
-CItemExchangeManager& CItemExchangeManager::GetInstance()
-{
-    static CItemExchangeManager instance;
-    return instance;
-}
-
 bool CItemExchangeManager::IsCategoryListed(int32_t type, int32_t kind) const
 {
     switch (type)

@@ -13,12 +13,6 @@ namespace
 constexpr uint8_t kUnlistedKind = 2;
 } // namespace
 
-CItemNameAutoCompleteManager& CItemNameAutoCompleteManager::GetInstance()
-{
-    static CItemNameAutoCompleteManager instance;
-    return instance;
-}
-
 bool CItemNameAutoCompleteManager::IsSkipped(char16_t character)
 {
     return (character >= u'1' && character <= u'9') || character == u' ' || character == u'[' || character == u']';

@@ -4,12 +4,6 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/TableView.h"
 
-CLeagueManager& CLeagueManager::GetInstance()
-{
-    static CLeagueManager instance;
-    return instance;
-}
-
 void CLeagueManager::Reset()
 {
     ResetLeagueInfo();

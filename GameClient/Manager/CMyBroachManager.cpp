@@ -49,12 +49,6 @@ BroachRecord BroachRecord::Of(const STBroochInfo& brooch)
     return record;
 }
 
-CMyBroachManager& CMyBroachManager::GetInstance()
-{
-    static CMyBroachManager instance;
-    return instance;
-}
-
 void CMyBroachManager::Reset()
 {
     m_items.clear();

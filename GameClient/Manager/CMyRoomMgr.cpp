@@ -20,12 +20,6 @@ QuillmarshDialogBase_cl* CubeInventory(const InGamePanel_cl* panel)
 }
 } // namespace
 
-CMyRoomMgr& CMyRoomMgr::GetInstance()
-{
-    static CMyRoomMgr instance;
-    return instance;
-}
-
 void CMyRoomMgr::Reset()
 {
     m_enterDeadline = 0.0f;

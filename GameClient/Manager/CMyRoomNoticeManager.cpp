@@ -1,11 +1,5 @@
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
 
-CMyRoomNoticeManager& CMyRoomNoticeManager::GetInstance()
-{
-    static CMyRoomNoticeManager instance;
-    return instance;
-}
-
 void CMyRoomNoticeManager::Init()
 {
 }

@@ -21,12 +21,6 @@ const STSocketInfo* CMySocketManager::SocketSlotMap::Get(int32_t slot) const
     return found == entries.end() ? nullptr : &found->second;
 }
 
-CMySocketManager& CMySocketManager::GetInstance()
-{
-    static CMySocketManager instance;
-    return instance;
-}
-
 void CMySocketManager::SetSocketInfo(const STSocketInfo* record)
 {
     if (!record || record->itemServerId == kNoItem) return;

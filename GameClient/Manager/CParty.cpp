@@ -29,12 +29,6 @@ uint32_t LocalPlayerId()
 }
 } // namespace
 
-CParty& CParty::GetInstance()
-{
-    static CParty party;
-    return party;
-}
-
 const SPartyInfo* CParty::GetMember(size_t index) const
 {
     return index < m_members.size() ? &m_members[index] : nullptr;

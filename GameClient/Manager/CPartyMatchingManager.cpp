@@ -1,11 +1,5 @@
 #include "GameClient/Manager/CPartyMatchingManager.h"
 
-CPartyMatchingManager& CPartyMatchingManager::GetInstance()
-{
-    static CPartyMatchingManager instance;
-    return instance;
-}
-
 void CPartyMatchingManager::Update(float)
 {
 }

@@ -40,12 +40,6 @@ bool IsReportedTo(const tb_Quest_Episode& row, uint32_t npcId)
 }
 } // namespace
 
-CQuestMgr& CQuestMgr::GetInstance()
-{
-    static CQuestMgr instance;
-    return instance;
-}
-
 void CQuestMgr::Init()
 {
 }

@@ -1,11 +1,5 @@
 #include "GameClient/Manager/CRaidOpenTimeManager.h"
 
-CRaidOpenTimeManager& CRaidOpenTimeManager::GetInstance()
-{
-    static CRaidOpenTimeManager instance;
-    return instance;
-}
-
 void CRaidOpenTimeManager::LoadOpenControl()
 {
 }

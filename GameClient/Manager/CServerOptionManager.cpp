@@ -1,11 +1,5 @@
 #include "GameClient/Manager/CServerOptionManager.h"
 
-CServerOptionManager& CServerOptionManager::GetInstance()
-{
-    static CServerOptionManager instance;
-    return instance;
-}
-
 void CServerOptionManager::Init()
 {
     m_switches = {};
@@ -18,6 +12,6 @@ void CServerOptionManager::Release()
 
 uint8_t CServerOptionManager::GetServerOption(int32_t optionId) const
 {
-    if (optionId < 1 || optionId > kOptionCount) return 0;
-    return m_switches[static_cast<std::size_t>(optionId - 1)];
+    if (optionId < 0 || optionId >= kOptionCount) return 0;
+    return m_switches[static_cast<std::size_t>(optionId)];
 }

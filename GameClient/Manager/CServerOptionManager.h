@@ -1,6 +1,6 @@
 #pragma once
-// The options the server switches on and off: fourteen switch bytes, option ids 1 to 14 (option 1 turns the
-// second password of the character select on).
+// The options the server switches on and off: fourteen switch bytes, option ids 0 to 13 in the order the server
+// sends them (option 1 turns the second password of the character select on).
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <array>
 #include <cstddef>
@@ -21,7 +21,7 @@ public:
 
     void Init();
     void Release();
-    // 0 for an id outside 1 to 14 and before the server sent its options.
+    // 0 for an id outside 0 to 13 and before the server sent its options.
     uint8_t GetServerOption(int32_t optionId) const;
     void ApplyServerOptions(const std::array<uint8_t, kOptionCount>& switches) { m_switches = switches; }
 

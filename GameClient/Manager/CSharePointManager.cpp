@@ -26,12 +26,6 @@ int32_t CountSteps(const tb_DS_Point& row)
 }
 } // namespace
 
-CSharePointManager& CSharePointManager::GetInstance()
-{
-    static CSharePointManager instance;
-    return instance;
-}
-
 void CSharePointManager::Init()
 {
     m_groups.clear();

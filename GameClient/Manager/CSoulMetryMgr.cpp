@@ -49,12 +49,6 @@ uint16_t SoulMetryInfo::GetId() const
     return record->id;
 }
 
-CSoulMetryMgr& CSoulMetryMgr::GetInstance()
-{
-    static CSoulMetryMgr instance;
-    return instance;
-}
-
 void CSoulMetryMgr::SetCompleteBit()
 {
     for (const tb_soul_metry& row : GameTableManager::GetInstance()->GetTable<tb_soul_metry>())

@@ -19,12 +19,6 @@ constexpr uint8_t kUndescribedKind = 4;
 constexpr int32_t kUnownedSortBase = 100000;
 } // namespace
 
-CTitleList& CTitleList::GetInstance()
-{
-    static CTitleList instance;
-    return instance;
-}
-
 std::u16string CTitleList::DescribeOption(const TitleOption& option) const
 {
     const int32_t adjusted = option.statId < kNumberedIds ? option.statId + kStatIdShift : option.statId;

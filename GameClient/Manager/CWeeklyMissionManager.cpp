@@ -1,11 +1,5 @@
 #include "GameClient/Manager/CWeeklyMissionManager.h"
 
-CWeeklyMissionManager& CWeeklyMissionManager::GetInstance()
-{
-    static CWeeklyMissionManager instance;
-    return instance;
-}
-
 void CWeeklyMissionManager::Release()
 {
 }

@@ -67,12 +67,6 @@ bool InventoryTakes(IContentsUiHost& host, const CDropObject& drop)
 }
 } // namespace
 
-ContentsAdapter& ContentsAdapter::GetInstance()
-{
-    static ContentsAdapter instance;
-    return instance;
-}
-
 bool ContentsAdapter::RequestPickup(CDropObject& drop, float now)
 {
     if (drop.GetObjectFlags() & CDropObject::kFlagPickupRequested) return false;

@@ -88,12 +88,6 @@ void ShowItemPop(IContentsUiHost& host, const CDropObject& drop)
 }
 } // namespace
 
-ContentsSnapshot& ContentsSnapshot::GetInstance()
-{
-    static ContentsSnapshot instance;
-    return instance;
-}
-
 IContentsUiHost* ContentsSnapshot::GetUiHost() const
 {
     static bool s_reported = false;

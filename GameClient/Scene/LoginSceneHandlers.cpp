@@ -235,10 +235,7 @@ void LoginScene::receive_eSUB_CMD_OPTION_LOAD(XPacket& packet)
 {
     STOptionLoadInfo loaded;
     const bool read = ReadRecord(packet, loaded);
-    std::string line = "receive_eSUB_CMD_OPTION_LOAD ";
-    for (const uint8_t value : loaded.options.values)
-        line += value ? "true " : "false ";
-    CDebugLog::GetInstance()->ShowLog(1, "%s", line.c_str());
+    CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_OPTION_LOAD %s", loaded.options.Words().c_str());
     if (!read) return;
     COptionManager::GetInstance().ApplyServerOptionString(reinterpret_cast<const char*>(loaded.optionText.data()));
     CServerOptionManager::GetInstance().ApplyServerOptions(loaded.options.values);

@@ -148,7 +148,8 @@ public:
     // The special-maze row of a maze id; 0 without one.
     uint16_t FindSpecialMazeRow(uint16_t mazeId) const;
     void RefreshZoneMap();
-    bool FindSystemEvent(int32_t key, int32_t& value) const;
+    // The value the server's event message gave a key; 0 for a key it never sent.
+    int32_t GetEventValue(int32_t key) const;
     void SetSystemEvent(int32_t key, int32_t value) { m_systemEvents[key] = value; }
     // The scene's global state value; 2 holds the keys back from the in-game panel.
     int32_t GetGlobalState() const { return m_globalState; }

@@ -204,10 +204,8 @@ void PlayScene::RefreshZoneMap()
     if (!mapName.empty()) GetSceneEnvironment().loadMiniMap(mapName);
 }
 
-bool PlayScene::FindSystemEvent(int32_t key, int32_t& value) const
+int32_t PlayScene::GetEventValue(int32_t key) const
 {
     const auto found = m_systemEvents.find(key);
-    if (found == m_systemEvents.end()) return false;
-    value = found->second;
-    return true;
+    return found == m_systemEvents.end() ? 0 : found->second;
 }

@@ -42,6 +42,7 @@
 #include "GameClient/Scene/DailyMissionWindows.h"
 #include "GameClient/Scene/MissionStateAction.h"
 #include "GameClient/System/ContentsHost.h"
+#include "GameClient/System/FeatureManagerRegistry.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
@@ -389,6 +390,8 @@ void EndSplash()
 }
 
 const SpineStep kStartUpSteps[] = {
+    {"FeatureManagerRegistry::CreateAll",
+     [] { return Always([] { FeatureManagerRegistry::GetInstance().CreateAll(); }); }},
     {"ConnectProgramParts", [] { return Always(ConnectProgramParts); }},
     {"ParseCommandLine", [] { return Always([] { CGeneral::GetInstance()->ParseCommandLine(); }); }},
     {"RefuseSecondClient", RefuseSecondClient, "another client is running (MultiExecuteClient:yes lets several run)"},
@@ -574,6 +577,8 @@ const SpineStep kShutDownSteps[] = {
     {"ReleaseFeatureManagers", [] { return Always(ReleaseFeatureManagers); }},
     {"ShutDownEngine", [] { return Always(ShutDownEngine); }},
     {"RestoreDesktop", [] { return Always(RestoreDesktop); }},
+    {"FeatureManagerRegistry::DestroyAll",
+     [] { return Always([] { FeatureManagerRegistry::GetInstance().DestroyAll(); }); }},
 };
 } // namespace
 

@@ -2,6 +2,7 @@
 // test-client mode goes from the intro to the test world with the test character; online, against the
 // protocol peer, the player logs in, chooses a server, creates and selects a character, enters the world and
 // quits from it.
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
@@ -190,6 +191,36 @@ TEST_F(OnlineRoadTest, ThePlayerLogsInCreatesAndSelectsACharacterEntersTheWorldA
                          "weapon(111000002) items(3)",
                          "OtherPlayers>> count(1)", "[player] panel InGamePanel_cl"});
     EXPECT_FALSE(Contains(result, "No local player"));
+}
+
+// Once the play scene has asked for the titles, the server checks the connection, echoes the heartbeats and
+// sends its content switches, an event value and a text message.
+TEST_F(OnlineRoadTest, TheServersKeepAliveIsAnsweredAndItsSwitchesAndEventsReachThePlayScene)
+{
+    constexpr int32_t kChallenge = 31337;
+    peer.EchoHeartbeats();
+    peer.OnMessage(3, 35,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(1, 5, Testing::PeerRecord(STKeepAliveChallenge{7, kChallenge}));
+                       to.Send(1, 7, Testing::PeerRecord(STServerOptionInfo{{1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1}}));
+                       to.Send(1, 9, Testing::PeerRecord(STTwoIntInfo{2, 2500}));
+                       to.Send(1, 17, Testing::PeerRecord(STSystemTextInfo{u"Notice", u"Maintenance at noon", 0}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/online.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const auto replies = peer.ReceivedOf(1, 5);
+    ASSERT_EQ(replies.size(), 1u) << "the keep-alive is answered once";
+    Testing::PeerReader reply = replies.front().Reader();
+    reply.U64();
+    EXPECT_EQ(static_cast<int32_t>(reply.U32()), kChallenge);
+    EXPECT_EQ(reply.Str(), peer.KeepAliveDigest(kChallenge)) << "the server accepts the reply";
+    ExpectLines(result, {"receive_eSUB_CMD_SYSTEM_KEEP_ALIVE",
+                         "receive_eSUB_CMD_SYSTEM_SERVER_OPTION_UPDATE true true false true true true true true true "
+                         "true true false true true ",
+                         "receive_eSUB_CMD_SYSTEM_EVENT"});
+    EXPECT_EQ(peer.ProtocolErrors(), 0u);
 }
 
 // The test maze of the sample tables and the Warrior's test weapon.

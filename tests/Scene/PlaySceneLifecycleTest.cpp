@@ -25,7 +25,7 @@ TEST_F(PlaySceneLifecycleTest, OnlyTheFirstActivationSendsTheFirstEntryRequests)
 {
     EnterDistrict(2);
     std::array<uint8_t, CServerOptionManager::kOptionCount> options{};
-    options[10] = 1; // option 11, the exchange
+    options[CServerOptionManager::kExchangeOption] = 1;
     CServerOptionManager::GetInstance().ApplyServerOptions(options);
     ASSERT_EQ(scene.ActivateScene(), 0);
     CServerOptionManager::GetInstance().ApplyServerOptions({});

@@ -40,7 +40,7 @@ using Testing::ProcessSpineTest;
 using Steps = std::vector<std::string>;
 
 const Steps kStartUpOrder = {
-    "ConnectProgramParts", "ParseCommandLine", "RefuseSecondClient", "RecordMissingFiles", "StartSplash", "ChooseLanguage",
+    "FeatureManagerRegistry::CreateAll", "ConnectProgramParts", "ParseCommandLine", "RefuseSecondClient", "RecordMissingFiles", "StartSplash", "ChooseLanguage",
     "RegisterDataDirectories", "LoadPackingInfo", "CXQAuthManager::StartUp", "COptionManager::Init",
     "GameTableManager::LoadAll", "SetLocale", "ReportStatus", "AccessibilityShortcutKeys", "MakeEXEDirCurrent",
     "LoadShaderCompiler", "GameScriptManager::RegisterCallbacks", "GameSoundSystem::RegisterCallbacks",
@@ -49,7 +49,7 @@ const Steps kStartUpOrder = {
     "RegisterResourceManagers", "StartWorldAndClocks", "StartWorldServices", "InstallKeyboardHook", "EndSplash"};
 const Steps kShutDownOrder = {"EndSplash",         "ReleaseWorldServices",   "ReleaseMainCamera",
                               "ReleaseHandlers",   "ReleaseSubsystems",      "ReleaseFeatureManagers",
-                              "ShutDownEngine",    "RestoreDesktop"};
+                              "ShutDownEngine",    "RestoreDesktop",         "FeatureManagerRegistry::DestroyAll"};
 
 struct StartUpRun
 {
@@ -216,7 +216,8 @@ TEST_F(ProcessSpineTest, AnotherRunningClientStopsStartUpAtOnce)
     ::kill(other, SIGTERM);
     ::waitpid(other, nullptr, 0);
     ExpectStoppedSaying(run, "another client");
-    EXPECT_EQ(steps, (Steps{"ConnectProgramParts", "ParseCommandLine", "RefuseSecondClient"}));
+    EXPECT_EQ(steps, (Steps{"FeatureManagerRegistry::CreateAll", "ConnectProgramParts", "ParseCommandLine",
+                            "RefuseSecondClient"}));
     EXPECT_TRUE(g_Process.earlyStop);
     // The line names a running client: this one, or another that runs beside the tests (the road tests' own).
     ASSERT_EQ(log.Lines().size(), 1u);

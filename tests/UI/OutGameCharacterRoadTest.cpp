@@ -40,7 +40,7 @@ protected:
     void PasswordOptionOn()
     {
         std::array<uint8_t, CServerOptionManager::kOptionCount> options{};
-        options[0] = 1;
+        options[CServerOptionManager::kPasswordOption] = 1;
         CServerOptionManager::GetInstance().ApplyServerOptions(options);
     }
 };

@@ -44,7 +44,7 @@ protected:
     void PasswordOn(uint8_t state)
     {
         std::array<uint8_t, CServerOptionManager::kOptionCount> options{};
-        options[0] = 1;
+        options[CServerOptionManager::kPasswordOption] = 1;
         CServerOptionManager::GetInstance().ApplyServerOptions(options);
         select->SetSecondPasswordState(state);
     }

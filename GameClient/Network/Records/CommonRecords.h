@@ -31,6 +31,21 @@ struct STTwoIntInfo
     QM_RECORD(STTwoIntInfo, r.valueA, r.valueB);
 };
 
+// The server's keep-alive: a value the client does not use, then the challenge its reply answers.
+struct STKeepAliveChallenge
+{
+    int64_t unused = 0;
+    int32_t challenge = 0;
+    QM_RECORD(STKeepAliveChallenge, r.unused, r.challenge);
+};
+
+// The server's echo of the client's heartbeat: the client's tick count in milliseconds as it sent it.
+struct STHeartbeatEcho
+{
+    uint64_t tick = 0;
+    QM_RECORD(STHeartbeatEcho, r.tick);
+};
+
 struct STThreeIntInfo
 {
     std::array<int32_t, 3> values{};
@@ -166,6 +181,8 @@ struct STErrorMemberInfo
     X(STByteIntResult)                                                                                          \
     X(STIntByteResult)                                                                                          \
     X(STTwoIntInfo)                                                                                             \
+    X(STKeepAliveChallenge)                                                                                     \
+    X(STHeartbeatEcho)                                                                                          \
     X(STThreeIntInfo)                                                                                           \
     X(STFourIntInfo)                                                                                            \
     X(STIntList)                                                                                                \

@@ -309,6 +309,15 @@ struct STServerOptionInfo
 {
     std::array<uint8_t, 14> values{};
     QM_RECORD(STServerOptionInfo, r.values);
+
+    // The switches as the handlers log them: "true " or "false " for each, option 0 first.
+    std::string Words() const
+    {
+        std::string words;
+        for (const uint8_t value : values)
+            words += value ? "true " : "false ";
+        return words;
+    }
 };
 
 struct STDistrictStateInfo

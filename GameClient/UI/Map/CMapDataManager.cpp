@@ -147,12 +147,6 @@ void AddSocialItemIcon(const CSocialItemObject& item)
 }
 } // namespace
 
-CMapDataManager& CMapDataManager::GetInstance()
-{
-    static CMapDataManager instance;
-    return instance;
-}
-
 void CMapDataManager::AddMapIcon(const CMoverEx& object)
 {
     if (const auto* monster = dynamic_cast<const CMonster*>(&object)) return AddMonsterIcon(*monster);

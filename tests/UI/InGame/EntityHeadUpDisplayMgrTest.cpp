@@ -373,7 +373,7 @@ TEST_F(EntityHeadUpDisplayMgrTest, TheEnemyMarkFollowsTheServerOption)
         SCOPED_TRACE(c.mark);
         ASSERT_TRUE(renderer.Init());
         std::array<uint8_t, CServerOptionManager::kOptionCount> options{};
-        options[1] = c.option;
+        options[2] = c.option; // the PvP switch
         CServerOptionManager::GetInstance().ApplyServerOptions(options);
         HeadUpStatRecord record;
         record.texture = MakeTexture();

@@ -1,0 +1,83 @@
+// The server's system messages in the play scene: the keep-alive answered at once (also while the player's
+// requests are held), the heartbeat's reply delay, the content switches and the event values.
+#include "GameClient/Manager/CServerOptionManager.h"
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
+#include "Platform/OS/Clock.h"
+#include "tests/Scene/DeliverReceived.h"
+#include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace
+{
+using Testing::Payload;
+
+class PlaySceneSystemMessagesTest : public Testing::PlaySceneFixture
+{
+protected:
+    void TearDown() override
+    {
+        socket.SetPacketLock(0);
+        // The socket outlives the test: the next one starts without a reply delay.
+        socket.OnHeartbeatEcho(OS::GetTickCount64());
+        CServerOptionManager::GetInstance().Init();
+        PlaySceneFixture::TearDown();
+    }
+};
+
+TEST_F(PlaySceneSystemMessagesTest, TheKeepAliveIsAnsweredWithItsChallengeEvenWhileRequestsAreHeld)
+{
+    socket.SetPacketLock(1);
+    Payload(1, 5, STKeepAliveChallenge{123456789, 4242}).Deliver();
+    ASSERT_TRUE(Pump([this] { return peer.ReceivedOf(1, 5).size() == 1; }));
+    Testing::PeerReader reply = peer.ReceivedOf(1, 5).front().Reader();
+    reply.U64();
+    EXPECT_EQ(reply.U32(), 4242u) << "the reply names the challenge it answers";
+}
+
+TEST_F(PlaySceneSystemMessagesTest, TheHeartbeatsEchoGivesTheReplyDelay)
+{
+    const uint64_t sent = OS::GetTickCount64() - 40;
+    Payload(1, 6, STHeartbeatEcho{sent}).Deliver();
+    EXPECT_GE(socket.GetHeartbeatLatency(), 40);
+    EXPECT_LT(socket.GetHeartbeatLatency(), 40000);
+}
+
+TEST_F(PlaySceneSystemMessagesTest, TheSwitchesAreLoggedInOptionOrderAndStored)
+{
+    struct Case
+    {
+        std::array<uint8_t, 14> values;
+        std::string words;
+    };
+    const Case cases[] = {
+        {{}, "false false false false false false false false false false false false false false "},
+        {{1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+         "true false true false false false false false false false false false false true "},
+    };
+    for (const Case& test : cases)
+    {
+        Testing::LogCapture log;
+        Payload(1, 7, STServerOptionInfo{test.values}).Deliver();
+        EXPECT_TRUE(log.Contains("receive_eSUB_CMD_SYSTEM_SERVER_OPTION_UPDATE " + test.words));
+        for (int32_t id = 1; id < 14; ++id)
+            EXPECT_EQ(CServerOptionManager::GetInstance().GetServerOption(id), test.values[id]) << "option " << id;
+    }
+}
+
+TEST_F(PlaySceneSystemMessagesTest, AnEventKeyKeepsItsLastValueAndAnUnknownKeyIsZero)
+{
+    Payload(1, 9, STTwoIntInfo{2, 2500}).Deliver();
+    Payload(1, 9, STTwoIntInfo{2, -7}).Deliver();
+    Payload(1, 9, STTwoIntInfo{5, 1}).Deliver();
+    EXPECT_EQ(scene.GetEventValue(2), -7);
+    EXPECT_EQ(scene.GetEventValue(5), 1);
+    EXPECT_EQ(scene.GetEventValue(3), 0);
+}
+} // namespace
