@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/CSoulMetryMgr.h"
+#include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
@@ -144,7 +145,7 @@ void PlayScene::OpenStartupPopups()
 {
     if (HasFlag(kPopupWeeklyMission))
     {
-        GetSceneEnvironment().openWeeklyMissionDialog(-1);
+        CWeeklyMissionManager::GetInstance().OpenWeeklyMissionDialog(-1);
         ClearFlags(kPopupWeeklyMission);
     }
     if (HasFlag(kPopupNotice) && HasFlag(kPopupWeeklyMissionDone))

@@ -41,6 +41,7 @@
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Scene/DailyMissionWindows.h"
 #include "GameClient/Scene/MissionStateAction.h"
+#include "GameClient/Scene/WeeklyMissionWindows.h"
 #include "GameClient/System/ContentsHost.h"
 #include "GameClient/System/FeatureManagerRegistry.h"
 #include "GameClient/System/SceneEnvironment.h"
@@ -355,6 +356,7 @@ void StartWorldAndClocks()
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
     CTitleList::GetInstance().SetServices({.text = GetUIString, .formatNumber = FormatUIStringNumber});
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
+    CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
     CGameItemUseInfoManager::GetInstance().SetServices(
         {.serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
          .formatText = [](uint16_t textId, const std::u16string& value) { return FormatUIString(textId, {value}); }});
@@ -535,7 +537,8 @@ void ReleaseFeatureManagers()
     CWorldModeManager::GetInstance().Release();
     CMyRoomNoticeManager::GetInstance().Release();
     CRaidOpenTimeManager::GetInstance().ReleaseOpenControl();
-    CWeeklyMissionManager::GetInstance().Release();
+    CWeeklyMissionManager::GetInstance().Reset();
+    CWeeklyMissionManager::GetInstance().SetView(nullptr);
     CDailyMissionMgr::GetInstance().ClearMissionUI();
     CDailyMissionMgr::GetInstance().SetView(nullptr);
     BattleArenaMatchState::GetInstance().Release();

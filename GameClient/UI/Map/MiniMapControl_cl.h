@@ -58,6 +58,12 @@ public:
     void SetDailyMissionTalkBoxVisible(bool visible) const;
     void SetDailyMissionAlarmText(const std::u16string& text) const;
     void SetDailyMissionEventVisible(bool visible) const;
+    // The weekly-mission alarm: its button by the group's name, its text, the button's text and the count.
+    void SetVisibleWeeklyMissionAlarm(bool visible, const std::u16string& groupName) const;
+    void SetVisibleWeeklyMissionAlarmText(bool visible) const;
+    void SetWeeklyMissionAlarmText(const std::u16string& text) const;
+    void SetWeeklyMissionAlarmBtnText(const std::u16string& text) const;
+    void SetWeeklyMissionAlarmCount(int32_t count) const;
     // The map turns with the camera only while the compass is not locked.
     void LockCompass(bool locked) { m_compassLocked = locked; }
     bool IsCompassLocked() const { return m_compassLocked; }
