@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr uint32_t kMillisecondsPerSecond = 1000;
+constexpr uint32_t kDailyMissionMsPerSecond = 1000;
 
 // Stands for the windows until start-up hands in the real ones: nothing is shown and the play scene never runs.
 class NoDailyMissionView final : public IDailyMissionView
@@ -42,33 +42,33 @@ public:
     void SetDailyMissionEventVisible(bool) override {}
 };
 
-NoDailyMissionView g_noView;
+NoDailyMissionView g_noDailyMissionView;
 
-uint32_t Milliseconds(int32_t seconds)
+uint32_t DailyMissionMilliseconds(int32_t seconds)
 {
-    return static_cast<uint32_t>(seconds) * kMillisecondsPerSecond;
+    return static_cast<uint32_t>(seconds) * kDailyMissionMsPerSecond;
 }
 
-bool IsCountedDown(const DailyMissionInfo& mission)
+bool IsDailyMissionCountedDown(const DailyMissionInfo& mission)
 {
     return mission.GetKind() == tb_Daily_Mission::kTimed || mission.GetKind() == tb_Daily_Mission::kEvent;
 }
 
-bool HasEnded(int32_t state)
+bool HasDailyMissionEnded(int32_t state)
 {
     return state == DailyMissionInfo::kEnded || state == DailyMissionInfo::kCompleted;
 }
 
-std::u16string TableUIText(uint16_t textId)
+std::u16string DailyMissionUIText(uint16_t textId)
 {
     const tb_UI_String* row = GameTableManager::GetInstance()->FindUIString(textId);
     return row ? std::u16string(row->text) : std::u16string();
 }
 
-std::u16string DistrictName(uint32_t districtColumn)
+std::u16string DailyMissionDistrictName(uint32_t districtColumn)
 {
     const tb_district* district = GameTableManager::GetInstance()->GetDistrict(static_cast<int16_t>(districtColumn));
-    return district ? TableUIText(district->nameTextId) : std::u16string();
+    return district ? DailyMissionUIText(district->nameTextId) : std::u16string();
 }
 } // namespace
 
@@ -82,7 +82,7 @@ uint8_t DailyMissionInfo::GetKind() const
     return mission->kind;
 }
 
-CDailyMissionMgr::CDailyMissionMgr() : m_view(&g_noView)
+CDailyMissionMgr::CDailyMissionMgr() : m_view(&g_noDailyMissionView)
 {
     Vision::Callbacks.OnFrameUpdatePreRender += this;
 }
@@ -94,7 +94,7 @@ CDailyMissionMgr::~CDailyMissionMgr()
 
 void CDailyMissionMgr::SetView(IDailyMissionView* view)
 {
-    m_view = view ? view : &g_noView;
+    m_view = view ? view : &g_noDailyMissionView;
 }
 
 bool CDailyMissionMgr::IsShownBefore(const tb_Daily_Mission& a, const tb_Daily_Mission& b)
@@ -126,7 +126,7 @@ void CDailyMissionMgr::ApplyAlarmVisibility()
     const bool available = HasAvailableMission();
     m_view->SetDailyMissionAlarmVisible(available);
     m_view->SetDailyMissionTalkBoxVisible(available);
-    if (available) m_view->SetDailyMissionAlarmText(TableUIText(kAlarmText));
+    if (available) m_view->SetDailyMissionAlarmText(DailyMissionUIText(kAlarmText));
 }
 
 void CDailyMissionMgr::ReceiveMissionList(const std::map<int32_t, STDailyMissionGroup>& groups)
@@ -158,12 +158,12 @@ bool CDailyMissionMgr::AddMission(const STDailyMissionInfo& record)
     mission.state = record.state;
     mission.progress = record.progress;
     mission.tracked = record.flag != 0;
-    mission.waitingTime = Milliseconds(record.firstDuration);
-    mission.timeLimit = Milliseconds(record.secondDuration);
+    mission.waitingTime = DailyMissionMilliseconds(record.firstDuration);
+    mission.timeLimit = DailyMissionMilliseconds(record.secondDuration);
     mission.lastTick = OS::GetTickCount();
     mission.questText = tables->GetQuestScript(row->questScriptId);
-    mission.districtName = DistrictName(row->districtId);
-    mission.categoryText = row->kind == tb_Daily_Mission::kEvent ? TableUIText(kEventCategoryText) : mission.districtName;
+    mission.districtName = DailyMissionDistrictName(row->districtId);
+    mission.categoryText = row->kind == tb_Daily_Mission::kEvent ? DailyMissionUIText(kEventCategoryText) : mission.districtName;
     return true;
 }
 
@@ -193,7 +193,7 @@ void CDailyMissionMgr::ReceiveMissionUpdate(const STDailyMissionInfo& record)
 // The tracker entry goes with the notice; the tracked flag stays, as the server has not switched it off.
 void CDailyMissionMgr::ShowEnd(DailyMissionInfo& mission, uint16_t textId)
 {
-    m_view->SetQuestMainAlram(TableUIText(textId));
+    m_view->SetQuestMainAlram(DailyMissionUIText(textId));
     m_view->RemoveMissionAlram(mission.GetId(), mission.state);
     m_view->SetMissionInfo(mission.GetId());
 }
@@ -269,7 +269,7 @@ void CDailyMissionMgr::UpdateTimers()
     if (!m_view->HasMissionWindows()) return;
     const uint32_t now = OS::GetTickCount();
     for (DailyMissionInfo& mission : m_missions)
-        if (IsCountedDown(mission)) StepTimer(mission, now);
+        if (IsDailyMissionCountedDown(mission)) StepTimer(mission, now);
 }
 
 void CDailyMissionMgr::StepTimer(DailyMissionInfo& mission, uint32_t now)
@@ -288,7 +288,7 @@ void CDailyMissionMgr::StepTimer(DailyMissionInfo& mission, uint32_t now)
     if (mission.GetKind() != tb_Daily_Mission::kTimed) return;
     const uint32_t old = mission.timeLimit;
     mission.timeLimit -= std::min(old, elapsed);
-    if (mission.timeLimit == 0 && !HasEnded(mission.state))
+    if (mission.timeLimit == 0 && !HasDailyMissionEnded(mission.state))
     {
         if (mission.state == DailyMissionInfo::kAccepted && mission.tracked)
         {
@@ -299,7 +299,7 @@ void CDailyMissionMgr::StepTimer(DailyMissionInfo& mission, uint32_t now)
         m_view->SetMissionInfo(mission.GetId());
         return;
     }
-    if (old / kMillisecondsPerSecond == mission.timeLimit / kMillisecondsPerSecond) return;
-    if (!HasEnded(mission.state) && m_view->IsJournalOpen()) m_view->SetMissionInfo(mission.GetId());
+    if (old / kDailyMissionMsPerSecond == mission.timeLimit / kDailyMissionMsPerSecond) return;
+    if (!HasDailyMissionEnded(mission.state) && m_view->IsJournalOpen()) m_view->SetMissionInfo(mission.GetId());
     if (mission.state == DailyMissionInfo::kAccepted && mission.tracked) m_view->UpdateMissionAlram(mission);
 }

@@ -16,26 +16,26 @@
 
 namespace
 {
-constexpr int32_t kMazeLocation = 1;
-constexpr int32_t kBitsPerByte = 8;
-constexpr float kFocusFade = 1.0f;
-constexpr float kPlayerFocusStrength = 1.0f;
-constexpr float kTargetFocusStrength = 0.75f;
-const VColorRef kPlayerFocusColour(255, 255, 255, 255);
-const VColorRef kTargetFocusColour(0, 255, 255, 255);
+constexpr int32_t kSoulMetryMazeLocation = 1;
+constexpr int32_t kSoulMetryBitsPerByte = 8;
+constexpr float kSoulMetryFocusFade = 1.0f;
+constexpr float kSoulMetryPlayerStrength = 1.0f;
+constexpr float kSoulMetryTargetStrength = 0.75f;
+const VColorRef kSoulMetryPlayerColour(255, 255, 255, 255);
+const VColorRef kSoulMetryTargetColour(0, 255, 255, 255);
 
-uint16_t CollectionTableId(int32_t collectionId)
+uint16_t SoulMetryTableId(int32_t collectionId)
 {
     return static_cast<uint16_t>(collectionId);
 }
 
-CInteractiveObject* FocusObject(uint32_t eventObjectId)
+CInteractiveObject* SoulMetryFocusObject(uint32_t eventObjectId)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     return objects ? objects->GetInteractiveObject(eventObjectId) : nullptr;
 }
 
-bool Qualifies(const CInteractiveObject& object, const CMyPlayer& me)
+bool IsSoulMetryFocusTarget(const CInteractiveObject& object, const CMyPlayer& me)
 {
     const tb_Interaction_Object* row = object.GetInteractionRecord();
     if (!row || object.GetState() == CSoulMetryMgr::kUsedUpState) return false;
@@ -87,10 +87,10 @@ void CSoulMetryMgr::ReceiveCompleteList(const uint8_t* bytes, size_t count)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
     for (size_t byte = 0; byte < count; ++byte)
-        for (int32_t bit = 0; bit < kBitsPerByte; ++bit)
+        for (int32_t bit = 0; bit < kSoulMetryBitsPerByte; ++bit)
         {
             if ((bytes[byte] & (1u << bit)) == 0) continue;
-            const auto mapped = m_completeBits.find(static_cast<uint16_t>(byte * kBitsPerByte + bit));
+            const auto mapped = m_completeBits.find(static_cast<uint16_t>(byte * kSoulMetryBitsPerByte + bit));
             if (mapped == m_completeBits.end()) continue;
             const tb_soul_metry* record = tables->GetSoulMetry(mapped->second);
             if (!record || FindSoulMetry(record->id)) continue;
@@ -111,7 +111,7 @@ void CSoulMetryMgr::ReceiveList(const std::vector<STSoulMetryInfo>& records)
 
 bool CSoulMetryMgr::AddSoulMetry(const STSoulMetryInfo& record, int32_t newFlag)
 {
-    const uint16_t id = CollectionTableId(record.soulMetryId);
+    const uint16_t id = SoulMetryTableId(record.soulMetryId);
     if (FindSoulMetry(id)) return false;
     const tb_soul_metry* row = GameTableManager::GetInstance()->GetSoulMetry(id);
     if (!row)
@@ -128,7 +128,7 @@ bool CSoulMetryMgr::AddSoulMetry(const STSoulMetryInfo& record, int32_t newFlag)
 // A collection once complete stays so, even when parts drop out of a later mask.
 bool CSoulMetryMgr::UpdateSoulMetry(const STSoulMetryInfo& record)
 {
-    SoulMetryInfo* info = FindSoulMetry(CollectionTableId(record.soulMetryId));
+    SoulMetryInfo* info = FindSoulMetry(SoulMetryTableId(record.soulMetryId));
     if (!info) return false;
     const auto mask = static_cast<uint16_t>(record.progress);
     bool all = true;
@@ -172,34 +172,34 @@ int32_t CSoulMetryMgr::CountReadyToComplete() const
 void CSoulMetryMgr::AddFocusTarget(uint32_t eventObjectId)
 {
     if (std::find(m_focusTargets.begin(), m_focusTargets.end(), eventObjectId) != m_focusTargets.end()) return;
-    if (FocusObject(eventObjectId)) m_focusTargets.push_back(eventObjectId);
+    if (SoulMetryFocusObject(eventObjectId)) m_focusTargets.push_back(eventObjectId);
 }
 
 void CSoulMetryMgr::UpdateScreenFocusing()
 {
-    if (m_focusTargets.empty() || WorldResourceHandler::GetInstance().m_zoneKind != kMazeLocation) return;
+    if (m_focusTargets.empty() || WorldResourceHandler::GetInstance().m_zoneKind != kSoulMetryMazeLocation) return;
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me) return;
     const bool anyQualifies = std::any_of(m_focusTargets.begin(), m_focusTargets.end(),
                                           [me](uint32_t id)
                                           {
-                                              const CInteractiveObject* object = FocusObject(id);
-                                              return object && Qualifies(*object, *me);
+                                              const CInteractiveObject* object = SoulMetryFocusObject(id);
+                                              return object && IsSoulMetryFocusTarget(*object, *me);
                                           });
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     if (anyQualifies && m_focusing == 0)
     {
         m_focusing = 1;
-        scene.ShowScreenFocusing(kFocusStart, kFocusFade);
-        scene.AddScreenFocusing(me, kPlayerFocusStrength, kPlayerFocusColour);
+        scene.ShowScreenFocusing(kFocusStart, kSoulMetryFocusFade);
+        scene.AddScreenFocusing(me, kSoulMetryPlayerStrength, kSoulMetryPlayerColour);
         for (const uint32_t id : m_focusTargets)
-            if (const CInteractiveObject* object = FocusObject(id))
-                scene.AddScreenFocusing(object, kTargetFocusStrength, kTargetFocusColour);
+            if (const CInteractiveObject* object = SoulMetryFocusObject(id))
+                scene.AddScreenFocusing(object, kSoulMetryTargetStrength, kSoulMetryTargetColour);
     }
     else if (!anyQualifies && m_focusing != 0)
     {
         m_focusing = 0;
-        scene.ShowScreenFocusing(kFocusEnd, kFocusFade);
+        scene.ShowScreenFocusing(kFocusEnd, kSoulMetryFocusFade);
     }
 }
 
@@ -208,7 +208,7 @@ void CSoulMetryMgr::EndScreenFocusing()
     if (m_focusing != 0)
     {
         m_focusing = 0;
-        VGamePlugInSceneManager::GetInstance().ShowScreenFocusing(kFocusEnd, kFocusFade);
+        VGamePlugInSceneManager::GetInstance().ShowScreenFocusing(kFocusEnd, kSoulMetryFocusFade);
     }
     m_focusTargets.clear();
 }

@@ -10,8 +10,8 @@
 
 namespace
 {
-constexpr int32_t kMazeKindHidingAlarms = 1;
-constexpr int32_t kPercent = 100;
+constexpr int32_t kWeeklyAlarmHidingMazeKind = 1;
+constexpr int32_t kWeeklyPercent = 100;
 
 // Stands for the windows and the clock until start-up hands in the real ones.
 class NoWeeklyMissionView final : public IWeeklyMissionView
@@ -40,28 +40,28 @@ public:
     void SetWeeklyMissionAlarmCount(int32_t) override {}
 };
 
-NoWeeklyMissionView g_noView;
+NoWeeklyMissionView g_noWeeklyMissionView;
 
-std::u16string UIText(uint32_t textId)
+std::u16string WeeklyUIText(uint32_t textId)
 {
     const tb_UI_String* row = GameTableManager::GetInstance()->FindUIString(static_cast<uint16_t>(textId));
     return row ? std::u16string(row->text) : std::u16string();
 }
 
-const tb_Week_Group* GroupRecord(int32_t groupId)
+const tb_Week_Group* WeekGroupRecord(int32_t groupId)
 {
     return GameTableManager::GetInstance()->GetWeekGroup(static_cast<uint8_t>(groupId));
 }
 
 // The group's days in id order.
-template <class Operation> void ForEachDayOf(int32_t groupId, Operation operation)
+template <class Operation> void ForEachWeekDayOf(int32_t groupId, Operation operation)
 {
     for (const tb_Week_Day& day : GameTableManager::GetInstance()->GetTable<tb_Week_Day>())
         if (day.groupId == groupId) operation(day);
 }
 } // namespace
 
-CWeeklyMissionManager::CWeeklyMissionManager() : m_view(&g_noView)
+CWeeklyMissionManager::CWeeklyMissionManager() : m_view(&g_noWeeklyMissionView)
 {
     Vision::Callbacks.OnFrameUpdatePreRender += this;
 }
@@ -73,7 +73,7 @@ CWeeklyMissionManager::~CWeeklyMissionManager()
 
 void CWeeklyMissionManager::SetView(IWeeklyMissionView* view)
 {
-    m_view = view ? view : &g_noView;
+    m_view = view ? view : &g_noWeeklyMissionView;
 }
 
 CWeeklyMissionManager::WeekGroupState* CWeeklyMissionManager::FindWeekGroupState(int32_t groupId)
@@ -95,8 +95,8 @@ int32_t CWeeklyMissionManager::GetDayIndex(int32_t groupId) const
     const int64_t now = m_view->GetServerTime();
     if (now <= 0 || now < state->value4 || now > state->value5) return kNoDay;
     int32_t first = kNoDay;
-    ForEachDayOf(groupId, [&first](const tb_Week_Day& day) { first = first == kNoDay ? day.id : first; });
-    const tb_Week_Group* record = GroupRecord(groupId);
+    ForEachWeekDayOf(groupId, [&first](const tb_Week_Day& day) { first = first == kNoDay ? day.id : first; });
+    const tb_Week_Group* record = WeekGroupRecord(groupId);
     if (!record) return kNoDay;
     const int32_t days = std::min<int32_t>(record->dayCount, kMostDays);
     const int32_t last = std::max(days - 1, 0);
@@ -109,7 +109,7 @@ int32_t CWeeklyMissionManager::CountOpenDays(int32_t groupId) const
 {
     const int32_t today = GetDayIndex(groupId);
     int32_t open = 0;
-    ForEachDayOf(groupId, [&](const tb_Week_Day& day) { open += day.id <= today ? 1 : 0; });
+    ForEachWeekDayOf(groupId, [&](const tb_Week_Day& day) { open += day.id <= today ? 1 : 0; });
     return open;
 }
 
@@ -134,11 +134,11 @@ void CWeeklyMissionManager::ReceiveWeeklyMissionList(const WeekGroupState& state
 
 void CWeeklyMissionManager::ShowAlarm(int32_t groupId)
 {
-    const tb_Week_Group* record = GroupRecord(groupId);
+    const tb_Week_Group* record = WeekGroupRecord(groupId);
     if (!m_view->HasInGamePanel() || !m_view->HasMiniMap() || !record) return;
     m_view->SetVisibleWeeklyMissionAlarm(GetDayIndex(groupId) != kNoDay, record->name);
-    m_view->SetWeeklyMissionAlarmText(UIText(record->alarmTextId));
-    m_view->SetWeeklyMissionAlarmBtnText(UIText(kAlarmButtonText));
+    m_view->SetWeeklyMissionAlarmText(WeeklyUIText(record->alarmTextId));
+    m_view->SetWeeklyMissionAlarmBtnText(WeeklyUIText(kAlarmButtonText));
 }
 
 void CWeeklyMissionManager::ShowDay(int32_t dayId)
@@ -146,14 +146,14 @@ void CWeeklyMissionManager::ShowDay(int32_t dayId)
     if (!m_view->HasDialog()) return;
     m_view->ResetDialogLists();
     const WeekGroupState* state = FindWeekGroupState(m_selectedGroup);
-    const tb_Week_Group* record = GroupRecord(m_selectedGroup);
+    const tb_Week_Group* record = WeekGroupRecord(m_selectedGroup);
     if (!state || !record) return;
     if (dayId == kNoDay) dayId = GetDayIndex(m_selectedGroup);
     if (dayId == kNoDay) return;
     m_dayRecords.clear();
     int32_t position = 0;
     int32_t upToRequested = 0;
-    ForEachDayOf(m_selectedGroup,
+    ForEachWeekDayOf(m_selectedGroup,
                  [&](const tb_Week_Day& day)
                  {
                      if (position >= kMostDays) return;
@@ -193,7 +193,7 @@ void CWeeklyMissionManager::RefreshDayProgress()
         const auto rewarded = std::count_if(missions.begin(), missions.end(),
                                             [](const STWeeklyMissionEntry& m) { return m.state == kRewarded; });
         m_view->SetDayProgress(position, static_cast<int32_t>(static_cast<double>(rewarded) /
-                                                               static_cast<double>(missions.size()) * kPercent));
+                                                               static_cast<double>(missions.size()) * kWeeklyPercent));
     }
 }
 
@@ -234,9 +234,9 @@ void CWeeklyMissionManager::RefreshGroup(int32_t groupId, bool updateWeekState)
     if (updateWeekState && hasMissions && weekState != kRewarded) weekState = allRewarded ? kClaimable : 0;
     if (selected) ShowGroupHeader(*state);
     if (!m_view->HasMiniMap()) return;
-    const tb_Week_Group* record = GroupRecord(groupId);
+    const tb_Week_Group* record = WeekGroupRecord(groupId);
     const bool alarmed = anyUnrewarded && weekState != kRewarded && record;
-    m_view->SetWeeklyMissionAlarmText(alarmed ? UIText(record->alarmTextId) : std::u16string());
+    m_view->SetWeeklyMissionAlarmText(alarmed ? WeeklyUIText(record->alarmTextId) : std::u16string());
     m_view->SetWeeklyMissionAlarmCount(claimable);
 }
 
@@ -247,7 +247,7 @@ void CWeeklyMissionManager::UpdateWeeklyMission(const STWeeklyMissionEntry& upda
     if (!mission) return;
     const int32_t groupId = mission->groupId;
     WeekGroupState* state = FindWeekGroupState(groupId);
-    if (!state || !GroupRecord(groupId)) return;
+    if (!state || !WeekGroupRecord(groupId)) return;
     int32_t position = 0;
     int32_t updatedAt = -1;
     for (auto& [dayId, day] : state->groups)
@@ -321,7 +321,7 @@ void CWeeklyMissionManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     const int32_t today = GetDayIndex(m_selectedGroup);
     if (state->groups.count(static_cast<int16_t>(today)) == 0)
     {
-        const tb_Week_Group* record = GroupRecord(m_selectedGroup);
+        const tb_Week_Group* record = WeekGroupRecord(m_selectedGroup);
         if (m_openDays > 0 && record)
         {
             m_view->SetVisibleWeeklyMissionAlarm(false, record->name);
@@ -342,9 +342,9 @@ void CWeeklyMissionManager::SetAlarmsForMazeKind(int32_t mazeKind)
 {
     if (!m_view->HasMiniMap()) return;
     for (const auto& [groupId, state] : m_groups)
-        if (const tb_Week_Group* record = GroupRecord(groupId))
+        if (const tb_Week_Group* record = WeekGroupRecord(groupId))
         {
-            const bool visible = GetDayIndex(groupId) != kNoDay && mazeKind != kMazeKindHidingAlarms;
+            const bool visible = GetDayIndex(groupId) != kNoDay && mazeKind != kWeeklyAlarmHidingMazeKind;
             m_view->SetVisibleWeeklyMissionAlarm(visible, record->name);
             m_view->SetVisibleWeeklyMissionAlarmText(visible);
         }
@@ -353,7 +353,7 @@ void CWeeklyMissionManager::SetAlarmsForMazeKind(int32_t mazeKind)
 void CWeeklyMissionManager::ClearAll()
 {
     for (const auto& [groupId, state] : m_groups)
-        if (const tb_Week_Group* record = GroupRecord(groupId)) m_view->SetVisibleWeeklyMissionAlarm(false, record->name);
+        if (const tb_Week_Group* record = WeekGroupRecord(groupId)) m_view->SetVisibleWeeklyMissionAlarm(false, record->name);
     m_groups.clear();
     m_dayRecords.clear();
 }

@@ -11,7 +11,7 @@
 
 namespace
 {
-template <class Window, class Operation> void WithWindow(Operation operation)
+template <class Window, class Operation> void WithDailyMissionWindow(Operation operation)
 {
     if (Window* window = FindDialog<Window>()) operation(*window);
 }
@@ -63,42 +63,42 @@ bool DailyMissionWindows::HasMiniMap() const
 
 void DailyMissionWindows::ClearMissionList()
 {
-    WithWindow<QuestDialog_cl>([](QuestDialog_cl& journal) { journal.ClearMissionList(); });
+    WithDailyMissionWindow<QuestDialog_cl>([](QuestDialog_cl& journal) { journal.ClearMissionList(); });
 }
 
 void DailyMissionWindows::FillMissionList()
 {
-    WithWindow<QuestDialog_cl>([](QuestDialog_cl& journal) { journal.FillMissionList(); });
+    WithDailyMissionWindow<QuestDialog_cl>([](QuestDialog_cl& journal) { journal.FillMissionList(); });
 }
 
 void DailyMissionWindows::AddMissionInfo(const DailyMissionInfo& mission)
 {
-    WithWindow<QuestDialog_cl>([&](QuestDialog_cl& journal) { journal.AddMissionInfo(mission); });
+    WithDailyMissionWindow<QuestDialog_cl>([&](QuestDialog_cl& journal) { journal.AddMissionInfo(mission); });
 }
 
 void DailyMissionWindows::SetMissionInfo(int32_t missionId)
 {
-    WithWindow<QuestDialog_cl>([&](QuestDialog_cl& journal) { journal.SetMissionInfo(missionId); });
+    WithDailyMissionWindow<QuestDialog_cl>([&](QuestDialog_cl& journal) { journal.SetMissionInfo(missionId); });
 }
 
 void DailyMissionWindows::ClearAllMissionAlram()
 {
-    WithWindow<QuestAlramDialog_cl>([](QuestAlramDialog_cl& tracker) { tracker.ClearAllMissionAlram(); });
+    WithDailyMissionWindow<QuestAlramDialog_cl>([](QuestAlramDialog_cl& tracker) { tracker.ClearAllMissionAlram(); });
 }
 
 void DailyMissionWindows::AddMissionAlram(const DailyMissionInfo& mission)
 {
-    WithWindow<QuestAlramDialog_cl>([&](QuestAlramDialog_cl& tracker) { tracker.AddMissionAlram(mission); });
+    WithDailyMissionWindow<QuestAlramDialog_cl>([&](QuestAlramDialog_cl& tracker) { tracker.AddMissionAlram(mission); });
 }
 
 void DailyMissionWindows::UpdateMissionAlram(const DailyMissionInfo& mission)
 {
-    WithWindow<QuestAlramDialog_cl>([&](QuestAlramDialog_cl& tracker) { tracker.UpdateMissionAlram(mission); });
+    WithDailyMissionWindow<QuestAlramDialog_cl>([&](QuestAlramDialog_cl& tracker) { tracker.UpdateMissionAlram(mission); });
 }
 
 void DailyMissionWindows::RemoveMissionAlram(int32_t missionId, int32_t state)
 {
-    WithWindow<QuestAlramDialog_cl>([&](QuestAlramDialog_cl& tracker) { tracker.RemoveMissionAlram(missionId, state); });
+    WithDailyMissionWindow<QuestAlramDialog_cl>([&](QuestAlramDialog_cl& tracker) { tracker.RemoveMissionAlram(missionId, state); });
 }
 
 void DailyMissionWindows::SetQuestMainAlram(const std::u16string& text)
@@ -108,20 +108,20 @@ void DailyMissionWindows::SetQuestMainAlram(const std::u16string& text)
 
 void DailyMissionWindows::SetDailyMissionAlarmVisible(bool visible)
 {
-    WithWindow<MiniMapControl_cl>([&](MiniMapControl_cl& minimap) { minimap.SetDailyMissionAlarmVisible(visible); });
+    WithDailyMissionWindow<MiniMapControl_cl>([&](MiniMapControl_cl& minimap) { minimap.SetDailyMissionAlarmVisible(visible); });
 }
 
 void DailyMissionWindows::SetDailyMissionTalkBoxVisible(bool visible)
 {
-    WithWindow<MiniMapControl_cl>([&](MiniMapControl_cl& minimap) { minimap.SetDailyMissionTalkBoxVisible(visible); });
+    WithDailyMissionWindow<MiniMapControl_cl>([&](MiniMapControl_cl& minimap) { minimap.SetDailyMissionTalkBoxVisible(visible); });
 }
 
 void DailyMissionWindows::SetDailyMissionAlarmText(const std::u16string& text)
 {
-    WithWindow<MiniMapControl_cl>([&](MiniMapControl_cl& minimap) { minimap.SetDailyMissionAlarmText(text); });
+    WithDailyMissionWindow<MiniMapControl_cl>([&](MiniMapControl_cl& minimap) { minimap.SetDailyMissionAlarmText(text); });
 }
 
 void DailyMissionWindows::SetDailyMissionEventVisible(bool visible)
 {
-    WithWindow<MiniMapControl_cl>([&](MiniMapControl_cl& minimap) { minimap.SetDailyMissionEventVisible(visible); });
+    WithDailyMissionWindow<MiniMapControl_cl>([&](MiniMapControl_cl& minimap) { minimap.SetDailyMissionEventVisible(visible); });
 }

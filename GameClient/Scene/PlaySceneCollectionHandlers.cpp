@@ -20,17 +20,17 @@ namespace
 // The general message alarm of a collection whose parts are all collected.
 constexpr int32_t kSoulMetryReadyAlarm = 8;
 
-uint16_t CollectionId(int32_t id)
+uint16_t SoulMetryMessageId(int32_t id)
 {
     return static_cast<uint16_t>(id);
 }
 
-void ShowSignal(const SoulMetryInfo& collection)
+void ShowSoulMetrySignal(const SoulMetryInfo& collection)
 {
     if (const InGamePanel_cl* panel = GetInGamePanel()) panel->ShowGetSoulmetrySignal(collection, 0, 0);
 }
 
-const std::u16string* CollectionName(uint16_t collectionId)
+const std::u16string* SoulMetryName16(uint16_t collectionId)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_soul_metry* row = tables->GetSoulMetry(collectionId);
@@ -38,10 +38,10 @@ const std::u16string* CollectionName(uint16_t collectionId)
     return name ? &name->text : nullptr;
 }
 
-void ShowReward(const STSoulMetryComplete& record)
+void ShowSoulMetryReward(const STSoulMetryComplete& record)
 {
     const RewardPopupDialog_cl* window = FindDialog<RewardPopupDialog_cl>();
-    const std::u16string* name = CollectionName(CollectionId(record.soulMetryId));
+    const std::u16string* name = SoulMetryName16(SoulMetryMessageId(record.soulMetryId));
     if (record.rewards.empty() || !window || !name) return;
     window->Reset();
     window->SetTitle(*name, 0);
@@ -74,14 +74,14 @@ void PlayScene::receive_eSUB_CMD_SOULMETRY_ADD(XPacket& packet)
     if (!ReadRecord(packet, record)) return;
     CSoulMetryMgr& collections = CSoulMetryMgr::GetInstance();
     collections.AddSoulMetry(record, 1);
-    const uint16_t id = CollectionId(record.soulMetryId);
+    const uint16_t id = SoulMetryMessageId(record.soulMetryId);
     if (const SoulMetryInfo* collection = collections.FindSoulMetry(id))
     {
         if (!collections.HasNoPartCollected(id))
-            ShowSignal(*collection);
+            ShowSoulMetrySignal(*collection);
         else if (MazeResultDialog_cl* result = FindDialog<MazeResultDialog_cl>())
             result->SetPendingSoulMetry(record.soulMetryId);
-        const std::u16string* name = CollectionName(id);
+        const std::u16string* name = SoulMetryName16(id);
         if (collection->state == SoulMetryInfo::kAllPartsCollected && name)
             CGeneralMessageAlarmManager::GetInstance().AddTextAlarm(kSoulMetryReadyAlarm, *name);
     }
@@ -94,8 +94,8 @@ void PlayScene::receive_eSUB_CMD_SOULMETRY_UPDATE(XPacket& packet)
     if (!ReadRecord(packet, record)) return;
     CSoulMetryMgr& collections = CSoulMetryMgr::GetInstance();
     collections.UpdateSoulMetry(record);
-    if (const SoulMetryInfo* collection = collections.FindSoulMetry(CollectionId(record.soulMetryId)))
-        ShowSignal(*collection);
+    if (const SoulMetryInfo* collection = collections.FindSoulMetry(SoulMetryMessageId(record.soulMetryId)))
+        ShowSoulMetrySignal(*collection);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SOULMETRY_UPDATE");
 }
 
@@ -103,9 +103,9 @@ void PlayScene::receive_eSUB_CMD_SOULMETRY_COMPLETE(XPacket& packet)
 {
     STSoulMetryComplete record;
     if (!ReadRecord(packet, record)) return;
-    CSoulMetryMgr::GetInstance().ReceiveComplete(CollectionId(record.soulMetryId));
+    CSoulMetryMgr::GetInstance().ReceiveComplete(SoulMetryMessageId(record.soulMetryId));
     if (const SoulMetryDialog_cl* dialog = FindDialog<SoulMetryDialog_cl>()) dialog->RefreshList();
-    ShowReward(record);
+    ShowSoulMetryReward(record);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SOULMETRY_COMPLETE");
 }
 

@@ -13,7 +13,7 @@
 
 namespace
 {
-template <class Window, class Operation> void WithWindow(Operation operation)
+template <class Window, class Operation> void WithWeeklyMissionWindow(Operation operation)
 {
     if (const Window* window = FindDialog<Window>()) operation(*window);
 }
@@ -70,40 +70,40 @@ void WeeklyMissionWindows::ToggleDialog()
 
 void WeeklyMissionWindows::ResetDialogLists()
 {
-    WithWindow<WeeklyMissionDialog_cl>([](const WeeklyMissionDialog_cl& dialog) { dialog.ResetLists(); });
+    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([](const WeeklyMissionDialog_cl& dialog) { dialog.ResetLists(); });
 }
 
 void WeeklyMissionWindows::SetGroupHeader(int32_t groupId, int32_t dayCount, int32_t openDays,
                                           int32_t weekRewardState, int64_t endTime)
 {
-    WithWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog)
+    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog)
                                        { dialog.SetGroupHeader(groupId, dayCount, openDays, weekRewardState, endTime); });
 }
 
 void WeeklyMissionWindows::SetMissionList(const std::vector<STWeeklyMissionEntry>& missions, int32_t index)
 {
-    WithWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog) { dialog.SetMissionList(missions, index); });
+    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog) { dialog.SetMissionList(missions, index); });
 }
 
 void WeeklyMissionWindows::SetDayProgress(int32_t position, int32_t percentage)
 {
-    WithWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog)
+    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog)
                                        { dialog.SetDayProgress(position, percentage); });
 }
 
 void WeeklyMissionWindows::SetDayMark(int32_t position, bool claimable)
 {
-    WithWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog) { dialog.SetDayMark(position, claimable); });
+    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog) { dialog.SetDayMark(position, claimable); });
 }
 
 void WeeklyMissionWindows::SetMissionRewarded(int32_t missionId)
 {
-    WithWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog) { dialog.SetMissionRewarded(missionId); });
+    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog) { dialog.SetMissionRewarded(missionId); });
 }
 
 void WeeklyMissionWindows::SetWeekRewardState(int32_t state)
 {
-    WithWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog) { dialog.SetWeekRewardState(state); });
+    WithWeeklyMissionWindow<WeeklyMissionDialog_cl>([&](const WeeklyMissionDialog_cl& dialog) { dialog.SetWeekRewardState(state); });
 }
 
 bool WeeklyMissionWindows::HasMiniMap() const
@@ -113,26 +113,26 @@ bool WeeklyMissionWindows::HasMiniMap() const
 
 void WeeklyMissionWindows::SetVisibleWeeklyMissionAlarm(bool visible, const std::u16string& groupName)
 {
-    WithWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap)
+    WithWeeklyMissionWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap)
                                   { minimap.SetVisibleWeeklyMissionAlarm(visible, groupName); });
 }
 
 void WeeklyMissionWindows::SetVisibleWeeklyMissionAlarmText(bool visible)
 {
-    WithWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap) { minimap.SetVisibleWeeklyMissionAlarmText(visible); });
+    WithWeeklyMissionWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap) { minimap.SetVisibleWeeklyMissionAlarmText(visible); });
 }
 
 void WeeklyMissionWindows::SetWeeklyMissionAlarmText(const std::u16string& text)
 {
-    WithWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap) { minimap.SetWeeklyMissionAlarmText(text); });
+    WithWeeklyMissionWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap) { minimap.SetWeeklyMissionAlarmText(text); });
 }
 
 void WeeklyMissionWindows::SetWeeklyMissionAlarmBtnText(const std::u16string& text)
 {
-    WithWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap) { minimap.SetWeeklyMissionAlarmBtnText(text); });
+    WithWeeklyMissionWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap) { minimap.SetWeeklyMissionAlarmBtnText(text); });
 }
 
 void WeeklyMissionWindows::SetWeeklyMissionAlarmCount(int32_t count)
 {
-    WithWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap) { minimap.SetWeeklyMissionAlarmCount(count); });
+    WithWeeklyMissionWindow<MiniMapControl_cl>([&](const MiniMapControl_cl& minimap) { minimap.SetWeeklyMissionAlarmCount(count); });
 }

@@ -15,15 +15,15 @@
 namespace
 {
 // The test maze of the sample tables and the Warrior's test weapon.
-constexpr int16_t kMissionMaze = 10001;
-constexpr int32_t kMissionWeapon = 111000001;
+constexpr int16_t kMissionRoadMaze = 10001;
+constexpr int32_t kMissionRoadWeapon = 111000001;
 
 // The sample daily missions: ordinary ones, the timed one and the event one.
-constexpr int32_t kOrdinaryMission = 101;
-constexpr int32_t kTimedMission = 102;
-constexpr int32_t kEventMission = 107;
+constexpr int32_t kRoadOrdinaryMission = 101;
+constexpr int32_t kRoadTimedMission = 102;
+constexpr int32_t kRoadEventMission = 107;
 
-STDailyMissionInfo Mission(int32_t id, uint8_t state = 0, int32_t limitSeconds = 0)
+STDailyMissionInfo RoadMission(int32_t id, uint8_t state = 0, int32_t limitSeconds = 0)
 {
     STDailyMissionInfo record;
     record.missionId = id;
@@ -32,25 +32,25 @@ STDailyMissionInfo Mission(int32_t id, uint8_t state = 0, int32_t limitSeconds =
     return record;
 }
 
-Testing::PeerFields MissionList()
+Testing::PeerFields RoadMissionList()
 {
     STDailyMissionList list;
-    list.groups[2].missions = {Mission(kOrdinaryMission), Mission(kTimedMission, 0, 3), Mission(103), Mission(104),
-                               Mission(105), Mission(106), Mission(kEventMission)};
+    list.groups[2].missions = {RoadMission(kRoadOrdinaryMission), RoadMission(kRoadTimedMission, 0, 3), RoadMission(103), RoadMission(104),
+                               RoadMission(105), RoadMission(106), RoadMission(kRoadEventMission)};
     return Testing::PeerFields().U8(1).Raw(Testing::PeerRecord(list).Data());
 }
 
-Testing::PeerFields Tracked(int32_t id)
+Testing::PeerFields RoadTracked(int32_t id)
 {
     return Testing::PeerRecord(STIntByteRequest{id, 1});
 }
 
 // The sample collections: 1 of one part, 2 of two parts, 3 of three parts, with the complete bits 5, 6 and 7.
-constexpr int32_t kOnePartCollection = 1;
-constexpr int32_t kTwoPartCollection = 2;
-constexpr int32_t kThreePartCollection = 3;
+constexpr int32_t kRoadOnePartCollection = 1;
+constexpr int32_t kRoadTwoPartCollection = 2;
+constexpr int32_t kRoadThreePartCollection = 3;
 
-Testing::PeerFields CompletedCollections()
+Testing::PeerFields RoadCompletedCollections()
 {
     STSoulMetryCompleteList bitmap;
     bitmap.bits[0] = 1u << 5; // collection 1
@@ -58,9 +58,9 @@ Testing::PeerFields CompletedCollections()
 }
 
 // The tracker switch that the player script waits for, after the messages a road is about.
-Testing::PeerFields LastMessage()
+Testing::PeerFields RoadLastMessage()
 {
-    return Testing::PeerRecord(STIntByteRequest{kOrdinaryMission, 0});
+    return Testing::PeerRecord(STIntByteRequest{kRoadOrdinaryMission, 0});
 }
 
 // The online road into the test maze with the log's information lines; the server answers the client's report
@@ -70,9 +70,9 @@ class MissionRoadTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        server.district = kMissionMaze;
+        server.district = kMissionRoadMaze;
         server.worldKind = 1;
-        server.weaponItemId = kMissionWeapon;
+        server.weaponItemId = kMissionRoadWeapon;
         server.Serve(peer);
         client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
                                "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
@@ -91,11 +91,11 @@ TEST_F(MissionRoadTest, TheDaysMissionsAreSortedAcceptedTrackedUpdatedAndTheTime
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(36, 1, MissionList());
-                       to.Send(36, 2, Tracked(kTimedMission));
-                       to.Send(36, 3, Testing::PeerRecord(STDailyMissionUpdate{{Mission(kOrdinaryMission, 3)}}));
+                       to.Send(36, 1, RoadMissionList());
+                       to.Send(36, 2, RoadTracked(kRoadTimedMission));
+                       to.Send(36, 3, Testing::PeerRecord(STDailyMissionUpdate{{RoadMission(kRoadOrdinaryMission, 3)}}));
                        for (const int32_t id : {103, 104, 105, 106})
-                           to.Send(36, 4, Tracked(id));
+                           to.Send(36, 4, RoadTracked(id));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/missions.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -125,13 +125,13 @@ TEST_F(MissionRoadTest, TheServersCollectionsAreListedCompletedAddedAndCollected
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(36, 1, MissionList());
-                       to.Send(33, 1, Testing::PeerRecord(STSoulMetryList{{STSoulMetryInfo{kTwoPartCollection, 0b01}}}));
-                       to.Send(33, 2, CompletedCollections());
-                       to.Send(33, 3, Testing::PeerRecord(STSoulMetryInfo{kThreePartCollection, 0}));
-                       to.Send(33, 4, Testing::PeerRecord(STSoulMetryInfo{kThreePartCollection, 0b111}));
-                       to.Send(33, 5, Testing::PeerRecord(STSoulMetryComplete{kTwoPartCollection, {{800000001, 5}}}));
-                       to.Send(36, 4, LastMessage());
+                       to.Send(36, 1, RoadMissionList());
+                       to.Send(33, 1, Testing::PeerRecord(STSoulMetryList{{STSoulMetryInfo{kRoadTwoPartCollection, 0b01}}}));
+                       to.Send(33, 2, RoadCompletedCollections());
+                       to.Send(33, 3, Testing::PeerRecord(STSoulMetryInfo{kRoadThreePartCollection, 0}));
+                       to.Send(33, 4, Testing::PeerRecord(STSoulMetryInfo{kRoadThreePartCollection, 0b111}));
+                       to.Send(33, 5, Testing::PeerRecord(STSoulMetryComplete{kRoadTwoPartCollection, {{800000001, 5}}}));
+                       to.Send(36, 4, RoadLastMessage());
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/missions.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -150,9 +150,9 @@ TEST_F(MissionRoadTest, TheServersCollectionResetForgetsEveryCollection)
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(33, 1, Testing::PeerRecord(STSoulMetryList{{STSoulMetryInfo{kTwoPartCollection, 0b01}}}));
+                       to.Send(33, 1, Testing::PeerRecord(STSoulMetryList{{STSoulMetryInfo{kRoadTwoPartCollection, 0b01}}}));
                        to.Send(33, 6);
-                       to.Send(36, 4, LastMessage());
+                       to.Send(36, 4, RoadLastMessage());
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/missions.txt"));
     const Testing::ConsoleOnFailure console{result};

@@ -21,11 +21,11 @@
 
 namespace
 {
-constexpr uint32_t kNearPart = 61;
-constexpr uint32_t kOtherPart = 62;
-constexpr uint32_t kUnknownPart = 69;
+constexpr uint32_t kSoulMetryNearPart = 61;
+constexpr uint32_t kSoulMetryOtherPart = 62;
+constexpr uint32_t kSoulMetryUnknownPart = 69;
 
-tb_soul_metry Collection(uint16_t id, uint16_t completeBit, std::array<uint32_t, 5> parts)
+tb_soul_metry SoulMetryRow(uint16_t id, uint16_t completeBit, std::array<uint32_t, 5> parts)
 {
     tb_soul_metry row{};
     row.id = id;
@@ -34,7 +34,7 @@ tb_soul_metry Collection(uint16_t id, uint16_t completeBit, std::array<uint32_t,
     return row;
 }
 
-tb_Interaction_Object Part(uint32_t id, uint32_t range)
+tb_Interaction_Object SoulMetryPartRow(uint32_t id, uint32_t range)
 {
     tb_Interaction_Object row{};
     row.id = id;
@@ -43,17 +43,17 @@ tb_Interaction_Object Part(uint32_t id, uint32_t range)
     return row;
 }
 
-Testing::CharacterTableRows CollectionRows()
+Testing::CharacterTableRows SoulMetryRows()
 {
     Testing::CharacterTableRows rows;
-    rows.soulMetries = {Collection(1, 3, {kNearPart, kOtherPart, 0, 0, 0}),
-                        Collection(2, 9, {kNearPart, kOtherPart, kUnknownPart, 0, 0}),
-                        Collection(3, 9, {0, 0, 0, 0, 0}), Collection(4, 12, {kOtherPart, 0, 0, 0, 0})};
-    rows.interactions = {Part(kNearPart, 300), Part(kOtherPart, 300)};
+    rows.soulMetries = {SoulMetryRow(1, 3, {kSoulMetryNearPart, kSoulMetryOtherPart, 0, 0, 0}),
+                        SoulMetryRow(2, 9, {kSoulMetryNearPart, kSoulMetryOtherPart, kSoulMetryUnknownPart, 0, 0}),
+                        SoulMetryRow(3, 9, {0, 0, 0, 0, 0}), SoulMetryRow(4, 12, {kSoulMetryOtherPart, 0, 0, 0, 0})};
+    rows.interactions = {SoulMetryPartRow(kSoulMetryNearPart, 300), SoulMetryPartRow(kSoulMetryOtherPart, 300)};
     return rows;
 }
 
-STSoulMetryInfo Record(int32_t id, int16_t mask)
+STSoulMetryInfo SoulMetryRecord(int32_t id, int16_t mask)
 {
     return STSoulMetryInfo{id, mask};
 }
@@ -87,7 +87,7 @@ protected:
     }
 
     Testing::LogCapture log;
-    Testing::CharacterTables tables{CollectionRows()};
+    Testing::CharacterTables tables{SoulMetryRows()};
     CObjectMng objects;
     CSoulMetryMgr& collections = CSoulMetryMgr::GetInstance();
 };
@@ -135,8 +135,8 @@ TEST_F(SoulMetryTest, PartsFollowTheMaskAndACollectionWithEveryPartStaysReady)
     {
         SCOPED_TRACE(c.name);
         collections.ResetSoulMetry();
-        ASSERT_TRUE(collections.AddSoulMetry(Record(c.id, c.addMask), 1));
-        EXPECT_TRUE(collections.UpdateSoulMetry(Record(c.id, c.updateMask)));
+        ASSERT_TRUE(collections.AddSoulMetry(SoulMetryRecord(c.id, c.addMask), 1));
+        EXPECT_TRUE(collections.UpdateSoulMetry(SoulMetryRecord(c.id, c.updateMask)));
         const SoulMetryInfo* info = collections.FindSoulMetry(static_cast<uint16_t>(c.id));
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->parts, c.parts);
@@ -149,19 +149,19 @@ TEST_F(SoulMetryTest, PartsFollowTheMaskAndACollectionWithEveryPartStaysReady)
 
 TEST_F(SoulMetryTest, AddingTwiceOrWithoutATableRowChangesNothing)
 {
-    EXPECT_TRUE(collections.AddSoulMetry(Record(0x10001, 0b01), 0)) << "the id's low 16 bits name the collection";
-    EXPECT_FALSE(collections.AddSoulMetry(Record(1, 0b11), 1));
+    EXPECT_TRUE(collections.AddSoulMetry(SoulMetryRecord(0x10001, 0b01), 0)) << "the id's low 16 bits name the collection";
+    EXPECT_FALSE(collections.AddSoulMetry(SoulMetryRecord(1, 0b11), 1));
     EXPECT_EQ(collections.FindSoulMetry(1)->parts[1], 0);
-    EXPECT_FALSE(collections.AddSoulMetry(Record(77, 0), 1));
+    EXPECT_FALSE(collections.AddSoulMetry(SoulMetryRecord(77, 0), 1));
     EXPECT_TRUE(log.Contains("Not found soulmetry info. ID(77)"));
-    EXPECT_FALSE(collections.UpdateSoulMetry(Record(4, 1))) << "not listed";
+    EXPECT_FALSE(collections.UpdateSoulMetry(SoulMetryRecord(4, 1))) << "not listed";
     EXPECT_EQ(collections.GetCollections().size(), 1u);
 }
 
 TEST_F(SoulMetryTest, AListReplacesTheCollectionsAndCompletionAndTheNewFlagFollowTheirMessages)
 {
-    collections.AddSoulMetry(Record(4, 0), 1);
-    collections.ReceiveList({Record(1, 0), Record(2, 0b011)});
+    collections.AddSoulMetry(SoulMetryRecord(4, 0), 1);
+    collections.ReceiveList({SoulMetryRecord(1, 0), SoulMetryRecord(2, 0b011)});
     ASSERT_EQ(collections.GetCollections().size(), 2u);
     EXPECT_EQ(collections.FindSoulMetry(4), nullptr);
     EXPECT_TRUE(collections.HasNoPartCollected(1));
@@ -170,15 +170,15 @@ TEST_F(SoulMetryTest, AListReplacesTheCollectionsAndCompletionAndTheNewFlagFollo
     EXPECT_EQ(collections.FindSoulMetry(1)->newFlag, 0);
     EXPECT_EQ(collections.ReceiveComplete(2)->state, SoulMetryInfo::kCompleted);
     EXPECT_EQ(collections.ReceiveComplete(9), nullptr);
-    collections.AddSoulMetry(Record(4, 0), 1);
+    collections.AddSoulMetry(SoulMetryRecord(4, 0), 1);
     EXPECT_EQ(collections.ClearNewFlag(4)->newFlag, 0);
 }
 
 TEST_F(SoulMetryTest, ScreenFocusingStartsInAMazeNearAPartAndEndsWhenNoneQualifies)
 {
     CMyPlayer& me = Testing::MakeLocalPlayer(objects, 5, "me");
-    ASSERT_NE(AddPart(150, kNearPart, 100.0f), nullptr);
-    ASSERT_NE(AddPart(151, kOtherPart, 2000.0f), nullptr);
+    ASSERT_NE(AddPart(150, kSoulMetryNearPart, 100.0f), nullptr);
+    ASSERT_NE(AddPart(151, kSoulMetryOtherPart, 2000.0f), nullptr);
     collections.AddFocusTarget(150);
     collections.AddFocusTarget(150);
     collections.AddFocusTarget(151);

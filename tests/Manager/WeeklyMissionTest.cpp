@@ -13,14 +13,14 @@
 
 namespace
 {
-using Calls = std::vector<std::string>;
+using WeeklyCalls = std::vector<std::string>;
 
-constexpr int64_t kStart = 1'000'000;
-constexpr int64_t kDay = CWeeklyMissionManager::kSecondsPerDay;
-constexpr uint8_t kShortGroup = 1; // five days
-constexpr uint8_t kLongGroup = 2;  // nine days in its row
+constexpr int64_t kWeekStart = 1'000'000;
+constexpr int64_t kWeekDay = CWeeklyMissionManager::kSecondsPerDay;
+constexpr uint8_t kShortWeekGroup = 1; // five days
+constexpr uint8_t kLongWeekGroup = 2;  // nine days in its row
 
-class RecordingView final : public IWeeklyMissionView
+class WeeklyMissionRecordingView final : public IWeeklyMissionView
 {
 public:
     bool IsServerTimeKnown() const override { return timeKnown; }
@@ -52,16 +52,16 @@ public:
     void SetWeeklyMissionAlarmBtnText(const std::u16string&) override {}
     void SetWeeklyMissionAlarmCount(int32_t) override {}
 
-    Calls Take() { return std::exchange(calls, {}); }
+    WeeklyCalls Take() { return std::exchange(calls, {}); }
 
     bool timeKnown = true;
-    int64_t now = kStart;
+    int64_t now = kWeekStart;
     int32_t mazeKind = CWeeklyMissionManager::kOutsideMazes;
     bool dialogShown = false;
-    Calls calls;
+    WeeklyCalls calls;
 };
 
-tb_Week_Group Group(uint8_t id, uint8_t days, const char16_t* name)
+tb_Week_Group WeekGroupRow(uint8_t id, uint8_t days, const char16_t* name)
 {
     tb_Week_Group row{};
     row.id = id;
@@ -70,12 +70,12 @@ tb_Week_Group Group(uint8_t id, uint8_t days, const char16_t* name)
     return row;
 }
 
-CWeeklyMissionManager::WeekGroupState State(uint8_t groupId, int16_t firstDay, int days, uint8_t missionState = 0)
+CWeeklyMissionManager::WeekGroupState WeekState(uint8_t groupId, int16_t firstDay, int days, uint8_t missionState = 0)
 {
     CWeeklyMissionManager::WeekGroupState state;
     state.values = {groupId, 0, 0};
-    state.value4 = kStart;
-    state.value5 = kStart + 7 * kDay;
+    state.value4 = kWeekStart;
+    state.value5 = kWeekStart + 7 * kWeekDay;
     for (int day = 0; day < days; ++day)
         state.groups[static_cast<int16_t>(firstDay + day)].entries = {
             STWeeklyMissionEntry{groupId * 1000 + day, 0, missionState, 0}};
@@ -90,14 +90,14 @@ protected:
         std::vector<tb_Week_Day> days;
         for (uint16_t day = 0; day < 9; ++day)
         {
-            days.push_back(tb_Week_Day{.id = static_cast<uint16_t>(101 + day), .groupId = kShortGroup});
-            days.push_back(tb_Week_Day{.id = static_cast<uint16_t>(201 + day), .groupId = kLongGroup});
+            days.push_back(tb_Week_Day{.id = static_cast<uint16_t>(101 + day), .groupId = kShortWeekGroup});
+            days.push_back(tb_Week_Day{.id = static_cast<uint16_t>(201 + day), .groupId = kLongWeekGroup});
         }
         Testing::WriteTable(tables.Root(), "tb_Week_Day", days);
         Testing::WriteTable(tables.Root(), "tb_Week_Group",
-                            std::vector<tb_Week_Group>{Group(kShortGroup, 5, u"Short"), Group(kLongGroup, 9, u"Long")});
+                            std::vector<tb_Week_Group>{WeekGroupRow(kShortWeekGroup, 5, u"Short"), WeekGroupRow(kLongWeekGroup, 9, u"Long")});
         Testing::WriteTable(tables.Root(), "tb_Week_Mission",
-                            std::vector<tb_Week_Mission>{{.id = 1000, .groupId = kShortGroup}});
+                            std::vector<tb_Week_Mission>{{.id = 1000, .groupId = kShortWeekGroup}});
         tables.Reload();
         weekly.SetView(&view);
     }
@@ -113,14 +113,14 @@ protected:
     }
 
     Testing::CharacterTables tables{{}};
-    RecordingView view;
+    WeeklyMissionRecordingView view;
     CWeeklyMissionManager& weekly = CWeeklyMissionManager::GetInstance();
 };
 
 TEST_F(WeeklyMissionTest, TheCurrentDayCountsWholeDaysFromTheStartCappedByTheDayCountAndBySix)
 {
-    weekly.ReceiveWeeklyMissionList(State(kShortGroup, 101, 5));
-    weekly.ReceiveWeeklyMissionList(State(kLongGroup, 201, 7));
+    weekly.ReceiveWeeklyMissionList(WeekState(kShortWeekGroup, 101, 5));
+    weekly.ReceiveWeeklyMissionList(WeekState(kLongWeekGroup, 201, 7));
     const struct
     {
         const char* name;
@@ -129,15 +129,15 @@ TEST_F(WeeklyMissionTest, TheCurrentDayCountsWholeDaysFromTheStartCappedByTheDay
         uint8_t group;
         int32_t day;
     } cases[] = {
-        {"no server time", false, kStart + kDay, kShortGroup, -1},
-        {"before the start", true, kStart - 1, kShortGroup, -1},
-        {"after the end", true, kStart + 7 * kDay + 1, kShortGroup, -1},
-        {"the first day", true, kStart, kShortGroup, 101},
-        {"a second short of the second day", true, kStart + kDay - 1, kShortGroup, 101},
-        {"the third day", true, kStart + 2 * kDay, kShortGroup, 103},
-        {"capped at the day count - 1", true, kStart + 6 * kDay, kShortGroup, 105},
-        {"capped at 6", true, kStart + 7 * kDay, kLongGroup, 207},
-        {"a group without a state", true, kStart, 3, -1},
+        {"no server time", false, kWeekStart + kWeekDay, kShortWeekGroup, -1},
+        {"before the start", true, kWeekStart - 1, kShortWeekGroup, -1},
+        {"after the end", true, kWeekStart + 7 * kWeekDay + 1, kShortWeekGroup, -1},
+        {"the first day", true, kWeekStart, kShortWeekGroup, 101},
+        {"a second short of the second day", true, kWeekStart + kWeekDay - 1, kShortWeekGroup, 101},
+        {"the third day", true, kWeekStart + 2 * kWeekDay, kShortWeekGroup, 103},
+        {"capped at the day count - 1", true, kWeekStart + 6 * kWeekDay, kShortWeekGroup, 105},
+        {"capped at 6", true, kWeekStart + 7 * kWeekDay, kLongWeekGroup, 207},
+        {"a group without a state", true, kWeekStart, 3, -1},
     };
     for (const auto& c : cases)
     {
@@ -147,82 +147,82 @@ TEST_F(WeeklyMissionTest, TheCurrentDayCountsWholeDaysFromTheStartCappedByTheDay
         EXPECT_EQ(weekly.GetDayIndex(c.group), c.day);
     }
     view.timeKnown = true;
-    view.now = kStart + 2 * kDay;
-    EXPECT_EQ(weekly.CountOpenDays(kShortGroup), 3);
+    view.now = kWeekStart + 2 * kWeekDay;
+    EXPECT_EQ(weekly.CountOpenDays(kShortWeekGroup), 3);
 }
 
 TEST_F(WeeklyMissionTest, AListOfALowerGroupSelectsIt)
 {
-    weekly.OpenWeeklyMissionDialog(kLongGroup);
-    EXPECT_EQ(view.Take(), (Calls{"ToggleDialog"})) << "the dialog opens on the group asked for";
-    weekly.ReceiveWeeklyMissionList(State(kLongGroup, 201, 3));
-    EXPECT_EQ(weekly.GetSelectedGroup(), kLongGroup);
-    weekly.ReceiveWeeklyMissionList(State(0, 201, 3));
+    weekly.OpenWeeklyMissionDialog(kLongWeekGroup);
+    EXPECT_EQ(view.Take(), (WeeklyCalls{"ToggleDialog"})) << "the dialog opens on the group asked for";
+    weekly.ReceiveWeeklyMissionList(WeekState(kLongWeekGroup, 201, 3));
+    EXPECT_EQ(weekly.GetSelectedGroup(), kLongWeekGroup);
+    weekly.ReceiveWeeklyMissionList(WeekState(0, 201, 3));
     EXPECT_EQ(weekly.FindWeekGroupState(0), nullptr) << "group 0 is ignored";
-    weekly.ReceiveWeeklyMissionList(State(kShortGroup, 101, 3));
-    EXPECT_EQ(weekly.GetSelectedGroup(), kShortGroup);
+    weekly.ReceiveWeeklyMissionList(WeekState(kShortWeekGroup, 101, 3));
+    EXPECT_EQ(weekly.GetSelectedGroup(), kShortWeekGroup);
     EXPECT_EQ(weekly.GetDayIds()[0], 101);
     EXPECT_TRUE(weekly.HasOpenDays());
 }
 
 TEST_F(WeeklyMissionTest, AMissionRewardMarksTheMissionOnlyOnSuccessAndAllRewardedOpensTheWeekReward)
 {
-    weekly.ReceiveWeeklyMissionList(State(kShortGroup, 101, 1, CWeeklyMissionManager::kClaimable));
-    weekly.ReceiveMissionReward(kShortGroup, 101, 1000, 5);
+    weekly.ReceiveWeeklyMissionList(WeekState(kShortWeekGroup, 101, 1, CWeeklyMissionManager::kClaimable));
+    weekly.ReceiveMissionReward(kShortWeekGroup, 101, 1000, 5);
     EXPECT_EQ(weekly.FindMission(101, 1000)->state, CWeeklyMissionManager::kClaimable) << "a refused reward";
     view.Take();
-    weekly.ReceiveMissionReward(kShortGroup, 101, 1000, 0);
+    weekly.ReceiveMissionReward(kShortWeekGroup, 101, 1000, 0);
     EXPECT_EQ(weekly.FindMission(101, 1000)->state, CWeeklyMissionManager::kRewarded);
     EXPECT_EQ(view.Take().front(), "Rewarded 1000");
-    EXPECT_EQ(weekly.FindWeekGroupState(kShortGroup)->values[2], CWeeklyMissionManager::kClaimable)
+    EXPECT_EQ(weekly.FindWeekGroupState(kShortWeekGroup)->values[2], CWeeklyMissionManager::kClaimable)
         << "every mission rewarded: the week reward can be claimed";
 }
 
 TEST_F(WeeklyMissionTest, TheWeekRewardMarksTheRepliesOwnGroup)
 {
-    weekly.ReceiveWeeklyMissionList(State(kShortGroup, 101, 2));
-    weekly.ReceiveWeeklyMissionList(State(kLongGroup, 201, 2));
+    weekly.ReceiveWeeklyMissionList(WeekState(kShortWeekGroup, 101, 2));
+    weekly.ReceiveWeeklyMissionList(WeekState(kLongWeekGroup, 201, 2));
     view.Take();
-    weekly.ReceiveWeekReward(kLongGroup, 1);
-    EXPECT_EQ(weekly.FindWeekGroupState(kLongGroup)->values[2], 0) << "a refused reply changes nothing";
-    weekly.ReceiveWeekReward(kLongGroup, 0);
-    EXPECT_EQ(weekly.FindWeekGroupState(kLongGroup)->values[2], CWeeklyMissionManager::kRewarded);
-    EXPECT_EQ(weekly.FindWeekGroupState(kShortGroup)->values[2], 0) << "the selected group keeps its state";
+    weekly.ReceiveWeekReward(kLongWeekGroup, 1);
+    EXPECT_EQ(weekly.FindWeekGroupState(kLongWeekGroup)->values[2], 0) << "a refused reply changes nothing";
+    weekly.ReceiveWeekReward(kLongWeekGroup, 0);
+    EXPECT_EQ(weekly.FindWeekGroupState(kLongWeekGroup)->values[2], CWeeklyMissionManager::kRewarded);
+    EXPECT_EQ(weekly.FindWeekGroupState(kShortWeekGroup)->values[2], 0) << "the selected group keeps its state";
     EXPECT_TRUE(view.Take().empty()) << "the dialog shows the selected group";
-    weekly.ReceiveWeekReward(kShortGroup, 0);
-    EXPECT_EQ(view.Take(), (Calls{"WeekReward 2"}));
+    weekly.ReceiveWeekReward(kShortWeekGroup, 0);
+    EXPECT_EQ(view.Take(), (WeeklyCalls{"WeekReward 2"}));
 }
 
 TEST_F(WeeklyMissionTest, WithoutAServerTimeNoFrameEndsTheWeekAndOnceThePeriodIsOverOneDoes)
 {
-    weekly.ReceiveWeeklyMissionList(State(kShortGroup, 101, 5));
+    weekly.ReceiveWeeklyMissionList(WeekState(kShortWeekGroup, 101, 5));
     view.timeKnown = false;
     Frame();
-    EXPECT_NE(weekly.FindWeekGroupState(kShortGroup), nullptr) << "the clock is not set yet";
+    EXPECT_NE(weekly.FindWeekGroupState(kShortWeekGroup), nullptr) << "the clock is not set yet";
     view.timeKnown = true;
-    view.now = kStart + 8 * kDay;
+    view.now = kWeekStart + 8 * kWeekDay;
     view.dialogShown = true;
     view.Take();
     Frame();
-    EXPECT_EQ(weekly.FindWeekGroupState(kShortGroup), nullptr) << "the week is over";
-    EXPECT_EQ(view.Take(), (Calls{"Alarm Short 0", "AlarmText 0", "ToggleDialog", "Alarm Short 0"}))
+    EXPECT_EQ(weekly.FindWeekGroupState(kShortWeekGroup), nullptr) << "the week is over";
+    EXPECT_EQ(view.Take(), (WeeklyCalls{"Alarm Short 0", "AlarmText 0", "ToggleDialog", "Alarm Short 0"}))
         << "the alarm hidden, the dialog closed, then every group forgotten with its alarm";
-    EXPECT_EQ(weekly.GetSelectedGroup(), kShortGroup) << "the selection stays";
+    EXPECT_EQ(weekly.GetSelectedGroup(), kShortWeekGroup) << "the selection stays";
 }
 
 TEST_F(WeeklyMissionTest, AMazeOfKindOneHidesTheAlarmsAndADistrictShowsThemAgain)
 {
-    weekly.ReceiveWeeklyMissionList(State(kShortGroup, 101, 5));
+    weekly.ReceiveWeeklyMissionList(WeekState(kShortWeekGroup, 101, 5));
     view.Take();
     Frame();
     EXPECT_TRUE(view.Take().empty()) << "districts from the start: nothing to change";
     view.mazeKind = 1;
     Frame();
-    EXPECT_EQ(view.Take(), (Calls{"Alarm Short 0", "AlarmText 0"}));
+    EXPECT_EQ(view.Take(), (WeeklyCalls{"Alarm Short 0", "AlarmText 0"}));
     Frame();
     EXPECT_TRUE(view.Take().empty());
     view.mazeKind = CWeeklyMissionManager::kOutsideMazes;
     Frame();
-    EXPECT_EQ(view.Take(), (Calls{"Alarm Short 1", "AlarmText 1"}));
+    EXPECT_EQ(view.Take(), (WeeklyCalls{"Alarm Short 1", "AlarmText 1"}));
 }
 } // namespace

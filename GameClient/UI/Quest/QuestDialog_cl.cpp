@@ -7,9 +7,9 @@
 
 namespace
 {
-constexpr uint32_t kMillisecondsPerSecond = 1000;
+constexpr uint32_t kJournalMsPerSecond = 1000;
 
-std::u16string Title(const DailyMissionInfo& mission)
+std::u16string JournalMissionTitle(const DailyMissionInfo& mission)
 {
     return mission.questText ? std::u16string(mission.questText->title) : std::u16string();
 }
@@ -34,7 +34,7 @@ void QuestDialog_cl::AddMissionInfo(const DailyMissionInfo& mission) const
 {
     InvokeRoot("AddMissionInfo",
                VScaleformValueArg{VScaleformValue(mission.GetId()), VScaleformValue(mission.categoryText),
-                                  VScaleformValue(Title(mission)), VScaleformValue(mission.state),
+                                  VScaleformValue(JournalMissionTitle(mission)), VScaleformValue(mission.state),
                                   VScaleformValue(mission.progress)});
 }
 
@@ -45,7 +45,7 @@ void QuestDialog_cl::SetMissionInfo(int32_t missionId) const
     InvokeRoot("SetMissionInfo",
                VScaleformValueArg{VScaleformValue(missionId), VScaleformValue(mission->state),
                                   VScaleformValue(mission->progress),
-                                  VScaleformValue(static_cast<int32_t>(mission->timeLimit / kMillisecondsPerSecond))});
+                                  VScaleformValue(static_cast<int32_t>(mission->timeLimit / kJournalMsPerSecond))});
 }
 
 void QuestDialog_cl::RefreshDailyMissions() const

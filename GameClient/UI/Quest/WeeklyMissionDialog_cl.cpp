@@ -7,18 +7,18 @@
 
 namespace
 {
-constexpr int64_t kSecondsPerMinute = 60;
-constexpr int64_t kMinutesPerHour = 60;
-constexpr int64_t kHoursPerDay = 24;
+constexpr int64_t kWeekEndSecondsPerMinute = 60;
+constexpr int64_t kWeekEndMinutesPerHour = 60;
+constexpr int64_t kWeekEndHoursPerDay = 24;
 } // namespace
 
 void WeeklyMissionDialog_cl::SetGroupHeader(int32_t groupId, int32_t dayCount, int32_t openDays,
                                             int32_t weekRewardState, int64_t endTime) const
 {
-    const int64_t minutes = endTime / kSecondsPerMinute;
+    const int64_t minutes = endTime / kWeekEndSecondsPerMinute;
     char end[16];
-    std::snprintf(end, sizeof(end), "%02d:%02d", static_cast<int>(minutes / kMinutesPerHour % kHoursPerDay),
-                  static_cast<int>(minutes % kMinutesPerHour));
+    std::snprintf(end, sizeof(end), "%02d:%02d", static_cast<int>(minutes / kWeekEndMinutesPerHour % kWeekEndHoursPerDay),
+                  static_cast<int>(minutes % kWeekEndMinutesPerHour));
     InvokeRoot("SetGroupHeader", VScaleformValueArg{VScaleformValue(groupId), VScaleformValue(dayCount),
                                                     VScaleformValue(openDays), VScaleformValue(weekRewardState),
                                                     VScaleformValue(end)});
