@@ -61,8 +61,8 @@ std::u16string SoulMetryName(uint32_t interactionId)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
     for (const tb_soul_metry& row : tables->GetTable<tb_soul_metry>())
-        for (size_t pair = 0; pair < row.f10_14.size(); ++pair)
-            if (row.f10_14[pair] == interactionId)
+        for (size_t pair = 0; pair < row.partIds.size(); ++pair)
+            if (row.partIds[pair] == interactionId)
             {
                 const tb_soul_metry_string* text = tables->FindSoulMetryString(row.f15_19[pair]);
                 return text ? std::u16string(text->text.c_str()) : u"nameless";

@@ -8,6 +8,8 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Manager/CSoulMetryMgr.h"
+#include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -100,6 +102,7 @@ void PlayScene::DoUpdateScene(float dt)
     CPartyMatchingManager::GetInstance().UpdateFrame(dt);
     CHelperDatacontroller::GetInstance().UpdateCooldowns(dt * 1000.0f);
     InterActionManager::GetInstance().UpdateInteractiveObjects();
+    CSoulMetryMgr::GetInstance().UpdateScreenFocusing();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ProcessMonsterChanges();
     GetSceneEnvironment().featureFrameSteps(dt);
 
@@ -145,7 +148,7 @@ void PlayScene::OpenStartupPopups()
 {
     if (HasFlag(kPopupWeeklyMission))
     {
-        GetSceneEnvironment().openWeeklyMissionDialog(-1);
+        CWeeklyMissionManager::GetInstance().OpenWeeklyMissionDialog(-1);
         ClearFlags(kPopupWeeklyMission);
     }
     if (HasFlag(kPopupNotice) && HasFlag(kPopupWeeklyMissionDone))

@@ -7,6 +7,7 @@
 #include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CCustomerGradeMgr.h"
+#include "GameClient/Manager/CDailyMissionMgr.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CGameItemUseInfoManager.h"
 #include "GameClient/Manager/CGameNavigatorManager.h"

@@ -20,6 +20,7 @@
 #include "GameClient/Manager/ChangemapCommand.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CGameItemUseInfoManager.h"
+#include "GameClient/Manager/CDailyMissionMgr.h"
 #include "GameClient/Manager/CGameNavigatorManager.h"
 #include "GameClient/Manager/CItemExchangeManager.h"
 #include "GameClient/Manager/CItemNameAutoCompleteManager.h"
@@ -42,6 +43,9 @@
 #include "GameClient/Manager/ForceStateAction.h"
 #include "GameClient/Manager/HelperStateAction.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Scene/DailyMissionWindows.h"
+#include "GameClient/Scene/MissionStateAction.h"
+#include "GameClient/Scene/WeeklyMissionWindows.h"
 #include "GameClient/System/ContentsHost.h"
 #include "GameClient/System/PartyMatchingHost.h"
 #include "GameClient/System/FeatureManagerRegistry.h"
@@ -305,6 +309,7 @@ void RegisterProgramModule()
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);
     RegisterItemRecordsAction(module);
+    module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
     if (VActionManager* actions = Vision::GetActionManager())
         actions->RegisterModule(&module);
 }
@@ -377,6 +382,8 @@ void StartWorldAndClocks()
         {.notify = PostCreditNotice,
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
     CTitleList::GetInstance().SetServices({.text = GetUIString, .formatNumber = FormatUIStringNumber});
+    CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
+    CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
     CGameItemUseInfoManager::GetInstance().SetServices(
         {.serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
          .formatText = [](uint16_t textId, const std::u16string& value) { return FormatUIString(textId, {value}); }});
@@ -560,7 +567,10 @@ void ReleaseFeatureManagers()
     CWorldModeManager::GetInstance().Release();
     CMyRoomNoticeManager::GetInstance().Release();
     CRaidOpenTimeManager::GetInstance().ReleaseOpenControl();
-    CWeeklyMissionManager::GetInstance().Release();
+    CWeeklyMissionManager::GetInstance().Reset();
+    CWeeklyMissionManager::GetInstance().SetView(nullptr);
+    CDailyMissionMgr::GetInstance().ClearMissionUI();
+    CDailyMissionMgr::GetInstance().SetView(nullptr);
     BattleArenaMatchState::GetInstance().Release();
     CBattleOperationManager::GetInstance().Release();
     CWorldEventManager::GetInstance().Release();

@@ -112,7 +112,7 @@ Testing::CharacterTableRows CreationRows()
     rows.interactions = {soulMetry, unlisted};
     tb_soul_metry metry;
     metry.id = 1;
-    metry.f10_14 = {60, 61, 0, 0, 0};
+    metry.partIds = {60, 61, 0, 0, 0};
     metry.f15_19 = {700, 701, 0, 0, 0};
     rows.soulMetries = {metry};
     tb_soul_metry_string text;

@@ -10,6 +10,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/CWeeklyMissionManager.h"
+#include "GameClient/Manager/IWeeklyMissionView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/PlayScene.h"
@@ -23,6 +25,37 @@
 
 namespace Testing
 {
+// The weekly mission dialog as the play scene opens it, each opening noted; nothing else is shown.
+class WeeklyDialogOpenings final : public IWeeklyMissionView
+{
+public:
+    explicit WeeklyDialogOpenings(std::vector<std::string>& opened) : m_opened(opened) {}
+    bool IsServerTimeKnown() const override { return false; }
+    int64_t GetServerTime() const override { return 0; }
+    bool IsPlaySceneReady() const override { return false; }
+    bool HasInGamePanel() const override { return true; }
+    int32_t GetMazeKind() const override { return CWeeklyMissionManager::kOutsideMazes; }
+    bool HasDialog() const override { return true; }
+    bool IsDialogShown() const override { return false; }
+    void ToggleDialog() override { m_opened.push_back("weekly"); }
+    void ResetDialogLists() override {}
+    void SetGroupHeader(int32_t, int32_t, int32_t, int32_t, int64_t) override {}
+    void SetMissionList(const std::vector<STWeeklyMissionEntry>&, int32_t) override {}
+    void SetDayProgress(int32_t, int32_t) override {}
+    void SetDayMark(int32_t, bool) override {}
+    void SetMissionRewarded(int32_t) override {}
+    void SetWeekRewardState(int32_t) override {}
+    bool HasMiniMap() const override { return false; }
+    void SetVisibleWeeklyMissionAlarm(bool, const std::u16string&) override {}
+    void SetVisibleWeeklyMissionAlarmText(bool) override {}
+    void SetWeeklyMissionAlarmText(const std::u16string&) override {}
+    void SetWeeklyMissionAlarmBtnText(const std::u16string&) override {}
+    void SetWeeklyMissionAlarmCount(int32_t) override {}
+
+private:
+    std::vector<std::string>& m_opened;
+};
+
 class PlaySceneFixture : public SceneTestFixture
 {
 protected:
@@ -34,7 +67,7 @@ protected:
         panel->Initialize();
         scene.AttachInGamePanel();
         SceneEnvironment& environment = GetSceneEnvironment();
-        environment.openWeeklyMissionDialog = [this](int32_t) { opened.push_back("weekly"); };
+        CWeeklyMissionManager::GetInstance().SetView(&weeklyDialog);
         environment.showNoticePopups = [this](bool, bool) { opened.push_back("notices"); };
         environment.openAttendanceDialog = [this] { opened.push_back("attendance"); };
         environment.takeWeeklyMissionPopup = [this] { return std::exchange(weeklyDue, false); };
@@ -52,6 +85,7 @@ protected:
     void TearDown() override
     {
         CParty::GetInstance().DeleteParty();
+        CWeeklyMissionManager::GetInstance().SetView(nullptr);
         WriteChatOptions("");
         Testing::GiveBackSocket(socket);
         SetCurrentPanel(nullptr);
@@ -114,6 +148,7 @@ protected:
     ProtocolPeer peer;
     static constexpr uint32_t kMateId = 4242;
     std::vector<std::string> opened;
+    WeeklyDialogOpenings weeklyDialog{opened};
     bool weeklyDue = false;
     bool noticesDue = false;
     bool attendanceDue = false;

@@ -23,6 +23,7 @@ using Names = std::vector<std::string>;
 // this program does not have yet is left out of its list.
 const Names kSocialAndQuestOrder = {"CParty",
                                     "CQuestMgr",
+                                    "CDailyMissionMgr",
                                     "CWeeklyMissionManager",
                                     "CSoulMetryMgr",
                                     "CCommunityManager",

@@ -2,6 +2,7 @@
 // Soul-metry, achievements, boosters, attendance, social items, weekly missions, the ranking lists and world
 // events.
 #include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 
 struct STSoulMetryInfo
 {
@@ -14,6 +15,20 @@ struct STSoulMetryList
 {
     std::vector<STSoulMetryInfo> entries;
     QM_RECORD(STSoulMetryList, Rec::List<int16_t>(r.entries));
+};
+
+// The server's completion bitmap of the collections: 1024 bits, the lowest bit of each byte first.
+struct STSoulMetryCompleteList
+{
+    std::array<uint8_t, 128> bits{};
+    QM_RECORD(STSoulMetryCompleteList, r.bits);
+};
+
+struct STSoulMetryComplete
+{
+    int32_t soulMetryId = 0;
+    std::vector<STRewardItemInfo> rewards;
+    QM_RECORD(STSoulMetryComplete, r.soulMetryId, Rec::List<int8_t>(r.rewards));
 };
 
 struct STAchieveValue
@@ -241,6 +256,8 @@ struct STWorldEventInfo
 #define QM_FEATURE_RECORDS(X)                                                                                   \
     X(STSoulMetryInfo)                                                                                          \
     X(STSoulMetryList)                                                                                          \
+    X(STSoulMetryCompleteList)                                                                                  \
+    X(STSoulMetryComplete)                                                                                      \
     X(STAchieveValue)                                                                                           \
     X(STAchieveSelectInfo)                                                                                      \
     X(STAchieveProgressInfo)                                                                                    \

@@ -19,8 +19,10 @@ struct tb_Cutscene_String
 
 struct tb_Daily_Mission
 {
+    static constexpr uint8_t kTimed = 2;
+    static constexpr uint8_t kEvent = 3;
     uint32_t id = 0;
-    uint8_t f2 = 0;
+    uint8_t kind = 0; // 2 timed, 3 event, other values ordinary
     uint32_t questScriptId = 0;
     uint32_t districtId = 0;
     std::array<uint8_t, 2> f5_6{};
@@ -35,7 +37,7 @@ struct tb_Daily_Mission
     std::array<uint8_t, 4> f22_25{};
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2, r.questScriptId, r.districtId, r.f5_6, r.f7, r.f8, r.f9_10, r.f11, r.f12_13, r.f14_15, r.f16_17,
+        io(r.id, r.kind, r.questScriptId, r.districtId, r.f5_6, r.f7, r.f8, r.f9_10, r.f11, r.f12_13, r.f14_15, r.f16_17,
            r.rewardItemIds, r.f22_25);
     };
     bool operator==(const tb_Daily_Mission&) const = default;

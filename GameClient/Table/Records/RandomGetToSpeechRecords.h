@@ -419,8 +419,13 @@ struct tb_Soul_Guage
 struct tb_soul_metry
 {
     uint16_t id = 0;
-    std::array<uint16_t, 8> f2_9{};
-    std::array<uint32_t, 5> f10_14{};
+    uint16_t nameTextId = 0; // a tb_soul_metry_string id
+    uint16_t f3 = 0;
+    // The collection's bit in the server's completion bitmap.
+    uint16_t completeBit = 0;
+    std::array<uint16_t, 5> f5_9{};
+    // tb_Interaction_Object ids; 0 for no part.
+    std::array<uint32_t, 5> partIds{};
     std::array<uint16_t, 5> f15_19{};
     std::array<WText<2047>, 5> f20_24{};
     std::array<uint16_t, 5> f25_29{};
@@ -428,7 +433,10 @@ struct tb_soul_metry
     std::array<uint32_t, 2> f32_33{};
     std::array<uint8_t, 2> f34_35{};
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.f2_9, r.f10_14, r.f15_19, r.f20_24, r.f25_29, r.f30_31, r.f32_33, r.f34_35); };
+    {
+        io(r.id, r.nameTextId, r.f3, r.completeBit, r.f5_9, r.partIds, r.f15_19, r.f20_24, r.f25_29, r.f30_31,
+           r.f32_33, r.f34_35);
+    };
     bool operator==(const tb_soul_metry&) const = default;
 };
 

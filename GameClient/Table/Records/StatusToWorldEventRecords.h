@@ -236,9 +236,9 @@ struct tb_Warlord_GUI
 struct tb_Week_Day
 {
     uint16_t id = 0;
-    uint8_t f2 = 0;
+    uint8_t groupId = 0; // its tb_Week_Group
     std::array<uint16_t, 12> f3_14{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_14); };
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.groupId, r.f3_14); };
     bool operator==(const tb_Week_Day&) const = default;
 };
 
@@ -249,24 +249,28 @@ struct tb_Week_Group
     uint16_t f3 = 0;
     std::array<uint8_t, 2> f4_5{};
     uint16_t f6 = 0;
-    std::array<uint8_t, 3> f7_9{};
+    std::array<uint8_t, 2> f7_8{};
+    uint8_t dayCount = 0;
     uint32_t f10 = 0;
     uint16_t f11 = 0;
-    std::array<uint32_t, 2> f12_13{};
-    std::array<WText<2047>, 2> f14_15{};
+    uint32_t alarmTextId = 0; // the UI text of the minimap's alarm
+    uint32_t f13 = 0;
+    WText<2047> name;
+    WText<2047> f15;
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.f2, r.f3, r.f4_5, r.f6, r.f7_9, r.f10, r.f11, r.f12_13, r.f14_15); };
+    { io(r.id, r.f2, r.f3, r.f4_5, r.f6, r.f7_8, r.dayCount, r.f10, r.f11, r.alarmTextId, r.f13, r.name, r.f15); };
     bool operator==(const tb_Week_Group&) const = default;
 };
 
 struct tb_Week_Mission
 {
     uint16_t id = 0;
-    std::array<uint8_t, 2> f2_3{};
+    uint8_t groupId = 0; // its tb_Week_Group
+    uint8_t f3 = 0;
     uint16_t f4 = 0;
     uint8_t f5 = 0;
     std::array<uint32_t, 8> f6_13{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_3, r.f4, r.f5, r.f6_13); };
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.groupId, r.f3, r.f4, r.f5, r.f6_13); };
     bool operator==(const tb_Week_Mission&) const = default;
 };
 

@@ -44,6 +44,9 @@ public:
     // A reward-box purchase waits for its reply (8, 71); only one is in flight.
     bool IsPurchasePending() const { return m_purchasePending; }
     void SetPurchasePending(bool pending) { m_purchasePending = pending; }
+    // A collection found in the maze without a part yet; the result shows it.
+    void SetPendingSoulMetry(int32_t collectionId) { m_pendingSoulMetry = collectionId; }
+    int32_t GetPendingSoulMetry() const { return m_pendingSoulMetry; }
     // "onClickBuyItem" (option): buys a reward box, one purchase at a time; the movie's buttons and the server
     // decide whether the keys suffice.
     void OnClickBuyItem(const VOnExternalInterfaceCall& call);
@@ -94,6 +97,7 @@ private:
     int32_t m_seconds = 0;
     std::u16string m_difficultyName;
     bool m_purchasePending = false;
+    int32_t m_pendingSoulMetry = 0;
     // The purchase buttons of the first and the second option.
     std::array<bool, 2> m_optionEnabled{};
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -66,6 +67,22 @@ void InGamePanel_cl::SetQuestMainAlram(const std::u16string& text) const
 void InGamePanel_cl::SetQuestSubAlram(const std::u16string& text) const
 {
     InvokeRoot("SetQuestSubAlram", VScaleformValueArg{VScaleformValue(text.c_str())});
+}
+
+void InGamePanel_cl::SetQuestMainAlram(const std::u16string& text) const
+{
+    InvokeRoot("SetQuestMainAlram", VScaleformValueArg{VScaleformValue(text.c_str())});
+}
+
+void InGamePanel_cl::ShowGetSoulmetrySignal(const SoulMetryInfo& collection, int32_t valueA, int32_t valueB) const
+{
+    int32_t collected = 0;
+    for (const int32_t part : collection.parts)
+        collected += part != 0 ? 1 : 0;
+    InvokeRoot("ShowGetSoulmetrySignal",
+               VScaleformValueArg{VScaleformValue(static_cast<int32_t>(collection.GetId())), VScaleformValue(collected),
+                                  VScaleformValue(collection.partCount), VScaleformValue(valueA),
+                                  VScaleformValue(valueB)});
 }
 
 void InGamePanel_cl::SetCasualraidNotics(const std::u16string& text, float seconds)

@@ -30,6 +30,7 @@ class VUserInterfaceItem;
 struct tb_Item;
 struct tb_Title_Info;
 struct BoosterInfo;
+struct SoulMetryInfo;
 class VUserInterfaceSlot;
 struct ContextMenuEntry;
 class VUserInterfaceUpdater;
@@ -152,6 +153,10 @@ public:
     // The panel's effect that announces a hidden quest.
     void OpenHiddenQuestEffect() const;
     void SetQuestSubAlram(const std::u16string& text) const;
+    // The quest line's main alarm: accepted, completed and timed-out missions and the new day.
+    void SetQuestMainAlram(const std::u16string& text) const;
+    // The signal of a collection that gained a part: its id, the parts collected and its part count.
+    void ShowGetSoulmetrySignal(const SoulMetryInfo& collection, int32_t valueA, int32_t valueB) const;
     // The panel with its overhead displays.
     void SetVisible(bool visible) override;
 

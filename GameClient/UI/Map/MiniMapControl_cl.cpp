@@ -181,6 +181,51 @@ void MiniMapControl_cl::UpdateCheckBoxes() const
                                    IsLayerShown(MapIconLayer_Portal), IsLayerShown(MapIconLayer_Npc)});
 }
 
+void MiniMapControl_cl::SetDailyMissionAlarmVisible(bool visible) const
+{
+    InvokeRoot("SetDailyMissionAlarmVisible", VScaleformValueArg{VScaleformValue(visible)});
+}
+
+void MiniMapControl_cl::SetDailyMissionTalkBoxVisible(bool visible) const
+{
+    InvokeRoot("SetDailyMissionTalkBoxVisible", VScaleformValueArg{VScaleformValue(visible)});
+}
+
+void MiniMapControl_cl::SetDailyMissionAlarmText(const std::u16string& text) const
+{
+    InvokeRoot("SetDailyMissionAlarmText", VScaleformValueArg{VScaleformValue(text.c_str())});
+}
+
+void MiniMapControl_cl::SetDailyMissionEventVisible(bool visible) const
+{
+    InvokeRoot("SetDailyMissionEventVisible", VScaleformValueArg{VScaleformValue(visible)});
+}
+
+void MiniMapControl_cl::SetVisibleWeeklyMissionAlarm(bool visible, const std::u16string& groupName) const
+{
+    InvokeRoot("SetVisibleWeeklyMissionAlarm", VScaleformValueArg{VScaleformValue(visible), VScaleformValue(groupName)});
+}
+
+void MiniMapControl_cl::SetVisibleWeeklyMissionAlarmText(bool visible) const
+{
+    InvokeRoot("SetVisibleWeeklyMissionAlarmText", VScaleformValueArg{VScaleformValue(visible)});
+}
+
+void MiniMapControl_cl::SetWeeklyMissionAlarmText(const std::u16string& text) const
+{
+    InvokeRoot("SetWeeklyMissionAlarmText", VScaleformValueArg{VScaleformValue(text)});
+}
+
+void MiniMapControl_cl::SetWeeklyMissionAlarmBtnText(const std::u16string& text) const
+{
+    InvokeRoot("SetWeeklyMissionAlarmBtnText", VScaleformValueArg{VScaleformValue(text)});
+}
+
+void MiniMapControl_cl::SetWeeklyMissionAlarmCount(int32_t count) const
+{
+    InvokeRoot("SetWeeklyMissionAlarmCount", VScaleformValueArg{VScaleformValue(count)});
+}
+
 void MiniMapControl_cl::SetChanelSelect(int32_t channel) const
 {
     const std::vector<uint16_t>& channels = CPacketParser::ClientSocket().GetChannelList();

@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "GameClient/UI/Framework/MovieCallback.h"
@@ -52,6 +53,17 @@ public:
     void UpdateCheckBoxes() const;
     // The channel menu marks that channel; one the server's list lacks marks the first entry.
     void SetChanelSelect(int32_t channel) const;
+    // The daily-mission alarm: its button, its talk box with the text, and the event missions' mark.
+    void SetDailyMissionAlarmVisible(bool visible) const;
+    void SetDailyMissionTalkBoxVisible(bool visible) const;
+    void SetDailyMissionAlarmText(const std::u16string& text) const;
+    void SetDailyMissionEventVisible(bool visible) const;
+    // The weekly-mission alarm: its button by the group's name, its text, the button's text and the count.
+    void SetVisibleWeeklyMissionAlarm(bool visible, const std::u16string& groupName) const;
+    void SetVisibleWeeklyMissionAlarmText(bool visible) const;
+    void SetWeeklyMissionAlarmText(const std::u16string& text) const;
+    void SetWeeklyMissionAlarmBtnText(const std::u16string& text) const;
+    void SetWeeklyMissionAlarmCount(int32_t count) const;
     // The map turns with the camera only while the compass is not locked.
     void LockCompass(bool locked) { m_compassLocked = locked; }
     bool IsCompassLocked() const { return m_compassLocked; }

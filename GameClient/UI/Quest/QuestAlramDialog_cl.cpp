@@ -1,12 +1,20 @@
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 
+#include "GameClient/Manager/CDailyMissionMgr.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/UIRuntime/VScaleformValue.h"
 
 #include <algorithm>
+
+namespace
+{
+constexpr uint32_t kMissionMillisecondsPerSecond = 1000;
+} // namespace
 
 namespace
 {
@@ -116,4 +124,32 @@ void QuestAlramDialog_cl::UpdateHiddenQuest(const HiddenQuestInfo& quest) const
 void QuestAlramDialog_cl::EndHiddenQuest(uint8_t result) const
 {
     InvokeRoot("HideHiddenQuestAlram", VScaleformValueArg{VScaleformValue(result == 1)});
+}
+
+void QuestAlramDialog_cl::ClearAllMissionAlram()
+{
+    m_missionEntries.clear();
+    InvokeRoot("ClearAllMissionAlram");
+}
+
+void QuestAlramDialog_cl::AddMissionAlram(const DailyMissionInfo& mission)
+{
+    if (std::find(m_missionEntries.begin(), m_missionEntries.end(), mission.GetId()) == m_missionEntries.end())
+        m_missionEntries.push_back(mission.GetId());
+    const std::u16string title = mission.questText ? std::u16string(mission.questText->title) : std::u16string();
+    InvokeRoot("AddMissionAlram", VScaleformValueArg{VScaleformValue(mission.GetId()), VScaleformValue(title),
+                                                     VScaleformValue(mission.progress)});
+}
+
+void QuestAlramDialog_cl::UpdateMissionAlram(const DailyMissionInfo& mission) const
+{
+    const auto secondsLeft = static_cast<int32_t>(mission.timeLimit / kMissionMillisecondsPerSecond);
+    InvokeRoot("UpdateMissionAlram", VScaleformValueArg{VScaleformValue(mission.GetId()),
+                                                        VScaleformValue(mission.progress), VScaleformValue(secondsLeft)});
+}
+
+void QuestAlramDialog_cl::RemoveMissionAlram(int32_t missionId, int32_t state)
+{
+    std::erase(m_missionEntries, missionId);
+    InvokeRoot("RemoveMissionAlram", VScaleformValueArg{VScaleformValue(missionId), VScaleformValue(state)});
 }

@@ -11,6 +11,8 @@
 
 struct HiddenQuestInfo;
 
+struct DailyMissionInfo;
+
 class QuestAlramDialog_cl : public UIObjectOf<QuestAlramDialog_cl, QuillmarshDialogBase_cl>
 {
 public:
@@ -45,10 +47,19 @@ public:
     const std::vector<std::unique_ptr<QuestAlram>>& GetTrackedEntries() const { return m_tracked; }
     QuestAlram* GetTemporaryEntry() const { return m_temporary.get(); }
 
+    // The tracked daily missions, by mission id in the order they were added.
+    void ClearAllMissionAlram();
+    void AddMissionAlram(const DailyMissionInfo& mission);
+    // Its progress bar and its timer.
+    void UpdateMissionAlram(const DailyMissionInfo& mission) const;
+    void RemoveMissionAlram(int32_t missionId, int32_t state);
+    const std::vector<int32_t>& GetMissionEntries() const { return m_missionEntries; }
+
 private:
     template <class Operation> void ForEachEntry(Operation operation);
     std::vector<std::unique_ptr<QuestAlram>>::const_iterator FindTracked(uint32_t episodeId) const;
 
     std::vector<std::unique_ptr<QuestAlram>> m_tracked;
     std::unique_ptr<QuestAlram> m_temporary;
+    std::vector<int32_t> m_missionEntries;
 };

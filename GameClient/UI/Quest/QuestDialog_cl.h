@@ -1,7 +1,12 @@
 #pragma once
 // Dialog type 8 of the in-game panel (movie "quest"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Its mission tab lists the daily missions of the mission manager, which it reads directly.
+#include <cstdint>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+
+struct DailyMissionInfo;
 
 class QuestDialog_cl : public UIObjectOf<QuestDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -16,4 +21,12 @@ public:
 
 private:
     uint32_t m_selectedEpisode = 0;
+
+    void ClearMissionList() const;
+    // Every mission of the manager but the timed and event ones whose waiting time still runs.
+    void FillMissionList() const;
+    void AddMissionInfo(const DailyMissionInfo& mission) const;
+    // The row of the mission shows its state, progress and time left again.
+    void SetMissionInfo(int32_t missionId) const;
+    void RefreshDailyMissions() const;
 };

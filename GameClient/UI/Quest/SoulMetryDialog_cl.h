@@ -1,5 +1,6 @@
 #pragma once
 // Dialog type 34 of the in-game panel (movie "soulmetry"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Its list shows the collections of the collection manager, which it reads directly.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -8,4 +9,8 @@ class SoulMetryDialog_cl : public UIObjectOf<SoulMetryDialog_cl, QuillmarshDialo
 public:
     static constexpr const char* kClassName = "SoulMetryDialog_cl";
     static constexpr int32_t kDialogType = 34;
+
+    void ClearDialog() const { InvokeRoot("ClearDialog"); }
+    // The list anew: every collection in the manager's order, the completed ones marked, the first selected.
+    void RefreshList() const;
 };
