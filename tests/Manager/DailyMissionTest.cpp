@@ -300,7 +300,7 @@ TEST_F(DailyMissionTest, TheAlarmShowsOnceOnlyForOfferedMissionsOfDistrictsWithS
     EXPECT_TRUE(missions.HasAvailableMission());
 
     view.Take();
-    IVisCallbackDataObject_cl frame(&Vision::Callbacks.OnFrameUpdatePreRender);
+    IVisCallbackDataObject_cl frame(&Vision::Callbacks.OnUpdateSceneBegin);
     missions.OnHandleCallback(&frame);
     EXPECT_TRUE(view.Take().empty()) << "the district states are not loaded yet";
     sharePoints.SetDistrictStatesLoaded(true);

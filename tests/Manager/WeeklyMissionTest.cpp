@@ -108,7 +108,7 @@ protected:
     }
     void Frame()
     {
-        IVisCallbackDataObject_cl frame(&Vision::Callbacks.OnFrameUpdatePreRender);
+        IVisCallbackDataObject_cl frame(&Vision::Callbacks.OnUpdateSceneBegin);
         weekly.OnHandleCallback(&frame);
     }
 

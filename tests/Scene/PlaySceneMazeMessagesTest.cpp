@@ -9,6 +9,7 @@
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/ServerPeerCheck.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -113,9 +114,12 @@ TEST_F(PlaySceneMazeMessagesTest, TheMazesMapGoesToTheLoadingSceneAlsoWithoutALo
 TEST_F(PlaySceneMazeMessagesTest, APortalsEffectFollowsItsEpisodes)
 {
     constexpr uint32_t kHeld = 5, kCompleted = 6, kUnknown = 7;
+    tb_Quest_Episode held{};
+    held.id = kHeld;
+    characterTables->ReplaceTable("tb_Quest_Episode", std::vector<tb_Quest_Episode>{held});
     CQuestMgr& quests = CQuestMgr::GetInstance();
-    quests.AddEpisode(kHeld);
-    quests.AddCompletedEpisode(kCompleted);
+    ASSERT_NE(quests.AddEpisode(kHeld, CQuestMgr::kEpisodeIssue), nullptr);
+    quests.MarkEpisodeCompleted(kCompleted);
     struct Case
     {
         const char* name;

@@ -69,11 +69,6 @@ void InGamePanel_cl::SetQuestSubAlram(const std::u16string& text) const
     InvokeRoot("SetQuestSubAlram", VScaleformValueArg{VScaleformValue(text.c_str())});
 }
 
-void InGamePanel_cl::SetQuestMainAlram(const std::u16string& text) const
-{
-    InvokeRoot("SetQuestMainAlram", VScaleformValueArg{VScaleformValue(text.c_str())});
-}
-
 void InGamePanel_cl::ShowGetSoulmetrySignal(const SoulMetryInfo& collection, int32_t valueA, int32_t valueB) const
 {
     int32_t collected = 0;

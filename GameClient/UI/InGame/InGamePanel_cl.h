@@ -148,13 +148,12 @@ public:
     void SetSubtitle(int32_t number, const std::u16string& text, float seconds) const;
     // The subtitle a cut-scene left on the panel movie.
     void DeleteSubtitle() const { InvokeRoot("DeleteSubtitle"); }
-    // The quest line's main alarm, and its short alarm under the quest list.
+    // The quest line's main alarm (quests, and accepted, completed and timed-out missions and the new day), and
+    // its short alarm under the quest list.
     void SetQuestMainAlram(const std::u16string& text) const;
     // The panel's effect that announces a hidden quest.
     void OpenHiddenQuestEffect() const;
     void SetQuestSubAlram(const std::u16string& text) const;
-    // The quest line's main alarm: accepted, completed and timed-out missions and the new day.
-    void SetQuestMainAlram(const std::u16string& text) const;
     // The signal of a collection that gained a part: its id, the parts collected and its part count.
     void ShowGetSoulmetrySignal(const SoulMetryInfo& collection, int32_t valueA, int32_t valueB) const;
     // The panel with its overhead displays.

@@ -19,8 +19,6 @@ public:
     uint32_t GetSelectedEpisode() const { return m_selectedEpisode; }
     void SetSelectedEpisode(uint32_t episodeId) { m_selectedEpisode = episodeId; }
 
-private:
-    uint32_t m_selectedEpisode = 0;
 
     void ClearMissionList() const;
     // Every mission of the manager but the timed and event ones whose waiting time still runs.
@@ -29,4 +27,7 @@ private:
     // The row of the mission shows its state, progress and time left again.
     void SetMissionInfo(int32_t missionId) const;
     void RefreshDailyMissions() const;
+
+private:
+    uint32_t m_selectedEpisode = 0;
 };
