@@ -3,8 +3,8 @@
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/EndToEnd/SampleClient.h"
-#include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
 #include "tests/Support/ProtocolPeer.h"
 
@@ -15,8 +15,6 @@
 namespace
 {
 // The test maze of the sample tables and the Warrior's test weapon.
-constexpr int16_t kMissionRoadMaze = 10001;
-constexpr int32_t kMissionRoadWeapon = 111000001;
 
 // The sample daily missions: ordinary ones, the timed one and the event one.
 constexpr int32_t kRoadOrdinaryMission = 101;
@@ -65,23 +63,8 @@ Testing::PeerFields RoadLastMessage()
 
 // The online road into the test maze with the log's information lines; the server answers the client's report
 // that the maze has loaded (main 17, sub 34).
-class MissionRoadTest : public ::testing::Test
+class MissionRoadTest : public Testing::OnlineMazeRoad
 {
-protected:
-    void SetUp() override
-    {
-        server.district = kMissionRoadMaze;
-        server.worldKind = 1;
-        server.weaponItemId = kMissionRoadWeapon;
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
-    }
-
-    Testing::LoginRoad::Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
 };
 
 TEST_F(MissionRoadTest, TheDaysMissionsAreSortedAcceptedTrackedUpdatedAndTheTimedOneRunsOut)

@@ -3,8 +3,8 @@
 // script's cut-scene (with its directing videos) plays before the player is carried to the landing behind a
 // white fade.
 #include "GameClient/Network/Records/WorldRecords.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/EndToEnd/SampleClient.h"
-#include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
 #include "tests/Support/ProtocolPeer.h"
 
@@ -15,32 +15,14 @@
 namespace
 {
 // The test maze of the sample tables, with its Warrior's test weapon.
-constexpr int16_t kPortalRoadMaze = 10001;
-constexpr int32_t kPortalRoadWeapon = 111000001;
 // The maze portal of the test maze that asks the scene script (box 22), out in the marsh, and where its warp
 // lands.
 constexpr int32_t kScriptedPortal = 22;
 constexpr float kInsideThePortal[3] = {4000.0f, 0.0f, 110.0f};
 constexpr float kLanding[3] = {400.0f, -310.0f, 110.0f};
 
-class PortalRoadTest : public ::testing::Test
+class PortalRoadTest : public Testing::OnlineMazeRoad
 {
-protected:
-    void SetUp() override
-    {
-        server.district = kPortalRoadMaze;
-        server.worldKind = 1;
-        server.weaponItemId = kPortalRoadWeapon;
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
-    }
-
-    // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
-    Testing::LoginRoad::Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
 };
 
 size_t Find(const std::string& text, const std::string& line, size_t from = 0)

@@ -2,8 +2,8 @@
 // loaded; the client applies them, shows their notices on the game container, tells the main script and answers
 // an episode the server lists as failed.
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/EndToEnd/SampleClient.h"
-#include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
 #include "tests/Support/ProtocolPeer.h"
 
@@ -13,30 +13,13 @@
 
 namespace
 {
-constexpr int16_t kQuestRoadMaze = 10001;
-constexpr int32_t kQuestRoadWeapon = 111000001;
 // The sample's episodes: "Marsh Errand" with its one quest, condition 7 "Reeds", and "Lost Ferry".
 constexpr int32_t kQuestRoadErrand = 9001;
 constexpr int32_t kQuestRoadLostFerry = 9002;
 constexpr int32_t kQuestRoadReeds = 7;
 
-class QuestRoadTest : public ::testing::Test
+class QuestRoadTest : public Testing::OnlineMazeRoad
 {
-protected:
-    void SetUp() override
-    {
-        server.district = kQuestRoadMaze;
-        server.worldKind = 1;
-        server.weaponItemId = kQuestRoadWeapon;
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
-    }
-
-    Testing::LoginRoad::Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
 };
 
 STQuestListReply QuestRoadList()
