@@ -22,7 +22,7 @@ namespace
 constexpr size_t kMemberNameCapacity = 41;
 
 // The world resource handler's zone kind of a maze.
-constexpr int32_t kMazeZone = 1;
+constexpr int32_t kPartyMazeZone = 1;
 
 // Map ids from here on are districts, below it mazes.
 constexpr int32_t kFirstDistrictMapId = 30000;
@@ -69,7 +69,7 @@ bool CParty::IsPartyInviteBlocked() const
 {
     // Inside a maze only the world manager's maze state opens the party to new members (in mazes of kinds 5 and
     // 11); that state is still to come, so every maze stays closed.
-    if (WorldResourceHandler::GetInstance().m_zoneKind == kMazeZone) return true;
+    if (WorldResourceHandler::GetInstance().m_zoneKind == kPartyMazeZone) return true;
     return IsParty() && GetPartyMemberMazeInfo() != nullptr;
 }
 

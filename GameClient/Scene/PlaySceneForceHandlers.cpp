@@ -29,8 +29,8 @@
 namespace
 {
 constexpr uint16_t kInvitationPopup = 60203;
-constexpr int32_t kBusyReason = 60283;
-constexpr int32_t kRefusedReason = 0;
+constexpr int32_t kForceBusyReason = 60283;
+constexpr int32_t kForceRefusedReason = 0;
 constexpr int32_t kInvitationHelpAlarm = 21;
 constexpr uint16_t kAcceptFailedLine = 53115;
 constexpr uint16_t kNewMasterIsMeLine = 60233;
@@ -44,7 +44,7 @@ constexpr uint16_t kRefusedLine = 31004;
 constexpr uint16_t kJoinedByMatchingLine = 60265;
 constexpr uint16_t kMeJoinedLine = 60227;
 constexpr uint16_t kMemberJoinedLine = 60226;
-constexpr uint16_t kMatchingConfirmPopup = 60259;
+constexpr uint16_t kForceMatchingConfirmPopup = 60259;
 constexpr uint16_t kMatchingConfirmMissedPopup = 60260;
 constexpr int32_t kConfirmWaitSeconds = 10;
 // The auto words sent on joining: a new force, and a member joining it.
@@ -119,7 +119,7 @@ MessageBoxCallback AnswerInvitation(int32_t inviterId, std::u16string inviterNam
         if (button == 0)
             Socket().send_eSUB_CMD_FORCE_ACCEPT(inviterId, inviterName);
         else if (button == 1)
-            Socket().send_eSUB_CMD_FORCE_CANCEL(inviterId, inviterName, kRefusedReason);
+            Socket().send_eSUB_CMD_FORCE_CANCEL(inviterId, inviterName, kForceRefusedReason);
         return true;
     };
 }
@@ -145,7 +145,7 @@ void PlayScene::receive_eSUB_CMD_FORCE_INVITE(XPacket& packet)
     const bool busy = box && box->IsListedPopupOpen();
     if (refused || busy || !box)
     {
-        Socket().send_eSUB_CMD_FORCE_CANCEL(invite.inviterId, invite.inviterName, refused ? kRefusedReason : kBusyReason);
+        Socket().send_eSUB_CMD_FORCE_CANCEL(invite.inviterId, invite.inviterName, refused ? kForceRefusedReason : kForceBusyReason);
         return;
     }
     CHelpDataManager::GetInstance().CompleteHelpAlarm(kInvitationHelpAlarm);
@@ -312,7 +312,7 @@ void PlayScene::receive_eSUB_CMD_FORCE_MATCHING_CHECK(XPacket&)
 {
     if (auto* matching = MatchingWindow(m_inGamePanel)) matching->SetRemainTime(0);
     if (MessageBoxDialog_cl* box = GetMessageBox())
-        box->OpenTimedPopup(kMatchingConfirmPopup, AnswerMatchingConfirmation, nullptr, nullptr, kRanOut, 0.0f, kCountsUp);
+        box->OpenTimedPopup(kForceMatchingConfirmPopup, AnswerMatchingConfirmation, nullptr, nullptr, kRanOut, 0.0f, kCountsUp);
 }
 
 void PlayScene::receive_eSUB_CMD_FORCE_SUB51(XPacket& packet)
