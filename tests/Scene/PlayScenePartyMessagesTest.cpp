@@ -12,6 +12,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
+#include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
@@ -69,6 +70,9 @@ protected:
         for (const char* function : {"SetSize", "OpenMessageBox", "RemoveMessageBox", "UpdateMessageBox"})
             container.Define("InGamePanel", function);
         container.Define("DialogClip", "onToggleUI");
+        container.Clip("IconManager");
+        for (const char* function : {"RightMenuOpen", "RightMenuType", "RightMenuClose"})
+            container.Define("IconManager", function);
         container.OnLoad("onLoadGameContainer", {ClipArg("InGamePanel")});
         PlaySceneFixture::SetUp();
         // The panel was loaded by the fixture without a script; it loads again over this one.
@@ -231,6 +235,31 @@ TEST_F(PlayScenePartyMessagesTest, ThePartyListNeverListsTheLocalPlayerAndAsksFo
     EXPECT_EQ(party.GetMemberCount(), 2u) << "a second list rebuilds the party";
     Payload(18, 16, Member(kInviter, u"Wren", here)).Deliver();
     EXPECT_EQ(party.GetMemberCount(), 2u) << "a member added again replaces its entry";
+}
+
+TEST_F(PlayScenePartyMessagesTest, ThePartyListTakesTheInvitationOutOfAnOpenPlayerMenu)
+{
+    constexpr int32_t kInviteEntry = 10006;
+    constexpr int32_t kWhisperEntry = 10001;
+    VScaleformValue iconManager;
+    VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath())->GetVariable(
+        "IconManager", iconManager);
+    panel->StoreDictionaryValue("IconManager", iconManager);
+    QuillmarshContextMenu_cl* menu = FindDialog<QuillmarshContextMenu_cl>();
+    ASSERT_NE(menu, nullptr);
+    int32_t invited = 0;
+    const auto invite = [&invited](QuillmarshContextMenu_cl&) { ++invited; };
+    ASSERT_TRUE(menu->Open({{1, kWhisperEntry, 100, nullptr}, {1, kInviteEntry, 100, invite}}));
+    STPartyUserInfo list;
+    list.value1 = 900;
+    list.value2 = kInviter;
+    list.value4 = 1;
+    list.members = {Member(kInviter, u"Wren", LocationOf(3, 1))};
+    Payload(18, 9, list).Deliver();
+    ASSERT_EQ(menu->GetEntries().size(), 1u);
+    EXPECT_EQ(menu->GetEntries().front().key, kWhisperEntry);
+    menu->Select(kInviteEntry);
+    EXPECT_EQ(invited, 0) << "the invitation the movie still shows runs nothing";
 }
 
 TEST_F(PlayScenePartyMessagesTest, LeavingSaysWhoLeftAndHowAndTheLocalPlayersOwnLeaveEndsTheParty)
