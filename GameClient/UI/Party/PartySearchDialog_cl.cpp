@@ -7,7 +7,19 @@
 
 const MovieCallbackRows<PartySearchDialog_cl> PartySearchDialog_cl::kCallbacks = {
     {"onChangeTab", 1, &PartySearchDialog_cl::_OnChangeTab},
+    {"onSupportClick", 1, &PartySearchDialog_cl::_OnSupportClick},
 };
+
+void PartySearchDialog_cl::_OnSupportClick(const VOnExternalInterfaceCall& call)
+{
+    OnSupportClick(call.Arg(0).GetInt());
+}
+
+void PartySearchDialog_cl::OnSupportClick(int32_t recruitId)
+{
+    SetSelectedRecruit(static_cast<uint32_t>(recruitId));
+    CPacketParser::ClientSocket().send_eSUB_CMD_PARTY_RECRUIT_APPLY_INFO(recruitId);
+}
 
 void PartySearchDialog_cl::_OnChangeTab(const VOnExternalInterfaceCall& call)
 {

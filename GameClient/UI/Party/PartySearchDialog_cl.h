@@ -53,9 +53,12 @@ public:
     // The player turned to tab 1 (postings) or 2 (waiting players): the matching manager keeps the page, whose
     // countdown it then shows, and the tab's list is asked for again.
     void OnChangeTab(int32_t tab);
+    // The player picked a posting on the board: it becomes the selected one and its members are asked for.
+    void OnSupportClick(int32_t recruitId);
 
 private:
     void _OnChangeTab(const VOnExternalInterfaceCall& call);
+    void _OnSupportClick(const VOnExternalInterfaceCall& call);
     static const char16_t* ListName(int32_t page) { return page == kWaitingPage ? u"PartystandList" : u"PartysearchList"; }
 
     uint32_t m_selectedRecruit = 0;

@@ -209,6 +209,17 @@ TEST_F(PartyMatchingTest, TurningToATabKeepsItsPageSoThatTheOwnWaitingTimeShowsA
     EXPECT_EQ(matching.GetSearchPage(), PartySearchDialog_cl::kPostingsPage);
 }
 
+TEST_F(PartyMatchingTest, APickedPostingIsTheSelectedOneUntilAnotherIsPicked)
+{
+    auto* board = static_cast<PartySearchDialog_cl*>(Dialog(PartySearchDialog_cl::kDialogType));
+    EXPECT_EQ(board->GetSelectedRecruit(), 0u);
+    board->OnSupportClick(30);
+    EXPECT_EQ(board->GetSelectedRecruit(), 30u);
+    board->OnSupportClick(31);
+    EXPECT_EQ(board->GetSelectedRecruit(), 31u);
+    board->SetSelectedRecruit(0);
+}
+
 TEST_F(PartyMatchingTest, TheWaitingListFilterTakesLevelsAndMazes)
 {
     STPartyAwaiterInfo young;
