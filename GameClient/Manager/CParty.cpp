@@ -110,7 +110,11 @@ void CParty::DeletePartyUser(uint32_t memberId)
 void CParty::RefreshNamePlate(uint32_t memberId)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    if (CPlayer* player = objects ? objects->GetPlayer(memberId) : nullptr) player->UpdateNameTag();
+    CPlayer* player = objects ? objects->GetPlayer(memberId) : nullptr;
+    if (!player) return;
+    player->UpdateNameTag();
+    // In a fight arena only party members show their names overhead, so joining or leaving changes it.
+    player->RefreshHeadUpNameVisibility();
 }
 
 std::u16string CParty::GetPartyMemberName(uint32_t memberId) const

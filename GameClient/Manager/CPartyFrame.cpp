@@ -90,6 +90,22 @@ bool IsMazeMap(int32_t mapId)
     return GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(mapId & 0xFFFF)) != nullptr;
 }
 
+// The frame's picture of a member: a player's portrait is its class and grade, a helper's its class past the players'.
+int32_t PortraitOf(const SPartyInfo& member)
+{
+    if (member.entry == SPartyInfo::kMessageEntry) return member.classId + 6 * member.classVariant;
+    return static_cast<int32_t>(member.classId) - 99;
+}
+
+// Kind, id, level, name, HP (none while the maximum is unknown), maximum HP, portrait and the leader mark.
+VScaleformValueArg MemberFrameValues(const SPartyInfo& member, bool leaderMark)
+{
+    const int32_t maxHp = static_cast<int32_t>(member.word);
+    const float hp = maxHp == 0 ? 0.0f : static_cast<float>(member.hp);
+    return VScaleformValueArg{member.entry,  member.memberId, static_cast<uint32_t>(member.level), member.name, hp,
+                              maxHp,         PortraitOf(member), leaderMark};
+}
+
 int32_t StatusOf(const SPartyInfo& member, uint64_t ownLocation)
 {
     if (member.entry == SPartyInfo::kHelperEntry) return SPartyInfo::kNormal;
@@ -162,7 +178,7 @@ void CParty::RefreshPartyUI()
         if (member.memberId == myId) continue;
         ++shown;
         if (frame)
-            frame->InvokeRoot("AddParty", VScaleformValueArg{member.memberId, !iLead && member.memberId == m_leaderId});
+            frame->InvokeRoot("AddParty", MemberFrameValues(member, !iLead && member.memberId == m_leaderId));
         member.displayStatus = StatusOf(member, m_ownLocation);
         ShowFullBarWhenElsewhere(frame, member, member.displayStatus);
         if (member.displayStatus == SPartyInfo::kElsewhere)
@@ -176,7 +192,7 @@ void CParty::RefreshPartyUI()
     }
     InGamePanel_cl* panel = GetInGamePanel();
     if (frame && panel && frame->IsOpen() != (shown > 0)) panel->Toggle(PartyDialog_cl::kDialogType, nullptr);
-    if (m_leaderId != kNoLeader) ChangePartyLeader(m_leaderId);
+    ChangePartyLeader(m_leaderId);
     if (HeadUpDisplay_cl* hud = HeadUpDisplay()) hud->ShowPartyLeaveButton();
 }
 

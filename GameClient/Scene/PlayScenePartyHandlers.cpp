@@ -161,7 +161,7 @@ void PlayScene::receive_eSUB_CMD_PARTY_USER_INFO(XPacket& packet)
         party.AddPartyUser(member);
     party.SetPartyLeaderId(static_cast<uint32_t>(list.value2));
     party.RefreshPartyUI();
-    if (QuillmarshContextMenu_cl* menu = FindDialog<QuillmarshContextMenu_cl>()) menu->RemovePending(kPartyInviteEntry);
+    if (QuillmarshContextMenu_cl* menu = FindDialog<QuillmarshContextMenu_cl>()) menu->RemoveEntry(kPartyInviteEntry);
     if (list.value5 == kFormedByMatching)
     {
         matching.SetMatchedParty(true);

@@ -175,11 +175,8 @@ void PlayScene::receive_eSUB_CMD_PARTY_RECRUIT_ADD(XPacket& packet)
     }
     else if (MessageBoxDialog_cl* box = GetMessageBox())
     {
-        // The refusal counts down the server's seconds, not its row's duration.
-        std::u16string title, text, label1, label2, label3;
-        if (box->GetPopupTexts(kPostingRefusedPopup, title, text, label1, label2, label3))
-            box->OpenTimedMessageBox(title, text, kPostingRefusedPopup, MakeCloseAnswer(), value, label1, label2,
-                                     label3, 0, 0, 0.0f);
+        // The refusal counts down the server's seconds, not its row's duration, in its row's format and buttons.
+        box->OpenTimedPopup(kPostingRefusedPopup, MakeCloseAnswer(), nullptr, nullptr, 0, static_cast<float>(value), 1);
     }
     LogMatchingHandler("receive_eSUB_CMD_PARTY_RECRUIT_ADD");
 }

@@ -21,6 +21,7 @@ struct PlayerCommand
         WaitCall,
         PrintUi,
         PrintScreen,
+        PrintCalls,
         Quit,
         MoveMouse,
         TurnWheel,

@@ -247,6 +247,13 @@ bool ReadWaitCall(const Words& args, std::string_view, PlayerCommand& command, s
     return ReadLimit(args, 2, command, reason);
 }
 
+bool ReadMovieFunction(const Words& args, std::string_view, PlayerCommand& command, std::string&)
+{
+    command.movie = args[0].text;
+    command.name = args[1].text;
+    return true;
+}
+
 bool ReadMove(const Words& args, std::string_view, PlayerCommand& command, std::string& reason)
 {
     for (size_t i = 0; i < 2; ++i)
@@ -325,6 +332,7 @@ constexpr CommandRow kCommands[] = {
     {"wait call", "wait call MOVIE FUNCTION [S]", Kind::WaitCall, 2, 3, false, ReadWaitCall},
     {"print ui", "print ui", Kind::PrintUi, 0, 0, false, ReadNothing},
     {"print screen", "print screen", Kind::PrintScreen, 0, 0, false, ReadNothing},
+    {"print calls", "print calls MOVIE FUNCTION", Kind::PrintCalls, 2, 2, false, ReadMovieFunction},
     {"quit", "quit", Kind::Quit, 0, 0, false, ReadNothing},
     {"move", "move DX DY", Kind::MoveMouse, 2, 2, false, ReadMove},
     {"wheel", "wheel N", Kind::TurnWheel, 1, 1, false, ReadNotches},

@@ -150,6 +150,8 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Run(const PlayerCommand& command
         return PrintUi();
     case Kind::PrintScreen:
         return PrintScreen();
+    case Kind::PrintCalls:
+        return PrintCalls(command);
     case Kind::Quit:
         return Quit();
     case Kind::MoveMouse:
@@ -302,6 +304,20 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::PrintUi()
         for (size_t i = first; i < calls.size(); ++i)
             PrintLine(OS::FileNameWithoutExtension(movie->GetFileName()) + ": " + DescribeCall(calls[i]));
     }
+    return Outcome::NextLine;
+}
+
+// Every call of one function the movie has had, however many others followed it.
+PlayerScriptRunner::Outcome PlayerScriptRunner::PrintCalls(const PlayerCommand& command)
+{
+    const VScaleformMovieInstance* movie = FindMovie(command.movie);
+    if (!movie) return Fail(command.line, "no movie " + command.movie);
+    const std::string name = OS::FileNameWithoutExtension(movie->GetFileName());
+    std::vector<ScaleformInvocation> calls = movie->Invocations();
+    std::erase_if(calls, [&](const ScaleformInvocation& call) { return call.function != command.name; });
+    PrintLine(OS::Format("calls %s %s %zu", name.c_str(), command.name.c_str(), calls.size()));
+    for (const ScaleformInvocation& call : calls)
+        PrintLine(name + ": " + DescribeCall(call));
     return Outcome::NextLine;
 }
 

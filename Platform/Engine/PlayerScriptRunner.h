@@ -64,6 +64,7 @@ private:
     Outcome WaitCall(const PlayerCommand& command);
     Outcome PrintUi();
     Outcome PrintScreen();
+    Outcome PrintCalls(const PlayerCommand& command);
     Outcome Quit();
     // Waiting until `found` or the line's limit, which ends the script.
     Outcome WaitWithLimit(const PlayerCommand& command, bool found, const std::string& what);

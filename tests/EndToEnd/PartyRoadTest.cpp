@@ -113,6 +113,25 @@ std::vector<std::string> UiPrints(const std::string& console)
     return prints;
 }
 
+// The calls of one party-frame function in one print, each as the script printed it after the movie's name; the
+// script prints every call the frame has had so far, so a later print repeats the earlier ones first.
+std::vector<std::string> FrameCalls(const std::string& print, const std::string& function)
+{
+    std::vector<std::string> calls;
+    const size_t header = print.find("[player] calls GameContainer " + function + " ");
+    if (header == std::string::npos) return calls;
+    const std::string mark = "[player] GameContainer: " + function + "(";
+    size_t at = print.find('\n', header) + 1;
+    while (print.compare(at, mark.size(), mark) == 0)
+    {
+        const size_t end = print.find('\n', at);
+        const size_t begin = at + mark.size() - function.size() - 1;
+        calls.push_back(print.substr(begin, end - begin));
+        at = end + 1;
+    }
+    return calls;
+}
+
 class PartyRoadTest : public ::testing::Test
 {
 protected:
@@ -199,9 +218,25 @@ TEST_F(PartyRoadTest, AnAcceptedInvitationListsThePartyInItsFrameAndAMemberWhoLe
     const std::vector<std::string> prints = UiPrints(Testing::Console(result));
     ASSERT_EQ(prints.size(), 3u);
     EXPECT_NE(prints[0].find("SetPartyState(77, 450, 800)"), std::string::npos) << "Wren's HP report";
-    EXPECT_EQ(prints[0].find("AddParty(42"), std::string::npos) << "the player itself is not listed";
-    EXPECT_NE(prints[1].find("SetPartyListState(77, 0)"), std::string::npos) << "Wren beside the player";
-    EXPECT_EQ(prints[1].find("(78"), std::string::npos) << "Ash is gone from the frame";
+    // Kind, id, level, name, HP, maximum HP, portrait (the class) and the leader mark; never the player itself.
+    const std::vector<std::string> listed = FrameCalls(prints[0], "AddParty");
+    EXPECT_EQ(listed, (std::vector<std::string>{"AddParty(1, 77, 7, u\"Wren\", 500, 800, 1, true)",
+                                                "AddParty(1, 78, 7, u\"Ash\", 200, 400, 1, false)"}))
+        << "the party as the server made it: Wren leads";
+    EXPECT_EQ(FrameCalls(prints[0], "SetPartyListState"),
+              (std::vector<std::string>{"SetPartyListState(77, 0)", "SetPartyListState(78, 2)",
+                                        "SetPartyListState(77, 0)"}))
+        << "Wren beside the player, Ash in another channel; Wren's HP report keeps her state";
+    const std::vector<std::string> afterLeave = FrameCalls(prints[1], "AddParty");
+    ASSERT_GT(afterLeave.size(), listed.size());
+    // Members are listed in the party's order, Ash after Wren: a listing that still had Ash would end with her.
+    EXPECT_EQ(afterLeave.back(), "AddParty(1, 77, 7, u\"Wren\", 450, 800, 1, true)")
+        << "Ash is gone from the frame; Wren with her reported HP";
+    for (const std::string& print : prints)
+        for (const std::string& call : FrameCalls(print, "AddParty"))
+            EXPECT_EQ(call.find("AddParty(1, 42,"), std::string::npos) << "the player itself is not listed";
+    EXPECT_EQ(FrameCalls(prints[2], "AddParty").back(), "AddParty(1, 79, 7, u\"Sky\", 100, 100, 1, false)")
+        << "Sky joined and the player leads: nobody is marked";
     ExpectPartyLines(result, {"[chat] Sky joined the party.", "[chat] You lead the party now; Wren led it before.",
                               "receive_eSUB_CMD_PARTY_UPDATE_MEMBER_INFO", "receive_eSUB_CMD_PARTY_AWAITER_ADD",
                               "receive_eSUB_CMD_PARTY_AWAITER_LIST", "receive_eSUB_CMD_PARTY_AWAITER_DEL",

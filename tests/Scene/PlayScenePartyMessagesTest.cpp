@@ -12,6 +12,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
+#include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
@@ -69,6 +70,9 @@ protected:
         for (const char* function : {"SetSize", "OpenMessageBox", "RemoveMessageBox", "UpdateMessageBox"})
             container.Define("InGamePanel", function);
         container.Define("DialogClip", "onToggleUI");
+        container.Clip("IconManager");
+        for (const char* function : {"RightMenuOpen", "RightMenuType", "RightMenuClose"})
+            container.Define("IconManager", function);
         container.OnLoad("onLoadGameContainer", {ClipArg("InGamePanel")});
         PlaySceneFixture::SetUp();
         // The panel was loaded by the fixture without a script; it loads again over this one.
@@ -79,7 +83,8 @@ protected:
         uiText.texts = {{100, u"Party"},     {101, u"{0} invites you"}, {102, u"Busy"},
                         {31016, u"{0} was expelled"}, {31017, u"You were expelled"}, {31018, u"{0} left"},
                         {31014, u"{0} joined"}, {31015, u"You joined"}, {53016, u"Could not join"},
-                        {31004, u"{0} refused"}, {40001, u"Too far"}, {31009, u"The party is over"}};
+                        {31004, u"{0} refused"}, {40001, u"Too far"}, {31009, u"The party is over"},
+                        {103, u"Posting refused, {0}:{1} left"}};
         uiText.popups[kInviteBox] = Testing::PopUpRow(kInviteBox, 2, 101, 100, {100, 102});
         uiText.popups[kInviteBox].durationSeconds = 10;
         uiText.popups[kBusyBox] = Testing::PopUpRow(kBusyBox, 1, 102, 100, {100});
@@ -87,6 +92,9 @@ protected:
         uiText.popups[20002] = Testing::PopUpRow(20002, 2, 102, 100, {100, 102});
         uiText.popups[20002].durationSeconds = 5;
         uiText.popups[20003] = Testing::PopUpRow(20003, 1, 102, 100, {100});
+        uiText.popups[20014] = Testing::PopUpRow(20014, 1, 103, 100, {100});
+        uiText.popups[20014].durationSeconds = 5;
+        uiText.popups[20014].timeFormat = 1; // minutes and seconds
         uiText.Load();
         UIManager::GetInstance().CreateMessageBox();
         // The panel is not the registered one, so the box finds its clip by the panel's root clip name.
@@ -233,6 +241,31 @@ TEST_F(PlayScenePartyMessagesTest, ThePartyListNeverListsTheLocalPlayerAndAsksFo
     EXPECT_EQ(party.GetMemberCount(), 2u) << "a member added again replaces its entry";
 }
 
+TEST_F(PlayScenePartyMessagesTest, ThePartyListTakesTheInvitationOutOfAnOpenPlayerMenu)
+{
+    constexpr int32_t kInviteEntry = 10006;
+    constexpr int32_t kWhisperEntry = 10001;
+    VScaleformValue iconManager;
+    VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath())->GetVariable(
+        "IconManager", iconManager);
+    panel->StoreDictionaryValue("IconManager", iconManager);
+    QuillmarshContextMenu_cl* menu = FindDialog<QuillmarshContextMenu_cl>();
+    ASSERT_NE(menu, nullptr);
+    int32_t invited = 0;
+    const auto invite = [&invited](QuillmarshContextMenu_cl&) { ++invited; };
+    ASSERT_TRUE(menu->Open({{1, kWhisperEntry, 100, nullptr}, {1, kInviteEntry, 100, invite}}));
+    STPartyUserInfo list;
+    list.value1 = 900;
+    list.value2 = kInviter;
+    list.value4 = 1;
+    list.members = {Member(kInviter, u"Wren", LocationOf(3, 1))};
+    Payload(18, 9, list).Deliver();
+    ASSERT_EQ(menu->GetEntries().size(), 1u);
+    EXPECT_EQ(menu->GetEntries().front().key, kWhisperEntry);
+    menu->Select(kInviteEntry);
+    EXPECT_EQ(invited, 0) << "the invitation the movie still shows runs nothing";
+}
+
 TEST_F(PlayScenePartyMessagesTest, LeavingSaysWhoLeftAndHowAndTheLocalPlayersOwnLeaveEndsTheParty)
 {
     const int64_t here = LocationOf(3, 1);
@@ -323,6 +356,30 @@ TEST_F(PlayScenePartyMessagesTest, AMatchingConfirmationThatRunsOutSendsNothingA
     EXPECT_FALSE(box->IsOpen(20002));
     EXPECT_EQ(CountRequests(18, 50), 0u);
     EXPECT_TRUE(box->HasReservation() || box->IsOpen(20003)) << "the follow-up box that the time ran out";
+}
+
+TEST_F(PlayScenePartyMessagesTest, ARefusedPostingCountsDownTheServersSecondsInItsBoxsFormat)
+{
+    const auto& log = VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath())->GetCallLog();
+    const size_t before = log.size();
+    STPartyRecruitInfo posting;
+    posting.recruitId = 900;
+    const Testing::PeerFields refused = Testing::PeerFields().U8(0).U32(90).Raw(Testing::PeerRecord(posting).Data());
+    std::vector<uint8_t> bytes{18, 55};
+    bytes.insert(bytes.end(), refused.Data().begin(), refused.Data().end());
+    Testing::DeliverReceived(18, 55, bytes);
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_TRUE(box->IsOpen(20014));
+    std::u16string text;
+    for (size_t i = before; i < log.size(); ++i)
+        if (log[i].name == "OpenMessageBox") text = log[i].args[1].GetStringW();
+    EXPECT_EQ(text, u"Posting refused, 1:30 left") << "ninety seconds from the server, as minutes and seconds";
+    for (int frame = 0; frame < 60; ++frame)
+        box->Update(1.0f);
+    EXPECT_TRUE(box->IsOpen(20014)) << "the row's five seconds do not end it";
+    for (int frame = 0; frame < 31; ++frame)
+        box->Update(1.0f);
+    EXPECT_FALSE(box->IsOpen(20014));
 }
 
 TEST_F(PlayScenePartyMessagesTest, PostingsAreTheLocalPlayersOwnOnlyWhenItPostedThemOrLeadsOrHasNoParty)

@@ -73,6 +73,21 @@ TEST_F(ContextMenuTest, SelectRunsOnlyAnEnabledEntryThatIsNotPending)
     EXPECT_EQ(menu.GetEntries().size(), 3u) << "a choice keeps the entries";
 }
 
+TEST_F(ContextMenuTest, ARemovedEntryGoesFromTheMenuAndItsChoiceRunsNothing)
+{
+    LoadInGamePanel();
+    ASSERT_TRUE(menu.Open({Entry(kParty, kPartyText), Entry(kTrade, kTradeText), Entry(kParty, kPartyText)}));
+    menu.RemoveEntry(kParty);
+    ASSERT_EQ(menu.GetEntries().size(), 2u) << "only the first entry with the key";
+    EXPECT_EQ(menu.GetEntries().front().key, kTrade);
+    menu.RemoveEntry(kParty);
+    menu.RemoveEntry(42);
+    EXPECT_TRUE(menu.Select(kParty));
+    EXPECT_TRUE(chosen.empty());
+    ASSERT_EQ(menu.GetEntries().size(), 1u);
+    EXPECT_EQ(menu.GetEntries().front().key, kTrade);
+}
+
 TEST_F(ContextMenuTest, EmptyMenuLogsAndReportsFalse)
 {
     Testing::LogCapture log;

@@ -16,6 +16,7 @@ public:
     static constexpr int32_t kDialogType = 45;
     static constexpr int32_t kPostingsPage = 0;
     static constexpr int32_t kWaitingPage = 1;
+    static const MovieCallbackRows<PartySearchDialog_cl> kCallbacks;
 
     // One row of a page's list, as the board shows it.
     struct ListRow
@@ -49,8 +50,15 @@ public:
     // The posting the player has selected on the board; 0 for none.
     uint32_t GetSelectedRecruit() const { return m_selectedRecruit; }
     void SetSelectedRecruit(uint32_t recruitId) { m_selectedRecruit = recruitId; }
+    // The player turned to tab 1 (postings) or 2 (waiting players): the matching manager keeps the page, whose
+    // countdown it then shows, and the tab's list is asked for again.
+    void OnChangeTab(int32_t tab);
+    // The player picked a posting on the board: it becomes the selected one and its members are asked for.
+    void OnSupportClick(int32_t recruitId);
 
 private:
+    void _OnChangeTab(const VOnExternalInterfaceCall& call);
+    void _OnSupportClick(const VOnExternalInterfaceCall& call);
     static const char16_t* ListName(int32_t page) { return page == kWaitingPage ? u"PartystandList" : u"PartysearchList"; }
 
     uint32_t m_selectedRecruit = 0;

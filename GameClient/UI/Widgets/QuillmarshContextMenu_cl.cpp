@@ -85,6 +85,13 @@ void QuillmarshContextMenu_cl::RemovePending(int32_t key)
     if (it != m_pending.end()) m_pending.erase(it);
 }
 
+void QuillmarshContextMenu_cl::RemoveEntry(int32_t key)
+{
+    const auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                                 [key](const ContextMenuEntry& candidate) { return candidate.key == key; });
+    if (it != m_entries.end()) m_entries.erase(it);
+}
+
 void QuillmarshContextMenu_cl::SetTarget(int32_t id)
 {
     if (id != 0)

@@ -30,6 +30,8 @@ public:
     uint8_t IsPending(int32_t key) const;
     void AddPending(int32_t key, uint8_t pending = 1);
     void RemovePending(int32_t key);
+    // Drops the first entry with the key from the menu, so that a choice the movie still shows runs nothing.
+    void RemoveEntry(int32_t key);
     // A non-zero id becomes the target; 0 closes the menu.
     void SetTarget(int32_t id);
     int32_t GetTargetId() const { return m_targetId; }

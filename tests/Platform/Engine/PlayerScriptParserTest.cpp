@@ -108,6 +108,7 @@ TEST(PlayerScriptParserTest, EachCommandReadsItsArguments)
          Named(Kind::WaitCall, "loginScene", "SetText", PlayerScriptParser::kDefaultWaitLimit)},
         {"print ui", "  print   ui  ", Command(Kind::PrintUi)},
         {"print screen", "print screen", Command(Kind::PrintScreen)},
+        {"every call of a function", "print calls party AddParty", Named(Kind::PrintCalls, "party", "AddParty")},
         {"quit with a Windows line end", "quit\r", Command(Kind::Quit)},
         {"a mouse movement", "move 0.25 -1", Move(0.25, -1.0)},
         {"the wheel down", "wheel -3", Wheel(-3)},

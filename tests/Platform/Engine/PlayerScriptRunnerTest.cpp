@@ -400,6 +400,21 @@ TEST_F(PlayerScriptRunnerTest, PrintUiShowsThePanelTheMoviesAndTheLastFiveCallsO
                   "[player] loginScene: SetText(6, \"line\")"}));
 }
 
+TEST_F(PlayerScriptRunnerTest, PrintCallsShowsEveryCallOfOneFunctionOfAMovieAndAMissingMovieEndsTheScript)
+{
+    VScaleformMovieInstance* login = LoadMovie(kLoginMovie);
+    for (int32_t i = 1; i <= 7; ++i)
+        login->GetRoot().Apply(i % 2 ? "SetText" : "Other", {i});
+    const auto runner = Start("print calls LOGINSCENE SetText\nprint calls nosuchmovie SetText\n");
+    ::testing::internal::CaptureStdout();
+    runner->Step();
+    EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
+              (std::vector<std::string>{"[player] calls loginScene SetText 4", "[player] loginScene: SetText(1)", "[player] loginScene: SetText(3)",
+                                        "[player] loginScene: SetText(5)", "[player] loginScene: SetText(7)"}));
+    runner->Step();
+    EXPECT_TRUE(runner->HasFailed());
+}
+
 TEST_F(PlayerScriptRunnerTest, PrintUiWithoutPanelOrMovies)
 {
     for (const bool reporter : {false, true})

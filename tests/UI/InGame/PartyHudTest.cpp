@@ -10,9 +10,12 @@
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -334,6 +337,94 @@ TEST_F(PartyHudTest, TheOwnRecordIsNeverListedAndAMemberAddedAgainKeepsOneEntry)
     party.RefreshPartyUI();
     for (const auto& call : Calls("DialogClip", "AddParty"))
         EXPECT_NE(call.front(), std::to_string(myId));
+}
+
+TEST_F(PartyHudTest, EachListedMemberFrameGetsKindLevelNameHpPortraitAndTheLeaderMark)
+{
+    struct Case
+    {
+        const char* name;
+        SPartyInfo member;
+        uint32_t leader;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {"a player leading: class plus six times its grade",
+         {.entry = SPartyInfo::kMessageEntry, .memberId = 9, .name = u"Ria", .level = 30, .classId = 2,
+          .classVariant = 3, .word = 500, .hp = 120},
+         9,
+         {"1", "9", "30", "Ria", "120", "500", "20", "true"}},
+        {"a player whose maximum is not known yet shows no HP",
+         {.entry = SPartyInfo::kMessageEntry, .memberId = 9, .name = u"Ria", .level = 30, .classId = 4,
+          .word = 0, .hp = 50},
+         10,
+         {"1", "9", "30", "Ria", "0", "0", "4", "false"}},
+        {"the local player leads: nobody is marked",
+         {.entry = SPartyInfo::kMessageEntry, .memberId = 9, .name = u"Ria", .level = 7, .classId = 1,
+          .classVariant = 1, .word = 90, .hp = 90},
+         myId,
+         {"1", "9", "7", "Ria", "90", "90", "7", "false"}},
+        {"a helper: its class past the players'",
+         {.entry = SPartyInfo::kHelperEntry, .memberId = 701, .name = u"Pip", .level = 9, .classId = 104,
+          .word = 300, .hp = 200},
+         10,
+         {"2", "701", "9", "Pip", "200", "300", "5", "false"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        party.DeleteParty();
+        party.AddMember(c.member);
+        party.ChangePartyLeader(c.leader);
+        const size_t before = CallCount("DialogClip");
+        party.RefreshPartyUI();
+        EXPECT_EQ(Calls("DialogClip", "AddParty", before), (Args{c.values}));
+    }
+}
+
+TEST_F(PartyHudTest, AfterThePartyEndsTheLocalPlayerNoLongerLeads)
+{
+    Join(9, kHere);
+    party.ChangePartyLeader(myId);
+    party.RefreshPartyUI();
+    ASSERT_TRUE(frame->IsOwnLeader());
+    party.DeleteParty();
+    party.RefreshPartyUI();
+    EXPECT_FALSE(frame->IsOwnLeader());
+    EXPECT_EQ(Calls("HpStateClip", "SetLeader").back(), (std::vector<std::string>{"0"}));
+}
+
+TEST_F(PartyHudTest, InAFightArenaJoiningShowsAMembersNameOverheadAndLeavingHidesItAgain)
+{
+    CGeneral general{root.Path()};
+    GeneralTesting::UseInstance(&general);
+    general.m_byPvPFlag = 1;
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const uint8_t mazeKindBefore = world.m_mazeKind;
+    world.m_mazeKind = 5;
+    CPlayer* stranger = objects.CreatePlayer(hkvVec3(), "Member", 1, 9, false, 0).GetPtr();
+    ASSERT_NE(stranger, nullptr);
+    constexpr int32_t kNamePlates = 0;
+    hud->AddHeadUpDisplay({9, kNamePlates});
+    const auto nameShown = [&]
+    {
+        for (const auto& display : hud->GetOverheadDisplays())
+            if (display.key == 9 && display.kind == kNamePlates) return display.visible;
+        return false;
+    };
+    stranger->RefreshHeadUpNameVisibility();
+    ASSERT_FALSE(nameShown()) << "a stranger in the arena";
+    Join(9, kHere);
+    party.RefreshPartyUI();
+    EXPECT_TRUE(nameShown()) << "joined";
+    party.DeletePartyUser(9);
+    EXPECT_FALSE(nameShown()) << "left";
+    Join(9, kHere);
+    party.DeleteParty();
+    EXPECT_FALSE(nameShown()) << "the party ended";
+    world.m_mazeKind = mazeKindBefore;
+    objects.DestroyPlayer(9);
+    GeneralTesting::UseInstance(nullptr);
 }
 
 TEST_F(PartyHudTest, ABuffOverItsMaximumStackIsIgnored)

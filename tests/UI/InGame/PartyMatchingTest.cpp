@@ -187,6 +187,39 @@ TEST_F(PartyMatchingTest, TheOwnPostingsCountdownIsShownOnlyOnItsPageAndEndsAfte
     EXPECT_EQ(matching.FindRecruit(30), nullptr) << "the own posting is gone from the board";
 }
 
+TEST_F(PartyMatchingTest, TurningToATabKeepsItsPageSoThatTheOwnWaitingTimeShowsAndRunsOut)
+{
+    auto* board = static_cast<PartySearchDialog_cl*>(Dialog(PartySearchDialog_cl::kDialogType));
+    constexpr uint32_t me = 500;
+    STPartyAwaiterInfo own;
+    own.charId = me;
+    own.name = u"Tester";
+    own.values = {2, 0, 0};
+    matching.AddAwaiter(own, true);
+    matching.StartOwnWaiting(me, 2);
+    board->OnChangeTab(2);
+    EXPECT_EQ(matching.GetSearchPage(), PartySearchDialog_cl::kWaitingPage);
+    EXPECT_FALSE(Calls("DialogClip", "RefreshButtons").empty());
+    for (int frame = 0; frame < 40 && matching.GetOwnWaiting().running; ++frame)
+        matching.UpdateCountdowns(0.1f);
+    EXPECT_FALSE(Calls("DialogClip", "SetLimitTime").empty()) << "the waiting time is shown on its page";
+    EXPECT_FALSE(matching.GetOwnWaiting().running) << "and runs out there";
+    EXPECT_EQ(matching.FindAwaiter(me), nullptr);
+    board->OnChangeTab(1);
+    EXPECT_EQ(matching.GetSearchPage(), PartySearchDialog_cl::kPostingsPage);
+}
+
+TEST_F(PartyMatchingTest, APickedPostingIsTheSelectedOneUntilAnotherIsPicked)
+{
+    auto* board = static_cast<PartySearchDialog_cl*>(Dialog(PartySearchDialog_cl::kDialogType));
+    EXPECT_EQ(board->GetSelectedRecruit(), 0u);
+    board->OnSupportClick(30);
+    EXPECT_EQ(board->GetSelectedRecruit(), 30u);
+    board->OnSupportClick(31);
+    EXPECT_EQ(board->GetSelectedRecruit(), 31u);
+    board->SetSelectedRecruit(0);
+}
+
 TEST_F(PartyMatchingTest, TheWaitingListFilterTakesLevelsAndMazes)
 {
     STPartyAwaiterInfo young;
