@@ -26,7 +26,7 @@ namespace
 using Testing::Payload;
 
 constexpr uint32_t kAttackerId = 31;
-constexpr uint32_t kMonsterRow = 77;
+constexpr uint32_t kAttackerRow = 77;
 // No skill row carries this id: the attacker's damage frame says so in the log, which shows that it ran.
 constexpr int32_t kUnknownSkill = 987654;
 constexpr uint16_t kQuietRefusal = 56016;
@@ -38,8 +38,8 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
-        characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kMonsterRow)});
-        attacker = objects->CreateMonster(hkvVec3(0, 0, 0), kAttackerId, kMonsterRow, "", "");
+        characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kAttackerRow)});
+        attacker = objects->CreateMonster(hkvVec3(0, 0, 0), kAttackerId, kAttackerRow, "", "");
         ASSERT_NE(attacker, nullptr);
     }
 
@@ -91,8 +91,13 @@ TEST_F(PlaySceneBattleMessagesTest, AHitResultFillsAtMostAHundredHitsAndAlwaysAp
             ASSERT_EQ(g_byAttackTargetHitPart[i], i % 7) << i;
         }
         if (test.kept < static_cast<int32_t>(kAttackTargetCount))
+        {
             EXPECT_EQ(g_byAttackTargetHitPart[test.kept], kNoHitPart) << "the arrays were cleared before the fill";
-        if (test.kept > 0) EXPECT_EQ(player->GetHP(), static_cast<float>(1000 + test.kept - 1)) << "the last hit's HP";
+        }
+        if (test.kept > 0)
+        {
+            EXPECT_EQ(player->GetHP(), static_cast<float>(1000 + test.kept - 1)) << "the last hit's HP";
+        }
     }
 }
 
