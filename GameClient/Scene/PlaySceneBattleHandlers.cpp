@@ -1,5 +1,6 @@
 // The play scene's handlers of the battle messages that other movers' skills bring: a refused action, another
-// mover's skill use, one damage frame of hits, charging, targets and slow motion.
+// mover's skill use, one damage frame of hits, charging, targets, slow motion, the time scale of a player's
+// skill, stances and defence types.
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -13,6 +14,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "Platform/GamePlugin/AttackTargets.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <algorithm>
@@ -32,6 +34,22 @@ CMoverEx* FindMover(uint32_t id)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(id)) : nullptr;
+}
+
+// A player a battle message names: one in view, or the local player by its own id.
+CPlayer* FindPlayer(uint32_t id)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (CPlayer* player = objects ? objects->GetPlayer(id) : nullptr) return player;
+    CMyPlayer* me = CObjectMng::FindMyPlayer();
+    return me && me->GetID() == id ? me : nullptr;
+}
+
+// The player's animation runs against the engine's slowed time so that it keeps its own pace.
+void SetPlayerPace(CPlayer& player, float pace)
+{
+    player.SetAnimSpeed(pace);
+    player.SetTimeScale(pace);
 }
 
 hkvVec3 BlockPosition(const STSkillPosInfo& block)
@@ -167,4 +185,53 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB80(XPacket& packet)
     packet.ReadInt();
     if (packet.HasError()) return;
     if (CMoverEx* mover = FindMover(id)) mover->ResetSlowMotion();
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB60(XPacket& packet)
+{
+    const auto id = static_cast<uint32_t>(packet.ReadInt());
+    const int32_t stance = packet.ReadInt();
+    packet.ReadInt();
+    if (packet.HasError()) return;
+    if (CPlayer* player = FindPlayer(id)) player->SetStance(stance);
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB97(XPacket& packet)
+{
+    const auto id = static_cast<uint32_t>(packet.ReadInt());
+    const float scale = packet.ReadFloat();
+    if (packet.HasError()) return;
+    // A scale of 0 or less would stop or reverse time and divide by it below.
+    if (!(scale > 0.0f))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "receive_eSUB_CMD_BATTLE_SUB97>> time scale %.3f of %u ignored", scale,
+                                          id);
+        return;
+    }
+    IVTimer* timer = Vision::GetTimer();
+    timer->SetSlowMotion(true);
+    timer->SetSlowMotionFactor(scale);
+    if (CPlayer* player = FindPlayer(id)) SetPlayerPace(*player, 1.0f / scale);
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB98(XPacket& packet)
+{
+    const auto id = static_cast<uint32_t>(packet.ReadInt());
+    if (packet.HasError()) return;
+    IVTimer* timer = Vision::GetTimer();
+    timer->SetSlowMotion(false);
+    timer->SetSlowMotionFactor(1.0f);
+    CPlayer* player = FindPlayer(id);
+    if (!player) return;
+    SetPlayerPace(*player, 1.0f);
+    if (player->IsStatus(OBJ_STATUS_ATTACK)) player->ClearMotion();
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB125(XPacket& packet)
+{
+    const auto id = static_cast<uint32_t>(packet.ReadInt());
+    const uint8_t type = packet.ReadByte();
+    const float seconds = packet.ReadFloat();
+    if (packet.HasError()) return;
+    if (CMoverEx* mover = FindMover(id)) mover->SetDefenseType(type, seconds);
 }

@@ -1,6 +1,7 @@
 // The battle messages in the play scene: a damage frame's hits fill the plug-in's hit arrays (at most 100, the
 // rest read past with a log) and reach the attacker's damage frame even when there are none; the answer to the
-// own skill use cancels a refused skill, with a chat line unless the refusal is the quiet one.
+// own skill use cancels a refused skill, with a chat line unless the refusal is the quiet one; a player's time
+// scale slows the engine's time while the player keeps its pace, and a scale of 0 or less is ignored.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -8,6 +9,7 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AttackTargets.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
@@ -169,5 +171,44 @@ TEST_F(PlaySceneBattleMessagesTest, TheTargetMessageUnderEitherMainCommandSetsTh
     EXPECT_EQ(attacker->GetTargetID(), player->GetID());
     Payload(23, 34).Put<uint32_t>(kAttackerId).Put<uint32_t>(9).Deliver();
     EXPECT_EQ(attacker->GetTargetID(), 9u) << "the same message under main 23";
+}
+TEST_F(PlaySceneBattleMessagesTest, APlayersTimeScaleSlowsTheEngineAndTheEndRestoresIt)
+{
+    struct Case
+    {
+        float scale;
+        bool applied;
+        const char* shown;
+    };
+    const Case cases[] = {{0.5f, true, ""}, {0.25f, true, ""}, {0.0f, false, "0.000"}, {-1.0f, false, "-1.000"}};
+    IVTimer* timer = Vision::GetTimer();
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.scale);
+        Testing::LogCapture log;
+        Payload(6, 97).Put<uint32_t>(player->GetID()).Put(test.scale).Deliver();
+        EXPECT_EQ(timer->GetSlowMotion(), test.applied);
+        EXPECT_EQ(log.Contains(std::string("receive_eSUB_CMD_BATTLE_SUB97>> time scale ") + test.shown + " of " +
+                               std::to_string(player->GetID()) + " ignored"),
+                  !test.applied);
+        if (test.applied)
+        {
+            EXPECT_FLOAT_EQ(timer->GetSlowMotionFactor(), test.scale);
+            EXPECT_FLOAT_EQ(player->GetAnimSpeed(), 1.0f / test.scale) << "0.5 doubles the player's pace";
+            EXPECT_FLOAT_EQ(player->GetTimeScale(), 1.0f / test.scale);
+        }
+        Payload(6, 98).Put<uint32_t>(player->GetID()).Deliver();
+        EXPECT_FALSE(timer->GetSlowMotion());
+        EXPECT_FLOAT_EQ(timer->GetSlowMotionFactor(), 1.0f);
+        EXPECT_FLOAT_EQ(player->GetAnimSpeed(), 1.0f);
+    }
+}
+
+TEST_F(PlaySceneBattleMessagesTest, TheDefenceTypeAndTheStanceReachTheirMovers)
+{
+    Payload(6, 125).Put<uint32_t>(kAttackerId).Put<uint8_t>(2).Put(1.5f).Deliver();
+    EXPECT_EQ(attacker->GetDefenseType(), 2);
+    Payload(6, 60).Put<uint32_t>(player->GetID()).Put<int32_t>(1).Put<int32_t>(40).Deliver();
+    EXPECT_EQ(player->GetStance(), 1);
 }
 } // namespace
