@@ -37,7 +37,7 @@ CMoverEx* FindMover(uint32_t id)
 }
 
 // A player a battle message names: one in view, or the local player by its own id.
-CPlayer* FindPlayer(uint32_t id)
+CPlayer* PlayerOrSelf(uint32_t id)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     if (CPlayer* player = objects ? objects->GetPlayer(id) : nullptr) return player;
@@ -193,7 +193,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB60(XPacket& packet)
     const int32_t stance = packet.ReadInt();
     packet.ReadInt();
     if (packet.HasError()) return;
-    if (CPlayer* player = FindPlayer(id)) player->SetStance(stance);
+    if (CPlayer* player = PlayerOrSelf(id)) player->SetStance(stance);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB97(XPacket& packet)
@@ -211,7 +211,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB97(XPacket& packet)
     IVTimer* timer = Vision::GetTimer();
     timer->SetSlowMotion(true);
     timer->SetSlowMotionFactor(scale);
-    if (CPlayer* player = FindPlayer(id)) SetPlayerPace(*player, 1.0f / scale);
+    if (CPlayer* player = PlayerOrSelf(id)) SetPlayerPace(*player, 1.0f / scale);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB98(XPacket& packet)
@@ -221,7 +221,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB98(XPacket& packet)
     IVTimer* timer = Vision::GetTimer();
     timer->SetSlowMotion(false);
     timer->SetSlowMotionFactor(1.0f);
-    CPlayer* player = FindPlayer(id);
+    CPlayer* player = PlayerOrSelf(id);
     if (!player) return;
     SetPlayerPace(*player, 1.0f);
     if (player->IsStatus(OBJ_STATUS_ATTACK)) player->ClearMotion();
