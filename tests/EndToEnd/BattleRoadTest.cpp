@@ -27,6 +27,8 @@ constexpr int32_t kHitDamage = 120;
 constexpr int32_t kHpAfterHit = 180;
 constexpr int32_t kReturnDamage = 95;
 constexpr int32_t kWrenHpAfterReturn = 333;
+constexpr uint16_t kQuietRefusal = 56016;
+constexpr uint16_t kNotReady = 56010;
 
 STSkillPosInfo Facing(float yaw)
 {
@@ -94,6 +96,9 @@ TEST_F(BattleRoadTest, AnotherPlayersSkillUseAndItsHitReachTheMoversAndShowTheDa
                        std::this_thread::sleep_for(std::chrono::milliseconds(300));
                        to.Send(6, 19,
                                Testing::PeerRecord(Whirl(kCharacterId, kOtherPlayerId, kReturnDamage, kWrenHpAfterReturn)));
+                       // Rowan's next skill is refused twice: quietly during its cool-time, then with a reason.
+                       to.Send(6, 9, Testing::PeerFields().U16(kQuietRefusal).U32(0).U8(0));
+                       to.Send(6, 7, Testing::PeerFields().U16(kNotReady));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/battle.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -104,5 +109,7 @@ TEST_F(BattleRoadTest, AnotherPlayersSkillUseAndItsHitReachTheMoversAndShowTheDa
     EXPECT_TRUE(Contains(result, "[chat] " + std::to_string(kReturnDamage))) << "the damage Rowan dealt, in the chat";
     EXPECT_TRUE(Contains(result, "OtherPlayers>> id(77) name(Wren)")) << "Wren is in view";
     EXPECT_TRUE(Contains(result, "hp(" + std::to_string(kWrenHpAfterReturn))) << "Wren's HP is what the server says";
+    EXPECT_TRUE(Contains(result, "[chat] The skill is not ready yet.")) << "the refusal with a reason";
+    EXPECT_FALSE(Contains(result, "Still cooling down.")) << "the quiet refusal has no chat line";
 }
 } // namespace
