@@ -204,6 +204,22 @@ TEST_F(PlaySceneBattleMessagesTest, APlayersTimeScaleSlowsTheEngineAndTheEndRest
     }
 }
 
+TEST_F(PlaySceneBattleMessagesTest, AnotherMoversSkillUsePutsItWhereTheServerSaysFacingTheBlocksYaw)
+{
+    STSkillActionBroadcast use;
+    use.moverId = kAttackerId;
+    use.skillId = kUnknownSkill;
+    use.pos.position = {120.0f, -40.0f, 5.0f};
+    use.pos.direction = 135.0f;
+    Payload(6, 16, use).Deliver();
+    EXPECT_EQ(attacker->GetPosition(), hkvVec3(120.0f, -40.0f, 5.0f));
+    EXPECT_FLOAT_EQ(attacker->GetYaw(), 135.0f);
+    use.moverId = kAttackerId + 1;
+    use.pos.position = {0.0f, 0.0f, 0.0f};
+    Payload(6, 16, use).Deliver();
+    EXPECT_EQ(attacker->GetPosition(), hkvVec3(120.0f, -40.0f, 5.0f)) << "a use by a mover not in view";
+}
+
 TEST_F(PlaySceneBattleMessagesTest, TheDefenceTypeAndTheStanceReachTheirMovers)
 {
     Payload(6, 125).Put<uint32_t>(kAttackerId).Put<uint8_t>(2).Put(1.5f).Deliver();
