@@ -1,0 +1,237 @@
+// The play scene's handlers of the battle messages that other movers' skills bring: a refused action, another
+// mover's skill use, one damage frame of hits, charging, targets, slow motion, the time scale of a player's
+// skill, stances and defence types.
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/Records/BattleRecords.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/TargetUI_cl.h"
+#include "Platform/GamePlugin/AttackTargets.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// A refusal the player caused on purpose (a skill pressed during its own cool-time) goes without a chat line.
+constexpr uint16_t kQuietRefusal = 56016;
+// Monsters that fight at the party's side show their HP on the party frame.
+constexpr uint8_t kPartyHelperKind = 10;
+// The hit list follows the attacker, the skill-use block, the skill, the frame index, the combo add and two
+// bytes: the count byte stands this many bytes into the record.
+constexpr size_t kHitCountOffset = 4 + 20 + 4 + 2 + 2 + 1 + 1;
+
+CMoverEx* FindMover(uint32_t id)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(id)) : nullptr;
+}
+
+// A player a battle message names: one in view, or the local player by its own id.
+CPlayer* PlayerOrSelf(uint32_t id)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (CPlayer* player = objects ? objects->GetPlayer(id) : nullptr) return player;
+    CMyPlayer* me = CObjectMng::FindMyPlayer();
+    return me && me->GetID() == id ? me : nullptr;
+}
+
+// The player's animation runs against the engine's slowed time so that it keeps its own pace.
+void SetPlayerPace(CPlayer& player, float pace)
+{
+    player.SetAnimSpeed(pace);
+    player.SetTimeScale(pace);
+}
+
+hkvVec3 BlockPosition(const STSkillPosInfo& block)
+{
+    return hkvVec3(block.position[0], block.position[1], block.position[2]);
+}
+
+// The wire's hit count, which may name more hits than the record kept.
+int32_t WireHitCount(const XPacket& packet, size_t recordStart)
+{
+    const size_t at = recordStart + kHitCountOffset;
+    return at < packet.GetPayloadLength() ? static_cast<int8_t>(packet.GetPayload()[at]) : 0;
+}
+
+void FillAttackTarget(size_t at, const STAttackHitInfo& hit)
+{
+    g_dwAttackTarget[at] = hit.targetId;
+    g_bAttackTargetReactionType[at] = hit.reactionType;
+    g_bAttackTargetDamageFlag[at] = hit.damageFlag;
+    g_nAttackTargetDamage[at] = hit.damage;
+    g_nAttackTargetAttrDamage[at] = hit.attrDamage;
+    g_vAttackTargetExtraMove[at] = hkvVec3(hit.extraMove[0], hit.extraMove[1], hit.extraMove[2]);
+    g_fAttackTargetFlySpeed[at] = hit.flySpeed;
+    g_byDefenceType[at] = hit.defenceType;
+    g_fCurSuperArmorGage[at] = hit.superArmorGauge;
+    g_byAttackTargetHitPart[at] = hit.hitPart;
+}
+
+// The target's new HP reaches the party frame for a helper monster and the target frame when it shows it; a
+// target of the local player's own attack becomes the shown target.
+void ShowHitTarget(CMoverEx& target, const CMoverEx& attacker, int32_t remainingHp)
+{
+    target.SetHP(static_cast<float>(remainingHp));
+    if (auto* monster = dynamic_cast<CMonster*>(&target); monster && monster->GetMonsterKind() == kPartyHelperKind)
+        CParty::GetInstance().UpdatePartyMemberHP(target.GetID(), remainingHp, static_cast<int32_t>(target.GetMaxHP()));
+    TargetUI_cl* frame = FindDialog<TargetUI_cl>();
+    if (!frame) return;
+    const auto id = static_cast<int32_t>(target.GetID());
+    if (frame->IsTargetShown(id)) frame->UpdateTargetHp(&target);
+    if (!attacker.IsMyPlayer()) return;
+    if (attacker.GetTargetID() == target.GetID() || frame->CanShowTarget(&target)) frame->SetTargetMover(&target, false);
+}
+} // namespace
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB7(XPacket& packet)
+{
+    const auto textId = static_cast<uint16_t>(packet.ReadInt16());
+    if (packet.HasError() || textId == 0) return;
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(textId, 0, nullptr);
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->CancelSkillAction();
+}
+
+// The server's answer to the local player's own skill use: the request is no longer pending, so the player may
+// start the next attack, skill, jump or evade; a refusal cancels the skill the player started.
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB9(XPacket& packet)
+{
+    CPacketParser::GetInstance().SetLastSkillSent(0);
+    const auto textId = static_cast<uint16_t>(packet.ReadInt16());
+    CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (packet.HasError() || !me || textId == 0) return;
+    if (textId != kQuietRefusal)
+        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(textId, 0, nullptr);
+    me->CancelSkillAction();
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB16(XPacket& packet)
+{
+    STSkillActionBroadcast use;
+    if (!ReadRecord(packet, use)) return;
+    CMoverEx* mover = FindMover(use.moverId);
+    if (!mover) return;
+    mover->StopMoving();
+    mover->SetPosition(BlockPosition(use.pos));
+    mover->SetYaw(use.pos.direction);
+    mover->SetCharging(0);
+    mover->StartSkillAction(use.skillId, 0);
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB18(XPacket& packet)
+{
+    packet.ReadInt16();
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB19(XPacket& packet)
+{
+    const size_t start = packet.GetPosition();
+    STAttackResultInfo result;
+    if (!ReadRecord(packet, result)) return;
+    CMoverEx* attacker = FindMover(result.attackerId);
+    if (!attacker) return;
+    const int32_t onWire = WireHitCount(packet, start);
+    if (onWire > static_cast<int32_t>(STAttackResultInfo::kMaxHits))
+        CDebugLog::GetInstance()->ShowLog(0, "receive_eSUB_CMD_BATTLE_SUB19>> %d hits of %u dropped", onWire -
+                                              static_cast<int32_t>(STAttackResultInfo::kMaxHits), result.attackerId);
+    CMySkillList::ClearAttackTargetArrays();
+    const size_t count = std::min(result.hits.size(), kAttackTargetCount);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const STAttackHitInfo& hit = result.hits[i];
+        FillAttackTarget(i, hit);
+        if (CMoverEx* target = FindMover(hit.targetId)) ShowHitTarget(*target, *attacker, hit.targetHp);
+    }
+    attacker->ApplySkillDamageFrame(result.skillId, result.triggerIndex, static_cast<int32_t>(count),
+                                    BlockPosition(result.pos), result.pos.direction, result.resultValue);
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB66(XPacket& packet)
+{
+    const auto id = static_cast<uint32_t>(packet.ReadInt());
+    const uint8_t charging = packet.ReadByte();
+    if (packet.HasError()) return;
+    if (CMoverEx* mover = FindMover(id)) mover->SetCharging(charging);
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB68(XPacket& packet)
+{
+    const auto id = static_cast<uint32_t>(packet.ReadInt());
+    const auto target = static_cast<uint32_t>(packet.ReadInt());
+    if (packet.HasError()) return;
+    if (CMoverEx* mover = FindMover(id)) mover->SetTargetID(target);
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB77(XPacket& packet)
+{
+    const auto id = static_cast<uint32_t>(packet.ReadInt());
+    if (packet.HasError()) return;
+    if (CMoverEx* mover = FindMover(id)) mover->UpdateSlowMotion();
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB80(XPacket& packet)
+{
+    const auto id = static_cast<uint32_t>(packet.ReadInt());
+    packet.ReadInt();
+    if (packet.HasError()) return;
+    if (CMoverEx* mover = FindMover(id)) mover->ResetSlowMotion();
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB60(XPacket& packet)
+{
+    const auto id = static_cast<uint32_t>(packet.ReadInt());
+    const int32_t stance = packet.ReadInt();
+    packet.ReadInt();
+    if (packet.HasError()) return;
+    if (CPlayer* player = PlayerOrSelf(id)) player->SetStance(stance);
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB97(XPacket& packet)
+{
+    const auto id = static_cast<uint32_t>(packet.ReadInt());
+    const float scale = packet.ReadFloat();
+    if (packet.HasError()) return;
+    // A scale of 0 or less would stop or reverse time and divide by it below.
+    if (!(scale > 0.0f))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "receive_eSUB_CMD_BATTLE_SUB97>> time scale %.3f of %u ignored", scale,
+                                          id);
+        return;
+    }
+    IVTimer* timer = Vision::GetTimer();
+    timer->SetSlowMotion(true);
+    timer->SetSlowMotionFactor(scale);
+    if (CPlayer* player = PlayerOrSelf(id)) SetPlayerPace(*player, 1.0f / scale);
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB98(XPacket& packet)
+{
+    const auto id = static_cast<uint32_t>(packet.ReadInt());
+    if (packet.HasError()) return;
+    IVTimer* timer = Vision::GetTimer();
+    timer->SetSlowMotion(false);
+    timer->SetSlowMotionFactor(1.0f);
+    CPlayer* player = PlayerOrSelf(id);
+    if (!player) return;
+    SetPlayerPace(*player, 1.0f);
+    if (player->IsStatus(OBJ_STATUS_ATTACK)) player->ClearMotion();
+}
+
+void PlayScene::receive_eSUB_CMD_BATTLE_SUB125(XPacket& packet)
+{
+    const auto id = static_cast<uint32_t>(packet.ReadInt());
+    const uint8_t type = packet.ReadByte();
+    const float seconds = packet.ReadFloat();
+    if (packet.HasError()) return;
+    if (CMoverEx* mover = FindMover(id)) mover->SetDefenseType(type, seconds);
+}
