@@ -196,11 +196,11 @@ public:
     // Brings another character onto the server's move: placed at the message position when it is more than
     // 300 units off (or when forced), then steered towards the destination at the message speed scaled by the
     // share of the way still to go; a player also takes the side-step kind of its travel against its facing.
-    void ApplyRemoteMove(CMoverEx& mover, const hkvVec3& position, float destX, float destY, float yaw, float speed,
-                         bool force);
+    static void ApplyRemoteMove(CMoverEx& mover, const hkvVec3& position, float destX, float destY, float yaw,
+                                float speed, bool force);
     // Brings a character to the server's stop: placed when more than 300 units off or dashing, slid over 0.1 s
     // when more than 3 units off, placed when nearer; with stop it turns to the yaw and stops.
-    void ApplyRemoteStop(CMoverEx& mover, const hkvVec3& position, float yaw, bool stop);
+    static void ApplyRemoteStop(CMoverEx& mover, const hkvVec3& position, float yaw, bool stop);
     // The side-step kind of a move whose travel lies at this angle (degrees) from the facing: 3 backwards beyond
     // 150 either way, 2 to the left below -30, 1 to the right above 30, else 0 forwards.
     static uint8_t SideStepKind(float travelAgainstFacing);
