@@ -190,3 +190,27 @@ void PlayScene::receive_eSUB_CMD_MOVE_ROTATION(XPacket& packet)
     }
     if (CMoverEx* mover = OtherMover(turn.moverId)) mover->SetDestYawMode(turn.yaw, kTurnStoredOnly);
 }
+
+// The server's correction of where a character's own animation has carried it; with includeOwn it corrects the
+// local player too.
+void PlayScene::receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(XPacket& packet)
+{
+    STMoveDeltaInfo correction;
+    if (!ReadRecord(packet, correction)) return;
+    if (!IsValidYaw(correction.yaw))
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA : (%.2f,%.2f) %.1f",
+                                          correction.position[0], correction.position[1], correction.yaw);
+        return;
+    }
+    const bool includeOwn = correction.value != 0;
+    CMoverEx* mover = includeOwn ? AnyMover(correction.moverId) : OtherMover(correction.moverId);
+    if (!mover) return;
+    mover->SetDestPitch(correction.pitch);
+    mover->ResetMotionDelta();
+    mover->ClearExtraMoving();
+    mover->SetMoveingInFly(0);
+    ApplyRemoteStop(*mover, ToVec(correction.position), correction.yaw, true);
+    mover->SetDestYawMode(correction.yaw, kTurnStored);
+    mover->m_fLastStopMsgTime = Now();
+}

@@ -139,6 +139,7 @@ TEST_F(PlaySceneMoveMessagesTest, AMoveForAPlayerNotInViewIsDroppedAndARotationO
 
 TEST_F(PlaySceneMoveMessagesTest, AStopInADistrictWalksOnlyWhenMoreThanTenUnitsAway)
 {
+    CPacketParser::GetInstance().SetInMaze(0);
     struct Case
     {
         float stopX;
@@ -157,5 +158,23 @@ TEST_F(PlaySceneMoveMessagesTest, AStopInADistrictWalksOnlyWhenMoreThanTenUnitsA
         EXPECT_EQ(other->GetMovePosition().IsSet(), test.walks) << test.stopX;
         EXPECT_FLOAT_EQ(other->GetYaw(), 30.0f) << "turned to the stop's yaw at once";
     }
+}
+TEST_F(PlaySceneMoveMessagesTest, ACorrectionPlacesTheLocalPlayerOnlyWhenItIncludesTheOwnCharacter)
+{
+    struct Case
+    {
+        int32_t includeOwn;
+        bool placed;
+    };
+    const Case cases[] = {{0, false}, {1, true}};
+    for (const Case& test : cases)
+    {
+        player->SetPosition_ForLua(hkvVec3());
+        Payload(5, 19, STMoveDeltaInfo{player->GetID(), {2.0f, 1.0f, 0.0f}, 45.0f, 0.0f, test.includeOwn}).Deliver();
+        EXPECT_EQ(player->GetPosition().x == 2.0f, test.placed) << test.includeOwn;
+    }
+    Testing::LogCapture log;
+    Payload(5, 19, STMoveDeltaInfo{kOtherId, {2.0f, 1.0f, 0.0f}, -361.0f, 0.0f, 0}).Deliver();
+    EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA : (2.00,1.00) -361.0"));
 }
 } // namespace
