@@ -16,9 +16,9 @@
 
 namespace
 {
-constexpr uint8_t kTurnAtOnce = 1;
-constexpr uint8_t kTurnStored = 2;
-constexpr uint8_t kTurnStoredOnly = 3;
+constexpr uint8_t kMoveTurnAtOnce = 1;
+constexpr uint8_t kMoveTurnStored = 2;
+constexpr uint8_t kMoveTurnStoredOnly = 3;
 // The move kinds the server relays: running, walking, and from 2 on the evades, rolls and dashes of players.
 constexpr uint8_t kMoveKindRun = 0;
 constexpr uint8_t kMoveKindWalk = 1;
@@ -51,7 +51,7 @@ bool IsAiDrivenMonster(const CMoverEx& mover)
     return monster && monster->HasAi();
 }
 
-float Now()
+float MessageTime()
 {
     return Vision::GetTimer()->GetTime();
 }
@@ -101,7 +101,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
     if (move.snapToPosition) mover->SetPosition_ForLua(position);
     const float travelYaw = CMover::GetYawFromVector(
         hkvVec3(move.target[0] - mover->GetPosition().x, move.target[1] - mover->GetPosition().y, 0.0f));
-    if (mover->GetType() == TYPE_OBJ_NPC) mover->SetDestYawMode(travelYaw, kTurnStored);
+    if (mover->GetType() == TYPE_OBJ_NPC) mover->SetDestYawMode(travelYaw, kMoveTurnStored);
     ClearEndingMotion(*mover, travelYaw);
     mover->SetDestPitch(move.pitch);
     ApplyRemoteMove(*mover, position, move.target[0], move.target[1], move.destYaw, move.moveSpeed, false);
@@ -113,14 +113,14 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
     else if (move.moveState >= kMoveKindFirstSpecial && mover->GetType() == TYPE_OBJ_PLAYER)
     {
         mover->SetPosition_ForLua(position);
-        mover->SetDestYawMode(move.destYaw, kTurnAtOnce);
+        mover->SetDestYawMode(move.destYaw, kMoveTurnAtOnce);
     }
     if (move.moveFlag == 1)
     {
         const MotionType motion = mover->SelectMoveMotion();
         if (motion != mover->m_sMotion) mover->ChangeMotion(motion, 1, 1);
     }
-    mover->m_fLastMoveMsgTime = Now();
+    mover->m_fLastMoveMsgTime = MessageTime();
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
@@ -150,10 +150,10 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
             if ((mover->GetPosition() - position).getLengthSquared() > kStopWalkDistanceSquared)
                 mover->SetMovePosition(position.x, position.y);
             mover->m_fStopYaw = stopAt.destYaw;
-            mover->SetDestYawMode(stopAt.destYaw, kTurnAtOnce);
+            mover->SetDestYawMode(stopAt.destYaw, kMoveTurnAtOnce);
         }
     }
-    mover->m_fLastStopMsgTime = Now();
+    mover->m_fLastStopMsgTime = MessageTime();
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_HIT_SLOW_BT(XPacket& packet)
@@ -176,7 +176,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_UPDATE_DIR(XPacket& packet)
     if (!mover) return;
     mover->SetDestPitch(turn.pitch);
     const bool storeOnly = mover->GetType() != TYPE_OBJ_PLAYER && turn.keepTurning == 0;
-    mover->SetDestYawMode(turn.yaw, storeOnly ? kTurnStoredOnly : kTurnStored);
+    mover->SetDestYawMode(turn.yaw, storeOnly ? kMoveTurnStoredOnly : kMoveTurnStored);
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_ROTATION(XPacket& packet)
@@ -188,7 +188,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_ROTATION(XPacket& packet)
         CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_MOVE_ROTATION : %.1f", turn.yaw);
         return;
     }
-    if (CMoverEx* mover = OtherMover(turn.moverId)) mover->SetDestYawMode(turn.yaw, kTurnStoredOnly);
+    if (CMoverEx* mover = OtherMover(turn.moverId)) mover->SetDestYawMode(turn.yaw, kMoveTurnStoredOnly);
 }
 
 // The server's correction of where a character's own animation has carried it; with includeOwn it corrects the
@@ -211,6 +211,6 @@ void PlayScene::receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(XPacket& packet)
     mover->ClearExtraMoving();
     mover->SetMoveingInFly(0);
     ApplyRemoteStop(*mover, ToVec(correction.position), correction.yaw, true);
-    mover->SetDestYawMode(correction.yaw, kTurnStored);
-    mover->m_fLastStopMsgTime = Now();
+    mover->SetDestYawMode(correction.yaw, kMoveTurnStored);
+    mover->m_fLastStopMsgTime = MessageTime();
 }

@@ -20,8 +20,8 @@ constexpr float kRemoteArrivalPlaceSquared = 1.0f;
 constexpr float kStopSlideOffset = 3.0f;
 constexpr float kStopSlideSeconds = 0.1f;
 constexpr float kFullSpeedPercent = 100.0f;
-constexpr uint8_t kTurnStored = 2;
-constexpr uint8_t kTurnStoredOnly = 3;
+constexpr uint8_t kRemoteTurnStored = 2;
+constexpr uint8_t kRemoteTurnStoredOnly = 3;
 
 float GroundDistanceSquared(float ax, float ay, float bx, float by)
 {
@@ -76,7 +76,7 @@ void PlayScene::ApplyRemoteMove(CMoverEx& mover, const hkvVec3& position, float 
         mover.SetMovePosition(destX, destY);
     }
     const bool facesMessage = CPacketParser::GetInstance().IsInMaze() && mover.m_sMotion > eMotion_RunEnd;
-    mover.SetDestYawMode(facesMessage ? yaw : travelYaw, kTurnStored);
+    mover.SetDestYawMode(facesMessage ? yaw : travelYaw, kRemoteTurnStored);
 }
 
 void PlayScene::ApplyRemoteStop(CMoverEx& mover, const hkvVec3& position, float yaw, bool stop)
@@ -93,7 +93,7 @@ void PlayScene::ApplyRemoteStop(CMoverEx& mover, const hkvVec3& position, float 
         mover.SetPositionKeepAir(position);
     if (!stop) return;
     const bool player = mover.GetType() == TYPE_OBJ_PLAYER;
-    mover.SetDestYawMode(yaw, player ? kTurnStored : kTurnStoredOnly);
+    mover.SetDestYawMode(yaw, player ? kRemoteTurnStored : kRemoteTurnStoredOnly);
     mover.StopMoving();
     if (player && !CPacketParser::GetInstance().IsInMaze() && mover.m_sMotion == eMotion_Run)
         mover.ClearMotion();
