@@ -20,6 +20,7 @@
 #include "Platform/Engine/hkvVec3.h"
 
 class CBatchLayer;
+class CMoverEx;
 class CMyPlayer;
 class InGamePanel_cl;
 class VEventBox;
@@ -191,6 +192,18 @@ public:
     // The name of the waiting handler that ran last; empty before any.
     const std::string& GetLastWaitingHandler() const { return m_lastWaitingHandler; }
     int32_t GetWaitingHandlerRuns() const { return m_waitingHandlerRuns; }
+
+    // Brings another character onto the server's move: placed at the message position when it is more than
+    // 300 units off (or when forced), then steered towards the destination at the message speed scaled by the
+    // share of the way still to go; a player also takes the side-step kind of its travel against its facing.
+    static void ApplyRemoteMove(CMoverEx& mover, const hkvVec3& position, float destX, float destY, float yaw,
+                                float speed, bool force);
+    // Brings a character to the server's stop: placed when more than 300 units off or dashing, slid over 0.1 s
+    // when more than 3 units off, placed when nearer; with stop it turns to the yaw and stops.
+    static void ApplyRemoteStop(CMoverEx& mover, const hkvVec3& position, float yaw, bool stop);
+    // The side-step kind of a move whose travel lies at this angle (degrees) from the facing: 3 backwards beyond
+    // 150 either way, 2 to the left below -30, 1 to the right above 30, else 0 forwards.
+    static uint8_t SideStepKind(float travelAgainstFacing);
 
     // The received-message handlers, one per row of the dispatch table.
 #define QM_PLAY_HANDLER(name, state) void name(XPacket& packet);

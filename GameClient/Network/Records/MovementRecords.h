@@ -50,6 +50,27 @@ struct STMoveRotationInfo
     QM_RECORD(STMoveRotationInfo, r.moverId, r.yaw);
 };
 
+// A turn and the upper-body aim of a mover; keepTurning lets a monster or NPC turn its body at once.
+struct STMoveDirInfo
+{
+    uint32_t moverId = 0;
+    float yaw = 0;
+    float pitch = 0;
+    uint8_t keepTurning = 0;
+    QM_RECORD(STMoveDirInfo, r.moverId, r.yaw, r.pitch, r.keepTurning);
+
+    bool HasValidYaw() const { return yaw >= -360.0f && yaw <= 360.0f; }
+};
+
+// A hit slows a mover down: for this long, to this share of its speed.
+struct STHitSlowInfo
+{
+    uint32_t moverId = 0;
+    int32_t duration = 0;
+    float rate = 0;
+    QM_RECORD(STHitSlowInfo, r.moverId, r.duration, r.rate);
+};
+
 struct STMoveJumpInfo
 {
     uint32_t moverId = 0;
@@ -215,6 +236,8 @@ struct STWeaponRideInfo
     X(STMovePositionInfo)                                                                                       \
     X(STMoveDeltaInfo)                                                                                          \
     X(STMoveRotationInfo)                                                                                       \
+    X(STMoveDirInfo)                                                                                            \
+    X(STHitSlowInfo)                                                                                            \
     X(STMoveJumpInfo)                                                                                           \
     X(STBattlePoseInfo)                                                                                         \
     X(STMoveActionInfo)                                                                                         \
