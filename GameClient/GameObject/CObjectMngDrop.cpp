@@ -146,5 +146,9 @@ bool CObjectMng::DestroyDropObject(uint64_t serial)
 void CObjectMng::ClearDropObjects()
 {
     ContentsSnapshot::GetInstance().GetDropObjectHandler().Clear();
+    // The engine holds its own reference to every drop: without this the drops of a torn-down world would stay
+    // in the game with their think functions running.
+    for (const auto& [serial, drop] : m_mapDropObject)
+        if (!drop->IsRemoved()) Vision::Game.RemoveEntity(drop.GetPtr());
     m_mapDropObject.clear();
 }

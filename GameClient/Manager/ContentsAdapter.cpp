@@ -92,18 +92,21 @@ bool ContentsAdapter::RequestPickup(CDropObject& drop, float now)
     return true;
 }
 
-bool ContentsAdapter::PickupDropById(const std::string& serialText)
+bool ContentsAdapter::PickupDropById(const std::string& idText)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
-    if (!player || serialText.empty()) return false;
+    if (!player || idText.empty()) return false;
     const DropObjectHandler& drops = ContentsSnapshot::GetInstance().GetDropObjectHandler();
     for (size_t i = 0; i < drops.GetDropCount(); ++i)
     {
         CDropObject* drop = drops.GetDropAt(i);
-        if (!drop || std::to_string(static_cast<int64_t>(drop->m_serial)) != serialText) continue;
+        if (!drop || std::to_string(static_cast<int64_t>(drop->m_serial)) != idText) continue;
         player->ActionPickup(drop);
         return true;
     }
-    return false;
+    CDropObject* underPlate = drops.GetPlateDrop();
+    if (!underPlate || std::to_string(drops.GetPlateDropId()) != idText) return false;
+    player->ActionPickup(underPlate);
+    return true;
 }

@@ -20,6 +20,7 @@ public:
     // Asks for the drop at the engine time `now`; false when nothing was asked (asked for already, refused).
     bool RequestPickup(CDropObject& drop, float now);
     // A click on a drop plate ("onClickDropItem"): the ground drop whose serial reads as the text goes to the
-    // local player's interact action; false when there is none.
-    bool PickupDropById(const std::string& serialText);
+    // local player's interact action. A plate is labelled with its drop's item id, so a text that names the
+    // shown plate gives the drop under it. False when there is none.
+    bool PickupDropById(const std::string& idText);
 };

@@ -135,7 +135,6 @@ void DropObjectHandler::Clear()
     m_ground.clear();
     m_removals.clear();
     m_tickAccumulator = 0.0f;
-    m_plateDropId = -1;
 }
 
 void DropObjectHandler::ClearAllDrops()
@@ -143,6 +142,13 @@ void DropObjectHandler::ClearAllDrops()
     Clear();
     CObjectMng* objects = CObjectMng::GetInstance();
     if (objects) objects->ClearDropObjects();
+}
+
+CDropObject* DropObjectHandler::GetPlateDrop() const
+{
+    if (m_plateDropId == -1 || std::find(m_ground.begin(), m_ground.end(), m_plateSerial) == m_ground.end())
+        return nullptr;
+    return FindDrop(m_plateSerial);
 }
 
 CDropObject* DropObjectHandler::GetDropAt(size_t index) const
@@ -165,19 +171,19 @@ CDropObject* DropObjectHandler::FindNearestDrop(const hkvVec3& point, float rang
 {
     CDropObject* best = nullptr;
     float bestSquared = range * range;
-    for (const std::vector<uint64_t>* list : {&m_ground, &m_pending})
-        for (uint64_t serial : *list)
-        {
-            CDropObject* drop = FindDrop(serial);
-            if (!drop || (drop->GetObjectFlags() & (CDropObject::kFlagPickupRequested | CDropObject::kFlagPickingUp |
-                                                    CDropObject::kFlagPickupDone)) != 0)
-                continue;
-            const float squared = (drop->GetPosition() - point).getLengthSquared();
-            // Exactly at the range counts as near.
-            if (squared > bestSquared) continue;
-            bestSquared = squared;
-            best = drop;
-        }
+    for (uint64_t serial : m_ground)
+    {
+        CDropObject* drop = FindDrop(serial);
+        if (!drop || drop->IsAutoPickup() ||
+            (drop->GetObjectFlags() & (CDropObject::kFlagPickupRequested | CDropObject::kFlagPickingUp |
+                                       CDropObject::kFlagPickupDone)) != 0)
+            continue;
+        const float squared = (drop->GetPosition() - point).getLengthSquared();
+        // Exactly at the range counts as near.
+        if (squared > bestSquared) continue;
+        bestSquared = squared;
+        best = drop;
+    }
     return best;
 }
 
@@ -293,6 +299,7 @@ void DropObjectHandler::UpdatePlate(IContentsUiHost& host, const CDropObject* ca
     {
         if (m_plateDropId != -1) host.RemoveDropTarget(m_plateDropId);
         m_plateDropId = -1;
+        m_plateSerial = 0;
         return;
     }
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
@@ -301,6 +308,7 @@ void DropObjectHandler::UpdatePlate(IContentsUiHost& host, const CDropObject* ca
     float depth = 0.0f;
     if (!context || !context->Project2D(candidate->GetPosition() + hkvVec3(0.0f, 0.0f, kDropPlateRaise), x, y, depth))
         return;
+    m_plateSerial = candidate->m_serial;
     if (m_plateDropId != -1)
     {
         host.SetDropTargetPosition(m_plateDropId, x, y);

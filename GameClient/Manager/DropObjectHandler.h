@@ -48,7 +48,8 @@ public:
     void RemoveDropsOfOwner(uint32_t ownerId);
     // Forgets every drop and destroys every drop object.
     void ClearAllDrops();
-    // Forgets every drop, leaving the objects to the object manager that is clearing them.
+    // Forgets every drop, leaving the objects to the object manager that is clearing them. A shown plate stays
+    // until the next tick, which finds no drop under it and removes it.
     void Clear();
 
     size_t GetDropCount() const { return m_ground.size(); }
@@ -56,7 +57,8 @@ public:
     CDropObject* GetDropAt(size_t index) const;
     // Whether a pending or ground drop's landing position lies closer than the radius to the point.
     bool IsDropNear(const hkvVec3& point, float radius) const;
-    // The nearest drop that is not being picked up within the range; null when there is none.
+    // The nearest landed drop within the range that is neither an automatic item nor being picked up; null when
+    // there is none.
     CDropObject* FindNearestDrop(const hkvVec3& point, float range) const;
     // Shows or hides every pending and then every ground drop, one log line each (a cut-scene hides them while
     // it plays).
@@ -74,6 +76,8 @@ public:
     float GetSendLockEnd() const { return m_sendLockEnd; }
     // The game-object id of the drop whose plate the HUD shows; -1 when none.
     int32_t GetPlateDropId() const { return m_plateDropId; }
+    // The ground drop the shown plate is over; null when no plate shows or its drop is gone.
+    CDropObject* GetPlateDrop() const;
     // The ether picked up since the ether notice last closed; adding gives the new total.
     int32_t AddEther(int32_t count) { return m_etherTotal += count; }
     int32_t GetEtherTotal() const { return m_etherTotal; }
@@ -91,6 +95,8 @@ private:
     std::vector<uint64_t> m_ground;
     std::vector<uint64_t> m_removals;
     int32_t m_plateDropId = -1;
+    // The plate keeps its first key while it moves to a nearer drop, so the drop under it is kept apart.
+    uint64_t m_plateSerial = 0;
     float m_warningTime = 0.0f;
     float m_tickAccumulator = 0.0f;
     float m_sendLockEnd = 0.0f;

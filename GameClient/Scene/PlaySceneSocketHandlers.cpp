@@ -1,6 +1,7 @@
 // The play scene's handlers of the socket and brooch messages of the item and item-crafting commands (mains 8
 // and 24): the socket records of the player's items loaded, updated, equipped, activated and detached, the soul
 // stones upgraded, extracted and exchanged, and a brooch's code, composition and removal.
+#include <algorithm>
 #include <string>
 
 #include "GameClient/Manager/CMyBroachManager.h"
@@ -60,6 +61,19 @@ void RefreshSocketDialog(int64_t target)
 void PostSystemLine(uint16_t textId)
 {
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(textId, 0, nullptr);
+}
+
+// The item of the socket dialog while the player has it open; 0 when it is closed or shows no item.
+int64_t ShownSocketTarget()
+{
+    const SocketDialog_cl* dialog = FindDialog<SocketDialog_cl>();
+    return dialog && dialog->GetVisible() ? dialog->GetTargetItem() : 0;
+}
+
+bool AllRecordsOf(const STSocketList& list, int64_t serverId)
+{
+    return std::all_of(list.sockets.begin(), list.sockets.end(),
+                       [serverId](const STSocketInfo& record) { return record.itemServerId == serverId; });
 }
 
 // A shown soul-stone dialog, or null.
@@ -225,27 +239,32 @@ void PlayScene::receive_eSUB_CMD_ITEM_SOCKET_EQUIP(XPacket& packet)
     RefreshShownSoulStones();
 }
 
-// The gems taken out of the socket dialog's item: its records replace the item's. Without the dialog's item
-// the records name nothing the player looks at and are not kept.
+// The gems taken out of the socket dialog's item: its records replace the item's. Only while the dialog is open
+// and the records are all of its item: a closed dialog still holds the item it last showed, and records of
+// another item would take that item's sockets away.
 void PlayScene::receive_eSUB_CMD_ITEM_SOCKET_DETACH(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_SOCKET_DETACH");
     STSocketList list;
     if (!ReadRecord(packet, list)) return;
-    const SocketDialog_cl* dialog = FindDialog<SocketDialog_cl>();
-    const int64_t target = dialog ? dialog->GetTargetItem() : 0;
-    if (target != 0)
+    const int64_t target = ShownSocketTarget();
+    if (target != 0 && AllRecordsOf(list, target))
     {
         CMySocketManager::GetInstance().RemoveItemSockets(target);
         StoreSockets(list);
         RefreshItemSlot(target);
         RefreshSocketDialog(target);
     }
-    else
+    else if (target == 0)
         CDebugLog::GetInstance()->ShowLog(1,
                                           "receive_eSUB_CMD_ITEM_SOCKET_DETACH>> no socket dialog item: %d records "
                                           "not kept",
                                           static_cast<int32_t>(list.sockets.size()));
+    else
+        CDebugLog::GetInstance()->ShowLog(1,
+                                          "receive_eSUB_CMD_ITEM_SOCKET_DETACH>> records not all of the socket "
+                                          "dialog's item(%lld): %d records not kept",
+                                          static_cast<long long>(target), static_cast<int32_t>(list.sockets.size()));
     PostSystemLine(kDetachedText);
     RefreshShownSoulStones();
 }

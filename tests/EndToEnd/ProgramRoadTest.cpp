@@ -458,12 +458,15 @@ TEST_F(OnlineMazeServerRoadTest, OnceTheBossSectorIsClearedTheRewardHasComeAndTh
     EXPECT_TRUE(Contains(result, "[script] OnMazeResultEnd")) << "the main script hears of the close";
 }
 
-// The drops of the online road: ether where the player stands (owner 7), picked up without the key, and a
-// sword far away (owner 9), which the server takes away after the ether's pick-up.
+// The drops of the online road: ether where the player stands (owner 7), picked up without the key, a
+// sword far away (owner 9), which the server takes away after the ether's pick-up, and a second sword at the
+// player's feet (owner 11), whose plate the player clicks.
 constexpr uint32_t kEtherOwner = 7;
 constexpr uint32_t kSwordOwner = 9;
+constexpr uint32_t kPlateOwner = 11;
 constexpr uint64_t kEtherSerial = 5001;
 constexpr uint64_t kSwordSerial = 5002;
+constexpr uint64_t kPlateSerial = 5003;
 
 Testing::PeerFields DropMessage(uint32_t owner, int32_t itemId, int32_t count, uint64_t serial, float x)
 {
@@ -496,6 +499,7 @@ TEST_F(OnlineMazeServerRoadTest, DropsAndSocketsFollowTheServerEtherIsAskedForAt
                    {
                        to.Send(20, 1, DropMessage(kEtherOwner, 800000004, 25, kEtherSerial, 1.0f));
                        to.Send(20, 1, DropMessage(kSwordOwner, 111000001, 1, kSwordSerial, 3000.0f));
+                       to.Send(20, 1, DropMessage(kPlateOwner, 111000001, 1, kPlateSerial, 1.0f));
                        to.Send(8, 85, Testing::PeerRecord(STSocketList{{SocketRecord(kWeaponServerId, 900, 0)}}));
                        to.Send(24, 5, Testing::PeerRecord(STSocketList{{SocketRecord(kWeaponServerId, 901, 1)}}));
                        to.Send(24, 7, Testing::PeerRecord(STSocketList{{SocketRecord(kWeaponServerId, 0, 1)}}));
@@ -516,19 +520,27 @@ TEST_F(OnlineMazeServerRoadTest, DropsAndSocketsFollowTheServerEtherIsAskedForAt
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     const auto requests = peer.ReceivedOf(20, 2);
-    ASSERT_EQ(requests.size(), 1u) << "one request: the drop stays marked as asked for";
+    ASSERT_EQ(requests.size(), 2u) << "one request for the ether (it stays marked as asked for), one by the plate";
     Testing::PeerReader request = requests.front().Reader();
     EXPECT_EQ(request.U32(), kEtherOwner);
     EXPECT_EQ(request.U64(), kEtherSerial);
+    // The sword at the player's feet shows its plate, labelled with the item; the click on it asks for that drop.
+    Testing::PeerReader clicked = requests.back().Reader();
+    EXPECT_EQ(clicked.U32(), kPlateOwner);
+    EXPECT_EQ(clicked.U64(), kPlateSerial);
+    EXPECT_TRUE(Contains(result, "\"111000001\")")) << "the plate shows, keyed by the sword's item";
+    ExpectLines(result, {"DropObjectHandler>> removed drop(5001)", "DropObjectHandler>> removed drop(5003)"});
     ExpectLines(result, {"receive_eSUB_CMD_DROP_INFOS : ", "send_eSUB_CMD_DROP_PICK_UP : ITEM",
                          "receive_eSUB_CMD_DROP_PICK_UP", "[chat] 25 Ether picked up.", "CDropObject::SetPickup()",
                          "DropObjectHandler>> removed drop(5001)", "DropObjectHandler>> drop(5002) of owner(9) removed",
                          "receive_eSUB_CMD_DROP_DELETE"});
     // The sockets: loaded, one stone set into the weapon, which becomes the socket dialog's item, and stones
-    // taken out of that item; the chat says both.
+    // taken out of that item; the chat says both. The player never opens the socket dialog, so the stones taken
+    // out are not filed against the item it last held.
     ExpectLines(result, {"receive_eSUB_CMD_ITEM_SOCKET_LOAD", "[chat] The soul stone is set.",
-                         "SocketDialog_cl::RefreshTargetItem(7700)", "[chat] The soul stones are taken out."});
-    EXPECT_FALSE(Contains(result, "receive_eSUB_CMD_ITEM_SOCKET_DETACH>> no socket dialog item: 1 records not kept"));
+                         "SocketDialog_cl::RefreshTargetItem(7700)",
+                         "receive_eSUB_CMD_ITEM_SOCKET_DETACH>> no socket dialog item: 1 records not kept",
+                         "[chat] The soul stones are taken out."});
     EXPECT_EQ(peer.ReceivedOf(3, 35).size(), 1u) << "the title list is asked for once";
     ExpectLines(result, {"receive_eSUB_CMD_CHARACTER_LOAD_TITLE", "CTitleList>> 1 titles of class 1, 1 owned, 0 open"});
 }

@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Manager/DropObjectHandler.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -53,12 +54,27 @@ protected:
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
     }
+    // A drop that has landed at the point and lies on the ground (the pick-up key takes no falling drop).
     CDropObject& DropAt(float x)
     {
         auto block = std::make_unique<DropGroup>();
         block->entries[0] = DropGroupEntry{.itemId = kPickedUpSword, .amount = 1, .serial = 77, .position = hkvVec3(x, 0, 0)};
-        CDropObject* drop = ContentsSnapshot::GetInstance().GetDropObjectHandler().CreateDropFromRecord(std::move(block), 0);
+        DropObjectHandler& drops = ContentsSnapshot::GetInstance().GetDropObjectHandler();
+        CDropObject* drop = drops.CreateDropFromRecord(std::move(block), 0);
         EXPECT_NE(drop, nullptr);
+        drop->SetPosition(hkvVec3(x, 0, 0));
+        drop->m_vLandingPos = hkvVec3(x, 0, 0);
+        drop->SetCreation();
+        for (int32_t frame = 0; frame < 100 && !drop->HasLanded(); ++frame)
+        {
+            Vision::GetTimer()->SetTimeDifference(0.1f);
+            drop->ThinkFunction();
+        }
+        Vision::GetTimer()->SetTimeDifference(0.0f);
+        EXPECT_TRUE(drop->HasLanded());
+        drops.SetSendLockEnd(0.0f); // a request of an earlier case must not hold this drop in the air
+        drops.UpdateDrops(2.0f * DropObjectHandler::kTickInterval);
+        EXPECT_EQ(drops.GetLandedCount(), 1u);
         return *drop;
     }
     CNpc& NpcAt(uint32_t id, uint32_t table, float x)

@@ -140,6 +140,7 @@ protected:
         contents.ReleaseBossDrops();
         drops.Clear();
         objects.ClearDropObjects();
+        Tick(); // takes down a plate left by the test
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
         contents.SetUiHost(nullptr);
@@ -446,5 +447,82 @@ TEST_F(DropHandlingTest, RemovingAnOwnersDropsTakesLandedAndPendingOnes)
     EXPECT_EQ(objects.GetDropObject(501), nullptr);
     EXPECT_NE(objects.GetDropObject(502), nullptr);
     EXPECT_EQ(drops.GetDropCount() + drops.GetFallingCount(), 1u);
+}
+
+int32_t DropEntitiesInTheGame()
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < Vision::Game.GetEntityCount(); ++i)
+        if (dynamic_cast<CDropObject*>(Vision::Game.GetEntity(i))) ++count;
+    return count;
+}
+
+TEST_F(DropHandlingTest, ClearingAllDropsTakesTheirObjectsOutOfTheGame)
+{
+    GroundDrop(kGroundSword, 600, hkvVec3(100, 0, 0));
+    GroundDrop(kGroundPotion, 601, hkvVec3(150, 0, 0));
+    auto block = std::make_unique<DropGroup>();
+    block->entries[0] = DropGroupEntry{.itemId = kGroundPotion, .amount = 1, .serial = 602};
+    ASSERT_NE(drops.CreateDropFromRecord(std::move(block), 0), nullptr);
+    ASSERT_EQ(DropEntitiesInTheGame(), 3);
+    drops.ClearAllDrops();
+    Vision::Game.FreeRemovedEntities();
+    EXPECT_EQ(objects.GetDropObject(600), nullptr);
+    EXPECT_EQ(drops.GetDropCount() + drops.GetFallingCount(), 0u);
+    EXPECT_EQ(DropEntitiesInTheGame(), 0);
+}
+
+TEST_F(DropHandlingTest, AShownPlateIsTakenDownByTheTickAfterTheDropsAreCleared)
+{
+    GroundDrop(kGroundSword, 610, hkvVec3(100, 0, 0));
+    ASSERT_EQ(drops.GetPlateDropId(), static_cast<int32_t>(kGroundSword));
+    host.hud.clear();
+    drops.ClearAllDrops();
+    Tick();
+    EXPECT_EQ(host.hud, std::vector<std::string>{"remove " + std::to_string(kGroundSword)});
+    EXPECT_EQ(drops.GetPlateDropId(), -1);
+}
+
+TEST_F(DropHandlingTest, TheInteractActionTakesOnlyLandedDropsThatAreNotAutomatic)
+{
+    auto block = std::make_unique<DropGroup>();
+    block->entries[0] = DropGroupEntry{.itemId = kGroundSword, .amount = 1, .serial = 620, .position = hkvVec3(40, 0, 0)};
+    CDropObject* falling = drops.CreateDropFromRecord(std::move(block), 0);
+    ASSERT_NE(falling, nullptr);
+    falling->SetPosition(hkvVec3(40, 0, 0));
+    host.inventory = false; // keeps the tick from asking for the automatic item itself
+    GroundDrop(kAutomaticItem, 621, hkvVec3(50, 0, 0));
+    const struct
+    {
+        const char* what;
+        bool addOrdinary;
+        uint64_t expected;
+    } kCases[] = {{"only a falling and an automatic drop", false, 0}, {"and a landed ordinary one", true, 622}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.addOrdinary) GroundDrop(kGroundPotion, 622, hkvVec3(150, 0, 0));
+        const CDropObject* nearest = drops.FindNearestDrop(player.GetPosition(), CMyPlayer::kDropSearchRange);
+        EXPECT_EQ(nearest ? nearest->m_serial : 0u, c.expected);
+    }
+}
+
+TEST_F(DropHandlingTest, AClickOnAPlateLabelledWithItsItemIdPicksUpTheDropUnderIt)
+{
+    CDropObject& near = GroundDrop(kGroundSword, 630, hkvVec3(100, 0, 0));
+    ASSERT_EQ(drops.GetPlateDropId(), static_cast<int32_t>(kGroundSword));
+    ContentsAdapter& adapter = ContentsAdapter::GetInstance();
+    EXPECT_FALSE(adapter.PickupDropById(std::to_string(kGroundPotion))) << "no plate shows that id";
+    EXPECT_FALSE(Asked(near));
+    EXPECT_TRUE(adapter.PickupDropById(std::to_string(kGroundSword)));
+    EXPECT_TRUE(Asked(near));
+}
+
+TEST_F(DropHandlingTest, AClickNamingAGroundDropsSerialPicksItUp)
+{
+    CDropObject& far = GroundDrop(kGroundPotion, 640, hkvVec3(150, 0, 0));
+    drops.SetSendLockEnd(0.0f);
+    EXPECT_TRUE(ContentsAdapter::GetInstance().PickupDropById("640"));
+    EXPECT_TRUE(Asked(far));
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/ItemEnhance/SocketDialog_cl.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 
@@ -73,5 +74,33 @@ TEST_F(PlaySceneSocketMessagesTest, ADetachWithoutTheSocketDialogsItemKeepsNothi
     Payload(24, 7, STSocketList{{Socket(21, 0, 0)}}).Deliver();
     EXPECT_EQ(Gem(21, 0), 900) << "no target: the records are not kept";
     EXPECT_EQ(SystemLines(), before + 1) << "system line 829";
+}
+
+TEST_F(PlaySceneSocketMessagesTest, ADetachIsKeptOnlyWhileTheSocketDialogIsOpenOnTheRecordsOwnItem)
+{
+    SocketDialog_cl* dialog = FindDialog<SocketDialog_cl>();
+    ASSERT_NE(dialog, nullptr);
+    const struct
+    {
+        const char* what;
+        bool open;
+        int64_t recordsItem;
+        int32_t gemAfter;
+    } kCases[] = {{"closed dialog still holding the item", false, 31, 900},
+                  {"open dialog, records of another item", true, 32, 900},
+                  {"open dialog, records of its item", true, 31, 0}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        Payload(8, 85, STSocketList{{Socket(31, 900, 0), Socket(32, 902, 0)}}).Deliver();
+        dialog->SetTargetItem(31);
+        dialog->SetVisible(c.open);
+        const size_t before = SystemLines();
+        Payload(24, 7, STSocketList{{Socket(c.recordsItem, 0, 0)}}).Deliver();
+        EXPECT_EQ(Gem(31, 0), c.gemAfter);
+        EXPECT_EQ(Gem(32, 0), 902) << "another item's sockets are left as they were";
+        EXPECT_EQ(SystemLines(), before + 1) << "system line 829";
+    }
+    dialog->SetVisible(false);
 }
 } // namespace
