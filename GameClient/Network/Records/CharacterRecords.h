@@ -289,6 +289,21 @@ struct STGoBackLobbyInfo
     QM_RECORD(STGoBackLobbyInfo, r.value1, r.value2, Rec::ClearedText<512>(r.text), r.value3, r.value4, r.value5);
 };
 
+// A character's special options: its id, then (index, value) entries.
+struct STSpecialOptionEntry
+{
+    int16_t index = 0;
+    float value = 0.0f;
+    QM_RECORD(STSpecialOptionEntry, r.index, r.value);
+};
+
+struct STSpecialOptionList
+{
+    int32_t characterId = 0;
+    std::vector<STSpecialOptionEntry> entries;
+    QM_RECORD(STSpecialOptionList, r.characterId, Rec::List<int8_t>(r.entries));
+};
+
 struct STKickOutInfo
 {
     int32_t reason = 0;
@@ -650,6 +665,8 @@ struct STReviveInfo
     X(STCharCommunityInfo)                                                                                      \
     X(STCheckNameInfo)                                                                                          \
     X(STGoBackLobbyInfo)                                                                                        \
+    X(STSpecialOptionEntry)                                                                                     \
+    X(STSpecialOptionList)                                                                                      \
     X(STKickOutInfo)                                                                                            \
     X(STSystemTextInfo)                                                                                         \
     X(STOtherCharInfo)                                                                                          \
