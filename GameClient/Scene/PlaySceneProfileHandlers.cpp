@@ -12,12 +12,12 @@
 namespace
 {
 // The local player first, then the other players.
-CPlayer* FindCharacter(uint32_t characterId)
+CPlayer* FindOptionHolder(uint32_t characterId)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return nullptr;
     CMyPlayer* me = objects->GetMyPlayer();
-    if (me && me->GetObjectId() == characterId) return me;
+    if (me && static_cast<uint32_t>(me->GetObjectId()) == characterId) return me;
     return objects->GetPlayer(characterId);
 }
 } // namespace
@@ -27,7 +27,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_SPECIAL_OPTION_LIST(XPacket& p
 {
     STSpecialOptionList list;
     ReadRecord(packet, list);
-    CPlayer* character = FindCharacter(static_cast<uint32_t>(list.characterId));
+    CPlayer* character = FindOptionHolder(static_cast<uint32_t>(list.characterId));
     if (!character)
     {
         CDebugLog::GetInstance()->ShowLog(2, "Wrong Stat User[CHARACTER_UPDATE_SPECIAL_OPTION_LIST] >> %d ",
