@@ -1,5 +1,5 @@
 // The play scene's messages of what a character carries beyond its stats: its special options.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/XPacket.h"
@@ -9,25 +9,13 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
-namespace
-{
-// The local player first, then the other players.
-CPlayer* FindOptionHolder(uint32_t characterId)
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return nullptr;
-    CMyPlayer* me = objects->GetMyPlayer();
-    if (me && static_cast<uint32_t>(me->GetObjectId()) == characterId) return me;
-    return objects->GetPlayer(characterId);
-}
-} // namespace
-
 // Each entry sets the option at its index; the character's own status window shows the new values.
 void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_SPECIAL_OPTION_LIST(XPacket& packet)
 {
     STSpecialOptionList list;
     ReadRecord(packet, list);
-    CPlayer* character = FindOptionHolder(static_cast<uint32_t>(list.characterId));
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CPlayer* character = objects ? objects->GetPlayer(static_cast<uint32_t>(list.characterId)) : nullptr;
     if (!character)
     {
         CDebugLog::GetInstance()->ShowLog(2, "Wrong Stat User[CHARACTER_UPDATE_SPECIAL_OPTION_LIST] >> %d ",
