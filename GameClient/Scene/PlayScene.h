@@ -25,6 +25,7 @@ class InGamePanel_cl;
 class VEventBox;
 class XPacket;
 struct STCharInfoEx;
+struct STGestureShow;
 
 // An ambient monster waiting for its creation delay.
 struct PendingSpawn
@@ -205,6 +206,8 @@ public:
     static std::u16string BattleZoneRefusalText(int32_t result);
     // The move to another channel is told in the chat window and the notice banner.
     void AnnounceChannel(int32_t channel);
+    // Another character's gesture, unless the player blocks it or it names no gesture or no player.
+    void ShowGesture(const STGestureShow& gesture);
     // The percentage a monster skill gauge's text shows for the ratio.
     static int32_t SkillGaugePercent(float ratio);
     // ---- end play-a ----

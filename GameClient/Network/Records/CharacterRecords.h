@@ -304,6 +304,17 @@ struct STSpecialOptionList
     QM_RECORD(STSpecialOptionList, r.characterId, Rec::List<int8_t>(r.entries));
 };
 
+// Another character's gesture: who, which (the low 16 bits name the row), where, its pitch and direction.
+struct STGestureShow
+{
+    int32_t characterId = 0;
+    int32_t gestureId = 0;
+    std::array<float, 3> position{};
+    float pitch = 0.0f;
+    float direction = 0.0f;
+    QM_RECORD(STGestureShow, r.characterId, r.gestureId, r.position, r.pitch, r.direction);
+};
+
 struct STKickOutInfo
 {
     int32_t reason = 0;
@@ -667,6 +678,7 @@ struct STReviveInfo
     X(STGoBackLobbyInfo)                                                                                        \
     X(STSpecialOptionEntry)                                                                                     \
     X(STSpecialOptionList)                                                                                      \
+    X(STGestureShow)                                                                                            \
     X(STKickOutInfo)                                                                                            \
     X(STSystemTextInfo)                                                                                         \
     X(STOtherCharInfo)                                                                                          \
