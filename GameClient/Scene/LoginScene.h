@@ -61,6 +61,9 @@ public:
     void NotifyPanelOfStep() {}
     // Empties the character select panel's slots before the play scene returns to the character list.
     void ClearCharacterSelect();
+    // Set when the play scene hands the player back to the lobby.
+    void SetBackFromGame(bool back) { m_backFromGame = back; }
+    bool IsBackFromGame() const { return m_backFromGame; }
 
     int32_t GetCurrentStep() const { return m_currentStep; }
     int32_t GetPreviousStep() const { return m_previousStep; }
@@ -127,6 +130,7 @@ private:
     void ChangeToGameWorld(int32_t worldKind, int32_t district);
 
     int32_t m_requestedStep = VPanelStep_None;
+    bool m_backFromGame = false;
     int32_t m_previousStep = VPanelStep_None;
     int32_t m_currentStep = VPanelStep_None;
     int32_t m_introPhase = kIntroNone;

@@ -26,6 +26,7 @@ class InGamePanel_cl;
 class VEventBox;
 class XPacket;
 struct STCharInfoEx;
+struct STGestureShow;
 
 // An ambient monster waiting for its creation delay.
 struct PendingSpawn
@@ -216,6 +217,10 @@ public:
     // The text of a refused battle-zone entry (its code is a UI text, but for one code that shows another); the
     // codes of a missing member name the first such member. Empty when the code has no text.
     static std::u16string BattleZoneRefusalText(int32_t result);
+    // The move to another channel is told in the chat window and the notice banner.
+    void AnnounceChannel(int32_t channel);
+    // Another character's gesture, unless the player blocks it or it names no gesture or no player.
+    void ShowGesture(const STGestureShow& gesture);
     // The percentage a monster skill gauge's text shows for the ratio.
     static int32_t SkillGaugePercent(float ratio);
     // ---- end play-a ----

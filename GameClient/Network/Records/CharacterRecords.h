@@ -289,6 +289,32 @@ struct STGoBackLobbyInfo
     QM_RECORD(STGoBackLobbyInfo, r.value1, r.value2, Rec::ClearedText<512>(r.text), r.value3, r.value4, r.value5);
 };
 
+// A character's special options: its id, then (index, value) entries.
+struct STSpecialOptionEntry
+{
+    int16_t index = 0;
+    float value = 0.0f;
+    QM_RECORD(STSpecialOptionEntry, r.index, r.value);
+};
+
+struct STSpecialOptionList
+{
+    int32_t characterId = 0;
+    std::vector<STSpecialOptionEntry> entries;
+    QM_RECORD(STSpecialOptionList, r.characterId, Rec::List<int8_t>(r.entries));
+};
+
+// Another character's gesture: who, which (the low 16 bits name the row), where, its pitch and direction.
+struct STGestureShow
+{
+    int32_t characterId = 0;
+    int32_t gestureId = 0;
+    std::array<float, 3> position{};
+    float pitch = 0.0f;
+    float direction = 0.0f;
+    QM_RECORD(STGestureShow, r.characterId, r.gestureId, r.position, r.pitch, r.direction);
+};
+
 struct STKickOutInfo
 {
     int32_t reason = 0;
@@ -650,6 +676,9 @@ struct STReviveInfo
     X(STCharCommunityInfo)                                                                                      \
     X(STCheckNameInfo)                                                                                          \
     X(STGoBackLobbyInfo)                                                                                        \
+    X(STSpecialOptionEntry)                                                                                     \
+    X(STSpecialOptionList)                                                                                      \
+    X(STGestureShow)                                                                                            \
     X(STKickOutInfo)                                                                                            \
     X(STSystemTextInfo)                                                                                         \
     X(STOtherCharInfo)                                                                                          \

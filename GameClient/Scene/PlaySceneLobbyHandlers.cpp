@@ -1,0 +1,85 @@
+// The play scene's way back to the lobby: the server answers the request to change server or character with
+// where to connect next and which step of the login scene to arrive at; the world-bound state goes first.
+#include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/ServerPeerCheck.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/LoginScene.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/Scene/VPanelStep.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr uint8_t kLobbyRefused = 0;
+constexpr uint8_t kBackToServerList = 0;
+constexpr uint8_t kBackToCharacterList = 1;
+// The world the login scene shows behind its panels.
+constexpr int32_t kLoginWorldId = 1102;
+constexpr float kLobbyChangeDelay = 0.7f;
+constexpr const char* kLobbyHandlerName = "receive_eSUB_CMD_CHARACTER_GOBACK_LOBBY";
+
+struct LobbyRoute
+{
+    uint8_t mode;
+    int32_t purpose;
+    bool flag;
+    int32_t panelStep;
+    int32_t loadingArgument;
+};
+
+constexpr LobbyRoute kLobbyRoutes[] = {
+    {kBackToServerList, CQMSocket::kPurposeServerList, false, VPanelStep_ServerSelect, 1},
+    {kBackToCharacterList, CQMSocket::kPurposeEnterServer, true, VPanelStep_CharacterSelect, 2},
+};
+
+const LobbyRoute* FindLobbyRoute(uint8_t mode)
+{
+    for (const LobbyRoute& route : kLobbyRoutes)
+        if (route.mode == mode) return &route;
+    return nullptr;
+}
+
+// The world-bound state that must not follow the player into the lobby.
+void LeaveWorldForLobby(InGamePanel_cl* panel)
+{
+    CLeagueManager::GetInstance().ResetLeagueInfo();
+    if (panel) panel->CloseTradeWindows();
+}
+
+void GoBackToLobby(LoginScene& login, const LobbyRoute& route, const std::string& host, uint16_t port)
+{
+    if (route.mode == kBackToCharacterList) login.ClearCharacterSelect();
+    // The address comes from the server: a peer outside the configured servers is never connected to, and the
+    // client then stays in the world.
+    if (!ServerPeerCheck::GetInstance().Accepts(host, port, kLobbyHandlerName)) return;
+    CPacketParser::ClientSocket().ConnectGame(host.c_str(), port, 0, route.purpose, route.flag);
+    login.SetLoginPanel(route.panelStep, false);
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    world.m_targetWorldIndex = kLoginWorldId;
+    world.m_targetWorldKind = 0;
+    world.SetVisibleLayers(0, 0);
+    SceneManager::GetInstance().ChangeSceneEx("LoadingScene", route.loadingArgument, kLobbyChangeDelay);
+}
+} // namespace
+
+void PlayScene::receive_eSUB_CMD_CHARACTER_GOBACK_LOBBY(XPacket& packet)
+{
+    if (!IsActive()) return;
+    STGoBackLobbyInfo lobby;
+    ReadRecord(packet, lobby);
+    const uint8_t result = lobby.value5;
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_GOBACK_LOBBY : Result(%d)", result);
+    if (!IsActive() || result == kLobbyRefused) return;
+    auto* login = dynamic_cast<LoginScene*>(SceneManager::GetInstance().GetScene("LoginScene"));
+    if (!login) return;
+    LeaveWorldForLobby(m_inGamePanel);
+    const LobbyRoute* route = FindLobbyRoute(lobby.value4);
+    if (route) GoBackToLobby(*login, *route, lobby.text, static_cast<uint16_t>(lobby.value3));
+    login->SetBackFromGame(true);
+}

@@ -1,0 +1,129 @@
+// The return to the lobby from the play scene: the server's answer names where to connect and which login step
+// to reach; the client connects only to a configured server, goes to the loading scene after its delay, and an
+// inactive scene or a refusal changes nothing.
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/ServerPeerCheck.h"
+#include "GameClient/Scene/LoginScene.h"
+#include "GameClient/Scene/VPanelStep.h"
+#include "GameClient/System/SceneManager.h"
+#include "tests/Scene/DeliverReceived.h"
+#include "tests/Scene/PlaySceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using Testing::Payload;
+
+class PlaySceneLobbyMessagesTest : public Testing::PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        EnterDistrict(2);
+        ServerPeerCheck::GetInstance().ClearConfiguredHosts();
+        ServerPeerCheck::GetInstance().AddConfiguredHost("127.0.0.1");
+        scenes.Init();
+        purposeBefore = socket.GetConnectPurpose();
+    }
+    void TearDown() override
+    {
+        // The shared socket goes back to a purpose without a request of its own.
+        if (socket.GetConnectPurpose() != purposeBefore)
+            socket.ConnectGame("127.0.0.1", peer.Port(), 0, purposeBefore, false);
+        scenes.Deinit();
+        ServerPeerCheck::GetInstance().ClearConfiguredHosts();
+        PlaySceneFixture::TearDown();
+    }
+    STGoBackLobbyInfo Lobby(const std::string& host, uint8_t mode, uint8_t result) const
+    {
+        STGoBackLobbyInfo lobby;
+        lobby.text = host;
+        lobby.value3 = static_cast<int16_t>(peer.Port());
+        lobby.value4 = mode;
+        lobby.value5 = result;
+        return lobby;
+    }
+    LoginScene* Login() const { return dynamic_cast<LoginScene*>(scenes.GetScene("LoginScene")); }
+    bool LoadingIsPending() const
+    {
+        const SceneInterface* loading = scenes.GetScene("LoadingScene");
+        return loading && scenes.IsChangePending() && scenes.GetPendingKey() == loading->GetKey();
+    }
+
+    SceneManager& scenes = SceneManager::GetInstance();
+    int32_t purposeBefore = 0;
+};
+
+TEST_F(PlaySceneLobbyMessagesTest, EachModeConnectsForItsLoginStepAndReachesTheLoadingScene)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t mode;
+        int32_t purpose;
+        bool flag;
+        int32_t step;
+        int32_t argument;
+    };
+    const Case cases[] = {
+        {"back to the server list", 0, CQMSocket::kPurposeServerList, false, VPanelStep_ServerSelect, 1},
+        {"back to the character list", 1, CQMSocket::kPurposeEnterServer, true, VPanelStep_CharacterSelect, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(scene.ActivateScene(), 0);
+        ASSERT_NE(Login(), nullptr);
+        Login()->SetBackFromGame(false);
+        Payload(3, 96, Lobby("127.0.0.1", c.mode, 1)).Deliver();
+        EXPECT_EQ(socket.GetConnectPurpose(), c.purpose);
+        EXPECT_EQ(socket.GetConnectFlag(), c.flag);
+        EXPECT_EQ(socket.GetChannel(), 0);
+        EXPECT_EQ(Login()->GetRequestedStep(), c.step);
+        EXPECT_TRUE(Login()->IsBackFromGame());
+        EXPECT_TRUE(LoadingIsPending());
+        EXPECT_EQ(scenes.GetPendingArgument(), c.argument);
+        EXPECT_FLOAT_EQ(scenes.GetChangeDelay(), 0.7f);
+        EXPECT_EQ(WorldResourceHandler::GetInstance().m_targetWorldIndex, 1102);
+        EXPECT_EQ(WorldResourceHandler::GetInstance().m_targetWorldKind, 0);
+        scene.DeactivateScene();
+        OS::Testing::AdvanceTickCount(10000);
+    }
+}
+
+TEST_F(PlaySceneLobbyMessagesTest, AnInactiveSceneARefusalOrAnUnknownPeerChangeNothing)
+{
+    struct Case
+    {
+        const char* name;
+        bool active;
+        std::string host;
+        uint8_t result;
+        bool backFromGame;
+    };
+    const Case cases[] = {
+        {"an inactive scene", false, "127.0.0.1", 1, false},
+        {"a refusal", true, "127.0.0.1", 0, false},
+        {"a server outside the configuration", true, "10.1.2.3", 1, true},
+        {"a malformed server", true, "127.0.0.1;rm", 1, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.active) ASSERT_EQ(scene.ActivateScene(), 0);
+        ASSERT_NE(Login(), nullptr);
+        Login()->SetBackFromGame(false);
+        const int32_t pendingKey = scenes.GetPendingKey();
+        Payload(3, 96, Lobby(c.host, 1, c.result)).Deliver();
+        EXPECT_EQ(socket.GetConnectPurpose(), purposeBefore) << "no connection is asked for";
+        EXPECT_EQ(scenes.GetPendingKey(), pendingKey) << "no scene change";
+        EXPECT_EQ(Login()->IsBackFromGame(), c.backFromGame);
+        if (c.active) scene.DeactivateScene();
+        OS::Testing::AdvanceTickCount(10000);
+    }
+}
+} // namespace
