@@ -55,9 +55,6 @@ void LeaveWorldForLobby(InGamePanel_cl* panel)
 void GoBackToLobby(LoginScene& login, const LobbyRoute& route, const std::string& host, uint16_t port)
 {
     if (route.mode == kBackToCharacterList) login.ClearCharacterSelect();
-    // The address comes from the server: a peer outside the configured servers is never connected to, and the
-    // client then stays in the world.
-    if (!ServerPeerCheck::GetInstance().Accepts(host, port, kLobbyHandlerName)) return;
     CPacketParser::ClientSocket().ConnectGame(host.c_str(), port, 0, route.purpose, route.flag);
     login.SetLoginPanel(route.panelStep, false);
     WorldResourceHandler& world = WorldResourceHandler::GetInstance();
@@ -78,8 +75,12 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_GOBACK_LOBBY(XPacket& packet)
     if (!IsActive() || result == kLobbyRefused) return;
     auto* login = dynamic_cast<LoginScene*>(SceneManager::GetInstance().GetScene("LoginScene"));
     if (!login) return;
-    LeaveWorldForLobby(m_inGamePanel);
     const LobbyRoute* route = FindLobbyRoute(lobby.value4);
-    if (route) GoBackToLobby(*login, *route, lobby.text, static_cast<uint16_t>(lobby.value3));
+    const auto port = static_cast<uint16_t>(lobby.value3);
+    // The address comes from the server: a peer outside the configured servers is never connected to, and the
+    // client then stays in the world as it was.
+    if (route && !ServerPeerCheck::GetInstance().Accepts(lobby.text, port, kLobbyHandlerName)) return;
+    LeaveWorldForLobby(m_inGamePanel);
+    if (route) GoBackToLobby(*login, *route, lobby.text, port);
     login->SetBackFromGame(true);
 }

@@ -108,8 +108,8 @@ TEST_F(PlaySceneLobbyMessagesTest, AnInactiveSceneARefusalOrAnUnknownPeerChangeN
     const Case cases[] = {
         {"an inactive scene", false, "127.0.0.1", 1, false},
         {"a refusal", true, "127.0.0.1", 0, false},
-        {"a server outside the configuration", true, "10.1.2.3", 1, true},
-        {"a malformed server", true, "127.0.0.1;rm", 1, true},
+        {"a server outside the configuration", true, "10.1.2.3", 1, false},
+        {"a malformed server", true, "127.0.0.1;rm", 1, false},
     };
     for (const Case& c : cases)
     {
