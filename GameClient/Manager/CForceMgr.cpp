@@ -9,6 +9,7 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
@@ -35,6 +36,13 @@ void CForceMgr::AddBuff(uint32_t objectId, uint16_t buffId, float remaining, int
 {
     if (!FindMember(objectId)) return;
     m_memberBuffs[objectId][buffId] = MemberBuff{remaining, stackCount};
+}
+
+void CForceMgr::DeleteBuff(uint32_t objectId, uint16_t buffId)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "CForceMgr::DeleteBuff > ID:%d Buff:%d", static_cast<int32_t>(objectId),
+                                      static_cast<int32_t>(buffId));
+    if (const auto member = m_memberBuffs.find(objectId); member != m_memberBuffs.end()) member->second.erase(buffId);
 }
 
 const CForceMgr::MemberBuff* CForceMgr::FindMemberBuff(uint32_t objectId, uint16_t buffId) const

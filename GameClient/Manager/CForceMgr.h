@@ -45,6 +45,8 @@ public:
         bool operator==(const MemberBuff&) const = default;
     };
     void AddBuff(uint32_t objectId, uint16_t buffId, float remaining, int32_t stackCount);
+    // The member's buff ends or is replaced (logged, also when the member had none).
+    void DeleteBuff(uint32_t objectId, uint16_t buffId);
     // Null when the member has no such buff.
     const MemberBuff* FindMemberBuff(uint32_t objectId, uint16_t buffId) const;
 
