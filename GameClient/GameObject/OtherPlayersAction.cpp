@@ -34,11 +34,12 @@ bool OtherPlayersAction::Do(const VArgList&)
             if (!player || player.GetPtr() == objects->GetMyPlayer()) continue;
             ++count;
             log.ShowLog(0, "OtherPlayers>> id(%u) name(%s) class(%d) level(%d) hp(%.0f/%.0f) pose(%d) motion(%d) "
-                           "weapon(%d) items(%d) buffs(%s)",
+                           "weapon(%d) items(%d) buffs(%s) defence(%d) armour(%.0f/%.0f)",
                         id, player->GetName().c_str(), player->GetClassId(), player->GetLevel(), player->GetHP(),
                         player->GetMaxHP(), player->IsBattleMode() ? 1 : 0, player->GetMotionType(),
                         player->GetEquippedItem(CPlayer::kWeaponSlot),
-                        static_cast<int32_t>(player->GetEquipment().size()), HeldBuffs(*player).c_str());
+                        static_cast<int32_t>(player->GetEquipment().size()), HeldBuffs(*player).c_str(),
+                        player->GetDefenseType(), player->GetCurSuperArmorGage(), player->GetMaxSuperArmorGage());
         }
     log.ShowLog(0, "OtherPlayers>> count(%d)", count);
     return true;

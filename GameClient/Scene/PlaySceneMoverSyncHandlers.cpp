@@ -1,9 +1,12 @@
-// The play scene's handlers of the server's corrections of single characters in sight (main 23): their stats.
+// The play scene's handlers of the server's corrections of single characters in sight (main 23): their stats, a
+// forced motion, the defence type and the super-armour gauge.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/MotionType.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -17,6 +20,11 @@ constexpr uint8_t kHealNumber = 3;
 constexpr uint32_t kNoAttacker = 0xFFFFFFFFu;
 // Monsters of this kind fight on the party's side and show in the party frame.
 constexpr uint8_t kPartyMonsterKind = 10;
+// Only the hit motions carry the hit status they play with.
+constexpr MotionType kFirstHitMotion = eMotion_DamageL;
+constexpr MotionType kLastHitMotion = eMotion_KnockDownHamB;
+// Every defence-type correction gives the character this long of escaped damage.
+constexpr float kEscapeDamageTime = 0.5f;
 
 bool IsPartyMonster(const CMonster* monster)
 {
@@ -62,11 +70,47 @@ void PlayScene::receive_eSUB_CMD_MOVER_SYNC_STAT_LIST(XPacket& packet)
 {
     STMoverStatListInfo list;
     if (!ReadRecord(packet, list)) return;
-    CObjectMng* objects = CObjectMng::GetInstance();
-    auto* mover = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(list.moverId)) : nullptr;
+    CMoverEx* mover = CObjectMng::FindMover(list.moverId);
     if (!mover) return;
     for (const STStatEntry& entry : list.stats)
         CorrectStat(*mover, entry);
     auto* monster = dynamic_cast<CMonster*>(mover);
     if (monster && !IsPartyMonster(monster)) RefreshHostileTarget(*monster);
+}
+
+void PlayScene::receive_eSUB_CMD_MOVER_SYNC_MOTION(XPacket& packet)
+{
+    STSetMotionInfo motion;
+    if (!ReadRecord(packet, motion)) return;
+    CMoverEx* mover = CObjectMng::FindMover(motion.playerId);
+    if (!mover) return;
+    if (motion.motion >= kFirstHitMotion && motion.motion <= kLastHitMotion) mover->SetHitStatus(motion.hitStatus);
+    mover->ChangeMotion(motion.motion, 1, 1);
+}
+
+// A positive value sets the type (a character reeling from a hit stands first); every correction escapes damage
+// for a moment.
+void PlayScene::receive_eSUB_CMD_MOVER_SYNC_DEFENSE_TYPE(XPacket& packet)
+{
+    STDefenseTypeInfo defense;
+    if (!ReadRecord(packet, defense)) return;
+    CMoverEx* mover = CObjectMng::FindMover(defense.moverId);
+    if (!mover) return;
+    if (defense.value > 0.0f)
+    {
+        if (CMonster::IsGeneralHitMotion(mover->m_sMotion)) mover->ChangeMotion(eMotion_Stand, 1, 1);
+        mover->SetDefenseType(defense.defenseType, defense.value);
+    }
+    mover->SetEscapeDamage(kEscapeDamageTime);
+}
+
+// Both values are kept as they come, a current value above the maximum too.
+void PlayScene::receive_eSUB_CMD_MOVER_SYNC_SUPER_ARMOR(XPacket& packet)
+{
+    STSuperArmorInfo armor;
+    if (!ReadRecord(packet, armor)) return;
+    CMoverEx* mover = CObjectMng::FindMover(armor.moverId);
+    if (!mover) return;
+    mover->SetCurSuperArmorGage(armor.current);
+    mover->SetMaxSuperArmorGage(armor.maximum);
 }

@@ -3,6 +3,7 @@
 // the other player.
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
@@ -24,6 +25,8 @@ constexpr int16_t kBuffDistrict = 2;
 constexpr uint16_t kIconBuff = 514;
 constexpr uint16_t kPassiveBuff = 500;
 constexpr int32_t kOwnHp = 1234;
+constexpr int16_t kStunMotion = 22;
+constexpr uint8_t kGuardType = 3;
 // The stat that holds the current HP.
 constexpr uint16_t kHpStat = 1;
 // Heartbeats (one a second) after the district loaded before the server corrects Wren: she is made by then.
@@ -67,6 +70,9 @@ TEST_F(BuffRoadTest, TheServersBuffsAndHitPointsReachThePlayersTheClientShows)
                                           STBuffChangeInfo{kOtherPlayerId, kIconBuff, kPassiveBuff, 0.0f, 1, 0}));
                        to.Send(23, 18, Testing::PeerRecord(STMoverStatListInfo{
                                            kOtherPlayerId, {{9.0f, 77}, {650.0f, kHpStat}}}));
+                       to.Send(23, 51, Testing::PeerRecord(STSetMotionInfo{kOtherPlayerId, kStunMotion, 0}));
+                       to.Send(23, 52, Testing::PeerRecord(STDefenseTypeInfo{kOtherPlayerId, kGuardType, 2.0f}));
+                       to.Send(23, 83, Testing::PeerRecord(STSuperArmorInfo{kOtherPlayerId, 40.0f, 100.0f}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/buffs.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -84,8 +90,10 @@ TEST_F(BuffRoadTest, TheServersBuffsAndHitPointsReachThePlayersTheClientShows)
         << "the own frame shows the HP the server set";
     const size_t skipped = text.find("Wrong Stat index >> 77 : 9.00");
     ASSERT_NE(skipped, std::string::npos);
-    EXPECT_NE(text.find("OtherPlayers>> id(77) name(Wren) class(1) level(7) hp(650/800)", skipped), std::string::npos)
-        << "the stat correction raised her HP; the index past the stats was skipped";
-    EXPECT_NE(text.find("buffs(500)", skipped), std::string::npos) << "the replacement took the old buff's place";
+    EXPECT_NE(text.find("OtherPlayers>> id(77) name(Wren) class(1) level(7) hp(650/800) pose(1) motion(22)", skipped),
+              std::string::npos)
+        << "the stat correction raised her HP (the index past the stats was skipped) and she is stunned";
+    EXPECT_NE(text.find("buffs(500) defence(3) armour(40/100)", skipped), std::string::npos)
+        << "the replacement took the old buff's place, and her defence type and super armour are the server's";
 }
 } // namespace

@@ -1,12 +1,15 @@
 // The server's buff, hit-point and stat corrections in the play scene: a buff for a player not made yet waits for
 // its creation, a refresh keeps its slot, a hidden buff stays out of the force frame, a buff's end and replacement
-// leave it, hit points show their amount and a stat list's rise of the hit points shows the heal it made.
+// leave it, hit points show their amount and a stat list's rise of the hit points shows the heal it made; a forced
+// motion carries its hit status only for hit motions, a defence type needs a positive value, and the super-armour
+// gauge is kept as it comes.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Scene/DeliverReceived.h"
@@ -224,5 +227,42 @@ TEST_F(PlaySceneBuffMessagesTest, MessagesForAnUnknownMoverChangeNothing)
     EXPECT_EQ(monster->GetHP(), 100.0f);
     EXPECT_TRUE(monster->shown.empty());
     EXPECT_LT(monster->FindBuffStatus(kShownBuff), 0);
+}
+
+TEST_F(PlaySceneBuffMessagesTest, OnlyAHitMotionOfTheServerCarriesItsHitStatus)
+{
+    struct Case
+    {
+        int16_t motion;
+        int16_t sent;
+        int16_t expected;
+    };
+    const Case cases[] = {{15, 3, 3}, {14, 4, 3}, {21, 5, 5}, {22, 6, 5}};
+    for (const Case& test : cases)
+    {
+        Payload(23, 51, STSetMotionInfo{player->GetID(), test.motion, test.sent}).Deliver();
+        EXPECT_EQ(player->GetHitStatus(), test.expected) << "motion " << test.motion;
+    }
+}
+
+TEST_F(PlaySceneBuffMessagesTest, ADefenceTypeNeedsAPositiveValueAndEveryCorrectionEscapesDamage)
+{
+    player->SetDefenseType(1, 4.0f);
+    Payload(23, 52, STDefenseTypeInfo{player->GetID(), 3, 0.0f}).Deliver();
+    EXPECT_EQ(player->GetDefenseType(), 1);
+    EXPECT_EQ(player->GetDefenseTime(), 4.0f);
+    EXPECT_EQ(player->GetEscapeDamageTime(), 0.5f);
+    Payload(23, 52, STDefenseTypeInfo{player->GetID(), 3, 2.5f}).Deliver();
+    EXPECT_EQ(player->GetDefenseType(), 3);
+    EXPECT_EQ(player->GetDefenseTime(), 2.5f);
+}
+
+TEST_F(PlaySceneBuffMessagesTest, TheSuperArmourGaugeIsKeptAsItComesEvenAboveItsMaximum)
+{
+    NumberedMonster* monster = Monster();
+    ASSERT_NE(monster, nullptr);
+    Payload(23, 83, STSuperArmorInfo{kMonster, 120.0f, 100.0f}).Deliver();
+    EXPECT_EQ(monster->GetCurSuperArmorGage(), 120.0f);
+    EXPECT_EQ(monster->GetMaxSuperArmorGage(), 100.0f);
 }
 } // namespace

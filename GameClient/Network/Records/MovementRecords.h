@@ -210,6 +210,24 @@ struct STWeaponRideInfo
     QM_RECORD(STWeaponRideInfo, r.playerId, r.weaponId);
 };
 
+// A character's defence type and its value; a value of 0 or less keeps the type it has.
+struct STDefenseTypeInfo
+{
+    uint32_t moverId = 0;
+    uint8_t defenseType = 0;
+    float value = 0;
+    QM_RECORD(STDefenseTypeInfo, r.moverId, r.defenseType, r.value);
+};
+
+// A character's super-armour gauge and its maximum.
+struct STSuperArmorInfo
+{
+    uint32_t moverId = 0;
+    float current = 0;
+    float maximum = 0;
+    QM_RECORD(STSuperArmorInfo, r.moverId, r.current, r.maximum);
+};
+
 #define QM_MOVEMENT_RECORDS(X)                                                                                  \
     X(STMoveInfo)                                                                                               \
     X(STMovePositionInfo)                                                                                       \
@@ -233,4 +251,6 @@ struct STWeaponRideInfo
     X(STMoveSub15Info)                                                                                          \
     X(STAttachedMoveInfo)                                                                                       \
     X(STMoverIdInfo)                                                                                            \
-    X(STWeaponRideInfo)
+    X(STWeaponRideInfo)                                                                                         \
+    X(STDefenseTypeInfo)                                                                                        \
+    X(STSuperArmorInfo)
