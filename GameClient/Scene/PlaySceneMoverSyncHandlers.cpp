@@ -1,5 +1,5 @@
 // The play scene's handlers of the server's corrections of single characters in sight (main 23): their stats, a
-// forced motion, the defence type and the super-armour gauge.
+// forced motion, the defence type, the super-armour gauge and a monster's breakable parts.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -113,4 +113,18 @@ void PlayScene::receive_eSUB_CMD_MOVER_SYNC_SUPER_ARMOR(XPacket& packet)
     if (!mover) return;
     mover->SetCurSuperArmorGage(armor.current);
     mover->SetMaxSuperArmorGage(armor.maximum);
+}
+
+// Each part keeps its maximum and at most that much as its current value; a part at 0 breaks.
+void PlayScene::receive_eSUB_CMD_MOVER_SYNC_PART_GAUGE(XPacket& packet)
+{
+    STPartGaugeInfo parts;
+    if (!ReadRecord(packet, parts)) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CMonster* monster = objects ? objects->GetMonster(parts.monsterId) : nullptr;
+    if (!monster) return;
+    monster->SetPartHP(0, parts.gauges[0], parts.gauges[1]);
+    monster->SetPartHP(1, parts.gauges[2], parts.gauges[3]);
+    monster->CheckPartBreak();
+    if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->UpdateTargetHp(monster);
 }

@@ -2,7 +2,7 @@
 // its creation, a refresh keeps its slot, a hidden buff stays out of the force frame, a buff's end and replacement
 // leave it, hit points show their amount and a stat list's rise of the hit points shows the heal it made; a forced
 // motion carries its hit status only for hit motions, a defence type needs a positive value, and the super-armour
-// gauge is kept as it comes.
+// gauge is kept as it comes, and a part gauge keeps at most its maximum.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -264,5 +264,16 @@ TEST_F(PlaySceneBuffMessagesTest, TheSuperArmourGaugeIsKeptAsItComesEvenAboveIts
     Payload(23, 83, STSuperArmorInfo{kMonster, 120.0f, 100.0f}).Deliver();
     EXPECT_EQ(monster->GetCurSuperArmorGage(), 120.0f);
     EXPECT_EQ(monster->GetMaxSuperArmorGage(), 100.0f);
+}
+
+TEST_F(PlaySceneBuffMessagesTest, APartGaugeKeepsTheSmallerOfItsCurrentValueAndItsMaximum)
+{
+    NumberedMonster* monster = Monster();
+    ASSERT_NE(monster, nullptr);
+    Payload(23, 84, STPartGaugeInfo{kMonster, {150, 100, 30, 80}}).Deliver();
+    EXPECT_EQ(monster->m_arrPartState[0].hp, 100);
+    EXPECT_EQ(monster->m_arrPartState[0].maxHp, 100);
+    EXPECT_EQ(monster->m_arrPartState[1].hp, 30);
+    EXPECT_EQ(monster->m_arrPartState[1].maxHp, 80);
 }
 } // namespace

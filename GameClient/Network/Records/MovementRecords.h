@@ -228,6 +228,14 @@ struct STSuperArmorInfo
     QM_RECORD(STSuperArmorInfo, r.moverId, r.current, r.maximum);
 };
 
+// A monster's two breakable parts: current and maximum of part 0, then of part 1.
+struct STPartGaugeInfo
+{
+    uint32_t monsterId = 0;
+    std::array<int32_t, 4> gauges{};
+    QM_RECORD(STPartGaugeInfo, r.monsterId, r.gauges);
+};
+
 #define QM_MOVEMENT_RECORDS(X)                                                                                  \
     X(STMoveInfo)                                                                                               \
     X(STMovePositionInfo)                                                                                       \
@@ -253,4 +261,5 @@ struct STSuperArmorInfo
     X(STMoverIdInfo)                                                                                            \
     X(STWeaponRideInfo)                                                                                         \
     X(STDefenseTypeInfo)                                                                                        \
-    X(STSuperArmorInfo)
+    X(STSuperArmorInfo)                                                                                         \
+    X(STPartGaugeInfo)
