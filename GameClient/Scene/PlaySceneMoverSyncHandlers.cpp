@@ -21,8 +21,8 @@ constexpr uint32_t kNoAttacker = 0xFFFFFFFFu;
 // Monsters of this kind fight on the party's side and show in the party frame.
 constexpr uint8_t kPartyMonsterKind = 10;
 // Only the hit motions carry the hit status they play with.
-constexpr MotionType kFirstHitMotion = eMotion_DamageL;
-constexpr MotionType kLastHitMotion = eMotion_KnockDownHamB;
+constexpr MotionType kFirstSyncedHitMotion = eMotion_DamageL;
+constexpr MotionType kLastSyncedHitMotion = eMotion_KnockDownHamB;
 // Every defence-type correction gives the character this long of escaped damage.
 constexpr float kEscapeDamageTime = 0.5f;
 
@@ -84,7 +84,8 @@ void PlayScene::receive_eSUB_CMD_MOVER_SYNC_MOTION(XPacket& packet)
     if (!ReadRecord(packet, motion)) return;
     CMoverEx* mover = CObjectMng::FindMover(motion.playerId);
     if (!mover) return;
-    if (motion.motion >= kFirstHitMotion && motion.motion <= kLastHitMotion) mover->SetHitStatus(motion.hitStatus);
+    if (motion.motion >= kFirstSyncedHitMotion && motion.motion <= kLastSyncedHitMotion)
+        mover->SetHitStatus(motion.hitStatus);
     mover->ChangeMotion(motion.motion, 1, 1);
 }
 

@@ -44,9 +44,9 @@ public:
 V_IMPLEMENT_DYNCREATE(NumberedMonster, CMonster, &Vision::GetEngineModule())
 
 constexpr uint16_t kShownBuff = 31;
-constexpr uint16_t kHiddenBuff = 32;
+constexpr uint16_t kIconlessBuff = 32;
 constexpr uint16_t kOtherShownBuff = 33;
-constexpr uint32_t kPendingPlayer = 300;
+constexpr uint32_t kUnmadePlayer = 300;
 constexpr uint32_t kFighter = 301;
 constexpr uint32_t kMonster = 400;
 constexpr uint32_t kForce = 77;
@@ -81,7 +81,7 @@ protected:
         PlaySceneFixture::SetUp();
         characterTables.reset();
         Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
-        rows.buffs = {BuffOf(kShownBuff, 1), BuffOf(kHiddenBuff, 0), BuffOf(kOtherShownBuff, 1)};
+        rows.buffs = {BuffOf(kShownBuff, 1), BuffOf(kIconlessBuff, 0), BuffOf(kOtherShownBuff, 1)};
         characterTables = std::make_unique<Testing::CharacterTables>(rows);
     }
     void TearDown() override
@@ -117,11 +117,11 @@ protected:
 
 TEST_F(PlaySceneBuffMessagesTest, APendingPlayersBuffAppliesAtItsCreation)
 {
-    objects->AddPendingPlayer(NearPlayer(kPendingPlayer));
-    BuffSet(kPendingPlayer, kShownBuff, 8.0f, 2, 1).Deliver();
+    objects->AddPendingPlayer(NearPlayer(kUnmadePlayer));
+    BuffSet(kUnmadePlayer, kShownBuff, 8.0f, 2, 1).Deliver();
     ASSERT_EQ(objects->GetPendingPlayers().front().buffs.size(), 1u);
     objects->ProcessPendingPlayers(1.0f);
-    CPlayer* made = objects->GetPlayer(kPendingPlayer);
+    CPlayer* made = objects->GetPlayer(kUnmadePlayer);
     ASSERT_NE(made, nullptr);
     const tagBUFF_STATE* slot = SlotOf(*made, kShownBuff);
     ASSERT_NE(slot, nullptr);
@@ -148,10 +148,10 @@ TEST_F(PlaySceneBuffMessagesTest, OnlyABuffTheMoverShowsReachesTheForceFrameAndI
     CForceMgr::GetInstance().SetForce(kForce, {kFighter});
     CPlayer* fighter = Fighter();
     ASSERT_NE(fighter, nullptr);
-    BuffSet(kFighter, kHiddenBuff, 8.0f, 1, 1).Deliver();
+    BuffSet(kFighter, kIconlessBuff, 8.0f, 1, 1).Deliver();
     BuffSet(kFighter, kShownBuff, 9.0f, 2, 1).Deliver();
-    EXPECT_GE(fighter->FindBuffStatus(kHiddenBuff), 0);
-    EXPECT_EQ(CForceMgr::GetInstance().FindMemberBuff(kFighter, kHiddenBuff), nullptr);
+    EXPECT_GE(fighter->FindBuffStatus(kIconlessBuff), 0);
+    EXPECT_EQ(CForceMgr::GetInstance().FindMemberBuff(kFighter, kIconlessBuff), nullptr);
     ASSERT_NE(CForceMgr::GetInstance().FindMemberBuff(kFighter, kShownBuff), nullptr);
     EXPECT_EQ(*CForceMgr::GetInstance().FindMemberBuff(kFighter, kShownBuff), (CForceMgr::MemberBuff{9.0f, 2}));
 
