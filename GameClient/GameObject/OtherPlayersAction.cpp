@@ -5,6 +5,24 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
+#include <string>
+
+namespace
+{
+// The ids of the buffs the player holds, in slot order, comma-separated.
+std::string HeldBuffs(const CPlayer& player)
+{
+    std::string ids;
+    for (const tagBUFF_STATE& slot : player.GetBuffSlots())
+    {
+        if (!slot.IsUsed()) continue;
+        if (!ids.empty()) ids += ',';
+        ids += std::to_string(slot.buffId);
+    }
+    return ids;
+}
+} // namespace
+
 bool OtherPlayersAction::Do(const VArgList&)
 {
     CDebugLog& log = *CDebugLog::GetInstance();
@@ -16,12 +34,14 @@ bool OtherPlayersAction::Do(const VArgList&)
             if (!player || player.GetPtr() == objects->GetMyPlayer()) continue;
             ++count;
             log.ShowLog(0, "OtherPlayers>> id(%u) name(%s) class(%d) level(%d) hp(%.0f/%.0f) pose(%d) motion(%d) "
-                           "weapon(%d) items(%d) pos(%.0f, %.0f) yaw(%.0f) dest yaw(%.0f) moving(%d)",
+                           "weapon(%d) items(%d) buffs(%s) defence(%d) armour(%.0f/%.0f) pos(%.0f, %.0f) yaw(%.0f) "
+                           "dest yaw(%.0f) moving(%d)",
                         id, player->GetName().c_str(), player->GetClassId(), player->GetLevel(), player->GetHP(),
                         player->GetMaxHP(), player->IsBattleMode() ? 1 : 0, player->GetMotionType(),
                         player->GetEquippedItem(CPlayer::kWeaponSlot),
-                        static_cast<int32_t>(player->GetEquipment().size()), player->GetPosition().x,
-                        player->GetPosition().y, player->GetYaw(), player->GetDestYaw(),
+                        static_cast<int32_t>(player->GetEquipment().size()), HeldBuffs(*player).c_str(),
+                        player->GetDefenseType(), player->GetCurSuperArmorGage(), player->GetMaxSuperArmorGage(),
+                        player->GetPosition().x, player->GetPosition().y, player->GetYaw(), player->GetDestYaw(),
                         player->GetMovePosition().IsSet() ? 1 : 0);
         }
     log.ShowLog(0, "OtherPlayers>> count(%d)", count);

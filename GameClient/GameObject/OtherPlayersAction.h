@@ -1,7 +1,8 @@
 #pragma once
 // The developer console command "OtherPlayers": logs every player in view but the local one, one line
-// "OtherPlayers>> id(..) name(..) class(..) level(..) hp(..) pose(..) motion(..) weapon(..) items(..) pos(x, y)
-// yaw(..) dest yaw(..) moving(..)" each, then "OtherPlayers>> count(..)".
+// "OtherPlayers>> id(..) name(..) class(..) level(..) hp(..) pose(..) motion(..) weapon(..) items(..) buffs(..)
+// defence(..) armour(current/maximum) pos(x, y) yaw(..) dest yaw(..) moving(..)" each (the buffs are the ids it
+// holds, comma-separated), then "OtherPlayers>> count(..)".
 #include <memory>
 
 #include "Platform/Engine/VAction.h"

@@ -209,6 +209,58 @@ struct STSkillDialogInfo
               Rec::List<int8_t>(r.slots), r.tail);
 };
 
+// A buff the server starts or refreshes on a mover: its seconds left, stack count, value (the caster of a new
+// buff) and whether its effect shows.
+struct STBuffSetInfo
+{
+    uint32_t moverId = 0;
+    uint16_t buffId = 0;
+    float remaining = 0;
+    uint8_t stack = 0;
+    int32_t value = 0;
+    uint8_t effectShown = 0;
+    QM_RECORD(STBuffSetInfo, r.moverId, r.buffId, r.remaining, r.stack, r.value, r.effectShown);
+};
+
+struct STBuffClearInfo
+{
+    uint32_t moverId = 0;
+    uint16_t buffId = 0;
+    uint8_t clearKind = 0;
+    QM_RECORD(STBuffClearInfo, r.moverId, r.buffId, r.clearKind);
+};
+
+// One buff of a mover replaced by another.
+struct STBuffChangeInfo
+{
+    uint32_t moverId = 0;
+    uint16_t oldBuffId = 0;
+    uint16_t newBuffId = 0;
+    float remaining = 0;
+    uint8_t stack = 0;
+    int32_t value = 0;
+    QM_RECORD(STBuffChangeInfo, r.moverId, r.oldBuffId, r.newBuffId, r.remaining, r.stack, r.value);
+};
+
+// A mover's new hit points; a negative amount is healing. The relation value picks which damage-number options
+// apply.
+struct STHpUpdateInfo
+{
+    uint32_t moverId = 0;
+    uint16_t unused = 0;
+    int32_t amount = 0;
+    int32_t hp = 0;
+    int32_t relation = 0;
+    QM_RECORD(STHpUpdateInfo, r.moverId, r.unused, r.amount, r.hp, r.relation);
+};
+
+struct STAuraInfo
+{
+    uint32_t moverId = 0;
+    uint16_t auraId = 0;
+    QM_RECORD(STAuraInfo, r.moverId, r.auraId);
+};
+
 #define QM_BATTLE_RECORDS(X)                                                                                    \
     X(STSkillPosInfo)                                                                                           \
     X(STSkillActionInfo)                                                                                        \
@@ -232,4 +284,9 @@ struct STSkillDialogInfo
     X(STBattlePosListInfo)                                                                                      \
     X(STSkillSlotInfo)                                                                                          \
     X(STSkillSlotList)                                                                                          \
-    X(STSkillDialogInfo)
+    X(STSkillDialogInfo)                                                                                        \
+    X(STBuffSetInfo)                                                                                            \
+    X(STBuffClearInfo)                                                                                          \
+    X(STBuffChangeInfo)                                                                                         \
+    X(STHpUpdateInfo)                                                                                           \
+    X(STAuraInfo)

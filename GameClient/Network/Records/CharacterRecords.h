@@ -611,6 +611,14 @@ struct STOriginStatInfo
     QM_RECORD(STOriginStatInfo, r.playerId, Rec::List<int8_t>(r.stats));
 };
 
+// The server's correction of some stats of a character in sight; the count is unsigned.
+struct STMoverStatListInfo
+{
+    uint32_t moverId = 0;
+    std::vector<STStatEntry> stats;
+    QM_RECORD(STMoverStatListInfo, r.moverId, Rec::List<uint8_t>(r.stats));
+};
+
 // The local character's experience: the total, what it gained, and the bonus part of the gain.
 struct STExperienceInfo
 {
@@ -652,6 +660,7 @@ struct STReviveInfo
     X(STStatEntry)                                                                                              \
     X(STStatListInfo)                                                                                           \
     X(STOriginStatInfo)                                                                                         \
+    X(STMoverStatListInfo)                                                                                      \
     X(STExperienceInfo)                                                                                         \
     X(STPlayerByteInfo)                                                                                         \
     X(STSetMotionInfo)                                                                                          \

@@ -231,6 +231,32 @@ struct STWeaponRideInfo
     QM_RECORD(STWeaponRideInfo, r.playerId, r.weaponId);
 };
 
+// A character's defence type and its value; a value of 0 or less keeps the type it has.
+struct STDefenseTypeInfo
+{
+    uint32_t moverId = 0;
+    uint8_t defenseType = 0;
+    float value = 0;
+    QM_RECORD(STDefenseTypeInfo, r.moverId, r.defenseType, r.value);
+};
+
+// A character's super-armour gauge and its maximum.
+struct STSuperArmorInfo
+{
+    uint32_t moverId = 0;
+    float current = 0;
+    float maximum = 0;
+    QM_RECORD(STSuperArmorInfo, r.moverId, r.current, r.maximum);
+};
+
+// A monster's two breakable parts: current and maximum of part 0, then of part 1.
+struct STPartGaugeInfo
+{
+    uint32_t monsterId = 0;
+    std::array<int32_t, 4> gauges{};
+    QM_RECORD(STPartGaugeInfo, r.monsterId, r.gauges);
+};
+
 #define QM_MOVEMENT_RECORDS(X)                                                                                  \
     X(STMoveInfo)                                                                                               \
     X(STMovePositionInfo)                                                                                       \
@@ -256,4 +282,7 @@ struct STWeaponRideInfo
     X(STMoveSub15Info)                                                                                          \
     X(STAttachedMoveInfo)                                                                                       \
     X(STMoverIdInfo)                                                                                            \
-    X(STWeaponRideInfo)
+    X(STWeaponRideInfo)                                                                                         \
+    X(STDefenseTypeInfo)                                                                                        \
+    X(STSuperArmorInfo)                                                                                         \
+    X(STPartGaugeInfo)

@@ -1,0 +1,131 @@
+// The play scene's handlers of the server's corrections of single characters in sight (main 23): their stats, a
+// forced motion, the defence type, the super-armour gauge and a monster's breakable parts.
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/TargetUI_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr uint8_t kHealNumber = 3;
+// Whether damage numbers show at all for the character, whoever caused the change.
+constexpr uint32_t kNoAttacker = 0xFFFFFFFFu;
+// Monsters of this kind fight on the party's side and show in the party frame.
+constexpr uint8_t kPartyMonsterKind = 10;
+// Only the hit motions carry the hit status they play with.
+constexpr MotionType kFirstSyncedHitMotion = eMotion_DamageL;
+constexpr MotionType kLastSyncedHitMotion = eMotion_KnockDownHamB;
+// Every defence-type correction gives the character this long of escaped damage.
+constexpr float kEscapeDamageTime = 0.5f;
+
+bool IsPartyMonster(const CMonster* monster)
+{
+    return monster && monster->GetMonsterKind() == kPartyMonsterKind;
+}
+
+// One corrected stat; an index outside the stats is logged and skipped.
+void CorrectStat(CMoverEx& mover, const STStatEntry& entry)
+{
+    if (entry.index >= CMoverEx::kStatCount)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "Wrong Stat index >> %d : %.2f", entry.index, entry.value);
+        return;
+    }
+    const float before = mover.GetStat(entry.index);
+    mover.SetStat(entry.index, entry.value);
+    if (entry.index == CMoverEx::kStatHP)
+    {
+        if (entry.value > before && mover.IsDamageShownFor(kNoAttacker))
+            mover.ShowDamageNumber(-static_cast<int32_t>(entry.value - before), kHealNumber, 0);
+        auto* monster = dynamic_cast<CMonster*>(&mover);
+        if (IsPartyMonster(monster))
+            CParty::GetInstance().UpdatePartyMemberHP(mover.GetID(), mover.GetHPValue(),
+                                                      static_cast<int32_t>(mover.GetMaxHP()));
+    }
+    if (entry.index == CMoverEx::kStatMoveSpeed) mover.RefreshMoveSpeed();
+}
+
+// A hostile monster's frame shows its new values, or the frame takes it when the local player targets it.
+void RefreshHostileTarget(CMonster& monster)
+{
+    CMyPlayer* me = CObjectMng::FindMyPlayer();
+    TargetUI_cl* target = FindDialog<TargetUI_cl>();
+    if (!me || !target || !monster.IsEnemy(me)) return;
+    if (target->IsTargetShown(static_cast<int32_t>(monster.GetID())))
+        target->UpdateTargetHp(&monster);
+    else if (me->GetTargetID() == monster.GetID())
+        target->SetTargetMover(&monster, false);
+}
+} // namespace
+
+void PlayScene::receive_eSUB_CMD_MOVER_SYNC_STAT_LIST(XPacket& packet)
+{
+    STMoverStatListInfo list;
+    if (!ReadRecord(packet, list)) return;
+    CMoverEx* mover = CObjectMng::FindMover(list.moverId);
+    if (!mover) return;
+    for (const STStatEntry& entry : list.stats)
+        CorrectStat(*mover, entry);
+    auto* monster = dynamic_cast<CMonster*>(mover);
+    if (monster && !IsPartyMonster(monster)) RefreshHostileTarget(*monster);
+}
+
+void PlayScene::receive_eSUB_CMD_MOVER_SYNC_MOTION(XPacket& packet)
+{
+    STSetMotionInfo motion;
+    if (!ReadRecord(packet, motion)) return;
+    CMoverEx* mover = CObjectMng::FindMover(motion.playerId);
+    if (!mover) return;
+    if (motion.motion >= kFirstSyncedHitMotion && motion.motion <= kLastSyncedHitMotion)
+        mover->SetHitStatus(motion.hitStatus);
+    mover->ChangeMotion(motion.motion, 1, 1);
+}
+
+// A positive value sets the type (a character reeling from a hit stands first); every correction escapes damage
+// for a moment.
+void PlayScene::receive_eSUB_CMD_MOVER_SYNC_DEFENSE_TYPE(XPacket& packet)
+{
+    STDefenseTypeInfo defense;
+    if (!ReadRecord(packet, defense)) return;
+    CMoverEx* mover = CObjectMng::FindMover(defense.moverId);
+    if (!mover) return;
+    if (defense.value > 0.0f)
+    {
+        if (CMonster::IsGeneralHitMotion(mover->m_sMotion)) mover->ChangeMotion(eMotion_Stand, 1, 1);
+        mover->SetDefenseType(defense.defenseType, defense.value);
+    }
+    mover->SetEscapeDamage(kEscapeDamageTime);
+}
+
+// Both values are kept as they come, a current value above the maximum too.
+void PlayScene::receive_eSUB_CMD_MOVER_SYNC_SUPER_ARMOR(XPacket& packet)
+{
+    STSuperArmorInfo armor;
+    if (!ReadRecord(packet, armor)) return;
+    CMoverEx* mover = CObjectMng::FindMover(armor.moverId);
+    if (!mover) return;
+    mover->SetCurSuperArmorGage(armor.current);
+    mover->SetMaxSuperArmorGage(armor.maximum);
+}
+
+// Each part keeps its maximum and at most that much as its current value; a part at 0 breaks.
+void PlayScene::receive_eSUB_CMD_MOVER_SYNC_PART_GAUGE(XPacket& packet)
+{
+    STPartGaugeInfo parts;
+    if (!ReadRecord(packet, parts)) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CMonster* monster = objects ? objects->GetMonster(parts.monsterId) : nullptr;
+    if (!monster) return;
+    monster->SetPartHP(0, parts.gauges[0], parts.gauges[1]);
+    monster->SetPartHP(1, parts.gauges[2], parts.gauges[3]);
+    monster->CheckPartBreak();
+    if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->UpdateTargetHp(monster);
+}

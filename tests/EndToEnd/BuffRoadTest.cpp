@@ -1,0 +1,99 @@
+// The server's buffs and hit points on the online road: a buff for a player not made yet is held once she is made,
+// the player's own buff shows its icon and its HP the own frame, and a replaced buff and a stat correction reach
+// the other player.
+#include "GameClient/Network/Records/BattleRecords.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "tests/EndToEnd/SampleClient.h"
+#include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
+#include "tests/Support/ProtocolPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <regex>
+#include <string>
+
+namespace
+{
+using namespace Testing::LoginRoad;
+
+constexpr int16_t kBuffDistrict = 2;
+// Buff 514 of the sample tables: six seconds with its icon; 500 a passive buff that lasts until it is cleared.
+constexpr uint16_t kIconBuff = 514;
+constexpr uint16_t kPassiveBuff = 500;
+constexpr int32_t kOwnHp = 1234;
+constexpr int16_t kStunMotion = 22;
+constexpr uint8_t kGuardType = 3;
+// The stat that holds the current HP.
+constexpr uint16_t kHpStat = 1;
+// Heartbeats (one a second) after the district loaded before the server corrects Wren: she is made by then.
+constexpr int kHeartbeatsBeforeCorrection = 3;
+
+class BuffRoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.district = kBuffDistrict;
+        server.Serve(peer);
+        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
+                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
+                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+    }
+
+    Server server;
+    Testing::ProtocolPeer peer;
+    Testing::SampleClient client;
+};
+
+TEST_F(BuffRoadTest, TheServersBuffsAndHitPointsReachThePlayersTheClientShows)
+{
+    auto heartbeats = std::make_shared<std::atomic<int>>(-1);
+    peer.OnMessage(4, 6,
+                   [heartbeats](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
+                       to.Send(6, 20, Testing::PeerRecord(STBuffSetInfo{kOtherPlayerId, kIconBuff, 6.0f, 1, 0, 1}));
+                       to.Send(6, 20, Testing::PeerRecord(STBuffSetInfo{kCharacterId, kIconBuff, 6.0f, 1, 0, 1}));
+                       to.Send(6, 23, Testing::PeerRecord(STHpUpdateInfo{kCharacterId, 0, -34, kOwnHp, 0}));
+                       *heartbeats = 0;
+                   });
+    peer.OnMessage(1, 6,
+                   [heartbeats](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
+                       if (*heartbeats < 0 || ++*heartbeats != kHeartbeatsBeforeCorrection) return;
+                       to.Send(6, 22, Testing::PeerRecord(
+                                          STBuffChangeInfo{kOtherPlayerId, kIconBuff, kPassiveBuff, 0.0f, 1, 0}));
+                       to.Send(23, 18, Testing::PeerRecord(STMoverStatListInfo{
+                                           kOtherPlayerId, {{9.0f, 77}, {650.0f, kHpStat}}}));
+                       to.Send(23, 51, Testing::PeerRecord(STSetMotionInfo{kOtherPlayerId, kStunMotion, 0}));
+                       to.Send(23, 52, Testing::PeerRecord(STDefenseTypeInfo{kOtherPlayerId, kGuardType, 2.0f}));
+                       to.Send(23, 83, Testing::PeerRecord(STSuperArmorInfo{kOtherPlayerId, 40.0f, 100.0f}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/buffs.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    const size_t made = text.find("CreatePlayer>> 77(Wren)");
+    const size_t first = text.find("OtherPlayers>> id(77) name(Wren) class(1) level(7) hp(500/800)");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_LT(made, first);
+    EXPECT_NE(text.find("items(3) buffs(514)", first), std::string::npos)
+        << "the buff given before she was made is hers once she is made";
+    EXPECT_NE(text.find("[player] GameContainer: BuffCoolStart(514, 6000, "), std::string::npos)
+        << "the own frame shows the player's buff with its six seconds";
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"(\[player\] GameContainer: SetHp\(1234, \d+\))")))
+        << "the own frame shows the HP the server set";
+    const size_t skipped = text.find("Wrong Stat index >> 77 : 9.00");
+    ASSERT_NE(skipped, std::string::npos);
+    EXPECT_NE(text.find("OtherPlayers>> id(77) name(Wren) class(1) level(7) hp(650/800) pose(1) motion(22)", skipped),
+              std::string::npos)
+        << "the stat correction raised her HP (the index past the stats was skipped) and she is stunned";
+    EXPECT_NE(text.find("buffs(500) defence(3) armour(40/100)", skipped), std::string::npos)
+        << "the replacement took the old buff's place, and her defence type and super armour are the server's";
+}
+} // namespace
