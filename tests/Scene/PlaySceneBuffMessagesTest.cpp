@@ -82,6 +82,13 @@ protected:
         characterTables.reset();
         Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
         rows.buffs = {BuffOf(kShownBuff, 1), BuffOf(kIconlessBuff, 0), BuffOf(kOtherShownBuff, 1)};
+        // The force keeps only a buff whose script row exists.
+        for (const tb_Buff& buff : rows.buffs)
+        {
+            tb_Buff_Script script{};
+            script.id = buff.scriptId;
+            rows.buffScripts.push_back(script);
+        }
         characterTables = std::make_unique<Testing::CharacterTables>(rows);
     }
     void TearDown() override
@@ -151,13 +158,13 @@ TEST_F(PlaySceneBuffMessagesTest, OnlyABuffTheMoverShowsReachesTheForceFrameAndI
     BuffSet(kFighter, kIconlessBuff, 8.0f, 1, 1).Deliver();
     BuffSet(kFighter, kShownBuff, 9.0f, 2, 1).Deliver();
     EXPECT_GE(fighter->FindBuffStatus(kIconlessBuff), 0);
-    EXPECT_EQ(CForceMgr::GetInstance().FindMemberBuff(kFighter, kIconlessBuff), nullptr);
-    ASSERT_NE(CForceMgr::GetInstance().FindMemberBuff(kFighter, kShownBuff), nullptr);
-    EXPECT_EQ(*CForceMgr::GetInstance().FindMemberBuff(kFighter, kShownBuff), (CForceMgr::MemberBuff{9.0f, 2}));
+    EXPECT_EQ(CForceMgr::GetInstance().FindBuff(kFighter, kIconlessBuff), nullptr);
+    ASSERT_NE(CForceMgr::GetInstance().FindBuff(kFighter, kShownBuff), nullptr);
+    EXPECT_EQ(CForceMgr::GetInstance().FindBuff(kFighter, kShownBuff)->overlap, 2);
 
     Payload(6, 21, STBuffClearInfo{kFighter, kShownBuff, 0}).Deliver();
     EXPECT_LT(fighter->FindBuffStatus(kShownBuff), 0);
-    EXPECT_EQ(CForceMgr::GetInstance().FindMemberBuff(kFighter, kShownBuff), nullptr);
+    EXPECT_EQ(CForceMgr::GetInstance().FindBuff(kFighter, kShownBuff), nullptr);
 }
 
 TEST_F(PlaySceneBuffMessagesTest, AReplacedBuffGivesItsPlaceToTheNewOneInTheMoverAndTheForceFrame)
@@ -172,8 +179,8 @@ TEST_F(PlaySceneBuffMessagesTest, AReplacedBuffGivesItsPlaceToTheNewOneInTheMove
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->remainTime, 6.0f);
     EXPECT_EQ(slot->stackCount, 4);
-    EXPECT_EQ(CForceMgr::GetInstance().FindMemberBuff(kFighter, kShownBuff), nullptr);
-    EXPECT_NE(CForceMgr::GetInstance().FindMemberBuff(kFighter, kOtherShownBuff), nullptr);
+    EXPECT_EQ(CForceMgr::GetInstance().FindBuff(kFighter, kShownBuff), nullptr);
+    EXPECT_NE(CForceMgr::GetInstance().FindBuff(kFighter, kOtherShownBuff), nullptr);
 }
 
 TEST_F(PlaySceneBuffMessagesTest, HitPointsAreSetAndTheirAmountShownAHealingOneNegative)
