@@ -30,12 +30,6 @@ constexpr uint8_t kPartyHelperKind = 10;
 // bytes: the count byte stands this many bytes into the record.
 constexpr size_t kHitCountOffset = 4 + 20 + 4 + 2 + 2 + 1 + 1;
 
-CMoverEx* FindMover(uint32_t id)
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(id)) : nullptr;
-}
-
 // A player a battle message names: one in view, or the local player by its own id.
 CPlayer* PlayerOrSelf(uint32_t id)
 {
@@ -119,7 +113,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB16(XPacket& packet)
 {
     STSkillActionBroadcast use;
     if (!ReadRecord(packet, use)) return;
-    CMoverEx* mover = FindMover(use.moverId);
+    CMoverEx* mover = CObjectMng::FindMover(use.moverId);
     if (!mover) return;
     mover->StopMoving();
     mover->SetPosition(BlockPosition(use.pos));
@@ -138,7 +132,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB19(XPacket& packet)
     const size_t start = packet.GetPosition();
     STAttackResultInfo result;
     if (!ReadRecord(packet, result)) return;
-    CMoverEx* attacker = FindMover(result.attackerId);
+    CMoverEx* attacker = CObjectMng::FindMover(result.attackerId);
     if (!attacker) return;
     const int32_t onWire = WireHitCount(packet, start);
     if (onWire > static_cast<int32_t>(STAttackResultInfo::kMaxHits))
@@ -150,7 +144,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB19(XPacket& packet)
     {
         const STAttackHitInfo& hit = result.hits[i];
         FillAttackTarget(i, hit);
-        if (CMoverEx* target = FindMover(hit.targetId)) ShowHitTarget(*target, *attacker, hit.targetHp);
+        if (CMoverEx* target = CObjectMng::FindMover(hit.targetId)) ShowHitTarget(*target, *attacker, hit.targetHp);
     }
     attacker->ApplySkillDamageFrame(result.skillId, result.triggerIndex, static_cast<int32_t>(count),
                                     BlockPosition(result.pos), result.pos.direction, result.resultValue);
@@ -161,7 +155,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB66(XPacket& packet)
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     const uint8_t charging = packet.ReadByte();
     if (packet.HasError()) return;
-    if (CMoverEx* mover = FindMover(id)) mover->SetCharging(charging);
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->SetCharging(charging);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB68(XPacket& packet)
@@ -169,14 +163,14 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB68(XPacket& packet)
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     const auto target = static_cast<uint32_t>(packet.ReadInt());
     if (packet.HasError()) return;
-    if (CMoverEx* mover = FindMover(id)) mover->SetTargetID(target);
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->SetTargetID(target);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB77(XPacket& packet)
 {
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     if (packet.HasError()) return;
-    if (CMoverEx* mover = FindMover(id)) mover->UpdateSlowMotion();
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->UpdateSlowMotion();
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB80(XPacket& packet)
@@ -184,7 +178,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB80(XPacket& packet)
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     packet.ReadInt();
     if (packet.HasError()) return;
-    if (CMoverEx* mover = FindMover(id)) mover->ResetSlowMotion();
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->ResetSlowMotion();
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB60(XPacket& packet)
@@ -233,5 +227,5 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB125(XPacket& packet)
     const uint8_t type = packet.ReadByte();
     const float seconds = packet.ReadFloat();
     if (packet.HasError()) return;
-    if (CMoverEx* mover = FindMover(id)) mover->SetDefenseType(type, seconds);
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->SetDefenseType(type, seconds);
 }

@@ -23,12 +23,6 @@ constexpr int32_t kNoDamageEffect = -1;
 // Any slot index outside the slots makes the mover choose anew which brooch-set effects play.
 constexpr int32_t kBroochSetEffects = -1;
 
-CMoverEx* FindMover(uint32_t moverId)
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(moverId)) : nullptr;
-}
-
 // The party frame and the force frame show a member's buff; `shownOnly` leaves out buffs the mover hides.
 void MirrorBuff(const CMoverEx& mover, uint16_t buffId, float remaining, uint8_t stack, bool shownOnly)
 {
@@ -82,7 +76,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_BUFF_SET(XPacket& packet)
 {
     STBuffSetInfo buff;
     if (!ReadRecord(packet, buff)) return;
-    CMoverEx* mover = FindMover(buff.moverId);
+    CMoverEx* mover = CObjectMng::FindMover(buff.moverId);
     if (!mover)
     {
         // A player announced but not yet created carries the buff into its creation.
@@ -112,7 +106,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_BUFF_CLEAR(XPacket& packet)
 {
     STBuffClearInfo clear;
     if (!ReadRecord(packet, clear)) return;
-    CMoverEx* mover = FindMover(clear.moverId);
+    CMoverEx* mover = CObjectMng::FindMover(clear.moverId);
     if (!mover) return;
     mover->ClearBuffStatus(clear.buffId, clear.clearKind);
     UnmirrorBuff(*mover, clear.buffId);
@@ -123,7 +117,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_BUFF_CHANGE(XPacket& packet)
 {
     STBuffChangeInfo change;
     if (!ReadRecord(packet, change)) return;
-    CMoverEx* mover = FindMover(change.moverId);
+    CMoverEx* mover = CObjectMng::FindMover(change.moverId);
     if (!mover) return;
     mover->ClearBuffStatus(change.oldBuffId, kPlainClear);
     mover->SetBuffStatus(change.newBuffId, static_cast<uint32_t>(change.value), kReplacedBuffShown);
@@ -136,7 +130,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_HP_UPDATE(XPacket& packet)
 {
     STHpUpdateInfo update;
     if (!ReadRecord(packet, update)) return;
-    CMoverEx* mover = FindMover(update.moverId);
+    CMoverEx* mover = CObjectMng::FindMover(update.moverId);
     if (!mover) return;
     mover->SetHP(static_cast<float>(update.hp));
     mover->SetDamageEffect(kNoDamageEffect);
@@ -149,5 +143,5 @@ void PlayScene::receive_eSUB_CMD_BATTLE_AURA(XPacket& packet)
 {
     STAuraInfo aura;
     if (!ReadRecord(packet, aura)) return;
-    if (CMoverEx* mover = FindMover(aura.moverId)) mover->SetAura(aura.auraId);
+    if (CMoverEx* mover = CObjectMng::FindMover(aura.moverId)) mover->SetAura(aura.auraId);
 }
