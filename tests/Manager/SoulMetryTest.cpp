@@ -61,7 +61,12 @@ STSoulMetryInfo SoulMetryRecord(int32_t id, int16_t mask)
 class SoulMetryTest : public ::testing::Test
 {
 protected:
-    SoulMetryTest() { collections.ResetSoulMetry(); }
+    SoulMetryTest()
+    {
+        collections.ResetSoulMetry();
+        // An earlier test's screen focusing is not this one's.
+        VGamePlugInSceneManager::GetInstance().ShowScreenFocusing(0, 0.0f);
+    }
     ~SoulMetryTest() override
     {
         collections.EndScreenFocusing();

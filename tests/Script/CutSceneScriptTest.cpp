@@ -87,6 +87,9 @@ protected:
 
     void SetUp() override
     {
+        // The scripts' handler globals are bound as the script module opens: the cut-scene manager exists first.
+        g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
+        manager = g_Process.cutSceneManager.get();
         ScriptTestFixture::SetUp();
         GeneralTesting::UseInstance(&general);
         tb_Character_Info warrior{};
@@ -115,8 +118,6 @@ protected:
         ASSERT_NE(character, nullptr);
         // The stand-alone local player was found again; its class row gives its cut-scene double.
         character->SetClassId(3);
-        g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
-        manager = g_Process.cutSceneManager.get();
         manager->RegisterCallbacks();
         scripts.RunSceneScript("Scripts/Scene/Cinema.lua");
     }
