@@ -21,6 +21,9 @@ class ScriptTestFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A test of another fixture may have left the script states of its own world: these tests start from new
+        // ones, whose handler globals are bound to what exists now.
+        Vision::GetScriptManager()->DeInit();
         scripts.RegisterCallbacks();
         objects = std::make_unique<CObjectMng>();
     }
