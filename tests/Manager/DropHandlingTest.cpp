@@ -140,11 +140,11 @@ protected:
         contents.ReleaseBossDrops();
         drops.Clear();
         objects.ClearDropObjects();
+        drops.SetSendLockEnd(0.0f); // a pick-up's send lock holds the tick that takes down the plate
         Tick(); // takes down a plate left by the test
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
         contents.SetUiHost(nullptr);
-        drops.SetSendLockEnd(0.0f);
         CGeneral::GetInstance()->m_iTestClient = m_testClient;
         VisRenderContext_cl::GetMainRenderContext()->SetSize(0, 0);
         Vision::GetTimer()->SetTime(0.0f);
