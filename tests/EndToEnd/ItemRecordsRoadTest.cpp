@@ -1,0 +1,56 @@
+// The item-side records of the online maze road beyond the records road: the server loads the character's titles,
+// has it wear one, and then clears them (main 3, sub 39); the console command ItemRecords prints what is left.
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
+#include "tests/Support/PeerRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int32_t kSampleTitle = 7001;
+
+class ItemRecordsRoadTest : public Testing::OnlineMazeRoad
+{
+};
+
+// Where each part stands in the console, each searched after the one before; npos from the first one missing.
+std::vector<size_t> PlacesInOrder(const std::string& console, const std::vector<std::string>& parts)
+{
+    std::vector<size_t> places;
+    size_t from = 0;
+    for (const std::string& part : parts)
+    {
+        from = from == std::string::npos ? from : console.find(part, from);
+        places.push_back(from);
+    }
+    return places;
+}
+
+TEST_F(ItemRecordsRoadTest, TheServerClearsTheTitlesTheCharacterOwnedAndWoreAndItWearsNoneAfterwards)
+{
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(3, 35, Testing::PeerRecord(STTitleListInfo{0, {kSampleTitle}, {}}));
+                       to.Send(3, 37, Testing::PeerRecord(STTitleUpdateInfo{{kSampleTitle, 0, 0, 0}, 1}));
+                       to.Send(3, 39);
+                       // The player script prints the records once the use counts have come.
+                       to.Send(8, 73, Testing::PeerRecord(STItemSerialValueInfo{{{34, 3, 0}}}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/records.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::vector<std::string> parts = {"CTitleList>> 1 titles of class 1, 1 owned, 0 open",
+                                            "receive_eSUB_CMD_CHARACTER_UPDATE_TITLE",
+                                            "receive_eSUB_CMD_CHARACTER_CLEAR_TITLE",
+                                            "ItemRecords>> titles(0, 0) owned(0) open(0)"};
+    const std::vector<size_t> places = PlacesInOrder(Testing::Console(result), parts);
+    for (size_t k = 0; k < parts.size(); ++k)
+        EXPECT_NE(places[k], std::string::npos) << "missing, or out of order: " << parts[k];
+}
+} // namespace
