@@ -379,7 +379,8 @@ void StartWorldAndClocks()
     CForceMgr::GetInstance().SetView(&ProgramForceView());
     CQuestMgr::GetInstance().SetUiHost(&QuestUiHost::GetInstance());
     CCustomerGradeMgr::GetInstance().SetServices(
-        {.notify = PostCreditNotice,
+        {.hasChatWindow = HasChatWindow,
+         .notify = PostCreditNotice,
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
     CTitleList::GetInstance().SetServices({.text = GetUIString, .formatNumber = FormatUIStringNumber});
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
