@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/CDropObject.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/Manager/ContentsAdapter.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/DropObjectHandler.h"
@@ -11,6 +12,7 @@
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -683,6 +685,21 @@ TEST_F(DropHandlingTest, TheInteractActionTakesOnlyLandedDropsThatAreNotAutomati
         const CDropObject* nearest = drops.FindNearestDrop(player.GetPosition(), CMyPlayer::kDropSearchRange);
         EXPECT_EQ(nearest ? nearest->m_serial : 0u, c.expected);
     }
+}
+
+TEST_F(DropHandlingTest, TheConsolePickUpAsksOnlyForWhatThePickUpKeyWouldTake)
+{
+    CDropObject& far = GroundDrop(kGroundPotion, 650, hkvVec3(300, 0, 0));
+    PickUpDropAction console;
+    EXPECT_TRUE(console.Do(VArgList()));
+    EXPECT_FALSE(Asked(far)) << "300 units away: beyond the key's reach of 200";
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line)
+                            { return line.starts_with("PickUpDrop>> drop(650)") && line.ends_with(" not asked for"); }));
+    CDropObject& near = GroundDrop(kGroundSword, 651, hkvVec3(150, 0, 0));
+    EXPECT_TRUE(console.Do(VArgList()));
+    EXPECT_TRUE(Asked(near));
+    EXPECT_FALSE(Asked(far));
 }
 
 TEST_F(DropHandlingTest, AClickOnAPlateLabelledWithItsItemIdPicksUpTheDropUnderIt)
