@@ -296,6 +296,30 @@ TEST_F(DropHandlingTest, MoneyAtTheCapIsRefusedWithOneWarningEveryThreeSeconds)
     EXPECT_EQ(host.systemLines, (std::vector<uint16_t>{52056, 52058}));
 }
 
+TEST_F(DropHandlingTest, SoulPointsAndEtherMayReachTheCapButNotGoPastIt)
+{
+    const int64_t cap = DropObjectHandler::kHeldAmountCap;
+    const struct
+    {
+        uint32_t item;
+        uint16_t warning;
+    } kCases[] = {{CDropObject::kSoulVapourId, 52057}, {CDropObject::kEtherId, 52058}};
+    uint64_t serial = 55;
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.item);
+        host.systemLines.clear();
+        // Long after any warning an earlier test left (the warning time lives with the process-wide drops).
+        Vision::GetTimer()->SetTime(static_cast<float>(1000 + 10 * serial));
+        CDropObject& drop = GroundDrop(c.item, ++serial, hkvVec3(9000, 0, 0), 5);
+        host.held[c.item] = cap - 5;
+        EXPECT_TRUE(drops.CheckAutoPickup(&drop, 100.0f)) << "exactly at the cap";
+        host.held[c.item] = cap - 4;
+        EXPECT_FALSE(drops.CheckAutoPickup(&drop, 100.0f)) << "one past it";
+        EXPECT_EQ(host.systemLines, std::vector<uint16_t>{c.warning});
+    }
+}
+
 TEST_F(DropHandlingTest, AutomaticRangesFollowTheCurrency)
 {
     const struct
