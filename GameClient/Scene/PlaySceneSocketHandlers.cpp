@@ -318,8 +318,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_SOCKET_ACTIVE(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_SOCKET_ACTIVE");
     STItemSocketActiveInfo record;
     if (!ReadRecord(packet, record)) return;
-    constexpr uint8_t kBagKind = 2;
-    if (record.containerKind == kBagKind)
+    if (record.containerKind == InventoryDialog_cl::kBagContainer)
     {
         if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>())
             inventory->UpdateSlotItem(record.containerKind, record.slot, record.item);
