@@ -1,12 +1,16 @@
 // The item-side records of the online maze road beyond the records road: the server loads the character's titles,
-// has it wear one, and then clears them (main 3, sub 39); the console command ItemRecords prints what is left.
+// has it wear one, and then clears them (main 3, sub 39), and it switches the exchange on while the player plays;
+// the console command ItemRecords prints what is left.
+#include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/PeerRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -52,5 +56,27 @@ TEST_F(ItemRecordsRoadTest, TheServerClearsTheTitlesTheCharacterOwnedAndWoreAndI
     const std::vector<size_t> places = PlacesInOrder(Testing::Console(result), parts);
     for (size_t k = 0; k < parts.size(); ++k)
         EXPECT_NE(places[k], std::string::npos) << "missing, or out of order: " << parts[k];
+}
+// The exchange's lists are asked for with the character's id once the server switches the exchange on.
+TEST_F(ItemRecordsRoadTest, TheExchangeSwitchedOnWhileThePlayerPlaysAsksForTheInterestListAndTheOwnRegistrations)
+{
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       std::array<uint8_t, CServerOptionManager::kOptionCount> switches{};
+                       switches[CServerOptionManager::kExchangeOption] = 1;
+                       to.Send(1, 7, Testing::PeerRecord(STServerOptionInfo{switches}));
+                       to.Send(8, 73, Testing::PeerRecord(STItemSerialValueInfo{{{34, 3, 0}}}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/records.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    for (const uint8_t sub : {uint8_t{3}, uint8_t{8}})
+    {
+        SCOPED_TRACE(static_cast<int32_t>(sub));
+        const auto requests = peer.ReceivedOf(43, sub);
+        ASSERT_EQ(requests.size(), 1u) << "none at the start, while the exchange was off; one once it is on";
+        EXPECT_EQ(requests.front().Reader().U32(), Testing::LoginRoad::kCharacterId);
+    }
 }
 } // namespace
