@@ -1,8 +1,9 @@
 // The item-side records of the online maze road beyond the records road: the server loads the character's titles,
-// has it wear one, and then clears them (main 3, sub 39), and it switches the exchange on while the player plays;
-// the console command ItemRecords prints what is left.
+// has it wear one, and then clears them (main 3, sub 39); it switches the exchange on while the player plays; and it
+// answers brooch removals by their result kinds. The console command ItemRecords prints what is left.
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
@@ -78,5 +79,27 @@ TEST_F(ItemRecordsRoadTest, TheExchangeSwitchedOnWhileThePlayerPlaysAsksForTheIn
         ASSERT_EQ(requests.size(), 1u) << "none at the start, while the exchange was off; one once it is on";
         EXPECT_EQ(requests.front().Reader().U32(), Testing::LoginRoad::kCharacterId);
     }
+}
+// A removal refused for 3 more hours opens its pop-up with the hours; a result kind without a pop-up opens none.
+TEST_F(ItemRecordsRoadTest, ABroochRemovalOpensThePopUpOfItsResultKindWithItsValue)
+{
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(24, 40, Testing::PeerRecord(STTwoIntInfo{1, 3}));
+                       to.Send(24, 40, Testing::PeerRecord(STTwoIntInfo{5, 0}));
+                       to.Send(8, 73, Testing::PeerRecord(STItemSerialValueInfo{{{34, 3, 0}}}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/brooch-removal.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    const std::string box = "[player] waited GameContainer: OpenMessageBox(";
+    const size_t opened = text.find(box);
+    ASSERT_NE(opened, std::string::npos);
+    const std::string call = text.substr(opened, text.find('\n', opened) - opened);
+    EXPECT_NE(call.find("u\"The brooch stays set for 3 more hours.\""), std::string::npos) << call;
+    EXPECT_NE(call.find("18205"), std::string::npos) << call;
+    EXPECT_EQ(text.find(box, opened + 1), std::string::npos) << "result kind 5 opens nothing";
 }
 } // namespace
