@@ -337,6 +337,9 @@ private:
         ++m_waitingHandlerRuns;
     }
     void InitOnFirstActivate();
+    // The exchange's interest list and own registrations are emptied and, while the server has the exchange
+    // switched on, asked for anew.
+    void RequestExchangeLists();
     // The head-up display's frame shows the local player: class, level and name, alive, the party leave button
     // and the centred cross-hair.
     void ShowOwnCharacterOnHud() const;

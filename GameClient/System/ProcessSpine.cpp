@@ -52,6 +52,8 @@
 #include "GameClient/System/QuestUiHost.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/Party/ForceView.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -379,9 +381,15 @@ void StartWorldAndClocks()
     CForceMgr::GetInstance().SetView(&ProgramForceView());
     CQuestMgr::GetInstance().SetUiHost(&QuestUiHost::GetInstance());
     CCustomerGradeMgr::GetInstance().SetServices(
-        {.notify = PostCreditNotice,
+        {.hasChatWindow = HasChatWindow,
+         .notify = PostCreditNotice,
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
     CTitleList::GetInstance().SetServices({.text = GetUIString, .formatNumber = FormatUIStringNumber});
+    CLeagueManager::GetInstance().SetServices({.setInventorySlotCount = [](int32_t slotCount)
+                                               {
+                                                   if (auto* window = FindDialog<LeagueInventoryDialog_cl>())
+                                                       window->SetSlotCount(slotCount);
+                                               }});
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
     CGameItemUseInfoManager::GetInstance().SetServices(
