@@ -1,12 +1,14 @@
 // The server's force messages in the play scene: the whole force, members joining, changing, leaving and being
 // expelled, a new master, refusals, the force's end, and the automatic matching's wait, exits and confirmation,
 // with the chat lines and pop-ups the player sees and the answers that go to the server.
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
@@ -17,6 +19,7 @@
 #include "GameClient/UI/Party/ForceView.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/UITextRows.h"
 #include "Platform/UIRuntime/Testing.h"
 
@@ -343,5 +346,48 @@ TEST_F(PlaySceneForceMessagesTest, TheMatchingsConfirmationStopsTheClockAndAsksT
     Payload(46, 50).Deliver();
     EXPECT_EQ(matching->GetRemainTime(), 0);
     EXPECT_EQ(box.GetCurrentBoxId(), 60259);
+}
+
+TEST_F(PlaySceneForceMessagesTest, AMatchingConfirmationThatRunsOutSendsNothingAndItsPopUpFollowsTheBox)
+{
+    MessageBoxDialog_cl& box = MessageBoxes();
+    Payload(46, 50).Deliver();
+    ASSERT_NE(box.FindTimedEntry(60259), nullptr);
+    for (int frame = 0; frame < 20 && box.FindTimedEntry(60259); ++frame)
+        box.Update(1.0f);
+    EXPECT_EQ(box.FindTimedEntry(60259), nullptr) << "the row's ten seconds ran out";
+    EXPECT_TRUE(box.HasReservation()) << "the missed confirmation's pop-up waits until the box has gone";
+    EXPECT_EQ(CountRequests(46, 50), 0u) << "running out answers nothing";
+}
+
+TEST_F(PlaySceneForceMessagesTest, ANewMasterInAMazeMovesTheMonstersOnlyWhenItIsTheLocalPlayer)
+{
+    constexpr uint32_t kMonsterRow = 77;
+    constexpr uint32_t kMonsterId = 31;
+    characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kMonsterRow)});
+    CMonster* monster = objects->CreateMonster(hkvVec3(0, 0, 0), kMonsterId, kMonsterRow, "", "");
+    ASSERT_NE(monster, nullptr);
+    struct Case
+    {
+        const char* what;
+        int32_t worldKind;
+        bool localPlayerLeads;
+        int32_t localControl;
+    };
+    const Case cases[] = {
+        {"another member leads in a maze", GameWorldManager::kMaze, false, 0},
+        {"the local player leads in a district", GameWorldManager::kDistrict, true, 0},
+        {"the local player leads in a maze", GameWorldManager::kMaze, true, 1},
+    };
+    FormForce();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        monster->m_bLocalControl = 0;
+        GameWorldManager::s_currentWorldKind = c.worldKind;
+        Payload(46, 3, STIntResult{static_cast<int32_t>(c.localPlayerLeads ? Me() : kForceAva)}).Deliver();
+        EXPECT_EQ(monster->m_bLocalControl, c.localControl);
+    }
+    GameWorldManager::s_currentWorldKind = 0;
 }
 } // namespace
