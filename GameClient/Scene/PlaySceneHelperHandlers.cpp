@@ -6,7 +6,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
-#include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/HelperRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -60,16 +59,6 @@ void ShowSummonedMonster(const CHelperDatacontroller::FriendHelper& helper)
     CParty::GetInstance().AddHelperMember(*monster);
     CMapDataManager::GetInstance().AddMapIcon(*monster);
 }
-
-// A dismissed helper leaves the party frame, whether or not anybody is named for it.
-void RemoveHelperFromParty(uint32_t helperId)
-{
-    CParty& party = CParty::GetInstance();
-    const SPartyInfo* member = party.FindPartyMember(helperId);
-    if (!member || member->entry != SPartyInfo::kHelperEntry) return;
-    party.DeletePartyUser(helperId);
-    party.RefreshPartyUI();
-}
 } // namespace
 
 void PlayScene::receive_eSUB_CMD_HELPER_LIST_LOAD(XPacket& packet)
@@ -97,7 +86,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUMMON(XPacket& packet)
         const CHelperDatacontroller::FriendHelper* leaving = helpers.FindFriendHelper(helperId);
         if (leaving && !leaving->name.empty())
             AddChatLine(FormatUIString(kHelperLeftLine, {leaving->name}), kHelperChatChannel, kHelperChatColour);
-        RemoveHelperFromParty(helperId);
+        CParty::GetInstance().RemovePartyHelper(helperId);
     }
     if (const CHelperDatacontroller::FriendHelper* summoned = helpers.ApplySummon(summon))
         ShowSummonedMonster(*summoned);
