@@ -6,6 +6,7 @@
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -21,6 +22,8 @@
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/UITextRows.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/UIRuntime/Testing.h"
 
 #include <gtest/gtest.h>
@@ -389,5 +392,34 @@ TEST_F(PlaySceneForceMessagesTest, ANewMasterInAMazeMovesTheMonstersOnlyWhenItIs
         EXPECT_EQ(monster->m_bLocalControl, c.localControl);
     }
     GameWorldManager::s_currentWorldKind = 0;
+}
+// A portal that asks where the group is: a force member in a maze that a force enters together takes the player
+// to that maze.
+TEST_F(PlaySceneForceMessagesTest, AGroupPortalFollowsAForceMemberIntoItsMaze)
+{
+    constexpr uint16_t kMemberMaze = 20007;
+    mazes[kMemberMaze] = MazeRow(kMemberMaze, 0, u"Cave");
+    WriteWorldTables();
+    FormForce();
+    STPartyMemberUpdate update{3, ForceMessageMember(kForceAva, u"Ava")};
+    update.member.values[0] = kMemberMaze;
+    Payload(46, 6, update).Deliver();
+    ASSERT_NE(force.GetMemberMazeInfo(), nullptr);
+    CParty::GetInstance().DeleteParty();
+    VEventBox portal;
+    portal.m_type = VEventBox::kPortal;
+    portal.m_id = 901;
+    portal.m_jumpType = 1;
+    VGamePlugInSceneManager::GetInstance().FireCollision(&portal, true);
+    ASSERT_TRUE(Pump([&] { return !peer.ReceivedOf(4, 65).empty(); })) << "the maze is asked for";
+    Testing::PeerReader request = peer.ReceivedOf(4, 65).front().Reader();
+    // The move request's two values, flag and value come before the maze; a short and a value before the portal.
+    for (int field = 0; field < 3; ++field)
+        request.U32();
+    request.U8();
+    EXPECT_EQ(request.U16(), kMemberMaze);
+    request.U16();
+    request.U32();
+    EXPECT_EQ(request.U32(), 901u) << "from this portal";
 }
 } // namespace
