@@ -1,6 +1,6 @@
 // The party board on the online road: the party-search key opens the board, whose tabs ask the server for the
 // postings of other parties and for the players waiting for a party and list what it answers; asking about a
-// posting reaches the server.
+// posting reaches the server; the party frame's party-find button opens the applications to the own posting.
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -55,7 +55,7 @@ protected:
     Testing::SampleClient client;
 };
 
-TEST_F(PartyBoardRoadTest, TheBoardListsTheServersPostingsAndTheWaitingPlayersOnItsTwoTabs)
+TEST_F(PartyBoardRoadTest, TheBoardListsThePostingsAndTheWaitingPlayersAndThePartyFindButtonTheApplications)
 {
     peer.OnMessage(18, 54,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
@@ -71,6 +71,12 @@ TEST_F(PartyBoardRoadTest, TheBoardListsTheServersPostingsAndTheWaitingPlayersOn
                        STPartyRecruitList list;
                        list.postings = {posting};
                        to.Send(18, 54, Testing::PeerRecord(list));
+                       STPartyRecruitApplyList applications;
+                       applications.applications[0].member.charId = 81;
+                       applications.applications[0].member.name = u"Gil";
+                       applications.applications[0].member.level = 12;
+                       applications.applications[0].applyValue = 600;
+                       to.Send(18, 61, Testing::PeerRecord(applications));
                    });
     peer.OnMessage(18, 66,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
@@ -98,5 +104,8 @@ TEST_F(PartyBoardRoadTest, TheBoardListsTheServersPostingsAndTheWaitingPlayersOn
         << "Sky's posting, its purpose and its two of four members: " << posting;
     EXPECT_EQ(waiting.rfind("AddList(u\"PartystandList\", 80, u\"\", u\"Fen\", ", 0), 0u)
         << "Fen waits for a party: " << waiting;
+    const std::vector<std::string> applicants = Calls(Testing::Console(result), "SetList");
+    ASSERT_FALSE(applicants.empty()) << "the applications window opened and listed the application";
+    EXPECT_EQ(applicants.back().rfind("SetList(81, u\"Gil\", 12, ", 0), 0u) << applicants.back();
 }
 } // namespace
