@@ -6,6 +6,7 @@
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
@@ -421,5 +422,27 @@ TEST_F(PlaySceneForceMessagesTest, AGroupPortalFollowsAForceMemberIntoItsMaze)
     request.U16();
     request.U32();
     EXPECT_EQ(request.U32(), 901u) << "from this portal";
+}
+// Back in a district after the matched maze was cleared, the party and the force each keep the one-shot flag
+// that their windows ask about leaving with.
+TEST_F(PlaySceneForceMessagesTest, TheNextDistrictAfterAClearedMatchedMazeArmsTheQuestionAboutLeaving)
+{
+    CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
+    matching.SetBackFromClearedMaze(false);
+    matching.SetMatchedParty(true);
+    matching.OnMatchedMazeCleared();
+    FormForce(0, 1);
+    Payload(46, 54).Deliver();
+    ASSERT_TRUE(force.IsMatchedMazeCleared());
+    EnterDistrict(3);
+    EXPECT_TRUE(force.IsClearShownOnce());
+    EXPECT_FALSE(force.IsMatchedMazeCleared()) << "once";
+    EXPECT_TRUE(matching.IsBackFromClearedMaze());
+    EXPECT_FALSE(matching.IsMazeCleared()) << "once";
+    matching.SetBackFromClearedMaze(false);
+    force.SetClearShownOnce(false);
+    EnterDistrict(4);
+    EXPECT_FALSE(force.IsClearShownOnce()) << "a district without a cleared maze arms nothing";
+    EXPECT_FALSE(matching.IsBackFromClearedMaze());
 }
 } // namespace
