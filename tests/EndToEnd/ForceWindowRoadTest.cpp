@@ -21,8 +21,8 @@ using Testing::LoginRoad::kOtherPlayerId;
 using Testing::LoginRoad::kOtherPlayerName;
 using Testing::LoginRoad::kWorldKey;
 constexpr int32_t kForce = 6;
-constexpr uint32_t kCai = 78;
-constexpr uint32_t kDag = 79;
+constexpr uint32_t kLeaving = 78;
+constexpr uint32_t kJoining = 79;
 constexpr int64_t kElsewhere = int64_t{0x2712} << 32;
 
 STPartyMemberInfo ForceMember(uint32_t id, const char16_t* name, int64_t location, uint8_t level = 20)
@@ -44,37 +44,19 @@ void SendForceAndMatching(Testing::ProtocolPeer& to)
     info.value1 = kForce;
     info.value2 = static_cast<int32_t>(kCharacterId);
     info.value4 = 2; // the player joined
-    info.members = {ForceMember(kCharacterId, kCharacterName, here), ForceMember(kOtherPlayerId, kOtherPlayerName, here),
-                    ForceMember(kCai, u"Cai", here)};
+    info.members = {ForceMember(kCharacterId, kCharacterName, here),
+                    ForceMember(kOtherPlayerId, kOtherPlayerName, here), ForceMember(kLeaving, u"Cai", here)};
     to.Send(46, 9, Testing::PeerRecord(info));
-    to.Send(46, 16, Testing::PeerRecord(ForceMember(kDag, u"Dag", kElsewhere)));
-    to.Send(46, 6, Testing::PeerRecord(STPartyMemberUpdate{kForce, ForceMember(kOtherPlayerId, kOtherPlayerName, here, 21)}));
-    to.Send(46, 5, Testing::PeerRecord(STLeaveInfo{0, static_cast<int32_t>(kCai), 0}));
+    to.Send(46, 16, Testing::PeerRecord(ForceMember(kJoining, u"Dag", kElsewhere)));
+    to.Send(46, 6,
+            Testing::PeerRecord(STPartyMemberUpdate{kForce, ForceMember(kOtherPlayerId, kOtherPlayerName, here, 21)}));
+    to.Send(46, 5, Testing::PeerRecord(STLeaveInfo{0, static_cast<int32_t>(kLeaving), 0}));
     STForceMatchingInfo matching;
     matching.members[0] = ForceMember(kCharacterId, kCharacterName, here);
-    matching.members[1] = ForceMember(kDag, u"Dag", kElsewhere);
+    matching.members[1] = ForceMember(kJoining, u"Dag", kElsewhere);
     matching.value2 = 90;
     to.Send(46, 48, Testing::PeerRecord(matching));
     to.Send(46, 50);
-}
-
-// Every call of one function so far, from the last "print calls" of it: its header gives their count.
-std::vector<std::string> Calls(const std::string& console, const std::string& function)
-{
-    std::vector<std::string> calls;
-    const std::string header = "[player] calls GameContainer " + function + " ";
-    const size_t at = console.rfind(header);
-    if (at == std::string::npos) return calls;
-    const int count = std::stoi(console.substr(at + header.size()));
-    size_t line = console.find('\n', at) + 1;
-    const std::string mark = "[player] GameContainer: ";
-    for (int i = 0; i < count && console.compare(line, mark.size(), mark) == 0; ++i)
-    {
-        const size_t end = console.find('\n', line);
-        calls.push_back(console.substr(line + mark.size(), end - line - mark.size()));
-        line = end + 1;
-    }
-    return calls;
 }
 
 class ForceWindowRoadTest : public ::testing::Test
@@ -110,31 +92,31 @@ TEST_F(ForceWindowRoadTest, TheForceWindowDrawsTheMembersAndTheConfirmedMatching
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
+    const auto calls = [&text](const char* function) { return Testing::PrintedCalls(text, "GameContainer", function); };
 
     const auto answers = peer.ReceivedOf(46, 50);
     ASSERT_EQ(answers.size(), 1u) << "the confirmation's first button answered once";
     EXPECT_EQ(answers.front().Reader().U8(), 1u) << "and agreed";
 
-    EXPECT_EQ(Calls(text, "AddForceMember"), std::vector<std::string>{"AddForceMember(79, u\"Dag\")"})
+    EXPECT_EQ(calls("AddForceMember"), std::vector<std::string>{"AddForceMember(79, u\"Dag\")"})
         << "the member who joined gets a frame";
-    EXPECT_EQ(Calls(text, "SetMemberName"), std::vector<std::string>{"SetMemberName(79, u\"Dag\")"});
-    EXPECT_EQ(Calls(text, "SetMemberLevel"),
-              (std::vector<std::string>{"SetMemberLevel(79, 20)", "SetMemberLevel(77, 21)"}))
+    EXPECT_EQ(calls("SetMemberName"), std::vector<std::string>{"SetMemberName(79, u\"Dag\")"});
+    EXPECT_EQ(calls("SetMemberLevel"), (std::vector<std::string>{"SetMemberLevel(79, 20)", "SetMemberLevel(77, 21)"}))
         << "Wren's changed level is redrawn";
-    EXPECT_EQ(Calls(text, "SetMemberLocation"),
+    EXPECT_EQ(calls("SetMemberLocation"),
               (std::vector<std::string>{"SetMemberLocation(79, 2)", "SetMemberLocation(77, 0)"}))
         << "Dag is elsewhere, Wren beside the player";
-    EXPECT_EQ(Calls(text, "SetPlayer"),
+    EXPECT_EQ(calls("SetPlayer"),
               (std::vector<std::string>{"SetPlayer(0, 42, u\"Rowan\")", "SetPlayer(1, 79, u\"Dag\")"}))
         << "the matching window, once open, shows the players gathered";
-    EXPECT_EQ(Calls(text, "SetMode"), (std::vector<std::string>{"SetMode(1)", "SetMode(0)"}))
+    EXPECT_EQ(calls("SetMode"), (std::vector<std::string>{"SetMode(1)", "SetMode(0)"}))
         << "it waited, and the player's own exit ended the wait";
-    EXPECT_EQ(Calls(text, "SetPlayerEmpty"),
-              (std::vector<std::string>{"SetPlayerEmpty(2)", "SetPlayerEmpty(3)", "SetPlayerEmpty(4)",
-                                        "SetPlayerEmpty(5)", "SetPlayerEmpty(6)", "SetPlayerEmpty(7)",
-                                        "SetPlayerEmpty(0)"}))
+    EXPECT_EQ(
+        calls("SetPlayerEmpty"),
+        (std::vector<std::string>{"SetPlayerEmpty(2)", "SetPlayerEmpty(3)", "SetPlayerEmpty(4)", "SetPlayerEmpty(5)",
+                                  "SetPlayerEmpty(6)", "SetPlayerEmpty(7)", "SetPlayerEmpty(0)"}))
         << "the player's own slot is emptied when it leaves";
-    EXPECT_EQ(Calls(text, "ClearAll"), std::vector<std::string>{"ClearAll()"}) << "the force's end empties the window";
+    EXPECT_EQ(calls("ClearAll"), std::vector<std::string>{"ClearAll()"}) << "the force's end empties the window";
 
     for (const char* line : {"ForceAutoMatchingDialog>> mode(1) remaining(90) wait(0)",
                              "ForceAutoMatchingDialog>> mode(0) remaining(0) wait(0)", "[chat] The force ended"})

@@ -17,25 +17,6 @@ namespace
 // The posting's number, by which the board lists it and the player asks about it.
 constexpr int32_t kPostingNumber = 31;
 
-// Every call of one function so far, from the last "print calls" of it: its header gives their count.
-std::vector<std::string> Calls(const std::string& console, const std::string& function)
-{
-    std::vector<std::string> calls;
-    const std::string header = "[player] calls GameContainer " + function + " ";
-    const size_t at = console.rfind(header);
-    if (at == std::string::npos) return calls;
-    const int count = std::stoi(console.substr(at + header.size()));
-    size_t line = console.find('\n', at) + 1;
-    const std::string mark = "[player] GameContainer: ";
-    for (int i = 0; i < count && console.compare(line, mark.size(), mark) == 0; ++i)
-    {
-        const size_t end = console.find('\n', line);
-        calls.push_back(console.substr(line + mark.size(), end - line - mark.size()));
-        line = end + 1;
-    }
-    return calls;
-}
-
 class PartyBoardRoadTest : public ::testing::Test
 {
 protected:
@@ -98,13 +79,14 @@ TEST_F(PartyBoardRoadTest, TheBoardListsThePostingsAndTheWaitingPlayersAndThePar
     // Each tab's rows as the board last drew them (the minutes left depend on when the list came).
     std::string posting;
     std::string waiting;
-    for (const std::string& row : Calls(Testing::Console(result), "AddList"))
+    const std::string text = Testing::Console(result);
+    for (const std::string& row : Testing::PrintedCalls(text, "GameContainer", "AddList"))
         (row.rfind("AddList(u\"PartysearchList\"", 0) == 0 ? posting : waiting) = row;
     EXPECT_EQ(posting.rfind("AddList(u\"PartysearchList\", 31, u\"Marsh run\", u\"Sky\", u\"2/4\", ", 0), 0u)
         << "Sky's posting, its purpose and its two of four members: " << posting;
     EXPECT_EQ(waiting.rfind("AddList(u\"PartystandList\", 80, u\"\", u\"Fen\", ", 0), 0u)
         << "Fen waits for a party: " << waiting;
-    const std::vector<std::string> applicants = Calls(Testing::Console(result), "SetList");
+    const std::vector<std::string> applicants = Testing::PrintedCalls(text, "GameContainer", "SetList");
     ASSERT_FALSE(applicants.empty()) << "the applications window opened and listed the application";
     EXPECT_EQ(applicants.back().rfind("SetList(81, u\"Gil\", 12, ", 0), 0u) << applicants.back();
 }

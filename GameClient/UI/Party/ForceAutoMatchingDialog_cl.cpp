@@ -90,6 +90,7 @@ void ForceAutoMatchingDialog_cl::DrawPending()
     if (pending & kPendingRemainTime) InvokeRoot("SetRemainTime", VScaleformValueArg{m_remainTime});
     if (pending & kPendingWaitValue) InvokeRoot("SetWaitValue", VScaleformValueArg{m_waitValue});
     if (pending & kPendingMode) InvokeRoot("SetMode", VScaleformValueArg{m_mode});
-    if (pending & kPendingRematch) InvokeRoot("SetRematchInfo", VScaleformValueArg{VScaleformValue(RematchNote(m_rematch))});
+    if (pending & kPendingRematch)
+        InvokeRoot("SetRematchInfo", VScaleformValueArg{VScaleformValue(RematchNote(m_rematch))});
     if (pending & kPendingCancel) InvokeRoot("SetCancelEnabled", VScaleformValueArg{m_cancelEnabled});
 }
