@@ -2,6 +2,8 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -278,6 +280,9 @@ void GameWorldManager::OnDistrictLoadedComplete()
     }
     FinishWorld();
     if (name.size() > 1) RunSceneScript(name);
+    // Back from a matched maze the group cleared: the party and the force windows will ask about leaving.
+    CPartyMatchingManager::GetInstance().OnDistrictLoaded();
+    CForceMgr::GetInstance().OnDistrictLoaded();
     CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnDistrictLoadedComplete>> Done");
 }
 
