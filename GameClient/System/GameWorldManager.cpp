@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CGeneral.h"
@@ -237,6 +238,8 @@ void GameWorldManager::RunSceneScript(const std::string& name)
 void GameWorldManager::FinishWorld()
 {
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ResetSceneObjects();
+    // The old world's monsters are gone: no pooled summon of it is reused in the new one.
+    SummonMonsterManager::GetInstance().Clear();
     InterActionManager::GetInstance().SetupInteractionBoxes();
     CPlayer::PreloadCharacterClassResources(false);
     SetWorldLoading(false);
