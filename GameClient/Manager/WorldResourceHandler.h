@@ -98,7 +98,7 @@ public:
     bool IsZoneLoadingAt(const hkvVec3& position) const;
     const Zone* FindLoadedZoneAt(const hkvVec3& position) const;
     // Touches the first zone that holds the position and is not loaded, reloads it unless it is loading
-    // already, and moves the streaming reference there.
+    // already, and moves the streaming reference there; where no such zone is, nothing happens.
     void StreamZoneAt(const hkvVec3& position);
     // Touches the zone and reloads it unless it is loaded, loading already or marked not to reload.
     void ReloadZone(Zone& zone, float now);
@@ -152,6 +152,9 @@ private:
     // frames a streamed load takes: streaming <frames>; other lines are the engine's. False for a zone, ground or
     // streaming line that does not read.
     bool ReadZones(const std::string& file);
+    // Before a scene change: the lights nothing else holds and every navigation mesh go, so that the new scene
+    // starts from a clean element table.
+    void DisposeSceneElements();
     void AdvanceZoneLoads();
     void AdvanceSceneLoad();
     void FinishSceneLoad();
