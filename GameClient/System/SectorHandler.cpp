@@ -128,7 +128,8 @@ void SectorHandler::Leave(SectorEntry& sector, float now)
 
 void SectorHandler::Raise(const SectorEntry& sector, int32_t status)
 {
-    CDebugLog::GetInstance()->ShowLog(1, "SectorHandler>> sector %d %s", sector.id, kSectorStatusNames[status]);
+    CDebugLog::GetInstance()->ShowLog(1, "SectorHandler>> sector %d %s%s", sector.id, kSectorStatusNames[status],
+                                      sector.boss ? " (boss)" : "");
     VSectorEventDataObject_cl data(&GameCallbacks::OnSectorEvent, sector.box, status, sector.boss ? 1 : 0);
     GameCallbacks::OnSectorEvent.TriggerCallbacks(&data);
 }
