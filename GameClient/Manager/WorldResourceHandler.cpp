@@ -309,6 +309,11 @@ bool WorldResourceHandler::IsInMaze() const
     return m_zoneKind == GameWorldManager::kMaze;
 }
 
+bool WorldResourceHandler::IsInDistrict() const
+{
+    return m_zoneKind == GameWorldManager::kDistrict;
+}
+
 const tb_Maze_Info* WorldResourceHandler::GetCurrentMazeRow() const
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
