@@ -5,6 +5,7 @@
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CGeneral.h"
@@ -239,6 +240,8 @@ void GameWorldManager::RunSceneScript(const std::string& name)
 void GameWorldManager::FinishWorld()
 {
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ResetSceneObjects();
+    // The old world's monsters are gone: no pooled summon of it is reused in the new one.
+    SummonMonsterManager::GetInstance().Clear();
     InterActionManager::GetInstance().SetupInteractionBoxes();
     CPlayer::PreloadCharacterClassResources(false);
     SetWorldLoading(false);

@@ -8,6 +8,7 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
+#include "GameClient/GameObject/IBossSectorHost.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/GameObject/ObjectListAction.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
@@ -231,6 +232,7 @@ void CreateHandlers()
     WorldResourceHandler::GetInstance().Init();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
     g_Process.sectorHandler->InitSectors();
+    IBossSectorHost::Install(g_Process.sectorHandler.get());
     g_Process.director = std::make_unique<GameDirector>();
     g_Process.windowMessageHandler = std::make_unique<EtcWindowMessageHandler>();
     g_Process.windowMessageHandler->Register();
@@ -530,6 +532,7 @@ void ReleaseHandlers()
     g_Process.objectManager.reset();
     WorldResourceHandler::GetInstance().DeInit();
     WorldResourceHandler::GetInstance().Reset();
+    IBossSectorHost::Install(nullptr);
     if (g_Process.sectorHandler)
         g_Process.sectorHandler->DeInit();
     g_Process.sectorHandler.reset();
