@@ -25,6 +25,7 @@
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CMover.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
 
@@ -100,6 +101,7 @@ void MoveLocalPlayerTo(CMyPlayer& player, const hkvVec3& target, float direction
 {
     const SceneEnvironment& environment = GetSceneEnvironment();
     environment.endLocalPlayerAction();
+    player.ResetWorldState();
     player.SetPosition(target);
     player.SetLocationPos(target);
     player.SetYaw(direction);
@@ -107,6 +109,8 @@ void MoveLocalPlayerTo(CMyPlayer& player, const hkvVec3& target, float direction
     player.StopMoving();
     player.ChangeMotion(1, 1, 1);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
+    // The gate or portal the player was guided to lies behind it now.
+    CMover::m_vGateOrPortalPos = hkvVec3();
 }
 
 // The id of the maze (or, outside mazes, the district) the client is in; 0 without either.
