@@ -2,7 +2,10 @@
 // world key, one on another server only connects there (and only to a configured server), a refusal changes
 // nothing; the maze portals open and close, the warp countdown shows and clears, and the re-entry handshake
 // holds the packet flow until the character's data is loaded or five seconds have passed.
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
@@ -12,6 +15,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/ServerPeerCheck.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -333,5 +337,98 @@ TEST_F(PlaySceneWorldEntryMessagesTest, AReentryIntoAnotherWorldChangesToItAndAR
     EXPECT_EQ(WorldResourceHandler::GetInstance().m_zoneId, 3);
     EXPECT_TRUE(LoadingIsPending());
     EXPECT_EQ(socket.GetPacketLock(), 0);
+}
+} // namespace
+
+namespace
+{
+constexpr uint32_t kWarpedPlayerId = 7001;
+
+// Another player's warp places it at once, turned to the message's yaw; outside a battle operation a zone that has
+// not streamed in is asked for under it, during one the zone is left as it is.
+TEST_F(PlaySceneWorldEntryMessagesTest, AnotherPlayersWarpPlacesItAndStreamsItsZoneOnlyOutsideBattleOperations)
+{
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
+    WorldResourceHandler::Zone east;
+    east.fileName = "World/Zones/East.vzone";
+    east.box.set({400, 400, -50}, {600, 600, 150});
+    const struct
+    {
+        const char* name;
+        bool battleOperation;
+        int32_t zoneState;
+    } cases[] = {
+        {"outside battle operations", false, WorldResourceHandler::kZoneLoading},
+        {"in a battle operation", true, WorldResourceHandler::kZoneUnloaded},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        zones.GetZones().assign(1, east);
+        if (c.battleOperation) CBattleOperationManager::GetInstance().AddOperation(3);
+        CPlayer* other =
+            CObjectMng::GetInstance()->CreatePlayer(hkvVec3(0, 0, 0), "Wren", 1, kWarpedPlayerId, false, 0).GetPtr();
+        ASSERT_NE(other, nullptr);
+        const hkvVec3 target(500, 500, 0);
+        Payload(4, 8,
+                STWorldWarpResult{static_cast<int32_t>(kWarpedPlayerId), {0, {target.x, target.y, target.z}, 90.0f}})
+            .Deliver();
+        EXPECT_EQ(other->GetPosition(), target);
+        EXPECT_EQ(zones.GetZones()[0].state, c.zoneState);
+        EXPECT_FALSE(scene.IsZoneLoadingDelayed()) << "the local player's screen stays as it is";
+        CObjectMng::GetInstance()->DestroyPlayer(kWarpedPlayerId);
+        CBattleOperationManager::GetInstance().Reset();
+    }
+    zones.GetZones().clear();
+}
+
+// The local player's warp in a maze of kind 5 or 11 tells the world manager whether it landed inside box 1001; in
+// other mazes the flag stays as it was. The player is no longer guided to the gate it was heading for.
+TEST_F(PlaySceneWorldEntryMessagesTest, TheLocalWarpNotesBox1001InTheMazeKindsThatAskIt)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
+    WorldResourceHandler::Zone everywhere;
+    everywhere.fileName = "World/Zones/All.vzone";
+    everywhere.box.set({-5000, -5000, -500}, {5000, 5000, 500});
+    everywhere.state = WorldResourceHandler::kZoneLoaded;
+    const struct
+    {
+        const char* name;
+        uint16_t mazeId;
+        uint8_t kind;
+        hkvVec3 target;
+        bool inside;
+    } cases[] = {
+        {"kind 5, inside", 20005, 5, hkvVec3(50, 50, 10), true},
+        {"kind 11, outside", 20011, 11, hkvVec3(500, 500, 10), false},
+        {"kind 3 does not ask", 20003, 3, hkvVec3(50, 50, 10), false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EnterMaze(c.mazeId, c.kind);
+        zones.GetZones().assign(1, everywhere);
+        AddBox(1001, VEventBox::kCommonPosition, hkvVec3(0, 0, 0), hkvVec3(100, 100, 100));
+        GameWorldManager::GetInstance().SetInsideBox1001(false);
+        CMover::m_vGateOrPortalPos = hkvVec3(1, 2, 3);
+        Payload(4, 8,
+                STWorldWarpResult{static_cast<int32_t>(player->GetObjectId()),
+                                  {0, {c.target.x, c.target.y, c.target.z}, 90.0f}})
+            .Deliver();
+        // The warp runs in the fade's dark moment.
+        auto* fade = camera->GetModifierAs<ScreenFadeInOut>(CAMERA_MODIFIER_SCREEN_FADE);
+        for (int32_t frame = 0; frame < 12; ++frame)
+        {
+            if (fade->IsActive()) fade->Update(0.1f);
+            scene.DoUpdateScene(0.1f);
+        }
+        EXPECT_EQ(player->GetPosition(), c.target);
+        EXPECT_EQ(GameWorldManager::GetInstance().IsInsideBox1001(), c.inside);
+        EXPECT_EQ(CMover::m_vGateOrPortalPos, hkvVec3());
+    }
+    zones.GetZones().clear();
+    CLogicCamera_cl::RemoveMainCamera();
 }
 } // namespace
