@@ -31,6 +31,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VEventBox.h"
@@ -172,6 +173,11 @@ void PlayScene::RelocateOtherPlayer(CPlayer& other, const hkvVec3& target, float
     zones.StreamZoneAt(target);
     other.CheckZoneLoaded();
     if (other.GetVisibleBitmask() == 0) other.SetVisiblePlayer(1);
+}
+
+void PlayScene::TellQuestTrackerOfPortalWarp(int32_t portalId)
+{
+    if (QuestAlramDialog_cl* tracker = FindDialog<QuestAlramDialog_cl>()) tracker->OnWarp(portalId);
 }
 
 void PlayScene::receive_eSUB_CMD_WORLD_WARP_MAZE_TIME_RES(XPacket& packet)

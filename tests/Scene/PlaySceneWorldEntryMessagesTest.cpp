@@ -19,6 +19,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VEventBox.h"
@@ -430,5 +431,39 @@ TEST_F(PlaySceneWorldEntryMessagesTest, TheLocalWarpNotesBox1001InTheMazeKindsTh
     }
     zones.GetZones().clear();
     CLogicCamera_cl::RemoveMainCamera();
+}
+} // namespace
+
+namespace
+{
+constexpr uint32_t kTrackedEpisode = 9100;
+
+// A maze warp through a portal moves the quest tracker's route on that leads through it, whether the portal plays
+// its directing first or not; a refused warp tells the tracker nothing.
+TEST_F(PlaySceneWorldEntryMessagesTest, AMazeWarpTellsTheQuestTrackerOfItsPortal)
+{
+    EnterMaze(20007, 3);
+    tb_Quest_Episode episode{};
+    episode.id = kTrackedEpisode;
+    characterTables->ReplaceTable("tb_Quest_Episode", std::vector<tb_Quest_Episode>{episode});
+    ASSERT_NE(CQuestMgr::GetInstance().AddEpisode(kTrackedEpisode, CQuestMgr::kEpisodeProgress), nullptr);
+    AddBox(kEntryPortal, VEventBox::kPortal, hkvVec3(0, 0, 0), hkvVec3(10, 10, 10));
+    AddBox(kEntryPlainBox, VEventBox::kCommonPosition, hkvVec3(20, 0, 0), hkvVec3(30, 10, 10));
+    QuestAlramDialog_cl* tracker = FindDialog<QuestAlramDialog_cl>();
+    ASSERT_NE(tracker, nullptr);
+    QuestAlram& tracked = tracker->AddTrackedEntry(kTrackedEpisode, 1);
+    tracked.SetPath({{true, {QuestNaviWarp::kPortal, kEntryPlainBox}},
+                     {true, {QuestNaviWarp::kPortal, kEntryPortal}},
+                     {false, {}}});
+    const auto mazeWarp = [](int32_t portalId) {
+        Payload(4, 14, STWorldWarpMazeResult{portalId, {0, {500.0f, 500.0f, 0.0f}, 90.0f}, 0}).Deliver();
+    };
+    mazeWarp(kEntryPlainBox);
+    EXPECT_EQ(tracked.GetStepIndex(), 0u) << "a box that is no portal refuses the warp";
+    tracked.SetPath({{true, {QuestNaviWarp::kPortal, kEntryPortal}}, {false, {}}});
+    mazeWarp(kEntryPortal);
+    EXPECT_EQ(tracked.GetStepIndex(), 1u);
+    tracker->ClearAllAlram();
+    CQuestMgr::GetInstance().ClearQuestData();
 }
 } // namespace
