@@ -1,7 +1,8 @@
 // The world entry road: in the test maze, against the protocol peer, the server counts down a maze warp, opens and
 // closes the maze's gate, warps the player to a box that is no portal, names a game server outside the
 // configuration, holds the client in a re-entry of the same world until its five seconds pass, answers the next
-// one at once and finally sends the player into a district: the client goes through the loading scene into it.
+// one at once, warps another player and finally sends the player into a district: the client goes through the
+// loading scene into it.
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
@@ -21,6 +22,8 @@ namespace
 constexpr int32_t kMazeGate = 21;
 constexpr int32_t kFerryLanding = 9;
 constexpr int16_t kEntryDistrict = 2;
+// Where the server warps the other player, Wren, once she is in sight.
+constexpr float kWrenLanding[3] = {150.0f, -250.0f, 110.0f};
 
 class WorldEntryRoadTest : public Testing::OnlineMazeRoad
 {
@@ -67,6 +70,7 @@ TEST_F(WorldEntryRoadTest, WarpsGatesAndTheReentryWaitLeadIntoADistrictThroughTh
                        warp.warp.position = {400.0f, -310.0f, 110.0f};
                        to.Send(4, 14, Testing::PeerRecord(warp));
                        to.Send(4, 2, Testing::PeerRecord(WorldEnterReply(kEntryDistrict, 1, "10.9.8.7", 4100)));
+                       to.Send(4, 17, Testing::PeerRecord(Testing::LoginRoad::OtherPlayer()));
                        to.Send(3, 34, Testing::PeerRecord(SameMazeEntry()));
                    });
     // The end of the first re-entry's wait reports the world ready (main 4, sub 6); the second re-entry is
@@ -78,6 +82,10 @@ TEST_F(WorldEntryRoadTest, WarpsGatesAndTheReentryWaitLeadIntoADistrictThroughTh
                        const int report = ++*reports;
                        if (report == 1)
                        {
+                           STWorldWarpResult warp;
+                           warp.playerId = static_cast<int32_t>(Testing::LoginRoad::kOtherPlayerId);
+                           warp.warp.position = {kWrenLanding[0], kWrenLanding[1], kWrenLanding[2]};
+                           to.Send(4, 8, Testing::PeerRecord(warp));
                            to.Send(3, 34, Testing::PeerRecord(SameMazeEntry()));
                            to.Send(3, 48);
                        }
@@ -111,10 +119,13 @@ TEST_F(WorldEntryRoadTest, WarpsGatesAndTheReentryWaitLeadIntoADistrictThroughTh
     at = FindEntryLine(text, "Not packet recieve!!! (eSUB_CMD_CHARACTER_DB_LOAD_SYNC)", at);
     EXPECT_GE(peer.ReceivedOf(3, 49).size(), 1u) << "the character's data is asked for when the wait ends";
     EXPECT_GE(*reports, 2) << "the end of each re-entry reports the world ready";
-    // The district: through the loading scene into a new play scene.
+    // Wren, who came into sight with the maze, is warped once the first re-entry has ended.
+    at = FindEntryLine(text, "SetLocationPos>> (Wren) (150.00,-250.00,110.00)", at);
+    // The district: through the loading scene into a new play scene, in the district and not the maze again.
     at = FindEntryLine(text, "Change World ", at);
     at = FindEntryLine(text, " => 2", at);
     at = FindEntryLine(text, "Loading Scene ActivateScene >> end", at);
+    at = FindEntryLine(text, "ChangeWorld>> Scene Index =  2", at);
     FindEntryLine(text, "Play Scene ActivateScene >> End", at);
 }
 } // namespace

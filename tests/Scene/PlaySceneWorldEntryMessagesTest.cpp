@@ -197,6 +197,8 @@ TEST_F(PlaySceneWorldEntryMessagesTest, AnEntryOnThisServerChangesToTheWorldOfIt
         const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
         EXPECT_EQ(world.m_zoneId, c.worldId);
         EXPECT_EQ(world.m_zoneKind, c.zoneKind);
+        EXPECT_EQ(world.m_targetWorldIndex, c.worldId) << "the loading scene loads the new world";
+        EXPECT_EQ(world.m_targetWorldKind, c.zoneKind);
         EXPECT_EQ(socket.GetChannel(), 5) << "bits 24 to 31 of the world key";
         EXPECT_EQ(socket.GetConnectPurpose(), purposeBefore) << "no reconnect";
         EXPECT_TRUE(LoadingIsPending()) << "through the loading scene";
