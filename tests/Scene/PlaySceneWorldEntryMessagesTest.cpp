@@ -469,3 +469,55 @@ TEST_F(PlaySceneWorldEntryMessagesTest, AMazeWarpTellsTheQuestTrackerOfItsPortal
     CQuestMgr::GetInstance().ClearQuestData();
 }
 } // namespace
+
+namespace
+{
+// The compass is aimed at a portal that opens; in mazes of kind 12 only when the portal lies in the current sector.
+TEST_F(PlaySceneWorldEntryMessagesTest, TheCompassPointsAtAnOpenedPortalButInMazeKind12OnlyInTheCurrentSector)
+{
+    std::vector<int32_t> aimedAt;
+    GetSceneEnvironment().pointNavigatorAt = [&aimedAt](int32_t portalId) { aimedAt.push_back(portalId); };
+    const struct
+    {
+        const char* name;
+        uint16_t mazeId;
+        uint8_t kind;
+        size_t aimed;
+    } cases[] = {
+        {"a maze of kind 3", 20013, 3, 1},
+        {"a maze of kind 12 without a current sector", 20012, 12, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EnterMaze(c.mazeId, c.kind);
+        AddBox(kEntryPortal, VEventBox::kPortal, hkvVec3(1000, 1000, 0), hkvVec3(1100, 1100, 100));
+        aimedAt.clear();
+        Payload(4, 9, STWarpEnableInfo{kEntryPortal, 1, 0}).Deliver();
+        EXPECT_EQ(aimedAt.size(), c.aimed);
+    }
+}
+
+// A world entry forgets a warp that still waits for its zone: the new world has none of the old one's zones.
+TEST_F(PlaySceneWorldEntryMessagesTest, AWorldEntryForgetsTheWarpThatWaitsForItsZone)
+{
+    CLogicCamera_cl::CreateMainCamera();
+    WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
+    WorldResourceHandler::Zone east;
+    east.fileName = "World/Zones/East.vzone";
+    east.box.set({400, 400, -50}, {600, 600, 150});
+    zones.GetZones().assign(1, east);
+    Payload(4, 8, STWorldWarpResult{static_cast<int32_t>(player->GetObjectId()), {0, {500.0f, 500.0f, 0.0f}, 90.0f}})
+        .Deliver();
+    ASSERT_TRUE(scene.IsZoneLoadingDelayed());
+    ASSERT_TRUE(scene.IsWarpPending());
+    Payload(4, 2, WorldEnter(3, 6, 1, 0, "10.1.2.3")).Deliver();
+    EXPECT_FALSE(scene.IsZoneLoadingDelayed());
+    EXPECT_FALSE(scene.IsWarpPending());
+    zones.Update();
+    scene.DoZoneLoadingScreenDelayFinish();
+    EXPECT_NE(player->GetPosition(), hkvVec3(500.0f, 500.0f, 0.0f)) << "the forgotten warp never runs";
+    zones.GetZones().clear();
+    CLogicCamera_cl::RemoveMainCamera();
+}
+} // namespace
