@@ -1,13 +1,21 @@
 // The server's quest messages in the play scene when one ends before its record does: nothing of it is applied, so
-// a cut-short failure or completion neither changes the quests nor answers the server.
+// a cut-short failure or completion neither changes the quests nor answers the server. And the quest marks over the
+// monsters that an accepted episode asks the player to hunt, by their own id or by a group they belong to.
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
 #include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -33,6 +41,7 @@ protected:
     }
     void TearDown() override
     {
+        CQuestMgr::GetInstance().Release();
         GameSoundSystem::GetInstance().Release();
         PlaySceneFixture::TearDown();
     }
@@ -69,5 +78,74 @@ TEST_F(PlaySceneQuestMessagesTest, AQuestMessageThatEndsBeforeItsRecordIsNotAppl
     Payload(21, 17).Put(int32_t{9002}).Deliver();
     EXPECT_TRUE(Mentions(log, "receive_eSUB_CMD_QUEST_FAIL")) << "the whole failure is applied";
     EXPECT_EQ(CountRequests(21, 17), 1u);
+}
+
+// The hunting episode: one quest on monster 7001, one on the monster group 650.
+constexpr uint32_t kHuntEpisode = 60;
+constexpr uint32_t kHuntedGroup = 650;
+
+tb_Quest_Condition HuntQuest(uint32_t id, uint8_t targetKind, uint32_t target)
+{
+    tb_Quest_Condition row{};
+    row.id = id;
+    row.questKind = 3;
+    row.targetKind = targetKind;
+    row.targetId = target;
+    row.goalCount = 5;
+    return row;
+}
+
+TEST_F(PlaySceneQuestMessagesTest, HuntedMonstersCarryTheQuestMarkByTheirIdOrOneOfTheirFiveGroupsButBossesNever)
+{
+    const struct
+    {
+        const char* name;
+        uint32_t row;
+        std::array<uint32_t, 5> groups;
+        uint32_t beyondTheFiveGroups;
+        uint8_t kind;
+        uint8_t grade;
+        bool target;
+        bool marked;
+    } cases[] = {
+        {"hunted by its id", 7001, {}, 0, 0, 0, true, true},
+        {"its first group is hunted", 7002, {kHuntedGroup, 0, 0, 0, 0}, 0, 0, 0, true, true},
+        {"its fifth group is hunted", 7003, {11, 12, 13, 14, kHuntedGroup}, 0, 0, 0, true, true},
+        {"the column after the five groups is no group", 7004, {11, 0, 0, 0, 0}, kHuntedGroup, 0, 0, false, false},
+        {"not hunted", 7005, {11, 0, 0, 0, 0}, 0, 0, 0, false, false},
+        {"a boss in the hunted group", 7006, {kHuntedGroup, 0, 0, 0, 0}, 0, 0, 4, true, false},
+        {"a monster of kind 4 in the hunted group", 7007, {kHuntedGroup, 0, 0, 0, 0}, 0, 4, 0, true, true},
+    };
+    std::vector<tb_Monster> monsters;
+    for (const auto& c : cases)
+    {
+        tb_Monster row = Testing::MonsterRow(c.row, c.kind, c.grade);
+        row.groupIds = c.groups;
+        row.f15_17[0] = c.beyondTheFiveGroups;
+        monsters.push_back(row);
+    }
+    characterTables->ReplaceTable("tb_Monster", monsters);
+    tb_Quest_Episode hunt{};
+    hunt.id = kHuntEpisode;
+    hunt.questIds = {601, 602};
+    characterTables->ReplaceTable("tb_Quest_Episode", std::vector<tb_Quest_Episode>{hunt});
+    characterTables->ReplaceTable("tb_Quest_Condition",
+                                  std::vector<tb_Quest_Condition>{HuntQuest(601, 1, 7001), HuntQuest(602, 8, kHuntedGroup)});
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    quests.ReceiveQuestAccept(kHuntEpisode);
+    uint32_t objectId = 800;
+    for (const auto& c : cases)
+        ASSERT_NE(objects->CreateMonster(hkvVec3(), objectId++, c.row, "", ""), nullptr) << c.name;
+    quests.RefreshMonsterQuestMarks();
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
+    ASSERT_NE(hud, nullptr);
+    objectId = 800;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(quests.IsQuestTargetObject(GameTableManager::GetInstance()->FindMonster(c.row)), c.target);
+        const HeadUpDisplay_cl::OverheadDisplay* marker = hud->FindMonsterHeadUpDisplay(objectId++);
+        EXPECT_EQ(marker != nullptr && marker->markerType == 2, c.marked);
+    }
 }
 } // namespace
