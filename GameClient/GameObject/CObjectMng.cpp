@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/IInteractiveObjectsHost.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/ObjectListSwitches.h"
 #include "GameClient/GameObject/VLocationSnapshot_cl.h"
@@ -49,6 +50,8 @@ namespace
 // own and let it be collected), the one made before it is the instance again.
 std::vector<CObjectMng*> g_managers;
 CObjectMng* g_instance = nullptr;
+// Shared by every manager, as the object layer's clearing speaks for the whole world.
+IInteractiveObjectsHost* g_interactiveObjectsHost = nullptr;
 constexpr uint32_t kStandAlonePlayerId = 0;
 constexpr uint32_t kPvPWorldId = 20005;
 constexpr int32_t kWorldTypePvPArena = 5;
@@ -401,6 +404,12 @@ void CObjectMng::DestroyAllInteractiveObjects()
         ForgetDestroyRequest(id);
         RemoveFromEngine(object.GetPtr());
     }
+    if (!interactives.empty() && g_interactiveObjectsHost) g_interactiveObjectsHost->OnInteractiveObjectsCleared();
+}
+
+void CObjectMng::SetInteractiveObjectsHost(IInteractiveObjectsHost* host)
+{
+    g_interactiveObjectsHost = host;
 }
 
 void CObjectMng::DestroyObject(uint32_t objectId)

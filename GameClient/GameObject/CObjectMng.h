@@ -35,6 +35,7 @@ class CNpc;
 class CPersonalShopObject;
 class CPlayer;
 class CSocialItemObject;
+class IInteractiveObjectsHost;
 class IVResourceCreator;
 class VisObject3D_cl;
 class VisTypedEngineObject_cl;
@@ -177,7 +178,9 @@ public:
     void DestroyAllPersonalShopObject();
     CInteractiveObject* GetInteractiveObject(uint32_t objectId) const;
     bool DestroyInteractiveObject(uint32_t objectId);
+    // Ends the collections' screen focusing with them (through the host start-up hands over) when there were any.
     void DestroyAllInteractiveObjects();
+    static void SetInteractiveObjectsHost(IInteractiveObjectsHost* host);
     // A defensive weapon is a monster: it is filed with them.
     CDefensiveWeaponObject* CreateDefensiveWeapon(const hkvVec3& position, uint32_t objectId, uint32_t tableId);
     // Removes the NPC, monster, interactive object or stall of the id.

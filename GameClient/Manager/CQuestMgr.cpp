@@ -31,7 +31,8 @@ constexpr uint8_t kQuestMonsterTarget = 1;
 constexpr uint8_t kQuestMonsterGroupTarget = 8;
 constexpr uint8_t kQuestFollowUpsOnCompletion = 1;
 constexpr uint8_t kQuestAcceptFollowUpsAtOnce = 7;
-constexpr uint8_t kQuestNeverMarkedMonster = 4;
+// Bosses never carry a quest mark.
+constexpr uint8_t kQuestNeverMarkedGrade = 4;
 constexpr int32_t kQuestMarkDisplay = 2;
 constexpr int32_t kQuestPlainDisplay = 1;
 constexpr int32_t kQuestNpcIconReason = 4;
@@ -986,7 +987,9 @@ void CQuestMgr::RebuildQuestTargets()
 bool CQuestMgr::IsQuestTargetObject(const tb_Monster* row) const
 {
     if (!row) return false;
-    return m_monsterTargets.count(row->id) != 0;
+    if (m_monsterTargets.count(row->id) != 0) return true;
+    return std::any_of(row->groupIds.begin(), row->groupIds.end(),
+                       [&](uint32_t group) { return group != 0 && m_monsterGroupTargets.count(group) != 0; });
 }
 
 void CQuestMgr::RefreshMonsterQuestMarks()
@@ -997,7 +1000,7 @@ void CQuestMgr::RefreshMonsterQuestMarks()
     for (const auto& [id, monster] : objects->GetMonsters())
     {
         const tb_Monster* row = monster->GetRow();
-        if (!row || row->kind == kQuestNeverMarkedMonster) continue;
+        if (!row || row->grade == kQuestNeverMarkedGrade) continue;
         if (IsQuestTargetObject(row))
             monster->UpdateHeadUpDisplay(kQuestMarkDisplay);
         else if (panel && m_uiHost->HasMonsterQuestDisplay(id))

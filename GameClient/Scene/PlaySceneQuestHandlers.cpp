@@ -1,7 +1,7 @@
 // The play scene's handlers of the quest command (main 21): the completion bitmap, the episodes in progress,
 // accept, completion, give-up, progress, the tracker switch, reset, failure and the repeat counts. The quest
 // manager keeps the model; the handlers also bring the journal, the tracker, the map views' quest marks, the
-// gain notices and the UI sounds up to date.
+// gain notices and the UI sounds up to date. A message that ends before its record does is not applied.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -102,7 +102,7 @@ void ShowQuestGainNotices(const STQuestReward& reward, const CMover* me)
 void PlayScene::receive_eSUB_CMD_QUEST_COMPLETE_LIST(XPacket& packet)
 {
     STQuestCompleteList record;
-    packet >> record;
+    if (!ReadRecord(packet, record)) return;
     CQuestMgr::GetInstance().ReceiveCompleteList(record.bits.data(), record.bits.size());
     LogQuestMessage("receive_eSUB_CMD_QUEST_COMPLETE_LIST");
     ClearQuestMapIcons();
@@ -111,7 +111,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_COMPLETE_LIST(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_QUEST_LIST(XPacket& packet)
 {
     STQuestListReply record;
-    packet >> record;
+    if (!ReadRecord(packet, record)) return;
     CQuestMgr& quests = CQuestMgr::GetInstance();
     // The list is filed by episode id: ascending, and a repeated id replaced by its later entry.
     for (const auto& [id, entry] : record.episodes.quests)
@@ -137,7 +137,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_ACCEPT(XPacket& packet)
 {
     CPacketParser::GetInstance().GetSocket().ClearPendingReply(kQuestMainCommand, kQuestAcceptSubCommand);
     STQuestAcceptReply record;
-    packet >> record;
+    if (!ReadRecord(packet, record)) return;
     const uint32_t episodeId = static_cast<uint32_t>(record.episodeId);
     CQuestMgr& quests = CQuestMgr::GetInstance();
     // The server has accepted the episode: the model takes it also while the tracker is not there to show it.
@@ -161,7 +161,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_EPISODE_COMPLETE(XPacket& packet)
     LogQuestMessage("receive_eSUB_CMD_QUEST_EPISODE_COMPLETE");
     CPacketParser::GetInstance().GetSocket().ClearPendingReply(kQuestMainCommand, kQuestEpisodeCompleteSubCommand);
     STQuestCompleteReply record;
-    packet >> record;
+    if (!ReadRecord(packet, record)) return;
     const uint32_t episodeId = static_cast<uint32_t>(record.episodeId);
     if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>())
         tracker->RemoveAlram(episodeId, QuestAlramDialog_cl::kRemovedCompleted);
@@ -175,7 +175,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_EPISODE_COMPLETE(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_QUEST_GIVE_UP(XPacket& packet)
 {
     STIntResult record;
-    packet >> record;
+    if (!ReadRecord(packet, record)) return;
     const uint32_t episodeId = static_cast<uint32_t>(record.value);
     CQuestMgr::GetInstance().ReceiveQuestGiveUp(episodeId);
     if (QuestDialog_cl* journal = FindQuestDialog<QuestDialog_cl>())
@@ -196,7 +196,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_GIVE_UP(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_QUEST_UPDATE(XPacket& packet)
 {
     STQuestStateList record;
-    packet >> record;
+    if (!ReadRecord(packet, record)) return;
     CQuestMgr& quests = CQuestMgr::GetInstance();
     bool midComplete = false;
     for (const STQuestState& state : record.states)
@@ -221,7 +221,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_EVENT_UPDATE(XPacket&)
 void PlayScene::receive_eSUB_CMD_QUEST_HELPER(XPacket& packet)
 {
     STQuestHelperReply record;
-    packet >> record;
+    if (!ReadRecord(packet, record)) return;
     QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>();
     if (!tracker) return;
     const uint32_t episodeId = static_cast<uint32_t>(record.episodeId);
@@ -249,7 +249,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_RESET(XPacket&)
 void PlayScene::receive_eSUB_CMD_QUEST_FAIL(XPacket& packet)
 {
     STIntResult record;
-    packet >> record;
+    if (!ReadRecord(packet, record)) return;
     const uint32_t episodeId = static_cast<uint32_t>(record.value);
     if (QuestAlramDialog_cl* tracker = FindQuestDialog<QuestAlramDialog_cl>())
         tracker->RemoveAlram(episodeId, QuestAlramDialog_cl::kRemovedFailed);
@@ -261,7 +261,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_FAIL(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_QUEST_EPISODE_RESET(XPacket& packet)
 {
     STIntResult record;
-    packet >> record;
+    if (!ReadRecord(packet, record)) return;
     CQuestMgr::GetInstance().ReceiveEpisodeReset(static_cast<uint32_t>(record.value));
     LogQuestMessage("receive_eSUB_CMD_QUEST_EPISODE_RESET");
 }
@@ -270,6 +270,6 @@ void PlayScene::receive_eSUB_CMD_QUEST_REPEAT_RESET(XPacket& packet)
 {
     LogQuestMessage("receive_eSUB_CMD_QUEST_REPEAT_RESET");
     STQuestRepeatInfo record;
-    packet >> record;
+    if (!ReadRecord(packet, record)) return;
     CQuestMgr::GetInstance().ReceiveRepeatCounts(QuestRepeatCounts(record));
 }

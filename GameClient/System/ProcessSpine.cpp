@@ -71,6 +71,7 @@
 #include "GameClient/System/CXQAuthManager.h"
 #include "GameClient/System/EtcWindowMessageHandler.h"
 #include "GameClient/System/HudSoundHost.h"
+#include "GameClient/System/InteractiveObjectsHost.h"
 #include "GameClient/System/ItemRecordsAction.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
@@ -229,6 +230,8 @@ void CreateHandlers()
     PlayerScript::SetPanelReporter(CurrentPanelClassName);
     static HudSoundHost hudSounds;
     HeadUpDisplay_cl::SetSoundHost(&hudSounds);
+    static InteractiveObjectsHost interactiveObjects;
+    CObjectMng::SetInteractiveObjectsHost(&interactiveObjects);
     WorldResourceHandler::GetInstance().Init();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
     g_Process.sectorHandler->InitSectors();
@@ -530,6 +533,7 @@ void ReleaseHandlers()
     g_Process.globalKeyHost.reset();
     g_Process.keyboardHost.reset();
     g_Process.objectManager.reset();
+    CObjectMng::SetInteractiveObjectsHost(nullptr);
     WorldResourceHandler::GetInstance().DeInit();
     WorldResourceHandler::GetInstance().Reset();
     IBossSectorHost::Install(nullptr);

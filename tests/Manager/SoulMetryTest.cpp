@@ -7,6 +7,7 @@
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
+#include "GameClient/System/InteractiveObjectsHost.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
@@ -210,5 +211,23 @@ TEST_F(SoulMetryTest, ScreenFocusingStartsInAMazeNearAPartAndEndsWhenNoneQualifi
 
     collections.EndScreenFocusing();
     EXPECT_TRUE(collections.GetFocusTargets().empty());
+}
+
+TEST_F(SoulMetryTest, ClearingTheWorldsInteractiveObjectsEndsTheFocusingAndForgetsItsTargets)
+{
+    InteractiveObjectsHost host;
+    CObjectMng::SetInteractiveObjectsHost(&host);
+    Testing::MakeLocalPlayer(objects, 5, "me");
+    ASSERT_NE(AddPart(150, kSoulMetryNearPart, 100.0f), nullptr);
+    collections.AddFocusTarget(150);
+    WorldResourceHandler::GetInstance().m_zoneKind = 1;
+    collections.UpdateScreenFocusing();
+    ASSERT_TRUE(collections.IsFocusing());
+
+    objects.DeleteAll();
+    EXPECT_FALSE(collections.IsFocusing()) << "the focusing goes with the objects it highlights";
+    EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetScreenFocusingMode(), CSoulMetryMgr::kFocusEnd);
+    EXPECT_TRUE(collections.GetFocusTargets().empty());
+    CObjectMng::SetInteractiveObjectsHost(nullptr);
 }
 } // namespace

@@ -17,7 +17,9 @@ struct tb_Monster
     WText<2047> f5;
     std::array<uint32_t, 3> defaultPartIds{};
     uint8_t nation = 0;
-    std::array<uint32_t, 8> f10_17{};
+    // The monster groups it belongs to; 0 none. A quest may ask the player to hunt a whole group.
+    std::array<uint32_t, 5> groupIds{};
+    std::array<uint32_t, 3> f15_17{};
     uint8_t level = 0;
     // 4: a boss.
     uint8_t grade = 0;
@@ -105,7 +107,8 @@ struct tb_Monster
     uint32_t f152 = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.actionDataName, r.nameScriptId, r.f4, r.f5, r.defaultPartIds, r.nation, r.f10_17, r.level, r.grade,
+        io(r.id, r.actionDataName, r.nameScriptId, r.f4, r.f5, r.defaultPartIds, r.nation, r.groupIds, r.f15_17,
+           r.level, r.grade,
            r.kind, r.reactionClass, r.flags, r.monsterType, r.buffImmunity, r.f25, r.f26_27, r.f28, r.ownerDamage,
            r.f30, r.f31, r.weightRank, r.defenseType, r.f34, r.lookAtMode, r.outlineAllowed, r.f37, r.boundRadius,
            r.boundHeight, r.f40_41, r.f42, r.f43, r.weaponId, r.standAnimationSet, r.targetable, r.aiScriptName,
