@@ -98,9 +98,10 @@ void PlayScene::receive_eSUB_CMD_WORLD_WARP_MAZE_RES(XPacket& packet)
         log->ShowLog(1, "PortalDirecting Execute: The portal(%d) has CallScript value. Let's do the cinematic move.",
                      portalId);
         DirectPortalWarp(portalId, std::move(warp));
-        return;
     }
-    WarpBehindFade(target, std::move(warp));
+    else
+        WarpBehindFade(target, std::move(warp));
+    TellQuestTrackerOfPortalWarp(portalId);
 }
 
 // A player came into sight: it is queued for creation within the visibility limit. A player who is already
