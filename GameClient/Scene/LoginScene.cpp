@@ -2,6 +2,7 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Manager/CDailyMissionMgr.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -88,6 +89,8 @@ int32_t LoginScene::ActivateScene()
         OnTransitionPanelStep(VPanelStep_None);
         m_requestedStep = VPanelStep_None;
     }
+    // The daily missions of the world the player left go with it.
+    CDailyMissionMgr::GetInstance().ClearMissionUI();
 
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
     UIManager::GetInstance().SetRenderLoopLock(0);
