@@ -507,6 +507,8 @@ public:
     virtual void StartInteraction(float time, VEventObject* object, int32_t playMotion);
     virtual void CancelInteraction();
     virtual void FinishInteraction();
+    // Ends the interaction where it stands, at the server's word; only the local player can also tell the server.
+    virtual void StopInteraction(bool sendRequest);
     virtual void UpdateDefenseType();
     bool GetHitVFXRecord();
     virtual void DebugDrawMovePath();

@@ -39,6 +39,11 @@ void CMoverEx::CancelInteraction()
         ChangeMotion(eMotion_InteractionEnd, 1, 1);
 }
 
+void CMoverEx::StopInteraction(bool)
+{
+    CMoverEx::CancelInteraction();
+}
+
 void CMoverEx::FinishInteraction()
 {
     if (m_uInteractionObjectID == 0) return;

@@ -191,6 +191,7 @@ public:
     // asks for the interaction (run here in the test-client mode).
     void CancelInteraction() override { CancelInteractionGauge(true); }
     void FinishInteraction() override { CompleteInteractionGauge(); }
+    void StopInteraction(bool sendRequest) override { CancelInteractionGauge(sendRequest); }
     void CancelInteractionGauge(bool send);
     void CompleteInteractionGauge();
     // The HUD shows the player dead; in a maze the revival opens (or a notice by the maze's kind).

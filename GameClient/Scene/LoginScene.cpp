@@ -2,6 +2,7 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Manager/CDailyMissionMgr.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -91,6 +92,8 @@ int32_t LoginScene::ActivateScene()
     }
     // The force of an earlier stay in the game is left behind with it.
     CForceMgr::GetInstance().Clear();
+    // The daily missions of the world the player left go with it.
+    CDailyMissionMgr::GetInstance().ClearMissionUI();
 
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
     UIManager::GetInstance().SetRenderLoopLock(0);

@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/CItemExchangeManager.h"
+#include "GameClient/Manager/CGameNavigatorManager.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
@@ -265,6 +266,7 @@ int32_t PlayScene::ActivateScene()
         player->m_introCameraRequest = 0;
     }
     SetUpUIOnActivate();
+    CGameNavigatorManager::GetInstance().OnSceneActivated();
     ResetGamePadState();
 
     const int32_t mazeKind = GetCurrentMazeKind();

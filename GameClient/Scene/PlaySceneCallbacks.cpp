@@ -7,8 +7,10 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CGameNavigatorManager.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -22,9 +24,11 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
+#include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
@@ -226,7 +230,7 @@ PlayScene::AnswerCallback PlayScene::MakeRelogAfterRenameAnswer()
 {
     return [](int32_t)
     {
-        GetSceneEnvironment().refreshWeeklyMissionMarks();
+        CWeeklyMissionManager::GetInstance().ClearAll();
         GetSceneEnvironment().resetArenaMatching();
         const CObjectMng* objects = CObjectMng::GetInstance();
         CPacketParser::ClientSocket().send_eSUB_CMD_CHARATER_CHANGE_SERVER(objects ? objects->GetMyPlayerID() : -1, 0,
@@ -362,6 +366,11 @@ void PlayScene::DirectPortalWarp(int32_t portalId, StepCallback warp)
     ContentsSnapshot::GetInstance().StartPortalDirecting(portalId, std::move(warp));
 }
 
+void PlayScene::TellQuestTrackerOfPortalWarp(int32_t portalId)
+{
+    if (QuestAlramDialog_cl* tracker = FindDialog<QuestAlramDialog_cl>()) tracker->OnWarp(portalId);
+}
+
 PlayScene::StepCallback PlayScene::MakeMazePortalWarpJob(const hkvVec3& target, float direction, int32_t portalId)
 {
     return [this, target, direction, portalId]
@@ -389,6 +398,9 @@ PlayScene::StepCallback PlayScene::MakeMazePortalWarpJob(const hkvVec3& target, 
             player->m_positionSync = 1;
             RefreshZoneMap();
             UpdateChaosAura(false);
+            // The compass has led the player through the portal it pointed at.
+            CGameNavigatorManager& compass = CGameNavigatorManager::GetInstance();
+            if (const VEventBox* aim = compass.GetTarget(); aim && aim->GetID() == portalId) compass.ClearTarget();
             CDebugLog::GetInstance()->ShowLog(0, "my zone warp (%f,%f,%f)", target.x, target.y, target.z);
         }
         GameScriptManager& scripts = GameScriptManager::GetInstance();

@@ -1,5 +1,6 @@
 // The play scene's way back to the lobby: the server answers the request to change server or character with
 // where to connect next and which step of the login scene to arrive at; the world-bound state goes first.
+#include "GameClient/Manager/CDailyMissionMgr.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -50,6 +51,7 @@ void LeaveWorldForLobby(InGamePanel_cl* panel)
 {
     CLeagueManager::GetInstance().ResetLeagueInfo();
     if (panel) panel->CloseTradeWindows();
+    CDailyMissionMgr::GetInstance().ClearMissionUI();
 }
 
 void GoBackToLobby(LoginScene& login, const LobbyRoute& route, const std::string& host, uint16_t port)

@@ -4,6 +4,7 @@
 // gain notices and the UI sounds up to date. A message that ends before its record does is not applied.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
@@ -16,6 +17,7 @@
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "GameClient/UI/Quest/QuestDialog_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <utility>
@@ -63,6 +65,12 @@ void ResetQuestJournal()
 void PlayQuestInSound(const char* name)
 {
     CUISoundManager::GetInstance().PlayInSound(name, kQuestInSoundVariant);
+}
+
+// The gathering objects that the player's quests unlock show.
+void RefreshQuestGatherObjects()
+{
+    InterActionManager::GetInstance().RefreshInteractionBoxes();
 }
 
 void LogQuestMessage(const char* line)
@@ -151,7 +159,13 @@ void PlayScene::receive_eSUB_CMD_QUEST_ACCEPT(XPacket& packet)
         CUISoundManager::GetInstance().PlayActSound("Quest_Pop_Create", kQuestActSoundVariant);
     }
     PlayQuestInSound("Quest_Get");
-    ResetQuestJournal();
+    if (QuestDialog_cl* journal = FindQuestDialog<QuestDialog_cl>())
+    {
+        journal->ResetQuestContents(0);
+        QuickMenuDialog_cl* menu = FindQuestDialog<QuickMenuDialog_cl>();
+        if (!journal->IsOpen() && menu) menu->AddNotice(QuestDialog_cl::kDialogType);
+    }
+    RefreshQuestGatherObjects();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_QUEST_ACCEPT. quest id : %d, byShowHelp : %d",
                                       record.episodeId, int32_t{record.showInTracker});
 }
@@ -169,6 +183,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_EPISODE_COMPLETE(XPacket& packet)
     ResetQuestJournal();
     ShowQuestGainNotices(record.reward, MyPlayer());
     PlayQuestInSound("Quest_Success");
+    RefreshQuestGatherObjects();
     ClearQuestMapIcons();
 }
 
@@ -189,6 +204,7 @@ void PlayScene::receive_eSUB_CMD_QUEST_GIVE_UP(XPacket& packet)
         tracker->ArrangeAlramBtn();
     }
     PlayQuestInSound("Quest_Cancel");
+    RefreshQuestGatherObjects();
     ClearQuestMapIcons();
     LogQuestMessage("receive_eSUB_CMD_QUEST_GIVE_UP");
 }

@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Manager/CGameNavigatorManager.h"
 #include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
@@ -104,6 +105,7 @@ void PlayScene::DoUpdateScene(float dt)
     InterActionManager::GetInstance().UpdateInteractiveObjects();
     CSoulMetryMgr::GetInstance().UpdateScreenFocusing();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ProcessMonsterChanges();
+    CGameNavigatorManager::GetInstance().Update();
     GetSceneEnvironment().featureFrameSteps(dt);
 
     UpdateArenaStartReport(dt);
@@ -258,7 +260,7 @@ bool PlayScene::RunExitPortalStep()
             portal->SetState(kExitPortalPassed);
         }
     }
-    GetSceneEnvironment().pointNavigatorAt(portal->GetID());
+    CGameNavigatorManager::GetInstance().SetTargetPortal(portal->GetID());
     GameScriptManager::GetInstance().ExecuteEventBoxTrigger(0, 0, portal->GetID(), 1);
     SetSceneFlags(0);
     COptionManager::GetInstance().SendAutoWordMessage(3);

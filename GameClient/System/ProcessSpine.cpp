@@ -51,6 +51,7 @@
 #include "GameClient/System/PartyMatchingHost.h"
 #include "GameClient/System/FeatureManagerRegistry.h"
 #include "GameClient/System/QuestUiHost.h"
+#include "GameClient/System/CompassHost.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -385,6 +386,7 @@ void StartWorldAndClocks()
     CPartyMatchingManager::GetInstance().SetView(&PartyMatchingHost::GetInstance());
     CForceMgr::GetInstance().SetView(&ProgramForceView());
     CQuestMgr::GetInstance().SetUiHost(&QuestUiHost::GetInstance());
+    CGameNavigatorManager::GetInstance().SetHost(&CompassHost::GetInstance());
     CCustomerGradeMgr::GetInstance().SetServices(
         {.hasChatWindow = HasChatWindow,
          .notify = PostCreditNotice,
@@ -523,6 +525,7 @@ void ReleaseWorldServices()
     ContentsSnapshot::GetInstance().SetUiHost(nullptr);
     CPartyMatchingManager::GetInstance().SetView(nullptr);
     CForceMgr::GetInstance().SetView(nullptr);
+    CGameNavigatorManager::GetInstance().SetHost(nullptr);
 }
 
 void ReleaseHandlers()
@@ -563,7 +566,7 @@ void ReleaseFeatureManagers()
     CQuestMgr::GetInstance().Release();
     CSharePointManager::GetInstance().Release();
     CHelpDataManager::GetInstance().Release();
-    CGameNavigatorManager::GetInstance().Release();
+    CGameNavigatorManager::GetInstance().Clear();
     CGeneralMessageAlarmManager::GetInstance().Release();
     CGameItemUseInfoManager::GetInstance().Clear();
     CCustomerGradeMgr::GetInstance().Clear();

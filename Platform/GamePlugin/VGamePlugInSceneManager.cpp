@@ -295,6 +295,13 @@ VEventBox* VGamePlugInSceneManager::FindEventBox(int32_t id) const
     return nullptr;
 }
 
+VEventBox* VGamePlugInSceneManager::FindLastEventBox(int32_t id) const
+{
+    for (auto box = m_boxes.rbegin(); box != m_boxes.rend(); ++box)
+        if ((*box)->GetID() == id) return box->get();
+    return nullptr;
+}
+
 void VGamePlugInSceneManager::FireCollision(VEventBox* box, bool enter)
 {
     VEventObjectCallData data(&OnCollisionEventObjectCallBack, box, enter);

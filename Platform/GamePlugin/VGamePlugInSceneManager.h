@@ -79,6 +79,8 @@ public:
     // The boxes of one box type in ascending id order.
     std::vector<VEventBox*> GetSortedEventBoxes(int32_t type) const;
     VEventBox* FindEventBox(int32_t id) const;
+    // The last box of the list with the id, for the look-ups where a later box of the same id wins.
+    VEventBox* FindLastEventBox(int32_t id) const;
     // Whether one of the boxes of the box type contains the position.
     bool IsInsideEventBox(int32_t type, const hkvVec3& position) const;
     int32_t GetEventObjectCount() const { return static_cast<int32_t>(m_boxes.size()); }

@@ -253,6 +253,48 @@ struct STWorldEventInfo
     bool ApplyReward(const STWorldEventRewardInfo& reply);
 };
 
+// Gathering: a character's cast on a gathering object, its end, and the objects the server switches on and off.
+struct STGatherClick
+{
+    int32_t characterId = 0;
+    int32_t objectId = 0;
+    // 0: accepted; otherwise the UI text of the refusal.
+    int32_t refusalTextId = 0;
+    QM_RECORD(STGatherClick, r.characterId, r.objectId, r.refusalTextId);
+};
+
+struct STGatherResult
+{
+    int32_t characterId = 0;
+    int32_t objectId = 0;
+    int16_t success = 0;
+    std::vector<STRewardItemInfo> rewards;
+    // 0: none; otherwise the UI text of the refusal.
+    int32_t refusalTextId = 0;
+    QM_RECORD(STGatherResult, r.characterId, r.objectId, r.success, Rec::List<int8_t>(r.rewards), r.refusalTextId);
+};
+
+struct STGatherObjectState
+{
+    int32_t objectId = 0;
+    int32_t value = 0;
+    uint8_t flag = 0;
+    QM_RECORD(STGatherObjectState, r.objectId, r.value, r.flag);
+};
+
+struct STGatherObjectList
+{
+    std::vector<STGatherObjectState> objects;
+    QM_RECORD(STGatherObjectList, Rec::List<int8_t>(r.objects));
+};
+
+struct STGatherObjectOut
+{
+    int32_t objectId = 0;
+    uint8_t flag = 0;
+    QM_RECORD(STGatherObjectOut, r.objectId, r.flag);
+};
+
 #define QM_FEATURE_RECORDS(X)                                                                                   \
     X(STSoulMetryInfo)                                                                                          \
     X(STSoulMetryList)                                                                                          \
@@ -282,4 +324,9 @@ struct STWorldEventInfo
     X(STRankTowerList)                                                                                          \
     X(STWorldEventReward)                                                                                       \
     X(STWorldEventRewardInfo)                                                                                   \
-    X(STWorldEventInfo)
+    X(STWorldEventInfo)                                                                                         \
+    X(STGatherClick)                                                                                            \
+    X(STGatherResult)                                                                                           \
+    X(STGatherObjectState)                                                                                      \
+    X(STGatherObjectList)                                                                                       \
+    X(STGatherObjectOut)

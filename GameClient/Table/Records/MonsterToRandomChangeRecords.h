@@ -448,7 +448,17 @@ struct tb_Quest_Condition
     // 0 for the NPC kinds; for hunting 1 one monster, 8 a monster group.
     uint8_t targetKind = 0;
     uint32_t targetId = 0;
-    std::array<uint32_t, 29> f9_37{};
+    uint32_t f9 = 0;
+    // Where the quest leads the quest tracker and the compass: 0 an event box, 1 a district, 2 a maze group,
+    // 3 a (maze, sector) pair of the group, 4 nowhere.
+    uint32_t naviKind = 0;
+    // Low 16 bits: the district id.
+    uint32_t naviDistrict = 0;
+    uint32_t naviMazeGroup = 0;
+    // 0: none; each maze id pairs with the sector of the same place.
+    std::array<uint32_t, 12> naviMazeIds{};
+    std::array<uint32_t, 12> naviSectors{};
+    uint32_t naviEventBoxId = 0;
     // 0: any progress completes the quest.
     uint8_t goalCount = 0;
     std::array<uint32_t, 2> firstNoticeItemIds{};
@@ -459,7 +469,8 @@ struct tb_Quest_Condition
     WText<2047> f50;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2, r.titleTextId, r.questKind, r.prerequisiteQuestId, r.f6, r.targetKind, r.targetId, r.f9_37,
+        io(r.id, r.f2, r.titleTextId, r.questKind, r.prerequisiteQuestId, r.f6, r.targetKind, r.targetId, r.f9,
+           r.naviKind, r.naviDistrict, r.naviMazeGroup, r.naviMazeIds, r.naviSectors, r.naviEventBoxId,
            r.goalCount, r.firstNoticeItemIds, r.f41_42, r.secondNoticeItemIds, r.f45_46, r.f47_49, r.f50);
     };
     bool operator==(const tb_Quest_Condition&) const = default;

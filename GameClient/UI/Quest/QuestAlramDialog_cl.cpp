@@ -7,6 +7,8 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
 #include <algorithm>
@@ -28,6 +30,25 @@ int32_t AlramShownCondition(const EpisodeInfo& episode)
     for (const auto& quest : episode.quests)
         if (quest && !quest->IsComplete()) return quest->id;
     return 0;
+}
+
+// The place a quest leads to: its district, its maze group with the first maze and its sector.
+NaviLocation AlramQuestDestination(const tb_Quest_Condition& quest)
+{
+    NaviLocation place;
+    place.district = static_cast<uint16_t>(quest.naviDistrict);
+    place.mazeGroup = static_cast<uint16_t>(quest.naviMazeGroup);
+    place.mazeId = static_cast<int32_t>(quest.naviMazeIds[0]);
+    place.sector = static_cast<uint16_t>(quest.naviSectors[0]);
+    return place.Normalised();
+}
+
+// The episode's first quest that is not complete, with its row; null when every quest is complete.
+const QuestInfo* AlramOpenQuest(const EpisodeInfo& episode)
+{
+    for (const auto& quest : episode.quests)
+        if (quest && quest->record && !quest->IsComplete()) return quest.get();
+    return nullptr;
 }
 } // namespace
 
@@ -152,4 +173,23 @@ void QuestAlramDialog_cl::RemoveMissionAlram(int32_t missionId, int32_t state)
 {
     std::erase(m_missionEntries, missionId);
     InvokeRoot("RemoveMissionAlram", VScaleformValueArg{VScaleformValue(missionId), VScaleformValue(state)});
+}
+
+VEventBox* QuestAlramDialog_cl::QuestNavi(uint32_t episodeId, const NaviLocation& playerPlace)
+{
+    const EpisodeInfo* episode = CQuestMgr::GetInstance().FindEpisode(episodeId);
+    const QuestInfo* quest = episode ? AlramOpenQuest(*episode) : nullptr;
+    if (!quest) return nullptr;
+    if (!m_navigatorBuilt)
+    {
+        m_navigator.Build();
+        m_navigatorBuilt = true;
+    }
+    const NaviRoute route = m_navigator.FindStartPoint(playerPlace, AlramQuestDestination(*quest->record));
+    if (route.empty()) return nullptr;
+    const int32_t boxId = route.size() == 1 ? static_cast<int32_t>(quest->record->naviEventBoxId)
+                                            : static_cast<int32_t>(route.front().second->portalId);
+    VEventBox* box = VGamePlugInSceneManager::GetInstance().FindLastEventBox(boxId);
+    if (!box) CDebugLog::GetInstance()->ShowLog(2, "QuestNavi>> Not exist portal ID : %d", boxId);
+    return box;
 }

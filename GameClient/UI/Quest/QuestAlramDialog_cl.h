@@ -5,11 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "GameClient/Manager/QuestNavigator.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Quest/QuestAlram.h"
 
 struct HiddenQuestInfo;
+class VEventBox;
 
 struct DailyMissionInfo;
 
@@ -41,6 +43,10 @@ public:
     // The player went through the portal of that id: every entry whose current step leads through it moves on.
     void OnWarp(int32_t portalId);
     void ClearAllNavigation();
+    // The compass's portal towards the episode's goal from the player's place: the event box of the route's
+    // first warp, or the goal's own box when the player is already in its place; null without the episode, a
+    // goal that the quests name, a route or the box.
+    VEventBox* QuestNavi(uint32_t episodeId, const NaviLocation& playerPlace);
 
     QuestAlram& AddTrackedEntry(uint32_t episodeId, int32_t conditionId);
     void SetTemporaryEntry(std::unique_ptr<QuestAlram> entry) { m_temporary = std::move(entry); }
@@ -62,4 +68,7 @@ private:
     std::vector<std::unique_ptr<QuestAlram>> m_tracked;
     std::unique_ptr<QuestAlram> m_temporary;
     std::vector<int32_t> m_missionEntries;
+    // The warp graph of the tracker's routes, built on first use.
+    QuestNavigator m_navigator;
+    bool m_navigatorBuilt = false;
 };

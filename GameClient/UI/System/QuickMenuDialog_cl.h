@@ -3,6 +3,8 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 class QuickMenuDialog_cl : public UIObjectOf<QuickMenuDialog_cl, QuillmarshDialogBase_cl>
@@ -24,6 +26,28 @@ public:
         SetDialogFlags(use ? GetDialogFlags() | kToggleFlags : GetDialogFlags() & ~kToggleFlags);
     }
 
+    // The dialogs whose menu entries count the news the player has not looked at yet.
+    static constexpr std::array<int32_t, 8> kNoticeDialogTypes = {0, 3, 8, 23, 28, 34, 38, 59};
+
+    // The entry of the dialog type counts one more piece of news; a type without an entry is ignored.
+    void AddNotice(int32_t dialogType)
+    {
+        if (const size_t entry = NoticeEntryOf(dialogType); entry < m_noticeCounts.size()) ++m_noticeCounts[entry];
+    }
+    int32_t GetNoticeCount(int32_t dialogType) const
+    {
+        const size_t entry = NoticeEntryOf(dialogType);
+        return entry < m_noticeCounts.size() ? m_noticeCounts[entry] : 0;
+    }
+
 private:
+    // The entry's place in the list; the list's size for a type without an entry.
+    static size_t NoticeEntryOf(int32_t dialogType)
+    {
+        const auto entry = std::find(kNoticeDialogTypes.begin(), kNoticeDialogTypes.end(), dialogType);
+        return static_cast<size_t>(entry - kNoticeDialogTypes.begin());
+    }
+
     bool m_toggleUI = true;
+    std::array<int32_t, kNoticeDialogTypes.size()> m_noticeCounts{};
 };

@@ -1,7 +1,8 @@
 -- The main game script, loaded each time the player enters a world. The program calls InitScript with its data
 -- root; the answer true says the script is ready. OnPick is called when the player picks a character,
 -- OnPlaySceneActivate each time the play scene has activated (it tells where the local player stands) and
--- OnMazeResultEnd when the maze result closes; the quest hooks follow the quests' progress.
+-- OnMazeResultEnd when the maze result closes; the quest hooks follow the quests' progress, and
+-- OnInteractionEnable hears of each gathering object the server switches on or off.
 function InitScript(dataRoot)
     print("[script] InitScript: module " .. swig_type(Quillmarsh.ObjectManager()))
     return true
@@ -32,4 +33,8 @@ end
 
 function OnQuestComplete(id)
     print("[script] OnQuestComplete " .. id)
+end
+
+function OnInteractionEnable(id, enabled)
+    print("[script] OnInteractionEnable " .. id .. " " .. tostring(enabled))
 end
