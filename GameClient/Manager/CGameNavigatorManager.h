@@ -23,6 +23,9 @@ public:
     // The needle moves once the new direction differs by this many degrees.
     static constexpr float kRotationStep = 2.0f;
     static constexpr float kGatePositionTolerance = 0.00001f;
+    // The maze kind whose sectors' portals guide the compass: a portal of another sector is not aimed at, and a
+    // warp within the maze forgets the target.
+    static constexpr uint8_t kSectorMazeKind = 12;
 
     virtual ~CGameNavigatorManager() = default;
 

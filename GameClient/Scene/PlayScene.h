@@ -308,8 +308,6 @@ public:
     // Hands a maze portal's warp to the portal directing: the cut-scene the scene script names for the portal
     // plays first.
     void DirectPortalWarp(int32_t portalId, StepCallback warp);
-    // The quest tracker's routes move on past the maze portal the player takes.
-    void TellQuestTrackerOfPortalWarp(int32_t portalId);
 
     // ---- play-b: gamepad focus panels (PlaySceneGamePadPanels.cpp) ----
     // Puts the pad focus on the panel of the dialog the player looks at and the cursor on its focused button.

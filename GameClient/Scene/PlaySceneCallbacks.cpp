@@ -352,6 +352,8 @@ PlayScene::StepCallback PlayScene::MakeZoneWarpJob(const hkvVec3& target, float 
         if (CMyPlayer* player = CObjectMng::FindMyPlayer())
         {
             MoveLocalPlayerTo(*player, target, direction);
+            if (WorldResourceHandler::GetInstance().GetMazeKind() == CGameNavigatorManager::kSectorMazeKind)
+                CGameNavigatorManager::GetInstance().ClearTarget();
             player->m_portalBoxId = -1;
             player->m_positionSync = 1;
             UpdateChaosAura(false);
@@ -364,11 +366,6 @@ PlayScene::StepCallback PlayScene::MakeZoneWarpJob(const hkvVec3& target, float 
 void PlayScene::DirectPortalWarp(int32_t portalId, StepCallback warp)
 {
     ContentsSnapshot::GetInstance().StartPortalDirecting(portalId, std::move(warp));
-}
-
-void PlayScene::TellQuestTrackerOfPortalWarp(int32_t portalId)
-{
-    if (QuestAlramDialog_cl* tracker = FindDialog<QuestAlramDialog_cl>()) tracker->OnWarp(portalId);
 }
 
 PlayScene::StepCallback PlayScene::MakeMazePortalWarpJob(const hkvVec3& target, float direction, int32_t portalId)

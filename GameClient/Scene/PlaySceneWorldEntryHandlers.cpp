@@ -7,6 +7,7 @@
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CGameNavigatorManager.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
@@ -47,8 +48,6 @@ constexpr int32_t kPartyMazeEntryBox = 651;
 constexpr uint16_t kCompanionsDismissedText = 21534;
 constexpr int32_t kArenaMatchFinished = 3;
 constexpr uint16_t kMazeWarpCountdownText = 661;
-// The maze kind whose compass only points at portals of the current sector.
-constexpr int32_t kSectorCompassMazeKind = 12;
 // The local player counts as standing in a portal when its position raised by this much lies in the box.
 constexpr float kPortalProbeHeight = 10.0f;
 // The state bit of a portal box that has already taken the player in while it was open.
@@ -214,9 +213,9 @@ void PlayScene::receive_eSUB_CMD_WORLD_WARP_ENABLE_RES(XPacket& packet)
     {
         portal->SetEffectType(1);
     }
-    if (WorldResourceHandler::GetInstance().GetMazeKind() != kSectorCompassMazeKind ||
+    if (WorldResourceHandler::GetInstance().GetMazeKind() != CGameNavigatorManager::kSectorMazeKind ||
         IsInCurrentSector(portal->GetPosition()))
-        GetSceneEnvironment().pointNavigatorAt(warp.portalId);
+        CGameNavigatorManager::GetInstance().SetTargetPortal(warp.portalId);
     CMapDataManager::GetInstance().AddMapIcon(*portal);
     GameScriptManager::GetInstance().ExecuteEventBoxTrigger(0, 0, warp.portalId, warp.enable);
     if (warp.enable == 0)

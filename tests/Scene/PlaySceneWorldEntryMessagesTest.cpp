@@ -10,6 +10,7 @@
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/CGameNavigatorManager.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -475,27 +476,28 @@ namespace
 // The compass is aimed at a portal that opens; in mazes of kind 12 only when the portal lies in the current sector.
 TEST_F(PlaySceneWorldEntryMessagesTest, TheCompassPointsAtAnOpenedPortalButInMazeKind12OnlyInTheCurrentSector)
 {
-    std::vector<int32_t> aimedAt;
-    GetSceneEnvironment().pointNavigatorAt = [&aimedAt](int32_t portalId) { aimedAt.push_back(portalId); };
+    CGameNavigatorManager& compass = CGameNavigatorManager::GetInstance();
     const struct
     {
         const char* name;
         uint16_t mazeId;
         uint8_t kind;
-        size_t aimed;
+        bool aimed;
     } cases[] = {
-        {"a maze of kind 3", 20013, 3, 1},
-        {"a maze of kind 12 without a current sector", 20012, 12, 0},
+        {"a maze of kind 3", 20013, 3, true},
+        {"a maze of kind 12 without a current sector", 20012, 12, false},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         EnterMaze(c.mazeId, c.kind);
         AddBox(kEntryPortal, VEventBox::kPortal, hkvVec3(1000, 1000, 0), hkvVec3(1100, 1100, 100));
-        aimedAt.clear();
+        compass.ClearTarget();
         Payload(4, 9, STWarpEnableInfo{kEntryPortal, 1, 0}).Deliver();
-        EXPECT_EQ(aimedAt.size(), c.aimed);
+        const VEventBox* aim = compass.GetTarget();
+        EXPECT_EQ(aim != nullptr && aim->GetID() == kEntryPortal, c.aimed);
     }
+    compass.ClearTarget();
 }
 
 // A world entry forgets a warp that still waits for its zone: the new world has none of the old one's zones.
