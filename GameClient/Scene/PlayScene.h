@@ -20,6 +20,7 @@
 #include "Platform/Engine/hkvVec3.h"
 
 class CBatchLayer;
+class CasualRaidTimerUI_cl;
 class CMoverEx;
 class CMyPlayer;
 class InGamePanel_cl;
@@ -362,6 +363,7 @@ private:
     // The maze-mode announcements' own HUD calls; false for the kinds that set no notice line.
     bool ApplyModeNotice(int32_t kind, int32_t value, float ratio);
     void ShowMonsterSkillGauge(int32_t kind, int32_t value, float ratio) const;
+    CasualRaidTimerUI_cl* CasualRaidTimer() const;
 
     // The local player's name plate has been refreshed since the last activation.
     static bool s_namePlateRefreshed;

@@ -11,6 +11,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
@@ -233,6 +234,33 @@ TEST_F(PlaySceneMazeMessagesTest, OnlyAWonWarlordFightStartsThePanelTimer)
     Payload(17, 81, STMazeModeNotice{43, 1, 0.0f}).Deliver();
     EXPECT_EQ(panel->GetTimerCount(), before + 1);
     panel->RemoveTimer(9);
+}
+
+TEST_F(PlaySceneMazeMessagesTest, TheTimerNoticeAndTheModeNoticesSetTheCasualRaidCountdown)
+{
+    CasualRaidTimerUI_cl* timer = panel->Find<CasualRaidTimerUI_cl>();
+    ASSERT_NE(timer, nullptr);
+    struct Case
+    {
+        const char* name;
+        Payload message;
+        float remaining; // seconds
+        int32_t plusTime;
+    };
+    const Case cases[] = {
+        {"17/56 with a time and an extra time", Payload(17, 56, STMazeTimerNotice{0, 0, 5.0f, 2.0f}), 5.0f, 2000},
+        {"17/56 with neither only shows the notice", Payload(17, 56, STMazeTimerNotice{0, 0, 0.0f, 0.0f}), 5.0f, 2000},
+        {"17/56 with only an extra time", Payload(17, 56, STMazeTimerNotice{0, 0, 0.0f, 1.5f}), 5.0f, 1500},
+        {"kind 21 sets the countdown from its float", Payload(17, 81, STMazeModeNotice{21, 0, 30.0f}), 30.0f, 1500},
+        {"kind 61 above 0 sets it too", Payload(17, 81, STMazeModeNotice{61, 1311, 12.5f}), 12.5f, 1500},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.message.Deliver();
+        EXPECT_FLOAT_EQ(timer->GetRemainingTime(), c.remaining);
+        EXPECT_EQ(timer->GetPlusTime(), c.plusTime);
+    }
 }
 
 TEST_F(PlaySceneMazeMessagesTest, TheRevivalsUsedInTheMazeGoToTheRevivalBox)
