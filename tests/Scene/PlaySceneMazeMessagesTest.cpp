@@ -2,10 +2,13 @@
 // a refusal shows its text, the maze's map goes to the loading scene even without a local player, the portals
 // take their effect from the quest episodes, the monster skill gauge shows its percentage, and the result
 // lists keep what the dialog holds, and a first clear queues the notices of the mazes it opens.
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/ForceMember.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/ServerPeerCheck.h"
 #include "GameClient/System/SceneManager.h"
@@ -224,6 +227,46 @@ TEST_F(PlaySceneMazeMessagesTest, AMembersRefusalIsToldInTheChatButTheOwnRefusal
     Payload(17, 73, STIntResult{9}).Deliver();
     ASSERT_EQ(chat->GetLines().size(), before + 1);
     EXPECT_EQ(chat->GetLines().back().text, u"Ria does not want to go");
+}
+
+TEST_F(PlaySceneMazeMessagesTest, AForceMembersAgreementMarksItReadyAndARefusalEndsTheVote)
+{
+    uiText.texts = {{60244, u"{0} turned the force's maze down"}};
+    uiText.Load();
+    CForceMgr& force = CForceMgr::GetInstance();
+    force.SetMasterID(10);
+    STPartyUserInfo info;
+    info.value1 = 77;
+    info.value2 = 10;
+    for (const auto& [id, name] : {std::pair{9u, u"Ria"}, std::pair{10u, u"Ode"}})
+    {
+        STPartyMemberInfo member;
+        member.charId = id;
+        member.name = name;
+        info.members.push_back(member);
+    }
+    force.ReceiveForceInfo(&info);
+    const auto readyOf = [&force](uint32_t id) { return force.FindMember(id) ? force.FindMember(id)->ready : 99; };
+    const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    ASSERT_NE(chat, nullptr);
+    const size_t before = chat->GetLines().size();
+
+    Payload(17, 79, STIntResult{9}).Deliver();
+    Payload(17, 79, STIntResult{10}).Deliver();
+    EXPECT_EQ(readyOf(9), 1);
+    EXPECT_EQ(readyOf(10), 1);
+    Payload(17, 77, STIntResult{static_cast<int32_t>(player->GetObjectId())}).Deliver();
+    EXPECT_EQ(readyOf(9), 0) << "every state is reset, even on the player's own refusal";
+    EXPECT_EQ(readyOf(10), 0);
+    EXPECT_EQ(chat->GetLines().size(), before) << "the player's own refusal is not told";
+    Payload(17, 77, STIntResult{55}).Deliver();
+    EXPECT_EQ(chat->GetLines().size(), before) << "a refusal of someone the force does not know";
+    Payload(17, 79, STIntResult{9}).Deliver();
+    Payload(17, 77, STIntResult{9}).Deliver();
+    EXPECT_EQ(readyOf(9), 0);
+    ASSERT_EQ(chat->GetLines().size(), before + 1) << "a member's refusal, heard by a member";
+    EXPECT_EQ(chat->GetLines().back().text, u"Ria turned the force's maze down");
+    force.Clear();
 }
 
 TEST_F(PlaySceneMazeMessagesTest, OnlyAWonWarlordFightStartsThePanelTimer)

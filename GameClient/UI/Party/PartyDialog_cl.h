@@ -15,6 +15,8 @@ public:
     // Whether the local player leads the party, as the party last told the frame.
     void SetOwnLeader(bool on) { m_bOwnLeader = on; }
     bool IsOwnLeader() const { return m_bOwnLeader; }
+    // Clears every member's ready mark (an entry vote ended).
+    void ResetReady() const { InvokeRoot("ResetReady"); }
 
 private:
     bool m_bOwnLeader = false;
