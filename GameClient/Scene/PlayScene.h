@@ -28,6 +28,7 @@ class VEventBox;
 class XPacket;
 struct STCharInfoEx;
 struct STGestureShow;
+struct STInteractionInfo;
 
 // An ambient monster waiting for its creation delay.
 struct PendingSpawn
@@ -364,6 +365,7 @@ private:
     bool ApplyModeNotice(int32_t kind, int32_t value, float ratio);
     void ShowMonsterSkillGauge(int32_t kind, int32_t value, float ratio) const;
     CasualRaidTimerUI_cl* CasualRaidTimer() const;
+    void RunMazeInteraction(const STInteractionInfo& state);
 
     // The local player's name plate has been refreshed since the last activation.
     static bool s_namePlateRefreshed;

@@ -7,6 +7,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -15,10 +17,14 @@
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SectorHandler.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -38,6 +44,9 @@ constexpr int32_t kPortalEnabled = 0;
 constexpr uint32_t kBoxDisabled = 2;
 constexpr int32_t kDisableableBoxType = 13;
 constexpr const char* kMissingHookLine = "Lua Function '%s' have't exist.";
+constexpr uint8_t kFocusedInteraction = 1;
+constexpr uint8_t kLastStateKind = 3;
+constexpr uint8_t kInteractionRan = 0;
 
 GameScriptManager& Scripts()
 {
@@ -47,6 +56,68 @@ GameScriptManager& Scripts()
 const VSectorBox* FindSector(int32_t id)
 {
     return dynamic_cast<const VSectorBox*>(VGamePlugInSceneManager::GetInstance().FindEventBox(id));
+}
+
+// The interaction boxes of the loaded scene with that id.
+std::vector<VInterActionBox*> InteractionBoxes(int32_t id)
+{
+    std::vector<VInterActionBox*> boxes;
+    for (VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kInteraction))
+        if (auto* interaction = dynamic_cast<VInterActionBox*>(box); interaction && interaction->GetID() == id)
+            boxes.push_back(interaction);
+    return boxes;
+}
+
+void SetBoxEnabled(VEventBox& box, bool enabled)
+{
+    if (enabled)
+        box.ClearState(kBoxDisabled);
+    else
+        box.SetState(kBoxDisabled);
+}
+
+// One interaction object as the maze holds it for an arriving player. An object of kind 1 is there only while
+// it is enabled, and then it is one of the screen focusing's targets; the other kinds show by the visible flag.
+void ApplyInteractionState(VInterActionBox& box, CInteractiveObject& object, const STInteractionInfo& state)
+{
+    const bool shown = state.shown != 0;
+    const bool enabled = state.enabled != 0;
+    if (object.GetInteractionKind() == kFocusedInteraction)
+    {
+        object.SetVisiblePlayer(enabled ? 1 : 0);
+        box.ActivateRigidBody(enabled);
+        SetBoxEnabled(box, enabled);
+        if (enabled) CSoulMetryMgr::GetInstance().AddFocusTarget(state.objectId);
+        box.SetCurrentRunCount(state.value);
+        return;
+    }
+    object.SetVisiblePlayer(shown ? 1 : 0);
+    SetBoxEnabled(box, enabled);
+    box.SetCurrentRunCount(state.value);
+    box.ActivateRigidBody(shown);
+}
+
+// The chat line of an interaction the server did not run; 0 for none. An interaction of a world of kind 0 (or
+// outside a maze) that is already running says nothing.
+uint16_t InteractionRefusalText(uint8_t result)
+{
+    switch (result)
+    {
+    case 1:
+        return 54014;
+    case 2:
+    {
+        const tb_Maze_Info* maze = GameWorldManager::GetInstance().GetMazeRow();
+        const bool inMaze = WorldResourceHandler::GetInstance().m_zoneKind == GameWorldManager::kMaze;
+        return inMaze && maze && maze->kind != 0 ? 54015 : 0;
+    }
+    case 3:
+        return 54016;
+    case 4:
+        return 54017;
+    default:
+        return 0;
+    }
 }
 
 // Both counts come before both lists of portal box ids; counts beyond what the message holds are malformed.
@@ -262,4 +333,61 @@ void PlayScene::receive_eSUB_CMD_MAZE_INTERACTION_ENABLE(XPacket& packet)
     else
         box->SetState(kBoxDisabled);
     Scripts().CallSceneHook("OnInteractionEnable", {boxId, state.enabled != 0});
+}
+
+// The state of every interaction object for the arriving player; the screen focusing starts over with the
+// objects it lists.
+void PlayScene::receive_eSUB_CMD_MAZE_INTERACTION_INFO(XPacket& packet)
+{
+    STMazeSub86Info states;
+    if (!ReadRecord(packet, states) || packet.HasError()) return;
+    CSoulMetryMgr::GetInstance().EndScreenFocusing();
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    for (const STInteractionInfo& state : states.entries)
+        for (VInterActionBox* box : InteractionBoxes(static_cast<int32_t>(state.objectId)))
+        {
+            CInteractiveObject* object = objects->GetInteractiveObject(state.objectId);
+            if (object && object->GetInteractionKind() <= kLastStateKind) ApplyInteractionState(*box, *object, state);
+        }
+}
+
+// An interaction ran: its object shows the server's state, its box plays its action, and the row's script
+// function hears the box. An interaction that did not run only says why.
+void PlayScene::receive_eSUB_CMD_MAZE_INTERACTION_RUN(XPacket& packet)
+{
+    STMazeInteractionRun run;
+    if (!ReadRecord(packet, run) || packet.HasError()) return;
+    if (run.result != kInteractionRan)
+    {
+        if (const uint16_t text = InteractionRefusalText(run.result)) AddChatSystemMessage(text);
+    }
+    else
+    {
+        RunMazeInteraction(run.state);
+    }
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MAZE_INTERACTION_RUN");
+}
+
+void PlayScene::RunMazeInteraction(const STInteractionInfo& state)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!tables || !objects) return;
+    const auto boxId = static_cast<int32_t>(state.objectId);
+    const bool shown = state.shown != 0;
+    for (VInterActionBox* box : InteractionBoxes(boxId))
+    {
+        const tb_Interaction_Object* row = tables->FindInteractionObject(box->GetInteractionID());
+        CInteractiveObject* object = objects->GetInteractiveObject(state.objectId);
+        if (!row || !object) continue;
+        if (shown) object->SetVisiblePlayer(1);
+        box->SetCurrentRunCount(state.value);
+        SetBoxEnabled(*box, state.enabled != 0);
+        if (state.enabled != 0) box->StartAction();
+        const std::string function = WideToStdString(row->FunctionName().c_str());
+        Scripts().CallSceneHook(function.c_str(), {boxId});
+        InterActionManager::GetInstance().RunInteraction(box, shown);
+        box->ActivateRigidBody(shown);
+    }
 }

@@ -1,0 +1,180 @@
+// The maze's interaction messages in the play scene: the arriving player's states of every interaction object
+// (17/86) and the run of one interaction (17/120), which shows its object, plays its box's action, runs the
+// object and calls the script function its row names; an interaction that did not run only says why.
+#include "GameClient/GameObject/CInteractiveObject.h"
+#include "GameClient/Manager/CSoulMetryMgr.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/System/GameScriptManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VInterActionBox.h"
+#include "tests/Scene/DeliverReceived.h"
+#include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/UITextRows.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Testing::Payload;
+
+constexpr uint16_t kInteractionMaze = 20011;
+// A lever (kind 1, screen-focused while enabled) and a chest (kind 3) with limited runs.
+constexpr uint32_t kLeverRow = 71;
+constexpr uint32_t kChestRow = 73;
+constexpr int32_t kLever = 501;
+constexpr int32_t kChest = 502;
+
+tb_Interaction_Object InteractionRow(uint32_t id, uint8_t kind, const char16_t* function, int16_t runLimit)
+{
+    tb_Interaction_Object row{};
+    row.id = id;
+    row.f2 = kind;
+    row.f3 = function;
+    row.runLimit = runLimit;
+    row.range = 500;
+    return row;
+}
+
+class PlaySceneMazeInteractionsTest : public Testing::PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        EnterMaze(kInteractionMaze, 1);
+        characterTables->ReplaceTable("tb_Interaction_Object",
+                                      std::vector<tb_Interaction_Object>{InteractionRow(kLeverRow, 1, u"OnLever", 0),
+                                                                         InteractionRow(kChestRow, 3, u"OnChest", 3)});
+        InterActionManager::GetInstance().Reset();
+        for (const auto& [id, row] : {std::pair{kLever, kLeverRow}, std::pair{kChest, kChestRow}})
+        {
+            auto box = std::make_unique<VInterActionBox>();
+            box->m_id = id;
+            box->m_interactionId = row;
+            box->m_position = hkvVec3(0.0f, 200.0f * static_cast<float>(id - kLever + 1), 0.0f);
+            VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+        }
+        ASSERT_TRUE(InterActionManager::GetInstance().SetupInteractionBoxes());
+        const std::string heard = root.Write("heard.txt", "");
+        root.Write("Scripts/Scene/Levers.lua",
+                   "local function hear(what) local f = io.open([[" + heard + "]], 'a') f:write(what) f:close() end\n"
+                   "function OnLever(id) hear('lever ' .. id .. ';') end\n"
+                   "function OnChest(id) hear('chest ' .. id .. ';') end\n");
+        ASSERT_TRUE(GameScriptManager::GetInstance().LoadSceneScript("Scripts/Scene/Levers.lua"));
+        uiText.texts = {{54014, u"Someone else is using it."}, {54015, u"It is already running."},
+                        {54016, u"It cannot be used yet."}, {54017, u"It is used up."}};
+        uiText.Load();
+    }
+    void TearDown() override
+    {
+        GameScriptManager::GetInstance().UnloadSceneScript();
+        CSoulMetryMgr::GetInstance().EndScreenFocusing();
+        objects->DeleteAllObjects();
+        InterActionManager::GetInstance().Reset();
+        VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
+        PlaySceneFixture::TearDown();
+    }
+    static VInterActionBox* Box(int32_t id)
+    {
+        return dynamic_cast<VInterActionBox*>(VGamePlugInSceneManager::GetInstance().FindEventBox(id));
+    }
+    CInteractiveObject* Object(int32_t id) const { return objects->GetInteractiveObject(static_cast<uint32_t>(id)); }
+    // What the scene script's functions heard so far.
+    std::string Heard() const { return root.Read("heard.txt"); }
+    size_t ChatLines() const { return FindDialog<ChattingDialog_cl>()->GetLines().size(); }
+
+    Testing::UITextRows uiText;
+};
+
+TEST_F(PlaySceneMazeInteractionsTest, TheArrivingPlayerSeesEachObjectAsTheMazeHoldsIt)
+{
+    ASSERT_NE(Object(kLever), nullptr);
+    ASSERT_NE(Object(kChest), nullptr);
+    STMazeSub86Info states;
+    states.entries = {STInteractionInfo{0, 1, kLever, 0}, STInteractionInfo{1, 0, kChest, 2}};
+    Payload(17, 86, states).Deliver();
+    // The lever goes by its enabled flag (its visible flag is clear) and is a target of the screen focusing.
+    EXPECT_NE(Object(kLever)->GetVisibleBitmask(), 0u);
+    EXPECT_FALSE(Box(kLever)->CheckState(2));
+    EXPECT_TRUE(Box(kLever)->IsRigidBodyActive());
+    EXPECT_EQ(CSoulMetryMgr::GetInstance().GetFocusTargets(), std::vector<uint32_t>{kLever});
+    // The chest goes by its visible flag, is switched off and has used two of its three runs.
+    EXPECT_NE(Object(kChest)->GetVisibleBitmask(), 0u);
+    EXPECT_TRUE(Box(kChest)->CheckState(2));
+    EXPECT_EQ(Box(kChest)->GetCurrentRunCount(), 2);
+    EXPECT_EQ(Box(kChest)->GetRemainingRuns(), 1);
+
+    states.entries = {STInteractionInfo{1, 0, kLever, 0}, STInteractionInfo{0, 1, kChest, 3}};
+    Payload(17, 86, states).Deliver();
+    EXPECT_EQ(Object(kLever)->GetVisibleBitmask(), 0u) << "a lever not enabled is hidden whatever its visible flag";
+    EXPECT_TRUE(Box(kLever)->CheckState(2));
+    EXPECT_FALSE(Box(kLever)->IsRigidBodyActive());
+    EXPECT_TRUE(CSoulMetryMgr::GetInstance().GetFocusTargets().empty()) << "the focusing starts over";
+    EXPECT_EQ(Object(kChest)->GetVisibleBitmask(), 0u);
+    EXPECT_FALSE(Box(kChest)->CheckState(2));
+    EXPECT_FALSE(Box(kChest)->IsRigidBodyActive());
+    EXPECT_EQ(Box(kChest)->GetRemainingRuns(), 0);
+}
+
+TEST_F(PlaySceneMazeInteractionsTest, ARunShowsTheObjectPlaysTheBoxsActionAndCallsTheRowsFunction)
+{
+    Object(kChest)->SetVisiblePlayer(0);
+    Payload(17, 120, STMazeInteractionRun{0, STInteractionInfo{1, 1, kChest, 1}}).Deliver();
+    EXPECT_NE(Object(kChest)->GetVisibleBitmask(), 0u);
+    EXPECT_EQ(Box(kChest)->GetRemainingRuns(), 2);
+    EXPECT_FALSE(Box(kChest)->CheckState(2));
+    EXPECT_EQ(Box(kChest)->GetActionStarts(), 1);
+    EXPECT_TRUE(Box(kChest)->IsRigidBodyActive());
+    EXPECT_EQ(Heard(), "chest 502;");
+
+    Payload(17, 120, STMazeInteractionRun{0, STInteractionInfo{0, 0, kChest, 3}}).Deliver();
+    EXPECT_TRUE(Box(kChest)->CheckState(2)) << "a run that leaves the box switched off";
+    EXPECT_EQ(Box(kChest)->GetActionStarts(), 1) << "plays no action";
+    EXPECT_FALSE(Box(kChest)->IsRigidBodyActive());
+    EXPECT_EQ(Heard(), "chest 502;chest 502;");
+
+    Payload(17, 120, STMazeInteractionRun{0, STInteractionInfo{1, 1, 999, 0}}).Deliver();
+    EXPECT_EQ(Heard(), "chest 502;chest 502;") << "an id that names no box";
+}
+
+TEST_F(PlaySceneMazeInteractionsTest, AnInteractionThatDidNotRunOnlySaysWhy)
+{
+    struct Case
+    {
+        uint8_t result;
+        const char16_t* line; // null: no line
+    };
+    const Case cases[] = {{1, u"Someone else is using it."},
+                          {2, u"It is already running."},
+                          {3, u"It cannot be used yet."},
+                          {4, u"It is used up."},
+                          {5, nullptr}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        const size_t before = ChatLines();
+        Payload(17, 120, STMazeInteractionRun{c.result, STInteractionInfo{1, 1, kChest, 1}}).Deliver();
+        ASSERT_EQ(ChatLines(), before + (c.line ? 1 : 0));
+        if (c.line) EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().text, c.line);
+    }
+    EXPECT_EQ(Box(kChest)->GetActionStarts(), 0);
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(PlaySceneMazeInteractionsTest, AnInteractionAlreadyRunningIsNotToldOutsideAMazeOfItsOwnKind)
+{
+    EnterMaze(kInteractionMaze + 1, 0);
+    const size_t before = ChatLines();
+    Payload(17, 120, STMazeInteractionRun{2, STInteractionInfo{}}).Deliver();
+    EXPECT_EQ(ChatLines(), before) << "a maze of kind 0";
+}
+} // namespace
