@@ -1,6 +1,7 @@
 // The play scene's handlers of the maze's HUD notices (main 17): the maze-mode announcements (defence mode, the
-// unity point contest, the warlord fight), the casual-raid timer's notice, the monster skill gauges and the unity
-// contest's points.
+// unity point contest, the warlord fight), the hidden quest's alarm, the casual-raid timer and its notice, the
+// monster skill gauges and the unity contest's points.
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/XPacket.h"
@@ -200,4 +201,29 @@ void PlayScene::receive_eSUB_CMD_MAZE_TIMER_NOTICE(XPacket& packet)
         if (notice.time < 0.0f) timer->RemoveTimer();
     }
     if (m_inGamePanel) m_inGamePanel->SetTutorialNotics(GetUIString(static_cast<uint16_t>(notice.textId)));
+}
+
+// The maze's hidden quest (its event condition): started, counted, and ended achieved or failed.
+void PlayScene::receive_eSUB_CMD_MAZE_EVENT_CONDITION(XPacket& packet)
+{
+    STMazeEventCondition condition;
+    if (!ReadRecord(packet, condition) || packet.HasError()) return;
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    switch (condition.kind)
+    {
+    case 1:
+        quests.StartHiddenQuest(condition.conditionId);
+        break;
+    case 2:
+        quests.UpdateHiddenQuest(condition.conditionId, condition.count);
+        break;
+    case 3:
+        quests.EndHiddenQuest(1);
+        break;
+    case 4:
+        quests.EndHiddenQuest(0);
+        break;
+    default:
+        break;
+    }
 }

@@ -12,6 +12,7 @@
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/ServerPeerCheck.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
@@ -304,6 +305,30 @@ TEST_F(PlaySceneMazeMessagesTest, TheTimerNoticeAndTheModeNoticesSetTheCasualRai
         EXPECT_FLOAT_EQ(timer->GetRemainingTime(), c.remaining);
         EXPECT_EQ(timer->GetPlusTime(), c.plusTime);
     }
+}
+
+TEST_F(PlaySceneMazeMessagesTest, TheHiddenQuestStartsCountsAndEndsAsTheMazeSays)
+{
+    tb_Event_Condition hidden{};
+    hidden.id = 930;
+    characterTables->ReplaceTable("tb_Event_Condition", std::vector<tb_Event_Condition>{hidden});
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    const auto condition = [](uint8_t kind, int32_t id, int32_t count)
+    { return Payload(17, 55, STMazeEventCondition{7, id, kind, count}); };
+    condition(5, 930, 0).Deliver();
+    EXPECT_FALSE(quests.IsHiddenQuestRunning()) << "an unknown kind";
+    condition(1, 930, 0).Deliver();
+    ASSERT_TRUE(quests.IsHiddenQuestRunning());
+    EXPECT_EQ(quests.GetHiddenQuest().eventConditionId, 930);
+    condition(2, 930, 3).Deliver();
+    EXPECT_EQ(quests.GetHiddenQuest().value, 3);
+    condition(2, 931, 4).Deliver();
+    EXPECT_EQ(quests.GetHiddenQuest().value, 3) << "another condition's count";
+    condition(3, 930, 0).Deliver();
+    EXPECT_FALSE(quests.IsHiddenQuestRunning()) << "achieved";
+    condition(1, 930, 0).Deliver();
+    condition(4, 930, 0).Deliver();
+    EXPECT_FALSE(quests.IsHiddenQuestRunning()) << "failed";
 }
 
 TEST_F(PlaySceneMazeMessagesTest, TheRevivalsUsedInTheMazeGoToTheRevivalBox)
