@@ -99,3 +99,7 @@ end
 function OnInteractionEnable(box, enabled)
     print("[script] OnInteractionEnable " .. box .. " " .. tostring(enabled))
 end
+
+function OnInteractionRun(box)
+    print("[script] OnInteractionRun " .. box)
+end
