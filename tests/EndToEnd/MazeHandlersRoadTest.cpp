@@ -1,7 +1,7 @@
 // The maze handlers on the online road into the test maze: once the maze has loaded, the server forms a party
 // and a force around the player and reports the entry vote's answers, sets the maze's interaction objects and
 // runs one, and starts the casual-raid timer. The client marks who agreed, names who refused, hands the run to
-// the scene script and shows the countdown.
+// the scene script and shows the countdown. Already at the login screen the in-game panel's movie is loaded.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
@@ -83,6 +83,11 @@ TEST_F(MazeHandlersRoadTest, TheVotesInteractionsAndTimerOfAMazeReachTheFramesTh
                              "[player] GameContainer: SetPlusTime(5000)"})
         EXPECT_TRUE(Testing::Contains(result, line)) << "missing: " << line;
     const std::string console = Testing::Console(result);
+    const size_t loginMovies = console.find("[player] movies");
+    ASSERT_NE(loginMovies, std::string::npos);
+    const std::string atLogin = console.substr(loginMovies, console.find('\n', loginMovies) - loginMovies);
+    EXPECT_NE(atLogin.find(" loginScene"), std::string::npos) << atLogin;
+    EXPECT_NE(atLogin.find(" GameContainer"), std::string::npos) << "the in-game panel is preloaded: " << atLogin;
     EXPECT_LT(console.find("SetReady(77, 1)"), console.find("ResetReady()")) << "the refusal clears the mark after it";
 }
 } // namespace

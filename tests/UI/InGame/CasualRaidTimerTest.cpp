@@ -60,12 +60,16 @@ TEST_F(CasualRaidTimerTest, ASetterBeforeTheMovieLoadsItAndTheCountdownAndPlusTi
 
 TEST_F(CasualRaidTimerTest, TheCountdownRunsOutHidesTheWidgetAndClearsThePlusTime)
 {
-    timer->SetTimer(1000);
+    timer->SetTimer(10000);
     LoadMovie();
     timer->SetPlusTime(500);
+    // The panel's own frames may have counted already.
+    const float start = timer->GetRemainingTime();
+    ASSERT_GT(start, 1.0f);
     timer->Update(0.4f);
-    EXPECT_NEAR(timer->GetRemainingTime(), 0.6f, 1e-5f);
-    timer->Update(0.6f);
+    EXPECT_NEAR(timer->GetRemainingTime(), start - 0.4f, 1e-4f);
+    EXPECT_EQ(timer->GetPlusTime(), 500);
+    timer->Update(start);
     EXPECT_EQ(timer->GetRemainingTime(), 0.0f);
     EXPECT_EQ(timer->GetPlusTime(), 0) << "the plus time goes with the countdown";
     EXPECT_EQ(timer->GetShownTimers(), 0u);
