@@ -366,6 +366,7 @@ private:
     void ShowMonsterSkillGauge(int32_t kind, int32_t value, float ratio) const;
     CasualRaidTimerUI_cl* CasualRaidTimer() const;
     void RunMazeInteraction(const STInteractionInfo& state);
+    bool WarpLocalPlayerInSector(CMyPlayer& player, const hkvVec3& target, float yaw);
 
     // The local player's name plate has been refreshed since the last activation.
     static bool s_namePlateRefreshed;

@@ -1,10 +1,14 @@
 // The play scene's handlers of the maze's scripted events (main 17): cleared sectors, open gates, usable portals,
-// died spawn-box monsters, the script values and the confirmed Lua boxes. The maze's own rules live in its scene
-// script; the handlers apply each event to the loaded scene's boxes and hand it to the script's hooks, and a hook
-// the script does not define is skipped without a word.
+// died spawn-box monsters, interaction objects, warps within the maze, the script values and the confirmed Lua
+// boxes. The maze's own rules live in its scene script; the handlers apply each event to the loaded scene's boxes
+// and hand it to the script's hooks, and a hook the script does not define is skipped without a word.
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CInteractiveObject.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -15,6 +19,7 @@
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/XPacket.h"
+#include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -390,4 +395,50 @@ void PlayScene::RunMazeInteraction(const STInteractionInfo& state)
         InterActionManager::GetInstance().RunInteraction(box, shown);
         box->ActivateRigidBody(shown);
     }
+}
+
+// The maze warps every player to one point: the local player with its camera behind it, the others (never the
+// dialogs' preview characters) at rest there. A point without floor under it streams its zone in.
+void PlayScene::receive_eSUB_CMD_WARP_IN_SECTOR(XPacket& packet)
+{
+    STSectorWarpInfo warp;
+    if (!ReadRecord(packet, warp) || packet.HasError()) return;
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_WARP_IN_SECTOR");
+    const hkvVec3 target(warp.position[0], warp.position[1], warp.position[2]);
+    bool streamZone = false;
+    if (CMyPlayer* player = MyPlayer()) streamZone = !WarpLocalPlayerInSector(*player, target, warp.yaw);
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (objects)
+        for (const auto& [id, other] : objects->GetPlayers())
+        {
+            if (!other || other.GetPtr() == MyPlayer() || other->m_bPreviewModel != 0) continue;
+            other->SetYaw(warp.yaw);
+            other->StopMoving();
+            other->ChangeMotion(1, 1, 1);
+            other->SetPosition(target);
+            if (other->DropToFloor()) continue;
+            streamZone = true;
+            other->SetLocationPos(target);
+        }
+    if (streamZone) WorldResourceHandler::GetInstance().StreamZoneAt(target);
+}
+
+// False when the point has no floor under it.
+bool PlayScene::WarpLocalPlayerInSector(CMyPlayer& player, const hkvVec3& target, float yaw)
+{
+    GetSceneEnvironment().endLocalPlayerAction();
+    player.SetPosition(target);
+    const bool floor = player.DropToFloor();
+    if (!floor) player.SetLocationPos(target);
+    player.SetYaw(yaw);
+    player.ResetCameraBehind(yaw);
+    player.StopMoving();
+    player.ChangeMotion(1, 1, 1);
+    player.m_positionSync = 1;
+    const CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
+    if (!(cutScenes && cutScenes->IsPlay()))
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
+    player.m_portalBoxId = -1;
+    UpdateChaosAura(false);
+    return floor;
 }

@@ -1,6 +1,6 @@
 // The maze handlers on the online road into the test maze: once the maze has loaded, the server forms a party
 // and a force around the player and reports the entry vote's answers, sets the maze's interaction objects and
-// runs one, and starts the casual-raid timer. The client marks who agreed, names who refused, hands the run to
+// runs one, starts the casual-raid timer and warps everyone to one point. The client marks who agreed, names who refused, hands the run to
 // the scene script and shows the countdown. Already at the login screen the in-game panel's movie is loaded.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
@@ -69,6 +69,7 @@ TEST_F(MazeHandlersRoadTest, TheVotesInteractionsAndTimerOfAMazeReachTheFramesTh
                        to.Send(17, 120, Testing::PeerRecord(STMazeInteractionRun{3, {1, 1, kStartInteraction, 1}}));
                        to.Send(17, 56, Testing::PeerRecord(STMazeTimerNotice{0, 1311, 30.0f, 5.0f}));
                        to.Send(17, 81, Testing::PeerRecord(STMazeModeNotice{21, 0, 20.0f}));
+                       to.Send(17, 99, Testing::PeerRecord(STSectorWarpInfo{{0.0f, -300.0f, 110.0f}, 90.0f}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/mazehandlers.txt"));
     const Testing::ConsoleOnFailure onFailure{result};
@@ -80,7 +81,7 @@ TEST_F(MazeHandlersRoadTest, TheVotesInteractionsAndTimerOfAMazeReachTheFramesTh
                              // The timer's movie loads on demand: it then shows the last countdown set (the
                              // defence mode's 20 s after the notice's 30 s) with the notice's plus time.
                              "[player] calls GameContainer SetTimer 1", "[player] GameContainer: SetTimer(20000)",
-                             "[player] GameContainer: SetPlusTime(5000)"})
+                             "[player] GameContainer: SetPlusTime(5000)", "receive_eSUB_CMD_WARP_IN_SECTOR"})
         EXPECT_TRUE(Testing::Contains(result, line)) << "missing: " << line;
     const std::string console = Testing::Console(result);
     const size_t loginMovies = console.find("[player] movies");

@@ -1,7 +1,9 @@
 // The maze's interaction messages in the play scene: the arriving player's states of every interaction object
 // (17/86) and the run of one interaction (17/120), which shows its object, plays its box's action, runs the
-// object and calls the script function its row names; an interaction that did not run only says why.
+// object and calls the script function its row names; an interaction that did not run only says why. And the
+// warp of every player to one point of the maze (17/99), which leaves the dialogs' preview characters alone.
 #include "GameClient/GameObject/CInteractiveObject.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -14,6 +16,7 @@
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/LogCapture.h"
 #include "tests/Support/UITextRows.h"
 
 #include <gtest/gtest.h>
@@ -176,5 +179,28 @@ TEST_F(PlaySceneMazeInteractionsTest, AnInteractionAlreadyRunningIsNotToldOutsid
     const size_t before = ChatLines();
     Payload(17, 120, STMazeInteractionRun{2, STInteractionInfo{}}).Deliver();
     EXPECT_EQ(ChatLines(), before) << "a maze of kind 0";
+}
+TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorMovesEveryPlayerButThePreviews)
+{
+    VSmartPtr<CPlayer> wren = objects->CreatePlayer(hkvVec3(10.0f, 10.0f, 0.0f), "Wren", 1, 77, false, 0);
+    VSmartPtr<CPlayer> preview = objects->CreatePlayer(hkvVec3(20.0f, 20.0f, 0.0f), "Preview", 1, 78, false, 0);
+    ASSERT_NE(wren, nullptr);
+    ASSERT_NE(preview, nullptr);
+    preview->m_bPreviewModel = 1;
+    player->m_positionSync = 0;
+    Testing::LogCapture log;
+    const hkvVec3 target(300.0f, 400.0f, 50.0f);
+    Payload(17, 99, STSectorWarpInfo{{target.x, target.y, target.z}, 90.0f}).Deliver();
+    EXPECT_TRUE(log.Contains("receive_eSUB_CMD_WARP_IN_SECTOR"));
+    for (const CMoverEx* moved : {static_cast<const CMoverEx*>(player), static_cast<const CMoverEx*>(wren.GetPtr())})
+    {
+        EXPECT_FLOAT_EQ(moved->GetPosition().x, target.x);
+        EXPECT_FLOAT_EQ(moved->GetPosition().y, target.y);
+        EXPECT_NEAR(moved->GetYaw(), 90.0f, 1e-3f);
+    }
+    EXPECT_EQ(player->m_positionSync, 1) << "the local player is in the world again";
+    EXPECT_FLOAT_EQ(preview->GetPosition().x, 20.0f) << "a preview character stays";
+    EXPECT_EQ(WorldResourceHandler::GetInstance().GetStreamingReference(), target)
+        << "no floor under the point: its zone streams in";
 }
 } // namespace

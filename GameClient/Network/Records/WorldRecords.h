@@ -387,6 +387,14 @@ struct STMazeSub86Info
     QM_RECORD(STMazeSub86Info, Rec::List<int8_t>(r.entries));
 };
 
+// Where every player of the maze is warped to: the position and the yaw in degrees.
+struct STSectorWarpInfo
+{
+    std::array<float, 3> position{};
+    float yaw = 0.0f;
+    QM_RECORD(STSectorWarpInfo, r.position, r.yaw);
+};
+
 // An interaction's run: 0 when it ran (with the object's state), else why it did not.
 struct STMazeInteractionRun
 {
@@ -594,6 +602,7 @@ struct STOptionLoadInfo
     X(STInteractionInfo)                                                                                        \
     X(STMazeSub86Info)                                                                                          \
     X(STMazeInteractionRun)                                                                                     \
+    X(STSectorWarpInfo)                                                                                         \
     X(STLuaValue)                                                                                               \
     X(STLuaValueList)                                                                                           \
     X(STDailyMissionInfo)                                                                                       \
