@@ -442,3 +442,29 @@ bool PlayScene::WarpLocalPlayerInSector(CMyPlayer& player, const hkvVec3& target
     UpdateChaosAura(false);
     return floor;
 }
+
+// A scene-directing box plays its cut-scene: in a maze for everyone, in a district only for the player who set it
+// off; a box with a loop count plays as often as it allows.
+void PlayScene::receive_eSUB_CMD_EVENT_SCENE_DIRECTING_RES(XPacket& packet)
+{
+    STTwoIntInfo directing;
+    if (!ReadRecord(packet, directing) || packet.HasError()) return;
+    VEventBox* box = VGamePlugInSceneManager::GetInstance().FindEventBox(directing.valueA);
+    if (!box || box->GetType() != VEventBox::kSceneDirecting) return;
+    const CMyPlayer* player = MyPlayer();
+    const bool inMaze = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
+    if (!inMaze && !(player && static_cast<uint32_t>(directing.valueB) == player->GetObjectId())) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (objects) objects->HideMyPlayerSummons();
+    CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
+    const bool named = cutScenes && !box->m_cutSceneName.empty();
+    if (box->GetLoopCount() == 0)
+    {
+        if (named) cutScenes->Start(box->m_cutSceneName.c_str());
+        return;
+    }
+    const int32_t left = box->GetCurrentCount();
+    if (left <= 0) return;
+    if (named) cutScenes->Start(box->m_cutSceneName.c_str());
+    box->SetCurrentCount(left - 1);
+}

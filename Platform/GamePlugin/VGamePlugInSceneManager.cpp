@@ -126,6 +126,8 @@ bool ApplyKey(VEventBox& box, const std::string& key, const std::string& value)
         box.m_checkId = number;
     else if (key == "group")
         box.m_group = number;
+    else if (key == "loop")
+        box.m_loopCount = box.m_currentCount = number;
     else if ((key == "openepisode" || key == "completeepisode") && number >= 0)
         (key == "openepisode" ? box.m_openEpisode : box.m_completeEpisode) = static_cast<uint32_t>(number);
     else

@@ -1,6 +1,6 @@
 // The maze handlers on the online road into the test maze: once the maze has loaded, the server forms a party
 // and a force around the player and reports the entry vote's answers, sets the maze's interaction objects and
-// runs one, starts the casual-raid timer and warps everyone to one point. The client marks who agreed, names who refused, hands the run to
+// runs one, starts the casual-raid timer, warps everyone to one point and plays a scene-directing cut-scene. The client marks who agreed, names who refused, hands the run to
 // the scene script and shows the countdown. Already at the login screen the in-game panel's movie is loaded.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
@@ -22,6 +22,7 @@ constexpr uint32_t kAsh = 78;
 constexpr uint32_t kCai = 79;
 // The interaction box beside the start (interaction object 1, whose script function is OnInteractionRun).
 constexpr uint32_t kStartInteraction = 2;
+constexpr int32_t kDirectingBox = 23;
 
 STPartyMemberInfo Member(uint32_t id, const char16_t* name)
 {
@@ -70,6 +71,9 @@ TEST_F(MazeHandlersRoadTest, TheVotesInteractionsAndTimerOfAMazeReachTheFramesTh
                        to.Send(17, 56, Testing::PeerRecord(STMazeTimerNotice{0, 1311, 30.0f, 5.0f}));
                        to.Send(17, 81, Testing::PeerRecord(STMazeModeNotice{21, 0, 20.0f}));
                        to.Send(17, 99, Testing::PeerRecord(STSectorWarpInfo{{0.0f, -300.0f, 110.0f}, 90.0f}));
+                       // The scene-directing box far out in the marsh, whose loop count allows one showing.
+                       to.Send(17, 52, Testing::PeerRecord(STTwoIntInfo{kDirectingBox, 4040}));
+                       to.Send(17, 52, Testing::PeerRecord(STTwoIntInfo{kDirectingBox, 4040}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/mazehandlers.txt"));
     const Testing::ConsoleOnFailure onFailure{result};
@@ -90,5 +94,8 @@ TEST_F(MazeHandlersRoadTest, TheVotesInteractionsAndTimerOfAMazeReachTheFramesTh
     EXPECT_NE(atLogin.find(" loginScene"), std::string::npos) << atLogin;
     EXPECT_NE(atLogin.find(" GameContainer"), std::string::npos) << "the in-game panel is preloaded: " << atLogin;
     EXPECT_LT(console.find("SetReady(77, 1)"), console.find("ResetReady()")) << "the refusal clears the mark after it";
+    const std::string directing = "cutscene start Cutscene/TestField_Portal.cut";
+    ASSERT_NE(console.find(directing), std::string::npos) << "the scene directing plays in the maze for everyone";
+    EXPECT_EQ(console.find(directing), console.rfind(directing)) << "once: its loop count has run out";
 }
 } // namespace

@@ -1,7 +1,8 @@
 // The maze's interaction messages in the play scene: the arriving player's states of every interaction object
 // (17/86) and the run of one interaction (17/120), which shows its object, plays its box's action, runs the
 // object and calls the script function its row names; an interaction that did not run only says why. And the
-// warp of every player to one point of the maze (17/99), which leaves the dialogs' preview characters alone.
+// warp of every player to one point of the maze (17/99), which leaves the dialogs' preview characters alone, and
+// a scene-directing box's cut-scene (17/52).
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CSoulMetryMgr.h"
@@ -202,5 +203,36 @@ TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorMovesEveryPlayerButThePrev
     EXPECT_FLOAT_EQ(preview->GetPosition().x, 20.0f) << "a preview character stays";
     EXPECT_EQ(WorldResourceHandler::GetInstance().GetStreamingReference(), target)
         << "no floor under the point: its zone streams in";
+}
+TEST_F(PlaySceneMazeInteractionsTest, ASceneDirectingBoxPlaysAsOftenAsItsLoopCountAllowsAndInADistrictOnlyForItsPlayer)
+{
+    const auto addBox = []
+    {
+        auto directing = std::make_unique<VEventBox>();
+        directing->m_id = 601;
+        directing->m_type = VEventBox::kSceneDirecting;
+        directing->m_cutSceneName = "Cutscene/Missing.cut";
+        directing->m_loopCount = directing->m_currentCount = 2;
+        return VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(directing));
+    };
+    const auto play = [](int32_t boxId, uint32_t objectId)
+    { Payload(17, 52, STTwoIntInfo{boxId, static_cast<int32_t>(objectId)}).Deliver(); };
+    VEventBox* box = addBox();
+    ASSERT_NE(box, nullptr);
+    play(601, 4040); // in a maze another player's directing plays for everyone
+    EXPECT_EQ(box->GetCurrentCount(), 1);
+    play(601, player->GetObjectId());
+    EXPECT_EQ(box->GetCurrentCount(), 0);
+    play(601, player->GetObjectId());
+    EXPECT_EQ(box->GetCurrentCount(), 0) << "used up: it does not play";
+    play(kLever, player->GetObjectId()); // a box of another type does nothing
+
+    EnterDistrict(2); // the district's load leaves none of the maze's boxes
+    box = addBox();
+    ASSERT_NE(box, nullptr);
+    play(601, 4040);
+    EXPECT_EQ(box->GetCurrentCount(), 2) << "in a district another player's directing is not shown";
+    play(601, player->GetObjectId());
+    EXPECT_EQ(box->GetCurrentCount(), 1);
 }
 } // namespace
