@@ -167,6 +167,7 @@ public:
     // The value the server's event message gave a key; 0 for a key it never sent.
     int32_t GetEventValue(int32_t key) const;
     void SetSystemEvent(int32_t key, int32_t value) { m_systemEvents[key] = value; }
+    int32_t GetCurrentEscortPoint() const { return m_currentEscortPoint; }
     // The scene's global state value; 2 holds the keys back from the in-game panel.
     int32_t GetGlobalState() const { return m_globalState; }
     void SetGlobalState(int32_t value) { m_globalState = value; }
@@ -382,6 +383,8 @@ private:
     std::string m_auraEffectName;
     std::function<void()> m_fnIntroCameraPlayAfterJob;
     std::map<int32_t, int32_t> m_systemEvents;
+    // The escort point the server named last.
+    int32_t m_currentEscortPoint = 0;
     std::map<int32_t, PendingSpawn> m_pendingSpawns;
     int32_t m_popupFlags = 0;
     std::string m_lastWaitingHandler;

@@ -1,6 +1,6 @@
 // The play scene's handlers of the maze's scripted events (main 17): cleared sectors, open gates, usable portals,
-// died spawn-box monsters, interaction objects, warps within the maze, the script values and the confirmed Lua
-// boxes. The maze's own rules live in its scene script; the handlers apply each event to the loaded scene's boxes
+// died spawn-box monsters, interaction objects, escorts, warps within the maze, the script values and the
+// confirmed Lua boxes. The maze's own rules live in its scene script; the handlers apply each event to the loaded scene's boxes
 // and hand it to the script's hooks, and a hook the script does not define is skipped without a word.
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
@@ -33,6 +33,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VEscortPoint.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/GamePlugin/VSectorBox.h"
@@ -52,6 +53,8 @@ constexpr const char* kMissingHookLine = "Lua Function '%s' have't exist.";
 constexpr uint8_t kFocusedInteraction = 1;
 constexpr uint8_t kLastStateKind = 3;
 constexpr uint8_t kInteractionRan = 0;
+constexpr uint8_t kEscortEffectOn = 3;
+constexpr uint8_t kEscortEffectOff = 4;
 
 GameScriptManager& Scripts()
 {
@@ -467,4 +470,30 @@ void PlayScene::receive_eSUB_CMD_EVENT_SCENE_DIRECTING_RES(XPacket& packet)
     if (left <= 0) return;
     if (named) cutScenes->Start(box->m_cutSceneName.c_str());
     box->SetCurrentCount(left - 1);
+}
+
+// An escort moves on: statuses 3 and 4 switch the point's effect on and off; any other status tells the point's
+// script function and hands the effect on to the next point.
+void PlayScene::receive_eSUB_CMD_MAZE_ESCORT_STATUS(XPacket& packet)
+{
+    STIntByteResult escort;
+    if (!ReadRecord(packet, escort) || packet.HasError()) return;
+    m_currentEscortPoint = escort.value;
+    const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    auto* point = dynamic_cast<VEscortPoint*>(scene.SearchEventPointID(escort.value));
+    if (!point) return;
+    if (escort.result == kEscortEffectOn || escort.result == kEscortEffectOff)
+    {
+        point->OnEnableEffect(escort.result == kEscortEffectOn);
+        return;
+    }
+    const std::string& name = point->m_functionName;
+    GameScriptManager& scripts = Scripts();
+    const bool called = scripts.CallSceneHook(name.c_str(), {point->GetID(), point->m_value});
+    if (!called && !scripts.HasSceneFunction(name.c_str()))
+        CDebugLog::GetInstance()->ShowLog(0, kMissingHookLine, name.c_str());
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MAZE_ESCORT_STATUS Call --> Result(%d), FunctionName(%s)",
+                                      called ? 1 : 0, name.c_str());
+    point->OnEnableEffect(false);
+    if (auto* next = dynamic_cast<VEscortPoint*>(scene.SearchEventPointID(point->m_nextId))) next->OnEnableEffect(true);
 }

@@ -1,6 +1,7 @@
 // The maze handlers on the online road into the test maze: once the maze has loaded, the server forms a party
 // and a force around the player and reports the entry vote's answers, sets the maze's interaction objects and
-// runs one, starts the casual-raid timer, warps everyone to one point and plays a scene-directing cut-scene. The client marks who agreed, names who refused, hands the run to
+// runs one, starts the casual-raid timer, warps everyone to one point, plays a scene-directing cut-scene and moves
+// an escort on. The client marks who agreed, names who refused, hands the run to
 // the scene script and shows the countdown. Already at the login screen the in-game panel's movie is loaded.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
@@ -23,6 +24,7 @@ constexpr uint32_t kCai = 79;
 // The interaction box beside the start (interaction object 1, whose script function is OnInteractionRun).
 constexpr uint32_t kStartInteraction = 2;
 constexpr int32_t kDirectingBox = 23;
+constexpr int32_t kFirstEscortPoint = 901;
 
 STPartyMemberInfo Member(uint32_t id, const char16_t* name)
 {
@@ -74,6 +76,8 @@ TEST_F(MazeHandlersRoadTest, TheVotesInteractionsAndTimerOfAMazeReachTheFramesTh
                        // The scene-directing box far out in the marsh, whose loop count allows one showing.
                        to.Send(17, 52, Testing::PeerRecord(STTwoIntInfo{kDirectingBox, 4040}));
                        to.Send(17, 52, Testing::PeerRecord(STTwoIntInfo{kDirectingBox, 4040}));
+                       // The escort's first stage is reached.
+                       to.Send(17, 103, Testing::PeerRecord(STIntByteResult{kFirstEscortPoint, 1}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/mazehandlers.txt"));
     const Testing::ConsoleOnFailure onFailure{result};
@@ -85,7 +89,9 @@ TEST_F(MazeHandlersRoadTest, TheVotesInteractionsAndTimerOfAMazeReachTheFramesTh
                              // The timer's movie loads on demand: it then shows the last countdown set (the
                              // defence mode's 20 s after the notice's 30 s) with the notice's plus time.
                              "[player] calls GameContainer SetTimer 1", "[player] GameContainer: SetTimer(20000)",
-                             "[player] GameContainer: SetPlusTime(5000)", "receive_eSUB_CMD_WARP_IN_SECTOR"})
+                             "[player] GameContainer: SetPlusTime(5000)", "receive_eSUB_CMD_WARP_IN_SECTOR",
+                             "[script] OnEscort 901 5",
+                             "receive_eSUB_CMD_MAZE_ESCORT_STATUS Call --> Result(1), FunctionName(OnEscort)"})
         EXPECT_TRUE(Testing::Contains(result, line)) << "missing: " << line;
     const std::string console = Testing::Console(result);
     const size_t loginMovies = console.find("[player] movies");

@@ -2,7 +2,7 @@
 // (17/86) and the run of one interaction (17/120), which shows its object, plays its box's action, runs the
 // object and calls the script function its row names; an interaction that did not run only says why. And the
 // warp of every player to one point of the maze (17/99), which leaves the dialogs' preview characters alone, and
-// a scene-directing box's cut-scene (17/52).
+// a scene-directing box's cut-scene (17/52) and an escort's progress (17/103).
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CSoulMetryMgr.h"
@@ -13,6 +13,7 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "Platform/GamePlugin/VEscortPoint.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "tests/Scene/DeliverReceived.h"
@@ -234,5 +235,39 @@ TEST_F(PlaySceneMazeInteractionsTest, ASceneDirectingBoxPlaysAsOftenAsItsLoopCou
     EXPECT_EQ(box->GetCurrentCount(), 2) << "in a district another player's directing is not shown";
     play(601, player->GetObjectId());
     EXPECT_EQ(box->GetCurrentCount(), 1);
+}
+TEST_F(PlaySceneMazeInteractionsTest, AnEscortTellsItsPointsFunctionAndHandsTheEffectToTheNextPoint)
+{
+    VGamePlugInSceneManager& sceneBoxes = VGamePlugInSceneManager::GetInstance();
+    const auto addPoint = [&sceneBoxes](int32_t id, const char* function, int32_t next)
+    {
+        auto point = std::make_unique<VEscortPoint>();
+        point->m_id = id;
+        point->m_functionName = function;
+        point->m_value = 7;
+        point->m_nextId = next;
+        return dynamic_cast<VEscortPoint*>(sceneBoxes.AddEventPoint(std::move(point)));
+    };
+    VEscortPoint* first = addPoint(801, "OnChest", 802);
+    VEscortPoint* second = addPoint(802, "OnLever", 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const auto status = [](int32_t point, uint8_t value) { Payload(17, 103, STIntByteResult{point, value}).Deliver(); };
+    status(801, 3);
+    EXPECT_TRUE(first->IsEffectEnabled());
+    status(801, 4);
+    EXPECT_FALSE(first->IsEffectEnabled());
+    EXPECT_EQ(Heard(), "") << "statuses 3 and 4 only switch the effect";
+    Testing::LogCapture log;
+    status(801, 3);
+    status(801, 1);
+    EXPECT_EQ(Heard(), "chest 801;");
+    EXPECT_FALSE(first->IsEffectEnabled());
+    EXPECT_TRUE(second->IsEffectEnabled()) << "the effect moves on to the next point";
+    EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MAZE_ESCORT_STATUS Call --> Result(1), FunctionName(OnChest)"));
+    EXPECT_EQ(scene.GetCurrentEscortPoint(), 801);
+    status(999, 1);
+    EXPECT_EQ(scene.GetCurrentEscortPoint(), 999) << "remembered even when the scene has no such point";
+    sceneBoxes.ClearEventPoints();
 }
 } // namespace

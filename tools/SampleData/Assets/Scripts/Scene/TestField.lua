@@ -103,3 +103,8 @@ end
 function OnInteractionRun(box)
     print("[script] OnInteractionRun " .. box)
 end
+
+function OnEscort(point, value)
+    print("[script] OnEscort " .. point .. " " .. value)
+    return true
+end
