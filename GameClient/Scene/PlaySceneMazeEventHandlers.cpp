@@ -1,7 +1,8 @@
 // The play scene's handlers of the maze's scripted events (main 17): cleared sectors, open gates, usable portals,
 // died spawn-box monsters, interaction objects, escorts, warps within the maze, the script values and the
-// confirmed Lua boxes. The maze's own rules live in its scene script; the handlers apply each event to the loaded scene's boxes
-// and hand it to the script's hooks, and a hook the script does not define is skipped without a word.
+// confirmed Lua boxes. The maze's own rules live in its scene script; the handlers apply each event to the loaded
+// scene's boxes and hand it to the script's hooks, and a hook the script does not define is skipped without a
+// word.
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CInteractiveObject.h"

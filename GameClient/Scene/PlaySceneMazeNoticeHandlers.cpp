@@ -75,8 +75,9 @@ ModeNoticeText ModeNoticeOf(int32_t kind, int32_t value)
 
 CasualRaidTimerUI_cl* PlayScene::CasualRaidTimer() const
 {
-    return m_inGamePanel ? dynamic_cast<CasualRaidTimerUI_cl*>(m_inGamePanel->GetHudWidget(CasualRaidTimerUI_cl::kWidgetIndex))
-                         : nullptr;
+    QuillmarshUIBase_cl* widget =
+        m_inGamePanel ? m_inGamePanel->GetHudWidget(CasualRaidTimerUI_cl::kWidgetIndex) : nullptr;
+    return dynamic_cast<CasualRaidTimerUI_cl*>(widget);
 }
 
 int32_t PlayScene::SkillGaugePercent(float ratio)

@@ -19,8 +19,8 @@ namespace
 {
 using Testing::LoginRoad::kCharacterId;
 using Testing::LoginRoad::kOtherPlayerId;
-constexpr uint32_t kAsh = 78;
-constexpr uint32_t kCai = 79;
+constexpr uint32_t kPartyRefuser = 78;
+constexpr uint32_t kForceRefuser = 79;
 // The interaction box beside the start (interaction object 1, whose script function is OnInteractionRun).
 constexpr uint32_t kStartInteraction = 2;
 constexpr int32_t kDirectingBox = 23;
@@ -59,12 +59,12 @@ TEST_F(MazeHandlersRoadTest, TheVotesInteractionsAndTimerOfAMazeReachTheFramesTh
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(18, 9, Testing::PeerRecord(GroupAroundRowan(900, kAsh, u"Ash")));
-                       to.Send(46, 9, Testing::PeerRecord(GroupAroundRowan(5, kCai, u"Cai")));
+                       to.Send(18, 9, Testing::PeerRecord(GroupAroundRowan(900, kPartyRefuser, u"Ash")));
+                       to.Send(46, 9, Testing::PeerRecord(GroupAroundRowan(5, kForceRefuser, u"Cai")));
                        to.Send(17, 74, Testing::PeerRecord(STIntResult{static_cast<int32_t>(kOtherPlayerId)}));
-                       to.Send(17, 73, Testing::PeerRecord(STIntResult{static_cast<int32_t>(kAsh)}));
-                       to.Send(17, 79, Testing::PeerRecord(STIntResult{static_cast<int32_t>(kCai)}));
-                       to.Send(17, 77, Testing::PeerRecord(STIntResult{static_cast<int32_t>(kCai)}));
+                       to.Send(17, 73, Testing::PeerRecord(STIntResult{static_cast<int32_t>(kPartyRefuser)}));
+                       to.Send(17, 79, Testing::PeerRecord(STIntResult{static_cast<int32_t>(kForceRefuser)}));
+                       to.Send(17, 77, Testing::PeerRecord(STIntResult{static_cast<int32_t>(kForceRefuser)}));
                        STMazeSub86Info states;
                        states.entries = {STInteractionInfo{1, 1, kStartInteraction, 0}};
                        to.Send(17, 86, Testing::PeerRecord(states));

@@ -38,7 +38,7 @@ constexpr uint32_t kChestRow = 73;
 constexpr int32_t kLever = 501;
 constexpr int32_t kChest = 502;
 
-tb_Interaction_Object InteractionRow(uint32_t id, uint8_t kind, const char16_t* function, int16_t runLimit)
+tb_Interaction_Object MazeInteractionRow(uint32_t id, uint8_t kind, const char16_t* function, int16_t runLimit)
 {
     tb_Interaction_Object row{};
     row.id = id;
@@ -56,9 +56,9 @@ protected:
     {
         PlaySceneFixture::SetUp();
         EnterMaze(kInteractionMaze, 1);
-        characterTables->ReplaceTable("tb_Interaction_Object",
-                                      std::vector<tb_Interaction_Object>{InteractionRow(kLeverRow, 1, u"OnLever", 0),
-                                                                         InteractionRow(kChestRow, 3, u"OnChest", 3)});
+        const std::vector<tb_Interaction_Object> rows = {MazeInteractionRow(kLeverRow, 1, u"OnLever", 0),
+                                                         MazeInteractionRow(kChestRow, 3, u"OnChest", 3)};
+        characterTables->ReplaceTable("tb_Interaction_Object", rows);
         InterActionManager::GetInstance().Reset();
         for (const auto& [id, row] : {std::pair{kLever, kLeverRow}, std::pair{kChest, kChestRow}})
         {
@@ -169,7 +169,10 @@ TEST_F(PlaySceneMazeInteractionsTest, AnInteractionThatDidNotRunOnlySaysWhy)
         const size_t before = ChatLines();
         Payload(17, 120, STMazeInteractionRun{c.result, STInteractionInfo{1, 1, kChest, 1}}).Deliver();
         ASSERT_EQ(ChatLines(), before + (c.line ? 1 : 0));
-        if (c.line) EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().text, c.line);
+        if (c.line)
+        {
+            EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().text, c.line);
+        }
     }
     EXPECT_EQ(Box(kChest)->GetActionStarts(), 0);
     EXPECT_EQ(Heard(), "");

@@ -32,8 +32,10 @@ protected:
         std::vector<std::pair<std::string, double>> calls;
         for (VScaleformMovieInstance* movie : movies.GetMovies())
             for (const ScaleformInvocation& call : movie->InvocationsOn(CasualRaidTimerUI_cl::kRootClip))
-                calls.emplace_back(call.function, call.args.empty() || !call.args[0].IsNumber() ? 0.0
-                                                                                                : call.args[0].GetNumber());
+            {
+                const bool number = !call.args.empty() && call.args[0].IsNumber();
+                calls.emplace_back(call.function, number ? call.args[0].GetNumber() : 0.0);
+            }
         return calls;
     }
     void LoadMovie()
