@@ -12,6 +12,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/RemoteSnapshotObserver.h"
 #include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/SceneEnvironment.h"
@@ -34,6 +35,18 @@ namespace
 {
 constexpr uint32_t kSkipKey = 154;
 constexpr uint32_t kSkipKeyAlternative = 222;
+
+// The in-game panel's movie loads once per process while the out-game screens show, kept hidden and deaf to
+// input, so that entering the world does not wait for it; the first activation that finds the play scene does it.
+void PreloadInGamePanelOnce()
+{
+    static bool preloaded = false;
+    if (preloaded) return;
+    auto* play = dynamic_cast<PlayScene*>(SceneManager::GetInstance().GetScene("PlayScene"));
+    if (!play) return;
+    preloaded = true;
+    play->PreloadInGamePanel();
+}
 } // namespace
 
 const LoginScene::HandlerRow LoginScene::kHandlers[] = {
@@ -73,6 +86,7 @@ int32_t LoginScene::ActivateScene()
 {
     CDebugLog::GetInstance()->ShowLog(0, "ActivateScene(LoginScene) Start...");
     AbstractScene::ActivateScene();
+    PreloadInGamePanelOnce();
     CGeneral::GetInstance()->m_byClientReady = 0; // back out of the world: nothing to leave
     ClearSceneFlag(kFlagLobbyLoaded | kFlagTestCharacterLoaded | kFlagPanelShifted | kFlagStepRequested |
                    kFlagEndEffect | kFlagShiftPending);

@@ -20,6 +20,7 @@
 #include "Platform/Engine/hkvVec3.h"
 
 class CBatchLayer;
+class CasualRaidTimerUI_cl;
 class CMoverEx;
 class CMyPlayer;
 class CPlayer;
@@ -28,6 +29,7 @@ class VEventBox;
 class XPacket;
 struct STCharInfoEx;
 struct STGestureShow;
+struct STInteractionInfo;
 struct STPositionInfo;
 
 // An ambient monster waiting for its creation delay.
@@ -167,6 +169,7 @@ public:
     // The value the server's event message gave a key; 0 for a key it never sent.
     int32_t GetEventValue(int32_t key) const;
     void SetSystemEvent(int32_t key, int32_t value) { m_systemEvents[key] = value; }
+    int32_t GetCurrentEscortPoint() const { return m_currentEscortPoint; }
     // The scene's global state value; 2 holds the keys back from the in-game panel.
     int32_t GetGlobalState() const { return m_globalState; }
     void SetGlobalState(int32_t value) { m_globalState = value; }
@@ -377,6 +380,9 @@ private:
     // The maze-mode announcements' own HUD calls; false for the kinds that set no notice line.
     bool ApplyModeNotice(int32_t kind, int32_t value, float ratio);
     void ShowMonsterSkillGauge(int32_t kind, int32_t value, float ratio) const;
+    CasualRaidTimerUI_cl* CasualRaidTimer() const;
+    void RunMazeInteraction(const STInteractionInfo& state);
+    bool WarpLocalPlayerInSector(CMyPlayer& player, const hkvVec3& target, float yaw);
 
     // The local player's name plate has been refreshed since the last activation.
     static bool s_namePlateRefreshed;
@@ -392,6 +398,8 @@ private:
     std::string m_auraEffectName;
     std::function<void()> m_fnIntroCameraPlayAfterJob;
     std::map<int32_t, int32_t> m_systemEvents;
+    // The escort point the server named last.
+    int32_t m_currentEscortPoint = 0;
     std::map<int32_t, PendingSpawn> m_pendingSpawns;
     int32_t m_popupFlags = 0;
     std::string m_lastWaitingHandler;

@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/ForceMember.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -30,6 +31,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
+#include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <array>
@@ -52,6 +54,9 @@ constexpr uint16_t kPartyMemberRefusedPopup = 653;
 constexpr uint16_t kPartyMemberRefusedText = 31037;
 constexpr uint16_t kForceMasterVotePopup = 60285;
 constexpr uint16_t kForceMemberVotePopup = 60286;
+constexpr uint16_t kForceMasterRefusedPopup = 60288;
+constexpr uint16_t kForceMemberRefusedPopup = 60287;
+constexpr uint16_t kForceMemberRefusedText = 60244;
 constexpr uint16_t kVoteLevelText = 31048;
 constexpr int32_t kWithdraw = 0;
 constexpr float kStartMoverGravity = 1.0f;
@@ -239,14 +244,13 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_PARTY_REQ(XPacket& packet)
     OpenMemberVote(kPartyMemberVotePopup, mazeId, MakeEntryAnswer(false, mazeId));
 }
 
-
-
 // A party member refused: the vote ends, and the player hears who refused (a box for the leader's refusal and
 // for the leader, a chat line for the others).
 void PlayScene::receive_eSUB_CMD_MAZE_ENTER_PARTY_REFUSE(XPacket& packet)
 {
     STIntResult refusal;
     if (!ReadRecord(packet, refusal) || packet.HasError()) return;
+    if (PartyDialog_cl* frame = FindDialog<PartyDialog_cl>()) frame->ResetReady();
     const auto memberId = static_cast<uint32_t>(refusal.value);
     const CMyPlayer* player = MyPlayer();
     if (!player || memberId == player->GetObjectId()) return;
@@ -260,6 +264,14 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_PARTY_REFUSE(XPacket& packet)
         OpenClosingPopup(kPartyMemberRefusedPopup, name.c_str());
     else if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->AddSystemMessageArgs(kPartyMemberRefusedText, 1, &name);
+}
+
+// A party member agreed: its frame shows it ready.
+void PlayScene::receive_eSUB_CMD_MAZE_ENTER_PARTY_ACCEPT(XPacket& packet)
+{
+    STIntResult agreement;
+    if (!ReadRecord(packet, agreement) || packet.HasError()) return;
+    CParty::GetInstance().SetPartyMemberReady(static_cast<uint32_t>(agreement.value), 1);
 }
 
 // The force's entry vote: the master may only withdraw the request; a member agrees or refuses.
@@ -282,7 +294,38 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_FORCE_REQ(XPacket& packet)
     OpenMemberVote(kForceMemberVotePopup, mazeId, MakeEntryAnswer(true, mazeId));
 }
 
+// A force member refused: the vote ends, and the player hears who refused (a box for the master's refusal and
+// for the master, a chat line for the others).
+void PlayScene::receive_eSUB_CMD_MAZE_ENTER_FORCE_REFUSE(XPacket& packet)
+{
+    STIntResult refusal;
+    if (!ReadRecord(packet, refusal) || packet.HasError()) return;
+    CForceMgr& force = CForceMgr::GetInstance();
+    force.ResetMemberStates();
+    const CMyPlayer* player = MyPlayer();
+    if (!player) return;
+    ClearUserLock();
+    const auto memberId = static_cast<uint32_t>(refusal.value);
+    if (memberId == player->GetObjectId()) return;
+    const ForceMember* member = force.FindMember(memberId);
+    if (!member) return;
+    const std::u16string name = member->name;
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveCurrentMessageBox();
+    if (memberId == force.GetMasterID())
+        OpenClosingPopup(kForceMasterRefusedPopup, name.c_str());
+    else if (force.IsLeader())
+        OpenClosingPopup(kForceMemberRefusedPopup, name.c_str());
+    else if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
+        chat->AddSystemMessageArgs(kForceMemberRefusedText, 1, &name);
+}
 
+// A force member agreed: its state shows it ready.
+void PlayScene::receive_eSUB_CMD_MAZE_ENTER_FORCE_ACCEPT(XPacket& packet)
+{
+    STIntResult agreement;
+    if (!ReadRecord(packet, agreement) || packet.HasError()) return;
+    CForceMgr::GetInstance().SetMemberState(static_cast<uint32_t>(agreement.value), 1);
+}
 
 // The maze is over for the player: the next update opens the maze-over pop-up once.
 void PlayScene::receive_eSUB_CMD_MAZE_END_NOTICE(XPacket&)

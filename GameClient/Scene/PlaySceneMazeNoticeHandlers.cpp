@@ -1,6 +1,7 @@
 // The play scene's handlers of the maze's HUD notices (main 17): the maze-mode announcements (defence mode, the
-// unity point contest, the warlord fight), the casual-raid timer's notice, the monster skill gauges and the unity
-// contest's points.
+// unity point contest, the warlord fight), the hidden quest's alarm, the casual-raid timer and its notice, the
+// monster skill gauges and the unity contest's points.
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/XPacket.h"
@@ -41,6 +42,21 @@ struct ModeNoticeText
     int32_t defenceMode = 0;
 };
 
+int32_t Milliseconds(float seconds)
+{
+    return static_cast<int32_t>(seconds * 1000.0f);
+}
+
+// A time above 0 starts the countdown, one below 0 takes it away; 0 leaves it as it is.
+void SetCountdown(CasualRaidTimerUI_cl* timer, float seconds)
+{
+    if (!timer) return;
+    if (seconds > 0.0f)
+        timer->SetTimer(Milliseconds(seconds));
+    else if (seconds < 0.0f)
+        timer->RemoveTimer();
+}
+
 ModeNoticeText ModeNoticeOf(int32_t kind, int32_t value)
 {
     switch (kind)
@@ -56,6 +72,13 @@ ModeNoticeText ModeNoticeOf(int32_t kind, int32_t value)
     }
 }
 } // namespace
+
+CasualRaidTimerUI_cl* PlayScene::CasualRaidTimer() const
+{
+    QuillmarshUIBase_cl* widget =
+        m_inGamePanel ? m_inGamePanel->GetHudWidget(CasualRaidTimerUI_cl::kWidgetIndex) : nullptr;
+    return dynamic_cast<CasualRaidTimerUI_cl*>(widget);
+}
 
 int32_t PlayScene::SkillGaugePercent(float ratio)
 {
@@ -89,7 +112,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_MODE_NOTICE(XPacket& packet)
 bool PlayScene::ApplyModeNotice(int32_t kind, int32_t value, float ratio)
 {
     InGamePanel_cl* panel = m_inGamePanel;
-    QuillmarshUIBase_cl* timer = panel ? panel->GetHudWidget(CasualRaidTimerUI_cl::kWidgetIndex) : nullptr;
+    CasualRaidTimerUI_cl* timer = CasualRaidTimer();
     GameWorldManager& world = GameWorldManager::GetInstance();
     switch (kind)
     {
@@ -97,6 +120,7 @@ bool PlayScene::ApplyModeNotice(int32_t kind, int32_t value, float ratio)
     case 12:
         return false;
     case 21:
+        if (timer) timer->SetTimer(Milliseconds(ratio));
         if (panel) panel->SetTutorialNotics(GetUIString(1311));
         return false;
     case 22:
@@ -137,6 +161,7 @@ bool PlayScene::ApplyModeNotice(int32_t kind, int32_t value, float ratio)
         }
         return true;
     case 61:
+        SetCountdown(timer, ratio);
         if (panel) panel->SetTutorialNotics(GetUIString(static_cast<uint16_t>(value)));
         return true;
     case 71:
@@ -165,10 +190,41 @@ void PlayScene::ShowMonsterSkillGauge(int32_t kind, int32_t value, float ratio) 
     hud->ShowMonsterSkillGauge(kSkillGaugeId, first ? 0 : 1, ratio, text);
 }
 
-// The casual-raid timer's notice: the tutorial notice line shows its text.
+// The casual-raid timer with its plus time, and its notice on the tutorial notice line.
 void PlayScene::receive_eSUB_CMD_MAZE_TIMER_NOTICE(XPacket& packet)
 {
     STMazeTimerNotice notice;
     if (!ReadRecord(packet, notice) || packet.HasError()) return;
+    if (CasualRaidTimerUI_cl* timer = CasualRaidTimer())
+    {
+        if (notice.time > 0.0f) timer->SetTimer(Milliseconds(notice.time));
+        if (notice.extraTime > 0.0f) timer->SetPlusTime(Milliseconds(notice.extraTime));
+        if (notice.time < 0.0f) timer->RemoveTimer();
+    }
     if (m_inGamePanel) m_inGamePanel->SetTutorialNotics(GetUIString(static_cast<uint16_t>(notice.textId)));
+}
+
+// The maze's hidden quest (its event condition): started, counted, and ended achieved or failed.
+void PlayScene::receive_eSUB_CMD_MAZE_EVENT_CONDITION(XPacket& packet)
+{
+    STMazeEventCondition condition;
+    if (!ReadRecord(packet, condition) || packet.HasError()) return;
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    switch (condition.kind)
+    {
+    case 1:
+        quests.StartHiddenQuest(condition.conditionId);
+        break;
+    case 2:
+        quests.UpdateHiddenQuest(condition.conditionId, condition.count);
+        break;
+    case 3:
+        quests.EndHiddenQuest(1);
+        break;
+    case 4:
+        quests.EndHiddenQuest(0);
+        break;
+    default:
+        break;
+    }
 }

@@ -67,9 +67,15 @@ public:
     int32_t m_luaKind = 0;
     std::string m_functionName;
     bool m_hasFunctionName = false;
-    // Cut-scene boxes.
+    // Cut-scene boxes, and scene-directing boxes whose cut-scene plays as many times as their loop count (0:
+    // without a count) allows; the current count is what is left.
     std::string m_cutSceneName;
     int32_t m_played = 0;
+    int32_t GetLoopCount() const { return m_loopCount; }
+    int32_t GetCurrentCount() const { return m_currentCount; }
+    void SetCurrentCount(int32_t count) { m_currentCount = count; }
+    int32_t m_loopCount = 0;
+    int32_t m_currentCount = 0;
     // Monster-spawn check, scene-directing check and common position boxes: the kind and id of the entity the
     // box concerns (directing boxes by their check id), and a position box's group.
     int32_t GetEntityType() const { return m_entityType; }

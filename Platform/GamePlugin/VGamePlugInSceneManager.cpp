@@ -1,10 +1,13 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
+#include "Platform/GamePlugin/VEscortPoint.h"
+
 #include "Platform/GamePlugin/CMover.h"
 
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VEscortPoint.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/GamePlugin/VMazeEscapeBox.h"
 #include "Platform/GamePlugin/VSectorBox.h"
@@ -126,6 +129,8 @@ bool ApplyKey(VEventBox& box, const std::string& key, const std::string& value)
         box.m_checkId = number;
     else if (key == "group")
         box.m_group = number;
+    else if (key == "loop")
+        box.m_loopCount = box.m_currentCount = number;
     else if ((key == "openepisode" || key == "completeepisode") && number >= 0)
         (key == "openepisode" ? box.m_openEpisode : box.m_completeEpisode) = static_cast<uint32_t>(number);
     else
@@ -183,6 +188,7 @@ bool VGamePlugInSceneManager::ParseBatchLine(const std::string& line)
     std::string word;
     if (!(words >> word)) return true;
     if (word == "waypoint") return ParseWayPoint(words);
+    if (word == "escortpoint") return ParseEscortPoint(words);
     if (word != "box") return false;
     int32_t type = 0;
     int32_t id = 0;
@@ -238,6 +244,35 @@ bool VGamePlugInSceneManager::ParseWayPoint(std::istringstream& words)
             point->m_iIdleChance = number;
         else if (key == "wait" && number >= 0)
             point->m_uWaitTime = static_cast<uint32_t>(number);
+        else
+            return false;
+    }
+    AddEventPoint(std::move(point));
+    return true;
+}
+
+bool VGamePlugInSceneManager::ParseEscortPoint(std::istringstream& words)
+{
+    auto point = std::make_unique<VEscortPoint>();
+    if (!(words >> point->m_id >> point->m_position.x >> point->m_position.y >> point->m_position.z)) return false;
+    std::string word;
+    while (words >> word)
+    {
+        const size_t equals = word.find('=');
+        if (equals == std::string::npos) return false;
+        const std::string key = word.substr(0, equals);
+        const std::string value = word.substr(equals + 1);
+        if (key == "function")
+        {
+            point->m_functionName = value;
+            continue;
+        }
+        int32_t number = 0;
+        if (!ParseInt(value, number)) return false;
+        if (key == "value")
+            point->m_value = number;
+        else if (key == "next")
+            point->m_nextId = number;
         else
             return false;
     }

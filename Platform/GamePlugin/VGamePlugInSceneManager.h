@@ -198,6 +198,7 @@ public:
 private:
     bool ParseBatchLine(const std::string& line);
     bool ParseWayPoint(std::istringstream& words);
+    bool ParseEscortPoint(std::istringstream& words);
 
     std::vector<std::unique_ptr<VEventBox>> m_boxes;
     std::vector<std::unique_ptr<VMonsterSpawnBox>> m_spawnBoxes;

@@ -16,6 +16,12 @@ void VInterActionBox::InitRenderingObject(int32_t renderingType, const char* mod
     m_runSeconds = seconds;
 }
 
+void VInterActionBox::SetCurrentRunCount(int32_t count)
+{
+    m_currentRunCount = count;
+    m_remainingRuns = m_runLimit > count ? m_runLimit - count : 0;
+}
+
 void VInterActionBox::InitEnableEffect(const char* effect, float value, const hkvVec3& first, const hkvVec3& second)
 {
     m_enableEffect = effect ? effect : "";

@@ -38,6 +38,16 @@ public:
     void InitRenderingObject(int32_t renderingType, const char* model, bool flag, int32_t renderingFlag,
                              int32_t reserved, float range, int32_t runLimit, float seconds);
 
+    // The runs the server counts for the box; the runs left follow from the limit the box was set up with.
+    void SetCurrentRunCount(int32_t count);
+    int32_t GetCurrentRunCount() const { return m_currentRunCount; }
+    // The box's action (its animation and sound in the scene); the plug-in plays it.
+    void StartAction() { ++m_actionStarts; }
+    int32_t GetActionStarts() const { return m_actionStarts; }
+    // The box's collision body takes part in the physics only while active.
+    void ActivateRigidBody(bool active) { m_rigidBodyActive = active; }
+    bool IsRigidBodyActive() const { return m_rigidBodyActive; }
+
     // The effect shown while the box can be used; the plug-in draws it.
     void InitEnableEffect(const char* effect, float value, const hkvVec3& first, const hkvVec3& second);
     const std::string& GetEnableEffect() const { return m_enableEffect; }
@@ -55,6 +65,9 @@ public:
     int32_t m_renderingFlag = 0;
     int32_t m_runLimit = 0;
     float m_runSeconds = 0.0f;
+    int32_t m_currentRunCount = 0;
+    int32_t m_actionStarts = 0;
+    bool m_rigidBodyActive = true;
     std::string m_enableEffect;
     float m_enableEffectValue = 0.0f;
     hkvVec3 m_enableEffectVectors[2];

@@ -2,15 +2,20 @@
 // a refusal shows its text, the maze's map goes to the loading scene even without a local player, the portals
 // take their effect from the quest episodes, the monster skill gauge shows its percentage, and the result
 // lists keep what the dialog holds, and a first clear queues the notices of the mazes it opens.
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/ForceMember.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/ServerPeerCheck.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
@@ -225,6 +230,46 @@ TEST_F(PlaySceneMazeMessagesTest, AMembersRefusalIsToldInTheChatButTheOwnRefusal
     EXPECT_EQ(chat->GetLines().back().text, u"Ria does not want to go");
 }
 
+TEST_F(PlaySceneMazeMessagesTest, AForceMembersAgreementMarksItReadyAndARefusalEndsTheVote)
+{
+    uiText.texts = {{60244, u"{0} turned the force's maze down"}};
+    uiText.Load();
+    CForceMgr& force = CForceMgr::GetInstance();
+    force.SetMasterID(10);
+    STPartyUserInfo info;
+    info.value1 = 77;
+    info.value2 = 10;
+    for (const auto& [id, name] : {std::pair{9u, u"Ria"}, std::pair{10u, u"Ode"}})
+    {
+        STPartyMemberInfo member;
+        member.charId = id;
+        member.name = name;
+        info.members.push_back(member);
+    }
+    force.ReceiveForceInfo(&info);
+    const auto readyOf = [&force](uint32_t id) { return force.FindMember(id) ? force.FindMember(id)->ready : 99; };
+    const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    ASSERT_NE(chat, nullptr);
+    const size_t before = chat->GetLines().size();
+
+    Payload(17, 79, STIntResult{9}).Deliver();
+    Payload(17, 79, STIntResult{10}).Deliver();
+    EXPECT_EQ(readyOf(9), 1);
+    EXPECT_EQ(readyOf(10), 1);
+    Payload(17, 77, STIntResult{static_cast<int32_t>(player->GetObjectId())}).Deliver();
+    EXPECT_EQ(readyOf(9), 0) << "every state is reset, even on the player's own refusal";
+    EXPECT_EQ(readyOf(10), 0);
+    EXPECT_EQ(chat->GetLines().size(), before) << "the player's own refusal is not told";
+    Payload(17, 77, STIntResult{55}).Deliver();
+    EXPECT_EQ(chat->GetLines().size(), before) << "a refusal of someone the force does not know";
+    Payload(17, 79, STIntResult{9}).Deliver();
+    Payload(17, 77, STIntResult{9}).Deliver();
+    EXPECT_EQ(readyOf(9), 0);
+    ASSERT_EQ(chat->GetLines().size(), before + 1) << "a member's refusal, heard by a member";
+    EXPECT_EQ(chat->GetLines().back().text, u"Ria turned the force's maze down");
+    force.Clear();
+}
+
 TEST_F(PlaySceneMazeMessagesTest, OnlyAWonWarlordFightStartsThePanelTimer)
 {
     const size_t before = panel->GetTimerCount();
@@ -233,6 +278,57 @@ TEST_F(PlaySceneMazeMessagesTest, OnlyAWonWarlordFightStartsThePanelTimer)
     Payload(17, 81, STMazeModeNotice{43, 1, 0.0f}).Deliver();
     EXPECT_EQ(panel->GetTimerCount(), before + 1);
     panel->RemoveTimer(9);
+}
+
+TEST_F(PlaySceneMazeMessagesTest, TheTimerNoticeAndTheModeNoticesSetTheCasualRaidCountdown)
+{
+    CasualRaidTimerUI_cl* timer = panel->Find<CasualRaidTimerUI_cl>();
+    ASSERT_NE(timer, nullptr);
+    struct Case
+    {
+        const char* name;
+        Payload message;
+        float remaining; // seconds
+        int32_t plusTime;
+    };
+    const Case cases[] = {
+        {"17/56 with a time and an extra time", Payload(17, 56, STMazeTimerNotice{0, 0, 5.0f, 2.0f}), 5.0f, 2000},
+        {"17/56 with neither only shows the notice", Payload(17, 56, STMazeTimerNotice{0, 0, 0.0f, 0.0f}), 5.0f, 2000},
+        {"17/56 with only an extra time", Payload(17, 56, STMazeTimerNotice{0, 0, 0.0f, 1.5f}), 5.0f, 1500},
+        {"kind 21 sets the countdown from its float", Payload(17, 81, STMazeModeNotice{21, 0, 30.0f}), 30.0f, 1500},
+        {"kind 61 above 0 sets it too", Payload(17, 81, STMazeModeNotice{61, 1311, 12.5f}), 12.5f, 1500},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.message.Deliver();
+        EXPECT_FLOAT_EQ(timer->GetRemainingTime(), c.remaining);
+        EXPECT_EQ(timer->GetPlusTime(), c.plusTime);
+    }
+}
+
+TEST_F(PlaySceneMazeMessagesTest, TheHiddenQuestStartsCountsAndEndsAsTheMazeSays)
+{
+    tb_Event_Condition hidden{};
+    hidden.id = 930;
+    characterTables->ReplaceTable("tb_Event_Condition", std::vector<tb_Event_Condition>{hidden});
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    const auto condition = [](uint8_t kind, int32_t id, int32_t count)
+    { return Payload(17, 55, STMazeEventCondition{7, id, kind, count}); };
+    condition(5, 930, 0).Deliver();
+    EXPECT_FALSE(quests.IsHiddenQuestRunning()) << "an unknown kind";
+    condition(1, 930, 0).Deliver();
+    ASSERT_TRUE(quests.IsHiddenQuestRunning());
+    EXPECT_EQ(quests.GetHiddenQuest().eventConditionId, 930);
+    condition(2, 930, 3).Deliver();
+    EXPECT_EQ(quests.GetHiddenQuest().value, 3);
+    condition(2, 931, 4).Deliver();
+    EXPECT_EQ(quests.GetHiddenQuest().value, 3) << "another condition's count";
+    condition(3, 930, 0).Deliver();
+    EXPECT_FALSE(quests.IsHiddenQuestRunning()) << "achieved";
+    condition(1, 930, 0).Deliver();
+    condition(4, 930, 0).Deliver();
+    EXPECT_FALSE(quests.IsHiddenQuestRunning()) << "failed";
 }
 
 TEST_F(PlaySceneMazeMessagesTest, TheRevivalsUsedInTheMazeGoToTheRevivalBox)

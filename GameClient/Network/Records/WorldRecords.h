@@ -391,17 +391,27 @@ struct STInteractionInfo
     QM_RECORD(STInteractionInfo, r.shown, r.enabled, r.objectId, r.value);
 };
 
-struct STMazeSub86Entry
-{
-    std::array<uint8_t, 2> bytes{};
-    std::array<int32_t, 2> values{};
-    QM_RECORD(STMazeSub86Entry, r.bytes, r.values);
-};
-
+// The state of every interaction object of the maze, for the arriving player.
 struct STMazeSub86Info
 {
-    std::vector<STMazeSub86Entry> entries;
+    std::vector<STInteractionInfo> entries;
     QM_RECORD(STMazeSub86Info, Rec::List<int8_t>(r.entries));
+};
+
+// Where every player of the maze is warped to: the position and the yaw in degrees.
+struct STSectorWarpInfo
+{
+    std::array<float, 3> position{};
+    float yaw = 0.0f;
+    QM_RECORD(STSectorWarpInfo, r.position, r.yaw);
+};
+
+// An interaction's run: 0 when it ran (with the object's state), else why it did not.
+struct STMazeInteractionRun
+{
+    uint8_t result = 0;
+    STInteractionInfo state;
+    QM_RECORD(STMazeInteractionRun, r.result, r.state);
 };
 
 // A script value is kept in 30 bytes: 1 to 29 bytes of text.
@@ -618,8 +628,9 @@ struct STOptionLoadInfo
     X(STMazeClearGroup)                                                                                         \
     X(STMazeClearInfo)                                                                                          \
     X(STInteractionInfo)                                                                                        \
-    X(STMazeSub86Entry)                                                                                         \
     X(STMazeSub86Info)                                                                                          \
+    X(STMazeInteractionRun)                                                                                     \
+    X(STSectorWarpInfo)                                                                                         \
     X(STLuaValue)                                                                                               \
     X(STLuaValueList)                                                                                           \
     X(STDailyMissionInfo)                                                                                       \

@@ -431,6 +431,8 @@ struct tb_Interaction_Object
            r.timeMs, r.range, r.f24, r.f25_29, r.f30, r.f31, r.motionNames, r.enableEffect, r.enableEffectValue,
            r.enableEffectVectors);
     };
+    // The scene script's function that runs with the interaction (its position among the columns is a guess).
+    const WText<2047>& FunctionName() const { return f3; }
     bool operator==(const tb_Interaction_Object&) const = default;
 };
 

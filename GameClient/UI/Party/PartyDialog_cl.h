@@ -16,6 +16,8 @@ public:
     // Whether the local player leads the party, as the party last told the frame.
     void SetOwnLeader(bool on) { m_bOwnLeader = on; }
     bool IsOwnLeader() const { return m_bOwnLeader; }
+    // Clears every member's ready mark (an entry vote ended).
+    void ResetReady() const { InvokeRoot("ResetReady"); }
 
     // The frame's party-find button opens the applications to the party's posting: anywhere in a district, in a
     // maze only where the maze lets the party gather (kind 6, and kinds 5 and 11 inside a safe area).

@@ -104,3 +104,12 @@ end
 function OnTriggerSectorEvent(first, second, box, enabled)
     print("[script] OnTriggerSectorEvent " .. box .. " " .. tostring(enabled))
 end
+
+function OnInteractionRun(box)
+    print("[script] OnInteractionRun " .. box)
+end
+
+function OnEscort(point, value)
+    print("[script] OnEscort " .. point .. " " .. value)
+    return true
+end

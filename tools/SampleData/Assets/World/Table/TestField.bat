@@ -17,3 +17,10 @@ box 5 21 -100 60 -50 100 100 200 jump=5 map=10001 yaw=0
 # server warps the player into it, the warp request it sends is answered with the maze warp, and the scene
 # script's cut-scene for it plays before the player is carried to the landing.
 box 5 22 3900 -100 -1000 4100 100 1000 jump=2 target=9 callscript=1
+# A scene-directing box far out in the marsh whose cut-scene the server has played once for everyone in the maze
+# (the maze handlers road); a second time its loop count has run out.
+box 4 23 4500 -100 -1000 4700 100 1000 cutscene=Cutscene/TestField_Portal.cut loop=1
+# An escort of two stages along the landing: the server's report of the first stage tells the scene script and
+# hands the effect on to the second (the maze handlers road).
+escortpoint 901 0 -250 110 function=OnEscort value=5 next=902
+escortpoint 902 0 -150 110 function=OnEscort value=6 next=0

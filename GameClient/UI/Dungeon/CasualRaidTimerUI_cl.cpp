@@ -1,0 +1,77 @@
+#include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
+
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+namespace
+{
+constexpr float kSecondsPerMillisecond = 0.001f;
+constexpr float kMillisecondsPerSecond = 1000.0f;
+} // namespace
+
+void CasualRaidTimerUI_cl::EnsureLoaded()
+{
+    if (HasFlashRoot() || (GetStateBits() & kStateToggleReserved)) return;
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    ReserveToggle(2, kWidgetIndex, nullptr);
+    panel->UILoadHUD(kWidgetIndex);
+}
+
+void CasualRaidTimerUI_cl::SetTimer(int32_t milliseconds)
+{
+    m_remainingTime = static_cast<float>(milliseconds) * kSecondsPerMillisecond;
+    EnsureLoaded();
+    if (!HasFlashRoot()) return;
+    InvokeRoot("SetTimer", VScaleformValueArg{VScaleformValue(static_cast<double>(milliseconds))});
+    m_shownTimers |= kCountdownShown;
+}
+
+void CasualRaidTimerUI_cl::SetPlusTime(int32_t value)
+{
+    m_plusTime = value;
+    EnsureLoaded();
+    if (!HasFlashRoot()) return;
+    InvokeRoot("SetPlusTime", VScaleformValueArg{VScaleformValue(static_cast<double>(value))});
+    m_shownTimers |= kCountdownShown;
+}
+
+// Before the movie is there the countdown is kept, so that the movie shows it once it has loaded.
+void CasualRaidTimerUI_cl::RemoveTimer()
+{
+    if (!HasFlashRoot()) return;
+    InvokeRoot("RemoveTimer");
+    m_remainingTime = 0.0f;
+    m_shownTimers &= ~kCountdownShown;
+}
+
+void CasualRaidTimerUI_cl::SetVisible(bool show)
+{
+    EnsureLoaded();
+    if (!HasFlashRoot()) return;
+    UIObjectOf::SetVisible(show);
+    InvokeRoot("SetVisible", VScaleformValueArg{VScaleformValue(show)});
+    if (show) return;
+    if (m_shownTimers & kCountdownShown) RemoveTimer();
+    if (m_shownTimers & kScoreTimerShown)
+    {
+        InvokeRoot("RemoveScoreTimer");
+        m_shownTimers &= ~kScoreTimerShown;
+    }
+}
+
+void CasualRaidTimerUI_cl::ProcessToggleReservation()
+{
+    if (m_remainingTime > 0.0f) SetTimer(static_cast<int32_t>(m_remainingTime * kMillisecondsPerSecond));
+    if (m_plusTime > 0) SetPlusTime(m_plusTime);
+}
+
+void CasualRaidTimerUI_cl::Update(float timeDelta)
+{
+    UIObjectOf::Update(timeDelta);
+    if (m_remainingTime <= 0.0f) return;
+    m_remainingTime -= timeDelta;
+    if (m_remainingTime > 0.0f) return;
+    m_remainingTime = 0.0f;
+    m_plusTime = 0;
+    SetVisible(false);
+}
