@@ -22,6 +22,7 @@
 class CBatchLayer;
 class CMoverEx;
 class CMyPlayer;
+class CPlayer;
 class InGamePanel_cl;
 class VEventBox;
 class XPacket;
@@ -331,6 +332,7 @@ private:
     // The steps the players' came-into-sight and left-sight messages share.
     static void PlayerCameIntoSight(const STCharInfoEx& record);
     static void PlayerLeftSight(uint32_t playerId, const char* command);
+    static void RefreshPlayerBackInSight(CPlayer& player);
     void NoteWaitingHandler(const char* name)
     {
         m_lastWaitingHandler = name;

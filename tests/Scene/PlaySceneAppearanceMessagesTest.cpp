@@ -1,0 +1,200 @@
+// Players, NPCs and monsters coming into and leaving sight in the play scene: an id list's count byte is signed,
+// a world that keeps every player only hides a leaver and shows it again without making it anew, the kept
+// worlds' own player messages do nothing elsewhere, the local player's record updates its titles, and the
+// server's version and date are kept.
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/System/CGameServerTimeManager.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "tests/Scene/DeliverReceived.h"
+#include "tests/Scene/PlaySceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Testing::Payload;
+
+constexpr uint32_t kWren = 301;
+constexpr uint32_t kAsh = 302;
+constexpr uint32_t kMonster = 400;
+constexpr uint16_t kKeptMaze = 20011;
+
+STCharInfoEx RecordOf(uint32_t id)
+{
+    STCharInfoEx record;
+    record.charId = id;
+    record.base.classId = 1;
+    record.base.name = u"Wren";
+    record.position.position = {0.0f, 100.0f, 0.0f};
+    record.stats.gauge[0] = 300;
+    return record;
+}
+
+class PlaySceneAppearanceMessagesTest : public Testing::PlaySceneFixture
+{
+protected:
+    void TearDown() override
+    {
+        CLeagueManager::GetInstance().ResetLeagueInfo();
+        PlaySceneFixture::TearDown();
+    }
+    CPlayer* MakePlayer(uint32_t id)
+    {
+        CPlayer* made = objects->CreatePlayer(hkvVec3(0, 100, 0), "Wren", 1, id, false, 0).GetPtr();
+        if (made) made->SetID(id);
+        return made;
+    }
+    static void LeaveSight(const std::vector<uint32_t>& ids) { Payload(4, 18, STObjectOutList{ids}).Deliver(); }
+};
+
+TEST_F(PlaySceneAppearanceMessagesTest, AnIdListWhoseCountByteIs128OrMoreIsReadAsEmpty)
+{
+    struct Case
+    {
+        uint8_t countByte;
+        bool leaves;
+    };
+    const Case kCases[] = {{1, true}, {127, true}, {128, false}, {200, false}, {255, false}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.countByte));
+        ASSERT_NE(MakePlayer(kWren), nullptr);
+        Payload message(4, 18);
+        message.Put(c.countByte);
+        for (uint8_t i = 0; i < c.countByte; ++i)
+            message.Put(kWren);
+        message.Deliver();
+        EXPECT_EQ(objects->GetPlayer(kWren) == nullptr, c.leaves);
+        objects->DestroyPlayer(kWren);
+    }
+}
+
+TEST_F(PlaySceneAppearanceMessagesTest, OutsideTheKeptWorldsALeaverGoesAndAnUnmadeOneIsRememberedAsGone)
+{
+    EnterMaze(kKeptMaze, 0);
+    ASSERT_NE(MakePlayer(kWren), nullptr);
+    LeaveSight({kWren, kAsh});
+    EXPECT_EQ(objects->GetPlayer(kWren), nullptr);
+    EXPECT_TRUE(player->IsInOutList(kAsh));
+    EXPECT_FALSE(player->IsInOutList(kWren));
+}
+
+TEST_F(PlaySceneAppearanceMessagesTest, AWorldThatKeepsEveryPlayerHidesALeaverAndShowsItAgainWithoutMakingItAnew)
+{
+    for (const uint8_t kind : {uint8_t{5}, uint8_t{11}, uint8_t{12}})
+    {
+        SCOPED_TRACE(static_cast<int>(kind));
+        EnterMaze(kKeptMaze, kind);
+        CPlayer* wren = MakePlayer(kWren);
+        ASSERT_NE(wren, nullptr);
+        LeaveSight({kWren});
+        ASSERT_EQ(objects->GetPlayer(kWren), wren);
+        EXPECT_TRUE(wren->IsStatus(OBJ_STATUS_OUT_OF_SIGHT));
+
+        Payload(4, 17, RecordOf(kWren)).Deliver();
+        EXPECT_EQ(objects->GetPlayer(kWren), wren);
+        EXPECT_FALSE(wren->IsStatus(OBJ_STATUS_OUT_OF_SIGHT));
+        EXPECT_EQ(objects->GetPendingPlayerCount(), 0u) << "the player is there: nothing is queued to be made";
+        objects->DestroyPlayer(kWren);
+    }
+}
+
+TEST_F(PlaySceneAppearanceMessagesTest, TheKeptWorldsOwnPlayerMessagesChangeNothingElsewhere)
+{
+    struct Case
+    {
+        uint8_t kind;
+        bool kept;
+    };
+    const Case kCases[] = {{0, false}, {6, false}, {5, true}, {11, true}, {12, true}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        EnterMaze(kKeptMaze, c.kind);
+        Payload(4, 81, STOtherPcInfoList{{RecordOf(kAsh)}}).Deliver();
+        EXPECT_EQ(objects->GetPendingPlayerCount(), c.kept ? 1u : 0u);
+        objects->DestroyAllPlayer(true);
+        ASSERT_NE(MakePlayer(kWren), nullptr);
+        Payload(4, 82, STIntResult{static_cast<int32_t>(kWren)}).Deliver();
+        EXPECT_EQ(objects->GetPlayer(kWren) == nullptr, c.kept);
+        objects->DestroyPlayer(kWren);
+    }
+}
+
+TEST_F(PlaySceneAppearanceMessagesTest, TheLocalPlayersOwnRecordUpdatesItsTitles)
+{
+    STCharInfoEx own = RecordOf(kLocalPlayerId);
+    own.titleId = 12;
+    own.subTitleId = 34;
+    Payload(4, 17, own).Deliver();
+    EXPECT_EQ(player->GetTitleId(), 12);
+    EXPECT_EQ(player->GetSecondTitle(), 34);
+}
+
+TEST_F(PlaySceneAppearanceMessagesTest, AShownDeadPlayerWithHealthAgainStandsUp)
+{
+    CPlayer* wren = MakePlayer(kWren);
+    ASSERT_NE(wren, nullptr);
+    wren->SetStatus(OBJ_STATUS_DIE);
+    STCharInfoEx noHealth = RecordOf(kWren);
+    noHealth.stats.gauge[0] = 0;
+    Payload(4, 17, noHealth).Deliver();
+    EXPECT_TRUE(wren->IsStatus(OBJ_STATUS_DIE)) << "a record without health leaves it dead";
+    Payload(4, 17, RecordOf(kWren)).Deliver();
+    EXPECT_FALSE(wren->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH));
+}
+
+TEST_F(PlaySceneAppearanceMessagesTest, ALeagueMemberInSightIsOnlineInTheWorldAndChannelOfItsLocationKey)
+{
+    STLeagueInfo league;
+    CLeagueManager::GetInstance().SetMyLeagueInfo(&league);
+    STLeagueMemberInfo member;
+    member.charId = kWren;
+    CLeagueManager::GetInstance().SetMembers(&member);
+    STCharInfoEx record = RecordOf(kWren);
+    // World 2105 in bits 32 to 47, channel 4 in bits 24 to 31.
+    record.position.worldKey = (int64_t{2105} << 32) | (int64_t{4} << 24);
+    Payload(4, 17, record).Deliver();
+    const STLeagueMemberInfo* entry = CLeagueManager::GetInstance().FindMember(kWren);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->value5, 1);
+    EXPECT_EQ(entry->value6, 2105);
+    EXPECT_EQ(entry->value7, 4);
+}
+
+TEST_F(PlaySceneAppearanceMessagesTest, NpcsAreQueuedAndAMonsterThatLeftSightGoes)
+{
+    STNpcInOutInfo npc;
+    npc.objectId = 500;
+    Payload(4, 19, STNpcInInfoList{{npc}}).Deliver();
+    npc.objectId = 501;
+    Payload(4, 34, STNpcOtherInfoList{{npc}}).Deliver();
+    EXPECT_EQ(objects->GetPendingNpcCount(), 2u);
+
+    auto* monster = dynamic_cast<CMonster*>(Vision::Game.CreateEntity("CMonster", hkvVec3(0, 50, 0)));
+    ASSERT_NE(monster, nullptr);
+    monster->SetID(kMonster);
+    objects->AppendEntity(kMonster, monster);
+    Payload(4, 22, STObjectOutList{{kMonster}}).Deliver();
+    EXPECT_EQ(objects->GetMonster(kMonster), nullptr);
+}
+
+TEST_F(PlaySceneAppearanceMessagesTest, TheServersVersionAndDateAreKept)
+{
+    Payload(4, 4, STFourIntInfo{{812, 3, 2, 1}}).Deliver();
+    EXPECT_EQ(CPacketParser::GetInstance().GetSocket().GetWorldVersion(), (std::array<int32_t, 4>{812, 3, 2, 1}));
+    Payload(4, 3).Put(int64_t{1767225600}).Deliver();
+    EXPECT_EQ(CGameServerTimeManager::GetInstance().GetServerTime(), 1767225600);
+}
+} // namespace
