@@ -166,7 +166,8 @@ void PlayScene::receive_eSUB_CMD_OTHER_PC_INFOS(XPacket& packet)
     for (const STCharInfoEx& record : list.players)
     {
         PlayerCameIntoSight(record);
-        CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OTHER_PC_INFOS : %d", static_cast<int32_t>(record.charId));
+        CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OTHER_PC_INFOS : %d",
+                                          static_cast<int32_t>(record.charId));
     }
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OTHER_PC_INFOS");
 }

@@ -21,16 +21,16 @@ namespace
 {
 using namespace Testing::LoginRoad;
 
-constexpr int16_t kOpenField = 10066;
-constexpr int32_t kRowanWeapon = 111000001;
-constexpr uint32_t kAsh = 78;
-constexpr uint32_t kSky = 79;
-constexpr uint32_t kGuide = 9001;
-constexpr int32_t kGuideRow = 1;
-constexpr uint32_t kCrab = 9101;
-constexpr int32_t kCrabRow = 101;
+constexpr int16_t kAppearanceField = 10066;
+constexpr int32_t kAppearanceWeapon = 111000001;
+constexpr uint32_t kPasserAsh = 78;
+constexpr uint32_t kPasserSky = 79;
+constexpr uint32_t kPassingGuide = 9001;
+constexpr int32_t kPassingGuideRow = 1;
+constexpr uint32_t kPassingCrab = 9101;
+constexpr int32_t kPassingCrabRow = 101;
 
-STCharInfoEx Passer(uint32_t id, const char16_t* name, float x)
+STCharInfoEx AppearancePasser(uint32_t id, const char16_t* name, float x)
 {
     STCharInfoEx record = OtherPlayer();
     record.charId = id;
@@ -39,7 +39,7 @@ STCharInfoEx Passer(uint32_t id, const char16_t* name, float x)
     return record;
 }
 
-STNpcInOutInfo Npc(uint32_t id, int32_t row, float x)
+STNpcInOutInfo AppearanceNpc(uint32_t id, int32_t row, float x)
 {
     STNpcInOutInfo npc;
     npc.objectId = id;
@@ -51,21 +51,21 @@ STNpcInOutInfo Npc(uint32_t id, int32_t row, float x)
     return npc;
 }
 
-STMonsterInOutInfo Monster(uint32_t id, int32_t row, float x)
+STMonsterInOutInfo AppearanceMonster(uint32_t id, int32_t row, float x)
 {
     STMonsterInOutInfo monster;
-    monster.npc = Npc(id, row, x);
+    monster.npc = AppearanceNpc(id, row, x);
     monster.values = {-1, 0, 0};
     return monster;
 }
 
-void Pause(int milliseconds)
+void AppearancePause(int milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 // The text after the n-th occurrence (from 1) of a marker; empty when there are fewer.
-std::string After(const std::string& text, const std::string& marker, int occurrence)
+std::string TextAfter(const std::string& text, const std::string& marker, int occurrence)
 {
     size_t at = 0;
     for (int i = 0; i < occurrence; ++i)
@@ -77,7 +77,7 @@ std::string After(const std::string& text, const std::string& marker, int occurr
 }
 
 // The line of the text that starts with a prefix, up to its end; empty when there is none.
-std::string LineOf(const std::string& text, const std::string& prefix)
+std::string LineStartingWith(const std::string& text, const std::string& prefix)
 {
     const size_t at = text.find(prefix);
     if (at == std::string::npos) return {};
@@ -85,13 +85,14 @@ std::string LineOf(const std::string& text, const std::string& prefix)
 }
 
 // The monster count of a printed object list; -1 without one.
-int MonsterCount(const std::string& listed)
+int ListedMonsterCount(const std::string& listed)
 {
-    const std::string count = After(LineOf(listed, "screen 10 240 MonsterCount: "), "MonsterCount: ", 1);
+    const std::string count =
+        TextAfter(LineStartingWith(listed, "screen 10 240 ListedMonsterCount: "), "ListedMonsterCount: ", 1);
     return count.empty() ? -1 : std::atoi(count.c_str());
 }
 
-size_t CountOf(const std::string& text, const std::string& part)
+size_t OccurrencesOf(const std::string& text, const std::string& part)
 {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
@@ -104,13 +105,14 @@ class AppearanceRoadTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        server.district = kOpenField;
+        server.district = kAppearanceField;
         server.worldKind = 1;
-        server.weaponItemId = kRowanWeapon;
+        server.weaponItemId = kAppearanceWeapon;
         server.Serve(peer);
         client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
                                "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+                               std::to_string(peer.Port()) +
+                               "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
     }
 
     Server server;
@@ -121,66 +123,70 @@ protected:
 TEST_F(AppearanceRoadTest, PlayersNpcsAndMonstersComeIntoAndLeaveSightAndTheOpenFieldKeepsItsPlayers)
 {
     // Once the field has loaded (main 17, sub 34) the server tells the date and its version, and the others come.
-    peer.OnMessage(17, 34,
-                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(4, 3, Testing::PeerFields().U64(1767225600));
-                       to.Send(4, 4, Testing::PeerRecord(STFourIntInfo{{812, 3, 2, 1}}));
-                       to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
-                       Pause(1500);
-                       // A count byte of 200 is a negative count: no id is read, Wren stays.
-                       Testing::PeerFields empty;
-                       empty.U8(200);
-                       for (int i = 0; i < 200; ++i)
-                           empty.U32(kOtherPlayerId);
-                       to.Send(4, 18, empty);
-                       to.Send(4, 18, Testing::PeerRecord(STObjectOutList{{kOtherPlayerId}}));
-                       Pause(1000);
-                       to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
-                       Pause(1000);
-                       to.Send(4, 81, Testing::PeerRecord(STOtherPcInfoList{{Passer(kAsh, u"Ash", 40.0f)}}));
-                       to.Send(4, 33, Testing::PeerRecord(STOtherPcInfoList{{Passer(kSky, u"Sky", 50.0f)}}));
-                       to.Send(4, 19, Testing::PeerRecord(STNpcInInfoList{{Npc(kGuide, kGuideRow, 30.0f)}}));
-                       to.Send(4, 21, Testing::PeerRecord(STMonsterInOutList{{Monster(kCrab, kCrabRow, 70.0f)}}));
-                       // Players are made one after another within the visibility limit, NPCs every half second.
-                       Pause(4000);
-                       to.Send(4, 3, Testing::PeerFields().U64(1767225660));
-                       Pause(1000);
-                       to.Send(4, 82, Testing::PeerRecord(STIntResult{static_cast<int32_t>(kAsh)}));
-                       to.Send(4, 36, Testing::PeerRecord(STObjectOtherOutList{{kSky}}));
-                       to.Send(4, 20, Testing::PeerRecord(STObjectOutList{{kGuide}}));
-                       to.Send(4, 22, Testing::PeerRecord(STObjectOutList{{kCrab}}));
-                   });
+    peer.OnMessage(
+        17, 34,
+        [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            to.Send(4, 3, Testing::PeerFields().U64(1767225600));
+            to.Send(4, 4, Testing::PeerRecord(STFourIntInfo{{812, 3, 2, 1}}));
+            to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
+            AppearancePause(1500);
+            // A count byte of 200 is a negative count: no id is read, Wren stays.
+            Testing::PeerFields empty;
+            empty.U8(200);
+            for (int i = 0; i < 200; ++i)
+                empty.U32(kOtherPlayerId);
+            to.Send(4, 18, empty);
+            to.Send(4, 18, Testing::PeerRecord(STObjectOutList{{kOtherPlayerId}}));
+            AppearancePause(1000);
+            to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
+            AppearancePause(1000);
+            to.Send(4, 81, Testing::PeerRecord(STOtherPcInfoList{{AppearancePasser(kPasserAsh, u"Ash", 40.0f)}}));
+            to.Send(4, 33, Testing::PeerRecord(STOtherPcInfoList{{AppearancePasser(kPasserSky, u"Sky", 50.0f)}}));
+            to.Send(4, 19,
+                    Testing::PeerRecord(STNpcInInfoList{{AppearanceNpc(kPassingGuide, kPassingGuideRow, 30.0f)}}));
+            to.Send(4, 21,
+                    Testing::PeerRecord(STMonsterInOutList{{AppearanceMonster(kPassingCrab, kPassingCrabRow, 70.0f)}}));
+            // Players are made one after another within the visibility limit, NPCs every half second.
+            AppearancePause(4000);
+            to.Send(4, 3, Testing::PeerFields().U64(1767225660));
+            AppearancePause(1000);
+            to.Send(4, 82, Testing::PeerRecord(STIntResult{static_cast<int32_t>(kPasserAsh)}));
+            to.Send(4, 36, Testing::PeerRecord(STObjectOtherOutList{{kPasserSky}}));
+            to.Send(4, 20, Testing::PeerRecord(STObjectOutList{{kPassingGuide}}));
+            to.Send(4, 22, Testing::PeerRecord(STObjectOutList{{kPassingCrab}}));
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/appearance.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
     const std::string& log = result.standardError;
     const std::string& printed = result.standardOutput;
     EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_WORLD_VERSION"));
-    EXPECT_EQ(CountOf(log, "CreatePlayer>> 77(Wren)"), 1u) << "Wren is made once and only hidden in between";
+    EXPECT_EQ(OccurrencesOf(log, "CreatePlayer>> 77(Wren)"), 1u) << "Wren is made once and only hidden in between";
 
     // The object list after each step: Wren in view, hidden after she left, shown again when she came back.
     const std::string wren = "OtherPlayers>> id(77) name(Wren)";
-    EXPECT_NE(LineOf(log, wren).find("out of sight(0)"), std::string::npos) << "in view";
-    EXPECT_NE(LineOf(After(log, wren, 1), wren).find("out of sight(1)"), std::string::npos) << "hidden";
-    EXPECT_NE(LineOf(After(log, wren, 2), wren).find("out of sight(0)"), std::string::npos) << "shown again";
+    EXPECT_NE(LineStartingWith(log, wren).find("out of sight(0)"), std::string::npos) << "in view";
+    EXPECT_NE(LineStartingWith(TextAfter(log, wren, 1), wren).find("out of sight(1)"), std::string::npos) << "hidden";
+    EXPECT_NE(LineStartingWith(TextAfter(log, wren, 2), wren).find("out of sight(0)"), std::string::npos)
+        << "shown again";
 
     // Ash, Sky, the guide and the crab are in the list...
-    const std::string arrived = After(log, "receive_eSUB_CMD_OTHER_PC_INFOS", 1);
+    const std::string arrived = TextAfter(log, "receive_eSUB_CMD_OTHER_PC_INFOS", 1);
     EXPECT_NE(arrived.find("OtherPlayers>> id(78) name(Ash)"), std::string::npos);
     EXPECT_NE(arrived.find("OtherPlayers>> id(79) name(Sky)"), std::string::npos);
     EXPECT_NE(arrived.find("NpcState>> id(9001) table(1)"), std::string::npos);
-    const std::string listed = After(printed, "screen 10 200 StartGameObjectList", 1);
-    EXPECT_NE(LineOf(listed, "screen 10 220 PlayerCount: ").find("PlayerCount: 3"), std::string::npos)
+    const std::string listed = TextAfter(printed, "screen 10 200 StartGameObjectList", 1);
+    EXPECT_NE(LineStartingWith(listed, "screen 10 220 PlayerCount: ").find("PlayerCount: 3"), std::string::npos)
         << "Wren, Ash and Sky beside the local player";
     // ...and after they left: Ash is gone, Sky only hidden, the guide and the crab are gone.
-    const std::string left = After(log, "receive_eSUB_CMD_OUT_INFO_MONSTER( 9101 )", 1);
+    const std::string left = TextAfter(log, "receive_eSUB_CMD_OUT_INFO_MONSTER( 9101 )", 1);
     EXPECT_EQ(left.find("OtherPlayers>> id(78) name(Ash)"), std::string::npos);
-    EXPECT_NE(LineOf(left, "OtherPlayers>> id(79) name(Sky)").find("out of sight(1)"), std::string::npos);
+    EXPECT_NE(LineStartingWith(left, "OtherPlayers>> id(79) name(Sky)").find("out of sight(1)"), std::string::npos);
     EXPECT_EQ(left.find("NpcState>> id(9001)"), std::string::npos);
-    const std::string relisted = After(printed, "screen 10 200 StartGameObjectList", 2);
-    EXPECT_NE(LineOf(relisted, "screen 10 220 PlayerCount: ").find("PlayerCount: 2"), std::string::npos)
+    const std::string relisted = TextAfter(printed, "screen 10 200 StartGameObjectList", 2);
+    EXPECT_NE(LineStartingWith(relisted, "screen 10 220 PlayerCount: ").find("PlayerCount: 2"), std::string::npos)
         << "Wren and the hidden Sky";
-    EXPECT_EQ(MonsterCount(listed) - MonsterCount(relisted), 1) << "the crab came and went";
+    EXPECT_EQ(ListedMonsterCount(listed) - ListedMonsterCount(relisted), 1) << "the crab came and went";
 }
 } // namespace

@@ -15,11 +15,11 @@
 namespace
 {
 // The Warrior's slash line of the sample tables (tree entry 0, three levels) and her guard (entry 1).
-constexpr int32_t kSlash1 = 1001;
-constexpr int32_t kSlash2 = 1002;
-constexpr int32_t kGuard = 1101;
+constexpr int32_t kRoadSlash1 = 1001;
+constexpr int32_t kRoadSlash2 = 1002;
+constexpr int32_t kRoadGuard = 1101;
 
-STSkillDialogInfo Tree(int16_t secondPoints, int16_t freePoints, std::vector<STTwoIntInfo> learned)
+STSkillDialogInfo RoadSkillTree(int16_t secondPoints, int16_t freePoints, std::vector<STTwoIntInfo> learned)
 {
     STSkillDialogInfo tree;
     tree.windowValues = {secondPoints, freePoints, 3};
@@ -31,25 +31,26 @@ using SkillTreeRoadTest = Testing::OnlineMazeRoad;
 
 TEST_F(SkillTreeRoadTest, TheServersSkillTreeReachesTheSkillListAndALearnedSkillShowsInTheSkillWindow)
 {
-    peer.OnMessage(17, 34,
-                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   {
-                       STSkillDialogInfo tree = Tree(10, 4, {});
-                       tree.slots = {{0, {kSlash1, 0, 0, 0}}};
-                       to.Send(6, 112, Testing::PeerRecord(tree));
-                       std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                       to.Send(6, 113, Testing::PeerRecord(STSkillLearnResultInfo{kSlash1, 0, 0, 1}));
-                       to.Send(6, 119, Testing::PeerRecord(STTwoIntInfo{kSlash1, 0}));
-                       to.Send(6, 115, Testing::PeerRecord(STShortPairInfo{20, 9}));
-                       to.Send(6, 118, Testing::PeerRecord(STShortInfo{3}));
-                       to.Send(6, 116, Testing::PeerRecord(STSkillSlotList{{{1, {kGuard, 0, 0, 0}}}}));
-                       to.Send(6, 117, Testing::PeerRecord(STSkillDeckUpdateInfo{1, {{2, {kGuard, kSlash1, 0, 0}}}}));
-                       to.Send(6, 121, Testing::PeerRecord(STFourShortInfo{{1, 11, 21, 0}}));
-                       std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                       to.Send(6, 99, Testing::PeerRecord(STIntResult{kSlash1}));
-                       to.Send(6, 114, Testing::PeerRecord(Tree(30, 6, {{kSlash1, 0}})));
-                       to.Send(6, 122, Testing::PeerRecord(STSkillResetOneInfo{0, 0, kSlash2, 0, 8}));
-                   });
+    peer.OnMessage(
+        17, 34,
+        [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            STSkillDialogInfo tree = RoadSkillTree(10, 4, {});
+            tree.slots = {{0, {kRoadSlash1, 0, 0, 0}}};
+            to.Send(6, 112, Testing::PeerRecord(tree));
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            to.Send(6, 113, Testing::PeerRecord(STSkillLearnResultInfo{kRoadSlash1, 0, 0, 1}));
+            to.Send(6, 119, Testing::PeerRecord(STTwoIntInfo{kRoadSlash1, 0}));
+            to.Send(6, 115, Testing::PeerRecord(STShortPairInfo{20, 9}));
+            to.Send(6, 118, Testing::PeerRecord(STShortInfo{3}));
+            to.Send(6, 116, Testing::PeerRecord(STSkillSlotList{{{1, {kRoadGuard, 0, 0, 0}}}}));
+            to.Send(6, 117, Testing::PeerRecord(STSkillDeckUpdateInfo{1, {{2, {kRoadGuard, kRoadSlash1, 0, 0}}}}));
+            to.Send(6, 121, Testing::PeerRecord(STFourShortInfo{{1, 11, 21, 0}}));
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            to.Send(6, 99, Testing::PeerRecord(STIntResult{kRoadSlash1}));
+            to.Send(6, 114, Testing::PeerRecord(RoadSkillTree(30, 6, {{kRoadSlash1, 0}})));
+            to.Send(6, 122, Testing::PeerRecord(STSkillResetOneInfo{0, 0, kRoadSlash2, 0, 8}));
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/skilltree.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);

@@ -25,12 +25,12 @@ namespace
 {
 using Testing::Payload;
 
-constexpr uint32_t kWren = 301;
-constexpr uint32_t kAsh = 302;
-constexpr uint32_t kMonster = 400;
-constexpr uint16_t kKeptMaze = 20011;
+constexpr uint32_t kSightWren = 301;
+constexpr uint32_t kSightAsh = 302;
+constexpr uint32_t kSightMonster = 400;
+constexpr uint16_t kSightMaze = 20011;
 
-STCharInfoEx RecordOf(uint32_t id)
+STCharInfoEx SightRecordOf(uint32_t id)
 {
     STCharInfoEx record;
     record.charId = id;
@@ -69,25 +69,25 @@ TEST_F(PlaySceneAppearanceMessagesTest, AnIdListWhoseCountByteIs128OrMoreIsReadA
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(static_cast<int>(c.countByte));
-        ASSERT_NE(MakePlayer(kWren), nullptr);
+        ASSERT_NE(MakePlayer(kSightWren), nullptr);
         Payload message(4, 18);
         message.Put(c.countByte);
         for (uint8_t i = 0; i < c.countByte; ++i)
-            message.Put(kWren);
+            message.Put(kSightWren);
         message.Deliver();
-        EXPECT_EQ(objects->GetPlayer(kWren) == nullptr, c.leaves);
-        objects->DestroyPlayer(kWren);
+        EXPECT_EQ(objects->GetPlayer(kSightWren) == nullptr, c.leaves);
+        objects->DestroyPlayer(kSightWren);
     }
 }
 
 TEST_F(PlaySceneAppearanceMessagesTest, OutsideTheKeptWorldsALeaverGoesAndAnUnmadeOneIsRememberedAsGone)
 {
-    EnterMaze(kKeptMaze, 0);
-    ASSERT_NE(MakePlayer(kWren), nullptr);
-    LeaveSight({kWren, kAsh});
-    EXPECT_EQ(objects->GetPlayer(kWren), nullptr);
-    EXPECT_TRUE(player->IsInOutList(kAsh));
-    EXPECT_FALSE(player->IsInOutList(kWren));
+    EnterMaze(kSightMaze, 0);
+    ASSERT_NE(MakePlayer(kSightWren), nullptr);
+    LeaveSight({kSightWren, kSightAsh});
+    EXPECT_EQ(objects->GetPlayer(kSightWren), nullptr);
+    EXPECT_TRUE(player->IsInOutList(kSightAsh));
+    EXPECT_FALSE(player->IsInOutList(kSightWren));
 }
 
 TEST_F(PlaySceneAppearanceMessagesTest, AWorldThatKeepsEveryPlayerHidesALeaverAndShowsItAgainWithoutMakingItAnew)
@@ -95,18 +95,18 @@ TEST_F(PlaySceneAppearanceMessagesTest, AWorldThatKeepsEveryPlayerHidesALeaverAn
     for (const uint8_t kind : {uint8_t{5}, uint8_t{11}, uint8_t{12}})
     {
         SCOPED_TRACE(static_cast<int>(kind));
-        EnterMaze(kKeptMaze, kind);
-        CPlayer* wren = MakePlayer(kWren);
+        EnterMaze(kSightMaze, kind);
+        CPlayer* wren = MakePlayer(kSightWren);
         ASSERT_NE(wren, nullptr);
-        LeaveSight({kWren});
-        ASSERT_EQ(objects->GetPlayer(kWren), wren);
+        LeaveSight({kSightWren});
+        ASSERT_EQ(objects->GetPlayer(kSightWren), wren);
         EXPECT_TRUE(wren->IsStatus(OBJ_STATUS_OUT_OF_SIGHT));
 
-        Payload(4, 17, RecordOf(kWren)).Deliver();
-        EXPECT_EQ(objects->GetPlayer(kWren), wren);
+        Payload(4, 17, SightRecordOf(kSightWren)).Deliver();
+        EXPECT_EQ(objects->GetPlayer(kSightWren), wren);
         EXPECT_FALSE(wren->IsStatus(OBJ_STATUS_OUT_OF_SIGHT));
         EXPECT_EQ(objects->GetPendingPlayerCount(), 0u) << "the player is there: nothing is queued to be made";
-        objects->DestroyPlayer(kWren);
+        objects->DestroyPlayer(kSightWren);
     }
 }
 
@@ -121,20 +121,20 @@ TEST_F(PlaySceneAppearanceMessagesTest, TheKeptWorldsOwnPlayerMessagesChangeNoth
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        EnterMaze(kKeptMaze, c.kind);
-        Payload(4, 81, STOtherPcInfoList{{RecordOf(kAsh)}}).Deliver();
+        EnterMaze(kSightMaze, c.kind);
+        Payload(4, 81, STOtherPcInfoList{{SightRecordOf(kSightAsh)}}).Deliver();
         EXPECT_EQ(objects->GetPendingPlayerCount(), c.kept ? 1u : 0u);
         objects->DestroyAllPlayer(true);
-        ASSERT_NE(MakePlayer(kWren), nullptr);
-        Payload(4, 82, STIntResult{static_cast<int32_t>(kWren)}).Deliver();
-        EXPECT_EQ(objects->GetPlayer(kWren) == nullptr, c.kept);
-        objects->DestroyPlayer(kWren);
+        ASSERT_NE(MakePlayer(kSightWren), nullptr);
+        Payload(4, 82, STIntResult{static_cast<int32_t>(kSightWren)}).Deliver();
+        EXPECT_EQ(objects->GetPlayer(kSightWren) == nullptr, c.kept);
+        objects->DestroyPlayer(kSightWren);
     }
 }
 
 TEST_F(PlaySceneAppearanceMessagesTest, TheLocalPlayersOwnRecordUpdatesItsTitles)
 {
-    STCharInfoEx own = RecordOf(kLocalPlayerId);
+    STCharInfoEx own = SightRecordOf(kLocalPlayerId);
     own.titleId = 12;
     own.subTitleId = 34;
     Payload(4, 17, own).Deliver();
@@ -144,14 +144,14 @@ TEST_F(PlaySceneAppearanceMessagesTest, TheLocalPlayersOwnRecordUpdatesItsTitles
 
 TEST_F(PlaySceneAppearanceMessagesTest, AShownDeadPlayerWithHealthAgainStandsUp)
 {
-    CPlayer* wren = MakePlayer(kWren);
+    CPlayer* wren = MakePlayer(kSightWren);
     ASSERT_NE(wren, nullptr);
     wren->SetStatus(OBJ_STATUS_DIE);
-    STCharInfoEx noHealth = RecordOf(kWren);
+    STCharInfoEx noHealth = SightRecordOf(kSightWren);
     noHealth.stats.gauge[0] = 0;
     Payload(4, 17, noHealth).Deliver();
     EXPECT_TRUE(wren->IsStatus(OBJ_STATUS_DIE)) << "a record without health leaves it dead";
-    Payload(4, 17, RecordOf(kWren)).Deliver();
+    Payload(4, 17, SightRecordOf(kSightWren)).Deliver();
     EXPECT_FALSE(wren->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH));
 }
 
@@ -160,13 +160,13 @@ TEST_F(PlaySceneAppearanceMessagesTest, ALeagueMemberInSightIsOnlineInTheWorldAn
     STLeagueInfo league;
     CLeagueManager::GetInstance().SetMyLeagueInfo(&league);
     STLeagueMemberInfo member;
-    member.charId = kWren;
+    member.charId = kSightWren;
     CLeagueManager::GetInstance().SetMembers(&member);
-    STCharInfoEx record = RecordOf(kWren);
+    STCharInfoEx record = SightRecordOf(kSightWren);
     // World 2105 in bits 32 to 47, channel 4 in bits 24 to 31.
     record.position.worldKey = (int64_t{2105} << 32) | (int64_t{4} << 24);
     Payload(4, 17, record).Deliver();
-    const STLeagueMemberInfo* entry = CLeagueManager::GetInstance().FindMember(kWren);
+    const STLeagueMemberInfo* entry = CLeagueManager::GetInstance().FindMember(kSightWren);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->value5, 1);
     EXPECT_EQ(entry->value6, 2105);
@@ -184,10 +184,10 @@ TEST_F(PlaySceneAppearanceMessagesTest, NpcsAreQueuedAndAMonsterThatLeftSightGoe
 
     auto* monster = dynamic_cast<CMonster*>(Vision::Game.CreateEntity("CMonster", hkvVec3(0, 50, 0)));
     ASSERT_NE(monster, nullptr);
-    monster->SetID(kMonster);
-    objects->AppendEntity(kMonster, monster);
-    Payload(4, 22, STObjectOutList{{kMonster}}).Deliver();
-    EXPECT_EQ(objects->GetMonster(kMonster), nullptr);
+    monster->SetID(kSightMonster);
+    objects->AppendEntity(kSightMonster, monster);
+    Payload(4, 22, STObjectOutList{{kSightMonster}}).Deliver();
+    EXPECT_EQ(objects->GetMonster(kSightMonster), nullptr);
 }
 
 TEST_F(PlaySceneAppearanceMessagesTest, TheServersVersionAndDateAreKept)
