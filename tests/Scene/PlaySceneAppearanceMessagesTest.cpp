@@ -1,19 +1,25 @@
 // Players, NPCs and monsters coming into and leaving sight in the play scene: an id list's count byte is signed,
 // a world that keeps every player only hides a leaver and shows it again without making it anew, the kept
-// worlds' own player messages do nothing elsewhere, the local player's record updates its titles, and the
-// server's version and date are kept.
+// worlds' own player messages do nothing elsewhere, the local player's record updates its titles, the server's
+// version and date are kept, and the maze entry counters are reset for the local player only and updated.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Manager/CSharePointManager.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/UIRuntime/Testing.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/UITextRows.h"
 
 #include <gtest/gtest.h>
 
@@ -196,5 +202,57 @@ TEST_F(PlaySceneAppearanceMessagesTest, TheServersVersionAndDateAreKept)
     EXPECT_EQ(CPacketParser::GetInstance().GetSocket().GetWorldVersion(), (std::array<int32_t, 4>{812, 3, 2, 1}));
     Payload(4, 3).Put(int64_t{1767225600}).Deliver();
     EXPECT_EQ(CGameServerTimeManager::GetInstance().GetServerTime(), 1767225600);
+}
+} // namespace
+
+namespace
+{
+constexpr uint16_t kMazeCountsResetPopup = 18082;
+
+class PlaySceneMazeCountMessagesTest : public Testing::PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        UIRuntime::Testing::Reset();
+        uiText.popups[kMazeCountsResetPopup] = Testing::PopUpRow(kMazeCountsResetPopup);
+        uiText.Load();
+        UIManager::GetInstance().CreateUI();
+        UIManager::GetInstance().Init();
+    }
+    void TearDown() override
+    {
+        CSharePointManager::GetInstance().ClearEnterMazeCounts();
+        UIManager::GetInstance().Deinit();
+        PlaySceneFixture::TearDown();
+    }
+    Testing::UITextRows uiText;
+};
+
+TEST_F(PlaySceneMazeCountMessagesTest, OnlyACountUpdateOfTheResetKindOpensItsPopUpAfterEveryCountIsApplied)
+{
+    for (const uint8_t kind : {uint8_t{0}, uint8_t{1}, uint8_t{3}, uint8_t{2}})
+    {
+        SCOPED_TRACE(static_cast<int>(kind));
+        CSharePointManager::GetInstance().ClearEnterMazeCounts();
+        CSharePointManager::GetInstance().LoadEnterMazeCounts(STMazeLimitEntry{20001, {0, 0}});
+        Payload(4, 69, STMazeLimitCountInfo{kLocalPlayerId, kind, {{20001, {2, 1}}}}).Deliver();
+        EXPECT_EQ(CSharePointManager::GetInstance().GetEnterMazeCount(20001), 2);
+        EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), kind == 2 ? kMazeCountsResetPopup : 0);
+        GetMessageBox()->RemoveCurrentMessageBox();
+    }
+}
+
+TEST_F(PlaySceneMazeCountMessagesTest, OnlyTheLocalPlayersCountersAreReset)
+{
+    for (const int32_t character : {int32_t{kLocalPlayerId} + 1, int32_t{kLocalPlayerId}})
+    {
+        SCOPED_TRACE(character);
+        CSharePointManager::GetInstance().ClearEnterMazeCounts();
+        CSharePointManager::GetInstance().LoadEnterMazeCounts(STMazeLimitEntry{20001, {3, 1}});
+        Payload(4, 68, STIntResult{character}).Deliver();
+        EXPECT_EQ(CSharePointManager::GetInstance().GetEnterMazeCount(20001), character == kLocalPlayerId ? 0 : 3);
+    }
 }
 } // namespace
