@@ -31,8 +31,6 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VMonsterSpawnBox.h"
 
-#include <cstring>
-
 namespace
 {
 constexpr uint32_t kBuiltWithoutHealth = OBJ_STATUS_DEATH;
@@ -306,11 +304,9 @@ void PlayScene::receive_eSUB_CMD_WORLD_SPAWN_BOX_EFFECT(XPacket& packet)
     {
         const auto boxId = static_cast<int32_t>(id);
         if (boxId <= 0) continue;
-        const VMonsterSpawnBox* box = scene.SearchMonsterSpawnBoxID(boxId);
-        if (!box) continue;
-        const char* effect = box->GetCreationEffectFileName();
-        if (!effect || effect[0] == '\0' || std::strcmp(effect, "0") == 0) continue;
-        CreateParticleEffect(effect, box->GetPosition(), hkvVec3(0.0f, 0.0f, 0.0f));
+        // An empty effect name or "0" plays nothing.
+        if (const VMonsterSpawnBox* box = scene.SearchMonsterSpawnBoxID(boxId))
+            CreateParticleEffect(box->GetCreationEffectFileName(), box->GetPosition(), hkvVec3(0.0f, 0.0f, 0.0f));
     }
 }
 
