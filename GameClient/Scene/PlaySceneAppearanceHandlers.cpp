@@ -27,6 +27,7 @@
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/UI/PersonalTrade/PersonalShopDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VMonsterSpawnBox.h"
@@ -142,7 +143,8 @@ void PlayScene::RefreshPlayerBackInSight(CPlayer& player)
 }
 
 // A world that keeps every player only hides one that left sight; elsewhere it goes, and an id of a player not
-// made yet is remembered as gone so that its queued record is not made later.
+// made yet is remembered as gone so that its queued record is not made later. An open personal shop of the
+// player closes with it.
 void PlayScene::PlayerLeftSight(uint32_t playerId, const char* command)
 {
     CDebugLog::GetInstance()->ShowLog(2, "%s : %d", command, static_cast<int32_t>(playerId));
@@ -155,6 +157,9 @@ void PlayScene::PlayerLeftSight(uint32_t playerId, const char* command)
     }
     if (!objects->DestroyPlayer(playerId))
         if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->AddToOutList(playerId);
+    const PersonalShopDialog_cl* shop = FindDialog<PersonalShopDialog_cl>();
+    if (!shop || !shop->GetVisible() || shop->GetShopOwnerId() != playerId) return;
+    if (InGamePanel_cl* panel = ::GetInGamePanel()) panel->Toggle(PersonalShopDialog_cl::kDialogType, nullptr);
 }
 
 void PlayScene::receive_eSUB_CMD_OTHER_PC_INFOS(XPacket& packet)

@@ -15,6 +15,8 @@
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/PersonalTrade/PersonalShopDialog_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "tests/Scene/DeliverReceived.h"
@@ -209,12 +211,13 @@ namespace
 {
 constexpr uint16_t kMazeCountsResetPopup = 18082;
 
-class PlaySceneMazeCountMessagesTest : public Testing::PlaySceneFixture
+// The messages that reach the panel's windows: the dialogs and the message box are made.
+class PlaySceneAppearanceWindowsTest : public PlaySceneAppearanceMessagesTest
 {
 protected:
     void SetUp() override
     {
-        PlaySceneFixture::SetUp();
+        PlaySceneAppearanceMessagesTest::SetUp();
         UIRuntime::Testing::Reset();
         uiText.popups[kMazeCountsResetPopup] = Testing::PopUpRow(kMazeCountsResetPopup);
         uiText.Load();
@@ -225,12 +228,12 @@ protected:
     {
         CSharePointManager::GetInstance().ClearEnterMazeCounts();
         UIManager::GetInstance().Deinit();
-        PlaySceneFixture::TearDown();
+        PlaySceneAppearanceMessagesTest::TearDown();
     }
     Testing::UITextRows uiText;
 };
 
-TEST_F(PlaySceneMazeCountMessagesTest, OnlyACountUpdateOfTheResetKindOpensItsPopUpAfterEveryCountIsApplied)
+TEST_F(PlaySceneAppearanceWindowsTest, OnlyACountUpdateOfTheResetKindOpensItsPopUpAfterEveryCountIsApplied)
 {
     for (const uint8_t kind : {uint8_t{0}, uint8_t{1}, uint8_t{3}, uint8_t{2}})
     {
@@ -244,7 +247,7 @@ TEST_F(PlaySceneMazeCountMessagesTest, OnlyACountUpdateOfTheResetKindOpensItsPop
     }
 }
 
-TEST_F(PlaySceneMazeCountMessagesTest, OnlyTheLocalPlayersCountersAreReset)
+TEST_F(PlaySceneAppearanceWindowsTest, OnlyTheLocalPlayersCountersAreReset)
 {
     for (const int32_t character : {int32_t{kLocalPlayerId} + 1, int32_t{kLocalPlayerId}})
     {
@@ -253,6 +256,29 @@ TEST_F(PlaySceneMazeCountMessagesTest, OnlyTheLocalPlayersCountersAreReset)
         CSharePointManager::GetInstance().LoadEnterMazeCounts(STMazeLimitEntry{20001, {3, 1}});
         Payload(4, 68, STIntResult{character}).Deliver();
         EXPECT_EQ(CSharePointManager::GetInstance().GetEnterMazeCount(20001), character == kLocalPlayerId ? 0 : 3);
+    }
+}
+
+// The shop window's movie is not loaded here: the panel takes the close as a toggle it keeps for the movie.
+TEST_F(PlaySceneAppearanceWindowsTest, LeavingSightClosesOnlyTheOpenShopOfThatPlayer)
+{
+    PersonalShopDialog_cl* shop = FindDialog<PersonalShopDialog_cl>();
+    ASSERT_NE(shop, nullptr);
+    shop->Open(nullptr);
+    const auto closing = [shop] { return (shop->GetStateBits() & QuillmarshUIBase_cl::kStateToggleReserved) != 0; };
+    struct Case
+    {
+        uint32_t owner;
+        bool closes;
+    };
+    const Case kCases[] = {{kSightAsh, false}, {kSightWren, true}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.owner);
+        ASSERT_NE(MakePlayer(kSightWren), nullptr);
+        shop->SetShopOwnerId(c.owner);
+        LeaveSight({kSightWren});
+        EXPECT_EQ(closing(), c.closes);
     }
 }
 } // namespace
