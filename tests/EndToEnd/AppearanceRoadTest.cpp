@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -82,14 +81,6 @@ std::string LineStartingWith(const std::string& text, const std::string& prefix)
     const size_t at = text.find(prefix);
     if (at == std::string::npos) return {};
     return text.substr(at, text.find('\n', at) - at);
-}
-
-// The monster count of a printed object list; -1 without one.
-int ListedMonsterCount(const std::string& listed)
-{
-    const std::string count =
-        TextAfter(LineStartingWith(listed, "screen 10 240 ListedMonsterCount: "), "ListedMonsterCount: ", 1);
-    return count.empty() ? -1 : std::atoi(count.c_str());
 }
 
 size_t OccurrencesOf(const std::string& text, const std::string& part)
@@ -187,6 +178,8 @@ TEST_F(AppearanceRoadTest, PlayersNpcsAndMonstersComeIntoAndLeaveSightAndTheOpen
     const std::string relisted = TextAfter(printed, "screen 10 200 StartGameObjectList", 2);
     EXPECT_NE(LineStartingWith(relisted, "screen 10 220 PlayerCount: ").find("PlayerCount: 2"), std::string::npos)
         << "Wren and the hidden Sky";
-    EXPECT_EQ(ListedMonsterCount(listed) - ListedMonsterCount(relisted), 1) << "the crab came and went";
+    // The test field's own creatures come and go by its scene script; the crab is told by its id.
+    EXPECT_NE(listed.find("Monster(9101): Pos("), std::string::npos) << "the crab came";
+    EXPECT_EQ(relisted.find("Monster(9101): Pos("), std::string::npos) << "and went";
 }
 } // namespace
