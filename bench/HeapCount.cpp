@@ -6,11 +6,17 @@
 namespace
 {
 thread_local size_t t_allocations = 0;
+thread_local size_t t_bytes = 0;
 } // namespace
 
 size_t Bench::ThreadHeapAllocations()
 {
     return t_allocations;
+}
+
+size_t Bench::ThreadHeapBytes()
+{
+    return t_bytes;
 }
 
 // Not inlined, so that the compiler never pairs a caller's new with this free.
@@ -19,6 +25,7 @@ size_t Bench::ThreadHeapAllocations()
     void* block = std::malloc(size == 0 ? 1 : size);
     if (!block) throw std::bad_alloc();
     ++t_allocations;
+    t_bytes += size;
     return block;
 }
 

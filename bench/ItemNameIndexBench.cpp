@@ -1,5 +1,5 @@
-// The item-name index built over an item table of 20000 named items (time, and the heap blocks and buckets it
-// takes), and a search through one bucket.
+// The item-name index built over an item table of 20000 named items (time, and the heap blocks, bytes and buckets
+// it takes), and a search through one bucket.
 #include "GameClient/Manager/CItemNameAutoCompleteManager.h"
 #include "bench/HeapCount.h"
 #include "tests/Support/CharacterTables.h"
@@ -36,15 +36,19 @@ void BuildItemNameIndex(benchmark::State& state)
     Testing::CharacterTables tables{NamedItems()};
     CItemNameAutoCompleteManager& names = CItemNameAutoCompleteManager::GetInstance();
     size_t blocks = 0;
+    size_t bytes = 0;
     for (auto _ : state)
     {
         const size_t before = Bench::ThreadHeapAllocations();
+        const size_t bytesBefore = Bench::ThreadHeapBytes();
         names.Build();
         blocks = Bench::ThreadHeapAllocations() - before;
+        bytes = Bench::ThreadHeapBytes() - bytesBefore;
     }
     state.counters["items"] = kItems;
     state.counters["buckets"] = static_cast<double>(names.GetBucketCount());
     state.counters["heap blocks"] = static_cast<double>(blocks);
+    state.counters["heap bytes"] = static_cast<double>(bytes);
     names.Clear();
 }
 BENCHMARK(BuildItemNameIndex)->Unit(benchmark::kMillisecond);

@@ -58,6 +58,14 @@ public:
     void Pause();
     void Resume();
     bool IsPlay() const { return m_bPlaying; }
+    // Where the camera returns to when the playing cut-scene ends: a warp during the cut-scene moves it there.
+    void SetCameraReturnPoint(const hkvVec3& position, float yaw)
+    {
+        m_cameraReturnPosition = position;
+        m_cameraReturnYaw = yaw;
+    }
+    const hkvVec3& GetCameraReturnPosition() const { return m_cameraReturnPosition; }
+    float GetCameraReturnYaw() const { return m_cameraReturnYaw; }
     bool IsGroupPlay(const char* groupName) const;
     bool IsCutPlay(const char* fileName) const;
     bool IsPause() const;
@@ -131,6 +139,8 @@ private:
     // Where sound was heard from before the sequence; the main camera hears it meanwhile.
     VSmartPtr<VisObject3D_cl> m_spSavedListener;
     bool m_bPlaying = false;
+    hkvVec3 m_cameraReturnPosition;
+    float m_cameraReturnYaw = 0.0f;
     bool m_bPrepareFirst = false;
     bool m_bNextCutPending = false;
     int32_t m_iReadyFrames = 0;

@@ -543,10 +543,7 @@ void CMoverEx::Destroy()
         myPlayer->ReleaseTrackedMover(GetID());
     }
     // Summons go with their summoner whether or not a local player exists.
-    if (objects)
-        for (const auto& [key, summonId] : m_mapSummons)
-            objects->DestroyMonster(summonId);
-    m_mapSummons.clear();
+    ReleaseSummonsOfDestroyed();
     m_listEventBoxes.clear();
     m_listEventBoxes2.clear();
     m_spActionEffect = nullptr;

@@ -816,6 +816,9 @@ public:
     void FadeOutSummons(bool all);
     void SetSummonsVisibleWhileSummoning(bool visible);
     void DestroySummons();
+    // A character that goes: the summon pool lets go of what it summoned (keeping the first of each id hidden for
+    // the next summoner), and the summons the pool does not keep are destroyed with it.
+    void ReleaseSummonsOfDestroyed();
     virtual bool IsFadeWithOwner() const { return false; }
     void ClearAkashicLink();
     void ClearAkashicData();

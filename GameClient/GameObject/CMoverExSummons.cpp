@@ -195,6 +195,17 @@ void CMoverEx::DestroySummons()
     m_mapSummons.clear();
 }
 
+void CMoverEx::ReleaseSummonsOfDestroyed()
+{
+    SummonMonsterManager& pool = SummonMonsterManager::GetInstance();
+    pool.Release(GetCharacterKind(), *this);
+    // What the pool still holds is hidden for the next summoner, or was handed to another summoner already.
+    if (CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [key, id] : m_mapSummons)
+            if (!pool.HoldsMonster(id)) objects->DestroyMonster(id);
+    m_mapSummons.clear();
+}
+
 // ---- record cards ----
 
 void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id)

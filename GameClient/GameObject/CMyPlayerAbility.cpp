@@ -87,8 +87,8 @@ void AddSocketGems(int64_t serverId, CMoverEx::OptionTotals& totals)
     if (!sockets) return;
     for (size_t index = 0; index < CMySocketManager::kSocketsPerItem; ++index)
     {
-        const STSocketInfo* socket = sockets->Get(index);
-        if (!socket || !GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(socket->socketId))) continue;
+        const ItemSocketEntry* socket = sockets->Get(static_cast<int32_t>(index));
+        if (!socket || !GameTableManager::GetInstance()->GetItem(static_cast<uint32_t>(socket->gemItemId))) continue;
         for (const STItemOption& option : socket->options)
             AddDirectStat(totals, option.kind, static_cast<float>(option.value));
     }

@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CharacterComponents.h"
+#include "GameClient/GameObject/IBossSectorHost.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -356,6 +357,8 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
     monster->SetLocationPos(position);
     monster->m_iMeshCategory = kMeshCategoryMonster;
     AppendEntity(objectId, monster);
+    if (row->grade == CMonster::kGradeBoss)
+        if (IBossSectorHost* sectors = IBossSectorHost::Get()) sectors->OnBossCreated(position);
     InitParticles(*monster);
     // A monster that appears while a cut-scene plays is not part of it.
     if (g_Process.IsCutScenePlaying()) monster->SetVisiblePlayer(0);

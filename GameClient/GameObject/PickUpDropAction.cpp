@@ -3,25 +3,23 @@
 
 #include "GameClient/GameObject/CDropObject.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/Manager/ContentsAdapter.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
-#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 bool PickUpDropAction::Do(const VArgList&)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    const CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
     const DropObjectHandler& drops = ContentsSnapshot::GetInstance().GetDropObjectHandler();
-    CDropObject* drop = me ? drops.FindNearestDrop(me->GetPosition(), kSearchRange) : nullptr;
+    // The drop the key would take, named before the key's own rules decide.
+    CDropObject* drop = me ? drops.FindNearestDrop(me->GetPosition(), CMyPlayer::kDropSearchRange) : nullptr;
     if (!drop)
     {
         CDebugLog::GetInstance()->ShowLog(0, "PickUpDrop>> no drop");
         return true;
     }
-    CDebugLog::GetInstance()->ShowLog(0, "PickUpDrop>> drop(%llu) %s", static_cast<unsigned long long>(drop->m_serial),
-                                      drop->GetName().c_str());
-    ContentsAdapter::GetInstance().RequestPickup(*drop, Vision::GetTimer()->GetTime());
+    const bool asked = me->ActionPickup(drop) == CMyPlayer::PickupResult::kDrop;
+    CDebugLog::GetInstance()->ShowLog(0, "PickUpDrop>> drop(%llu) %s%s", static_cast<unsigned long long>(drop->m_serial),
+                                      drop->GetName().c_str(), asked ? "" : " not asked for");
     return true;
 }

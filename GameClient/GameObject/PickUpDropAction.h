@@ -1,6 +1,7 @@
 #pragma once
-// The developer console command "PickUpDrop": the local player's pick-up key, which asks for the nearest drop
-// within 10000 units of the local player's character. "PickUpDrop>> drop(<serial>) <name>" follows, or
+// The developer console command "PickUpDrop": the local player's pick-up key on the nearest landed ordinary drop
+// within 10000 units, asked for by the key's own rules (nothing nearer to act on, the drop within 200 units).
+// "PickUpDrop>> drop(<serial>) <name>" follows, with " not asked for" when the rules refused, or
 // "PickUpDrop>> no drop".
 #include <memory>
 
@@ -9,7 +10,6 @@
 class PickUpDropAction : public VAction
 {
 public:
-    static constexpr float kSearchRange = 10000.0f;
     static std::unique_ptr<VAction> Create() { return std::make_unique<PickUpDropAction>(); }
     bool Do(const VArgList& args) override;
 };

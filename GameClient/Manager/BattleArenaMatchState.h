@@ -13,6 +13,8 @@ public:
     // Once per advance of the server clock.
     void TickSchedule();
     void Release();
+    // The arena match is over: no matching state, phase or values.
+    void Reset();
     int32_t GetMatchingState() const { return m_iMatchingState; }
     void SetMatchingState(int32_t state) { m_iMatchingState = state; }
 

@@ -2,4 +2,11 @@
 
 void CBattleOperationManager::Release()
 {
+    Reset();
+    HideBattleHud();
+}
+
+void CBattleOperationManager::Reset()
+{
+    m_operations.clear();
 }

@@ -2,6 +2,7 @@
 // Battle operations and their score board.
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstdint>
+#include <vector>
 
 #include "GameClient/Manager/PerFrameCallbackHandler.h"
 
@@ -13,4 +14,16 @@ public:
     static CBattleOperationManager& GetInstance();
 
     void Release();
+
+    // The operations the player takes part in, by id; a world entry ends them all.
+    void AddOperation(int32_t operationId) { m_operations.push_back(operationId); }
+    bool HasOperations() const { return !m_operations.empty(); }
+    void Reset();
+    bool IsBattleHudShown() const { return m_battleHudShown; }
+    void ShowBattleHud() { m_battleHudShown = true; }
+    void HideBattleHud() { m_battleHudShown = false; }
+
+private:
+    std::vector<int32_t> m_operations;
+    bool m_battleHudShown = false;
 };

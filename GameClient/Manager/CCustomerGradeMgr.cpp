@@ -118,7 +118,8 @@ void CCustomerGradeMgr::PostNotices(const NpcCreditInfo& before, const NpcCredit
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_NPC* npc = tables->FindNpc(static_cast<uint32_t>(after.npcRowId));
     const tb_NPC_Script* script = tables->FindNpcScript(npc ? npc->nameScriptId : 0);
-    if (!m_services.notify || !script) return;
+    // Without the chat window there is nowhere to tell of the change, and the grade's help pop-up waits too.
+    if (!m_services.notify || !m_services.hasChatWindow || !m_services.hasChatWindow() || !script) return;
     const std::u16string name = script->name;
     if (before.creditCount < after.creditCount)
         m_services.notify(kCountRaisedText, name, Decimal(after.creditCount - before.creditCount));

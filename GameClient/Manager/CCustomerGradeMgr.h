@@ -44,10 +44,12 @@ public:
     // The benefit kind that doubles shop items' purchase limits.
     static constexpr uint8_t kPurchaseLimitKind = 8;
 
-    // What the manager asks of the layers above it, handed in by start-up: a chat notice (the UI text with "{0}"
-    // the NPC name and "{1}" a value, posted when not empty) and a help pop-up shown once.
+    // What the manager asks of the layers above it, handed in by start-up: whether the chat window exists, a chat
+    // notice (the UI text with "{0}" the NPC name and "{1}" a value, posted when not empty) and a help pop-up
+    // shown once.
     struct Services
     {
+        std::function<bool()> hasChatWindow;
         std::function<void(uint16_t textId, const std::u16string& npcName, const std::u16string& value)> notify;
         std::function<void(int32_t popupId)> showHelpPopupOnce;
     };

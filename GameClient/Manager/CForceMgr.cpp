@@ -120,6 +120,13 @@ void CForceMgr::ReceiveForceInfo(const STPartyUserInfo* info)
     if (joined && m_view) m_view->ShowPartyLeaveButton();
 }
 
+void CForceMgr::OnDistrictLoaded()
+{
+    if (!m_matchedMazeCleared) return;
+    m_clearShownOnce = true;
+    m_matchedMazeCleared = false;
+}
+
 void CForceMgr::SetForce(uint32_t forceId, const std::set<uint32_t>& members)
 {
     STPartyUserInfo info;

@@ -63,6 +63,9 @@ public:
     void SetMatchedMazeCleared(bool cleared) { m_matchedMazeCleared = cleared; }
     bool IsClearShownOnce() const { return m_clearShownOnce; }
     void SetClearShownOnce(bool shown) { m_clearShownOnce = shown; }
+    // A district has loaded: a cleared matched maze becomes the one-shot flag the force window asks about leaving
+    // with.
+    void OnDistrictLoaded();
 
     // A member joins; an existing member is left as stored. The force window shows it when asked.
     void AddMember(const STPartyMemberInfo* record, bool showInWindow);

@@ -44,7 +44,7 @@ int64_t CGameItemUseInfoManager::GetHoursUntilReset() const
     return (reset - now) / kUseResetHourSeconds;
 }
 
-std::u16string CGameItemUseInfoManager::GetResetTimeText() const
+std::u16string CGameItemUseInfoManager::ResetTimeText() const
 {
     if (ServerTime() == 0 || !m_services.formatText) return {};
     const int64_t hours = GetHoursUntilReset();
@@ -55,7 +55,7 @@ std::u16string CGameItemUseInfoManager::GetResetTimeText() const
 void CGameItemUseInfoManager::GetResetTimeText(char16_t* buffer, size_t size) const
 {
     if (!buffer || size == 0 || ServerTime() == 0) return;
-    const std::u16string text = GetResetTimeText();
+    const std::u16string text = ResetTimeText();
     const size_t length = std::min(text.size(), size - 1);
     std::copy_n(text.begin(), length, buffer);
     buffer[length] = u'\0';

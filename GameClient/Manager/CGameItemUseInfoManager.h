@@ -46,10 +46,10 @@ public:
     // Writes the reset text into the buffer (cut to fit, always terminated) when the server clock is set and
     // the buffer is not null; otherwise leaves it untouched.
     void GetResetTimeText(char16_t* buffer, size_t size) const;
-    // The reset text itself; empty while the server clock is not set.
-    std::u16string GetResetTimeText() const;
 
 private:
+    // The reset text itself; empty while the server clock is not set.
+    std::u16string ResetTimeText() const;
     int64_t ServerTime() const { return m_services.serverClock ? m_services.serverClock() : 0; }
 
     std::map<int32_t, std::unique_ptr<ItemUseInfo>> m_records;

@@ -20,6 +20,8 @@ void CLeagueManager::SetMyLeagueInfo(const STLeagueInfo* info)
     m_myLeague = *info;
     m_myLeague.amount = m_myLeague.ShownAmount();
     m_inLeague = true;
+    if (m_services.setInventorySlotCount)
+        m_services.setInventorySlotCount(FindInventorySlotCount(m_myLeague.Level()));
 }
 
 void CLeagueManager::ResetLeagueInfo()
@@ -77,6 +79,17 @@ int32_t CLeagueManager::FindGlobalEntryValue(int32_t level)
     for (const tb_League_Info& row : tables->GetTable<tb_League_Info>())
     {
         if (static_cast<int32_t>(row.level) == level) return static_cast<int32_t>(row.maxMembers);
+    }
+    return 0;
+}
+
+int32_t CLeagueManager::FindInventorySlotCount(int32_t level)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables) return 0;
+    for (const tb_League_Info& row : tables->GetTable<tb_League_Info>())
+    {
+        if (static_cast<int32_t>(row.level) == level) return static_cast<int32_t>(row.inventorySlotCount);
     }
     return 0;
 }

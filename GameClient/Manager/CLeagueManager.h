@@ -2,6 +2,7 @@
 // The player's league: members, applicants, records and league skills.
 // Start-up and shutdown already call it; its features grow with their subsystem.
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "GameClient/Network/Records/LeagueRecords.h"
@@ -16,10 +17,19 @@ public:
 
     static CLeagueManager& GetInstance();
 
+    // What the manager asks of the layers above it, handed in by start-up: the league inventory window takes
+    // its number of slots (when the in-game panel has the window).
+    struct Services
+    {
+        std::function<void(int32_t slotCount)> setInventorySlotCount;
+    };
+    void SetServices(Services services) { m_services = std::move(services); }
+
     void Reset();
     void Release();
 
-    // The league the server reports the local player in; from then on the player is in a league.
+    // The league the server reports the local player in; from then on the player is in a league, and the
+    // league inventory window has the slots of the league's level.
     void SetMyLeagueInfo(const STLeagueInfo* info);
     // The player is in no league any more; the members go with the league.
     void ResetLeagueInfo();
@@ -45,10 +55,13 @@ public:
     bool GradeHasRight(int32_t grade, uint32_t rights) const;
     // The member limit of a league level from the league table; 0 for a level without a row.
     static int32_t FindGlobalEntryValue(int32_t level);
+    // The league inventory's slot count at a league level from the league table; 0 for a level without a row.
+    static int32_t FindInventorySlotCount(int32_t level);
 
 private:
     STLeagueInfo m_myLeague;
     std::map<uint32_t, STLeagueMemberInfo> m_members;
     bool m_inLeague = false;
     std::map<int32_t, int32_t> m_skillValues;
+    Services m_services;
 };

@@ -88,6 +88,13 @@ void CPartyMatchingManager::OnMatchedMazeCleared()
     m_matchedParty = false;
 }
 
+void CPartyMatchingManager::OnDistrictLoaded()
+{
+    if (!m_mazeCleared) return;
+    m_backFromClearedMaze = true;
+    m_mazeCleared = false;
+}
+
 void CPartyMatchingManager::ReceiveMatchingEnter(const STPartyMatchingEnterInfo& record)
 {
     if (!m_view || !m_view->HasWaitWindow()) return;

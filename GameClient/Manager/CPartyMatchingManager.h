@@ -78,6 +78,8 @@ public:
     // The matched party's maze was cleared: the next district turns it into the one-shot flag of the party frame.
     void OnMatchedMazeCleared();
     bool IsMazeCleared() const { return m_mazeCleared; }
+    // A district has loaded: a cleared matched maze becomes the back-from-a-cleared-maze flag.
+    void OnDistrictLoaded();
     void SetBackFromClearedMaze(bool on) { m_backFromClearedMaze = on; }
     bool IsBackFromClearedMaze() const { return m_backFromClearedMaze; }
 

@@ -19,12 +19,12 @@ constexpr uint8_t kUndescribedKind = 4;
 constexpr int32_t kUnownedSortBase = 100000;
 } // namespace
 
-std::u16string CTitleList::DescribeOption(const TitleOption& option) const
+std::optional<std::u16string> CTitleList::DescribeOption(const TitleOption& option) const
 {
     const int32_t adjusted = option.statId < kNumberedIds ? option.statId + kStatIdShift : option.statId;
     const tb_Option_String* row = GameTableManager::GetInstance()->FindOptionString(static_cast<uint16_t>(adjusted));
     if (!row) return kNoDescription;
-    if (row->f5_6[0] == kUndescribedKind) return {};
+    if (row->f5_6[0] == kUndescribedKind) return std::nullopt;
     if (adjusted >= kNumberedIds)
         return m_services.formatNumber ? m_services.formatNumber(row->textId, static_cast<int32_t>(option.value))
                                        : std::u16string();
@@ -57,8 +57,8 @@ void CTitleList::Load(const LoadRecord& record)
         for (const TitleOption& option : entry->options)
         {
             if (option.value == 0.0f || option.kind != 0) continue;
-            std::u16string text = DescribeOption(option);
-            if (!text.empty()) entry->descriptions.push_back(std::move(text));
+            if (std::optional<std::u16string> text = DescribeOption(option))
+                entry->descriptions.push_back(std::move(*text));
         }
         m_sorted.push_back(entry.get());
         m_titles[static_cast<int32_t>(row.id)] = std::move(entry);

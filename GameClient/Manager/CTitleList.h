@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,8 @@ public:
     int32_t GetEffectTitle(int32_t index) const { return index == 0 ? m_effectTitle1 : m_effectTitle2; }
 
 private:
-    std::u16string DescribeOption(const TitleOption& option) const;
+    // The text of an option, as it comes (even empty); none for an option of the undescribed kind.
+    std::optional<std::u16string> DescribeOption(const TitleOption& option) const;
 
     uint8_t m_loaded = 0;
     std::map<int32_t, std::unique_ptr<TitleInfo>> m_titles;

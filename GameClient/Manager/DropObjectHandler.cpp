@@ -207,7 +207,10 @@ bool DropObjectHandler::CheckAutoPickup(const CDropObject* drop, float distance)
     const CurrencyRule* rule = FindCurrencyRule(drop->GetID());
     if (distance > (rule ? rule->radius : kPlateRange)) return false;
     if (!rule) return true;
-    if (!ReachesCap(host->GetHeldAmount(rule->itemId).value_or(0), drop->m_count)) return true;
+    const int64_t held = host->GetHeldAmount(rule->itemId).value_or(0);
+    const bool refused =
+        rule->itemId == CDropObject::kGoldId ? ReachesCap(held, drop->m_count) : PassesCap(held, drop->m_count);
+    if (!refused) return true;
     WarnThrottled(*host, rule->warningText);
     return false;
 }

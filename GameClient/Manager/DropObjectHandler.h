@@ -23,9 +23,11 @@ public:
     static constexpr float kPlateRange = 200.0f;
     // Refused automatic pick-ups warn in the chat at most this often (seconds), whatever the currency.
     static constexpr float kWarningInterval = 3.0f;
-    // A currency counter never reaches this: a pick-up that would is refused, by the tick and the request alike.
+    // The money counter never reaches this: a pick-up that would is refused, by the tick and the request alike.
+    // Soul points and ether may reach it; the tick refuses only what would go past it.
     static constexpr int64_t kHeldAmountCap = 99'999'999'999'999;
     static bool ReachesCap(int64_t held, int32_t count) { return held + static_cast<int64_t>(count) >= kHeldAmountCap; }
+    static bool PassesCap(int64_t held, int32_t count) { return held + static_cast<int64_t>(count) > kHeldAmountCap; }
     // Posts the refusal's chat line unless one was posted less than 3 s ago (by any currency, tick or request).
     void WarnThrottled(IContentsUiHost& host, uint16_t textId);
 

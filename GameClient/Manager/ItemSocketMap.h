@@ -1,7 +1,7 @@
 #pragma once
 // The sockets of one item: by socket index, the gem set into it and the five options rolled with it. The
-// socket manager keeps one map per item of the player's beside the wire records; dialogs receive maps with items
-// that are not the player's (another character's equipment, mail, trade).
+// socket manager keeps one map per item of the player's; dialogs receive maps with items that are not the
+// player's (another character's equipment, mail, trade).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -27,4 +27,5 @@ struct ItemSocketMap
         const auto found = entries.find(socketIndex);
         return found == entries.end() ? nullptr : &found->second;
     }
+    void Clear() { entries.clear(); }
 };

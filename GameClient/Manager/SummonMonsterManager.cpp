@@ -110,6 +110,16 @@ void SummonMonsterManager::Release(int32_t summonerClass, const CMoverEx& charac
                 }
 }
 
+bool SummonMonsterManager::HoldsMonster(uint32_t monsterId) const
+{
+    if (monsterId == kNoObjectID) return false;
+    for (const auto& map : m_aMaps)
+        for (const auto& [id, block] : map)
+            for (const SummonSlot& slot : block)
+                if (slot.monsterId == monsterId) return true;
+    return false;
+}
+
 void SummonMonsterManager::Clear()
 {
     for (auto& map : m_aMaps)

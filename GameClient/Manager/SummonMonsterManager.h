@@ -30,7 +30,10 @@ public:
     // A character goes: the monsters it summoned go too, but for each id's first one, which is hidden and kept
     // for the next summon; a pooled monster that goes frees its slot.
     void Release(int32_t summonerClass, const CMoverEx& character);
-    // Forgets every slot; the monsters stay with the object manager.
+    // Whether a slot of the pool holds the monster (in use, or hidden for the next summon of its id).
+    bool HoldsMonster(uint32_t monsterId) const;
+    // Forgets every slot; the monsters stay with the object manager. Called when a world is torn down and at
+    // shutdown.
     void Clear();
 
 private:

@@ -7,13 +7,16 @@
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/Engine/VisLightSource_cl.h"
 #include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VisShaders_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/MessageBox.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
+#include "Platform/Physics/vHavokAiModule.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -76,8 +79,18 @@ std::string WorldResourceHandler::GetSceneFileName(int32_t kind, int32_t id) con
     return "World/Scenes/" + OS::Utf16ToUtf8(name) + ".vscene";
 }
 
+void WorldResourceHandler::DisposeSceneElements()
+{
+    for (size_t i = 0; i < VisLightSource_cl::ElementManagerGetSize(); ++i)
+        if (VisLightSource_cl* light = VisLightSource_cl::ElementManagerGet(i); light && light->GetRefCount() <= 1)
+            light->DisposeObject();
+    VisLightSource_cl::ElementManagerCompact();
+    vHavokAiModule::GetInstance().ClearNavAreas();
+}
+
 bool WorldResourceHandler::LoadScene(const std::string& file, bool asynchronous)
 {
+    DisposeSceneElements();
     m_requestedScenes.push_back(file);
     if (file.empty() || !Vision::File.Exists(file.c_str()))
     {
@@ -87,8 +100,6 @@ bool WorldResourceHandler::LoadScene(const std::string& file, bool asynchronous)
     }
     if (!ReadZones(file))
         CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler::LoadScene>> Bad zone line in %s", file.c_str());
-    CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler: %s scene has %d zones.", file.c_str(),
-                                      static_cast<int32_t>(m_zones.size()));
     if (!asynchronous)
     {
         FinishSceneLoad();
@@ -104,6 +115,8 @@ void WorldResourceHandler::FinishSceneLoad()
     m_loadPending = false;
     m_sceneFramesLeft = 0;
     CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler: %s scene loaded.", m_requestedScenes.back().c_str());
+    CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler: %s scene has %d zones.",
+                                      m_requestedScenes.back().c_str(), static_cast<int32_t>(m_zones.size()));
     OnSceneLoaded.TriggerCallbacks();
 }
 
@@ -194,6 +207,8 @@ void WorldResourceHandler::AdvanceZoneLoads()
         // A copy: a listener may load another scene, which replaces the zones.
         const std::string zoneFile = m_zones[i].fileName;
         CDebugLog::GetInstance()->ShowLog(1, "WorldResourceHandler: zone %s loaded", zoneFile.c_str());
+        // The characters waiting over the zone are placed first; then the zone-loaded listeners hear of it.
+        VLocationSnapshotManager_cl::GetInstance().OnZoneStateChanged(static_cast<int32_t>(i), true);
         WorldZoneLoadedData loaded(&OnZoneLoaded, zoneFile);
         OnZoneLoaded.TriggerCallbacks(&loaded);
     }
@@ -271,10 +286,10 @@ void WorldResourceHandler::StreamZoneAt(const hkvVec3& position)
     for (Zone& zone : m_zones)
         if (zone.box.contains(position) && zone.state != kZoneLoaded)
         {
-            ReloadZone(zone, 0.0f);
-            break;
+            ReloadZone(zone, Vision::GetTimer()->GetTime());
+            m_streamingReference = position;
+            return;
         }
-    m_streamingReference = position;
 }
 
 void WorldResourceHandler::ReloadZone(Zone& zone, float now)
@@ -292,6 +307,11 @@ void WorldResourceHandler::ReloadZone(Zone& zone, float now)
 bool WorldResourceHandler::IsInMaze() const
 {
     return m_zoneKind == GameWorldManager::kMaze;
+}
+
+bool WorldResourceHandler::IsInDistrict() const
+{
+    return m_zoneKind == GameWorldManager::kDistrict;
 }
 
 const tb_Maze_Info* WorldResourceHandler::GetCurrentMazeRow() const

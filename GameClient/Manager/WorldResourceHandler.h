@@ -98,7 +98,7 @@ public:
     bool IsZoneLoadingAt(const hkvVec3& position) const;
     const Zone* FindLoadedZoneAt(const hkvVec3& position) const;
     // Touches the first zone that holds the position and is not loaded, reloads it unless it is loading
-    // already, and moves the streaming reference there.
+    // already, and moves the streaming reference there; where no such zone is, nothing happens.
     void StreamZoneAt(const hkvVec3& position);
     // Touches the zone and reloads it unless it is loaded, loading already or marked not to reload.
     void ReloadZone(Zone& zone, float now);
@@ -107,15 +107,21 @@ public:
 
     void Reset();
 
-    // What a newly loaded world will need, started in the background before it is first shown: the models and
-    // animation sets of the monsters and NPCs of the scene's spawn boxes (each id once) and, in a maze, the two
-    // drop models. False only without the background loader.
+    // What a newly loaded world will need, started in the background before it is first shown: the models,
+    // animation sets and action sounds of the monsters and NPCs of the scene's spawn boxes (each id once); in a
+    // maze the two drop models and the local player's class; in a district the common class resources and the
+    // open classes' sounds; then the parts of the monsters the action-trigger detectors summon. False only
+    // without the background loader.
     bool PreloadSceneResources();
     // A parts row's model (as a loader job under the parts id) and its animation set; false without the row or a
     // job. An NPC's model is asked for only when its file exists.
     bool PreloadMonsterParts(uint32_t partsId);
     bool PreloadNpcParts(uint32_t partsId);
     bool PreloadNamedModel(const std::string& name, uint32_t id);
+    // The class's action sounds ("Sounds\ActionData\<class name>.xml"); nothing for a class without a row.
+    void PreloadPlayerClass(int32_t characterClass);
+    // The sound events of "Sounds\ActionData\<name>.xml", loaded once; each preloaded bank joins `sounds`.
+    bool PreloadActionSounds(const std::string& name, std::vector<std::string>& sounds);
     // The parts of the monsters that the actions of "Character/ActionData/<name>.adf" summon, and of the monsters
     // those summon in turn; `summons` keeps the ids met, so a summon that summons its summoner ends the walk.
     // False without the action resource manager.
@@ -123,6 +129,7 @@ public:
 
     // Whether the current location is a maze (not a district, the login scene's world or none).
     bool IsInMaze() const;
+    bool IsInDistrict() const;
     // The maze row of the current world while it is a maze; null in a district or without the tables or the row.
     const tb_Maze_Info* GetCurrentMazeRow() const;
     // The kind byte of the current maze's row; 14 in a district, or in a maze without a row.
@@ -152,6 +159,13 @@ private:
     // frames a streamed load takes: streaming <frames>; other lines are the engine's. False for a zone, ground or
     // streaming line that does not read.
     bool ReadZones(const std::string& file);
+    // Before a scene change: the lights nothing else holds and every navigation mesh go, so that the new scene
+    // starts from a clean element table.
+    void DisposeSceneElements();
+    // The class steps of a maze's preloading (the local player's class; in mazes of kinds 5 and 11 after the
+    // common class resources) and of a district's (the common class resources, the open classes' sounds).
+    void PreloadMazeClasses();
+    void PreloadDistrictClassSounds(std::vector<std::string>& sounds);
     void AdvanceZoneLoads();
     void AdvanceSceneLoad();
     void FinishSceneLoad();

@@ -5,13 +5,20 @@
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/Action/VActionResourceManager.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
+#include "Platform/OS/WinFormat.h"
+#include "Platform/Sound/FmodEventLoader.h"
 
 #include <algorithm>
 #include <set>
@@ -25,6 +32,8 @@ constexpr uint32_t kPreloadMoneyDropId = 800000001;
 constexpr uint32_t kPreloadCommonDropId = 800000002;
 constexpr const char* kPreloadMoneyDropModel = "Item/DropMesh/Gold/Drop_Gold_01/Drop_Gold_Ani01.model";
 constexpr const char* kPreloadCommonDropModel = "Item/DropCommon/DropItem_Test.model";
+// The maze kinds whose classes are preloaded from the local player alone, after the common class resources.
+constexpr uint8_t kPreloadOwnClassMazeKinds[] = {5, 11};
 
 std::string PreloadNarrow(const std::u16string& text)
 {
@@ -67,6 +76,7 @@ bool WorldResourceHandler::PreloadSceneResources()
     const GameTableManager& tables = *GameTableManager::GetInstance();
     std::set<uint32_t> monsters;
     std::set<uint32_t> npcs;
+    std::vector<std::string> sounds;
     for (const VMonsterSpawnBox* box : VGamePlugInSceneManager::GetInstance().GetSortedMonsterSpawnBoxes())
         for (int32_t i = 0; i < VMonsterSpawnBox::kSlotCount; ++i)
         {
@@ -76,6 +86,7 @@ bool WorldResourceHandler::PreloadSceneResources()
             {
                 const tb_Monster* monster = tables.FindMonster(slot.monsterId);
                 if (!monster) continue;
+                PreloadActionSounds(PreloadNarrow(monster->actionDataName), sounds);
                 PreloadMonsterParts(monster->defaultPartIds[0]);
                 for (size_t part = 1; part < monster->defaultPartIds.size(); ++part)
                 {
@@ -91,6 +102,7 @@ bool WorldResourceHandler::PreloadSceneResources()
             {
                 const tb_NPC* npc = tables.FindNpc(slot.monsterId);
                 if (!npc) continue;
+                PreloadActionSounds(PreloadNarrow(npc->actionDataName), sounds);
                 for (uint32_t partsId : {npc->partsId, npc->extraPartsIds[0], npc->extraPartsIds[1]})
                     if (partsId != 0) PreloadNpcParts(partsId);
             }
@@ -99,7 +111,58 @@ bool WorldResourceHandler::PreloadSceneResources()
     {
         PreloadModelJob(kPreloadMoneyDropModel, kPreloadMoneyDropId);
         PreloadModelJob(kPreloadCommonDropModel, kPreloadCommonDropId);
+        PreloadMazeClasses();
     }
+    else if (IsInDistrict())
+        PreloadDistrictClassSounds(sounds);
+    // The detectors the class step set up have named their summons by now.
+    for (int32_t id : AnimationTriggerDetectorComponent::GetPreloadSummonMobList())
+        if (const tb_Monster* monster = tables.FindMonster(static_cast<uint32_t>(id)))
+            for (uint32_t partsId : monster->defaultPartIds)
+                PreloadMonsterParts(partsId);
+    return true;
+}
+
+void WorldResourceHandler::PreloadMazeClasses()
+{
+    const tb_Maze_Info* maze = GetCurrentMazeRow();
+    const uint8_t kind = maze ? maze->kind : 0;
+    const bool ownClassOnly = std::find(std::begin(kPreloadOwnClassMazeKinds), std::end(kPreloadOwnClassMazeKinds),
+                                        kind) != std::end(kPreloadOwnClassMazeKinds);
+    if (ownClassOnly) CPlayer::PreloadCharacterClassResources(false);
+    // The local player's class; the arena's other players have no list here yet.
+    if (const CMyPlayer* me = CObjectMng::FindMyPlayer()) PreloadPlayerClass(me->GetClassId());
+}
+
+void WorldResourceHandler::PreloadDistrictClassSounds(std::vector<std::string>& sounds)
+{
+    CPlayer::PreloadCharacterClassResources(false);
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    for (int32_t characterClass = tb_Character_Info::kFirstClass; characterClass <= tb_Character_Info::kLastClass;
+         ++characterClass)
+        if (const tb_Character_Info* row = tables.FindCharacterInfo(
+                static_cast<uint16_t>(characterClass * tb_Character_Info::kClassRowStep));
+            row && row->classOpen != 0)
+            PreloadActionSounds(PreloadNarrow(row->resourceName), sounds);
+}
+
+void WorldResourceHandler::PreloadPlayerClass(int32_t characterClass)
+{
+    const tb_Character_Info* row =
+        characterClass >= tb_Character_Info::kFirstClass && characterClass <= tb_Character_Info::kLastClass
+            ? GameTableManager::GetInstance()->FindCharacterInfo(
+                  static_cast<uint16_t>(characterClass * tb_Character_Info::kClassRowStep))
+            : nullptr;
+    if (!row) return;
+    std::vector<std::string> sounds;
+    PreloadActionSounds(PreloadNarrow(row->resourceName), sounds);
+}
+
+bool WorldResourceHandler::PreloadActionSounds(const std::string& name, std::vector<std::string>& sounds)
+{
+    const std::string file = OS::Format("Sounds\\ActionData\\%s.xml", name.c_str());
+    FmodEventLoader& loader = FmodEventLoader::GetInstance();
+    if (Vision::File.Exists(file) && !loader.IsLoad(file) && loader.LoadFromXML(file)) loader.PreLoadSound(name, sounds);
     return true;
 }
 

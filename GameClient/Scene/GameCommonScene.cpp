@@ -233,6 +233,14 @@ void GameCommonScene::DoZoneLoadingScreenDelayFinish()
     if (!resources.IsZoneLoadingAt(m_warpTarget)) resources.StreamZoneAt(m_warpTarget);
 }
 
+void GameCommonScene::CancelPendingWarp()
+{
+    m_warpFunction = nullptr;
+    m_warpPending = false;
+    m_zoneLoadingDelay = false;
+    m_fadeTimer.SetEnable(false);
+}
+
 void GameCommonScene::EndZoneLoadingDelay(const char* zoneFile)
 {
     CDebugLog* log = CDebugLog::GetInstance();

@@ -63,6 +63,9 @@ public:
     void DoZoneLoadingScreenDelay(const ZoneLoadingDelayRequest& request);
     // Ends a zone-loading delay whose target zone has loaded; otherwise streams the zone again if needed.
     void DoZoneLoadingScreenDelayFinish();
+    // Forgets the warp that waits for a fade or a zone-loading delay, and its timer: a world entry leaves the
+    // world it was meant for.
+    void CancelPendingWarp();
     void ShowBlackScreen(float time, const VColorRef& color);
     void HideBlackScreen();
     void StopScreenFade();

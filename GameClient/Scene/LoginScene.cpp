@@ -2,6 +2,7 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -88,6 +89,8 @@ int32_t LoginScene::ActivateScene()
         OnTransitionPanelStep(VPanelStep_None);
         m_requestedStep = VPanelStep_None;
     }
+    // The force of an earlier stay in the game is left behind with it.
+    CForceMgr::GetInstance().Clear();
 
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
     UIManager::GetInstance().SetRenderLoopLock(0);

@@ -13,6 +13,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/Network/ServerPeerCheck.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGameServerTimeManager.h"
@@ -86,6 +87,8 @@ void EnterGameServer(const STServerEnterInfo& server, int32_t result, int32_t pu
                 u"ERROR", text, -1, 0, [](int32_t) { return true; }, OkCaption());
         return;
     }
+    // The game server comes from the message: only a configured one is connected to.
+    if (!ServerPeerCheck::GetInstance().Accepts(server.serverAddress, server.serverPort, "EnterGameServer")) return;
     CPacketParser::ClientSocket().SetWorldKeys(server.enterValues[3], WorldKeyWorldId(server.worldKey),
                                                server.worldKey);
     CPacketParser::ClientSocket().ConnectGame(server.serverAddress.c_str(), server.serverPort, 0, purpose, false);
@@ -322,6 +325,9 @@ void LoginScene::receive_eSUB_CMD_SELECT_CHARACTER_RES(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_SELECT_CHARACTER_RES");
     if (!read) return;
     CQMSocket& socket = CPacketParser::ClientSocket();
+    if (enter.result == 0 && !ServerPeerCheck::GetInstance().Accepts(enter.head.serverAddress, enter.head.serverPort,
+                                                                     "receive_eSUB_CMD_SELECT_CHARACTER_RES"))
+        return;
     socket.SetWorldKeys(0, 0, enter.head.worldKey);
     if (enter.result == 0)
     {
@@ -475,7 +481,9 @@ void LoginScene::ReceiveChangeServerReply(XPacket& packet)
     if (!IsActive()) return;
     STGoBackLobbyInfo reply;
     if (!ReadWhole(packet, reply)) return;
-    if (reply.value5 != 0 && reply.value4 == 0)
+    if (reply.value5 != 0 && reply.value4 == 0 &&
+        ServerPeerCheck::GetInstance().Accepts(reply.text, static_cast<uint16_t>(reply.value3),
+                                               "ReceiveChangeServerReply"))
         CPacketParser::ClientSocket().ConnectGame(reply.text.c_str(), static_cast<uint16_t>(reply.value3), 0,
                                                   CQMSocket::kPurposeServerList, false);
 }

@@ -323,14 +323,7 @@ void PlayScene::InitOnFirstActivate()
     socket.send_eSUB_CMD_FRIEND_RECOMMAND_LIST();
     socket.send_eSUB_CMD_FRIEND_RECRUIT_LIST(STRecruitListRequest{});
     socket.send_eSUB_CMD_FRIEND_RECRUIT_INFO();
-    const bool exchangeOn =
-        CServerOptionManager::GetInstance().GetServerOption(CServerOptionManager::kExchangeOption) != 0;
-    const int32_t playerId = MyPlayer() ? MyPlayer()->GetObjectId() : -1;
-    // The exchange's interest list and own registrations are asked for anew.
-    CItemExchangeManager::GetInstance().ClearInterestList();
-    CItemExchangeManager::GetInstance().ClearMyList();
-    if (exchangeOn) socket.send_eSUB_CMD_EXCHANGE_INTEREST_LIST(playerId);
-    if (exchangeOn) socket.send_eSUB_CMD_EXCHANGE_MY_LIST(playerId);
+    RequestExchangeLists();
     ShowOwnCharacterOnHud();
     if (!CTitleList::GetInstance().IsLoaded()) socket.send_eSUB_CMD_CHARACTER_LOAD_TITLE();
     socket.send_eSUB_CMD_POST_INFO();
@@ -338,6 +331,17 @@ void PlayScene::InitOnFirstActivate()
     m_dialog50Prepared = true;
     CRaidOpenTimeManager::GetInstance().UpdateOpenTimes(CGameServerTimeManager::GetInstance().GetServerTime(), 1);
     m_firstActivation = false;
+}
+
+void PlayScene::RequestExchangeLists()
+{
+    CItemExchangeManager::GetInstance().ClearInterestList();
+    CItemExchangeManager::GetInstance().ClearMyList();
+    if (CServerOptionManager::GetInstance().GetServerOption(CServerOptionManager::kExchangeOption) == 0) return;
+    const int32_t playerId = MyPlayer() ? MyPlayer()->GetObjectId() : -1;
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    socket.send_eSUB_CMD_EXCHANGE_INTEREST_LIST(playerId);
+    socket.send_eSUB_CMD_EXCHANGE_MY_LIST(playerId);
 }
 
 void PlayScene::ShowOwnCharacterOnHud() const

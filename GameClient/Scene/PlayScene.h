@@ -28,6 +28,7 @@ class VEventBox;
 class XPacket;
 struct STCharInfoEx;
 struct STGestureShow;
+struct STPositionInfo;
 
 // An ambient monster waiting for its creation delay.
 struct PendingSpawn
@@ -179,6 +180,8 @@ public:
     // the loaded world and is looked up whenever it is used, so a world that dropped it leaves nothing dangling.
     int32_t m_exitPortalId = kNoExitPortal;
     static constexpr int32_t kNoExitPortal = -1;
+    // The event-box id of the maze portal the server opened last; -1 before any.
+    int32_t m_lastEnabledPortalId = -1;
     uint16_t m_mazeLinkValue = 0;
     bool m_changeServerRequest = false;
     bool m_lineUpLogOverlay = false;
@@ -333,12 +336,23 @@ private:
     static void PlayerCameIntoSight(const STCharInfoEx& record);
     static void PlayerLeftSight(uint32_t playerId, const char* command);
     static void RefreshPlayerBackInSight(CPlayer& player);
+    // Another player warped inside the world: it stands at the target at once, and outside battle operations the
+    // target's zone streams in under it.
+    static void RelocateOtherPlayer(CPlayer& other, const hkvVec3& target, float yaw);
+    // The quest tracker's routes that lead through the portal move on, when the tracker is there.
+    static void TellQuestTrackerOfPortalWarp(int32_t portalId);
+    // A world entry on the game server the client is connected to: the channel, the world change and what the
+    // new district or maze starts afresh.
+    void EnterWorldOnThisServer(int32_t worldId, int32_t channel, const STPositionInfo& entry);
     void NoteWaitingHandler(const char* name)
     {
         m_lastWaitingHandler = name;
         ++m_waitingHandlerRuns;
     }
     void InitOnFirstActivate();
+    // The exchange's interest list and own registrations are emptied and, while the server has the exchange
+    // switched on, asked for anew.
+    void RequestExchangeLists();
     // The head-up display's frame shows the local player: class, level and name, alive, the party leave button
     // and the centred cross-hair.
     void ShowOwnCharacterOnHud() const;

@@ -4,6 +4,7 @@
 #include "GameClient/Scene/PlayScene.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
@@ -14,6 +15,7 @@
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
@@ -25,6 +27,9 @@
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/OS/WinFormat.h"
 
@@ -43,6 +48,9 @@ constexpr uint16_t kNeedsWeaponText = 55016;
 constexpr int32_t kGachaResultDialog = 72;
 constexpr int32_t kChannelNoticeChatChannel = 7;
 constexpr int32_t kChannelNoticeColour = 4;
+constexpr uint8_t kMazeKindAskingBox1001 = 5;
+constexpr uint8_t kOtherMazeKindAskingBox1001 = 11;
+constexpr int32_t kBox1001 = 1001;
 
 // Boxes whose answer only closes them, by the handler that opens them.
 constexpr PlayScene::ClosingPopupRow kClosingPopups[] = {
@@ -96,17 +104,35 @@ bool HasLocalPlayer()
 }
 
 // The local player stands at the target at once, facing the direction, at rest, with the camera behind it.
+// Mazes of kinds 5 and 11 ask whether the player stands inside their event box 1001.
+void NoteInsideBox1001(const hkvVec3& position)
+{
+    const uint8_t kind = WorldResourceHandler::GetInstance().GetMazeKind();
+    if (kind != kMazeKindAskingBox1001 && kind != kOtherMazeKindAskingBox1001) return;
+    if (const VEventBox* box = VGamePlugInSceneManager::GetInstance().FindEventBox(kBox1001))
+        GameWorldManager::GetInstance().SetInsideBox1001(box->GetBox().contains(position));
+}
+
 void MoveLocalPlayerTo(CMyPlayer& player, const hkvVec3& target, float direction)
 {
     const SceneEnvironment& environment = GetSceneEnvironment();
     environment.endLocalPlayerAction();
+    player.ResetWorldState();
     player.SetPosition(target);
     player.SetLocationPos(target);
     player.SetYaw(direction);
     player.ResetCameraBehind(direction);
     player.StopMoving();
     player.ChangeMotion(1, 1, 1);
-    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
+    // A cut-scene that plays on hands its camera back at the player's new place.
+    CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
+    if (cutScenes && cutScenes->IsPlay())
+        cutScenes->SetCameraReturnPoint(target, direction);
+    else if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+        camera->ResetModifiers(true);
+    // The gate or portal the player was guided to lies behind it now.
+    CMover::m_vGateOrPortalPos = hkvVec3();
+    NoteInsideBox1001(target);
 }
 
 // The id of the maze (or, outside mazes, the district) the client is in; 0 without either.

@@ -13,6 +13,7 @@
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Dungeon/CasualRaidEnterUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeEnterUI_cl.h"
@@ -22,6 +23,7 @@
 #include "GameClient/UI/Party/ForceAutoMatchingDialog_cl.h"
 #include "GameClient/UI/Party/ForceDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
+#include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <string>
@@ -31,6 +33,8 @@ namespace
 constexpr uint16_t kInvitationPopup = 60203;
 constexpr int32_t kForceBusyReason = 60283;
 constexpr int32_t kForceRefusedReason = 0;
+// The player menu's force invitation, gone once the force list has come.
+constexpr int32_t kForceInviteEntry = 10013;
 constexpr int32_t kInvitationHelpAlarm = 21;
 constexpr uint16_t kAcceptFailedLine = 53115;
 constexpr uint16_t kNewMasterIsMeLine = 60233;
@@ -45,7 +49,6 @@ constexpr uint16_t kJoinedByMatchingLine = 60265;
 constexpr uint16_t kMeJoinedLine = 60227;
 constexpr uint16_t kMemberJoinedLine = 60226;
 constexpr uint16_t kForceMatchingConfirmPopup = 60259;
-constexpr uint16_t kMatchingConfirmMissedPopup = 60260;
 constexpr int32_t kConfirmWaitSeconds = 10;
 // The auto words sent on joining: a new force, and a member joining it.
 constexpr int32_t kJoinedAutoWord = 0;
@@ -98,31 +101,6 @@ void OpenMatchingWindow(InGamePanel_cl& panel)
     if (matching && !matching->GetVisible()) panel.Toggle(ForceAutoMatchingDialog_cl::kDialogType, nullptr);
 }
 
-// The player's answer to the matching's confirmation; a confirmation left to run out says it was missed.
-bool AnswerMatchingConfirmation(int32_t button)
-{
-    if (button == 0 || button == 1)
-    {
-        Socket().send_eSUB_CMD_FORCE_MATCHING_CHECK(button == 0 ? 1 : 0);
-        return true;
-    }
-    if (MessageBoxDialog_cl* box = GetMessageBox())
-        box->OpenPopup(kMatchingConfirmMissedPopup, kMatchingConfirmMissedPopup, nullptr);
-    if (InGamePanel_cl* panel = GetInGamePanel()) CloseMatchingWindow(*panel);
-    return true;
-}
-// The player's answer to a force invitation; one left to run out answers nothing.
-MessageBoxCallback AnswerInvitation(int32_t inviterId, std::u16string inviterName)
-{
-    return [inviterId, inviterName](int32_t button)
-    {
-        if (button == 0)
-            Socket().send_eSUB_CMD_FORCE_ACCEPT(inviterId, inviterName);
-        else if (button == 1)
-            Socket().send_eSUB_CMD_FORCE_CANCEL(inviterId, inviterName, kForceRefusedReason);
-        return true;
-    };
-}
 } // namespace
 
 // A force invitation: refused at once from a blocked player, from one the invitation option refuses, and while
@@ -149,7 +127,7 @@ void PlayScene::receive_eSUB_CMD_FORCE_INVITE(XPacket& packet)
         return;
     }
     CHelpDataManager::GetInstance().CompleteHelpAlarm(kInvitationHelpAlarm);
-    box->OpenTimedPopup(kInvitationPopup, AnswerInvitation(invite.inviterId, invite.inviterName),
+    box->OpenTimedPopup(kInvitationPopup, MakeInvitationAnswer(true, invite.inviterId, invite.inviterName),
                         invite.inviterName.c_str(), nullptr, kRanOut, 0.0f, kCountsUp);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_FORCE_INVITE");
 }
@@ -161,7 +139,7 @@ void PlayScene::receive_eSUB_CMD_FORCE_ACCEPT(XPacket& packet)
     if (answer.valueB != 0) AddForceLine(kAcceptFailedLine);
 }
 
-// The force has a new master; in a maze the new master's client would report the monsters' movement.
+// The force has a new master; in a maze the new master's client moves the monsters.
 void PlayScene::receive_eSUB_CMD_FORCE_CHANGE_MASTER(XPacket& packet)
 {
     STIntResult master;
@@ -172,6 +150,8 @@ void PlayScene::receive_eSUB_CMD_FORCE_CHANGE_MASTER(XPacket& packet)
     if (!force.ChangeMaster(newMaster)) force.SetMasterID(newMaster);
     if (!MyPlayer()) return;
     const bool mine = newMaster == MyId();
+    if (mine && GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze)
+        if (CObjectMng* objects = CObjectMng::GetInstance()) objects->SetAllMonstersLocalControl();
     if (const ForceMember* named = force.FindMember(mine ? oldMaster : newMaster))
         AddForceLine(mine ? kNewMasterIsMeLine : kNewMasterLine, named->name);
 }
@@ -237,6 +217,7 @@ void PlayScene::receive_eSUB_CMD_FORCE_SUB9(XPacket& packet)
                                       static_cast<int32_t>(force.GetMemberCount()));
     InGamePanel_cl* panel = m_inGamePanel;
     if (!panel) return;
+    if (QuillmarshContextMenu_cl* menu = FindDialog<QuillmarshContextMenu_cl>()) menu->RemoveEntry(kForceInviteEntry);
     if (info.value5 == kJoinedByMatching)
     {
         force.SetMatchedMaze(true);
@@ -312,7 +293,8 @@ void PlayScene::receive_eSUB_CMD_FORCE_MATCHING_CHECK(XPacket&)
 {
     if (auto* matching = MatchingWindow(m_inGamePanel)) matching->SetRemainTime(0);
     if (MessageBoxDialog_cl* box = GetMessageBox())
-        box->OpenTimedPopup(kForceMatchingConfirmPopup, AnswerMatchingConfirmation, nullptr, nullptr, kRanOut, 0.0f, kCountsUp);
+        box->OpenTimedPopup(kForceMatchingConfirmPopup, MakeMatchingAnswer(true), nullptr, nullptr, kRanOut, 0.0f,
+                            kCountsUp);
 }
 
 void PlayScene::receive_eSUB_CMD_FORCE_SUB51(XPacket& packet)

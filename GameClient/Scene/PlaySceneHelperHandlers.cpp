@@ -6,7 +6,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
-#include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/HelperRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -33,6 +32,8 @@ constexpr int32_t kHelperChatColour = 4;
 constexpr int32_t kNewHelperHelpPopup = 317;
 constexpr int32_t kSupportRewarded = 0;
 constexpr const char* kRewardSound = "Button_Reward";
+// The effect a summoned helper shows where the server has put it.
+constexpr uint16_t kHelperPlacedEffect = 2005;
 
 void Log(const char* line)
 {
@@ -59,16 +60,6 @@ void ShowSummonedMonster(const CHelperDatacontroller::FriendHelper& helper)
     monster->SetLevel(helper.level);
     CParty::GetInstance().AddHelperMember(*monster);
     CMapDataManager::GetInstance().AddMapIcon(*monster);
-}
-
-// A dismissed helper leaves the party frame, whether or not anybody is named for it.
-void RemoveHelperFromParty(uint32_t helperId)
-{
-    CParty& party = CParty::GetInstance();
-    const SPartyInfo* member = party.FindPartyMember(helperId);
-    if (!member || member->entry != SPartyInfo::kHelperEntry) return;
-    party.DeletePartyUser(helperId);
-    party.RefreshPartyUI();
 }
 } // namespace
 
@@ -97,7 +88,7 @@ void PlayScene::receive_eSUB_CMD_HELPER_SUMMON(XPacket& packet)
         const CHelperDatacontroller::FriendHelper* leaving = helpers.FindFriendHelper(helperId);
         if (leaving && !leaving->name.empty())
             AddChatLine(FormatUIString(kHelperLeftLine, {leaving->name}), kHelperChatChannel, kHelperChatColour);
-        RemoveHelperFromParty(helperId);
+        CParty::GetInstance().RemovePartyHelper(helperId);
     }
     if (const CHelperDatacontroller::FriendHelper* summoned = helpers.ApplySummon(summon))
         ShowSummonedMonster(*summoned);
@@ -201,6 +192,22 @@ void PlayScene::receive_eSUB_CMD_HELPER_UPDATE_INFO(XPacket& packet)
     STHelperInfo info;
     if (!ReadRecord(packet, info)) return;
     if (auto* dialog = FindDialog<HelperInfoDialog_cl>()) dialog->ApplyUpdateInfo(info);
+}
+
+// The server puts a summoned helper where it stands for everybody; other objects are left where they are.
+void PlayScene::receive_eSUB_CMD_HELPER_SYNC_POS(XPacket& packet)
+{
+    uint32_t objectId = 0;
+    hkvVec3 position;
+    if (!packet.Read(objectId) || !packet.Read(position.x) || !packet.Read(position.y) || !packet.Read(position.z))
+        return;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (CMonster* helper = objects ? objects->GetMonster(objectId) : nullptr; helper && helper->IsSupportCompanion())
+    {
+        helper->SetPosition_ForLua(position);
+        helper->AttachResVFX(kHelperPlacedEffect);
+    }
+    Log("eSUB_CMD_HELPER_SYNC_POS");
 }
 
 void PlayScene::receive_eSUB_CMD_ITEM_UPDATE_FRIEND_POINT(XPacket& packet)

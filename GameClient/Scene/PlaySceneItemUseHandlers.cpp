@@ -21,7 +21,7 @@ void StoreUseCounts(const STItemSerialValueInfo& list)
 } // namespace
 
 // Every use count as the character enters: the ones kept before are forgotten.
-void PlayScene::receive_eSUB_CMD_ITEM_SUB72(XPacket& packet)
+void PlayScene::receive_eSUB_CMD_ITEM_USE_INFO_LOAD(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_USE_INFO_LOAD");
     int64_t unused = 0;
@@ -31,7 +31,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_SUB72(XPacket& packet)
     StoreUseCounts(list);
 }
 
-void PlayScene::receive_eSUB_CMD_ITEM_SUB73(XPacket& packet)
+void PlayScene::receive_eSUB_CMD_ITEM_USE_INFO_UPDATE(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_USE_INFO_UPDATE");
     STItemSerialValueInfo list;

@@ -1,12 +1,17 @@
-// The play scene's messages of what a character carries beyond its stats: its special options.
-#include "GameClient/GameObject/CPlayer.h"
+// The play scene's messages of what a character carries beyond its stats: its special options, its FP values, its
+// community profile, and the refusal to show another character's information.
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 // Each entry sets the option at its index; the character's own status window shows the new values.
@@ -28,4 +33,34 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_SPECIAL_OPTION_LIST(XPacket& p
     if (!status || !IsOpenDialog(status) || !character->IsLocalPlayer()) return;
     status->RefreshStatus();
     status->RefreshSubStatus();
+}
+
+void PlayScene::receive_eSUB_CMD_CHARACTER_FP_UPDATE(XPacket& packet)
+{
+    STFPUpdateInfo fp;
+    if (!ReadRecord(packet, fp)) return;
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_FP_UPDATE");
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->SetFPInfo(fp.base, fp.bonus, fp.booster, fp.marker);
+}
+
+// The other character does not show its information: the server's pop-up names it, and the league applicants'
+// window stops waiting for it.
+void PlayScene::receive_eSUB_CMD_OTHER_CHARACTER_INFO_REFUSE(XPacket& packet)
+{
+    STNameResult refusal;
+    if (!ReadRecord(packet, refusal)) return;
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OTHER_CHARACTER_INFO_REFUSE");
+    if (refusal.value > 0) OpenClosingPopup(static_cast<uint16_t>(refusal.value), refusal.name.c_str());
+    if (LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>()) applicants->TakeWaiting();
+}
+
+void PlayScene::receive_eSUB_CMD_CHARACTER_COMMUNITY(XPacket& packet)
+{
+    STCharCommunityInfo profile;
+    if (!ReadRecord(packet, profile)) return;
+    StatusDialog_cl* status = FindDialog<StatusDialog_cl>();
+    if (!status) return;
+    status->SelectedProfileDropdownMenu(profile.kind);
+    status->SetProfileNoticeText(profile.text1);
+    status->SetProfileMemoText(profile.text2);
 }

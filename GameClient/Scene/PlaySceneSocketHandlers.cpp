@@ -39,14 +39,15 @@ void StoreSockets(const STSocketList& list)
         sockets.SetSocketInfo(&record);
 }
 
-// The inventory slot holding the item is drawn again from its own record.
+// The inventory slot holding the item is drawn again from its own record, in its own container.
 void RefreshItemSlot(int64_t serverId)
 {
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     const int32_t slot = inventory ? inventory->FindSlotByServerId(serverId) : -1;
     if (slot < 0) return;
-    const STItemInfo item = inventory->SearchItemFromSlotIndex(slot)->GetItem();
-    inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, slot, item);
+    const VUserInterfaceItem& cell = *inventory->SearchItemFromSlotIndex(slot);
+    const STItemInfo item = cell.GetItem();
+    inventory->UpdateSlotItem(cell.GetContainerKind(), slot, item);
 }
 
 void RefreshSocketDialog(int64_t target)
@@ -149,9 +150,10 @@ void SetItemCode(int64_t serverId, const std::string& code)
     if (!inventory) return;
     if (const int32_t slot = inventory->FindSlotByServerId(serverId); slot >= 0)
     {
-        STItemInfo item = inventory->SearchItemFromSlotIndex(slot)->GetItem();
+        const VUserInterfaceItem& cell = *inventory->SearchItemFromSlotIndex(slot);
+        STItemInfo item = cell.GetItem();
         item.serial = code;
-        inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, slot, item);
+        inventory->UpdateSlotItem(cell.GetContainerKind(), slot, item);
         return;
     }
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
@@ -316,8 +318,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_SOCKET_ACTIVE(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_SOCKET_ACTIVE");
     STItemSocketActiveInfo record;
     if (!ReadRecord(packet, record)) return;
-    constexpr uint8_t kBagKind = 2;
-    if (record.containerKind == kBagKind)
+    if (record.containerKind == InventoryDialog_cl::kBagContainer)
     {
         if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>())
             inventory->UpdateSlotItem(record.containerKind, record.slot, record.item);

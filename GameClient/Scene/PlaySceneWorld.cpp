@@ -60,6 +60,9 @@ void PlayScene::ChangeWorld(int32_t worldId, const hkvVec3& position, float yaw)
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->DeleteAllObjects();
 
     world.m_zoneId = worldId;
+    // The loading scene loads the target: the new world, not the one the client leaves.
+    world.m_targetWorldIndex = worldId;
+    world.m_targetWorldKind = worldId < kFirstMazeId ? GameWorldManager::kDistrict : GameWorldManager::kMaze;
     if (worldId < kFirstMazeId)
     {
         world.m_zoneKind = GameWorldManager::kDistrict;

@@ -31,6 +31,11 @@ void PostCreditNotice(uint16_t textId, const std::u16string& npcName, const std:
     if (chat && !text.empty()) chat->AddMessage(text, kNoticeChannel, nullptr, kNoticeColour, kNoticeChannel, nullptr);
 }
 
+bool HasChatWindow()
+{
+    return FindDialog<ChattingDialog_cl>() != nullptr;
+}
+
 ContentsHost& ContentsHost::GetInstance()
 {
     static ContentsHost instance;

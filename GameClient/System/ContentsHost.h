@@ -6,6 +6,8 @@
 // A credit notice of the customer grades in the chat: the UI text with the NPC name and a value (none when
 // empty), posted on channel 7 in colour 4 when the text is not empty.
 void PostCreditNotice(uint16_t textId, const std::u16string& npcName, const std::u16string& value);
+// Whether the in-game panel's chat window exists (while its dialogs are loaded).
+bool HasChatWindow();
 
 class ContentsHost : public IContentsUiHost
 {

@@ -2,7 +2,10 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CGeneral.h"
@@ -237,6 +240,8 @@ void GameWorldManager::RunSceneScript(const std::string& name)
 void GameWorldManager::FinishWorld()
 {
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ResetSceneObjects();
+    // The old world's monsters are gone: no pooled summon of it is reused in the new one.
+    SummonMonsterManager::GetInstance().Clear();
     InterActionManager::GetInstance().SetupInteractionBoxes();
     CPlayer::PreloadCharacterClassResources(false);
     SetWorldLoading(false);
@@ -278,6 +283,9 @@ void GameWorldManager::OnDistrictLoadedComplete()
     }
     FinishWorld();
     if (name.size() > 1) RunSceneScript(name);
+    // Back from a matched maze the group cleared: the party and the force windows will ask about leaving.
+    CPartyMatchingManager::GetInstance().OnDistrictLoaded();
+    CForceMgr::GetInstance().OnDistrictLoaded();
     CDebugLog::GetInstance()->ShowLog(1, "GameWorldManager::_OnDistrictLoadedComplete>> Done");
 }
 

@@ -95,6 +95,9 @@ public:
     // Whether a maze of that maze type is the current world.
     bool IsInMazeOfType(int32_t mazeType) const;
     int32_t GetCurrentPortalBoxId() const { return m_currentPortalBoxId; }
+    // Whether the local player stands inside event box 1001 of the maze (mazes of kinds 5 and 11 ask it).
+    bool IsInsideBox1001() const { return m_insideBox1001; }
+    void SetInsideBox1001(bool inside) { m_insideBox1001 = inside; }
     int32_t GetUnityEventStepCount() const { return m_unityEvent[2]; }
     // The two sides' points of the unity contest, as the server last reported them.
     void SetUnityPoints(int32_t first, int32_t second);
@@ -151,6 +154,7 @@ private:
     int32_t m_loadState = kLoadNone;
     // The portal box of effect type 0 last entered or left, kept by id: boxes go with their batch.
     int32_t m_currentPortalBoxId = -1;
+    bool m_insideBox1001 = false;
     std::array<int32_t, 5> m_unityEvent{};
     LogicTimer m_noticeTimer;
     bool m_initialized = false;

@@ -293,8 +293,8 @@ void GameWorldManager::OnEnterPortalGUIBox(VEventBox& box)
     const bool inForce = CForceMgr::GetInstance().GetMemberCount() != 0;
     if (box.GetJumpType() == 1 && (inParty || inForce))
     {
-        // The force keeps no member maps yet, so only a party member can be followed into a maze.
-        const tb_Maze_Info* memberMaze = inParty ? CParty::GetInstance().GetPartyMemberMazeInfo() : nullptr;
+        const tb_Maze_Info* memberMaze = inParty ? CParty::GetInstance().GetPartyMemberMazeInfo()
+                                                 : CForceMgr::GetInstance().GetMemberMazeInfo();
         if (memberMaze)
         {
             const int32_t portalType = FindMazePortalType(box.GetGUI());

@@ -65,8 +65,8 @@ void ShowSockets(int64_t serverId)
     std::string line = "sockets(" + std::to_string(serverId) + ")";
     if (!map) line += " none";
     for (int32_t slot = 0; map && slot < 8; ++slot)
-        if (const STSocketInfo* entry = map->Get(slot))
-            line += " " + std::to_string(slot) + ":" + std::to_string(entry->socketId);
+        if (const ItemSocketEntry* entry = map->Get(slot))
+            line += " " + std::to_string(slot) + ":" + std::to_string(entry->gemItemId);
     Show(line);
 }
 

@@ -8,6 +8,7 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
+#include "GameClient/GameObject/IBossSectorHost.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/GameObject/ObjectListAction.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
@@ -52,6 +53,8 @@
 #include "GameClient/System/QuestUiHost.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/Party/ForceView.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -229,6 +232,7 @@ void CreateHandlers()
     WorldResourceHandler::GetInstance().Init();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
     g_Process.sectorHandler->InitSectors();
+    IBossSectorHost::Install(g_Process.sectorHandler.get());
     g_Process.director = std::make_unique<GameDirector>();
     g_Process.windowMessageHandler = std::make_unique<EtcWindowMessageHandler>();
     g_Process.windowMessageHandler->Register();
@@ -379,9 +383,15 @@ void StartWorldAndClocks()
     CForceMgr::GetInstance().SetView(&ProgramForceView());
     CQuestMgr::GetInstance().SetUiHost(&QuestUiHost::GetInstance());
     CCustomerGradeMgr::GetInstance().SetServices(
-        {.notify = PostCreditNotice,
+        {.hasChatWindow = HasChatWindow,
+         .notify = PostCreditNotice,
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
     CTitleList::GetInstance().SetServices({.text = GetUIString, .formatNumber = FormatUIStringNumber});
+    CLeagueManager::GetInstance().SetServices({.setInventorySlotCount = [](int32_t slotCount)
+                                               {
+                                                   if (auto* window = FindDialog<LeagueInventoryDialog_cl>())
+                                                       window->SetSlotCount(slotCount);
+                                               }});
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
     CGameItemUseInfoManager::GetInstance().SetServices(
@@ -522,6 +532,7 @@ void ReleaseHandlers()
     g_Process.objectManager.reset();
     WorldResourceHandler::GetInstance().DeInit();
     WorldResourceHandler::GetInstance().Reset();
+    IBossSectorHost::Install(nullptr);
     if (g_Process.sectorHandler)
         g_Process.sectorHandler->DeInit();
     g_Process.sectorHandler.reset();

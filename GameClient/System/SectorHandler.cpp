@@ -3,7 +3,9 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/System/CircumstancesHandler.h"
 #include "GameClient/System/GameCallbacks.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/VSectorEventDataObject_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -126,7 +128,8 @@ void SectorHandler::Leave(SectorEntry& sector, float now)
 
 void SectorHandler::Raise(const SectorEntry& sector, int32_t status)
 {
-    CDebugLog::GetInstance()->ShowLog(1, "SectorHandler>> sector %d %s", sector.id, kSectorStatusNames[status]);
+    CDebugLog::GetInstance()->ShowLog(1, "SectorHandler>> sector %d %s%s", sector.id, kSectorStatusNames[status],
+                                      sector.boss ? " (boss)" : "");
     VSectorEventDataObject_cl data(&GameCallbacks::OnSectorEvent, sector.box, status, sector.boss ? 1 : 0);
     GameCallbacks::OnSectorEvent.TriggerCallbacks(&data);
 }
@@ -185,6 +188,12 @@ void SectorHandler::CheckBossSector(const hkvVec3& position)
                                           static_cast<uint32_t>(reinterpret_cast<uintptr_t>(entry.box)), entry.id);
         return;
     }
+}
+
+void SectorHandler::OnBossCreated(const hkvVec3& position)
+{
+    CheckBossSector(position);
+    if (GetCurrentSectorFlag()) GameWorldManager::GetInstance().GetCircumstancesHandler().OnBossEnter();
 }
 
 void SectorHandler::OnSectorEvent(int32_t sectorId)

@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "GameClient/GameObject/IBossSectorHost.h"
 #include "Platform/Engine/VisCallback.h"
 
 class hkvVec3;
 class VSectorBox;
 
-class SectorHandler : public IVisCallbackHandler_cl
+class SectorHandler : public IVisCallbackHandler_cl, public IBossSectorHost
 {
 public:
     struct SectorEntry
@@ -48,6 +49,9 @@ public:
     bool IsInCurrentSector(const hkvVec3& position) const;
     // Marks the first sector of the current layer that holds the position as a boss sector.
     void CheckBossSector(const hkvVec3& position);
+    // A boss created by the object manager: its sector is marked, and standing in a boss sector starts the boss
+    // music.
+    void OnBossCreated(const hkvVec3& position) override;
     // The server reports a sector cleared.
     void OnSectorEvent(int32_t sectorId);
     // The first sector, in list order, whose box holds the position; null when none does.

@@ -32,6 +32,9 @@ public:
     // runs in the new one; the stand-in counts the notices.
     static void OnBeforeSceneChange() { ++s_sceneChangeNotices; }
     static int32_t GetSceneChangeNoticeCount() { return s_sceneChangeNotices; }
+    // The monsters the summon triggers of the detectors' action data name, which the scene preloading loads
+    // ahead; the stand-in keeps the ids put into it.
+    static std::vector<int32_t>& GetPreloadSummonMobList() { return s_preloadSummonMobs; }
 
     // The hit scopes the plug-in builds for attack judgments, recorded in order: the judgment and its range, or
     // for a scope at a bone its place and yaw; the trap areas drawn by the scope visualiser carry the trap's index.
@@ -68,6 +71,7 @@ public:
 
 private:
     static inline int32_t s_sceneChangeNotices = 0;
+    static inline std::vector<int32_t> s_preloadSummonMobs;
     std::vector<std::string> m_namedTriggerRuns;
     std::string m_actionDataName;
     std::vector<std::string> m_jumpData;

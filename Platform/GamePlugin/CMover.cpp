@@ -17,6 +17,7 @@ V_IMPLEMENT_DYNCREATE(CMover, VisBaseEntity_cl, &Vision::GetEngineModule())
 
 bool CMover::m_bOutlineForcedRendering = false;
 int32_t CMover::m_sCreateMonsterID = 0;
+hkvVec3 CMover::m_vGateOrPortalPos;
 int32_t CMover::m_sCreateChainID = 0;
 
 CMover::CMover() = default;

@@ -651,6 +651,8 @@ public:
     static int32_t m_sCreateMonsterID;
     // The next id of a chain effect.
     static int32_t m_sCreateChainID;
+    // Where the gate or portal lies that the local player is being guided to; the zero vector for none.
+    static hkvVec3 m_vGateOrPortalPos;
 
     // Where the character's head and upper body look; the pitch blend weighs the upper-body layer's pitch.
     const HeadLook& GetHeadLook() const { return m_headLook; }

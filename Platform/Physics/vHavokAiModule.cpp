@@ -121,6 +121,7 @@ int32_t vHavokAiModule::ComputePath(const hkvVec3& start, const hkvVec3& end, fl
 
 bool vHavokAiModule::GetHeight(hkvVec3& position, float range) const
 {
+    ++m_heightQueries;
     for (const NavArea& area : m_areas)
         if (area.Contains(position.x, position.y) && std::fabs(area.height - position.z) <= range)
         {
@@ -135,4 +136,5 @@ void vHavokAiModule::Reset()
     m_requested.clear();
     m_areas.clear();
     m_paused = 0;
+    m_heightQueries = 0;
 }

@@ -35,8 +35,10 @@ public:
     int32_t ComputePath(const hkvVec3& start, const hkvVec3& end, float radius, int32_t maxPoints,
                         std::vector<hkvVec3>& points) const;
     // The height of the mesh under the position within `range` above or below it: true, and the position's
-    // height the mesh's, when there is some.
+    // height the mesh's, when there is some. Every query is counted.
     bool GetHeight(hkvVec3& position, float range) const;
+    // The height queries asked since the module was last reset.
+    int64_t GetHeightQueryCount() const { return m_heightQueries; }
 
     void SetSimulationPaused(bool paused) { m_paused = paused ? 1 : 0; }
     bool IsSimulationPaused() const { return m_paused != 0; }
@@ -52,4 +54,5 @@ private:
     std::vector<std::string> m_requested;
     std::vector<NavArea> m_areas;
     uint8_t m_paused = 0;
+    mutable int64_t m_heightQueries = 0;
 };

@@ -5,6 +5,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
@@ -21,7 +22,6 @@ namespace
 using namespace Testing::LoginRoad;
 
 constexpr int16_t kAppearanceField = 10066;
-constexpr int32_t kAppearanceWeapon = 111000001;
 constexpr uint32_t kPasserAsh = 78;
 constexpr uint32_t kPasserSky = 79;
 constexpr uint32_t kPassingGuide = 9001;
@@ -91,24 +91,15 @@ size_t OccurrencesOf(const std::string& text, const std::string& part)
     return count;
 }
 
-class AppearanceRoadTest : public ::testing::Test
+class AppearanceRoadTest : public Testing::OnlineRoad
 {
 protected:
     void SetUp() override
     {
-        server.district = kAppearanceField;
         server.worldKind = 1;
-        server.weaponItemId = kAppearanceWeapon;
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) +
-                               "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+        server.weaponItemId = Testing::kSampleWarriorWeapon;
+        Serve(kAppearanceField);
     }
-
-    Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
 };
 
 TEST_F(AppearanceRoadTest, PlayersNpcsAndMonstersComeIntoAndLeaveSightAndTheOpenFieldKeepsItsPlayers)

@@ -2,7 +2,7 @@
 // reach the movers: her hit on the own character shows its damage number, and the own character's hit on her
 // leaves her the HP the server says.
 #include "GameClient/Network/Records/BattleRecords.h"
-#include "tests/EndToEnd/SampleClient.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
 #include "tests/Support/ProtocolPeer.h"
@@ -18,9 +18,6 @@ namespace
 using namespace Testing::LoginRoad;
 
 // The Warrior's whirl of the sample tables and the judgment of its action data.
-// The test maze of the sample data, where the Warrior's skills have their judgments, and her weapon there.
-constexpr int16_t kBattleMaze = 10001;
-constexpr int32_t kRowanWeapon = 111000001;
 constexpr int32_t kWhirlSkill = 5001;
 constexpr int16_t kWhirlJudgment = 101;
 constexpr int32_t kHitDamage = 120;
@@ -57,23 +54,9 @@ STAttackResultInfo Whirl(uint32_t attackerId, uint32_t targetId, int32_t damage,
     return frame;
 }
 
-class BattleRoadTest : public ::testing::Test
+// The sample's test maze, where the Warrior's skills have their judgments, with her weapon.
+class BattleRoadTest : public Testing::OnlineMazeRoad
 {
-protected:
-    void SetUp() override
-    {
-        server.district = kBattleMaze;
-        server.worldKind = 1;
-        server.weaponItemId = kRowanWeapon;
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
-    }
-
-    Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
 };
 
 TEST_F(BattleRoadTest, AnotherPlayersSkillUseAndItsHitReachTheMoversAndShowTheDamage)

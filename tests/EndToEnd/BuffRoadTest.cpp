@@ -4,7 +4,7 @@
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
-#include "tests/EndToEnd/SampleClient.h"
+#include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
 #include "tests/Support/ProtocolPeer.h"
@@ -32,21 +32,13 @@ constexpr uint16_t kHpStat = 1;
 // Heartbeats (one a second) after the district loaded before the server corrects Wren: she is made by then.
 constexpr int kHeartbeatsBeforeCorrection = 3;
 
-class BuffRoadTest : public ::testing::Test
+class BuffRoadTest : public Testing::OnlineRoad
 {
 protected:
     void SetUp() override
     {
-        server.district = kBuffDistrict;
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+        Serve(kBuffDistrict);
     }
-
-    Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
 };
 
 TEST_F(BuffRoadTest, TheServersBuffsAndHitPointsReachThePlayersTheClientShows)

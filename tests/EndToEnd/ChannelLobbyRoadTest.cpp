@@ -3,7 +3,7 @@
 // it connects to again.
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
-#include "tests/EndToEnd/SampleClient.h"
+#include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
 #include "tests/Support/ProtocolPeer.h"
@@ -18,21 +18,13 @@ namespace
 {
 constexpr int64_t kChannelFiveKey = (int64_t{2} << 32) | (int64_t{5} << 24);
 
-class ChannelLobbyRoadTest : public ::testing::Test
+class ChannelLobbyRoadTest : public Testing::OnlineRoad
 {
 protected:
     void SetUp() override
     {
-        server.district = 2;
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+        Serve(2);
     }
-
-    Testing::LoginRoad::Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
 };
 
 TEST_F(ChannelLobbyRoadTest, AChannelChangeKeepsTheWorldAndTheLobbyReturnGoesThroughTheLoadingScene)

@@ -7,7 +7,7 @@
 #include "GameClient/Network/Records/HelperRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
-#include "tests/EndToEnd/SampleClient.h"
+#include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
 #include "tests/Support/ProtocolPeer.h"
@@ -114,23 +114,13 @@ void SendHelpers(Testing::ProtocolPeer& to)
     to.Send(8, 52, Testing::PeerRecord(STMoneyInfo{1250}));
 }
 
-class ForceRoadTest : public ::testing::Test
+class ForceRoadTest : public Testing::OnlineRoad
 {
 protected:
     void SetUp() override
     {
-        server.district = 2;
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) +
-                               "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+        Serve(2);
     }
-
-    // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
-    Testing::LoginRoad::Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
 };
 
 TEST_F(ForceRoadTest, TheServersForceIsKeptWithItsMembersWhereTheyAreAndTheHelpersSummonCoolsDownTheOwnHelpers)

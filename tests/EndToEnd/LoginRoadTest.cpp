@@ -421,6 +421,22 @@ TEST_F(LoginRoadTest, ACharacterInASlotOutsideTheFiveIsRefused)
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_CHARACTER_LIST_RES>> Wrong slot(6)"));
 }
 
+TEST_F(LoginRoadTest, AGameServerOutsideTheConfiguredOnesIsNotConnectedTo)
+{
+    server.characters.push_back(Testing::LoginRoad::CreatedCharacter());
+    server.gameServerAddress = "10.9.8.7";
+    ASSERT_NO_FATAL_FAILURE(ReachServerList());
+    ClickServer(Testing::LoginRoad::kServerNumber);
+    ASSERT_TRUE(RunUntil([this] { return PanelIsCurrent("CharacterSelectPanel_cl") && Scene().GetSceneFlags() == 0; }));
+    Movie("characterSelectScene")->CallExternal("onClickCharacterSelectStartBtn", {0});
+    ASSERT_TRUE(Request(3, 19));
+    const std::string refusal = "receive_eSUB_CMD_SELECT_CHARACTER_RES>> refused peer(10.9.8.7:" +
+                                std::to_string(peer.Port()) + "): host not configured";
+    ASSERT_TRUE(RunUntil([&] { return log.Contains(refusal); }));
+    EXPECT_FALSE(SceneManager::GetInstance().IsCurrentScene("LoadingScene"));
+    EXPECT_TRUE(SceneManager::GetInstance().IsCurrentScene("LoginScene")) << "the character list stays";
+}
+
 TEST_F(LoginRoadTest, AWrongPasswordShowsItsPopupAndLeavesTheLoginScreenReady)
 {
     server.loginResult = 1;

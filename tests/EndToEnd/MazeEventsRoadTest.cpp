@@ -4,7 +4,7 @@
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
-#include "tests/EndToEnd/SampleClient.h"
+#include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
 #include "tests/Support/ProtocolPeer.h"
@@ -35,21 +35,13 @@ STEnterBattleZoneInfo BattleZone(const std::string& host, uint16_t port, int32_t
     return zone;
 }
 
-class MazeEventsRoadTest : public ::testing::Test
+class MazeEventsRoadTest : public Testing::OnlineRoad
 {
 protected:
     void SetUp() override
     {
-        server.district = 2;
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+        Serve(2);
     }
-
-    Testing::LoginRoad::Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
 };
 
 TEST_F(MazeEventsRoadTest, TheClientEntersTheMazeTheServerNamesAndHandsItsEventsToTheSceneScript)

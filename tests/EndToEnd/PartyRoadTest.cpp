@@ -2,7 +2,7 @@
 // the server then reports listed in the party frame with the members' HP and states, an HP report, a recruit
 // posting, and a member who leaves.
 #include "GameClient/Network/Records/PartyRecords.h"
-#include "tests/EndToEnd/SampleClient.h"
+#include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
 #include "tests/Support/ProtocolPeer.h"
@@ -132,21 +132,13 @@ std::vector<std::string> FrameCalls(const std::string& print, const std::string&
     return calls;
 }
 
-class PartyRoadTest : public ::testing::Test
+class PartyRoadTest : public Testing::OnlineRoad
 {
 protected:
     void SetUp() override
     {
-        server.district = kPartyDistrict;
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+        Serve(kPartyDistrict);
     }
-
-    Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
 };
 
 TEST_F(PartyRoadTest, AnAcceptedInvitationListsThePartyInItsFrameAndAMemberWhoLeavesGoesFromIt)

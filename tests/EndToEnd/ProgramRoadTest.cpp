@@ -217,6 +217,8 @@ TEST_F(OnlineRoadTest, TheServersKeepAliveIsAnsweredAndItsSwitchesEventsAndStats
                        to.Send(3, 7, Testing::PeerRecord(STPlayerByteInfo{me, 1}));
                        to.Send(3, 70, Testing::PeerRecord(STSetMotionInfo{me, 16, 2}));
                        to.Send(3, 68, Testing::PeerRecord(STReviveInfo{me, 0, 0, {}, 0.0f}));
+                       to.Send(3, 100, Testing::PeerRecord(STFPUpdateInfo{120, 30, 15, 1}));
+                       to.Send(3, 104, Testing::PeerRecord(STNameResult{28090, u"Wren"}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/online.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -231,7 +233,8 @@ TEST_F(OnlineRoadTest, TheServersKeepAliveIsAnsweredAndItsSwitchesEventsAndStats
                          "receive_eSUB_CMD_SYSTEM_SERVER_OPTION_UPDATE true true false true true true true true true "
                          "true true false true true ",
                          "receive_eSUB_CMD_SYSTEM_EVENT", "Wrong Stat index >> 77 : 9.00", "[chat] 70 (+30)",
-                         "[chat] Rowan 7"});
+                         "[chat] Rowan 7", "receive_eSUB_CMD_CHARACTER_FP_UPDATE",
+                         "receive_eSUB_CMD_OTHER_CHARACTER_INFO_REFUSE"});
     EXPECT_EQ(peer.ProtocolErrors(), 0u);
 }
 

@@ -133,6 +133,25 @@ std::vector<std::string> EffectStates(const std::string& console)
     return states;
 }
 
+std::vector<std::string> PrintedCalls(const std::string& console, const std::string& movie,
+                                      const std::string& function)
+{
+    std::vector<std::string> calls;
+    const std::string header = "[player] calls " + movie + " " + function + " ";
+    const size_t at = console.rfind(header);
+    if (at == std::string::npos) return calls;
+    const int count = std::stoi(console.substr(at + header.size()));
+    size_t line = console.find('\n', at) + 1;
+    const std::string mark = "[player] " + movie + ": ";
+    for (int i = 0; i < count && console.compare(line, mark.size(), mark) == 0; ++i)
+    {
+        const size_t end = console.find('\n', line);
+        calls.push_back(console.substr(line + mark.size(), end - line - mark.size()));
+        line = end + 1;
+    }
+    return calls;
+}
+
 ConsoleOnFailure::~ConsoleOnFailure()
 {
     if (::testing::Test::HasFailure()) std::printf("%s\n", Console(result).c_str());

@@ -63,6 +63,10 @@ bool Contains(const ProgramResult& result, const std::string& part);
 size_t Count(const ProgramResult& result, const std::string& part);
 // The logged "MoverEffectState" lines of a console, in order, without their prefix.
 std::vector<std::string> EffectStates(const std::string& console);
+// Every call of one movie function so far, from the console's last "print calls <movie> <function>" (whose
+// header gives their count), each as "Function(arguments)".
+std::vector<std::string> PrintedCalls(const std::string& console, const std::string& movie,
+                                      const std::string& function);
 
 // A road that went wrong is read best from the program's own console.
 struct ConsoleOnFailure

@@ -103,6 +103,19 @@ TEST_F(LocationSnapshotTest, ALoadedZoneTakesTheCharacterOntoTheFloorAndReleases
     EXPECT_EQ(character->GetPlacedZone(), 0);
 }
 
+TEST_F(LocationSnapshotTest, AZoneThatStreamsInPlacesTheCharacterWaitingOverIt)
+{
+    AddZone(WorldResourceHandler::kZoneUnloaded);
+    Place(hkvVec3(10, 10, 50));
+    EXPECT_FALSE(character->CheckZoneLoaded());
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    world.StreamZoneAt(hkvVec3(10, 10, 50));
+    world.Update(); // the zone's one frame of loading
+    ASSERT_EQ(world.GetZones()[0].state, WorldResourceHandler::kZoneLoaded);
+    EXPECT_EQ(character->GetLocationState(), State::LOCATION_PLACED) << "placed as the zone arrives";
+    EXPECT_EQ(character->GetPosition(), hkvVec3(10, 10, 0));
+}
+
 TEST_F(LocationSnapshotTest, APendingZeroPositionIsIgnored)
 {
     AddZone(WorldResourceHandler::kZoneLoaded);

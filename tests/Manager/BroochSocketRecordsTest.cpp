@@ -150,7 +150,7 @@ TEST_F(BroochSocketRecordsTest, ASocketSlotKeepsOneEntryWithTheLastRecordsValues
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->entries.size(), 1u);
     ASSERT_NE(map->Get(2), nullptr);
-    EXPECT_EQ(map->Get(2)->socketId, 901);
+    EXPECT_EQ(map->Get(2)->gemItemId, 901);
     EXPECT_EQ(map->Get(2)->options[0].value, 20);
     EXPECT_EQ(map->Get(1), nullptr);
     EXPECT_EQ(sockets.GetItemSockets(-1), nullptr) << "a record of server id -1 is not kept";

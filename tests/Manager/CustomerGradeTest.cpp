@@ -46,7 +46,8 @@ protected:
                                                            {.id = kKey * 10 + 2, .f2 = kKey, .f3 = 2, .f5 = 6},
                                                            {.id = kKey * 10 + 5, .f2 = kKey, .f3 = 5, .f5 = 9}});
         grades.Load();
-        grades.SetServices({.notify = [this](uint16_t id, const std::u16string& name, const std::u16string& value)
+        grades.SetServices({.hasChatWindow = [this] { return chatWindow; },
+                            .notify = [this](uint16_t id, const std::u16string& name, const std::u16string& value)
                             { notices.push_back(std::to_string(id) + " " + std::string(name.begin(), name.end()) + " " +
                                                 std::string(value.begin(), value.end())); },
                             .showHelpPopupOnce = [this](int32_t id) { popups.push_back(id); }});
@@ -64,6 +65,7 @@ protected:
     CCustomerGradeMgr& grades = CCustomerGradeMgr::GetInstance();
     std::vector<std::string> notices;
     std::vector<int32_t> popups;
+    bool chatWindow = true;
 };
 
 TEST_F(CustomerGradeTest, DiscountsFollowTheRatesOfTheLastGradeAndTheLeaguesBonus)
@@ -122,5 +124,14 @@ TEST_F(CustomerGradeTest, AnUpdatePostsItsNoticesInOrder)
     notices.clear();
     grades.OnNpcCredit(kKey, {.creditKey = kKey, .grade = 0, .creditCount = 0}, false);
     EXPECT_TRUE(notices.empty()) << "the login list posts nothing";
+}
+
+TEST_F(CustomerGradeTest, WithoutTheChatWindowAnUpdateTellsNothingAndShowsNoHelpPopup)
+{
+    chatWindow = false;
+    grades.OnNpcCredit(kKey, {.creditKey = kKey, .grade = 1, .creditCount = 6}, true);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(popups.empty()) << "the grade's pop-up 316 follows its notice";
+    EXPECT_EQ(grades.GetNpcCredit(kKey)->grade, 1) << "the record is kept all the same";
 }
 } // namespace

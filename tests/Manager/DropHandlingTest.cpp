@@ -1,20 +1,27 @@
 // The drops of the world: the drop tick's plate, send lock and automatic pick-up with its money cap, the
-// pick-up request's refusals and help pop-ups, the spawning delays and scatter, the landing search's
-// fall-backs, the pick-up replies and the held boss drops.
+// pick-up request's refusals and help pop-ups, the spawning delays and scatter, the landing search on a
+// navigation mesh with its spacing, portal boxes and fall-backs, the pick-up replies and the held boss drops.
 #include "GameClient/GameObject/CDropObject.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/Manager/ContentsAdapter.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/DropObjectHandler.h"
 #include "GameClient/Manager/IContentsUiHost.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
+#include "Platform/Physics/vHavokAiModule.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
@@ -22,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -140,11 +149,11 @@ protected:
         contents.ReleaseBossDrops();
         drops.Clear();
         objects.ClearDropObjects();
+        drops.SetSendLockEnd(0.0f); // a pick-up's send lock holds the tick that takes down the plate
         Tick(); // takes down a plate left by the test
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
         contents.SetUiHost(nullptr);
-        drops.SetSendLockEnd(0.0f);
         CGeneral::GetInstance()->m_iTestClient = m_testClient;
         VisRenderContext_cl::GetMainRenderContext()->SetSize(0, 0);
         Vision::GetTimer()->SetTime(0.0f);
@@ -287,6 +296,30 @@ TEST_F(DropHandlingTest, MoneyAtTheCapIsRefusedWithOneWarningEveryThreeSeconds)
     EXPECT_EQ(host.systemLines, (std::vector<uint16_t>{52056, 52058}));
 }
 
+TEST_F(DropHandlingTest, SoulPointsAndEtherMayReachTheCapButNotGoPastIt)
+{
+    const int64_t cap = DropObjectHandler::kHeldAmountCap;
+    const struct
+    {
+        uint32_t item;
+        uint16_t warning;
+    } kCases[] = {{CDropObject::kSoulVapourId, 52057}, {CDropObject::kEtherId, 52058}};
+    uint64_t serial = 55;
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.item);
+        host.systemLines.clear();
+        // Long after any warning an earlier test left (the warning time lives with the process-wide drops).
+        Vision::GetTimer()->SetTime(static_cast<float>(1000 + 10 * serial));
+        CDropObject& drop = GroundDrop(c.item, ++serial, hkvVec3(9000, 0, 0), 5);
+        host.held[c.item] = cap - 5;
+        EXPECT_TRUE(drops.CheckAutoPickup(&drop, 100.0f)) << "exactly at the cap";
+        host.held[c.item] = cap - 4;
+        EXPECT_FALSE(drops.CheckAutoPickup(&drop, 100.0f)) << "one past it";
+        EXPECT_EQ(host.systemLines, std::vector<uint16_t>{c.warning});
+    }
+}
+
 TEST_F(DropHandlingTest, AutomaticRangesFollowTheCurrency)
 {
     const struct
@@ -391,6 +424,177 @@ TEST_F(DropHandlingTest, WithoutANavigationMeshTheLandingFallsBackToTheOriginWit
     const hkvVec3 origin(12, 34, 56);
     EXPECT_EQ(contents.FindLandingPosition(origin), origin);
     EXPECT_TRUE(log.Contains(">> Drop Position Search failed."));
+}
+
+// The landing search on a navigation mesh around an origin, with drops already lying about and portal boxes.
+class DropLandingTest : public DropHandlingTest
+{
+protected:
+    static constexpr float kMeshHeight = 40.0f;
+    const hkvVec3 origin{1000.0f, 2000.0f, 10.0f};
+
+    ~DropLandingTest() override
+    {
+        vHavokAiModule::GetInstance().ClearNavAreas();
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
+    }
+    // A level area of the mesh, given relative to the origin.
+    void AddArea(float minX, float minY, float maxX, float maxY, float height) const
+    {
+        vHavokAiModule::GetInstance().AddNavArea(
+            {origin.x + minX, origin.y + minY, origin.x + maxX, origin.y + maxY, height});
+    }
+    void AddFlatMesh(float height) const { AddArea(-1000.0f, -1000.0f, 1000.0f, 1000.0f, height); }
+    // The mesh everywhere but in a square of 200 around the origin: no point 180 away lies on it, every point
+    // 300 away does.
+    void AddMeshWithAHole() const
+    {
+        AddArea(-1000.0f, -1000.0f, -200.0f, 1000.0f, kMeshHeight);
+        AddArea(200.0f, -1000.0f, 1000.0f, 1000.0f, kMeshHeight);
+        AddArea(-200.0f, -1000.0f, 200.0f, -200.0f, kMeshHeight);
+        AddArea(-200.0f, 200.0f, 200.0f, 1000.0f, kMeshHeight);
+    }
+    // Sixteen drops on a circle around the origin at the mesh's height: every point of the circle lies closer
+    // than 70 to one of them (at most 36 from the nearest at 180, 59 at 300).
+    void AddRingOfDrops(float radius)
+    {
+        for (int32_t k = 0; k < 16; ++k)
+        {
+            const float angle = static_cast<float>(k) * 0.3926991f;
+            const hkvVec3 at = origin + hkvVec3(std::sin(angle) * radius, std::cos(angle) * radius, 0.0f);
+            auto block = std::make_unique<DropGroup>();
+            block->entries[0] = DropGroupEntry{.itemId = kGroundSword, .amount = 1, .serial = m_nextSerial++};
+            CDropObject* drop = drops.CreateDropFromRecord(std::move(block), 0);
+            ASSERT_NE(drop, nullptr);
+            drop->m_vLandingPos = hkvVec3(at.x, at.y, kMeshHeight);
+        }
+    }
+    void AddGround(float height) const
+    {
+        VisCollisionToolkit_cl::GetInstance().AddSurface(
+            VisGroundSurface{origin.x - 5000.0f, origin.y - 5000.0f, origin.x + 5000.0f, origin.y + 5000.0f, height});
+    }
+    float DistanceAcross(const hkvVec3& point) const { return std::hypot(point.x - origin.x, point.y - origin.y); }
+    // The landing point and the navigation queries its search asked.
+    hkvVec3 Land(int64_t& queries)
+    {
+        const int64_t before = vHavokAiModule::GetInstance().GetHeightQueryCount();
+        const hkvVec3 landing = contents.FindLandingPosition(origin);
+        queries = vHavokAiModule::GetInstance().GetHeightQueryCount() - before;
+        return landing;
+    }
+
+    uint64_t m_nextSerial = 9000;
+};
+
+TEST_F(DropLandingTest, TheSearchTriesFifteenSpotsAt180ThenSeventeenAt300OnTheMeshThenTheGround)
+{
+    constexpr float kGround = -1.0f;
+    const struct
+    {
+        const char* what;
+        std::function<void()> setUp;
+        float radius; // kGround: the origin dropped onto the ground
+        float height;
+        int64_t queries;
+    } kCases[] = {
+        {"a free mesh: the first spot, 180 away, on the mesh", [this] { AddFlatMesh(kMeshHeight); },
+         180.0f, kMeshHeight, 1},
+        {"the mesh 399 above is within the search range", [this] { AddFlatMesh(10.0f + 399.0f); },
+         180.0f, 409.0f, 1},
+        {"no mesh 180 away: the sixteenth spot, 300 away", [this] { AddMeshWithAHole(); }, 300.0f,
+         kMeshHeight, 16},
+        {"every spot 180 away within 70 of a drop: 300 away",
+         [this]
+         {
+             AddFlatMesh(kMeshHeight);
+             AddRingOfDrops(180.0f);
+         },
+         300.0f, kMeshHeight, 16},
+        {"every spot near a drop: the ground under the origin",
+         [this]
+         {
+             AddFlatMesh(kMeshHeight);
+             AddRingOfDrops(180.0f);
+             AddRingOfDrops(300.0f);
+         },
+         kGround, 0.0f, 32},
+        {"the mesh 401 above is out of the search range: the ground", [this]
+         { AddFlatMesh(10.0f + 401.0f); }, kGround, 0.0f, 32},
+    };
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        vHavokAiModule::GetInstance().ClearNavAreas();
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        drops.Clear();
+        objects.ClearDropObjects();
+        AddGround(-20.0f);
+        c.setUp();
+        int64_t queries = 0;
+        const hkvVec3 landing = Land(queries);
+        EXPECT_EQ(queries, c.queries);
+        if (c.radius == kGround)
+        {
+            hkvVec3 grounded = origin;
+            ASSERT_TRUE(GameWorldManager::GetInstance().GetGroundHeight(grounded, 100000.0f));
+            EXPECT_EQ(landing, grounded);
+            continue;
+        }
+        EXPECT_NEAR(DistanceAcross(landing), c.radius, 0.01f);
+        EXPECT_FLOAT_EQ(landing.z, c.height);
+        EXPECT_FALSE(drops.IsDropNear(landing, ContentsSnapshot::kLandingSpacing));
+    }
+    EXPECT_FALSE(log.Contains(">> Drop Position Search failed.")) << "the ground was found every time";
+}
+
+TEST_F(DropLandingTest, ASpotInAPortalBoxIsPushedOutThroughItsThirdFaceAndTakenEvenNearOtherDrops)
+{
+    AddFlatMesh(kMeshHeight);
+    AddRingOfDrops(180.0f);
+    auto portal = std::make_unique<VEventBox>();
+    portal->m_type = VEventBox::kPortal;
+    const hkvVec3 low = origin + hkvVec3(-250.0f, -250.0f, -1000.0f);
+    portal->m_box = hkvAlignedBBox(low, origin + hkvVec3(250.0f, 250.0f, 1000.0f));
+    VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(portal));
+    int64_t queries = 0;
+    const hkvVec3 landing = Land(queries);
+    EXPECT_EQ(queries, 1) << "the first spot, pushed out, is taken at once";
+    // The third face is the box's low-y side: the spot leaves through it 10 to 30 units beyond.
+    EXPECT_GE(landing.y, low.y - 30.0f);
+    EXPECT_LE(landing.y, low.y - 10.0f);
+    EXPECT_LE(std::fabs(landing.x - origin.x), 180.0f + 0.01f);
+    EXPECT_FLOAT_EQ(landing.z, kMeshHeight);
+}
+
+TEST_F(DropLandingTest, DropsOfOneMessageLandAt180AndSeventyApart)
+{
+    AddFlatMesh(kMeshHeight);
+    STDropListInfo record;
+    for (int64_t i = 0; i < 4; ++i)
+        record.drops.push_back(DropEntry(kGroundSword, 700 + i, 1, origin));
+    contents.SpawnDrops(record);
+    std::vector<hkvVec3> landed;
+    for (int64_t i = 0; i < 4; ++i)
+    {
+        const CDropObject* drop = objects.GetDropObject(static_cast<uint64_t>(700 + i));
+        ASSERT_NE(drop, nullptr);
+        EXPECT_NEAR(DistanceAcross(drop->m_vLandingPos), 180.0f, 0.01f);
+        EXPECT_EQ(drop->GetPosition(), drop->m_vLandingPos) << "the drop is moved to its landing point";
+        landed.push_back(drop->m_vLandingPos);
+    }
+    for (size_t a = 0; a < landed.size(); ++a)
+        for (size_t b = a + 1; b < landed.size(); ++b)
+            EXPECT_GE((landed[a] - landed[b]).getLength(), ContentsSnapshot::kLandingSpacing) << a << " and " << b;
+}
+
+TEST_F(DropLandingTest, ADropCloserThan70IsNearAndOneAt70IsNot)
+{
+    AddRingOfDrops(180.0f); // one of them lies at (origin.x, origin.y + 180)
+    const hkvVec3 onTheRing(origin.x, origin.y + 180.0f, kMeshHeight);
+    EXPECT_TRUE(drops.IsDropNear(onTheRing + hkvVec3(0.0f, 69.9f, 0.0f), 70.0f));
+    EXPECT_FALSE(drops.IsDropNear(onTheRing + hkvVec3(0.0f, 70.0f, 0.0f), 70.0f));
 }
 
 TEST_F(DropHandlingTest, ARefusalOf52501RemovesTheDropAndAnyOtherKeepsIt)
@@ -505,6 +709,21 @@ TEST_F(DropHandlingTest, TheInteractActionTakesOnlyLandedDropsThatAreNotAutomati
         const CDropObject* nearest = drops.FindNearestDrop(player.GetPosition(), CMyPlayer::kDropSearchRange);
         EXPECT_EQ(nearest ? nearest->m_serial : 0u, c.expected);
     }
+}
+
+TEST_F(DropHandlingTest, TheConsolePickUpAsksOnlyForWhatThePickUpKeyWouldTake)
+{
+    CDropObject& far = GroundDrop(kGroundPotion, 650, hkvVec3(300, 0, 0));
+    PickUpDropAction console;
+    EXPECT_TRUE(console.Do(VArgList()));
+    EXPECT_FALSE(Asked(far)) << "300 units away: beyond the key's reach of 200";
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line)
+                            { return line.starts_with("PickUpDrop>> drop(650)") && line.ends_with(" not asked for"); }));
+    CDropObject& near = GroundDrop(kGroundSword, 651, hkvVec3(150, 0, 0));
+    EXPECT_TRUE(console.Do(VArgList()));
+    EXPECT_TRUE(Asked(near));
+    EXPECT_FALSE(Asked(far));
 }
 
 TEST_F(DropHandlingTest, AClickOnAPlateLabelledWithItsItemIdPicksUpTheDropUnderIt)

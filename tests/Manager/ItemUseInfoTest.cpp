@@ -64,7 +64,8 @@ TEST_F(ItemUseInfoTest, TheResetTextFitsTheBufferAndNeedsTheServerClock)
     std::array<char16_t, 2> small{};
     uses.GetResetTimeText(small.data(), small.size());
     EXPECT_EQ(std::u16string(small.data()), u"H") << "cut to the buffer, terminated";
-    EXPECT_EQ(uses.GetResetTimeText(), u"H6");
+    uses.GetResetTimeText(buffer.data(), buffer.size());
+    EXPECT_EQ(std::u16string(buffer.data()), u"H6");
 }
 
 TEST_F(ItemUseInfoTest, ARecordOfAKindKeptAlreadyTakesTheNewValues)

@@ -19,7 +19,9 @@
 #include "Platform/Engine/VisAnimSequenceSetManager_cl.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisResourceSystem_cl.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/Sound/FmodEventLoader.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/TempDir.h"
 #include "tools/ActionData/ActionDataFileWriter.h"
@@ -53,6 +55,8 @@ protected:
         world.Reset();
         plugin.Reset();
         loader = std::make_unique<VLoaderTaskScheduler>();
+        FmodEventLoader::GetInstance().Reset();
+        AnimationTriggerDetectorComponent::GetPreloadSummonMobList().clear();
     }
     void TearDown() override
     {
@@ -86,6 +90,58 @@ protected:
     VGamePlugInSceneManager& plugin = VGamePlugInSceneManager::GetInstance();
     std::unique_ptr<VLoaderTaskScheduler> loader;
 };
+
+tb_Character_Info PreloadClassRow(int32_t characterClass, const std::u16string& name, uint8_t open)
+{
+    tb_Character_Info row{};
+    row.id = static_cast<uint16_t>(characterClass * tb_Character_Info::kClassRowStep);
+    row.resourceName = name;
+    row.classOpen = open;
+    return row;
+}
+
+TEST_F(ScenePreloadTest, TheSpawnBoxesActionSoundsLoadOnceEachWhereTheirFileIs)
+{
+    tb_NPC guide = Testing::NpcRow(2);
+    guide.actionDataName = u"Guide";
+    Testing::CharacterTables tables{{.monsters = {PreloadMonsterRow(1, {0, 0, 0}, 0, u"Crab")}, .npcs = {guide}}};
+    root.Write("Sounds/ActionData/Crab.xml", "<sounds/>");
+    AddSpawnBox({{1, 0}, {2, 1}});
+    AddSpawnBox({{1, 0}});
+    ASSERT_TRUE(world.PreloadSceneResources());
+    EXPECT_EQ(FmodEventLoader::GetInstance().GetLoadedFiles(), std::vector<std::string>{"Sounds\\ActionData\\Crab.xml"})
+        << "the NPC has no sound file";
+}
+
+TEST_F(ScenePreloadTest, ADistrictPreloadsTheSoundsOfTheOpenClassesOnly)
+{
+    Testing::CharacterTables tables{{.characters = {PreloadClassRow(1, u"Warrior", 1), PreloadClassRow(2, u"Mage", 0),
+                                                    PreloadClassRow(3, u"Archer", 1)}}};
+    for (const char* name : {"Warrior", "Mage", "Archer"})
+        root.Write(std::string("Sounds/ActionData/") + name + ".xml", "<sounds/>");
+    world.m_zoneKind = GameWorldManager::kDistrict;
+    ASSERT_TRUE(world.PreloadSceneResources());
+    EXPECT_EQ(FmodEventLoader::GetInstance().GetLoadedFiles(),
+              (std::vector<std::string>{"Sounds\\ActionData\\Warrior.xml", "Sounds\\ActionData\\Archer.xml"}));
+
+    FmodEventLoader::GetInstance().Reset();
+    world.m_zoneKind = GameWorldManager::kMaze;
+    ASSERT_TRUE(world.PreloadSceneResources());
+    EXPECT_TRUE(FmodEventLoader::GetInstance().GetLoadedFiles().empty()) << "a maze without a local player";
+}
+
+TEST_F(ScenePreloadTest, TheMonstersTheDetectorsSummonArePreloadedWithTheirParts)
+{
+    Testing::CharacterTables tables{{.monsters = {PreloadMonsterRow(5, {20, 21, 0})}}};
+    tables.ReplaceTable<tb_Monster_Parts>("tb_Monster_Parts",
+                                          {PreloadPartsRow(20, u"Character/Mob/Imp"), PreloadPartsRow(21, u"Character/Mob/Horn")});
+    AddModel("Character/Mob/Imp");
+    AddModel("Character/Mob/Horn");
+    AnimationTriggerDetectorComponent::GetPreloadSummonMobList() = {5, 6};
+    ASSERT_TRUE(world.PreloadSceneResources());
+    EXPECT_TRUE(HasJob("Character/Mob/Imp.model", 20));
+    EXPECT_TRUE(HasJob("Character/Mob/Horn.model", 21));
+}
 
 TEST_F(ScenePreloadTest, WithoutTheBackgroundLoaderNothingIsPreloaded)
 {

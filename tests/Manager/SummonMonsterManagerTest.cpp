@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
@@ -126,5 +127,69 @@ TEST_F(SummonMonsterManagerTest, ReleasingACharacterThatOwnsNothingChangesNothin
     for (int i = 1; i < 20; ++i)
         ASSERT_NE(Summon(), nullptr);
     EXPECT_EQ(Summon(), nullptr) << "all twenty slots are still in use";
+}
+// Summoners that summon through their action triggers and are destroyed by the object manager, as in play.
+class SummonerDestroyTest : public SummonMonsterManagerTest
+{
+protected:
+    CMonster* MakeSummoner(uint32_t id)
+    {
+        return objects.CreateMonster(hkvVec3(static_cast<float>(id), 0, 0), id, kPoolSummonerTable, nullptr, nullptr);
+    }
+    // The monster the trigger summoned for the summoner; kNoObjectID when none.
+    uint32_t SummonFor(CMonster& owner)
+    {
+        SummonMonsterTrigger trigger;
+        trigger.m_nMonsterId = static_cast<int32_t>(kPoolSummonTable);
+        trigger.m_aValue[2] = kPoolSummonId;
+        owner.SummonByTrigger(trigger, 0);
+        const auto found = owner.m_mapSummons.find(static_cast<uint32_t>(kPoolSummonId));
+        return found == owner.m_mapSummons.end() ? kNoObjectID : found->second;
+    }
+};
+
+TEST_F(SummonerDestroyTest, ADestroyedSummonerLeavesItsFirstSummonHiddenForThePoolAndTakesTheOthers)
+{
+    CMonster* first = MakeSummoner(60);
+    CMonster* second = MakeSummoner(61);
+    ASSERT_TRUE(first && second);
+    const uint32_t kept = SummonFor(*first);
+    const uint32_t taken = SummonFor(*second);
+    ASSERT_NE(kept, kNoObjectID);
+    ASSERT_NE(taken, kNoObjectID);
+    ASSERT_NE(kept, taken);
+
+    ASSERT_TRUE(objects.DestroyMonster(60));
+    ASSERT_NE(objects.GetMonster(kept), nullptr) << "the first slot's monster stays with the pool";
+    EXPECT_EQ(objects.GetMonster(kept)->GetVisibleBitmask(), 0u) << "hidden";
+    EXPECT_TRUE(pool.HoldsMonster(kept));
+    ASSERT_TRUE(objects.DestroyMonster(61));
+    EXPECT_EQ(objects.GetMonster(taken), nullptr) << "a later slot's monster goes with its summoner";
+    EXPECT_FALSE(pool.HoldsMonster(taken)) << "and its slot is free";
+
+    CMonster* third = MakeSummoner(62);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(SummonFor(*third), kept) << "the next summoner of the id takes the hidden one";
+}
+
+TEST_F(SummonerDestroyTest, ASummonerThatGoesLeavesTheMonsterThePoolHasHandedToAnother)
+{
+    std::vector<CMonster*> summoners;
+    for (uint32_t id = 60; id < 80; ++id)
+    {
+        summoners.push_back(MakeSummoner(id));
+        ASSERT_NE(summoners.back(), nullptr);
+        ASSERT_NE(SummonFor(*summoners.back()), kNoObjectID) << "summoner " << id;
+    }
+    const uint32_t oldest = summoners[0]->m_mapSummons.begin()->second;
+    Wait(1.5f);
+    CMonster* late = MakeSummoner(80);
+    ASSERT_NE(late, nullptr);
+    ASSERT_EQ(SummonFor(*late), oldest) << "the oldest slot's monster moves to the twenty-first summoner";
+
+    ASSERT_TRUE(objects.DestroyMonster(60));
+    EXPECT_NE(objects.GetMonster(oldest), nullptr) << "the first summoner's going does not take the moved monster";
+    ASSERT_TRUE(objects.DestroyMonster(80));
+    EXPECT_NE(objects.GetMonster(oldest), nullptr) << "slot 0's monster is hidden for the pool, not destroyed";
 }
 } // namespace

@@ -93,6 +93,15 @@ TEST_F(TitleListTest, TheLoadKeepsTheClassesTitlesDescribesTheirOptionsAndSortsO
     EXPECT_EQ(titles.GetSortedTitles()[1]->order, 5);
 }
 
+TEST_F(TitleListTest, ANumberedTextThatComesOutEmptyIsKeptAsADescription)
+{
+    titles.SetServices({.text = [](uint16_t) { return std::u16string(u"plain"); },
+                        .formatNumber = [](uint16_t, int32_t) { return std::u16string(); }});
+    titles.Load({.owned = {}, .open = {}});
+    ASSERT_NE(titles.GetTitle(1), nullptr);
+    EXPECT_EQ(titles.GetTitle(1)->descriptions, (std::vector<std::u16string>{u"", u"plain", u"titleNone"}));
+}
+
 TEST_F(TitleListTest, WithoutALocalPlayerTheLoadChangesNothing)
 {
     objects.DestroyMyPlayer();

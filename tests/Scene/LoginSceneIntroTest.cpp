@@ -1,6 +1,7 @@
 #include "GameClient/Scene/LoginScene.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Manager/CForceMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,16 @@ TEST_F(LoginSceneIntroTest, TheIntroEndsByItselfAfterTheTwoLogos)
     const GameVideo* background = GameVideoSystem::GetInstance().FindVideo("\\Movie\\Login.avi", OS::Rect{});
     ASSERT_NE(background, nullptr) << "the login background plays";
     EXPECT_TRUE(background->IsLooping());
+}
+
+TEST_F(LoginSceneIntroTest, BackInTheLobbyTheForceOfTheLastStayIsGone)
+{
+    CForceMgr& force = CForceMgr::GetInstance();
+    force.SetForce(5, {7, 8});
+    ASSERT_EQ(force.GetMemberCount(), 2u);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_EQ(force.GetForceID(), 0u);
+    EXPECT_EQ(force.GetMemberCount(), 0u);
 }
 
 TEST_F(LoginSceneIntroTest, TheTestClientGoesFromTheIntroToItsStep)

@@ -1,12 +1,16 @@
 // The server's force messages in the play scene: the whole force, members joining, changing, leaving and being
 // expelled, a new master, refusals, the force's end, and the automatic matching's wait, exits and confirmation,
 // with the chat lines and pop-ups the player sees and the answers that go to the server.
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CPartyMatchingManager.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
@@ -17,7 +21,10 @@
 #include "GameClient/UI/Party/ForceView.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/UITextRows.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/UIRuntime/Testing.h"
 
 #include <gtest/gtest.h>
@@ -343,5 +350,99 @@ TEST_F(PlaySceneForceMessagesTest, TheMatchingsConfirmationStopsTheClockAndAsksT
     Payload(46, 50).Deliver();
     EXPECT_EQ(matching->GetRemainTime(), 0);
     EXPECT_EQ(box.GetCurrentBoxId(), 60259);
+}
+
+TEST_F(PlaySceneForceMessagesTest, AMatchingConfirmationThatRunsOutSendsNothingAndItsPopUpFollowsTheBox)
+{
+    MessageBoxDialog_cl& box = MessageBoxes();
+    Payload(46, 50).Deliver();
+    ASSERT_NE(box.FindTimedEntry(60259), nullptr);
+    for (int frame = 0; frame < 20 && box.FindTimedEntry(60259); ++frame)
+        box.Update(1.0f);
+    EXPECT_EQ(box.FindTimedEntry(60259), nullptr) << "the row's ten seconds ran out";
+    EXPECT_TRUE(box.HasReservation()) << "the missed confirmation's pop-up waits until the box has gone";
+    EXPECT_EQ(CountRequests(46, 50), 0u) << "running out answers nothing";
+}
+
+TEST_F(PlaySceneForceMessagesTest, ANewMasterInAMazeMovesTheMonstersOnlyWhenItIsTheLocalPlayer)
+{
+    constexpr uint32_t kMonsterRow = 77;
+    constexpr uint32_t kMonsterId = 31;
+    characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kMonsterRow)});
+    CMonster* monster = objects->CreateMonster(hkvVec3(0, 0, 0), kMonsterId, kMonsterRow, "", "");
+    ASSERT_NE(monster, nullptr);
+    struct Case
+    {
+        const char* what;
+        int32_t worldKind;
+        bool localPlayerLeads;
+        int32_t localControl;
+    };
+    const Case cases[] = {
+        {"another member leads in a maze", GameWorldManager::kMaze, false, 0},
+        {"the local player leads in a district", GameWorldManager::kDistrict, true, 0},
+        {"the local player leads in a maze", GameWorldManager::kMaze, true, 1},
+    };
+    FormForce();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        monster->m_bLocalControl = 0;
+        GameWorldManager::s_currentWorldKind = c.worldKind;
+        Payload(46, 3, STIntResult{static_cast<int32_t>(c.localPlayerLeads ? Me() : kForceAva)}).Deliver();
+        EXPECT_EQ(monster->m_bLocalControl, c.localControl);
+    }
+    GameWorldManager::s_currentWorldKind = 0;
+}
+// A portal that asks where the group is: a force member in a maze that a force enters together takes the player
+// to that maze.
+TEST_F(PlaySceneForceMessagesTest, AGroupPortalFollowsAForceMemberIntoItsMaze)
+{
+    constexpr uint16_t kMemberMaze = 20007;
+    mazes[kMemberMaze] = MazeRow(kMemberMaze, 0, u"Cave");
+    WriteWorldTables();
+    FormForce();
+    STPartyMemberUpdate update{3, ForceMessageMember(kForceAva, u"Ava")};
+    update.member.values[0] = kMemberMaze;
+    Payload(46, 6, update).Deliver();
+    ASSERT_NE(force.GetMemberMazeInfo(), nullptr);
+    CParty::GetInstance().DeleteParty();
+    VEventBox portal;
+    portal.m_type = VEventBox::kPortal;
+    portal.m_id = 901;
+    portal.m_jumpType = 1;
+    VGamePlugInSceneManager::GetInstance().FireCollision(&portal, true);
+    ASSERT_TRUE(Pump([&] { return !peer.ReceivedOf(4, 65).empty(); })) << "the maze is asked for";
+    Testing::PeerReader request = peer.ReceivedOf(4, 65).front().Reader();
+    // The move request's two values, flag and value come before the maze; a short and a value before the portal.
+    for (int field = 0; field < 3; ++field)
+        request.U32();
+    request.U8();
+    EXPECT_EQ(request.U16(), kMemberMaze);
+    request.U16();
+    request.U32();
+    EXPECT_EQ(request.U32(), 901u) << "from this portal";
+}
+// Back in a district after the matched maze was cleared, the party and the force each keep the one-shot flag
+// that their windows ask about leaving with.
+TEST_F(PlaySceneForceMessagesTest, TheNextDistrictAfterAClearedMatchedMazeArmsTheQuestionAboutLeaving)
+{
+    CPartyMatchingManager& matching = CPartyMatchingManager::GetInstance();
+    matching.SetBackFromClearedMaze(false);
+    matching.SetMatchedParty(true);
+    matching.OnMatchedMazeCleared();
+    FormForce(0, 1);
+    Payload(46, 54).Deliver();
+    ASSERT_TRUE(force.IsMatchedMazeCleared());
+    EnterDistrict(3);
+    EXPECT_TRUE(force.IsClearShownOnce());
+    EXPECT_FALSE(force.IsMatchedMazeCleared()) << "once";
+    EXPECT_TRUE(matching.IsBackFromClearedMaze());
+    EXPECT_FALSE(matching.IsMazeCleared()) << "once";
+    matching.SetBackFromClearedMaze(false);
+    force.SetClearShownOnce(false);
+    EnterDistrict(4);
+    EXPECT_FALSE(force.IsClearShownOnce()) << "a district without a cleared maze arms nothing";
+    EXPECT_FALSE(matching.IsBackFromClearedMaze());
 }
 } // namespace

@@ -1,7 +1,9 @@
 // The server's helper messages in the play scene: the own helper list with its auto-summon switch, summons and
 // dismissals with their cool-downs, the world's list of summoned helpers and the party's helper entries, new
 // helpers, their extra stats, and the support reward's line.
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
@@ -15,6 +17,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/UITextRows.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +243,43 @@ TEST_F(PlaySceneHelperMessagesTest, TheFriendPointsAreTheLocalPlayers)
 {
     Payload(8, 52, STMoneyInfo{int64_t{1} << 40}).Deliver();
     EXPECT_EQ(player->GetFriendPoint(), int64_t{1} << 40);
+}
+
+TEST_F(PlaySceneHelperMessagesTest, APositionUpdateMovesASummonedHelperAndNothingElse)
+{
+    constexpr uint32_t kHelperRow = 610;
+    constexpr uint32_t kPlainRow = 611;
+    constexpr uint32_t kHelperObject = 9101;
+    constexpr uint32_t kPlainObject = 9102;
+    characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kHelperRow, 10),
+                                                                       Testing::MonsterRow(kPlainRow)});
+    const hkvVec3 home(5.0f, 6.0f, 0.0f);
+    ASSERT_NE(objects->CreateMonster(home, kHelperObject, kHelperRow, "", ""), nullptr);
+    ASSERT_NE(objects->CreateMonster(home, kPlainObject, kPlainRow, "", ""), nullptr);
+    struct Case
+    {
+        const char* what;
+        uint32_t objectId;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a summoned helper", kHelperObject, true},
+        {"a monster of another kind", kPlainObject, false},
+        {"the local player", Me(), false},
+    };
+    const hkvVec3 there(120.0f, -40.0f, 3.0f);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const CMover* mover = objects->GetMoverObject(c.objectId);
+        ASSERT_NE(mover, nullptr);
+        const hkvVec3 before = mover->GetPosition();
+        Payload(39, 19).Put(c.objectId).Put(there.x).Put(there.y).Put(there.z).Deliver();
+        const hkvVec3 after = mover->GetPosition();
+        const hkvVec3 expected = c.moves ? there : before;
+        EXPECT_TRUE(after.x == expected.x && after.y == expected.y && after.z == expected.z)
+            << after.x << ", " << after.y << ", " << after.z;
+    }
 }
 
 TEST(HelperNameTest, ASummonedHelpersNameKeepsWithinItsLength)

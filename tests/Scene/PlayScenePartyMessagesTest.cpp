@@ -3,6 +3,7 @@
 // matching, recruit and waiting-list messages that form a party in other ways.
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Network/Records/PartyRecords.h"
@@ -241,29 +242,41 @@ TEST_F(PlayScenePartyMessagesTest, ThePartyListNeverListsTheLocalPlayerAndAsksFo
     EXPECT_EQ(party.GetMemberCount(), 2u) << "a member added again replaces its entry";
 }
 
-TEST_F(PlayScenePartyMessagesTest, ThePartyListTakesTheInvitationOutOfAnOpenPlayerMenu)
+// The party list takes the party invitation out of an open player menu, the force list the force invitation.
+TEST_F(PlayScenePartyMessagesTest, TheGroupListTakesItsInvitationOutOfAnOpenPlayerMenu)
 {
-    constexpr int32_t kInviteEntry = 10006;
     constexpr int32_t kWhisperEntry = 10001;
+    struct Case
+    {
+        const char* what;
+        uint8_t main;
+        int32_t entry;
+    };
+    const Case cases[] = {{"a party list", 18, 10006}, {"a force list", 46, 10013}};
     VScaleformValue iconManager;
     VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath())->GetVariable(
         "IconManager", iconManager);
     panel->StoreDictionaryValue("IconManager", iconManager);
     QuillmarshContextMenu_cl* menu = FindDialog<QuillmarshContextMenu_cl>();
     ASSERT_NE(menu, nullptr);
-    int32_t invited = 0;
-    const auto invite = [&invited](QuillmarshContextMenu_cl&) { ++invited; };
-    ASSERT_TRUE(menu->Open({{1, kWhisperEntry, 100, nullptr}, {1, kInviteEntry, 100, invite}}));
-    STPartyUserInfo list;
-    list.value1 = 900;
-    list.value2 = kInviter;
-    list.value4 = 1;
-    list.members = {Member(kInviter, u"Wren", LocationOf(3, 1))};
-    Payload(18, 9, list).Deliver();
-    ASSERT_EQ(menu->GetEntries().size(), 1u);
-    EXPECT_EQ(menu->GetEntries().front().key, kWhisperEntry);
-    menu->Select(kInviteEntry);
-    EXPECT_EQ(invited, 0) << "the invitation the movie still shows runs nothing";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        int32_t invited = 0;
+        const auto invite = [&invited](QuillmarshContextMenu_cl&) { ++invited; };
+        ASSERT_TRUE(menu->Open({{1, kWhisperEntry, 100, nullptr}, {1, c.entry, 100, invite}}));
+        STPartyUserInfo list;
+        list.value1 = 900;
+        list.value2 = kInviter;
+        list.value4 = 1;
+        list.members = {Member(kInviter, u"Wren", LocationOf(3, 1))};
+        Payload(c.main, 9, list).Deliver();
+        ASSERT_EQ(menu->GetEntries().size(), 1u);
+        EXPECT_EQ(menu->GetEntries().front().key, kWhisperEntry);
+        menu->Select(c.entry);
+        EXPECT_EQ(invited, 0) << "the invitation the movie still shows runs nothing";
+    }
+    CForceMgr::GetInstance().Clear();
 }
 
 TEST_F(PlayScenePartyMessagesTest, LeavingSaysWhoLeftAndHowAndTheLocalPlayersOwnLeaveEndsTheParty)

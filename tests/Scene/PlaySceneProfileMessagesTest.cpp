@@ -1,6 +1,16 @@
 // A character's special options in the play scene: each entry sets the option at its index, an index outside the
-// option array leaves every option as it was, and a character that is not in the scene changes nothing.
+// option array leaves every option as it was, and a character that is not in the scene changes nothing. The FP
+// values reach the local player, the community profile the status window, and a refusal to show another
+// character's information opens the server's pop-up and ends the applicants' window's wait.
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/UI/Character/StatusDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
+#include "Platform/UIRuntime/Testing.h"
+#include "tests/Support/UITextRows.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 
@@ -28,6 +38,8 @@ protected:
         for (int32_t i = 0; i < 55; ++i) values.push_back(player->GetAbilityValue(kFirstOptionCode + i));
         return values;
     }
+
+    Testing::UITextRows uiText;
 };
 
 TEST_F(PlaySceneProfileMessagesTest, AnOptionIsSetOnlyAtAnIndexOfTheArray)
@@ -60,5 +72,59 @@ TEST_F(PlaySceneProfileMessagesTest, ACharacterOutsideTheSceneChangesNothing)
     const std::vector<float> before = AllOptions();
     Payload(3, 71, Options(player->GetObjectId() + 777, 3, 9.0f)).Deliver();
     EXPECT_EQ(AllOptions(), before);
+}
+
+TEST_F(PlaySceneProfileMessagesTest, TheFpValuesReachTheLocalPlayer)
+{
+    Payload(3, 100, STFPUpdateInfo{120, 30, 15, 1}).Deliver();
+    EXPECT_EQ(player->m_fpBase, 120);
+    EXPECT_EQ(player->m_fpBonus, 30);
+    EXPECT_EQ(player->m_fpBooster, 15);
+    EXPECT_EQ(player->m_fpMarker, 1);
+    EXPECT_EQ(player->m_fpChanged, 1) << "the gauge shows them at its next refresh";
+}
+
+TEST_F(PlaySceneProfileMessagesTest, TheCommunityProfileFillsTheStatusWindowWithinItsLengths)
+{
+    StatusDialog_cl* status = FindDialog<StatusDialog_cl>();
+    ASSERT_NE(status, nullptr);
+    const std::u16string notice(60, u'n');
+    const std::u16string memo(40, u'm');
+    Payload(3, 119, STCharCommunityInfo{2, notice, memo}).Deliver();
+    EXPECT_EQ(status->GetProfileKind(), 2);
+    EXPECT_EQ(status->GetProfileNotice(), notice.substr(0, 51));
+    EXPECT_EQ(status->GetProfileMemo(), memo.substr(0, 31));
+}
+
+TEST_F(PlaySceneProfileMessagesTest, ARefusalOpensItsPopUpWithTheNameAndEndsTheApplicantsWait)
+{
+    constexpr uint16_t kRefusalPopup = 28090;
+    uiText.texts = {{900, u"Title"}, {901, u"{0} keeps it to themselves"}, {902, u"OK"}};
+    uiText.popups[kRefusalPopup] = Testing::PopUpRow(kRefusalPopup, 1, 901, 900, {902});
+    UIRuntime::Testing::Reset();
+    uiText.Load();
+    UIManager& ui = UIManager::GetInstance();
+    ui.CreateUI();
+    ui.Init();
+    struct Case
+    {
+        const char* name;
+        int32_t popup;
+        int32_t box;
+    };
+    const int32_t noBox = GetMessageBox()->GetCurrentBoxId();
+    const Case cases[] = {{"no pop-up", 0, noBox}, {"a pop-up", kRefusalPopup, kRefusalPopup}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>();
+        ASSERT_NE(applicants, nullptr);
+        applicants->SetWaiting(true);
+        Payload(3, 104, STNameResult{c.popup, u"Wren"}).Deliver();
+        EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), c.box);
+        EXPECT_FALSE(applicants->TakeWaiting()) << "the wait ended";
+    }
+    GetMessageBox()->RemoveCurrentMessageBox();
+    ui.Deinit();
 }
 } // namespace

@@ -36,8 +36,8 @@ protected:
     static int32_t Gem(int64_t serverId, int32_t slot)
     {
         const CMySocketManager::SocketSlotMap* map = CMySocketManager::GetInstance().GetItemSockets(serverId);
-        const STSocketInfo* entry = map ? map->Get(slot) : nullptr;
-        return entry ? entry->socketId : -1;
+        const ItemSocketEntry* entry = map ? map->Get(slot) : nullptr;
+        return entry ? entry->gemItemId : -1;
     }
     static size_t SystemLines()
     {

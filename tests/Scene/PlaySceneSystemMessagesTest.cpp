@@ -1,5 +1,6 @@
 // The server's system messages in the play scene: the keep-alive answered at once (also while the player's
-// requests are held), the heartbeat's reply delay, the content switches and the event values.
+// requests are held), the heartbeat's reply delay, the content switches (the exchange switched on asks for its
+// lists) and the event values.
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
@@ -7,10 +8,12 @@
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/SocketPump.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -69,6 +72,22 @@ TEST_F(PlaySceneSystemMessagesTest, TheSwitchesAreLoggedInOptionOrderAndStored)
         for (int32_t id = 1; id < 14; ++id)
             EXPECT_EQ(CServerOptionManager::GetInstance().GetServerOption(id), test.values[id]) << "option " << id;
     }
+}
+
+TEST_F(PlaySceneSystemMessagesTest, TheExchangeSwitchedOnAsksForTheInterestListAndTheOwnRegistrationsOnce)
+{
+    std::array<uint8_t, 14> switches{};
+    Payload(1, 7, STServerOptionInfo{switches}).Deliver();
+    switches[CServerOptionManager::kExchangeOption] = 1;
+    Payload(1, 7, STServerOptionInfo{switches}).Deliver();
+    ASSERT_TRUE(Pump([this] { return peer.ReceivedOf(43, 8).size() == 1; }));
+    EXPECT_EQ(peer.ReceivedOf(43, 3).size(), 1u);
+    Payload(1, 7, STServerOptionInfo{switches}).Deliver(); // still on: nothing more
+    switches[0] = 1;
+    Payload(1, 7, STServerOptionInfo{switches}).Deliver();
+    Testing::PumpSocket(socket, [this] { return peer.ReceivedOf(43, 3).size() > 1; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(peer.ReceivedOf(43, 3).size(), 1u);
+    EXPECT_EQ(peer.ReceivedOf(43, 8).size(), 1u);
 }
 
 TEST_F(PlaySceneSystemMessagesTest, AnEventKeyKeepsItsLastValueAndAnUnknownKeyIsZero)

@@ -9,9 +9,12 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisLightSource_cl.h"
 #include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VisShaders_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/Physics/vHavokAiModule.h"
 #include "tests/Scene/SceneTestFixture.h"
 
 namespace
@@ -148,6 +151,22 @@ TEST_F(WorldStreamingTest, AStreamedSceneReportsProgressEachFrameThenItsEndThenT
                                                  "SceneLoaded"}));
 }
 
+TEST_F(WorldStreamingTest, ANewSceneStartsWithoutTheLightsNothingHoldsAndWithoutTheNavigationMesh)
+{
+    root.Write("World/Scenes/Next.vscene", "scene\n");
+    VisLightSource_cl::Create();
+    const VSmartPtr<VisLightSource_cl> held = VisLightSource_cl::Create();
+    VisLightSource_cl::Create();
+    vHavokAiModule::GetInstance().AddNavArea({.minX = 0, .minY = 0, .maxX = 100, .maxY = 100, .height = 0});
+    ASSERT_TRUE(resources.LoadScene("World/Scenes/Next.vscene", true));
+    EXPECT_EQ(VisLightSource_cl::ElementManagerGetSize(), 2u) << "the empty entries behind the held light are gone";
+    EXPECT_EQ(VisLightSource_cl::ElementManagerGet(0), nullptr);
+    EXPECT_EQ(VisLightSource_cl::ElementManagerGet(1), held.GetPtr()) << "a light held elsewhere stays";
+    EXPECT_FALSE(vHavokAiModule::GetInstance().HasNavMesh()) << "the old scene's navigation mesh is gone";
+    held->DisposeObject();
+    VisLightSource_cl::ElementManagerCompact();
+}
+
 TEST_F(WorldStreamingTest, ASceneLoadedAtOnceReportsOnlyTheLoadedScene)
 {
     root.Write("World/Scenes/Quick.vscene", "streaming 4\n");
@@ -207,9 +226,26 @@ TEST_F(WorldStreamingTest, TheZonesOfASceneFileReadTheirMargin)
 TEST_F(WorldStreamingTest, StreamingAZoneThatIsLoadedAlreadyDoesNothing)
 {
     resources.GetZones().push_back(LoadedZone(hkvVec3(0, 0, 0), hkvVec3(100, 100, 50), 0.0f));
+    resources.SetStreamingReference(hkvVec3(1, 2, 3));
     resources.StreamZoneAt(hkvVec3(50, 50, 10));
     EXPECT_EQ(resources.GetZones()[0].state, WorldResourceHandler::kZoneLoaded);
     EXPECT_EQ(resources.GetZones()[0].reloadCount, 0);
+    EXPECT_EQ(resources.GetStreamingReference(), hkvVec3(1, 2, 3)) << "the streaming reference stays";
+    resources.StreamZoneAt(hkvVec3(500, 50, 10));
+    EXPECT_EQ(resources.GetStreamingReference(), hkvVec3(1, 2, 3)) << "nor does it move where no zone is";
+}
+
+TEST_F(WorldStreamingTest, StreamingAZoneTouchesItNowAndMovesTheStreamingReferenceThere)
+{
+    WorldResourceHandler::Zone zone = LoadedZone(hkvVec3(0, 0, 0), hkvVec3(100, 100, 50), 0.0f);
+    zone.state = WorldResourceHandler::kZoneUnloaded;
+    resources.GetZones().push_back(zone);
+    Vision::GetTimer()->SetTime(42.0f);
+    resources.StreamZoneAt(hkvVec3(50, 50, 10));
+    Vision::GetTimer()->SetTime(0.0f);
+    EXPECT_EQ(resources.GetZones()[0].state, WorldResourceHandler::kZoneLoading);
+    EXPECT_EQ(resources.GetZones()[0].lastUseTime, 42.0f) << "last used now";
+    EXPECT_EQ(resources.GetStreamingReference(), hkvVec3(50, 50, 10));
 }
 
 TEST_F(WorldStreamingTest, OnlyMazesOfKinds5And11And12ShowEveryPlayer)

@@ -149,7 +149,7 @@ STServerEnterInfo Server::ServerEnter(uint16_t port) const
 {
     STServerEnterInfo enter;
     enter.worldKey = static_cast<int64_t>(kWorldKey);
-    enter.serverAddress = "127.0.0.1";
+    enter.serverAddress = gameServerAddress;
     enter.serverPort = port;
     enter.position = {district, static_cast<int64_t>(kWorldKey), {1.0f, 2.0f, 3.0f}, 0.0f};
     return enter;

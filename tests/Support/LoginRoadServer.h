@@ -55,6 +55,8 @@ public:
     uint8_t worldKind = 0;
     int32_t weaponItemId = 0;
     std::vector<STCharInfo> characters;
+    // The game server host the character-select reply names.
+    std::string gameServerAddress = "127.0.0.1";
 
 private:
     PeerFields LoginResult(int32_t result) const;

@@ -19,8 +19,7 @@ namespace
 {
 using Names = std::vector<std::string>;
 
-// The social and quest managers in the order they come to exist, then the world-contents ones; a manager that
-// this program does not have yet is left out of its list.
+// The social and quest managers in the order they come to exist, then the world-contents ones.
 const Names kSocialAndQuestOrder = {"CParty",
                                     "CQuestMgr",
                                     "CDailyMissionMgr",
@@ -29,9 +28,11 @@ const Names kSocialAndQuestOrder = {"CParty",
                                     "CCommunityManager",
                                     "AchievementProgressManager",
                                     "CPartyMatchingManager",
+                                    "CChatCommandManager",
                                     "CLeagueManager",
                                     "CBoosterEffectManager",
                                     "CAttendanceCheckManager",
+                                    "CRankingManager",
                                     "CServerOptionManager",
                                     "CForceMgr",
                                     "CRaidOpenTimeManager",

@@ -32,14 +32,11 @@ void PlayScene::receive_eSUB_CMD_WORLD_WARP_RES(XPacket& packet)
     const int32_t playerId = reply.playerId;
     const STWarpResultInfo& warp = reply.warp;
     const hkvVec3 target(warp.position[0], warp.position[1], warp.position[2]);
-    WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
     CMyPlayer* me = MyPlayer();
     if (!me || playerId != me->GetObjectId())
     {
         CPlayer* other = CObjectMng::GetInstance() ? CObjectMng::GetInstance()->GetPlayer(playerId) : nullptr;
-        if (!other) return;
-        other->SetPosition(target);
-        if (!zones.IsPositionLoaded(target)) zones.StreamZoneAt(target);
+        if (other) RelocateOtherPlayer(*other, target, warp.direction);
         return;
     }
     WarpBehindFade(target, MakeZoneWarpJob(target, warp.direction));
@@ -92,15 +89,19 @@ void PlayScene::receive_eSUB_CMD_WORLD_WARP_MAZE_RES(XPacket& packet)
         log->ShowLog(1, "PortalDirecting Execute: The portal(%d) has CallScript value. Let's do the cinematic move.",
                      portalId);
         DirectPortalWarp(portalId, std::move(warp));
-        return;
     }
-    WarpBehindFade(target, std::move(warp));
+    else
+    {
+        WarpBehindFade(target, std::move(warp));
+    }
+    TellQuestTrackerOfPortalWarp(portalId);
 }
 
 // An event box of the maze (a gate) switched on or off; the maze's exit gate is the last condition of the
 // maze-completion sequence.
 void PlayScene::receive_eSUB_CMD_WORLD_GATE_ENABLE_RES(XPacket& packet)
 {
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_WORLD_GATE_ENABLE_RES");
     STGateEnableInfo gate;
     if (!ReadRecord(packet, gate)) return;
     GameScriptManager::GetInstance().ExecuteEventBoxTrigger(0, 0, gate.boxId, gate.enable);

@@ -304,6 +304,16 @@ struct STSpecialOptionList
     QM_RECORD(STSpecialOptionList, r.characterId, Rec::List<int8_t>(r.entries));
 };
 
+// The local player's FP values: the base, the bonus, the booster part and a marker.
+struct STFPUpdateInfo
+{
+    int16_t base = 0;
+    int16_t bonus = 0;
+    int16_t booster = 0;
+    uint8_t marker = 0;
+    QM_RECORD(STFPUpdateInfo, r.base, r.bonus, r.booster, r.marker);
+};
+
 // Another character's gesture: who, which (the low 16 bits name the row), where, its pitch and direction.
 struct STGestureShow
 {
@@ -688,6 +698,7 @@ struct STReviveInfo
     X(STSpecialOptionEntry)                                                                                     \
     X(STSpecialOptionList)                                                                                      \
     X(STGestureShow)                                                                                            \
+    X(STFPUpdateInfo)                                                                                           \
     X(STKickOutInfo)                                                                                            \
     X(STSystemTextInfo)                                                                                         \
     X(STOtherCharInfo)                                                                                          \

@@ -3,10 +3,11 @@
 // server options, share points and maze clears; maze interactions, script values and daily missions.
 #include "GameClient/Network/Records/CharacterRecords.h"
 
-// The world key of the enter replies: the channel in its top byte, the world entered in bits 32 to 47.
-constexpr uint8_t WorldKeyChannel(int64_t worldKey)
+// The world key of the enter replies: the world entered in bits 32 to 47, the channel in bits 24 to 31 (both
+// signed).
+constexpr int8_t WorldKeyChannel(int64_t worldKey)
 {
-    return static_cast<uint8_t>(static_cast<uint64_t>(worldKey) >> 56);
+    return static_cast<int8_t>(static_cast<uint8_t>(static_cast<uint64_t>(worldKey) >> 24));
 }
 constexpr uint16_t WorldKeyWorldId(int64_t worldKey)
 {
@@ -40,6 +41,16 @@ struct STWorldEnterInfo
     uint8_t enterByte = 0;
     int32_t enterInt = 0;
     QM_RECORD(STWorldEnterInfo, r.head, r.reconnect, r.enterKind, r.result, r.enterByte, r.enterInt);
+};
+
+// The reply to a world entry: the enter record, then whether the intro camera plays on arrival and whether
+// players fight each other there.
+struct STWorldEnterReply
+{
+    STWorldEnterInfo enter;
+    uint8_t introCamera = 0;
+    uint8_t pvpFlag = 0;
+    QM_RECORD(STWorldEnterReply, r.enter, r.introCamera, r.pvpFlag);
 };
 
 struct STEnterBattleZoneInfo
@@ -474,6 +485,22 @@ struct STGateEnableInfo
     QM_RECORD(STGateEnableInfo, r.boxId, r.enable, r.mazeExit, r.value);
 };
 
+// A maze portal switched on or off; the maze-exit flag marks the maze's exit portal.
+struct STWarpEnableInfo
+{
+    int32_t portalId = 0;
+    uint8_t enable = 0;
+    uint8_t mazeExit = 0;
+    QM_RECORD(STWarpEnableInfo, r.portalId, r.enable, r.mazeExit);
+};
+
+// The seconds before the maze warps the player on; 0 ends the countdown.
+struct STWarpMazeTimeInfo
+{
+    int32_t seconds = 0;
+    QM_RECORD(STWarpMazeTimeInfo, r.seconds);
+};
+
 // The unity contest's two point values.
 struct STUnityPointInfo
 {
@@ -551,6 +578,7 @@ struct STOptionLoadInfo
 #define QM_WORLD_RECORDS(X)                                                                                     \
     X(STServerEnterInfo)                                                                                        \
     X(STWorldEnterInfo)                                                                                         \
+    X(STWorldEnterReply)                                                                                        \
     X(STEnterBattleZoneInfo)                                                                                    \
     X(STEnterGameServerInfo)                                                                                    \
     X(STWorldMoveRequest)                                                                                       \
@@ -602,6 +630,8 @@ struct STOptionLoadInfo
     X(STWorldWarpResult)                                                                                        \
     X(STWorldWarpMazeResult)                                                                                    \
     X(STGateEnableInfo)                                                                                         \
+    X(STWarpEnableInfo)                                                                                         \
+    X(STWarpMazeTimeInfo)                                                                                       \
     X(STUnityPointInfo)                                                                                         \
     X(STSectorClearInfo)                                                                                        \
     X(STObjectInOutInfo)                                                                                        \

@@ -1,6 +1,10 @@
 #pragma once
 // Dialog type 16 of the in-game panel (movie "status"), whose root clip is named as its load callback. The
 // window itself grows with its feature; the panel creates it and gives it its movie.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -19,4 +23,20 @@ public:
     void RefreshStatus();
     // Redraws the sub-status values (the stats from 63 on).
     void RefreshSubStatus();
+
+    // The community profile the server keeps for the character: its kind, notice and memo.
+    static constexpr size_t kProfileNoticeLength = 51;
+    static constexpr size_t kProfileMemoLength = 31;
+    void SelectedProfileDropdownMenu(int32_t kind);
+    // Each keeps at most its length of the text and shows what it kept.
+    void SetProfileNoticeText(const std::u16string& text);
+    void SetProfileMemoText(const std::u16string& text);
+    int32_t GetProfileKind() const { return m_profileKind; }
+    const std::u16string& GetProfileNotice() const { return m_profileNotice; }
+    const std::u16string& GetProfileMemo() const { return m_profileMemo; }
+
+private:
+    int32_t m_profileKind = 0;
+    std::u16string m_profileNotice;
+    std::u16string m_profileMemo;
 };

@@ -82,10 +82,14 @@ void ChattingDialog_cl::AddLink(const std::u16string& linkText, uint8_t type, co
     link->sockets.clear();
     for (size_t i = 0; sockets && i < CMySocketManager::kSocketsPerItem; ++i)
     {
-        const STSocketInfo* socket = sockets->Get(i);
+        const auto slot = static_cast<int32_t>(i);
+        const ItemSocketEntry* socket = sockets->Get(slot);
         if (!socket) continue;
-        link->sockets.push_back(*socket);
-        link->sockets.back().itemServerId = item.serverId;
+        STSocketInfo& record = link->sockets.emplace_back();
+        record.itemServerId = item.serverId;
+        record.socketId = socket->gemItemId;
+        record.socketSlot = static_cast<uint8_t>(slot);
+        record.options = socket->options;
     }
     if (brooch) link->brooch = *brooch;
     if (showInInput) InvokeAddLink(*this, linkText, type, item);

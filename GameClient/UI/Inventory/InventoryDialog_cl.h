@@ -14,7 +14,8 @@ public:
     static constexpr const char* kRootClip = "invenThis";
     static constexpr const char* kLoadCallback = "onLoadInven";
     static constexpr int32_t kDialogType = 0;
-    static constexpr int32_t kBagContainer = 1;
+    // The container kind of the bag's slots: the common inventory (kind 1 is the worn equipment's).
+    static constexpr int32_t kBagContainer = 2;
     static constexpr int32_t kSlotCount = 120;
     static constexpr int32_t kSlotsPerPage = 48;
 

@@ -7,6 +7,12 @@ namespace
 {
 // The rematch notes are numbered 1 to 3.
 constexpr int32_t kLastRematchNote = 3;
+
+std::u16string RematchNote(int32_t value)
+{
+    const bool numbered = value >= 1 && value <= kLastRematchNote;
+    return numbered ? std::u16string(1, static_cast<char16_t>(u'0' + value)) : std::u16string();
+}
 } // namespace
 
 void ForceAutoMatchingDialog_cl::SetMatchingInfo(const STForceMatchingInfo& info)
@@ -14,8 +20,7 @@ void ForceAutoMatchingDialog_cl::SetMatchingInfo(const STForceMatchingInfo& info
     for (size_t i = 0; i < kPlayerSlots; ++i)
     {
         m_players[i] = PlayerSlot{info.members[i].charId, info.members[i].name};
-        InvokeRoot("SetPlayer", VScaleformValueArg{static_cast<int32_t>(i), m_players[i].charId,
-                                                   VScaleformValue(m_players[i].name)});
+        m_pendingSlots[i] = true;
     }
     SetRemainTime(info.value2);
 }
@@ -26,20 +31,20 @@ void ForceAutoMatchingDialog_cl::SetPlayerEmpty(uint32_t charId)
     {
         if (m_players[i].charId != charId) continue;
         m_players[i] = PlayerSlot{};
-        InvokeRoot("SetPlayerEmpty", VScaleformValueArg{static_cast<int32_t>(i)});
+        m_pendingSlots[i] = true;
     }
 }
 
 void ForceAutoMatchingDialog_cl::SetRemainTime(int32_t seconds)
 {
     m_remainTime = seconds;
-    InvokeRoot("SetRemainTime", VScaleformValueArg{seconds});
+    m_pending |= kPendingRemainTime;
 }
 
 void ForceAutoMatchingDialog_cl::SetWaitValue(int32_t value)
 {
     m_waitValue = value;
-    InvokeRoot("SetWaitValue", VScaleformValueArg{value});
+    m_pending |= kPendingWaitValue;
 }
 
 void ForceAutoMatchingDialog_cl::SetMode(int32_t mode)
@@ -47,20 +52,45 @@ void ForceAutoMatchingDialog_cl::SetMode(int32_t mode)
     m_mode = mode;
     CDebugLog::GetInstance()->ShowLog(2, "ForceAutoMatchingDialog>> mode(%d) remaining(%d) wait(%d)", mode,
                                       m_remainTime, m_waitValue);
-    InvokeRoot("SetMode", VScaleformValueArg{mode});
+    m_pending |= kPendingMode;
 }
 
 void ForceAutoMatchingDialog_cl::SetRematchInfo(int32_t value)
 {
     m_rematch = value;
-    const bool numbered = value >= 1 && value <= kLastRematchNote;
-    InvokeRoot("SetRematchInfo",
-               VScaleformValueArg{VScaleformValue(numbered ? std::u16string(1, static_cast<char16_t>(u'0' + value))
-                                                           : std::u16string())});
+    m_pending |= kPendingRematch;
 }
 
 void ForceAutoMatchingDialog_cl::SetCancelEnabled(bool enabled)
 {
     m_cancelEnabled = enabled;
-    InvokeRoot("SetCancelEnabled", VScaleformValueArg{enabled});
+    m_pending |= kPendingCancel;
+}
+
+void ForceAutoMatchingDialog_cl::Update(float timeDelta)
+{
+    QuillmarshDialogBase_cl::Update(timeDelta);
+    if (HasMovieValue(GetRootClipName())) DrawPending();
+}
+
+void ForceAutoMatchingDialog_cl::DrawPending()
+{
+    for (size_t i = 0; i < kPlayerSlots; ++i)
+    {
+        if (!m_pendingSlots[i]) continue;
+        m_pendingSlots[i] = false;
+        const auto slot = static_cast<int32_t>(i);
+        if (m_players[i].charId == 0)
+            InvokeRoot("SetPlayerEmpty", VScaleformValueArg{slot});
+        else
+            InvokeRoot("SetPlayer", VScaleformValueArg{slot, m_players[i].charId, VScaleformValue(m_players[i].name)});
+    }
+    const uint32_t pending = m_pending;
+    m_pending = 0;
+    if (pending & kPendingRemainTime) InvokeRoot("SetRemainTime", VScaleformValueArg{m_remainTime});
+    if (pending & kPendingWaitValue) InvokeRoot("SetWaitValue", VScaleformValueArg{m_waitValue});
+    if (pending & kPendingMode) InvokeRoot("SetMode", VScaleformValueArg{m_mode});
+    if (pending & kPendingRematch)
+        InvokeRoot("SetRematchInfo", VScaleformValueArg{VScaleformValue(RematchNote(m_rematch))});
+    if (pending & kPendingCancel) InvokeRoot("SetCancelEnabled", VScaleformValueArg{m_cancelEnabled});
 }

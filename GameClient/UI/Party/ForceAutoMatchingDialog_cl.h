@@ -1,7 +1,8 @@
 #pragma once
 // Dialog type 79 of the in-game panel (movie "forceautomatching"): the wait of a force's automatic matching for a
 // raid, with the players gathered so far, the time left, a wait value, its mode (closed, waiting, confirming), the
-// rematch note and the cancel button. The panel creates it and gives it its movie.
+// rematch note and the cancel button. It keeps what the matching messages tell it and draws what changed on its
+// update, once its movie (loaded when it opens) is there. The panel creates it and gives it its movie.
 #include <array>
 #include <string>
 
@@ -15,6 +16,8 @@ class ForceAutoMatchingDialog_cl : public UIObjectOf<ForceAutoMatchingDialog_cl,
 public:
     static constexpr int32_t kDialogType = 79;
     static constexpr const char* kClassName = "ForceAutoMatchingDialog_cl";
+    static constexpr const char* kRootClip = "ForceAutoMatchingDialog";
+    static constexpr const char* kLoadCallback = "onLoadForceAutomatching";
     static constexpr size_t kPlayerSlots = 8;
 
     enum Mode : int32_t
@@ -48,7 +51,23 @@ public:
     int32_t GetRematchInfo() const { return m_rematch; }
     bool IsCancelEnabled() const { return m_cancelEnabled; }
 
+    // Draws the values changed since the last drawing, once the movie's root clip is there.
+    void Update(float timeDelta) override;
+
 private:
+    // What is still to be drawn: one bit per value, and the player slots.
+    enum Pending : uint32_t
+    {
+        kPendingRemainTime = 0x1,
+        kPendingWaitValue = 0x2,
+        kPendingMode = 0x4,
+        kPendingRematch = 0x8,
+        kPendingCancel = 0x10
+    };
+    void DrawPending();
+
+    uint32_t m_pending = 0;
+    std::array<bool, kPlayerSlots> m_pendingSlots{};
     std::array<PlayerSlot, kPlayerSlots> m_players{};
     int32_t m_remainTime = 0;
     int32_t m_waitValue = 0;

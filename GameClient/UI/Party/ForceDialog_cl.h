@@ -12,6 +12,8 @@ class ForceDialog_cl : public UIObjectOf<ForceDialog_cl, QuillmarshDialogBase_cl
 public:
     static constexpr const char* kClassName = "ForceDialog_cl";
     static constexpr int32_t kDialogType = 78;
+    static constexpr const char* kRootClip = "ForceDialog";
+    static constexpr const char* kLoadCallback = "onLoadForce";
 
     // Buff icon rows of a member frame.
     static constexpr int32_t kBuffRow = 0;

@@ -11,11 +11,18 @@ public:
     static constexpr const char* kClassName = "PartyDialog_cl";
     static constexpr const char* kRootClip = "PartyThis";
     static constexpr const char* kLoadCallback = "onLoadParty";
+    static const MovieCallbackRows<PartyDialog_cl> kCallbacks;
 
     // Whether the local player leads the party, as the party last told the frame.
     void SetOwnLeader(bool on) { m_bOwnLeader = on; }
     bool IsOwnLeader() const { return m_bOwnLeader; }
 
+    // The frame's party-find button opens the applications to the party's posting: anywhere in a district, in a
+    // maze only where the maze lets the party gather (kind 6, and kinds 5 and 11 inside a safe area).
+    void OnClickPartyfindBtn();
+
 private:
+    void _OnClickPartyfindBtn(const VOnExternalInterfaceCall&) { OnClickPartyfindBtn(); }
+
     bool m_bOwnLeader = false;
 };

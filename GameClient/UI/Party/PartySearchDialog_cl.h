@@ -13,6 +13,8 @@ class PartySearchDialog_cl : public UIObjectOf<PartySearchDialog_cl, QuillmarshD
 {
 public:
     static constexpr const char* kClassName = "PartySearchDialog_cl";
+    static constexpr const char* kRootClip = "PartySearchDialog";
+    static constexpr const char* kLoadCallback = "onLoadPartysearch";
     static constexpr int32_t kDialogType = 45;
     static constexpr int32_t kPostingsPage = 0;
     static constexpr int32_t kWaitingPage = 1;

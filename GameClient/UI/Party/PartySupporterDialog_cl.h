@@ -12,6 +12,8 @@ class PartySupporterDialog_cl : public UIObjectOf<PartySupporterDialog_cl, Quill
 public:
     static constexpr const char* kClassName = "PartySupporterDialog_cl";
     static constexpr int32_t kDialogType = 46;
+    static constexpr const char* kRootClip = "PartySupporterDialog";
+    static constexpr const char* kLoadCallback = "onLoadPartyfind";
 
     void ClearList() const { InvokeRoot("setListClear"); }
     void SetList(uint32_t id, const std::u16string& name, int32_t level, int32_t classId, int32_t mapId,

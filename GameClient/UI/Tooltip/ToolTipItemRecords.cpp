@@ -217,7 +217,7 @@ bool ToolTip_cl::FillEquipTooltipInfo(const STItemInfo& item, const ItemSocketMa
     if (row->socketId != 0)
     {
         if (const tb_Socket* socket = tables.FindSocket(row->socketId)) record.socketSlots = socket->slotCount;
-        record.socketMap = sockets ? sockets : CMySocketManager::GetInstance().GetItemSocketMap(item.serverId);
+        record.socketMap = sockets ? sockets : CMySocketManager::GetInstance().GetItemSockets(item.serverId);
     }
     if ((record.setRow = tables.FindItemSetItem(row->setItemId)))
     {

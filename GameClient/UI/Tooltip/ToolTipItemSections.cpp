@@ -3,6 +3,7 @@
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ctime>
 #include <utility>
@@ -32,6 +33,8 @@ constexpr uint16_t kLimitDateTitle = 18054, kLimitDateText = 18052;
 constexpr uint16_t kDailyUseText = 21040;
 constexpr uint8_t kDailyUseKind = 12;
 constexpr int32_t kDailyUseLimit = 3;
+// The reset line's buffer; the text is cut to fit.
+constexpr size_t kResetTextLength = 128;
 constexpr uint8_t kRecordCardType = 201;
 constexpr uint16_t kUnboundCardText = 948, kUnboundText = 758, kBoundText = 760, kAccountBoundText = 759;
 constexpr uint16_t kBrokenText = 1410;
@@ -305,7 +308,11 @@ void ToolTip_cl::SetItemDiscriptive(int32_t clip, const tb_Item& itemRow, const 
         const int32_t used = today ? today->useCount : 0;
         std::u16string line = FormatUIString(kDailyUseText, {DecimalText(used), DecimalText(kDailyUseLimit)});
         if (used >= kDailyUseLimit)
-            line += u"\n" + uses.GetResetTimeText();
+        {
+            std::array<char16_t, kResetTextLength> reset{};
+            uses.GetResetTimeText(reset.data(), reset.size());
+            line += u"\n" + std::u16string(reset.data());
+        }
         if (!line.empty())
         {
             if (!text.empty()) text += u"\n";

@@ -28,3 +28,13 @@ TEST(HelperRecords, AResetHelperHoldsNoItems)
     EXPECT_TRUE(helper.stats.empty());
     EXPECT_EQ(helper.helperId, 0);
 }
+
+TEST(HelperRecords, TheSupportInformationCarriesItsSupportHelpersId)
+{
+    // Support value 5, kind 1, support helper 77, time 0, flag 0, a byte 0.
+    const RecordTest::Bytes bytes = {5, 0, 0, 0, 1, 77, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const auto read = RecordTest::ReadFrom<STHelperSupportInfo>(bytes);
+    EXPECT_EQ(read.helperId, 5);
+    EXPECT_EQ(read.value1, 1);
+    EXPECT_EQ(read.value2, 77);
+}

@@ -12,9 +12,10 @@ TEST(WorldRecords, EveryRecordReadsBackWhatItWritesAndRefusesEveryShortCopy)
 
 TEST(WorldRecords, TheWorldKeyNamesTheChannelAndTheWorld)
 {
-    EXPECT_EQ(WorldKeyChannel(int64_t{0x03FF'FFFF'FFFF'FFFF}), 3);
-    EXPECT_EQ(WorldKeyChannel(int64_t{0x0300'0000'0000'0000}), 3);
-    EXPECT_EQ(WorldKeyChannel(static_cast<int64_t>(0xFF00'0000'0000'0000)), 255);
+    EXPECT_EQ(WorldKeyChannel(int64_t{0x0000'0002'03FF'FFFF}), 3);
+    EXPECT_EQ(WorldKeyChannel(int64_t{0x0300'0000'0000'0000}), 0) << "the top byte is no channel";
+    EXPECT_EQ(WorldKeyChannel(int64_t{0x0000'0000'FF00'0000}), -1);
+    EXPECT_EQ(WorldKeyChannel((int64_t{2} << 32) | (int64_t{5} << 24) | 0x123456), 5);
     EXPECT_TRUE(IsMazeWorldId(WorldKeyWorldId(int64_t{20000} << 32)));
     EXPECT_FALSE(IsMazeWorldId(WorldKeyWorldId(int64_t{19999} << 32)));
     EXPECT_EQ(WorldKeyWorldId(int64_t{0x0201'4E20'0000'0007}), 20000);

@@ -97,7 +97,7 @@ TEST_F(InGamePanelConfirmationsTest, AValuableItemIsWarnedAboutAndOnlyTheSecondA
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 24);
     EXPECT_EQ(sent[0].Sub(), 4);
-    EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{1, 30, 0, 1, 4, 0}));
+    EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{1, 30, 0, 2, 4, 0})) << "the bag's slot 4 is of kind 2";
 }
 
 TEST_F(InGamePanelConfirmationsTest, AnAnswerAboutAnItemThatLeftItsSlotSendsNothing)
@@ -299,7 +299,7 @@ TEST_F(InGamePanelRepairTest, ARepairPressAsksWithTheNameAndPriceAndTheAnswerRep
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 24);
     EXPECT_EQ(sent[0].Sub(), 9);
-    EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{77, 0, 0, 0, 1, 4, 0}));
+    EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{77, 0, 0, 0, 2, 4, 0})) << "the bag's slot 4 is of kind 2";
 
     inventory->SetRepairByTool(true);
     panel->SetRepairTool({1, 30});
@@ -308,7 +308,7 @@ TEST_F(InGamePanelRepairTest, ARepairPressAsksWithTheNameAndPriceAndTheAnswerRep
     sent = SentBeforeMarker();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 8);
-    EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{1, 30, 0, 1, 4, 0}));
+    EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{1, 30, 0, 2, 4, 0})) << "the bag's slot 4 is of kind 2";
 
     panel->DragIcon(kInventory, 4);
     sword.serverId = 911;

@@ -192,7 +192,7 @@ TEST_F(LocalPlayerQuickActionTest, AReadyItemIsUsedOnceFromItsBagSlotAndACooling
     EXPECT_EQ(sent[0].Main(), 8);
     EXPECT_EQ(sent[0].Sub(), 17);
     Testing::PeerReader fields = sent[0].Reader();
-    EXPECT_EQ(fields.U8(), InventoryDialog_cl::kBagContainer);
+    EXPECT_EQ(fields.U8(), 2) << "the common inventory's container kind";
     EXPECT_EQ(fields.U16(), 4u);
     EXPECT_EQ(fields.U64(), static_cast<uint64_t>(kPotionSerial));
     EXPECT_EQ(fields.U8(), 1) << "one use";

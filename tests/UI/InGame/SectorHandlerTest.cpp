@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/IBossSectorHost.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/System/CircumstancesHandler.h"
 #include "GameClient/System/GameCallbacks.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SectorHandler.h"
@@ -17,6 +20,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VSectorBox.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
@@ -206,6 +210,48 @@ TEST_F(SectorHandlerTest, ABossMarksTheFirstSectorOfTheLayerThatHoldsIt)
     EXPECT_EQ(events, (std::vector<std::string>{"entered 1", "left 1"})) << "a position in no sector marks none";
     ASSERT_EQ(sectors->GetSectors().size(), 2u);
     EXPECT_TRUE(sectors->GetSectors()[1].boss);
+}
+
+// The object manager tells the installed sectors of every boss it creates, as start-up arranges it.
+class BossSectorTest : public SectorHandlerTest
+{
+protected:
+    static constexpr uint32_t kBossTable = 300;
+    static constexpr uint32_t kPlainTable = 301;
+    void SetUp() override
+    {
+        SectorHandlerTest::SetUp();
+        IBossSectorHost::Install(sectors.get());
+        circumstances.SetMusicCueMode(0);
+        circumstances.Update(100.0f); // no boss tune is on its way
+    }
+    void TearDown() override
+    {
+        IBossSectorHost::Install(nullptr);
+        SectorHandlerTest::TearDown();
+    }
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(kBossTable, 0, CMonster::kGradeBoss),
+                                                        Testing::MonsterRow(kPlainTable)}}};
+    CircumstancesHandler& circumstances = GameWorldManager::GetInstance().GetCircumstancesHandler();
+};
+
+TEST_F(BossSectorTest, ABossCreatedInTheSectorThePlayerStandsInMarksItAndStartsTheBossTune)
+{
+    AddSector(1, 0, 100);
+    AddSector(2, 200, 300);
+    sectors->InitSectors();
+    Frame(50);
+    ASSERT_EQ(sectors->GetCurrentSectorID(), 1);
+
+    ASSERT_NE(objects->CreateMonster(hkvVec3(250, 50, 50), 5001, kPlainTable, nullptr, nullptr), nullptr);
+    EXPECT_FALSE(sectors->GetSectors()[1].boss) << "a monster of another grade marks nothing";
+    ASSERT_NE(objects->CreateMonster(hkvVec3(250, 50, 50), 5002, kBossTable, nullptr, nullptr), nullptr);
+    EXPECT_TRUE(sectors->GetSectors()[1].boss);
+    EXPECT_LE(circumstances.GetBossTimer(), 0.0f) << "the player does not stand in that sector";
+
+    ASSERT_NE(objects->CreateMonster(hkvVec3(40, 50, 50), 5003, kBossTable, nullptr, nullptr), nullptr);
+    EXPECT_TRUE(sectors->GetCurrentSectorFlag());
+    EXPECT_EQ(circumstances.GetBossTimer(), CircumstancesHandler::kBossDelay) << "the boss tune follows";
 }
 
 TEST_F(SectorHandlerTest, TheCurrentSectorAnswersItsPortalAndWhetherAPositionIsInside)

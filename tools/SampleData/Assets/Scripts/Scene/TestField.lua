@@ -99,3 +99,8 @@ end
 function OnInteractionEnable(box, enabled)
     print("[script] OnInteractionEnable " .. box .. " " .. tostring(enabled))
 end
+
+-- The server opened or closed an event box of the maze (its gate or a portal).
+function OnTriggerSectorEvent(first, second, box, enabled)
+    print("[script] OnTriggerSectorEvent " .. box .. " " .. tostring(enabled))
+end

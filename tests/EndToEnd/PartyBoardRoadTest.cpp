@@ -1,0 +1,93 @@
+// The party board on the online road: the party-search key opens the board, whose tabs ask the server for the
+// postings of other parties and for the players waiting for a party and list what it answers; asking about a
+// posting reaches the server; the party frame's party-find button opens the applications to the own posting.
+#include "GameClient/Network/Records/PartyRecords.h"
+#include "tests/EndToEnd/SampleClient.h"
+#include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
+#include "tests/Support/ProtocolPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// The posting's number, by which the board lists it and the player asks about it.
+constexpr int32_t kPostingNumber = 31;
+
+class PartyBoardRoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.district = 2;
+        server.Serve(peer);
+        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
+                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
+                               std::to_string(peer.Port()) +
+                               "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+    }
+
+    // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
+    Testing::LoginRoad::Server server;
+    Testing::ProtocolPeer peer;
+    Testing::SampleClient client;
+};
+
+TEST_F(PartyBoardRoadTest, TheBoardListsThePostingsAndTheWaitingPlayersAndThePartyFindButtonTheApplications)
+{
+    peer.OnMessage(18, 54,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STPartyRecruitInfo posting;
+                       posting.recruitId = 901;
+                       posting.name = u"Sky";
+                       posting.title = u"Marsh run";
+                       posting.value1 = 1;
+                       posting.value2 = 20;
+                       posting.value4 = 2;
+                       posting.values = {300, 0, kPostingNumber, 79};
+                       STPartyRecruitList list;
+                       list.postings = {posting};
+                       to.Send(18, 54, Testing::PeerRecord(list));
+                       STPartyRecruitApplyList applications;
+                       applications.applications[0].member.charId = 81;
+                       applications.applications[0].member.name = u"Gil";
+                       applications.applications[0].member.level = 12;
+                       applications.applications[0].applyValue = 600;
+                       to.Send(18, 61, Testing::PeerRecord(applications));
+                   });
+    peer.OnMessage(18, 66,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STPartyAwaiterInfo awaiter;
+                       awaiter.charId = 80;
+                       awaiter.name = u"Fen";
+                       awaiter.value1 = 9;
+                       awaiter.values = {120, 0, 0};
+                       to.Send(18, 66, Testing::PeerRecord(STPartyAwaiterList{{awaiter}}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/party-board.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+
+    const auto asked = peer.ReceivedOf(18, 67);
+    ASSERT_EQ(asked.size(), 1u) << "the player asked about the posting";
+    EXPECT_EQ(asked.front().Reader().U32(), static_cast<uint32_t>(kPostingNumber));
+    // Each tab's rows as the board last drew them (the minutes left depend on when the list came).
+    std::string posting;
+    std::string waiting;
+    const std::string text = Testing::Console(result);
+    for (const std::string& row : Testing::PrintedCalls(text, "GameContainer", "AddList"))
+        (row.rfind("AddList(u\"PartysearchList\"", 0) == 0 ? posting : waiting) = row;
+    EXPECT_EQ(posting.rfind("AddList(u\"PartysearchList\", 31, u\"Marsh run\", u\"Sky\", u\"2/4\", ", 0), 0u)
+        << "Sky's posting, its purpose and its two of four members: " << posting;
+    EXPECT_EQ(waiting.rfind("AddList(u\"PartystandList\", 80, u\"\", u\"Fen\", ", 0), 0u)
+        << "Fen waits for a party: " << waiting;
+    const std::vector<std::string> applicants = Testing::PrintedCalls(text, "GameContainer", "SetList");
+    ASSERT_FALSE(applicants.empty()) << "the applications window opened and listed the application";
+    EXPECT_EQ(applicants.back().rfind("SetList(81, u\"Gil\", 12, ", 0), 0u) << applicants.back();
+}
+} // namespace
