@@ -44,12 +44,6 @@ constexpr uint16_t kMazeCountsResetPopup = 18082;
 // The minimap layers of the NPC quest marks.
 constexpr int32_t kNpcQuestIconLayers[] = {11, 12};
 
-// The location key of a league member's record: the world in bits 32 to 47, the channel in bits 24 to 31.
-uint8_t LocationKeyChannel(int64_t key)
-{
-    return static_cast<uint8_t>(static_cast<uint64_t>(key) >> 24);
-}
-
 bool KeepsEveryPlayer()
 {
     return WorldResourceHandler::GetInstance().IsAllPlayersMaze();
@@ -66,7 +60,7 @@ void MarkLeagueMemberOnline(const STCharInfoEx& record)
     CLeagueManager& league = CLeagueManager::GetInstance();
     if (!league.IsInLeague()) return;
     league.SetMemberLocation(record.charId, WorldKeyWorldId(record.position.worldKey),
-                             LocationKeyChannel(record.position.worldKey));
+                             static_cast<uint8_t>(WorldKeyChannel(record.position.worldKey)));
 }
 } // namespace
 
