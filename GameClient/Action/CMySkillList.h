@@ -386,6 +386,8 @@ public:
     uint16_t m_nUsedSkillPoint = 0;
     uint16_t m_nTotalSkillPoint = 0;
     uint16_t m_nSkillExtValue = 0;
+    // How many of the four decks of the quick-slot rows the server has opened.
+    uint16_t m_nOpenDeckCount = 1;
     std::array<float, 4> m_afSharedCoolEnd{};
     std::map<int32_t, CoolTimeEntry> m_mapSkillCoolTime;
     std::map<int32_t, CoolTimeEntry> m_mapItemCoolTime;

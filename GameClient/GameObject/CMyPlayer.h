@@ -311,6 +311,10 @@ public:
     uint32_t m_trackedMoverId = kNoObjectID;
     // ---- end lock-on and players out of view ----
 
+    // The bonus chosen for each of the three extra skill decks: a tb_Deck_Bonus id, 0 for none.
+    static constexpr int32_t kDeckBonusTierCount = 3;
+    std::array<uint16_t, kDeckBonusTierCount> m_deckBonusIds{};
+
     // Releasing all support companions: alone or in a party of one only; once every 10 s. The request is sent
     // once and kept pending until its answer; a call while it is pending does nothing until 10 s have passed,
     // and then sends it again. Otherwise within the 10 s the chat tells the seconds left.

@@ -1,8 +1,9 @@
 #pragma once
 // The developer console command "OtherPlayers": logs every player in view but the local one, one line
 // "OtherPlayers>> id(..) name(..) class(..) level(..) hp(..) pose(..) motion(..) weapon(..) items(..) buffs(..)
-// defence(..) armour(current/maximum) pos(x, y) yaw(..) dest yaw(..) moving(..)" each (the buffs are the ids it
-// holds, comma-separated), then "OtherPlayers>> count(..)".
+// defence(..) armour(current/maximum) pos(x, y) yaw(..) dest yaw(..) moving(..) out of sight(..)" each (the
+// buffs are the ids it holds, comma-separated; out of sight 1 for a player hidden by the out-of-sight status),
+// then "OtherPlayers>> count(..)".
 #include <memory>
 
 #include "Platform/Engine/VAction.h"

@@ -42,6 +42,17 @@ const STLeagueMemberInfo* CLeagueManager::FindMember(uint32_t charId) const
     return found == m_members.end() ? nullptr : &found->second;
 }
 
+// The member entry keeps the online mark in its first byte after the 64-bit values, the world in the 16-bit
+// value and the channel in the byte that follows it.
+void CLeagueManager::SetMemberLocation(uint32_t charId, uint16_t worldId, uint8_t channel)
+{
+    const auto member = m_members.find(charId);
+    if (member == m_members.end()) return;
+    member->second.value5 = 1;
+    member->second.value6 = static_cast<int16_t>(worldId);
+    member->second.value7 = channel;
+}
+
 bool CLeagueManager::IsLeagueMaster(uint32_t charId) const
 {
     return m_inLeague && static_cast<uint32_t>(m_myLeague.masterId) == charId;

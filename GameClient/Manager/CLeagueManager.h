@@ -41,6 +41,8 @@ public:
     void RemoveMember(uint32_t charId) { m_members.erase(charId); }
     void ClearMembers() { m_members.clear(); }
     const STLeagueMemberInfo* FindMember(uint32_t charId) const;
+    // A member who came into sight is online in the world and channel given; nothing for a non-member.
+    void SetMemberLocation(uint32_t charId, uint16_t worldId, uint8_t channel);
 
     // The value of the league skill of a slot (0 while the league has none there); the league's skill
     // messages set it.

@@ -338,6 +338,7 @@ private:
     // The steps the players' came-into-sight and left-sight messages share.
     static void PlayerCameIntoSight(const STCharInfoEx& record);
     static void PlayerLeftSight(uint32_t playerId, const char* command);
+    static void RefreshPlayerBackInSight(CPlayer& player);
     // Another player warped inside the world: it stands at the target at once, and outside battle operations the
     // target's zone streams in under it.
     static void RelocateOtherPlayer(CPlayer& other, const hkvVec3& target, float yaw);

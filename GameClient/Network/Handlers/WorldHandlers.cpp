@@ -1,12 +1,9 @@
-// The play scene's handlers of the world messages (main 4) whose bodies are written.
+// The play scene's handlers of the warps and gates (main 4) whose bodies are written here.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
-#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
-#include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/XPacket.h"
@@ -20,11 +17,8 @@
 
 namespace
 {
-constexpr uint32_t kOutOfSightStatus = 0x1000;
 constexpr uint8_t kWarpFailed = 1;
 constexpr float kWarpFadeSeconds = 0.5f;
-constexpr uint32_t kBuiltWithoutHealth = 0x2;
-constexpr uint32_t kDeadStatus = 0x4;
 } // namespace
 
 // A warp inside the current world. Another player only moves (its zone is streamed in under it); the local
@@ -101,93 +95,6 @@ void PlayScene::receive_eSUB_CMD_WORLD_WARP_MAZE_RES(XPacket& packet)
         WarpBehindFade(target, std::move(warp));
     }
     TellQuestTrackerOfPortalWarp(portalId);
-}
-
-// A player came into sight: it is queued for creation within the visibility limit. A player who is already
-// there is only refreshed: the local player takes its titles, and one shown dead who has health again stands up.
-void PlayScene::receive_eSUB_CMD_IN_PC_INFO(XPacket& packet)
-{
-    STCharInfoEx record;
-    if (!ReadRecord(packet, record)) return;
-    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_IN_PC_INFO");
-    PlayerCameIntoSight(record);
-    CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return;
-    if (record.charId == objects->GetMyPlayerID())
-        if (CPlayer* me = objects->GetMyPlayer())
-        {
-            me->SetTitle(record.titleId, record.subTitleId);
-            me->UpdateNameTag();
-        }
-    CParty& party = CParty::GetInstance();
-    if (party.IsParty() && party.IsPartyMember(record.charId)) party.RefreshPartyUI();
-    CPlayer* existing = objects->GetPlayer(record.charId);
-    if (!existing) return;
-    if (record.stats.gauge[0] == 0 || !existing->IsStatus(kBuiltWithoutHealth | kDeadStatus)) return;
-    existing->ClearStatus(kBuiltWithoutHealth | kDeadStatus);
-    existing->ChangeMotion(eMotion_Stand, 1, 1);
-}
-
-// A player that came into sight is queued for creation and no longer counts as gone; one that is already
-// there is shown again.
-void PlayScene::PlayerCameIntoSight(const STCharInfoEx& record)
-{
-    CPacketParser::GetInstance().SpawnOtherPlayer(record, false);
-    CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return;
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->RemoveFromOutList(record.charId);
-    CPlayer* existing = objects->GetPlayer(record.charId);
-    if (!existing) return;
-    if (CMyPlayer::IsAllPlayersWorld()) existing->ClearStatus(kOutOfSightStatus);
-    existing->RefreshHeadUpNameVisibility();
-}
-
-// A world that keeps every player only hides one that left sight; elsewhere it goes, and an id of a player not
-// made yet is remembered as gone so that its queued record is not made later.
-void PlayScene::PlayerLeftSight(uint32_t playerId, const char* command)
-{
-    CDebugLog::GetInstance()->ShowLog(2, "%s : %d", command, static_cast<int32_t>(playerId));
-    CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return;
-    if (CMyPlayer::IsAllPlayersWorld())
-    {
-        if (CPlayer* player = objects->GetPlayer(playerId)) player->SetStatus(kOutOfSightStatus);
-        return;
-    }
-    if (objects->DestroyPlayer(playerId)) return;
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->AddToOutList(playerId);
-}
-
-void PlayScene::receive_eSUB_CMD_OTHER_PC_INFOS(XPacket& packet)
-{
-    STOtherPcInfoList list;
-    if (!ReadRecord(packet, list)) return;
-    for (const STCharInfoEx& record : list.players)
-    {
-        PlayerCameIntoSight(record);
-        CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OTHER_PC_INFOS : %d", static_cast<int32_t>(record.charId));
-    }
-    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OTHER_PC_INFOS");
-}
-
-void PlayScene::receive_eSUB_CMD_OUT_INFO_PC(XPacket& packet)
-{
-    STObjectOutList list;
-    if (!ReadRecord(packet, list)) return;
-    for (const uint32_t id : list.objectIds)
-    {
-        PlayerLeftSight(id, "receive_eSUB_CMD_OUT_INFO_PC");
-        CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OUT_PC_INFO");
-    }
-}
-
-void PlayScene::receive_eSUB_CMD_OUT_OTHER_INFOS_PC(XPacket& packet)
-{
-    STObjectOtherOutList list;
-    if (!ReadRecord(packet, list)) return;
-    for (const uint32_t id : list.objectIds)
-        PlayerLeftSight(id, "receive_eSUB_CMD_OUT_OTHER_INFOS_PC");
-    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OUT_OTHER_INFOS_PC");
 }
 
 // An event box of the maze (a gate) switched on or off; the maze's exit gate is the last condition of the

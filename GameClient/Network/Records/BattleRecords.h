@@ -211,6 +211,26 @@ struct STSkillDialogInfo
 
 // A buff the server starts or refreshes on a mover: its seconds left, stack count, value (the caster of a new
 // buff) and whether its effect shows.
+// The skill deck entries the server sends after an edit; only an entry list with the apply flag set is used.
+struct STSkillDeckUpdateInfo
+{
+    uint8_t apply = 0;
+    std::vector<STSkillSlotInfo> slots;
+    QM_RECORD(STSkillDeckUpdateInfo, r.apply, Rec::List<int8_t>(r.slots));
+};
+
+// One skill line reset or changed by the paid reset: the two modes choose between a variant change, a learn
+// and a forget; the free skill points follow.
+struct STSkillResetOneInfo
+{
+    int32_t modeA = 0;
+    int32_t modeB = 0;
+    int32_t skillId = 0;
+    int32_t slotValue = 0;
+    uint16_t freePoints = 0;
+    QM_RECORD(STSkillResetOneInfo, r.modeA, r.modeB, r.skillId, r.slotValue, r.freePoints);
+};
+
 struct STBuffSetInfo
 {
     uint32_t moverId = 0;
@@ -285,6 +305,8 @@ struct STAuraInfo
     X(STSkillSlotInfo)                                                                                          \
     X(STSkillSlotList)                                                                                          \
     X(STSkillDialogInfo)                                                                                        \
+    X(STSkillDeckUpdateInfo)                                                                                    \
+    X(STSkillResetOneInfo)                                                                                      \
     X(STBuffSetInfo)                                                                                            \
     X(STBuffClearInfo)                                                                                          \
     X(STBuffChangeInfo)                                                                                         \

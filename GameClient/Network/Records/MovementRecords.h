@@ -178,6 +178,13 @@ struct STMonsterInOutList
     QM_RECORD(STMonsterInOutList, Rec::List<int8_t>(r.monsters));
 };
 
+// OTHER_INFOS_MONSTER counts its monsters with 16 bits.
+struct STMonsterOtherInfoList
+{
+    std::vector<STMonsterInOutInfo> monsters;
+    QM_RECORD(STMonsterOtherInfoList, Rec::List<int16_t>(r.monsters));
+};
+
 struct STObjectOutList
 {
     std::vector<uint32_t> objectIds;
@@ -276,6 +283,7 @@ struct STPartGaugeInfo
     X(STNpcOtherInfoList)                                                                                       \
     X(STMonsterInOutInfo)                                                                                       \
     X(STMonsterInOutList)                                                                                       \
+    X(STMonsterOtherInfoList)                                                                                   \
     X(STObjectOutList)                                                                                          \
     X(STObjectOtherOutList)                                                                                     \
     X(STMoveSub15Entry)                                                                                         \

@@ -13,6 +13,8 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Option/OptionDialog_cl.h"
 
+#include <algorithm>
+
 namespace
 {
 // The banner's texts: a slot of special kind 4, and of kind 5 its first rank and the later ones; the key shown
@@ -117,6 +119,24 @@ void QuickSlotDialog_cl::RefreshSkillSlots()
 {
     for (int32_t key = 0; key < kSkillKeyCount; ++key)
         RefreshSkillKey(key);
+}
+
+void QuickSlotDialog_cl::ReplaceSkill(int32_t oldSkillId, int32_t newSkillId)
+{
+    if (oldSkillId == 0) return;
+    CMySkillList& skills = CMySkillList::GetInstance();
+    for (int32_t key = 0; key < kSkillKeyCount; ++key)
+    {
+        std::array<int32_t, 4>& row = skills.QuickRow(key);
+        if (std::find(row.begin(), row.end(), oldSkillId) == row.end()) continue;
+        std::replace(row.begin(), row.end(), oldSkillId, newSkillId);
+        RefreshSkillKey(key);
+    }
+}
+
+void QuickSlotDialog_cl::SetOpenDeckCount(uint16_t count)
+{
+    InvokeRoot("SetDecDisabled", VScaleformValueArg{int32_t{count} - 2});
 }
 
 int32_t QuickSlotDialog_cl::GetRefreshCount(int32_t key) const

@@ -64,6 +64,10 @@ public:
     int32_t GetRefreshCount(int32_t key) const;
     // Redraws every skill key from the skill list's rows.
     void RefreshSkillSlots();
+    // The new skill stands wherever the old one stood in the quick-slot rows; each key that held it redraws.
+    void ReplaceSkill(int32_t oldSkillId, int32_t newSkillId);
+    // The decks the server opened: the bar greys out the others ("SetDecDisabled").
+    void SetOpenDeckCount(uint16_t count);
     // Starts the cool-time display of the slots whose cool-time key matches.
     void SetCoolTime(int32_t coolKey, int32_t totalMs, int32_t elapsedMs);
     const CoolTimeShown* FindCoolTime(int32_t coolKey) const;

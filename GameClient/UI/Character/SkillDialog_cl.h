@@ -1,7 +1,10 @@
 #pragma once
-// Dialog type 3 of the in-game panel (movie "skill"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 3 of the in-game panel (movie "skill"). What is built of it yet: the class tab's redraws that the
+// server's skill-tree messages ask for (the whole tree, one entry, the points, the number of open decks), passed
+// on to the "SkillClass" clip; the window itself grows with its feature.
 #include <cstdint>
 
+#include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -16,8 +19,15 @@ public:
     static constexpr int32_t kTabSocial = 3;
     static constexpr int32_t kSkillSlotCount = 40;
     static constexpr int32_t kRecordCardSlotCount = 600;
+    static constexpr int32_t kDeckCount = 4;
 
     static constexpr const char* kClassName = "SkillDialog_cl";
+    // The movie hands over its root clip ("onLoadSkill") and the class tab's clip ("onLoadClassSkill").
+    static constexpr const char* kRootClip = "Skill";
+    static constexpr const char* kLoadCallback = "onLoadSkill";
+    static constexpr const char* kClassClip = "SkillClass";
+    static const MovieCallbackRows<SkillDialog_cl> kCallbacks;
+
     int32_t GetCurrentTab() const { return m_tab; }
     void SetCurrentTab(int32_t tab) { m_tab = tab; }
     virtual VUserInterfaceSlot* GetSocialSkillSlot(int32_t index) { return nullptr; }
@@ -25,7 +35,21 @@ public:
     int32_t GetRequestPending() const { return m_requestPending; }
     void SetRequestPending(int32_t pending) { m_requestPending = pending; }
 
+    // The whole tree again ("ResetClassSkill", one "AddSkillData" per entry, "ApplySkillDataList") and the points.
+    void RefreshClassSkillTab();
+    // The points, and every entry that holds a skill.
+    void RefreshSkillPoints();
+    // One entry after a reply: the waiting mark clears; a reply that opened a break skill only announces it
+    // ("BreakSkillOpen"), otherwise the entry's level is redrawn ("SetMainSkillCount"). An entry outside the
+    // tree redraws nothing.
+    void RefreshSkillSlot(int32_t entry, bool breakOpened);
+    // The server opened decks: the effect plays, the skill list keeps the count and the closed decks are shown.
+    void SetOpenDeckCount(uint16_t count);
+
 private:
+    void DrawSkillPoints();
+    void AddSkillData(int32_t entry);
+
     int32_t m_tab = kTabSkills;
     int32_t m_requestPending = 0;
 };

@@ -94,6 +94,7 @@
 #include "GameClient/UI/Party/PartyDialog_cl.h"
 #include "GameClient/UI/Party/PartySearchDialog_cl.h"
 #include "GameClient/UI/Party/PartySupporterDialog_cl.h"
+#include "GameClient/UI/PersonalTrade/PersonalShopDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
@@ -200,7 +201,7 @@ constexpr std::array<InGamePanelSlot, kInGamePanelSlotCount> kSlots = {{
     Dialog<QuickMenuDialog_cl>({u"quickmenu"}, {}, kDialogOnScreenFlags, kWithContainer),
     {}, // 33
     Dialog<SoulMetryDialog_cl>({u"soulmetry"}, {}, kDialogModalFlags, kOnDemand),
-    {}, // 35
+    Dialog<PersonalShopDialog_cl>({u"personalshop"}, {}, kDialogModalFlags, kOnDemand),
     Dialog<SystemMenuDialog_cl>({u"systemmenu"}, {}, kCursor, kWithContainer),
     Dialog<LeagueManagerDialog_cl>({u"leaguemanagement"}, {}, kDialogModalFlags, kOnDemand),
     Dialog<AchievementDialog_cl>({u"gameProgressWindow"}, {"AchievementList", "ShareList"},
@@ -302,9 +303,9 @@ constexpr bool EveryRowStandsAtItsClassSlot()
 }
 static_assert(EveryRowStandsAtItsClassSlot(), "a slot row stands at another place than its class's type names");
 
-constexpr std::array<uint8_t, 86> kDialogBuildOrder = {
+constexpr std::array<uint8_t, 87> kDialogBuildOrder = {
     0,  1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 12, 13, 14, 16, 17, 20, 19, 21, 22, 23, 24,
-    25, 27, 28, 29, 30, 31, 32, 34, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,
+    25, 27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,
     50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71,
     76, 77, 78, 79, 72, 73, 74, 75, 81, 84, 86, 87, 88, 89, 90, 91, 92, 93, 94, 96};
 } // namespace
@@ -327,7 +328,7 @@ const std::array<InGamePanelSlot, kInGamePanelSlotCount>& GetInGamePanelSlots()
     return kSlots;
 }
 
-const std::array<uint8_t, 86>& GetInGamePanelDialogBuildOrder()
+const std::array<uint8_t, 87>& GetInGamePanelDialogBuildOrder()
 {
     return kDialogBuildOrder;
 }

@@ -33,4 +33,4 @@ inline constexpr size_t kInGamePanelSlotCount = 122;
 const std::array<InGamePanelSlot, kInGamePanelSlotCount>& GetInGamePanelSlots();
 // The order in which creation builds the dialogs: index order but for three old exceptions (20 before 19, the
 // league and force dialogs 76 to 79 before 72, and 81 after 75); creation only ever writes these slots.
-const std::array<uint8_t, 86>& GetInGamePanelDialogBuildOrder();
+const std::array<uint8_t, 87>& GetInGamePanelDialogBuildOrder();

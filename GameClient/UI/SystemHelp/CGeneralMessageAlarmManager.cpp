@@ -1,12 +1,25 @@
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/SkillTexts.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/GeneralMessageAlarmUI_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <algorithm>
+
+namespace
+{
+constexpr int32_t kSkillLearnableAlarm = 2;
+constexpr int32_t kBreakSkillLearnedAlarm = 4;
+constexpr uint8_t kEntryLearnable = 0;
+constexpr uint8_t kEntryNotYet = 1;
+constexpr uint8_t kEntryAtMaximum = 2;
+} // namespace
 
 CGeneralMessageAlarmManager& CGeneralMessageAlarmManager::GetInstance()
 {
@@ -79,4 +92,53 @@ void CGeneralMessageAlarmManager::OpenAlarmDialog(int32_t type)
     const GameTableManager* tables = GameTableManager::GetInstance();
     if (!tables || !tables->GetMessageNotifyer(static_cast<uint32_t>(type)))
         CDebugLog::GetInstance()->ShowLog(0, "OpenAlarmDialog>> not exist type(%d)", type);
+}
+
+CGeneralMessageAlarmManager::SkillStates CGeneralMessageAlarmManager::ComputeSkillStates()
+{
+    const CMySkillList& skills = CMySkillList::GetInstance();
+    SkillStates states{};
+    for (size_t entry = 0; entry < states.size(); ++entry)
+    {
+        const int32_t check = skills.CheckLearnSkill(static_cast<int32_t>(entry));
+        states[entry] = check == CMySkillList::eLEARN_LEARNABLE   ? kEntryLearnable
+                        : check == CMySkillList::eLEARN_AT_MAX_LEVEL ? kEntryAtMaximum
+                                                                      : kEntryNotYet;
+    }
+    return states;
+}
+
+void CGeneralMessageAlarmManager::TakeSkillSnapshot()
+{
+    if (!FindDialog<SkillDialog_cl>()) return;
+    m_skillStates = ComputeSkillStates();
+    m_skillSnapshotValid = true;
+}
+
+void CGeneralMessageAlarmManager::CheckSkillAlarms(uint16_t newPoints)
+{
+    if (!m_skillSnapshotValid) TakeSkillSnapshot();
+    if (!m_skillSnapshotValid) return;
+    CMySkillList& skills = CMySkillList::GetInstance();
+    const uint16_t kept = skills.m_nUsedSkillPoint;
+    skills.m_nUsedSkillPoint = newPoints;
+    const SkillStates states = ComputeSkillStates();
+    skills.m_nUsedSkillPoint = kept;
+    for (size_t entry = 0; entry < states.size(); ++entry)
+    {
+        if (m_skillStates[entry] != kEntryNotYet || states[entry] != kEntryLearnable) continue;
+        const tb_Skill* row = CMySkillList::FindSkillRow(skills.m_aSkillTreeSlot[entry].m_nSkillId);
+        const tb_Skill* next = row ? CMySkillList::FindSkillRow(row->nextRankSkillId) : nullptr;
+        if (!next) continue;
+        AddTextAlarm(kSkillLearnableAlarm, GetSkillNameText(next->id));
+        m_skillStates[entry] = kEntryLearnable;
+    }
+}
+
+void CGeneralMessageAlarmManager::CheckLearnedSkillAlarm(int32_t skillId)
+{
+    const tb_Skill* row = CMySkillList::FindSkillRow(skillId);
+    if (!row) return;
+    if (row->slotKind != CMySkillList::kSlotKindSpecialA && row->slotKind != CMySkillList::kSlotKindSpecialB) return;
+    AddTextAlarm(kBreakSkillLearnedAlarm, GetSkillNameText(static_cast<uint32_t>(skillId)));
 }

@@ -3,6 +3,7 @@
 // Start-up and shutdown already call it; its features grow with their subsystem. What is kept yet is the queue
 // of text alarms waiting to be shown and the alarms on the HUD's notification bar (GeneralMessageAlarmUI_cl),
 // by their icon's key.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,7 +51,22 @@ public:
     // exist; until then a type without a row is named in the log and nothing opens.
     void OpenAlarmDialog(int32_t type);
 
+    // The skill alarms. The snapshot keeps what each skill-tree entry showed when the server last sent the whole
+    // tree (0 learnable, 1 not yet, 2 at its highest level), taken only while the skill window exists; new skill
+    // points then queue an alarm for each entry they make learnable (type 2, the next level's name), and a
+    // learned break skill queues one of its own (type 4, its name).
+    void TakeSkillSnapshot();
+    void CheckSkillAlarms(uint16_t newPoints);
+    void CheckLearnedSkillAlarm(int32_t skillId);
+    bool HasSkillSnapshot() const { return m_skillSnapshotValid; }
+
 private:
+    static constexpr size_t kSkillEntryCount = 40;
+    using SkillStates = std::array<uint8_t, kSkillEntryCount>;
+    static SkillStates ComputeSkillStates();
+
     std::vector<QueuedAlarm> m_queue;
     std::vector<AlarmEntry> m_entries;
+    SkillStates m_skillStates{};
+    bool m_skillSnapshotValid = false;
 };

@@ -59,6 +59,7 @@ const ExpectedSlot kExpectedSlots[] = {
     {31, "PersonalTradeDialog_cl", {u"personaltrade"}, 0x10, 4},
     {32, "QuickMenuDialog_cl", {u"quickmenu"}, 0x1f0, 8},
     {34, "SoulMetryDialog_cl", {u"soulmetry"}, 0xa7, 4},
+    {35, "PersonalShopDialog_cl", {u"personalshop"}, 0xa7, 4},
     {36, "SystemMenuDialog_cl", {u"systemmenu"}, 0x1, 8},
     {37, "LeagueManagerDialog_cl", {u"leaguemanagement"}, 0xa7, 4},
     {38, "AchievementDialog_cl", {u"gameProgressWindow"}, 0xa7, 8},
@@ -140,7 +141,7 @@ const ExpectedSlot kExpectedSlots[] = {
     {121, "BattleArenaKillAlarm_cl", {u"battlekillalarm"}, 0x0, 4},
 };
 
-constexpr int32_t kEmptySlots[] = {6, 15, 18, 26, 33, 35, 80, 82, 83, 85, 95, 106, 108};
+constexpr int32_t kEmptySlots[] = {6, 15, 18, 26, 33, 80, 82, 83, 85, 95, 106, 108};
 
 class InGamePanelSlotsTest : public InGamePanelFixture
 {
