@@ -20,7 +20,7 @@
 
 namespace
 {
-constexpr int16_t kSampleDistrict = 2;
+constexpr int16_t kMotionRoadDistrict = 2;
 constexpr uint32_t kWren = Testing::LoginRoad::kOtherPlayerId;
 constexpr float kLoopX = 180.0f;
 constexpr float kLoopYaw = 45.0f;
@@ -110,7 +110,7 @@ class RemoteMotionRoadTest : public Testing::OnlineRoad
 protected:
     void SetUp() override
     {
-        Serve(kSampleDistrict);
+        Serve(kMotionRoadDistrict);
     }
 };
 

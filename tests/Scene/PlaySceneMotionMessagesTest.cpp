@@ -16,7 +16,7 @@
 namespace
 {
 using Testing::Payload;
-constexpr uint32_t kWrenId = 77;
+constexpr uint32_t kMotionWrenId = 77;
 
 class PlaySceneMotionMessagesTest : public Testing::PlaySceneFixture
 {
@@ -24,18 +24,18 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
-        wren = CObjectMng::GetInstance()->CreatePlayer(hkvVec3(), "Wren", 1, kWrenId, false, 0).GetPtr();
+        wren = CObjectMng::GetInstance()->CreatePlayer(hkvVec3(), "Wren", 1, kMotionWrenId, false, 0).GetPtr();
         ASSERT_NE(wren, nullptr);
     }
     void TearDown() override
     {
-        CObjectMng::GetInstance()->DestroyPlayer(kWrenId);
+        CObjectMng::GetInstance()->DestroyPlayer(kMotionWrenId);
         PlaySceneFixture::TearDown();
     }
     static STMoveInfo Move(uint8_t kind, hkvVec3 at, float yaw)
     {
         STMoveInfo move;
-        move.moverId = kWrenId;
+        move.moverId = kMotionWrenId;
         move.position = {at.x, at.y, at.z};
         move.destYaw = yaw;
         move.target = {at.x + 200.0f, at.y};
@@ -88,7 +88,7 @@ TEST_F(PlaySceneMotionMessagesTest, ADashStartsOnceWithTheMoveSpeedAndAStopEndsI
     EXPECT_EQ(wren->GetMotionType(), eMotion_DashLoop) << "an ongoing dash is not started again";
 
     STMovePositionInfo stop;
-    stop.moverId = kWrenId;
+    stop.moverId = kMotionWrenId;
     stop.destYaw = 90.0f;
     Payload(5, 4, stop).Deliver();
     EXPECT_FALSE(wren->IsDashing()) << "the stop ends the dash";
@@ -108,7 +108,7 @@ TEST_F(PlaySceneMotionMessagesTest, AJumpPutsHerAtItsStartAndAFallingJumpLoopsWh
         wren->SetPosition_ForLua(hkvVec3());
         wren->m_sMotion = eMotion_Stand;
         const float facing = wren->GetDestYaw();
-        Payload(5, 6, STMoveJumpInfo{kWrenId, 0, {50.0f, 0.0f, 0.0f}, 120.0f, {200.0f, 0.0f}, 0, test.falling})
+        Payload(5, 6, STMoveJumpInfo{kMotionWrenId, 0, {50.0f, 0.0f, 0.0f}, 120.0f, {200.0f, 0.0f}, 0, test.falling})
             .Deliver();
         EXPECT_FLOAT_EQ(wren->GetPosition().x, 50.0f) << "forced to the jump's start, nearer than 300 units";
         EXPECT_EQ(wren->GetMotionType(), test.motion) << test.falling;
@@ -135,7 +135,7 @@ TEST_F(PlaySceneMotionMessagesTest, OnlyAFlyingPlayerStartsDownOnAFall)
     {
         wren->SetFlying(test.flying);
         wren->m_fFallSpeed = 0.0f;
-        Payload(5, 80, STMoverIdInfo{kWrenId}).Deliver();
+        Payload(5, 80, STMoverIdInfo{kMotionWrenId}).Deliver();
         EXPECT_FLOAT_EQ(wren->m_fFallSpeed, test.fallSpeed) << test.flying;
     }
     wren->SetFlying(false);
@@ -154,7 +154,7 @@ TEST_F(PlaySceneMotionMessagesTest, TheBattlePoseFollowsTheServerAndItsSecondFla
     for (const Case& test : cases)
     {
         wren->m_sMotion = eMotion_Stand;
-        Payload(5, 8, STBattlePoseInfo{kWrenId, {}, 0.0f, test.pose, test.withMotion}).Deliver();
+        Payload(5, 8, STBattlePoseInfo{kMotionWrenId, {}, 0.0f, test.pose, test.withMotion}).Deliver();
         EXPECT_EQ(wren->IsBattleMode(), test.battle) << test.pose << test.withMotion;
         EXPECT_EQ(wren->GetMotionType(), test.motion) << test.pose << test.withMotion;
     }
@@ -163,10 +163,10 @@ TEST_F(PlaySceneMotionMessagesTest, TheBattlePoseFollowsTheServerAndItsSecondFla
 TEST_F(PlaySceneMotionMessagesTest, AGazeIsKeptAndItsEndTurnsHerToTheServersYaw)
 {
     const float facing = wren->GetDestYaw();
-    Payload(5, 10, STMoveGazeInfo{kWrenId, {}, 75.0f, 1}).Deliver();
+    Payload(5, 10, STMoveGazeInfo{kMotionWrenId, {}, 75.0f, 1}).Deliver();
     EXPECT_EQ(wren->m_iGazeMode, 1);
     EXPECT_FLOAT_EQ(wren->GetDestYaw(), facing) << "a gaze keeps facing the target";
-    Payload(5, 10, STMoveGazeInfo{kWrenId, {}, 75.0f, 0}).Deliver();
+    Payload(5, 10, STMoveGazeInfo{kMotionWrenId, {}, 75.0f, 0}).Deliver();
     EXPECT_EQ(wren->m_iGazeMode, 0);
     EXPECT_FLOAT_EQ(wren->GetDestYaw(), 75.0f);
 }
@@ -187,7 +187,7 @@ TEST_F(PlaySceneMotionMessagesTest, AMotionStopsHoldTimeDecidesBetweenInvincible
         wren->SetCollisionEnable(1);
         wren->SetDestYawMode(0.0f, 1);
         wren->m_sMotion = eMotion_Stand;
-        Payload(5, 12, STMotionStopInfo{kWrenId, {1.0f, 1.0f, 0.0f}, 60.0f, down, 0, test.holdTime}).Deliver();
+        Payload(5, 12, STMotionStopInfo{kMotionWrenId, {1.0f, 1.0f, 0.0f}, 60.0f, down, 0, test.holdTime}).Deliver();
         EXPECT_EQ(wren->GetMotionType(), eMotion_KnockDownStr) << test.holdTime;
         EXPECT_EQ(wren->IsInvincibleActor(), test.invincible) << test.holdTime;
         EXPECT_EQ(wren->IsCollisionEnabled(), test.collision) << test.holdTime;
@@ -226,7 +226,7 @@ TEST_F(PlaySceneMotionMessagesTest, AStopListStopsEachMoverAndAnEmptyCountCarrie
 {
     const int32_t stand = KeyOf(*wren, eMotion_Stand, "Stand");
     STMotionStopList list;
-    list.entries = {{kWrenId, {2.0f, 2.0f, 0.0f}, 45.0f, stand, -1.0f}, {999, {5.0f, 5.0f, 0.0f}, 0.0f, stand, 0.0f}};
+    list.entries = {{kMotionWrenId, {2.0f, 2.0f, 0.0f}, 45.0f, stand, -1.0f}, {999, {5.0f, 5.0f, 0.0f}, 0.0f, stand, 0.0f}};
     wren->SetPosition_ForLua(hkvVec3());
     Payload(5, 15, list).Deliver();
     EXPECT_FLOAT_EQ(wren->GetPosition().x, 2.0f);
@@ -261,7 +261,7 @@ TEST_F(PlaySceneMotionMessagesTest, APlayedMotionEndsHerGestureAndPlaysTheVarian
 {
     const int32_t key = wren->RegisterAnimInfo(eMotion_KnockDownUpp, 2, "KnockDown_Upp02", 0);
     wren->m_sMotion = eMotion_Stand;
-    Payload(5, 17, STMoveActionInfo{kWrenId, eMotion_KnockDownUpp, 2}).Deliver();
+    Payload(5, 17, STMoveActionInfo{kMotionWrenId, eMotion_KnockDownUpp, 2}).Deliver();
     EXPECT_EQ(wren->GetMotionType(), eMotion_KnockDownUpp);
     EXPECT_EQ(wren->GetCurrentAnimKey(), key);
     EXPECT_EQ(wren->GetGestureMotion(), eMotion_None);
@@ -281,7 +281,7 @@ TEST_F(PlaySceneMotionMessagesTest, AReleasedMoverIsPutDownOnlyWithThePlaceFlagA
         Payload(5, 21, STReleaseAttachInfo{player->GetID(), {30.0f, 0.0f, 0.0f}, 15.0f, test.place}).Deliver();
         EXPECT_FLOAT_EQ(player->GetPosition().x, test.x) << int(test.place);
     }
-    Payload(5, 32, STMoverPositionInfo{kWrenId, {7.0f, 8.0f, 9.0f}}).Deliver();
+    Payload(5, 32, STMoverPositionInfo{kMotionWrenId, {7.0f, 8.0f, 9.0f}}).Deliver();
     EXPECT_EQ(wren->m_vAttachDest, hkvVec3(7.0f, 8.0f, 9.0f));
 }
 
@@ -290,11 +290,11 @@ TEST_F(PlaySceneMotionMessagesTest, ALoopMotionPutsHerAndTurnsHerAtOnceAndBothEn
     wren->RegisterAnimInfo(eMotion_InteractionStart, 0, "Sit_Start", 0);
     const int32_t start = wren->GetAnimIndex("Sit_Start");
     Testing::LogCapture log;
-    Payload(5, 49, STLoopMotionInfo{kWrenId, {12.0f, 3.0f, 0.0f}, 80.0f, {start, -1, -1, -1}}).Deliver();
+    Payload(5, 49, STLoopMotionInfo{kMotionWrenId, {12.0f, 3.0f, 0.0f}, 80.0f, {start, -1, -1, -1}}).Deliver();
     EXPECT_FLOAT_EQ(wren->GetPosition().x, 12.0f);
     EXPECT_FLOAT_EQ(wren->GetYaw(), 80.0f);
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_LOOP_MOTION_START_BT"));
-    Payload(5, 51, STMoverIdInfo{kWrenId}).Deliver();
+    Payload(5, 51, STMoverIdInfo{kMotionWrenId}).Deliver();
     EXPECT_FALSE(wren->IsLoopMotionActive());
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_LOOP_MOTION_END_BT"));
 }
