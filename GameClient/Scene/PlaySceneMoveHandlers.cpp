@@ -1,5 +1,5 @@
 // The server's relay of how the other characters move: runs and walks, evades, rolls and dashes, stops, jumps and
-// falls, turns and aim, poses and motions, and hit slows. The local player reports its own movement, so the echo
+// falls, turns and aim, poses and motions, traces, and hit slows. The local player reports its own movement, so the echo
 // of it is dropped, except where the server overrides it (slows, holds, motion stops and states).
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMoverEx.h"
@@ -138,6 +138,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
         objects->UpdatePendingPosition(move.moverId, position, -1);
         return;
     }
+    mover->m_bReceivedMove = 1;
     if (mover->GetType() == TYPE_OBJ_MONSTER)
     {
         mover->CheckZoneLoaded();
@@ -152,6 +153,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
         mover->SetCollisionEnable(0);
         mover->SetDestYawMode(travelYaw, kMoveTurnStored);
     }
+    if (mover->IsTraceUser()) mover->m_traceData.target = hkvVec3(move.target[0], move.target[1], position.z);
     ClearEndingMotion(*mover, travelYaw);
     mover->SetDestPitch(move.pitch);
     ApplyRemoteMove(*mover, position, move.target[0], move.target[1], move.destYaw, move.moveSpeed, false);
@@ -182,8 +184,11 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
     }
     CMoverEx* mover = OtherMover(stopAt.moverId);
     if (!mover || IsAiDrivenMonster(*mover) || mover->GetDamageMove()) return;
+    hkvVec3 position = ToVec(stopAt.position);
+    if (mover->IsTraceUser()) mover->m_traceData.target = position;
     mover->SetDestPitch(stopAt.pitch);
-    const hkvVec3 position = ToVec(stopAt.position);
+    // A character the server has never moved stands where it was made; the stop does not lift or drop it.
+    if (!mover->m_bReceivedMove) position.z = mover->GetPosition().z;
     mover->MoveingValueClear();
     if (CPacketParser::GetInstance().IsInMaze())
         ApplyRemoteStop(*mover, position, stopAt.destYaw, true);
@@ -202,6 +207,8 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
     }
     if (mover->IsDashing()) mover->OnDashEnd(eMotion_DashEnd);
     mover->m_fLastStopMsgTime = MessageTime();
+    mover->SetMoveOpserverPos(position);
+    mover->SetMoveOpserverDir(hkvVec3(0.0f, 0.0f, 0.0f));
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_HIT_SLOW_BT(XPacket& packet)
@@ -254,6 +261,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(XPacket& packet)
     const bool includeOwn = correction.value != 0;
     CMoverEx* mover = includeOwn ? AnyMover(correction.moverId) : OtherMover(correction.moverId);
     if (!mover) return;
+    if (mover->IsTraceUser()) mover->m_traceData.target = ToVec(correction.position);
     mover->SetDestPitch(correction.pitch);
     mover->ResetMotionDelta();
     mover->ClearExtraMoving();
@@ -332,6 +340,8 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_BT(XPacket& packet)
     if (!ReadRecord(packet, stop)) return;
     CMoverEx* mover = AnyMover(stop.moverId);
     if (!mover) return;
+    mover->m_byAnimSet = stop.animSet;
+    mover->m_fMotionHoldTime = stop.holdTime;
     ApplyRemoteStop(*mover, ToVec(stop.position), stop.yaw, true);
     const auto motion = static_cast<MotionType>(mover->AnimKeyToMotion(stop.animKey));
     if (IsHoldingStop(motion, stop.holdTime))
@@ -347,6 +357,33 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_BT(XPacket& packet)
     }
     mover->ChangeMotion(motion, 1, 0);
     if (stop.holdTime == kInvincibleDownHold) mover->StartTimedInvincibility();
+}
+
+// The server's trace for a trace user's follower, kept on the character as it comes; its target lies at the trace
+// start's height.
+void PlayScene::receive_eSUB_CMD_MOVE_TRACE_INFO(XPacket& packet)
+{
+    STTraceInfo trace;
+    if (!ReadRecord(packet, trace)) return;
+    CMoverEx* mover = OtherMover(trace.moverId);
+    if (!mover) return;
+    const hkvVec3 start = ToVec(trace.start);
+    mover->SetTraceInfo(CMover::TraceInfo{start, trace.valueA, trace.valueB, trace.valueC, trace.valueD});
+    CMoverEx::TraceData& data = mover->m_traceData;
+    data.points.clear();
+    for (const STTracePoint& point : trace.points) data.points.emplace_back(point.x, point.y, point.z);
+    data.mode = trace.mode;
+    data.firstValues = trace.firstValues;
+    data.secondValues = trace.secondValues;
+    data.value = trace.value;
+    data.target = hkvVec3(trace.targetX, trace.targetY, start.z);
+    data.keys.clear();
+    data.amounts.clear();
+    for (const STTracePair& pair : trace.pairs)
+    {
+        data.keys.push_back(pair.key);
+        data.amounts.push_back(pair.amount);
+    }
 }
 
 // Several movers stopped at once; one not in view yet keeps the stop for when it is made.
@@ -365,6 +402,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_LIST(XPacket& packet)
             objects->UpdatePendingPosition(stop.moverId, ToVec(stop.position), -1);
             continue;
         }
+        mover->m_fMotionHoldTime = stop.holdTime;
         ApplyRemoteStop(*mover, ToVec(stop.position), stop.yaw, true);
         const auto motion = static_cast<MotionType>(mover->AnimKeyToMotion(stop.animKey));
         if (!IsHoldingStop(motion, stop.holdTime) && stop.holdTime < 0.0f)

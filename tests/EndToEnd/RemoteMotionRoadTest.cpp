@@ -1,7 +1,7 @@
 // Another player's motions on the online road: once Wren is in sight, the server relays her battle pose, an evade,
 // a jump, a loop motion, a gaze and her invincibility and invisibility when the local player starts running, and
 // the loop's end, a fall, the gaze's end, stops one at a time and in a list, a played motion, a release from a hold,
-// a hit slow, a correction and a turn when it stops. The console's "OtherPlayers" shows what each did to her.
+// a hit slow, a correction, a turn and a trace when it stops. The console's "OtherPlayers" shows what each did to her.
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
@@ -26,6 +26,8 @@ constexpr float kLoopX = 180.0f;
 constexpr float kLoopYaw = 45.0f;
 constexpr float kCorrectionX = 270.0f;
 constexpr float kLastTurnYaw = 85.0f;
+constexpr float kTraceTargetX = 333.0f;
+constexpr float kTraceTargetY = 44.0f;
 
 struct WrenState
 {
@@ -38,6 +40,8 @@ struct WrenState
     int invincible = -1;
     int invisible = -1;
     int gaze = -1;
+    float traceX = 0.0f;
+    float traceY = 0.0f;
 };
 
 std::vector<WrenState> WrenStates(const std::string& console)
@@ -54,9 +58,10 @@ std::vector<WrenState> WrenStates(const std::string& console)
         WrenState state;
         if (std::sscanf(line.c_str() + pose, "pose(%d)", &state.pose) == 1 &&
             std::sscanf(line.c_str() + pos,
-                        "pos(%f, %f) yaw(%f) dest yaw(%f) moving(%d) invincible(%d) invisible(%d) gaze(%d)", &state.x,
-                        &state.y, &state.yaw, &state.destYaw, &state.moving, &state.invincible, &state.invisible,
-                        &state.gaze) == 8)
+                        "pos(%f, %f) yaw(%f) dest yaw(%f) moving(%d) invincible(%d) invisible(%d) gaze(%d) "
+                        "trace(%f, %f)",
+                        &state.x, &state.y, &state.yaw, &state.destYaw, &state.moving, &state.invincible,
+                        &state.invisible, &state.gaze, &state.traceX, &state.traceY) == 10)
             states.push_back(state);
     }
     return states;
@@ -103,6 +108,13 @@ void SendLastMotions(Testing::ProtocolPeer& to)
     SendTo(to, 18, STHitSlowInfo{kWren, 2, 0.5f});
     SendTo(to, 19, STMoveDeltaInfo{kWren, {kCorrectionX, 2.0f, 3.0f}, 80.0f, 0.0f, 0});
     SendTo(to, 20, STMoveDirInfo{kWren, kLastTurnYaw, 0.0f, 1});
+    STTraceInfo trace;
+    trace.moverId = kWren;
+    trace.start = {kCorrectionX, 2.0f, 3.0f};
+    trace.points = {{300.0f, 2.0f, 3.0f}};
+    trace.targetX = kTraceTargetX;
+    trace.targetY = kTraceTargetY;
+    SendTo(to, 11, trace);
 }
 
 class RemoteMotionRoadTest : public Testing::OnlineRoad
@@ -157,6 +169,8 @@ TEST_F(RemoteMotionRoadTest, TheServersPosesJumpsStopsAndStatesOfAnotherPlayerRe
     EXPECT_EQ(last.gaze, 0) << "the gaze ended";
     EXPECT_EQ(last.invincible, 0) << "the server took the invincibility back";
     EXPECT_EQ(last.invisible, 1) << "and left her invisible";
+    EXPECT_FLOAT_EQ(last.traceX, kTraceTargetX) << "her trace's target is kept";
+    EXPECT_FLOAT_EQ(last.traceY, kTraceTargetY);
     EXPECT_TRUE(Testing::Contains(result, "receive_eSUB_CMD_MOVE_LOOP_MOTION_START_BT"));
     EXPECT_TRUE(Testing::Contains(result, "receive_eSUB_CMD_MOVE_LOOP_MOTION_END_BT"));
 }

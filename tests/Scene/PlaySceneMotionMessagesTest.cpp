@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace
 {
@@ -297,5 +299,110 @@ TEST_F(PlaySceneMotionMessagesTest, ALoopMotionPutsHerAndTurnsHerAtOnceAndBothEn
     Payload(5, 51, STMoverIdInfo{kMotionWrenId}).Deliver();
     EXPECT_FALSE(wren->IsLoopMotionActive());
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_LOOP_MOTION_END_BT"));
+}
+TEST_F(PlaySceneMotionMessagesTest, ATraceIsKeptWholeAndANewOneReplacesItsLists)
+{
+    STTraceInfo trace;
+    trace.moverId = kMotionWrenId;
+    trace.start = {1.0f, 2.0f, 3.0f};
+    trace.valueA = 0.5f;
+    trace.valueB = 1.5f;
+    trace.valueC = 7;
+    trace.valueD = 9;
+    trace.points = {{10.0f, 0.0f, 0.0f}, {20.0f, 5.0f, 1.0f}};
+    trace.mode = 4;
+    trace.firstValues = {1, 2, 3, 4};
+    trace.secondValues = {5, 6, 7, 8, 9, 10, 11};
+    trace.targetX = 40.0f;
+    trace.targetY = 50.0f;
+    trace.value = 600;
+    trace.pairs = {{31, 0.25f}, {32, 0.75f}};
+    Payload(5, 11, trace).Deliver();
+    const CMover::TraceInfo& start = wren->GetTraceInfo();
+    EXPECT_EQ(start.start, hkvVec3(1.0f, 2.0f, 3.0f));
+    EXPECT_FLOAT_EQ(start.valueA, 0.5f);
+    EXPECT_FLOAT_EQ(start.valueB, 1.5f);
+    EXPECT_EQ(start.valueC, 7u);
+    EXPECT_EQ(start.valueD, 9);
+    const CMoverEx::TraceData& data = wren->m_traceData;
+    ASSERT_EQ(data.points.size(), 2u);
+    EXPECT_EQ(data.points[1], hkvVec3(20.0f, 5.0f, 1.0f));
+    EXPECT_EQ(data.mode, 4);
+    EXPECT_EQ(data.firstValues, (std::array<int32_t, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(data.secondValues, (std::array<int32_t, 7>{5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(data.value, 600);
+    EXPECT_EQ(data.target, hkvVec3(40.0f, 50.0f, 3.0f)) << "the target lies at the start's height";
+    EXPECT_EQ(data.keys, (std::vector<uint32_t>{31, 32}));
+    EXPECT_EQ(data.amounts, (std::vector<float>{0.25f, 0.75f}));
+
+    trace.points.clear();
+    trace.pairs = {{33, 1.0f}};
+    Payload(5, 11, trace).Deliver();
+    EXPECT_TRUE(wren->m_traceData.points.empty());
+    EXPECT_EQ(wren->m_traceData.keys, (std::vector<uint32_t>{33}));
+}
+
+TEST_F(PlaySceneMotionMessagesTest, ATraceUserKeepsTheTargetOfItsMovesAndStops)
+{
+    wren->SetTraceUser(true);
+    Payload(5, 2, Move(0, hkvVec3(0.0f, 0.0f, 7.0f), 90.0f)).Deliver();
+    EXPECT_EQ(wren->m_traceData.target, hkvVec3(200.0f, 0.0f, 7.0f)) << "the destination at the message height";
+    STMovePositionInfo stop;
+    stop.moverId = kMotionWrenId;
+    stop.position = {5.0f, 6.0f, 7.0f};
+    Payload(5, 4, stop).Deliver();
+    EXPECT_EQ(wren->m_traceData.target, hkvVec3(5.0f, 6.0f, 7.0f));
+    wren->SetTraceUser(false);
+}
+
+TEST_F(PlaySceneMotionMessagesTest, AStopInAMazeKeepsTheHeightOfACharacterTheServerHasNeverMoved)
+{
+    CPacketParser::GetInstance().SetInMaze(1);
+    struct Case
+    {
+        uint8_t receivedMove;
+        float z;
+    };
+    const Case cases[] = {{0, 0.0f}, {1, 40.0f}};
+    for (const Case& test : cases)
+    {
+        wren->SetPosition_ForLua(hkvVec3());
+        wren->m_bReceivedMove = test.receivedMove;
+        STMovePositionInfo stop;
+        stop.moverId = kMotionWrenId;
+        stop.position = {1.0f, 1.0f, 40.0f};
+        Payload(5, 4, stop).Deliver();
+        EXPECT_FLOAT_EQ(wren->GetPosition().z, test.z) << int(test.receivedMove);
+    }
+    CPacketParser::GetInstance().SetInMaze(0);
+    wren->m_bReceivedMove = 0;
+    Payload(5, 2, Move(0, hkvVec3(), 0.0f)).Deliver();
+    EXPECT_EQ(wren->m_bReceivedMove, 1) << "a move marks her as moved by the server";
+}
+
+TEST_F(PlaySceneMotionMessagesTest, TheMovementObserverHasTheMovesStartAndHeadingAndAStopsPlaceWithoutOne)
+{
+    STMoveInfo move = Move(0, hkvVec3(10.0f, 0.0f, 0.0f), 0.0f);
+    move.target = {10.0f, 100.0f};
+    Payload(5, 2, move).Deliver();
+    EXPECT_EQ(wren->GetMoveOpserverPos(), hkvVec3(10.0f, 0.0f, 0.0f));
+    EXPECT_EQ(wren->GetMoveOpserverDir(), hkvVec3(0.0f, 1.0f, 0.0f));
+    STMovePositionInfo stop;
+    stop.moverId = kMotionWrenId;
+    stop.position = {10.0f, 50.0f, 0.0f};
+    Payload(5, 4, stop).Deliver();
+    EXPECT_EQ(wren->GetMoveOpserverPos(), hkvVec3(10.0f, 50.0f, 0.0f));
+    EXPECT_TRUE(wren->GetMoveOpserverDir().isZero());
+}
+
+TEST_F(PlaySceneMotionMessagesTest, AMotionStopKeepsItsAnimationSetAndHoldTime)
+{
+    Payload(5, 12, STMotionStopInfo{kMotionWrenId, {}, 0.0f, KeyOf(*wren, eMotion_Stand, "Stand"), 3, 2.5f}).Deliver();
+    EXPECT_EQ(wren->m_byAnimSet, 3);
+    EXPECT_FLOAT_EQ(wren->m_fMotionHoldTime, 2.5f);
+    STMotionStopList list;
+    list.entries = {{kMotionWrenId, {}, 0.0f, KeyOf(*wren, eMotion_Stand, "Stand"), -1.0f}};
+    Payload(5, 15, list).Deliver();
+    EXPECT_FLOAT_EQ(wren->m_fMotionHoldTime, -1.0f);
 }
 } // namespace

@@ -241,6 +241,43 @@ struct STMoverStateInfo
     QM_RECORD(STMoverStateInfo, r.moverId, r.kind, r.value);
 };
 
+struct STTracePoint
+{
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    QM_RECORD(STTracePoint, r.x, r.y, r.z);
+};
+
+struct STTracePair
+{
+    uint32_t key = 0;
+    float amount = 0;
+    QM_RECORD(STTracePair, r.key, r.amount);
+};
+
+// The trace a trace user's follower runs: its start and four values, its points, its mode, eleven values, the
+// target's ground point, a 16-bit value and a list of pairs. The client keeps them for the follower.
+struct STTraceInfo
+{
+    uint32_t moverId = 0;
+    Vec3Wire start{};
+    float valueA = 0;
+    float valueB = 0;
+    uint32_t valueC = 0;
+    uint8_t valueD = 0;
+    std::vector<STTracePoint> points;
+    uint8_t mode = 0;
+    std::array<int32_t, 4> firstValues{};
+    std::array<int32_t, 7> secondValues{};
+    float targetX = 0;
+    float targetY = 0;
+    uint16_t value = 0;
+    std::vector<STTracePair> pairs;
+    QM_RECORD(STTraceInfo, r.moverId, r.start, r.valueA, r.valueB, r.valueC, r.valueD, Rec::List<uint8_t>(r.points),
+              r.mode, r.firstValues, r.secondValues, r.targetX, r.targetY, r.value, Rec::List<uint8_t>(r.pairs));
+};
+
 // A held mover let go, put at the position and turned to the yaw when place is set.
 struct STReleaseAttachInfo
 {
@@ -329,6 +366,9 @@ struct STPartGaugeInfo
     X(STMoveGazeInfo)                                                                                           \
     X(STMoverStateInfo)                                                                                         \
     X(STReleaseAttachInfo)                                                                                      \
+    X(STTracePoint)                                                                                             \
+    X(STTracePair)                                                                                              \
+    X(STTraceInfo)                                                                                              \
     X(STAttachedMoveInfo)                                                                                       \
     X(STMoverIdInfo)                                                                                            \
     X(STWeaponRideInfo)                                                                                         \
