@@ -860,6 +860,25 @@ public:
     std::array<float, kStatCount> m_arrStat{};
     std::array<float, kStatCount> m_arrBaseStat{};
     uint8_t m_bBattlePose = 0;
+    // Set by the first move the server relays for the character; until then a stop leaves its height as it is.
+    uint8_t m_bReceivedMove = 0;
+    // What the server gives a trace user's trace follower: the target, the points, the mode, the eleven values in
+    // their two groups, the 16-bit value and the two parallel lists.
+    struct TraceData
+    {
+        hkvVec3 target{0.0f, 0.0f, 0.0f};
+        std::vector<hkvVec3> points;
+        uint8_t mode = 0;
+        std::array<int32_t, 4> firstValues{};
+        std::array<int32_t, 7> secondValues{};
+        uint16_t value = 0;
+        std::vector<uint32_t> keys;
+        std::vector<float> amounts;
+    };
+    TraceData m_traceData;
+    // The animation set and the hold time (seconds) of the server's last motion stop of the character.
+    uint8_t m_byAnimSet = 0;
+    float m_fMotionHoldTime = 0.0f;
     int32_t m_bLocalControl = 0;
     // A share added to the pushes of this character's hits (0.2: a fifth further).
     float m_fPushBonus = 0.0f;

@@ -1,5 +1,6 @@
-// The server's relay of how the other characters move: runs and walks, stops, turns and aim, and hit slows. The
-// local player reports its own movement, so the echo of it is dropped, except where the server overrides it.
+// The server's relay of how the other characters move: runs and walks, evades, rolls and dashes, stops, jumps and
+// falls, turns and aim, poses and motions, traces, and hit slows. The local player reports its own movement, so the echo
+// of it is dropped, except where the server overrides it (slows, holds, motion stops and states).
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -23,6 +24,16 @@ constexpr uint8_t kMoveTurnStoredOnly = 3;
 constexpr uint8_t kMoveKindRun = 0;
 constexpr uint8_t kMoveKindWalk = 1;
 constexpr uint8_t kMoveKindFirstSpecial = 2;
+constexpr uint8_t kMoveKindFirstRoll = 10;
+constexpr uint8_t kMoveKindFirstSpecialEvade = 20;
+constexpr uint8_t kMoveKindDash = 100;
+// The hold time of a motion stop that leaves the body down and invincible.
+constexpr float kInvincibleDownHold = -2.0f;
+// The states a mover-state message switches.
+constexpr int32_t kStateInvincible = 0;
+constexpr int32_t kStateInvisible = 2;
+// An invisibility from the server: seen half see-through by the local player, ending by the server's word.
+constexpr int32_t kServerInvisibleKind = 4;
 // A stop this near to where a district character stands leaves it there.
 constexpr float kStopWalkDistanceSquared = 10.0f * 10.0f;
 
@@ -61,6 +72,40 @@ hkvVec3 ToVec(const Vec3Wire& position)
     return hkvVec3(position[0], position[1], position[2]);
 }
 
+CPlayer* OtherPlayer(uint32_t playerId)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects || playerId == objects->GetMyPlayerID()) return nullptr;
+    return objects->GetPlayer(playerId);
+}
+
+// A player's evade, roll or special evade of a move kind from 2 on, where the server's move puts it; a dash
+// starts once and keeps the move's speed.
+void StartSpecialMove(CPlayer& player, const STMoveInfo& move, const hkvVec3& position)
+{
+    if (move.moveState == kMoveKindDash)
+    {
+        if (player.IsDashing()) return;
+        player.StartDash();
+        player.SetDashSpeedOverride(move.moveSpeed);
+        return;
+    }
+    player.SetPosition_ForLua(position);
+    player.SetDestYawMode(move.destYaw, kMoveTurnAtOnce);
+    if (move.moveState < kMoveKindFirstRoll)
+        player.StartEvade(move.moveState - kMoveKindFirstSpecial, false);
+    else if (move.moveState < kMoveKindFirstSpecialEvade)
+        player.StartRoll(move.moveState - kMoveKindFirstRoll);
+    else
+        player.StartEvade(move.moveState - kMoveKindFirstSpecialEvade, true);
+}
+
+// Turns and holds (motions 7 and 8) and any hold of positive time keep the body where the stop put it.
+bool IsHoldingStop(MotionType motion, float holdTime)
+{
+    return motion == eMotion_TurnL || motion == eMotion_TurnR || holdTime > 0.0f;
+}
+
 // Any motion at the end of a landing, a run or a dash gives way to the new move; the end of a dash jump only when
 // the move turns the character by more than a degree.
 void ClearEndingMotion(CMoverEx& mover, float moveYaw)
@@ -93,15 +138,22 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
         objects->UpdatePendingPosition(move.moverId, position, -1);
         return;
     }
+    mover->m_bReceivedMove = 1;
     if (mover->GetType() == TYPE_OBJ_MONSTER)
     {
         mover->CheckZoneLoaded();
+        mover->SetCollisionEnable(0);
         if (IsAiDrivenMonster(*mover)) return;
     }
     if (move.snapToPosition) mover->SetPosition_ForLua(position);
     const float travelYaw = CMover::GetYawFromVector(
         hkvVec3(move.target[0] - mover->GetPosition().x, move.target[1] - mover->GetPosition().y, 0.0f));
-    if (mover->GetType() == TYPE_OBJ_NPC) mover->SetDestYawMode(travelYaw, kMoveTurnStored);
+    if (mover->GetType() == TYPE_OBJ_NPC)
+    {
+        mover->SetCollisionEnable(0);
+        mover->SetDestYawMode(travelYaw, kMoveTurnStored);
+    }
+    if (mover->IsTraceUser()) mover->m_traceData.target = hkvVec3(move.target[0], move.target[1], position.z);
     ClearEndingMotion(*mover, travelYaw);
     mover->SetDestPitch(move.pitch);
     ApplyRemoteMove(*mover, position, move.target[0], move.target[1], move.destYaw, move.moveSpeed, false);
@@ -110,11 +162,8 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
         mover->ClearStatus(OBJ_STATUS_RUN);
     else if (move.moveState == kMoveKindWalk)
         mover->SetStatus(OBJ_STATUS_RUN);
-    else if (move.moveState >= kMoveKindFirstSpecial && mover->GetType() == TYPE_OBJ_PLAYER)
-    {
-        mover->SetPosition_ForLua(position);
-        mover->SetDestYawMode(move.destYaw, kMoveTurnAtOnce);
-    }
+    else if (auto* player = dynamic_cast<CPlayer*>(mover); player && move.moveState >= kMoveKindFirstSpecial)
+        StartSpecialMove(*player, move, position);
     if (move.moveFlag == 1)
     {
         const MotionType motion = mover->SelectMoveMotion();
@@ -135,8 +184,11 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
     }
     CMoverEx* mover = OtherMover(stopAt.moverId);
     if (!mover || IsAiDrivenMonster(*mover) || mover->GetDamageMove()) return;
+    hkvVec3 position = ToVec(stopAt.position);
+    if (mover->IsTraceUser()) mover->m_traceData.target = position;
     mover->SetDestPitch(stopAt.pitch);
-    const hkvVec3 position = ToVec(stopAt.position);
+    // A character the server has never moved stands where it was made; the stop does not lift or drop it.
+    if (!mover->m_bReceivedMove) position.z = mover->GetPosition().z;
     mover->MoveingValueClear();
     if (CPacketParser::GetInstance().IsInMaze())
         ApplyRemoteStop(*mover, position, stopAt.destYaw, true);
@@ -153,7 +205,10 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
             mover->SetDestYawMode(stopAt.destYaw, kMoveTurnAtOnce);
         }
     }
+    if (mover->IsDashing()) mover->OnDashEnd(eMotion_DashEnd);
     mover->m_fLastStopMsgTime = MessageTime();
+    mover->SetMoveOpserverPos(position);
+    mover->SetMoveOpserverDir(hkvVec3(0.0f, 0.0f, 0.0f));
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_HIT_SLOW_BT(XPacket& packet)
@@ -206,6 +261,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(XPacket& packet)
     const bool includeOwn = correction.value != 0;
     CMoverEx* mover = includeOwn ? AnyMover(correction.moverId) : OtherMover(correction.moverId);
     if (!mover) return;
+    if (mover->IsTraceUser()) mover->m_traceData.target = ToVec(correction.position);
     mover->SetDestPitch(correction.pitch);
     mover->ResetMotionDelta();
     mover->ClearExtraMoving();
@@ -213,4 +269,215 @@ void PlayScene::receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(XPacket& packet)
     ApplyRemoteStop(*mover, ToVec(correction.position), correction.yaw, true);
     mover->SetDestYawMode(correction.yaw, kMoveTurnStored);
     mover->m_fLastStopMsgTime = MessageTime();
+}
+
+// Another player jumps or, with the falling flag, drops: she is put where the jump starts, steered on towards its
+// landing with her own facing and speed, and takes the message's yaw as the one she turns to.
+void PlayScene::receive_eSUB_CMD_MOVE_JUMP_BT(XPacket& packet)
+{
+    STMoveJumpInfo jump;
+    if (!ReadRecord(packet, jump)) return;
+    CPlayer* player = OtherPlayer(jump.moverId);
+    if (!player) return;
+    const int32_t dashJump = jump.jumpMoves;
+    const int32_t falling = jump.jumpKind;
+    ApplyRemoteMove(*player, ToVec(jump.position), jump.landing[0], jump.landing[1], player->GetDestYaw(),
+                    player->GetMoveSpeed(), true);
+    player->SetDestYawMode(jump.destYaw, kMoveTurnStoredOnly);
+    if (falling)
+    {
+        player->StartVerticalMove(0.0f, 0);
+        player->ChangeMotion(eMotion_JumpLoop, 1, 1);
+        return;
+    }
+    player->SnapToGround();
+    player->JumpStart(dashJump != 0 ? 1 : 0);
+}
+
+// A flying player starts down; one on the ground has nothing to fall from.
+void PlayScene::receive_eSUB_CMD_MOVE_FALL_BT(XPacket& packet)
+{
+    STMoverIdInfo fall;
+    if (!ReadRecord(packet, fall)) return;
+    CPlayer* player = OtherPlayer(fall.moverId);
+    if (player && player->IsFlying()) player->StartVerticalMove(0.0f, 0);
+}
+
+// The second flag plays the pose change's motion, as the mover that reported it asked.
+void PlayScene::receive_eSUB_CMD_MOVE_BATTLE_POSE_BT(XPacket& packet)
+{
+    STBattlePoseInfo pose;
+    if (!ReadRecord(packet, pose)) return;
+    CMoverEx* mover = OtherMover(pose.moverId);
+    if (!mover) return;
+    const uint8_t battle = pose.battlePose != 0 ? 1 : 0;
+    const int32_t withMotion = pose.poseFlag != 0 ? 1 : 0;
+    if (auto* player = dynamic_cast<CPlayer*>(mover))
+        player->ChangeBattlePose(battle, withMotion);
+    else if (auto* monster = dynamic_cast<CMonster*>(mover))
+        monster->ChangeBattlePose(battle, withMotion);
+    else
+        mover->ChangeBattlePose(battle);
+}
+
+// While the gaze is on the mover keeps facing its target; its end turns it to the server's yaw.
+void PlayScene::receive_eSUB_CMD_MOVE_GAZE_BT(XPacket& packet)
+{
+    STMoveGazeInfo gaze;
+    if (!ReadRecord(packet, gaze)) return;
+    CMoverEx* mover = OtherMover(gaze.moverId);
+    if (!mover) return;
+    mover->m_iGazeMode = gaze.gaze;
+    if (gaze.gaze == 0) mover->SetDestYawMode(gaze.yaw, kMoveTurnStored);
+}
+
+// The server stops a mover, the local player too, in the motion of an animation: a turn or a timed hold keeps the
+// motion (unless the mover's motion is locked); a fall of negative time turns it and lets it pass through others,
+// and a time of -2 leaves it down and invincible.
+void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_BT(XPacket& packet)
+{
+    STMotionStopInfo stop;
+    if (!ReadRecord(packet, stop)) return;
+    CMoverEx* mover = AnyMover(stop.moverId);
+    if (!mover) return;
+    mover->m_byAnimSet = stop.animSet;
+    mover->m_fMotionHoldTime = stop.holdTime;
+    ApplyRemoteStop(*mover, ToVec(stop.position), stop.yaw, true);
+    const auto motion = static_cast<MotionType>(mover->AnimKeyToMotion(stop.animKey));
+    if (IsHoldingStop(motion, stop.holdTime))
+    {
+        if (!mover->m_bMotionLocked) mover->ChangeMotion(motion, 1, 1);
+        return;
+    }
+    if (stop.holdTime < 0.0f && stop.holdTime != kInvincibleDownHold)
+    {
+        mover->SetCollisionEnable(0);
+        mover->m_bCollisionOff = 0;
+        mover->SetDestYawMode(stop.yaw, kMoveTurnStored);
+    }
+    mover->ChangeMotion(motion, 1, 0);
+    if (stop.holdTime == kInvincibleDownHold) mover->StartTimedInvincibility();
+}
+
+// The server's trace for a trace user's follower, kept on the character as it comes; its target lies at the trace
+// start's height.
+void PlayScene::receive_eSUB_CMD_MOVE_TRACE_INFO(XPacket& packet)
+{
+    STTraceInfo trace;
+    if (!ReadRecord(packet, trace)) return;
+    CMoverEx* mover = OtherMover(trace.moverId);
+    if (!mover) return;
+    const hkvVec3 start = ToVec(trace.start);
+    mover->SetTraceInfo(CMover::TraceInfo{start, trace.valueA, trace.valueB, trace.valueC, trace.valueD});
+    CMoverEx::TraceData& data = mover->m_traceData;
+    data.points.clear();
+    for (const STTracePoint& point : trace.points) data.points.emplace_back(point.x, point.y, point.z);
+    data.mode = trace.mode;
+    data.firstValues = trace.firstValues;
+    data.secondValues = trace.secondValues;
+    data.value = trace.value;
+    data.target = hkvVec3(trace.targetX, trace.targetY, start.z);
+    data.keys.clear();
+    data.amounts.clear();
+    for (const STTracePair& pair : trace.pairs)
+    {
+        data.keys.push_back(pair.key);
+        data.amounts.push_back(pair.amount);
+    }
+}
+
+// Several movers stopped at once; one not in view yet keeps the stop for when it is made.
+void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_LIST(XPacket& packet)
+{
+    STMotionStopList list;
+    if (!ReadRecord(packet, list)) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    for (const STMotionStopEntry& stop : list.entries)
+    {
+        CMoverEx* mover = AnyMover(stop.moverId);
+        if (!mover)
+        {
+            // The motion of the animation is not known before the mover exists; the pending record keeps its own.
+            objects->UpdatePendingPosition(stop.moverId, ToVec(stop.position), -1);
+            continue;
+        }
+        mover->m_fMotionHoldTime = stop.holdTime;
+        ApplyRemoteStop(*mover, ToVec(stop.position), stop.yaw, true);
+        const auto motion = static_cast<MotionType>(mover->AnimKeyToMotion(stop.animKey));
+        if (!IsHoldingStop(motion, stop.holdTime) && stop.holdTime < 0.0f)
+            mover->SetDestYawMode(stop.yaw, kMoveTurnStored);
+        mover->ChangeMotion(motion, 1, 1);
+    }
+}
+
+void PlayScene::receive_eSUB_CMD_MOVE_MOVER_STATE(XPacket& packet)
+{
+    STMoverStateInfo state;
+    if (!ReadRecord(packet, state)) return;
+    CMoverEx* mover = AnyMover(state.moverId);
+    if (!mover) return;
+    if (state.kind == kStateInvincible)
+    {
+        mover->SetInvincibleActor(state.value);
+        mover->UpdateDefenseType();
+    }
+    else if (state.kind == kStateInvisible)
+        mover->SetInvisible(state.value, kServerInvisibleKind, kServerInvisibleKind, 0);
+}
+
+// A player's gesture state ends before the motion the server plays.
+void PlayScene::receive_eSUB_CMD_MOVE_PLAY_MOTION_BT(XPacket& packet)
+{
+    STMoveActionInfo play;
+    if (!ReadRecord(packet, play)) return;
+    CMoverEx* mover = OtherMover(play.moverId);
+    if (!mover) return;
+    if (auto* player = dynamic_cast<CPlayer*>(mover)) player->ResetLoopMotionState();
+    mover->SetMotionAndSub(static_cast<MotionType>(play.motionClass), play.motionIndex);
+}
+
+// The server lets a held mover go, the local player too, putting it down where it says when place is set.
+void PlayScene::receive_eSUB_CMD_MOVE_RELEASE_ATTACH_BT(XPacket& packet)
+{
+    STReleaseAttachInfo release;
+    if (!ReadRecord(packet, release)) return;
+    CMoverEx* mover = AnyMover(release.moverId);
+    if (!mover) return;
+    if (release.place)
+    {
+        mover->SetPositionKeepAir(ToVec(release.position));
+        mover->SetDestYawMode(release.yaw, kMoveTurnStored);
+    }
+    mover->ReleaseAttachToAttacker();
+}
+
+// Where the server carries a held mover when its attacker lets it fly: the client simulates no landing of its own
+// for a mover it does not drive.
+void PlayScene::receive_eSUB_CMD_MOVE_ATTACH_POSITION_BT(XPacket& packet)
+{
+    STMoverPositionInfo held;
+    if (!ReadRecord(packet, held)) return;
+    if (CMoverEx* mover = AnyMover(held.moverId)) mover->SetAttachDest(ToVec(held.position));
+}
+
+void PlayScene::receive_eSUB_CMD_MOVE_LOOP_MOTION_START_BT(XPacket& packet)
+{
+    STLoopMotionInfo loop;
+    if (!ReadRecord(packet, loop)) return;
+    if (CPlayer* player = OtherPlayer(loop.moverId))
+    {
+        player->SetPositionKeepAir(ToVec(loop.position));
+        player->SetDestYawMode(loop.destYaw, kMoveTurnAtOnce);
+        player->StartLoopMotion(loop.motion[0], loop.motion[1], loop.motion[2], loop.motion[3]);
+    }
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_LOOP_MOTION_START_BT");
+}
+
+void PlayScene::receive_eSUB_CMD_MOVE_LOOP_MOTION_END_BT(XPacket& packet)
+{
+    STMoverIdInfo loop;
+    if (!ReadRecord(packet, loop)) return;
+    if (CPlayer* player = OtherPlayer(loop.moverId)) player->StopLoopMotion();
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_LOOP_MOTION_END_BT");
 }

@@ -49,6 +49,10 @@ void PlayScene::ApplyRemoteMove(CMoverEx& mover, const hkvVec3& position, float 
     MoveOnPendingLocation(mover, position);
     if (force || (mover.GetPosition() - position).getLengthSquared() > kRemoteSnapDistanceSquared)
         mover.SetPositionKeepAir(position);
+    hkvVec3 heading(destX - position.x, destY - position.y, 0.0f);
+    heading.normalizeIfNotZero();
+    mover.SetMoveOpserverPos(position);
+    mover.SetMoveOpserverDir(heading);
     const hkvVec3 from = mover.GetPosition();
     const hkvVec3 travel(destX - from.x, destY - from.y, 0.0f);
     const float travelYaw = CMover::GetYawFromVector(travel);

@@ -482,6 +482,23 @@ public:
     float m_fMsgMoveSpeed = 0.0f;
     float m_fLastMoveMsgTime = 0.0f;
     float m_fLastStopMsgTime = 0.0f;
+    // The movement observer: where the server last put the character on a move and the ground direction to its
+    // destination (zero after a stop).
+    void SetMoveOpserverPos(const hkvVec3& position) { m_vMoveObserverPos = position; }
+    void SetMoveOpserverDir(const hkvVec3& direction) { m_vMoveObserverDir = direction; }
+    const hkvVec3& GetMoveOpserverPos() const { return m_vMoveObserverPos; }
+    const hkvVec3& GetMoveOpserverDir() const { return m_vMoveObserverDir; }
+    // The start of the trace that the plug-in's trace follower runs for a trace user, with its four values.
+    struct TraceInfo
+    {
+        hkvVec3 start{0.0f, 0.0f, 0.0f};
+        float valueA = 0.0f;
+        float valueB = 0.0f;
+        uint32_t valueC = 0;
+        uint8_t valueD = 0;
+    };
+    void SetTraceInfo(const TraceInfo& info) { m_traceInfo = info; }
+    const TraceInfo& GetTraceInfo() const { return m_traceInfo; }
     // ---- end motion, sequence and movement ----
     // ---- what creation sets up and the object manager's passes change; kept as set ----
     int32_t GetSectorID() const { return m_sectorId; }
@@ -768,4 +785,7 @@ private:
     int32_t m_targetDestPos = kNoHeldSlot;
     int32_t m_cellId = -1;
     uint32_t m_curSkillTableIdx = 0;
+    hkvVec3 m_vMoveObserverPos{0.0f, 0.0f, 0.0f};
+    hkvVec3 m_vMoveObserverDir{0.0f, 0.0f, 0.0f};
+    TraceInfo m_traceInfo;
 };

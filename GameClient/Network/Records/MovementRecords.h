@@ -198,19 +198,101 @@ struct STObjectOtherOutList
     QM_RECORD(STObjectOtherOutList, Rec::List<int16_t>(r.objectIds));
 };
 
-struct STMoveSub15Entry
+// The server stops a mover in a motion: where, facing where, the animation it holds and for how long (seconds; a
+// negative time is a fall to the ground, -2 one that leaves it invincible while down).
+struct STMotionStopInfo
 {
-    int32_t value = 0;
-    std::array<float, 4> floats{};
-    int32_t value2 = 0;
-    float lastValue = 0;
-    QM_RECORD(STMoveSub15Entry, r.value, r.floats, r.value2, r.lastValue);
+    uint32_t moverId = 0;
+    Vec3Wire position{};
+    float yaw = 0;
+    int32_t animKey = 0;
+    uint8_t animSet = 0;
+    float holdTime = 0;
+    QM_RECORD(STMotionStopInfo, r.moverId, r.position, r.yaw, r.animKey, r.animSet, r.holdTime);
 };
 
-struct STMoveSub15Info
+// One mover of a stop list: the motion stop without its animation set.
+struct STMotionStopEntry
 {
-    std::vector<STMoveSub15Entry> entries;
-    QM_RECORD(STMoveSub15Info, Rec::List<int8_t>(r.entries));
+    uint32_t moverId = 0;
+    Vec3Wire position{};
+    float yaw = 0;
+    int32_t animKey = 0;
+    float holdTime = 0;
+    QM_RECORD(STMotionStopEntry, r.moverId, r.position, r.yaw, r.animKey, r.holdTime);
+};
+
+// A count of 0 or less carries no entries.
+struct STMotionStopList
+{
+    std::vector<STMotionStopEntry> entries;
+    QM_RECORD(STMotionStopList, Rec::List<int8_t>(r.entries));
+};
+
+// A mover's gaze: while set it keeps facing its target; the position is the server's and not used.
+struct STMoveGazeInfo
+{
+    uint32_t moverId = 0;
+    Vec3Wire position{};
+    float yaw = 0;
+    int32_t gaze = 0;
+    QM_RECORD(STMoveGazeInfo, r.moverId, r.position, r.yaw, r.gaze);
+};
+
+// A state the server switches on a mover: kind 0 invincible, 1 the local player's cool-downs off, 2 invisible.
+struct STMoverStateInfo
+{
+    uint32_t moverId = 0;
+    int32_t kind = 0;
+    int32_t value = 0;
+    QM_RECORD(STMoverStateInfo, r.moverId, r.kind, r.value);
+};
+
+struct STTracePoint
+{
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    QM_RECORD(STTracePoint, r.x, r.y, r.z);
+};
+
+struct STTracePair
+{
+    uint32_t key = 0;
+    float amount = 0;
+    QM_RECORD(STTracePair, r.key, r.amount);
+};
+
+// The trace a trace user's follower runs: its start and four values, its points, its mode, eleven values, the
+// target's ground point, a 16-bit value and a list of pairs. The client keeps them for the follower.
+struct STTraceInfo
+{
+    uint32_t moverId = 0;
+    Vec3Wire start{};
+    float valueA = 0;
+    float valueB = 0;
+    uint32_t valueC = 0;
+    uint8_t valueD = 0;
+    std::vector<STTracePoint> points;
+    uint8_t mode = 0;
+    std::array<int32_t, 4> firstValues{};
+    std::array<int32_t, 7> secondValues{};
+    float targetX = 0;
+    float targetY = 0;
+    uint16_t value = 0;
+    std::vector<STTracePair> pairs;
+    QM_RECORD(STTraceInfo, r.moverId, r.start, r.valueA, r.valueB, r.valueC, r.valueD, Rec::List<uint8_t>(r.points),
+              r.mode, r.firstValues, r.secondValues, r.targetX, r.targetY, r.value, Rec::List<uint8_t>(r.pairs));
+};
+
+// A held mover let go, put at the position and turned to the yaw when place is set.
+struct STReleaseAttachInfo
+{
+    uint32_t moverId = 0;
+    Vec3Wire position{};
+    float yaw = 0;
+    uint8_t place = 0;
+    QM_RECORD(STReleaseAttachInfo, r.moverId, r.position, r.yaw, r.place);
 };
 
 // The server holds a mover (the follower) in front of another (the leader) at an offset and a distance.
@@ -286,8 +368,15 @@ struct STPartGaugeInfo
     X(STMonsterOtherInfoList)                                                                                   \
     X(STObjectOutList)                                                                                          \
     X(STObjectOtherOutList)                                                                                     \
-    X(STMoveSub15Entry)                                                                                         \
-    X(STMoveSub15Info)                                                                                          \
+    X(STMotionStopInfo)                                                                                         \
+    X(STMotionStopEntry)                                                                                        \
+    X(STMotionStopList)                                                                                         \
+    X(STMoveGazeInfo)                                                                                           \
+    X(STMoverStateInfo)                                                                                         \
+    X(STReleaseAttachInfo)                                                                                      \
+    X(STTracePoint)                                                                                             \
+    X(STTracePair)                                                                                              \
+    X(STTraceInfo)                                                                                              \
     X(STAttachedMoveInfo)                                                                                       \
     X(STMoverIdInfo)                                                                                            \
     X(STWeaponRideInfo)                                                                                         \
