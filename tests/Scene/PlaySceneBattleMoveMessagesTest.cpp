@@ -6,6 +6,8 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/CharacterTables.h"
@@ -66,10 +68,8 @@ TEST_F(PlaySceneBattleMoveMessagesTest, APositionFixPutsTheMoverOnGroundWithin20
             .Put<uint32_t>(kMonsterId)
             .Put(300.0f).Put(-40.0f).Put(test.blockHeight).Put(90.0f).Put<int16_t>(0).Put<uint8_t>(0).Put<uint8_t>(0)
             .Deliver();
-        if (test.placed)
-            EXPECT_EQ(monster->GetPosition(), hkvVec3(300.0f, -40.0f, test.groundHeight));
-        else
-            EXPECT_EQ(monster->GetPosition(), hkvVec3(5.0f, 5.0f, 0.0f));
+        const hkvVec3 expected = test.placed ? hkvVec3(300.0f, -40.0f, test.groundHeight) : hkvVec3(5.0f, 5.0f, 0.0f);
+        EXPECT_EQ(monster->GetPosition(), expected);
         EXPECT_FLOAT_EQ(monster->GetDestYaw(), 90.0f) << "turned either way";
     }
 }
@@ -93,7 +93,10 @@ TEST_F(PlaySceneBattleMoveMessagesTest, AStopAtPutsTheMoverThereUnlessItRunsItsO
         Payload(6, 72).Put<uint32_t>(mover->GetID()).Put(1000.0f).Put(0.0f).Put(0.0f).Put(45.0f).Deliver();
         EXPECT_EQ(mover->GetPosition() == hkvVec3(1000.0f, 0.0f, 0.0f), test.stopped);
         EXPECT_EQ(mover->IsExtraMoving(), !test.stopped) << "its own move is dropped only by a stop it takes";
-        if (test.stopped) EXPECT_FLOAT_EQ(mover->GetDestYaw(), 45.0f);
+        if (test.stopped)
+        {
+            EXPECT_FLOAT_EQ(mover->GetDestYaw(), 45.0f);
+        }
     }
 }
 
@@ -163,6 +166,39 @@ TEST_F(PlaySceneBattleMoveMessagesTest, ACoolTimeReductionShortensTheOwnRunningC
         EXPECT_NEAR(skills.GetRemainSkillCoolTime(77), 8.0f, 0.001f) << "another mover's reduction";
         Payload(6, 124).Put<uint32_t>(player->GetID()).Put(test.percent).Deliver();
         EXPECT_NEAR(skills.GetRemainSkillCoolTime(77), test.remaining, 0.001f);
+    }
+    skills.m_mapSkillCoolTime.clear();
+}
+} // namespace
+
+namespace
+{
+TEST_F(PlaySceneBattleMoveMessagesTest, TheAcceptedOwnSkillUseStartsItsCoolTimeAndARefusalDoesNot)
+{
+    constexpr int32_t kCooledSkill = 5101;
+    constexpr uint32_t kCoolKey = 71;
+    tb_Skill row{};
+    row.id = kCooledSkill;
+    row.coolTimeMs = 4000;
+    row.cooldownId = kCoolKey;
+    characterTables->ReplaceTable("tb_Skill", std::vector<tb_Skill>{row});
+    struct Case
+    {
+        uint16_t textId;
+        int32_t pending;
+        float remaining;
+    };
+    // Accepted (text 0): the pending skill's 4 s; refused, or with no skill pending, none.
+    const Case cases[] = {{0, kCooledSkill, 4.0f}, {56016, kCooledSkill, 0.0f}, {0, 0, 0.0f}};
+    CMySkillList& skills = CMySkillList::GetInstance();
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.textId);
+        skills.m_mapSkillCoolTime.clear();
+        CPacketParser::GetInstance().SetLastSkillSent(test.pending);
+        Payload(6, 9).Put<uint16_t>(test.textId).Put<int32_t>(0).Put<uint8_t>(0).Deliver();
+        EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), 0);
+        EXPECT_NEAR(skills.GetRemainSkillCoolTime(kCoolKey), test.remaining, 0.001f);
     }
     skills.m_mapSkillCoolTime.clear();
 }
