@@ -1,6 +1,7 @@
 // What the server runs of another player's skill on the online road: the missile it launches for her is made from
 // her judgment, homes on the own character, sticks to her and ends; the trap it places for her is made; a chain of
 // a judgment that is no chain makes nothing. Her stop, slide and upper-body turn put her where the server says.
+// The own character's damage frame counts up her combo.
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -25,6 +26,7 @@ constexpr int16_t kMissileJudgment = 104;
 constexpr uint32_t kMissileSession = 501;
 constexpr uint32_t kTrapSession = 502;
 constexpr uint32_t kChainSession = 503;
+constexpr int16_t kComboAdded = 3;
 
 STSkillPosInfo Block(float x, float y, float yaw)
 {
@@ -84,6 +86,15 @@ TEST_F(ProjectileRoadTest, TheServersMissileTrapAndCorrectionsOfAnotherPlayersSk
                        to.Send(6, 83, Testing::PeerFields().U32(0).U8(1).U32(kOtherPlayerId).F32(260.0f)
                                           .F32(50.0f).F32(3.0f).F32(30.0f).F32(0.2f));
                        to.Send(6, 75, Testing::PeerFields().U32(kOtherPlayerId).U32(0xFFFFFFFFu).F32(45.0f));
+                       // Rowan's own damage frame without hits adds three to her combo; her cool-times are halved.
+                       std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                       STAttackResultInfo frame;
+                       frame.attackerId = kCharacterId;
+                       frame.skillId = kMissileSkill;
+                       frame.triggerIndex = kMissileJudgment;
+                       frame.resultValue = kComboAdded;
+                       to.Send(6, 19, Testing::PeerRecord(frame));
+                       to.Send(6, 124, Testing::PeerFields().U32(kCharacterId).F32(50.0f));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/projectiles.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -103,5 +114,8 @@ TEST_F(ProjectileRoadTest, TheServersMissileTrapAndCorrectionsOfAnotherPlayersSk
     EXPECT_TRUE(std::regex_search(result.standardOutput + result.standardError,
                                   std::regex(R"(OtherPlayers>> id\(77\) [^\r\n]* pos\(260, 50\) yaw\(45\))")))
         << "stopped, slid to the list's target and turned by the upper-body motion";
+    EXPECT_TRUE(std::regex_search(result.standardOutput + result.standardError,
+                                  std::regex(R"(waited \w+: SetCombo\(3\b)")))
+        << "the combo window counts Rowan's own frame";
 }
 } // namespace
