@@ -11,12 +11,12 @@
 
 namespace
 {
-int64_t IdOrNone(uint32_t id)
+int64_t ServerIdOrNone(uint32_t id)
 {
     return id == GameProjectile::kNoTarget ? -1 : static_cast<int64_t>(id);
 }
 
-std::string Linked(const ChainLightning& chain)
+std::string ChainLinkedIds(const ChainLightning& chain)
 {
     std::string ids;
     for (const uint32_t id : chain.GetTargets())
@@ -39,15 +39,15 @@ bool ServerProjectileAction::Do(const VArgList& args)
         log.ShowLog(0, "ServerProjectile>> session(%u) projectile(%s) owner(%u) target(%lld) attached(%lld) bone(%s) "
                        "ended(%d)",
                     session, projectile->GetTypeId()->GetClassName(), projectile->GetOwnerID(),
-                    static_cast<long long>(IdOrNone(projectile->GetTargetID())),
-                    static_cast<long long>(projectile->IsAttached() ? IdOrNone(projectile->GetAttachedID()) : -1),
+                    static_cast<long long>(ServerIdOrNone(projectile->GetTargetID())),
+                    static_cast<long long>(projectile->IsAttached() ? ServerIdOrNone(projectile->GetAttachedID()) : -1),
                     projectile->GetAttachedBone().c_str(), projectile->IsRemoved() ? 1 : 0);
         return true;
     }
     if (const ChainLightning* chain = objects->GetChain(session))
     {
         log.ShowLog(0, "ServerProjectile>> session(%u) chain owner(%u) targets(%s)", session, chain->GetOwnerID(),
-                    Linked(*chain).c_str());
+                    ChainLinkedIds(*chain).c_str());
         return true;
     }
     log.ShowLog(0, "ServerProjectile>> session(%u) none", session);

@@ -90,7 +90,7 @@ void ShowHitTarget(CMoverEx& target, const CMoverEx& attacker, int32_t remaining
 }
 
 // Whose attack a damage frame is: a monster's summoner, the player who owns a record-card object, or the attacker.
-const CMoverEx& AttackOwner(const CMoverEx& attacker)
+const CMoverEx& DamageFrameOwner(const CMoverEx& attacker)
 {
     if (dynamic_cast<const CMonster*>(&attacker))
         if (const CMoverEx* summoner = CObjectMng::FindMover(attacker.m_uSummonOwnerID)) return *summoner;
@@ -102,9 +102,9 @@ const CMoverEx& AttackOwner(const CMoverEx& attacker)
 }
 
 // The local player's own attacks count up its combo by what the server adds.
-void AddOwnCombo(const CMoverEx& attacker, int16_t comboAdd)
+void AddOwnDamageFrameCombo(const CMoverEx& attacker, int16_t comboAdd)
 {
-    if (comboAdd == 0 || !AttackOwner(attacker).IsMyPlayer()) return;
+    if (comboAdd == 0 || !DamageFrameOwner(attacker).IsMyPlayer()) return;
     CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (me) me->SetComboCount(static_cast<uint16_t>(me->GetComboCount() + comboAdd));
 }
@@ -181,7 +181,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB19(XPacket& packet)
     }
     attacker->ApplySkillDamageFrame(result.skillId, result.triggerIndex, static_cast<int32_t>(count),
                                     BlockPosition(result.pos), result.pos.direction, result.resultValue);
-    AddOwnCombo(*attacker, result.resultValue);
+    AddOwnDamageFrameCombo(*attacker, result.resultValue);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB66(XPacket& packet)

@@ -16,13 +16,13 @@ namespace
 // How far above the block's position the ground is looked for.
 constexpr float kPositionFixGroundSearch = 200.0f;
 // Turn modes: at once, or by the mover's own turn when it may turn.
-constexpr int32_t kTurnAtOnce = 1;
-constexpr int32_t kTurnByBody = 2;
-constexpr int32_t kNoAnimation = -1;
+constexpr int32_t kCorrectionTurnAtOnce = 1;
+constexpr int32_t kCorrectionTurnByBody = 2;
+constexpr int32_t kNoUpperBodyAnimation = -1;
 
 // A correction stands the mover on its feet: no flying move, no animation motion delta and no extra move of its
 // own skill left under way.
-void StopOwnMovement(CMoverEx& mover)
+void StopCorrectedMovement(CMoverEx& mover)
 {
     mover.SetMoveingInFly(0);
     mover.ResetMotionDelta();
@@ -30,9 +30,9 @@ void StopOwnMovement(CMoverEx& mover)
 }
 
 // The slide reaches the target when the slide time has passed; the plug-in's extra move runs at a speed.
-void SlideTo(CMoverEx& mover, const hkvVec3& target, float seconds, float yaw, int32_t turnMode)
+void SlideCorrected(CMoverEx& mover, const hkvVec3& target, float seconds, float yaw, int32_t turnMode)
 {
-    StopOwnMovement(mover);
+    StopCorrectedMovement(mover);
     mover.TurnToYaw(yaw, turnMode);
     const hkvVec3& from = mover.GetPosition();
     const float distance = std::hypot(target.x - from.x, target.y - from.y);
@@ -42,7 +42,7 @@ void SlideTo(CMoverEx& mover, const hkvVec3& target, float seconds, float yaw, i
         mover.SetPosition_ForLua(hkvVec3(target.x, target.y, from.z));
 }
 
-hkvVec3 ReadPoint(XPacket& packet)
+hkvVec3 ReadCorrectionPoint(XPacket& packet)
 {
     const float x = packet.ReadFloat();
     const float y = packet.ReadFloat();
@@ -50,7 +50,7 @@ hkvVec3 ReadPoint(XPacket& packet)
     return hkvVec3(x, y, z);
 }
 
-bool RunsItsOwnAi(const CMoverEx& mover)
+bool RunsItsOwnAiForStops(const CMoverEx& mover)
 {
     const auto* monster = dynamic_cast<const CMonster*>(&mover);
     return monster && monster->GetAi();
@@ -65,31 +65,31 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB70(XPacket& packet)
     if (!mover) return;
     hkvVec3 ground(fix.pos.position[0], fix.pos.position[1], fix.pos.position[2]);
     if (mover->GetHeight(ground, kPositionFixGroundSearch, mover, 0)) mover->SetPosition_ForLua(ground);
-    mover->TurnToYaw(fix.pos.direction, kTurnByBody);
+    mover->TurnToYaw(fix.pos.direction, kCorrectionTurnByBody);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB72(XPacket& packet)
 {
     const auto id = static_cast<uint32_t>(packet.ReadInt());
-    const hkvVec3 position = ReadPoint(packet);
+    const hkvVec3 position = ReadCorrectionPoint(packet);
     const float yaw = packet.ReadFloat();
     if (packet.HasError()) return;
     CMoverEx* mover = CObjectMng::FindMover(id);
     // A monster that runs its own AI moves by it and not by the server's stops.
-    if (!mover || RunsItsOwnAi(*mover)) return;
+    if (!mover || RunsItsOwnAiForStops(*mover)) return;
     mover->SetAnimMotionDelta(false);
-    StopOwnMovement(*mover);
+    StopCorrectedMovement(*mover);
     ApplyRemoteStop(*mover, position, yaw, true);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB73(XPacket& packet)
 {
     const auto id = static_cast<uint32_t>(packet.ReadInt());
-    const hkvVec3 target = ReadPoint(packet);
+    const hkvVec3 target = ReadCorrectionPoint(packet);
     const float seconds = packet.ReadFloat();
     const float yaw = packet.ReadFloat();
     if (packet.HasError()) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(id)) SlideTo(*mover, target, seconds, yaw, kTurnByBody);
+    if (CMoverEx* mover = CObjectMng::FindMover(id)) SlideCorrected(*mover, target, seconds, yaw, kCorrectionTurnByBody);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB75(XPacket& packet)
@@ -100,8 +100,8 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB75(XPacket& packet)
     if (packet.HasError()) return;
     CMoverEx* mover = CObjectMng::FindMover(id);
     if (!mover) return;
-    mover->TurnToYaw(yaw, kTurnAtOnce);
-    if (key == kNoAnimation || !mover->GetCurAction()) return;
+    mover->TurnToYaw(yaw, kCorrectionTurnAtOnce);
+    if (key == kNoUpperBodyAnimation || !mover->GetCurAction()) return;
     mover->BlendInUpperBodyAnimation(mover->GetAnimLength(key), key, 0, mover->GetAttackSpeedRate(), 0.0f);
 }
 
@@ -116,7 +116,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB83(XPacket& packet)
         CMoverEx* mover = CObjectMng::FindMover(entry.moverId);
         if (!mover) continue;
         const hkvVec3 target(entry.position[0], entry.position[1], entry.position[2]);
-        SlideTo(*mover, target, entry.floats[1], entry.floats[0], kTurnAtOnce);
+        SlideCorrected(*mover, target, entry.floats[1], entry.floats[0], kCorrectionTurnAtOnce);
     }
 }
 

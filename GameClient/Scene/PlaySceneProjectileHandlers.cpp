@@ -25,20 +25,20 @@
 namespace
 {
 // The judgment kinds that the server launches: flying projectiles, placed traps and chains.
-constexpr int16_t kJudgmentProjectile = 1;
-constexpr int16_t kJudgmentTrap = 2;
-constexpr int16_t kJudgmentChain = 5;
-constexpr int16_t kJudgmentLaunchedProjectile = 6;
+constexpr int16_t kLaunchJudgmentProjectile = 1;
+constexpr int16_t kLaunchJudgmentTrap = 2;
+constexpr int16_t kLaunchJudgmentChain = 5;
+constexpr int16_t kLaunchJudgmentLaunchedProjectile = 6;
 // The action type of the skills that shoot their marked targets one by one.
-constexpr uint8_t kActionTypeQueuedTargets = 6;
+constexpr uint8_t kLaunchQueuedTargetsType = 6;
 
-hkvVec3 PointOf(const std::array<float, 3>& xyz)
+hkvVec3 LaunchPointOf(const std::array<float, 3>& xyz)
 {
     return hkvVec3(xyz[0], xyz[1], xyz[2]);
 }
 
 // The owner's judgment of the number the server names: the judgments of an action are numbered from its first.
-const AttackJudgmentTrigger* JudgmentOf(CMoverEx& owner, int16_t number)
+const AttackJudgmentTrigger* LaunchJudgmentOfNumber(CMoverEx& owner, int16_t number)
 {
     const int32_t nth = number - CMySkillList::FirstJudgmentNumberOfAction(number);
     return dynamic_cast<const AttackJudgmentTrigger*>(owner.GetAttackEvent(nth));
@@ -53,22 +53,22 @@ const AttackJudgmentTrigger* LaunchJudgment(CMoverEx& owner, int32_t skillId, in
         log->ShowLog(0, "%s : Wrong Skill ID>> %d %d", command, skillId, number);
         return nullptr;
     }
-    const AttackJudgmentTrigger* judgment = JudgmentOf(owner, number);
+    const AttackJudgmentTrigger* judgment = LaunchJudgmentOfNumber(owner, number);
     if (!judgment) log->ShowLog(0, "Missiing ActionEvent>> %d %d", skillId, number);
     return judgment;
 }
 
-GameProjectile* FiledProjectile(uint32_t sessionId)
+GameProjectile* FiledServerProjectile(uint32_t sessionId)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     return objects ? dynamic_cast<GameProjectile*>(objects->GetProjectionTile(sessionId)) : nullptr;
 }
 
-void LaunchProjectile(CMoverEx& owner, const STProjectileInfo& launch, const AttackJudgmentTrigger& judgment)
+void LaunchServerProjectile(CMoverEx& owner, const STProjectileInfo& launch, const AttackJudgmentTrigger& judgment)
 {
-    if (owner.GetActionType(CMySkillList::FindSkillRow(launch.skillId)) == kActionTypeQueuedTargets)
+    if (owner.GetActionType(CMySkillList::FindSkillRow(launch.skillId)) == kLaunchQueuedTargetsType)
         owner.PopChargeTarget();
-    GameProjectile* projectile = CMySkillList::CreateProjectileEntity(PointOf(launch.position), PointOf(launch.direction),
+    GameProjectile* projectile = CMySkillList::CreateProjectileEntity(LaunchPointOf(launch.position), LaunchPointOf(launch.direction),
                                                                       owner, judgment, launch.skillId);
     if (!projectile) return;
     const auto sessionId = static_cast<uint32_t>(launch.projectileId);
@@ -80,9 +80,9 @@ void LaunchProjectile(CMoverEx& owner, const STProjectileInfo& launch, const Att
 }
 
 // A mover holds one placed trap at a time: a new launch moves the one it holds.
-void PlaceTrap(CMoverEx& owner, const STProjectileInfo& launch, const AttackJudgmentTrigger& judgment)
+void PlaceServerTrap(CMoverEx& owner, const STProjectileInfo& launch, const AttackJudgmentTrigger& judgment)
 {
-    const hkvVec3 start = PointOf(launch.position);
+    const hkvVec3 start = LaunchPointOf(launch.position);
     if (owner.HasGroundTrap())
     {
         owner.m_spGroundTrap->SetPosition(start);
@@ -96,7 +96,7 @@ void PlaceTrap(CMoverEx& owner, const STProjectileInfo& launch, const AttackJudg
         owner.m_spGroundTrap = trap;
 }
 
-const CItem* WeaponItem(const CMoverEx& owner)
+const CItem* LaunchWeaponItem(const CMoverEx& owner)
 {
     return owner.GetEquip() ? owner.GetEquip()->GetEquipItem(CPlayer::kLeftHandSlot) : nullptr;
 }
@@ -113,10 +113,10 @@ void PlayScene::receive_eSUB_CMD_PROJECTILE_BT(XPacket& packet)
     if (!judgment) return;
     switch (judgment->m_nJudgmentType)
     {
-    case kJudgmentProjectile:
-    case kJudgmentLaunchedProjectile: LaunchProjectile(*owner, launch, *judgment); break;
-    case kJudgmentTrap:
-    case AttackJudgmentTrigger::kJudgmentFollowUpTrap: PlaceTrap(*owner, launch, *judgment); break;
+    case kLaunchJudgmentProjectile:
+    case kLaunchJudgmentLaunchedProjectile: LaunchServerProjectile(*owner, launch, *judgment); break;
+    case kLaunchJudgmentTrap:
+    case AttackJudgmentTrigger::kJudgmentFollowUpTrap: PlaceServerTrap(*owner, launch, *judgment); break;
     default: break;
     }
 }
@@ -126,7 +126,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB52(XPacket& packet)
     STSkillTriggerBroadcast move;
     if (!ReadRecord(packet, move)) return;
     CMoverEx* owner = CObjectMng::FindMover(move.moverId);
-    if (owner && owner->HasGroundTrap()) owner->m_spGroundTrap->SetPosition(PointOf(move.position));
+    if (owner && owner->HasGroundTrap()) owner->m_spGroundTrap->SetPosition(LaunchPointOf(move.position));
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB53(XPacket& packet)
@@ -137,7 +137,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB53(XPacket& packet)
     const float z = packet.ReadFloat();
     const auto targetId = static_cast<uint32_t>(packet.ReadInt());
     if (packet.HasError()) return;
-    GameProjectile* projectile = FiledProjectile(sessionId);
+    GameProjectile* projectile = FiledServerProjectile(sessionId);
     if (!projectile) return;
     const CMoverEx* target = CObjectMng::FindMover(targetId);
     projectile->SetAttachedInfo(targetId, target ? target->FindNearBone(hkvVec3(x, y, z)) : std::string());
@@ -164,9 +164,9 @@ void PlayScene::receive_eSUB_CMD_CHAIN_BT(XPacket& packet)
     if (!owner) return;
     const AttackJudgmentTrigger* judgment =
         LaunchJudgment(*owner, launch.skillId, launch.triggerIndex, "eSUB_CMD_CHAIN_BT");
-    if (!judgment || judgment->m_nJudgmentType != kJudgmentChain) return;
-    const hkvVec3 start = PointOf(launch.position);
-    const hkvVec3 direction = PointOf(launch.direction);
+    if (!judgment || judgment->m_nJudgmentType != kLaunchJudgmentChain) return;
+    const hkvVec3 start = LaunchPointOf(launch.position);
+    const hkvVec3 direction = LaunchPointOf(launch.direction);
     const CMoverEx* first = CObjectMng::FindMover(launch.targetId);
     const hkvVec3 toward = first ? first->GetPosition() - start : direction;
     ChainLightning* chain = CMySkillList::CreateChainLightning(start, toward, *owner, *judgment, nullptr);
@@ -185,7 +185,7 @@ void PlayScene::receive_eSUB_CMD_CHAIN_BT(XPacket& packet)
     chain->m_chainId = sessionId;
     if (first) chain->AddTarget(launch.targetId);
     if (judgment->m_bUseWeaponModel)
-        if (const CItem* weapon = WeaponItem(*owner)) chain->SetMeshInfo(weapon->GetModelPath().c_str());
+        if (const CItem* weapon = LaunchWeaponItem(*owner)) chain->SetMeshInfo(weapon->GetModelPath().c_str());
     CObjectMng::GetInstance()->AddChain(sessionId, chain);
     CDebugLog::GetInstance()->ShowLog(1, "receive_eSUB_CMD_CHAIN_BT>> chain of %u skill(%d) session(%u)",
                                       owner->GetID(), launch.skillId, sessionId);
@@ -211,7 +211,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB58(XPacket& packet)
     const auto sessionId = static_cast<uint32_t>(packet.ReadInt());
     const auto targetId = static_cast<uint32_t>(packet.ReadInt());
     if (packet.HasError()) return;
-    GameProjectile* projectile = FiledProjectile(sessionId);
+    GameProjectile* projectile = FiledServerProjectile(sessionId);
     if (!projectile) return;
     projectile->SetTargetID(CObjectMng::FindMover(targetId) ? targetId : GameProjectile::kNoTarget);
 }
@@ -222,5 +222,5 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB59(XPacket& packet)
     constexpr float kEndingLife = 0.0001f;
     const auto sessionId = static_cast<uint32_t>(packet.ReadInt());
     if (packet.HasError()) return;
-    if (GameProjectile* projectile = FiledProjectile(sessionId)) projectile->SetRemainingLife(kEndingLife);
+    if (GameProjectile* projectile = FiledServerProjectile(sessionId)) projectile->SetRemainingLife(kEndingLife);
 }

@@ -11,9 +11,9 @@
 namespace
 {
 // How long a mover shows the card it used.
-constexpr float kShownCardSeconds = 3.0f;
+constexpr float kShownRecordCardSeconds = 3.0f;
 
-const tb_Akashic_Records* CardRow(int32_t cardId)
+const tb_Akashic_Records* ShownCardRow(int32_t cardId)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
     return tables ? tables->FindAkashicRecords(static_cast<uint32_t>(cardId)) : nullptr;
@@ -35,10 +35,10 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB34(XPacket& packet)
     STAkashicUseInfo use;
     if (!ReadRecord(packet, use)) return;
     CMoverEx* mover = CObjectMng::FindMover(use.moverId);
-    const tb_Akashic_Records* card = CardRow(use.akashicId);
+    const tb_Akashic_Records* card = ShownCardRow(use.akashicId);
     if (!mover || !card) return;
     mover->m_pAkashicData = card;
-    mover->m_fAkashicTime = kShownCardSeconds;
+    mover->m_fAkashicTime = kShownRecordCardSeconds;
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB123(XPacket& packet)

@@ -20,15 +20,15 @@ namespace
 using namespace Testing::LoginRoad;
 
 // The projectile road's missile of the sample tables and the judgments of its action: the trap and the missile.
-constexpr int32_t kMissileSkill = 5007;
-constexpr int16_t kTrapJudgment = 103;
-constexpr int16_t kMissileJudgment = 104;
-constexpr uint32_t kMissileSession = 501;
-constexpr uint32_t kTrapSession = 502;
-constexpr uint32_t kChainSession = 503;
-constexpr int16_t kComboAdded = 3;
+constexpr int32_t kRoadMissileSkill = 5007;
+constexpr int16_t kRoadTrapJudgment = 103;
+constexpr int16_t kRoadMissileJudgment = 104;
+constexpr uint32_t kRoadMissileSession = 501;
+constexpr uint32_t kRoadTrapSession = 502;
+constexpr uint32_t kRoadChainSession = 503;
+constexpr int16_t kRoadComboAdded = 3;
 
-STSkillPosInfo Block(float x, float y, float yaw)
+STSkillPosInfo RoadSkillBlock(float x, float y, float yaw)
 {
     STSkillPosInfo block;
     block.position = {x, y, 3.0f};
@@ -36,11 +36,11 @@ STSkillPosInfo Block(float x, float y, float yaw)
     return block;
 }
 
-STProjectileBroadcast Launch(int16_t judgment, uint32_t session)
+STProjectileBroadcast RoadLaunch(int16_t judgment, uint32_t session)
 {
     STProjectileBroadcast launch;
     launch.moverId = kOtherPlayerId;
-    launch.skillId = kMissileSkill;
+    launch.skillId = kRoadMissileSkill;
     launch.triggerIndex = judgment;
     launch.position = {60.0f, 2.0f, 60.0f};
     launch.direction = {0.0f, 0.0f, 1.0f};
@@ -61,24 +61,24 @@ TEST_F(ProjectileRoadTest, TheServersMissileTrapAndCorrectionsOfAnotherPlayersSk
                        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
                        STSkillActionBroadcast use;
                        use.moverId = kOtherPlayerId;
-                       use.skillId = kMissileSkill;
-                       use.pos = Block(60.0f, 2.0f, 180.0f);
+                       use.skillId = kRoadMissileSkill;
+                       use.pos = RoadSkillBlock(60.0f, 2.0f, 180.0f);
                        to.Send(6, 16, Testing::PeerRecord(use));
                        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                       to.Send(6, 50, Testing::PeerRecord(Launch(kMissileJudgment, kMissileSession)));
-                       to.Send(6, 58, Testing::PeerFields().U32(kMissileSession).U32(kCharacterId));
-                       to.Send(6, 53, Testing::PeerFields().U32(kMissileSession).F32(0.0f).F32(0.0f).F32(100.0f)
+                       to.Send(6, 50, Testing::PeerRecord(RoadLaunch(kRoadMissileJudgment, kRoadMissileSession)));
+                       to.Send(6, 58, Testing::PeerFields().U32(kRoadMissileSession).U32(kCharacterId));
+                       to.Send(6, 53, Testing::PeerFields().U32(kRoadMissileSession).F32(0.0f).F32(0.0f).F32(100.0f)
                                           .U32(kCharacterId));
-                       to.Send(6, 59, Testing::PeerFields().U32(kMissileSession));
-                       to.Send(6, 50, Testing::PeerRecord(Launch(kTrapJudgment, kTrapSession)));
+                       to.Send(6, 59, Testing::PeerFields().U32(kRoadMissileSession));
+                       to.Send(6, 50, Testing::PeerRecord(RoadLaunch(kRoadTrapJudgment, kRoadTrapSession)));
                        STChainBroadcast chain;
                        chain.moverId = kOtherPlayerId;
-                       chain.skillId = kMissileSkill;
-                       chain.triggerIndex = kMissileJudgment;
-                       chain.chainValue = static_cast<int32_t>(kChainSession);
+                       chain.skillId = kRoadMissileSkill;
+                       chain.triggerIndex = kRoadMissileJudgment;
+                       chain.chainValue = static_cast<int32_t>(kRoadChainSession);
                        chain.targetId = kCharacterId;
                        to.Send(6, 56, Testing::PeerRecord(chain));
-                       to.Send(6, 57, Testing::PeerFields().U32(kChainSession).U8(1).U32(kCharacterId));
+                       to.Send(6, 57, Testing::PeerFields().U32(kRoadChainSession).U8(1).U32(kCharacterId));
                        // A second on, the server stops Wren, slides her on and turns her for an upper-body motion.
                        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
                        to.Send(6, 72, Testing::PeerFields().U32(kOtherPlayerId).F32(200.0f).F32(50.0f).F32(3.0f)
@@ -90,16 +90,16 @@ TEST_F(ProjectileRoadTest, TheServersMissileTrapAndCorrectionsOfAnotherPlayersSk
                        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
                        STAttackResultInfo frame;
                        frame.attackerId = kCharacterId;
-                       frame.skillId = kMissileSkill;
-                       frame.triggerIndex = kMissileJudgment;
-                       frame.resultValue = kComboAdded;
+                       frame.skillId = kRoadMissileSkill;
+                       frame.triggerIndex = kRoadMissileJudgment;
+                       frame.resultValue = kRoadComboAdded;
                        to.Send(6, 19, Testing::PeerRecord(frame));
                        to.Send(6, 124, Testing::PeerFields().U32(kCharacterId).F32(50.0f));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/projectiles.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
-    const std::string missile = "ServerProjectile>> session(" + std::to_string(kMissileSession) +
+    const std::string missile = "ServerProjectile>> session(" + std::to_string(kRoadMissileSession) +
                                 ") projectile(Missile) owner(77) target(" + std::to_string(kCharacterId) +
                                 ") attached(" + std::to_string(kCharacterId) + ")";
     EXPECT_TRUE(Contains(result, missile)) << "the missile homes on Rowan and sticks to her";

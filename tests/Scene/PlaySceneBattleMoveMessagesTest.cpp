@@ -22,9 +22,9 @@ namespace
 {
 using Testing::Payload;
 
-constexpr uint32_t kMonsterId = 41;
-constexpr uint32_t kSecondMonsterId = 42;
-constexpr uint32_t kMonsterRow = 78;
+constexpr uint32_t kCorrectedMonsterId = 41;
+constexpr uint32_t kSecondCorrectedMonsterId = 42;
+constexpr uint32_t kCorrectedMonsterRow = 78;
 
 class PlaySceneBattleMoveMessagesTest : public Testing::PlaySceneFixture
 {
@@ -32,9 +32,9 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
-        characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kMonsterRow)});
-        monster = objects->CreateMonster(hkvVec3(0, 0, 0), kMonsterId, kMonsterRow, "", "");
-        second = objects->CreateMonster(hkvVec3(0, 0, 0), kSecondMonsterId, kMonsterRow, "", "");
+        characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kCorrectedMonsterRow)});
+        monster = objects->CreateMonster(hkvVec3(0, 0, 0), kCorrectedMonsterId, kCorrectedMonsterRow, "", "");
+        second = objects->CreateMonster(hkvVec3(0, 0, 0), kSecondCorrectedMonsterId, kCorrectedMonsterRow, "", "");
         ASSERT_NE(monster, nullptr);
         ASSERT_NE(second, nullptr);
     }
@@ -65,7 +65,7 @@ TEST_F(PlaySceneBattleMoveMessagesTest, APositionFixPutsTheMoverOnGroundWithin20
         VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(test.groundHeight));
         monster->SetPosition_ForLua(hkvVec3(5.0f, 5.0f, 0.0f));
         Payload(6, 70)
-            .Put<uint32_t>(kMonsterId)
+            .Put<uint32_t>(kCorrectedMonsterId)
             .Put(300.0f).Put(-40.0f).Put(test.blockHeight).Put(90.0f).Put<int16_t>(0).Put<uint8_t>(0).Put<uint8_t>(0)
             .Deliver();
         const hkvVec3 expected = test.placed ? hkvVec3(300.0f, -40.0f, test.groundHeight) : hkvVec3(5.0f, 5.0f, 0.0f);
@@ -85,7 +85,7 @@ TEST_F(PlaySceneBattleMoveMessagesTest, AStopAtPutsTheMoverThereUnlessItRunsItsO
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.ownAi);
-        CMonster* mover = objects->CreateMonster(hkvVec3(0, 0, 0), kMonsterId + 10 + test.ownAi, kMonsterRow, "", "");
+        CMonster* mover = objects->CreateMonster(hkvVec3(0, 0, 0), kCorrectedMonsterId + 10 + test.ownAi, kCorrectedMonsterRow, "", "");
         ASSERT_NE(mover, nullptr);
         if (test.ownAi) mover->CreateAi();
         mover->SetMoveingInFly(1);
@@ -115,7 +115,7 @@ TEST_F(PlaySceneBattleMoveMessagesTest, ASlideReachesItsTargetWhenTheSlideTimeHa
         SCOPED_TRACE(test.seconds);
         monster->ClearExtraMoving();
         monster->SetPosition_ForLua(hkvVec3(0.0f, 0.0f, 0.0f));
-        Payload(6, 73).Put<uint32_t>(kMonsterId).Put(100.0f).Put(0.0f).Put(0.0f).Put(test.seconds).Put(270.0f).Deliver();
+        Payload(6, 73).Put<uint32_t>(kCorrectedMonsterId).Put(100.0f).Put(0.0f).Put(0.0f).Put(test.seconds).Put(270.0f).Deliver();
         Slide(*monster, test.seconds * test.partOfTimeRun);
         EXPECT_NEAR(monster->GetPosition().x, test.xReached, 0.01f);
         EXPECT_FLOAT_EQ(monster->GetDestYaw(), 270.0f);
@@ -128,9 +128,9 @@ TEST_F(PlaySceneBattleMoveMessagesTest, ASlideListSlidesEachMoverInViewAndTurnsI
     second->SetPosition_ForLua(hkvVec3(0.0f, 0.0f, 0.0f));
     Payload list(6, 83);
     list.Put<int32_t>(0).Put<int8_t>(3);
-    list.Put<uint32_t>(kMonsterId).Put(0.0f).Put(60.0f).Put(0.0f).Put(30.0f).Put(1.0f);
+    list.Put<uint32_t>(kCorrectedMonsterId).Put(0.0f).Put(60.0f).Put(0.0f).Put(30.0f).Put(1.0f);
     list.Put<uint32_t>(999).Put(7.0f).Put(7.0f).Put(7.0f).Put(0.0f).Put(1.0f);
-    list.Put<uint32_t>(kSecondMonsterId).Put(-80.0f).Put(0.0f).Put(0.0f).Put(180.0f).Put(2.0f);
+    list.Put<uint32_t>(kSecondCorrectedMonsterId).Put(-80.0f).Put(0.0f).Put(0.0f).Put(180.0f).Put(2.0f);
     list.Deliver();
     EXPECT_FLOAT_EQ(monster->GetYaw(), 30.0f);
     EXPECT_FLOAT_EQ(second->GetYaw(), 180.0f);
@@ -142,7 +142,7 @@ TEST_F(PlaySceneBattleMoveMessagesTest, ASlideListSlidesEachMoverInViewAndTurnsI
 
 TEST_F(PlaySceneBattleMoveMessagesTest, AnUpperBodyMotionTurnsTheMoverAtOnce)
 {
-    Payload(6, 75).Put<uint32_t>(kMonsterId).Put<int32_t>(-1).Put(135.0f).Deliver();
+    Payload(6, 75).Put<uint32_t>(kCorrectedMonsterId).Put<int32_t>(-1).Put(135.0f).Deliver();
     EXPECT_FLOAT_EQ(monster->GetYaw(), 135.0f);
     EXPECT_FALSE(monster->IsUpperBodyAnimationPlaying()) << "key -1 plays nothing";
 }
@@ -162,7 +162,7 @@ TEST_F(PlaySceneBattleMoveMessagesTest, ACoolTimeReductionShortensTheOwnRunningC
         SCOPED_TRACE(test.percent);
         const float now = FrameClock::GameTime();
         skills.m_mapSkillCoolTime[77] = {10000, now - 2.0f, now + 8.0f, CoolTimeEntry::eKIND_SKILL};
-        Payload(6, 124).Put<uint32_t>(kMonsterId).Put(test.percent).Deliver();
+        Payload(6, 124).Put<uint32_t>(kCorrectedMonsterId).Put(test.percent).Deliver();
         EXPECT_NEAR(skills.GetRemainSkillCoolTime(77), 8.0f, 0.001f) << "another mover's reduction";
         Payload(6, 124).Put<uint32_t>(player->GetID()).Put(test.percent).Deliver();
         EXPECT_NEAR(skills.GetRemainSkillCoolTime(77), test.remaining, 0.001f);
@@ -175,12 +175,12 @@ namespace
 {
 TEST_F(PlaySceneBattleMoveMessagesTest, TheAcceptedOwnSkillUseStartsItsCoolTimeAndARefusalDoesNot)
 {
-    constexpr int32_t kCooledSkill = 5101;
-    constexpr uint32_t kCoolKey = 71;
+    constexpr int32_t kAcceptedCooledSkill = 5101;
+    constexpr uint32_t kAcceptedCoolKey = 71;
     tb_Skill row{};
-    row.id = kCooledSkill;
+    row.id = kAcceptedCooledSkill;
     row.coolTimeMs = 4000;
-    row.cooldownId = kCoolKey;
+    row.cooldownId = kAcceptedCoolKey;
     characterTables->ReplaceTable("tb_Skill", std::vector<tb_Skill>{row});
     struct Case
     {
@@ -189,7 +189,7 @@ TEST_F(PlaySceneBattleMoveMessagesTest, TheAcceptedOwnSkillUseStartsItsCoolTimeA
         float remaining;
     };
     // Accepted (text 0): the pending skill's 4 s; refused, or with no skill pending, none.
-    const Case cases[] = {{0, kCooledSkill, 4.0f}, {56016, kCooledSkill, 0.0f}, {0, 0, 0.0f}};
+    const Case cases[] = {{0, kAcceptedCooledSkill, 4.0f}, {56016, kAcceptedCooledSkill, 0.0f}, {0, 0, 0.0f}};
     CMySkillList& skills = CMySkillList::GetInstance();
     for (const Case& test : cases)
     {
@@ -198,7 +198,7 @@ TEST_F(PlaySceneBattleMoveMessagesTest, TheAcceptedOwnSkillUseStartsItsCoolTimeA
         CPacketParser::GetInstance().SetLastSkillSent(test.pending);
         Payload(6, 9).Put<uint16_t>(test.textId).Put<int32_t>(0).Put<uint8_t>(0).Deliver();
         EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), 0);
-        EXPECT_NEAR(skills.GetRemainSkillCoolTime(kCoolKey), test.remaining, 0.001f);
+        EXPECT_NEAR(skills.GetRemainSkillCoolTime(kAcceptedCoolKey), test.remaining, 0.001f);
     }
     skills.m_mapSkillCoolTime.clear();
 }

@@ -26,13 +26,13 @@ namespace
 {
 using Testing::Payload;
 
-constexpr uint32_t kOwnerId = 51;
-constexpr uint32_t kTargetId = 52;
-constexpr uint32_t kMonsterRow = 79;
-constexpr uint32_t kSession = 9001;
-constexpr uint32_t kChainSession = 9002;
-constexpr int32_t kUnknownSkill = 987654;
-constexpr int32_t kKnownSkill = 4242;
+constexpr uint32_t kLaunchOwnerId = 51;
+constexpr uint32_t kLaunchTargetId = 52;
+constexpr uint32_t kLaunchMonsterRow = 79;
+constexpr uint32_t kLaunchSession = 9001;
+constexpr uint32_t kLaunchChainSession = 9002;
+constexpr int32_t kLaunchUnknownSkill = 987654;
+constexpr int32_t kLaunchKnownSkill = 4242;
 
 class PlaySceneProjectileMessagesTest : public Testing::PlaySceneFixture
 {
@@ -40,17 +40,17 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
-        characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kMonsterRow)});
+        characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kLaunchMonsterRow)});
         tb_Skill skill{};
-        skill.id = kKnownSkill;
+        skill.id = kLaunchKnownSkill;
         characterTables->ReplaceTable("tb_Skill", std::vector<tb_Skill>{skill});
-        owner = objects->CreateMonster(hkvVec3(0, 0, 0), kOwnerId, kMonsterRow, "", "");
-        target = objects->CreateMonster(hkvVec3(400, 0, 0), kTargetId, kMonsterRow, "", "");
+        owner = objects->CreateMonster(hkvVec3(0, 0, 0), kLaunchOwnerId, kLaunchMonsterRow, "", "");
+        target = objects->CreateMonster(hkvVec3(400, 0, 0), kLaunchTargetId, kLaunchMonsterRow, "", "");
         ASSERT_NE(owner, nullptr);
         ASSERT_NE(target, nullptr);
         projectile = static_cast<GameProjectile*>(Vision::Game.CreateEntity("GuidedMissile", hkvVec3(0, 0, 100)));
         projectile->m_fLife = 10.0f;
-        objects->AddProjectionTile(kSession, projectile);
+        objects->AddProjectionTile(kLaunchSession, projectile);
     }
 
     CMonster* owner = nullptr;
@@ -65,15 +65,15 @@ TEST_F(PlaySceneProjectileMessagesTest, AProjectileHomesOnAMoverInViewOrOnNone)
         uint32_t named;
         uint32_t homesOn;
     };
-    const Case cases[] = {{kTargetId, kTargetId}, {777, GameProjectile::kNoTarget}, {kOwnerId, kOwnerId}};
+    const Case cases[] = {{kLaunchTargetId, kLaunchTargetId}, {777, GameProjectile::kNoTarget}, {kLaunchOwnerId, kLaunchOwnerId}};
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.named);
-        Payload(6, 58).Put<uint32_t>(kSession).Put<uint32_t>(test.named).Deliver();
+        Payload(6, 58).Put<uint32_t>(kLaunchSession).Put<uint32_t>(test.named).Deliver();
         EXPECT_EQ(projectile->GetTargetID(), test.homesOn);
     }
-    Payload(6, 58).Put<uint32_t>(kSession + 1).Put<uint32_t>(kTargetId).Deliver();
-    EXPECT_EQ(projectile->GetTargetID(), kOwnerId) << "another session's target";
+    Payload(6, 58).Put<uint32_t>(kLaunchSession + 1).Put<uint32_t>(kLaunchTargetId).Deliver();
+    EXPECT_EQ(projectile->GetTargetID(), kLaunchOwnerId) << "another session's target";
 }
 
 TEST_F(PlaySceneProjectileMessagesTest, AProjectileSticksToItsTargetAtTheBoneNearestThePoint)
@@ -86,14 +86,14 @@ TEST_F(PlaySceneProjectileMessagesTest, AProjectileSticksToItsTargetAtTheBoneNea
     };
     target->SetBoneOffset("Bip01 Head", hkvVec3(0.0f, 0.0f, 170.0f));
     target->SetBoneOffset("Bip01 Spine", hkvVec3(0.0f, 0.0f, 100.0f));
-    const Case cases[] = {{kTargetId, hkvVec3(400.0f, 0.0f, 160.0f), "Bip01 Head"},
-                          {kTargetId, hkvVec3(400.0f, 0.0f, 90.0f), "Bip01 Spine"},
+    const Case cases[] = {{kLaunchTargetId, hkvVec3(400.0f, 0.0f, 160.0f), "Bip01 Head"},
+                          {kLaunchTargetId, hkvVec3(400.0f, 0.0f, 90.0f), "Bip01 Spine"},
                           {777, hkvVec3(400.0f, 0.0f, 160.0f), ""}};
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.bone);
         Payload(6, 53)
-            .Put<uint32_t>(kSession).Put(test.point.x).Put(test.point.y).Put(test.point.z).Put<uint32_t>(test.targetId)
+            .Put<uint32_t>(kLaunchSession).Put(test.point.x).Put(test.point.y).Put(test.point.z).Put<uint32_t>(test.targetId)
             .Deliver();
         EXPECT_TRUE(projectile->IsAttached());
         EXPECT_EQ(projectile->GetAttachedID(), test.targetId);
@@ -103,9 +103,9 @@ TEST_F(PlaySceneProjectileMessagesTest, AProjectileSticksToItsTargetAtTheBoneNea
 
 TEST_F(PlaySceneProjectileMessagesTest, AProjectileEndMakesItDisappearOnItsNextUpdate)
 {
-    Payload(6, 59).Put<uint32_t>(kSession + 1).Deliver();
+    Payload(6, 59).Put<uint32_t>(kLaunchSession + 1).Deliver();
     EXPECT_FLOAT_EQ(projectile->GetRemainingLife(), 10.0f) << "another session";
-    Payload(6, 59).Put<uint32_t>(kSession).Deliver();
+    Payload(6, 59).Put<uint32_t>(kLaunchSession).Deliver();
     EXPECT_NEAR(projectile->GetRemainingLife(), 0.0001f, 1e-6f);
     Vision::GetTimer()->SetTimeDifference(0.016f);
     projectile->ThinkFunction();
@@ -116,38 +116,38 @@ TEST_F(PlaySceneProjectileMessagesTest, AProjectileEndMakesItDisappearOnItsNextU
 TEST_F(PlaySceneProjectileMessagesTest, AChainAddsAndRemovesTheMoversItLinks)
 {
     auto* chain = static_cast<ChainLightning*>(Vision::Game.CreateEntity("ChainLightning", hkvVec3(0, 0, 0)));
-    objects->AddChain(kChainSession, chain);
+    objects->AddChain(kLaunchChainSession, chain);
     struct Case
     {
         uint8_t add;
         uint32_t targetId;
         std::vector<uint32_t> linked;
     };
-    const Case cases[] = {{1, kTargetId, {kTargetId}},
-                          {1, 60, {kTargetId, 60}},
-                          {1, kTargetId, {kTargetId, 60}},
-                          {0, kTargetId, {60}},
+    const Case cases[] = {{1, kLaunchTargetId, {kLaunchTargetId}},
+                          {1, 60, {kLaunchTargetId, 60}},
+                          {1, kLaunchTargetId, {kLaunchTargetId, 60}},
+                          {0, kLaunchTargetId, {60}},
                           {0, 61, {60}}};
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.targetId);
-        Payload(6, 57).Put<uint32_t>(kChainSession).Put<uint8_t>(test.add).Put<uint32_t>(test.targetId).Deliver();
+        Payload(6, 57).Put<uint32_t>(kLaunchChainSession).Put<uint8_t>(test.add).Put<uint32_t>(test.targetId).Deliver();
         EXPECT_EQ(chain->GetTargets(), test.linked);
     }
-    Payload(6, 57).Put<uint32_t>(kChainSession + 1).Put<uint8_t>(1).Put<uint32_t>(70).Deliver();
+    Payload(6, 57).Put<uint32_t>(kLaunchChainSession + 1).Put<uint8_t>(1).Put<uint32_t>(70).Deliver();
     EXPECT_EQ(chain->GetTargets(), (std::vector<uint32_t>{60})) << "another session's chain";
 }
 
 TEST_F(PlaySceneProjectileMessagesTest, ChargeTargetsQueueUpOrSetTheChargeModeButNeverForTheLocalPlayer)
 {
-    Payload(6, 54).Put<uint32_t>(kOwnerId).Put<uint8_t>(2).Put<uint32_t>(kTargetId).Put<uint32_t>(60).Deliver();
-    EXPECT_EQ(owner->m_pTargetQueue, (std::list<uint32_t>{kTargetId, 60}));
+    Payload(6, 54).Put<uint32_t>(kLaunchOwnerId).Put<uint8_t>(2).Put<uint32_t>(kLaunchTargetId).Put<uint32_t>(60).Deliver();
+    EXPECT_EQ(owner->m_pTargetQueue, (std::list<uint32_t>{kLaunchTargetId, 60}));
     EXPECT_EQ(owner->m_bCharging, 1);
     EXPECT_EQ(owner->m_byChargeMode, 0);
-    Payload(6, 54).Put<uint32_t>(kTargetId).Put<uint8_t>(0).Deliver();
+    Payload(6, 54).Put<uint32_t>(kLaunchTargetId).Put<uint8_t>(0).Deliver();
     EXPECT_TRUE(target->m_pTargetQueue.empty());
     EXPECT_EQ(target->m_byChargeMode, 1) << "no ids: charge mode 1";
-    Payload(6, 54).Put<uint32_t>(player->GetID()).Put<uint8_t>(1).Put<uint32_t>(kTargetId).Deliver();
+    Payload(6, 54).Put<uint32_t>(player->GetID()).Put<uint8_t>(1).Put<uint32_t>(kLaunchTargetId).Deliver();
     EXPECT_TRUE(player->m_pTargetQueue.empty());
     EXPECT_EQ(player->m_byChargeMode, 0);
 }
@@ -156,7 +156,7 @@ TEST_F(PlaySceneProjectileMessagesTest, APlacedTrapMovesWithItsOwnersMessage)
 {
     auto* trap = static_cast<FlareHole_cl*>(Vision::Game.CreateEntity("FlareHole_cl", hkvVec3(0, 0, 0)));
     owner->m_spGroundTrap = trap;
-    Payload(6, 52).Put<uint32_t>(kOwnerId).Put<int32_t>(kKnownSkill).Put<int16_t>(103).Put(30.0f).Put(40.0f).Put(5.0f)
+    Payload(6, 52).Put<uint32_t>(kLaunchOwnerId).Put<int32_t>(kLaunchKnownSkill).Put<int16_t>(103).Put(30.0f).Put(40.0f).Put(5.0f)
         .Deliver();
     EXPECT_EQ(trap->GetPosition(), hkvVec3(30.0f, 40.0f, 5.0f));
     owner->m_spGroundTrap = nullptr;
@@ -172,11 +172,11 @@ TEST_F(PlaySceneProjectileMessagesTest, ALaunchWithoutTheSkillsRowOrTheOwnersJud
         const char* logged;
     };
     const Case cases[] = {
-        {50, kOwnerId, kUnknownSkill, "eSUB_CMD_PROJECTILE_BT : Wrong Skill ID>> 987654 104"},
-        {56, kOwnerId, kUnknownSkill, "eSUB_CMD_CHAIN_BT : Wrong Skill ID>> 987654 104"},
-        {50, kOwnerId, kKnownSkill, "Missiing ActionEvent>> 4242 104"},
-        {56, kOwnerId, kKnownSkill, "Missiing ActionEvent>> 4242 104"},
-        {50, 777, kUnknownSkill, nullptr},
+        {50, kLaunchOwnerId, kLaunchUnknownSkill, "eSUB_CMD_PROJECTILE_BT : Wrong Skill ID>> 987654 104"},
+        {56, kLaunchOwnerId, kLaunchUnknownSkill, "eSUB_CMD_CHAIN_BT : Wrong Skill ID>> 987654 104"},
+        {50, kLaunchOwnerId, kLaunchKnownSkill, "Missiing ActionEvent>> 4242 104"},
+        {56, kLaunchOwnerId, kLaunchKnownSkill, "Missiing ActionEvent>> 4242 104"},
+        {50, 777, kLaunchUnknownSkill, nullptr},
     };
     for (const Case& test : cases)
     {
@@ -188,10 +188,10 @@ TEST_F(PlaySceneProjectileMessagesTest, ALaunchWithoutTheSkillsRowOrTheOwnersJud
         if (test.sub == 50)
         {
             for (int i = 0; i < 5; ++i) launch.Put<int32_t>(0);
-            launch.Put<int16_t>(0).Put<int16_t>(0).Put<uint32_t>(kSession + 5).Put<int32_t>(0);
+            launch.Put<int16_t>(0).Put<int16_t>(0).Put<uint32_t>(kLaunchSession + 5).Put<int32_t>(0);
         }
         else
-            launch.Put<uint32_t>(kChainSession + 5).Put<uint32_t>(kTargetId);
+            launch.Put<uint32_t>(kLaunchChainSession + 5).Put<uint32_t>(kLaunchTargetId);
         launch.Deliver();
         if (test.logged)
         {
@@ -201,8 +201,8 @@ TEST_F(PlaySceneProjectileMessagesTest, ALaunchWithoutTheSkillsRowOrTheOwnersJud
         {
             EXPECT_FALSE(log.Contains("Wrong Skill ID")) << "an owner not in view ends it silently";
         }
-        EXPECT_EQ(objects->GetProjectionTile(kSession + 5), nullptr);
-        EXPECT_EQ(objects->GetChain(kChainSession + 5), nullptr);
+        EXPECT_EQ(objects->GetProjectionTile(kLaunchSession + 5), nullptr);
+        EXPECT_EQ(objects->GetChain(kLaunchChainSession + 5), nullptr);
     }
 }
 } // namespace

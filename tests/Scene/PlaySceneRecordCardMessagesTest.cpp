@@ -20,12 +20,12 @@ namespace
 {
 using Testing::Payload;
 
-constexpr uint32_t kMonsterId = 61;
-constexpr uint32_t kMonsterRow = 80;
-constexpr int32_t kCard = 700001;
-constexpr uint16_t kCardBody = 31;
+constexpr uint32_t kCardMonsterId = 61;
+constexpr uint32_t kCardMonsterRow = 80;
+constexpr int32_t kShownCard = 700001;
+constexpr uint16_t kShownCardBody = 31;
 // No skill row carries this id: the damage frames run without one.
-constexpr int32_t kUnknownSkill = 987654;
+constexpr int32_t kComboUnknownSkill = 987654;
 
 class PlaySceneRecordCardMessagesTest : public Testing::PlaySceneFixture
 {
@@ -33,32 +33,32 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
-        characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kMonsterRow)});
+        characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kCardMonsterRow)});
         tb_Akashic_Records card;
-        card.id = kCard;
-        card.f14_16 = {kCardBody, 0, 0};
+        card.id = kShownCard;
+        card.f14_16 = {kShownCardBody, 0, 0};
         card.f17 = u"Card_Wolf";
         characterTables->ReplaceTable("tb_Akashic_Records", std::vector<tb_Akashic_Records>{card});
         tb_Akashic_Parts body;
-        body.id = kCardBody;
+        body.id = kShownCardBody;
         body.texts = {u"Character/Card/Wolf.model", u"Character/Card/Wolf"};
         characterTables->ReplaceTable("tb_Akashic_Parts", std::vector<tb_Akashic_Parts>{body});
-        monster = objects->CreateMonster(hkvVec3(100, 0, 0), kMonsterId, kMonsterRow, "", "");
+        monster = objects->CreateMonster(hkvVec3(100, 0, 0), kCardMonsterId, kCardMonsterRow, "", "");
         ASSERT_NE(monster, nullptr);
     }
-    static Payload CardUse(uint8_t sub, uint32_t moverId, int32_t cardId)
+    static Payload CardUsePayload(uint8_t sub, uint32_t moverId, int32_t cardId)
     {
         Payload payload(6, sub);
         payload.Put<int32_t>(cardId).Put<uint32_t>(moverId).Put(0.0f).Put(0.0f).Put(0.0f).Put(0.0f);
         payload.Put<int16_t>(0).Put<uint8_t>(0).Put<uint8_t>(0);
         return payload;
     }
-    static Payload HitResult(uint32_t attackerId, int16_t comboAdd)
+    static Payload ComboHitResult(uint32_t attackerId, int16_t comboAdd)
     {
         Payload payload(6, 19);
         payload.Put<uint32_t>(attackerId).Put(0.0f).Put(0.0f).Put(0.0f).Put(0.0f).Put<int16_t>(0);
         payload.Put<uint8_t>(0).Put<uint8_t>(0);
-        payload.Put<int32_t>(kUnknownSkill).Put<int16_t>(1).Put<int16_t>(comboAdd).Put<uint8_t>(0).Put<uint8_t>(1);
+        payload.Put<int32_t>(kComboUnknownSkill).Put<int16_t>(1).Put<int16_t>(comboAdd).Put<uint8_t>(0).Put<uint8_t>(1);
         payload.Put<int8_t>(0);
         return payload;
     }
@@ -68,11 +68,11 @@ protected:
 
 TEST_F(PlaySceneRecordCardMessagesTest, AMoverShowsTheCardItUsedForThreeSeconds)
 {
-    CardUse(34, kMonsterId, kCard + 1).Deliver();
+    CardUsePayload(34, kCardMonsterId, kShownCard + 1).Deliver();
     EXPECT_EQ(monster->m_pAkashicData, nullptr) << "a card without its row";
-    CardUse(34, kMonsterId, kCard).Deliver();
+    CardUsePayload(34, kCardMonsterId, kShownCard).Deliver();
     ASSERT_NE(monster->m_pAkashicData, nullptr);
-    EXPECT_EQ(monster->m_pAkashicData->id, static_cast<uint32_t>(kCard));
+    EXPECT_EQ(monster->m_pAkashicData->id, static_cast<uint32_t>(kShownCard));
     EXPECT_FLOAT_EQ(monster->m_fAkashicTime, 3.0f);
 }
 
@@ -87,11 +87,11 @@ TEST_F(PlaySceneRecordCardMessagesTest, ARefusedOwnCardUseTakesTheCardOff)
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.result);
-        CardUse(34, player->GetID(), kCard).Deliver();
+        CardUsePayload(34, player->GetID(), kShownCard).Deliver();
         ASSERT_NE(player->m_pAkashicData, nullptr);
         Payload answer(6, 33);
         answer.Put<uint16_t>(test.result);
-        answer.Put<int32_t>(kCard).Put<uint32_t>(player->GetID()).Put(0.0f).Put(0.0f).Put(0.0f).Put(0.0f);
+        answer.Put<int32_t>(kShownCard).Put<uint32_t>(player->GetID()).Put(0.0f).Put(0.0f).Put(0.0f).Put(0.0f);
         answer.Put<int16_t>(0).Put<uint8_t>(0).Put<uint8_t>(0).Deliver();
         EXPECT_EQ(player->m_pAkashicData != nullptr, test.kept);
     }
@@ -102,19 +102,19 @@ TEST_F(PlaySceneRecordCardMessagesTest, ASummonCallsUpTheShownCardsObjectAndIdZe
     const auto summon = [&](uint32_t objectId)
     {
         Payload(6, 123)
-            .Put<uint32_t>(kMonsterId).Put<uint32_t>(objectId).Put(1.0f).Put(0.5f).Put(0.0f).Put(0.0f).Put(30.0f)
+            .Put<uint32_t>(kCardMonsterId).Put<uint32_t>(objectId).Put(1.0f).Put(0.5f).Put(0.0f).Put(0.0f).Put(30.0f)
             .Put<uint8_t>(0).Put(90.0f)
             .Deliver();
     };
     summon(0);
     EXPECT_EQ(objects->GetAkashicObjectCount(), 0u) << "an owner that shows no card";
-    CardUse(34, kMonsterId, kCard).Deliver();
+    CardUsePayload(34, kCardMonsterId, kShownCard).Deliver();
     const int32_t next = CMover::m_sCreateMonsterID;
     summon(0);
     CAkashicObject* card = objects->GetAkashicObject(static_cast<uint32_t>(next));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(CMover::m_sCreateMonsterID, next + 1);
-    EXPECT_EQ(card->m_uAkashicOwnerID, kMonsterId);
+    EXPECT_EQ(card->m_uAkashicOwnerID, kCardMonsterId);
     EXPECT_EQ(card->GetPosition(), hkvVec3(100, 0, 30));
     summon(4242);
     EXPECT_NE(objects->GetAkashicObject(4242), nullptr) << "the server's own id";
@@ -123,10 +123,10 @@ TEST_F(PlaySceneRecordCardMessagesTest, ASummonCallsUpTheShownCardsObjectAndIdZe
 
 TEST_F(PlaySceneRecordCardMessagesTest, TheOwnAttacksCountUpTheComboByWhatTheServerAdds)
 {
-    CardUse(34, kMonsterId, kCard).Deliver();
+    CardUsePayload(34, kCardMonsterId, kShownCard).Deliver();
     const int32_t next = CMover::m_sCreateMonsterID;
     Payload(6, 123)
-        .Put<uint32_t>(kMonsterId).Put<uint32_t>(0).Put(1.0f).Put(0.5f).Put(0.0f).Put(0.0f).Put(0.0f)
+        .Put<uint32_t>(kCardMonsterId).Put<uint32_t>(0).Put(1.0f).Put(0.5f).Put(0.0f).Put(0.0f).Put(0.0f)
         .Put<uint8_t>(0).Put(0.0f)
         .Deliver();
     CAkashicObject* card = objects->GetAkashicObject(static_cast<uint32_t>(next));
@@ -143,17 +143,17 @@ TEST_F(PlaySceneRecordCardMessagesTest, TheOwnAttacksCountUpTheComboByWhatTheSer
     const uint32_t me = player->GetID();
     const Case cases[] = {{"own", me, kNoObjectID, kNoObjectID, 2, 2},
                           {"own without a combo", me, kNoObjectID, kNoObjectID, 0, 0},
-                          {"a monster's", kMonsterId, kNoObjectID, kNoObjectID, 3, 0},
-                          {"the own summon's", kMonsterId, me, kNoObjectID, 3, 3},
+                          {"a monster's", kCardMonsterId, kNoObjectID, kNoObjectID, 3, 0},
+                          {"the own summon's", kCardMonsterId, me, kNoObjectID, 3, 3},
                           {"the own card object's", static_cast<uint32_t>(next), kNoObjectID, me, 1, 1},
-                          {"a monster's card object's", static_cast<uint32_t>(next), kNoObjectID, kMonsterId, 1, 0}};
+                          {"a monster's card object's", static_cast<uint32_t>(next), kNoObjectID, kCardMonsterId, 1, 0}};
     for (const Case& test : cases)
     {
         SCOPED_TRACE(test.attack);
         monster->m_uSummonOwnerID = test.summoner;
         card->m_uAkashicOwnerID = test.cardHolder;
         const int32_t before = player->GetComboCount();
-        HitResult(test.attackerId, test.comboAdd).Deliver();
+        ComboHitResult(test.attackerId, test.comboAdd).Deliver();
         EXPECT_EQ(player->GetComboCount(), before + test.added);
     }
 }
