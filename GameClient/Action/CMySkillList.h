@@ -18,6 +18,8 @@ class AttackJudgmentTrigger;
 class ChainLightning;
 class CMover;
 class CMoverEx;
+class FlareHole_cl;
+class GameProjectile;
 class CPlayer;
 class InGamePanel_cl;
 class QuickSlotDialog_cl;
@@ -311,6 +313,13 @@ public:
     // extra, when given, is handed on to the chain. Null when no chain could be made.
     static ChainLightning* CreateChainLightning(const hkvVec3& start, const hkvVec3& vector, CMoverEx& mover,
                                                 const AttackJudgmentTrigger& trigger, const void* extra);
+    // A judgment's projectile that the server launched for the owner: its class, launch, life, effects and sounds
+    // from the judgment, the owner's weapon model when the judgment takes it. Null when none could be made.
+    static GameProjectile* CreateProjectileEntity(const hkvVec3& start, const hkvVec3& direction, CMoverEx& owner,
+                                                  const AttackJudgmentTrigger& trigger, int32_t skillId);
+    // A judgment's trap that the server placed for the owner, handed to the owner. Null when none could be made.
+    static FlareHole_cl* CreateFlareHoleEntity(const hkvVec3& start, CMoverEx& owner,
+                                               const AttackJudgmentTrigger& trigger, int32_t skillId);
     // Places a judgment's traps: at random places, along a line or at one point; the repeats are queued.
     // Answers how many traps were placed now.
     int32_t PlaceTraps(CMoverEx& mover, const hkvVec3& origin, const AttackJudgmentTrigger& trigger,

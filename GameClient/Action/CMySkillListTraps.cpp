@@ -506,6 +506,31 @@ ChainLightning* CMySkillList::CreateChainLightning(const hkvVec3& start, const h
     return chain;
 }
 
+GameProjectile* CMySkillList::CreateProjectileEntity(const hkvVec3& start, const hkvVec3& direction,
+                                                     CMoverEx& owner, const AttackJudgmentTrigger& trigger,
+                                                     int32_t skillId)
+{
+    const VType* kind = ProjectileType(ProjectileClassName(trigger));
+    auto* projectile = kind ? dynamic_cast<GameProjectile*>(Vision::Game.CreateEntity(kind->GetClassName(), start))
+                            : nullptr;
+    if (!projectile) return nullptr;
+    hkvVec3 dir = direction;
+    dir.normalizeIfNotZero();
+    SetUpProjectile(*projectile, owner, trigger, dir, GetInstance().m_spSkillAnimSet.GetPtr());
+    projectile->SetOwnerInfo(skillId, &trigger);
+    if (const CItem* weapon = WeaponModelItem(owner, trigger)) projectile->m_modelPath = weapon->GetModelPath();
+    return projectile;
+}
+
+FlareHole_cl* CMySkillList::CreateFlareHoleEntity(const hkvVec3& start, CMoverEx& owner,
+                                                  const AttackJudgmentTrigger& trigger, int32_t skillId)
+{
+    FlareHole_cl* trap = CreateFlareHole(start, owner, trigger, skillId, owner.GetDestYaw(), 0);
+    // The server judges what the trap hits.
+    if (trap) trap->SetOwnerInfo(skillId, &trigger, 0);
+    return trap;
+}
+
 void CMySkillList::CreateChainAttack(CMoverEx& mover, const tagATTACK_AREA&, const AttackJudgmentTrigger& trigger,
                                      uint8_t& hitCount, const tb_Skill& row)
 {

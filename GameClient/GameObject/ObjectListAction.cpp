@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/NpcStateAction.h"
 #include "GameClient/GameObject/OtherPlayersAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
+#include "GameClient/GameObject/ServerProjectileAction.h"
 #include "GameClient/GameObject/TestDeathAction.h"
 #include "GameClient/GameObject/TransportAction.h"
 #include "GameClient/UI/Cinema/CinemaTalkAction.h"
@@ -49,6 +50,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"CinemaTalk", &CinemaTalkAction::Create},
     {"MapIcons", &MapIconsAction::Create},
     {"NpcState", &NpcStateAction::Create},
+    {"ServerProjectile", &ServerProjectileAction::Create},
 };
 } // namespace
 

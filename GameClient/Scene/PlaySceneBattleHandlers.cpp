@@ -2,6 +2,7 @@
 // mover's skill use, one damage frame of hits, charging, targets, slow motion, the time scale of a player's
 // skill, stances and defence types.
 #include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CAkashicObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -10,6 +11,7 @@
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
@@ -86,6 +88,26 @@ void ShowHitTarget(CMoverEx& target, const CMoverEx& attacker, int32_t remaining
     if (!attacker.IsMyPlayer()) return;
     if (attacker.GetTargetID() == target.GetID() || frame->CanShowTarget(&target)) frame->SetTargetMover(&target, false);
 }
+
+// Whose attack a damage frame is: a monster's summoner, the player who owns a record-card object, or the attacker.
+const CMoverEx& DamageFrameOwner(const CMoverEx& attacker)
+{
+    if (dynamic_cast<const CMonster*>(&attacker))
+        if (const CMoverEx* summoner = CObjectMng::FindMover(attacker.m_uSummonOwnerID)) return *summoner;
+    if (dynamic_cast<const CAkashicObject*>(&attacker))
+        if (const CMoverEx* holder = CObjectMng::FindMover(attacker.m_uAkashicOwnerID);
+            holder && holder->GetType() == TYPE_OBJ_PLAYER)
+            return *holder;
+    return attacker;
+}
+
+// The local player's own attacks count up its combo by what the server adds.
+void AddOwnDamageFrameCombo(const CMoverEx& attacker, int16_t comboAdd)
+{
+    if (comboAdd == 0 || !DamageFrameOwner(attacker).IsMyPlayer()) return;
+    CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (me) me->SetComboCount(static_cast<uint16_t>(me->GetComboCount() + comboAdd));
+}
 } // namespace
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB7(XPacket& packet)
@@ -97,13 +119,24 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB7(XPacket& packet)
 }
 
 // The server's answer to the local player's own skill use: the request is no longer pending, so the player may
-// start the next attack, skill, jump or evade; a refusal cancels the skill the player started.
+// start the next attack, skill, jump or evade; a refusal cancels the skill the player started, an acceptance
+// starts its cool-time, shortened by what the equipment gives the skill's group.
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB9(XPacket& packet)
 {
-    CPacketParser::GetInstance().SetLastSkillSent(0);
+    // The equipment's skill option that shortens a skill group's cool-time, in percent.
+    constexpr int16_t kCoolTimeOption = 2;
+    CPacketParser& parser = CPacketParser::GetInstance();
+    const int32_t pending = parser.GetLastSkillSent();
+    parser.SetLastSkillSent(0);
     const auto textId = static_cast<uint16_t>(packet.ReadInt16());
     CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (packet.HasError() || !me || textId == 0) return;
+    if (packet.HasError() || !me) return;
+    if (textId == 0)
+    {
+        if (const tb_Skill* row = CMySkillList::FindSkillRow(pending))
+            CMySkillList::GetInstance().StartSkillCoolTime(row, me->GetSkillOptionSum(kCoolTimeOption, row->skillGroup));
+        return;
+    }
     if (textId != kQuietRefusal)
         if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(textId, 0, nullptr);
     me->CancelSkillAction();
@@ -148,6 +181,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB19(XPacket& packet)
     }
     attacker->ApplySkillDamageFrame(result.skillId, result.triggerIndex, static_cast<int32_t>(count),
                                     BlockPosition(result.pos), result.pos.direction, result.resultValue);
+    AddOwnDamageFrameCombo(*attacker, result.resultValue);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB66(XPacket& packet)

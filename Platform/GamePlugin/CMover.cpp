@@ -129,6 +129,20 @@ bool CMover::GetBoneWorldSpaceTransformation2(const char* bone, hkvVec3& positio
     return true;
 }
 
+std::string CMover::FindNearBone(const hkvVec3& point) const
+{
+    std::string nearest;
+    float nearestDistance = 0.0f;
+    for (const auto& [bone, offset] : m_boneOffsets)
+    {
+        const float distance = (GetPosition() + GetRotationMatrix() * offset - point).getLengthSquared();
+        if (!nearest.empty() && distance >= nearestDistance) continue;
+        nearest = bone;
+        nearestDistance = distance;
+    }
+    return nearest;
+}
+
 float CMover::IsCollision(const CMover& other) const
 {
     if (!m_controller || !other.m_controller || &other == this) return 0.0f;

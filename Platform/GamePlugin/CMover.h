@@ -166,6 +166,9 @@ public:
     // from the mover's position, turned with its yaw, with the mover's rotation as theirs.
     bool GetBoneWorldSpaceTransformation2(const char* bone, hkvVec3& position, hkvMat3& rotation) const;
     void SetBoneOffset(const std::string& bone, const hkvVec3& offset) { m_boneOffsets[bone] = offset; }
+    // The bone whose world position lies nearest the point (the first in name order of equals); empty without
+    // bones.
+    std::string FindNearBone(const hkvVec3& point) const;
 
     // An effect that plays while its sequence condition holds, and the effect of a death: the stand-in keeps the
     // requests in order.

@@ -5,6 +5,8 @@
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/ScopeHitReport.h"
 
+#include <algorithm>
+
 V_IMPLEMENT_DYNCREATE(ChainLightning, VisBaseEntity_cl, &Vision::GetEngineModule())
 
 ChainLightning::ChainLightning() = default;
@@ -81,4 +83,14 @@ void ChainLightning::ThinkFunction()
     const ScopeOwnerInfo info{m_skillId, m_spTrigger.GetPtr(), 0};
     Vision::Game.SendMsg(struck, kEntityHitMessage, reinterpret_cast<intptr_t>(this),
                          reinterpret_cast<intptr_t>(&info));
+}
+
+void ChainLightning::AddTarget(uint32_t targetId)
+{
+    if (std::find(m_targets.begin(), m_targets.end(), targetId) == m_targets.end()) m_targets.push_back(targetId);
+}
+
+void ChainLightning::RemoveTarget(uint32_t targetId)
+{
+    m_targets.erase(std::remove(m_targets.begin(), m_targets.end(), targetId), m_targets.end());
 }

@@ -3,11 +3,13 @@
 // characters. It keeps what the skill code hands it (the judgment, its effects and sounds, the owner's skill and
 // the chain id) and records the object id of the mover that owns it; ending it (its DeInitFunction) stops the
 // effect. Once started it strikes the nearest other character within the length of its start vector, once,
-// and reports that hit to the character as an entity hit of the owner's skill.
+// and reports that hit to the character as an entity hit of the owner's skill. A chain the server runs carries
+// the characters it links, in the order added.
 #include "Platform/Engine/VisBaseEntity_cl.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ChainLightning : public VisBaseEntity_cl
 {
@@ -47,6 +49,11 @@ public:
     bool IsStarted() const { return m_started; }
     const hkvVec3& GetStartVector() const { return m_vector; }
 
+    // The characters the chain links; adding one already linked, or removing one not linked, changes nothing.
+    void AddTarget(uint32_t targetId);
+    void RemoveTarget(uint32_t targetId);
+    const std::vector<uint32_t>& GetTargets() const { return m_targets; }
+
     int32_t m_nChainValue = 0;
     uint8_t m_byChainFlagA = 0;
     uint8_t m_byChainFlagB = 0;
@@ -77,4 +84,5 @@ private:
     uint8_t m_localSimulation = 0;
     VSmartPtr<VRefCounter> m_spTrigger;
     VSmartPtr<VRefCounter> m_spSound;
+    std::vector<uint32_t> m_targets;
 };

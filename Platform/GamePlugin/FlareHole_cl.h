@@ -52,6 +52,9 @@ public:
     void SetSoundObject(VFmodEvent* sound);
     VFmodEvent* GetSoundObject() const;
     bool HasExploded() const { return m_exploded; }
+    // The id the server files a trap under that it runs itself.
+    void SetSessionID(uint32_t sessionId) { m_sessionId = sessionId; }
+    uint32_t GetSessionID() const { return m_sessionId; }
 
     void ThinkFunction() override;
     void DeInitFunction() override;
@@ -79,4 +82,5 @@ private:
     VSmartPtr<VRefCounter> m_spSound;
     float m_fElapsed = 0.0f;
     bool m_exploded = false;
+    uint32_t m_sessionId = 0;
 };

@@ -59,12 +59,54 @@ VisBaseEntity_cl* GameProjectile::FindTouched() const
     return nullptr;
 }
 
+namespace
+{
+CMover* FindCharacter(uint32_t id)
+{
+    for (int index = 0; index < Vision::Game.GetEntityCount(); ++index)
+        if (auto* mover = dynamic_cast<CMover*>(Vision::Game.GetEntity(index)); mover && mover->GetID() == id)
+            return mover;
+    return nullptr;
+}
+} // namespace
+
+void GameProjectile::SetAttachedInfo(uint32_t targetId, const std::string& bone)
+{
+    m_attached = true;
+    m_attachedId = targetId;
+    m_attachedBone = bone;
+    m_velocity = hkvVec3(0.0f, 0.0f, 0.0f);
+}
+
+void GameProjectile::FollowAttached()
+{
+    const CMover* target = FindCharacter(m_attachedId);
+    if (!target) return;
+    hkvVec3 position = target->GetPosition();
+    hkvMat3 rotation;
+    target->GetBoneWorldSpaceTransformation2(m_attachedBone.c_str(), position, rotation);
+    SetPosition(position);
+}
+
+void GameProjectile::SteerToTarget()
+{
+    const CMover* target = m_targetId != kNoTarget ? FindCharacter(m_targetId) : nullptr;
+    if (!target) return;
+    hkvVec3 toTarget = target->GetPosition() - GetPosition();
+    if (toTarget.getLengthSquared() == 0.0f) return;
+    toTarget.normalizeIfNotZero();
+    m_velocity = toTarget * m_velocity.getLength();
+}
+
 void GameProjectile::ThinkFunction()
 {
     const float dt = Vision::GetTimer()->GetTimeDifference();
     m_fElapsed += dt;
-    if (IsFlying())
+    if (m_attached)
+        FollowAttached();
+    else if (IsFlying())
     {
+        SteerToTarget();
         SetPosition(GetPosition() + m_velocity * dt);
 
         if (VisBaseEntity_cl* touched = m_skillId != 0 ? FindTouched() : nullptr)

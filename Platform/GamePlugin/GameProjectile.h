@@ -4,7 +4,9 @@
 // over (owner, skill, judgment, launch velocity, life, effects, sounds, path animation and the target bytes). A
 // missile flies in a straight line at its velocity: the first character other than its owner that it touches
 // gets an entity hit (message 14) and the missile ends; a projectile whose life has run out leaves the world.
-// The bullet's hit is the skill code's own.
+// The bullet's hit is the skill code's own. A projectile the server runs carries its session id; it may home on a
+// target (it turns its flight toward the target at its own speed), stick to a character's bone (it then rides
+// with the character) or have its remaining life cut short.
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisAnimSequence_cl.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
@@ -73,6 +75,22 @@ public:
     void SetParticleOrientation(const hkvVec3& orientation) { m_particleOrientation = orientation; }
     const hkvVec3& GetParticleOrientation() const { return m_particleOrientation; }
 
+    // The id the server files the projectile under.
+    void SetSessionID(uint32_t sessionId) { m_sessionId = sessionId; }
+    uint32_t GetSessionID() const { return m_sessionId; }
+    // The character the projectile homes on; kNoTarget for none.
+    static constexpr uint32_t kNoTarget = 0xFFFFFFFFu;
+    void SetTargetID(uint32_t targetId) { m_targetId = targetId; }
+    uint32_t GetTargetID() const { return m_targetId; }
+    // Sticks to the character at the bone (an empty name: at the character's feet); it flies no more.
+    void SetAttachedInfo(uint32_t targetId, const std::string& bone);
+    bool IsAttached() const { return m_attached; }
+    uint32_t GetAttachedID() const { return m_attachedId; }
+    const std::string& GetAttachedBone() const { return m_attachedBone; }
+    // The projectile ends once the seconds have passed from now.
+    void SetRemainingLife(float seconds) { m_fLife = m_fElapsed + seconds; }
+    float GetRemainingLife() const { return m_fLife - m_fElapsed; }
+
     void ThinkFunction() override;
     void DeInitFunction() override;
 
@@ -91,6 +109,9 @@ public:
 private:
     // The first character other than the owner whose capsule the projectile is in; null for none.
     VisBaseEntity_cl* FindTouched() const;
+    // Rides with the character it sticks to, or turns toward the one it homes on.
+    void FollowAttached();
+    void SteerToTarget();
 
     hkvVec3 m_velocity{0.0f, 0.0f, 0.0f};
     hkvVec3 m_particleOrientation{0.0f, 0.0f, 0.0f};
@@ -101,6 +122,11 @@ private:
     VSmartPtr<VRefCounter> m_spLoopSound;
     VSmartPtr<VisAnimSequence_cl> m_spPathAnimation;
     float m_fElapsed = 0.0f;
+    uint32_t m_sessionId = 0;
+    uint32_t m_targetId = kNoTarget;
+    bool m_attached = false;
+    uint32_t m_attachedId = kNoTarget;
+    std::string m_attachedBone;
 };
 
 class Bullet : public GameProjectile
