@@ -64,6 +64,9 @@ public:
     int32_t GetRefreshCount(int32_t key) const;
     // Redraws every skill key from the skill list's rows.
     void RefreshSkillSlots();
+    // Redraws the six gesture slots from the skill list's gesture slot table.
+    void RefreshGestureSlots();
+    int32_t GetGestureRefreshCount() const { return m_gestureRefreshCount; }
     // Starts the cool-time display of the slots whose cool-time key matches.
     void SetCoolTime(int32_t coolKey, int32_t totalMs, int32_t elapsedMs);
     const CoolTimeShown* FindCoolTime(int32_t coolKey) const;
@@ -94,6 +97,7 @@ private:
     std::array<uint32_t, kSkillSlotCount> m_skillIds{};
     std::array<int32_t, kSkillKeyCount> m_aKeySkill{};
     std::array<int32_t, kSkillKeyCount> m_aRefreshCount{};
+    int32_t m_gestureRefreshCount = 0;
     std::map<int32_t, CoolTimeShown> m_mapCoolTime;
     std::array<int32_t, 3> m_aSharedCoolTime{};
 };
