@@ -1,7 +1,8 @@
 // A social item on the online road: the server places the character's bench in the district and seats her on it,
 // and the social-item window opens with the bench's icon, kind and time left; another player, Wren, sits down
 // beside her and gets up again, and the window counts her in and out; when the bench is taken away the window
-// closes.
+// closes. Then Wren's own bench comes and ends, the server's gesture slots reach the quick bar and Wren's sheet opens.
+#include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
@@ -28,6 +29,10 @@ constexpr int64_t kBenchTimeMs = (2 * 3600 + 30 * 60) * int64_t{1000};
 constexpr int kWrenSitsDown = 2;
 constexpr int kWrenGetsUp = 4;
 constexpr int kBenchGoes = 6;
+// Then Wren places her own bench, sits on it and the bench ends; the gesture slots and her sheet follow.
+constexpr int kWrensBench = 7;
+constexpr int kSlotsAndSheet = 8;
+constexpr int32_t kWrensBenchObject = 9002;
 
 STSocialItemInfo Bench(std::initializer_list<int32_t> users)
 {
@@ -87,6 +92,23 @@ TEST_F(SocialItemRoadTest, ThePlacedBenchShowsInItsWindowAndCountsAnotherPlayerI
                        if (beat == kWrenGetsUp)
                            to.Send(45, 3, Testing::PeerRecord(STSocialItemStopInfo{wren, Bench({own})}));
                        if (beat == kBenchGoes) to.Send(45, 7, Testing::PeerRecord(Bench({own})));
+                       if (beat == kWrensBench)
+                       {
+                           STSocialItemPlaceInfo place;
+                           static_cast<STSocialItemInfo&>(place) = Bench({wren});
+                           place.value1 = kWrensBenchObject;
+                           place.value2 = wren;
+                           to.Send(45, 5, Testing::PeerRecord(place));
+                           STSocialItemInfo ended = place;
+                           to.Send(45, 4, Testing::PeerRecord(ended));
+                       }
+                       if (beat == kSlotsAndSheet)
+                       {
+                           to.Send(35, 2, Testing::PeerRecord(STGestureSlotInfo{{0x10000 | 11, 12, 0, 0, 0, 0}}));
+                           STOtherCharInfoReply sheet;
+                           sheet.detail.name = kOtherPlayerName;
+                           to.Send(3, 117, Testing::PeerRecord(sheet));
+                       }
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/socialitem.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -101,5 +123,10 @@ TEST_F(SocialItemRoadTest, ThePlacedBenchShowsInItsWindowAndCountsAnotherPlayerI
     EXPECT_TRUE(Contains(result, "[player] waited GameContainer: UpdateSocialUserNum(true, 0, 4)")) << "Wren gets up";
     EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOCIAL_ITEM_OUT"));
     EXPECT_TRUE(Contains(result, "SocialItemUseDialog>> close(9001)")) << "the bench's going closes the window";
+    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOCIAL_ITEM_IN"));
+    EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOCIAL_ITEM_END"));
+    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: RefreshGestureSlot(0, 11)"))
+        << "the quick bar draws the server's gesture slots, the low half of each value";
+    EXPECT_TRUE(Contains(result, "characterinfo.gfx")) << "Wren's sheet is opened (its movie is not in the sample)";
 }
 } // namespace
