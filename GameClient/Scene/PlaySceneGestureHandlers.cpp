@@ -115,6 +115,7 @@ void PlayScene::receive_eSUB_CMD_GESTURE_SLOT_UPDATE(XPacket& packet)
     if (!ReadRecord(packet, slots)) return;
     if (!FindDialog<SkillDialog_cl>()) return;
     std::array<uint16_t, 6>& table = CMySkillList::GetInstance().m_aGestureSlot;
-    for (size_t i = 0; i < table.size(); ++i) table[i] = static_cast<uint16_t>(slots.gestureIds[i] & 0xFFFF);
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = static_cast<uint16_t>(slots.gestureIds[i] & 0xFFFF);
     if (QuickSlotDialog_cl* quick = FindDialog<QuickSlotDialog_cl>()) quick->RefreshGestureSlots();
 }

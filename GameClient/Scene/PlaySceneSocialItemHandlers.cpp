@@ -199,7 +199,8 @@ void PlayScene::receive_eSUB_CMD_SOCIAL_ITEM_INFOS(XPacket& packet)
     STSocialItemPlaceList list;
     if (!ReadRecord(packet, list)) return;
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SOCIAL_ITEM_INFOS");
-    for (const STSocialItemPlaceInfo& place : list.items) PlaceSocialItem(place);
+    for (const STSocialItemPlaceInfo& place : list.items)
+        PlaceSocialItem(place);
 }
 
 void PlayScene::receive_eSUB_CMD_SOCIAL_ITEM_OUT(XPacket& packet)
@@ -210,7 +211,8 @@ void PlayScene::receive_eSUB_CMD_SOCIAL_ITEM_OUT(XPacket& packet)
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
     const uint32_t objectId = ObjectIdOf(info);
-    for (const int32_t userId : info.values) StandUpOrForget(*objects, static_cast<uint32_t>(userId));
+    for (const int32_t userId : info.values)
+        StandUpOrForget(*objects, static_cast<uint32_t>(userId));
     if (CSocialItemObject* item = objects->GetSocialItemObject(objectId)) item->EndUse();
     if (CMyPlayer* me = CObjectMng::FindMyPlayer())
     {

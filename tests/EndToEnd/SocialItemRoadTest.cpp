@@ -34,7 +34,7 @@ constexpr int kWrensBench = 7;
 constexpr int kSlotsAndSheet = 8;
 constexpr int32_t kWrensBenchObject = 9002;
 
-STSocialItemInfo Bench(std::initializer_list<int32_t> users)
+STSocialItemInfo RoadBench(std::initializer_list<int32_t> users)
 {
     STSocialItemInfo bench;
     bench.value1 = kBenchObject;
@@ -46,11 +46,11 @@ STSocialItemInfo Bench(std::initializer_list<int32_t> users)
     return bench;
 }
 
-STSocialItemUseInfo SitDown(uint32_t user, std::initializer_list<int32_t> users)
+STSocialItemUseInfo RoadSitDown(uint32_t user, std::initializer_list<int32_t> users)
 {
     STSocialItemUseInfo use;
     use.userId = static_cast<int32_t>(user);
-    use.item = Bench(users);
+    use.item = RoadBench(users);
     use.direction = 90.0f;
     return use;
 }
@@ -58,10 +58,7 @@ STSocialItemUseInfo SitDown(uint32_t user, std::initializer_list<int32_t> users)
 class SocialItemRoadTest : public Testing::OnlineRoad
 {
 protected:
-    void SetUp() override
-    {
-        Serve(kBenchDistrict);
-    }
+    void SetUp() override { Serve(kBenchDistrict); }
 };
 
 TEST_F(SocialItemRoadTest, ThePlacedBenchShowsInItsWindowAndCountsAnotherPlayerInAndOut)
@@ -73,13 +70,13 @@ TEST_F(SocialItemRoadTest, ThePlacedBenchShowsInItsWindowAndCountsAnotherPlayerI
                    [heartbeats, own](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
                        to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
-                       to.Send(45, 1, Testing::PeerRecord(Bench({})));
+                       to.Send(45, 1, Testing::PeerRecord(RoadBench({})));
                        STSocialItemPlaceList placed;
                        STSocialItemPlaceInfo place;
-                       static_cast<STSocialItemInfo&>(place) = Bench({});
+                       static_cast<STSocialItemInfo&>(place) = RoadBench({});
                        placed.items.push_back(place);
                        to.Send(45, 6, Testing::PeerRecord(placed));
-                       to.Send(45, 2, Testing::PeerRecord(SitDown(kCharacterId, {own})));
+                       to.Send(45, 2, Testing::PeerRecord(RoadSitDown(kCharacterId, {own})));
                        *heartbeats = 0;
                    });
     peer.OnMessage(1, 6,
@@ -88,14 +85,15 @@ TEST_F(SocialItemRoadTest, ThePlacedBenchShowsInItsWindowAndCountsAnotherPlayerI
                        to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
                        if (*heartbeats < 0) return;
                        const int beat = ++*heartbeats;
-                       if (beat == kWrenSitsDown) to.Send(45, 2, Testing::PeerRecord(SitDown(kOtherPlayerId, {own, wren})));
+                       if (beat == kWrenSitsDown)
+                           to.Send(45, 2, Testing::PeerRecord(RoadSitDown(kOtherPlayerId, {own, wren})));
                        if (beat == kWrenGetsUp)
-                           to.Send(45, 3, Testing::PeerRecord(STSocialItemStopInfo{wren, Bench({own})}));
-                       if (beat == kBenchGoes) to.Send(45, 7, Testing::PeerRecord(Bench({own})));
+                           to.Send(45, 3, Testing::PeerRecord(STSocialItemStopInfo{wren, RoadBench({own})}));
+                       if (beat == kBenchGoes) to.Send(45, 7, Testing::PeerRecord(RoadBench({own})));
                        if (beat == kWrensBench)
                        {
                            STSocialItemPlaceInfo place;
-                           static_cast<STSocialItemInfo&>(place) = Bench({wren});
+                           static_cast<STSocialItemInfo&>(place) = RoadBench({wren});
                            place.value1 = kWrensBenchObject;
                            place.value2 = wren;
                            to.Send(45, 5, Testing::PeerRecord(place));
@@ -116,8 +114,9 @@ TEST_F(SocialItemRoadTest, ThePlacedBenchShowsInItsWindowAndCountsAnotherPlayerI
 
     EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOCIAL_ITEM_START"));
     EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOCIAL_ITEM_INFOS"));
-    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: InitSocialItem(u\"Icon_Social_Bench.png\", "
-                                 "u\"Icon/Item/System/slot_mask_2.png\", u\"Marsh Bench\", u\"Time left\", 2, 30, true, 0, 4)"))
+    EXPECT_TRUE(Contains(result,
+                         "[player] waited GameContainer: InitSocialItem(u\"Icon_Social_Bench.png\", "
+                         "u\"Icon/Item/System/slot_mask_2.png\", u\"Marsh Bench\", u\"Time left\", 2, 30, true, 0, 4)"))
         << "the bench the character sits on, with two and a half hours left and its owner on it";
     EXPECT_TRUE(Contains(result, "[player] waited GameContainer: UpdateSocialUserNum(true, 1, 4)")) << "Wren sits down";
     EXPECT_TRUE(Contains(result, "[player] waited GameContainer: UpdateSocialUserNum(true, 0, 4)")) << "Wren gets up";

@@ -1,8 +1,8 @@
 // Another character's gesture in the play scene: it plays where the server puts it, unless the player blocks that
 // character, the direction lies outside a turn either way, or the gesture names no row.
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CCommunityManager.h"
-#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "Platform/Engine/VDynamicMesh.h"
@@ -73,8 +73,7 @@ TEST_F(PlaySceneGestureMessagesTest, AGestureIsShownOnlyForAnUnblockedPlayerWith
         ASSERT_NE(wren, nullptr);
         wren->SetMesh(c.hasModel ? model.GetPtr() : nullptr);
         CCommunityManager::GetInstance().SetBlocked(kWrenId, c.blocked);
-        Payload(35, 1, STGestureShow{static_cast<int32_t>(kWrenId), c.gestureId, {4.0f, 5.0f, 0.0f}, 0.0f,
-                                     c.direction})
+        Payload(35, 1, STGestureShow{static_cast<int32_t>(kWrenId), c.gestureId, {4.0f, 5.0f, 0.0f}, 0.0f, c.direction})
             .Deliver();
         EXPECT_EQ(wren->GetGestureId(), c.shown ? kWaveGesture : 0);
     }

@@ -20,38 +20,39 @@ namespace
 {
 using Testing::Payload;
 
-constexpr uint16_t kBenchKind = 61;
-constexpr int32_t kBench = 5001;
-constexpr int32_t kOtherBench = 5002;
-constexpr uint32_t kWrenId = 320;
-constexpr uint32_t kAbsentId = 321;
+constexpr uint16_t kSocialBenchKind = 61;
+constexpr int32_t kSocialBench = 5001;
+constexpr int32_t kOtherSocialBench = 5002;
+constexpr uint32_t kSeatedWrenId = 320;
+constexpr uint32_t kSeatedAbsentId = 321;
 
-Testing::CharacterTableRows SocialRows()
+Testing::CharacterTableRows SocialItemMessageRows()
 {
     Testing::CharacterTableRows rows;
     tb_Social_Item bench;
-    bench.id = kBenchKind;
+    bench.id = kSocialBenchKind;
     bench.size = {100, 0, 0};
     bench.maxUsers = 3;
     rows.socialItems = {bench};
     return rows;
 }
 
-STSocialItemInfo Bench(int32_t objectId, int32_t owner, std::vector<int32_t> users)
+STSocialItemInfo SocialBench(int32_t objectId, int32_t owner, std::vector<int32_t> users)
 {
     STSocialItemInfo bench;
     bench.value1 = objectId;
     bench.value2 = owner;
-    bench.value4 = static_cast<int16_t>(kBenchKind);
+    bench.value4 = static_cast<int16_t>(kSocialBenchKind);
     bench.value5 = 60000;
     bench.values = std::move(users);
     return bench;
 }
 
-STSocialItemPlaceInfo Placed(int32_t objectId, std::vector<int32_t> users)
+STSocialItemPlaceInfo PlacedSocialBench(int32_t objectId, std::vector<int32_t> users)
 {
     STSocialItemPlaceInfo place;
-    static_cast<STSocialItemInfo&>(place) = Bench(objectId, static_cast<int32_t>(kWrenId), std::move(users));
+    static_cast<STSocialItemInfo&>(place) =
+        SocialBench(objectId, static_cast<int32_t>(kSeatedWrenId), std::move(users));
     place.position = {10.0f, 20.0f, 0.0f};
     return place;
 }
@@ -62,8 +63,8 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
-        tables.emplace(SocialRows());
-        ASSERT_TRUE(objects->CreatePlayer(hkvVec3(), "Wren", 1, kWrenId, false, 0));
+        tables.emplace(SocialItemMessageRows());
+        ASSERT_TRUE(objects->CreatePlayer(hkvVec3(), "Wren", 1, kSeatedWrenId, false, 0));
     }
     void TearDown() override
     {
@@ -75,59 +76,64 @@ protected:
 
 TEST_F(PlaySceneSocialItemMessagesTest, APlacedItemSeatsItsUsersAndQueuesThoseNotInTheScene)
 {
-    Payload(45, 5, Placed(kBench, {static_cast<int32_t>(kWrenId), static_cast<int32_t>(kAbsentId)})).Deliver();
-    const CSocialItemObject* bench = objects->GetSocialItemObject(kBench);
+    Payload(
+        45, 5,
+        PlacedSocialBench(kSocialBench, {static_cast<int32_t>(kSeatedWrenId), static_cast<int32_t>(kSeatedAbsentId)}))
+        .Deliver();
+    const CSocialItemObject* bench = objects->GetSocialItemObject(kSocialBench);
     ASSERT_NE(bench, nullptr);
-    EXPECT_EQ(bench->m_uOwnerID, kWrenId);
+    EXPECT_EQ(bench->m_uOwnerID, kSeatedWrenId);
     EXPECT_EQ(bench->GetMaxUsers(), 3);
-    const CPlayer* wren = objects->GetPlayer(kWrenId);
-    EXPECT_EQ(wren->GetSocialItemKind(), kBenchKind);
-    EXPECT_EQ(wren->GetSocialItemObjectId(), static_cast<uint32_t>(kBench));
-    EXPECT_TRUE(objects->HasQueuedSocialAction(kAbsentId));
-    EXPECT_FALSE(objects->HasQueuedSocialAction(kWrenId));
+    const CPlayer* wren = objects->GetPlayer(kSeatedWrenId);
+    EXPECT_EQ(wren->GetSocialItemKind(), kSocialBenchKind);
+    EXPECT_EQ(wren->GetSocialItemObjectId(), static_cast<uint32_t>(kSocialBench));
+    EXPECT_TRUE(objects->HasQueuedSocialAction(kSeatedAbsentId));
+    EXPECT_FALSE(objects->HasQueuedSocialAction(kSeatedWrenId));
 }
 
 TEST_F(PlaySceneSocialItemMessagesTest, AUseForAnAbsentPlayerIsQueuedOnceAndAStopDropsIt)
 {
-    Payload(45, 5, Placed(kBench, {})).Deliver();
+    Payload(45, 5, PlacedSocialBench(kSocialBench, {})).Deliver();
     STSocialItemUseInfo use;
-    use.userId = static_cast<int32_t>(kAbsentId);
-    use.item = Bench(kBench, static_cast<int32_t>(kWrenId), {static_cast<int32_t>(kAbsentId)});
+    use.userId = static_cast<int32_t>(kSeatedAbsentId);
+    use.item = SocialBench(kSocialBench, static_cast<int32_t>(kSeatedWrenId), {static_cast<int32_t>(kSeatedAbsentId)});
     Payload(45, 2, use).Deliver();
-    use.item.value4 = static_cast<int16_t>(kBenchKind + 1);
+    use.item.value4 = static_cast<int16_t>(kSocialBenchKind + 1);
     Payload(45, 2, use).Deliver();
-    ASSERT_TRUE(objects->HasQueuedSocialAction(kAbsentId));
-    Payload(45, 3, STSocialItemStopInfo{static_cast<int32_t>(kAbsentId), Bench(kBench, 0, {})}).Deliver();
-    EXPECT_FALSE(objects->HasQueuedSocialAction(kAbsentId)) << "the stop takes the one queued action";
-    EXPECT_EQ(objects->TakeQueuedSocialAction(kAbsentId), 0);
+    ASSERT_TRUE(objects->HasQueuedSocialAction(kSeatedAbsentId));
+    Payload(45, 3, STSocialItemStopInfo{static_cast<int32_t>(kSeatedAbsentId), SocialBench(kSocialBench, 0, {})})
+        .Deliver();
+    EXPECT_FALSE(objects->HasQueuedSocialAction(kSeatedAbsentId)) << "the stop takes the one queued action";
+    EXPECT_EQ(objects->TakeQueuedSocialAction(kSeatedAbsentId), 0);
 }
 
 TEST_F(PlaySceneSocialItemMessagesTest, AUseSeatsAPlayerWhereTheServerSaysAndAStopStandsHerUp)
 {
-    Payload(45, 5, Placed(kBench, {})).Deliver();
+    Payload(45, 5, PlacedSocialBench(kSocialBench, {})).Deliver();
     STSocialItemUseInfo use;
-    use.userId = static_cast<int32_t>(kWrenId);
-    use.item = Bench(kBench, static_cast<int32_t>(kWrenId), {static_cast<int32_t>(kWrenId)});
+    use.userId = static_cast<int32_t>(kSeatedWrenId);
+    use.item = SocialBench(kSocialBench, static_cast<int32_t>(kSeatedWrenId), {static_cast<int32_t>(kSeatedWrenId)});
     use.position = {30.0f, 40.0f, 0.0f};
     use.direction = 45.0f;
     Payload(45, 2, use).Deliver();
-    CPlayer* wren = objects->GetPlayer(kWrenId);
-    EXPECT_EQ(wren->GetSocialItemObjectId(), static_cast<uint32_t>(kBench));
+    CPlayer* wren = objects->GetPlayer(kSeatedWrenId);
+    EXPECT_EQ(wren->GetSocialItemObjectId(), static_cast<uint32_t>(kSocialBench));
     EXPECT_FLOAT_EQ(wren->GetPosition().x, 30.0f);
     EXPECT_FLOAT_EQ(wren->GetPosition().y, 40.0f);
-    EXPECT_EQ(objects->GetSocialItemObject(kBench)->GetUsers().size(), 1u);
-    Payload(45, 3, STSocialItemStopInfo{static_cast<int32_t>(kWrenId), Bench(kBench, 0, {})}).Deliver();
+    EXPECT_EQ(objects->GetSocialItemObject(kSocialBench)->GetUsers().size(), 1u);
+    Payload(45, 3, STSocialItemStopInfo{static_cast<int32_t>(kSeatedWrenId), SocialBench(kSocialBench, 0, {})})
+        .Deliver();
     EXPECT_EQ(wren->GetSocialItemKind(), 0);
     EXPECT_EQ(wren->GetSocialItemObjectId(), 0u);
-    EXPECT_TRUE(objects->GetSocialItemObject(kBench)->GetUsers().empty());
+    EXPECT_TRUE(objects->GetSocialItemObject(kSocialBench)->GetUsers().empty());
 }
 
 TEST_F(PlaySceneSocialItemMessagesTest, TheStartNamesTheLocalPlayersItemAndAnOutResetsItOnlyForThatItem)
 {
     player->m_socialItemReady = 0;
-    Payload(45, 1, Bench(kBench, 0, {})).Deliver();
+    Payload(45, 1, SocialBench(kSocialBench, 0, {})).Deliver();
     EXPECT_EQ(player->m_socialItemReady, 1) << "the local player may ask again";
-    EXPECT_EQ(objects->GetMySocialItemID(), static_cast<uint32_t>(kBench));
+    EXPECT_EQ(objects->GetMySocialItemID(), static_cast<uint32_t>(kSocialBench));
     struct Case
     {
         const char* name;
@@ -135,31 +141,33 @@ TEST_F(PlaySceneSocialItemMessagesTest, TheStartNamesTheLocalPlayersItemAndAnOut
         uint32_t startedAfter;
     };
     const Case cases[] = {
-        {"another item goes", kOtherBench, static_cast<uint32_t>(kBench)},
-        {"the started item goes", kBench, 0},
+        {"another item goes", kOtherSocialBench, static_cast<uint32_t>(kSocialBench)},
+        {"the started item goes", kSocialBench, 0},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Payload(45, 5, Placed(c.outItem, {static_cast<int32_t>(kWrenId)})).Deliver();
+        Payload(45, 5, PlacedSocialBench(c.outItem, {static_cast<int32_t>(kSeatedWrenId)})).Deliver();
         ASSERT_NE(objects->GetSocialItemObject(c.outItem), nullptr);
-        Payload(45, 7, Bench(c.outItem, 0, {static_cast<int32_t>(kWrenId)})).Deliver();
+        Payload(45, 7, SocialBench(c.outItem, 0, {static_cast<int32_t>(kSeatedWrenId)})).Deliver();
         EXPECT_EQ(objects->GetMySocialItemID(), c.startedAfter);
         EXPECT_EQ(objects->GetSocialItemObject(c.outItem), nullptr);
-        EXPECT_EQ(objects->GetPlayer(kWrenId)->GetSocialItemKind(), 0) << "its user stands up";
+        EXPECT_EQ(objects->GetPlayer(kSeatedWrenId)->GetSocialItemKind(), 0) << "its user stands up";
     }
 }
 
 TEST_F(PlaySceneSocialItemMessagesTest, AnEndStandsItsUsersUpAndEndsTheItem)
 {
-    Payload(45, 6, STSocialItemPlaceList{{Placed(kBench, {static_cast<int32_t>(kWrenId)}), Placed(kOtherBench, {})}})
+    Payload(45, 6,
+            STSocialItemPlaceList{{PlacedSocialBench(kSocialBench, {static_cast<int32_t>(kSeatedWrenId)}),
+                                   PlacedSocialBench(kOtherSocialBench, {})}})
         .Deliver();
-    ASSERT_NE(objects->GetSocialItemObject(kOtherBench), nullptr) << "every record of the list is placed";
+    ASSERT_NE(objects->GetSocialItemObject(kOtherSocialBench), nullptr) << "every record of the list is placed";
     player->m_socialItemReady = 0;
     player->m_socialItemEnded = 0;
-    Payload(45, 4, Bench(kBench, 0, {static_cast<int32_t>(kWrenId)})).Deliver();
-    EXPECT_EQ(objects->GetPlayer(kWrenId)->GetSocialItemKind(), 0);
-    EXPECT_FALSE(objects->GetSocialItemObject(kBench)->IsActive());
+    Payload(45, 4, SocialBench(kSocialBench, 0, {static_cast<int32_t>(kSeatedWrenId)})).Deliver();
+    EXPECT_EQ(objects->GetPlayer(kSeatedWrenId)->GetSocialItemKind(), 0);
+    EXPECT_FALSE(objects->GetSocialItemObject(kSocialBench)->IsActive());
     EXPECT_EQ(player->m_socialItemReady, 1);
     EXPECT_EQ(player->m_socialItemEnded, 1);
 }
@@ -180,27 +188,24 @@ TEST_F(PlaySceneSocialItemMessagesTest, TheWindowTakesTheItemsTimeLeftInHoursAnd
         bool ownerUsing;
         int32_t others;
     };
-    const auto owner = static_cast<int32_t>(kWrenId);
+    const auto owner = static_cast<int32_t>(kSeatedWrenId);
     const Case cases[] = {
-        {9000000, {owner}, 2, 30, true, 0},
-        {59999, {}, 0, 0, false, 0},
-        {3600999, {owner, 7, 8}, 1, 0, true, 2},
-        {3659000, {7}, 1, 0, false, 1},
-        {3660000, {7}, 1, 1, false, 1},
+        {9000000, {owner}, 2, 30, true, 0}, {59999, {}, 0, 0, false, 0},    {3600999, {owner, 7, 8}, 1, 0, true, 2},
+        {3659000, {7}, 1, 0, false, 1},     {3660000, {7}, 1, 1, false, 1},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.remainingMs);
-        STSocialItemPlaceInfo place = Placed(kBench, {});
+        STSocialItemPlaceInfo place = PlacedSocialBench(kSocialBench, {});
         place.value3 = 960000001;
         place.value5 = c.remainingMs;
         place.values = c.users;
         Payload(45, 5, place).Deliver();
-        dialog->SetSocialItemInfo(objects->GetSocialItemObject(kBench));
+        dialog->SetSocialItemInfo(objects->GetSocialItemObject(kSocialBench));
         EXPECT_TRUE(dialog->HasItem());
-        EXPECT_EQ(dialog->GetObjectId(), static_cast<uint32_t>(kBench));
+        EXPECT_EQ(dialog->GetObjectId(), static_cast<uint32_t>(kSocialBench));
         EXPECT_EQ(dialog->GetItemId(), 960000001u);
-        EXPECT_EQ(dialog->GetKindId(), kBenchKind);
+        EXPECT_EQ(dialog->GetKindId(), kSocialBenchKind);
         EXPECT_EQ(dialog->GetRemainingSeconds(), c.remainingMs / 1000);
         EXPECT_EQ(dialog->GetHours(), c.hours);
         EXPECT_EQ(dialog->GetMinutes(), c.minutes);
@@ -219,21 +224,21 @@ TEST_F(PlaySceneSocialItemMessagesTest, TheLocalPlayersUseHandsTheWindowTheItemA
 {
     SocialItemUseDialog_cl* dialog = FindDialog<SocialItemUseDialog_cl>();
     ASSERT_NE(dialog, nullptr);
-    Payload(45, 5, Placed(kBench, {})).Deliver();
+    Payload(45, 5, PlacedSocialBench(kSocialBench, {})).Deliver();
     STSocialItemUseInfo use;
     use.userId = static_cast<int32_t>(player->GetID());
-    use.item = Bench(kBench, static_cast<int32_t>(kWrenId), {use.userId});
+    use.item = SocialBench(kSocialBench, static_cast<int32_t>(kSeatedWrenId), {use.userId});
     Payload(45, 2, use).Deliver();
     EXPECT_TRUE(dialog->HasItem()) << "the closed, empty window takes the item before it opens";
-    EXPECT_EQ(dialog->GetObjectId(), static_cast<uint32_t>(kBench));
-    EXPECT_EQ(player->GetSocialItemObjectId(), static_cast<uint32_t>(kBench));
+    EXPECT_EQ(dialog->GetObjectId(), static_cast<uint32_t>(kSocialBench));
+    EXPECT_EQ(player->GetSocialItemObjectId(), static_cast<uint32_t>(kSocialBench));
     EXPECT_FALSE(dialog->OnEscapeEvent()) << "a closed window leaves the key";
     dialog->Open(nullptr);
     dialog->Open(nullptr);
     player->m_socialItemReady = 1;
     EXPECT_TRUE(dialog->OnEscapeEvent());
     ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(45, 3).empty(); }));
-    EXPECT_EQ(static_cast<int32_t>(peer.ReceivedOf(45, 3).front().Reader().U32()), kBench);
+    EXPECT_EQ(static_cast<int32_t>(peer.ReceivedOf(45, 3).front().Reader().U32()), kSocialBench);
     EXPECT_EQ(player->m_socialItemReady, 0) << "one request until the server answers";
 }
 } // namespace

@@ -124,7 +124,8 @@ void QuickSlotDialog_cl::RefreshGestureSlots()
     ++m_gestureRefreshCount;
     const std::array<uint16_t, 6>& gestures = CMySkillList::GetInstance().m_aGestureSlot;
     for (size_t slot = 0; slot < gestures.size(); ++slot)
-        InvokeRoot("RefreshGestureSlot", VScaleformValueArg{static_cast<int32_t>(slot), static_cast<int32_t>(gestures[slot])});
+        InvokeRoot("RefreshGestureSlot",
+                   VScaleformValueArg{static_cast<int32_t>(slot), static_cast<int32_t>(gestures[slot])});
 }
 
 int32_t QuickSlotDialog_cl::GetRefreshCount(int32_t key) const

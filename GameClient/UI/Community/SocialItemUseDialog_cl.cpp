@@ -8,8 +8,8 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -146,8 +146,9 @@ void SocialItemUseDialog_cl::SetUserNum(bool ownerUsing, int32_t otherUsers, int
     m_ownerUsing = ownerUsing;
     m_otherUsers = otherUsers;
     m_capacity = capacity;
-    InvokeMovie(kRootClip, "UpdateSocialUserNum",
-                VScaleformValueArg{VScaleformValue(ownerUsing), VScaleformValue(otherUsers), VScaleformValue(capacity)});
+    InvokeMovie(
+        kRootClip, "UpdateSocialUserNum",
+        VScaleformValueArg{VScaleformValue(ownerUsing), VScaleformValue(otherUsers), VScaleformValue(capacity)});
 }
 
 void SocialItemUseDialog_cl::RefreshSocialItem()
@@ -160,19 +161,18 @@ void SocialItemUseDialog_cl::RefreshSocialItem()
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item* item = tables ? tables->GetItem(m_itemId) : nullptr;
     InvokeMovie(kRootClip, "InitSocialItem",
-                VScaleformValueArg{VScaleformValue(SocialItemIconPath(item)), VScaleformValue(SocialItemGradeFrame(item)),
-                                   VScaleformValue(SocialItemKindName(m_kindId)),
-                                   VScaleformValue(GetUIString(kRemainingTimeLabel)), VScaleformValue(m_hours),
-                                   VScaleformValue(m_minutes), VScaleformValue(m_ownerUsing),
-                                   VScaleformValue(m_otherUsers), VScaleformValue(m_capacity)});
+                VScaleformValueArg{
+                    VScaleformValue(SocialItemIconPath(item)), VScaleformValue(SocialItemGradeFrame(item)),
+                    VScaleformValue(SocialItemKindName(m_kindId)), VScaleformValue(GetUIString(kRemainingTimeLabel)),
+                    VScaleformValue(m_hours), VScaleformValue(m_minutes), VScaleformValue(m_ownerUsing),
+                    VScaleformValue(m_otherUsers), VScaleformValue(m_capacity)});
 }
 
 void SocialItemUseDialog_cl::Update(float timeDelta)
 {
     QuillmarshDialogBase_cl::Update(timeDelta);
     if (!m_hasItem || !IsOpen()) return;
-    const int64_t remaining =
-        m_remainingSeconds - (SocialItemServerTime() - m_timeStamp);
+    const int64_t remaining = m_remainingSeconds - (SocialItemServerTime() - m_timeStamp);
     const int32_t hours = HoursOf(remaining);
     const int32_t minutes = MinutesOf(remaining);
     if (hours == m_hours && minutes == m_minutes) return;
