@@ -483,8 +483,17 @@ public:
     void PlayGesture(uint16_t gestureId);
     uint16_t GetGestureId() const { return m_gestureId; }
     MotionType GetGestureMotion() const { return m_gestureMotion; }
-    // The end of a social item or gesture: a loop motion ends, otherwise the player stands.
+    // The end of a social item or gesture: the item is forgotten, a loop motion ends, otherwise the player stands.
     void ResetMotionState();
+    // The player uses the placed social item `objectId` of kind `socialItemId`; once its appearance is applied the
+    // use starts.
+    void SetSocialItem(uint16_t socialItemId, uint32_t objectId);
+    // Starts the item set (or, without one, the one queued for this player at the object manager) once per item.
+    void StartSocialItem();
+    void RunWaitingSocialItem();
+    uint16_t GetSocialItemKind() const { return m_socialItemKind; }
+    uint32_t GetSocialItemObjectId() const { return m_socialItemObjectId; }
+    bool IsSocialItemStarted() const { return m_socialItemStarted; }
     // An event takes the player over: no flight and no movement left.
     void EventStartedClearValue();
     // Players can be picked outside mazes and in mazes of kind 6; in arenas (5, 11) inside an event box of type 18.
@@ -625,6 +634,9 @@ private:
     bool m_loopMotionEnding = false;
     MotionType m_gestureMotion = eMotion_None;
     uint16_t m_gestureId = 0;
+    uint16_t m_socialItemKind = 0;
+    uint32_t m_socialItemObjectId = 0;
+    bool m_socialItemStarted = false;
     std::map<int32_t, uint16_t> m_extraParticles;
     int32_t m_nextParticleHandle = 1;
     bool m_landed = false;

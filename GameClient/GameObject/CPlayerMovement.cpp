@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -110,6 +111,9 @@ void CPlayer::PlayGesture(uint16_t gestureId)
 
 void CPlayer::ResetMotionState()
 {
+    m_socialItemKind = 0;
+    m_socialItemObjectId = 0;
+    m_socialItemStarted = false;
     if (m_loopMotionActive)
     {
         m_loopMotionEnding = true;
@@ -117,6 +121,26 @@ void CPlayer::ResetMotionState()
         return;
     }
     ChangeMotion(eMotion_Stand, 1, 1);
+}
+
+void CPlayer::SetSocialItem(uint16_t socialItemId, uint32_t objectId)
+{
+    m_socialItemKind = socialItemId;
+    m_socialItemObjectId = objectId;
+    m_socialItemStarted = false;
+    if (m_appearanceApplied) StartSocialItem();
+}
+
+void CPlayer::StartSocialItem()
+{
+    if (m_socialItemStarted) return;
+    if (m_socialItemKind == 0)
+    {
+        CObjectMng* objects = CObjectMng::GetInstance();
+        m_socialItemKind = objects ? objects->TakeQueuedSocialAction(GetID()) : 0;
+        if (m_socialItemKind == 0) return;
+    }
+    m_socialItemStarted = true;
 }
 
 void CPlayer::EventStartedClearValue()

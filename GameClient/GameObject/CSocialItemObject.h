@@ -58,6 +58,8 @@ public:
     float GetEndCountdown() const { return m_fEndCountdown; }
     int64_t GetRemainingTime() const { return m_iRemainingMs; }
     uint32_t GetSocialItemId() const { return m_uSocialItemId; }
+    // The tb_Item id of the item that was placed (the record's third value).
+    uint32_t GetItemId() const { return m_uThirdValue; }
     const std::vector<uint32_t>& GetUsers() const { return m_users; }
     uint8_t GetMaxUsers() const { return m_byMaxUsers; }
     VisParticleEffect_cl* GetStartEffect() const { return m_spStartEffect.GetPtr(); }

@@ -31,6 +31,8 @@ struct STCharInfoEx;
 struct STGestureShow;
 struct STInteractionInfo;
 struct STPositionInfo;
+struct STSocialItemPlaceInfo;
+class CSocialItemObject;
 
 // An ambient monster waiting for its creation delay.
 struct PendingSpawn
@@ -228,6 +230,11 @@ public:
     void AnnounceChannel(int32_t channel);
     // Another character's gesture, unless the player blocks it or it names no gesture or no player.
     void ShowGesture(const STGestureShow& gesture);
+    // A placed social item comes into sight with its users.
+    void PlaceSocialItem(const STSocialItemPlaceInfo& place);
+    // A user of the item the social-item window shows came or went.
+    void ShowSocialItemUsers(const CSocialItemObject& item, bool localUser);
+    void ToggleSocialItemDialog();
     // The percentage a monster skill gauge's text shows for the ratio.
     static int32_t SkillGaugePercent(float ratio);
     // ---- end play-a ----

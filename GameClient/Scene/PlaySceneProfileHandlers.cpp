@@ -7,10 +7,12 @@
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/League/LeagueApplicantDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -51,6 +53,24 @@ void PlayScene::receive_eSUB_CMD_OTHER_CHARACTER_INFO_REFUSE(XPacket& packet)
     if (!ReadRecord(packet, refusal)) return;
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_OTHER_CHARACTER_INFO_REFUSE");
     if (refusal.value > 0) OpenClosingPopup(static_cast<uint16_t>(refusal.value), refusal.name.c_str());
+    if (LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>()) applicants->TakeWaiting();
+}
+
+// Another character's sheet opens with what the server tells of her; the league applicants' window stops waiting.
+void PlayScene::receive_eSUB_CMD_OTHER_CHARACTER_INFO(XPacket& packet)
+{
+    STOtherCharInfoReply reply;
+    if (!ReadRecord(packet, reply)) return;
+    AnotherInfoDialog_cl* sheet = FindDialog<AnotherInfoDialog_cl>();
+    if (sheet)
+    {
+        if (!sheet->IsOpen() && m_inGamePanel) m_inGamePanel->Toggle(AnotherInfoDialog_cl::kDialogType, nullptr);
+        sheet->SetTargetFromRecord(reply.detail);
+        AnotherInfoDialog_cl::ProgressCounts counts{};
+        for (size_t i = 0; i < counts.size(); ++i) counts[i] = static_cast<uint16_t>(reply.values[i]);
+        sheet->SetProfileGameProgressIcon(counts);
+        sheet->SetCharacterInfo(reply.detail);
+    }
     if (LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>()) applicants->TakeWaiting();
 }
 

@@ -4,6 +4,7 @@
 // character's information opens the server's pop-up and ends the applicants' window's wait.
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -126,5 +127,25 @@ TEST_F(PlaySceneProfileMessagesTest, ARefusalOpensItsPopUpWithTheNameAndEndsTheA
     }
     GetMessageBox()->RemoveCurrentMessageBox();
     ui.Deinit();
+}
+
+TEST_F(PlaySceneProfileMessagesTest, AnotherCharactersInformationReachesHerSheetAndEndsTheApplicantsWait)
+{
+    AnotherInfoDialog_cl* sheet = FindDialog<AnotherInfoDialog_cl>();
+    LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(applicants, nullptr);
+    applicants->SetWaiting(true);
+    STOtherCharInfoReply reply;
+    reply.kind = 1;
+    reply.detail.name = u"Wren";
+    reply.values = {1, 2, 3, 4, 5, 6, -1};
+    Payload(3, 117, reply).Deliver();
+    EXPECT_TRUE(sheet->IsTargetValid());
+    EXPECT_EQ(sheet->GetTargetName(), u"Wren");
+    EXPECT_EQ(sheet->GetProfile().name, u"Wren");
+    const AnotherInfoDialog_cl::ProgressCounts counts = {1, 2, 3, 4, 5, 6, 0xFFFF};
+    EXPECT_EQ(sheet->GetProgressCounts(), counts);
+    EXPECT_FALSE(applicants->TakeWaiting()) << "the wait ended";
 }
 } // namespace

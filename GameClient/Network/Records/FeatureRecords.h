@@ -121,6 +121,23 @@ struct STSocialItemPlaceInfo : STSocialItemInfo
     QM_RECORD(STSocialItemPlaceInfo, Rec::AsBase<STSocialItemInfo>(r), r.position, r.direction);
 };
 
+// A player joins a placed social item: where it sits down and which way it faces.
+struct STSocialItemUseInfo
+{
+    int32_t userId = 0;
+    STSocialItemInfo item;
+    std::array<float, 3> position{};
+    float direction = 0;
+    QM_RECORD(STSocialItemUseInfo, r.userId, r.item, r.position, r.direction);
+};
+
+struct STSocialItemStopInfo
+{
+    int32_t userId = 0;
+    STSocialItemInfo item;
+    QM_RECORD(STSocialItemStopInfo, r.userId, r.item);
+};
+
 struct STSocialItemPlaceList
 {
     std::vector<STSocialItemPlaceInfo> items;
@@ -311,6 +328,8 @@ struct STGatherObjectOut
     X(STAttendanceInfo)                                                                                         \
     X(STSocialItemInfo)                                                                                         \
     X(STSocialItemPlaceInfo)                                                                                    \
+    X(STSocialItemUseInfo)                                                                                      \
+    X(STSocialItemStopInfo)                                                                                     \
     X(STSocialItemPlaceList)                                                                                    \
     X(STWeeklyMissionEntry)                                                                                     \
     X(STWeeklyMissionGroup)                                                                                     \

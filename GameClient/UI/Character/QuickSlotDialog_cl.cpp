@@ -139,6 +139,15 @@ void QuickSlotDialog_cl::SetOpenDeckCount(uint16_t count)
     InvokeRoot("SetDecDisabled", VScaleformValueArg{int32_t{count} - 2});
 }
 
+void QuickSlotDialog_cl::RefreshGestureSlots()
+{
+    ++m_gestureRefreshCount;
+    const std::array<uint16_t, 6>& gestures = CMySkillList::GetInstance().m_aGestureSlot;
+    for (size_t slot = 0; slot < gestures.size(); ++slot)
+        InvokeRoot("RefreshGestureSlot",
+                   VScaleformValueArg{static_cast<int32_t>(slot), static_cast<int32_t>(gestures[slot])});
+}
+
 int32_t QuickSlotDialog_cl::GetRefreshCount(int32_t key) const
 {
     return IsSkillKey(key) ? m_aRefreshCount[static_cast<size_t>(key)] : 0;

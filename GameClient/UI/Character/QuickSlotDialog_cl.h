@@ -68,6 +68,9 @@ public:
     void ReplaceSkill(int32_t oldSkillId, int32_t newSkillId);
     // The decks the server opened: the bar greys out the others ("SetDecDisabled").
     void SetOpenDeckCount(uint16_t count);
+    // Redraws the six gesture slots from the skill list's gesture slot table.
+    void RefreshGestureSlots();
+    int32_t GetGestureRefreshCount() const { return m_gestureRefreshCount; }
     // Starts the cool-time display of the slots whose cool-time key matches.
     void SetCoolTime(int32_t coolKey, int32_t totalMs, int32_t elapsedMs);
     const CoolTimeShown* FindCoolTime(int32_t coolKey) const;
@@ -98,6 +101,7 @@ private:
     std::array<uint32_t, kSkillSlotCount> m_skillIds{};
     std::array<int32_t, kSkillKeyCount> m_aKeySkill{};
     std::array<int32_t, kSkillKeyCount> m_aRefreshCount{};
+    int32_t m_gestureRefreshCount = 0;
     std::map<int32_t, CoolTimeShown> m_mapCoolTime;
     std::array<int32_t, 3> m_aSharedCoolTime{};
 };

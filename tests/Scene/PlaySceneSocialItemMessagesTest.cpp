@@ -1,0 +1,244 @@
+// The social-item messages in the play scene: placed items come and go, players sit down on them and get up, and
+// a player who is not in the scene yet takes the item once made.
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/FeatureRecords.h"
+#include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "tests/Scene/DeliverReceived.h"
+#include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/CharacterTables.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace
+{
+using Testing::Payload;
+
+constexpr uint16_t kSocialBenchKind = 61;
+constexpr int32_t kSocialBench = 5001;
+constexpr int32_t kOtherSocialBench = 5002;
+constexpr uint32_t kSeatedWrenId = 320;
+constexpr uint32_t kSeatedAbsentId = 321;
+
+Testing::CharacterTableRows SocialItemMessageRows()
+{
+    Testing::CharacterTableRows rows;
+    tb_Social_Item bench;
+    bench.id = kSocialBenchKind;
+    bench.size = {100, 0, 0};
+    bench.maxUsers = 3;
+    rows.socialItems = {bench};
+    return rows;
+}
+
+STSocialItemInfo SocialBench(int32_t objectId, int32_t owner, std::vector<int32_t> users)
+{
+    STSocialItemInfo bench;
+    bench.value1 = objectId;
+    bench.value2 = owner;
+    bench.value4 = static_cast<int16_t>(kSocialBenchKind);
+    bench.value5 = 60000;
+    bench.values = std::move(users);
+    return bench;
+}
+
+STSocialItemPlaceInfo PlacedSocialBench(int32_t objectId, std::vector<int32_t> users)
+{
+    STSocialItemPlaceInfo place;
+    static_cast<STSocialItemInfo&>(place) =
+        SocialBench(objectId, static_cast<int32_t>(kSeatedWrenId), std::move(users));
+    place.position = {10.0f, 20.0f, 0.0f};
+    return place;
+}
+
+class PlaySceneSocialItemMessagesTest : public Testing::PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        tables.emplace(SocialItemMessageRows());
+        ASSERT_TRUE(objects->CreatePlayer(hkvVec3(), "Wren", 1, kSeatedWrenId, false, 0));
+    }
+    void TearDown() override
+    {
+        tables.reset();
+        PlaySceneFixture::TearDown();
+    }
+    std::optional<Testing::CharacterTables> tables;
+};
+
+TEST_F(PlaySceneSocialItemMessagesTest, APlacedItemSeatsItsUsersAndQueuesThoseNotInTheScene)
+{
+    Payload(
+        45, 5,
+        PlacedSocialBench(kSocialBench, {static_cast<int32_t>(kSeatedWrenId), static_cast<int32_t>(kSeatedAbsentId)}))
+        .Deliver();
+    const CSocialItemObject* bench = objects->GetSocialItemObject(kSocialBench);
+    ASSERT_NE(bench, nullptr);
+    EXPECT_EQ(bench->m_uOwnerID, kSeatedWrenId);
+    EXPECT_EQ(bench->GetMaxUsers(), 3);
+    const CPlayer* wren = objects->GetPlayer(kSeatedWrenId);
+    EXPECT_EQ(wren->GetSocialItemKind(), kSocialBenchKind);
+    EXPECT_EQ(wren->GetSocialItemObjectId(), static_cast<uint32_t>(kSocialBench));
+    EXPECT_TRUE(objects->HasQueuedSocialAction(kSeatedAbsentId));
+    EXPECT_FALSE(objects->HasQueuedSocialAction(kSeatedWrenId));
+}
+
+TEST_F(PlaySceneSocialItemMessagesTest, AUseForAnAbsentPlayerIsQueuedOnceAndAStopDropsIt)
+{
+    Payload(45, 5, PlacedSocialBench(kSocialBench, {})).Deliver();
+    STSocialItemUseInfo use;
+    use.userId = static_cast<int32_t>(kSeatedAbsentId);
+    use.item = SocialBench(kSocialBench, static_cast<int32_t>(kSeatedWrenId), {static_cast<int32_t>(kSeatedAbsentId)});
+    Payload(45, 2, use).Deliver();
+    use.item.value4 = static_cast<int16_t>(kSocialBenchKind + 1);
+    Payload(45, 2, use).Deliver();
+    ASSERT_TRUE(objects->HasQueuedSocialAction(kSeatedAbsentId));
+    Payload(45, 3, STSocialItemStopInfo{static_cast<int32_t>(kSeatedAbsentId), SocialBench(kSocialBench, 0, {})})
+        .Deliver();
+    EXPECT_FALSE(objects->HasQueuedSocialAction(kSeatedAbsentId)) << "the stop takes the one queued action";
+    EXPECT_EQ(objects->TakeQueuedSocialAction(kSeatedAbsentId), 0);
+}
+
+TEST_F(PlaySceneSocialItemMessagesTest, AUseSeatsAPlayerWhereTheServerSaysAndAStopStandsHerUp)
+{
+    Payload(45, 5, PlacedSocialBench(kSocialBench, {})).Deliver();
+    STSocialItemUseInfo use;
+    use.userId = static_cast<int32_t>(kSeatedWrenId);
+    use.item = SocialBench(kSocialBench, static_cast<int32_t>(kSeatedWrenId), {static_cast<int32_t>(kSeatedWrenId)});
+    use.position = {30.0f, 40.0f, 0.0f};
+    use.direction = 45.0f;
+    Payload(45, 2, use).Deliver();
+    CPlayer* wren = objects->GetPlayer(kSeatedWrenId);
+    EXPECT_EQ(wren->GetSocialItemObjectId(), static_cast<uint32_t>(kSocialBench));
+    EXPECT_FLOAT_EQ(wren->GetPosition().x, 30.0f);
+    EXPECT_FLOAT_EQ(wren->GetPosition().y, 40.0f);
+    EXPECT_EQ(objects->GetSocialItemObject(kSocialBench)->GetUsers().size(), 1u);
+    Payload(45, 3, STSocialItemStopInfo{static_cast<int32_t>(kSeatedWrenId), SocialBench(kSocialBench, 0, {})})
+        .Deliver();
+    EXPECT_EQ(wren->GetSocialItemKind(), 0);
+    EXPECT_EQ(wren->GetSocialItemObjectId(), 0u);
+    EXPECT_TRUE(objects->GetSocialItemObject(kSocialBench)->GetUsers().empty());
+}
+
+TEST_F(PlaySceneSocialItemMessagesTest, TheStartNamesTheLocalPlayersItemAndAnOutResetsItOnlyForThatItem)
+{
+    player->m_socialItemReady = 0;
+    Payload(45, 1, SocialBench(kSocialBench, 0, {})).Deliver();
+    EXPECT_EQ(player->m_socialItemReady, 1) << "the local player may ask again";
+    EXPECT_EQ(objects->GetMySocialItemID(), static_cast<uint32_t>(kSocialBench));
+    struct Case
+    {
+        const char* name;
+        int32_t outItem;
+        uint32_t startedAfter;
+    };
+    const Case cases[] = {
+        {"another item goes", kOtherSocialBench, static_cast<uint32_t>(kSocialBench)},
+        {"the started item goes", kSocialBench, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Payload(45, 5, PlacedSocialBench(c.outItem, {static_cast<int32_t>(kSeatedWrenId)})).Deliver();
+        ASSERT_NE(objects->GetSocialItemObject(c.outItem), nullptr);
+        Payload(45, 7, SocialBench(c.outItem, 0, {static_cast<int32_t>(kSeatedWrenId)})).Deliver();
+        EXPECT_EQ(objects->GetMySocialItemID(), c.startedAfter);
+        EXPECT_EQ(objects->GetSocialItemObject(c.outItem), nullptr);
+        EXPECT_EQ(objects->GetPlayer(kSeatedWrenId)->GetSocialItemKind(), 0) << "its user stands up";
+    }
+}
+
+TEST_F(PlaySceneSocialItemMessagesTest, AnEndStandsItsUsersUpAndEndsTheItem)
+{
+    Payload(45, 6,
+            STSocialItemPlaceList{{PlacedSocialBench(kSocialBench, {static_cast<int32_t>(kSeatedWrenId)}),
+                                   PlacedSocialBench(kOtherSocialBench, {})}})
+        .Deliver();
+    ASSERT_NE(objects->GetSocialItemObject(kOtherSocialBench), nullptr) << "every record of the list is placed";
+    player->m_socialItemReady = 0;
+    player->m_socialItemEnded = 0;
+    Payload(45, 4, SocialBench(kSocialBench, 0, {static_cast<int32_t>(kSeatedWrenId)})).Deliver();
+    EXPECT_EQ(objects->GetPlayer(kSeatedWrenId)->GetSocialItemKind(), 0);
+    EXPECT_FALSE(objects->GetSocialItemObject(kSocialBench)->IsActive());
+    EXPECT_EQ(player->m_socialItemReady, 1);
+    EXPECT_EQ(player->m_socialItemEnded, 1);
+}
+} // namespace
+
+namespace
+{
+TEST_F(PlaySceneSocialItemMessagesTest, TheWindowTakesTheItemsTimeLeftInHoursAndMinutesAndItsUsers)
+{
+    SocialItemUseDialog_cl* dialog = FindDialog<SocialItemUseDialog_cl>();
+    ASSERT_NE(dialog, nullptr);
+    struct Case
+    {
+        int64_t remainingMs;
+        std::vector<int32_t> users;
+        int32_t hours;
+        int32_t minutes;
+        bool ownerUsing;
+        int32_t others;
+    };
+    const auto owner = static_cast<int32_t>(kSeatedWrenId);
+    const Case cases[] = {
+        {9000000, {owner}, 2, 30, true, 0}, {59999, {}, 0, 0, false, 0},    {3600999, {owner, 7, 8}, 1, 0, true, 2},
+        {3659000, {7}, 1, 0, false, 1},     {3660000, {7}, 1, 1, false, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.remainingMs);
+        STSocialItemPlaceInfo place = PlacedSocialBench(kSocialBench, {});
+        place.value3 = 960000001;
+        place.value5 = c.remainingMs;
+        place.values = c.users;
+        Payload(45, 5, place).Deliver();
+        dialog->SetSocialItemInfo(objects->GetSocialItemObject(kSocialBench));
+        EXPECT_TRUE(dialog->HasItem());
+        EXPECT_EQ(dialog->GetObjectId(), static_cast<uint32_t>(kSocialBench));
+        EXPECT_EQ(dialog->GetItemId(), 960000001u);
+        EXPECT_EQ(dialog->GetKindId(), kSocialBenchKind);
+        EXPECT_EQ(dialog->GetRemainingSeconds(), c.remainingMs / 1000);
+        EXPECT_EQ(dialog->GetHours(), c.hours);
+        EXPECT_EQ(dialog->GetMinutes(), c.minutes);
+        EXPECT_EQ(dialog->IsOwnerUsing(), c.ownerUsing);
+        EXPECT_EQ(dialog->GetOtherUsers(), c.others);
+        EXPECT_EQ(dialog->GetCapacity(), 3);
+        dialog->ClearSocialItemInfo();
+        EXPECT_FALSE(dialog->HasItem());
+        EXPECT_EQ(dialog->GetObjectId(), 0u);
+    }
+    dialog->SetSocialItemInfo(nullptr);
+    EXPECT_FALSE(dialog->HasItem()) << "no object, nothing taken";
+}
+
+TEST_F(PlaySceneSocialItemMessagesTest, TheLocalPlayersUseHandsTheWindowTheItemAndEscapeAsksToStop)
+{
+    SocialItemUseDialog_cl* dialog = FindDialog<SocialItemUseDialog_cl>();
+    ASSERT_NE(dialog, nullptr);
+    Payload(45, 5, PlacedSocialBench(kSocialBench, {})).Deliver();
+    STSocialItemUseInfo use;
+    use.userId = static_cast<int32_t>(player->GetID());
+    use.item = SocialBench(kSocialBench, static_cast<int32_t>(kSeatedWrenId), {use.userId});
+    Payload(45, 2, use).Deliver();
+    EXPECT_TRUE(dialog->HasItem()) << "the closed, empty window takes the item before it opens";
+    EXPECT_EQ(dialog->GetObjectId(), static_cast<uint32_t>(kSocialBench));
+    EXPECT_EQ(player->GetSocialItemObjectId(), static_cast<uint32_t>(kSocialBench));
+    EXPECT_FALSE(dialog->OnEscapeEvent()) << "a closed window leaves the key";
+    dialog->Open(nullptr);
+    dialog->Open(nullptr);
+    player->m_socialItemReady = 1;
+    EXPECT_TRUE(dialog->OnEscapeEvent());
+    ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(45, 3).empty(); }));
+    EXPECT_EQ(static_cast<int32_t>(peer.ReceivedOf(45, 3).front().Reader().U32()), kSocialBench);
+    EXPECT_EQ(player->m_socialItemReady, 0) << "one request until the server answers";
+}
+} // namespace
