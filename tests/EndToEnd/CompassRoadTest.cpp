@@ -4,6 +4,7 @@
 // reward.
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
@@ -46,22 +47,13 @@ std::vector<std::string> CompassRoadLines(const std::string& console, const std:
 // The online road into the test district, with the log's information lines; the server's answer to the
 // client's report that the district has loaded (main 4, sub 6) shows the other player and then sends what a
 // road is about.
-class CompassRoadTest : public ::testing::Test
+class CompassRoadTest : public Testing::OnlineRoad
 {
 protected:
     void SetUp() override
     {
-        server.district = kCompassRoadDistrict;
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) +
-                               "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+        Serve(kCompassRoadDistrict);
     }
-
-    Testing::LoginRoad::Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
 };
 
 TEST_F(CompassRoadTest, TheMainQuestsGoalOpensTheCompassWhichPointsAtItAndClosesFifteenSecondsLater)

@@ -3,6 +3,7 @@
 // the window closes when the player leaves the matching; the force's end empties the window.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
@@ -59,23 +60,13 @@ void SendForceAndMatching(Testing::ProtocolPeer& to)
     to.Send(46, 50);
 }
 
-class ForceWindowRoadTest : public ::testing::Test
+class ForceWindowRoadTest : public Testing::OnlineRoad
 {
 protected:
     void SetUp() override
     {
-        server.district = 2;
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) +
-                               "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+        Serve(2);
     }
-
-    // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
-    Testing::LoginRoad::Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
 };
 
 TEST_F(ForceWindowRoadTest, TheForceWindowDrawsTheMembersAndTheConfirmedMatchingClosesItsWindowWhenThePlayerLeavesIt)
@@ -116,7 +107,8 @@ TEST_F(ForceWindowRoadTest, TheForceWindowDrawsTheMembersAndTheConfirmedMatching
         (std::vector<std::string>{"SetPlayerEmpty(2)", "SetPlayerEmpty(3)", "SetPlayerEmpty(4)", "SetPlayerEmpty(5)",
                                   "SetPlayerEmpty(6)", "SetPlayerEmpty(7)", "SetPlayerEmpty(0)"}))
         << "the player's own slot is emptied when it leaves";
-    EXPECT_EQ(calls("ClearAll"), std::vector<std::string>{"ClearAll()"}) << "the force's end empties the window";
+    EXPECT_EQ(calls("ClearAll"), (std::vector<std::string>{"ClearAll()", "ClearAll()"}))
+        << "the entry into the game server empties the preloaded window, and so does the force's end";
 
     for (const char* line : {"ForceAutoMatchingDialog>> mode(1) remaining(90) wait(0)",
                              "ForceAutoMatchingDialog>> mode(0) remaining(0) wait(0)", "[chat] The force ended"})

@@ -2,6 +2,7 @@
 // postings of other parties and for the players waiting for a party and list what it answers; asking about a
 // posting reaches the server; the party frame's party-find button opens the applications to the own posting.
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
@@ -17,23 +18,13 @@ namespace
 // The posting's number, by which the board lists it and the player asks about it.
 constexpr int32_t kPostingNumber = 31;
 
-class PartyBoardRoadTest : public ::testing::Test
+class PartyBoardRoadTest : public Testing::OnlineRoad
 {
 protected:
     void SetUp() override
     {
-        server.district = 2;
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) +
-                               "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=2\r\n");
+        Serve(2);
     }
-
-    // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
-    Testing::LoginRoad::Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
 };
 
 TEST_F(PartyBoardRoadTest, TheBoardListsThePostingsAndTheWaitingPlayersAndThePartyFindButtonTheApplications)

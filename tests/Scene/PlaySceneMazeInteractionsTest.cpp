@@ -195,6 +195,11 @@ TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorMovesEveryPlayerButThePrev
     player->m_positionSync = 0;
     Testing::LogCapture log;
     const hkvVec3 target(300.0f, 400.0f, 50.0f);
+    WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
+    WorldResourceHandler::Zone under;
+    under.fileName = "World/Zones/Under.vzone";
+    under.box.set({200, 300, -50}, {400, 500, 150});
+    zones.GetZones().assign(1, under);
     Payload(17, 99, STSectorWarpInfo{{target.x, target.y, target.z}, 90.0f}).Deliver();
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_WARP_IN_SECTOR"));
     for (const CMoverEx* moved : {static_cast<const CMoverEx*>(player), static_cast<const CMoverEx*>(wren.GetPtr())})
@@ -205,8 +210,8 @@ TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorMovesEveryPlayerButThePrev
     }
     EXPECT_EQ(player->m_positionSync, 1) << "the local player is in the world again";
     EXPECT_FLOAT_EQ(preview->GetPosition().x, 20.0f) << "a preview character stays";
-    EXPECT_EQ(WorldResourceHandler::GetInstance().GetStreamingReference(), target)
-        << "no floor under the point: its zone streams in";
+    EXPECT_EQ(zones.GetStreamingReference(), target) << "no floor under the point: the zone under it streams in";
+    zones.GetZones().clear();
 }
 TEST_F(PlaySceneMazeInteractionsTest, ASceneDirectingBoxPlaysAsOftenAsItsLoopCountAllowsAndInADistrictOnlyForItsPlayer)
 {
