@@ -145,6 +145,18 @@ std::unique_ptr<VEventBox> MakeEventBox(int32_t type)
     if (type == VEventBox::kSector) return std::make_unique<VSectorBox>();
     return std::make_unique<VEventBox>();
 }
+
+// The key=value words after a line's fixed fields; a word without '=', or one the caller refuses, fails the line.
+template <class Apply> bool ReadKeyValues(std::istringstream& words, Apply&& apply)
+{
+    std::string word;
+    while (words >> word)
+    {
+        const size_t equals = word.find('=');
+        if (equals == std::string::npos || !apply(word.substr(0, equals), word.substr(equals + 1))) return false;
+    }
+    return true;
+}
 } // namespace
 
 VGamePlugInSceneManager& VGamePlugInSceneManager::GetInstance()
@@ -202,12 +214,9 @@ bool VGamePlugInSceneManager::ParseBatchLine(const std::string& line)
     box->m_box.set({bounds[0], bounds[1], bounds[2]}, {bounds[3], bounds[4], bounds[5]});
     if (!box->m_box.isValid()) return false;
     box->m_position = box->m_box.getCenter();
-    while (words >> word)
-    {
-        const size_t equals = word.find('=');
-        if (equals == std::string::npos || !ApplyKey(*box, word.substr(0, equals), word.substr(equals + 1)))
-            return false;
-    }
+    if (!ReadKeyValues(words, [&box](const std::string& key, const std::string& value)
+                       { return ApplyKey(*box, key, value); }))
+        return false;
     AddEventBox(std::move(box));
     return true;
 }
@@ -216,17 +225,12 @@ bool VGamePlugInSceneManager::ParseWayPoint(std::istringstream& words)
 {
     auto point = std::make_unique<VWayPoint>();
     if (!(words >> point->m_id >> point->m_position.x >> point->m_position.y >> point->m_position.z)) return false;
-    std::string word;
-    while (words >> word)
+    const bool read = ReadKeyValues(words, [&point](const std::string& key, const std::string& value)
     {
-        const size_t equals = word.find('=');
-        if (equals == std::string::npos) return false;
-        const std::string key = word.substr(0, equals);
-        const std::string value = word.substr(equals + 1);
         if (key == "idle")
         {
             point->m_strIdleAnimation = value;
-            continue;
+            return true;
         }
         int32_t number = 0;
         if (!ParseInt(value, number)) return false;
@@ -246,7 +250,9 @@ bool VGamePlugInSceneManager::ParseWayPoint(std::istringstream& words)
             point->m_uWaitTime = static_cast<uint32_t>(number);
         else
             return false;
-    }
+        return true;
+    });
+    if (!read) return false;
     AddEventPoint(std::move(point));
     return true;
 }
@@ -255,17 +261,12 @@ bool VGamePlugInSceneManager::ParseEscortPoint(std::istringstream& words)
 {
     auto point = std::make_unique<VEscortPoint>();
     if (!(words >> point->m_id >> point->m_position.x >> point->m_position.y >> point->m_position.z)) return false;
-    std::string word;
-    while (words >> word)
+    const bool read = ReadKeyValues(words, [&point](const std::string& key, const std::string& value)
     {
-        const size_t equals = word.find('=');
-        if (equals == std::string::npos) return false;
-        const std::string key = word.substr(0, equals);
-        const std::string value = word.substr(equals + 1);
         if (key == "function")
         {
             point->m_functionName = value;
-            continue;
+            return true;
         }
         int32_t number = 0;
         if (!ParseInt(value, number)) return false;
@@ -275,7 +276,9 @@ bool VGamePlugInSceneManager::ParseEscortPoint(std::istringstream& words)
             point->m_nextId = number;
         else
             return false;
-    }
+        return true;
+    });
+    if (!read) return false;
     AddEventPoint(std::move(point));
     return true;
 }
