@@ -7,12 +7,15 @@
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/Character/AnotherInfoDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -327,4 +330,19 @@ void PlayScene::receive_eSUB_CMD_PARTY_MAZE_CLEAR(XPacket&)
 {
     CPartyMatchingManager::GetInstance().OnMatchedMazeCleared();
     LogMatchingHandler("receive_eSUB_CMD_PARTY_MAZE_CLEAR");
+}
+
+// An awaiter's character sheet: the sheet opens on the character the server describes, with the two values of the
+// answer.
+void PlayScene::receive_eSUB_CMD_PARTY_AWAITER_INFO(XPacket& packet)
+{
+    STOtherCharInfo sheet;
+    STTwoIntInfo answer;
+    packet >> sheet >> answer;
+    if (packet.HasError()) return;
+    AnotherInfoDialog_cl* dialog = FindDialog<AnotherInfoDialog_cl>();
+    if (!dialog) return;
+    if (!dialog->GetVisible() && m_inGamePanel) m_inGamePanel->Toggle(AnotherInfoDialog_cl::kDialogType, nullptr);
+    dialog->StoreFriendInfo(sheet.value1, answer.valueA, answer.valueB);
+    dialog->SetCharacterInfo(sheet);
 }

@@ -148,4 +148,32 @@ TEST_F(PlaySceneProfileMessagesTest, AnotherCharactersInformationReachesHerSheet
     EXPECT_EQ(sheet->GetProgressCounts(), counts);
     EXPECT_FALSE(applicants->TakeWaiting()) << "the wait ended";
 }
+
+TEST_F(PlaySceneProfileMessagesTest, AnAwaitersSheetOpensOnTheCharacterWithTheAnswersTwoValuesAndAShortOneChangesNothing)
+{
+    AnotherInfoDialog_cl* sheet = FindDialog<AnotherInfoDialog_cl>();
+    ASSERT_NE(sheet, nullptr);
+    STOtherCharInfo awaiter;
+    awaiter.value1 = 77;
+    awaiter.name = u"Sky";
+    struct Case
+    {
+        const char* name;
+        bool whole;
+        int16_t friendId;
+        std::array<int32_t, 2> values;
+    };
+    const Case cases[] = {{"cut short", false, 0, {0, 0}}, {"whole", true, 77, {5, 9}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::Payload message(18, 68, awaiter);
+        message.Put<int32_t>(5).Put<int32_t>(9);
+        if (!c.whole) message.Short();
+        message.Deliver();
+        EXPECT_EQ(sheet->GetFriendId(), c.friendId);
+        EXPECT_EQ(sheet->GetFriendValues(), c.values);
+        EXPECT_EQ(sheet->GetProfile().name, c.whole ? u"Sky" : u"");
+    }
+}
 } // namespace

@@ -22,6 +22,14 @@ public:
     void SetTargetFromRecord(const STOtherCharInfo& info);
     void SetProfileGameProgressIcon(ProgressCounts counts) { m_progressCounts = counts; }
     void SetCharacterInfo(const STOtherCharInfo& info) { m_profile = info; }
+    // The friend or awaiter the sheet is about, and the two values the server sends with it, before it is shown.
+    void StoreFriendInfo(int16_t characterId, int32_t first, int32_t second)
+    {
+        m_friendId = characterId;
+        m_friendValues = {first, second};
+    }
+    int16_t GetFriendId() const { return m_friendId; }
+    const std::array<int32_t, 2>& GetFriendValues() const { return m_friendValues; }
 
     bool IsTargetValid() const { return m_targetValid; }
     const std::u16string& GetTargetName() const { return m_name; }
@@ -33,4 +41,6 @@ private:
     bool m_targetValid = false;
     ProgressCounts m_progressCounts{};
     STOtherCharInfo m_profile;
+    int16_t m_friendId = 0;
+    std::array<int32_t, 2> m_friendValues{};
 };
