@@ -104,6 +104,8 @@ class PlayerHooksTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The class resources load once per process: an earlier test's world load may have loaded them.
+        CPlayer::ReleaseCharacterClassResources();
         files.Write("Char/Body.model", "surface skin\n");
         files.Write("Char/BodyAnim.Anim", "");
         files.Write("Char/BodyAnim_District.Anim", "");
