@@ -175,8 +175,8 @@ void PlayScene::receive_eSUB_CMD_CHAIN_BT(XPacket& packet)
         CDebugLog::GetInstance()->ShowLog(0,
                                           "=== CreateChainLightning is Failed!! (%s - Skill_ID:%d, TriggerIndex:%d, "
                                           "Pos(%.2f, %.2f, %.2f), Dir(%.2f, %.2f, %.2f))",
-                                          owner->GetName(), launch.skillId, launch.triggerIndex, start.x, start.y,
-                                          start.z, direction.x, direction.y, direction.z);
+                                          owner->GetName().c_str(), launch.skillId, launch.triggerIndex, start.x,
+                                          start.y, start.z, direction.x, direction.y, direction.z);
         return;
     }
     const auto sessionId = static_cast<uint32_t>(launch.chainValue);
