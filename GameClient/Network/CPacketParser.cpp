@@ -18,9 +18,22 @@ constexpr size_t kSpawnNameBytes = 4096;
 
 CPacketParser::CPacketParser() : m_myCharInfo(std::make_unique<STMyCharInfoEx>())
 {
-    m_socketReady = m_socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort,
-                                  XIOPool::DEFAULT_MAX_USER);
+    StartNetwork();
     Clear();
+}
+
+bool CPacketParser::StartNetwork()
+{
+    if (!m_socketReady)
+        m_socketReady = m_socket.Init(nullptr, XIOCPClient::kPlaceholderHost, XIOCPClient::kPlaceholderPort,
+                                      XIOPool::DEFAULT_MAX_USER);
+    return m_socketReady;
+}
+
+void CPacketParser::StopNetwork()
+{
+    m_socket.Shutdown(0);
+    m_socketReady = false;
 }
 
 CPacketParser::~CPacketParser()

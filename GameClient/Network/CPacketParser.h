@@ -33,6 +33,10 @@ public:
     CQMSocket& GetSocket() { return m_socket; }
     CMyPacketBuffer& GetPacketBuffer() { return m_packetBuffer; }
     bool IsSocketReady() const { return m_socketReady; }
+    // The transport's workers start with the parser; shutdown stops them, so that none is left to write to the log
+    // or the queues while the program's statics end, and a later start-up starts them again.
+    bool StartNetwork();
+    void StopNetwork();
 
     // The "Latency" setting of the network section, in milliseconds.
     void SetLatencyMilliseconds(uint32_t milliseconds) { m_latencyMs = milliseconds; }

@@ -288,6 +288,7 @@ void ConfigureNetwork(const CGeneral& general)
 {
     CProtocolSettings::GetInstance().Load(general.GetDataPath(CProtocolSettings::kFileName));
     CPacketParser::GetInstance().SetLatencyMilliseconds(general.m_uiLatency);
+    CPacketParser::GetInstance().StartNetwork();
 }
 
 void ConnectWhenAsked()
@@ -532,6 +533,7 @@ void ReleaseWorldServices()
 
 void ReleaseHandlers()
 {
+    CPacketParser::GetInstance().StopNetwork();
     PlayerScript::SetPanelReporter(nullptr);
     CKeyboardBuffer::DestroyInstance();
     CGeneral::GetInstance()->SetGlobalKeyHost(nullptr);
