@@ -74,6 +74,7 @@
 #include "GameClient/System/EtcWindowMessageHandler.h"
 #include "GameClient/System/HudSoundHost.h"
 #include "GameClient/System/InteractiveObjectsHost.h"
+#include "GameClient/System/MonsterQuestHost.h"
 #include "GameClient/System/ItemRecordsAction.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
@@ -234,6 +235,8 @@ void CreateHandlers()
     HeadUpDisplay_cl::SetSoundHost(&hudSounds);
     static InteractiveObjectsHost interactiveObjects;
     CObjectMng::SetInteractiveObjectsHost(&interactiveObjects);
+    static MonsterQuestHost monsterQuests;
+    CObjectMng::SetMonsterQuestHost(&monsterQuests);
     WorldResourceHandler::GetInstance().Init();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
     g_Process.sectorHandler->InitSectors();
@@ -541,6 +544,7 @@ void ReleaseHandlers()
     g_Process.keyboardHost.reset();
     g_Process.objectManager.reset();
     CObjectMng::SetInteractiveObjectsHost(nullptr);
+    CObjectMng::SetMonsterQuestHost(nullptr);
     WorldResourceHandler::GetInstance().DeInit();
     WorldResourceHandler::GetInstance().Reset();
     IBossSectorHost::Install(nullptr);
