@@ -1,0 +1,14 @@
+#pragma once
+// The option model's view of the in-game option dialog: each call finds the dialog through the in-game panel
+// and does nothing while the panel does not show it.
+#include "GameClient/Manager/IOptionDialogView.h"
+
+class OptionDialogView : public IOptionDialogView
+{
+public:
+    static OptionDialogView& GetInstance();
+
+    void RefreshPage(int32_t page, const CGraphicOption& stored) override;
+    void ShowKeyboardBinding(int32_t page, int32_t action, const std::u16string& text) override;
+    void ShowPadBinding(int32_t page, int32_t action, const std::u16string& text) override;
+};
