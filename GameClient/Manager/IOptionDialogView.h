@@ -2,7 +2,6 @@
 // What the option model asks of the in-game option dialog. The dialog lies above the option model, so start-up
 // hands the model this view; each call looks the dialog up again and does nothing while there is none.
 #include <cstdint>
-#include <string>
 
 class CGraphicOption;
 
@@ -12,7 +11,4 @@ public:
     virtual ~IOptionDialogView() = default;
     // Shows one page (1 to 6) again; for the graphic page the dialog first takes the stored graphic options.
     virtual void RefreshPage(int32_t page, const CGraphicOption& stored) = 0;
-    // An accepted capture of page 2 (the screenshot key) or page 5 (a key action).
-    virtual void ShowKeyboardBinding(int32_t page, int32_t action, const std::u16string& text) = 0;
-    virtual void ShowPadBinding(int32_t page, int32_t action, const std::u16string& text) = 0;
 };

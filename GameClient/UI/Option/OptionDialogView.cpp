@@ -25,13 +25,3 @@ void OptionDialogView::RefreshPage(int32_t page, const CGraphicOption& stored)
     if (page == OptionDialog_cl::kGraphicPage) dialog->SetGraphicWorkingCopy(&stored);
     dialog->InitPage(page);
 }
-
-void OptionDialogView::ShowKeyboardBinding(int32_t page, int32_t action, const std::u16string& text)
-{
-    if (OptionDialog_cl* dialog = ShownOptionDialog()) dialog->ShowKeyboardBinding(page, action, text.c_str());
-}
-
-void OptionDialogView::ShowPadBinding(int32_t page, int32_t action, const std::u16string& text)
-{
-    if (OptionDialog_cl* dialog = ShownOptionDialog()) dialog->ShowPadBinding(page, action, text.c_str());
-}

@@ -9,6 +9,4 @@ public:
     static OptionDialogView& GetInstance();
 
     void RefreshPage(int32_t page, const CGraphicOption& stored) override;
-    void ShowKeyboardBinding(int32_t page, int32_t action, const std::u16string& text) override;
-    void ShowPadBinding(int32_t page, int32_t action, const std::u16string& text) override;
 };
