@@ -446,3 +446,141 @@ TEST_F(OptionDialogTest, CallbacksWhileClosedChangeNothing)
     EXPECT_EQ(options.GetSoundOption(), before);
 }
 } // namespace
+
+namespace
+{
+TEST_F(OptionDialogTest, TheSoundSwitchesAndVolumesReachThePlayingSoundsAtOnce)
+{
+    Open();
+    const struct
+    {
+        const char* name;
+        const char* callback;
+        int32_t channel;
+        int32_t value;
+        std::vector<std::string> heard;
+    } steps[] = {
+        {"the effect channel off mutes the effects", "onSoundSettingCheckToggle", 1, 0, {"muteEffects 1.00"}},
+        {"and on unmutes them", "onSoundSettingCheckToggle", 1, 1, {"muteEffects 0.00"}},
+        {"the master off mutes every channel",
+         "onSoundSettingCheckToggle",
+         0,
+         0,
+         {"muteEffects 1.00", "muteVoices 1.00", "muteBGM 1.00", "muteEnvironment 1.00"}},
+        {"the master on restores the channels that are on",
+         "onSoundSettingCheckToggle",
+         0,
+         1,
+         {"muteEffects 0.00", "effects 0.64", "muteVoices 0.00", "voices 0.64", "muteBGM 0.00", "bgm 0.64",
+          "muteEnvironment 0.00", "environment 0.64"}},
+        {"the master volume sets every channel",
+         "onSoundSettingSliderChange",
+         0,
+         50,
+         {"muteBGM 0.00", "bgm 0.40", "effects 0.40", "voices 0.40", "environment 0.40"}},
+        {"the music switched off is muted", "onSoundSettingCheckToggle", 4, 0, {"muteBGM 1.00"}},
+        {"raising its volume keeps it muted", "onSoundSettingSliderChange", 4, 100, {"muteBGM 1.00"}},
+        {"a channel outside the five changes nothing", "onSoundSettingSliderChange", 5, 10, {}},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        sound_.calls.clear();
+        if (std::string(step.callback) == "onSoundSettingCheckToggle")
+            Call(step.callback, {step.channel, step.value != 0});
+        else
+            Call(step.callback, {step.channel, step.value});
+        EXPECT_EQ(sound_.calls, step.heard);
+    }
+}
+
+TEST_F(OptionDialogTest, MusicTheWorldHasNotStartedYetStartsOnceItBecomesAudible)
+{
+    Open();
+    options.SetMusicNotStarted(true);
+    sound_.calls.clear();
+    Call("onSoundSettingSliderChange", {4, 60});
+    EXPECT_EQ(sound_.calls, (std::vector<std::string>{"muteBGM 0.00", "playWorldBGM"}));
+    EXPECT_FALSE(options.IsMusicNotStarted());
+}
+
+TEST_F(OptionDialogTest, TheGraphicScreenModeChoosesItsResolutionOnTheWorkingCopy)
+{
+    OS::Testing::SetPrimaryDisplaySize(1600, 900);
+    options.BuildResolutionLists();
+    options.GetGraphicOption().m_iScreenWidth = 1000;
+    options.GetGraphicOption().m_iScreenHeight = 700;
+    OptionDialog_cl& dialog = Open();
+    ASSERT_TRUE(options.GetSupportedList().empty());
+    const int32_t desktop = options.FindModeIndex(1600, 900);
+    ASSERT_GE(desktop, 0);
+
+    Call("onGraphicSettingDropdownMenuChange", {0, 1});
+    EXPECT_EQ(dialog.GetGraphicWorkingCopy().m_iResolutionIndex, desktop) << "borderless takes the desktop size";
+    EXPECT_EQ(Calls(kRoot, "SelectedGraphicSettingDropdownMenu").rbegin()[1],
+              (std::vector<std::string>{"1", std::to_string(desktop)}));
+
+    Call("onGraphicSettingDropdownMenuChange", {0, 2});
+    EXPECT_EQ(dialog.GetGraphicWorkingCopy().m_iResolutionIndex, 0) << "1000 x 700 is no display mode";
+    Call("onGraphicSettingDropdownMenuChange", {1, desktop});
+    EXPECT_EQ(dialog.GetGraphicWorkingCopy().m_iScreenWidth, 1600);
+    EXPECT_EQ(dialog.GetGraphicWorkingCopy().m_iScreenHeight, 900);
+    EXPECT_EQ(options.GetGraphicOption().m_iScreenWidth, 1000) << "the stored options wait for apply";
+
+    Call("onGraphicSettingDropdownMenuChange", {8, 0});
+    CGraphicOption low = dialog.GetGraphicWorkingCopy();
+    EXPECT_EQ(low.DetectPreset(), 0) << "the preset's details";
+    EXPECT_EQ(Calls(kRoot, "SelectedGraphicSettingDropdownMenu").back(), (std::vector<std::string>{"8", "0"}));
+
+    OS::Testing::ResetDesktop();
+    options.BuildResolutionLists();
+}
+
+TEST_F(OptionDialogTest, TheScreenshotFolderChangesOnlyForAPickedFolderOfItsOwn)
+{
+    Open();
+    options.GetGameOption().m_strScreenShotPath = "C:/Shots";
+    const size_t shown = Calls(kRoot, "SetGameSettingFilePath").size();
+    Call("onGameSettingFilepathBtnClick");
+    EXPECT_EQ(options.GetGameOption().m_strScreenShotPath, "C:/Shots") << "cancelled";
+    OS::Testing::QueueFolderChoice("C:/Shots");
+    Call("onGameSettingFilepathBtnClick");
+    EXPECT_EQ(Calls(kRoot, "SetGameSettingFilePath").size(), shown) << "the same folder changes nothing";
+    OS::Testing::QueueFolderChoice("D:/Pictures");
+    Call("onGameSettingFilepathBtnClick");
+    EXPECT_EQ(options.GetGameOption().m_strScreenShotPath, "D:/Pictures");
+    EXPECT_EQ(Calls(kRoot, "SetGameSettingFilePath").back()[1], "D:/Pictures");
+    EXPECT_EQ(OS::Testing::TakeFolderBrowserTitles().size(), 3u);
+}
+
+TEST_F(OptionDialogTest, TheColourPickerSamplesTheScreenAndAChosenColourIsStored)
+{
+    Open();
+    OS::Testing::SetPixelUnderCursor(0x123456);
+    Call("onColorPickerClick");
+    EXPECT_EQ(Calls(kRoot, "SetColorPickerColor").back(), (std::vector<std::string>{std::to_string(0xFF123456u)}));
+    Call("onColorPickerConfirmClick", {3, 0x00FF00u});
+    EXPECT_EQ(options.GetChatOption().GetColor(3), 0x00FF00u);
+    EXPECT_EQ(Calls(kRoot, "onChattingSettingColorUpdate").back(), (std::vector<std::string>{"3", "65280"}));
+    Call("onColorPickerConfirmClick", {12, 0x0000FFu});
+    EXPECT_EQ(Calls(kRoot, "onChattingSettingColorUpdate").size(), 1u) << "entry 12 is no colour";
+    OS::Testing::SetPixelUnderCursor(0);
+}
+
+TEST_F(OptionDialogTest, AnAcceptedCaptureShowsTheNewBindingOnItsPage)
+{
+    OptionDialog_cl& dialog = Open();
+    const size_t keyRows = Calls(kRoot, "SetKeySettingInput").size();
+    dialog.ShowKeyboardBinding(5, 70, u"F9");
+    const auto row = Calls(kRoot, "SetKeySettingInput").back();
+    ASSERT_EQ(row.size(), 5u);
+    EXPECT_EQ(row[0], "70");
+    EXPECT_EQ(row[2], "F9");
+    EXPECT_EQ(row[4], "false") << "action 70 is not editable";
+    dialog.ShowPadBinding(2, 77, u"A");
+    EXPECT_EQ(Calls(kRoot, "SetGameSettingInput").back()[2], "A");
+    dialog.ShowKeyboardBinding(3, 1, u"F1");
+    dialog.ShowKeyboardBinding(5, 1, nullptr);
+    EXPECT_EQ(Calls(kRoot, "SetKeySettingInput").size(), keyRows + 1) << "another page or no text shows nothing";
+}
+} // namespace
