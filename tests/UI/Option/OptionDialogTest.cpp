@@ -584,3 +584,39 @@ TEST_F(OptionDialogTest, AnAcceptedCaptureShowsTheNewBindingOnItsPage)
     EXPECT_EQ(Calls(kRoot, "SetKeySettingInput").size(), keyRows + 1) << "another page or no text shows nothing";
 }
 } // namespace
+
+namespace
+{
+TEST_F(OptionDialogTest, ThePageResetsLoadTheDefaultsOfTheirOwnPageAndCancelRevertsThem)
+{
+    const CKeyOption keysBefore = options.GetKeyOption();
+    const CChattingOption chatBefore = options.GetChatOption();
+    OptionDialog_cl& dialog = Open();
+    root.Write("keys.ini", "[Key Option]\r\nUp Key=Z\r\n");
+    options.GetKeyOption().Load(212, root.Path() + "/keys.ini");
+    // The language's default key file over the edited keys (the built-in keys without that file).
+    CKeyOption defaults = options.GetKeyOption();
+    defaults.LoadDefault();
+    const size_t keyPages = Calls(kRoot, "InitKeySettingInput").size();
+    Call("onKeySettingResetClick");
+    EXPECT_FALSE(options.IsOptionChanged(5, &defaults));
+    EXPECT_EQ(Calls(kRoot, "InitKeySettingInput").size(), keyPages + 1) << "the key page is shown again";
+
+    options.GetChatOption().SetFontSizeLevel(0);
+    Call("onChattingSettingResetClick");
+    EXPECT_EQ(options.GetChatOption().GetFontSizeLevel(), 1) << "the level of the default size 10";
+
+    Call("onGraphicSettingDropdownMenuChange", {3, 1});
+    Call("onGraphicSettingResetClick");
+    const int32_t preset = options.GetGraphicPreset();
+    EXPECT_EQ(dialog.GetGraphicWorkingCopy().m_iGraphicQuality, preset);
+    if (preset == 0) EXPECT_EQ(dialog.GetGraphicWorkingCopy().m_iScreenWidth, 1024);
+
+    Call("onReSetClick");
+    EXPECT_EQ(options.GetUseGamePad(), 1) << "no pad is connected";
+
+    Call("onCancelClick");
+    EXPECT_FALSE(options.IsOptionChanged(5, &keysBefore)) << "cancel reverts the resets like any change";
+    EXPECT_FALSE(options.IsOptionChanged(6, &chatBefore));
+}
+} // namespace
