@@ -103,7 +103,11 @@ protected:
         WorldResourceHandler& world = WorldResourceHandler::GetInstance();
         world.m_zoneKind = 0;
         world.m_currentWorldId = 0;
+        OS::Testing::ResetDesktop();
+        options.BuildResolutionLists();
+        options.SetMusicNotStarted(false);
         GeneralTesting::UseInstance(nullptr);
+        options.BuildOptionItemTable();
         InGamePanelFixture::TearDown();
     }
 
@@ -531,9 +535,6 @@ TEST_F(OptionDialogTest, TheGraphicScreenModeChoosesItsResolutionOnTheWorkingCop
     CGraphicOption low = dialog.GetGraphicWorkingCopy();
     EXPECT_EQ(low.DetectPreset(), 0) << "the preset's details";
     EXPECT_EQ(Calls(kRoot, "SelectedGraphicSettingDropdownMenu").back(), (std::vector<std::string>{"8", "0"}));
-
-    OS::Testing::ResetDesktop();
-    options.BuildResolutionLists();
 }
 
 TEST_F(OptionDialogTest, TheScreenshotFolderChangesOnlyForAPickedFolderOfItsOwn)
