@@ -57,6 +57,8 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
+#include "GameClient/UI/Option/OptionDialogAction.h"
+#include "GameClient/UI/Option/OptionDialogView.h"
 #include "GameClient/UI/Party/ForceView.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -100,6 +102,7 @@
 #include "GameClient/System/ResourceManagers.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/SoundConsoleActions.h"
+#include "GameClient/System/SoundStateAction.h"
 #include "GameClient/System/SectorHandler.h"
 #include "GameClient/System/VGameTimer.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -323,6 +326,8 @@ void RegisterProgramModule()
     RegisterInGamePanelActions(module);
     RegisterItemRecordsAction(module);
     module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
+    module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
+    module.RegisterScriptAction("SoundState", "", &SoundStateAction::Create);
     if (VActionManager* actions = Vision::GetActionManager())
         actions->RegisterModule(&module);
 }
@@ -404,6 +409,7 @@ void StartWorldAndClocks()
                                                }});
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
+    COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());
     CGameItemUseInfoManager::GetInstance().SetServices(
         {.serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
          .formatText = [](uint16_t textId, const std::u16string& value) { return FormatUIString(textId, {value}); }});
@@ -532,6 +538,7 @@ void ReleaseWorldServices()
     CPartyMatchingManager::GetInstance().SetView(nullptr);
     CForceMgr::GetInstance().SetView(nullptr);
     CGameNavigatorManager::GetInstance().SetHost(nullptr);
+    COptionManager::GetInstance().SetOptionDialogView(nullptr);
 }
 
 void ReleaseHandlers()
