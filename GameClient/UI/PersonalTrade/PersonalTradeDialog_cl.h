@@ -15,6 +15,8 @@ class PersonalTradeDialog_cl : public UIObjectOf<PersonalTradeDialog_cl, Quillma
 {
 public:
     static constexpr int32_t kDialogType = 31;
+    static constexpr const char* kRootClip = "PersonalTradeDialog";
+    static constexpr const char* kLoadCallback = "onLoadPersonalTrade";
     // The message boxes of a running trade; they go when the trade is dropped.
     static constexpr uint16_t kTradeBoxes[] = {3011, 3012};
     static constexpr uint16_t kRequestBox = 3012;
