@@ -58,13 +58,13 @@ constexpr int32_t kNoPopupRow = -1;
 // A player keeps at most this much of its shop's title.
 constexpr size_t kShopTitleLength = 20;
 
-CPlayer* FindPlayer(uint32_t id)
+CPlayer* TradePlayer(uint32_t id)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     return objects ? objects->GetPlayer(id) : nullptr;
 }
 
-bool IsLocalPlayer(uint32_t id)
+bool IsTradeLocalPlayer(uint32_t id)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     return objects && objects->GetMyPlayer() && objects->GetMyPlayerID() == id;
@@ -83,12 +83,12 @@ void RemoveTradeBoxes()
         box->RemoveMessageBox(id);
 }
 
-void PostSystemLine(uint16_t textId, const std::u16string* name = nullptr)
+void PostTradeLine(uint16_t textId, const std::u16string* name = nullptr)
 {
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(textId, name ? 1 : 0, name);
 }
 
-void ToggleIfOpen(InGamePanel_cl* panel, const QuillmarshDialogBase_cl* dialog, int32_t type)
+void CloseIfShown(InGamePanel_cl* panel, const QuillmarshDialogBase_cl* dialog, int32_t type)
 {
     if (panel && IsOpenDialog(dialog)) panel->Toggle(type, nullptr);
 }
@@ -100,7 +100,7 @@ PersonalShopDialog_cl* OpenShopOf(uint32_t ownerId)
     return IsOpenDialog(shop) && shop->GetShopOwnerId() == ownerId ? shop : nullptr;
 }
 
-std::u16string ItemName(int32_t itemId)
+std::u16string ShopItemName(int32_t itemId)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item* item = tables ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
@@ -129,11 +129,11 @@ void ShowCancelMessages(int32_t reason, const std::u16string& partnerName)
     switch (reason)
     {
     case kPartnerCancelled:
-        PostSystemLine(kCancelledText);
+        PostTradeLine(kCancelledText);
         PlayScene::OpenClosingPopup(kCancelledText);
         return;
     case kPartnerAway:
-        PostSystemLine(kPartnerAwayText);
+        PostTradeLine(kPartnerAwayText);
         PlayScene::OpenClosingPopup(kPartnerAwayPopup);
         return;
     case kRunsPersonalShop:
@@ -145,15 +145,15 @@ void ShowCancelMessages(int32_t reason, const std::u16string& partnerName)
                                  .button1 = GetUIString(kOkUIText)});
         return;
     case kBusyInWindow:
-        PostSystemLine(kBusyText);
+        PostTradeLine(kBusyText);
         PlayScene::OpenClosingPopup(kBusyText);
         return;
     case kTradeLimited:
-        PostSystemLine(kTradeLimitedText);
+        PostTradeLine(kTradeLimitedText);
         PlayScene::OpenClosingPopup(kTradeLimitedText);
         return;
     default:
-        PostSystemLine(kTradeRefusedPopup, &partnerName);
+        PostTradeLine(kTradeRefusedPopup, &partnerName);
         PlayScene::OpenClosingPopup(kTradeRefusedPopup, partnerName.c_str());
     }
 }
@@ -176,7 +176,7 @@ void PlayScene::receive_eSUB_CMD_TRADE_REQ(XPacket& packet)
     const auto requesterId = static_cast<uint32_t>(request.value);
     PersonalTradeDialog_cl* trade = FindDialog<PersonalTradeDialog_cl>();
     const InGamePanel_cl* panel = ::GetInGamePanel();
-    if (COptionManager::GetInstance().AcceptTradeRequestFrom(requesterId) && FindPlayer(requesterId) && trade &&
+    if (COptionManager::GetInstance().AcceptTradeRequestFrom(requesterId) && TradePlayer(requesterId) && trade &&
         trade->GetTradeState() == PersonalTradeDialog_cl::kStateNone)
     {
         if (panel && panel->IsTradeBlocked())
@@ -215,7 +215,7 @@ void PlayScene::receive_eSUB_CMD_TRADE_ACCEPT(XPacket& packet)
         if (trade)
         {
             trade->SetTradeState(PersonalTradeDialog_cl::kStateNone);
-            const CPlayer* partner = FindPlayer(trade->GetPartnerId());
+            const CPlayer* partner = TradePlayer(trade->GetPartnerId());
             if (partner && trade->GetPartnerId() == partnerId)
             {
                 const std::u16string name = partner->GetNameW();
@@ -268,7 +268,7 @@ void PlayScene::receive_eSUB_CMD_TRADE_RESULT(XPacket& packet)
     STByteInfo result;
     if (!ReadRecord(packet, result)) return;
     PersonalTradeDialog_cl* trade = FindDialog<PersonalTradeDialog_cl>();
-    const CPlayer* partner = trade ? FindPlayer(trade->GetPartnerId()) : nullptr;
+    const CPlayer* partner = trade ? TradePlayer(trade->GetPartnerId()) : nullptr;
     if (result.value == kTradeSucceeded && partner)
     {
         const std::u16string name = partner->GetNameW();
@@ -277,7 +277,7 @@ void PlayScene::receive_eSUB_CMD_TRADE_RESULT(XPacket& packet)
     else if (result.value == kTradeFailed)
         OpenClosingPopup(kTradeFailedPopup);
     if (trade) trade->SetTradeState(PersonalTradeDialog_cl::kStateNone);
-    ToggleIfOpen(::GetInGamePanel(), trade, PersonalTradeDialog_cl::kDialogType);
+    CloseIfShown(::GetInGamePanel(), trade, PersonalTradeDialog_cl::kDialogType);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_TRADE_RESULT");
 }
 
@@ -290,7 +290,7 @@ void PlayScene::receive_eSUB_CMD_TRADE_CANCEL(XPacket& packet)
     if (!CObjectMng::FindMyPlayer()) return;
     const auto playerId = static_cast<uint32_t>(cancel.valueA);
     const int32_t reason = cancel.valueB;
-    const bool aboutMe = IsLocalPlayer(playerId);
+    const bool aboutMe = IsTradeLocalPlayer(playerId);
     if (aboutMe && (reason == kRunsPersonalShop || reason == kBusyInWindow)) return;
     PersonalTradeDialog_cl* trade = FindDialog<PersonalTradeDialog_cl>();
     if (InGamePanel_cl* panel = ::GetInGamePanel())
@@ -298,16 +298,16 @@ void PlayScene::receive_eSUB_CMD_TRADE_CANCEL(XPacket& packet)
         if (trade)
         {
             trade->SetTradeState(PersonalTradeDialog_cl::kStateNone);
-            ToggleIfOpen(panel, trade, PersonalTradeDialog_cl::kDialogType);
+            CloseIfShown(panel, trade, PersonalTradeDialog_cl::kDialogType);
         }
-        ToggleIfOpen(panel, FindDialog<InventoryDialog_cl>(), InventoryDialog_cl::kDialogType);
+        CloseIfShown(panel, FindDialog<InventoryDialog_cl>(), InventoryDialog_cl::kDialogType);
     }
     RemoveTradeBoxes();
     std::u16string partnerName;
     if (trade)
     {
         trade->ResetTrade(0, 0);
-        const CPlayer* partner = FindPlayer(trade->GetPartnerId());
+        const CPlayer* partner = TradePlayer(trade->GetPartnerId());
         if (!partner) return;
         partnerName = partner->GetNameW();
     }
@@ -320,11 +320,11 @@ void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_START(XPacket& packet)
     if (!ReadRecord(packet, start)) return;
     const auto ownerId = static_cast<uint32_t>(start.ownerId);
     const std::u16string title = start.title.substr(0, kShopTitleLength);
-    if (CPlayer* owner = FindPlayer(ownerId))
+    if (CPlayer* owner = TradePlayer(ownerId))
     {
         owner->SetPersonalShopInfo(CPlayer::kShopSelling, title);
         owner->UpdateShopStallPlate();
-        if (IsLocalPlayer(ownerId))
+        if (IsTradeLocalPlayer(ownerId))
         {
             SwitchUIModeOn();
             SetLocalShopLock(true, "GetMyPlayer()->SetEnableInputProcess(FALSE) => from "
@@ -352,11 +352,11 @@ void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_STATE(XPacket& packet)
     STPrivateShopStateInfo state;
     if (!ReadRecord(packet, state)) return;
     const auto ownerId = static_cast<uint32_t>(state.ownerId);
-    if (CPlayer* owner = FindPlayer(ownerId))
+    if (CPlayer* owner = TradePlayer(ownerId))
     {
         owner->SetPersonalShopInfo(state.state, owner->GetPersonalShopTitle());
         owner->UpdateShopStallPlate();
-        const bool me = IsLocalPlayer(ownerId);
+        const bool me = IsTradeLocalPlayer(ownerId);
         if (state.state == PersonalShopDialog_cl::kStateClosed)
         {
             owner->ShowAsShopStall(0);
@@ -375,7 +375,7 @@ void PlayScene::receive_eSUB_CMD_TRADE_SUB12(XPacket& packet)
 {
     STPrivateShopTradeNotice notice;
     if (!ReadRecord(packet, notice)) return;
-    const std::u16string item = ItemName(notice.itemId);
+    const std::u16string item = ShopItemName(notice.itemId);
     if (item.empty()) return;
     const std::u16string values[] = {notice.name, item};
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
@@ -392,10 +392,10 @@ void PlayScene::receive_eSUB_CMD_TRADE_SUB13(XPacket& packet)
     const PersonalShopDialog_cl::Entry* entry = shop ? shop->FindEntry(sold.serverId) : nullptr;
     if (!entry) return;
     const PersonalShopDialog_cl::Entry kept = *entry;
-    if (IsLocalPlayer(ownerId))
+    if (IsTradeLocalPlayer(ownerId))
     {
         const std::string digits = std::to_string(static_cast<uint32_t>(kept.price));
-        const std::u16string values[] = {ItemName(kept.item.itemId), std::u16string(digits.begin(), digits.end())};
+        const std::u16string values[] = {ShopItemName(kept.item.itemId), std::u16string(digits.begin(), digits.end())};
         if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
             chat->AddSystemMessageArgs(kShopSoldText, 2, values);
     }
@@ -420,7 +420,7 @@ void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_SELECT(XPacket& packet)
     if (!shop) return;
     const auto ownerId = static_cast<uint32_t>(contents.ownerId);
     shop->SetShopOwnerId(ownerId);
-    if (const CPlayer* owner = FindPlayer(ownerId))
+    if (const CPlayer* owner = TradePlayer(ownerId))
         shop->OpenShopView(PersonalShopDialog_cl::kVisitorMode, -1, owner->GetNameW(), owner->GetPersonalShopTitle());
 }
 
@@ -430,7 +430,7 @@ void PlayScene::receive_eSUB_CMD_TRADE_SUB15(XPacket& packet)
     STPrivateShopTitleInfo title;
     if (!ReadRecord(packet, title)) return;
     const auto ownerId = static_cast<uint32_t>(title.ownerId);
-    if (CPlayer* owner = FindPlayer(ownerId))
+    if (CPlayer* owner = TradePlayer(ownerId))
     {
         owner->SetPersonalShopInfo(owner->GetPersonalShopState(), title.title);
         owner->UpdateShopStallPlate();

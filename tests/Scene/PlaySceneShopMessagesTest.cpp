@@ -24,13 +24,13 @@
 namespace
 {
 using Testing::Payload;
-constexpr int32_t kPotion = 600001;
-constexpr int32_t kBench = 600002;
-constexpr int32_t kCoin = ShopDialog_cl::kCoinItemId;
+constexpr int32_t kShopPotion = 600001;
+constexpr int32_t kShopBench = 600002;
+constexpr int32_t kShopCoin = ShopDialog_cl::kCoinItemId;
 constexpr uint32_t kSalePrice = 10;
 constexpr uint32_t kAlternateSalePrice = 4;
 
-tb_Item ItemRow(int32_t id, uint32_t scriptId)
+tb_Item ShopItemRow(int32_t id, uint32_t scriptId)
 {
     tb_Item row{};
     row.id = static_cast<uint32_t>(id);
@@ -41,7 +41,7 @@ tb_Item ItemRow(int32_t id, uint32_t scriptId)
     return row;
 }
 
-tb_item_script ScriptRow(uint32_t id, const std::u16string& name)
+tb_item_script ShopScriptRow(uint32_t id, const std::u16string& name)
 {
     tb_item_script row{};
     row.id = id;
@@ -49,7 +49,7 @@ tb_item_script ScriptRow(uint32_t id, const std::u16string& name)
     return row;
 }
 
-STItemInfo Item(int32_t id, int16_t count, int64_t serverId = 1)
+STItemInfo ShopItem(int32_t id, int16_t count, int64_t serverId = 1)
 {
     STItemInfo item;
     item.itemId = id;
@@ -58,23 +58,23 @@ STItemInfo Item(int32_t id, int16_t count, int64_t serverId = 1)
     return item;
 }
 
-STItemListInfo Elements(std::vector<STItemSlotItemInfo> items)
+STItemListInfo ShopElements(std::vector<STItemSlotItemInfo> items)
 {
     STItemListInfo list;
     list.items = std::move(items);
     return list;
 }
 
-STRepurchaseListInfo Repurchase(std::initializer_list<int64_t> serverIds)
+STRepurchaseListInfo RepurchaseOf(std::initializer_list<int64_t> serverIds)
 {
     STRepurchaseListInfo list;
     for (const int64_t id : serverIds)
-        list.items.push_back(Item(kPotion, 1, id));
+        list.items.push_back(ShopItem(kShopPotion, 1, id));
     return list;
 }
 
 // The payload of a flag byte followed by a record.
-template <class Record> std::vector<uint8_t> WithFlag(uint8_t main, uint8_t sub, uint8_t flag, const Record& record)
+template <class Record> std::vector<uint8_t> FlaggedPayload(uint8_t main, uint8_t sub, uint8_t flag, const Record& record)
 {
     const Testing::PeerFields fields = Testing::PeerRecord(record);
     std::vector<uint8_t> bytes{main, sub, flag};
@@ -91,8 +91,8 @@ protected:
         SetCurrentPanel(panel.GetPtr());
         characterTables.reset();
         Testing::CharacterTableRows rows;
-        rows.items = {ItemRow(kPotion, 1), ItemRow(kBench, 2), ItemRow(kCoin, 3)};
-        rows.itemScripts = {ScriptRow(1, u"Reed Potion"), ScriptRow(2, u"Marsh Bench"), ScriptRow(3, u"Coin")};
+        rows.items = {ShopItemRow(kShopPotion, 1), ShopItemRow(kShopBench, 2), ShopItemRow(kShopCoin, 3)};
+        rows.itemScripts = {ShopScriptRow(1, u"Reed Potion"), ShopScriptRow(2, u"Marsh Bench"), ShopScriptRow(3, u"Coin")};
         rows.uiStrings = {{334, 0, u"Bought {0} for {1}"}, {29062, 0, u"{0} went to the cube"},
                           {336, 0, u"Sold {0} for {1}"},  {391, 0, u"{0} Gold"},
                           {397, 0, u"{0} Marks"}};
@@ -135,11 +135,11 @@ TEST_F(PlaySceneShopMessagesTest, ASaleEmptiesTheSlotAndTheChatShowsTheCountTime
     };
     for (const Case& c : cases)
     {
-        Inventory().SetItem(7, Item(kPotion, c.count));
+        Inventory().SetItem(7, ShopItem(kShopPotion, c.count));
         Shop().SetUsesAlternatePrice(c.alternatePrice);
-        STItemInfo sold = Item(kPotion, c.count);
+        STItemInfo sold = ShopItem(kShopPotion, c.count);
         sold.itemState = c.sellState;
-        Payload(9, 2, Elements({{2, 7, sold}})).Deliver();
+        Payload(9, 2, ShopElements({{2, 7, sold}})).Deliver();
         EXPECT_EQ(LastLine(), c.line) << c.what;
         EXPECT_EQ(Inventory().SearchItemFromSlotIndex(7), nullptr) << c.what;
     }
@@ -148,7 +148,7 @@ TEST_F(PlaySceneShopMessagesTest, ASaleEmptiesTheSlotAndTheChatShowsTheCountTime
 TEST_F(PlaySceneShopMessagesTest, APurchasePutsTheItemsIntoTheirSlotsAndNamesTheFirstWithItsPrice)
 {
     const size_t notices = panel->Find<QuickMenuDialog_cl>()->GetNoticeCount(InventoryDialog_cl::kDialogType);
-    Payload(9, 1, Elements({{2, 5, Item(kPotion, 8)}, {4, 6, Item(kBench, 1)}}))
+    Payload(9, 1, ShopElements({{2, 5, ShopItem(kShopPotion, 8)}, {4, 6, ShopItem(kShopBench, 1)}}))
         .Put(int64_t{250})
         .Put(uint8_t{1})
         .Deliver();
@@ -160,35 +160,35 @@ TEST_F(PlaySceneShopMessagesTest, APurchasePutsTheItemsIntoTheirSlotsAndNamesThe
               static_cast<int32_t>(notices) + 2)
         << "one notice per item while the inventory is closed";
 
-    Payload(9, 1, Elements({{11, 0, Item(kBench, 1)}})).Put(int64_t{90}).Put(uint8_t{1}).Deliver();
+    Payload(9, 1, ShopElements({{11, 0, ShopItem(kShopBench, 1)}})).Put(int64_t{90}).Put(uint8_t{1}).Deliver();
     EXPECT_EQ(LastLine(), u"Marsh Bench went to the cube") << "a cube item is named without its price";
 
     const size_t lines = LineCount();
-    Payload(9, 1, Elements({{2, 9, Item(kCoin, 5)}})).Put(int64_t{5}).Put(uint8_t{1}).Deliver();
+    Payload(9, 1, ShopElements({{2, 9, ShopItem(kShopCoin, 5)}})).Put(int64_t{5}).Put(uint8_t{1}).Deliver();
     EXPECT_EQ(LineCount(), lines) << "the currency item is not announced";
-    Payload(9, 1, Elements({{2, 9, Item(kPotion, 1)}})).Put(int64_t{5}).Short().Deliver();
+    Payload(9, 1, ShopElements({{2, 9, ShopItem(kShopPotion, 1)}})).Put(int64_t{5}).Short().Deliver();
     EXPECT_EQ(LineCount(), lines) << "a message that ends short applies nothing";
 }
 
 TEST_F(PlaySceneShopMessagesTest, AFullRepurchaseListDropsItsOldestEntryOncePerAddition)
 {
-    Payload(9, 3, Repurchase({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})).Deliver();
+    Payload(9, 3, RepurchaseOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})).Deliver();
     ASSERT_EQ(Shop().GetRepurchaseList().size(), 11u);
-    Payload(9, 5, Repurchase({12})).Deliver();
+    Payload(9, 5, RepurchaseOf({12})).Deliver();
     EXPECT_EQ(Shop().GetRepurchaseList().size(), 12u) << "eleven leave room";
-    Payload(9, 5, Repurchase({13})).Deliver();
+    Payload(9, 5, RepurchaseOf({13})).Deliver();
     ASSERT_EQ(Shop().GetRepurchaseList().size(), 12u);
     EXPECT_EQ(Shop().GetRepurchaseList().front().item.serverId, 2) << "the oldest went";
     EXPECT_EQ(Shop().GetRepurchaseList().back().item.serverId, 13);
 
-    Payload(9, 3, Repurchase({21, 22})).Deliver();
+    Payload(9, 3, RepurchaseOf({21, 22})).Deliver();
     ASSERT_EQ(Shop().GetRepurchaseList().size(), 2u) << "a list starts the repurchase list anew";
     EXPECT_EQ(Shop().GetRepurchaseList().front().item.serverId, 21);
 }
 
 TEST_F(PlaySceneShopMessagesTest, ARepurchaseEntryKeepsTheSocketsAndBroochOfItsItem)
 {
-    STRepurchaseListInfo list = Repurchase({31, 32});
+    STRepurchaseListInfo list = RepurchaseOf({31, 32});
     STSocketInfo socket;
     socket.itemServerId = 32;
     socket.socketId = 700;
@@ -209,8 +209,8 @@ TEST_F(PlaySceneShopMessagesTest, ARepurchaseEntryKeepsTheSocketsAndBroochOfItsI
 
 TEST_F(PlaySceneShopMessagesTest, ABuyBackReturnsTheItemAndTakesItsEntryOffTheList)
 {
-    Payload(9, 3, Repurchase({41, 42})).Deliver();
-    Payload(9, 4, Elements({{2, 3, Item(kPotion, 1, 42)}})).Deliver();
+    Payload(9, 3, RepurchaseOf({41, 42})).Deliver();
+    Payload(9, 4, ShopElements({{2, 3, ShopItem(kShopPotion, 1, 42)}})).Deliver();
     ASSERT_NE(Inventory().SearchItemFromSlotIndex(3), nullptr);
     EXPECT_EQ(Inventory().SearchItemFromSlotIndex(3)->GetItem().serverId, 42);
     ASSERT_EQ(Shop().GetRepurchaseList().size(), 1u);
@@ -219,7 +219,7 @@ TEST_F(PlaySceneShopMessagesTest, ABuyBackReturnsTheItemAndTakesItsEntryOffTheLi
 
 TEST_F(PlaySceneShopMessagesTest, ARemovalTakesTheEntryOffOnlyWhileTheShopDialogExists)
 {
-    Payload(9, 3, Repurchase({51, 52})).Deliver();
+    Payload(9, 3, RepurchaseOf({51, 52})).Deliver();
     panel->SetNoHud(true);
     Payload(9, 6).Put(int64_t{51}).Deliver();
     panel->SetNoHud(false);
@@ -234,13 +234,13 @@ TEST_F(PlaySceneShopMessagesTest, TheCashShopKeepsItsCatalogueAndASetRemovalCoun
     CashShopUI_cl& cash = *panel->Find<CashShopUI_cl>();
     STCashProductList products;
     products.products = {STCashProductInfo{.productId = 1}, STCashProductInfo{.productId = 2}};
-    Testing::DeliverReceived(9, 32, WithFlag(9, 32, 1, products));
+    Testing::DeliverReceived(9, 32, FlaggedPayload(9, 32, 1, products));
     EXPECT_EQ(cash.GetProducts().size(), 2u);
     products.products = {STCashProductInfo{.productId = 2, .productInt2 = 5}, STCashProductInfo{.productId = 3}};
-    Testing::DeliverReceived(9, 42, WithFlag(9, 42, 0, products));
+    Testing::DeliverReceived(9, 42, FlaggedPayload(9, 42, 0, products));
     ASSERT_EQ(cash.GetProducts().size(), 3u) << "an update replaces product 2 and adds product 3";
     EXPECT_EQ(cash.GetProducts()[1].productInt2, 5);
-    Testing::DeliverReceived(9, 32, WithFlag(9, 32, 1, products));
+    Testing::DeliverReceived(9, 32, FlaggedPayload(9, 32, 1, products));
     EXPECT_EQ(cash.GetProducts().size(), 2u) << "a new catalogue";
 
     STCashSetList sets;
@@ -258,12 +258,12 @@ TEST_F(PlaySceneShopMessagesTest, EachGachaDrawReplacesTheDrawnItemsAndADrawOfNo
     GachaResultDialog_cl& result = *panel->Find<GachaResultDialog_cl>();
     result.Open(nullptr);
     STIntPairListInfo drawn;
-    drawn.pairs = {{kPotion, 2}, {kBench, 1}};
+    drawn.pairs = {{kShopPotion, 2}, {kShopBench, 1}};
     Payload(9, 39, drawn).Deliver();
-    EXPECT_EQ(result.GetResults(), (std::vector<GachaResultDialog_cl::Result>{{kPotion, 2}, {kBench, 1}}));
-    drawn.pairs = {{kBench, 3}};
+    EXPECT_EQ(result.GetResults(), (std::vector<GachaResultDialog_cl::Result>{{kShopPotion, 2}, {kShopBench, 1}}));
+    drawn.pairs = {{kShopBench, 3}};
     Payload(9, 39, drawn).Deliver();
-    EXPECT_EQ(result.GetResults(), (std::vector<GachaResultDialog_cl::Result>{{kBench, 3}}));
+    EXPECT_EQ(result.GetResults(), (std::vector<GachaResultDialog_cl::Result>{{kShopBench, 3}}));
     EXPECT_TRUE(result.IsOpen()) << "an open window shows the new draw";
 
     result.Close();

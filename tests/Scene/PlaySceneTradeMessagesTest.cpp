@@ -37,7 +37,7 @@ constexpr int32_t kRefused = 52403;
 constexpr int32_t kAway = 52402;
 constexpr int32_t kShopItem = 610001;
 
-STItemInfo Item(int32_t id, int64_t serverId)
+STItemInfo TradeItem(int32_t id, int64_t serverId)
 {
     STItemInfo item;
     item.itemId = id;
@@ -165,10 +165,10 @@ TEST_F(PlaySceneTradeMessagesTest, AnAcceptedTradeRunsAndItsItemsMoneyAndChecksF
     STTradeItemUpdateInfo put;
     put.ownerId = static_cast<int32_t>(kTrader);
     put.action = 1;
-    put.item = Item(kShopItem, 71);
+    put.item = TradeItem(kShopItem, 71);
     Payload(10, 3, put).Deliver();
     put.ownerId = static_cast<int32_t>(Me());
-    put.item = Item(kShopItem, 72);
+    put.item = TradeItem(kShopItem, 72);
     Payload(10, 3, put).Deliver();
     EXPECT_EQ(Trade().GetSlot(0).item.serverId, 71) << "the partner's side";
     EXPECT_EQ(Trade().GetSlot(5).item.serverId, 72) << "the local player's side";
@@ -176,7 +176,7 @@ TEST_F(PlaySceneTradeMessagesTest, AnAcceptedTradeRunsAndItsItemsMoneyAndChecksF
     Payload(10, 3, put).Deliver();
     EXPECT_FALSE(Trade().GetSlot(5).filled);
     put.action = 3;
-    put.item = Item(kShopItem, 71);
+    put.item = TradeItem(kShopItem, 71);
     Payload(10, 3, put).Deliver();
     EXPECT_TRUE(Trade().GetSlot(0).filled) << "other actions change nothing";
 
@@ -221,8 +221,8 @@ TEST_F(PlaySceneTradeMessagesTest, AVisitedShopListsItsPricedItemsAndShowsItsOwn
     trader->SetPersonalShopInfo(CPlayer::kShopSelling, u"Fine Rods");
     STPrivateShopContents contents;
     contents.ownerId = static_cast<int32_t>(kTrader);
-    contents.items = {{Item(kShopItem, 81), 100}, {Item(kShopItem, 82), 200}, {Item(kShopItem, 83), 300},
-                      {Item(999, 84), 400}};
+    contents.items = {{TradeItem(kShopItem, 81), 100}, {TradeItem(kShopItem, 82), 200}, {TradeItem(kShopItem, 83), 300},
+                      {TradeItem(999, 84), 400}};
     Payload(10, 14, contents).Deliver();
     ASSERT_EQ(Shop().GetEntries().size(), 3u) << "an item missing from the tables is skipped";
     EXPECT_EQ(Shop().GetEntries()[2].price, 300);
