@@ -243,4 +243,37 @@ TEST_F(PlaySceneTradeMessagesTest, TheLocalPlayersShopLocksItsInputUntilTheShopC
     EXPECT_EQ(player->GetPersonalShopState(), 0);
     EXPECT_TRUE(player->IsInputEnabled()) << "the shop's end gives the input back";
 }
+TEST_F(PlaySceneTradeMessagesTest, TheOwnShopListsAPlacedItemAtItsPriceAndASaleTakesItOffWithItsLine)
+{
+    PersonalShopDialog_cl& shop = Shop();
+    shop.SetShopOwnerId(Me());
+    shop.Open(nullptr);
+    Payload(10, 10, STPrivateShopItemPrice{2, 4, 120}).Deliver();
+    EXPECT_TRUE(shop.GetEntries().empty()) << "nothing is being placed there";
+    shop.SetPendingItem(2, 4, TradeItem(kShopItem, 91));
+    Payload(10, 10, STPrivateShopItemPrice{2, 4, 120}).Deliver();
+    ASSERT_EQ(shop.GetEntries().size(), 1u);
+    EXPECT_EQ(shop.GetEntries()[0].price, 120);
+    Payload(10, 10, STPrivateShopItemPrice{2, 4, 150}).Deliver();
+    EXPECT_EQ(shop.GetEntries()[0].price, 150) << "a listed entry takes its new price";
+
+    Payload(10, 13, STPrivateShopSoldInfo{static_cast<int32_t>(Me()), 92}).Deliver();
+    EXPECT_EQ(shop.GetEntries().size(), 1u) << "an item that is not listed changes nothing";
+    Payload(10, 13, STPrivateShopSoldInfo{static_cast<int32_t>(Me()), 91}).Deliver();
+    EXPECT_TRUE(shop.GetEntries().empty());
+    EXPECT_EQ(LastLine(), u"Reed Rod sold for 150");
+
+    Payload(10, 15, STPrivateShopTitleInfo{static_cast<int32_t>(Me()), u"Rods Again"}).Deliver();
+    EXPECT_EQ(shop.GetTitle(), u"Rods Again");
+    EXPECT_EQ(player->GetPersonalShopTitle(), u"Rods Again");
+    shop.Close();
+    shop.SetShopOwnerId(0);
+}
+
+TEST_F(PlaySceneTradeMessagesTest, APartnerWhoRunsAShopIsNamedInABoxWithoutAPopUpRow)
+{
+    Trade().SetPartnerId(kTrader);
+    Payload(10, 8, STTwoIntInfo{static_cast<int32_t>(kTrader), kRunsShop}).Deliver();
+    EXPECT_EQ(Box().GetCurrentBoxId(), -1);
+}
 } // namespace
