@@ -335,6 +335,7 @@ void CGeneral::ReadNetworkSection(const std::string& path)
     ReadNumberKeys(*this, kNetworkKeys, path, m_unreadKeys);
     CopyTextBuffer(m_szServerIP, ReadText("Network Info", "IP", kDefaultServerAddress, path, sizeof(m_szServerIP)));
     CopyTextBuffer(m_szAccountID, ReadText("Network Info", "AccountID", "", path, sizeof(m_szAccountID)));
+    m_strShopHosts = ReadText("Network Info", "ShopHosts", "", path);
     const std::string language = ReadText("Locale Info", "Language", "", path, sizeof(m_szLanguage));
     CopyTextBuffer(m_szLanguage, IsSupportedLanguage(language.c_str()) ? language : std::string());
     ApplyLocale();

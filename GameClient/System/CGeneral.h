@@ -159,6 +159,8 @@ public:
     char m_szAccountID[41] = {};     // "AccountID"
     char m_szServerIP[43] = {};      // "IP"
     uint16_t m_usServerPort = 15001; // "PORT"
+    // "ShopHosts": the comma-separated hosts whose https pages the cash shop may open; none when empty.
+    std::string m_strShopHosts;
     uint16_t m_usDumpNumber = 6;     // goes into the crash-dump file name
     int32_t m_iFileArchive = 0;      // "File Archive"
     char m_szDataRoot[260] = {};

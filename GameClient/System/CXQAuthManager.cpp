@@ -206,7 +206,7 @@ void CXQAuthManager::OnShopAddress(bool success, const char* address)
 {
     if (!IsSteamMode() || !m_byShopWait || !success) return;
     SetShopWaitBox(false);
-    OpenOverlayWebPage(address);
+    if (address && *address) OpenOverlayWebPage(address);
 }
 
 void CXQAuthManager::SetShopWaitBox(bool open)

@@ -43,6 +43,7 @@
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/ForceStateAction.h"
 #include "GameClient/Manager/HelperStateAction.h"
+#include "GameClient/UI/Shop/ShopStateAction.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Scene/DailyMissionWindows.h"
 #include "GameClient/Scene/MissionStateAction.h"
@@ -321,6 +322,7 @@ void RegisterProgramModule()
     ChangemapCommand::Register(module);
     ForceStateAction::Register(module);
     HelperStateAction::Register(module);
+    ShopStateAction::Register(module);
     SoundConsoleActions::Register(Vision::GetEngineModule());
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);

@@ -498,6 +498,18 @@ TEST_F(CXQAuthManagerTest, ClosingTheWaitBoxAllowsAnotherShopRequest)
     EXPECT_EQ(ShopRequests(), 2);
 }
 
+TEST_F(CXQAuthManagerTest, AnEmptyShopAddressEndsTheWaitAndOpensNothing)
+{
+    ASSERT_TRUE(StartSteam(SteamUser()));
+    manager.OpenCashShop();
+    Storefront::Testing::TakeCalls();
+    manager.OnShopAddress(true, "");
+    EXPECT_FALSE(manager.IsShopWaiting());
+    EXPECT_FALSE(IsShopBoxOpen());
+    for (const std::string& call : Storefront::Testing::TakeCalls())
+        EXPECT_EQ(call.find("OpenOverlayWebPage"), std::string::npos) << "a refused page is handed on as none";
+}
+
 TEST_F(CXQAuthManagerTest, LauncherModeHasNoOverlayShop)
 {
     general->ParseCommandLineText("QM.exe --authCode CODE");

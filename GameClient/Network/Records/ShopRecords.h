@@ -1,7 +1,8 @@
 #pragma once
-// The cash-shop catalogue, tabs, banners, purchases and gifts, and the small system and monster records: the
-// client report, the keep-alive reply and the monster position report.
+// The cash-shop catalogue, tabs, banners, purchases and gifts, the personal trade and personal shop replies, and
+// the small system and monster records: the client report, the keep-alive reply and the monster position report.
 #include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 
 struct STCashProductItemInfo
 {
@@ -121,6 +122,78 @@ struct STWrongPositionInfo
     QM_RECORD(STWrongPositionInfo, r.monsterId, r.worldValue, r.zero, r.position);
 };
 
+// An item put into (action 1) or taken out of (action 2) one side of a trade, with its sockets and brooches.
+struct STTradeItemUpdateInfo
+{
+    int32_t ownerId = 0;
+    uint8_t action = 0;
+    STItemInfo item;
+    std::vector<STSocketInfo> sockets;
+    STBroochInfo brooch;
+    QM_RECORD(STTradeItemUpdateInfo, r.ownerId, r.action, r.item, Rec::List<int8_t>(r.sockets), r.brooch);
+};
+
+struct STTradeMoneyInfo
+{
+    int32_t playerId = 0;
+    int64_t money = 0;
+    QM_RECORD(STTradeMoneyInfo, r.playerId, r.money);
+};
+
+struct STPrivateShopStartInfo
+{
+    int32_t ownerId = 0;
+    std::u16string title;
+    QM_RECORD(STPrivateShopStartInfo, r.ownerId, Rec::WText<64>(r.title));
+};
+
+struct STPrivateShopTitleInfo
+{
+    int32_t ownerId = 0;
+    std::u16string title;
+    QM_RECORD(STPrivateShopTitleInfo, r.ownerId, Rec::WText<22>(r.title));
+};
+
+// The price of the item at an inventory position of the owner's own shop; 0 takes it off the list.
+struct STPrivateShopItemPrice
+{
+    uint8_t containerKind = 0;
+    int16_t slot = 0;
+    int64_t price = 0;
+    QM_RECORD(STPrivateShopItemPrice, r.containerKind, r.slot, r.price);
+};
+
+struct STPrivateShopStateInfo
+{
+    int32_t ownerId = 0;
+    uint8_t state = 0;
+    QM_RECORD(STPrivateShopStateInfo, r.ownerId, r.state);
+};
+
+// Someone bought from the local player's shop: the buyer's name and the item.
+struct STPrivateShopTradeNotice
+{
+    int64_t unused = 0;
+    std::u16string name;
+    int32_t itemId = 0;
+    QM_RECORD(STPrivateShopTradeNotice, r.unused, Rec::WText<32>(r.name), r.itemId);
+};
+
+struct STPrivateShopSoldInfo
+{
+    int32_t ownerId = 0;
+    int64_t serverId = 0;
+    QM_RECORD(STPrivateShopSoldInfo, r.ownerId, r.serverId);
+};
+
+// Another player's shop as a visitor sees it.
+struct STPrivateShopContents
+{
+    int32_t ownerId = 0;
+    std::vector<STPricedItemInfo> items;
+    QM_RECORD(STPrivateShopContents, r.ownerId, Rec::List<int8_t>(r.items));
+};
+
 #define QM_SHOP_RECORDS(X)                                                                                      \
     X(STCashProductItemInfo)                                                                                    \
     X(STCashProductInfo)                                                                                        \
@@ -135,4 +208,13 @@ struct STWrongPositionInfo
     X(STCashGiftInfo)                                                                                           \
     X(STClientReportInfo)                                                                                       \
     X(STKeepAliveInfo)                                                                                          \
-    X(STWrongPositionInfo)
+    X(STWrongPositionInfo)                                                                                      \
+    X(STTradeItemUpdateInfo)                                                                                    \
+    X(STTradeMoneyInfo)                                                                                         \
+    X(STPrivateShopStartInfo)                                                                                   \
+    X(STPrivateShopTitleInfo)                                                                                   \
+    X(STPrivateShopItemPrice)                                                                                   \
+    X(STPrivateShopStateInfo)                                                                                   \
+    X(STPrivateShopTradeNotice)                                                                                 \
+    X(STPrivateShopSoldInfo)                                                                                    \
+    X(STPrivateShopContents)

@@ -1,7 +1,13 @@
 #pragma once
 // HUD widget 16 of the in-game panel, the cash shop (movie "cashshop"). It answers whether it is shown from its
-// own flag, not from its movie. The widget itself grows with its feature; the panel creates it and gives it its
-// movie.
+// own flag, not from its movie. So far it keeps what the server sends of the catalogue (products, tabs, purchase
+// counts, banners, saved fashion sets and bought appearances) and tells the player how a purchase ended; the
+// widget itself grows with its feature. The panel creates it and gives it its movie.
+#include <cstdint>
+#include <vector>
+
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/ShopRecords.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/InGame/OwnShownFlag.h"
@@ -10,6 +16,43 @@ class CashShopUI_cl : public UIObjectOf<CashShopUI_cl, OwnShownFlag<QuillmarshUI
 {
 public:
     static constexpr int32_t kWidgetIndex = 16;
+    // The result pop-up of a purchase or gift, and the box naming what was bought.
+    static constexpr uint16_t kResultPopup = 45000;
+    static constexpr uint16_t kBoughtNamesBox = 45117;
 
     static constexpr const char* kClassName = "CashShopUI_cl";
+
+    // A load that starts a new catalogue replaces the products; any other load adds to them.
+    void LoadProducts(const STCashProductList& list, bool newCatalogue);
+    // Each product replaces the one with its id, or joins the catalogue.
+    void UpdateProducts(const STCashProductList& list, bool newCatalogue);
+    const std::vector<STCashProductInfo>& GetProducts() const { return m_products; }
+    void SetTabs(const STCashTabList& list) { m_tabs = list.tabs; }
+    const std::vector<STCashTabInfo>& GetTabs() const { return m_tabs; }
+    void SetBuyCounts(const STCashBuyCountInfo& list) { m_buyCounts = list.entries; }
+    const std::vector<STCashBuyCountEntry>& GetBuyCounts() const { return m_buyCounts; }
+    void SetBanners(const STCashBannerList& list) { m_banners = list.banners; }
+    const std::vector<STCashBannerInfo>& GetBanners() const { return m_banners; }
+
+    // The saved fashion sets, by their index.
+    void SetSavedSets(const STCashSetList& list) { m_savedSets = list.sets; }
+    // Replaces the set of its index, or adds it.
+    void SetSavedSet(const STCashSetInfo& set);
+    // The set at the position (counted from 0); false outside the list.
+    bool DeleteSavedSet(int32_t index);
+    const std::vector<STCashSetInfo>& GetSavedSets() const { return m_savedSets; }
+
+    void AddAppearanceEntries(const STItemAppearanceInfo& list);
+    const std::vector<STItemSerialShortInfo>& GetAppearanceEntries() const { return m_appearance; }
+
+    // Tells the player how a purchase (or a gift) ended and plays the cash sound.
+    void ShowPurchaseResult(const std::vector<int32_t>& productIds, bool gift);
+
+private:
+    std::vector<STCashProductInfo> m_products;
+    std::vector<STCashTabInfo> m_tabs;
+    std::vector<STCashBuyCountEntry> m_buyCounts;
+    std::vector<STCashBannerInfo> m_banners;
+    std::vector<STCashSetInfo> m_savedSets;
+    std::vector<STItemSerialShortInfo> m_appearance;
 };

@@ -8,15 +8,34 @@
 
 namespace
 {
+char ToLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
     if (text.size() < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
+        if (ToLower(text[i]) != ToLower(prefix[i])) return false;
+    return true;
+}
+
+constexpr std::string_view kSecureScheme = "https://";
+
+bool HasOnlyAddressCharacters(std::string_view address)
+{
+    for (const char c : address)
     {
-        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-        if (c != prefix[i]) return false;
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F || c == '"') return false;
     }
     return true;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && StartsWithNoCase(a, b);
 }
 
 bool IsWebAddress(std::string_view address)
@@ -29,12 +48,7 @@ bool IsWebAddress(std::string_view address)
     else
         return false;
     if (address.size() == hostStart || address[hostStart] == '/') return false;
-    for (const char c : address)
-    {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte == 0x7F || c == '"') return false;
-    }
-    return true;
+    return HasOnlyAddressCharacters(address);
 }
 } // namespace
 
@@ -48,4 +62,25 @@ bool OpenWebLink(std::u16string_view link)
         return false;
     }
     return OS::ShellExecute("open", address, "", OS::kSwShowNormal);
+}
+
+bool IsShopAddress(std::string_view address, std::string_view allowedHosts)
+{
+    if (!StartsWithNoCase(address, kSecureScheme) || !HasOnlyAddressCharacters(address)) return false;
+    const std::string_view rest = address.substr(kSecureScheme.size());
+    const std::string_view host = rest.substr(0, rest.find_first_of(":/?#"));
+    if (host.empty() || host.find('@') != std::string_view::npos) return false;
+    while (!allowedHosts.empty())
+    {
+        const size_t comma = allowedHosts.find(',');
+        std::string_view allowed = allowedHosts.substr(0, comma);
+        while (!allowed.empty() && allowed.front() == ' ')
+            allowed.remove_prefix(1);
+        while (!allowed.empty() && allowed.back() == ' ')
+            allowed.remove_suffix(1);
+        if (!allowed.empty() && EqualsNoCase(host, allowed)) return true;
+        if (comma == std::string_view::npos) break;
+        allowedHosts.remove_prefix(comma + 1);
+    }
+    return false;
 }

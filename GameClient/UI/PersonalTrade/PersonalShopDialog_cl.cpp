@@ -1,0 +1,77 @@
+#include "GameClient/UI/PersonalTrade/PersonalShopDialog_cl.h"
+
+#include <algorithm>
+
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+void PersonalShopDialog_cl::AddEntry(int32_t containerKind, int32_t slot, const STItemInfo& item, int64_t price)
+{
+    m_entries.push_back({.containerKind = containerKind, .slot = slot, .item = item, .price = price});
+}
+
+const PersonalShopDialog_cl::Entry* PersonalShopDialog_cl::FindEntry(int64_t serverId) const
+{
+    const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [serverId](const Entry& e) { return e.item.serverId == serverId; });
+    return entry != m_entries.end() ? &*entry : nullptr;
+}
+
+void PersonalShopDialog_cl::SetItemPrice(int32_t containerKind, int32_t slot, int64_t price, int32_t)
+{
+    const auto entry = std::find_if(m_entries.begin(), m_entries.end(), [containerKind, slot](const Entry& e)
+                                    { return e.containerKind == containerKind && e.slot == slot; });
+    if (entry != m_entries.end())
+    {
+        if (price > 0)
+        {
+            entry->price = price;
+            InvokeRoot("SetPersonalshopList");
+        }
+        else
+            m_entries.erase(entry);
+        return;
+    }
+    if (!m_hasPending || m_pending.containerKind != containerKind || m_pending.slot != slot) return;
+    m_pending.price = price;
+    m_entries.push_back(m_pending);
+    m_hasPending = false;
+}
+
+void PersonalShopDialog_cl::SetPendingItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
+{
+    m_pending = {.containerKind = containerKind, .slot = slot, .item = item};
+    m_hasPending = true;
+}
+
+void PersonalShopDialog_cl::SetState(int32_t state)
+{
+    m_state = state;
+    if (state == kStateClosed)
+    {
+        m_entries.clear();
+        m_hasPending = false;
+        m_listTitle.clear();
+        return;
+    }
+    if (m_mode != kOwnerMode) return;
+    m_listTitle = GetUIString(state == kStateSettingUp ? kSettingUpTitleText : kSellingTitleText);
+    if (state == kStateSelling) m_hasPending = false;
+}
+
+void PersonalShopDialog_cl::SetTitle(const std::u16string& title)
+{
+    m_title = title.substr(0, kTitleLength);
+    InvokeRoot("SetPersonalShopName", VScaleformValueArg{m_title});
+}
+
+void PersonalShopDialog_cl::OpenShopView(int32_t mode, int32_t, const std::u16string& ownerName,
+                                         const std::u16string& title)
+{
+    m_mode = mode;
+    m_ownerName = ownerName;
+    m_title = title.substr(0, kTitleLength);
+    if (IsOpen()) return;
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->Toggle(kDialogType, nullptr);
+}

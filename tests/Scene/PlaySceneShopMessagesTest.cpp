@@ -1,0 +1,318 @@
+// The server's shop messages in the play scene: what the NPC shop sold and bought back, its repurchase list, the
+// cash shop's catalogue and saved sets, the web shop's address and the gacha's drawn items.
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/ShopRecords.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
+#include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Gacha/GachaResultDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Shop/ShopDialog_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
+#include "tests/Scene/DeliverReceived.h"
+#include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/CharacterTables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Testing::Payload;
+constexpr int32_t kShopPotion = 600001;
+constexpr int32_t kShopBench = 600002;
+constexpr int32_t kShopCoin = ShopDialog_cl::kCoinItemId;
+constexpr uint32_t kSalePrice = 10;
+constexpr uint32_t kAlternateSalePrice = 4;
+
+tb_Item ShopItemRow(int32_t id, uint32_t scriptId)
+{
+    tb_Item row{};
+    row.id = static_cast<uint32_t>(id);
+    row.salePrice = kSalePrice;
+    row.secondSalePrice = kAlternateSalePrice;
+    row.maxStack = 99;
+    row.Item_Script_ID = scriptId;
+    return row;
+}
+
+tb_item_script ShopScriptRow(uint32_t id, const std::u16string& name)
+{
+    tb_item_script row{};
+    row.id = id;
+    row.itemName = name;
+    return row;
+}
+
+STItemInfo ShopItem(int32_t id, int16_t count, int64_t serverId = 1)
+{
+    STItemInfo item;
+    item.itemId = id;
+    item.count = count;
+    item.serverId = serverId;
+    return item;
+}
+
+STItemListInfo ShopElements(std::vector<STItemSlotItemInfo> items)
+{
+    STItemListInfo list;
+    list.items = std::move(items);
+    return list;
+}
+
+STRepurchaseListInfo RepurchaseOf(std::initializer_list<int64_t> serverIds)
+{
+    STRepurchaseListInfo list;
+    for (const int64_t id : serverIds)
+        list.items.push_back(ShopItem(kShopPotion, 1, id));
+    return list;
+}
+
+// The payload of a flag byte followed by a record.
+template <class Record> std::vector<uint8_t> FlaggedPayload(uint8_t main, uint8_t sub, uint8_t flag, const Record& record)
+{
+    const Testing::PeerFields fields = Testing::PeerRecord(record);
+    std::vector<uint8_t> bytes{main, sub, flag};
+    bytes.insert(bytes.end(), fields.Data().begin(), fields.Data().end());
+    return bytes;
+}
+
+class PlaySceneShopMessagesTest : public Testing::PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        SetCurrentPanel(panel.GetPtr());
+        characterTables.reset();
+        Testing::CharacterTableRows rows;
+        rows.items = {ShopItemRow(kShopPotion, 1), ShopItemRow(kShopBench, 2), ShopItemRow(kShopCoin, 3)};
+        rows.itemScripts = {ShopScriptRow(1, u"Reed Potion"), ShopScriptRow(2, u"Marsh Bench"), ShopScriptRow(3, u"Coin")};
+        rows.uiStrings = {{334, 0, u"Bought {0} for {1}"}, {29062, 0, u"{0} went to the cube"},
+                          {336, 0, u"Sold {0} for {1}"},  {391, 0, u"{0} Gold"},
+                          {397, 0, u"{0} Marks"}};
+        characterTables = std::make_unique<Testing::CharacterTables>(rows);
+    }
+    void TearDown() override
+    {
+        general.m_strShopHosts.clear();
+        PlaySceneFixture::TearDown();
+    }
+    static std::u16string LastLine()
+    {
+        const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+        return chat && !chat->GetLines().empty() ? chat->GetLines().back().text : u"(none)";
+    }
+    static size_t LineCount()
+    {
+        const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+        return chat ? chat->GetLines().size() : 0;
+    }
+    ShopDialog_cl& Shop() { return *panel->Find<ShopDialog_cl>(); }
+    InventoryDialog_cl& Inventory() { return *panel->Find<InventoryDialog_cl>(); }
+};
+
+TEST_F(PlaySceneShopMessagesTest, ASaleEmptiesTheSlotAndTheChatShowsTheCountTimesTheUnitPrice)
+{
+    struct Case
+    {
+        const char* what;
+        bool alternatePrice;
+        uint8_t sellState;
+        int16_t count;
+        std::u16string line;
+    };
+    const Case cases[] = {
+        {"three of a stack", false, 0, 3, u"Sold Reed Potion for 30 Gold"},
+        {"one", false, 0, 1, u"Sold Reed Potion for 10 Gold"},
+        {"an item that sells for 1", false, 2, 3, u"Sold Reed Potion for 3 Gold"},
+        {"a shop of alternate prices", true, 0, 3, u"Sold Reed Potion for 12 Marks"},
+    };
+    for (const Case& c : cases)
+    {
+        Inventory().SetItem(7, ShopItem(kShopPotion, c.count));
+        Shop().SetUsesAlternatePrice(c.alternatePrice);
+        STItemInfo sold = ShopItem(kShopPotion, c.count);
+        sold.itemState = c.sellState;
+        Payload(9, 2, ShopElements({{2, 7, sold}})).Deliver();
+        EXPECT_EQ(LastLine(), c.line) << c.what;
+        EXPECT_EQ(Inventory().SearchItemFromSlotIndex(7), nullptr) << c.what;
+    }
+}
+
+TEST_F(PlaySceneShopMessagesTest, APurchasePutsTheItemsIntoTheirSlotsAndNamesTheFirstWithItsPrice)
+{
+    const size_t notices = panel->Find<QuickMenuDialog_cl>()->GetNoticeCount(InventoryDialog_cl::kDialogType);
+    Payload(9, 1, ShopElements({{2, 5, ShopItem(kShopPotion, 8)}, {4, 6, ShopItem(kShopBench, 1)}}))
+        .Put(int64_t{250})
+        .Put(uint8_t{1})
+        .Deliver();
+    ASSERT_NE(Inventory().SearchItemFromSlotIndex(5), nullptr);
+    EXPECT_EQ(Inventory().SearchItemFromSlotIndex(5)->GetItem().count, 8);
+    EXPECT_NE(Inventory().SearchItemFromSlotIndex(6), nullptr);
+    EXPECT_EQ(LastLine(), u"Bought Reed Potion for 250 Gold") << "the first element only";
+    EXPECT_EQ(panel->Find<QuickMenuDialog_cl>()->GetNoticeCount(InventoryDialog_cl::kDialogType),
+              static_cast<int32_t>(notices) + 2)
+        << "one notice per item while the inventory is closed";
+
+    Payload(9, 1, ShopElements({{11, 0, ShopItem(kShopBench, 1)}})).Put(int64_t{90}).Put(uint8_t{1}).Deliver();
+    EXPECT_EQ(LastLine(), u"Marsh Bench went to the cube") << "a cube item is named without its price";
+
+    const size_t lines = LineCount();
+    Payload(9, 1, ShopElements({{2, 9, ShopItem(kShopCoin, 5)}})).Put(int64_t{5}).Put(uint8_t{1}).Deliver();
+    EXPECT_EQ(LineCount(), lines) << "the currency item is not announced";
+    Payload(9, 1, ShopElements({{2, 9, ShopItem(kShopPotion, 1)}})).Put(int64_t{5}).Short().Deliver();
+    EXPECT_EQ(LineCount(), lines) << "a message that ends short applies nothing";
+}
+
+TEST_F(PlaySceneShopMessagesTest, AFullRepurchaseListDropsItsOldestEntryOncePerAddition)
+{
+    Payload(9, 3, RepurchaseOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})).Deliver();
+    ASSERT_EQ(Shop().GetRepurchaseList().size(), 11u);
+    Payload(9, 5, RepurchaseOf({12})).Deliver();
+    EXPECT_EQ(Shop().GetRepurchaseList().size(), 12u) << "eleven leave room";
+    Payload(9, 5, RepurchaseOf({13})).Deliver();
+    ASSERT_EQ(Shop().GetRepurchaseList().size(), 12u);
+    EXPECT_EQ(Shop().GetRepurchaseList().front().item.serverId, 2) << "the oldest went";
+    EXPECT_EQ(Shop().GetRepurchaseList().back().item.serverId, 13);
+
+    Payload(9, 3, RepurchaseOf({21, 22})).Deliver();
+    ASSERT_EQ(Shop().GetRepurchaseList().size(), 2u) << "a list starts the repurchase list anew";
+    EXPECT_EQ(Shop().GetRepurchaseList().front().item.serverId, 21);
+}
+
+TEST_F(PlaySceneShopMessagesTest, ARepurchaseEntryKeepsTheSocketsAndBroochOfItsItem)
+{
+    STRepurchaseListInfo list = RepurchaseOf({31, 32});
+    STSocketInfo socket;
+    socket.itemServerId = 32;
+    socket.socketId = 700;
+    list.sockets = {socket};
+    STBroochInfo brooch;
+    brooch.itemServerId = 31;
+    brooch.broochIds[0] = 900;
+    list.brooches = {brooch};
+    Payload(9, 3, list).Deliver();
+    const auto& entries = Shop().GetRepurchaseList();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_TRUE(entries[0].sockets.empty());
+    EXPECT_EQ(entries[0].brooch.broochIds[0], 900);
+    ASSERT_EQ(entries[1].sockets.size(), 1u);
+    EXPECT_EQ(entries[1].sockets[0].socketId, 700);
+    EXPECT_EQ(entries[1].brooch.itemServerId, -1);
+}
+
+TEST_F(PlaySceneShopMessagesTest, ABuyBackReturnsTheItemAndTakesItsEntryOffTheList)
+{
+    Payload(9, 3, RepurchaseOf({41, 42})).Deliver();
+    Payload(9, 4, ShopElements({{2, 3, ShopItem(kShopPotion, 1, 42)}})).Deliver();
+    ASSERT_NE(Inventory().SearchItemFromSlotIndex(3), nullptr);
+    EXPECT_EQ(Inventory().SearchItemFromSlotIndex(3)->GetItem().serverId, 42);
+    ASSERT_EQ(Shop().GetRepurchaseList().size(), 1u);
+    EXPECT_EQ(Shop().GetRepurchaseList().front().item.serverId, 41);
+}
+
+TEST_F(PlaySceneShopMessagesTest, ARemovalTakesTheEntryOffOnlyWhileTheShopDialogExists)
+{
+    Payload(9, 3, RepurchaseOf({51, 52})).Deliver();
+    panel->SetNoHud(true);
+    Payload(9, 6).Put(int64_t{51}).Deliver();
+    panel->SetNoHud(false);
+    EXPECT_EQ(Shop().GetRepurchaseList().size(), 2u) << "without the dialog nothing happens";
+    Payload(9, 6).Put(int64_t{51}).Deliver();
+    ASSERT_EQ(Shop().GetRepurchaseList().size(), 1u);
+    EXPECT_EQ(Shop().GetRepurchaseList().front().item.serverId, 52);
+}
+
+TEST_F(PlaySceneShopMessagesTest, TheCashShopKeepsItsCatalogueAndASetRemovalCountsFromOne)
+{
+    CashShopUI_cl& cash = *panel->Find<CashShopUI_cl>();
+    STCashProductList products;
+    products.products = {STCashProductInfo{.productId = 1}, STCashProductInfo{.productId = 2}};
+    Testing::DeliverReceived(9, 32, FlaggedPayload(9, 32, 1, products));
+    EXPECT_EQ(cash.GetProducts().size(), 2u);
+    products.products = {STCashProductInfo{.productId = 2, .productInt2 = 5}, STCashProductInfo{.productId = 3}};
+    Testing::DeliverReceived(9, 42, FlaggedPayload(9, 42, 0, products));
+    ASSERT_EQ(cash.GetProducts().size(), 3u) << "an update replaces product 2 and adds product 3";
+    EXPECT_EQ(cash.GetProducts()[1].productInt2, 5);
+    Testing::DeliverReceived(9, 32, FlaggedPayload(9, 32, 1, products));
+    EXPECT_EQ(cash.GetProducts().size(), 2u) << "a new catalogue";
+
+    STCashSetList sets;
+    sets.sets = {STCashSetInfo{.setIndex = 1}, STCashSetInfo{.setIndex = 2}, STCashSetInfo{.setIndex = 3}};
+    Payload(9, 34, sets).Deliver();
+    Payload(9, 36).Put(uint8_t{1}).Deliver();
+    ASSERT_EQ(cash.GetSavedSets().size(), 2u);
+    EXPECT_EQ(cash.GetSavedSets().front().setIndex, 2) << "index 1 is the set at position 0";
+    Payload(9, 36).Put(uint8_t{0}).Deliver();
+    EXPECT_EQ(cash.GetSavedSets().size(), 2u) << "index 0 names no set";
+}
+
+TEST_F(PlaySceneShopMessagesTest, EachGachaDrawReplacesTheDrawnItemsAndADrawOfNothingOpensNothing)
+{
+    GachaResultDialog_cl& result = *panel->Find<GachaResultDialog_cl>();
+    result.Open(nullptr);
+    STIntPairListInfo drawn;
+    drawn.pairs = {{kShopPotion, 2}, {kShopBench, 1}};
+    Payload(9, 39, drawn).Deliver();
+    EXPECT_EQ(result.GetResults(), (std::vector<GachaResultDialog_cl::Result>{{kShopPotion, 2}, {kShopBench, 1}}));
+    drawn.pairs = {{kShopBench, 3}};
+    Payload(9, 39, drawn).Deliver();
+    EXPECT_EQ(result.GetResults(), (std::vector<GachaResultDialog_cl::Result>{{kShopBench, 3}}));
+    EXPECT_TRUE(result.IsOpen()) << "an open window shows the new draw";
+
+    result.Close();
+    Payload(9, 39, STIntPairListInfo{}).Deliver();
+    EXPECT_TRUE(result.GetResults().empty());
+    EXPECT_FALSE(result.IsOpen()) << "nothing opens for nothing";
+}
+
+TEST_F(PlaySceneShopMessagesTest, TheWebShopOpensOnlyAnHttpsPageOfAConfiguredHost)
+{
+    general.m_strShopHosts = "shop.quillmarsh.test, Cash.Quillmarsh.test";
+    struct Case
+    {
+        std::string address;
+        int32_t result;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"https://shop.quillmarsh.test/cash?x=1", 0, "https://shop.quillmarsh.test/cash?x=1"},
+        {"https://cash.quillmarsh.test:443/", 0, "https://cash.quillmarsh.test:443/"},
+        {"https://shop.quillmarsh.test/cash", 5, ""},
+        {"http://shop.quillmarsh.test/cash", 0, ""},
+        {"https://elsewhere.test/cash", 0, ""},
+        {"https://shop.quillmarsh.test.elsewhere.test/", 0, ""},
+        {"https://user@shop.quillmarsh.test/", 0, ""},
+        {"https://shop.quillmarsh.test/a b", 0, ""},
+        {"file:///etc/passwd", 0, ""},
+    };
+    WebCashShopDialog_cl& web = *panel->Find<WebCashShopDialog_cl>();
+    for (const Case& c : cases)
+    {
+        web.SetWaitingForAddress(true);
+        STShopUrlInfo reply;
+        reply.url = c.address;
+        reply.value = c.result;
+        const std::string before = web.GetShownAddress();
+        Payload(9, 50, reply).Deliver();
+        EXPECT_EQ(web.GetShownAddress(), c.shown.empty() ? before : c.shown) << c.address;
+        EXPECT_EQ(web.IsWaitingForAddress(), c.result != 0) << c.address;
+    }
+}
+
+TEST_F(PlaySceneShopMessagesTest, TheStoredShopAddressIsCutToItsBuffer)
+{
+    WebCashShopDialog_cl& web = *panel->Find<WebCashShopDialog_cl>();
+    const std::string longAddress = "https://shop.quillmarsh.test/" + std::string(2000, 'a');
+    EXPECT_FALSE(web.StoreAddress(longAddress));
+    EXPECT_EQ(std::string(web.GetAddress()).size(), WebCashShopDialog_cl::kAddressCapacity - 1);
+    EXPECT_TRUE(web.StoreAddress("https://shop.quillmarsh.test/"));
+    EXPECT_STREQ(web.GetAddress(), "https://shop.quillmarsh.test/");
+}
+} // namespace
