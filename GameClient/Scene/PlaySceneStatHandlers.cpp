@@ -24,6 +24,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -88,6 +89,14 @@ bool StoreStat(CMoverEx& mover, const STStatEntry& entry)
     return true;
 }
 
+// Another player whom the local player targets shows her new values on the target frame.
+void RefreshTargetFrameOf(CMoverEx& mover)
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    TargetUI_cl* target = FindDialog<TargetUI_cl>();
+    if (me && target && me->GetTargetID() == mover.GetID()) target->UpdateTargetHp(&mover);
+}
+
 std::u16string FormattedCount(int32_t value)
 {
     return CGeneral::GetInstance()->FormatNumber(value, 0, false, false);
@@ -106,7 +115,11 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_STAT_LIST(XPacket& packet)
     }
     for (const STStatEntry& entry : list.stats)
         StoreStat(*mover, entry);
-    if (!mover->IsMyPlayer()) return;
+    if (!mover->IsMyPlayer())
+    {
+        RefreshTargetFrameOf(*mover);
+        return;
+    }
     const bool quietOnly = list.stats.size() == 1 && list.stats.front().index == kQuietStat;
     if (StatusDialog_cl* status = OpenStatusWindow(); status && !quietOnly)
     {

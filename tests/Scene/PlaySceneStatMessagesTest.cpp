@@ -7,6 +7,8 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/TargetUI_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/LogCapture.h"
@@ -62,6 +64,42 @@ TEST_F(PlaySceneStatMessagesTest, AStatListOfAnUnknownMoverChangesNothingAndSays
     EXPECT_TRUE(log.Contains("Wrong Stat User[CHARACTER_UPDATE_STAT_LIST] >> " + std::to_string(Me() + 999) + " "));
     Payload(3, 81, STOriginStatInfo{Me() + 999, {{7.0f, 5}}}).Deliver();
     EXPECT_TRUE(log.Contains("Wrong Stat User[CHARACTER_UPDATE_ORIGIN_STAT] >> " + std::to_string(Me() + 999) + " "));
+}
+
+TEST_F(PlaySceneStatMessagesTest, AStatListOfThePlayerTheLocalPlayerTargetsRefreshesTheTargetFrame)
+{
+    constexpr uint32_t kTargeted = 302;
+    CPlayer* other = objects->CreatePlayer(hkvVec3(0, 100, 0), "Targeted", 1, kTargeted, false, 0).GetPtr();
+    ASSERT_NE(other, nullptr);
+    other->SetID(kTargeted);
+    other->SetMaxHP(800.0f);
+    TargetUI_cl* frame = FindDialog<TargetUI_cl>();
+    ASSERT_NE(frame, nullptr);
+    Vision::GetTimer()->SetTime(10.0f);
+    frame->SetTargetMover(other, false);
+    ASSERT_TRUE(frame->IsTargetShown(static_cast<int32_t>(kTargeted)));
+    frame->Update(1.0f); // the HP throttle has run out
+    const auto refreshedAt = [&] {
+        for (int32_t slot = 0; slot < TargetUI_cl::kSlotCount; ++slot)
+            if (frame->GetSlot(slot).targetId == static_cast<int32_t>(kTargeted)) return frame->GetSlot(slot).lastRefresh;
+        return -1.0f;
+    };
+    struct Case
+    {
+        const char* name;
+        uint32_t target;
+        float time;
+        float refreshed;
+    };
+    const Case cases[] = {{"not the local player's target", 0, 20.0f, 10.0f}, {"the target", kTargeted, 30.0f, 30.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        player->SetTargetID(c.target);
+        Vision::GetTimer()->SetTime(c.time);
+        Payload(3, 52, STStatListInfo{1, kTargeted, {{650.0f, 1}}}).Deliver();
+        EXPECT_FLOAT_EQ(refreshedAt(), c.refreshed);
+    }
 }
 
 TEST_F(PlaySceneStatMessagesTest, BaseStatsAreKeptApartFromTheCurrentOnes)
