@@ -271,6 +271,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_LEVEL_UP(XPacket& packet)
     ShowOwnCharacter(*me);
     CQuestMgr::GetInstance().SetPlayerLevel(level.value);
     COptionManager::GetInstance().SendAutoWordMessage(kOwnLevelUpWord);
+    if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>()) status->SetMyCharacter();
 }
 
 // Another player's echelon: kept for its plate; a party or force member is congratulated.

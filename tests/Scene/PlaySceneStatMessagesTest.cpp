@@ -155,6 +155,29 @@ TEST_F(PlaySceneStatMessagesTest, ALevelAndAnEchelonAreKeptAndAGradeOnlyWhileThe
     EXPECT_EQ(player->GetPromotionLevel(), grade) << "the scene under test is not the scene manager's current one";
 }
 
+TEST_F(PlaySceneStatMessagesTest, OnlyTheLocalPlayersOwnLevelRedrawsTheStatusWindowsCharacter)
+{
+    constexpr uint32_t kOtherLevelled = 303;
+    CPlayer* other = objects->CreatePlayer(hkvVec3(0, 100, 0), "Levelled", 1, kOtherLevelled, false, 0).GetPtr();
+    ASSERT_NE(other, nullptr);
+    other->SetID(kOtherLevelled);
+    struct Case
+    {
+        const char* name;
+        uint32_t playerId;
+        bool redrawn;
+    };
+    const Case cases[] = {{"another player", kOtherLevelled, false}, {"the local player", Me(), true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::LogCapture log;
+        Payload(3, 54, STPlayerByteInfo{c.playerId, 9}).Deliver();
+        EXPECT_EQ(log.Contains("StatusDialog_cl::SetMyCharacter"), c.redrawn);
+    }
+    EXPECT_EQ(other->GetLevel(), 9);
+}
+
 TEST_F(PlaySceneStatMessagesTest, OnlyAHitMotionCarriesItsHitStatus)
 {
     struct Case
