@@ -1,6 +1,9 @@
 // The server's corrections of what the player sees, on the online road: the channel menu lists the server's
-// channels, another player turns invisible, a monster the server kills dies with the stand death, a refused way
-// back to the lobby is told by the system menu's timed pop-up, and a channel move is named in the chat.
+// channels, an NPC and a monster in sight on arrival are made, the maze entry counts started anew are told, the
+// gesture slots and the community profile are shown, another player turns invisible, a monster the server kills
+// dies with the stand death, a refused way back to the lobby is told by the system menu's timed pop-up, and a
+// channel move is named in the chat.
+#include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
@@ -23,6 +26,12 @@ constexpr int16_t kSyncDistrict = 2;
 // A marsh creature of the sample tables, near the player.
 constexpr uint32_t kSyncedCrab = 9201;
 constexpr int32_t kSyncedCrabRow = 101;
+// A second crab, in sight on arrival, and the script road's guide (NPC row 1).
+constexpr uint32_t kArrivedCrab = 9202;
+constexpr uint32_t kSyncedGuide = 9301;
+constexpr int32_t kSyncedGuideRow = 1;
+// The maze entry counts' kind that tells the player they were started anew (pop-up 18082).
+constexpr uint8_t kCountsStartedAnew = 2;
 // A basic motion: the death falls as the stand death (motion 12).
 constexpr uint16_t kBasicMotion = 3;
 constexpr int64_t kSyncChannelFiveKey = (int64_t{kSyncDistrict} << 32) | (int64_t{5} << 24);
@@ -31,15 +40,27 @@ constexpr int kHeartbeatsBeforeSync = 3;
 // The channel move comes once the player has seen the corrections (it takes the old channel's players away).
 constexpr int kHeartbeatsBeforeSyncChannelMove = 6;
 
-STMonsterInOutInfo SyncedCrab()
+// The object manager makes the NPC or monster of the table row its first value names.
+STNpcInOutInfo SyncedNpcRecord(uint32_t id, int32_t row, float x)
+{
+    STNpcInOutInfo npc;
+    npc.objectId = id;
+    npc.place = {x, 20.0f, 3.0f, 0.0f};
+    npc.values = {row, 0, 0};
+    npc.byteValue = 1;
+    npc.value = row;
+    return npc;
+}
+
+STNpcInOutInfo SyncedNpc()
+{
+    return SyncedNpcRecord(kSyncedGuide, kSyncedGuideRow, 20.0f);
+}
+
+STMonsterInOutInfo SyncedCrab(uint32_t id, float x)
 {
     STMonsterInOutInfo monster;
-    monster.npc.objectId = kSyncedCrab;
-    monster.npc.place = {30.0f, 20.0f, 3.0f, 0.0f};
-    // The object manager makes the monster of the table row its first value names.
-    monster.npc.values = {kSyncedCrabRow, 0, 0};
-    monster.npc.byteValue = 1;
-    monster.npc.value = kSyncedCrabRow;
+    monster.npc = SyncedNpcRecord(id, kSyncedCrabRow, x);
     monster.values = {-1, 0, 0};
     return monster;
 }
@@ -62,11 +83,20 @@ TEST_F(MoverSyncRoadTest, TheServersCorrectionsReachTheMenuThePlayersAndTheMonst
                    {
                        if (*heartbeats >= 0) return; // the report after the channel move
                        to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
-                       to.Send(4, 21, Testing::PeerRecord(STMonsterInOutList{{SyncedCrab()}}));
+                       to.Send(4, 21, Testing::PeerRecord(STMonsterInOutList{{SyncedCrab(kSyncedCrab, 30.0f)}}));
                        STChannelListInfo channels;
                        channels.value = 1;
                        channels.channels = {{1, 0}, {5, 2}};
                        to.Send(241, 1, Testing::PeerRecord(channels));
+                       to.Send(4, 34, Testing::PeerRecord(STNpcOtherInfoList{{SyncedNpc()}}));
+                       to.Send(4, 35, Testing::PeerRecord(STMonsterOtherInfoList{{SyncedCrab(kArrivedCrab, 40.0f)}}));
+                       STMazeLimitCountInfo counts;
+                       counts.limitValue = static_cast<int32_t>(kCharacterId);
+                       counts.limitFlag = kCountsStartedAnew;
+                       counts.mazes = {{10001, {1, 0}}};
+                       to.Send(4, 69, Testing::PeerRecord(counts));
+                       to.Send(35, 3, Testing::PeerRecord(STGestureSlotInfo{{0x10000 | 13, 14, 0, 0, 0, 0}}));
+                       to.Send(3, 119, Testing::PeerRecord(STCharCommunityInfo{2, u"Out fishing", u"Back at dusk"}));
                        *heartbeats = 0;
                    });
     peer.OnMessage(1, 6,
@@ -113,5 +143,14 @@ TEST_F(MoverSyncRoadTest, TheServersCorrectionsReachTheMenuThePlayersAndTheMonst
     EXPECT_NE(text.find("OpenMessageBox("), std::string::npos) << "the refusal opens the system menu's pop-up";
     EXPECT_NE(text.find("The way back to the lobby is closed for now."), std::string::npos);
     EXPECT_NE(text.find("[chat] Moved to channel 5."), std::string::npos) << "the move is named after the fade";
+    EXPECT_NE(text.find("NpcState>> id(9301) table(1)"), std::string::npos) << "the guide in sight on arrival is made";
+    EXPECT_NE(text.find("SetLocationPos>> (Mudcrab) (40.00,"), std::string::npos)
+        << "the crab in sight on arrival is made at once";
+    EXPECT_NE(text.find("The maze entry counts start anew."), std::string::npos)
+        << "the counts' kind 2 tells the player with pop-up 18082";
+    EXPECT_NE(text.find("RefreshGestureSlot(0, 13)"), std::string::npos) << "the server's gesture slots fill the bar";
+    EXPECT_NE(text.find("SetProfileNoticeText(u\"Out fishing\")"), std::string::npos)
+        << "the community profile reaches the status window";
+    EXPECT_NE(text.find("SetProfileMemoText(u\"Back at dusk\")"), std::string::npos);
 }
 } // namespace
