@@ -9,6 +9,7 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/KickOutText.h"
@@ -101,6 +102,16 @@ std::u16string FormattedCount(int32_t value)
 {
     return CGeneral::GetInstance()->FormatNumber(value, 0, false, false);
 }
+
+// A gain of experience in the chat: the gain without its bonus, then the bonus apart.
+void ShowGainInChat(int32_t gained, int32_t bonus)
+{
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    if (!chat || gained <= 0) return;
+    std::u16string text = FormattedCount(gained - bonus);
+    if (bonus > 0) text += u" (+" + FormattedCount(bonus) + u")";
+    chat->ReceiveSystemMessage(kExperienceChatKind, kExperienceChatStyle, text);
+}
 } // namespace
 
 void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_STAT_LIST(XPacket& packet)
@@ -174,12 +185,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_EXP(XPacket& packet)
     if (!ReadRecord(packet, experience)) return;
     CMyPlayer* me = MyPlayer();
     if (!me) return;
-    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>(); chat && experience.gained > 0)
-    {
-        std::u16string text = FormattedCount(experience.gained - experience.bonus);
-        if (experience.bonus > 0) text += u" (+" + FormattedCount(experience.bonus) + u")";
-        chat->ReceiveSystemMessage(kExperienceChatKind, kExperienceChatStyle, text);
-    }
+    ShowGainInChat(experience.gained, experience.bonus);
     me->SetExp(static_cast<uint32_t>(experience.total));
 }
 
@@ -272,6 +278,19 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_LEVEL_UP(XPacket& packet)
     CQuestMgr::GetInstance().SetPlayerLevel(level.value);
     COptionManager::GetInstance().SendAutoWordMessage(kOwnLevelUpWord);
     if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>()) status->SetMyCharacter();
+}
+
+// The local character's echelon experience, kept in its record: the chat shows the gain as it shows experience,
+// and a promotion seen in the world gives the player its new echelon.
+void PlayScene::receive_eSUB_CMD_CHARACTER_SUB82(XPacket& packet)
+{
+    STEchelonExperienceInfo echelon;
+    if (!ReadRecord(packet, echelon)) return;
+    CMyPlayer* me = MyPlayer();
+    if (!me) return;
+    CPacketParser::GetInstance().GetMyCharInfo().echelonValue = echelon.experience;
+    ShowGainInChat(echelon.gained, echelon.bonus);
+    if (echelon.promoted != 0 && InGamePanelIfCurrent()) me->SetEchelon(echelon.echelonId);
 }
 
 // Another player's echelon: kept for its plate; a party or force member is congratulated.

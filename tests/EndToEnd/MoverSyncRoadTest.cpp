@@ -1,8 +1,8 @@
 // The server's corrections of what the player sees, on the online road: the channel menu lists the server's
 // channels, an NPC and a monster in sight on arrival are made, the maze entry counts started anew are told, the
 // gesture slots and the community profile are shown, another player turns invisible, a monster the server kills
-// dies with the stand death, a refused way back to the lobby is told by the system menu's timed pop-up, and a
-// channel move is named in the chat.
+// dies with the stand death, a refused way back to the lobby is told by the system menu's timed pop-up, an
+// echelon experience gain shows in the chat, and a channel move is named in the chat.
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
@@ -122,6 +122,7 @@ TEST_F(MoverSyncRoadTest, TheServersCorrectionsReachTheMenuThePlayersAndTheMonst
                        lobby.value4 = 1;
                        lobby.value5 = 0;
                        to.Send(3, 96, Testing::PeerRecord(lobby));
+                       to.Send(3, 82, Testing::PeerRecord(STEchelonExperienceInfo{2, 4000, 100, 20, 1}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/moversync.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -143,6 +144,7 @@ TEST_F(MoverSyncRoadTest, TheServersCorrectionsReachTheMenuThePlayersAndTheMonst
     EXPECT_NE(text.find("OpenMessageBox("), std::string::npos) << "the refusal opens the system menu's pop-up";
     EXPECT_NE(text.find("The way back to the lobby is closed for now."), std::string::npos);
     EXPECT_NE(text.find("[chat] Moved to channel 5."), std::string::npos) << "the move is named after the fade";
+    EXPECT_NE(text.find("[chat] 80 (+20)"), std::string::npos) << "the echelon experience's gain, its bonus apart";
     EXPECT_NE(text.find("NpcState>> id(9301) table(1)"), std::string::npos) << "the guide in sight on arrival is made";
     EXPECT_NE(text.find("SetLocationPos>> (Mudcrab) (40.00,"), std::string::npos)
         << "the crab in sight on arrival is made at once";

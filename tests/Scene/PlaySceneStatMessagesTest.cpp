@@ -2,6 +2,7 @@
 // stat and experience, and the kick-out's text.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Scene/KickOutText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -153,6 +154,36 @@ TEST_F(PlaySceneStatMessagesTest, ALevelAndAnEchelonAreKeptAndAGradeOnlyWhileThe
     const uint8_t grade = player->GetPromotionLevel();
     Payload(3, 7, STPlayerByteInfo{Me(), static_cast<uint8_t>(grade + 1)}).Deliver();
     EXPECT_EQ(player->GetPromotionLevel(), grade) << "the scene under test is not the scene manager's current one";
+}
+
+TEST_F(PlaySceneStatMessagesTest, EchelonExperienceIsKeptItsGainShownAndAPromotionSeenInTheWorldGivesTheEchelon)
+{
+    struct Case
+    {
+        const char* name;
+        STEchelonExperienceInfo message;
+        bool panelCurrent;
+        std::u16string line;
+        uint8_t echelon;
+    };
+    const Case cases[] = {
+        {"a gain with its bonus", {2, 4000, 100, 30, 0}, true, u"70 (+30)", 2},
+        {"a promotion while the world's panel shows", {3, 4100, 100, 0, 1}, true, u"100", 3},
+        {"a promotion behind another panel", {4, 4200, 50, 0, 1}, false, u"50", 3},
+    };
+    player->SetEchelon(2);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetCurrentPanel(c.panelCurrent ? panel.GetPtr() : nullptr);
+        Payload(3, 82, c.message).Deliver();
+        EXPECT_EQ(CPacketParser::GetInstance().GetMyCharInfo().echelonValue, c.message.experience);
+        EXPECT_EQ(LastChatLine(), c.line);
+        EXPECT_EQ(player->GetEchelon(), c.echelon);
+    }
+    const std::u16string before = LastChatLine();
+    Payload(3, 82, STEchelonExperienceInfo{3, 4300, 0, 0, 0}).Deliver();
+    EXPECT_EQ(LastChatLine(), before) << "no gain, no line";
 }
 
 TEST_F(PlaySceneStatMessagesTest, OnlyTheLocalPlayersOwnLevelRedrawsTheStatusWindowsCharacter)
