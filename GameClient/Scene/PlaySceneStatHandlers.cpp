@@ -1,20 +1,24 @@
 // The play scene's handlers of the character stat messages (main 3): a mover's stat lists and base stats, the
-// local player's single stat and experience, levels, echelons and grades, the server's motion and revival of a
-// player, and the server's kick-out.
+// local player's single stat and experience, levels, echelons and grades, the server's motion, death and revival
+// of a player, and the server's kick-out.
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/KickOutText.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -228,6 +232,11 @@ constexpr uint16_t kRevivedByItemText = 671;
 constexpr int32_t kRevivalChatKind = 2;
 constexpr int32_t kRevivalChatStyle = 7;
 constexpr int32_t kReviveTurnMode = 2;
+constexpr int32_t kPartyMemberDiedWord = 7;
+constexpr int32_t kDeathChatKind = 4;
+constexpr int32_t kDeathChatStyle = 8;
+// The arena's mazes keep a kill feed of their players' deaths.
+constexpr uint8_t kArenaKillFeedMazeKind = 12;
 
 CPlayer* FindPlayer(uint32_t playerId)
 {
@@ -328,6 +337,31 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_SET_MOTION(XPacket& packet)
     if (const auto* monster = dynamic_cast<const CMonster*>(mover); monster && monster->HasAi()) return;
     if (motion.motion >= kFirstHitMotion && motion.motion <= kLastHitMotion) mover->SetHitStatus(motion.hitStatus);
     mover->ChangeMotion(motion.motion, 1, 1);
+}
+
+// A player died: the killer is its hit source (the kill value goes to the killer's kill hook, which does
+// nothing). The local player's party hears of it, and its camera drops what it was doing unless a cut-scene holds
+// it; an arena's kill feed hears of every death.
+void PlayScene::receive_eSUB_CMD_CHARACTER_SUB65(XPacket& packet)
+{
+    STPlayerDeathInfo death;
+    if (!ReadRecord(packet, death)) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    auto* player = objects ? dynamic_cast<CPlayer*>(objects->GetMoverObject(death.playerId)) : nullptr;
+    if (!player) return;
+    player->SetHitID(death.killerId);
+    player->Die(eMotion_None, 0);
+    if (player->IsLocalPlayer())
+    {
+        if (CParty::GetInstance().IsParty()) COptionManager::GetInstance().SendAutoWordMessage(kPartyMemberDiedWord);
+        const bool cutScene = g_Process.IsCutScenePlaying();
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera(); camera && !cutScene)
+            camera->ResetModifiers(false);
+    }
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
+        chat->ReceiveSystemMessage(kDeathChatKind, kDeathChatStyle, player->GetNameW());
+    if (WorldResourceHandler::GetInstance().GetMazeKind() == kArenaKillFeedMazeKind)
+        CBattleOperationManager::GetInstance().OnPlayerKilled(death.playerId, death.killerId);
 }
 
 // A player revives; the local player revived in place stands where the server says, and the chat and the HUD

@@ -2,6 +2,7 @@
 // stat and experience, and the kick-out's text.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Scene/KickOutText.h"
@@ -184,6 +185,42 @@ TEST_F(PlaySceneStatMessagesTest, EchelonExperienceIsKeptItsGainShownAndAPromoti
     const std::u16string before = LastChatLine();
     Payload(3, 82, STEchelonExperienceInfo{3, 4300, 0, 0, 0}).Deliver();
     EXPECT_EQ(LastChatLine(), before) << "no gain, no line";
+}
+
+TEST_F(PlaySceneStatMessagesTest, ADeathInAnArenaMazeGoesToTheKillFeedWhenBothPlayersAreThere)
+{
+    constexpr uint32_t kKiller = 304;
+    CBattleOperationManager& battle = CBattleOperationManager::GetInstance();
+    battle.Reset();
+    struct Case
+    {
+        const char* name;
+        uint16_t maze;
+        uint8_t kind;
+        uint32_t killer;
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"a maze of another kind", 20002, 3, kKiller, 0},
+        {"an arena maze whose killer is not there", 20003, 12, kKiller + 1, 0},
+        {"an arena maze", 20004, 12, kKiller, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EnterMaze(c.maze, c.kind);
+        if (!objects->GetPlayer(kKiller))
+        {
+            CPlayer* killer = objects->CreatePlayer(hkvVec3(0, 100, 0), "Killer", 1, kKiller, false, 0).GetPtr();
+            ASSERT_NE(killer, nullptr);
+            killer->SetID(kKiller);
+        }
+        Payload(3, 65, STPlayerDeathInfo{Me(), c.killer, 0}).Deliver();
+        ASSERT_EQ(battle.GetKillLines().size(), c.lines);
+    }
+    EXPECT_EQ(battle.GetKillLines().back().killerId, kKiller) << "the killer first";
+    EXPECT_EQ(battle.GetKillLines().back().victimId, Me());
+    battle.Reset();
 }
 
 TEST_F(PlaySceneStatMessagesTest, OnlyTheLocalPlayersOwnLevelRedrawsTheStatusWindowsCharacter)
