@@ -94,6 +94,7 @@ void PlayScene::receive_eSUB_CMD_CHANNEL_INFO(XPacket& packet)
     for (const STChannelEntry& entry : list.channels) channels.push_back(static_cast<uint16_t>(entry.channel));
     CQMSocket& socket = CPacketParser::ClientSocket();
     socket.SetChannelList(std::move(channels));
+    minimap->SetChanelMenu(list);
     minimap->SetChanelSelect(socket.GetChannel());
 }
 

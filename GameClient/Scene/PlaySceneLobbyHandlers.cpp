@@ -1,5 +1,6 @@
 // The play scene's way back to the lobby: the server answers the request to change server or character with
 // where to connect next and which step of the login scene to arrive at; the world-bound state goes first.
+#include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/CDailyMissionMgr.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/CQuestMgr.h"
@@ -13,7 +14,9 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/Scene/VPanelStep.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/System/SystemMenuDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
@@ -25,6 +28,8 @@ constexpr uint8_t kBackToCharacterList = 1;
 constexpr int32_t kLoginWorldId = 1102;
 constexpr float kLobbyChangeDelay = 0.7f;
 constexpr const char* kLobbyHandlerName = "receive_eSUB_CMD_CHARACTER_GOBACK_LOBBY";
+// The server keeps the player in the world: the system menu's timed pop-up says so.
+constexpr uint16_t kLobbyRefusedPopup = 49004;
 
 struct LobbyRoute
 {
@@ -52,6 +57,7 @@ void LeaveWorldForLobby(InGamePanel_cl* panel)
 {
     CQuestMgr::GetInstance().ClearQuestData();
     CLeagueManager::GetInstance().ResetLeagueInfo();
+    CBoosterEffectManager::GetInstance().Clear();
     if (panel) panel->CloseTradeWindows();
     CDailyMissionMgr::GetInstance().ClearMissionUI();
 }
@@ -65,6 +71,7 @@ void GoBackToLobby(LoginScene& login, const LobbyRoute& route, const std::string
     world.m_targetWorldIndex = kLoginWorldId;
     world.m_targetWorldKind = 0;
     world.SetVisibleLayers(0, 0);
+    if (const SystemMenuDialog_cl* menu = FindDialog<SystemMenuDialog_cl>()) menu->CloseForLeave();
     SceneManager::GetInstance().ChangeSceneEx("LoadingScene", route.loadingArgument, kLobbyChangeDelay);
 }
 } // namespace
@@ -76,7 +83,13 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_GOBACK_LOBBY(XPacket& packet)
     ReadRecord(packet, lobby);
     const uint8_t result = lobby.value5;
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_GOBACK_LOBBY : Result(%d)", result);
-    if (!IsActive() || result == kLobbyRefused) return;
+    if (!IsActive()) return;
+    if (result == kLobbyRefused)
+    {
+        if (const SystemMenuDialog_cl* menu = FindDialog<SystemMenuDialog_cl>())
+            menu->OpenTimedPopup(kLobbyRefusedPopup, [](int32_t) { return true; });
+        return;
+    }
     auto* login = dynamic_cast<LoginScene*>(SceneManager::GetInstance().GetScene("LoginScene"));
     if (!login) return;
     const LobbyRoute* route = FindLobbyRoute(lobby.value4);

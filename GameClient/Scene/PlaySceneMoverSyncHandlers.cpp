@@ -1,5 +1,6 @@
-// The play scene's handlers of the server's corrections of single characters in sight (main 23): their stats, a
-// forced motion, the defence type, the super-armour gauge and a monster's breakable parts.
+// The play scene's handlers of the server's corrections of single characters in sight (main 23): a monster's death,
+// their stats, invisibility, a forced motion, the defence type, the super-armour gauge and a monster's breakable
+// parts.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -10,6 +11,7 @@
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -66,6 +68,24 @@ void RefreshHostileTarget(CMonster& monster)
 }
 } // namespace
 
+// The server's death of a monster: it dies with the server's motion (a basic one falls as the stand death) and
+// leaves the target plates. Whether or not it died here, its id counts as gone, so that its record is never made.
+void PlayScene::receive_eSUB_CMD_MOVER_SYNC_SUB17(XPacket& packet)
+{
+    STMonsterDieInfo death;
+    if (!ReadRecord(packet, death)) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CMonster* monster = objects && death.skip == 0 ? objects->GetMonster(death.monsterId) : nullptr;
+    if (monster)
+    {
+        const auto motion = static_cast<MotionType>(death.motion);
+        monster->Die(IsBasicMotionType(motion) ? eMotion_DeathStand : motion, 1);
+        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->DeleteMonsterTarget(death.monsterId);
+        if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->RemoveTarget(static_cast<int32_t>(death.monsterId));
+    }
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->AddToOutList(death.monsterId);
+}
+
 void PlayScene::receive_eSUB_CMD_MOVER_SYNC_STAT_LIST(XPacket& packet)
 {
     STMoverStatListInfo list;
@@ -76,6 +96,15 @@ void PlayScene::receive_eSUB_CMD_MOVER_SYNC_STAT_LIST(XPacket& packet)
         CorrectStat(*mover, entry);
     auto* monster = dynamic_cast<CMonster*>(mover);
     if (monster && !IsPartyMonster(monster)) RefreshHostileTarget(*monster);
+}
+
+// The character fades out or in; its value, kind and time are the invisibility's own (CMoverEx::SetInvisible).
+void PlayScene::receive_eSUB_CMD_MOVER_SYNC_SUB50(XPacket& packet)
+{
+    STInvisibleInfo invisible;
+    if (!ReadRecord(packet, invisible)) return;
+    if (CMoverEx* mover = CObjectMng::FindMover(invisible.moverId))
+        mover->SetInvisible(invisible.invisible, invisible.value, invisible.kind, invisible.timeMs);
 }
 
 void PlayScene::receive_eSUB_CMD_MOVER_SYNC_MOTION(XPacket& packet)

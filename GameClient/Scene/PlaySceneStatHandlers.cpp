@@ -1,19 +1,24 @@
 // The play scene's handlers of the character stat messages (main 3): a mover's stat lists and base stats, the
-// local player's single stat and experience, levels, echelons and grades, the server's motion and revival of a
-// player, and the server's kick-out.
+// local player's single stat and experience, levels, echelons and grades, the server's motion, death and revival
+// of a player, and the server's kick-out.
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/KickOutText.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -24,6 +29,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/UI/OutGame/OutGameCommon.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -88,9 +94,27 @@ bool StoreStat(CMoverEx& mover, const STStatEntry& entry)
     return true;
 }
 
+// Another player whom the local player targets shows her new values on the target frame.
+void RefreshTargetFrameOf(CMoverEx& mover)
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    TargetUI_cl* target = FindDialog<TargetUI_cl>();
+    if (me && target && me->GetTargetID() == mover.GetID()) target->UpdateTargetHp(&mover);
+}
+
 std::u16string FormattedCount(int32_t value)
 {
     return CGeneral::GetInstance()->FormatNumber(value, 0, false, false);
+}
+
+// A gain of experience in the chat: the gain without its bonus, then the bonus apart.
+void ShowGainInChat(int32_t gained, int32_t bonus)
+{
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    if (!chat || gained <= 0) return;
+    std::u16string text = FormattedCount(gained - bonus);
+    if (bonus > 0) text += u" (+" + FormattedCount(bonus) + u")";
+    chat->ReceiveSystemMessage(kExperienceChatKind, kExperienceChatStyle, text);
 }
 } // namespace
 
@@ -106,7 +130,11 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_STAT_LIST(XPacket& packet)
     }
     for (const STStatEntry& entry : list.stats)
         StoreStat(*mover, entry);
-    if (!mover->IsMyPlayer()) return;
+    if (!mover->IsMyPlayer())
+    {
+        RefreshTargetFrameOf(*mover);
+        return;
+    }
     const bool quietOnly = list.stats.size() == 1 && list.stats.front().index == kQuietStat;
     if (StatusDialog_cl* status = OpenStatusWindow(); status && !quietOnly)
     {
@@ -161,12 +189,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_EXP(XPacket& packet)
     if (!ReadRecord(packet, experience)) return;
     CMyPlayer* me = MyPlayer();
     if (!me) return;
-    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>(); chat && experience.gained > 0)
-    {
-        std::u16string text = FormattedCount(experience.gained - experience.bonus);
-        if (experience.bonus > 0) text += u" (+" + FormattedCount(experience.bonus) + u")";
-        chat->ReceiveSystemMessage(kExperienceChatKind, kExperienceChatStyle, text);
-    }
+    ShowGainInChat(experience.gained, experience.bonus);
     me->SetExp(static_cast<uint32_t>(experience.total));
 }
 
@@ -209,6 +232,11 @@ constexpr uint16_t kRevivedByItemText = 671;
 constexpr int32_t kRevivalChatKind = 2;
 constexpr int32_t kRevivalChatStyle = 7;
 constexpr int32_t kReviveTurnMode = 2;
+constexpr int32_t kPartyMemberDiedWord = 7;
+constexpr int32_t kDeathChatKind = 4;
+constexpr int32_t kDeathChatStyle = 8;
+// The arena's mazes keep a kill feed of their players' deaths.
+constexpr uint8_t kArenaKillFeedMazeKind = 12;
 
 CPlayer* FindPlayer(uint32_t playerId)
 {
@@ -258,6 +286,20 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_LEVEL_UP(XPacket& packet)
     ShowOwnCharacter(*me);
     CQuestMgr::GetInstance().SetPlayerLevel(level.value);
     COptionManager::GetInstance().SendAutoWordMessage(kOwnLevelUpWord);
+    if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>()) status->SetMyCharacter();
+}
+
+// The local character's echelon experience, kept in its record: the chat shows the gain as it shows experience,
+// and a promotion seen in the world gives the player its new echelon.
+void PlayScene::receive_eSUB_CMD_CHARACTER_SUB82(XPacket& packet)
+{
+    STEchelonExperienceInfo echelon;
+    if (!ReadRecord(packet, echelon)) return;
+    CMyPlayer* me = MyPlayer();
+    if (!me) return;
+    CPacketParser::GetInstance().GetMyCharInfo().echelonValue = echelon.experience;
+    ShowGainInChat(echelon.gained, echelon.bonus);
+    if (echelon.promoted != 0 && InGamePanelIfCurrent()) me->SetEchelon(echelon.echelonId);
 }
 
 // Another player's echelon: kept for its plate; a party or force member is congratulated.
@@ -295,6 +337,31 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_SET_MOTION(XPacket& packet)
     if (const auto* monster = dynamic_cast<const CMonster*>(mover); monster && monster->HasAi()) return;
     if (motion.motion >= kFirstHitMotion && motion.motion <= kLastHitMotion) mover->SetHitStatus(motion.hitStatus);
     mover->ChangeMotion(motion.motion, 1, 1);
+}
+
+// A player died: the killer is its hit source (the kill value goes to the killer's kill hook, which does
+// nothing). The local player's party hears of it, and its camera drops what it was doing unless a cut-scene holds
+// it; an arena's kill feed hears of every death.
+void PlayScene::receive_eSUB_CMD_CHARACTER_SUB65(XPacket& packet)
+{
+    STPlayerDeathInfo death;
+    if (!ReadRecord(packet, death)) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    auto* player = objects ? dynamic_cast<CPlayer*>(objects->GetMoverObject(death.playerId)) : nullptr;
+    if (!player) return;
+    player->SetHitID(death.killerId);
+    player->Die(eMotion_None, 0);
+    if (player->IsLocalPlayer())
+    {
+        if (CParty::GetInstance().IsParty()) COptionManager::GetInstance().SendAutoWordMessage(kPartyMemberDiedWord);
+        const bool cutScene = g_Process.IsCutScenePlaying();
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera(); camera && !cutScene)
+            camera->ResetModifiers(false);
+    }
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
+        chat->ReceiveSystemMessage(kDeathChatKind, kDeathChatStyle, player->GetNameW());
+    if (WorldResourceHandler::GetInstance().GetMazeKind() == kArenaKillFeedMazeKind)
+        CBattleOperationManager::GetInstance().OnPlayerKilled(death.playerId, death.killerId);
 }
 
 // A player revives; the local player revived in place stands where the server says, and the chat and the HUD

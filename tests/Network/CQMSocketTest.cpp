@@ -78,15 +78,16 @@ TEST_F(CQMSocketTest, KeepAliveIsAnsweredWithTheAgreedDigest)
 {
     ConnectNow();
     scene.reaction = [this](XPacket& packet, uint8_t main, uint8_t sub) {
-        if (main == 1 && sub == 5)
-            socket->SendKeepAliveReply(packet.ReadInt());
+        if (main != 1 || sub != 5) return;
+        packet.ReadInt64(); // the server's own value comes before the challenge
+        socket->SendKeepAliveReply(packet.ReadInt());
     };
     OS::Testing::SetTickCount(0x123456789ull);
     for (const int32_t number : {12345, 7, -2147483647 - 1})
     {
         SCOPED_TRACE(number);
         peer.ClearReceived();
-        ASSERT_TRUE(peer.Send(1, 5, PeerFields().U32(static_cast<uint32_t>(number))));
+        ASSERT_TRUE(peer.Send(1, 5, PeerFields().U64(0xABCDEF0123ull).U32(static_cast<uint32_t>(number))));
         ASSERT_TRUE(Pump([&] { return !peer.Received().empty(); }));
         const PeerMessage reply = peer.Received().front();
         ASSERT_EQ(reply.Main(), 1);

@@ -1,14 +1,20 @@
 // The return to the lobby from the play scene: the server's answer names where to connect and which login step
 // to reach; the client connects only to a configured server, goes to the loading scene after its delay, and an
-// inactive scene or a refusal changes nothing. The character's quest data stays in the world.
+// inactive scene or a refusal changes nothing.
+#include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/ServerPeerCheck.h"
 #include "GameClient/Scene/LoginScene.h"
 #include "GameClient/Scene/VPanelStep.h"
 #include "GameClient/System/SceneManager.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/System/SystemMenuDialog_cl.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/UITextRows.h"
 
 #include <gtest/gtest.h>
 
@@ -149,5 +155,46 @@ TEST_F(PlaySceneLobbyMessagesTest, TheReturnToTheLobbyForgetsTheCharactersQuests
         OS::Testing::AdvanceTickCount(10000);
     }
     quests.ClearQuestData();
+}
+
+TEST_F(PlaySceneLobbyMessagesTest, TheWayBackClearsTheQuestsAndTheBoostersOfTheWorld)
+{
+    constexpr uint32_t kCompletedEpisode = 9001;
+    constexpr int32_t kBoosterType = 3;
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    CQuestMgr::GetInstance().MarkEpisodeCompleted(kCompletedEpisode);
+    CBoosterEffectManager::GetInstance().SetEffectValue(kBoosterType, 150);
+    Payload(3, 96, Lobby("127.0.0.1", 1, 1)).Deliver();
+    EXPECT_TRUE(CQuestMgr::GetInstance().GetCompletedEpisodes().empty());
+    EXPECT_EQ(CBoosterEffectManager::GetInstance().GetEffectValue(kBoosterType), 0);
+    scene.DeactivateScene();
+    OS::Testing::AdvanceTickCount(10000);
+}
+
+TEST_F(PlaySceneLobbyMessagesTest, ARefusalShowsTheSystemMenusTimedPopUpAndKeepsTheWorld)
+{
+    constexpr uint16_t kRefusedPopup = 49004;
+    constexpr int32_t kBoosterType = 3;
+    Testing::UITextRows uiText;
+    uiText.texts = {{100, u"System"}, {101, u"You stay in the world"}};
+    uiText.popups[kRefusedPopup] = Testing::PopUpRow(kRefusedPopup, 1, 101, 100, {100});
+    uiText.popups[kRefusedPopup].durationSeconds = 5;
+    uiText.Load();
+    UIManager::GetInstance().CreateMessageBox();
+    ASSERT_NE(FindDialog<SystemMenuDialog_cl>(), nullptr);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    CBoosterEffectManager::GetInstance().SetEffectValue(kBoosterType, 150);
+    Payload(3, 96, Lobby("127.0.0.1", 1, 0)).Deliver();
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_NE(box, nullptr);
+    const TimedBoxEntry* countdown = box->FindTimedEntry(kRefusedPopup);
+    ASSERT_NE(countdown, nullptr) << "the refusal is told with the row's countdown";
+    EXPECT_FLOAT_EQ(countdown->duration, 5.0f);
+    EXPECT_EQ(CBoosterEffectManager::GetInstance().GetEffectValue(kBoosterType), 150) << "nothing else changes";
+    box->RemoveMessageBox(kRefusedPopup);
+    UIManager::GetInstance().Deinit();
+    CBoosterEffectManager::GetInstance().Clear();
+    scene.DeactivateScene();
+    OS::Testing::AdvanceTickCount(10000);
 }
 } // namespace

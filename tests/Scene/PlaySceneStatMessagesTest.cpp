@@ -2,11 +2,15 @@
 // stat and experience, and the kick-out's text.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CBattleOperationManager.h"
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Scene/KickOutText.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/TargetUI_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/LogCapture.h"
@@ -64,6 +68,42 @@ TEST_F(PlaySceneStatMessagesTest, AStatListOfAnUnknownMoverChangesNothingAndSays
     EXPECT_TRUE(log.Contains("Wrong Stat User[CHARACTER_UPDATE_ORIGIN_STAT] >> " + std::to_string(Me() + 999) + " "));
 }
 
+TEST_F(PlaySceneStatMessagesTest, AStatListOfThePlayerTheLocalPlayerTargetsRefreshesTheTargetFrame)
+{
+    constexpr uint32_t kTargeted = 302;
+    CPlayer* other = objects->CreatePlayer(hkvVec3(0, 100, 0), "Targeted", 1, kTargeted, false, 0).GetPtr();
+    ASSERT_NE(other, nullptr);
+    other->SetID(kTargeted);
+    other->SetMaxHP(800.0f);
+    TargetUI_cl* frame = FindDialog<TargetUI_cl>();
+    ASSERT_NE(frame, nullptr);
+    Vision::GetTimer()->SetTime(10.0f);
+    frame->SetTargetMover(other, false);
+    ASSERT_TRUE(frame->IsTargetShown(static_cast<int32_t>(kTargeted)));
+    frame->Update(1.0f); // the HP throttle has run out
+    const auto refreshedAt = [&] {
+        for (int32_t slot = 0; slot < TargetUI_cl::kSlotCount; ++slot)
+            if (frame->GetSlot(slot).targetId == static_cast<int32_t>(kTargeted)) return frame->GetSlot(slot).lastRefresh;
+        return -1.0f;
+    };
+    struct Case
+    {
+        const char* name;
+        uint32_t target;
+        float time;
+        float refreshed;
+    };
+    const Case cases[] = {{"not the local player's target", 0, 20.0f, 10.0f}, {"the target", kTargeted, 30.0f, 30.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        player->SetTargetID(c.target);
+        Vision::GetTimer()->SetTime(c.time);
+        Payload(3, 52, STStatListInfo{1, kTargeted, {{650.0f, 1}}}).Deliver();
+        EXPECT_FLOAT_EQ(refreshedAt(), c.refreshed);
+    }
+}
+
 TEST_F(PlaySceneStatMessagesTest, BaseStatsAreKeptApartFromTheCurrentOnes)
 {
     player->SetStat(5, 1.0f);
@@ -115,6 +155,95 @@ TEST_F(PlaySceneStatMessagesTest, ALevelAndAnEchelonAreKeptAndAGradeOnlyWhileThe
     const uint8_t grade = player->GetPromotionLevel();
     Payload(3, 7, STPlayerByteInfo{Me(), static_cast<uint8_t>(grade + 1)}).Deliver();
     EXPECT_EQ(player->GetPromotionLevel(), grade) << "the scene under test is not the scene manager's current one";
+}
+
+TEST_F(PlaySceneStatMessagesTest, EchelonExperienceIsKeptItsGainShownAndAPromotionSeenInTheWorldGivesTheEchelon)
+{
+    struct Case
+    {
+        const char* name;
+        STEchelonExperienceInfo message;
+        bool panelCurrent;
+        std::u16string line;
+        uint8_t echelon;
+    };
+    const Case cases[] = {
+        {"a gain with its bonus", {2, 4000, 100, 30, 0}, true, u"70 (+30)", 2},
+        {"a promotion while the world's panel shows", {3, 4100, 100, 0, 1}, true, u"100", 3},
+        {"a promotion behind another panel", {4, 4200, 50, 0, 1}, false, u"50", 3},
+    };
+    player->SetEchelon(2);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetCurrentPanel(c.panelCurrent ? panel.GetPtr() : nullptr);
+        Payload(3, 82, c.message).Deliver();
+        EXPECT_EQ(CPacketParser::GetInstance().GetMyCharInfo().echelonValue, c.message.experience);
+        EXPECT_EQ(LastChatLine(), c.line);
+        EXPECT_EQ(player->GetEchelon(), c.echelon);
+    }
+    const std::u16string before = LastChatLine();
+    Payload(3, 82, STEchelonExperienceInfo{3, 4300, 0, 0, 0}).Deliver();
+    EXPECT_EQ(LastChatLine(), before) << "no gain, no line";
+}
+
+TEST_F(PlaySceneStatMessagesTest, ADeathInAnArenaMazeGoesToTheKillFeedWhenBothPlayersAreThere)
+{
+    constexpr uint32_t kKiller = 304;
+    CBattleOperationManager& battle = CBattleOperationManager::GetInstance();
+    battle.Reset();
+    struct Case
+    {
+        const char* name;
+        uint16_t maze;
+        uint8_t kind;
+        uint32_t killer;
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"a maze of another kind", 20002, 3, kKiller, 0},
+        {"an arena maze whose killer is not there", 20003, 12, kKiller + 1, 0},
+        {"an arena maze", 20004, 12, kKiller, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EnterMaze(c.maze, c.kind);
+        if (!objects->GetPlayer(kKiller))
+        {
+            CPlayer* killer = objects->CreatePlayer(hkvVec3(0, 100, 0), "Killer", 1, kKiller, false, 0).GetPtr();
+            ASSERT_NE(killer, nullptr);
+            killer->SetID(kKiller);
+        }
+        Payload(3, 65, STPlayerDeathInfo{Me(), c.killer, 0}).Deliver();
+        ASSERT_EQ(battle.GetKillLines().size(), c.lines);
+    }
+    EXPECT_EQ(battle.GetKillLines().back().killerId, kKiller) << "the killer first";
+    EXPECT_EQ(battle.GetKillLines().back().victimId, Me());
+    battle.Reset();
+}
+
+TEST_F(PlaySceneStatMessagesTest, OnlyTheLocalPlayersOwnLevelRedrawsTheStatusWindowsCharacter)
+{
+    constexpr uint32_t kOtherLevelled = 303;
+    CPlayer* other = objects->CreatePlayer(hkvVec3(0, 100, 0), "Levelled", 1, kOtherLevelled, false, 0).GetPtr();
+    ASSERT_NE(other, nullptr);
+    other->SetID(kOtherLevelled);
+    struct Case
+    {
+        const char* name;
+        uint32_t playerId;
+        bool redrawn;
+    };
+    const Case cases[] = {{"another player", kOtherLevelled, false}, {"the local player", Me(), true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::LogCapture log;
+        Payload(3, 54, STPlayerByteInfo{c.playerId, 9}).Deliver();
+        EXPECT_EQ(log.Contains("StatusDialog_cl::SetMyCharacter"), c.redrawn);
+    }
+    EXPECT_EQ(other->GetLevel(), 9);
 }
 
 TEST_F(PlaySceneStatMessagesTest, OnlyAHitMotionCarriesItsHitStatus)

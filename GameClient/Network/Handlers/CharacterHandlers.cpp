@@ -1,17 +1,10 @@
 // The play scene's handlers of the character messages (main 3) whose bodies are written: a party cut-scene's
-// wait, a player's death and the revival offers.
-#include "GameClient/Camera/CLogicCamera_cl.h"
+// wait and the revival offers.
 #include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/MotionType.h"
-#include "GameClient/Manager/COptionManager.h"
-#include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
-#include "GameClient/System/ProcessObjects.h"
-#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -21,9 +14,6 @@
 namespace
 {
 constexpr uint16_t kPartyCutSceneWaitText = 49628;
-constexpr int32_t kPartyMemberDiedWord = 7;
-constexpr int32_t kDeathChatKind = 4;
-constexpr int32_t kDeathChatStyle = 8;
 
 RevivalDialog_cl* CurrentRevivalDialog()
 {
@@ -70,27 +60,4 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_SUB72(XPacket& packet)
         return;
     }
     revival->RecvRevivalParty(offer.reviverId, offer.itemId);
-}
-
-// A player died: the killer is its hit source (the kill value goes to the killer's kill hook, which does
-// nothing). The local player's party hears of it, and its camera drops what it was doing unless a cut-scene holds
-// it.
-void PlayScene::receive_eSUB_CMD_CHARACTER_SUB65(XPacket& packet)
-{
-    STPlayerDeathInfo death;
-    if (!ReadRecord(packet, death)) return;
-    CObjectMng* objects = CObjectMng::GetInstance();
-    auto* player = objects ? dynamic_cast<CPlayer*>(objects->GetMoverObject(death.playerId)) : nullptr;
-    if (!player) return;
-    player->SetHitID(death.killerId);
-    player->Die(eMotion_None, 0);
-    if (player->IsLocalPlayer())
-    {
-        if (CParty::GetInstance().IsParty()) COptionManager::GetInstance().SendAutoWordMessage(kPartyMemberDiedWord);
-        const bool cutScene = g_Process.IsCutScenePlaying();
-        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera(); camera && !cutScene)
-            camera->ResetModifiers(false);
-    }
-    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->ReceiveSystemMessage(kDeathChatKind, kDeathChatStyle, player->GetNameW());
 }

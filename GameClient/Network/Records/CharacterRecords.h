@@ -638,6 +638,18 @@ struct STExperienceInfo
     QM_RECORD(STExperienceInfo, r.total, r.gained, r.bonus);
 };
 
+// The local character's echelon experience: the echelon, the experience, the gain with its bonus part, and
+// whether the gain promoted the character.
+struct STEchelonExperienceInfo
+{
+    uint8_t echelonId = 0;
+    int32_t experience = 0;
+    int32_t gained = 0;
+    int32_t bonus = 0;
+    uint8_t promoted = 0;
+    QM_RECORD(STEchelonExperienceInfo, r.echelonId, r.experience, r.gained, r.bonus, r.promoted);
+};
+
 // A player's new level, echelon or grade.
 struct STPlayerByteInfo
 {
@@ -672,6 +684,7 @@ struct STReviveInfo
     X(STOriginStatInfo)                                                                                         \
     X(STMoverStatListInfo)                                                                                      \
     X(STExperienceInfo)                                                                                         \
+    X(STEchelonExperienceInfo)                                                                                  \
     X(STPlayerByteInfo)                                                                                         \
     X(STSetMotionInfo)                                                                                          \
     X(STReviveInfo)                                                                                             \

@@ -312,6 +312,26 @@ struct STMoverIdInfo
     QM_RECORD(STMoverIdInfo, r.moverId);
 };
 
+// A monster the server kills with its death motion; with the skip flag it only counts as gone.
+struct STMonsterDieInfo
+{
+    uint32_t monsterId = 0;
+    uint16_t motion = 0;
+    uint8_t skip = 0;
+    QM_RECORD(STMonsterDieInfo, r.monsterId, r.motion, r.skip);
+};
+
+// A character's invisibility switched on or off: its value, its kind and its time in milliseconds.
+struct STInvisibleInfo
+{
+    uint32_t moverId = 0;
+    uint8_t invisible = 0;
+    int32_t value = 0;
+    int32_t kind = 0;
+    int32_t timeMs = 0;
+    QM_RECORD(STInvisibleInfo, r.moverId, r.invisible, r.value, r.kind, r.timeMs);
+};
+
 // A player and the defensive weapon it rides or leaves.
 struct STWeaponRideInfo
 {
@@ -379,6 +399,8 @@ struct STPartGaugeInfo
     X(STTraceInfo)                                                                                              \
     X(STAttachedMoveInfo)                                                                                       \
     X(STMoverIdInfo)                                                                                            \
+    X(STMonsterDieInfo)                                                                                         \
+    X(STInvisibleInfo)                                                                                          \
     X(STWeaponRideInfo)                                                                                         \
     X(STDefenseTypeInfo)                                                                                        \
     X(STSuperArmorInfo)                                                                                         \

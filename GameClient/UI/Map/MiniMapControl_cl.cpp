@@ -9,11 +9,13 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Exchange/ExchangeDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -224,6 +226,18 @@ void MiniMapControl_cl::SetWeeklyMissionAlarmBtnText(const std::u16string& text)
 void MiniMapControl_cl::SetWeeklyMissionAlarmCount(int32_t count) const
 {
     InvokeRoot("SetWeeklyMissionAlarmCount", VScaleformValueArg{VScaleformValue(count)});
+}
+
+void MiniMapControl_cl::SetChanelMenu(const STChannelListInfo& list) const
+{
+    VScaleformValue menu;
+    if (!SendEventToPanelMovie(menu, true)) return;
+    for (const STChannelEntry& entry : list.channels)
+    {
+        menu.PushBack(VScaleformValue(OS::Utf8ToUtf16("CH. " + std::to_string(entry.channel))));
+        menu.PushBack(VScaleformValue(static_cast<int32_t>(entry.channelState)));
+    }
+    InvokeMovie(kPanelClip, "SetChanelMenu", VScaleformValueArg{menu});
 }
 
 void MiniMapControl_cl::SetChanelSelect(int32_t channel) const

@@ -14,6 +14,8 @@
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 
+struct STChannelListInfo;
+
 class MiniMapControl_cl : public UIObjectOf<MiniMapControl_cl, QuillmarshUIBase_cl>
 {
 public:
@@ -52,6 +54,8 @@ public:
     // The check boxes show the layers' states: party, league, quests, portals, NPCs.
     void UpdateCheckBoxes() const;
     // The channel menu marks that channel; one the server's list lacks marks the first entry.
+    // The channel menu: per channel of the list, in its order, the name "CH. n" and the channel's state.
+    void SetChanelMenu(const STChannelListInfo& list) const;
     void SetChanelSelect(int32_t channel) const;
     // The daily-mission alarm: its button, its talk box with the text, and the event missions' mark.
     void SetDailyMissionAlarmVisible(bool visible) const;

@@ -14,6 +14,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -34,7 +35,7 @@ protected:
         uiText.Load();
         ScaleformMovieScript script;
         script.Clip("MiniMap").Clip("MinimapPanel").Clip("HelpAlarm");
-        for (const char* function : {"SetCheckBoxName", "SetCheckBoxSelect", "SetChanelSelect", "SetMyPosition"})
+        for (const char* function : {"SetCheckBoxName", "SetCheckBoxSelect", "SetChanelMenu", "SetChanelSelect", "SetMyPosition"})
             script.Define("MinimapPanel", function);
         script.OnLoad("onLoadMap", {ClipArg("MiniMap")});
         script.OnLoad("onLoadMinimap", {ClipArg("MinimapPanel")});
@@ -135,6 +136,28 @@ TEST_F(MiniMapTest, TheChannelMenuMarksAChannelByItsPlaceInTheServersList)
     minimap->SetChanelSelect(8);
     minimap->SetChanelSelect(4);
     EXPECT_EQ(Calls("SetChanelSelect", before), (Args{{"2"}, {"0"}})) << "a channel not listed marks the first";
+}
+
+TEST_F(MiniMapTest, TheChannelMenuNamesEachChannelOfTheRecordInItsOrderWithItsState)
+{
+    STChannelListInfo list;
+    list.channels = {{5, 2}, {1, 0}, {12, 1}};
+    minimap->SetChanelMenu(list);
+    const auto invocations = Container()->InvocationsOn(MiniMapControl_cl::kPanelClip);
+    ASSERT_FALSE(invocations.empty());
+    ASSERT_EQ(invocations.back().function, "SetChanelMenu");
+    ASSERT_EQ(invocations.back().args.size(), 1u);
+    const VScaleformValue& menu = invocations.back().args[0];
+    ASSERT_TRUE(menu.IsArray());
+    std::vector<std::string> elements;
+    for (uint32_t i = 0; i < menu.GetArraySize(); ++i)
+    {
+        VScaleformValue element;
+        ASSERT_TRUE(menu.GetElement(i, element));
+        elements.push_back(element.IsNumber() ? std::to_string(static_cast<int32_t>(element.GetNumber()))
+                                              : element.GetString());
+    }
+    EXPECT_EQ(elements, (std::vector<std::string>{"CH. 5", "2", "CH. 1", "0", "CH. 12", "1"}));
 }
 
 TEST_F(MiniMapTest, AChannelFromTheMenuIsAskedOfTheServerAndOneBeyondTheListIsNot)
