@@ -150,6 +150,17 @@ TEST_F(RideVisibilityTest, ARoutedRideSetsBothVisibilitiesToTwoAndLeavingGivesTh
     EXPECT_EQ(CurrentView(), (RideView{0, 1, 0, 1})) << "a second boarding did not overwrite what the first saved";
 }
 
+TEST_F(RideVisibilityTest, AWorldChangeDuringTheRideGivesTheSavedOnesBackAndTheNextRideSavesAgain)
+{
+    Take(Me(), kRoutedLine).Deliver();
+    scene.ChangeWorld(19999, hkvVec3(5, 6, 7), 90.0f);
+    EXPECT_EQ(CurrentView(), (RideView{0, 1, 0, 1}));
+    COptionManager::GetInstance().SetObjectVisibility(0, true);
+    Take(Me(), kRoutedLine).Deliver();
+    Payload(5, 23, STMoverIdInfo{Me()}).Deliver();
+    EXPECT_EQ(CurrentView(), (RideView{0, 0, 0, 0})) << "the ride after the world change saved what was set then";
+}
+
 TEST_F(RideVisibilityTest, ALineWithoutARouteAndAnOffWithoutABoardingKeepTheOptions)
 {
     Payload(5, 23, STMoverIdInfo{Me()}).Deliver();
