@@ -80,6 +80,26 @@ TEST_F(PlaySceneRideAndRevivalMessagesTest, ALineWithoutARouteBoardsTheLocalPlay
     EXPECT_TRUE(player->IsOnTransport());
 }
 
+TEST_F(PlaySceneRideAndRevivalMessagesTest, BoardingClosesTheLocalPlayersRegionalMovementWindow)
+{
+    constexpr int32_t kRegionalMovement = 49;
+    auto* window = dynamic_cast<QuillmarshDialogBase_cl*>(panel->GetDialog(kRegionalMovement));
+    ASSERT_NE(window, nullptr);
+    // As if its movie had loaded.
+    window->StoreDictionaryValue(window->GetRootClipName(), VScaleformValue());
+    panel->Toggle(kRegionalMovement, nullptr);
+    const auto open = [window] { return window->GetVisible(); };
+    ASSERT_TRUE(open());
+    Take(Me(), kMissingLine).Deliver();
+    EXPECT_TRUE(open()) << "a line without a row boards nobody";
+    Take(Me(), kRoutelessLine).Deliver();
+    EXPECT_FALSE(open());
+    panel->Toggle(kRegionalMovement, nullptr);
+    ASSERT_TRUE(open());
+    Take(Me(), kRoutedLine).Deliver();
+    EXPECT_FALSE(open()) << "closed at once, before the fade boards the player";
+}
+
 TEST_F(PlaySceneRideAndRevivalMessagesTest, APlayerNotMadeYetBoardsOnceMadeAndAnUnknownOneIsIgnored)
 {
     STCharInfoEx pending;
