@@ -31,6 +31,7 @@ constexpr uint16_t kQuietRefusal = 56016;
 // Monsters that fight at the party's side show their HP on the party frame.
 constexpr uint8_t kPartyHelperKind = 10;
 constexpr int32_t kSkillUseTurnAtOnce = 1;
+constexpr int16_t kHitStatusLyingDown = 2;
 // The hit list follows the attacker, the skill-use block, the skill, the frame index, the combo add and two
 // bytes: the count byte stands this many bytes into the record.
 constexpr size_t kHitCountOffset = 4 + 20 + 4 + 2 + 2 + 1 + 1;
@@ -149,6 +150,8 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB9(XPacket& packet)
     if (textId != kQuietRefusal)
         if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(textId, 0, nullptr);
     me->CancelSkillAction();
+    // A player who tried the skill from the ground stays down.
+    if (me->GetHitStatus() == kHitStatusLyingDown) me->ChangeMotion(eMotion_KnockDownStr, 1, 1);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB16(XPacket& packet)

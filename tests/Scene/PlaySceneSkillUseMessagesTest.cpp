@@ -1,8 +1,11 @@
 // Another mover's skill use in the play scene: the mover stops where the server's block puts it, takes its battle
 // pose, faces the block's yaw at once with no motion hold left, and keeps the divergence the use names (the skill
-// start reads it); a divergence id without a row, or 0, leaves none.
+// start reads it); a divergence id without a row, or 0, leaves none. A refusal of the local player's own skill
+// leaves a player lying on the ground in the motion of lying down.
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/MotionType.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "tests/Scene/DeliverReceived.h"
@@ -82,5 +85,23 @@ TEST_F(PlaySceneSkillUseMessagesTest, TheUseKeepsTheDivergenceItNames)
         }
         EXPECT_EQ(user->m_iDivergenceSkillID, c.kept ? c.divergenceId : 0);
     }
+}
+TEST_F(PlaySceneSkillUseMessagesTest, ARefusedSkillKeepsALyingPlayerDown)
+{
+    constexpr uint16_t kRefusal = 56001;
+    struct Case
+    {
+        int16_t hitStatus;
+        MotionType motion;
+    };
+    for (const Case& c : {Case{2, eMotion_KnockDownStr}, Case{0, eMotion_Stand}, Case{1, eMotion_Stand}})
+    {
+        SCOPED_TRACE(c.hitStatus);
+        player->ChangeMotion(eMotion_Stand, 1, 1);
+        player->SetHitStatus(c.hitStatus);
+        Payload(6, 9).Put<uint16_t>(kRefusal).Put<int32_t>(0).Put<uint8_t>(0).Deliver();
+        EXPECT_EQ(player->m_sMotion, c.motion);
+    }
+    player->SetHitStatus(0);
 }
 } // namespace
