@@ -42,6 +42,8 @@ void SendStates(Testing::ProtocolPeer& to)
     to.Send(6, 97, Testing::PeerFields().U32(kOtherPlayerId).F32(kHalfTime));
     to.Send(6, 24, Testing::PeerFields().U32(kOtherPlayerId).U16(0));
     to.Send(6, 18, Testing::PeerFields().U16(0));
+    // The server puts her on the ground where its skill judged her (the district has none there).
+    to.Send(6, 70, Testing::PeerFields().U32(kOtherPlayerId).F32(70.0f).F32(2.0f).F32(3.0f).F32(45.0f).U16(0).U8(0).U8(0));
     to.Send(5, 52, Testing::PeerRecord(STAttachedMoveInfo{kCharacterId, kOtherPlayerId, {0.0f, 1.0f, 0.0f}, 80.0f}));
     to.Send(5, 53, Testing::PeerRecord(STMoverIdInfo{kOtherPlayerId}));
 }
@@ -52,6 +54,9 @@ void SendEnds(Testing::ProtocolPeer& to)
     to.Send(6, 80, Testing::PeerFields().U32(kOtherPlayerId).U32(0));
     to.Send(6, 66, Testing::PeerFields().U32(kOtherPlayerId).U8(0));
     to.Send(23, 34, Testing::PeerFields().U32(kOtherPlayerId).U32(kLaterTarget));
+    // She charges at the own character, and slides a little way east over a fifth of a second.
+    to.Send(6, 54, Testing::PeerFields().U32(kOtherPlayerId).U8(1).U32(kCharacterId));
+    to.Send(6, 73, Testing::PeerFields().U32(kOtherPlayerId).F32(90.0f).F32(2.0f).F32(3.0f).F32(0.2f).F32(90.0f));
     to.Send(5, 53, Testing::PeerRecord(STMoverIdInfo{kOtherPlayerId}));
 }
 
@@ -99,6 +104,9 @@ TEST_F(BattleStateRoadTest, TheServersBattleStatesReachAnotherPlayerAndEnd)
     ASSERT_NE(during, std::string::npos);
     const std::string duringLine = text.substr(during, text.find('\n', during) - during);
     EXPECT_NE(duringLine.find("buffs() defence(2)"), std::string::npos) << duringLine;
+    EXPECT_NE(duringLine.find("pos(60, 2) yaw("), std::string::npos)
+        << "no ground under the judged place: she stays; " << duringLine;
+    EXPECT_NE(duringLine.find("dest yaw(45)"), std::string::npos) << "turning to the judged yaw; " << duringLine;
     EXPECT_NE(duringLine.find("stance(1) charging(1) target(42) pace(2.00)"), std::string::npos)
         << "half the engine's time: she runs at twice its pace to keep her own; " << duringLine;
     const size_t ended = text.find("receive_eSUB_CMD_MOVE_ATTACED_END_BT", during);
@@ -106,6 +114,8 @@ TEST_F(BattleStateRoadTest, TheServersBattleStatesReachAnotherPlayerAndEnd)
     const size_t after = text.find(wren, ended);
     ASSERT_NE(after, std::string::npos);
     const std::string afterLine = text.substr(after, text.find('\n', after) - after);
-    EXPECT_NE(afterLine.find("stance(1) charging(0) target(0) pace(1.00)"), std::string::npos) << afterLine;
+    EXPECT_NE(afterLine.find("stance(1) charging(1) target(0) pace(1.00)"), std::string::npos)
+        << "her charge ended, and the charge at the own character set it again; " << afterLine;
+    EXPECT_NE(afterLine.find("pos(90, 2)"), std::string::npos) << "at the slide's end; " << afterLine;
 }
 } // namespace
