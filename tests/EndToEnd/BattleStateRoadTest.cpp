@@ -21,7 +21,7 @@ using namespace Testing::LoginRoad;
 
 constexpr int16_t kBattleDistrict = 2;
 // Buff 514 of the sample tables: six seconds with its icon.
-constexpr uint16_t kIconBuff = 514;
+constexpr uint16_t kEndingBuff = 514;
 constexpr int32_t kStance = 1;
 constexpr uint8_t kSuperArmourType = 2;
 constexpr float kHalfTime = 0.5f;
@@ -32,7 +32,7 @@ constexpr int kHeartbeatsBeforeEnds = 5;
 
 void SendStates(Testing::ProtocolPeer& to)
 {
-    to.Send(6, 21, Testing::PeerFields().U32(kOtherPlayerId).U16(kIconBuff).U8(0));
+    to.Send(6, 21, Testing::PeerFields().U32(kOtherPlayerId).U16(kEndingBuff).U8(0));
     to.Send(6, 60, Testing::PeerFields().U32(kOtherPlayerId).U32(static_cast<uint32_t>(kStance)).U32(40));
     to.Send(6, 66, Testing::PeerFields().U32(kOtherPlayerId).U8(1));
     to.Send(6, 68, Testing::PeerFields().U32(kOtherPlayerId).U32(kCharacterId));
@@ -76,7 +76,7 @@ TEST_F(BattleStateRoadTest, TheServersBattleStatesReachAnotherPlayerAndEnd)
                    [heartbeats](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
                        to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
-                       to.Send(6, 20, Testing::PeerRecord(STBuffSetInfo{kOtherPlayerId, kIconBuff, 60.0f, 1, 0, 1}));
+                       to.Send(6, 20, Testing::PeerRecord(STBuffSetInfo{kOtherPlayerId, kEndingBuff, 60.0f, 1, 0, 1}));
                        *heartbeats = 0;
                    });
     peer.OnMessage(1, 6,

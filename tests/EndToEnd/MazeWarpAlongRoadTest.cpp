@@ -17,7 +17,7 @@ namespace
 {
 // No event box of the test maze has this id.
 constexpr int32_t kBoxlessPortal = 9999;
-constexpr float kLanding[3] = {400.0f, -310.0f, 110.0f};
+constexpr float kWarpAlongLanding[3] = {400.0f, -310.0f, 110.0f};
 
 class MazeWarpAlongRoadTest : public Testing::OnlineMazeRoad
 {
@@ -33,7 +33,7 @@ TEST_F(MazeWarpAlongRoadTest, AMazeWarpTakesTheOtherPlayersToTheLanding)
                        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
                        STWorldWarpMazeResult warp;
                        warp.portalId = kBoxlessPortal;
-                       warp.warp.position = {kLanding[0], kLanding[1], kLanding[2]};
+                       warp.warp.position = {kWarpAlongLanding[0], kWarpAlongLanding[1], kWarpAlongLanding[2]};
                        warp.warp.direction = 90.0f;
                        to.Send(4, 14, Testing::PeerRecord(warp));
                    });

@@ -17,7 +17,7 @@
 namespace
 {
 // Line 1 of the sample transport table: the test world's ferry.
-constexpr uint16_t kFerryLine = 1;
+constexpr uint16_t kRideFerryLine = 1;
 constexpr int16_t kRideEndDistrict = 2;
 // Heartbeats (one a second) between the server's take and the world entry.
 constexpr int kHeartbeatsOnBoard = 4;
@@ -46,7 +46,7 @@ TEST_F(RideWorldChangeRoadTest, AWorldChangeDuringARideGivesTheOptionsOwnVisibil
                    {
                        if (*heartbeatsSinceTake >= 0) return;
                        to.Send(5, 22, Testing::PeerRecord(
-                                          STTransportInfo{Testing::LoginRoad::kCharacterId, kFerryLine, 0, 0.0f}));
+                                          STTransportInfo{Testing::LoginRoad::kCharacterId, kRideFerryLine, 0, 0.0f}));
                        *heartbeatsSinceTake = 0;
                    });
     peer.OnMessage(1, 6,
