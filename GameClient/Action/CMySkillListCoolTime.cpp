@@ -99,6 +99,7 @@ float CMySkillList::GetRemainCoolTime(int32_t kind, int32_t key, int32_t sharedC
 
 float CMySkillList::GetRemainSkillCoolTime(int32_t key) const
 {
+    if (m_bCoolTimeOff) return 0.0f;
     const auto found = m_mapSkillCoolTime.find(key);
     if (found == m_mapSkillCoolTime.end()) return 0.0f;
     const float left = found->second.fEnd - FrameClock::GameTime();

@@ -349,6 +349,8 @@ private:
     // Another player warped inside the world: it stands at the target at once, and outside battle operations the
     // target's zone streams in under it.
     static void RelocateOtherPlayer(CPlayer& other, const hkvVec3& target, float yaw);
+    // A maze portal takes the other players along to the local player's target.
+    static void WarpOtherPlayersAlong(const hkvVec3& target, float yaw);
     // The quest tracker's routes that lead through the portal move on, when the tracker is there.
     static void TellQuestTrackerOfPortalWarp(int32_t portalId);
     // A world entry on the game server the client is connected to: the channel, the world change and what the

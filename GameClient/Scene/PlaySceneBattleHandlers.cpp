@@ -11,6 +11,8 @@
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -28,6 +30,8 @@ namespace
 constexpr uint16_t kQuietRefusal = 56016;
 // Monsters that fight at the party's side show their HP on the party frame.
 constexpr uint8_t kPartyHelperKind = 10;
+constexpr int32_t kSkillUseTurnAtOnce = 1;
+constexpr int16_t kHitStatusLyingDown = 2;
 // The hit list follows the attacker, the skill-use block, the skill, the frame index, the combo add and two
 // bytes: the count byte stands this many bytes into the record.
 constexpr size_t kHitCountOffset = 4 + 20 + 4 + 2 + 2 + 1 + 1;
@@ -46,6 +50,12 @@ void SetPlayerPace(CPlayer& player, float pace)
 {
     player.SetAnimSpeed(pace);
     player.SetTimeScale(pace);
+}
+
+const tb_Divergence* FindDivergenceRow(int32_t divergenceId)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    return tables && divergenceId > 0 ? tables->FindDivergence(static_cast<uint32_t>(divergenceId)) : nullptr;
 }
 
 hkvVec3 BlockPosition(const STSkillPosInfo& block)
@@ -140,6 +150,8 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB9(XPacket& packet)
     if (textId != kQuietRefusal)
         if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(textId, 0, nullptr);
     me->CancelSkillAction();
+    // A player who tried the skill from the ground stays down.
+    if (me->GetHitStatus() == kHitStatusLyingDown) me->ChangeMotion(eMotion_KnockDownStr, 1, 1);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB16(XPacket& packet)
@@ -149,9 +161,15 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB16(XPacket& packet)
     CMoverEx* mover = CObjectMng::FindMover(use.moverId);
     if (!mover) return;
     mover->StopMoving();
-    mover->SetPosition(BlockPosition(use.pos));
-    mover->SetYaw(use.pos.direction);
+    mover->SetPositionKeepAir(BlockPosition(use.pos));
+    // A player drawing her weapon for the skill shows it.
+    mover->ChangeBattlePose(1);
+    // The skill start reads the divergence: a diverged skill plays as the skill its row names.
+    mover->m_pDivergence = FindDivergenceRow(use.divergenceId);
+    mover->m_iDivergenceSkillID = mover->m_pDivergence ? use.divergenceId : 0;
     mover->SetCharging(0);
+    mover->m_fMotionHoldTime = 0.0f;
+    mover->TurnToYaw(use.pos.direction, kSkillUseTurnAtOnce);
     mover->StartSkillAction(use.skillId, 0);
 }
 

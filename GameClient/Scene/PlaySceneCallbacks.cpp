@@ -376,7 +376,7 @@ PlayScene::StepCallback PlayScene::MakeMazePortalWarpJob(const hkvVec3& target, 
         WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
         if (zones.IsPositionLoaded(target))
         {
-            GetSceneEnvironment().warpOtherPlayers(target, direction);
+            WarpOtherPlayersAlong(target, direction);
         }
         else
         {

@@ -1,6 +1,7 @@
 // The server's relay of how the other characters move: runs and walks, evades, rolls and dashes, stops, jumps and
 // falls, turns and aim, poses and motions, traces, and hit slows. The local player reports its own movement, so the echo
 // of it is dropped, except where the server overrides it (slows, holds, motion stops and states).
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -31,6 +32,7 @@ constexpr uint8_t kMoveKindDash = 100;
 constexpr float kInvincibleDownHold = -2.0f;
 // The states a mover-state message switches.
 constexpr int32_t kStateInvincible = 0;
+constexpr int32_t kStateNoCoolTime = 1;
 constexpr int32_t kStateInvisible = 2;
 // An invisibility from the server: seen half see-through by the local player, ending by the server's word.
 constexpr int32_t kServerInvisibleKind = 4;
@@ -421,6 +423,11 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOVER_STATE(XPacket& packet)
     {
         mover->SetInvincibleActor(state.value);
         mover->UpdateDefenseType();
+    }
+    else if (state.kind == kStateNoCoolTime)
+    {
+        // While the server's value is on, the local player's cool-times neither start nor count.
+        if (mover->IsMyPlayer()) CMySkillList::GetInstance().m_bCoolTimeOff = state.value;
     }
     else if (state.kind == kStateInvisible)
         mover->SetInvisible(state.value, kServerInvisibleKind, kServerInvisibleKind, 0);

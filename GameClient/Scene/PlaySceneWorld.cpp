@@ -58,6 +58,8 @@ void PlayScene::ChangeWorld(int32_t worldId, const hkvVec3& position, float yaw)
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(true);
     UIManager::GetInstance().SetRenderLoopLock(1);
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->DeleteAllObjects();
+    // A ride does not go on into the new world: its visibility levels go with it.
+    RestoreVisibilityAfterRide();
 
     world.m_zoneId = worldId;
     // The loading scene loads the target: the new world, not the one the client leaves.

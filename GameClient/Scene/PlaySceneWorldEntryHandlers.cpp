@@ -174,6 +174,20 @@ void PlayScene::RelocateOtherPlayer(CPlayer& other, const hkvVec3& target, float
     if (other.GetVisibleBitmask() == 0) other.SetVisiblePlayer(1);
 }
 
+// The other players in the maze go through the portal with the local player. (No player stays behind yet: the
+// flag that would keep one in place is not set anywhere.)
+void PlayScene::WarpOtherPlayersAlong(const hkvVec3& target, float yaw)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    for (const auto& [id, other] : objects->GetPlayers())
+    {
+        if (!other || other.GetPtr() == objects->GetMyPlayer()) continue;
+        RelocateOtherPlayer(*other, target, yaw);
+        other->ChangeMotion(1, 1, 1);
+    }
+}
+
 void PlayScene::TellQuestTrackerOfPortalWarp(int32_t portalId)
 {
     if (QuestAlramDialog_cl* tracker = FindDialog<QuestAlramDialog_cl>()) tracker->OnWarp(portalId);

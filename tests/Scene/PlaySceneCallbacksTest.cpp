@@ -180,11 +180,6 @@ protected:
     {
         PlaySceneAnswerTest::SetUp();
         GetSceneEnvironment() = SceneEnvironment{};
-        GetSceneEnvironment().warpOtherPlayers = [this](const hkvVec3& at, float direction)
-        {
-            othersAt.push_back(at);
-            othersDirection = direction;
-        };
         Vision::File.AddDataDirectory(root.Path());
         WorldResourceHandler::GetInstance().Reset();
         WorldResourceHandler::Zone zone;
@@ -207,10 +202,17 @@ protected:
         ASSERT_TRUE(GameScriptManager::GetInstance().LoadSceneScript("Scripts/Scene/Maze.lua"));
     }
 
+    // Another player in the maze, standing apart from the portal's target.
+    CPlayer& OtherPlayer(CObjectMng& objects)
+    {
+        CPlayer* other = objects.CreatePlayer(hkvVec3(20, 30, 0), "Wren", 1, kOtherPlayerId, false, 0).GetPtr();
+        EXPECT_NE(other, nullptr);
+        return *other;
+    }
+
+    static constexpr uint32_t kOtherPlayerId = 77;
     Testing::TempDir root;
     PlayScene scene;
-    std::vector<hkvVec3> othersAt;
-    float othersDirection = 0.0f;
 };
 
 TEST_F(PlayScenePortalWarpTest, TheWarpMovesTheOthersAndTellsAListeningScript)
@@ -218,10 +220,18 @@ TEST_F(PlayScenePortalWarpTest, TheWarpMovesTheOthersAndTellsAListeningScript)
     const std::string written = root.File("moved.txt");
     LoadScript("function OnPortalMove(id)\n local f = io.open([[" + written +
                "]], 'w')\n f:write(tostring(id))\n f:close()\nend\n");
+    const Testing::CharacterTables tables(Testing::WeaponItemRows(1001));
+    CObjectMng objects;
+    Testing::MakeLocalPlayer(objects, 5);
+    CPlayer& other = OtherPlayer(objects);
+    other.SetMovePosition(400.0f, 30.0f);
+    other.ChangeMotion(eMotion_Run, 1, 1);
     scene.MakeMazePortalWarpJob(hkvVec3(500, 500, 0), 90.0f, 3007)();
-    ASSERT_EQ(othersAt.size(), 1u);
-    EXPECT_EQ(othersAt[0], hkvVec3(500, 500, 0));
-    EXPECT_EQ(othersDirection, 90.0f);
+    EXPECT_EQ(other.GetPosition(), hkvVec3(500, 500, 0));
+    EXPECT_EQ(other.GetPendingPos(), hkvVec3(500, 500, 0));
+    EXPECT_FLOAT_EQ(other.GetDestYaw(), 90.0f);
+    EXPECT_FALSE(other.CheckMoveTick(0)) << "her run is over";
+    EXPECT_EQ(other.m_sMotion, eMotion_Stand);
     EXPECT_EQ(root.Read("moved.txt"), "3007");
 }
 
@@ -230,7 +240,6 @@ TEST_F(PlayScenePortalWarpTest, AScriptWithoutTheFunctionIsNotCalled)
     Testing::LogCapture log;
     LoadScript("entered = 0\n");
     scene.MakeMazePortalWarpJob(hkvVec3(500, 500, 0), 0.0f, 3007)();
-    EXPECT_EQ(othersAt.size(), 1u);
     for (const std::string& line : log.Lines())
         EXPECT_EQ(line.find("ExecuteSceneFunction"), std::string::npos) << line;
     EXPECT_TRUE(log.Contains("Warp Complete: The portal id is 3007, Complete the warp portal in maze"));
@@ -238,8 +247,12 @@ TEST_F(PlayScenePortalWarpTest, AScriptWithoutTheFunctionIsNotCalled)
 
 TEST_F(PlayScenePortalWarpTest, AWarpOutsideTheLoadedZonesIsReportedAndLeavesTheOthers)
 {
+    const Testing::CharacterTables tables(Testing::WeaponItemRows(1001));
+    CObjectMng objects;
+    Testing::MakeLocalPlayer(objects, 5);
+    const CPlayer& other = OtherPlayer(objects);
     scene.MakeMazePortalWarpJob(hkvVec3(5000, 500, 0), 0.0f, 3007)();
-    EXPECT_TRUE(othersAt.empty());
+    EXPECT_EQ(other.GetPosition(), hkvVec3(20, 30, 0));
     const auto report = peer.WaitFor(1, 8);
     ASSERT_TRUE(report.has_value());
     Testing::PeerReader fields = report->Reader();

@@ -1,6 +1,7 @@
 // The server's motions of the characters in sight: evades, rolls and dashes of a move, jumps and falls, battle
 // poses and gazes, motion stops one at a time and in lists, the invincible and invisible states, played motions,
 // held movers let go, and loop motions; the local player's own echo dropped where the server does not override it.
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
@@ -257,6 +258,31 @@ TEST_F(PlaySceneMotionMessagesTest, TheServerSwitchesInvincibilityAndInvisibilit
             EXPECT_EQ(mover->IsInvincibleActor(), test.invincible) << test.kind << "," << test.value;
             EXPECT_EQ(mover->IsStatus(OBJ_STATUS_INVISIBLE) != 0, test.invisible) << test.kind << "," << test.value;
         }
+}
+
+// Mover state 1 names the local player's cool-times: while it is on none starts and a running one reads ready;
+// the same state for another player changes nothing of the own skill list.
+TEST_F(PlaySceneMotionMessagesTest, TheServerSwitchesTheLocalPlayersCoolTimesOff)
+{
+    CMySkillList& skills = CMySkillList::GetInstance();
+    tb_Skill row{};
+    row.id = 7701;
+    row.cooldownId = 7701;
+    row.coolTimeMs = 60000;
+    skills.StartSkillCoolTime(&row, 0);
+    ASSERT_GT(skills.GetRemainSkillCoolTime(7701), 0.0f);
+    Payload(5, 13, STMoverStateInfo{wren->GetID(), 1, 1}).Deliver();
+    EXPECT_GT(skills.GetRemainSkillCoolTime(7701), 0.0f) << "another player's state";
+    Payload(5, 13, STMoverStateInfo{player->GetID(), 1, 1}).Deliver();
+    EXPECT_FLOAT_EQ(skills.GetRemainSkillCoolTime(7701), 0.0f);
+    row.cooldownId = 7702;
+    skills.StartSkillCoolTime(&row, 0);
+    EXPECT_FLOAT_EQ(skills.GetRemainCoolTime(0, 7702, 0), 0.0f) << "no cool-time starts";
+    Payload(5, 13, STMoverStateInfo{player->GetID(), 1, 0}).Deliver();
+    EXPECT_GT(skills.GetRemainSkillCoolTime(7701), 0.0f) << "the running one counts on";
+    EXPECT_FLOAT_EQ(skills.GetRemainSkillCoolTime(7702), 0.0f);
+    skills.m_mapSkillCoolTime.clear();
+    skills.m_afSharedCoolEnd = {};
 }
 
 TEST_F(PlaySceneMotionMessagesTest, APlayedMotionEndsHerGestureAndPlaysTheVariant)

@@ -80,6 +80,26 @@ TEST_F(PlaySceneRideAndRevivalMessagesTest, ALineWithoutARouteBoardsTheLocalPlay
     EXPECT_TRUE(player->IsOnTransport());
 }
 
+TEST_F(PlaySceneRideAndRevivalMessagesTest, BoardingClosesTheLocalPlayersRegionalMovementWindow)
+{
+    constexpr int32_t kRegionalMovement = 49;
+    auto* window = dynamic_cast<QuillmarshDialogBase_cl*>(panel->GetDialog(kRegionalMovement));
+    ASSERT_NE(window, nullptr);
+    // As if its movie had loaded.
+    window->StoreDictionaryValue(window->GetRootClipName(), VScaleformValue());
+    panel->Toggle(kRegionalMovement, nullptr);
+    const auto open = [window] { return window->GetVisible(); };
+    ASSERT_TRUE(open());
+    Take(Me(), kMissingLine).Deliver();
+    EXPECT_TRUE(open()) << "a line without a row boards nobody";
+    Take(Me(), kRoutelessLine).Deliver();
+    EXPECT_FALSE(open());
+    panel->Toggle(kRegionalMovement, nullptr);
+    ASSERT_TRUE(open());
+    Take(Me(), kRoutedLine).Deliver();
+    EXPECT_FALSE(open()) << "closed at once, before the fade boards the player";
+}
+
 TEST_F(PlaySceneRideAndRevivalMessagesTest, APlayerNotMadeYetBoardsOnceMadeAndAnUnknownOneIsIgnored)
 {
     STCharInfoEx pending;
@@ -148,6 +168,17 @@ TEST_F(RideVisibilityTest, ARoutedRideSetsBothVisibilitiesToTwoAndLeavingGivesTh
     EXPECT_EQ(CurrentView(), (RideView{2, 2, 2, 2})) << "another player's off message changes nothing";
     Payload(5, 23, STMoverIdInfo{Me()}).Deliver();
     EXPECT_EQ(CurrentView(), (RideView{0, 1, 0, 1})) << "a second boarding did not overwrite what the first saved";
+}
+
+TEST_F(RideVisibilityTest, AWorldChangeDuringTheRideGivesTheSavedOnesBackAndTheNextRideSavesAgain)
+{
+    Take(Me(), kRoutedLine).Deliver();
+    scene.ChangeWorld(19999, hkvVec3(5, 6, 7), 90.0f);
+    EXPECT_EQ(CurrentView(), (RideView{0, 1, 0, 1}));
+    COptionManager::GetInstance().SetObjectVisibility(0, true);
+    Take(Me(), kRoutedLine).Deliver();
+    Payload(5, 23, STMoverIdInfo{Me()}).Deliver();
+    EXPECT_EQ(CurrentView(), (RideView{0, 0, 0, 0})) << "the ride after the world change saved what was set then";
 }
 
 TEST_F(RideVisibilityTest, ALineWithoutARouteAndAnOffWithoutABoardingKeepTheOptions)

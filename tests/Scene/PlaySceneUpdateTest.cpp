@@ -634,7 +634,7 @@ TEST_F(PlaySceneUpdateTest, AMazePortalWarpAsksTheSceneScriptOnlyForAPortalWithT
 }
 
 // (5, 52) holds a follower in front of its leader at the sent direction and distance; (5, 53) lets it go; a leader
-// that is not there lets it go too, and a follower that is not there is only logged.
+// that is not there lets it go too, and a follower that is not there is only logged (each message logs its name).
 TEST_F(PlaySceneUpdateTest, TheSweepMessagesHoldAFollowerInFrontOfItsLeaderAndLetItGo)
 {
     characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(77)});
@@ -662,6 +662,9 @@ TEST_F(PlaySceneUpdateTest, TheSweepMessagesHoldAFollowerInFrontOfItsLeaderAndLe
     Testing::LogCapture log;
     DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{31, 98, {0, 1, 0}, 50.0f}));
     EXPECT_EQ(leader->GetFollowTarget(), nullptr);
+    DispatchReceived(scene, 5, 53, Testing::PeerRecord(STMoverIdInfo{98}));
+    EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_ATTACED_BT")) << "logged whether or not the follower is there";
+    EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_ATTACED_END_BT"));
 }
 
 // (23, 66) seats the named player on the named defensive weapon and marks it ridden; (23, 68) lets the rider

@@ -10,6 +10,8 @@
 #include "GameClient/Scene/ScreenFadeRequest.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Map/RegionalMovementDialog_cl.h"
 #include "Platform/Engine/VColorRef.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -40,17 +42,14 @@ void PlayScene::receive_eSUB_CMD_MOVE_ATTACED_BT(XPacket& packet)
 {
     STAttachedMoveInfo attached;
     if (!ReadRecord(packet, attached)) return;
-    CMoverEx* follower = MoverOfId(attached.followerId);
-    if (!follower)
+    if (CMoverEx* follower = MoverOfId(attached.followerId))
     {
-        CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_ATTACED_BT>> no follower (%u)",
-                                          attached.followerId);
-        return;
+        CMoverEx* leader = MoverOfId(attached.leaderId);
+        const hkvVec3 direction(attached.offset[0], attached.offset[1], attached.offset[2]);
+        follower->SetFollowTarget(leader, direction, attached.distance);
+        if (leader) follower->MoveingValueClear();
     }
-    CMoverEx* leader = MoverOfId(attached.leaderId);
-    const hkvVec3 direction(attached.offset[0], attached.offset[1], attached.offset[2]);
-    follower->SetFollowTarget(leader, direction, attached.distance);
-    if (leader) follower->MoveingValueClear();
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_ATTACED_BT");
 }
 
 void PlayScene::receive_eSUB_CMD_MOVE_ATTACED_END_BT(XPacket& packet)
@@ -58,6 +57,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_ATTACED_END_BT(XPacket& packet)
     STMoverIdInfo follower;
     if (!ReadRecord(packet, follower)) return;
     if (CMoverEx* mover = MoverOfId(follower.moverId)) mover->SetFollowTarget(nullptr, hkvVec3(), 0.0f);
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_ATTACED_END_BT");
 }
 
 // A player boards a public transport. The local player boards behind a black fade unless the line has no route;
@@ -89,6 +89,11 @@ void PlayScene::receive_eSUB_CMD_MOVE_TRANSPORT_TAKE(XPacket& packet)
     }
     else
         player->TakeTransport(transportId, rideValue);
+    // The regional movement window offers rides: once on board it has nothing more to offer.
+    constexpr int32_t kRegionalMovement = RegionalMovementDialog_cl::kDialogType;
+    if (const QuillmarshUIBase_cl* window = m_inGamePanel ? m_inGamePanel->GetDialog(kRegionalMovement) : nullptr;
+        player->IsLocalPlayer() && window && window->GetVisible())
+        m_inGamePanel->Toggle(kRegionalMovement, nullptr);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_MOVE_TRANSPORT_TAKE : %d", transportId);
 }
 

@@ -1,0 +1,72 @@
+// A world change during a ride: in the test maze, against the protocol peer, the server puts the player on the
+// ferry, whose ride sees terrain and objects at level 2; before it lets the player off, the server moves the
+// player into district 2: the new world sees them at the options' own level again.
+#include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
+#include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
+#include "tests/Support/ProtocolPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+namespace
+{
+// Line 1 of the sample transport table: the test world's ferry.
+constexpr uint16_t kRideFerryLine = 1;
+constexpr int16_t kRideEndDistrict = 2;
+// Heartbeats (one a second) between the server's take and the world entry.
+constexpr int kHeartbeatsOnBoard = 4;
+
+STWorldEnterReply DistrictEntry(uint16_t port)
+{
+    STWorldEnterReply reply;
+    STServerEnterInfo& server = reply.enter.head;
+    server.worldKey = (int64_t{kRideEndDistrict} << 32) | (int64_t{4} << 24);
+    server.serverAddress = "127.0.0.1";
+    server.serverPort = port;
+    server.position = {kRideEndDistrict, server.worldKey, {1.0f, 2.0f, 3.0f}, 0.0f};
+    return reply;
+}
+
+class RideWorldChangeRoadTest : public Testing::OnlineMazeRoad
+{
+};
+
+TEST_F(RideWorldChangeRoadTest, AWorldChangeDuringARideGivesTheOptionsOwnVisibilityBack)
+{
+    const uint16_t port = peer.Port();
+    auto heartbeatsSinceTake = std::make_shared<std::atomic<int>>(-1);
+    peer.OnMessage(17, 34,
+                   [heartbeatsSinceTake](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       if (*heartbeatsSinceTake >= 0) return;
+                       to.Send(5, 22, Testing::PeerRecord(
+                                          STTransportInfo{Testing::LoginRoad::kCharacterId, kRideFerryLine, 0, 0.0f}));
+                       *heartbeatsSinceTake = 0;
+                   });
+    peer.OnMessage(1, 6,
+                   [heartbeatsSinceTake, port](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
+                       if (*heartbeatsSinceTake < 0) return;
+                       if (++*heartbeatsSinceTake == kHeartbeatsOnBoard)
+                           to.Send(4, 2, Testing::PeerRecord(DistrictEntry(port)));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ride-world-change.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    const size_t riding = text.find("view(terrain 2, object 2)");
+    ASSERT_NE(riding, std::string::npos) << "the ride sees terrain and objects at level 2";
+    const size_t entered = text.find("ChangeWorld>> Scene Index =  2", riding);
+    ASSERT_NE(entered, std::string::npos);
+    EXPECT_NE(text.find("view(terrain 1, object 1)", entered), std::string::npos)
+        << "the district sees them at the options' own level 1";
+    EXPECT_EQ(text.find("receive_eSUB_CMD_MOVE_TRANSPORT_OFF"), std::string::npos) << "no off message came";
+}
+} // namespace
