@@ -538,6 +538,9 @@ public:
     void SetDamageEffect(int32_t kind) override;
     // The class row's hit effect; 0 without a class row.
     uint16_t GetHitVFXID() const override;
+    // Every player is of the player kind: its upper body takes the player layout and its summons are pooled
+    // apart from the monsters'.
+    int32_t GetCharacterKind() const override { return kCharacterKindPlayer; }
     // A step's sound and dust by the ground material under the player (1 to 9); an invisible player makes none
     // unless its state flags allow it.
     static constexpr uint32_t kFootstepsWhenInvisible = 0x2;
