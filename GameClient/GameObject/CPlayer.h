@@ -391,6 +391,8 @@ public:
     void CalcAbility();
     // A world change: the attachments come off, a running skill ends, the transport and the summons go.
     virtual void ResetWorldState();
+    // The player is placed elsewhere (a warp): a running skill ends.
+    virtual void ResetActionState();
     // Offline mode only: while positive it runs down, and at its end a stance other than 0 is toggled.
     float GetTestCountdown() const { return m_fTestCountdown; }
     void SetTestCountdown(float seconds) { m_fTestCountdown = seconds; }
