@@ -21,7 +21,7 @@ void ColliderFadeInOut::Update(float)
     hkvVec3 player;
     if (!CLogicCamera_cl::FindLocalPlayerPosition(player)) return;
     player.z += kPlayerHeight;
-    if (InterActionManager::GetInstance().TraceLineEntities(m_pCamera->m_vEyePos, player) > 0)
+    if (InterActionManager::GetInstance().TraceMonsters(player, m_pCamera->m_vEyePos) > 0)
         FadeHits();
     else
         RestoreFaded();

@@ -386,6 +386,9 @@ public:
     void CollectNearbyEventBoxes();
     // A world change: the nearby event boxes are those of the new scene.
     void ResetWorldState() override;
+    // Placed elsewhere, the local player drops its skill with the skill's camera and marks, and its movement
+    // reports start afresh from where it stands.
+    void ResetActionState() override;
     const std::vector<const VEventBox*>& GetNearbyEventBoxes() const { return m_nearbyEventBoxes; }
     // No part of the program sets the marker: movement is never blocked by it.
     bool IsMoveBlockedMarker() const { return m_moveBlockedMarker != 0; }

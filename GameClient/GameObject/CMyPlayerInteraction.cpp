@@ -47,6 +47,8 @@ constexpr int32_t kPollenGrowthLimit = 100;
 constexpr size_t kPollenHelperLimit = 5;
 constexpr int32_t kFlowerpotDialogType = 75;
 constexpr uint16_t kSocialItemFull = 23004;
+// The inventory's "no room" line, as for a drop it cannot take.
+constexpr uint16_t kNoRoomForQuestItems = 52029;
 
 constexpr uint16_t kPlantingPopup = 34006;
 
@@ -211,6 +213,12 @@ bool CMyPlayer::UseNearbyInteractiveObject()
     if (box->CheckState(VInterActionBox::kEventStateFinished) || box->IsBoxState(VInterActionBox::kBoxStateClosed))
         return false;
     if (object->GetRunLimit() >= 1 && box->GetRemainingRuns() <= 0) return false;
+    // The quest this interaction serves would hand over items the inventory has no slots for.
+    if (!InterActionManager::GetInstance().HasInventoryRoomFor(box->GetInteractionID()))
+    {
+        PostSystemMessage(kNoRoomForQuestItems);
+        return false;
+    }
     StartInteraction(static_cast<float>(object->GetInteractionTimeMs()) * 0.001f, box, 1);
     return GetInteractionObjectID() != 0;
 }

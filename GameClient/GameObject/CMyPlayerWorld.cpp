@@ -149,6 +149,12 @@ void CMyPlayer::ResetWorldState()
     CollectNearbyEventBoxes();
 }
 
+void CMyPlayer::ResetActionState()
+{
+    CancelSkillAction();
+    ResetMoveReport();
+}
+
 bool CMyPlayer::IsInEventBox20(const hkvVec3& position) const
 {
     for (const VEventBox* box : m_nearbyEventBoxes)

@@ -60,6 +60,11 @@ void CPlayer::ResetWorldState()
     DestroySummons();
 }
 
+void CPlayer::ResetActionState()
+{
+    if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction()) EndSkillAction();
+}
+
 CPlayer::CPlayer()
 {
     SetType(TYPE_OBJ_PLAYER);

@@ -391,6 +391,8 @@ public:
     void CalcAbility();
     // A world change: the attachments come off, a running skill ends, the transport and the summons go.
     virtual void ResetWorldState();
+    // The player is placed elsewhere (a warp): a running skill ends.
+    virtual void ResetActionState();
     // Offline mode only: while positive it runs down, and at its end a stance other than 0 is toggled.
     float GetTestCountdown() const { return m_fTestCountdown; }
     void SetTestCountdown(float seconds) { m_fTestCountdown = seconds; }
@@ -538,6 +540,9 @@ public:
     void SetDamageEffect(int32_t kind) override;
     // The class row's hit effect; 0 without a class row.
     uint16_t GetHitVFXID() const override;
+    // Every player is of the player kind: its upper body takes the player layout and its summons are pooled
+    // apart from the monsters'.
+    int32_t GetCharacterKind() const override { return kCharacterKindPlayer; }
     // A step's sound and dust by the ground material under the player (1 to 9); an invisible player makes none
     // unless its state flags allow it.
     static constexpr uint32_t kFootstepsWhenInvisible = 0x2;

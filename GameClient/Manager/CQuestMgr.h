@@ -88,6 +88,7 @@ public:
     bool IsNewEpisode(uint32_t episodeId) const { return m_newEpisodes.Contains(episodeId); }
     size_t GetEpisodeCount() const { return m_episodes.GetCount(); }
     size_t GetInProgressCount() const { return m_inProgress.GetCount(); }
+    const IntHashMap<EpisodeInfo*>& GetInProgressEpisodes() const { return m_inProgress; }
     void CopyStateMap(IntHashMap<QuestInfo*>& states) const;
     bool IsLevelReached(const tb_Quest_Episode* row) const;
     bool ArePrerequisitesComplete(const tb_Quest_Episode* row) const;

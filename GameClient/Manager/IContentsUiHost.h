@@ -18,6 +18,8 @@ public:
     virtual bool HasInventory() const = 0;
     // Whether the inventory tab has an empty slot or a slot of the item with room for the count.
     virtual bool HasRoom(int32_t tab, int32_t itemId, int32_t count) const = 0;
+    // Whether the inventory tab has at least `count` empty slots; true without the inventory.
+    virtual bool HasEmptySlots(int32_t tab, int32_t count) const = 0;
     // A system line of the chat: the UI text as it stands.
     virtual void PostSystemLine(uint16_t textId) = 0;
     // The chat's line of a pick-up: the item text in the pick-up line's placeholder.

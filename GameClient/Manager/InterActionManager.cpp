@@ -6,10 +6,13 @@
 #include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Manager/IContentsUiHost.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/VInterActionBox.h"
@@ -41,6 +44,33 @@ float WrappedYaw(float difference)
     if (difference > 180.0f) return difference - 360.0f;
     if (difference < -180.0f) return difference + 360.0f;
     return difference;
+}
+
+// A quest that an interaction completes: its kind and target kind.
+constexpr uint8_t kInteractionQuest = 2;
+constexpr uint8_t kInteractionTarget = 4;
+// The inventory tab the items of a quest go to.
+constexpr int32_t kQuestItemTab = 2;
+
+bool IsWaitingFor(const QuestInfo& quest, uint32_t interactionId)
+{
+    const tb_Quest_Condition* row = quest.record;
+    return row && row->questKind == kInteractionQuest && row->targetKind == kInteractionTarget &&
+           row->targetId == interactionId;
+}
+
+// The quest's first notice items come into the inventory and its second ones leave it; an item counts only
+// with its item-script row.
+int32_t ItemsGivenBy(const tb_Quest_Condition& row)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables) return 0;
+    int32_t count = 0;
+    for (const uint32_t itemId : row.firstNoticeItemIds)
+        if (tables->FindItemScript(itemId)) ++count;
+    for (const uint32_t itemId : row.secondNoticeItemIds)
+        if (tables->FindItemScript(itemId)) --count;
+    return count;
 }
 
 // The enable effect's first (0) or second (3) vector.
@@ -262,6 +292,11 @@ int32_t InterActionManager::TraceLineEntities(const hkvVec3& start, const hkvVec
     return VisCollisionToolkit_cl::TraceLineEntities(start, end, m_entities, m_traceHits);
 }
 
+int32_t InterActionManager::TraceMonsters(const hkvVec3& to, const hkvVec3& from)
+{
+    return VisCollisionToolkit_cl::TraceLineEntities(from, to, m_kindEntities[kKindMonster], m_traceHits);
+}
+
 VisBaseEntity_cl* InterActionManager::PickInteraction(const hkvVec3& start, const hkvVec3& end, float& distance)
 {
     distance = -1.0f;
@@ -299,6 +334,26 @@ CInteractiveObject* InterActionManager::FindInteractiveObject(int32_t eventId) c
         if (object && object->GetBox() && object->GetBox()->GetID() == eventId) return object;
     }
     return nullptr;
+}
+
+bool InterActionManager::HasInventoryRoomFor(uint32_t interactionId) const
+{
+    const QuestInfo* waiting = nullptr;
+    CQuestMgr::GetInstance().GetInProgressEpisodes().FindIf(
+        [&](uint32_t, const EpisodeInfo* episode)
+        {
+            for (const auto& quest : episode->quests)
+                if (quest && quest->state != QuestInfo::kComplete && IsWaitingFor(*quest, interactionId))
+                {
+                    waiting = quest.get();
+                    return true;
+                }
+            return false;
+        });
+    if (!waiting) return true;
+    const int32_t count = ItemsGivenBy(*waiting->record);
+    const IContentsUiHost* host = ContentsSnapshot::GetInstance().GetUiHost();
+    return count <= 0 || !host || host->HasEmptySlots(kQuestItemTab, count);
 }
 
 bool InterActionManager::CanInteract(int32_t eventId) const

@@ -58,9 +58,10 @@ public:
     // The usable entity nearest the start among those the line from `start` to `end` passes through (for an item
     // hanging on a character, the character), or null. `distance` is set to -1.
     VisBaseEntity_cl* PickInteraction(const hkvVec3& start, const hkvVec3& end, float& distance);
-    // Every listed entity the line from `start` to `end` passes through; the hits stay readable through
-    // GetTraceHits until the next trace. 0 when nothing is listed or nothing is hit.
-    int32_t TraceLineEntities(const hkvVec3& start, const hkvVec3& end);
+    // Every listed monster (and item hanging on one) the line from `from` to `to` passes through, the hit
+    // distances counted from `from`; the hits stay readable through GetTraceHits until the next trace. 0 when
+    // no monster is listed or none is hit.
+    int32_t TraceMonsters(const hkvVec3& to, const hkvVec3& from);
     const std::vector<VisTraceHit>& GetTraceHits() const { return m_traceHits; }
 
     // The shown interactive object within its row's range that the player at `position` faces (no more than 60
@@ -71,6 +72,10 @@ public:
     // In a district, the nearest shown social item that may be used and whose range (its row's radius, else 100)
     // reaches `position`; the later of two as near. Null elsewhere or when none.
     CSocialItemObject* FindNearestSocialItem(const hkvVec3& position) const;
+
+    // False only when a quest in progress is waiting for this interaction and would give more items than the
+    // inventory has empty slots for.
+    bool HasInventoryRoomFor(uint32_t interactionId) const;
 
     // Whether the event's interaction may be asked for now: its object exists, its box is open and, when its
     // runs are limited, has runs left.
@@ -95,6 +100,8 @@ private:
     // hit is refused (an NPC that may not be clicked).
     VisBaseEntity_cl* AcceptedEntity(VisBaseEntity_cl* hit) const;
     static CMover* ParentOf(const VisBaseEntity_cl* entity);
+    // Every listed entity the line from `start` to `end` passes through, into the trace buffer.
+    int32_t TraceLineEntities(const hkvVec3& start, const hkvVec3& end);
 
     std::vector<VisBaseEntity_cl*> m_entities;
     std::array<std::vector<VisBaseEntity_cl*>, kKindCount> m_kindEntities;

@@ -119,8 +119,7 @@ void NoteInsideBox1001(const hkvVec3& position)
 
 void MoveLocalPlayerTo(CMyPlayer& player, const hkvVec3& target, float direction)
 {
-    const SceneEnvironment& environment = GetSceneEnvironment();
-    environment.endLocalPlayerAction();
+    player.ResetActionState();
     player.ResetWorldState();
     player.SetPosition(target);
     player.SetLocationPos(target);

@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -417,6 +418,7 @@ void PlayScene::receive_eSUB_CMD_WARP_IN_SECTOR(XPacket& packet)
         {
             if (!other || other.GetPtr() == MyPlayer() || other->m_bPreviewModel != 0) continue;
             other->SetYaw(warp.yaw);
+            other->ResetActionState();
             other->StopMoving();
             other->ChangeMotion(1, 1, 1);
             other->SetPosition(target);
@@ -424,13 +426,15 @@ void PlayScene::receive_eSUB_CMD_WARP_IN_SECTOR(XPacket& packet)
             streamZone = true;
             other->SetLocationPos(target);
         }
-    if (streamZone) WorldResourceHandler::GetInstance().StreamZoneAt(target);
+    // An arena operation keeps its own zones.
+    if (streamZone && !CBattleOperationManager::GetInstance().HasOperations())
+        WorldResourceHandler::GetInstance().StreamZoneAt(target);
 }
 
 // False when the point has no floor under it.
 bool PlayScene::WarpLocalPlayerInSector(CMyPlayer& player, const hkvVec3& target, float yaw)
 {
-    GetSceneEnvironment().endLocalPlayerAction();
+    player.ResetActionState();
     player.SetPosition(target);
     const bool floor = player.DropToFloor();
     if (!floor) player.SetLocationPos(target);

@@ -12,6 +12,7 @@
 #include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/DefensiveWeaponUI_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/GamePlugin/LogicTimer.h"
@@ -34,6 +35,8 @@ constexpr uint16_t kWarlordWonHelpText = 1343;
 constexpr int32_t kWarlordWonTimer = 9;
 constexpr float kWarlordWonSeconds = 3.0f;
 constexpr uint32_t kWarlordWonTimerFlag = 4;
+// The maze kind whose defence mode shows the warlord gauge.
+constexpr int32_t kWarlordMazeKind = 4;
 
 // The notice of a maze-mode kind that has one, with the defence-mode value it hands to the script (0: none).
 struct ModeNoticeText
@@ -55,6 +58,13 @@ void SetCountdown(CasualRaidTimerUI_cl* timer, float seconds)
         timer->SetTimer(Milliseconds(seconds));
     else if (seconds < 0.0f)
         timer->RemoveTimer();
+}
+
+// The warlord fight's gauge, which the defensive-weapon HUD keeps.
+void ShowWarlordGauge(const InGamePanel_cl* panel, bool visible)
+{
+    QuillmarshUIBase_cl* widget = panel ? panel->GetHudWidget(DefensiveWeaponUI_cl::kWidgetIndex) : nullptr;
+    if (auto* weaponHud = dynamic_cast<DefensiveWeaponUI_cl*>(widget)) weaponHud->ShowWarlordGauge(visible);
 }
 
 ModeNoticeText ModeNoticeOf(int32_t kind, int32_t value)
@@ -150,6 +160,9 @@ bool PlayScene::ApplyModeNotice(int32_t kind, int32_t value, float ratio)
             panel->Toggle(kUnityMazeResultDialog, nullptr);
         }
         return false;
+    case 41:
+        if (GetCurrentMazeKind() == kWarlordMazeKind) ShowWarlordGauge(panel, true);
+        return true;
     case 43:
         if (panel && (value == 0 || value == 1)) panel->SetWarlordEndNotics(GetUIString(value == 0 ? 1341 : 1342), value);
         if (panel && value == 1)
@@ -159,6 +172,7 @@ bool PlayScene::ApplyModeNotice(int32_t kind, int32_t value, float ratio)
             if (LogicTimer* timer = panel->AddTimer(kWarlordWonTimer, kWarlordWonSeconds))
                 timer->SetParameterFlag(kWarlordWonTimerFlag);
         }
+        ShowWarlordGauge(panel, false);
         return true;
     case 61:
         SetCountdown(timer, ratio);

@@ -66,6 +66,12 @@ bool ContentsHost::HasRoom(int32_t tab, int32_t itemId, int32_t count) const
     return !inventory || inventory->FindEmptySlot(tab, 1) >= 0 || inventory->FindStackSlot(tab, itemId, count) >= 0;
 }
 
+bool ContentsHost::HasEmptySlots(int32_t tab, int32_t count) const
+{
+    const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    return !inventory || inventory->FindEmptySlot(tab, count) >= 0;
+}
+
 void ContentsHost::PostSystemLine(uint16_t textId)
 {
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->AddSystemMessageArgs(textId, 0, nullptr);

@@ -17,6 +17,7 @@ public:
     std::optional<int64_t> GetHeldAmount(uint32_t currencyId) const override;
     bool HasInventory() const override;
     bool HasRoom(int32_t tab, int32_t itemId, int32_t count) const override;
+    bool HasEmptySlots(int32_t tab, int32_t count) const override;
     void PostSystemLine(uint16_t textId) override;
     void PostPickupLine(const std::u16string& itemText) override;
     void ShowHelpPopupOnce(int32_t popupId) override;

@@ -74,7 +74,7 @@ TEST_F(ColliderFadeTest, AMonsterInTheWayTurnsHalfTransparentAfterTheFirstFrame)
 {
     CMonster* blocking = Monster(11, kFadingRow, kOnTheLine);
     CMonster* aside = Monster(12, kFadingRow, kBesideTheLine);
-    ASSERT_EQ(InterActionManager::GetInstance().TraceLineEntities(kEye, Testing::kFollowed + hkvVec3(0, 0, 100)), 1);
+    ASSERT_EQ(InterActionManager::GetInstance().TraceMonsters(Testing::kFollowed + hkvVec3(0, 0, 100), kEye), 1);
 
     Update();
     EXPECT_FALSE(blocking->IsAlwaysInForeground()) << "the first update after creation only starts the fade";

@@ -66,6 +66,7 @@ public:
     }
     bool HasInventory() const override { return inventory; }
     bool HasRoom(int32_t, int32_t, int32_t) const override { return room; }
+    bool HasEmptySlots(int32_t, int32_t) const override { return room; }
     void PostSystemLine(uint16_t id) override { systemLines.push_back(id); }
     void PostPickupLine(const std::u16string& text) override { pickupLines.push_back(text); }
     void ShowHelpPopupOnce(int32_t id) override { popups.push_back(id); }

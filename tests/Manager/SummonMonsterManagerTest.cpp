@@ -9,6 +9,7 @@
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CMover.h"
@@ -191,5 +192,25 @@ TEST_F(SummonerDestroyTest, ASummonerThatGoesLeavesTheMonsterThePoolHasHandedToA
     EXPECT_NE(objects.GetMonster(oldest), nullptr) << "the first summoner's going does not take the moved monster";
     ASSERT_TRUE(objects.DestroyMonster(80));
     EXPECT_NE(objects.GetMonster(oldest), nullptr) << "slot 0's monster is hidden for the pool, not destroyed";
+}
+
+TEST_F(SummonerDestroyTest, PlayersSummonIntoAPoolOfTheirOwnApartFromTheMonsters)
+{
+    std::vector<VSmartPtr<CPlayer>> players;
+    for (uint32_t id = 200; id < 220; ++id)
+    {
+        players.push_back(objects.CreatePlayer(hkvVec3(static_cast<float>(id), 0, 0), "summoner", 1, id, false, 0));
+        ASSERT_NE(players.back(), nullptr);
+        EXPECT_EQ(players.back()->GetCharacterKind(), CMoverEx::kCharacterKindPlayer);
+        SummonMonsterTrigger trigger;
+        trigger.m_nMonsterId = static_cast<int32_t>(kPoolSummonTable);
+        trigger.m_aValue[2] = kPoolSummonId;
+        players.back()->SummonByTrigger(trigger, 0);
+        ASSERT_EQ(players.back()->m_mapSummons.size(), 1u) << "player " << id;
+    }
+    CMonster* monster = MakeSummoner(60);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_NE(SummonFor(*monster), kNoObjectID) << "twenty players' summons within the second leave the monsters' "
+                                                   "slots of the id free";
 }
 } // namespace

@@ -5,12 +5,14 @@
 // a scene-directing box's cut-scene (17/52) and an escort's progress (17/103).
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/System/GameScriptManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/VEscortPoint.h"
@@ -212,8 +214,42 @@ TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorMovesEveryPlayerButThePrev
     EXPECT_EQ(player->m_positionSync, 1) << "the local player is in the world again";
     EXPECT_FLOAT_EQ(preview->GetPosition().x, 20.0f) << "a preview character stays";
     EXPECT_EQ(zones.GetStreamingReference(), target) << "no floor under the point: the zone under it streams in";
+
+    CBattleOperationManager::GetInstance().AddOperation(3);
+    const hkvVec3 elsewhere(600.0f, 700.0f, 50.0f);
+    WorldResourceHandler::Zone beside;
+    beside.fileName = "World/Zones/Beside.vzone";
+    beside.box.set({500, 600, -50}, {700, 800, 150});
+    zones.GetZones().push_back(beside);
+    Payload(17, 99, STSectorWarpInfo{{elsewhere.x, elsewhere.y, elsewhere.z}, 90.0f}).Deliver();
+    EXPECT_EQ(zones.GetStreamingReference(), target) << "an arena operation streams no zone";
+    CBattleOperationManager::GetInstance().Reset();
     zones.GetZones().clear();
 }
+TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorEndsTheActionOfEveryPlayerItMovesAndTheLocalPlayersReports)
+{
+    tb_Skill swing{};
+    swing.id = 4100;
+    VSmartPtr<CPlayer> wren = objects->CreatePlayer(hkvVec3(10.0f, 10.0f, 0.0f), "Wren", 1, 77, false, 0);
+    VSmartPtr<CPlayer> preview = objects->CreatePlayer(hkvVec3(20.0f, 20.0f, 0.0f), "Preview", 1, 78, false, 0);
+    ASSERT_TRUE(wren && preview);
+    preview->m_bPreviewModel = 1;
+    for (CPlayer* swinging : {static_cast<CPlayer*>(player), wren.GetPtr(), preview.GetPtr()})
+    {
+        swinging->m_pCurAction = &swing;
+        swinging->SetStatus(OBJ_STATUS_ATTACK);
+    }
+    // The keys of a run the local player was reporting when the warp came.
+    player->m_moveReport.keyFlags = 0x3;
+
+    Payload(17, 99, STSectorWarpInfo{{300.0f, 400.0f, 50.0f}, 90.0f}).Deliver();
+    EXPECT_EQ(player->GetCurAction(), nullptr) << "the local player's skill ends before it is placed";
+    EXPECT_EQ(player->m_moveReport.keyFlags, 0) << "its movement reports start afresh";
+    EXPECT_EQ(wren->GetCurAction(), nullptr);
+    EXPECT_EQ(preview->GetCurAction(), &swing) << "a preview character is not warped";
+    preview->m_pCurAction = nullptr;
+}
+
 TEST_F(PlaySceneMazeInteractionsTest, ASceneDirectingBoxPlaysAsOftenAsItsLoopCountAllowsAndInADistrictOnlyForItsPlayer)
 {
     const auto addBox = []

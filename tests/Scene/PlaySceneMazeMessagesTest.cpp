@@ -19,6 +19,7 @@
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
+#include "GameClient/UI/Widgets/WarlordDCGauge.h"
 #include "Platform/GamePlugin/VSectorBox.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
@@ -278,6 +279,16 @@ TEST_F(PlaySceneMazeMessagesTest, OnlyAWonWarlordFightStartsThePanelTimer)
     Payload(17, 81, STMazeModeNotice{43, 1, 0.0f}).Deliver();
     EXPECT_EQ(panel->GetTimerCount(), before + 1);
     panel->RemoveTimer(9);
+}
+
+TEST_F(PlaySceneMazeMessagesTest, OnlyAMazeOfTheWarlordKindShowsTheWarlordGauge)
+{
+    Payload(17, 81, STMazeModeNotice{41, 0, 0.0f}).Deliver();
+    EXPECT_EQ(panel->GetHudWidget(WarlordDCGauge::kWidgetIndex), nullptr) << "a maze of kind 0";
+    EnterMaze(kEntryMaze + 1, 4);
+    Payload(17, 81, STMazeModeNotice{41, 0, 0.0f}).Deliver();
+    EXPECT_NE(dynamic_cast<WarlordDCGauge*>(panel->GetHudWidget(WarlordDCGauge::kWidgetIndex)), nullptr)
+        << "the defensive-weapon HUD fills the slot with the gauge it shows";
 }
 
 TEST_F(PlaySceneMazeMessagesTest, TheTimerNoticeAndTheModeNoticesSetTheCasualRaidCountdown)

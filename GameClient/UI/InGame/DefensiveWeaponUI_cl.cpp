@@ -3,7 +3,10 @@
 #include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Widgets/WarlordDCGauge.h"
 #include "Platform/Engine/VisTimer.h"
+
+#include <memory>
 
 namespace
 {
@@ -12,6 +15,10 @@ constexpr double kGaugeStep = 10.0;
 constexpr double kShowAnimation = 0.0;
 constexpr double kChangeAnimation = 0.5;
 } // namespace
+
+const MovieCallbackRows<DefensiveWeaponUI_cl> DefensiveWeaponUI_cl::kCallbacks = {
+    MovieCallback<DefensiveWeaponUI_cl>::Load("onLoadWarlordDC", kWarlordClip),
+};
 
 void DefensiveWeaponUI_cl::Deinitialize()
 {
@@ -68,6 +75,34 @@ void DefensiveWeaponUI_cl::ProcessToggleReservation()
 {
     if (m_bShown) Show();
     else Hide();
+    if (m_warlordRequest != GaugeRequest::kNone) ShowWarlordGauge(m_warlordRequest == GaugeRequest::kShow);
+}
+
+WarlordDCGauge* DefensiveWeaponUI_cl::WarlordGauge(bool make)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return nullptr;
+    if (auto* gauge = dynamic_cast<WarlordDCGauge*>(panel->GetHudWidget(WarlordDCGauge::kWidgetIndex))) return gauge;
+    if (!make) return nullptr;
+    auto gauge = std::make_unique<WarlordDCGauge>();
+    gauge->SetRootClipName(kWarlordClip);
+    if (!panel->SetHudWidget(WarlordDCGauge::kWidgetIndex, gauge.get())) return nullptr;
+    return gauge.release();
+}
+
+void DefensiveWeaponUI_cl::ShowWarlordGauge(bool visible)
+{
+    WarlordDCGauge* gauge = WarlordGauge(visible);
+    if (!gauge) return;
+    m_warlordRequest = visible ? GaugeRequest::kShow : GaugeRequest::kHide;
+    if (!HasFlashRoot())
+    {
+        ReachesMovie();
+        return;
+    }
+    m_warlordRequest = GaugeRequest::kNone;
+    gauge->StoreDictionaryValue(gauge->GetRootClipName(), GetMovieValue(kWarlordClip));
+    gauge->Show(visible);
 }
 
 void DefensiveWeaponUI_cl::Update(float timeDelta)

@@ -22,6 +22,7 @@
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
+#include "GameClient/UI/Widgets/WarlordDCGauge.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -186,6 +187,7 @@ void InGamePanel_cl::OnWorldDeinitialized()
         map->DialogToggle(nullptr);
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveCurrentMessageBox();
     if (QuillmarshUIBase_cl* timer = GetHudWidget(kCasualRaidTimerWidget)) timer->SetVisible(false);
+    if (auto* gauge = Find<WarlordDCGauge>()) gauge->Show(false);
     DeleteUnityPointNotics();
     if (!m_uiMode || OpenDialogWithFlags(DIALOGFLAG_HOLD_CURSOR)) return;
     m_uiMode = false;

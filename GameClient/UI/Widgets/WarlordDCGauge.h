@@ -1,5 +1,6 @@
 #pragma once
-// The labelled bar shown while a defence mode runs; one of the in-game panel's HUD widgets.
+// The labelled bar shown while a defence mode runs; HUD widget 9 of the in-game panel, whose slot stays empty
+// until the defensive-weapon HUD, in whose movie the bar is drawn, first shows it.
 #include <cstdint>
 
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
@@ -13,6 +14,7 @@ public:
     static constexpr size_t kMaxLabelLength = 127;
 
     static constexpr const char* kClassName = "WarlordDCGauge";
+    static constexpr int32_t kWidgetIndex = 9;
     // Showing restarts the bar and resends the label first; hiding keeps the bar's value.
     void Show(bool visible);
     void Reset();

@@ -11,6 +11,8 @@
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "GameClient/UI/Widgets/DynamicGamepadPannel_noTab.h"
 #include "GameClient/UI/Widgets/DynamicGamepadPannel_withTab.h"
+#include "GameClient/UI/Widgets/WarlordDCGauge.h"
+#include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/InputTesting.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisTimer.h"
@@ -34,8 +36,15 @@ protected:
         InGamePanelFixture::SetUp();
         RegisterChild("combo.gfx", ComboUI_cl::kRootClip, ComboUI_cl::kLoadCallback, {"SetCombo", "SetGrade", "AddBuff"});
         RegisterChild("bossstring.gfx", BossStringUI_cl::kRootClip, BossStringUI_cl::kLoadCallback, {"ShowBossString"});
-        RegisterChild("mechhud.gfx", DefensiveWeaponUI_cl::kRootClip, DefensiveWeaponUI_cl::kLoadCallback,
-                      {"SetVisible", "HudOn", "SetGauge"});
+        ScaleformMovieScript mechHud = ChildScript(DefensiveWeaponUI_cl::kRootClip, DefensiveWeaponUI_cl::kLoadCallback);
+        for (const char* function : {"SetVisible", "HudOn", "SetGauge"})
+            mechHud.Define(DefensiveWeaponUI_cl::kRootClip, function);
+        // The warlord gauge the same movie draws, with its own load call.
+        mechHud.Clip(DefensiveWeaponUI_cl::kWarlordClip);
+        for (const char* function : {"SetWarlordDCVisible", "SetWarlordDCText", "SetWarlordDCBar"})
+            mechHud.Define(DefensiveWeaponUI_cl::kWarlordClip, function);
+        mechHud.OnLoad("onLoadWarlordDC", {ClipArg(DefensiveWeaponUI_cl::kWarlordClip)});
+        movies.RegisterMovieScript("mechhud.gfx", mechHud);
         RegisterChild("gamepad.gfx", GamePadHelperUI_cl::kRootClip, GamePadHelperUI_cl::kLoadCallback,
                       {"SetPadUIVisible", "SetTitle", "SetPadType", "SetGamePad", "SetPadLeft", "SetPadUp",
                        "SetPadRight", "SetPadDown", "SetPadStart"});
@@ -286,6 +295,69 @@ TEST_F(DefensiveWeaponTest, AWeaponThatLeftTheWorldIsNoLongerRead)
     AdvanceTime(1.0f);
     widget->Update(0.0f); // the id finds nothing: nothing is read through a stale pointer
     EXPECT_EQ(Gauges().size(), 1u);
+}
+
+class WarlordGaugeTest : public DefensiveWeaponTest
+{
+protected:
+    void SetUp() override
+    {
+        uiStrings[WarlordDCGauge::kLabelTextId] = u"Warlord";
+        uiText.Load();
+        DefensiveWeaponTest::SetUp();
+    }
+    WarlordDCGauge* Gauge() const
+    {
+        return dynamic_cast<WarlordDCGauge*>(panel->GetHudWidget(WarlordDCGauge::kWidgetIndex));
+    }
+    std::vector<ScaleformInvocation> GaugeCalls() const { return CallsOf(DefensiveWeaponUI_cl::kWarlordClip); }
+
+    const std::vector<ScaleformInvocation> kShown = {
+        {"SetWarlordDCText", {VScaleformValue(u"Warlord")}},
+        {"SetWarlordDCBar", {VScaleformValue(100)}},
+        {"SetWarlordDCVisible", {VScaleformValue(true)}},
+    };
+};
+
+TEST_F(WarlordGaugeTest, ShowingFillsTheEmptySlotNineLoadsTheMovieOnceAndThenShowsTheBarFull)
+{
+    ASSERT_EQ(panel->GetHudWidget(WarlordDCGauge::kWidgetIndex), nullptr) << "the panel makes the slot empty";
+    widget->ShowWarlordGauge(true);
+    widget->ShowWarlordGauge(true);
+    ASSERT_NE(Gauge(), nullptr);
+    EXPECT_EQ(LoadsOf("mechhud"), 1u);
+    EXPECT_TRUE(GaugeCalls().empty()) << "the movie is not there yet";
+    PumpAndUpdate();
+    PumpAndUpdate();
+    EXPECT_EQ(GaugeCalls(), kShown);
+    EXPECT_EQ(Gauge()->GetGaugeValue(), WarlordDCGauge::kFullGauge);
+    EXPECT_TRUE(CallsOf(DefensiveWeaponUI_cl::kRootClip, "HudOn").empty()) << "the weapon's own gauge stays off";
+}
+
+TEST_F(WarlordGaugeTest, HidingAGaugeNeverShownMakesNothingAndLoadsNothing)
+{
+    widget->ShowWarlordGauge(false);
+    EXPECT_EQ(panel->GetHudWidget(WarlordDCGauge::kWidgetIndex), nullptr);
+    EXPECT_EQ(LoadsOf("mechhud"), 0u);
+}
+
+TEST_F(WarlordGaugeTest, HidingOnlyHidesAndTheEndOfTheWorldHidesItToo)
+{
+    widget->ShowWarlordGauge(true);
+    PumpAndUpdate();
+    PumpAndUpdate();
+    Gauge()->SetBar(40);
+    widget->ShowWarlordGauge(false);
+    std::vector<ScaleformInvocation> expected = kShown;
+    expected.push_back({"SetWarlordDCBar", {VScaleformValue(40)}});
+    expected.push_back({"SetWarlordDCVisible", {VScaleformValue(false)}});
+    EXPECT_EQ(GaugeCalls(), expected);
+
+    widget->ShowWarlordGauge(true);
+    expected.insert(expected.end(), kShown.begin(), kShown.end());
+    EXPECT_EQ(GaugeCalls(), expected) << "shown again, the bar restarts full";
+    Vision::Callbacks.OnWorldDeInit.TriggerCallbacks();
+    EXPECT_EQ(GaugeCalls().back(), (ScaleformInvocation{"SetWarlordDCVisible", {VScaleformValue(false)}}));
 }
 
 class GamePadGuideTest : public HudWidgetsTest
