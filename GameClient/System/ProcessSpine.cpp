@@ -77,6 +77,7 @@
 #include "GameClient/System/ItemRecordsAction.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
+#include "GameClient/System/OptionCaptureHost.h"
 #include "GameClient/System/FrameLoop.h"
 #include "GameClient/Camera/GameDirector.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -230,6 +231,8 @@ void CreateHandlers()
     g_Process.globalKeyHost = std::make_unique<GlobalKeyHost>();
     CGeneral::GetInstance()->SetGlobalKeyHost(g_Process.globalKeyHost.get());
     PlayerScript::SetPanelReporter(CurrentPanelClassName);
+    static OptionCaptureHost optionCapture;
+    COptionManager::SetCaptureHost(&optionCapture);
     static HudSoundHost hudSounds;
     HeadUpDisplay_cl::SetSoundHost(&hudSounds);
     static InteractiveObjectsHost interactiveObjects;
