@@ -42,6 +42,7 @@
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/ForceStateAction.h"
+#include "GameClient/Manager/KeyBindingAction.h"
 #include "GameClient/Manager/HelperStateAction.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Scene/DailyMissionWindows.h"
@@ -317,6 +318,7 @@ void RegisterProgramModule()
     CameraConsoleAction::Register(module);
     ChangemapCommand::Register(module);
     ForceStateAction::Register(module);
+    KeyBindingAction::Register(module);
     HelperStateAction::Register(module);
     SoundConsoleActions::Register(Vision::GetEngineModule());
     RegisterObjectListActions(module);

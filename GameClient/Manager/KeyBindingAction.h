@@ -1,0 +1,18 @@
+#pragma once
+// The developer console command "KeyBinding": with an action number it starts capturing a new key for that
+// action of the key options, as the option dialog's key slot does, and the next released key binds (or opens
+// the box that says why not); "KeyBinding <action> text" logs "KeyBinding>> <action> <key text>"; without
+// arguments it logs the capture, "KeyBinding>> kind(..) action(..) waiting(..)".
+#include <memory>
+
+#include "Platform/Engine/VAction.h"
+
+class VModule;
+
+class KeyBindingAction : public VAction
+{
+public:
+    static std::unique_ptr<VAction> Create() { return std::make_unique<KeyBindingAction>(); }
+    bool Do(const VArgList& args) override;
+    static void Register(VModule& module);
+};
