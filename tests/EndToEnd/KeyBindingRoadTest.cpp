@@ -63,6 +63,6 @@ TEST(KeyBindingRoadTest, ACapturedKeyDrivesTheActionAndAConfirmedConflictUnbinds
 
     EXPECT_TRUE(Logged(text, "KeyBinding>> 1 R")) << "confirmed, the key moved over";
     EXPECT_TRUE(Logged(text, "KeyBinding>> 7 ")) << "and the other action has none";
-    EXPECT_TRUE(Logged(text, "KeyBinding>> kind(0) action(-1) waiting(0)")) << "the capture ended";
+    EXPECT_TRUE(Logged(text, "KeyBinding>> kind(0) action(-1) pad(-1) waiting(0)")) << "the capture ended";
 }
 } // namespace

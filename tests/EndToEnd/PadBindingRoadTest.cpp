@@ -1,0 +1,58 @@
+// A pad binding changed in the shipped program on the offline road, with a pad plugged in from the start: START
+// is refused and ends the capture, and a button another action holds moves over once the box is confirmed,
+// leaving that action without a pad binding.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+bool Logged(const std::string& console, const std::string& line)
+{
+    return console.find(line + "\n") != std::string::npos;
+}
+
+// The box ids of the container's "OpenMessageBox" calls of the last "print calls" block.
+std::vector<std::string> LastPrintedBoxes(const std::string& console)
+{
+    std::vector<std::string> boxes;
+    std::istringstream lines(console);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.find("[player] calls GameContainer OpenMessageBox ") != std::string::npos) boxes.clear();
+        if (line.find("[player] GameContainer: OpenMessageBox(") != std::string::npos) boxes.push_back(line);
+    }
+    return boxes;
+}
+
+size_t CountOf(const std::vector<std::string>& boxes, const std::string& text)
+{
+    size_t count = 0;
+    for (const std::string& box : boxes)
+        count += box.find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+TEST(PadBindingRoadTest, StartIsRefusedAndAConfirmedConflictMovesTheButtonOver)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    client.WriteDataFile("UserData/GameCommonOption.ini",
+                         "[Option Info]\r\nOPTFile Version=212\r\n[Control Option]\r\nUseGamePad=0\r\n");
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/pad-binding.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+
+    const std::vector<std::string> boxes = LastPrintedBoxes(text);
+    EXPECT_EQ(CountOf(boxes, "START cannot be bound."), 1u);
+    EXPECT_EQ(CountOf(boxes, "X is bound to Attack. Bind it here instead?"), 1u);
+    EXPECT_TRUE(Logged(text, "KeyBinding>> kind(0) action(-1) pad(-1) waiting(0)")) << "START ended the capture";
+    EXPECT_TRUE(Logged(text, "KeyBinding>> 4 pad X")) << "confirmed, the button moved over";
+    EXPECT_TRUE(Logged(text, "KeyBinding>> 8 pad ")) << "and the other action has none";
+}
+} // namespace
