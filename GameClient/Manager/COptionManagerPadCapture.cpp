@@ -14,7 +14,7 @@ constexpr int32_t kStateTwoHeld = 2;
 constexpr int32_t kStateReleased = 4;
 constexpr int32_t kAkashicModeChange = 29;
 constexpr int32_t kStartButton = 90;
-constexpr uint16_t kPopupConflict = 22659;
+constexpr uint16_t kPopupPadConflict = 22659;
 constexpr uint16_t kPopupStart = 22675;
 constexpr uint16_t kPopupReserved = 22679;
 constexpr uint16_t kPopupNeedsReserved = 22680;
@@ -211,7 +211,7 @@ void COptionManager::FinishPadCapture()
             return true;
         };
         // Until the box is answered nothing is stored; without a box the capture simply goes on.
-        if (host && host->OpenCapturePopup(kPopupConflict, std::move(takeOver), text, holderName))
+        if (host && host->OpenCapturePopup(kPopupPadConflict, std::move(takeOver), text, holderName))
             m_bWaitingForBox = true;
         return;
     }

@@ -1,49 +1,46 @@
-// A key binding changed in the shipped program on the offline road: a capture started for "Up Key" takes the next
-// released key, after which the old key does nothing and the new one runs the player forward; a key another
-// action holds moves over once the box is confirmed, leaving that action unbound.
+// Key and pad bindings changed in the shipped program on the offline road: a capture started for "Up Key" takes
+// the next released key, after which the old key does nothing and the new one runs the player forward; a key or
+// pad button another action holds moves over once the box is confirmed, leaving that action unbound; START is
+// refused and ends a pad capture.
+#include "tests/EndToEnd/MoverPositions.h"
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-struct PlayerPoint
-{
-    float x = 0.0f;
-    float y = 0.0f;
-};
-
-std::vector<PlayerPoint> MoverPositions(const std::string& console)
-{
-    std::vector<PlayerPoint> positions;
-    std::istringstream lines(console);
-    for (std::string line; std::getline(lines, line);)
-    {
-        const size_t start = line.find("MoverState>> id(");
-        if (start == std::string::npos) continue;
-        unsigned id = 0;
-        PlayerPoint p;
-        float z = 0.0f;
-        if (std::sscanf(line.c_str() + start, "MoverState>> id(%u) pos(%f, %f, %f)", &id, &p.x, &p.y, &z) == 4)
-            positions.push_back(p);
-    }
-    return positions;
-}
-
-float Distance(const PlayerPoint& a, const PlayerPoint& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
+using Testing::Distance;
+using Testing::MoverPositions;
+using Testing::PlayerPoint;
 
 bool Logged(const std::string& console, const std::string& line)
 {
     return console.find(line + "\n") != std::string::npos;
+}
+
+// The box ids of the container's "OpenMessageBox" calls of the last "print calls" block.
+std::vector<std::string> LastPrintedBoxes(const std::string& console)
+{
+    std::vector<std::string> boxes;
+    std::istringstream lines(console);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.find("[player] calls GameContainer OpenMessageBox ") != std::string::npos) boxes.clear();
+        if (line.find("[player] GameContainer: OpenMessageBox(") != std::string::npos) boxes.push_back(line);
+    }
+    return boxes;
+}
+
+size_t CountOf(const std::vector<std::string>& boxes, const std::string& text)
+{
+    size_t count = 0;
+    for (const std::string& box : boxes)
+        count += box.find(text) != std::string::npos ? 1 : 0;
+    return count;
 }
 
 TEST(KeyBindingRoadTest, ACapturedKeyDrivesTheActionAndAConfirmedConflictUnbindsTheOtherAction)
@@ -64,5 +61,24 @@ TEST(KeyBindingRoadTest, ACapturedKeyDrivesTheActionAndAConfirmedConflictUnbinds
     EXPECT_TRUE(Logged(text, "KeyBinding>> 1 R")) << "confirmed, the key moved over";
     EXPECT_TRUE(Logged(text, "KeyBinding>> 7 ")) << "and the other action has none";
     EXPECT_TRUE(Logged(text, "KeyBinding>> kind(0) action(-1) pad(-1) waiting(0)")) << "the capture ended";
+}
+
+TEST(KeyBindingRoadTest, APadCaptureRefusesStartAndMovesAConfirmedConflictOver)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    client.WriteDataFile("UserData/GameCommonOption.ini",
+                         "[Option Info]\r\nOPTFile Version=212\r\n[Control Option]\r\nUseGamePad=0\r\n");
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/pad-binding.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+
+    const std::vector<std::string> boxes = LastPrintedBoxes(text);
+    EXPECT_EQ(CountOf(boxes, "START cannot be bound."), 1u);
+    EXPECT_EQ(CountOf(boxes, "X is bound to Attack. Bind it here instead?"), 1u);
+    EXPECT_TRUE(Logged(text, "KeyBinding>> kind(0) action(-1) pad(-1) waiting(0)")) << "START ended the capture";
+    EXPECT_TRUE(Logged(text, "KeyBinding>> 4 pad X")) << "confirmed, the button moved over";
+    EXPECT_TRUE(Logged(text, "KeyBinding>> 8 pad ")) << "and the other action has none";
 }
 } // namespace

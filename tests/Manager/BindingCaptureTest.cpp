@@ -17,8 +17,8 @@ namespace
 {
 constexpr int32_t kSpace = 159;
 constexpr int32_t kWheelUp = 103;
-constexpr int32_t kKeyQ = 208;
-constexpr int32_t kKeyT = 211;
+constexpr int32_t kLetterQ = 208;
+constexpr int32_t kLetterT = 211;
 constexpr int32_t kLeftAlt = 133;
 constexpr int32_t kCtrl = 131;
 constexpr int32_t kNone = 127;
@@ -113,10 +113,10 @@ TEST_F(BindingCaptureTest, TheWheelZoomsOnlyTheCtrlKeyNeverMovesAndRefusedKeysAs
         {"the wheel does not jump", CKeyOption::kJump, kWheelUp, false, 22660, kSpace, true},
         {"Ctrl+Space is no jump", CKeyOption::kJump, kSpace, true, 0, kSpace, true},
         {"Left Alt is the cursor key's", CKeyOption::kJump, kLeftAlt, false, 22660, kSpace, true},
-        {"the cursor key takes Left Alt only", CKeyOption::kUIModeChange, kKeyQ, false, 0, kLeftAlt, true},
+        {"the cursor key takes Left Alt only", CKeyOption::kUIModeChange, kLetterQ, false, 0, kLeftAlt, true},
         {"V is nobody's", CKeyOption::kZoomIn, 213, false, 22660, 1000, true},
         {"no key asks for one", CKeyOption::kZoomIn, kNone, false, 22689, 1000, true},
-        {"a free key binds", CKeyOption::kJump, kKeyT, false, 0, kKeyT, false},
+        {"a free key binds", CKeyOption::kJump, kLetterT, false, 0, kLetterT, false},
     };
     for (const auto& c : kCases)
     {
@@ -152,15 +152,15 @@ TEST_F(BindingCaptureTest, AKeyAnotherActionHoldsMovesOverOnlyWhenConfirmedAndLe
     {
         SCOPED_TRACE(confirm ? "confirmed" : "refused");
         BindOnly(CKeyOption::kJump, kSpace);
-        BindOnly(CKeyOption::kPickupItem, kKeyT);
+        BindOnly(CKeyOption::kPickupItem, kLetterT);
         Options().BeginKeyCapture(5, CKeyOption::kJump);
-        Options().OnCapturedKey(kKeyT);
+        Options().OnCapturedKey(kLetterT);
         EXPECT_EQ(box->GetCurrentBoxId(), 22659);
         EXPECT_TRUE(Options().IsWaitingForCaptureBox());
         EXPECT_EQ(Keys().GetKeyCode(CKeyOption::kJump), kSpace) << "nothing moves before the answer";
         box->AnswerCurrent(confirm);
-        EXPECT_EQ(Keys().GetKeyCode(CKeyOption::kJump), confirm ? kKeyT : kSpace);
-        EXPECT_EQ(Keys().GetKeyCode(CKeyOption::kPickupItem), confirm ? kNone : kKeyT);
+        EXPECT_EQ(Keys().GetKeyCode(CKeyOption::kJump), confirm ? kLetterT : kSpace);
+        EXPECT_EQ(Keys().GetKeyCode(CKeyOption::kPickupItem), confirm ? kNone : kLetterT);
         EXPECT_EQ(Keys().GetModifierCode(CKeyOption::kPickupItem), kNone);
         EXPECT_FALSE(Options().IsWaitingForCaptureBox());
         EXPECT_EQ(Options().GetKeyCaptureKind(), confirm ? 0 : 5) << "a refusal keeps capturing";
@@ -170,33 +170,33 @@ TEST_F(BindingCaptureTest, AKeyAnotherActionHoldsMovesOverOnlyWhenConfirmedAndLe
 
 TEST_F(BindingCaptureTest, TheScreenshotKeyMayShareTheEvadeKeyButNoOtherAndEscKeepsIt)
 {
-    BindOnly(CKeyOption::kEvade, kKeyT);
+    BindOnly(CKeyOption::kEvade, kLetterT);
     BindOnly(CKeyOption::kJump, kSpace);
     Options().SetScreenShotKeyCode(188);
     Options().BeginKeyCapture(2, -1);
-    Options().OnCapturedKey(kKeyT);
+    Options().OnCapturedKey(kLetterT);
     EXPECT_EQ(box->GetCurrentBoxId(), 0);
-    EXPECT_EQ(Options().GetScreenShotKeyCode(), kKeyT);
+    EXPECT_EQ(Options().GetScreenShotKeyCode(), kLetterT);
     EXPECT_EQ(Options().GetKeyCaptureKind(), 0);
 
     Options().BeginKeyCapture(2, -1);
     Options().OnCapturedKey(kSpace);
     EXPECT_EQ(box->GetCurrentBoxId(), 22660);
-    EXPECT_EQ(Options().GetScreenShotKeyCode(), kKeyT);
+    EXPECT_EQ(Options().GetScreenShotKeyCode(), kLetterT);
     box->AnswerCurrent(true);
     Options().OnCapturedKey(154);
-    EXPECT_EQ(Options().GetScreenShotKeyCode(), kKeyT) << "Esc stands for the key as it is";
+    EXPECT_EQ(Options().GetScreenShotKeyCode(), kLetterT) << "Esc stands for the key as it is";
     EXPECT_EQ(Options().GetKeyCaptureKind(), 0);
     Options().SetScreenShotKeyCode(188);
 }
 
 TEST_F(BindingCaptureTest, TheActionKeyQuestionsAskTheModifierHeldNow)
 {
-    Keys().SetKey(CKeyOption::kPickupItem, kKeyQ, kCtrl);
-    EXPECT_FALSE(Options().IsActionKey(CKeyOption::kPickupItem, kKeyQ));
+    Keys().SetKey(CKeyOption::kPickupItem, kLetterQ, kCtrl);
+    EXPECT_FALSE(Options().IsActionKey(CKeyOption::kPickupItem, kLetterQ));
     g_ctrlHeld = true;
-    EXPECT_TRUE(Options().IsActionKey(CKeyOption::kPickupItem, kKeyQ));
-    EXPECT_FALSE(Options().IsActionKey(CKeyOption::kPickupItem, kKeyT));
+    EXPECT_TRUE(Options().IsActionKey(CKeyOption::kPickupItem, kLetterQ));
+    EXPECT_FALSE(Options().IsActionKey(CKeyOption::kPickupItem, kLetterT));
 }
 
 TEST_F(BindingCaptureTest, TwoPadButtonsLetGoBindTheLaterTriggerAsTheModifierWhicheverCameFirst)

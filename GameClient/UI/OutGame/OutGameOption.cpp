@@ -20,8 +20,8 @@ constexpr int32_t kShadowTypeDropdown = 2;
 constexpr int32_t kPresetDropdown = 8;
 constexpr int32_t kLastDropdown = 10;
 constexpr int32_t kLastStepSlider = 5;
-constexpr int32_t kBorderlessWindow = 1;
-constexpr int32_t kFullScreen = 2;
+constexpr int32_t kBorderlessWindowChoice = 1;
+constexpr int32_t kFullScreenChoice = 2;
 constexpr int32_t kWindowGamma = 50;
 constexpr uint16_t kResolutionTitle = 22303;
 
@@ -137,7 +137,7 @@ const std::vector<COptionManager::Resolution>& OutGameOption::ResolutionList() c
 {
     const COptionManager& options = COptionManager::GetInstance();
     const auto& supported = options.GetSupportedList();
-    return supported.empty() || m_workingCopy.m_iScreenMode == kFullScreen ? options.GetModeList() : supported;
+    return supported.empty() || m_workingCopy.m_iScreenMode == kFullScreenChoice ? options.GetModeList() : supported;
 }
 
 void OutGameOption::BuildDropdown(int32_t index) const
@@ -241,7 +241,7 @@ void OutGameOption::onOutgameGraphicSettingDropdownMenuChange(const VOnExternalI
     {
         working.m_iScreenMode = choice;
         BuildDropdown(kResolutionDropdown);
-        if (choice == kBorderlessWindow)
+        if (choice == kBorderlessWindowChoice)
         {
             const int32_t desktop = options.FindDesktopResolutionIndex();
             if (desktop >= 0)
@@ -251,7 +251,7 @@ void OutGameOption::onOutgameGraphicSettingDropdownMenuChange(const VOnExternalI
             }
             break;
         }
-        const int32_t found = choice == kFullScreen
+        const int32_t found = choice == kFullScreenChoice
                                   ? options.FindModeIndex(working.m_iScreenWidth, working.m_iScreenHeight)
                                   : options.FindSupportedResolutionIndex(working.m_iScreenWidth, working.m_iScreenHeight);
         working.m_iResolutionIndex = found < 0 ? 0 : found;
