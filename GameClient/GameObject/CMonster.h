@@ -24,6 +24,8 @@ class CMonster : public CMoverEx
 public:
     static constexpr uint8_t kObjectTypeMonster = 2;
     static constexpr uint8_t kGradeBoss = 4;
+    // The overhead display mode of a monster a current quest hunts.
+    static constexpr int32_t kQuestMarkDisplay = 2;
     static constexpr uint8_t kKindBreakable = 1;
     static constexpr uint8_t kKindDefensiveWeapon = 5;
     static constexpr uint8_t kKindEscort = 6;

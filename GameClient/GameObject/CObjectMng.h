@@ -36,6 +36,7 @@ class CPersonalShopObject;
 class CPlayer;
 class CSocialItemObject;
 class IInteractiveObjectsHost;
+class IMonsterQuestHost;
 class IVResourceCreator;
 class VisObject3D_cl;
 class VisTypedEngineObject_cl;
@@ -181,6 +182,8 @@ public:
     // Ends the collections' screen focusing with them (through the host start-up hands over) when there were any.
     void DestroyAllInteractiveObjects();
     static void SetInteractiveObjectsHost(IInteractiveObjectsHost* host);
+    // Asked by each new monster whether a current quest hunts it.
+    static void SetMonsterQuestHost(IMonsterQuestHost* host);
     // A defensive weapon is a monster: it is filed with them.
     CDefensiveWeaponObject* CreateDefensiveWeapon(const hkvVec3& position, uint32_t objectId, uint32_t tableId);
     // Removes the NPC, monster, interactive object or stall of the id.

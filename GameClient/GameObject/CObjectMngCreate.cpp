@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/IBossSectorHost.h"
+#include "GameClient/GameObject/IMonsterQuestHost.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -56,6 +57,8 @@ constexpr size_t kNameCapacity = 32;
 constexpr uint8_t kDestructibleKinds[] = {1, 2, 7};
 constexpr float kDefaultBreakLoopTime = 5.0f;
 constexpr uint8_t kSoulMetryKind = 1;
+// Shared by every manager, as the quests speak for the whole world.
+IMonsterQuestHost* g_monsterQuestHost = nullptr;
 
 // A soul-metry object is named by the first soul-metry row that lists its interaction, "nameless" without one.
 std::u16string SoulMetryName(uint32_t interactionId)
@@ -292,6 +295,11 @@ void CObjectMng::AddRimLight(CMonster& monster, uint32_t rimLightId)
         &monster, kOneYear, row->parameter, VColorRef(red, green, blue, 255), 0.0f);
 }
 
+void CObjectMng::SetMonsterQuestHost(IMonsterQuestHost* host)
+{
+    g_monsterQuestHost = host;
+}
+
 CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, const char* name,
                                     const char* objectKey)
 {
@@ -358,7 +366,13 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
     monster->m_iMeshCategory = kMeshCategoryMonster;
     AppendEntity(objectId, monster);
     if (row->grade == CMonster::kGradeBoss)
+    {
         if (IBossSectorHost* sectors = IBossSectorHost::Get()) sectors->OnBossCreated(position);
+    }
+    else if (g_monsterQuestHost && g_monsterQuestHost->IsQuestTarget(*row))
+    {
+        monster->UpdateHeadUpDisplay(CMonster::kQuestMarkDisplay);
+    }
     InitParticles(*monster);
     // A monster that appears while a cut-scene plays is not part of it.
     if (g_Process.IsCutScenePlaying()) monster->SetVisiblePlayer(0);

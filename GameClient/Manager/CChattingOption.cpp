@@ -144,6 +144,28 @@ int32_t CChattingOption::GetAutoWordFlag(int32_t which) const
     return 0;
 }
 
+void CChattingOption::SetAutoWordFlag(int32_t which, int32_t value)
+{
+    if (which == 0) m_iUseAutoWord = value;
+    if (which == 1) m_iAutoWordShow = value;
+}
+
+void CChattingOption::SetAutoWord(int32_t index, const std::u16string& text)
+{
+    if (index >= 0 && index < kAutoWordCount) m_autoWords[index] = text;
+}
+
+void CChattingOption::SetMacroMessage(int32_t index, const std::u16string& text)
+{
+    if (index >= 0 && index < kMacroCount) m_macros[index] = text;
+}
+
+void CChattingOption::SetAlpha(int32_t which, int32_t value)
+{
+    if (which == 0) m_iChatEnableAlpha = value;
+    if (which == 1) m_iChatDisableAlpha = value;
+}
+
 std::u16string CChattingOption::GetAutoWord(int32_t index) const
 {
     if (index < 0 || index >= kAutoWordCount) return {};

@@ -47,6 +47,11 @@ public:
     std::u16string GetMacroMessage(int32_t index) const;
     // 0 "ChatEnableAlpha", 1 "ChatDisableAlpha"; 0 otherwise.
     int32_t GetAlpha(int32_t which) const;
+    // The setters of the option dialog's chat page; a number outside the getter's range changes nothing.
+    void SetAutoWordFlag(int32_t which, int32_t value);
+    void SetAutoWord(int32_t index, const std::u16string& text);
+    void SetMacroMessage(int32_t index, const std::u16string& text);
+    void SetAlpha(int32_t which, int32_t value);
     // 0 for a number outside 0 to 11; a setter outside them changes nothing.
     uint32_t GetColor(int32_t index) const;
     void SetColor(int32_t index, uint32_t color);

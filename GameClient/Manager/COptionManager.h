@@ -19,6 +19,7 @@
 #include <vector>
 
 struct GamePadTriggerState;
+class IOptionDialogView;
 class VisBaseEntity_cl;
 
 class COptionManager : public IGeneralOptionLink
@@ -80,7 +81,7 @@ public:
     void ApplyAllGraphicSettings(bool screen, bool forceHigh);
 
     // IGeneralOptionLink
-    void BuildKeyActions() override {}
+    void BuildKeyActions() override { BuildOptionItemTable(); }
     // The common option file of the configuration's data root, under the layout version rule.
     void ReadCommonOptionFile(const CGeneral& general) override;
     // Stores the size as the graphic options' and chooses the resolution index in the working list (the
@@ -94,8 +95,8 @@ public:
     // -1 when none: the exact size, else the first within 8 in width or 30 in height (either is enough).
     int32_t FindSupportedResolutionIndex(int32_t width, int32_t height) const;
     int32_t FindModeIndex(int32_t width, int32_t height) const;
-    // The index of the desktop's size in the supported window sizes (the adapter's modes when there are none),
-    // -1 when absent; the desktop size is recorded when it was not yet.
+    // The desktop size (recorded when none is yet) in the working list: the supported window sizes, or the
+    // adapter's modes when there are none; -1 when absent.
     int32_t FindDesktopResolutionIndex();
     using Resolution = std::pair<int32_t, int32_t>;
     const std::vector<Resolution>& GetModeList() const { return m_modeList; }
@@ -205,6 +206,50 @@ public:
     // The UI texts of a choice set (1 to 10; the extra sets 1 and 2) appended to the list.
     void GetChoiceTexts(int32_t set, std::vector<std::u16string>& texts) const;
     void GetExtraChoiceTexts(int32_t set, std::vector<std::u16string>& texts) const;
+
+    // ---- the option dialogs' pages: kinds 1 control, 2 game, 3 graphic, 4 sound, 5 key, 6 chat ----
+    enum OptionKind : int32_t
+    {
+        kControlKind = 1,
+        kGameKind = 2,
+        kGraphicKind = 3,
+        kSoundKind = 4,
+        kKeyKind = 5,
+        kChatKind = 6,
+    };
+    // Null outside the six kinds.
+    COptionBase* GetOption(int32_t kind);
+    const COptionBase* GetOption(int32_t kind) const;
+    // Writes the object of that kind into its file; another kind does nothing.
+    void SaveOption(int32_t kind);
+    // Whether the object of that kind differs from `other`; false for a null object, one of another class or
+    // another kind.
+    bool IsOptionChanged(int32_t kind, const COptionBase* other) const;
+    // The source becomes the object of that kind when it is of that class; otherwise nothing changes.
+    void CopyOption(int32_t kind, const COptionBase* source);
+    // The in-game option dialog shows the page again, while it is shown (the graphic page with the stored
+    // graphic options).
+    void RefreshOptionDialogPage(int32_t kind);
+    // Start-up hands over the dialog's view; null while there is none.
+    void SetOptionDialogView(IOptionDialogView* view) { m_optionDialogView = view; }
+    IOptionDialogView* GetOptionDialogView() const { return m_optionDialogView; }
+    // Stores the speed (below 0: the stored one) as "MouseSensitivity" and hands it to the desktop.
+    void SetMouseSpeed(int32_t speed);
+
+    // The items of the key page, six groups (one per key tab) of (action, enabled); rebuilt from the
+    // configuration's feature switches.
+    struct OptionItem
+    {
+        int32_t id = 0;
+        bool enabled = true;
+        bool operator==(const OptionItem&) const = default;
+    };
+    static constexpr int32_t kOptionItemGroupCount = 6;
+    void BuildOptionItemTable();
+    // An empty group outside 0 to 5.
+    const std::vector<OptionItem>& GetOptionItemGroup(int32_t group) const;
+    // The first entry of the group with that id; nothing when there is none.
+    void SetOptionItemEnabled(int32_t group, int32_t id, bool enabled);
 
     // The current key options; built-in bindings until the player's option file is read.
     CKeyOption& GetKeyOption() { return m_keyOption; }
@@ -349,6 +394,8 @@ private:
     bool m_bWaitingForBox = false;
     // Starts false, so a pad present at the first check shows the connection box once.
     bool m_bPadConnected = false;
+    std::array<std::vector<OptionItem>, kOptionItemGroupCount> m_optionItemGroups;
+    IOptionDialogView* m_optionDialogView = nullptr;
 
     static CKeyOption DefaultKeyOption();
     float GetChannelVolume(int32_t channel) const;

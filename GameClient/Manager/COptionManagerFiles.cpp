@@ -180,6 +180,22 @@ int32_t LanguageListPosition(int32_t languageIndex)
 {
     return Configuration().GetLanguageListPosition(languageIndex);
 }
+
+void LanguageNames(std::vector<std::u16string>& names)
+{
+    Configuration().GetLanguageNames(names);
+}
+
+int32_t LanguageAt(int32_t position)
+{
+    return Configuration().GetLanguageAt(position);
+}
+
+bool FeatureSwitch(int32_t index)
+{
+    const CGeneral* general = FindConfiguration();
+    return general && general->GetFeatureSwitch(index);
+}
 } // namespace OptionFiles
 
 namespace
@@ -285,4 +301,40 @@ void COptionManager::SetChatWindowPosition(float x, float y)
     if (x == m_chatOption.GetWindowX() && y == m_chatOption.GetWindowY()) return;
     m_chatOption.SetWindowPosition(x, y);
     m_chatOption.SaveWindowPosition();
+}
+
+namespace
+{
+// The configuration's feature switches decide a few items of the key page.
+struct OptionItemRun
+{
+    int32_t group;
+    int32_t first;
+    int32_t last;
+    // -1: always enabled; -2: always disabled; else the feature switch.
+    int32_t enabledBy;
+};
+
+constexpr int32_t kAlways = -1;
+constexpr int32_t kNever = -2;
+
+constexpr OptionItemRun kOptionItemRuns[] = {
+    {0, 0, 9, kAlways},    {0, 10, 10, kNever},  {0, 11, 12, kAlways}, {1, 13, 27, kAlways},
+    {2, 28, 28, kAlways},  {2, 29, 29, kNever},  {2, 30, 31, kAlways}, {2, 32, 33, 0},
+    {3, 34, 39, kAlways},  {4, 40, 49, kAlways}, {4, 50, 50, 1},       {4, 51, 51, 0},
+    {4, 52, 58, kAlways},  {5, 59, 68, kAlways}, {5, 69, 74, kNever},
+};
+} // namespace
+
+void COptionManager::BuildOptionItemTable()
+{
+    for (std::vector<OptionItem>& group : m_optionItemGroups)
+        group.clear();
+    for (const OptionItemRun& run : kOptionItemRuns)
+    {
+        const bool enabled =
+            run.enabledBy == kAlways || (run.enabledBy >= 0 && OptionFiles::FeatureSwitch(run.enabledBy));
+        for (int32_t id = run.first; id <= run.last; ++id)
+            m_optionItemGroups[static_cast<size_t>(run.group)].push_back({id, enabled});
+    }
 }

@@ -94,14 +94,3 @@ int32_t COptionManager::FindSupportedResolutionIndex(int32_t width, int32_t heig
             return static_cast<int32_t>(i);
     return -1;
 }
-
-int32_t COptionManager::FindDesktopResolutionIndex()
-{
-    const OS::DisplaySize desktop = OS::GetPrimaryDisplaySize();
-    if (m_iDesktopWidth <= 0 || m_iDesktopHeight <= 0)
-    {
-        m_iDesktopWidth = desktop.width;
-        m_iDesktopHeight = desktop.height;
-    }
-    return IndexOfResolution(m_supportedList.empty() ? m_modeList : m_supportedList, desktop.width, desktop.height);
-}

@@ -33,7 +33,6 @@ constexpr uint8_t kQuestFollowUpsOnCompletion = 1;
 constexpr uint8_t kQuestAcceptFollowUpsAtOnce = 7;
 // Bosses never carry a quest mark.
 constexpr uint8_t kQuestNeverMarkedGrade = 4;
-constexpr int32_t kQuestMarkDisplay = 2;
 constexpr int32_t kQuestPlainDisplay = 1;
 constexpr int32_t kQuestNpcIconReason = 4;
 constexpr int32_t kQuestPortalLit = 0;
@@ -1002,7 +1001,7 @@ void CQuestMgr::RefreshMonsterQuestMarks()
         const tb_Monster* row = monster->GetRow();
         if (!row || row->grade == kQuestNeverMarkedGrade) continue;
         if (IsQuestTargetObject(row))
-            monster->UpdateHeadUpDisplay(kQuestMarkDisplay);
+            monster->UpdateHeadUpDisplay(CMonster::kQuestMarkDisplay);
         else if (panel && m_uiHost->HasMonsterQuestDisplay(id))
             monster->UpdateHeadUpDisplay(kQuestPlainDisplay);
     }

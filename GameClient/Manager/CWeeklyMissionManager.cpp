@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameClient/Manager/IWeeklyMissionView.h"
+#include "GameClient/Manager/IdleWeeklyMissionView.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Table/TableView.h"
@@ -13,34 +14,7 @@ namespace
 constexpr int32_t kWeeklyAlarmHidingMazeKind = 1;
 constexpr int32_t kWeeklyPercent = 100;
 
-// Stands for the windows and the clock until start-up hands in the real ones.
-class NoWeeklyMissionView final : public IWeeklyMissionView
-{
-public:
-    bool IsServerTimeKnown() const override { return false; }
-    int64_t GetServerTime() const override { return 0; }
-    bool IsPlaySceneReady() const override { return false; }
-    bool HasInGamePanel() const override { return false; }
-    int32_t GetMazeKind() const override { return CWeeklyMissionManager::kOutsideMazes; }
-    bool HasDialog() const override { return false; }
-    bool IsDialogShown() const override { return false; }
-    void ToggleDialog() override {}
-    void ResetDialogLists() override {}
-    void SetGroupHeader(int32_t, int32_t, int32_t, int32_t, int64_t) override {}
-    void SetMissionList(const std::vector<STWeeklyMissionEntry>&, int32_t) override {}
-    void SetDayProgress(int32_t, int32_t) override {}
-    void SetDayMark(int32_t, bool) override {}
-    void SetMissionRewarded(int32_t) override {}
-    void SetWeekRewardState(int32_t) override {}
-    bool HasMiniMap() const override { return false; }
-    void SetVisibleWeeklyMissionAlarm(bool, const std::u16string&) override {}
-    void SetVisibleWeeklyMissionAlarmText(bool) override {}
-    void SetWeeklyMissionAlarmText(const std::u16string&) override {}
-    void SetWeeklyMissionAlarmBtnText(const std::u16string&) override {}
-    void SetWeeklyMissionAlarmCount(int32_t) override {}
-};
-
-NoWeeklyMissionView g_noWeeklyMissionView;
+IdleWeeklyMissionView g_idleWeeklyMissionView;
 
 std::u16string WeeklyUIText(uint32_t textId)
 {
@@ -61,13 +35,13 @@ template <class Operation> void ForEachWeekDayOf(int32_t groupId, Operation oper
 }
 } // namespace
 
-CWeeklyMissionManager::CWeeklyMissionManager() : m_view(&g_noWeeklyMissionView)
+CWeeklyMissionManager::CWeeklyMissionManager() : m_view(&g_idleWeeklyMissionView)
 {
 }
 
 void CWeeklyMissionManager::SetView(IWeeklyMissionView* view)
 {
-    m_view = view ? view : &g_noWeeklyMissionView;
+    m_view = view ? view : &g_idleWeeklyMissionView;
 }
 
 CWeeklyMissionManager::WeekGroupState* CWeeklyMissionManager::FindWeekGroupState(int32_t groupId)
@@ -342,6 +316,14 @@ void CWeeklyMissionManager::SetAlarmsForMazeKind(int32_t mazeKind)
             m_view->SetVisibleWeeklyMissionAlarm(visible, record->name);
             m_view->SetVisibleWeeklyMissionAlarmText(visible);
         }
+}
+
+bool CWeeklyMissionManager::TakePendingPopup()
+{
+    if (m_firstList == 0 || !HasOpenDays()) return false;
+    m_firstList = 0;
+    m_dialogNotice = 1;
+    return true;
 }
 
 void CWeeklyMissionManager::ClearAll()

@@ -61,6 +61,10 @@ public:
     const std::array<int32_t, kMostDays>& GetDayIds() const { return m_dayIds; }
     int32_t GetOpenDays() const { return m_openDays; }
     bool IsFirstList() const { return m_firstList != 0; }
+    // The play scene's activation takes the dialog's first opening: true once when the first list has brought open
+    // days; the dialog then has its notice.
+    bool TakePendingPopup();
+    bool HasDialogNotice() const { return m_dialogNotice != 0; }
 
 private:
     static uint8_t GroupIdOf(const WeekGroupState& state) { return state.values[0]; }
@@ -79,5 +83,6 @@ private:
     int32_t m_dayCount = 0;
     int32_t m_lastMazeKind = kOutsideMazes;
     uint8_t m_firstList = 0;
+    uint8_t m_dialogNotice = 0;
     IWeeklyMissionView* m_view = nullptr;
 };

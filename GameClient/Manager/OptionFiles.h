@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CGeneral;
 
@@ -63,6 +64,11 @@ bool FindPresetChange(int32_t& preset, uint8_t& antiAliasing);
 const char* LanguageName(int32_t languageIndex);
 // Where the language stands in the configuration's list of offered languages.
 int32_t LanguageListPosition(int32_t languageIndex);
+// The offered languages' display names in list order, and the language index at a position of the list.
+void LanguageNames(std::vector<std::u16string>& names);
+int32_t LanguageAt(int32_t position);
+// The configuration's feature switch; false while there is no configuration yet.
+bool FeatureSwitch(int32_t index);
 // The configuration's engine texture down-scale (of a texture quality) and minimum-graphic switch.
 void ApplyTextureQuality(int32_t quality);
 void ApplyMinimumGraphic(int32_t value);

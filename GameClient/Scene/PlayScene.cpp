@@ -22,6 +22,7 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CRaidOpenTimeManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
+#include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -415,7 +416,7 @@ void PlayScene::ShowBattleArenaHud(int32_t)
 
 void PlayScene::QueueStartupPopups()
 {
-    if (Take(GetSceneEnvironment().takeWeeklyMissionPopup)) SetFlags(kPopupWeeklyMission);
+    if (CWeeklyMissionManager::GetInstance().TakePendingPopup()) SetFlags(kPopupWeeklyMission);
     if (Take(GetSceneEnvironment().takeNoticePopups))
     {
         if (!HasFlag(kPopupWeeklyMission)) SetFlags(kPopupWeeklyMissionDone);

@@ -2,6 +2,7 @@
 // where to connect next and which step of the login scene to arrive at; the world-bound state goes first.
 #include "GameClient/Manager/CDailyMissionMgr.h"
 #include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -49,6 +50,7 @@ const LobbyRoute* FindLobbyRoute(uint8_t mode)
 // The world-bound state that must not follow the player into the lobby.
 void LeaveWorldForLobby(InGamePanel_cl* panel)
 {
+    CQuestMgr::GetInstance().ClearQuestData();
     CLeagueManager::GetInstance().ResetLeagueInfo();
     if (panel) panel->CloseTradeWindows();
     CDailyMissionMgr::GetInstance().ClearMissionUI();

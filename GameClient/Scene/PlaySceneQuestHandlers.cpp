@@ -19,6 +19,8 @@
 #include "GameClient/UI/Quest/QuestDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VEscortPoint.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 #include <utility>
 #include <vector>
@@ -271,6 +273,13 @@ void PlayScene::receive_eSUB_CMD_QUEST_FAIL(XPacket& packet)
         tracker->RemoveAlram(episodeId, QuestAlramDialog_cl::kRemovedFailed);
     CQuestMgr::GetInstance().FailEpisode(episodeId);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_QUEST_FAIL(record.value);
+    // A failed quest ends the escort it may have been: its point shows no effect any more.
+    if (auto* escort = dynamic_cast<VEscortPoint*>(
+            VGamePlugInSceneManager::GetInstance().SearchEventPointID(m_currentEscortPoint)))
+    {
+        escort->OnDestroyEffect();
+        m_currentEscortPoint = 0;
+    }
     LogQuestMessage("receive_eSUB_CMD_QUEST_FAIL");
 }
 

@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CUISoundManager.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/QuillmarshProfiling_cl.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"
@@ -25,6 +26,7 @@
 #include "Platform/Sound/VFmodEvent.h"
 #include "Platform/Sound/VFmodManager.h"
 #include "Platform/Sound/VFmodMusicSystem.h"
+#include "Platform/OS/TextConvert.h"
 
 namespace
 {
@@ -135,6 +137,7 @@ void GameSoundSystem::RegisterCallbacks()
     plugin.SetCountryValue(1.0f);
     IMoverSoundPlayer::Install(this);
     IUISoundPlayer::Install(&CUISoundManager::GetInstance());
+    ISoundVolumeControl::Install(this);
     m_registered = true;
     // The stand-in's event system is up from the start, so the elements are added at once.
     AddProfilingElements();
@@ -159,6 +162,7 @@ void GameSoundSystem::Release()
     plugin.OnEventCallback -= this;
     if (IMoverSoundPlayer::Get() == this) IMoverSoundPlayer::Install(nullptr);
     IUISoundPlayer::Install(nullptr);
+    ISoundVolumeControl::Install(nullptr);
     m_registered = false;
     m_cinematicMode = m_previousMode = kModeNormal;
     m_duckingFade = 0.0f;
@@ -463,6 +467,19 @@ void GameSoundSystem::SetMuteBGM(bool mute)
 {
     if (VFmodEvent* bgm = GetBGMEvent()) bgm->SetMuted(mute);
     if (m_musicPrompt && m_musicSystem) m_musicSystem->SetMute(mute);
+}
+
+void GameSoundSystem::SetBGMVolume(float volume)
+{
+    if (VFmodEvent* bgm = GetBGMEvent()) bgm->SetVolume(volume);
+}
+
+void GameSoundSystem::PlayWorldBGM()
+{
+    const char16_t* music = GameWorldManager::GetInstance().GetWorldBGMName();
+    if (!music) return;
+    const std::string name = OS::Utf16ToUtf8(music);
+    ChangeBGM(name.c_str(), kCategoryVolume, name.c_str(), kBGMCreationFlag);
 }
 
 bool GameSoundSystem::IsBGMMuted() const

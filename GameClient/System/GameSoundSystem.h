@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameClient/GameObject/IMoverSoundPlayer.h"
+#include "GameClient/UI/Framework/ISoundVolumeControl.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 
@@ -22,7 +23,7 @@ class VFmodMusicSystem;
 class VisObject3D_cl;
 class hkvVec3;
 
-class GameSoundSystem : public IVisCallbackHandler_cl, public IMoverSoundPlayer
+class GameSoundSystem : public IVisCallbackHandler_cl, public IMoverSoundPlayer, public ISoundVolumeControl
 {
 public:
     GameSoundSystem();
@@ -85,7 +86,7 @@ public:
     // The BGM stops and goes when its event has that name; null: whatever it is.
     void StopBGM(const char* eventName);
     const std::string& GetBGMName() const { return m_bgmName; }
-    void SetMuteBGM(bool mute);
+    void SetMuteBGM(bool mute) override;
     // Whether the BGM event is muted; false without one.
     bool IsBGMMuted() const;
     void SetBGMSectorParameter(int32_t sector);
@@ -123,12 +124,14 @@ public:
     VFmodEvent* FindEventByKey(const char* name) const;
 
     // ---- options ----
-    void SetMuteEffects(bool mute);
-    void SetEffectVolume(float volume);
-    void SetMuteVoices(bool mute);
-    void SetVoiceVolume(float volume);
-    void SetMuteEnvironment(bool mute);
-    void SetEnvironmentVolume(float volume);
+    void SetMuteEffects(bool mute) override;
+    void SetEffectVolume(float volume) override;
+    void SetMuteVoices(bool mute) override;
+    void SetVoiceVolume(float volume) override;
+    void SetMuteEnvironment(bool mute) override;
+    void SetEnvironmentVolume(float volume) override;
+    void SetBGMVolume(float volume) override;
+    void PlayWorldBGM() override;
 
     // ---- categories and volumes ----
     int32_t GetVolumeCategory(VFmodEvent& event) const;

@@ -2,7 +2,6 @@
 
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
-#include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Option/OptionDialog_cl.h"
@@ -38,12 +37,12 @@ bool OptionCaptureHost::OpenCapturePopup(uint16_t popupId, Answer answer, const 
 
 void OptionCaptureHost::ShowKeyboardBinding(int32_t kind, int32_t index, const std::u16string& text)
 {
-    GetUIEnvironment().showKeyboardBinding(kind, index, text);
+    if (OptionDialog_cl* dialog = FindDialog<OptionDialog_cl>()) dialog->ShowKeyboardBinding(kind, index, text.c_str());
 }
 
 void OptionCaptureHost::ShowPadBinding(int32_t kind, int32_t index, const std::u16string& text)
 {
-    GetUIEnvironment().showPadBinding(kind, index, text);
+    if (OptionDialog_cl* dialog = FindDialog<OptionDialog_cl>()) dialog->ShowPadBinding(kind, index, text.c_str());
 }
 
 void OptionCaptureHost::ShowKeyCaptureEnded(int32_t action)

@@ -58,6 +58,8 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
+#include "GameClient/UI/Option/OptionDialogAction.h"
+#include "GameClient/UI/Option/OptionDialogView.h"
 #include "GameClient/UI/Party/ForceView.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -75,6 +77,7 @@
 #include "GameClient/System/EtcWindowMessageHandler.h"
 #include "GameClient/System/HudSoundHost.h"
 #include "GameClient/System/InteractiveObjectsHost.h"
+#include "GameClient/System/MonsterQuestHost.h"
 #include "GameClient/System/ItemRecordsAction.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
@@ -101,6 +104,7 @@
 #include "GameClient/System/ResourceManagers.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/SoundConsoleActions.h"
+#include "GameClient/System/SoundStateAction.h"
 #include "GameClient/System/SectorHandler.h"
 #include "GameClient/System/VGameTimer.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -238,6 +242,8 @@ void CreateHandlers()
     HeadUpDisplay_cl::SetSoundHost(&hudSounds);
     static InteractiveObjectsHost interactiveObjects;
     CObjectMng::SetInteractiveObjectsHost(&interactiveObjects);
+    static MonsterQuestHost monsterQuests;
+    CObjectMng::SetMonsterQuestHost(&monsterQuests);
     WorldResourceHandler::GetInstance().Init();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
     g_Process.sectorHandler->InitSectors();
@@ -325,6 +331,8 @@ void RegisterProgramModule()
     RegisterInGamePanelActions(module);
     RegisterItemRecordsAction(module);
     module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
+    module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
+    module.RegisterScriptAction("SoundState", "", &SoundStateAction::Create);
     if (VActionManager* actions = Vision::GetActionManager())
         actions->RegisterModule(&module);
 }
@@ -406,6 +414,7 @@ void StartWorldAndClocks()
                                                }});
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
+    COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());
     CGameItemUseInfoManager::GetInstance().SetServices(
         {.serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
          .formatText = [](uint16_t textId, const std::u16string& value) { return FormatUIString(textId, {value}); }});
@@ -534,6 +543,7 @@ void ReleaseWorldServices()
     CPartyMatchingManager::GetInstance().SetView(nullptr);
     CForceMgr::GetInstance().SetView(nullptr);
     CGameNavigatorManager::GetInstance().SetHost(nullptr);
+    COptionManager::GetInstance().SetOptionDialogView(nullptr);
 }
 
 void ReleaseHandlers()
@@ -546,6 +556,7 @@ void ReleaseHandlers()
     g_Process.keyboardHost.reset();
     g_Process.objectManager.reset();
     CObjectMng::SetInteractiveObjectsHost(nullptr);
+    CObjectMng::SetMonsterQuestHost(nullptr);
     WorldResourceHandler::GetInstance().DeInit();
     WorldResourceHandler::GetInstance().Reset();
     IBossSectorHost::Install(nullptr);

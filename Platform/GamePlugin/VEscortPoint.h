@@ -12,6 +12,8 @@ class VEscortPoint : public VEventPoint
 public:
     void OnEnableEffect(bool enable) { m_effectEnabled = enable; }
     bool IsEffectEnabled() const { return m_effectEnabled; }
+    // The stand-in keeps no effect object: the destroyed effect is one switched off.
+    void OnDestroyEffect() { m_effectEnabled = false; }
 
     std::string m_functionName;
     int32_t m_value = 0;

@@ -3,6 +3,8 @@
 #include "Platform/OS/Testing.h"
 
 #include <deque>
+#include <string>
+#include <utility>
 #include <map>
 #include <vector>
 
@@ -29,6 +31,8 @@ struct DialogState
 {
     std::deque<Testing::DialogAnswer> answers;
     std::vector<uint32_t> shown;
+    std::deque<std::string> folderChoices;
+    std::vector<std::string> folderTitles;
 };
 
 DialogState& TheState()
@@ -107,8 +111,31 @@ std::string GetComboText(ModalDialog& dialog, int32_t control, int32_t position)
     return found->second.entries[static_cast<size_t>(position)];
 }
 
+std::string BrowseForFolder(std::string_view title)
+{
+    DialogState& state = TheState();
+    state.folderTitles.emplace_back(title);
+    if (state.folderChoices.empty()) return {};
+    std::string folder = std::move(state.folderChoices.front());
+    state.folderChoices.pop_front();
+    return folder;
+}
+
 namespace Testing
 {
+void QueueFolderChoice(std::string folder)
+{
+    TheState().folderChoices.push_back(std::move(folder));
+}
+
+std::vector<std::string> TakeFolderBrowserTitles()
+{
+    std::vector<std::string> titles;
+    titles.swap(TheState().folderTitles);
+    TheState().folderChoices.clear();
+    return titles;
+}
+
 void QueueDialogAnswer(const DialogAnswer& answer)
 {
     TheState().answers.push_back(answer);

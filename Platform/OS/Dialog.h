@@ -30,4 +30,8 @@ void SetComboSelection(ModalDialog& dialog, int32_t control, int32_t position);
 int32_t GetComboSelection(ModalDialog& dialog, int32_t control);
 // Empty for a position that is not in the list.
 std::string GetComboText(ModalDialog& dialog, int32_t control, int32_t position);
+
+// The system folder browser (folders only) with its title in the system code page: the chosen folder, or empty
+// when the player cancels, as every headless run does unless a test queued a choice.
+std::string BrowseForFolder(std::string_view title);
 } // namespace OS

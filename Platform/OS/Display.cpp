@@ -13,6 +13,12 @@ std::vector<DisplayMode>& Modes()
                                           {1366, 768},  {1600, 900}, {1920, 1080}};
     return modes;
 }
+
+uint32_t& PixelUnderCursor()
+{
+    static uint32_t color = 0;
+    return color;
+}
 } // namespace
 
 DisplayMode GetCurrentDisplayMode()
@@ -26,11 +32,21 @@ std::vector<DisplayMode> GetDisplayModes()
     return Modes();
 }
 
+uint32_t ReadPixelUnderCursor()
+{
+    return PixelUnderCursor();
+}
+
 namespace Testing
 {
 void SetDisplayModes(std::vector<DisplayMode> modes)
 {
     Modes() = std::move(modes);
+}
+
+void SetPixelUnderCursor(uint32_t color)
+{
+    PixelUnderCursor() = color & 0xFFFFFFu;
 }
 } // namespace Testing
 } // namespace OS

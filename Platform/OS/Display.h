@@ -16,4 +16,7 @@ struct DisplayMode
 
 DisplayMode GetCurrentDisplayMode();
 std::vector<DisplayMode> GetDisplayModes();
+// The colour (0x00RRGGBB) of the game window's pixel under the mouse cursor. There is no screen here: the colour
+// is a setting that tests change, black until then.
+uint32_t ReadPixelUnderCursor();
 } // namespace OS

@@ -47,6 +47,8 @@ void SetMessageBoxEcho(bool enabled);
 
 // The modes the adapter offers.
 void SetDisplayModes(std::vector<DisplayMode> modes);
+// The colour the screen shows under the mouse cursor (0x00RRGGBB).
+void SetPixelUnderCursor(uint32_t color);
 
 // Every shell request since the last call, in order.
 std::vector<ShellRequest> TakeShellRequests();
@@ -70,6 +72,10 @@ struct DialogAnswer
 void QueueDialogAnswer(const DialogAnswer& answer);
 // The resource ids of the dialogs shown since the last call; forgets answers nobody took.
 std::vector<uint32_t> TakeShownDialogs();
+// The folder the next folder browser answers with (an empty text answers as a cancel).
+void QueueFolderChoice(std::string folder);
+// The titles of the folder browsers shown since the last call; forgets choices nobody took.
+std::vector<std::string> TakeFolderBrowserTitles();
 } // namespace OS::Testing
 
 #include "Platform/OS/Window.h"

@@ -225,4 +225,30 @@ TEST_F(WeeklyMissionTest, AMazeOfKindOneHidesTheAlarmsAndADistrictShowsThemAgain
     Frame();
     EXPECT_EQ(view.Take(), (WeeklyCalls{"Alarm Short 1", "AlarmText 1"}));
 }
+TEST_F(WeeklyMissionTest, OnlyAFirstListWithAnOpenDayMakesTheDialogsFirstOpeningDueAndOnce)
+{
+    weekly.TakePendingPopup();
+    const struct
+    {
+        const char* name;
+        bool forgetGroupsBefore;
+        int64_t now;
+        std::vector<bool> takes;
+    } steps[] = {
+        {"a first list before the week's first day", true, kWeekStart - kWeekDay, {false}},
+        {"a first list on the first day", true, kWeekStart, {true, false}},
+        {"a later list of the same week", false, kWeekStart + kWeekDay, {false}},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        if (step.forgetGroupsBefore) weekly.ClearAll();
+        view.now = step.now;
+        weekly.ReceiveWeeklyMissionList(WeekState(kShortWeekGroup, 101, 5));
+        for (const bool expected : step.takes)
+            EXPECT_EQ(weekly.TakePendingPopup(), expected);
+    }
+    EXPECT_TRUE(weekly.HasDialogNotice()) << "the dialog has its notice from the opening taken";
+}
 } // namespace
+

@@ -11,7 +11,8 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CWeeklyMissionManager.h"
-#include "GameClient/Manager/IWeeklyMissionView.h"
+#include "GameClient/Manager/IdleWeeklyMissionView.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/PlayScene.h"
@@ -25,32 +26,19 @@
 
 namespace Testing
 {
-// The weekly mission dialog as the play scene opens it, each opening noted; nothing else is shown.
-class WeeklyDialogOpenings final : public IWeeklyMissionView
+// The weekly mission dialog as the play scene opens it, each opening noted, with the server clock at the start of
+// the fixture's week; nothing else is shown.
+class WeeklyDialogOpenings final : public IdleWeeklyMissionView
 {
 public:
+    static constexpr int64_t kWeekStart = 1'000'000;
+
     explicit WeeklyDialogOpenings(std::vector<std::string>& opened) : m_opened(opened) {}
-    bool IsServerTimeKnown() const override { return false; }
-    int64_t GetServerTime() const override { return 0; }
-    bool IsPlaySceneReady() const override { return false; }
+    bool IsServerTimeKnown() const override { return true; }
+    int64_t GetServerTime() const override { return kWeekStart; }
     bool HasInGamePanel() const override { return true; }
-    int32_t GetMazeKind() const override { return CWeeklyMissionManager::kOutsideMazes; }
     bool HasDialog() const override { return true; }
-    bool IsDialogShown() const override { return false; }
     void ToggleDialog() override { m_opened.push_back("weekly"); }
-    void ResetDialogLists() override {}
-    void SetGroupHeader(int32_t, int32_t, int32_t, int32_t, int64_t) override {}
-    void SetMissionList(const std::vector<STWeeklyMissionEntry>&, int32_t) override {}
-    void SetDayProgress(int32_t, int32_t) override {}
-    void SetDayMark(int32_t, bool) override {}
-    void SetMissionRewarded(int32_t) override {}
-    void SetWeekRewardState(int32_t) override {}
-    bool HasMiniMap() const override { return false; }
-    void SetVisibleWeeklyMissionAlarm(bool, const std::u16string&) override {}
-    void SetVisibleWeeklyMissionAlarmText(bool) override {}
-    void SetWeeklyMissionAlarmText(const std::u16string&) override {}
-    void SetWeeklyMissionAlarmBtnText(const std::u16string&) override {}
-    void SetWeeklyMissionAlarmCount(int32_t) override {}
 
 private:
     std::vector<std::string>& m_opened;
@@ -70,7 +58,6 @@ protected:
         CWeeklyMissionManager::GetInstance().SetView(&weeklyDialog);
         environment.showNoticePopups = [this](bool, bool) { opened.push_back("notices"); };
         environment.openAttendanceDialog = [this] { opened.push_back("attendance"); };
-        environment.takeWeeklyMissionPopup = [this] { return std::exchange(weeklyDue, false); };
         environment.takeNoticePopups = [this] { return std::exchange(noticesDue, false); };
         environment.takeAttendancePopup = [this] { return std::exchange(attendanceDue, false); };
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
@@ -85,6 +72,9 @@ protected:
     void TearDown() override
     {
         CParty::GetInstance().DeleteParty();
+        // A first opening the scene did not take would be due in the next test.
+        CWeeklyMissionManager::GetInstance().TakePendingPopup();
+        CWeeklyMissionManager::GetInstance().ClearAll();
         CWeeklyMissionManager::GetInstance().SetView(nullptr);
         WriteChatOptions("");
         Testing::GiveBackSocket(socket);
@@ -93,6 +83,28 @@ protected:
         CMySkillList::GetInstance().SetInGamePanel(nullptr);
         panel->Deinitialize();
         SceneTestFixture::TearDown();
+    }
+    // The first list of a week group whose first day has opened: the weekly mission dialog's first opening is due.
+    void MakeWeeklyMissionsDue()
+    {
+        constexpr uint8_t kGroup = 1;
+        constexpr uint16_t kFirstDay = 101;
+        tb_Week_Group group{};
+        group.id = kGroup;
+        group.dayCount = 7;
+        characterTables->ReplaceTable("tb_Week_Group", std::vector<tb_Week_Group>{group});
+        characterTables->ReplaceTable("tb_Week_Day", std::vector<tb_Week_Day>{{.id = kFirstDay, .groupId = kGroup}});
+        CWeeklyMissionManager::WeekGroupState week;
+        week.values = {kGroup, 0, 0};
+        week.value4 = WeeklyDialogOpenings::kWeekStart;
+        week.value5 = WeeklyDialogOpenings::kWeekStart + 7 * CWeeklyMissionManager::kSecondsPerDay;
+        week.groups[kFirstDay].entries = {STWeeklyMissionEntry{1000, 0, 0, 0}};
+        CWeeklyMissionManager::GetInstance().ReceiveWeeklyMissionList(week);
+    }
+    bool WeeklyMissionsDue() const
+    {
+        const CWeeklyMissionManager& weekly = CWeeklyMissionManager::GetInstance();
+        return weekly.IsFirstList() && weekly.HasOpenDays();
     }
     bool Pump(const std::function<bool()>& condition) { return Testing::PumpSocket(socket, condition); }
     // Loads a district or a maze of the given kind through the world manager.
@@ -149,7 +161,6 @@ protected:
     static constexpr uint32_t kMateId = 4242;
     std::vector<std::string> opened;
     WeeklyDialogOpenings weeklyDialog{opened};
-    bool weeklyDue = false;
     bool noticesDue = false;
     bool attendanceDue = false;
 };

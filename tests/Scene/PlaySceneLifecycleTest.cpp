@@ -132,7 +132,7 @@ TEST_P(PlayScenePopupTest, ActivationQueuesThePopupsOfDistrictsAndDistrictLikeMa
         EnterMaze(20001, c.mazeKind);
     else
         EnterDistrict(2);
-    weeklyDue = c.weekly;
+    if (c.weekly) MakeWeeklyMissionsDue();
     noticesDue = c.notices;
     attendanceDue = c.attendance;
     ASSERT_EQ(scene.ActivateScene(), 0);
@@ -140,7 +140,7 @@ TEST_P(PlayScenePopupTest, ActivationQueuesThePopupsOfDistrictsAndDistrictLikeMa
     EXPECT_EQ(AutoWords(), c.autoWord ? std::vector<std::u16string>{u"Entering"} : std::vector<std::u16string>{});
     if (c.flags == 0)
     {
-        EXPECT_EQ(weeklyDue || noticesDue || attendanceDue, c.weekly || c.notices || c.attendance)
+        EXPECT_EQ(WeeklyMissionsDue() || noticesDue || attendanceDue, c.weekly || c.notices || c.attendance)
             << "pop-ups not taken stay pending for the next district";
     }
 }
@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PlayScenePopupTest,
 TEST_F(PlaySceneLifecycleTest, ThePopupsOpenOneAfterAnother)
 {
     EnterDistrict(2);
-    weeklyDue = noticesDue = attendanceDue = true;
+    MakeWeeklyMissionsDue();
+    noticesDue = attendanceDue = true;
     ASSERT_EQ(scene.ActivateScene(), 0);
     scene.DoUpdateScene(0.1f);
     EXPECT_EQ(opened, std::vector<std::string>{"weekly"});

@@ -1,6 +1,7 @@
 // The return to the lobby from the play scene: the server's answer names where to connect and which login step
 // to reach; the client connects only to a configured server, goes to the loading scene after its delay, and an
-// inactive scene or a refusal changes nothing.
+// inactive scene or a refusal changes nothing. The character's quest data stays in the world.
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/ServerPeerCheck.h"
 #include "GameClient/Scene/LoginScene.h"
@@ -125,5 +126,28 @@ TEST_F(PlaySceneLobbyMessagesTest, AnInactiveSceneARefusalOrAnUnknownPeerChangeN
         if (c.active) scene.DeactivateScene();
         OS::Testing::AdvanceTickCount(10000);
     }
+}
+TEST_F(PlaySceneLobbyMessagesTest, TheReturnToTheLobbyForgetsTheCharactersQuestsAndARefusalKeepsThem)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t result;
+        size_t completedAfter;
+    };
+    const Case cases[] = {{"a refusal", 0, 1}, {"the return", 1, 0}};
+    CQuestMgr& quests = CQuestMgr::GetInstance();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(scene.ActivateScene(), 0);
+        quests.ClearQuestData();
+        quests.MarkEpisodeCompleted(9001);
+        Payload(3, 96, Lobby("127.0.0.1", 1, c.result)).Deliver();
+        EXPECT_EQ(quests.GetCompletedEpisodes().size(), c.completedAfter);
+        scene.DeactivateScene();
+        OS::Testing::AdvanceTickCount(10000);
+    }
+    quests.ClearQuestData();
 }
 } // namespace

@@ -59,6 +59,10 @@ protected:
         const std::vector<tb_Interaction_Object> rows = {MazeInteractionRow(kLeverRow, 1, u"OnLever", 0),
                                                          MazeInteractionRow(kChestRow, 3, u"OnChest", 3)};
         characterTables->ReplaceTable("tb_Interaction_Object", rows);
+        // Loading the texts reloads every table: before the objects keep their rows.
+        uiText.texts = {{54014, u"Someone else is using it."}, {54015, u"It is already running."},
+                        {54016, u"It cannot be used yet."}, {54017, u"It is used up."}};
+        uiText.Load();
         InterActionManager::GetInstance().Reset();
         for (const auto& [id, row] : {std::pair{kLever, kLeverRow}, std::pair{kChest, kChestRow}})
         {
@@ -75,9 +79,6 @@ protected:
                    "function OnLever(id) hear('lever ' .. id .. ';') end\n"
                    "function OnChest(id) hear('chest ' .. id .. ';') end\n");
         ASSERT_TRUE(GameScriptManager::GetInstance().LoadSceneScript("Scripts/Scene/Levers.lua"));
-        uiText.texts = {{54014, u"Someone else is using it."}, {54015, u"It is already running."},
-                        {54016, u"It cannot be used yet."}, {54017, u"It is used up."}};
-        uiText.Load();
     }
     void TearDown() override
     {

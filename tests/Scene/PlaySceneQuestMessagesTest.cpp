@@ -2,11 +2,16 @@
 // a cut-short failure or completion neither changes the quests nor answers the server. And the quest marks over the
 // monsters that an accepted episode asks the player to hunt, by their own id or by a group they belong to.
 #include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/System/MonsterQuestHost.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "Platform/GamePlugin/VEscortPoint.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/CharacterTables.h"
@@ -16,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +36,21 @@ bool Mentions(const Testing::LogCapture& log, const std::string& text)
                        [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
+// The hunting episode: one quest on monster 7001, one on the monster group 650.
+constexpr uint32_t kHuntEpisode = 60;
+constexpr uint32_t kHuntedGroup = 650;
+
+tb_Quest_Condition HuntQuest(uint32_t id, uint8_t targetKind, uint32_t target)
+{
+    tb_Quest_Condition row{};
+    row.id = id;
+    row.questKind = 3;
+    row.targetKind = targetKind;
+    row.targetId = target;
+    row.goalCount = 5;
+    return row;
+}
+
 class PlaySceneQuestMessagesTest : public Testing::PlaySceneFixture
 {
 protected:
@@ -41,10 +62,25 @@ protected:
     }
     void TearDown() override
     {
+        CObjectMng::SetMonsterQuestHost(nullptr);
         CQuestMgr::GetInstance().Release();
         GameSoundSystem::GetInstance().Release();
         PlaySceneFixture::TearDown();
     }
+    // The monster rows, then the hunting episode accepted.
+    void AcceptTheHunt(const std::vector<tb_Monster>& monsters)
+    {
+        characterTables->ReplaceTable("tb_Monster", monsters);
+        tb_Quest_Episode hunt{};
+        hunt.id = kHuntEpisode;
+        hunt.questIds = {601, 602};
+        characterTables->ReplaceTable("tb_Quest_Episode", std::vector<tb_Quest_Episode>{hunt});
+        characterTables->ReplaceTable(
+            "tb_Quest_Condition", std::vector<tb_Quest_Condition>{HuntQuest(601, 1, 7001), HuntQuest(602, 8, kHuntedGroup)});
+        CQuestMgr::GetInstance().ReceiveQuestAccept(kHuntEpisode);
+    }
+
+    MonsterQuestHost monsterQuests;
 };
 
 TEST_F(PlaySceneQuestMessagesTest, AQuestMessageThatEndsBeforeItsRecordIsNotApplied)
@@ -80,21 +116,6 @@ TEST_F(PlaySceneQuestMessagesTest, AQuestMessageThatEndsBeforeItsRecordIsNotAppl
     EXPECT_EQ(CountRequests(21, 17), 1u);
 }
 
-// The hunting episode: one quest on monster 7001, one on the monster group 650.
-constexpr uint32_t kHuntEpisode = 60;
-constexpr uint32_t kHuntedGroup = 650;
-
-tb_Quest_Condition HuntQuest(uint32_t id, uint8_t targetKind, uint32_t target)
-{
-    tb_Quest_Condition row{};
-    row.id = id;
-    row.questKind = 3;
-    row.targetKind = targetKind;
-    row.targetId = target;
-    row.goalCount = 5;
-    return row;
-}
-
 TEST_F(PlaySceneQuestMessagesTest, HuntedMonstersCarryTheQuestMarkByTheirIdOrOneOfTheirFiveGroupsButBossesNever)
 {
     const struct
@@ -124,15 +145,8 @@ TEST_F(PlaySceneQuestMessagesTest, HuntedMonstersCarryTheQuestMarkByTheirIdOrOne
         row.f15_17[0] = c.beyondTheFiveGroups;
         monsters.push_back(row);
     }
-    characterTables->ReplaceTable("tb_Monster", monsters);
-    tb_Quest_Episode hunt{};
-    hunt.id = kHuntEpisode;
-    hunt.questIds = {601, 602};
-    characterTables->ReplaceTable("tb_Quest_Episode", std::vector<tb_Quest_Episode>{hunt});
-    characterTables->ReplaceTable("tb_Quest_Condition",
-                                  std::vector<tb_Quest_Condition>{HuntQuest(601, 1, 7001), HuntQuest(602, 8, kHuntedGroup)});
+    AcceptTheHunt(monsters);
     CQuestMgr& quests = CQuestMgr::GetInstance();
-    quests.ReceiveQuestAccept(kHuntEpisode);
     uint32_t objectId = 800;
     for (const auto& c : cases)
         ASSERT_NE(objects->CreateMonster(hkvVec3(), objectId++, c.row, "", ""), nullptr) << c.name;
@@ -147,5 +161,68 @@ TEST_F(PlaySceneQuestMessagesTest, HuntedMonstersCarryTheQuestMarkByTheirIdOrOne
         const HeadUpDisplay_cl::OverheadDisplay* marker = hud->FindMonsterHeadUpDisplay(objectId++);
         EXPECT_EQ(marker != nullptr && marker->markerType == 2, c.marked);
     }
+}
+TEST_F(PlaySceneQuestMessagesTest, AMonsterMadeWhileItsHuntRunsCarriesTheQuestMarkAtOnceButABossDoesNot)
+{
+    CObjectMng::SetMonsterQuestHost(&monsterQuests);
+    const struct
+    {
+        const char* name;
+        uint32_t row;
+        uint32_t group;
+        uint8_t grade;
+        bool marked;
+    } cases[] = {
+        {"hunted by its id", 7001, 0, 0, true},
+        {"its group is hunted", 7002, kHuntedGroup, 0, true},
+        {"not hunted", 7005, 11, 0, false},
+        {"a boss in the hunted group", 7006, kHuntedGroup, 4, false},
+    };
+    std::vector<tb_Monster> monsters;
+    for (const auto& c : cases)
+    {
+        tb_Monster row = Testing::MonsterRow(c.row, 0, c.grade);
+        row.groupIds[0] = c.group;
+        monsters.push_back(row);
+    }
+    AcceptTheHunt(monsters);
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
+    ASSERT_NE(hud, nullptr);
+    uint32_t objectId = 900;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(objects->CreateMonster(hkvVec3(), objectId, c.row, "", ""), nullptr);
+        const HeadUpDisplay_cl::OverheadDisplay* marker = hud->FindMonsterHeadUpDisplay(objectId++);
+        EXPECT_EQ(marker != nullptr && marker->markerType == CMonster::kQuestMarkDisplay, c.marked);
+    }
+}
+TEST_F(PlaySceneQuestMessagesTest, AFailedQuestEndsTheEscortsEffectAtItsPoint)
+{
+    VGamePlugInSceneManager& sceneBoxes = VGamePlugInSceneManager::GetInstance();
+    auto made = std::make_unique<VEscortPoint>();
+    made->m_id = 801;
+    made->m_functionName = "OnChest";
+    auto* escort = dynamic_cast<VEscortPoint*>(sceneBoxes.AddEventPoint(std::move(made)));
+    ASSERT_NE(escort, nullptr);
+    const struct
+    {
+        const char* name;
+        int32_t point;
+        int32_t rememberedAfter;
+    } cases[] = {
+        {"the scene has no such point", 999, 999},
+        {"the escort's point", 801, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Payload(17, 103, STIntByteResult{801, 3}).Deliver();
+        Payload(17, 103, STIntByteResult{c.point, 3}).Deliver();
+        Payload(21, 17).Put(int32_t{9002}).Deliver();
+        EXPECT_EQ(scene.GetCurrentEscortPoint(), c.rememberedAfter);
+        EXPECT_EQ(escort->IsEffectEnabled(), c.point != 801) << "only the escort's own point loses its effect";
+    }
+    sceneBoxes.ClearEventPoints();
 }
 } // namespace

@@ -19,7 +19,7 @@
 
 namespace
 {
-constexpr const char* kRoot = "OutGameOption";
+constexpr const char* kOutGameRoot = "OutGameOption";
 
 class OutGameOptionTest : public Testing::UITestFixture
 {
@@ -43,12 +43,12 @@ protected:
         Options().GetGraphicOption().m_iResolutionIndex = 1;
 
         ScaleformMovieScript script;
-        script.AuthoredSize(1024, 640).Clip(kRoot).OnLoad("onLoadOutgameOptionSetting", {ClipArg(kRoot)});
+        script.AuthoredSize(1024, 640).Clip(kOutGameRoot).OnLoad("onLoadOutgameOptionSetting", {ClipArg(kOutGameRoot)});
         for (const char* function :
              {"SetButton", "SetTitle", "SetGraphicSettingTitle", "SetTabButton", "SetGraphicSettingDropdownMenu",
               "SelectedGraphicSettingDropdownMenu", "SetGraphicSettingSlider", "SetGraphicSettingStepSlider",
               "SelectedGraphicSettingStepSlider"})
-            script.Define(kRoot, function);
+            script.Define(kOutGameRoot, function);
         movies.RegisterMovieScript(GetMovieFolder() + "outgameOptionSetting.gfx", script);
         option = FindPanel<OutGameOption>();
         ASSERT_NE(option, nullptr);
@@ -75,7 +75,7 @@ protected:
     int32_t Selected(int32_t dropdown) const
     {
         int32_t selected = -1;
-        for (const auto& call : MovieOf(*option)->InvocationsOn(kRoot))
+        for (const auto& call : MovieOf(*option)->InvocationsOn(kOutGameRoot))
             if (call.function == "SelectedGraphicSettingDropdownMenu" && call.args[0].GetInt() == dropdown)
                 selected = call.args[1].GetInt();
         return selected;
@@ -84,7 +84,7 @@ protected:
     size_t ChoiceCount(int32_t dropdown) const
     {
         size_t count = 0;
-        for (const auto& call : MovieOf(*option)->InvocationsOn(kRoot))
+        for (const auto& call : MovieOf(*option)->InvocationsOn(kOutGameRoot))
             if (call.function == "SetGraphicSettingDropdownMenu" && call.args[1].GetInt() == dropdown)
                 count = call.args[2].GetArraySize();
         return count;

@@ -12,64 +12,64 @@
 
 namespace
 {
-using Row = MovieCallback<OutGameOption>;
+using OutGameRow = MovieCallback<OutGameOption>;
 
-constexpr int32_t kScreenModeDropdown = 0;
-constexpr int32_t kResolutionDropdown = 1;
-constexpr int32_t kShadowTypeDropdown = 2;
-constexpr int32_t kPresetDropdown = 8;
-constexpr int32_t kLastDropdown = 10;
-constexpr int32_t kLastStepSlider = 5;
-constexpr int32_t kBorderlessWindowChoice = 1;
-constexpr int32_t kFullScreenChoice = 2;
-constexpr int32_t kWindowGamma = 50;
-constexpr uint16_t kResolutionTitle = 22303;
+constexpr int32_t kOutGameScreenModeDropdown = 0;
+constexpr int32_t kOutGameResolutionDropdown = 1;
+constexpr int32_t kOutGameShadowTypeDropdown = 2;
+constexpr int32_t kOutGamePresetDropdown = 8;
+constexpr int32_t kOutGameLastDropdown = 10;
+constexpr int32_t kOutGameLastStepSlider = 5;
+constexpr int32_t kOutGameBorderless = 1;
+constexpr int32_t kOutGameFullScreen = 2;
+constexpr int32_t kOutGameWindowGamma = 50;
+constexpr uint16_t kOutGameResolutionTitle = 22303;
 
-struct DropdownRow
+struct OutGameDropdownRow
 {
     int32_t index;
     uint16_t title;
     std::initializer_list<uint16_t> choices; // empty: the resolution list
 };
 
-constexpr DropdownRow kDropdowns[] = {
-    {kScreenModeDropdown, 22302, {22022, 22023, 22024}},
-    {kResolutionDropdown, kResolutionTitle, {}},
-    {kShadowTypeDropdown, 22306, {22031, 22030}},
-    {kPresetDropdown, 22305, {22026, 22027, 22028, 22666}},
+constexpr OutGameDropdownRow kOutGameDropdowns[] = {
+    {kOutGameScreenModeDropdown, 22302, {22022, 22023, 22024}},
+    {kOutGameResolutionDropdown, kOutGameResolutionTitle, {}},
+    {kOutGameShadowTypeDropdown, 22306, {22031, 22030}},
+    {kOutGamePresetDropdown, 22305, {22026, 22027, 22028, 22666}},
 };
 
-struct SliderRow
+struct OutGameSliderRow
 {
     int32_t index;
     uint16_t title;
 };
 
-constexpr SliderRow kSliders[] = {{0, 22311}, {1, 22312}, {2, 22313}};
-constexpr SliderRow kStepSliders[] = {{1, 22307}, {2, 22309}, {3, 22310}};
+constexpr OutGameSliderRow kOutGameSliders[] = {{0, 22311}, {1, 22312}, {2, 22313}};
+constexpr OutGameSliderRow kOutGameStepSliders[] = {{1, 22307}, {2, 22309}, {3, 22310}};
 
-int32_t GetNumberArg(const VOnExternalInterfaceCall& call, int32_t index)
+int32_t OutGameNumberArg(const VOnExternalInterfaceCall& call, int32_t index)
 {
     return static_cast<int32_t>(call.Arg(index).GetNumber());
 }
 
 // A switch of the dropdowns 3 to 7: choice 0 is on.
-uint8_t SwitchOf(int32_t choice)
+uint8_t OutGameSwitchOf(int32_t choice)
 {
     return choice == 0 ? 1 : 0;
 }
 } // namespace
 
 const MovieCallbackRows<OutGameOption> OutGameOption::kCallbacks = {
-    Row::Load("onLoadOutgameOptionSetting"),
-    Row::Ignored("onOutgameGraphicSettingResetClick"),
+    OutGameRow::Load("onLoadOutgameOptionSetting"),
+    OutGameRow::Ignored("onOutgameGraphicSettingResetClick"),
     {"onOutgameGraphicSettingStepSliderChange", 2, &OutGameOption::onOutgameGraphicSettingStepSliderChange},
     {"onOutgameGraphicSettingDropdownMenuChange", 2, &OutGameOption::onOutgameGraphicSettingDropdownMenuChange},
-    {"onOutgameReSetClick", Row::kAnyArgs, &OutGameOption::onOutgameReSetClick},
-    {"onOutgameConfirmClick", Row::kAnyArgs, &OutGameOption::onOutgameConfirmClick},
-    {"onOutgameCancelClick", Row::kAnyArgs, &OutGameOption::onOutgameCancelClick},
-    {"onOutgameApplyClick", Row::kAnyArgs, &OutGameOption::onOutgameApplyClick},
-    {"onOutgameCloseClick", Row::kAnyArgs, &OutGameOption::onOutgameCloseClick},
+    {"onOutgameReSetClick", OutGameRow::kAnyArgs, &OutGameOption::onOutgameReSetClick},
+    {"onOutgameConfirmClick", OutGameRow::kAnyArgs, &OutGameOption::onOutgameConfirmClick},
+    {"onOutgameCancelClick", OutGameRow::kAnyArgs, &OutGameOption::onOutgameCancelClick},
+    {"onOutgameApplyClick", OutGameRow::kAnyArgs, &OutGameOption::onOutgameApplyClick},
+    {"onOutgameCloseClick", OutGameRow::kAnyArgs, &OutGameOption::onOutgameCloseClick},
     {"onOutgameGraphicSettingSliderChange", 2, &OutGameOption::onOutgameGraphicSettingSliderChange},
 };
 
@@ -137,7 +137,7 @@ const std::vector<COptionManager::Resolution>& OutGameOption::ResolutionList() c
 {
     const COptionManager& options = COptionManager::GetInstance();
     const auto& supported = options.GetSupportedList();
-    return supported.empty() || m_workingCopy.m_iScreenMode == kFullScreenChoice ? options.GetModeList() : supported;
+    return supported.empty() || m_workingCopy.m_iScreenMode == kOutGameFullScreen ? options.GetModeList() : supported;
 }
 
 void OutGameOption::BuildDropdown(int32_t index) const
@@ -145,11 +145,11 @@ void OutGameOption::BuildDropdown(int32_t index) const
     VScaleformMovieInstance* movie = GetMovieInstance();
     VScaleformValue choices;
     if (!movie || !movie->CreateArray(choices)) return;
-    for (const DropdownRow& row : kDropdowns)
+    for (const OutGameDropdownRow& row : kOutGameDropdowns)
     {
         if (row.index != index) continue;
         uint32_t element = 0;
-        if (index == kResolutionDropdown)
+        if (index == kOutGameResolutionDropdown)
         {
             for (const auto& [width, height] : ResolutionList())
                 choices.SetElement(element++, VScaleformValue(OS::FormatWide(u"%d X %d", width, height)));
@@ -172,14 +172,14 @@ void OutGameOption::SelectDropdown(int32_t index, int32_t choice) const
 
 void OutGameOption::LoadSettings() const
 {
-    for (const DropdownRow& row : kDropdowns)
+    for (const OutGameDropdownRow& row : kOutGameDropdowns)
     {
         BuildDropdown(row.index);
         SelectDropdown(row.index, m_workingCopy.GetSelectIndex(row.index));
     }
     // Gamma is the screen's own only outside window mode.
     const bool windowed = COptionManager::GetInstance().GetScreenMode() == 0;
-    for (const SliderRow& row : kSliders)
+    for (const OutGameSliderRow& row : kOutGameSliders)
     {
         const bool enabled = row.index != 2 || !windowed;
         InvokeRoot("SetGraphicSettingSlider",
@@ -190,7 +190,7 @@ void OutGameOption::LoadSettings() const
     std::vector<std::u16string> steps;
     COptionManager::GetInstance().GetExtraChoiceTexts(1, steps);
     steps.resize(4);
-    for (const SliderRow& row : kStepSliders)
+    for (const OutGameSliderRow& row : kOutGameStepSliders)
     {
         InvokeRoot("SetGraphicSettingStepSlider",
                    VScaleformValueArg{VScaleformValue(row.index), VScaleformValue(GetUIString(row.title)),
@@ -203,9 +203,9 @@ void OutGameOption::LoadSettings() const
 
 void OutGameOption::RefreshSelections() const
 {
-    for (int32_t index = 0; index <= kLastDropdown; ++index)
+    for (int32_t index = 0; index <= kOutGameLastDropdown; ++index)
         SelectDropdown(index, m_workingCopy.GetSelectIndex(index));
-    for (int32_t index = 1; index <= kLastStepSlider; ++index)
+    for (int32_t index = 1; index <= kOutGameLastStepSlider; ++index)
         InvokeRoot("SelectedGraphicSettingStepSlider",
                    VScaleformValueArg{VScaleformValue(index), VScaleformValue(m_workingCopy.GetLevelValue(index))});
 }
@@ -225,40 +225,40 @@ void OutGameOption::CenterPanel()
 
 void OutGameOption::SelectDetectedPreset()
 {
-    SelectDropdown(kPresetDropdown, m_workingCopy.DetectPreset());
+    SelectDropdown(kOutGamePresetDropdown, m_workingCopy.DetectPreset());
 }
 
 void OutGameOption::onOutgameGraphicSettingDropdownMenuChange(const VOnExternalInterfaceCall& call)
 {
     if (!GetVisible()) return;
-    const int32_t index = GetNumberArg(call, 0);
+    const int32_t index = OutGameNumberArg(call, 0);
     const int32_t choice = call.Arg(1).GetInt();
     COptionManager& options = COptionManager::GetInstance();
     CGraphicOption& working = m_workingCopy;
     switch (index)
     {
-    case kScreenModeDropdown:
+    case kOutGameScreenModeDropdown:
     {
         working.m_iScreenMode = choice;
-        BuildDropdown(kResolutionDropdown);
-        if (choice == kBorderlessWindowChoice)
+        BuildDropdown(kOutGameResolutionDropdown);
+        if (choice == kOutGameBorderless)
         {
             const int32_t desktop = options.FindDesktopResolutionIndex();
             if (desktop >= 0)
             {
-                SelectDropdown(kResolutionDropdown, desktop);
+                SelectDropdown(kOutGameResolutionDropdown, desktop);
                 working.m_iResolutionIndex = desktop;
             }
             break;
         }
-        const int32_t found = choice == kFullScreenChoice
+        const int32_t found = choice == kOutGameFullScreen
                                   ? options.FindModeIndex(working.m_iScreenWidth, working.m_iScreenHeight)
                                   : options.FindSupportedResolutionIndex(working.m_iScreenWidth, working.m_iScreenHeight);
         working.m_iResolutionIndex = found < 0 ? 0 : found;
-        SelectDropdown(kResolutionDropdown, working.m_iResolutionIndex);
+        SelectDropdown(kOutGameResolutionDropdown, working.m_iResolutionIndex);
         break;
     }
-    case kResolutionDropdown:
+    case kOutGameResolutionDropdown:
     {
         // A choice the list does not hold changes nothing.
         const auto& list = ResolutionList();
@@ -268,13 +268,13 @@ void OutGameOption::onOutgameGraphicSettingDropdownMenuChange(const VOnExternalI
         working.m_iScreenHeight = list[static_cast<size_t>(choice)].second;
         break;
     }
-    case kShadowTypeDropdown: working.m_iShadowType = choice; break;
-    case 3: working.m_byGlowEffect = SwitchOf(choice); break;
-    case 4: working.m_byOutFocus = SwitchOf(choice); break;
-    case 5: working.m_byUseDestroyPhysics = SwitchOf(choice); break;
-    case 6: working.m_byAntiAliasing = SwitchOf(choice); break;
-    case 7: working.m_byVSync = SwitchOf(choice); break;
-    case kPresetDropdown:
+    case kOutGameShadowTypeDropdown: working.m_iShadowType = choice; break;
+    case 3: working.m_byGlowEffect = OutGameSwitchOf(choice); break;
+    case 4: working.m_byOutFocus = OutGameSwitchOf(choice); break;
+    case 5: working.m_byUseDestroyPhysics = OutGameSwitchOf(choice); break;
+    case 6: working.m_byAntiAliasing = OutGameSwitchOf(choice); break;
+    case 7: working.m_byVSync = OutGameSwitchOf(choice); break;
+    case kOutGamePresetDropdown:
         working.SetPreset(choice);
         RefreshSelections();
         break;
@@ -286,8 +286,8 @@ void OutGameOption::onOutgameGraphicSettingDropdownMenuChange(const VOnExternalI
 void OutGameOption::onOutgameGraphicSettingStepSliderChange(const VOnExternalInterfaceCall& call)
 {
     if (!GetVisible()) return;
-    const int32_t index = GetNumberArg(call, 0);
-    const int32_t value = GetNumberArg(call, 1);
+    const int32_t index = OutGameNumberArg(call, 0);
+    const int32_t value = OutGameNumberArg(call, 1);
     if (index == 1) m_workingCopy.m_iShadowQuality = value;
     if (index == 2) m_workingCopy.m_iObjectVisibilityQuality = value;
     if (index == 3) m_workingCopy.m_iTerrainVisibilityQuality = value;
@@ -309,7 +309,7 @@ void OutGameOption::ResetToDetectedPreset()
     const int32_t detected = COptionManager::GetInstance().GetGraphicPreset();
     m_workingCopy.SetDefault();
     m_workingCopy.SetPreset(detected);
-    SelectDropdown(kPresetDropdown, detected);
+    SelectDropdown(kOutGamePresetDropdown, detected);
     LoadSettings();
 }
 
@@ -327,7 +327,7 @@ void OutGameOption::ApplySettings(bool cancel)
     if (changed && !cancel)
     {
         const bool windowGamma = m_workingCopy.m_iScreenMode == 0;
-        if (windowGamma) m_workingCopy.m_iGamma = kWindowGamma;
+        if (windowGamma) m_workingCopy.m_iGamma = kOutGameWindowGamma;
         options.ApplyChangedGraphicOptions(m_workingCopy);
         if (windowGamma) LoadSettings();
         CenterPanel();
