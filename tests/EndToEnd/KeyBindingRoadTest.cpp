@@ -81,4 +81,20 @@ TEST(KeyBindingRoadTest, APadCaptureRefusesStartAndMovesAConfirmedConflictOver)
     EXPECT_TRUE(Logged(text, "KeyBinding>> 4 pad X")) << "confirmed, the button moved over";
     EXPECT_TRUE(Logged(text, "KeyBinding>> 8 pad ")) << "and the other action has none";
 }
+TEST(KeyBindingRoadTest, TheOptionDialogsKeySlotTakesTheReleasedKeyAndTheConfirmedBindingDrivesTheAction)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineQuietIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/options-key.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+
+    EXPECT_NE(text.find("[player] GameContainer: SetKeySettingInput(0, "), std::string::npos);
+    EXPECT_NE(text.find(", u\"X\", "), std::string::npos) << "the slot shows its new key";
+    EXPECT_NE(text.find("OptionDialog>> open(0)"), std::string::npos) << "confirm closed the dialog";
+    const std::vector<PlayerPoint> positions = MoverPositions(text);
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_GT(Distance(positions[0], positions[1]), 20.0f) << "the key the dialog took runs the player forward";
+}
 } // namespace
