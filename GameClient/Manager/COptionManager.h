@@ -8,6 +8,7 @@
 #include "GameClient/Manager/CGraphicOption.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/CSoundOption.h"
+#include "GameClient/Manager/IOptionCaptureHost.h"
 #include "GameClient/System/IGeneralOptionLink.h"
 
 #include <array>
@@ -103,7 +104,8 @@ public:
     void SetScreenMode(int32_t screenMode) override { m_graphicOption.m_iScreenMode = screenMode; }
     GeneralGraphicSettings GetGraphicSettings() const override;
     void SetControlTestValues(bool, bool) override {}
-    int32_t GetKeyCaptureKind() const override { return 0; }
+    // 0 none, 2 the screenshot key of the game options, 5 an action of the key options.
+    int32_t GetKeyCaptureKind() const override { return m_iKeyCaptureKind; }
     std::string GetScreenShotRoot() const override { return {}; }
     int32_t GetMouseSpeed() const override { return m_gameOption.m_iMouseSensitivity; }
     void ApplyMouseSpeed() override {}
@@ -319,12 +321,43 @@ public:
     CGraphicOption& GetGraphicOption() { return m_graphicOption; }
     CChattingOption& GetChatOption() { return m_chatOption; }
 
+    // ---- what the local player's input asks of the key options, with the modifier held now ----
+    // The action's key with the action's modifier held.
+    bool IsActionKey(int32_t action, int32_t keyCode) const;
+    // One of "UseSkill1 Key" to "UseSkill6 Key"; false unless the quick-slot bar is there and not changing its
+    // deck.
+    bool IsSkillKey(int32_t keyCode) const;
+    bool IsBreakSkillKey(int32_t keyCode) const;
+    bool IsAkashicKey(int32_t keyCode) const;
+
+    // The option dialog's windows, which the captures below show their boxes and bindings in. Start-up installs
+    // them; null takes them away.
+    static void SetCaptureHost(IOptionCaptureHost* host);
+
+    // Capturing a key while the option dialog waits for one: kind 2 the screenshot key (the action is the
+    // dialog's index), kind 5 an action of the key options. The keyboard buffer hands every released key,
+    // mouse button and wheel step to OnCapturedKey while no box of the capture is open.
+    void BeginKeyCapture(int32_t kind, int32_t action);
+    void OnCapturedKey(int32_t keyCode);
+    // Esc during an action's capture: the dialog's key slot stops waiting; the capture itself goes on.
+    void CancelKeyCaptureDisplay();
+    // True while a refusal or conflict box of a capture waits for its answer.
+    bool IsWaitingForCaptureBox() const { return m_bWaitingForBox; }
+    int32_t GetKeyCaptureAction() const { return m_iKeyCaptureAction; }
+
+    // The display text of the pad binding of "PrintScreen Key"; empty when it has none.
+    std::u16string GetPrintScreenPadText() const;
     // Capturing a pad binding for a key action while the option dialog waits for one (page: the dialog page
     // that asked). One step per update with the active pad triggers; true when the attempt ended (stored,
     // refused, or waiting for all buttons to be let go is over).
     void BeginPadCapture(int32_t page, int32_t action);
-    bool IsCapturingPadKey() const { return m_iCapturePage != 0 && !m_bPadCaptureWaiting; }
+    bool IsCapturingPadKey() const { return m_iCapturePage != 0 && !m_bWaitingForBox; }
+    int32_t GetPadCaptureAction() const { return m_iPadCaptureAction; }
     bool StepPadCapture(const GamePadTriggerState* inputs, int32_t count);
+    // True when the captured buttons may not be bound to the action (a refusal box says why).
+    bool CheckPadCaptureRules();
+    void FinishPadCapture();
+    // Any key or pad capture ends.
     void ResetCapture();
     // Once per scene update: a box when pad 0 was connected or lost since the last check.
     void CheckGamePadConnection();
@@ -354,7 +387,11 @@ private:
     int32_t m_iPadCaptureState = 0;
     int32_t m_iPadCaptureButton[2] = {-1, -1};
     int32_t m_iPadCaptureDirection = 0;
-    bool m_bPadCaptureWaiting = false;
+    int32_t m_iKeyCaptureKind = 0;
+    int32_t m_iKeyCaptureAction = -1;
+    PadKeyBinding m_pendingPadBinding;
+    int32_t m_iPadConflictAction = -1;
+    bool m_bWaitingForBox = false;
     // Starts false, so a pad present at the first check shows the connection box once.
     bool m_bPadConnected = false;
     std::array<std::vector<OptionItem>, kOptionItemGroupCount> m_optionItemGroups;
@@ -365,9 +402,16 @@ private:
     void RegisterKeyNames();
     // The control and game options start from the default game options file, then the desktop's mouse speed.
     void LoadDefaultOptions();
-    // True when the captured buttons may not be bound to the action.
-    bool IsPadCaptureRefused() const;
-    void FinishPadCapture();
+    static IOptionCaptureHost* CaptureHost();
+    // The capture's box: waiting for its answer while it is open; false when there is no box to open.
+    bool OpenCaptureBox(uint16_t popupId, IOptionCaptureHost::Answer answer, const std::u16string& arg0 = {},
+                        const std::u16string& arg1 = {});
+    IOptionCaptureHost::Answer ClearWaitingOnConfirm();
+    void CaptureScreenShotKey(int32_t keyCode, const std::u16string& keyText);
+    void CaptureActionKey(int32_t keyCode, int32_t modifier, const std::u16string& keyText,
+                          const std::u16string& modifierText);
+    bool IsKeyRefusedForAction(int32_t action, int32_t keyCode, int32_t modifier) const;
+    std::u16string PadButtonDisplayName(int32_t code, int32_t direction) const;
 
 public:
     // The damage-number switches of the game options ("MyDamageInfo Show", "MyAttackInfo Show",

@@ -20,6 +20,21 @@ int32_t KeyboardBufferHost::GetKeyCaptureKind() const
     return COptionManager::GetInstance().GetKeyCaptureKind();
 }
 
+bool KeyboardBufferHost::IsKeyCapturePopupOpen() const
+{
+    return COptionManager::GetInstance().IsWaitingForCaptureBox();
+}
+
+void KeyboardBufferHost::OnKeySettingInput(int32_t keyCode)
+{
+    COptionManager::GetInstance().OnCapturedKey(keyCode);
+}
+
+void KeyboardBufferHost::CancelKeySettingInput()
+{
+    COptionManager::GetInstance().CancelKeyCaptureDisplay();
+}
+
 bool KeyboardBufferHost::IsTextFocus() const
 {
     const InGamePanel_cl* panel = CurrentInGamePanel();

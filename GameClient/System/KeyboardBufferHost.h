@@ -7,11 +7,9 @@ class KeyboardBufferHost : public IKeyboardBufferHost
 {
 public:
     int32_t GetKeyCaptureKind() const override;
-    // The option dialog that captures a key for a binding is not part of the program yet: nothing is open,
-    // and a captured key has nowhere to go.
-    bool IsKeyCapturePopupOpen() const override { return false; }
-    void OnKeySettingInput(int32_t) override {}
-    void CancelKeySettingInput() override {}
+    bool IsKeyCapturePopupOpen() const override;
+    void OnKeySettingInput(int32_t keyCode) override;
+    void CancelKeySettingInput() override;
 
     bool IsTextFocus() const override;
     bool IsUIMode() const override;

@@ -42,6 +42,7 @@
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/ForceStateAction.h"
+#include "GameClient/Manager/KeyBindingAction.h"
 #include "GameClient/Manager/HelperStateAction.h"
 #include "GameClient/UI/Shop/ShopStateAction.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
@@ -81,6 +82,7 @@
 #include "GameClient/System/ItemRecordsAction.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
+#include "GameClient/System/OptionCaptureHost.h"
 #include "GameClient/System/FrameLoop.h"
 #include "GameClient/Camera/GameDirector.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -235,6 +237,8 @@ void CreateHandlers()
     g_Process.globalKeyHost = std::make_unique<GlobalKeyHost>();
     CGeneral::GetInstance()->SetGlobalKeyHost(g_Process.globalKeyHost.get());
     PlayerScript::SetPanelReporter(CurrentPanelClassName);
+    static OptionCaptureHost optionCapture;
+    COptionManager::SetCaptureHost(&optionCapture);
     static HudSoundHost hudSounds;
     HeadUpDisplay_cl::SetSoundHost(&hudSounds);
     static InteractiveObjectsHost interactiveObjects;
@@ -321,6 +325,7 @@ void RegisterProgramModule()
     CameraConsoleAction::Register(module);
     ChangemapCommand::Register(module);
     ForceStateAction::Register(module);
+    KeyBindingAction::Register(module);
     HelperStateAction::Register(module);
     ShopStateAction::Register(module);
     SoundConsoleActions::Register(Vision::GetEngineModule());

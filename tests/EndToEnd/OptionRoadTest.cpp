@@ -1,45 +1,19 @@
 // The option files on the offline road of the shipped program: start-up loads a common option file of an
 // older layout and writes it again in the current one, and the keys of the language's default key file are
 // the ones the local player answers.
+#include "tests/EndToEnd/MoverPositions.h"
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-struct PlayerPoint
-{
-    float x = 0.0f;
-    float y = 0.0f;
-};
-
-std::vector<PlayerPoint> MoverPositions(const std::string& console)
-{
-    std::vector<PlayerPoint> positions;
-    std::istringstream lines(console);
-    for (std::string line; std::getline(lines, line);)
-    {
-        const size_t start = line.find("MoverState>> id(");
-        if (start == std::string::npos) continue;
-        unsigned id = 0;
-        PlayerPoint p;
-        float z = 0.0f;
-        if (std::sscanf(line.c_str() + start, "MoverState>> id(%u) pos(%f, %f, %f)", &id, &p.x, &p.y, &z) == 4)
-            positions.push_back(p);
-    }
-    return positions;
-}
-
-float Distance(const PlayerPoint& a, const PlayerPoint& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
+using Testing::Distance;
+using Testing::MoverPositions;
+using Testing::PlayerPoint;
 
 TEST(OptionRoadTest, AnOlderCommonFileIsRewrittenAndTheDefaultKeyFileBindsTheMovementKeys)
 {

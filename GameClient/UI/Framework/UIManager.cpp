@@ -13,6 +13,7 @@
 #include "GameClient/UI/OutGame/CreditPanel_cl.h"
 #include "GameClient/UI/OutGame/LoadingPanel_cl.h"
 #include "GameClient/UI/OutGame/LoginPanel_cl.h"
+#include "GameClient/UI/OutGame/OutGameOption.h"
 #include "GameClient/UI/OutGame/OutGameSceneChangePanel_cl.h"
 #include "GameClient/UI/OutGame/ServerSelectPanel_cl.h"
 #include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
@@ -58,7 +59,7 @@ const UIManager::PanelRow UIManager::kPanels[] = {
     PanelRowOf<CharacterCustormizingPanel_cl>("customizingScene"),
     PanelRowOf<OutGameSceneChangePanel_cl>("outgamescenechange"),
     PanelRowOf<CreditPanel_cl>("credit"),
-    {"OutGameOption", "outgameOptionSetting", nullptr},
+    PanelRowOf<OutGameOption>("outgameOptionSetting"),
     PanelRowOf<LoadingPanel_cl>("LoadingContainer"),
     PanelRowOf<InGamePanel_cl>("GameContainer"),
 };
@@ -264,7 +265,7 @@ void UIManager::OnResolutionChanged(const char* sceneName)
                                                      CharacterCustormizingPanel_cl::kClassName,
                                                      OutGameSceneChangePanel_cl::kClassName,
                                                      CreditPanel_cl::kClassName,
-                                                     "OutGameOption"};
+                                                     OutGameOption::kClassName};
     const UIEnvironment& environment = GetUIEnvironment();
     const int32_t width = environment.screenWidth;
     const int32_t height = environment.screenHeight;
@@ -320,7 +321,7 @@ void UIManager::CloseOutGameOverlayPanels()
 
 void UIManager::CloseOutGameOptionPanel()
 {
-    if (QuillmarshPanelBase_cl* option = LoadedPanel("OutGameOption")) ClosePanel(option);
+    if (QuillmarshPanelBase_cl* option = LoadedPanel(OutGameOption::kClassName)) ClosePanel(option);
 }
 
 void UIManager::StartSceneChangeEffect()

@@ -291,7 +291,12 @@ void OptionDialog_cl::_OnGameSettingFilepathBtnClick(const VOnExternalInterfaceC
 
 void OptionDialog_cl::_OnGameSettingInputClick(const VOnExternalInterfaceCall& call)
 {
-    if (IsOpen() && !call.Arg(0).GetBool()) COptionManager::GetInstance().ResetCapture();
+    if (!IsOpen()) return;
+    COptionManager& options = COptionManager::GetInstance();
+    if (call.Arg(0).GetBool())
+        options.BeginKeyCapture(kGamePage, -1);
+    else
+        options.ResetCapture();
 }
 
 void OptionDialog_cl::_OnGameSettingInputPadClick(const VOnExternalInterfaceCall& call)
@@ -363,8 +368,12 @@ void OptionDialog_cl::ShowPadBinding(int32_t page, int32_t action, const char16_
 
 void OptionDialog_cl::_OnKeySettingInputClick(const VOnExternalInterfaceCall& call)
 {
-    const bool on = call.Arg(1).GetBool();
-    if (IsOpen() && !on) COptionManager::GetInstance().ResetCapture();
+    if (!IsOpen()) return;
+    COptionManager& options = COptionManager::GetInstance();
+    if (call.Arg(1).GetBool())
+        options.BeginKeyCapture(kKeyPage, NumberArg(call, 0));
+    else
+        options.ResetCapture();
 }
 
 void OptionDialog_cl::_OnKeySettingInputPadClick(const VOnExternalInterfaceCall& call)

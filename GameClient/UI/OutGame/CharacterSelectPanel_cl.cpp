@@ -1,4 +1,5 @@
 #include "GameClient/UI/OutGame/CharacterSelectPanel_cl.h"
+#include "GameClient/UI/OutGame/OutGameOption.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
@@ -364,8 +365,7 @@ void CharacterSelectPanel_cl::OnClickServerChangeBtn(const VOnExternalInterfaceC
 
 void CharacterSelectPanel_cl::OnClickOptionBtn(const VOnExternalInterfaceCall&)
 {
-    // The out-game option panel comes with the options; until then the button has nothing to open.
-    CDebugLog::GetInstance()->ShowLog(2, "CharacterSelectPanel_cl::onClickOptionBtn");
+    if (OutGameOption* option = FindPanel<OutGameOption>()) option->ShowPanel(true);
 }
 
 void CharacterSelectPanel_cl::OnClickExitBtn(const VOnExternalInterfaceCall&)
@@ -506,7 +506,8 @@ void CharacterSelectPanel_cl::HandleKeyDown(int32_t key)
 {
     if (key == kEngineKeyEscape)
     {
-        UIManager::GetInstance().CloseOutGameOptionPanel();
+        OutGameOption* option = FindPanel<OutGameOption>();
+        if (option && option->GetVisible()) option->ShowPanel(false);
         return;
     }
     if (key != kEngineKeyUp && key != kEngineKeyDown) return;
