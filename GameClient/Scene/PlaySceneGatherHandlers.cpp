@@ -74,8 +74,7 @@ void ShowGatheredItem(const CMoverEx& character, const STRewardItemInfo& reward)
     InGamePanel_cl* panel = GetInGamePanel();
     if (!script || !panel || GetCurrentPanel() != panel) return;
     const std::u16string text = GatheredItemText(script->itemName, reward.itemCount);
-    if (ChattingDialog_cl* chat = panel->Find<ChattingDialog_cl>())
-        chat->AddMessage(text, kGatherChatChannel, nullptr, kGatherChatColour, kGatherChatChannel, nullptr);
+    AddChatLine(text, kGatherChatChannel, kGatherChatColour);
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
     const HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     if (!context || !hud) return;

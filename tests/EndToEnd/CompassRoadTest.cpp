@@ -106,6 +106,11 @@ TEST_F(CompassRoadTest, TheServersGatheringMessagesSwitchTheObjectsRunTheCastAnd
     ASSERT_EQ(notices.size(), 1u) << "only the player's own gathering shows its reward";
     EXPECT_NE(notices.front().find("Icon_Test_Coat.png"), std::string::npos) << notices.front();
     EXPECT_NE(notices.front().find("Test Coat x 2"), std::string::npos) << notices.front();
+    EXPECT_EQ(CompassRoadLines(console, "[player] GameContainer: SetProgressCircle(").size(), 1u)
+        << "the accepted cast starts the player's gauge; the refused one does not";
+    EXPECT_EQ(CompassRoadLines(console, "[chat] Test Coat").size(), 1u) << "only the player's own reward is read";
+    EXPECT_TRUE(Testing::Contains(result, "[chat] Test Coat x 2")) << "the reward's line names the count";
+    EXPECT_TRUE(Testing::Contains(result, "[chat] Nothing can be gathered here now.")) << "the refusal's reason";
     const auto casts = peer.ReceivedOf(37, 1);
     ASSERT_EQ(casts.size(), 1u) << "only the player's own successful gathering asks for the next cast";
     Testing::PeerReader cast = casts.front().Reader();

@@ -21,10 +21,13 @@ namespace
 {
 using Testing::Payload;
 constexpr uint32_t kGatherInteraction = 1;
+// An interaction whose object runs on while it is used.
+constexpr uint32_t kRunnableInteraction = 2;
 // Boxes 2 and 3 have their interactive objects; box 4 was added after the world load built them.
 constexpr int32_t kGatherNear = 2;
 constexpr int32_t kGatherFar = 3;
 constexpr int32_t kGatherWithoutObject = 4;
+constexpr int32_t kGatherRunnable = 5;
 
 class PlaySceneGatheringMessagesTest : public Testing::PlaySceneFixture
 {
@@ -36,9 +39,13 @@ protected:
         row.id = kGatherInteraction;
         row.timeMs = 1500;
         row.range = 300;
-        characterTables->ReplaceTable("tb_Interaction_Object", std::vector<tb_Interaction_Object>{row});
+        tb_Interaction_Object runnable = row;
+        runnable.id = kRunnableInteraction;
+        runnable.f2 = CInteractiveObject::kKindRunnable;
+        characterTables->ReplaceTable("tb_Interaction_Object", std::vector<tb_Interaction_Object>{row, runnable});
         AddBox(kGatherNear);
         AddBox(kGatherFar);
+        AddBox(kGatherRunnable, kRunnableInteraction);
         ASSERT_TRUE(InterActionManager::GetInstance().SetupInteractionBoxes());
         AddBox(kGatherWithoutObject);
     }
@@ -49,12 +56,12 @@ protected:
         PlaySceneFixture::TearDown();
     }
 
-    static void AddBox(int32_t id)
+    static void AddBox(int32_t id, uint32_t interaction = kGatherInteraction)
     {
         auto box = std::make_unique<VInterActionBox>();
         box->m_id = id;
         box->m_type = VEventBox::kInteraction;
-        box->m_interactionId = kGatherInteraction;
+        box->m_interactionId = interaction;
         VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
     }
 
@@ -101,6 +108,22 @@ TEST_F(PlaySceneGatheringMessagesTest, OnlyASuccessfulGatheringAsksForTheNextCas
     const auto casts = peer.ReceivedOf(37, 1);
     Testing::PeerReader cast = casts.front().Reader();
     EXPECT_EQ(static_cast<int32_t>(cast.U32()), kGatherNear);
+}
+
+// A runnable object runs on with a successful gathering and plays its hide-and-show run with a failed one.
+TEST_F(PlaySceneGatheringMessagesTest, TheGatheringsSuccessDecidesHowTheObjectsInteractionRuns)
+{
+    struct Case
+    {
+        int16_t success;
+        int32_t state;
+    };
+    for (const Case& c : {Case{0, CInteractiveObject::kRunHideShow}, Case{1, CInteractiveObject::kInteracting},
+                          Case{-1, CInteractiveObject::kRunHideShow}})
+    {
+        Payload(37, 3, STGatherResult{Me(), kGatherRunnable, c.success, {}, 0}).Deliver();
+        EXPECT_EQ(Object(kGatherRunnable)->GetState(), c.state) << "success " << c.success;
+    }
 }
 
 TEST_F(PlaySceneGatheringMessagesTest, ARefusedCastStopsTheLocalPlayersGatheringWithoutARequest)
