@@ -201,8 +201,11 @@ void COptionManager::FinishPadCapture()
                 m_bWaitingForBox = false;
                 return true;
             }
+            // A capture that ended while the box was open (the dialog closed) takes nothing over.
             IOptionCaptureHost* current = CaptureHost();
-            if (!current || !current->HasOptionDialog()) return true;
+            if (!current || !current->HasOptionDialog() || m_iCapturePage == 0 ||
+                !CKeyOption::IsAction(m_iPadCaptureAction))
+                return true;
             m_keyOption.SetPadBinding(m_iPadCaptureAction, m_pendingPadBinding);
             current->ShowPadBinding(m_iCapturePage, m_iPadCaptureAction, text);
             m_keyOption.SetPadBinding(m_iPadConflictAction, {PadKeyBinding::kKindNone, 0, -1, 0});

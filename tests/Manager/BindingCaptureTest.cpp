@@ -282,6 +282,41 @@ TEST_F(BindingCaptureTest, APadBindingAnotherActionHoldsIsClearedThereOnlyWhenCo
     }
 }
 
+// Closing the dialog ends the capture; a conflict box still open then must not move a binding when confirmed.
+TEST_F(BindingCaptureTest, AConflictConfirmedAfterTheCaptureEndedMovesNoBinding)
+{
+    for (const bool pad : {false, true})
+    {
+        SCOPED_TRACE(pad ? "pad" : "key");
+        BindOnly(CKeyOption::kJump, kSpace);
+        BindOnly(CKeyOption::kPickupItem, kLetterT);
+        for (int32_t action = 0; action < CKeyOption::kActionCount; ++action)
+            Keys().SetPadBinding(action, {});
+        Keys().SetPadBinding(CKeyOption::kPickupItem, {1, -1, kPadX, 0});
+        box->RemoveCurrentMessageBox();
+        if (pad)
+        {
+            Options().BeginPadCapture(5, CKeyOption::kJump);
+            Step({kPadX});
+            Step({});
+        }
+        else
+        {
+            Options().BeginKeyCapture(5, CKeyOption::kJump);
+            Options().OnCapturedKey(kLetterT);
+        }
+        ASSERT_EQ(box->GetCurrentBoxId(), 22659);
+        Options().ResetCapture();
+        box->AnswerCurrent(true);
+        EXPECT_EQ(Keys().GetKeyCode(CKeyOption::kJump), kSpace);
+        EXPECT_EQ(Keys().GetKeyCode(CKeyOption::kPickupItem), kLetterT);
+        EXPECT_EQ(Keys().GetPadBinding(CKeyOption::kJump), PadKeyBinding{});
+        EXPECT_EQ(Keys().GetPadBinding(CKeyOption::kPickupItem), (PadKeyBinding{1, -1, kPadX, 0}));
+        EXPECT_EQ(Options().GetKeyCaptureKind(), 0);
+        EXPECT_FALSE(Options().IsCapturingPadKey());
+    }
+}
+
 TEST_F(BindingCaptureTest, APadPresentAtTheFirstCheckShowsItsBoxOnce)
 {
     Options().SetUseGamePad(1);
