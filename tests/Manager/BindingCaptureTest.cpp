@@ -219,6 +219,21 @@ TEST_F(BindingCaptureTest, TwoPadButtonsLetGoBindTheLaterTriggerAsTheModifierWhi
     }
 }
 
+// Two buttons first seen in the same poll bind as if pressed one after the other; nothing is wiped.
+TEST_F(BindingCaptureTest, TwoPadButtonsPressedInTheSameFrameBindTogether)
+{
+    Keys().SetPadBinding(kAkashicModeChange, {PadKeyBinding::kKindButton, -1, kPadR1, 0});
+    for (int32_t action = 0; action < CKeyOption::kActionCount; ++action)
+        if (action != kAkashicModeChange && Keys().FindPadBinding(-1, {1, kPadB, kPadA, 0}) == action)
+            Keys().SetPadBinding(action, {});
+    Keys().SetPadBinding(CKeyOption::kJump, {1, -1, kPadX, 0});
+    Options().BeginPadCapture(5, CKeyOption::kJump);
+    EXPECT_FALSE(Step({kPadA, kPadB}));
+    EXPECT_TRUE(Step({}));
+    EXPECT_EQ(Keys().GetPadBinding(CKeyOption::kJump), (PadKeyBinding{1, kPadB, kPadA, 0}));
+    EXPECT_FALSE(Options().IsCapturingPadKey());
+}
+
 TEST_F(BindingCaptureTest, PadRefusalsSayWhyAndTheReservedButtonRulesHoldOnlyWhileItIsBound)
 {
     const struct
