@@ -174,6 +174,7 @@ void COptionManager::CaptureActionKey(int32_t keyCode, int32_t modifier, const s
         std::u16string holderName;
         m_keyOption.GetActionName(holder, holderName);
         // Confirming moves the key over and leaves the other action unbound; any other answer keeps capturing.
+        // A capture that ended while the box was open (the dialog closed) takes nothing over.
         auto takeOver = [this, action, holder, keyCode, modifier, text](int32_t button)
         {
             if (button != 0)
@@ -181,6 +182,7 @@ void COptionManager::CaptureActionKey(int32_t keyCode, int32_t modifier, const s
                 m_bWaitingForBox = false;
                 return true;
             }
+            if (m_iKeyCaptureKind != kCaptureKeyAction || m_iKeyCaptureAction != action) return true;
             m_keyOption.SetKey(action, keyCode, modifier);
             m_keyOption.SetKey(holder, CKeyOption::kNoKey, CKeyOption::kNoKey);
             if (IOptionCaptureHost* host = CaptureHost())

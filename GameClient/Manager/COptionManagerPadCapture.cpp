@@ -38,6 +38,22 @@ bool AnswerNothing(int32_t)
 {
     return true;
 }
+
+// Two or more inputs held: the first in trigger order is the binding's button, the last later one its modifier.
+// A left-stick direction among them binds at once.
+void CopyHeldInputs(const GamePadTriggerState* inputs, int32_t (&buttons)[2], int32_t& direction, int32_t& state)
+{
+    state = kStateTwoHeld;
+    bool first = true;
+    for (int32_t slot = 0; slot < GamePadTriggerState::kListSize; ++slot)
+    {
+        if (inputs[slot].trigger == 0) continue;
+        buttons[first ? 0 : 1] = inputs[slot].trigger;
+        if (first) direction = inputs[slot].direction;
+        first = false;
+        if (IsLeftStick(inputs[slot].trigger)) state = kStateReleased;
+    }
+}
 } // namespace
 
 std::u16string COptionManager::GetPrintScreenPadText() const
@@ -90,8 +106,8 @@ bool COptionManager::StepPadCapture(const GamePadTriggerState* inputs, int32_t c
         }
         if (count >= 2)
         {
-            m_iPadCaptureState = kStateTwoHeld;
-            checkRules = false;
+            // Buttons first seen in the same poll bind together, as if pressed one after the other.
+            CopyHeldInputs(inputs, m_iPadCaptureButton, m_iPadCaptureDirection, m_iPadCaptureState);
             break;
         }
         m_iPadCaptureState = kStateOneHeld;
@@ -106,19 +122,7 @@ bool COptionManager::StepPadCapture(const GamePadTriggerState* inputs, int32_t c
     case kStateOneHeld:
         if (count <= 0) m_iPadCaptureState = kStateReleased;
         if (count == 1) checkRules = false;
-        if (count >= 2)
-        {
-            m_iPadCaptureState = kStateTwoHeld;
-            bool first = true;
-            for (int32_t slot = 0; slot < GamePadTriggerState::kListSize; ++slot)
-            {
-                if (inputs[slot].trigger == 0) continue;
-                m_iPadCaptureButton[first ? 0 : 1] = inputs[slot].trigger;
-                if (first) m_iPadCaptureDirection = inputs[slot].direction;
-                first = false;
-                if (IsLeftStick(inputs[slot].trigger)) m_iPadCaptureState = kStateReleased;
-            }
-        }
+        if (count >= 2) CopyHeldInputs(inputs, m_iPadCaptureButton, m_iPadCaptureDirection, m_iPadCaptureState);
         break;
     case kStateTwoHeld:
         if (count <= 0) m_iPadCaptureState = kStateReleased;
@@ -201,8 +205,11 @@ void COptionManager::FinishPadCapture()
                 m_bWaitingForBox = false;
                 return true;
             }
+            // A capture that ended while the box was open (the dialog closed) takes nothing over.
             IOptionCaptureHost* current = CaptureHost();
-            if (!current || !current->HasOptionDialog()) return true;
+            if (!current || !current->HasOptionDialog() || m_iCapturePage == 0 ||
+                !CKeyOption::IsAction(m_iPadCaptureAction))
+                return true;
             m_keyOption.SetPadBinding(m_iPadCaptureAction, m_pendingPadBinding);
             current->ShowPadBinding(m_iCapturePage, m_iPadCaptureAction, text);
             m_keyOption.SetPadBinding(m_iPadConflictAction, {PadKeyBinding::kKindNone, 0, -1, 0});

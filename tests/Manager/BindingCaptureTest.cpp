@@ -219,6 +219,21 @@ TEST_F(BindingCaptureTest, TwoPadButtonsLetGoBindTheLaterTriggerAsTheModifierWhi
     }
 }
 
+// Two buttons first seen in the same poll bind as if pressed one after the other; nothing is wiped.
+TEST_F(BindingCaptureTest, TwoPadButtonsPressedInTheSameFrameBindTogether)
+{
+    Keys().SetPadBinding(kAkashicModeChange, {PadKeyBinding::kKindButton, -1, kPadR1, 0});
+    for (int32_t action = 0; action < CKeyOption::kActionCount; ++action)
+        if (action != kAkashicModeChange && Keys().FindPadBinding(-1, {1, kPadB, kPadA, 0}) == action)
+            Keys().SetPadBinding(action, {});
+    Keys().SetPadBinding(CKeyOption::kJump, {1, -1, kPadX, 0});
+    Options().BeginPadCapture(5, CKeyOption::kJump);
+    EXPECT_FALSE(Step({kPadA, kPadB}));
+    EXPECT_TRUE(Step({}));
+    EXPECT_EQ(Keys().GetPadBinding(CKeyOption::kJump), (PadKeyBinding{1, kPadB, kPadA, 0}));
+    EXPECT_FALSE(Options().IsCapturingPadKey());
+}
+
 TEST_F(BindingCaptureTest, PadRefusalsSayWhyAndTheReservedButtonRulesHoldOnlyWhileItIsBound)
 {
     const struct
@@ -279,6 +294,41 @@ TEST_F(BindingCaptureTest, APadBindingAnotherActionHoldsIsClearedThereOnlyWhenCo
                   confirm ? (PadKeyBinding{-1, 0, -1, 0}) : (PadKeyBinding{1, -1, kPadX, 0}));
         EXPECT_EQ(Options().IsCapturingPadKey(), !confirm) << "a refusal keeps capturing";
         Options().ResetCapture();
+    }
+}
+
+// Closing the dialog ends the capture; a conflict box still open then must not move a binding when confirmed.
+TEST_F(BindingCaptureTest, AConflictConfirmedAfterTheCaptureEndedMovesNoBinding)
+{
+    for (const bool pad : {false, true})
+    {
+        SCOPED_TRACE(pad ? "pad" : "key");
+        BindOnly(CKeyOption::kJump, kSpace);
+        BindOnly(CKeyOption::kPickupItem, kLetterT);
+        for (int32_t action = 0; action < CKeyOption::kActionCount; ++action)
+            Keys().SetPadBinding(action, {});
+        Keys().SetPadBinding(CKeyOption::kPickupItem, {1, -1, kPadX, 0});
+        box->RemoveCurrentMessageBox();
+        if (pad)
+        {
+            Options().BeginPadCapture(5, CKeyOption::kJump);
+            Step({kPadX});
+            Step({});
+        }
+        else
+        {
+            Options().BeginKeyCapture(5, CKeyOption::kJump);
+            Options().OnCapturedKey(kLetterT);
+        }
+        ASSERT_EQ(box->GetCurrentBoxId(), 22659);
+        Options().ResetCapture();
+        box->AnswerCurrent(true);
+        EXPECT_EQ(Keys().GetKeyCode(CKeyOption::kJump), kSpace);
+        EXPECT_EQ(Keys().GetKeyCode(CKeyOption::kPickupItem), kLetterT);
+        EXPECT_EQ(Keys().GetPadBinding(CKeyOption::kJump), PadKeyBinding{});
+        EXPECT_EQ(Keys().GetPadBinding(CKeyOption::kPickupItem), (PadKeyBinding{1, -1, kPadX, 0}));
+        EXPECT_EQ(Options().GetKeyCaptureKind(), 0);
+        EXPECT_FALSE(Options().IsCapturingPadKey());
     }
 }
 

@@ -225,7 +225,8 @@ void OptionDialog_cl::InitGamePage() const
 void OptionDialog_cl::SendGameInput() const
 {
     InvokeRoot("SetGameSettingInput",
-               VScaleformValueArg{GetUIString(kScreenshotInputTitle), ScreenshotKeyText(), PadText(kScreenshotAction)});
+               VScaleformValueArg{GetUIString(kScreenshotInputTitle), ScreenshotKeyText(),
+                                  COptionManager::GetInstance().GetPrintScreenPadText()});
 }
 
 void OptionDialog_cl::SendGameFilePath() const
@@ -351,7 +352,7 @@ void OptionDialog_cl::ShowKeyboardBinding(int32_t page, int32_t action, const ch
     if (!text) return;
     if (page == kGamePage)
         InvokeRoot("SetGameSettingInput", VScaleformValueArg{GetUIString(kScreenshotInputTitle), std::u16string(text),
-                                                             PadText(kScreenshotAction)});
+                                                             COptionManager::GetInstance().GetPrintScreenPadText()});
     else if (page == kKeyPage)
         SendKeyRow(action, text, PadText(action));
 }
