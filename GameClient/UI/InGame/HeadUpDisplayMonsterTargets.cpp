@@ -323,7 +323,6 @@ void HeadUpDisplay_cl::UpdateMonsterTargets()
 
 void HeadUpDisplay_cl::RemoveQueuedSpeechBubbles()
 {
-    constexpr int32_t kSpeechBubbleList = 1;
     for (int32_t key : m_speechBubbleRemovals) RemoveHeadUpEntry(static_cast<uint32_t>(key), kSpeechBubbleList);
     m_speechBubbleRemovals.clear();
 }
