@@ -1,13 +1,13 @@
-#include "GameClient/GameObject/CMonster.h"
 
 #include "GameClient/AI/CAi.h"
 #include "GameClient/GameObject/BasePartModel.h"
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
-#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -233,13 +233,12 @@ void CMonster::UpdateHeadUpDisplay(int32_t markerType)
     constexpr float kMarkerAboveHead = 50.0f;
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (!m_pRow || !hud) return;
-    HeadUpDisplay_cl::OverheadDisplay* marker = hud->FindMonsterHeadUpDisplay(GetID());
-    if (!marker)
-        marker =
-            &hud->CreateMonsterHeadUpDisplay(GetID(), static_cast<float>(m_pRow->overheadHeight) + kMarkerAboveHead);
-    marker->markerType = markerType;
-    marker->markedId = GetID();
-    marker->visible = true;
+    const bool hasMarker =
+        hud->FindMonsterHeadUpDisplay(GetID()) ||
+        hud->CreateMonsterHeadUpDisplay(GetID(), this, static_cast<float>(m_pRow->overheadHeight) + kMarkerAboveHead);
+    if (!hasMarker) return;
+    hud->SetMonsterMarkerType(GetID(), markerType);
+    hud->SetHeadUpDisplayVisible(GetID(), HeadUpDisplay_cl::kMonsterMarkerList, true);
 }
 
 void CMonster::UpdateTimedSteps(float dt)

@@ -1,7 +1,7 @@
 // The NPC as its row makes it: its name and plate, the boxes that concern it, and the model parts it wears.
-#include "GameClient/GameObject/CNpc.h"
 
 #include "GameClient/GameObject/BasePartModel.h"
+#include "GameClient/GameObject/CNpc.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
@@ -55,15 +55,10 @@ void CNpc::CreateNamePlate()
     const tb_NPC_Script* title = tables.FindNpcScript(m_pNpcRow->titleScriptId);
     if (!hud || !name || !title) return;
     hud->RemoveHeadUpEntry(GetID(), kPlateList);
-    HeadUpDisplay_cl::OverheadDisplay plate;
-    plate.key = GetID();
-    plate.kind = kPlateList;
-    plate.visible = IsShown();
-    plate.name = name->name.c_str();
-    plate.title = title->name.c_str();
-    plate.relation = kPlateTextKind;
-    plate.height = kPlateHeight;
-    hud->AddHeadUpDisplay(plate);
+    if (!hud->CreateCharacterHeadUpDisplay(GetID(), this, kPlateHeight)) return;
+    hud->SetCharacterStatInfo(GetID(), u"", u"", u"", u"", title->name.c_str(), name->name.c_str(), kPlateTextKind,
+                              u"");
+    hud->SetHeadUpDisplayVisible(GetID(), kPlateList, IsShown());
 }
 
 void CNpc::LoadParts()

@@ -110,10 +110,7 @@ void CPlayer::RefreshHeadUpNameVisibility()
     if (WorldResourceHandler::GetInstance().m_mazeKind != kArenaMazeKind) return;
     HeadUpDisplay_cl* display = FindDialog<HeadUpDisplay_cl>();
     if (!display) return;
-    const auto& plates = display->GetOverheadDisplays();
-    const bool hasPlate = std::any_of(plates.begin(), plates.end(), [&](const HeadUpDisplay_cl::OverheadDisplay& d)
-                                      { return d.key == GetID() && d.kind == kNamePlateList; });
-    if (!hasPlate) return;
+    if (!display->FindHeadUpDisplay(GetID(), kNamePlateList)) return;
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* local = objects ? objects->GetMyPlayer() : nullptr;
     const bool sameLeague = local && local != this && local->m_charInfo && m_charInfo &&

@@ -22,7 +22,6 @@ constexpr uint16_t kPreparingText = 3072;
 constexpr size_t kTitleLength = 20;
 constexpr float kCrossFadeSeconds = 0.1f;
 constexpr int32_t kFadeStall = 5;
-constexpr int32_t kPlateKind = 0;
 constexpr float kPlateRaise = 60.0f;
 constexpr int32_t kRelationOwn = 0;
 constexpr int32_t kRelationOther = 1;
@@ -83,12 +82,11 @@ void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, 
     if (GetInGamePanel())
         if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
         {
-            HeadUpDisplay_cl::OverheadDisplay plate;
-            plate.key = GetID();
-            plate.kind = kPlateKind;
             // The stall's title fills the plate later.
-            plate.height = static_cast<float>(m_pCharacterInfo ? m_pCharacterInfo->overheadHeight : 0) + kPlateRaise;
-            hud->AddHeadUpDisplay(plate);
+            const float height =
+                static_cast<float>(m_pCharacterInfo ? m_pCharacterInfo->overheadHeight : 0) + kPlateRaise;
+            if (hud->CreateCharacterHeadUpDisplay(GetID(), stall, height))
+                hud->SetCharacterStatInfo(GetID(), u"", u"", u"", u"", u"", u"", kRelationOwn, u"");
         }
     m_hasShopStall = true;
 }
@@ -96,8 +94,7 @@ void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, 
 void CPlayer::UpdateShopStallPlate()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
-    HeadUpDisplay_cl::OverheadDisplay* plate = hud ? hud->FindHeadUpDisplay(GetID(), kPlateKind) : nullptr;
-    if (!plate) return;
+    if (!hud || !hud->FindCharacterHeadUpDisplay(GetID())) return;
     if (m_shopState != kShopSelling && m_shopState != kShopPreparing)
     {
         m_shopTitle.clear();
@@ -105,9 +102,10 @@ void CPlayer::UpdateShopStallPlate()
     }
     const std::u16string preparing = GetUIString(kPreparingText);
     if (m_shopState == kShopPreparing && preparing.empty()) return;
-    plate->title = m_shopState == kShopSelling ? m_shopTitle : preparing;
-    if (const CMoverEx* stall = GetShopStall()) plate->name = OS::Utf8ToUtf16(stall->GetName());
-    plate->relation = IsLocalPlayer()                                 ? kRelationOwn
-                      : CParty::GetInstance().IsPartyMember(GetID(), kNoObjectID) ? kRelationParty
-                                                                      : kRelationOther;
+    const CMoverEx* stall = GetShopStall();
+    const int32_t relation = IsLocalPlayer()                                             ? kRelationOwn
+                             : CParty::GetInstance().IsPartyMember(GetID(), kNoObjectID) ? kRelationParty
+                                                                                         : kRelationOther;
+    hud->SetCharacterStatInfo(GetID(), u"", u"", u"", u"", m_shopState == kShopSelling ? m_shopTitle : preparing,
+                              stall ? OS::Utf8ToUtf16(stall->GetName()) : std::u16string(), relation, u"");
 }

@@ -23,9 +23,9 @@ std::string PartModel(CNpc& npc, uint8_t basePart)
 std::string PlateText(const CNpc& npc)
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
-    const HeadUpDisplay_cl::OverheadDisplay* plate = hud ? hud->FindHeadUpDisplay(npc.GetID(), CNpc::kPlateList) : nullptr;
+    const EntityHeadUpDisplay* plate = hud ? hud->FindHeadUpDisplay(npc.GetID(), CNpc::kPlateList) : nullptr;
     if (!plate) return "none";
-    return OS::Utf16ToUtf8(plate->title) + " / " + OS::Utf16ToUtf8(plate->name);
+    return OS::Utf16ToUtf8(plate->GetStat().text5) + " / " + OS::Utf16ToUtf8(plate->GetStat().text6);
 }
 } // namespace
 

@@ -33,7 +33,7 @@ void CreateOwnPlate(CMyPlayer& me)
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     const tb_Character_Info* info = me.GetCharacterInfo();
     if (!hud || !info) return;
-    if (!hud->CreateCharacterHeadUpDisplay(me.GetID(), static_cast<float>(info->overheadHeight) + kOwnPlateRaise))
+    if (!hud->CreateCharacterHeadUpDisplay(me.GetID(), &me, static_cast<float>(info->overheadHeight) + kOwnPlateRaise))
         return;
     me.UpdateNameTag();
     me.ApplyPvPHeadUp();

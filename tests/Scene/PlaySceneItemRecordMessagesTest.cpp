@@ -26,6 +26,7 @@
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/PlateShaders.h"
 #include "tests/Support/UITextRows.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,7 @@ protected:
     }
 
     Testing::UITextRows uiText;
+    const Testing::PlateShaders plateShaders;
 };
 
 TEST_F(PlaySceneItemRecordMessagesTest, TheCreditListReplacesEveryRecordTheUpdateChangesOneAndTheDailyResetClearsCounts)
@@ -152,6 +154,8 @@ TEST_F(PlaySceneItemRecordMessagesTest, TheTitleListGivesTheLocalPlayerItsOwnPla
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
+    // Its movie has bound its callbacks: it may make plates.
+    hud->RegisterCallbacks();
     tb_Character_Info warrior{};
     warrior.overheadHeight = 180;
     const tb_Character_Info* before = player->GetCharacterInfo();
@@ -163,15 +167,17 @@ TEST_F(PlaySceneItemRecordMessagesTest, TheTitleListGivesTheLocalPlayerItsOwnPla
     const auto plates = [&]
     {
         return std::count_if(hud->GetOverheadDisplays().begin(), hud->GetOverheadDisplays().end(),
-                             [&](const HeadUpDisplay_cl::OverheadDisplay& d)
-                             { return d.key == player->GetID() && d.kind == HeadUpDisplay_cl::kCharacterPlateList; });
+                             [&](const auto& d)
+                             {
+                                 return d->GetKey() == static_cast<int32_t>(player->GetID()) &&
+                                        d->GetListKind() == HeadUpDisplay_cl::kCharacterPlateList;
+                             });
     };
     Payload(3, 35, STTitleListInfo{}).Deliver();
     EXPECT_EQ(plates(), 1);
-    const HeadUpDisplay_cl::OverheadDisplay* plate =
-        hud->FindHeadUpDisplay(player->GetID(), HeadUpDisplay_cl::kCharacterPlateList);
+    const EntityHeadUpDisplay* plate = hud->FindHeadUpDisplay(player->GetID(), HeadUpDisplay_cl::kCharacterPlateList);
     ASSERT_NE(plate, nullptr);
-    EXPECT_FLOAT_EQ(plate->height, 240.0f) << "the class's overhead height and 60";
+    EXPECT_FLOAT_EQ(plate->GetHeight(), 240.0f) << "the class's overhead height and 60";
     EXPECT_EQ(player->GetHeadUpFlag(), 0) << "outside a player-fight area";
     Payload(3, 35, STTitleListInfo{}).Deliver();
     EXPECT_EQ(plates(), 1) << "a plate that exists is kept";

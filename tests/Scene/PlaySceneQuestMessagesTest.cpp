@@ -10,12 +10,14 @@
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/MonsterQuestHost.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/MonsterHeadUpDisplay.h"
 #include "Platform/GamePlugin/VEscortPoint.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/PlateShaders.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,7 @@ protected:
     }
 
     MonsterQuestHost monsterQuests;
+    const Testing::PlateShaders plateShaders;
 };
 
 TEST_F(PlaySceneQuestMessagesTest, AQuestMessageThatEndsBeforeItsRecordIsNotApplied)
@@ -150,16 +153,18 @@ TEST_F(PlaySceneQuestMessagesTest, HuntedMonstersCarryTheQuestMarkByTheirIdOrOne
     uint32_t objectId = 800;
     for (const auto& c : cases)
         ASSERT_NE(objects->CreateMonster(hkvVec3(), objectId++, c.row, "", ""), nullptr) << c.name;
-    quests.RefreshMonsterQuestMarks();
     HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
+    // Its movie has bound its callbacks: it may make plates.
+    hud->RegisterCallbacks();
+    quests.RefreshMonsterQuestMarks();
     objectId = 800;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(quests.IsQuestTargetObject(GameTableManager::GetInstance()->FindMonster(c.row)), c.target);
-        const HeadUpDisplay_cl::OverheadDisplay* marker = hud->FindMonsterHeadUpDisplay(objectId++);
-        EXPECT_EQ(marker != nullptr && marker->markerType == 2, c.marked);
+        const MonsterHeadUpDisplay* marker = hud->FindMonsterHeadUpDisplay(objectId++);
+        EXPECT_EQ(marker != nullptr && marker->GetMarkerType() == 2, c.marked);
     }
 }
 TEST_F(PlaySceneQuestMessagesTest, AMonsterMadeWhileItsHuntRunsCarriesTheQuestMarkAtOnceButABossDoesNot)
@@ -188,13 +193,15 @@ TEST_F(PlaySceneQuestMessagesTest, AMonsterMadeWhileItsHuntRunsCarriesTheQuestMa
     AcceptTheHunt(monsters);
     HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
+    // Its movie has bound its callbacks: it may make plates.
+    hud->RegisterCallbacks();
     uint32_t objectId = 900;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         ASSERT_NE(objects->CreateMonster(hkvVec3(), objectId, c.row, "", ""), nullptr);
-        const HeadUpDisplay_cl::OverheadDisplay* marker = hud->FindMonsterHeadUpDisplay(objectId++);
-        EXPECT_EQ(marker != nullptr && marker->markerType == CMonster::kQuestMarkDisplay, c.marked);
+        const MonsterHeadUpDisplay* marker = hud->FindMonsterHeadUpDisplay(objectId++);
+        EXPECT_EQ(marker != nullptr && marker->GetMarkerType() == CMonster::kQuestMarkDisplay, c.marked);
     }
 }
 TEST_F(PlaySceneQuestMessagesTest, AFailedQuestEndsTheEscortsEffectAtItsPoint)

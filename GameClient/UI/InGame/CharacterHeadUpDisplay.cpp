@@ -1,8 +1,8 @@
 #include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"
 
 #include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
-#include "GameClient/UI/InGame/OverheadDisplayRules.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 
 namespace
@@ -83,12 +83,13 @@ bool CharacterHeadUpDisplay::Update()
     }
     bool shown = true;
     const uint32_t key = static_cast<uint32_t>(m_iKey);
+    COptionManager& options = COptionManager::GetInstance();
     switch (m_iRelation)
     {
-    case 0: shown = OverheadDisplayRules::ShowsCharacterName(key) && character && character->GetHP() > 0.0f; break;
+    case 0: shown = options.IsCharacterNameVisible(key) && character && character->GetHP() > 0.0f; break;
     case 1:
-    case 2: shown = OverheadDisplayRules::ShowsCharacterName(key); break;
-    case 3: shown = OverheadDisplayRules::ShowsNpcName(); break;
+    case 2: shown = options.IsCharacterNameVisible(key); break;
+    case 3: shown = options.GetGameOption().m_byNPCNameShow != 0; break;
     default: break;
     }
     if (shown) Show(at);

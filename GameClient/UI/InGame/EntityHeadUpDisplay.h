@@ -48,6 +48,7 @@ public:
     uint8_t GetKind() const { return m_byKind; }
     void SetKind(uint8_t kind) { m_byKind = kind; }
     bool IsVisible() const { return m_bVisible; }
+    float GetHeight() const { return m_fHeight; }
     VisMeshBufferObject_cl* GetMeshObject() const { return m_spMeshObject.GetPtr(); }
     const HeadUpStatRecord& GetStat() const { return m_Stat; }
     const HeadUpSpeechRecord& GetSpeech() const { return m_Speech; }

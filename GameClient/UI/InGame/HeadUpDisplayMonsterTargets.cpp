@@ -7,9 +7,9 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "GameClient/UI/InGame/HudOptionSwitches.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -23,6 +23,8 @@ namespace
 {
 constexpr int32_t kTypePlayer = 1;
 constexpr int32_t kTypeMonster = 2;
+// The monster-name option's value that puts the monsters' names on their plates.
+constexpr int32_t kMonsterNamesOnPlates = 0;
 // Plates float this far above the row's height.
 constexpr float kMonsterPlateRaise = 15.0f;
 // Beyond this distance from the local player a plate is fully faded.
@@ -155,7 +157,7 @@ void HeadUpDisplay_cl::CreateMonsterTarget(uint32_t objectId, bool targetType, b
     if (const VScaleformValue clip = FindPlateClip(objectId); IsUsable(clip))
     {
         std::u16string name;
-        if (GetHudOptionSwitches().monsterName == 0 || entry.escort)
+        if (COptionManager::GetInstance().GetGameOption().m_iMonsterNameShow == kMonsterNamesOnPlates || entry.escort)
             name = FormatUIString(kPlateNameText, {OS::Utf8ToUtf16(std::to_string(character->GetLevel())),
                                                    OS::Utf8ToUtf16(character->GetName())});
         bool showHpBar = m_showHpBar;
@@ -323,7 +325,6 @@ void HeadUpDisplay_cl::UpdateMonsterTargets()
 
 void HeadUpDisplay_cl::RemoveQueuedSpeechBubbles()
 {
-    constexpr int32_t kSpeechBubbleList = 1;
     for (int32_t key : m_speechBubbleRemovals) RemoveHeadUpEntry(static_cast<uint32_t>(key), kSpeechBubbleList);
     m_speechBubbleRemovals.clear();
 }

@@ -257,66 +257,6 @@ void HeadUpDisplay_cl::SetMonsterTargetsVisible(bool visible)
     }
 }
 
-void HeadUpDisplay_cl::SetHeadUpDisplayVisible(uint32_t key, int32_t kind, bool visible)
-{
-    for (OverheadDisplay& display : m_overheadDisplays)
-    {
-        if (display.key != key || display.kind != kind) continue;
-        display.visible = visible;
-        return;
-    }
-}
-
-void HeadUpDisplay_cl::SetOverheadDisplayItemsVisible(bool visible)
-{
-    for (OverheadDisplay& display : m_overheadDisplays)
-        if (!visible || !display.hideOnly) display.visible = visible;
-}
-
-HeadUpDisplay_cl::OverheadDisplay* HeadUpDisplay_cl::FindHeadUpDisplay(uint32_t key, int32_t kind)
-{
-    for (OverheadDisplay& display : m_overheadDisplays)
-        if (display.key == key && display.kind == kind) return &display;
-    return nullptr;
-}
-
-void HeadUpDisplay_cl::RemoveHeadUpEntry(uint32_t key, int32_t kind)
-{
-    std::erase_if(m_overheadDisplays,
-                  [key, kind](const OverheadDisplay& display) { return display.key == key && display.kind == kind; });
-}
-
-void HeadUpDisplay_cl::RemoveDisplaysOfKind(int32_t kind)
-{
-    std::erase_if(m_overheadDisplays, [kind](const OverheadDisplay& display) { return display.kind == kind; });
-}
-
-void HeadUpDisplay_cl::ShowOverheadDisplaysExceptKind(int32_t kind)
-{
-    for (OverheadDisplay& display : m_overheadDisplays)
-        if (display.kind != kind && !display.hideOnly) display.visible = true;
-}
-
-HeadUpDisplay_cl::OverheadDisplay* HeadUpDisplay_cl::CreateCharacterHeadUpDisplay(uint32_t key, float height)
-{
-    if (FindHeadUpDisplay(key, kCharacterPlateList)) return nullptr;
-    OverheadDisplay plate;
-    plate.key = key;
-    plate.kind = kCharacterPlateList;
-    plate.height = height;
-    CDebugLog::GetInstance()->ShowLog(2, "HeadUpDisplay_cl>> character plate(%u) at %.1f", key, height);
-    return &m_overheadDisplays.emplace_back(plate);
-}
-
-HeadUpDisplay_cl::OverheadDisplay& HeadUpDisplay_cl::CreateMonsterHeadUpDisplay(uint32_t key, float height)
-{
-    OverheadDisplay marker;
-    marker.key = key;
-    marker.kind = kMonsterMarkerList;
-    marker.height = height;
-    return m_overheadDisplays.emplace_back(marker);
-}
-
 void HeadUpDisplay_cl::SetLeader(bool isLeader)
 {
     InvokeHpStateInOrder("SetLeader", VScaleformValueArg{isLeader ? 1 : 0});

@@ -3,16 +3,18 @@
 // frame: identity, HP with the low-HP screen effect, party marks, buff rows, class and endurance gauges) and
 // the "crosshair" movie (the cross-hair's look, place, interaction circle and skill charge), and it draws into
 // the game container's root movie: the monster target plates, the world markers and notices and the EXP gauge.
-// Once a frame, after the scene update, it follows the local player's state and moves the plates. It also keeps
-// the list of overhead displays (plates over characters by key and list kind), which the plates' own code fills.
+// Once a frame, after the scene update, it follows the local player's state and moves the plates. It also owns
+// the overhead plates (textured quads over characters, bubbles, portals and monsters) and moves them every frame.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameClient/UI/Framework/MovieCallback.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/InGame/EntityHeadUpDisplay.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
@@ -22,6 +24,10 @@ class CMover;
 class CMoverEx;
 class CMonster;
 class CMyPlayer;
+class CharacterHeadUpDisplay;
+class MonsterHeadUpDisplay;
+class SpeechBubbleHeadUpDisplay;
+class VisObject3D_cl;
 
 class HeadUpDisplay_cl : public UIObjectOf<HeadUpDisplay_cl, QuillmarshUIBase_cl>, public IVisCallbackHandler_cl
 {
@@ -54,7 +60,8 @@ public:
     // After every scene update while the play scene is current and active: the own state, the monster plates
     // and the overhead displays.
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
-    virtual void UpdateOverheadDisplays() {}
+    // Every plate follows its entity, in list order.
+    void UpdateOverheadDisplays();
     bool IsMovieReady() const { return m_movieReady; }
     // Where the HUD's sounds play; none until start-up hands the program's host over.
     static void SetSoundHost(IHudSoundHost* host);
@@ -209,46 +216,41 @@ public:
     // The plate's alpha at a distance from the local player: full at 0, none from 3000 on.
     static float PlateAlphaAtDistance(float distance);
 
-    // One overhead display: a character's plate (list kind 0), speech bubble (1) and the like.
-    struct OverheadDisplay
-    {
-        uint32_t key = 0;
-        int32_t kind = 0;
-        bool visible = true;
-        // Displays of one mode are only ever hidden by the panel's visibility, never shown by it.
-        bool hideOnly = false;
-        // A character plate's texts: its title line, its name and how the character relates to the player (0
-        // the player, 1 another, 2 a party member), and the height it floats at.
-        std::u16string title;
-        std::u16string name;
-        int32_t relation = 0;
-        float height = 0.0f;
-        // A monster's marker (list kind 5): its type, which the marker movie draws, and the monster it marks.
-        int32_t markerType = 0;
-        uint32_t markedId = 0;
-    };
-    // The display of the key and list kind; null for none.
-    OverheadDisplay* FindHeadUpDisplay(uint32_t key, int32_t kind);
-    void AddHeadUpDisplay(const OverheadDisplay& display) { m_overheadDisplays.push_back(display); }
-    // The marker plate over a monster, by its object id: list kind 5, floating at the height given.
-    static constexpr int32_t kMonsterMarkerList = 5;
-    OverheadDisplay* FindMonsterHeadUpDisplay(uint32_t key) { return FindHeadUpDisplay(key, kMonsterMarkerList); }
-    OverheadDisplay& CreateMonsterHeadUpDisplay(uint32_t key, float height);
-    // A character's plate (list kind 0) for the key, floating at the height; null when the key has one already.
-    static constexpr int32_t kCharacterPlateList = 0;
-    OverheadDisplay* CreateCharacterHeadUpDisplay(uint32_t key, float height);
-    // Takes the displays of the key and list kind away.
+    // The overhead plates, drawn into their textures by the overhead renderer, by key and list kind: character
+    // plates (list kind 0), speech bubbles (1), the second plate over a player's spawned object (2), portal
+    // names (4) and monster markers (5). Creators return null until the movies may be asked for plates and when
+    // the plate's texture or quad cannot be made; they do not look for a plate of the key (callers find first),
+    // but the character creator refuses a second character plate for a key.
+    static constexpr int32_t kCharacterPlateList = EntityHeadUpDisplay::kCharacterList;
+    static constexpr int32_t kSpeechBubbleList = EntityHeadUpDisplay::kSpeechBubbleList;
+    static constexpr int32_t kPortalNameList = EntityHeadUpDisplay::kPortalList;
+    static constexpr int32_t kMonsterMarkerList = EntityHeadUpDisplay::kMonsterList;
+    CharacterHeadUpDisplay* CreateCharacterHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
+    SpeechBubbleHeadUpDisplay* CreateSpeechBubbleHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
+    MonsterHeadUpDisplay* CreateMonsterHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
+    // The first plate of the key and list kind; null for none.
+    EntityHeadUpDisplay* FindHeadUpDisplay(uint32_t key, int32_t kind) const;
+    CharacterHeadUpDisplay* FindCharacterHeadUpDisplay(uint32_t key) const;
+    SpeechBubbleHeadUpDisplay* FindSpeechBubbleHeadUpDisplay(uint32_t key) const;
+    MonsterHeadUpDisplay* FindMonsterHeadUpDisplay(uint32_t key) const;
+    // What the first character plate of the key shows; nothing when the key has none.
+    void SetCharacterStatInfo(uint32_t key, const std::u16string& text1, const std::u16string& text2,
+                              const std::u16string& text3, const std::u16string& text4, const std::u16string& text5,
+                              const std::u16string& text6, int32_t relation, const std::u16string& text7);
+    // The marker type the key's monster marker draws; nothing when it has none.
+    void SetMonsterMarkerType(uint32_t key, int32_t markerType);
+    // Puts a made plate at the end of the list, unless that very plate is there already.
+    EntityHeadUpDisplay* AddHeadUpDisplay(std::unique_ptr<EntityHeadUpDisplay> display);
+    // Takes the first plate of the key and list kind away (a speech bubble is cleared first).
     void RemoveHeadUpEntry(uint32_t key, int32_t kind);
-    // The portal names over a world's portal boxes (list kind 4) go with their world.
-    static constexpr int32_t kPortalNameList = 4;
     void RemoveDisplaysOfKind(int32_t kind);
     // The first display with the key and list kind; nothing when there is none.
     void SetHeadUpDisplayVisible(uint32_t key, int32_t kind, bool visible);
-    // Every overhead display item at once (the in-game panel shown or hidden).
+    // Every plate at once (the in-game panel shown or hidden); speech bubbles are only ever hidden by it.
     void SetOverheadDisplayItemsVisible(bool visible);
-    // Shows every overhead display but those of the list kind (and those only ever hidden).
+    // Shows every plate but those of the list kind (and the speech bubbles).
     void ShowOverheadDisplaysExceptKind(int32_t kind);
-    const std::vector<OverheadDisplay>& GetOverheadDisplays() const { return m_overheadDisplays; }
+    const std::vector<std::unique_ptr<EntityHeadUpDisplay>>& GetOverheadDisplays() const { return m_overheadDisplays; }
 
     // The own character's frame ("HpState"): the leader mark waits behind the panel's queued movie orders (and
     // for the clip to arrive); the party-leave button shows at once while the player shares a party with
@@ -293,7 +295,11 @@ private:
     int32_t m_crossHairOverrideType = 0;
     int32_t m_crossHairDefaultType = 0;
     int32_t m_crossHairCurrentType = -1;
-    std::vector<OverheadDisplay> m_overheadDisplays;
+    template <class Plate>
+    Plate* CreatePlate(uint32_t key, VisObject3D_cl* entity, float height, uint8_t kind, int32_t listKind);
+    template <class Plate> Plate* FindPlate(uint32_t key, int32_t listKind) const;
+
+    std::vector<std::unique_ptr<EntityHeadUpDisplay>> m_overheadDisplays;
     std::vector<MonsterTargetEntry> m_monsterTargets;
     VScaleformValue m_monsterTargetLayer;
     std::array<std::vector<BuffIcon>, 2> m_buffIcons;

@@ -1,13 +1,11 @@
 #pragma once
-// The two game options the head-up display reads: the low-HP warning (0 off) and the monster-name option (0
-// shows the monsters' names on their target plates). They stay here, at the options' defaults, until the
-// option model keeps them.
+// The game option the head-up display reads that the option model does not keep yet: the low-HP warning (0 off).
+// It stays here, at the option's default, until the option model keeps it.
 #include <cstdint>
 
 struct HudOptionSwitches
 {
     uint8_t lowHpWarning = 1;
-    int32_t monsterName = 0;
 };
 
 HudOptionSwitches& GetHudOptionSwitches();

@@ -1,8 +1,8 @@
 #include "GameClient/UI/InGame/SpeechBubbleHeadUpDisplay.h"
 
 #include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
-#include "GameClient/UI/InGame/OverheadDisplayRules.h"
 #include "Platform/Engine/VisTimer.h"
 
 namespace
@@ -68,7 +68,8 @@ bool SpeechBubbleHeadUpDisplay::Update()
     }
     const float above = dynamic_cast<const CMoverEx*>(m_pEntity) ? m_fHeight + kAboveCharacter : m_fHeight;
     const hkvVec3 at = m_pEntity->GetPosition() + hkvVec3(0.0f, 0.0f, above);
-    if ((at - eye).getLengthSquared() > kShowDistanceSquared || !OverheadDisplayRules::ShowsChatBubble(static_cast<uint32_t>(m_iKey)))
+    if ((at - eye).getLengthSquared() > kShowDistanceSquared ||
+        !COptionManager::GetInstance().IsChatBubbleVisible(static_cast<uint32_t>(m_iKey)))
         Hide();
     else
         Show(at);

@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/HudOptionSwitches.h"
 #include "GameClient/UI/InGame/IHudSoundHost.h"
@@ -92,6 +93,7 @@ protected:
         ASSERT_NE(hud, nullptr);
         ASSERT_TRUE(hud->HasMovieValue(HeadUpDisplay_cl::kHpStateClip));
         GetHudOptionSwitches() = {};
+        COptionManager::GetInstance().GetGameOption().SetDefault();
         previousSounds = HeadUpDisplay_cl::GetSoundHost();
         HeadUpDisplay_cl::SetSoundHost(&soundHost);
     }
@@ -261,7 +263,7 @@ TEST_F(HeadUpDisplayTest, TwoHitsOnOneMonsterMakeOneEntryAndOnePlate)
 
 TEST_F(HeadUpDisplayTest, AMonsterWithoutHpIsPlatedBlackAndWithTheNameOptionOnItsNameIsEmpty)
 {
-    GetHudOptionSwitches().monsterName = 1;
+    COptionManager::GetInstance().GetGameOption().m_iMonsterNameShow = 1;
     ASSERT_NE(Monster(kPlateMonster, kPlatePlainRow, 0.0f), nullptr);
     ASSERT_NE(Monster(kPlateEscort, kPlateEscortRow, 10.0f), nullptr);
     hud->CreateMonsterTarget(kPlateMonster, false, false);

@@ -4,10 +4,13 @@
 // hands over its root clip; a child the runtime cannot find comes back as "onSWFLoadError". Three children are
 // scripted: the inventory and the cube inventory (loaded with the container) and the item information (loaded on
 // demand).
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "tests/UI/UITestFixture.h"
 
@@ -58,6 +61,14 @@ protected:
         script.Clip(root).Define(root, "onToggleUI");
         script.OnLoad(loadCallback, {ClipArg(root)});
         return script;
+    }
+
+    // A plate in the head-up display's list with no entity and no quad, of the key and list kind.
+    static EntityHeadUpDisplay& AddPlate(HeadUpDisplay_cl& hud, uint32_t key, int32_t listKind)
+    {
+        auto plate = std::make_unique<CharacterHeadUpDisplay>(static_cast<int32_t>(key), nullptr, 0.0f);
+        plate->SetListKind(listKind);
+        return *hud.AddHeadUpDisplay(std::move(plate));
     }
 
     // The panel becomes current: its container loads and asks for its children.

@@ -99,8 +99,8 @@ TEST_F(InGamePanelHidingTest, ACutSceneClosesItsDialogsAndTheOverheadDisplaysAnd
 {
     Open(kStatus);
     Open(QuickMenuDialog_cl::kDialogType);
-    hud->AddHeadUpDisplay({11, 0});
-    hud->AddHeadUpDisplay({12, 1, true, true});
+    AddPlate(*hud, 11, HeadUpDisplay_cl::kCharacterPlateList);
+    AddPlate(*hud, 12, HeadUpDisplay_cl::kSpeechBubbleList);
     panel->SetWaitMessage(1);
 
     panel->HideInGameUIForCutScene(true);
@@ -109,15 +109,15 @@ TEST_F(InGamePanelHidingTest, ACutSceneClosesItsDialogsAndTheOverheadDisplaysAnd
     EXPECT_EQ(LastCall("SetCutSceneUIVisible"), (std::vector<std::string>{"false", "false"}));
     EXPECT_EQ(CountCalls("SetWaitMessageVisible"), 1u);
     for (const auto& display : hud->GetOverheadDisplays())
-        EXPECT_FALSE(display.visible);
+        EXPECT_FALSE(display->IsVisible());
 
     panel->HideInGameUIForCutScene(false);
     EXPECT_FALSE(Dialog(kStatus)->IsOpen()) << "not marked for reopening";
     EXPECT_TRUE(Dialog(QuickMenuDialog_cl::kDialogType)->IsOpen());
     EXPECT_EQ(LastCall("SetCutSceneUIVisible"), (std::vector<std::string>{"true", "false"}));
     EXPECT_EQ(CountCalls("StartWaitMessage"), 1u) << "the wait message starts again";
-    EXPECT_TRUE(hud->GetOverheadDisplays()[0].visible);
-    EXPECT_FALSE(hud->GetOverheadDisplays()[1].visible) << "a display that is only ever hidden stays hidden";
+    EXPECT_TRUE(hud->GetOverheadDisplays()[0]->IsVisible());
+    EXPECT_FALSE(hud->GetOverheadDisplays()[1]->IsVisible()) << "a speech bubble is only ever hidden";
 }
 
 TEST_F(InGamePanelHidingTest, TheHudStaysHiddenWhileACutScenePlaysButTheDialogsComeBack)
@@ -173,8 +173,9 @@ TEST_F(InGamePanelHidingTest, ACutSceneHidesTheCharactersPlatesAndTheBlurAndGive
     ASSERT_NE(objects.CreateMonster(hkvVec3(), kHudMinion, kHudMinionRow, nullptr, nullptr), nullptr);
     ASSERT_NE(objects.CreateMonster(hkvVec3(), kHudBoss, kHudBossRow, nullptr, nullptr), nullptr);
     for (const uint32_t key : {kMe, kHudMinion, kHudBoss})
-        hud->AddHeadUpDisplay({key, 0});
-    hud->AddHeadUpDisplay({kHudMinion, 1});
+        AddPlate(*hud, key, HeadUpDisplay_cl::kCharacterPlateList);
+    // The second plate over a spawned object.
+    AddPlate(*hud, kHudMinion, 2);
 
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     root.Write("Cut/Long.cut", "duration 10\n");
@@ -182,12 +183,12 @@ TEST_F(InGamePanelHidingTest, ACutSceneHidesTheCharactersPlatesAndTheBlurAndGive
     const auto& displays = hud->GetOverheadDisplays();
     // The panel hides every overhead display item for the cut-scene, the boss's plate among them.
     for (const auto& display : displays)
-        EXPECT_FALSE(display.visible);
+        EXPECT_FALSE(display->IsVisible());
     EXPECT_NE(scene.GetCriticalShotedBlurType(), 0);
 
     g_Process.cutSceneManager->Skip();
     for (const auto& display : displays)
-        EXPECT_TRUE(display.visible);
+        EXPECT_TRUE(display->IsVisible());
     EXPECT_EQ(scene.GetCriticalShotedBlurType(), 0) << "the blur that showed shows again";
     scene.ShowCriticalShotedBlur(false, 0);
     objects.DestroyAllMonster();
@@ -211,16 +212,16 @@ TEST_F(InGamePanelHidingTest, TheResultKeepsTheHudHiddenWhileNpcTalkIsOpenAndClo
 
 TEST_F(InGamePanelHidingTest, ThePanelsVisibilityCarriesTheOverheadDisplays)
 {
-    hud->AddHeadUpDisplay({11, 0});
-    hud->AddHeadUpDisplay({11, 1});
+    AddPlate(*hud, 11, HeadUpDisplay_cl::kCharacterPlateList);
+    AddPlate(*hud, 11, 2);
     panel->SetVisible(false);
-    EXPECT_FALSE(hud->GetOverheadDisplays()[0].visible);
-    EXPECT_FALSE(hud->GetOverheadDisplays()[1].visible);
+    EXPECT_FALSE(hud->GetOverheadDisplays()[0]->IsVisible());
+    EXPECT_FALSE(hud->GetOverheadDisplays()[1]->IsVisible());
     panel->SetVisible(true);
-    EXPECT_TRUE(hud->GetOverheadDisplays()[1].visible);
-    hud->SetHeadUpDisplayVisible(11, 1, false);
-    EXPECT_TRUE(hud->GetOverheadDisplays()[0].visible) << "only the display of that list kind";
-    EXPECT_FALSE(hud->GetOverheadDisplays()[1].visible);
+    EXPECT_TRUE(hud->GetOverheadDisplays()[1]->IsVisible());
+    hud->SetHeadUpDisplayVisible(11, 2, false);
+    EXPECT_TRUE(hud->GetOverheadDisplays()[0]->IsVisible()) << "only the display of that list kind";
+    EXPECT_FALSE(hud->GetOverheadDisplays()[1]->IsVisible());
 }
 TEST_F(InGamePanelHidingTest, ACutScenesScriptCallsReachThePanelsTextsAndOnlyUnknownOnesAreLogged)
 {

@@ -137,18 +137,15 @@ TEST_F(InGamePanelModeTest, DeactivationTakesTheTargetPlatesPortalNamesTalksAndI
     auto* talk = panel->Find<CinemaTalkDialog_cl>();
     ASSERT_NE(hud, nullptr);
     hud->CreateMonsterTarget(301, 0, 0);
-    HeadUpDisplay_cl::OverheadDisplay portalName;
-    portalName.key = 5;
-    portalName.kind = HeadUpDisplay_cl::kPortalNameList;
-    hud->AddHeadUpDisplay(portalName);
-    hud->CreateMonsterHeadUpDisplay(301, 150.0f);
+    AddPlate(*hud, 5, HeadUpDisplay_cl::kPortalNameList);
+    AddPlate(*hud, 301, HeadUpDisplay_cl::kMonsterMarkerList);
     talk->LoadCommonTalk("Scripts/CinemaTalk/Common.xml");
     VUserInterfaceScaleformPanelManager& worldPanels = VUserInterfaceScaleformPanelManager::GetInstance();
     worldPanels.Add(new VUserInterfaceScaleformPanel("flowerpot.gfx"));
     panel->OnDeactivate();
     EXPECT_FALSE(hud->HasMonsterTarget(301));
     ASSERT_EQ(hud->GetOverheadDisplays().size(), 1u) << "only the portal names go";
-    EXPECT_EQ(hud->GetOverheadDisplays()[0].kind, HeadUpDisplay_cl::kMonsterMarkerList);
+    EXPECT_EQ(hud->GetOverheadDisplays()[0]->GetListKind(), HeadUpDisplay_cl::kMonsterMarkerList);
     EXPECT_EQ(talk->GetCommonTalkObject(), nullptr);
     EXPECT_EQ(worldPanels.GetPanelCount(), 0);
 }

@@ -20,6 +20,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
+#include "tests/Support/PlateShaders.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,7 @@ protected:
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     Testing::ProtocolPeer peer;
+    const Testing::PlateShaders plateShaders;
 };
 
 TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
@@ -280,11 +282,11 @@ TEST_F(LocalPlayerRoomTest, APartyMembersStallPlateCarriesTheShopTitleWithRelati
     seller->SetPersonalShopInfo(CPlayer::kShopSelling, u"Fine swords");
     HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
-    const HeadUpDisplay_cl::OverheadDisplay* plate = hud->FindHeadUpDisplay(20, 0);
+    const EntityHeadUpDisplay* plate = hud->FindHeadUpDisplay(20, 0);
     ASSERT_NE(plate, nullptr);
-    EXPECT_EQ(plate->title, u"Fine swords");
-    EXPECT_EQ(plate->name, u"seller's stall");
-    EXPECT_EQ(plate->relation, 2);
+    EXPECT_EQ(plate->GetStat().text5, u"Fine swords");
+    EXPECT_EQ(plate->GetStat().text6, u"seller's stall");
+    EXPECT_EQ(plate->GetStat().relation, 2);
 }
 
 TEST_F(LocalPlayerRoomTest, ANewStallsPlateStartsWithoutTextsForItsTitleToFill)
@@ -294,10 +296,10 @@ TEST_F(LocalPlayerRoomTest, ANewStallsPlateStartsWithoutTextsForItsTitleToFill)
     seller->CreateShopStallObject(hkvVec3(), "", u"seller");
     HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
-    const HeadUpDisplay_cl::OverheadDisplay* plate = hud->FindHeadUpDisplay(20, 0);
+    const EntityHeadUpDisplay* plate = hud->FindHeadUpDisplay(20, 0);
     ASSERT_NE(plate, nullptr);
-    EXPECT_EQ(plate->name, u"");
-    EXPECT_EQ(plate->title, u"");
+    EXPECT_EQ(plate->GetStat().text6, u"");
+    EXPECT_EQ(plate->GetStat().text5, u"");
 }
 
 TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLeaveRequest)

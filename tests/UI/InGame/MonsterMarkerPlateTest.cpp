@@ -10,11 +10,16 @@
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/MonsterHeadUpDisplay.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/PlateShaders.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -61,8 +66,9 @@ protected:
     size_t MarkerCount(uint32_t id) const
     {
         const auto& plates = hud->GetOverheadDisplays();
-        return static_cast<size_t>(std::count_if(plates.begin(), plates.end(), [id](const auto& plate)
-                                                 { return plate.key == id && plate.kind == 5; }));
+        return static_cast<size_t>(
+            std::count_if(plates.begin(), plates.end(), [id](const auto& plate)
+                          { return plate->GetKey() == static_cast<int32_t>(id) && plate->GetListKind() == 5; }));
     }
 
     const Testing::CharacterTables tables{
@@ -70,6 +76,7 @@ protected:
                       MarkedRow(kSupporterMonster, 10)}}};
     CObjectMng objects;
     HeadUpDisplay_cl* hud = nullptr;
+    const Testing::PlateShaders plateShaders;
 };
 
 TEST_F(MonsterMarkerPlateTest, TheMarkerIsMadeOnceAtTheHeadHeightAndTakesEachNewType)
@@ -78,18 +85,18 @@ TEST_F(MonsterMarkerPlateTest, TheMarkerIsMadeOnceAtTheHeadHeightAndTakesEachNew
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(hud->FindMonsterHeadUpDisplay(70), nullptr) << "a plain monster has no marker";
     monster->UpdateHeadUpDisplay(2);
-    const HeadUpDisplay_cl::OverheadDisplay* marker = hud->FindMonsterHeadUpDisplay(70);
+    const MonsterHeadUpDisplay* marker = hud->FindMonsterHeadUpDisplay(70);
     ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(marker->markerType, 2);
-    EXPECT_EQ(marker->markedId, 70u);
-    EXPECT_FLOAT_EQ(marker->height, kHeadHeight + 50.0f);
-    EXPECT_TRUE(marker->visible);
+    EXPECT_EQ(marker->GetMarkerType(), 2);
+    EXPECT_EQ(marker->GetMarker().objectId, 70);
+    EXPECT_FLOAT_EQ(marker->GetHeight(), kHeadHeight + 50.0f);
+    EXPECT_TRUE(marker->IsVisible());
 
     hud->SetHeadUpDisplayVisible(70, HeadUpDisplay_cl::kMonsterMarkerList, false);
     monster->UpdateHeadUpDisplay(4);
     EXPECT_EQ(MarkerCount(70), 1u) << "the marker it has is refreshed";
-    EXPECT_EQ(hud->FindMonsterHeadUpDisplay(70)->markerType, 4);
-    EXPECT_TRUE(hud->FindMonsterHeadUpDisplay(70)->visible) << "and shown again";
+    EXPECT_EQ(hud->FindMonsterHeadUpDisplay(70)->GetMarkerType(), 4);
+    EXPECT_TRUE(hud->FindMonsterHeadUpDisplay(70)->IsVisible()) << "and shown again";
 }
 
 TEST_F(MonsterMarkerPlateTest, AMonsterOfKind6ComesWithMarker4AndATargetPlateOneOfKind8WithThePlateAlone)
@@ -98,7 +105,7 @@ TEST_F(MonsterMarkerPlateTest, AMonsterOfKind6ComesWithMarker4AndATargetPlateOne
     ASSERT_NE(objects.CreateMonsterFromInfo(MarkedMonsterInfo(72, kKind8Monster)), nullptr);
     ASSERT_NE(objects.CreateMonsterFromInfo(MarkedMonsterInfo(73, kPlainMonster)), nullptr);
     ASSERT_NE(hud->FindMonsterHeadUpDisplay(71), nullptr);
-    EXPECT_EQ(hud->FindMonsterHeadUpDisplay(71)->markerType, 4);
+    EXPECT_EQ(hud->FindMonsterHeadUpDisplay(71)->GetMarkerType(), 4);
     EXPECT_TRUE(hud->HasMonsterTarget(71));
     EXPECT_EQ(hud->FindMonsterHeadUpDisplay(72), nullptr);
     EXPECT_TRUE(hud->HasMonsterTarget(72));
@@ -114,7 +121,9 @@ TEST_F(MonsterMarkerPlateTest, TheMarkerGoesWhenTheMonsterDiesOrLeavesTheWorld)
     ASSERT_NE(leaving, nullptr);
     dying->UpdateHeadUpDisplay(2);
     leaving->UpdateHeadUpDisplay(2);
-    hud->AddHeadUpDisplay({75, 3});
+    auto other = std::make_unique<CharacterHeadUpDisplay>(75, leaving, 0.0f);
+    other->SetListKind(3);
+    hud->AddHeadUpDisplay(std::move(other));
     dying->RealDie(eMotion_None);
     EXPECT_EQ(hud->FindMonsterHeadUpDisplay(74), nullptr);
     EXPECT_NE(hud->FindMonsterHeadUpDisplay(75), nullptr);

@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/PlateShaders.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +49,14 @@ protected:
         objects.DeleteAll();
         InGamePanelFixture::TearDown();
     }
-    const HeadUpDisplay_cl::OverheadDisplay* Plate() { return hud->FindHeadUpDisplay(kPlateNpcId, CNpc::kPlateList); }
+    const EntityHeadUpDisplay* Plate() { return hud->FindHeadUpDisplay(kPlateNpcId, CNpc::kPlateList); }
 
     const Testing::CharacterTables tables{
         {.npcs = {PlateNpcRow(kNamedNpc, kPlateTitle), PlateNpcRow(kUntitledNpc, 4199)},
          .npcNames = {Text(kName, u"Oren"), Text(kPlateTitle, u"Ferryman")}}};
     CObjectMng objects;
     HeadUpDisplay_cl* hud = nullptr;
+    const Testing::PlateShaders plateShaders;
 };
 
 TEST_F(NpcPlateTest, APlacedNpcGetsAPlateWithItsNameAndTitleThatFollowsWhetherItShows)
@@ -63,14 +65,14 @@ TEST_F(NpcPlateTest, APlacedNpcGetsAPlateWithItsNameAndTitleThatFollowsWhetherIt
     ASSERT_NE(npc, nullptr);
     const auto* plate = Plate();
     ASSERT_NE(plate, nullptr);
-    EXPECT_EQ(plate->name, u"Oren");
-    EXPECT_EQ(plate->title, u"Ferryman");
-    EXPECT_EQ(plate->relation, CNpc::kPlateTextKind);
-    EXPECT_TRUE(plate->visible);
+    EXPECT_EQ(plate->GetStat().text6, u"Oren");
+    EXPECT_EQ(plate->GetStat().text5, u"Ferryman");
+    EXPECT_EQ(plate->GetStat().relation, CNpc::kPlateTextKind);
+    EXPECT_TRUE(plate->IsVisible());
     npc->SetShow(false);
-    EXPECT_FALSE(Plate()->visible);
+    EXPECT_FALSE(Plate()->IsVisible());
     npc->SetShow(true);
-    EXPECT_TRUE(Plate()->visible);
+    EXPECT_TRUE(Plate()->IsVisible());
     npc->DeInitFunction();
     EXPECT_EQ(Plate(), nullptr) << "the plate goes with the NPC";
 }

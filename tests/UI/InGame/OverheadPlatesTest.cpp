@@ -2,11 +2,11 @@
 // renderer when they change, a speech bubble's last three lines shown for 5 s after the last one, and each kind's
 // distance rule (character, bubble and monster plates shown at 4000 units from the camera, portal plates not).
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/UI/InGame/MonsterHeadUpDisplay.h"
-#include "GameClient/UI/InGame/OverheadDisplayRules.h"
 #include "GameClient/UI/InGame/PortalHeadUpDisplay.h"
 #include "GameClient/UI/InGame/SpeechBubbleHeadUpDisplay.h"
 #include "Platform/Engine/VisFile.h"
@@ -36,6 +36,7 @@ protected:
         CLogicCamera_cl::CreateMainCamera();
         CLogicCamera_cl::GetMainCamera()->m_vEyePos = hkvVec3();
         entity = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(0, 4000, 0), nullptr);
+        Options().SetDefault();
     }
     void TearDown() override
     {
@@ -53,6 +54,7 @@ protected:
         plate->SetKind(kind);
         return plate;
     }
+    static CGameOption& Options() { return COptionManager::GetInstance().GetGameOption(); }
     static bool Shown(const EntityHeadUpDisplay& plate) { return plate.GetMeshObject()->GetVisibleBitmask() != 0; }
 
     Testing::TempDir root;
@@ -139,13 +141,13 @@ TEST_F(OverheadPlatesTest, AnNpcPlateFollowsTheNpcNameOptionAloneAndAHiddenPlate
     auto npc = Make<CharacterHeadUpDisplay>(EntityHeadUpDisplayMgr::kCharacter);
     ASSERT_TRUE(npc->Create());
     npc->SetStatInfo(u"", u"", u"", u"", u"Ferryman", u"", 3, u"");
-    OverheadDisplayRules::GetOptions().characterNameShow = 2; // no character names
+    Options().m_iCharacterNameShow = 2; // no character names
     npc->Update();
     EXPECT_TRUE(Shown(*npc));
-    OverheadDisplayRules::GetOptions().npcNameShow = false;
+    Options().m_byNPCNameShow = 0;
     npc->Update();
     EXPECT_FALSE(Shown(*npc));
-    OverheadDisplayRules::GetOptions() = {};
+    Options().SetDefault();
     npc->SetVisible(false);
     npc->Update();
     EXPECT_FALSE(Shown(*npc));

@@ -405,12 +405,11 @@ TEST_F(PartyHudTest, InAFightArenaJoiningShowsAMembersNameOverheadAndLeavingHide
     CPlayer* stranger = objects.CreatePlayer(hkvVec3(), "Member", 1, 9, false, 0).GetPtr();
     ASSERT_NE(stranger, nullptr);
     constexpr int32_t kNamePlates = 0;
-    hud->AddHeadUpDisplay({9, kNamePlates});
+    AddPlate(*hud, 9, kNamePlates);
     const auto nameShown = [&]
     {
-        for (const auto& display : hud->GetOverheadDisplays())
-            if (display.key == 9 && display.kind == kNamePlates) return display.visible;
-        return false;
+        const EntityHeadUpDisplay* plate = hud->FindHeadUpDisplay(9, kNamePlates);
+        return plate && plate->IsVisible();
     };
     stranger->RefreshHeadUpNameVisibility();
     ASSERT_FALSE(nameShown()) << "a stranger in the arena";

@@ -42,7 +42,7 @@ protected:
             players.back()->SetID(id);
         }
         for (const uint32_t id : {kArenaOwnId, kArenaMemberId, kArenaStrangerId})
-            hud->AddHeadUpDisplay({id, kNamePlates});
+            AddPlate(*hud, id, kNamePlates);
     }
     void TearDown() override
     {
@@ -55,9 +55,8 @@ protected:
     }
     bool NameShown(uint32_t id) const
     {
-        for (const auto& display : hud->GetOverheadDisplays())
-            if (display.key == id && display.kind == kNamePlates) return display.visible;
-        return false;
+        const EntityHeadUpDisplay* plate = hud->FindHeadUpDisplay(id, kNamePlates);
+        return plate && plate->IsVisible();
     }
     void RefreshAll()
     {

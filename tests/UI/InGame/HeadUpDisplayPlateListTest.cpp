@@ -1,0 +1,147 @@
+// The head-up display's overhead plates: made only once its movie may be asked for them, one character plate a
+// key, found and removed by key and list kind, shown and hidden together (speech bubbles only ever hidden), and
+// moved to their entity every frame.
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/MonsterHeadUpDisplay.h"
+#include "GameClient/UI/InGame/SpeechBubbleHeadUpDisplay.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "tests/Support/PlateShaders.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class HeadUpDisplayPlateListTest : public Testing::InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        Activate();
+        PumpAndUpdate();
+        hud = panel->Find<HeadUpDisplay_cl>();
+        ASSERT_NE(hud, nullptr);
+        ASSERT_TRUE(hud->IsMovieReady());
+        COptionManager::GetInstance().GetGameOption().SetDefault();
+        entity = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(100, 200, 0), nullptr);
+    }
+    void TearDown() override
+    {
+        CLogicCamera_cl::RemoveMainCamera();
+        Vision::Game.RemoveAllEntities();
+        Vision::Game.FreeRemovedEntities();
+        InGamePanelFixture::TearDown();
+    }
+    static bool Shown(const EntityHeadUpDisplay& plate) { return plate.GetMeshObject()->GetVisibleBitmask() != 0; }
+
+    const Testing::PlateShaders plateShaders;
+    HeadUpDisplay_cl* hud = nullptr;
+    VisBaseEntity_cl* entity = nullptr;
+};
+
+TEST_F(HeadUpDisplayPlateListTest, EachCreatorMakesItsKindOfPlateAndASecondCharacterPlateForAKeyIsRefused)
+{
+    const struct
+    {
+        const char* name;
+        EntityHeadUpDisplay* plate;
+        int32_t listKind;
+        uint8_t kind;
+    } cases[] = {
+        {"character", hud->CreateCharacterHeadUpDisplay(7, entity, 160.0f), 0, 0},
+        {"speech bubble", hud->CreateSpeechBubbleHeadUpDisplay(7, entity, 180.0f), 1, 2},
+        {"monster marker", hud->CreateMonsterHeadUpDisplay(7, entity, 210.0f), 5, 3},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.plate, nullptr);
+        EXPECT_EQ(c.plate->GetListKind(), c.listKind);
+        EXPECT_EQ(c.plate->GetKind(), c.kind);
+        EXPECT_EQ(hud->FindHeadUpDisplay(7, c.listKind), c.plate);
+        EXPECT_NE(c.plate->GetMeshObject(), nullptr) << "its quad is made";
+    }
+    EXPECT_EQ(hud->FindCharacterHeadUpDisplay(7), cases[0].plate);
+    EXPECT_EQ(hud->FindSpeechBubbleHeadUpDisplay(7), cases[1].plate);
+    EXPECT_EQ(hud->FindMonsterHeadUpDisplay(7), cases[2].plate);
+    EXPECT_EQ(hud->CreateCharacterHeadUpDisplay(7, entity, 160.0f), nullptr);
+    EXPECT_EQ(hud->GetOverheadDisplays().size(), 3u) << "the refused plate is not listed";
+    EXPECT_NE(hud->CreateMonsterHeadUpDisplay(7, entity, 210.0f), nullptr) << "the other creators do not look";
+    EXPECT_EQ(hud->FindMonsterHeadUpDisplay(8), nullptr);
+}
+
+TEST_F(HeadUpDisplayPlateListTest, NoPlateIsMadeBeforeTheMovieHasBoundItsCallbacks)
+{
+    HeadUpDisplay_cl unbound;
+    EXPECT_EQ(unbound.CreateCharacterHeadUpDisplay(7, entity, 160.0f), nullptr);
+    EXPECT_EQ(unbound.CreateSpeechBubbleHeadUpDisplay(7, entity, 160.0f), nullptr);
+    EXPECT_EQ(unbound.CreateMonsterHeadUpDisplay(7, entity, 160.0f), nullptr);
+    EXPECT_TRUE(unbound.GetOverheadDisplays().empty());
+}
+
+TEST_F(HeadUpDisplayPlateListTest, RemovingTakesTheFirstPlateOfTheKeyAndListKindAndRemovingAKindTakesThemAll)
+{
+    hud->CreateCharacterHeadUpDisplay(7, entity, 160.0f);
+    SpeechBubbleHeadUpDisplay* bubble = hud->CreateSpeechBubbleHeadUpDisplay(7, entity, 180.0f);
+    ASSERT_NE(bubble, nullptr);
+    bubble->AddSpeechLine(0, 7, u"hello");
+    hud->CreateMonsterHeadUpDisplay(8, entity, 200.0f);
+    hud->CreateMonsterHeadUpDisplay(9, entity, 200.0f);
+    hud->RemoveHeadUpEntry(7, HeadUpDisplay_cl::kSpeechBubbleList);
+    EXPECT_EQ(hud->FindSpeechBubbleHeadUpDisplay(7), nullptr);
+    EXPECT_NE(hud->FindCharacterHeadUpDisplay(7), nullptr) << "the key's other plates stay";
+    hud->RemoveHeadUpEntry(7, HeadUpDisplay_cl::kMonsterMarkerList);
+    EXPECT_EQ(hud->GetOverheadDisplays().size(), 3u) << "no plate of that kind: nothing goes";
+    hud->RemoveDisplaysOfKind(HeadUpDisplay_cl::kMonsterMarkerList);
+    ASSERT_EQ(hud->GetOverheadDisplays().size(), 1u);
+    EXPECT_EQ(hud->GetOverheadDisplays()[0]->GetListKind(), HeadUpDisplay_cl::kCharacterPlateList);
+}
+
+TEST_F(HeadUpDisplayPlateListTest, ShowingAllBringsBackEveryPlateButAHiddenSpeechBubble)
+{
+    CharacterHeadUpDisplay* character = hud->CreateCharacterHeadUpDisplay(7, entity, 160.0f);
+    SpeechBubbleHeadUpDisplay* bubble = hud->CreateSpeechBubbleHeadUpDisplay(7, entity, 180.0f);
+    ASSERT_NE(character, nullptr);
+    ASSERT_NE(bubble, nullptr);
+    bubble->AddSpeechLine(0, 7, u"hello");
+    hud->SetOverheadDisplayItemsVisible(false);
+    EXPECT_FALSE(character->IsVisible());
+    EXPECT_FALSE(bubble->IsVisible());
+    hud->SetOverheadDisplayItemsVisible(true);
+    EXPECT_TRUE(character->IsVisible());
+    EXPECT_FALSE(bubble->IsVisible()) << "a speech bubble is never shown by it";
+    hud->SetHeadUpDisplayVisible(7, HeadUpDisplay_cl::kCharacterPlateList, false);
+    hud->ShowOverheadDisplaysExceptKind(HeadUpDisplay_cl::kMonsterMarkerList);
+    EXPECT_TRUE(character->IsVisible());
+    EXPECT_FALSE(bubble->IsVisible());
+}
+
+TEST_F(HeadUpDisplayPlateListTest, EveryFrameAPlateFollowsItsEntityAndTheNameOptions)
+{
+    CLogicCamera_cl::CreateMainCamera();
+    CLogicCamera_cl::GetMainCamera()->m_vEyePos = hkvVec3();
+    CharacterHeadUpDisplay* character = hud->CreateCharacterHeadUpDisplay(7, entity, 160.0f);
+    MonsterHeadUpDisplay* marker = hud->CreateMonsterHeadUpDisplay(8, entity, 210.0f);
+    ASSERT_NE(character, nullptr);
+    ASSERT_NE(marker, nullptr);
+    character->SetStatInfo(u"", u"", u"", u"", u"", u"Oren", 1, u"");
+    hud->UpdateOverheadDisplays();
+    ASSERT_TRUE(Shown(*character));
+    EXPECT_EQ(character->GetMeshObject()->GetPosition(), hkvVec3(100, 200, 160));
+    ASSERT_TRUE(Shown(*marker));
+    EXPECT_EQ(marker->GetMeshObject()->GetPosition(), hkvVec3(100, 200, 210));
+
+    COptionManager::GetInstance().GetGameOption().m_iCharacterNameShow = 2; // no character names
+    entity->SetPosition(hkvVec3(300, 200, 0));
+    hud->UpdateOverheadDisplays();
+    EXPECT_FALSE(Shown(*character));
+    ASSERT_TRUE(Shown(*marker));
+    EXPECT_EQ(marker->GetMeshObject()->GetPosition(), hkvVec3(300, 200, 210)) << "moved with the entity";
+    COptionManager::GetInstance().GetGameOption().SetDefault();
+}
+} // namespace
