@@ -520,7 +520,7 @@ void ReleaseWorldServices()
         g_Process.loaderTaskScheduler.reset();
     }
     CGeneral::GetInstance()->RestoreAccessibilityKeys();
-    GameWebViewManager::GetInstance().Release();
+    if (GameWebViewManager::IsWebCoreReady()) GameWebViewManager::GetInstance().DestroyAllWebViews();
     InterActionManager::GetInstance().Shutdown();
     EntityHeadUpDisplayMgr::GetInstance().DeInit();
     AkashicRecordManager::GetInstance().ReleaseAll();
