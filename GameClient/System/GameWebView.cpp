@@ -3,16 +3,13 @@
 #include "Platform/Engine/VTextureObject.h"
 #include "Platform/Engine/VisInput.h"
 #include "Platform/Engine/VisionApp.h"
+#include "Platform/OS/Window.h"
 #include "Platform/WebView/WebView.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr uint32_t kWmMouseMove = 512;
-constexpr uint32_t kWmLeftButtonDown = 513;
-constexpr uint32_t kWmLeftButtonUp = 514;
-
 int32_t LowWord(intptr_t value)
 {
     return static_cast<int32_t>(static_cast<uint16_t>(value & 0xFFFF));
@@ -79,13 +76,13 @@ void GameWebView::HandleInput(uint32_t message, uintptr_t /*wParam*/, intptr_t l
     if (!IsPageReady() || !m_inputEnabled) return;
     switch (message)
     {
-    case kWmMouseMove:
+    case OS::kWmMouseMove:
         m_view->InjectMouseMove(LowWord(lParam) - m_rect.left, HighWord(lParam) - m_rect.top);
         break;
-    case kWmLeftButtonDown:
+    case OS::kWmLButtonDown:
         m_view->InjectMouseDown();
         break;
-    case kWmLeftButtonUp:
+    case OS::kWmLButtonUp:
         m_view->InjectMouseUp();
         break;
     default:

@@ -386,6 +386,7 @@ void StartWorldAndClocks()
 {
     SceneManager::GetInstance().Init();
     UIManager::GetInstance().Init();
+    GameVideoSystem::GetInstance().CreateReceiverManager();
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     ContentsSnapshot::GetInstance().SetUiHost(&ContentsHost::GetInstance());
     CPartyMatchingManager::GetInstance().SetView(&PartyMatchingHost::GetInstance());
@@ -559,10 +560,11 @@ void ReleaseHandlers()
 
 void ReleaseSubsystems()
 {
-    GameVideoSystem::GetInstance().Release();
+    GameVideoSystem::GetInstance().DeInit();
     GameScriptManager::GetInstance().Deinit();
     SceneManager::GetInstance().Deinit();
     CMySkillList::GetInstance().SetInGamePanel(nullptr);
+    GameVideoSystem::GetInstance().DestroyReceiverManager();
     UIManager::GetInstance().Deinit();
     g_Process.cutSceneManager.reset();
     CXQAuthManager::GetInstance().ShutDown();

@@ -1,20 +1,13 @@
 #include "GameClient/System/ScaleformWebView.h"
 
 #include "Platform/Engine/VTextureObject.h"
+#include "Platform/OS/Window.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "Platform/WebView/WebView.h"
 
 namespace
 {
-constexpr uint32_t kWmKeyDown = 256;
-constexpr uint32_t kWmKeyUp = 257;
-constexpr uint32_t kWmChar = 258;
-constexpr uint32_t kWmMouseMove = 512;
-constexpr uint32_t kWmLeftButtonDown = 513;
-constexpr uint32_t kWmLeftButtonUp = 514;
-constexpr uint32_t kWmMouseWheel = 522;
-constexpr uint32_t kWmMouseHorizontalWheel = 526;
 // A wheel delta of one notch (120) or more forward, in the high word of wParam.
 constexpr int32_t kForwardNotch = 0x780000;
 
@@ -68,7 +61,7 @@ void ScaleformWebView::HandleInput(uint32_t message, uintptr_t wParam, intptr_t 
     const auto virtualKey = static_cast<int32_t>(wParam);
     switch (message)
     {
-    case kWmMouseMove:
+    case OS::kWmMouseMove:
     {
         double cursorX = 0.0;
         double cursorY = 0.0;
@@ -80,25 +73,25 @@ void ScaleformWebView::HandleInput(uint32_t message, uintptr_t wParam, intptr_t 
                                 static_cast<int32_t>(cursorY - clipY * m_scale - m_rect.top));
         break;
     }
-    case kWmLeftButtonDown:
+    case OS::kWmLButtonDown:
         m_view->InjectMouseDown();
         break;
-    case kWmLeftButtonUp:
+    case OS::kWmLButtonUp:
         m_view->InjectMouseUp();
         break;
-    case kWmMouseWheel:
+    case OS::kWmMouseWheel:
         m_view->InjectMouseWheel(IsForwardNotch(wParam) ? kWheelStep : -kWheelStep, 0);
         break;
-    case kWmMouseHorizontalWheel:
+    case OS::kWmMouseHWheel:
         m_view->InjectMouseWheel(0, IsForwardNotch(wParam) ? -kWheelStep : kWheelStep);
         break;
-    case kWmKeyDown:
+    case OS::kWmKeyDown:
         m_view->InjectKeyboardEvent(WebInputKind::KeyDown, virtualKey, NativeKeyCode(lParam));
         break;
-    case kWmKeyUp:
+    case OS::kWmKeyUp:
         m_view->InjectKeyboardEvent(WebInputKind::KeyUp, virtualKey, NativeKeyCode(lParam));
         break;
-    case kWmChar:
+    case OS::kWmChar:
         m_view->InjectKeyboardEvent(WebInputKind::Char, virtualKey, NativeKeyCode(lParam),
                                     std::u16string(1, static_cast<char16_t>(wParam)));
         break;
