@@ -31,11 +31,13 @@
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameScriptManager.h"
+#include "GameClient/System/GameVideoSystem.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/SectorHandler.h"
+#include "GameClient/System/VideoReceiverManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
@@ -507,6 +509,8 @@ int32_t PlayScene::DeactivateScene()
     m_placementLayer.reset();
     if (VGamePluginScaleformReceiverManager* receivers = UIManager::GetInstance().GetMovieReceiverManager())
         receivers->RemoveReceiverEntityAll();
+    if (VideoReceiverManager* videoReceivers = GameVideoSystem::GetInstance().GetReceiverManager())
+        videoReceivers->RemoveReceiverEntityAll();
     HideBlackScreen();
     if (m_inGamePanel && m_inGamePanel->IsDraggingIcon(true)) m_inGamePanel->SetClearIcon(true);
     log->ShowLog(0, "Play Scene DeactivateScene >> end");

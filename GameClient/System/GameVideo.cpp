@@ -45,11 +45,13 @@ bool GameVideo::OpenToScreen(std::unique_ptr<VideoDecoder> decoder, const std::s
     m_decoder = std::move(decoder);
     m_flags |= kFlagOpened;
     if (!m_decoder || m_decoder->Open(path) != 0) return false;
+    const bool hasPicture = PrepareFrames();
     const int32_t width = Vision::Video::GetXRes();
     const int32_t height = Vision::Video::GetYRes();
     const bool wholeScreen = rect.left == 0 && rect.top == 0 && rect.right == 0 && rect.bottom == 0;
     m_rect = wholeScreen ? OS::Rect{0, 0, width, height} : rect;
     m_decoder->Play();
+    if (hasPicture) UploadFrame();
     m_flags |= kFlagPlaying;
     m_loop = loop;
     m_name = path;
@@ -65,13 +67,13 @@ bool GameVideo::OpenToTexture(std::unique_ptr<VideoDecoder> decoder, const std::
     m_textureOnly = true;
     m_flags |= kFlagOpened;
     if (!m_decoder || m_decoder->Open(path) != 0) return false;
-    if (m_decoder->GetWidth() <= 0 || m_decoder->GetHeight() <= 0)
+    if (!PrepareFrames())
     {
         CDebugLog::GetInstance()->ShowLog(0, "GameVideo::OpenToTexture>> No picture size(%s)", path.c_str());
         return false;
     }
-    m_texture = new VTextureObject("VideoTexture", m_decoder->GetWidth(), m_decoder->GetHeight(), 0);
     m_decoder->Play();
+    UploadFrame();
     m_flags |= kFlagPlaying;
     m_loop = loop;
     m_rect = rect;
@@ -88,17 +90,51 @@ void GameVideo::Stop()
     RaiseVideoEvent(VGameVideoDataObject_cl::kEnded, m_name, m_rect, false);
 }
 
+bool GameVideo::PrepareFrames()
+{
+    const int32_t width = m_decoder->GetWidth();
+    const int32_t height = m_decoder->GetHeight();
+    m_texture = nullptr;
+    if (width <= 0 || height <= 0) return false;
+    m_texture = new VTextureObject("VideoTexture", width, height, 0);
+    m_pitch = width * 4;
+    m_frameBuffer.resize(static_cast<size_t>(m_pitch) * static_cast<size_t>(height));
+    return true;
+}
+
+void GameVideo::UploadFrame()
+{
+    if (!m_texture || !m_decoder->GetFrame(m_frameBuffer.data(), static_cast<uint32_t>(m_frameBuffer.size()), m_pitch))
+        return;
+    m_texture->UpdateRect(m_frameBuffer.data(), m_pitch);
+}
+
+void GameVideo::DrawQuad()
+{
+    if (!m_textureOnly) ++m_drawCount;
+}
+
 void GameVideo::Update()
 {
     if (!m_decoder || (m_flags & kFlagPlaying) == 0) return;
-    if (m_decoder->GetStatus() != VideoDecoder::kStatusEnded) return;
-    CDebugLog::GetInstance()->ShowLog(0, "video end [time:%d][name:%s]", 0, m_name.c_str());
+    const int32_t status = m_decoder->GetStatus();
+    if (status == VideoDecoder::kStatusBuffering) return;
+    if (status != VideoDecoder::kStatusEnded)
+    {
+        if (m_decoder->IsNewFrameReady()) UploadFrame();
+        DrawQuad();
+        return;
+    }
+    CDebugLog::GetInstance()->ShowLog(0, "video end [time:%d][name:%s]", static_cast<int32_t>(GetLength()),
+                                      m_name.c_str());
     if (m_loop)
     {
         m_decoder->SeekToStart();
         m_decoder->Play();
         return;
     }
+    if (m_texture) m_texture->UpdateRect(m_frameBuffer.data(), m_pitch);
+    DrawQuad();
     m_flags &= ~kFlagPlaying;
     RaiseVideoEvent(VGameVideoDataObject_cl::kEnded, m_name, m_rect, m_fullScreen);
 }
@@ -111,4 +147,9 @@ void GameVideo::Pause(bool pause)
 bool GameVideo::IsEnded() const
 {
     return !m_decoder || m_decoder->GetStatus() == VideoDecoder::kStatusEnded;
+}
+
+int64_t GameVideo::GetLength() const
+{
+    return m_decoder ? static_cast<int64_t>(m_decoder->GetDurationMicroseconds() / 1000u) : 0;
 }

@@ -1,10 +1,12 @@
 #pragma once
-// One clip being played by the video system, on the screen in a rectangle. The decoder it owns says when
-// the clip has reached its end. Its pictures are the decoder's and the renderer's; what the program reads
-// back is kept here: the rectangle, the loop flag, the draw stage and whether it still plays.
+// One clip being played by the video system, on the screen in a rectangle or only into its texture. The decoder
+// it owns says when the clip has reached its end and when a new picture is due; each new picture is copied into
+// the texture "VideoTexture" of the clip's size. What the program reads back is kept here: the rectangle, the
+// loop flag, the draw stage, whether it still plays and how often its screen quad was drawn.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/OS/Cursor.h"
@@ -30,21 +32,25 @@ public:
     bool OpenToScreen(std::unique_ptr<VideoDecoder> decoder, const std::string& path, const OS::Rect& rect, bool loop);
     // Opens and plays the clip only into its texture ("VideoTexture", the clip's picture size), which the caller
     // shows. The video keeps no name. False when the clip cannot be opened or has no picture.
-    bool OpenToTexture(std::unique_ptr<VideoDecoder> decoder, const std::string& path, const OS::Rect& rect,
-                       bool loop);
-    // The video's texture; null before a successful open to a texture.
+    bool OpenToTexture(std::unique_ptr<VideoDecoder> decoder, const std::string& path, const OS::Rect& rect, bool loop);
+    // The video's texture; null before a successful open of a clip with a picture.
     VTextureObject* GetTexture() const { return m_texture.GetPtr(); }
     bool IsTextureOnly() const { return m_textureOnly; }
     void Stop();
-    // One render-hook step: a looping clip at its end starts again; any other clip at its end stops playing.
+    // One render-hook step: a new picture goes into the texture and the screen quad is drawn; nothing while the
+    // decoder has no picture to show (status 4). A looping clip at its end starts again; any other clip at its
+    // end shows its last picture once more and stops playing.
     void Update();
     void Pause(bool pause);
     // True without a decoder or once the clip has reached its end.
     bool IsEnded() const;
+    // The clip's playing time in milliseconds; 0 without a decoder.
+    int64_t GetLength() const;
+    int32_t GetDrawCount() const { return m_drawCount; }
     void SetDrawOrder(bool early) { m_drawStage = early ? kEarlyDrawStage : kLateDrawStage; }
     int32_t GetDrawOrder() const { return m_drawStage; }
 
-    // The number of listed videos when the video system listed it; -1 before.
+    // Given when the video system lists it, unique over the process's life; -1 before.
     int32_t m_id = -1;
     // Unique over the process's life, so that a holder can tell its video from a later one.
     uint32_t GetSerial() const { return m_serial; }
@@ -56,6 +62,11 @@ public:
     const VideoDecoder* GetDecoder() const { return m_decoder.get(); }
 
 private:
+    // The picture texture and the frame buffer of the open clip's size; false when the clip has no picture.
+    bool PrepareFrames();
+    void UploadFrame();
+    void DrawQuad();
+
     uint32_t m_serial;
     uint32_t m_flags = 0;
     std::unique_ptr<VideoDecoder> m_decoder;
@@ -66,4 +77,7 @@ private:
     std::string m_name;
     bool m_fullScreen = false;
     int32_t m_drawStage = kEarlyDrawStage;
+    std::vector<uint8_t> m_frameBuffer;
+    int32_t m_pitch = 0;
+    int32_t m_drawCount = 0;
 };

@@ -398,6 +398,7 @@ void StartWorldAndClocks()
 {
     SceneManager::GetInstance().Init();
     UIManager::GetInstance().Init();
+    GameVideoSystem::GetInstance().CreateReceiverManager();
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     ContentsSnapshot::GetInstance().SetUiHost(&ContentsHost::GetInstance());
     CPartyMatchingManager::GetInstance().SetView(&PartyMatchingHost::GetInstance());
@@ -533,7 +534,7 @@ void ReleaseWorldServices()
         g_Process.loaderTaskScheduler.reset();
     }
     CGeneral::GetInstance()->RestoreAccessibilityKeys();
-    GameWebViewManager::GetInstance().Release();
+    if (GameWebViewManager::IsWebCoreReady()) GameWebViewManager::GetInstance().DestroyAllWebViews();
     InterActionManager::GetInstance().Shutdown();
     EntityHeadUpDisplayMgr::GetInstance().DeInit();
     AkashicRecordManager::GetInstance().ReleaseAll();
@@ -573,10 +574,11 @@ void ReleaseHandlers()
 
 void ReleaseSubsystems()
 {
-    GameVideoSystem::GetInstance().Release();
+    GameVideoSystem::GetInstance().DeInit();
     GameScriptManager::GetInstance().Deinit();
     SceneManager::GetInstance().Deinit();
     CMySkillList::GetInstance().SetInGamePanel(nullptr);
+    GameVideoSystem::GetInstance().DestroyReceiverManager();
     UIManager::GetInstance().Deinit();
     g_Process.cutSceneManager.reset();
     CXQAuthManager::GetInstance().ShutDown();

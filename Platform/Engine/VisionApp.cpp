@@ -131,8 +131,11 @@ bool VisionApp_cl::Run(bool updateScene)
     Vision::Callbacks.OnFrameUpdatePreRender.TriggerCallbacks();
     Vision::Callbacks.OnRenderHook.TriggerCallbacks();
     VisRenderContext_cl::GetMainRenderContext()->Activate();
-    VisRenderHookDataObject_cl overlay(&Vision::Callbacks.OnRenderHook, VisRenderHookDataObject_cl::kOverlayEntry);
-    Vision::Callbacks.OnRenderHook.TriggerCallbacks(&overlay);
+    for (const uint32_t entry : VisRenderHookDataObject_cl::kFrameEntries)
+    {
+        VisRenderHookDataObject_cl hook(&Vision::Callbacks.OnRenderHook, entry);
+        Vision::Callbacks.OnRenderHook.TriggerCallbacks(&hook);
+    }
     Vision::Contexts.RenderFrame();
     Vision::Message.RenderFrame();
     ++m_frameCount;

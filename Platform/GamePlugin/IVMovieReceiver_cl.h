@@ -22,6 +22,8 @@ public:
     virtual VTextureObject* GetTexture() const = 0;
     virtual void SetTexture(VTextureObject* texture) = 0;
     virtual void SetRenderContext(VisRenderContext_cl* context) = 0;
+    // Once a frame while the display is in the game.
+    virtual void Update() {}
     // Closes the shown movie and opens another.
     virtual void ChangeMovie(const char* fileName)
     {

@@ -32,6 +32,11 @@ void VElectronicDisplay_cl::MessageFunction(int32_t id, intptr_t paramA, intptr_
         HoldReceiver(nullptr);
 }
 
+void VElectronicDisplay_cl::ThinkFunction()
+{
+    if (m_receiver) m_receiver->Update();
+}
+
 void VElectronicDisplay_cl::HoldReceiver(IVMovieReceiver_cl* receiver)
 {
     if (receiver) receiver->AddRef();

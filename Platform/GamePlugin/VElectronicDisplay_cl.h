@@ -1,8 +1,8 @@
 #pragma once
 // The game plug-in's in-world display: an entity that shows a movie as its texture. It names its movie and
 // type, asks the type's receiver manager for a receiver when it enters the game, holds the receiver handed to
-// it with message 17 (one reference) and lets it go on message 18, and keeps the texture size the receiver
-// reports.
+// it with message 17 (one reference) and lets it go on message 18, lets the receiver update once a frame, and
+// keeps the texture size the receiver reports and the distance within which its movie's sound is heard.
 #include "Platform/Engine/VString.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 
@@ -32,6 +32,10 @@ public:
     void InitFunction() override;
     void DeInitFunction() override;
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
+    void ThinkFunction() override;
+
+    void SetVolumeDistance(float distance) { m_volumeDistance = distance; }
+    float GetVolumeDistance() const { return m_volumeDistance; }
 
     IVMovieReceiver_cl* GetReceiver() const { return m_receiver; }
     void SetTextureWidth(int32_t width) { m_textureWidth = width; }
@@ -51,4 +55,5 @@ private:
     int32_t m_textureWidth = 0;
     int32_t m_textureHeight = 0;
     int32_t m_textureSizeChanges = 0;
+    float m_volumeDistance = 0.0f;
 };

@@ -2,8 +2,10 @@
 
 #include "Platform/Engine/VisFile.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/Media/IVideoFileReader.h"
 #include "Platform/Media/Testing.h"
 #include "Platform/OS/Clock.h"
+#include "Platform/OS/TextConvert.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,8 @@
 namespace
 {
 constexpr int32_t kOpenFailed = -1;
+// A clip description is a few lines; a larger file is no clip of ours.
+constexpr int64_t kMaxDescriptionBytes = 64 * 1024;
 
 // Never destroyed: decoders owned by other process-wide objects still leave it at process exit.
 std::vector<VideoDecoder*>& LiveDecoders()
@@ -75,17 +79,46 @@ VideoDecoder::VideoDecoder()
     LiveDecoders().push_back(this);
 }
 
+VideoDecoder::VideoDecoder(IVideoFileReader* reader) : VideoDecoder()
+{
+    m_reader = reader;
+    if (m_reader) m_reader->AddRef();
+}
+
 VideoDecoder::~VideoDecoder()
 {
     std::erase(LiveDecoders(), this);
+    if (m_reader) m_reader->Release();
+}
+
+bool VideoDecoder::ReadDescription(const std::string& path, std::string& description, std::string& source)
+{
+    source = path;
+    if (!m_reader)
+    {
+        const std::string clip = FindClip(path);
+        if (clip.empty() || !Vision::File.ReadText(clip, description)) return false;
+        source = Vision::File.Find(clip);
+        return true;
+    }
+    if (m_reader->Open(OS::Utf8ToUtf16(path)) != Media::kResultOk) return false;
+    const int64_t size = m_reader->GetSize();
+    const bool readable = size >= 0 && size <= kMaxDescriptionBytes && m_reader->SetPosition(0) == 0;
+    if (readable)
+    {
+        description.resize(static_cast<size_t>(size));
+        description.resize(m_reader->Read(description.data(), static_cast<uint32_t>(size)));
+    }
+    m_reader->Close();
+    return readable;
 }
 
 int32_t VideoDecoder::Open(const std::string& path)
 {
     Close();
-    const std::string clip = FindClip(path);
     std::string description;
-    if (clip.empty() || !Vision::File.ReadText(clip, description)) return kOpenFailed;
+    std::string source;
+    if (!ReadDescription(path, description, source)) return kOpenFailed;
     m_path = path;
     m_open = true;
     m_durationMicroseconds = ReadDuration(description);
@@ -93,7 +126,7 @@ int32_t VideoDecoder::Open(const std::string& path)
     ReadPictureSize(description, m_width, m_height);
     if (m_durationMicroseconds == 0)
         CDebugLog::GetInstance()->ShowLog(0, "VideoDecoder::Open>> No duration in the clip description(%s)",
-                                          Vision::File.Find(clip).c_str());
+                                          source.c_str());
     return 0;
 }
 
@@ -105,6 +138,41 @@ void VideoDecoder::Close()
     m_status = kStatusClosed;
     m_durationMicroseconds = 0;
     m_playedMicroseconds = 0;
+    m_buffering = false;
+    m_lastFrame = -1;
+}
+
+void VideoDecoder::Stop()
+{
+    if (m_open) m_status = kStatusStopped;
+}
+
+int64_t VideoDecoder::DueFrame() const
+{
+    return static_cast<int64_t>(PlayedMicroseconds() * kFramesPerSecond / OS::kMicrosecondsPerSecond);
+}
+
+bool VideoDecoder::IsNewFrameReady() const
+{
+    return GetStatus() == kStatusPlaying && m_width > 0 && m_height > 0 && DueFrame() != m_lastFrame;
+}
+
+bool VideoDecoder::GetFrame(uint8_t* buffer, uint32_t bufferSize, int32_t pitch)
+{
+    const uint64_t row = static_cast<uint64_t>(m_width) * 4u;
+    if (!m_open || m_width <= 0 || m_height <= 0 || !buffer || pitch < 0 || static_cast<uint64_t>(pitch) < row ||
+        static_cast<uint64_t>(pitch) * static_cast<uint64_t>(m_height - 1) + row > bufferSize)
+        return false;
+    m_lastFrame = DueFrame();
+    const auto shade = static_cast<uint8_t>(m_lastFrame & 0xFF);
+    for (int32_t y = 0; y < m_height; ++y)
+        std::fill_n(buffer + static_cast<size_t>(pitch) * static_cast<size_t>(y), row, shade);
+    return true;
+}
+
+void VideoDecoder::SetVolume(int32_t volume)
+{
+    m_volume = std::clamp(volume, 0, kMaxVolume);
 }
 
 void VideoDecoder::Play()
@@ -122,6 +190,7 @@ void VideoDecoder::StartFromBeginning()
 {
     m_status = kStatusPlaying;
     m_playedMicroseconds = 0;
+    m_lastFrame = -1;
     m_resumedAt = OS::GetMonotonicMicroseconds();
 }
 
@@ -143,8 +212,9 @@ uint64_t VideoDecoder::PlayedMicroseconds() const
 
 int32_t VideoDecoder::GetStatus() const
 {
-    const bool played = m_durationMicroseconds > 0 && PlayedMicroseconds() >= m_durationMicroseconds;
-    return m_status == kStatusPlaying && played ? kStatusEnded : m_status;
+    if (m_status != kStatusPlaying) return m_status;
+    if (m_durationMicroseconds > 0 && PlayedMicroseconds() >= m_durationMicroseconds) return kStatusEnded;
+    return m_buffering ? kStatusBuffering : kStatusPlaying;
 }
 
 void EndVideoClipForTesting(const std::string& path)
@@ -153,7 +223,18 @@ void EndVideoClipForTesting(const std::string& path)
         if (decoder->m_open && decoder->m_path == path) decoder->m_status = VideoDecoder::kStatusEnded;
 }
 
+void SetVideoClipBufferingForTesting(const std::string& path, bool buffering)
+{
+    for (VideoDecoder* decoder : LiveDecoders())
+        if (decoder->m_open && decoder->m_path == path) decoder->m_buffering = buffering;
+}
+
 void Media::Testing::EndVideoClip(const std::string& path)
 {
     EndVideoClipForTesting(path);
+}
+
+void Media::Testing::SetVideoClipBuffering(const std::string& path, bool buffering)
+{
+    SetVideoClipBufferingForTesting(path, buffering);
 }

@@ -17,6 +17,7 @@ constexpr uint32_t kWmClose = 0x0010;
 constexpr uint32_t kWmCopyData = 0x004A;
 constexpr uint32_t kWmKeyDown = 0x0100;
 constexpr uint32_t kWmKeyUp = 0x0101;
+constexpr uint32_t kWmChar = 0x0102;
 constexpr uint32_t kWmSysKeyDown = 0x0104;
 constexpr uint32_t kWmSysKeyUp = 0x0105;
 constexpr uint32_t kWmMouseMove = 0x0200;
@@ -25,6 +26,7 @@ constexpr uint32_t kWmLButtonUp = 0x0202;
 constexpr uint32_t kWmRButtonDown = 0x0204;
 constexpr uint32_t kWmRButtonUp = 0x0205;
 constexpr uint32_t kWmMouseWheel = 0x020A;
+constexpr uint32_t kWmMouseHWheel = 0x020E;
 // Key-state flags of mouse messages (wParam).
 constexpr uintptr_t kMkLButton = 0x0001;
 constexpr uintptr_t kMkRButton = 0x0002;

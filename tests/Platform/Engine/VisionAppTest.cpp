@@ -65,7 +65,9 @@ TEST_F(VisionAppTest, AFrameRunsTimersAdvancesTheTimerAndRaisesTheFrameCallbacks
     const float before = Vision::GetTimer()->GetTime();
     OS::Testing::AdvanceTickCount(1000);
     EXPECT_TRUE(app.Run(true));
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"begin", "render", "overlay of the main context"}));
+    // The render hook without a stage, then the overlay and the two later stages.
+    EXPECT_EQ(recorder.calls,
+              (std::vector<std::string>{"begin", "render", "overlay of the main context", "render", "render"}));
     EXPECT_TRUE(VisRenderContext_cl::GetMainRenderContext()->GetRenderFlags() & VisRenderContext_cl::kFlagShowsOverlay);
     EXPECT_EQ(g_timerTicks, (std::vector<uint32_t>{2000}));
     EXPECT_GT(Vision::GetTimer()->GetTime(), before);

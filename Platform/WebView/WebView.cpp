@@ -1,0 +1,121 @@
+#include "Platform/WebView/WebView.h"
+
+#include "Platform/WebView/Testing.h"
+
+#include <algorithm>
+
+namespace
+{
+struct WebCoreState
+{
+    bool starts = true;
+    bool running = false;
+    int64_t updates = 0;
+    std::vector<WebView*> views;
+};
+
+// Never destroyed: views owned by process-wide objects still leave it at process exit.
+WebCoreState& State()
+{
+    static auto* state = new WebCoreState;
+    return *state;
+}
+} // namespace
+
+WebView::WebView(int32_t width, int32_t height)
+    : m_width(width), m_height(height), m_surface(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u)
+{
+    State().views.push_back(this);
+}
+
+WebView::~WebView()
+{
+    std::erase(State().views, this);
+}
+
+void WebView::LoadURL(const std::string& url)
+{
+    m_url = url;
+}
+
+void WebView::InjectMouseMove(int32_t x, int32_t y)
+{
+    m_events.push_back({.kind = WebInputKind::MouseMove, .x = x, .y = y});
+}
+
+void WebView::InjectMouseDown()
+{
+    m_events.push_back({.kind = WebInputKind::MouseDown});
+}
+
+void WebView::InjectMouseUp()
+{
+    m_events.push_back({.kind = WebInputKind::MouseUp});
+}
+
+void WebView::InjectMouseWheel(int32_t vertical, int32_t horizontal)
+{
+    m_events.push_back({.kind = WebInputKind::MouseWheel, .x = horizontal, .y = vertical});
+}
+
+void WebView::InjectKeyboardEvent(WebInputKind kind, int32_t virtualKey, int32_t nativeKey, std::u16string text)
+{
+    m_events.push_back({.kind = kind, .virtualKey = virtualKey, .nativeKey = nativeKey, .text = std::move(text)});
+}
+
+bool WebCore::Initialize()
+{
+    WebCoreState& state = State();
+    if (!state.running && state.starts)
+    {
+        state.running = true;
+        state.updates = 0;
+    }
+    return state.running;
+}
+
+bool WebCore::IsRunning()
+{
+    return State().running;
+}
+
+void WebCore::Shutdown()
+{
+    State().running = false;
+}
+
+void WebCore::Update()
+{
+    if (State().running) ++State().updates;
+}
+
+std::unique_ptr<WebView> WebCore::CreateWebView(int32_t width, int32_t height)
+{
+    if (!State().running || width <= 0 || height <= 0) return nullptr;
+    return std::make_unique<WebView>(width, height);
+}
+
+void WebCore::Testing::SetWebCoreStarts(bool starts)
+{
+    State().starts = starts;
+}
+
+std::vector<WebView*> WebCore::Testing::GetLiveViews()
+{
+    return State().views;
+}
+
+int64_t WebCore::Testing::GetUpdateCount()
+{
+    return State().updates;
+}
+
+void WebCore::Testing::RequestNewWindow(WebView& view, const std::string& url)
+{
+    if (IWebViewListener* listener = view.GetListener()) listener->OnNewWindowRequested(view, url);
+}
+
+void WebCore::Testing::ChangeFocusedElement(WebView& view, int32_t elementType)
+{
+    if (IWebViewListener* listener = view.GetListener()) listener->OnFocusedElementChanged(view, elementType);
+}
