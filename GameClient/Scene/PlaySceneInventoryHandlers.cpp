@@ -80,45 +80,6 @@ void OpenContainerRows(int32_t kind, int32_t extraRows, int32_t slotCount, Inven
         cube->SetSlotCount(CubeInventoryDialog_cl::kBaseRows + extraRows, slotCount);
 }
 
-// The server's order of one inventory tab: the items keep their records and running cool-downs on their new slots;
-// an item the server leaves out (count 0) is gone.
-void LineUpInventory(InventoryDialog_cl& inventory, int32_t kind, const std::vector<STItemLineUpEntry>& entries)
-{
-    const std::vector<ItemSlotArray::Collected> collected = inventory.CollectKindItems(kind);
-    inventory.ClearKind(kind);
-    for (const STItemLineUpEntry& entry : entries)
-    {
-        if (entry.count == 0) continue;
-        const auto found =
-            std::find_if(collected.begin(), collected.end(),
-                         [&](const ItemSlotArray::Collected& c) { return c.item.serverId == entry.itemSerial; });
-        if (found == collected.end()) continue;
-        STItemInfo item = found->item;
-        item.count = entry.count;
-        inventory.UpdateSlotItem(entry.invenType, entry.slotPos, item);
-        VUserInterfaceItem* cell = inventory.GetSlot(entry.invenType, entry.slotPos);
-        if (cell && found->coolTotal != 0.0f && found->coolRemaining != 0.0f)
-            cell->SlotCoolStart(found->coolTotal, found->coolTotal - found->coolRemaining, false);
-    }
-}
-
-void LineUpBank(BankDialog_cl& bank, int32_t kind, const std::vector<STItemLineUpEntry>& entries)
-{
-    const std::vector<ItemSlotArray::Collected> collected = bank.CollectKindItems(kind);
-    bank.ClearKind(kind);
-    for (const STItemLineUpEntry& entry : entries)
-    {
-        if (entry.count == 0) continue;
-        const auto found =
-            std::find_if(collected.begin(), collected.end(),
-                         [&](const ItemSlotArray::Collected& c) { return c.item.serverId == entry.itemSerial; });
-        if (found == collected.end()) continue;
-        STItemInfo item = found->item;
-        item.count = entry.count;
-        bank.SetSlotItem(entry.invenType, entry.slotPos, item);
-    }
-}
-
 // The cube keeps the counts it had: the server's order only moves its items.
 void LineUpCube(CubeInventoryDialog_cl& cube, const std::vector<STItemLineUpEntry>& entries)
 {
@@ -352,11 +313,11 @@ void PlayScene::receive_eSUB_CMD_ITEM_LINE_UP_BEGIN(XPacket& packet)
         if (IsInventoryContainer(kind))
         {
             if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>())
-                LineUpInventory(*inventory, kind, list.entries);
+                inventory->LineUp(kind, list.entries);
         }
         else if (IsBankContainer(kind))
         {
-            if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) LineUpBank(*bank, kind, list.entries);
+            if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) bank->LineUp(kind, list.entries);
         }
         else if (kind == CubeInventoryDialog_cl::kCubeContainer)
         {

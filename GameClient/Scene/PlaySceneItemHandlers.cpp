@@ -1,10 +1,15 @@
 // The play scene's handlers of the item moves (main 8): the server's answer to a move between slots and
 // containers, with the model changes of what the player puts on or takes off, the cool-downs that follow the
-// items, and the sound of the move.
+// items, and the sound of the move; and the worn items another player changed.
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/BoundedIndex.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -17,8 +22,11 @@
 #include "GameClient/UI/Inventory/TabPageChoice.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -204,6 +212,75 @@ private:
     TabPageChoice m_inventoryChoice;
     TabPageChoice m_bankChoice;
 };
+// The worn positions of the gear and costume lists: an index from the wire outside them is refused.
+bool IsWornPosition(int32_t slot)
+{
+    return IsIndexInRange("receive_eSUB_CMD_ITEM_MOVE_BT", slot, STCharInfo::kEquipSlots);
+}
+
+uint8_t SelectorOfKind(int32_t kind)
+{
+    if (kind == EquipmentDialog_cl::kAbilityContainer) return CEquipItem::kSelectorWeapons;
+    return kind == EquipmentDialog_cl::kCostumeContainer ? CEquipItem::kSelectorCostume : CEquipItem::kSelectorGear;
+}
+
+// One element of another player's equipment change; true when the visible gear or costumes changed.
+bool ApplyOtherPlayersElement(CPlayer& player, PlayerDynamicLoadingSet& loading, const STItemSlotItemInfo& element)
+{
+    const int32_t kind = element.containerKind;
+    if (!EquipmentDialog_cl::IsEquipmentKind(kind) || !IsWornPosition(element.slot)) return false;
+    const bool costume = kind == EquipmentDialog_cl::kCostumeContainer;
+    const bool ability = kind == EquipmentDialog_cl::kAbilityContainer;
+    const STItemInfo& item = element.item;
+    if (item.itemId == -1)
+    {
+        const uint8_t type = CEquipItem::ItemSlotToEquipSlot(SelectorOfKind(kind), static_cast<uint8_t>(element.slot));
+        if (type == CEquipItem::kNone) return false;
+        if (ability)
+        {
+            loading.RemoveEquip(type);
+            return false;
+        }
+        return player.SetCharInfoWornItem(costume, element.slot, -1);
+    }
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* row = tables ? tables->GetItem(static_cast<uint32_t>(item.itemId)) : nullptr;
+    const tb_Item_Classify* classify = row ? tables->FindItemClassify(row->Item_Classify) : nullptr;
+    const uint8_t type = classify ? VGamePlugInSceneManager::GenerateCItemType(classify->SlotType) : CEquipItem::kNone;
+    if (type == CEquipItem::kNone) return false;
+    if (ability)
+    {
+        loading.LoadEquip(type, static_cast<uint32_t>(item.itemId), static_cast<uint64_t>(item.serverId),
+                          item.upgradeLevel);
+        return false;
+    }
+    return player.SetCharInfoWornItem(costume, element.slot, item.itemId);
+}
+
+// Another player's worn items: removals first, then the new pieces, and the whole gear and costume set reloaded
+// once when any of them changed.
+void ApplyOtherPlayersEquipment(CPlayer& player, std::vector<STItemSlotItemInfo> elements)
+{
+    PlayerDynamicLoadingSet& loading = player.GetDynamicLoadingSet();
+    std::stable_sort(elements.begin(), elements.end(),
+                     [](const STItemSlotItemInfo& a, const STItemSlotItemInfo& b)
+                     { return a.item.itemId < b.item.itemId; });
+    bool changed = false;
+    if (FindDialog<EquipmentDialog_cl>())
+        for (const STItemSlotItemInfo& element : elements)
+            changed |= ApplyOtherPlayersElement(player, loading, element);
+    if (changed && player.GetCharInfo())
+    {
+        for (uint8_t position = 0; position < STCharInfo::kEquipSlots; ++position)
+            if (const uint8_t type = CEquipItem::ItemSlotToEquipSlot(CEquipItem::kSelectorGear, position);
+                type != CEquipItem::kNone)
+                loading.RemoveEquip(type);
+        const STCharInfoEx record = *player.GetCharInfo();
+        player.ApplyCharInfoEquipment(record, false);
+        player.ApplyCharInfoEquipment(record, true);
+    }
+    if (player.IsStatus(OBJ_STATUS_INVISIBLE)) player.SetVisiblePlayer(0);
+}
 } // namespace
 
 // The answer to a move: each element takes an item out of its source slot (refilling it on a swap) and puts it
@@ -222,4 +299,25 @@ void PlayScene::receive_eSUB_CMD_ITEM_MOVE(XPacket& packet)
         batch.Apply(move);
     batch.Finish();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_MOVE");
+}
+
+// A player's worn items changed: for the local player only the limit dates are kept; another player's model follows.
+void PlayScene::receive_eSUB_CMD_ITEM_MOVE_BT(XPacket& packet)
+{
+    uint32_t playerId = 0;
+    STItemListInfo list;
+    const bool read = packet.Read(playerId) && ReadRecord(packet, list);
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_MOVE_BT");
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    CPlayer* player = read && objects ? objects->GetPlayer(playerId) : nullptr;
+    if (!player) return;
+    if (player == objects->GetMyPlayer())
+    {
+        if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>())
+            for (const STItemSlotItemInfo& element : list.items)
+                equipment->SetSlotLimitDate(element.containerKind, element.slot, element.item.limitDate);
+        return;
+    }
+    ApplyOtherPlayersEquipment(*player, std::move(list.items));
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_MOVE_BT");
 }

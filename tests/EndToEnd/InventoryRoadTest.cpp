@@ -2,6 +2,7 @@
 // unlocks and sorts them, and answers a move that puts a sword on; the console shows what the dialogs hold and what
 // the model wears.
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/RecordIO.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/PeerRecord.h"
 
@@ -33,6 +34,36 @@ class InventoryRoadTest : public Testing::OnlineMazeRoad
 {
 };
 
+// A repair's answer: the repaired slot, then the cost.
+struct InventoryRoadRepair
+{
+    STItemSlotItemInfo repaired;
+    int64_t cost = 0;
+    QM_RECORD(InventoryRoadRepair, r.repaired, r.cost);
+};
+
+struct InventoryRoadItemResult
+{
+    uint8_t value = 0;
+    STItemListInfo list;
+    QM_RECORD(InventoryRoadItemResult, r.value, r.list);
+};
+
+struct InventoryRoadRepairedList
+{
+    STItemListInfo list;
+    int64_t cost = 0;
+    QM_RECORD(InventoryRoadRepairedList, r.list, r.cost);
+};
+
+// The move that ends each road's messages: the second sword goes on, the worn one takes its place in the bag.
+void PutOnTheSecondSword(Testing::ProtocolPeer& to)
+{
+    to.Send(8, 2,
+            Testing::PeerRecord(
+                STItemMoveResultInfo{{{{2, Testing::kSampleWarriorWeapon, 2}, {1, kRoadSecondSword, 0}, 0, 0}}}));
+}
+
 TEST_F(InventoryRoadTest, TheServersContentsMessagesFillTheDialogsAndAMovePutsTheSecondSwordOnTheModel)
 {
     peer.OnMessage(
@@ -63,10 +94,7 @@ TEST_F(InventoryRoadTest, TheServersContentsMessagesFillTheDialogsAndAMovePutsTh
             to.Send(8, 5, Testing::PeerRecord(STItemSlotRef{2, 1}));
             to.Send(8, 37, Testing::PeerRecord(STItemLineUpInfo{{{2, 0, 9003, 4}, {2, 1, 9004, 1}, {2, 2, 9001, 1}}}));
             to.Send(8, 15, Testing::PeerRecord(STItemAddSlotInfo{2, 2, 120}));
-            // The second sword goes on; the worn one takes its place in the bag.
-            to.Send(8, 2,
-                    Testing::PeerRecord(STItemMoveResultInfo{
-                        {{{2, Testing::kSampleWarriorWeapon, 2}, {1, kRoadSecondSword, 0}, 0, 0}}}));
+            PutOnTheSecondSword(to);
         });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/inventory.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -81,6 +109,38 @@ TEST_F(InventoryRoadTest, TheServersContentsMessagesFillTheDialogsAndAMovePutsTh
         "EquipmentState>> slot(0) item(111000002)",
     };
     for (const std::string& line : lines)
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+// The worn test coat, repaired at an NPC at upgrade level 7, then all items, then worn down to 40.
+TEST_F(InventoryRoadTest, RepairsPostTheirCostsInTheChatAndAWornItemAtDurability40AsksForTheWearHelp)
+{
+    peer.OnMessage(
+        17, 34,
+        [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            STItemInfo coat = InventoryRoadItem(131000001, 9500);
+            coat.upgradeLevel = 7;
+            coat.endurance = 20;
+            to.Send(8, 1,
+                    Testing::PeerRecord(
+                        STItemListInfo{{InventoryRoadAt(0, 0, coat),
+                                        InventoryRoadAt(1, 0, InventoryRoadItem(Testing::kSampleWarriorWeapon, 9000)),
+                                        InventoryRoadAt(2, 2, InventoryRoadItem(kRoadSecondSword, 9001))},
+                                       0}));
+            to.Send(19, 1, Testing::PeerRecord(InventoryRoadItemResult{1, {{InventoryRoadAt(0, 0, coat)}, 0}}));
+            coat.endurance = 100;
+            to.Send(24, 9, Testing::PeerRecord(InventoryRoadRepair{InventoryRoadAt(0, 0, coat), 75}));
+            to.Send(24, 17, Testing::PeerRecord(InventoryRoadRepairedList{{{InventoryRoadAt(0, 0, coat)}, 0}, 120}));
+            to.Send(24, 18, Testing::PeerRecord(STItemEnduranceInfo{{{9500, 40}}}));
+            PutOnTheSecondSword(to);
+        });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/inventory.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    for (const std::string line : {"receive_eSUB_CMD_ITEM_UPGRADE_OK", "[chat] Test Coat + 7 is repaired for 75.",
+                                   "[chat] Everything is repaired for 120.", "ShowHelpPopupOnce>> help pop-up 400",
+                                   "EquipmentState>> slot(0) item(111000002)"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 } // namespace

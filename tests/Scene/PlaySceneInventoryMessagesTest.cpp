@@ -1,7 +1,9 @@
 // The server's inventory contents and item moves in the play scene: the lists as the character enters, created,
 // updated and broken items, unlocked rows, the server's sorted order of a tab, and moves between slots and onto the
 // local player, with the cool-downs that follow the items and the sounds of the moves.
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
@@ -9,11 +11,14 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Sound/VFmodManager.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
@@ -87,6 +92,27 @@ std::vector<std::string> BagSounds()
     return names;
 }
 
+// Another player's equipment change as the server writes it: the player, then the changed positions.
+struct BagOtherEquipment
+{
+    uint32_t playerId = 0;
+    STItemListInfo list;
+    QM_RECORD(BagOtherEquipment, r.playerId, r.list);
+};
+
+constexpr uint32_t kBagWren = 77;
+
+STCharInfoEx BagWrenRecord()
+{
+    STCharInfoEx record;
+    record.charId = kBagWren;
+    record.base.classId = 1;
+    record.base.name = u"Wren";
+    record.position.position = {0.0f, 100.0f, 0.0f};
+    record.stats.gauge[0] = 300;
+    return record;
+}
+
 class PlaySceneInventoryMessagesTest : public Testing::PlaySceneFixture
 {
 protected:
@@ -104,12 +130,16 @@ protected:
         tb_item_script script{};
         script.id = 1;
         script.iconName = u"icon_test";
+        script.itemName = u"Marsh Blade";
         rows.itemScripts.push_back(script);
         characterTables->ReplaceTable("tb_item_script", rows.itemScripts);
         characterTables->ReplaceTable("tb_Item", rows.items);
         characterTables->ReplaceTable("tb_Item_Classify", rows.classifications);
         characterTables->ReplaceTable("tb_UI_String",
-                                      std::vector<tb_UI_String>{{kCubeNoticeText, 0, u"{0} items went to the cube."}});
+                                      std::vector<tb_UI_String>{{kCubeNoticeText, 0, u"{0} items went to the cube."},
+                                                                {460, 0, u"{0} repaired for {1}."},
+                                                                {462, 0, u"Everything repaired for {0}."}});
+        CHelpPopupManager::GetInstance().Reset();
         // The icon clip of the in-game panel's movie, on which the slots draw their cool-downs.
         ScaleformMovieScript icons;
         icons.Clip("IconManager");
@@ -126,6 +156,8 @@ protected:
     }
     void TearDown() override
     {
+        UIManager::GetInstance().GetInputHandler().SetCursorType(0, false);
+        CHelpPopupManager::GetInstance().Reset();
         VFmodManager::GlobalManager().RemoveAllEvents();
         PlaySceneFixture::TearDown();
     }
@@ -320,6 +352,126 @@ TEST_F(PlaySceneInventoryMessagesTest, AMoveWhoseSourceHoldsNothingLeavesTheDest
         .Deliver();
     ASSERT_NE(Inventory().GetSlot(2, 8), nullptr);
     EXPECT_EQ(Inventory().GetSlot(2, 8)->GetItem().serverId, 901);
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, AnotherPlayersCostumeSwapAppliesTheRemovalBeforeTheNewPiece)
+{
+    CPlayer* other = objects->CreatePlayer(hkvVec3(0, 100, 0), "Wren", 1, kBagWren, false, 0).GetPtr();
+    ASSERT_NE(other, nullptr);
+    other->SetID(kBagWren);
+    STCharInfoEx wren = BagWrenRecord();
+    wren.costumeItems[2] = kBagCoat;
+    other->CreatePlayer(wren);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other->GetCharInfo(), nullptr);
+    // On the wire the new piece comes before the removal of the old one at the same position.
+    Payload(8, 13,
+            BagOtherEquipment{kBagWren,
+                              {{BagAt(3, 2, BagItem(kBagHelm, 1101)), BagAt(3, 2, BagItem(-1, 0)),
+                                BagAt(0, 13, BagItem(kBagHelm, 1102))},
+                               0}})
+        .Deliver();
+    EXPECT_EQ(other->GetCharInfo()->costumeItems[2], kBagHelm);
+    for (const int32_t id : other->GetCharInfo()->equipItems)
+        EXPECT_EQ(id, -1) << "position 13 is no gear position";
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, TheLocalPlayersEquipmentChangeOnlyKeepsTheNewLimitDates)
+{
+    Payload(8, 1, STItemListInfo{{BagAt(0, 2, BagItem(kBagHelm, 1201))}, 0}).Deliver();
+    STItemInfo dated = BagItem(kBagCoat, 1202);
+    dated.limitDate = 99;
+    Payload(8, 13, BagOtherEquipment{player->GetID(), {{BagAt(0, 2, dated)}, 0}}).Deliver();
+    const VUserInterfaceItem* helm = FindDialog<EquipmentDialog_cl>()->FindSlot(0, 2);
+    EXPECT_EQ(helm->GetItem().itemId, kBagHelm);
+    EXPECT_EQ(helm->GetItem().limitDate, 99);
+}
+
+// A repair as the server answers it: the repaired slot, then the material and the cost, or the cost alone.
+struct BagRepairWithKit
+{
+    STItemSlotItemInfo repaired;
+    int32_t materialId = 0;
+    int64_t cost = 0;
+    QM_RECORD(BagRepairWithKit, r.repaired, r.materialId, r.cost);
+};
+
+struct BagRepairAtNpc
+{
+    STItemSlotItemInfo repaired;
+    int64_t cost = 0;
+    QM_RECORD(BagRepairAtNpc, r.repaired, r.cost);
+};
+
+struct BagRepairedList
+{
+    STItemListInfo list;
+    int64_t cost = 0;
+    QM_RECORD(BagRepairedList, r.list, r.cost);
+};
+
+TEST_F(PlaySceneInventoryMessagesTest, TheLastRepairKitReturnsTheCursorEndsTheRepairModeAndPostsTheCost)
+{
+    STItemInfo worn = BagItem(kBagSword, 1301);
+    worn.endurance = 10;
+    Payload(8, 1, STItemListInfo{{BagAt(1, 0, worn), BagAt(2, 5, BagItem(kBagPotion, 1302, 0))}, 0}).Deliver();
+    Inventory().SetRepairMode(true);
+    UIManager::GetInstance().GetInputHandler().SetCursorType(5, false);
+    const std::vector<ChattingDialog_cl::Line>& lines = FindDialog<ChattingDialog_cl>()->GetLines();
+    STItemInfo repaired = worn;
+    repaired.endurance = 90;
+    Payload(24, 8, BagRepairWithKit{BagAt(1, 0, repaired), kBagPotion, 0x100000000LL + 1234}).Deliver();
+    EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(1, 0)->GetItem().endurance, 90);
+    EXPECT_FALSE(Inventory().IsRepairMode());
+    EXPECT_EQ(UIManager::GetInstance().GetInputHandler().GetCursorType(), 0);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().text, u"Marsh Blade repaired for 1234.") << "the cost's low 32 bits";
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, ARepairedItemOfAnUpgradeLevelIsNamedWithItsLevel)
+{
+    struct Case
+    {
+        uint8_t level;
+        std::u16string line;
+    };
+    const Case kCases[] = {{7, u"Marsh Blade + 7 repaired for 50."}, {0, u"Marsh Blade repaired for 50."}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(static_cast<int32_t>(c.level));
+        STItemInfo blade = BagItem(kBagSword, 1401);
+        blade.upgradeLevel = c.level;
+        Payload(8, 1, STItemListInfo{{BagAt(1, 0, blade)}, 0}).Deliver();
+        Payload(24, 9, BagRepairAtNpc{BagAt(1, 0, blade), 50}).Deliver();
+        EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().text, c.line);
+    }
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, AWornItemAtDurability40AsksForTheWearHelpOnceAndTheBagOnlyWhenNothingWornMatched)
+{
+    Payload(8, 1, STItemListInfo{{BagAt(0, 2, BagItem(kBagHelm, 1501)), BagAt(2, 0, BagItem(kBagCoat, 1502))}, 0})
+        .Deliver();
+    Payload(24, 18, STItemEnduranceInfo{{{1501, 40}, {1502, 30}}}).Deliver();
+    EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(0, 2)->GetItem().endurance, 40);
+    EXPECT_EQ(Inventory().GetSlot(2, 0)->GetItem().endurance, 0) << "a worn item matched: the bag is not asked";
+    EXPECT_TRUE(CHelpPopupManager::GetInstance().WasShown(400));
+    Payload(24, 18, STItemEnduranceInfo{{{1502, 80}}}).Deliver();
+    EXPECT_EQ(Inventory().GetSlot(2, 0)->GetItem().endurance, 80);
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, TheRepairOfEverythingUpdatesEachKindsSlotAndPostsTheCost)
+{
+    Payload(8, 1, STItemListInfo{{BagAt(0, 2, BagItem(kBagHelm, 1601)), BagAt(2, 0, BagItem(kBagCoat, 1602))}, 0})
+        .Deliver();
+    STItemInfo helm = BagItem(kBagHelm, 1601);
+    helm.endurance = 100;
+    STItemInfo coat = BagItem(kBagCoat, 1602);
+    coat.endurance = 70;
+    Payload(24, 17, BagRepairedList{{{BagAt(0, 2, helm), BagAt(2, 0, coat), BagAt(5, 9, coat)}, 0}, 321}).Deliver();
+    EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(0, 2)->GetItem().endurance, 100);
+    EXPECT_EQ(Inventory().GetSlot(2, 0)->GetItem().endurance, 70);
+    EXPECT_EQ(FindDialog<ChattingDialog_cl>()->GetLines().back().text, u"Everything repaired for 321.")
+        << "a missing bank slot is skipped";
 }
 
 TEST_F(PlaySceneInventoryMessagesTest, AMessageThatEndsShortChangesNothing)

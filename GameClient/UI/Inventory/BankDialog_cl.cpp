@@ -114,6 +114,21 @@ void BankDialog_cl::ClearKind(int32_t containerKind)
     if (ItemSlotArray* slots = GetSlotArray(containerKind)) slots->ClearAll();
 }
 
+void BankDialog_cl::LineUp(int32_t containerKind, const std::vector<STItemLineUpEntry>& order)
+{
+    const std::vector<ItemSlotArray::Collected> collected = CollectKindItems(containerKind);
+    ClearKind(containerKind);
+    for (const STItemLineUpEntry& entry : order)
+    {
+        if (entry.count == 0) continue;
+        const ItemSlotArray::Collected* found = ItemSlotArray::FindCollected(collected, entry.itemSerial);
+        if (!found) continue;
+        STItemInfo item = found->item;
+        item.count = entry.count;
+        SetSlotItem(entry.invenType, entry.slotPos, item);
+    }
+}
+
 void BankDialog_cl::TakeOutItem(int32_t containerKind, int32_t slot, const STItemInfo* swapped, STItemInfo& out)
 {
     ItemSlotArray* slots = GetSlotArray(containerKind);
@@ -130,4 +145,9 @@ void BankDialog_cl::PutInItem(int32_t containerKind, int32_t slot, const STItemI
         slots->Clear(slot);
         slots->Put("BankDialog_cl::PutInItem", slot, item, containerKind);
     }
+}
+
+void BankDialog_cl::ShowRepairAni(int32_t slot) const
+{
+    InvokeRoot("SetRepairAni", VScaleformValueArg{slot});
 }

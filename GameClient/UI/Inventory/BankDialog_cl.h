@@ -52,9 +52,13 @@ public:
     // The filled slots of a kind in slot order for a line-up; bank slots carry no cool-down.
     std::vector<ItemSlotArray::Collected> CollectKindItems(int32_t containerKind) const;
     void ClearKind(int32_t containerKind);
+    // As the inventory's line-up, without cool-downs.
+    void LineUp(int32_t containerKind, const std::vector<STItemLineUpEntry>& order);
     // As the inventory's: the slot's item moves out, and a swap refills the slot.
     void TakeOutItem(int32_t containerKind, int32_t slot, const STItemInfo* swapped, STItemInfo& out);
     void PutInItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
+    // The repair animation on a slot ("SetRepairAni").
+    void ShowRepairAni(int32_t slot) const;
 
 private:
     std::array<ItemSlotArray, kTabCount> m_tabs;

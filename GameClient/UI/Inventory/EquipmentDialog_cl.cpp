@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 
@@ -99,6 +100,15 @@ VUserInterfaceItem* EquipmentDialog_cl::FindSlot(int32_t containerKind, int32_t 
     return &(*container)[static_cast<size_t>(slot)];
 }
 
+void EquipmentDialog_cl::SetSlotLimitDate(int32_t containerKind, int32_t slot, int64_t limitDate)
+{
+    VUserInterfaceItem* cell = FindSlot(containerKind, slot);
+    if (!cell || cell->IsEmpty()) return;
+    STItemInfo item = cell->GetItem();
+    item.limitDate = limitDate;
+    UpdateSlotItem(containerKind, slot, item);
+}
+
 uint8_t EquipmentDialog_cl::ModelSlotOf(int32_t containerKind, int32_t slot)
 {
     if (slot < 0 || slot >= kVisiblePositions) return CEquipItem::kNone;
@@ -167,4 +177,24 @@ void EquipmentDialog_cl::SetEquipSelectTab(int32_t tab)
 {
     m_selectTab = tab;
     InvokeRoot("setEquipSelectTab", VScaleformValueArg{tab});
+}
+
+bool EquipmentDialog_cl::UpdateEndurance(const std::vector<STItemEnduranceEntry>& entries)
+{
+    bool found = false;
+    for (const STItemEnduranceEntry& entry : entries)
+    {
+        int32_t container = 0;
+        int32_t slot = 0;
+        if (!FindSlotByServerId(entry.serverId, container, slot)) continue;
+        found = true;
+        m_containers[static_cast<size_t>(container)][static_cast<size_t>(slot)].SetEndurance(entry.endurance);
+        if (entry.endurance <= kWornHelpDurability) CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kWornHelpPopup);
+    }
+    return found;
+}
+
+void EquipmentDialog_cl::ShowRepairAni(int32_t slot) const
+{
+    InvokeRoot("SetRepairAni", VScaleformValueArg{slot});
 }

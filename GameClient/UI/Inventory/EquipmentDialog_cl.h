@@ -22,6 +22,9 @@ public:
     // The gear and costume positions that show on the model (0 to 12); weapons are positions 0 and 1 of kind 1.
     static constexpr int32_t kVisiblePositions = 13;
     static constexpr int32_t kWeaponPositions = 2;
+    // A worn item at this durability or less asks for the wear help pop-up, once per character.
+    static constexpr uint8_t kWornHelpDurability = 50;
+    static constexpr int32_t kWornHelpPopup = 400;
     static constexpr int32_t kSlotCount = 17;
     using Container = std::array<VUserInterfaceItem, kSlotCount>;
 
@@ -47,6 +50,8 @@ public:
     bool FindSlotByServerId(int64_t serverId, int32_t& container, int32_t& slot) const;
     // The slot at (kind, slot), filled or not; null for another kind or outside the container.
     VUserInterfaceItem* FindSlot(int32_t containerKind, int32_t slot);
+    // The limit date a filled slot keeps; nothing for an empty or missing slot.
+    void SetSlotLimitDate(int32_t containerKind, int32_t slot, int64_t limitDate);
 
     // A batch of item moves: the model changes of the moved items wait until its end, which applies them to the
     // local player all at once.
@@ -59,6 +64,11 @@ public:
     void PutInItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
     // Takes the worn item of (kind, slot) off, the model included, at once.
     void RemoveItem(int32_t containerKind, int32_t slot);
+    // Durability updates by server id; an entry at 50 or less asks for the wear help pop-up once. True when at
+    // least one entry named a worn item.
+    bool UpdateEndurance(const std::vector<STItemEnduranceEntry>& entries);
+    // The repair animation on a slot ("SetRepairAni").
+    void ShowRepairAni(int32_t slot) const;
     // The window's tab ("setEquipSelectTab"): 1 the ability equipment, 3 the visible gear and costumes.
     void SetEquipSelectTab(int32_t tab);
     // The tab last asked for; 0 before the first.

@@ -5,6 +5,8 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -220,6 +222,24 @@ void InventoryDialog_cl::ClearKind(int32_t containerKind)
     if (ItemSlotArray* slots = GetSlotArray(containerKind)) slots->ClearAll();
 }
 
+void InventoryDialog_cl::LineUp(int32_t containerKind, const std::vector<STItemLineUpEntry>& order)
+{
+    const std::vector<ItemSlotArray::Collected> collected = CollectKindItems(containerKind);
+    ClearKind(containerKind);
+    for (const STItemLineUpEntry& entry : order)
+    {
+        if (entry.count == 0) continue;
+        const ItemSlotArray::Collected* found = ItemSlotArray::FindCollected(collected, entry.itemSerial);
+        if (!found) continue;
+        STItemInfo item = found->item;
+        item.count = entry.count;
+        UpdateSlotItem(entry.invenType, entry.slotPos, item);
+        VUserInterfaceItem* cell = GetSlot(entry.invenType, entry.slotPos);
+        if (cell && found->coolTotal != 0.0f && found->coolRemaining != 0.0f)
+            cell->SlotCoolStart(found->coolTotal, found->coolTotal - found->coolRemaining, false);
+    }
+}
+
 void InventoryDialog_cl::TakeOutItem(int32_t containerKind, int32_t slot, const STItemInfo* swapped, STItemInfo& out)
 {
     ItemSlotArray* slots = GetSlotArray(containerKind);
@@ -263,6 +283,26 @@ void InventoryDialog_cl::SetNewIcons(int32_t containerKind, int32_t slot) const
     const bool tabNew = std::find(marks.begin(), marks.end(), true) != marks.end();
     InvokeMovie(kRootClip, "SetTabNewIcon", VScaleformValueArg{tab, tabNew});
     InvokeMovie(kRootClip, "SetSlotNewIcon", VScaleformValueArg{slot, IsSlotNew(containerKind, slot)});
+}
+
+bool InventoryDialog_cl::UpdateEndurance(const std::vector<STItemEnduranceEntry>& entries)
+{
+    bool found = false;
+    for (const STItemEnduranceEntry& entry : entries)
+    {
+        VUserInterfaceItem* cell = FindByServerId(entry.serverId);
+        if (!cell) continue;
+        found = true;
+        cell->SetEndurance(entry.endurance);
+        if (entry.endurance <= EquipmentDialog_cl::kWornHelpDurability)
+            CHelpPopupManager::GetInstance().ShowHelpPopupOnce(EquipmentDialog_cl::kWornHelpPopup);
+    }
+    return found;
+}
+
+void InventoryDialog_cl::ShowRepairAni(int32_t slot) const
+{
+    InvokeMovie(kRootClip, "SetRepairAni", VScaleformValueArg{slot - m_currentPage * kSlotsPerPage});
 }
 
 void InventoryDialog_cl::SetRefreshFlag(bool force)

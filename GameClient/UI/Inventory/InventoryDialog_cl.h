@@ -91,6 +91,9 @@ public:
     std::vector<ItemSlotArray::Collected> CollectKindItems(int32_t containerKind) const;
     // Empties every slot of the kind and resets every cool-down.
     void ClearKind(int32_t containerKind);
+    // The server's order of one tab: each item the order names keeps its record and its running cool-down on its
+    // new slot with the order's count; an item the order leaves out (count 0, or not named) is gone.
+    void LineUp(int32_t containerKind, const std::vector<STItemLineUpEntry>& order);
     // Moves the item of slot (kind, slot) out into the record: the slot is emptied, or, for a swap, takes the
     // record that was at the move's destination.
     void TakeOutItem(int32_t containerKind, int32_t slot, const STItemInfo* swapped, STItemInfo& out);
@@ -102,6 +105,10 @@ public:
     // Marks the window for a redraw on its next update (only while it is visible, unless forced).
     void SetRefreshFlag(bool force);
     bool IsRefreshPending() const { return m_refreshPending; }
+    // As the equipment's durability updates, on the three tabs; true when at least one entry named an item.
+    bool UpdateEndurance(const std::vector<STItemEnduranceEntry>& entries);
+    // The repair animation on a slot of the shown page ("SetRepairAni" with its position on the page).
+    void ShowRepairAni(int32_t slot) const;
     // While on, a click repairs an item with the repair item.
     void SetRepairMode(bool on) { m_bRepairMode = on; }
     bool IsRepairMode() const { return m_bRepairMode; }

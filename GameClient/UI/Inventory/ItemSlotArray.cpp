@@ -80,6 +80,14 @@ std::vector<ItemSlotArray::Collected> ItemSlotArray::Collect() const
     return collected;
 }
 
+const ItemSlotArray::Collected* ItemSlotArray::FindCollected(const std::vector<Collected>& collected,
+                                                             int64_t serverId)
+{
+    for (const Collected& entry : collected)
+        if (entry.item.serverId == serverId) return &entry;
+    return nullptr;
+}
+
 int32_t ItemSlotArray::FindItemId(int32_t itemId) const
 {
     for (int32_t slot = 0; slot < GetSize(); ++slot)

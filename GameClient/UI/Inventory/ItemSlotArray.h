@@ -44,6 +44,8 @@ public:
     void ClearAll();
     // The filled slots in slot order, each with its cool-down: as many as the array holds, however far it grew.
     std::vector<Collected> Collect() const;
+    // The first collected item with the server id; null when none has it.
+    static const Collected* FindCollected(const std::vector<Collected>& collected, int64_t serverId);
 
     // The first filled slot holding the item id or the server id; -1 when none does.
     int32_t FindItemId(int32_t itemId) const;
