@@ -264,6 +264,9 @@ public:
     void ApplyCharInfoBuffs(const STCharInfo& info);
     // The last record applied; null before the first.
     const STCharInfoEx* GetCharInfo() const { return m_charInfo.get(); }
+    // One worn gear (or, with the costume flag, costume) item id of the last record, as another player's equipment
+    // message changes it; false before the first record or for a position outside 0 to 12.
+    bool SetCharInfoWornItem(bool costume, int32_t position, int32_t itemId);
     bool IsAppearanceApplied() const { return m_appearanceApplied; }
     // ---- end record ----
 

@@ -224,6 +224,13 @@ void CPlayer::ApplyCharInfoEquipment(const STCharInfo& info, bool costumes)
     }
 }
 
+bool CPlayer::SetCharInfoWornItem(bool costume, int32_t position, int32_t itemId)
+{
+    if (!m_charInfo || position < 0 || static_cast<size_t>(position) >= kPositions) return false;
+    (costume ? m_charInfo->costumeItems : m_charInfo->equipItems)[static_cast<size_t>(position)] = itemId;
+    return true;
+}
+
 bool CPlayer::IsCoveredByCostume(const STCharInfo& info, int32_t itemId, int32_t position) const
 {
     std::array<int32_t, kPositions> covered{};

@@ -11,7 +11,11 @@
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Manager/CTitleList.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/BankDialog_cl.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -96,6 +100,34 @@ void ShowLeague(int32_t slot)
          (league && league->IsOpen() ? " open" : ""));
 }
 
+// One line per kind: every filled slot as slot:item x count, and the open rows of an inventory, bank or cube kind.
+void ShowSlots(int32_t kind)
+{
+    std::string line = "slots(" + std::to_string(kind) + ")";
+    auto add = [&line](int32_t slot, const VUserInterfaceItem* cell)
+    {
+        if (cell && !cell->IsEmpty())
+            line += " " + std::to_string(slot) + ":" + std::to_string(cell->GetItem().itemId) + "x" +
+                    std::to_string(cell->GetItem().count);
+    };
+    const ItemSlotArray* slots = nullptr;
+    if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>(); inventory && inventory->GetSlotArray(kind))
+        slots = inventory->GetSlotArray(kind);
+    else if (BankDialog_cl* bank = FindDialog<BankDialog_cl>(); bank && bank->GetSlotArray(kind))
+        slots = bank->GetSlotArray(kind);
+    else if (CubeInventoryDialog_cl* cube = FindDialog<CubeInventoryDialog_cl>(); cube && kind == cube->kCubeContainer)
+        slots = &cube->GetSlots();
+    if (slots)
+    {
+        line += " rows(" + std::to_string(slots->GetOpenRows()) + ")";
+        for (int32_t slot = 0; slot < slots->GetSize(); ++slot) add(slot, slots->Cell(slot));
+    }
+    else if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>())
+        for (int32_t slot = 0; slot < EquipmentDialog_cl::kSlotCount; ++slot)
+            add(slot, equipment->FindSlot(kind, slot));
+    Show(line);
+}
+
 void ShowTitles()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -133,6 +165,8 @@ bool ItemRecordsAction::Do(const VArgList& args)
         ShowLeague(id);
     else if (what == "titles")
         ShowTitles();
+    else if (what == "slots")
+        ShowSlots(id);
     else
         return false;
     return true;

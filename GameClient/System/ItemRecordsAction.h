@@ -9,6 +9,7 @@
 //   ItemRecords use <kind>          the use count of a use kind
 //   ItemRecords league <slot>       the server id of the item in a slot of the league's inventory
 //   ItemRecords titles              the worn titles of the local player and how many titles are owned and open
+//   ItemRecords slots <kind>        the filled slots of a container kind (slot:item x count) and its open rows
 #include <memory>
 
 #include "Platform/Engine/VAction.h"

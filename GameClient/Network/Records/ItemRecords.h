@@ -96,6 +96,15 @@ struct STOpenSlotInfo
     QM_RECORD(STOpenSlotInfo, Rec::List<int8_t>(r.entries));
 };
 
+// The rows one container kind gained, and the new size of its slot array.
+struct STItemAddSlotInfo
+{
+    uint8_t containerKind = 0;
+    uint8_t openExtra = 0;
+    int16_t slotTotal = 0;
+    QM_RECORD(STItemAddSlotInfo, r.containerKind, r.openExtra, r.slotTotal);
+};
+
 struct STItemMoveInfo
 {
     ItemSlotPos source;
@@ -806,6 +815,7 @@ struct STBroochUpdateInfo
     X(STContainerKindList)                                                                                      \
     X(STOpenSlotEntry)                                                                                          \
     X(STOpenSlotInfo)                                                                                           \
+    X(STItemAddSlotInfo)                                                                                        \
     X(STItemMoveInfo)                                                                                           \
     X(STItemMoveEntry)                                                                                          \
     X(STItemMoveResultInfo)                                                                                     \

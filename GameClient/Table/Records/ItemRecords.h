@@ -88,12 +88,13 @@ struct tb_Item_Classify
     uint8_t useKind = 0;
     std::array<uint16_t, 2> f16_17{};
     uint16_t dropSymbolBase = 0;
-    std::array<WText<2047>, 4> f19_22{};
+    // The item sounds by name: put into a bag, put on, taken off, and a fourth.
+    std::array<WText<2047>, 4> soundNames{};
     int16_t f23 = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
         io(r.id, r.itemType, r.typeNameTextId, r.kind, r.kindNameTextId, r.f6, r.f7, r.f8, r.f9, r.autoPickup,
-           r.inventoryKind, r.SlotType, r.f13, r.flags, r.useKind, r.f16_17, r.dropSymbolBase, r.f19_22, r.f23);
+           r.inventoryKind, r.SlotType, r.f13, r.flags, r.useKind, r.f16_17, r.dropSymbolBase, r.soundNames, r.f23);
     };
     bool operator==(const tb_Item_Classify&) const = default;
 };

@@ -71,6 +71,9 @@ public:
     // Redraws the six gesture slots from the skill list's gesture slot table.
     void RefreshGestureSlots();
     int32_t GetGestureRefreshCount() const { return m_gestureRefreshCount; }
+    // Redraws the item slots from the inventory after an item message changed it.
+    void RefreshItemSlots() { ++m_itemRefreshCount; }
+    int32_t GetItemRefreshCount() const { return m_itemRefreshCount; }
     // Starts the cool-time display of the slots whose cool-time key matches.
     void SetCoolTime(int32_t coolKey, int32_t totalMs, int32_t elapsedMs);
     const CoolTimeShown* FindCoolTime(int32_t coolKey) const;
@@ -102,6 +105,7 @@ private:
     std::array<int32_t, kSkillKeyCount> m_aKeySkill{};
     std::array<int32_t, kSkillKeyCount> m_aRefreshCount{};
     int32_t m_gestureRefreshCount = 0;
+    int32_t m_itemRefreshCount = 0;
     std::map<int32_t, CoolTimeShown> m_mapCoolTime;
     std::array<int32_t, 3> m_aSharedCoolTime{};
 };

@@ -1,13 +1,29 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 
 namespace
 {
-constexpr int32_t kContainerKinds[EquipmentDialog_cl::kContainerCount] = {EquipmentDialog_cl::kGearContainer,
-                                                                          EquipmentDialog_cl::kCostumeContainer};
+constexpr int32_t kContainerKinds[EquipmentDialog_cl::kContainerCount] = {
+    EquipmentDialog_cl::kGearContainer, EquipmentDialog_cl::kCostumeContainer, EquipmentDialog_cl::kAbilityContainer};
+
+int32_t ContainerIndexOfKind(int32_t containerKind)
+{
+    for (int32_t index = 0; index < EquipmentDialog_cl::kContainerCount; ++index)
+        if (kContainerKinds[index] == containerKind) return index;
+    return -1;
+}
+} // namespace
+
+bool EquipmentDialog_cl::IsEquipmentKind(int32_t containerKind)
+{
+    return ContainerIndexOfKind(containerKind) >= 0;
 }
 
 bool EquipmentDialog_cl::SetItem(int32_t container, int32_t slot, const STItemInfo& item)
@@ -48,8 +64,8 @@ bool EquipmentDialog_cl::IsItemEquipped(int32_t itemId) const
 
 bool EquipmentDialog_cl::UpdateSlotItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
 {
-    for (int32_t container = 0; container < kContainerCount; ++container)
-        if (kContainerKinds[container] == containerKind) return SetItem(container, slot, item);
+    if (const int32_t container = ContainerIndexOfKind(containerKind); container >= 0)
+        return SetItem(container, slot, item);
     CDebugLog::GetInstance()->ShowLog(1, "EquipmentDialog_cl::UpdateSlotItem>> no container of kind(%d)", containerKind);
     return false;
 }
@@ -69,4 +85,116 @@ void EquipmentDialog_cl::RefreshBroachSlots()
 {
     CDebugLog::GetInstance()->ShowLog(2, "EquipmentDialog_cl::RefreshBroachSlots(%lld)",
                                       static_cast<long long>(m_broachTarget));
+}
+
+EquipmentDialog_cl::Container* EquipmentDialog_cl::ContainerOfKind(int32_t containerKind)
+{
+    const int32_t container = ContainerIndexOfKind(containerKind);
+    return container < 0 ? nullptr : &m_containers[static_cast<size_t>(container)];
+}
+
+VUserInterfaceItem* EquipmentDialog_cl::FindSlot(int32_t containerKind, int32_t slot)
+{
+    Container* container = ContainerOfKind(containerKind);
+    if (!container || slot < 0 || slot >= kSlotCount) return nullptr;
+    return &(*container)[static_cast<size_t>(slot)];
+}
+
+void EquipmentDialog_cl::SetSlotLimitDate(int32_t containerKind, int32_t slot, int64_t limitDate)
+{
+    VUserInterfaceItem* cell = FindSlot(containerKind, slot);
+    if (!cell || cell->IsEmpty()) return;
+    STItemInfo item = cell->GetItem();
+    item.limitDate = limitDate;
+    UpdateSlotItem(containerKind, slot, item);
+}
+
+uint8_t EquipmentDialog_cl::ModelSlotOf(int32_t containerKind, int32_t slot)
+{
+    if (slot < 0 || slot >= kVisiblePositions) return CEquipItem::kNone;
+    if (containerKind == kAbilityContainer)
+        return slot < kWeaponPositions ? CEquipItem::ItemSlotToEquipSlot(CEquipItem::kSelectorWeapons,
+                                                                         static_cast<uint8_t>(slot))
+                                       : CEquipItem::kNone;
+    const uint8_t selector =
+        containerKind == kCostumeContainer ? CEquipItem::kSelectorCostume : CEquipItem::kSelectorGear;
+    return CEquipItem::ItemSlotToEquipSlot(selector, static_cast<uint8_t>(slot));
+}
+
+void EquipmentDialog_cl::ApplyToModel(const PendingChange& change) const
+{
+    const uint8_t modelSlot = ModelSlotOf(change.containerKind, change.slot);
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
+    if (modelSlot == CEquipItem::kNone || !player) return;
+    const auto slot = static_cast<size_t>(change.slot);
+    auto cellOf = [this, slot](int32_t kind) -> const VUserInterfaceItem&
+    { return m_containers[static_cast<size_t>(ContainerIndexOfKind(kind))][slot]; };
+    const VUserInterfaceItem* shown = &cellOf(change.containerKind);
+    if (change.containerKind != kAbilityContainer)
+    {
+        const VUserInterfaceItem& costume = cellOf(kCostumeContainer);
+        shown = HoldsItem(costume) ? &costume : &cellOf(kGearContainer);
+    }
+    if (HoldsItem(*shown))
+        player->EquipChange(modelSlot, shown->GetItem().itemId, shown->GetItem().upgradeLevel);
+    else
+        player->EquipChange(modelSlot, 0);
+}
+
+void EquipmentDialog_cl::EndChange()
+{
+    for (const PendingChange& change : m_pendingChanges) ApplyToModel(change);
+    m_pendingChanges.clear();
+}
+
+void EquipmentDialog_cl::TakeOutItem(int32_t containerKind, int32_t slot, const STItemInfo* swapped, STItemInfo& out)
+{
+    VUserInterfaceItem* cell = FindSlot(containerKind, slot);
+    if (!cell) return;
+    if (!cell->IsEmpty()) out = cell->GetItem();
+    *cell = VUserInterfaceItem();
+    if (swapped) UpdateSlotItem(containerKind, slot, *swapped);
+    m_pendingChanges.push_back({containerKind, slot});
+}
+
+void EquipmentDialog_cl::PutInItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
+{
+    if (!UpdateSlotItem(containerKind, slot, item)) return;
+    m_pendingChanges.push_back({containerKind, slot});
+}
+
+void EquipmentDialog_cl::RemoveItem(int32_t containerKind, int32_t slot)
+{
+    VUserInterfaceItem* cell = FindSlot(containerKind, slot);
+    if (!cell) return;
+    *cell = VUserInterfaceItem();
+    m_pendingChanges.push_back({containerKind, slot});
+    EndChange();
+}
+
+void EquipmentDialog_cl::SetEquipSelectTab(int32_t tab)
+{
+    m_selectTab = tab;
+    InvokeRoot("setEquipSelectTab", VScaleformValueArg{tab});
+}
+
+bool EquipmentDialog_cl::UpdateEndurance(const std::vector<STItemEnduranceEntry>& entries)
+{
+    bool found = false;
+    for (const STItemEnduranceEntry& entry : entries)
+    {
+        int32_t container = 0;
+        int32_t slot = 0;
+        if (!FindSlotByServerId(entry.serverId, container, slot)) continue;
+        found = true;
+        m_containers[static_cast<size_t>(container)][static_cast<size_t>(slot)].SetEndurance(entry.endurance);
+        if (entry.endurance <= kWornHelpDurability) CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kWornHelpPopup);
+    }
+    return found;
+}
+
+void EquipmentDialog_cl::ShowRepairAni(int32_t slot) const
+{
+    InvokeRoot("SetRepairAni", VScaleformValueArg{slot});
 }

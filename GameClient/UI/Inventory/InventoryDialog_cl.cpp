@@ -3,58 +3,311 @@
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
+#include <algorithm>
 #include <string>
+
+namespace
+{
+constexpr int32_t kInventoryTabKinds[InventoryDialog_cl::kTabCount] = {
+    InventoryDialog_cl::kBagContainer, InventoryDialog_cl::kCostumeContainer, InventoryDialog_cl::kCashContainer};
+// The rows of twelve slots each tab has open before the player unlocks more.
+constexpr int32_t kInventoryBaseRows[InventoryDialog_cl::kTabCount] = {3, 4, 32};
+constexpr uint8_t kCashItemClassifyKind = 13;
+constexpr uint8_t kCostumeItemClassifyKind = 2;
+constexpr int32_t kInventoryRowsPerPage = InventoryDialog_cl::kSlotsPerPage / ItemSlotArray::kSlotsPerRow;
+} // namespace
+
+InventoryDialog_cl::InventoryDialog_cl()
+    : m_tabs{ItemSlotArray(kDialogType, kSlotCount, kInventoryBaseRows[0]),
+             ItemSlotArray(kDialogType, kSlotCount, kInventoryBaseRows[1]),
+             ItemSlotArray(kDialogType, kSlotCount, kInventoryBaseRows[2])}
+{
+}
+
+int32_t InventoryDialog_cl::TabOfKind(int32_t containerKind)
+{
+    for (int32_t tab = 0; tab < kTabCount; ++tab)
+        if (kInventoryTabKinds[tab] == containerKind) return tab;
+    return -1;
+}
+
+int32_t InventoryDialog_cl::GetKindOfItem(int32_t itemId)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* row = tables ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
+    const tb_Item_Classify* classify = row ? tables->FindItemClassify(row->Item_Classify) : nullptr;
+    if (!classify) return kBagContainer;
+    if (classify->inventoryKind == kCashItemClassifyKind) return kCashContainer;
+    return classify->inventoryKind == kCostumeItemClassifyKind ? kCostumeContainer : kBagContainer;
+}
+
+int32_t InventoryDialog_cl::BaseRowsOf(int32_t containerKind)
+{
+    const int32_t tab = TabOfKind(containerKind);
+    return tab < 0 ? 0 : kInventoryBaseRows[tab];
+}
+
+ItemSlotArray* InventoryDialog_cl::GetSlotArray(int32_t containerKind)
+{
+    const int32_t tab = TabOfKind(containerKind);
+    return tab < 0 ? nullptr : &m_tabs[static_cast<size_t>(tab)];
+}
+
+const ItemSlotArray* InventoryDialog_cl::GetSlotArray(int32_t containerKind) const
+{
+    const int32_t tab = TabOfKind(containerKind);
+    return tab < 0 ? nullptr : &m_tabs[static_cast<size_t>(tab)];
+}
+
+const ItemSlotArray* InventoryDialog_cl::ShownTab() const
+{
+    return GetSlotArray(m_shownKind);
+}
+
+VUserInterfaceItem* InventoryDialog_cl::GetSlot(int32_t containerKind, int32_t slot)
+{
+    ItemSlotArray* slots = GetSlotArray(containerKind);
+    return slots ? slots->Filled(slot) : nullptr;
+}
 
 bool InventoryDialog_cl::SetItem(int32_t slot, const STItemInfo& item)
 {
-    if (!IsIndexInRange("InventoryDialog_cl::SetItem", slot, kSlotCount)) return false;
-    VUserInterfaceItem& cell = m_items[static_cast<size_t>(slot)];
-    if (item.itemId == -1)
-    {
-        cell = VUserInterfaceItem();
-        return true;
-    }
-    cell.Init(kDialogType, slot, slot, item, kBagContainer, false);
-    return true;
+    if (!IsIndexInRange("InventoryDialog_cl::SetItem", slot, static_cast<size_t>(m_tabs[0].GetSize()))) return false;
+    return m_tabs[0].Put("InventoryDialog_cl::SetItem", slot, item, kBagContainer);
 }
 
 VUserInterfaceItem* InventoryDialog_cl::SearchItemFromSlotIndex(int32_t slot)
 {
-    if (slot < 0 || slot >= kSlotCount) return nullptr;
-    VUserInterfaceItem& cell = m_items[static_cast<size_t>(slot)];
-    return cell.IsEmpty() ? nullptr : &cell;
+    return GetSlot(m_shownKind, slot);
 }
 
 VUserInterfaceItem* InventoryDialog_cl::FindItemById(int32_t itemId)
 {
-    for (VUserInterfaceItem& cell : m_items)
-        if (!cell.IsEmpty() && cell.GetItem().itemId == itemId) return &cell;
+    for (ItemSlotArray& slots : m_tabs)
+        if (const int32_t slot = slots.FindItemId(itemId); slot >= 0) return slots.Filled(slot);
     return nullptr;
 }
 
 int32_t InventoryDialog_cl::FindSlotByServerId(int64_t serverId) const
 {
-    for (int32_t slot = 0; slot < kSlotCount; ++slot)
-    {
-        const VUserInterfaceItem& cell = m_items[static_cast<size_t>(slot)];
-        if (!cell.IsEmpty() && cell.GetItem().serverId == serverId) return slot;
-    }
-    return -1;
+    const ItemSlotArray* shown = ShownTab();
+    return shown ? shown->FindServerId(serverId) : -1;
 }
 
-bool InventoryDialog_cl::UpdateSlotItem(int32_t, int32_t slot, const STItemInfo& item)
+VUserInterfaceItem* InventoryDialog_cl::FindByServerId(int64_t serverId)
 {
-    return SetItem(slot, item);
+    for (ItemSlotArray& slots : m_tabs)
+        if (const int32_t slot = slots.FindServerId(serverId); slot >= 0) return slots.Filled(slot);
+    return nullptr;
+}
+
+bool InventoryDialog_cl::UpdateSlotItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
+{
+    ItemSlotArray* slots = GetSlotArray(containerKind);
+    if (!slots)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "InventoryDialog_cl::UpdateSlotItem>> no tab of kind(%d)", containerKind);
+        return false;
+    }
+    return slots->Put("UpdateSlotItem", slot, item, containerKind);
+}
+
+bool InventoryDialog_cl::AddItem(int32_t containerKind, int32_t slot, const STItemInfo& item, bool show)
+{
+    ItemSlotArray* slots = GetSlotArray(containerKind);
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!slots || !tables || !tables->GetItem(static_cast<uint32_t>(item.itemId))) return false;
+    if (!slots->Put("AddItem", slot, item, containerKind)) return false;
+    MarkNew(containerKind, slot);
+    SetNewIcons(containerKind, slot);
+    if (show) ShowTabPage(containerKind, slot);
+    return true;
 }
 
 int32_t InventoryDialog_cl::GetItemCount(int32_t itemId) const
 {
     int32_t count = 0;
-    for (const VUserInterfaceItem& cell : m_items)
-        if (!cell.IsEmpty() && cell.GetItem().itemId == itemId) count += cell.GetItem().count;
+    for (const ItemSlotArray& slots : m_tabs)
+        for (int32_t slot = 0; slot < slots.GetSize(); ++slot)
+            if (const VUserInterfaceItem* cell = slots.Filled(slot); cell && cell->GetItem().itemId == itemId)
+                count += cell->GetItem().count;
     return count;
+}
+
+void InventoryDialog_cl::ClearSlot(int32_t containerKind, int32_t slot, bool quickSlotFollowUp)
+{
+    ItemSlotArray* slots = GetSlotArray(containerKind);
+    if (!slots || !slots->Clear(slot)) return;
+    if (const int32_t tab = TabOfKind(containerKind);
+        slot < static_cast<int32_t>(m_newSlots[static_cast<size_t>(tab)].size()))
+        m_newSlots[static_cast<size_t>(tab)][static_cast<size_t>(slot)] = false;
+    if (!quickSlotFollowUp) return;
+    if (QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>()) quickSlots->RefreshItemSlots();
+}
+
+void InventoryDialog_cl::SetSlotCount(int32_t containerKind, int32_t slot, int32_t count, int64_t limitDate)
+{
+    VUserInterfaceItem* cell = GetSlot(containerKind, slot);
+    if (!cell) return;
+    STItemInfo item = cell->GetItem();
+    const bool grew = count > item.count;
+    item.count = static_cast<int16_t>(count);
+    item.limitDate = limitDate;
+    cell->Init(kDialogType, slot, slot, item, containerKind, false);
+    if (grew) MarkNew(containerKind, slot);
+    SetNewIcons(containerKind, slot);
+}
+
+void InventoryDialog_cl::UpdateSlotRecord(int32_t containerKind, int32_t slot, const STItemInfo& item)
+{
+    VUserInterfaceItem* cell = GetSlot(containerKind, slot);
+    if (!cell || !cell->GetScriptRow()) return;
+    STItemInfo kept = cell->GetItem();
+    kept.counterCurrent = item.counterCurrent;
+    kept.counterLimit = item.counterLimit;
+    kept.itemState = item.itemState;
+    kept.craftCurrent = item.craftCurrent;
+    cell->Init(kDialogType, slot, slot, kept, containerKind, false);
+    SetSlotCount(containerKind, slot, item.count, item.limitDate);
+}
+
+void InventoryDialog_cl::SetOpenRows(int32_t containerKind, int32_t openRows, int32_t slotCount)
+{
+    ItemSlotArray* slots = GetSlotArray(containerKind);
+    if (!slots) return;
+    slots->SetOpenRows(openRows);
+    slots->Grow(slotCount);
+}
+
+int32_t InventoryDialog_cl::GetOpenRows(int32_t containerKind) const
+{
+    const ItemSlotArray* slots = GetSlotArray(containerKind);
+    return slots ? slots->GetOpenRows() : 0;
+}
+
+void InventoryDialog_cl::ShowSlotExpand() const
+{
+    const ItemSlotArray* shown = ShownTab();
+    const int32_t openRows = shown ? shown->GetOpenRows() : 0;
+    InvokeMovie(kRootClip, "SetSlotExpandOpen",
+                VScaleformValueArg{m_currentPage * kInventoryRowsPerPage + kInventoryRowsPerPage - openRows});
+}
+
+void InventoryDialog_cl::ShowTabPage(int32_t containerKind, int32_t slot)
+{
+    const int32_t tab = TabOfKind(containerKind);
+    if (!GetVisible() || tab < 0 || slot < 0) return;
+    const int32_t page = slot / kSlotsPerPage;
+    if (containerKind == m_shownKind && page == m_currentPage) return;
+    m_shownKind = containerKind;
+    m_currentPage = page;
+    InvokeMovie(kRootClip, "SetSelectTab", VScaleformValueArg{tab + 1, page + 1});
+}
+
+std::vector<ItemSlotArray::Collected> InventoryDialog_cl::CollectKindItems(int32_t containerKind) const
+{
+    const ItemSlotArray* slots = GetSlotArray(containerKind);
+    return slots ? slots->Collect() : std::vector<ItemSlotArray::Collected>{};
+}
+
+void InventoryDialog_cl::ClearKind(int32_t containerKind)
+{
+    if (ItemSlotArray* slots = GetSlotArray(containerKind)) slots->ClearAll();
+}
+
+void InventoryDialog_cl::LineUp(int32_t containerKind, const std::vector<STItemLineUpEntry>& order)
+{
+    const std::vector<ItemSlotArray::Collected> collected = CollectKindItems(containerKind);
+    ClearKind(containerKind);
+    for (const STItemLineUpEntry& entry : order)
+    {
+        if (entry.count == 0) continue;
+        const ItemSlotArray::Collected* found = ItemSlotArray::FindCollected(collected, entry.itemSerial);
+        if (!found) continue;
+        STItemInfo item = found->item;
+        item.count = entry.count;
+        UpdateSlotItem(entry.invenType, entry.slotPos, item);
+        VUserInterfaceItem* cell = GetSlot(entry.invenType, entry.slotPos);
+        if (cell && found->coolTotal != 0.0f && found->coolRemaining != 0.0f)
+            cell->SlotCoolStart(found->coolTotal, found->coolTotal - found->coolRemaining, false);
+    }
+}
+
+void InventoryDialog_cl::TakeOutItem(int32_t containerKind, int32_t slot, const STItemInfo* swapped, STItemInfo& out)
+{
+    ItemSlotArray* slots = GetSlotArray(containerKind);
+    if (!slots) return;
+    if (const VUserInterfaceItem* cell = slots->Filled(slot)) out = cell->GetItem();
+    slots->Clear(slot);
+    if (swapped) slots->Put("TakeOutItem", slot, *swapped, containerKind);
+}
+
+void InventoryDialog_cl::PutInItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
+{
+    if (ItemSlotArray* slots = GetSlotArray(containerKind))
+    {
+        slots->Clear(slot);
+        slots->Put("PutInItem", slot, item, containerKind);
+    }
+}
+
+void InventoryDialog_cl::MarkNew(int32_t containerKind, int32_t slot)
+{
+    const int32_t tab = TabOfKind(containerKind);
+    if (tab < 0 || slot < 0) return;
+    std::vector<bool>& marks = m_newSlots[static_cast<size_t>(tab)];
+    if (slot >= static_cast<int32_t>(marks.size())) marks.resize(static_cast<size_t>(slot) + 1);
+    marks[static_cast<size_t>(slot)] = true;
+}
+
+bool InventoryDialog_cl::IsSlotNew(int32_t containerKind, int32_t slot) const
+{
+    const int32_t tab = TabOfKind(containerKind);
+    if (tab < 0 || slot < 0) return false;
+    const std::vector<bool>& marks = m_newSlots[static_cast<size_t>(tab)];
+    return slot < static_cast<int32_t>(marks.size()) && marks[static_cast<size_t>(slot)];
+}
+
+void InventoryDialog_cl::SetNewIcons(int32_t containerKind, int32_t slot) const
+{
+    const int32_t tab = TabOfKind(containerKind);
+    if (tab < 0) return;
+    const std::vector<bool>& marks = m_newSlots[static_cast<size_t>(tab)];
+    const bool tabNew = std::find(marks.begin(), marks.end(), true) != marks.end();
+    InvokeMovie(kRootClip, "SetTabNewIcon", VScaleformValueArg{tab, tabNew});
+    InvokeMovie(kRootClip, "SetSlotNewIcon", VScaleformValueArg{slot, IsSlotNew(containerKind, slot)});
+}
+
+bool InventoryDialog_cl::UpdateEndurance(const std::vector<STItemEnduranceEntry>& entries)
+{
+    bool found = false;
+    for (const STItemEnduranceEntry& entry : entries)
+    {
+        VUserInterfaceItem* cell = FindByServerId(entry.serverId);
+        if (!cell) continue;
+        found = true;
+        cell->SetEndurance(entry.endurance);
+        if (entry.endurance <= EquipmentDialog_cl::kWornHelpDurability)
+            CHelpPopupManager::GetInstance().ShowHelpPopupOnce(EquipmentDialog_cl::kWornHelpPopup);
+    }
+    return found;
+}
+
+void InventoryDialog_cl::ShowRepairAni(int32_t slot) const
+{
+    InvokeMovie(kRootClip, "SetRepairAni", VScaleformValueArg{slot - m_currentPage * kSlotsPerPage});
+}
+
+void InventoryDialog_cl::SetRefreshFlag(bool force)
+{
+    if (force || GetVisible()) m_refreshPending = true;
 }
 
 bool InventoryDialog_cl::CanUseItem(const VUserInterfaceItem& cell)
@@ -94,23 +347,26 @@ void InventoryDialog_cl::SetEther(int64_t amount)
     InvokeMovie(kRootClip, "SetEther", DecimalArg(amount));
 }
 
-int32_t InventoryDialog_cl::FindEmptySlot(int32_t, int32_t n) const
+int32_t InventoryDialog_cl::FindEmptySlot(int32_t tab, int32_t n) const
 {
-    for (int32_t slot = 0; slot < kSlotCount; ++slot)
-        if (m_items[static_cast<size_t>(slot)].IsEmpty() && --n <= 0) return slot;
+    const ItemSlotArray* slots = GetSlotArray(tab);
+    if (!slots) slots = &m_tabs[0];
+    for (int32_t slot = 0; slot < slots->GetSize(); ++slot)
+        if (!slots->Filled(slot) && --n <= 0) return slot;
     return -1;
 }
 
-int32_t InventoryDialog_cl::FindStackSlot(int32_t, int32_t itemId, int32_t count) const
+int32_t InventoryDialog_cl::FindStackSlot(int32_t tab, int32_t itemId, int32_t count) const
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Item* row = tables ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
     if (!row) return -1;
-    for (int32_t slot = 0; slot < kSlotCount; ++slot)
+    const ItemSlotArray* slots = GetSlotArray(tab);
+    if (!slots) slots = &m_tabs[0];
+    for (int32_t slot = 0; slot < slots->GetSize(); ++slot)
     {
-        const VUserInterfaceItem& cell = m_items[static_cast<size_t>(slot)];
-        if (!cell.IsEmpty() && cell.GetItem().itemId == itemId && cell.GetItem().count + count <= row->maxStack)
-            return slot;
+        const VUserInterfaceItem* cell = slots->Filled(slot);
+        if (cell && cell->GetItem().itemId == itemId && cell->GetItem().count + count <= row->maxStack) return slot;
     }
     return -1;
 }

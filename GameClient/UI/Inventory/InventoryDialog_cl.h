@@ -1,11 +1,15 @@
 #pragma once
-// Dialog type 0 of the in-game panel (movie "inventory"). What is built of it yet is its bag slots, which the
-// icon gestures and item-action cursors of the panel find by slot; the window itself grows with its feature.
+// Dialog type 0 of the in-game panel (movie "inventory"). What is built of it yet is its three tabs of item slots
+// (the common items, kind 2; the costumes, kind 4; the cash items, kind 13) as the server's item messages fill
+// them, which the icon gestures and item-action cursors of the panel find by slot, and its wallet; the window
+// itself grows with its feature.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/Inventory/ItemSlotArray.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
 
 class InventoryDialog_cl : public UIObjectOf<InventoryDialog_cl, QuillmarshDialogBase_cl>
@@ -16,28 +20,98 @@ public:
     static constexpr int32_t kDialogType = 0;
     // The container kind of the bag's slots: the common inventory (kind 1 is the worn equipment's).
     static constexpr int32_t kBagContainer = 2;
+    static constexpr int32_t kCostumeContainer = 4;
+    static constexpr int32_t kCashContainer = 13;
     static constexpr int32_t kSlotCount = 120;
     static constexpr int32_t kSlotsPerPage = 48;
+    static constexpr int32_t kTabCount = 3;
+    // The one item that is a shop currency: shops redraw their currency display when its count changes.
+    static constexpr int32_t kCurrencyItemId = 800000999;
 
     static constexpr const char* kClassName = "InventoryDialog_cl";
 
+    InventoryDialog_cl();
+
+    // The tab (0 to 2) of an inventory kind (2, 4, 13); -1 for any other kind.
+    static int32_t TabOfKind(int32_t containerKind);
+    // The rows of twelve slots a kind's tab has open before the player unlocks more; 0 for any other kind.
+    static int32_t BaseRowsOf(int32_t containerKind);
+    // The inventory kind an item goes to by its classification: 13 for cash items, 4 for costumes, else 2 (also
+    // for an item without table rows).
+    static int32_t GetKindOfItem(int32_t itemId);
+
     // Puts an item into a bag slot; an item id of -1 empties it. False outside the bag.
     bool SetItem(int32_t slot, const STItemInfo& item);
-    // The movie counts its slots from the first of the page it shows.
+    // The movie counts its slots from the first of the page it shows, in the tab it shows.
     VUserInterfaceItem* SearchItemFromScaleformIndex(int32_t index) override
     {
         return SearchItemFromSlotIndex(index + m_currentPage * kSlotsPerPage);
     }
-    // Null for an empty slot or outside the bag.
+    // A filled slot of the shown tab; null for an empty slot or outside the tab.
     VUserInterfaceItem* SearchItemFromSlotIndex(int32_t slot) override;
-    // The first bag slot holding the item; null when none does.
+    // The first slot of the three tabs holding the item; null when none does.
     VUserInterfaceItem* FindItemById(int32_t itemId);
-    // The bag slot of the item with the server id, or -1.
+    VUserInterfaceItem* FindSlotByItemId(int32_t itemId) { return FindItemById(itemId); }
+    // The slot of the shown tab holding the item with the server id, or -1.
     int32_t FindSlotByServerId(int64_t serverId) const;
-    // Redraws one slot of the container from an item record (the bag holds every tab's items so far).
+    // The slot of the three tabs holding the item with the server id; null when none does.
+    VUserInterfaceItem* FindByServerId(int64_t serverId);
+    // Writes an item record into slot (kind, slot) of an inventory kind and redraws it; false (with a log line)
+    // for another kind or outside the kind's slots.
     bool UpdateSlotItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
-    // How many of the item the bag's slots hold together.
+    // The same for an item the server put there: the slot (and its tab) is marked new, and with the show flag
+    // the window turns to the slot's tab and page. Nothing for an item without a table row.
+    bool AddItem(int32_t containerKind, int32_t slot, const STItemInfo& item, bool show);
+    // How many of the item the three tabs hold together.
     int32_t GetItemCount(int32_t itemId) const;
+
+    // The slots of an inventory kind; null for any other kind.
+    ItemSlotArray* GetSlotArray(int32_t containerKind);
+    const ItemSlotArray* GetSlotArray(int32_t containerKind) const;
+    // The filled slot at (kind, slot); null when it is empty, out of range or of another kind.
+    VUserInterfaceItem* GetSlot(int32_t containerKind, int32_t slot);
+    // Empties slot (kind, slot) and resets its cool-down. With the quick-slot follow-up, an item quick slot that
+    // showed the item is cleared when no other slot holds it, and the item quick slots are redrawn otherwise.
+    void ClearSlot(int32_t containerKind, int32_t slot, bool quickSlotFollowUp);
+    // A filled slot's count and limit date; a count greater than the old one marks the slot new.
+    void SetSlotCount(int32_t containerKind, int32_t slot, int32_t count, int64_t limitDate);
+    // A filled slot takes the counters, the count and the limit date of a newer record of its item.
+    void UpdateSlotRecord(int32_t containerKind, int32_t slot, const STItemInfo& item);
+    // The open rows of a kind's tab, and the kind's slot array grown to the slot count when it is smaller.
+    void SetOpenRows(int32_t containerKind, int32_t openRows, int32_t slotCount);
+    int32_t GetOpenRows(int32_t containerKind) const;
+    // The movie's lock line of the shown tab: "SetSlotExpandOpen" with (page x 4) + 4 - (open rows).
+    void ShowSlotExpand() const;
+    // Turns the visible window to the tab and page of slot (kind, slot) ("SetSelectTab" with both counted from
+    // 1); nothing while hidden or when that tab and page are shown.
+    void ShowTabPage(int32_t containerKind, int32_t slot);
+    // The kind of the tab the window shows.
+    int32_t GetShownKind() const { return m_shownKind; }
+    // The filled slots of a kind in slot order with their cool-downs, for a line-up.
+    std::vector<ItemSlotArray::Collected> CollectKindItems(int32_t containerKind) const;
+    // Empties every slot of the kind and resets every cool-down.
+    void ClearKind(int32_t containerKind);
+    // The server's order of one tab: each item the order names keeps its record and its running cool-down on its
+    // new slot with the order's count; an item the order leaves out (count 0, or not named) is gone.
+    void LineUp(int32_t containerKind, const std::vector<STItemLineUpEntry>& order);
+    // Moves the item of slot (kind, slot) out into the record: the slot is emptied, or, for a swap, takes the
+    // record that was at the move's destination.
+    void TakeOutItem(int32_t containerKind, int32_t slot, const STItemInfo* swapped, STItemInfo& out);
+    // Empties the slot when filled and writes the record.
+    void PutInItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
+    // The new-item marks of a slot's tab and of the slot ("SetTabNewIcon", "SetSlotNewIcon").
+    void SetNewIcons(int32_t containerKind, int32_t slot) const;
+    bool IsSlotNew(int32_t containerKind, int32_t slot) const;
+    // Marks the window for a redraw on its next update (only while it is visible, unless forced).
+    void SetRefreshFlag(bool force);
+    bool IsRefreshPending() const { return m_refreshPending; }
+    // As the equipment's durability updates, on the three tabs; true when at least one entry named an item.
+    bool UpdateEndurance(const std::vector<STItemEnduranceEntry>& entries);
+    // The repair animation on a slot of the shown page ("SetRepairAni" with its position on the page).
+    void ShowRepairAni(int32_t slot) const;
+    // While on, a click repairs an item with the repair item.
+    void SetRepairMode(bool on) { m_bRepairMode = on; }
+    bool IsRepairMode() const { return m_bRepairMode; }
     // Whether the player may use the slot's item now: it is available and not held by another action.
     static bool CanUseItem(const VUserInterfaceItem& cell);
 
@@ -57,7 +131,7 @@ public:
     void SetSoulPoint(int64_t amount);
     int64_t GetEther() const { return m_ether; }
     void SetEther(int64_t amount);
-    // The bag holds the items of every inventory tab so far, so a tab (2, 4 or 13) searches the whole bag.
+    // A tab is named by its kind (2, 4 or 13); any other kind searches the common items.
     // The n-th empty slot (n counted from 1), or -1 when there are fewer than n.
     int32_t FindEmptySlot(int32_t tab, int32_t n) const;
     // A slot holding the item with room for the count under the item's stack maximum, or -1.
@@ -67,7 +141,14 @@ public:
     void SetCurrentPage(int32_t page) { m_currentPage = page; }
 
 private:
-    std::array<VUserInterfaceItem, kSlotCount> m_items{};
+    const ItemSlotArray* ShownTab() const;
+    void MarkNew(int32_t containerKind, int32_t slot);
+
+    std::array<ItemSlotArray, kTabCount> m_tabs;
+    std::array<std::vector<bool>, kTabCount> m_newSlots{};
+    int32_t m_shownKind = kBagContainer;
+    bool m_refreshPending = false;
+    bool m_bRepairMode = false;
     bool m_bInventoryMode = false;
     bool m_bRepairByTool = false;
     int32_t m_currentPage = 0;

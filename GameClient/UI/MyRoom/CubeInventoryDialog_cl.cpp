@@ -6,3 +6,40 @@ void CubeInventoryDialog_cl::SetVisibleCloseBtn(bool show)
 {
     InvokeMovie(kRootClip, "SetVisibleCloseBtn", VScaleformValueArg{show});
 }
+
+bool CubeInventoryDialog_cl::SetSlotItem(int32_t slot, const STItemInfo& item)
+{
+    return m_slots.Put("CubeInven AddItem", slot, item, kCubeContainer, 1);
+}
+
+std::vector<STItemInfo> CubeInventoryDialog_cl::CollectItems() const
+{
+    std::vector<STItemInfo> items;
+    for (const ItemSlotArray::Collected& entry : m_slots.Collect())
+        items.push_back(entry.item);
+    return items;
+}
+
+void CubeInventoryDialog_cl::SetSlotCount(int32_t openRows, int32_t slotCount)
+{
+    m_slots.SetOpenRows(openRows);
+    m_slots.Resize(slotCount);
+}
+
+void CubeInventoryDialog_cl::SetSlotExpandOpen() const
+{
+    InvokeMovie(kRootClip, "SetSlotExpandOpen", VScaleformValueArg{m_slots.GetOpenRows()});
+}
+
+void CubeInventoryDialog_cl::TakeOutItem(int32_t slot, const STItemInfo* swapped, STItemInfo& out)
+{
+    if (const VUserInterfaceItem* cell = m_slots.Filled(slot)) out = cell->GetItem();
+    m_slots.Clear(slot);
+    if (swapped) SetSlotItem(slot, *swapped);
+}
+
+void CubeInventoryDialog_cl::PutInItem(int32_t slot, const STItemInfo& item)
+{
+    m_slots.Clear(slot);
+    SetSlotItem(slot, item);
+}

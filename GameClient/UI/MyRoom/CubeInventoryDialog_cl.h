@@ -1,8 +1,12 @@
 #pragma once
 // Dialog type 52 of the in-game panel (movie "myroominven"), the my-room's cube inventory. The window itself grows
-// with its feature; the panel creates it and gives it its movie, which hands over its root clip when it loads.
+// with its feature; the panel creates it and gives it its movie, which hands over its root clip when it loads. What
+// is built of it yet is its item slots (container kind 11) as the server's item messages fill them.
+#include <vector>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "GameClient/UI/Inventory/ItemSlotArray.h"
 
 class CubeInventoryDialog_cl : public UIObjectOf<CubeInventoryDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -13,6 +17,28 @@ public:
     static constexpr const char* kLoadCallback = "onLoadMyroomInven";
 
     static constexpr const char* kClassName = "CubeInventoryDialog_cl";
+    static constexpr int32_t kCubeContainer = 11;
+    // The rows of twelve slots the cube has open before the player unlocks more.
+    static constexpr int32_t kBaseRows = 4;
 
     void SetVisibleCloseBtn(bool show);
+
+    ItemSlotArray& GetSlots() { return m_slots; }
+    const ItemSlotArray& GetSlots() const { return m_slots; }
+    // Writes the record into a cube slot; false (with a log line) outside the slots.
+    bool SetSlotItem(int32_t slot, const STItemInfo& item);
+    void ClearSlot(int32_t slot) { m_slots.Clear(slot); }
+    void ClearAllSlots() { m_slots.ClearAll(); }
+    // The filled cube slots' items in slot order.
+    std::vector<STItemInfo> CollectItems() const;
+    // The open rows and the slot array resized to the slot count.
+    void SetSlotCount(int32_t openRows, int32_t slotCount);
+    // The movie's lock line after the player unlocked rows.
+    void SetSlotExpandOpen() const;
+    // As the inventory's: the slot's item moves out, and a swap refills the slot.
+    void TakeOutItem(int32_t slot, const STItemInfo* swapped, STItemInfo& out);
+    void PutInItem(int32_t slot, const STItemInfo& item);
+
+private:
+    ItemSlotArray m_slots{kDialogType, 48, kBaseRows};
 };

@@ -47,6 +47,8 @@ public:
     const tb_Item_Classify* GetClassifyRow() const { return m_classifyRow; }
     const tb_item_script* GetScriptRow() const { return m_scriptRow; }
     const STItemInfo& GetItem() const { return m_item; }
+    // The durability byte of the kept record, as a repair or a durability update changes it.
+    void SetEndurance(uint8_t endurance) { m_item.endurance = endurance; }
     int32_t GetContainerKind() const { return m_containerKind; }
     uint32_t GetItemFlags() const { return m_itemFlags; }
     void SetItemFlags(uint32_t flags) { m_itemFlags = flags; }

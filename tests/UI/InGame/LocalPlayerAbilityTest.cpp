@@ -243,7 +243,7 @@ TEST(EquipmentDialogTest, TheContainersRefuseSlotsOutsideThemAndKnowOnlyItemsWit
 {
     const Testing::CharacterTables tables{AbilityRows()};
     EquipmentDialog_cl dialog;
-    EXPECT_FALSE(dialog.SetItem(2, 0, Info(kWornHelmet)));
+    EXPECT_FALSE(dialog.SetItem(EquipmentDialog_cl::kContainerCount, 0, Info(kWornHelmet)));
     EXPECT_FALSE(dialog.SetItem(0, EquipmentDialog_cl::kSlotCount, Info(kWornHelmet)));
     EXPECT_TRUE(dialog.SetItem(1, 16, Info(kWornHelmet)));
     EXPECT_TRUE(dialog.IsItemEquipped(static_cast<int32_t>(kWornHelmet)));

@@ -1,0 +1,146 @@
+// The inventory on the online maze road: the server fills the containers from its contents messages, changes,
+// unlocks and sorts them, and answers a move that puts a sword on; the console shows what the dialogs hold and what
+// the model wears.
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/RecordIO.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
+#include "tests/Support/PeerRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int32_t kRoadSecondSword = 111000002;
+constexpr int32_t kRoadTestItem = 7001;
+
+STItemInfo InventoryRoadItem(int32_t id, int64_t serverId, int16_t count = 1)
+{
+    STItemInfo item;
+    item.itemId = id;
+    item.serverId = serverId;
+    item.count = count;
+    return item;
+}
+
+STItemSlotItemInfo InventoryRoadAt(uint8_t kind, int16_t slot, const STItemInfo& item)
+{
+    return STItemSlotItemInfo{kind, slot, item};
+}
+
+class InventoryRoadTest : public Testing::OnlineMazeRoad
+{
+};
+
+// A repair's answer: the repaired slot, then the cost.
+struct InventoryRoadRepair
+{
+    STItemSlotItemInfo repaired;
+    int64_t cost = 0;
+    QM_RECORD(InventoryRoadRepair, r.repaired, r.cost);
+};
+
+struct InventoryRoadItemResult
+{
+    uint8_t value = 0;
+    STItemListInfo list;
+    QM_RECORD(InventoryRoadItemResult, r.value, r.list);
+};
+
+struct InventoryRoadRepairedList
+{
+    STItemListInfo list;
+    int64_t cost = 0;
+    QM_RECORD(InventoryRoadRepairedList, r.list, r.cost);
+};
+
+// The move that ends each road's messages: the second sword goes on, the worn one takes its place in the bag.
+void PutOnTheSecondSword(Testing::ProtocolPeer& to)
+{
+    to.Send(8, 2,
+            Testing::PeerRecord(
+                STItemMoveResultInfo{{{{2, Testing::kSampleWarriorWeapon, 2}, {1, kRoadSecondSword, 0}, 0, 0}}}));
+}
+
+TEST_F(InventoryRoadTest, TheServersContentsMessagesFillTheDialogsAndAMovePutsTheSecondSwordOnTheModel)
+{
+    peer.OnMessage(
+        17, 34,
+        [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            to.Send(8, 16,
+                    Testing::PeerRecord(
+                        STItemListInfo{{InventoryRoadAt(5, 0, InventoryRoadItem(kRoadTestItem, 9100, 7))}, 0}));
+            to.Send(8, 1,
+                    Testing::PeerRecord(
+                        STItemListInfo{{InventoryRoadAt(1, 0, InventoryRoadItem(Testing::kSampleWarriorWeapon, 9000)),
+                                        InventoryRoadAt(2, 0, InventoryRoadItem(kRoadSecondSword, 9001)),
+                                        InventoryRoadAt(2, 1, InventoryRoadItem(131000003, 9002)),
+                                        InventoryRoadAt(2, 2, InventoryRoadItem(kRoadTestItem, 9003, 5))},
+                                       0}));
+            to.Send(8, 74,
+                    Testing::PeerRecord(
+                        STItemListInfo{{InventoryRoadAt(11, 4, InventoryRoadItem(kRoadTestItem, 9200))}, 0}));
+            to.Send(8, 14, Testing::PeerRecord(STOpenSlotInfo{{{2, 120, 1}, {5, 96, 0}}}));
+            to.Send(8, 6,
+                    Testing::PeerRecord(
+                        STItemListInfo{{InventoryRoadAt(2, 3, InventoryRoadItem(kRoadTestItem, 9004, 2))}, 0}));
+            to.Send(8, 21,
+                    Testing::PeerRecord(
+                        STItemListInfo{{InventoryRoadAt(2, 2, InventoryRoadItem(kRoadTestItem, 9003, 4))}, 0}));
+            to.Send(8, 18, Testing::PeerRecord(STItemReduceInfo{0, 2, 3, 1}));
+            to.Send(8, 5, Testing::PeerRecord(STItemSlotRef{2, 1}));
+            to.Send(8, 37, Testing::PeerRecord(STItemLineUpInfo{{{2, 0, 9003, 4}, {2, 1, 9004, 1}, {2, 2, 9001, 1}}}));
+            to.Send(8, 15, Testing::PeerRecord(STItemAddSlotInfo{2, 2, 120}));
+            PutOnTheSecondSword(to);
+        });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/inventory.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    const std::string sword = std::to_string(Testing::kSampleWarriorWeapon);
+    const std::vector<std::string> lines = {
+        "ItemRecords>> slots(2) rows(5) 0:7001x4 1:7001x1 2:" + sword + "x1\n",
+        "ItemRecords>> slots(1) 0:111000002x1\n",
+        "ItemRecords>> slots(5) rows(2) 0:7001x7\n",
+        "ItemRecords>> slots(11) rows(4) 4:7001x1\n",
+        "EquipmentState>> slot(0) item(111000002)",
+    };
+    for (const std::string& line : lines)
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+// The worn test coat, repaired at an NPC at upgrade level 7, then all items, then worn down to 40.
+TEST_F(InventoryRoadTest, RepairsPostTheirCostsInTheChatAndAWornItemAtDurability40AsksForTheWearHelp)
+{
+    peer.OnMessage(
+        17, 34,
+        [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            STItemInfo coat = InventoryRoadItem(131000001, 9500);
+            coat.upgradeLevel = 7;
+            coat.endurance = 20;
+            to.Send(8, 1,
+                    Testing::PeerRecord(
+                        STItemListInfo{{InventoryRoadAt(0, 0, coat),
+                                        InventoryRoadAt(1, 0, InventoryRoadItem(Testing::kSampleWarriorWeapon, 9000)),
+                                        InventoryRoadAt(2, 2, InventoryRoadItem(kRoadSecondSword, 9001))},
+                                       0}));
+            to.Send(19, 1, Testing::PeerRecord(InventoryRoadItemResult{1, {{InventoryRoadAt(0, 0, coat)}, 0}}));
+            coat.endurance = 100;
+            to.Send(24, 9, Testing::PeerRecord(InventoryRoadRepair{InventoryRoadAt(0, 0, coat), 75}));
+            to.Send(24, 17, Testing::PeerRecord(InventoryRoadRepairedList{{{InventoryRoadAt(0, 0, coat)}, 0}, 120}));
+            to.Send(24, 18, Testing::PeerRecord(STItemEnduranceInfo{{{9500, 40}}}));
+            PutOnTheSecondSword(to);
+        });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/inventory.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    for (const std::string line : {"receive_eSUB_CMD_ITEM_UPGRADE_OK", "[chat] Test Coat + 7 is repaired for 75.",
+                                   "[chat] Everything is repaired for 120.", "ShowHelpPopupOnce>> help pop-up 400",
+                                   "EquipmentState>> slot(0) item(111000002)"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+} // namespace
