@@ -4,6 +4,7 @@
 
 #include "GameClient/Manager/IOptionDialogView.h"
 #include "Platform/OS/Desktop.h"
+#include "Platform/OS/ProfileIni.h"
 
 #include <algorithm>
 #include <utility>
@@ -45,6 +46,7 @@ COptionBase* COptionManager::GetOption(int32_t kind)
 
 void COptionManager::SaveOption(int32_t kind)
 {
+    const OS::ProfileBatch oneWritePerFile;
     if (COptionBase* option = GetOption(kind)) option->Save();
 }
 

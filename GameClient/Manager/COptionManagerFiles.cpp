@@ -223,14 +223,19 @@ void COptionManager::ReadCommonOptionFile(const CGeneral& general)
     // A file written from the options as they are carries the configuration's language, not the default's.
     OptionFiles::ConfigurationLanguageIndex(m_gameOption.m_iLanguageIndex);
     const std::string file = OptionFiles::CommonFilePath();
-    const int32_t version = OptionFiles::ReadVersion(file);
-    const OptionFileVerdict verdict = JudgeOptionFileVersion(version);
-    if (verdict != OptionFileVerdict::Replace)
+    int32_t version = 0;
+    OptionFileVerdict verdict = OptionFileVerdict::Replace;
     {
-        m_controlOption.Load(version, file);
-        m_gameOption.Load(version, file);
-        m_graphicOption.Load(version, file);
-        m_soundOption.Load(version, file);
+        const OS::ProfileBatch oneReadPerFile;
+        version = OptionFiles::ReadVersion(file);
+        verdict = JudgeOptionFileVersion(version);
+        if (verdict != OptionFileVerdict::Replace)
+        {
+            m_controlOption.Load(version, file);
+            m_gameOption.Load(version, file);
+            m_graphicOption.Load(version, file);
+            m_soundOption.Load(version, file);
+        }
     }
     if (verdict != OptionFileVerdict::Keep)
     {
@@ -254,14 +259,19 @@ void COptionManager::ReadUserOptionFile(int32_t accountNumber)
 {
     if (accountNumber <= 0) return;
     const std::string file = OptionFiles::UserFilePath(accountNumber);
-    const int32_t version = OptionFiles::ReadVersion(file);
-    // Taken before the version is judged, so that the flag outlives a replaced file.
-    m_bOpenedCitadel = OptionFiles::ReadFlag(kUserExtraSection, kCitadelKey, "0", file) != 0;
-    const OptionFileVerdict verdict = JudgeOptionFileVersion(version);
-    if (verdict != OptionFileVerdict::Replace)
+    int32_t version = 0;
+    OptionFileVerdict verdict = OptionFileVerdict::Replace;
     {
-        m_keyOption.Load(version, file);
-        m_chatOption.Load(version, file);
+        const OS::ProfileBatch oneReadPerFile;
+        version = OptionFiles::ReadVersion(file);
+        // Taken before the version is judged, so that the flag outlives a replaced file.
+        m_bOpenedCitadel = OptionFiles::ReadFlag(kUserExtraSection, kCitadelKey, "0", file) != 0;
+        verdict = JudgeOptionFileVersion(version);
+        if (verdict != OptionFileVerdict::Replace)
+        {
+            m_keyOption.Load(version, file);
+            m_chatOption.Load(version, file);
+        }
     }
     if (verdict == OptionFileVerdict::Keep) return;
     // An upgraded file is written over, so that the keys no longer written stay in it.
@@ -272,6 +282,7 @@ void COptionManager::ReadUserOptionFile(int32_t accountNumber)
 void COptionManager::WriteCommonOptionFile()
 {
     OptionFiles::CreateUserDataFolder();
+    const OS::ProfileBatch oneWritePerFile;
     OptionFiles::WriteVersion(OptionFiles::CommonFilePath());
     m_controlOption.Save();
     m_gameOption.Save();
@@ -282,6 +293,7 @@ void COptionManager::WriteCommonOptionFile()
 void COptionManager::WriteUserOptionFile(int32_t accountNumber)
 {
     OptionFiles::CreateUserDataFolder();
+    const OS::ProfileBatch oneWritePerFile;
     const std::string file = OptionFiles::UserFilePath(accountNumber);
     OptionFiles::WriteVersion(file);
     OptionFiles::WriteInt(kUserExtraSection, kCitadelKey, m_bOpenedCitadel ? 1 : 0, file);

@@ -14,6 +14,10 @@ namespace
 {
 constexpr int32_t kMinimumModeWidth = 1024;
 constexpr int32_t kMinimumModeHeight = 768;
+constexpr int32_t kModeBitsPerPixel = 32;
+constexpr int32_t kModeRefreshRate = 60;
+// An adapter that reports this many modes or more is taken to report nonsense: no mode is offered.
+constexpr size_t kModeCountLimit = 2048;
 constexpr int32_t kLastSupportedSection = 51;
 constexpr int32_t kNearWidth = 8;
 constexpr int32_t kNearHeight = 30;
@@ -35,8 +39,11 @@ int32_t IndexOfResolution(const std::vector<COptionManager::Resolution>& list, i
 void COptionManager::BuildResolutionLists()
 {
     m_modeList.clear();
-    for (const OS::DisplayMode& mode : OS::GetDisplayModes())
+    const std::vector<OS::DisplayMode> modes = OS::GetDisplayModes();
+    for (const OS::DisplayMode& mode : modes)
     {
+        if (modes.size() >= kModeCountLimit) break;
+        if (mode.bitsPerPixel != kModeBitsPerPixel || mode.refreshRate != kModeRefreshRate) continue;
         if (mode.width < kMinimumModeWidth || mode.height < kMinimumModeHeight) continue;
         if (FindModeIndex(mode.width, mode.height) < 0) m_modeList.emplace_back(mode.width, mode.height);
     }

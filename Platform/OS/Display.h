@@ -11,6 +11,8 @@ struct DisplayMode
 {
     int32_t width = 0;
     int32_t height = 0;
+    int32_t bitsPerPixel = 32;
+    int32_t refreshRate = 60;
     bool operator==(const DisplayMode&) const = default;
 };
 

@@ -2,8 +2,10 @@
 
 #include "Platform/OS/PathResolve.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <vector>
@@ -36,13 +38,36 @@ struct IniFile
 {
     std::vector<std::string> lines;
     std::string newline = "\r\n";
+    bool present = false;
+    bool changed = false;
 };
+
+// The files of the thread's open batches, by resolved path.
+struct BatchFiles
+{
+    int32_t depth = 0;
+    std::map<std::string, IniFile> files;
+    // The stored path of each name the batch was given, so that a name is looked up on disk once.
+    std::map<std::string, std::string, std::less<>> paths;
+};
+thread_local BatchFiles t_batch;
+
+std::string ProfilePath(std::string_view file)
+{
+    if (t_batch.depth == 0)
+        return ResolvePath(file);
+    auto at = t_batch.paths.find(file);
+    if (at == t_batch.paths.end())
+        at = t_batch.paths.emplace(std::string(file), ResolvePath(file)).first;
+    return at->second;
+}
 
 bool ReadIni(const std::string& path, IniFile& ini)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
+    ini.present = true;
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string text = buffer.str();
@@ -119,14 +144,55 @@ std::optional<size_t> FindKey(const IniFile& ini, const SectionRange& range, std
     return std::nullopt;
 }
 
+// The batch's copy of the file (read on first use), or the file read now into `own`. Null when it is not there.
+const IniFile* LoadIni(std::string_view file, IniFile& own)
+{
+    const std::string path = ProfilePath(file);
+    if (t_batch.depth > 0)
+    {
+        auto [at, added] = t_batch.files.try_emplace(path);
+        if (added)
+        {
+            std::lock_guard lock(g_fileLock);
+            ReadIni(path, at->second);
+        }
+        return at->second.present ? &at->second : nullptr;
+    }
+    std::lock_guard lock(g_fileLock);
+    return ReadIni(path, own) ? &own : nullptr;
+}
+
+// Through a side file renamed over the old one, so that a stop part-way never leaves half a file.
+bool WriteIni(const std::string& path, const IniFile& ini)
+{
+    const std::string side = path + ".new";
+    {
+        std::ofstream out(side, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        for (const auto& line : ini.lines)
+            out << line << ini.newline;
+        out.flush();
+        if (!out)
+        {
+            out.close();
+            std::remove(side.c_str());
+            return false;
+        }
+    }
+    if (std::rename(side.c_str(), path.c_str()) == 0)
+        return true;
+    std::remove(side.c_str());
+    return false;
+}
+
 std::optional<std::string> ReadValue(std::string_view section, std::string_view key, std::string_view file)
 {
-    IniFile ini;
-    {
-        std::lock_guard lock(g_fileLock);
-        if (!ReadIni(ResolvePath(file), ini))
-            return std::nullopt;
-    }
+    IniFile own;
+    const IniFile* found = LoadIni(file, own);
+    if (!found)
+        return std::nullopt;
+    const IniFile& ini = *found;
     const auto range = FindSection(ini, section);
     if (!range)
         return std::nullopt;
@@ -182,15 +248,13 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
 
 bool IsNotIniFile(std::string_view file)
 {
-    IniFile ini;
-    {
-        std::lock_guard lock(g_fileLock);
-        if (!ReadIni(ResolvePath(file), ini))
-            return false;
-    }
+    IniFile own;
+    const IniFile* ini = LoadIni(file, own);
+    if (!ini)
+        return false;
     bool holdsSection = false;
     bool holdsText = false;
-    for (const auto& line : ini.lines)
+    for (const auto& line : ini->lines)
     {
         if (line.find('\0') != std::string::npos)
             return true;
@@ -201,17 +265,15 @@ bool IsNotIniFile(std::string_view file)
     return holdsText && !holdsSection;
 }
 
-bool WritePrivateProfileString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
-                               std::string_view file)
+namespace
 {
-    std::lock_guard lock(g_fileLock);
-    const std::string path = ResolvePath(file);
-    IniFile ini;
-    ReadIni(path, ini);
+// Applies one write to the lines; false when nothing changes.
+bool ApplyWrite(IniFile& ini, std::string_view section, std::string_view key, std::optional<std::string_view> value)
+{
     const std::string entry = std::string(key) + "=" + std::string(value.value_or(""));
     auto range = FindSection(ini, section);
     if (!range && !value)
-        return true;
+        return false;
     if (!range)
     {
         ini.lines.push_back("[" + std::string(section) + "]");
@@ -232,11 +294,64 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
             --at;
         ini.lines.insert(ini.lines.begin() + static_cast<ptrdiff_t>(at), entry);
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
+    else
         return false;
-    for (const auto& line : ini.lines)
-        out << line << ini.newline;
-    return static_cast<bool>(out);
+    return true;
+}
+} // namespace
+
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
+                               std::string_view file)
+{
+    const std::string path = ProfilePath(file);
+    if (t_batch.depth > 0)
+    {
+        IniFile unused;
+        LoadIni(file, unused);
+        IniFile& ini = t_batch.files[path];
+        ini.changed = ApplyWrite(ini, section, key, value) || ini.changed;
+        ini.present = ini.present || ini.changed;
+        return true;
+    }
+    std::lock_guard lock(g_fileLock);
+    IniFile ini;
+    ReadIni(path, ini);
+    if (!ApplyWrite(ini, section, key, value))
+        return true;
+    return WriteIni(path, ini);
+}
+
+ProfileBatch::ProfileBatch()
+{
+    ++t_batch.depth;
+}
+
+ProfileBatch::~ProfileBatch()
+{
+    if (t_batch.depth == 1)
+        Flush();
+    if (--t_batch.depth == 0)
+    {
+        t_batch.files.clear();
+        t_batch.paths.clear();
+    }
+}
+
+bool ProfileBatch::Flush()
+{
+    bool written = true;
+    std::lock_guard lock(g_fileLock);
+    for (auto& [path, ini] : t_batch.files)
+    {
+        if (!ini.changed)
+            continue;
+        if (!WriteIni(path, ini))
+        {
+            std::fprintf(stderr, "ProfileBatch::Flush: cannot write %s\n", path.c_str());
+            written = false;
+        }
+        ini.changed = false;
+    }
+    return written;
 }
 } // namespace OS

@@ -27,7 +27,24 @@ int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, int
 // Whether the file is there but is no INI file: it holds a zero byte, or lines other than blank ones and
 // comments without a single section header. Every read of such a file gives the default.
 bool IsNotIniFile(std::string_view file);
-// A value of nullopt removes the key. Returns false when the file cannot be written.
+// A value of nullopt removes the key. Returns false when the file cannot be written. The file is written
+// whole to a side file that then takes its place, so that a stop part-way leaves the old file or the new one.
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::optional<std::string_view> value,
                                std::string_view file);
+
+// While one lives on a thread, that thread's profile calls read each file once and gather its writes; the
+// outermost one writes each changed file once when it ends. Reads on the thread see the gathered values.
+// A write inside one returns true; its end (one log line) or Flush tells of a file that cannot be written.
+// A file removed or written by other means while it lives is not seen, so keep it around one save or one load.
+class ProfileBatch
+{
+public:
+    ProfileBatch();
+    ~ProfileBatch();
+    ProfileBatch(const ProfileBatch&) = delete;
+    ProfileBatch& operator=(const ProfileBatch&) = delete;
+
+    // Writes the changed files now; false when one of them could not be written.
+    bool Flush();
+};
 } // namespace OS

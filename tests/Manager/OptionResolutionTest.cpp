@@ -63,6 +63,41 @@ TEST_F(OptionResolutionTest, TheModeListIsUniqueSortedByWidthAndAtLeast1024By768
     EXPECT_EQ(options.FindModeIndex(1280, 720), -1);
 }
 
+TEST_F(OptionResolutionTest, OnlyThirtyTwoBitSixtyHertzModesAreOffered)
+{
+    const struct
+    {
+        OS::DisplayMode mode;
+        bool offered;
+    } cases[] = {
+        {{1280, 1024, 32, 60}, true},  {{1440, 900, 16, 60}, false}, {{1600, 900, 32, 75}, false},
+        {{1680, 1050, 32, 59}, false}, {{1920, 1080, 24, 60}, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mode.width);
+        OS::Testing::SetDisplayModes({c.mode});
+        COptionManager options;
+        EXPECT_EQ(options.FindModeIndex(c.mode.width, c.mode.height), c.offered ? 0 : -1);
+    }
+}
+
+TEST_F(OptionResolutionTest, AnAdapterReporting2048ModesOrMoreOffersNone)
+{
+    const struct
+    {
+        size_t count;
+        size_t offered;
+    } cases[] = {{2047, 1}, {2048, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        OS::Testing::SetDisplayModes(std::vector<OS::DisplayMode>(c.count, OS::DisplayMode{1280, 1024, 32, 60}));
+        COptionManager options;
+        EXPECT_EQ(options.GetModeList().size(), c.offered);
+    }
+}
+
 TEST_F(OptionResolutionTest, ASizeTakesTheExactTheNearOrTheLastEntry)
 {
     const struct
