@@ -148,3 +148,15 @@ void BattleArenaMatchState::Reset()
     m_stepValue = 0;
     m_matchValue = 0;
 }
+
+void BattleArenaMatchState::ResetMatching(bool closeDialog)
+{
+    Reset();
+    if (closeDialog && m_view) m_view->CloseOpenWaitDialog();
+}
+
+void BattleArenaMatchState::ReceiveMatchingEnter()
+{
+    m_iMatchingState = 1;
+    if (m_view) m_view->ShowMatchingWait();
+}

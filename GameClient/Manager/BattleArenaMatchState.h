@@ -40,6 +40,10 @@ public:
     void Release();
     // The arena match is over: no matching state, phase or values. The schedule stays.
     void Reset();
+    // Reset, and the open wait dialog closes when asked to.
+    void ResetMatching(bool closeDialog);
+    // The server accepted the matching request.
+    void ReceiveMatchingEnter();
     int32_t GetMatchingState() const { return m_iMatchingState; }
     void SetMatchingState(int32_t state) { m_iMatchingState = state; }
 

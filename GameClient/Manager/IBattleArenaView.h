@@ -23,4 +23,7 @@ public:
     virtual void UpdateOpenLobby(bool matchEnabled, const std::u16string& info) = 0;
     // The wait dialog, when it is open and still matching, shows the time left of the window.
     virtual void UpdateOpenWaitDialog() = 0;
+    // The server took the matching request: the wait dialog opens matching and the open lobby closes.
+    virtual void ShowMatchingWait() = 0;
+    virtual void CloseOpenWaitDialog() = 0;
 };

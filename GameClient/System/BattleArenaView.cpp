@@ -7,6 +7,7 @@
 #include "GameClient/UI/Dungeon/BattleArenaDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 
 int64_t BattleArenaView::GetServerTime() const
@@ -50,4 +51,23 @@ void BattleArenaView::UpdateOpenWaitDialog()
     BattleArenaAutoMatchingDialog_cl* wait = FindDialog<BattleArenaAutoMatchingDialog_cl>();
     if (IsOpenDialog(wait) && wait->GetMatchingState() == BattleArenaAutoMatchingDialog_cl::kMatching)
         wait->UpdateMatchingState(BattleArenaAutoMatchingDialog_cl::kMatching);
+}
+
+void BattleArenaView::ShowMatchingWait()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    if (BattleArenaAutoMatchingDialog_cl* wait = FindDialog<BattleArenaAutoMatchingDialog_cl>())
+    {
+        wait->UpdateMatchingState(BattleArenaAutoMatchingDialog_cl::kMatching);
+        if (!wait->IsOpen()) panel->Toggle(BattleArenaAutoMatchingDialog_cl::kDialogType, nullptr);
+    }
+    if (IsOpenDialog(FindDialog<BattleArenaDialog_cl>())) panel->Toggle(BattleArenaDialog_cl::kDialogType, nullptr);
+}
+
+void BattleArenaView::CloseOpenWaitDialog()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (panel && IsOpenDialog(FindDialog<BattleArenaAutoMatchingDialog_cl>()))
+        panel->Toggle(BattleArenaAutoMatchingDialog_cl::kDialogType, nullptr);
 }

@@ -12,4 +12,6 @@ public:
     void RefreshOpenLobby() override;
     void UpdateOpenLobby(bool matchEnabled, const std::u16string& info) override;
     void UpdateOpenWaitDialog() override;
+    void ShowMatchingWait() override;
+    void CloseOpenWaitDialog() override;
 };

@@ -1,5 +1,6 @@
-// The battle arena on the online maze road: the server sends the arena's schedule, a member's score and the end
-// of the match with its result list; the client opens the end-of-match pop-up.
+// The battle arena on the online maze road: the server refuses a matching request, sends the arena's schedule, a
+// member's score and the end of the match with its result list; the chat names the refusal and the client opens
+// the end-of-match pop-up.
 #include "GameClient/Network/Records/ArenaRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
@@ -11,15 +12,19 @@
 
 namespace
 {
+// The UI text the server names as the reason of its refusal.
+constexpr int32_t kMatchingClosedText = 60580;
+
 class BattleArenaRoadTest : public Testing::OnlineMazeRoad
 {
 };
 
-TEST_F(BattleArenaRoadTest, TheEndOfAMatchOpensTheEndOfMatchPopUp)
+TEST_F(BattleArenaRoadTest, ARefusedMatchingIsNamedInTheChatAndTheEndOfAMatchOpensItsPopUp)
 {
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
+                       to.Send(51, 1, Testing::PeerRecord(ArenaMatchingEnterInfo{kMatchingClosedText, 0, 0}));
                        to.Send(51, 6, Testing::PeerRecord(ArenaScheduleInfo{0, {1, 2, 3, 4, 5, 6}}));
                        to.Send(51, 18, Testing::PeerRecord(STThreeIntInfo{{77, 40, 2}}));
                        OperationResultInfo mine;
@@ -38,5 +43,6 @@ TEST_F(BattleArenaRoadTest, TheEndOfAMatchOpensTheEndOfMatchPopUp)
     ASSERT_NE(opened, std::string::npos);
     const std::string call = text.substr(opened, text.find('\n', opened) - opened);
     EXPECT_NE(call.find("u\"The battle is over.\""), std::string::npos) << call;
+    EXPECT_NE(text.find("[chat] The arena takes no matching now."), std::string::npos);
 }
 } // namespace

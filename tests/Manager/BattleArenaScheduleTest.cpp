@@ -45,6 +45,10 @@ public:
         lastMatchEnabled = matchEnabled;
     }
     void UpdateOpenWaitDialog() override {}
+    void ShowMatchingWait() override { ++waitsShown; }
+    void CloseOpenWaitDialog() override { ++waitsClosed; }
+    int32_t waitsShown = 0;
+    int32_t waitsClosed = 0;
 };
 
 class BattleArenaScheduleTest : public ::testing::Test
@@ -224,6 +228,29 @@ TEST_F(BattleArenaScheduleTest, TheRemainingTimeTextGivesMinutesAndSecondsOfTheW
         std::u16string text;
         arena.GetRemainingTimeText(BattleArenaMatchState::kArenaContent, text);
         EXPECT_EQ(text, c.text) << (c.now - kDay) << " s";
+    }
+}
+TEST_F(BattleArenaScheduleTest, AnAcceptedMatchingRequestWaitsAndResettingItKeepsTheSchedule)
+{
+    view.now = At(12, 10);
+    arena.ReceiveArenaInfo(kThreeWindows);
+    arena.ReceiveMatchingEnter();
+    EXPECT_NE(arena.GetMatchingState(), 0);
+    EXPECT_EQ(view.waitsShown, 1);
+    EXPECT_FALSE(arena.IsMatchingAvailable(BattleArenaMatchState::kArenaContent));
+    struct Case
+    {
+        bool closeDialog;
+        int32_t waitsClosed;
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 1}})
+    {
+        view.waitsClosed = 0;
+        arena.ReceiveMatchingEnter();
+        arena.ResetMatching(c.closeDialog);
+        EXPECT_EQ(arena.GetMatchingState(), 0);
+        EXPECT_EQ(view.waitsClosed, c.waitsClosed);
+        EXPECT_TRUE(arena.IsMatchingAvailable(BattleArenaMatchState::kArenaContent)) << "the schedule stays";
     }
 }
 } // namespace

@@ -4,6 +4,15 @@
 
 #include "GameClient/Network/Records/CommonRecords.h"
 
+// The server's answer to a matching request: 0 accepted, otherwise the UI text of the refusal.
+struct ArenaMatchingEnterInfo
+{
+    int32_t result = 0;
+    int32_t value = 0;
+    int16_t value16 = 0;
+    QM_RECORD(ArenaMatchingEnterInfo, r.result, r.value, r.value16);
+};
+
 // The arena's opening windows: start and end of windows 1, 2, 3 in server seconds, 0 for unset.
 struct ArenaScheduleInfo
 {
@@ -34,6 +43,7 @@ struct OperationKillList
 };
 
 #define QM_ARENA_RECORDS(X)                                                                                     \
+    X(ArenaMatchingEnterInfo)                                                                                   \
     X(ArenaScheduleInfo)                                                                                        \
     X(OperationResultInfo)                                                                                      \
     X(OperationKillList)
