@@ -1,19 +1,40 @@
 #pragma once
-// Battle operations and their score board.
-// Start-up and shutdown already call it; its features grow with their subsystem.
+// Battle operations: the running state of a matched arena match, the revive waits of its kills, and at the end
+// its result list, whose dialog opens once the end-of-match pop-up is gone.
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "GameClient/Manager/PerFrameCallbackHandler.h"
+#include "GameClient/Network/Records/ArenaRecords.h"
+
+class IBattleOperationView;
 
 class CBattleOperationManager : public PerFrameCallbackHandler
 {
 public:
+    // The end-of-match pop-up.
+    static constexpr int32_t kResultPopup = 29111;
+    // The longest revive wait, and the seconds each earlier revival adds.
+    static constexpr int32_t kMaxReviveWait = 30;
+    static constexpr int32_t kSecondsPerRevival = 5;
+    enum ResultState : int32_t
+    {
+        kNoResult = 0,
+        kResultWaitingForPopup = 1,
+        kResultShown = 2
+    };
+
     ~CBattleOperationManager() override = default;
 
     static CBattleOperationManager& GetInstance();
 
+    void SetView(IBattleOperationView* view) { m_view = view; }
+
     void Release();
+    // A match was found in the maze: a fresh operation there.
+    void PrepareOperation(int32_t mazeId);
+    int32_t GetMatchMazeId() const { return m_matchMazeId; }
 
     // The operations the player takes part in, by id; a world entry ends them all.
     void AddOperation(int32_t operationId) { m_operations.push_back(operationId); }
@@ -25,14 +46,39 @@ public:
         uint32_t killerId = 0;
         uint32_t victimId = 0;
     };
+    // The local player's death also starts its revive wait.
     void OnPlayerKilled(uint32_t victimId, uint32_t killerId);
     const std::vector<KillLine>& GetKillLines() const { return m_killLines; }
+    int64_t GetDeathTime() const { return m_deathTime; }
+    int32_t GetReviveWait() const { return m_reviveWait; }
+    void SetReviveCount(int32_t memberId, int32_t count) { m_reviveCounts[memberId] = count; }
+    int32_t GetReviveCount(int32_t memberId) const;
+    // A member's score: its overhead value and revive count, when its player is in the world.
+    void ReceiveMemberScore(int32_t memberId, int32_t value, int32_t reviveCount);
+    // The end of the match: the result list, then the pop-up; the result dialog follows it.
+    void ReceiveOperationResult(std::vector<OperationResultInfo> results, uint8_t resultKind);
+    int32_t GetResultState() const { return m_resultState; }
+    uint8_t GetResultKind() const { return m_resultKind; }
+    // The local player's entry, or null.
+    const OperationResultInfo* FindMyResult() const;
+    const OperationResultInfo* GetResult(size_t index) const;
     bool IsBattleHudShown() const { return m_battleHudShown; }
     void ShowBattleHud() { m_battleHudShown = true; }
-    void HideBattleHud() { m_battleHudShown = false; }
+    void HideBattleHud();
+
+    // Opens the result dialog on the first play-scene frame after the end-of-match pop-up.
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
 private:
     std::vector<int32_t> m_operations;
     std::vector<KillLine> m_killLines;
     bool m_battleHudShown = false;
+    IBattleOperationView* m_view = nullptr;
+    int32_t m_resultState = kNoResult;
+    uint8_t m_resultKind = 0;
+    int32_t m_matchMazeId = -1;
+    int64_t m_deathTime = 0;
+    int32_t m_reviveWait = 0;
+    std::vector<OperationResultInfo> m_results;
+    std::map<int32_t, int32_t> m_reviveCounts;
 };

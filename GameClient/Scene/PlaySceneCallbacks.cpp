@@ -7,6 +7,7 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CGameNavigatorManager.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/CParty.h"
@@ -230,7 +231,7 @@ PlayScene::AnswerCallback PlayScene::MakeRelogAfterRenameAnswer()
     return [](int32_t)
     {
         CWeeklyMissionManager::GetInstance().ClearAll();
-        GetSceneEnvironment().resetArenaMatching();
+        BattleArenaMatchState::GetInstance().ResetMatching(true);
         const CObjectMng* objects = CObjectMng::GetInstance();
         CPacketParser::ClientSocket().send_eSUB_CMD_CHARATER_CHANGE_SERVER(objects ? objects->GetMyPlayerID() : -1, 0,
                                                                            1);

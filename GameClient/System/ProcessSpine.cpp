@@ -49,6 +49,8 @@
 #include "GameClient/Scene/DailyMissionWindows.h"
 #include "GameClient/Scene/MissionStateAction.h"
 #include "GameClient/Scene/WeeklyMissionWindows.h"
+#include "GameClient/System/BattleArenaView.h"
+#include "GameClient/System/BattleOperationView.h"
 #include "GameClient/System/ContentsHost.h"
 #include "GameClient/System/PartyMatchingHost.h"
 #include "GameClient/System/FeatureManagerRegistry.h"
@@ -394,6 +396,20 @@ ForceView& ProgramForceView()
     return view;
 }
 
+// The clock, texts and windows of the battle arena, for the whole run.
+BattleArenaView& ProgramBattleArenaView()
+{
+    static BattleArenaView view;
+    return view;
+}
+
+// The clock, scene and windows of the battle operation, for the whole run.
+BattleOperationView& ProgramBattleOperationView()
+{
+    static BattleOperationView view;
+    return view;
+}
+
 void StartWorldAndClocks()
 {
     SceneManager::GetInstance().Init();
@@ -403,6 +419,8 @@ void StartWorldAndClocks()
     ContentsSnapshot::GetInstance().SetUiHost(&ContentsHost::GetInstance());
     CPartyMatchingManager::GetInstance().SetView(&PartyMatchingHost::GetInstance());
     CForceMgr::GetInstance().SetView(&ProgramForceView());
+    BattleArenaMatchState::GetInstance().SetView(&ProgramBattleArenaView());
+    CBattleOperationManager::GetInstance().SetView(&ProgramBattleOperationView());
     CQuestMgr::GetInstance().SetUiHost(&QuestUiHost::GetInstance());
     CGameNavigatorManager::GetInstance().SetHost(&CompassHost::GetInstance());
     CCustomerGradeMgr::GetInstance().SetServices(
@@ -545,6 +563,8 @@ void ReleaseWorldServices()
     ContentsSnapshot::GetInstance().SetUiHost(nullptr);
     CPartyMatchingManager::GetInstance().SetView(nullptr);
     CForceMgr::GetInstance().SetView(nullptr);
+    BattleArenaMatchState::GetInstance().SetView(nullptr);
+    CBattleOperationManager::GetInstance().SetView(nullptr);
     CGameNavigatorManager::GetInstance().SetHost(nullptr);
     COptionManager::GetInstance().SetOptionDialogView(nullptr);
 }

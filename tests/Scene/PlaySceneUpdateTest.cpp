@@ -12,6 +12,8 @@
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/RemoteSnapshot.h"
 #include "GameClient/Network/XPacket.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/IBattleArenaView.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
@@ -502,21 +504,55 @@ protected:
     SceneManager& scenes = SceneManager::GetInstance();
 };
 
+// Counts the schedules the arena took: each one asks the lobby to be drawn again.
+class ScheduleCountingView final : public IBattleArenaView
+{
+public:
+    int32_t schedules = 0;
+    int64_t GetServerTime() const override { return 1000; }
+    std::u16string FormatText(uint16_t, std::initializer_list<std::u16string>) const override { return {}; }
+    void SetQuickMenuArenaAlarm(const std::u16string&) override {}
+    void RefreshOpenLobby() override { ++schedules; }
+    void UpdateOpenLobby(bool, const std::u16string&) override {}
+    void UpdateOpenWaitDialog() override {}
+    void ShowMatchingWait() override {}
+    void CloseOpenWaitDialog() override {}
+};
+
+// The schedule's first window names the delivery: each handled delivery replaces the schedule with its own.
+void DeliverSchedule(int64_t firstStart)
+{
+    XPacket packet(51, 6);
+    packet.WriteInt(0);
+    for (int64_t time : {firstStart, firstStart + 3600, int64_t{0}, int64_t{0}, int64_t{0}, int64_t{0}})
+        packet.WriteInt64(static_cast<uint64_t>(time));
+    packet.SetPosition(2);
+    RemoteSnapshot::GetInstance().SetCurrentPacket(&packet);
+    RemoteSnapshot::GetInstance().Notify(51, 6);
+    RemoteSnapshot::GetInstance().SetCurrentPacket(nullptr);
+}
+
 TEST_F(ModeMazeScoreTest, TheScoreIsHandledOnceByTheSceneThatIsCurrent)
 {
     auto* play = dynamic_cast<PlayScene*>(scenes.GetScene("PlayScene"));
     ASSERT_NE(play, nullptr);
-    Deliver(51, 6);
-    EXPECT_EQ(play->GetWaitingHandlerRuns(), 1) << "outside loading the play scene's own row handles it";
+    ScheduleCountingView view;
+    BattleArenaMatchState& arena = BattleArenaMatchState::GetInstance();
+    arena.SetView(&view);
+    DeliverSchedule(2000);
+    EXPECT_EQ(arena.GetScheduleTimes()[0], 2000) << "outside loading the play scene's own row handles it";
+    EXPECT_EQ(view.schedules, 1);
 
     ASSERT_TRUE(scenes.ChangeSceneEx("LoadingScene", 0, 0.0f));
     scenes.Update(0.3f);
     ASSERT_TRUE(scenes.IsCurrentScene("LoadingScene"));
-    Deliver(51, 6);
-    EXPECT_EQ(play->GetWaitingHandlerRuns(), 2);
-    EXPECT_EQ(play->GetLastWaitingHandler(), "receive_eSUB_CMD_MODE_MAZE_SUB6");
+    DeliverSchedule(3000);
+    EXPECT_EQ(arena.GetScheduleTimes()[0], 3000);
+    EXPECT_EQ(view.schedules, 2) << "handled once, by the loading scene's hand-over";
+    const int32_t runs = play->GetWaitingHandlerRuns();
     Deliver(51, 5);
-    EXPECT_EQ(play->GetWaitingHandlerRuns(), 3) << "other messages still reach the play scene while loading";
+    EXPECT_EQ(play->GetWaitingHandlerRuns(), runs + 1) << "other messages still reach the play scene while loading";
+    arena.SetView(nullptr);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 
 class QuickMenuDialog_cl : public UIObjectOf<QuickMenuDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -40,6 +41,14 @@ public:
         return entry < m_noticeCounts.size() ? m_noticeCounts[entry] : 0;
     }
 
+    // The battle arena's latest opening or closing announcement.
+    void SetBattleArenaAlarm(const std::u16string& text)
+    {
+        m_battleArenaAlarm = text;
+        InvokeRoot("SetBattleArenaAlarm", VScaleformValueArg{VScaleformValue(text.c_str())});
+    }
+    const std::u16string& GetBattleArenaAlarm() const { return m_battleArenaAlarm; }
+
 private:
     // The entry's place in the list; the list's size for a type without an entry.
     static size_t NoticeEntryOf(int32_t dialogType)
@@ -49,5 +58,6 @@ private:
     }
 
     bool m_toggleUI = true;
+    std::u16string m_battleArenaAlarm;
     std::array<int32_t, kNoticeDialogTypes.size()> m_noticeCounts{};
 };

@@ -1,0 +1,48 @@
+// The play scene's handlers of the battle arena (main 51): the answer to a matching request, the arena's opening
+// schedule, which the loading scene also passes on, the members' scores of a running match, and the match's
+// result list.
+#include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/CBattleOperationManager.h"
+#include "GameClient/Network/Records/ArenaRecords.h"
+#include "GameClient/Network/Records/RecordIO.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+
+// A refusal names its reason in the chat.
+void PlayScene::receive_eSUB_CMD_MODE_MAZE_MATCHING_ENTER(XPacket& packet)
+{
+    ArenaMatchingEnterInfo reply;
+    if (!ReadRecord(packet, reply) || packet.HasError()) return;
+    if (reply.result == 0)
+    {
+        BattleArenaMatchState::GetInstance().ReceiveMatchingEnter();
+        return;
+    }
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
+        chat->AddSystemMessageArgs(static_cast<uint16_t>(reply.result), 0, nullptr);
+}
+
+void PlayScene::receive_eSUB_CMD_MODE_MAZE_SUB6(XPacket& packet)
+{
+    ArenaScheduleInfo schedule;
+    if (!ReadRecord(packet, schedule) || packet.HasError()) return;
+    BattleArenaMatchState::GetInstance().ReceiveArenaInfo(schedule.times);
+}
+
+void PlayScene::receive_eSUB_CMD_MODE_MAZE_SUB18(XPacket& packet)
+{
+    const int32_t memberId = packet.ReadInt();
+    const int32_t value = packet.ReadInt();
+    const int32_t reviveCount = packet.ReadInt();
+    if (packet.HasError()) return;
+    CBattleOperationManager::GetInstance().ReceiveMemberScore(memberId, value, reviveCount);
+}
+
+void PlayScene::receive_eSUB_CMD_MODE_MAZE_SUB19(XPacket& packet)
+{
+    OperationKillList list;
+    if (!ReadRecord(packet, list) || packet.HasError()) return;
+    CBattleOperationManager::GetInstance().ReceiveOperationResult(std::move(list.results), list.resultKind);
+}

@@ -1,0 +1,48 @@
+// The battle arena on the online maze road: the server refuses a matching request, sends the arena's schedule, a
+// member's score and the end of the match with its result list; the chat names the refusal and the client opens
+// the end-of-match pop-up.
+#include "GameClient/Network/Records/ArenaRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
+#include "tests/Support/PeerRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+// The UI text the server names as the reason of its refusal.
+constexpr int32_t kMatchingClosedText = 60580;
+
+class BattleArenaRoadTest : public Testing::OnlineMazeRoad
+{
+};
+
+TEST_F(BattleArenaRoadTest, ARefusedMatchingIsNamedInTheChatAndTheEndOfAMatchOpensItsPopUp)
+{
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(51, 1, Testing::PeerRecord(ArenaMatchingEnterInfo{kMatchingClosedText, 0, 0}));
+                       to.Send(51, 6, Testing::PeerRecord(ArenaScheduleInfo{0, {1, 2, 3, 4, 5, 6}}));
+                       to.Send(51, 18, Testing::PeerRecord(STThreeIntInfo{{77, 40, 2}}));
+                       OperationResultInfo mine;
+                       mine.memberId = static_cast<int32_t>(Testing::LoginRoad::kCharacterId);
+                       mine.name = u"Rowan";
+                       to.Send(51, 19, Testing::PeerRecord(OperationKillList{{mine}, 1}));
+                       // The player script ends once the use counts have come.
+                       to.Send(8, 73, Testing::PeerRecord(STItemSerialValueInfo{{{34, 3, 0}}}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/arena-result.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    const std::string box = "[player] waited GameContainer: OpenMessageBox(";
+    const size_t opened = text.find(box);
+    ASSERT_NE(opened, std::string::npos);
+    const std::string call = text.substr(opened, text.find('\n', opened) - opened);
+    EXPECT_NE(call.find("u\"The battle is over.\""), std::string::npos) << call;
+    EXPECT_NE(text.find("[chat] The arena takes no matching now."), std::string::npos);
+}
+} // namespace
