@@ -10,7 +10,7 @@
 
 namespace
 {
-float Now()
+float AttendanceClockNow()
 {
     return Vision::GetTimer()->GetTime();
 }
@@ -113,7 +113,7 @@ void CAttendanceCheckManager::ReceivePlayTimeReward(uint8_t step, uint32_t playe
     const tb_Check_Access_Reward* reward = AccessReward();
     if (!m_playTimeEnabled || !reward) return;
     m_step = step;
-    m_lastStepTime = Now();
+    m_lastStepTime = AttendanceClockNow();
     if (!IsStepRunning()) return;
     const int64_t threshold = reward->playTimeThresholds[static_cast<size_t>(m_step)];
     m_timeLeft = std::max<int64_t>(threshold - static_cast<int64_t>(playedSeconds), 0);
@@ -124,7 +124,7 @@ void CAttendanceCheckManager::ResetPlayTime()
     const tb_Check_Access_Reward* reward = AccessReward();
     if (!m_playTimeEnabled || !reward) return;
     m_step = 0;
-    m_lastStepTime = Now();
+    m_lastStepTime = AttendanceClockNow();
     m_timeLeft = reward->playTimeThresholds[0];
 }
 
@@ -143,7 +143,7 @@ void CAttendanceCheckManager::RefreshQuickMenu() const
 void CAttendanceCheckManager::Update()
 {
     if (!m_playTimeEnabled || !IsStepRunning() || m_timeLeft <= 0) return;
-    const float now = Now();
+    const float now = AttendanceClockNow();
     const float elapsed = now - m_lastStepTime;
     const int64_t step = static_cast<int64_t>(elapsed);
     if (step < 1) return;

@@ -15,7 +15,7 @@ constexpr uint8_t kCountInModeTwo = 2;
 constexpr uint8_t kCountAlways = 3;
 constexpr uint8_t kCountAlwaysToo = 4;
 
-float Now()
+float BoosterClockNow()
 {
     return Vision::GetTimer()->GetTime();
 }
@@ -73,7 +73,7 @@ void CBoosterEffectManager::SetCountState(BoosterInfo& booster, uint8_t mode)
         default: break;
         }
     }
-    booster.lastStepTime = booster.counting ? Now() : 0.0f;
+    booster.lastStepTime = booster.counting ? BoosterClockNow() : 0.0f;
     if (booster.remainingSeconds > 0)
     {
         const int32_t shown = ShownValueOf(booster.remainingSeconds);
@@ -194,7 +194,7 @@ void CBoosterEffectManager::Update()
 {
     IBoosterView& view = View();
     if (!view.IsServerTimeKnown()) return;
-    const float now = Now();
+    const float now = BoosterClockNow();
     std::vector<uint16_t> expired;
     for (const auto& [id, booster] : m_boosters)
     {

@@ -17,7 +17,7 @@ constexpr int32_t kMonth = 202612;
 constexpr int32_t kUnknownMonth = 202601;
 constexpr uint32_t kMonthDays = 3;
 
-STAttendanceInfo Record(uint8_t currentDay, const char* days, int32_t month = kMonth)
+STAttendanceInfo AttendanceRecord(uint8_t currentDay, const char* days, int32_t month = kMonth)
 {
     STAttendanceInfo record;
     record.currentDay = currentDay;
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(AttendanceCheckManagerTest, OnlyTheCharacterOneMarksAnAttendedDay)
 {
-    attendance.ReceiveAttendance(Record(2, "102"));
+    attendance.ReceiveAttendance(AttendanceRecord(2, "102"));
     ASSERT_TRUE(attendance.IsAttendanceEnabled());
     EXPECT_EQ(attendance.GetCurrentDay(), 2);
     const bool attended[] = {true, false, false};
@@ -72,7 +72,7 @@ TEST_F(AttendanceCheckManagerTest, OnlyTheCharacterOneMarksAnAttendedDay)
         EXPECT_EQ(entry->rewardKey, static_cast<uint32_t>(kMonth) * 100 + static_cast<uint32_t>(day) + 1);
     }
     EXPECT_EQ(attendance.GetDayEntry(3), nullptr) << "past the month's days";
-    attendance.SetAttendanceDays(Record(0, "111"));
+    attendance.SetAttendanceDays(AttendanceRecord(0, "111"));
     EXPECT_EQ(attendance.GetCurrentDay(), 2) << "a current day of 0 keeps the one known";
     EXPECT_TRUE(attendance.GetDayEntry(2)->attended);
 }
@@ -81,7 +81,7 @@ TEST_F(AttendanceCheckManagerTest, AMonthWithoutDaysLeavesAttendanceOff)
 {
     for (const int32_t month : {kUnknownMonth, 199001})
     {
-        attendance.ReceiveAttendance(Record(1, "1", month));
+        attendance.ReceiveAttendance(AttendanceRecord(1, "1", month));
         EXPECT_FALSE(attendance.IsAttendanceEnabled()) << month;
         EXPECT_EQ(attendance.GetDayEntry(0), nullptr);
     }
@@ -91,7 +91,7 @@ TEST_F(AttendanceCheckManagerTest, DayIndexesPastTheDayArrayAreRefused)
 {
     attendance.SetDay(40, static_cast<uint32_t>(kMonth) * 100 + 1, true);
     attendance.SetDay(-1, static_cast<uint32_t>(kMonth) * 100 + 1, true);
-    attendance.ReceiveAttendance(Record(1, "000"));
+    attendance.ReceiveAttendance(AttendanceRecord(1, "000"));
     EXPECT_FALSE(attendance.GetDayEntry(0)->attended);
 }
 

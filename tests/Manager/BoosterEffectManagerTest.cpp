@@ -23,7 +23,7 @@ constexpr uint16_t kFirstOnlyLow = 30;
 constexpr uint16_t kFirstOnlyHigh = 31;
 constexpr uint16_t kWithoutRow = 99;
 
-tb_Booster Row(uint16_t id, uint8_t countRule, std::vector<std::pair<uint8_t, float>> effects = {},
+tb_Booster BoosterRow(uint16_t id, uint8_t countRule, std::vector<std::pair<uint8_t, float>> effects = {},
                uint16_t group = 0)
 {
     tb_Booster row{};
@@ -46,9 +46,9 @@ protected:
         Testing::WriteEmptyTables(root);
         Testing::WriteTable<tb_Booster>(
             root, "tb_Booster",
-            {Row(kCountInModeOne, 1), Row(kAlwaysCounting, 3, {}, 6), Row(kNeverCounting, 7),
-             Row(kExchangeLimit, 3, {{14, 5.0f}, {15, 2.0f}}), Row(kExchangeLimitToo, 3, {{14, 5.0f}}),
-             Row(kFirstOnlyLow, 3, {{15, 3.0f}}), Row(kFirstOnlyHigh, 3, {{15, 7.0f}})});
+            {BoosterRow(kCountInModeOne, 1), BoosterRow(kAlwaysCounting, 3, {}, 6), BoosterRow(kNeverCounting, 7),
+             BoosterRow(kExchangeLimit, 3, {{14, 5.0f}, {15, 2.0f}}), BoosterRow(kExchangeLimitToo, 3, {{14, 5.0f}}),
+             BoosterRow(kFirstOnlyLow, 3, {{15, 3.0f}}), BoosterRow(kFirstOnlyHigh, 3, {{15, 7.0f}})});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         CGameServerTimeManager::GetInstance().SetServerTime(1700000000);
         SetNow(100.0f);

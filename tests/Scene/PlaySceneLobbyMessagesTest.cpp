@@ -24,7 +24,7 @@ namespace
 {
 using Testing::Payload;
 
-constexpr uint16_t kBoosterId = 3;
+constexpr uint16_t kLobbyBoosterId = 3;
 
 class PlaySceneLobbyMessagesTest : public Testing::PlaySceneFixture
 {
@@ -164,11 +164,11 @@ TEST_F(PlaySceneLobbyMessagesTest, TheWayBackClearsTheQuestsAndTheBoostersOfTheW
     constexpr uint32_t kCompletedEpisode = 9001;
     ASSERT_EQ(scene.ActivateScene(), 0);
     CQuestMgr::GetInstance().MarkEpisodeCompleted(kCompletedEpisode);
-    const BoosterInfo booster{kBoosterId, 150};
+    const BoosterInfo booster{kLobbyBoosterId, 150};
     CBoosterEffectManager::GetInstance().AddBooster(&booster, 0);
     Payload(3, 96, Lobby("127.0.0.1", 1, 1)).Deliver();
     EXPECT_TRUE(CQuestMgr::GetInstance().GetCompletedEpisodes().empty());
-    EXPECT_EQ(CBoosterEffectManager::GetInstance().FindBooster(kBoosterId), nullptr);
+    EXPECT_EQ(CBoosterEffectManager::GetInstance().FindBooster(kLobbyBoosterId), nullptr);
     scene.DeactivateScene();
     OS::Testing::AdvanceTickCount(10000);
 }
@@ -184,7 +184,7 @@ TEST_F(PlaySceneLobbyMessagesTest, ARefusalShowsTheSystemMenusTimedPopUpAndKeeps
     UIManager::GetInstance().CreateMessageBox();
     ASSERT_NE(FindDialog<SystemMenuDialog_cl>(), nullptr);
     ASSERT_EQ(scene.ActivateScene(), 0);
-    const BoosterInfo booster{kBoosterId, 150};
+    const BoosterInfo booster{kLobbyBoosterId, 150};
     CBoosterEffectManager::GetInstance().AddBooster(&booster, 0);
     Payload(3, 96, Lobby("127.0.0.1", 1, 0)).Deliver();
     MessageBoxDialog_cl* box = GetMessageBox();
@@ -192,7 +192,7 @@ TEST_F(PlaySceneLobbyMessagesTest, ARefusalShowsTheSystemMenusTimedPopUpAndKeeps
     const TimedBoxEntry* countdown = box->FindTimedEntry(kRefusedPopup);
     ASSERT_NE(countdown, nullptr) << "the refusal is told with the row's countdown";
     EXPECT_FLOAT_EQ(countdown->duration, 5.0f);
-    EXPECT_NE(CBoosterEffectManager::GetInstance().FindBooster(kBoosterId), nullptr) << "nothing else changes";
+    EXPECT_NE(CBoosterEffectManager::GetInstance().FindBooster(kLobbyBoosterId), nullptr) << "nothing else changes";
     CBoosterEffectManager::GetInstance().Clear();
     box->RemoveMessageBox(kRefusedPopup);
     UIManager::GetInstance().Deinit();
