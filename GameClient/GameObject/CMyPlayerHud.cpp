@@ -43,7 +43,7 @@ constexpr uint16_t kFpBaseLine = 23003;
 constexpr uint16_t kFpBonusLine = 23001;
 constexpr uint16_t kFpBonusMarker = 23002;
 constexpr uint16_t kFpBoosterLine = 23005;
-constexpr int32_t kFpBoosterEffect = 4;
+constexpr uint8_t kFpBoosterEffect = 4;
 constexpr int32_t kBuffAutoWord = 6;
 const hkvVec3 kStaminaOffset(0.0f, 0.0f, 40.0f);
 const char* const kComboEffect = "FXs/Common/Eff_DMG_Soul_01";
@@ -229,7 +229,8 @@ void CMyPlayer::UpdateFPGauge()
     if (!panel) return;
     const int32_t total = m_fpBase + m_fpBonus;
     const bool marker = m_fpMarker != 0 && WorldResourceHandler::GetInstance().m_zoneKind != 0;
-    const bool booster = CBoosterEffectManager::GetInstance().GetEffectValue(kFpBoosterEffect) != 0;
+    float fpBonus = 0.0f;
+    const bool booster = CBoosterEffectManager::GetInstance().GetEffectValue(kFpBoosterEffect, fpBonus);
     panel->InvokeRoot("SetFPGage",
                       VScaleformValueArg{VScaleformValue(total), VScaleformValue(booster ? m_fpBooster : 0),
                                          VScaleformValue(marker), VScaleformValue(GetUIString(kFpGaugeText))});

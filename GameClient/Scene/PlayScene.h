@@ -371,6 +371,8 @@ private:
     void SetCollisionGroups();
     void SetUpUIOnActivate();
     void QueueStartupPopups();
+    // The attendance notice is shown once the weekly missions and the notices before it have had their turn.
+    void QueueAttendanceNotice();
     void RequestActiveWorldEvent();
     // Frame update steps (PlaySceneUpdate.cpp); false ends the frame's update.
     bool ShowShutDownMessage();

@@ -21,7 +21,7 @@ namespace
 // The registration refused for too many registrations: its pop-up names the limit.
 constexpr int32_t kRegistrationLimitResult = 58302;
 constexpr int32_t kBaseRegistrationLimit = 10;
-constexpr int32_t kRegistrationBoosterType = 14;
+constexpr uint8_t kRegistrationBoosterType = 14;
 
 void OpenResultPopup(int32_t result, const char16_t* argument = nullptr)
 {
@@ -166,8 +166,9 @@ void PlayScene::receive_eSUB_CMD_EXCHANGE_SELL_REGISTER(XPacket& packet)
         OpenResultPopup(record.value);
         return;
     }
-    const int32_t limit =
-        kBaseRegistrationLimit + CBoosterEffectManager::GetInstance().GetEffectValue(kRegistrationBoosterType);
+    float bonus = 0.0f;
+    CBoosterEffectManager::GetInstance().GetEffectValue(kRegistrationBoosterType, bonus);
+    const int32_t limit = kBaseRegistrationLimit + static_cast<int32_t>(bonus);
     const std::string digits = std::to_string(limit);
     const std::u16string text(digits.begin(), digits.end());
     OpenResultPopup(record.value, text.c_str());

@@ -57,7 +57,7 @@ void LeaveWorldForLobby(InGamePanel_cl* panel)
 {
     CQuestMgr::GetInstance().ClearQuestData();
     CLeagueManager::GetInstance().ResetLeagueInfo();
-    CBoosterEffectManager::GetInstance().Clear();
+    CBoosterEffectManager::GetInstance().RemoveAllBoosters();
     if (panel) panel->CloseTradeWindows();
     CDailyMissionMgr::GetInstance().ClearMissionUI();
 }

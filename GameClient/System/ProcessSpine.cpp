@@ -46,6 +46,8 @@
 #include "GameClient/Manager/HelperStateAction.h"
 #include "GameClient/UI/Shop/ShopStateAction.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Scene/AttendanceWindows.h"
+#include "GameClient/Scene/BoosterWindows.h"
 #include "GameClient/Scene/DailyMissionWindows.h"
 #include "GameClient/Scene/MissionStateAction.h"
 #include "GameClient/Scene/WeeklyMissionWindows.h"
@@ -434,6 +436,8 @@ void StartWorldAndClocks()
                                                        window->SetSlotCount(slotCount);
                                                }});
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
+    CBoosterEffectManager::GetInstance().SetView(&BoosterWindows::GetInstance());
+    CAttendanceCheckManager::GetInstance().SetView(&AttendanceWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
     COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());
     CGameItemUseInfoManager::GetInstance().SetServices(

@@ -24,6 +24,8 @@ namespace
 {
 using Testing::Payload;
 
+constexpr uint16_t kLobbyBoosterId = 3;
+
 class PlaySceneLobbyMessagesTest : public Testing::PlaySceneFixture
 {
 protected:
@@ -160,13 +162,13 @@ TEST_F(PlaySceneLobbyMessagesTest, TheReturnToTheLobbyForgetsTheCharactersQuests
 TEST_F(PlaySceneLobbyMessagesTest, TheWayBackClearsTheQuestsAndTheBoostersOfTheWorld)
 {
     constexpr uint32_t kCompletedEpisode = 9001;
-    constexpr int32_t kBoosterType = 3;
     ASSERT_EQ(scene.ActivateScene(), 0);
     CQuestMgr::GetInstance().MarkEpisodeCompleted(kCompletedEpisode);
-    CBoosterEffectManager::GetInstance().SetEffectValue(kBoosterType, 150);
+    const BoosterInfo booster{kLobbyBoosterId, 150};
+    CBoosterEffectManager::GetInstance().AddBooster(&booster, 0);
     Payload(3, 96, Lobby("127.0.0.1", 1, 1)).Deliver();
     EXPECT_TRUE(CQuestMgr::GetInstance().GetCompletedEpisodes().empty());
-    EXPECT_EQ(CBoosterEffectManager::GetInstance().GetEffectValue(kBoosterType), 0);
+    EXPECT_EQ(CBoosterEffectManager::GetInstance().FindBooster(kLobbyBoosterId), nullptr);
     scene.DeactivateScene();
     OS::Testing::AdvanceTickCount(10000);
 }
@@ -174,7 +176,6 @@ TEST_F(PlaySceneLobbyMessagesTest, TheWayBackClearsTheQuestsAndTheBoostersOfTheW
 TEST_F(PlaySceneLobbyMessagesTest, ARefusalShowsTheSystemMenusTimedPopUpAndKeepsTheWorld)
 {
     constexpr uint16_t kRefusedPopup = 49004;
-    constexpr int32_t kBoosterType = 3;
     Testing::UITextRows uiText;
     uiText.texts = {{100, u"System"}, {101, u"You stay in the world"}};
     uiText.popups[kRefusedPopup] = Testing::PopUpRow(kRefusedPopup, 1, 101, 100, {100});
@@ -183,14 +184,16 @@ TEST_F(PlaySceneLobbyMessagesTest, ARefusalShowsTheSystemMenusTimedPopUpAndKeeps
     UIManager::GetInstance().CreateMessageBox();
     ASSERT_NE(FindDialog<SystemMenuDialog_cl>(), nullptr);
     ASSERT_EQ(scene.ActivateScene(), 0);
-    CBoosterEffectManager::GetInstance().SetEffectValue(kBoosterType, 150);
+    const BoosterInfo booster{kLobbyBoosterId, 150};
+    CBoosterEffectManager::GetInstance().AddBooster(&booster, 0);
     Payload(3, 96, Lobby("127.0.0.1", 1, 0)).Deliver();
     MessageBoxDialog_cl* box = GetMessageBox();
     ASSERT_NE(box, nullptr);
     const TimedBoxEntry* countdown = box->FindTimedEntry(kRefusedPopup);
     ASSERT_NE(countdown, nullptr) << "the refusal is told with the row's countdown";
     EXPECT_FLOAT_EQ(countdown->duration, 5.0f);
-    EXPECT_EQ(CBoosterEffectManager::GetInstance().GetEffectValue(kBoosterType), 150) << "nothing else changes";
+    EXPECT_NE(CBoosterEffectManager::GetInstance().FindBooster(kLobbyBoosterId), nullptr) << "nothing else changes";
+    CBoosterEffectManager::GetInstance().Clear();
     box->RemoveMessageBox(kRefusedPopup);
     UIManager::GetInstance().Deinit();
     CBoosterEffectManager::GetInstance().Clear();

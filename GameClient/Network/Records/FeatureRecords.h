@@ -95,10 +95,10 @@ struct STDayEventBoosterList
 
 struct STAttendanceInfo
 {
-    uint8_t month = 0;
+    uint8_t currentDay = 0;
     std::array<uint8_t, 40> dayFlags{}; // '1' marks an attended day
-    int32_t value = 0;
-    QM_RECORD(STAttendanceInfo, r.month, r.dayFlags, r.value);
+    int32_t monthKey = 0;
+    QM_RECORD(STAttendanceInfo, r.currentDay, r.dayFlags, r.monthKey);
 };
 
 struct STSocialItemInfo

@@ -177,16 +177,16 @@ struct tb_Battle_Arena_Info
 struct tb_Booster
 {
     uint16_t id = 0;
-    uint16_t f2 = 0;
+    uint16_t group = 0;
     std::array<uint8_t, 8> effectTypes{};
     std::array<uint8_t, 8> f11_18{};
     std::array<float, 8> effectValues{};
     std::array<uint16_t, 8> f27_34{};
     uint16_t scriptId = 0;
-    uint8_t f36 = 0;
+    uint8_t countRule = 0;
     uint32_t f37 = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.f2, r.effectTypes, r.f11_18, r.effectValues, r.f27_34, r.scriptId, r.f36, r.f37); };
+    { io(r.id, r.group, r.effectTypes, r.f11_18, r.effectValues, r.f27_34, r.scriptId, r.countRule, r.f37); };
     bool operator==(const tb_Booster&) const = default;
 };
 

@@ -35,6 +35,11 @@ public:
     {
         if (const size_t entry = NoticeEntryOf(dialogType); entry < m_noticeCounts.size()) ++m_noticeCounts[entry];
     }
+    // The entry of the dialog type shows the count as it stands; a type without an entry is ignored.
+    void SetNotifyCount(int32_t dialogType, int32_t count)
+    {
+        if (const size_t entry = NoticeEntryOf(dialogType); entry < m_noticeCounts.size()) m_noticeCounts[entry] = count;
+    }
     int32_t GetNoticeCount(int32_t dialogType) const
     {
         const size_t entry = NoticeEntryOf(dialogType);

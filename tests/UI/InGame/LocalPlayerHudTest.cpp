@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/System/CGeneral.h"
@@ -372,7 +373,13 @@ TEST_F(LocalPlayerHudTest, TheBoosterFpIsShownOnlyWhileAnFpBoosterEffectIsActive
     player.UpdateFPGauge();
     EXPECT_EQ(lastGauge().first, 0) << "no booster effect";
     EXPECT_EQ(lastGauge().second.find(u"#00FF00"), std::u16string::npos);
-    CBoosterEffectManager::GetInstance().SetEffectValue(4, 1);
+    tb_Booster fpBooster{};
+    fpBooster.id = 40;
+    fpBooster.effectTypes[0] = 4;
+    fpBooster.effectValues[0] = 1.0f;
+    tables.ReplaceTable<tb_Booster>("tb_Booster", {fpBooster});
+    const BoosterInfo active{40, 600};
+    CBoosterEffectManager::GetInstance().AddBooster(&active, 0);
     player.UpdateFPGauge();
     EXPECT_EQ(lastGauge().first, 7);
     EXPECT_NE(lastGauge().second.find(u"<font color='#00FF00'>"), std::u16string::npos);

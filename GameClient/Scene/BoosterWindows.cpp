@@ -1,0 +1,44 @@
+#include "GameClient/Scene/BoosterWindows.h"
+
+#include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
+
+BoosterWindows& BoosterWindows::GetInstance()
+{
+    static BoosterWindows instance;
+    return instance;
+}
+
+bool BoosterWindows::IsServerTimeKnown() const
+{
+    return CGameServerTimeManager::GetInstance().IsTimeKnown();
+}
+
+bool BoosterWindows::HasBuffArea() const
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    return panel && panel->HasSpecialBuffClip();
+}
+
+void BoosterWindows::AddBuffIcon(BoosterInfo& booster)
+{
+    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->AddSpecialbuff(&booster);
+}
+
+void BoosterWindows::SetBuffTime(BoosterInfo& booster)
+{
+    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->SetSpecialbuffText(booster);
+}
+
+void BoosterWindows::RemoveBuffIcon(uint16_t boosterId)
+{
+    if (const InGamePanel_cl* panel = GetInGamePanel()) panel->DeleteSpecialbuff(boosterId);
+}
+
+void BoosterWindows::RemoveBoosterTooltip()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    ToolTip_cl* tooltip = panel ? panel->Find<ToolTip_cl>() : nullptr;
+    if (tooltip && tooltip->GetTooltipKind() == ToolTip_cl::kKindBooster) tooltip->RemoveTooltip(false);
+}
