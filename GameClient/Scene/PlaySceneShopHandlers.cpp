@@ -47,11 +47,6 @@ constexpr int32_t kAlternatePriceUnit = 6;
 constexpr uint8_t kSellsForOneState = 2;
 constexpr int32_t kCubeContainer = 11;
 
-bool IsInventoryContainer(int32_t kind)
-{
-    return kind == 2 || kind == 4 || kind == 13;
-}
-
 // The item's name from its script row; null when the item or its row is missing.
 const tb_item_script* ItemScript(int32_t itemId)
 {
@@ -76,7 +71,7 @@ void RefreshOpenShopCurrency()
 // The bought item in its slot; a closed inventory counts one more piece of news in the quick menu.
 void PutBoughtItem(const STItemSlotItemInfo& element)
 {
-    if (!IsInventoryContainer(element.containerKind)) return;
+    if (InventoryDialog_cl::TabOfKind(element.containerKind) < 0) return;
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     if (!inventory) return;
     inventory->UpdateSlotItem(element.containerKind, element.slot, element.item);
@@ -146,7 +141,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_SELL(XPacket& packet)
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
     for (const STItemSlotItemInfo& element : list.items)
     {
-        if (inventory && IsInventoryContainer(element.containerKind))
+        if (inventory && InventoryDialog_cl::TabOfKind(element.containerKind) >= 0)
             inventory->UpdateSlotItem(element.containerKind, element.slot, STItemInfo{});
         PostShopLine(SoldText(element.item, unit));
     }

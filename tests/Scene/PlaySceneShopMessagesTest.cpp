@@ -152,9 +152,9 @@ TEST_F(PlaySceneShopMessagesTest, APurchasePutsTheItemsIntoTheirSlotsAndNamesThe
         .Put(int64_t{250})
         .Put(uint8_t{1})
         .Deliver();
-    ASSERT_NE(Inventory().SearchItemFromSlotIndex(5), nullptr);
-    EXPECT_EQ(Inventory().SearchItemFromSlotIndex(5)->GetItem().count, 8);
-    EXPECT_NE(Inventory().SearchItemFromSlotIndex(6), nullptr);
+    ASSERT_NE(Inventory().GetSlot(2, 5), nullptr);
+    EXPECT_EQ(Inventory().GetSlot(2, 5)->GetItem().count, 8);
+    EXPECT_NE(Inventory().GetSlot(4, 6), nullptr) << "each item goes to its own container's tab";
     EXPECT_EQ(LastLine(), u"Bought Reed Potion for 250 Gold") << "the first element only";
     EXPECT_EQ(panel->Find<QuickMenuDialog_cl>()->GetNoticeCount(InventoryDialog_cl::kDialogType),
               static_cast<int32_t>(notices) + 2)
