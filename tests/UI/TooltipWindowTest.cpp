@@ -2,6 +2,8 @@
 // string, status, monster and booster tooltips with their frame.
 #include <gtest/gtest.h>
 
+#include "GameClient/Manager/BoosterInfo.h"
+#include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "tests/UI/TooltipTestFixture.h"
 
@@ -211,19 +213,23 @@ TEST_F(TooltipWindowTest, BoosterTooltipListsEffectsUpToTheLastOneAndTheRemainin
         int64_t seconds;
         const char* time;
     };
+    CBoosterEffectManager& running = CBoosterEffectManager::GetInstance();
     for (const Case& c : {Case{3661, "[u\"1h1m1s\"]"}, Case{59, "[u\"59s\"]"}, Case{0, "[u\"\"]"}})
     {
         SCOPED_TRACE(c.seconds);
-        GetTooltipEnvironment().findActiveBooster = [c](uint16_t id) {
-            return id == 30 ? std::optional<ActiveBooster>({3, c.seconds}) : std::nullopt;
-        };
+        running.Clear();
+        BoosterInfo entry;
+        entry.boosterId = 3;
+        entry.remainingSeconds = c.seconds;
+        running.AddBooster(&entry, 0);
         Movie()->ClearCallLog();
-        tooltip->ShowActiveBoosterTooltip(30);
+        tooltip->ShowActiveBoosterTooltip(3);
         EXPECT_NE(CallOf(0, "SetItemOption").find(std::string("], ") + c.time + ", undefined)"), std::string::npos)
             << CallOf(0, "SetItemOption");
     }
+    running.Clear();
     Movie()->ClearCallLog();
-    tooltip->ShowActiveBoosterTooltip(31);
+    tooltip->ShowActiveBoosterTooltip(3);
     EXPECT_TRUE(Movie()->Invocations().empty()) << "a booster that is not running changes nothing";
 }
 

@@ -5,4 +5,3 @@ struct ItemTooltipInfo;
 struct TooltipOption;
 struct TooltipEnvironment;
 struct LeagueSkillEntry;
-struct ActiveBooster;

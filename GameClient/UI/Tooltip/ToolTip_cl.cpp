@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "GameClient/Manager/BoosterInfo.h"
+#include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
@@ -309,13 +311,11 @@ void ToolTip_cl::ShowBoosterTooltip(uint16_t boosterId)
 void ToolTip_cl::ShowActiveBoosterTooltip(uint16_t boosterId)
 {
     if (m_tooltipKind == kKindPinnedItem) return;
-    const TooltipEnvironment& environment = GetTooltipEnvironment();
-    const std::optional<ActiveBooster> active =
-        environment.findActiveBooster(boosterId);
-    if (active) ShowBooster(active->tableId, &*active);
+    if (const BoosterInfo* active = CBoosterEffectManager::GetInstance().FindBooster(boosterId))
+        ShowBooster(active->boosterId, active);
 }
 
-void ToolTip_cl::ShowBooster(uint16_t tableId, const ActiveBooster* active)
+void ToolTip_cl::ShowBooster(uint16_t tableId, const BoosterInfo* active)
 {
     const GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_Booster* booster = tables.GetBooster(tableId);

@@ -12,6 +12,7 @@
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Tooltip/Fwd.h"
 
+struct BoosterInfo;
 class VUserInterfaceItem;
 class VUserInterfaceCard;
 struct STItemInfo;
@@ -193,7 +194,7 @@ private:
     // The frame of the show operations: false when a pinned tooltip holds or the in-game panel's value is
     // missing (after the old tooltip was removed).
     bool BeginFill();
-    void ShowBooster(uint16_t tableId, const ActiveBooster* active);
+    void ShowBooster(uint16_t tableId, const BoosterInfo* active);
     void CompleteFill(int32_t kind);
     bool InvokeClip(int32_t clip, const char* function, const VScaleformValueArg& args) const;
     bool InvokeClip(int32_t clip, const char* function) const;

@@ -22,13 +22,6 @@ struct LeagueSkillEntry
     uint8_t maxReached = 0;
 };
 
-// A booster that is running now.
-struct ActiveBooster
-{
-    uint16_t tableId = 0;
-    int64_t remainingSeconds = 0;
-};
-
 struct TooltipEnvironment
 {
 #define QM_HOOK_OWNER_NAME "TooltipEnvironment"
