@@ -131,20 +131,14 @@ void BankDialog_cl::LineUp(int32_t containerKind, const std::vector<STItemLineUp
 
 void BankDialog_cl::TakeOutItem(int32_t containerKind, int32_t slot, const STItemInfo* swapped, STItemInfo& out)
 {
-    ItemSlotArray* slots = GetSlotArray(containerKind);
-    if (!slots) return;
-    if (const VUserInterfaceItem* cell = slots->Filled(slot)) out = cell->GetItem();
-    slots->Clear(slot);
-    if (swapped) slots->Put("BankDialog_cl::TakeOutItem", slot, *swapped, containerKind);
+    if (ItemSlotArray* slots = GetSlotArray(containerKind))
+        slots->TakeOut("BankDialog_cl::TakeOutItem", slot, swapped, out, containerKind);
 }
 
 void BankDialog_cl::PutInItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
 {
     if (ItemSlotArray* slots = GetSlotArray(containerKind))
-    {
-        slots->Clear(slot);
-        slots->Put("BankDialog_cl::PutInItem", slot, item, containerKind);
-    }
+        slots->PutIn("BankDialog_cl::PutInItem", slot, item, containerKind);
 }
 
 void BankDialog_cl::ShowRepairAni(int32_t slot) const

@@ -242,20 +242,14 @@ void InventoryDialog_cl::LineUp(int32_t containerKind, const std::vector<STItemL
 
 void InventoryDialog_cl::TakeOutItem(int32_t containerKind, int32_t slot, const STItemInfo* swapped, STItemInfo& out)
 {
-    ItemSlotArray* slots = GetSlotArray(containerKind);
-    if (!slots) return;
-    if (const VUserInterfaceItem* cell = slots->Filled(slot)) out = cell->GetItem();
-    slots->Clear(slot);
-    if (swapped) slots->Put("TakeOutItem", slot, *swapped, containerKind);
+    if (ItemSlotArray* slots = GetSlotArray(containerKind))
+        slots->TakeOut("InventoryDialog_cl::TakeOutItem", slot, swapped, out, containerKind);
 }
 
 void InventoryDialog_cl::PutInItem(int32_t containerKind, int32_t slot, const STItemInfo& item)
 {
     if (ItemSlotArray* slots = GetSlotArray(containerKind))
-    {
-        slots->Clear(slot);
-        slots->Put("PutInItem", slot, item, containerKind);
-    }
+        slots->PutIn("InventoryDialog_cl::PutInItem", slot, item, containerKind);
 }
 
 void InventoryDialog_cl::MarkNew(int32_t containerKind, int32_t slot)

@@ -62,6 +62,20 @@ bool ItemSlotArray::Clear(int32_t slot)
     return true;
 }
 
+void ItemSlotArray::TakeOut(const char* caller, int32_t slot, const STItemInfo* swapped, STItemInfo& out,
+                            int32_t containerKind)
+{
+    if (const VUserInterfaceItem* cell = Filled(slot)) out = cell->GetItem();
+    Clear(slot);
+    if (swapped) Put(caller, slot, *swapped, containerKind);
+}
+
+void ItemSlotArray::PutIn(const char* caller, int32_t slot, const STItemInfo& item, int32_t containerKind)
+{
+    Clear(slot);
+    Put(caller, slot, item, containerKind);
+}
+
 void ItemSlotArray::ClearAll()
 {
     for (int32_t slot = 0; slot < GetSize(); ++slot)

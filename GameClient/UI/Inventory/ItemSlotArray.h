@@ -42,6 +42,11 @@ public:
     bool Clear(int32_t slot);
     // Empties every slot and resets every cool-down.
     void ClearAll();
+    // Moves the slot's item out into the record (left as it is for an empty slot) and empties the slot; for a swap
+    // the slot then takes the swapped record.
+    void TakeOut(const char* caller, int32_t slot, const STItemInfo* swapped, STItemInfo& out, int32_t containerKind);
+    // Empties the slot and writes the item into it.
+    void PutIn(const char* caller, int32_t slot, const STItemInfo& item, int32_t containerKind);
     // The filled slots in slot order, each with its cool-down: as many as the array holds, however far it grew.
     std::vector<Collected> Collect() const;
     // The first collected item with the server id; null when none has it.
