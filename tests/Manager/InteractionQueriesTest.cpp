@@ -135,7 +135,9 @@ protected:
     void TearDown() override
     {
         snapshot.SetUiHost(nullptr);
-        quests.ClearQuestData();
+        // Release, not ClearQuestData: clearing rebuilds the episodes from this test's tables, which the next
+        // test's tables replace.
+        quests.Release();
         InGamePanelFixture::TearDown();
     }
     // The episode in progress with its first quest of the shape, and a second quest that serves nothing.
