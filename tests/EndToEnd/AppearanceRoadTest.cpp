@@ -20,6 +20,7 @@
 namespace
 {
 using namespace Testing::LoginRoad;
+using Testing::LineStartingWith;
 
 constexpr int16_t kAppearanceField = 10066;
 constexpr uint32_t kPasserAsh = 78;
@@ -73,14 +74,6 @@ std::string TextAfter(const std::string& text, const std::string& marker, int oc
         if (at == std::string::npos) return {};
     }
     return text.substr(at + marker.size());
-}
-
-// The line of the text that starts with a prefix, up to its end; empty when there is none.
-std::string LineStartingWith(const std::string& text, const std::string& prefix)
-{
-    const size_t at = text.find(prefix);
-    if (at == std::string::npos) return {};
-    return text.substr(at, text.find('\n', at) - at);
 }
 
 size_t OccurrencesOf(const std::string& text, const std::string& part)

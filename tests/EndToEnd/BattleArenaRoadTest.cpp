@@ -38,10 +38,8 @@ TEST_F(BattleArenaRoadTest, ARefusedMatchingIsNamedInTheChatAndTheEndOfAMatchOpe
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
-    const std::string box = "[player] waited GameContainer: OpenMessageBox(";
-    const size_t opened = text.find(box);
-    ASSERT_NE(opened, std::string::npos);
-    const std::string call = text.substr(opened, text.find('\n', opened) - opened);
+    const std::string call = Testing::LineStartingWith(text, "[player] waited GameContainer: OpenMessageBox(");
+    ASSERT_FALSE(call.empty());
     EXPECT_NE(call.find("u\"The battle is over.\""), std::string::npos) << call;
     EXPECT_NE(text.find("[chat] The arena takes no matching now."), std::string::npos);
 }

@@ -96,8 +96,8 @@ TEST_F(ItemRecordsRoadTest, ABroochRemovalOpensThePopUpOfItsResultKindWithItsVal
     const std::string text = Testing::Console(result);
     const std::string box = "[player] waited GameContainer: OpenMessageBox(";
     const size_t opened = text.find(box);
-    ASSERT_NE(opened, std::string::npos);
-    const std::string call = text.substr(opened, text.find('\n', opened) - opened);
+    const std::string call = Testing::LineStartingWith(text, box, opened);
+    ASSERT_FALSE(call.empty());
     EXPECT_NE(call.find("u\"The brooch stays set for 3 more hours.\""), std::string::npos) << call;
     EXPECT_NE(call.find("18205"), std::string::npos) << call;
     EXPECT_EQ(text.find(box, opened + 1), std::string::npos) << "result kind 5 opens nothing";

@@ -133,6 +133,13 @@ std::vector<std::string> EffectStates(const std::string& console)
     return states;
 }
 
+std::string LineStartingWith(const std::string& console, const std::string& prefix, size_t from)
+{
+    const size_t at = console.find(prefix, from);
+    if (at == std::string::npos) return {};
+    return console.substr(at, console.find('\n', at) - at);
+}
+
 std::vector<std::string> PrintedCalls(const std::string& console, const std::string& movie,
                                       const std::string& function)
 {

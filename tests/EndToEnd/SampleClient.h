@@ -61,6 +61,8 @@ std::string Console(const ProgramResult& result);
 bool Contains(const ProgramResult& result, const std::string& part);
 // How often the part stands in the console, the occurrences not overlapping.
 size_t Count(const ProgramResult& result, const std::string& part);
+// The console's first line from the position on that starts with the prefix, up to its end; empty when none does.
+std::string LineStartingWith(const std::string& console, const std::string& prefix, size_t from = 0);
 // The logged "MoverEffectState" lines of a console, in order, without their prefix.
 std::vector<std::string> EffectStates(const std::string& console);
 // Every call of one movie function so far, from the console's last "print calls <movie> <function>" (whose
