@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CAttendanceCheckManager.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/CItemExchangeManager.h"
 #include "GameClient/Manager/CGameNavigatorManager.h"
@@ -424,12 +425,7 @@ void PlayScene::QueueStartupPopups()
         if (!HasFlag(kPopupWeeklyMission)) SetFlags(kPopupWeeklyMissionDone);
         SetFlags(kPopupNotice);
     }
-    if (Take(GetSceneEnvironment().takeAttendancePopup))
-    {
-        if (!HasFlag(kPopupWeeklyMission)) SetFlags(kPopupWeeklyMissionDone);
-        if (!HasFlag(kPopupNotice)) SetFlags(kPopupNoticeDone);
-        SetFlags(kPopupAttendance);
-    }
+    if (CAttendanceCheckManager::GetInstance().IsShowPending()) QueueAttendanceNotice();
 }
 
 void PlayScene::RequestActiveWorldEvent()

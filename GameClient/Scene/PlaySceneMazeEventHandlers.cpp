@@ -461,7 +461,7 @@ void PlayScene::receive_eSUB_CMD_EVENT_SCENE_DIRECTING_RES(XPacket& packet)
     if (!box || box->GetType() != VEventBox::kSceneDirecting) return;
     const CMyPlayer* player = MyPlayer();
     const bool inMaze = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
-    if (!inMaze && !(player && static_cast<uint32_t>(directing.valueB) == player->GetObjectId())) return;
+    if (!inMaze && !(player && directing.valueB == player->GetObjectId())) return;
     CObjectMng* objects = CObjectMng::GetInstance();
     if (objects) objects->HideMyPlayerSummons();
     CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();

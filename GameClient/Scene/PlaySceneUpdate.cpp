@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Manager/CAttendanceCheckManager.h"
 #include "GameClient/Manager/CGameNavigatorManager.h"
 #include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Manager/CWeeklyMissionManager.h"
@@ -160,7 +161,7 @@ void PlayScene::OpenStartupPopups()
     }
     if (HasFlag(kPopupAttendance) && HasFlag(kPopupWeeklyMissionDone) && HasFlag(kPopupNoticeDone))
     {
-        GetSceneEnvironment().openAttendanceDialog();
+        CAttendanceCheckManager::GetInstance().ShowIfUnchecked();
         ResetFlags(0);
     }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "GameClient/Manager/CAttendanceCheckManager.h"
+#include "GameClient/Manager/IAttendanceView.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
@@ -25,6 +26,16 @@ STAttendanceInfo AttendanceRecord(uint8_t currentDay, const char* days, int32_t 
     record.monthKey = month;
     return record;
 }
+
+// Counts the dialog openings the manager asks for.
+class OpenedAttendanceView final : public IAttendanceView
+{
+public:
+    bool HasPanel() const override { return true; }
+    void OpenDialog() override { ++openings; }
+    void SetQuickMenuCount(int32_t) override {}
+    int32_t openings = 0;
+};
 
 class AttendanceCheckManagerTest : public ::testing::Test
 {
@@ -76,6 +87,39 @@ TEST_F(AttendanceCheckManagerTest, OnlyTheCharacterOneMarksAnAttendedDay)
     EXPECT_EQ(attendance.GetCurrentDay(), 2) << "a current day of 0 keeps the one known";
     EXPECT_TRUE(attendance.GetDayEntry(2)->attended);
 }
+
+struct UncheckedCase
+{
+    const char* name;
+    int32_t month;
+    const char* days;
+    int32_t openings;
+};
+
+class AttendanceUncheckedTest : public AttendanceCheckManagerTest, public ::testing::WithParamInterface<UncheckedCase>
+{
+};
+
+TEST_P(AttendanceUncheckedTest, TheDialogOpensOnlyWhileADayOfTheMonthIsNotAttended)
+{
+    const UncheckedCase& c = GetParam();
+    OpenedAttendanceView view;
+    attendance.SetView(&view);
+    attendance.ReceiveAttendance(AttendanceRecord(2, c.days, c.month));
+    attendance.SetShowPending(true);
+    attendance.ShowIfUnchecked();
+    attendance.SetView(nullptr);
+    EXPECT_EQ(view.openings, c.openings);
+    EXPECT_FALSE(attendance.IsShowPending()) << "the offer is taken either way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, AttendanceUncheckedTest,
+                         ::testing::Values(UncheckedCase{"ADayLeft", kMonth, "110", 1},
+                                           UncheckedCase{"EveryDayAttended", kMonth, "111", 0},
+                                           // Days past the month's count are not the month's.
+                                           UncheckedCase{"OnlyPastTheMonth", kMonth, "1110", 0},
+                                           UncheckedCase{"AttendanceOff", kUnknownMonth, "000", 0}),
+                         [](const ::testing::TestParamInfo<UncheckedCase>& info) { return info.param.name; });
 
 TEST_F(AttendanceCheckManagerTest, AMonthWithoutDaysLeavesAttendanceOff)
 {

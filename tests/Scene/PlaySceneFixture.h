@@ -8,6 +8,7 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CAttendanceCheckManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CWeeklyMissionManager.h"
@@ -57,9 +58,7 @@ protected:
         SceneEnvironment& environment = GetSceneEnvironment();
         CWeeklyMissionManager::GetInstance().SetView(&weeklyDialog);
         environment.showNoticePopups = [this](bool, bool) { opened.push_back("notices"); };
-        environment.openAttendanceDialog = [this] { opened.push_back("attendance"); };
         environment.takeNoticePopups = [this] { return std::exchange(noticesDue, false); };
-        environment.takeAttendancePopup = [this] { return std::exchange(attendanceDue, false); };
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
         // The scene's auto words go out while the player has a party mate; the per-user file is the account's.
         general.m_iAccountKey = 1234;
@@ -76,6 +75,7 @@ protected:
         CWeeklyMissionManager::GetInstance().TakePendingPopup();
         CWeeklyMissionManager::GetInstance().ClearAll();
         CWeeklyMissionManager::GetInstance().SetView(nullptr);
+        CAttendanceCheckManager::GetInstance().Clear();
         WriteChatOptions("");
         Testing::GiveBackSocket(socket);
         SetCurrentPanel(nullptr);
@@ -162,6 +162,5 @@ protected:
     std::vector<std::string> opened;
     WeeklyDialogOpenings weeklyDialog{opened};
     bool noticesDue = false;
-    bool attendanceDue = false;
 };
 } // namespace Testing

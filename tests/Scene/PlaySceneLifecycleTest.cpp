@@ -134,13 +134,15 @@ TEST_P(PlayScenePopupTest, ActivationQueuesThePopupsOfDistrictsAndDistrictLikeMa
         EnterDistrict(2);
     if (c.weekly) MakeWeeklyMissionsDue();
     noticesDue = c.notices;
-    attendanceDue = c.attendance;
+    CAttendanceCheckManager& attendance = CAttendanceCheckManager::GetInstance();
+    attendance.SetShowPending(c.attendance);
     ASSERT_EQ(scene.ActivateScene(), 0);
     EXPECT_EQ(scene.GetFlags(), c.flags);
     EXPECT_EQ(AutoWords(), c.autoWord ? std::vector<std::u16string>{u"Entering"} : std::vector<std::u16string>{});
     if (c.flags == 0)
     {
-        EXPECT_EQ(WeeklyMissionsDue() || noticesDue || attendanceDue, c.weekly || c.notices || c.attendance)
+        EXPECT_EQ(WeeklyMissionsDue() || noticesDue || attendance.IsShowPending(),
+                  c.weekly || c.notices || c.attendance)
             << "pop-ups not taken stay pending for the next district";
     }
 }
@@ -158,7 +160,9 @@ TEST_F(PlaySceneLifecycleTest, ThePopupsOpenOneAfterAnother)
 {
     EnterDistrict(2);
     MakeWeeklyMissionsDue();
-    noticesDue = attendanceDue = true;
+    noticesDue = true;
+    CAttendanceCheckManager& attendance = CAttendanceCheckManager::GetInstance();
+    attendance.SetShowPending(true);
     ASSERT_EQ(scene.ActivateScene(), 0);
     scene.DoUpdateScene(0.1f);
     EXPECT_EQ(opened, std::vector<std::string>{"weekly"});
@@ -167,19 +171,20 @@ TEST_F(PlaySceneLifecycleTest, ThePopupsOpenOneAfterAnother)
     scene.SetFlags(PlayScene::kPopupWeeklyMissionDone);
     scene.DoUpdateScene(0.1f);
     EXPECT_EQ(opened, (std::vector<std::string>{"weekly", "notices"}));
+    EXPECT_TRUE(attendance.IsShowPending()) << "the attendance check waits for the notices";
     scene.SetFlags(PlayScene::kPopupNoticeDone);
     scene.DoUpdateScene(0.1f);
-    EXPECT_EQ(opened, (std::vector<std::string>{"weekly", "notices", "attendance"}));
+    EXPECT_FALSE(attendance.IsShowPending()) << "the attendance check ran";
     EXPECT_EQ(scene.GetFlags(), 0);
 }
 
 TEST_F(PlaySceneLifecycleTest, AttendanceAloneOpensOnTheFirstFrame)
 {
     EnterDistrict(2);
-    attendanceDue = true;
+    CAttendanceCheckManager::GetInstance().SetShowPending(true);
     ASSERT_EQ(scene.ActivateScene(), 0);
     scene.DoUpdateScene(0.1f);
-    EXPECT_EQ(opened, std::vector<std::string>{"attendance"});
+    EXPECT_FALSE(CAttendanceCheckManager::GetInstance().IsShowPending()) << "the attendance check ran";
     EXPECT_EQ(scene.GetFlags(), 0);
 }
 

@@ -123,7 +123,10 @@ TEST_F(PlaySceneLobbyMessagesTest, AnInactiveSceneARefusalOrAnUnknownPeerChangeN
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        if (c.active) ASSERT_EQ(scene.ActivateScene(), 0);
+        if (c.active)
+        {
+            ASSERT_EQ(scene.ActivateScene(), 0);
+        }
         ASSERT_NE(Login(), nullptr);
         Login()->SetBackFromGame(false);
         const int32_t pendingKey = scenes.GetPendingKey();

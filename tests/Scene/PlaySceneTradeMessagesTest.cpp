@@ -149,8 +149,11 @@ TEST_F(PlaySceneTradeMessagesTest, WhoMayAskToTradeAndWhatTheClientAnswersByItse
             << c.what;
         sent = all.size();
         EXPECT_EQ(Trade().GetTradeState() == PersonalTradeDialog_cl::kStateRequested, c.asked) << c.what;
-        if (c.asked) EXPECT_EQ(Box().GetCurrentBoxId(), PersonalTradeDialog_cl::kRequestBox) << c.what;
-        if (c.asked) EXPECT_EQ(Trade().GetPartnerId(), kTrader) << c.what;
+        if (c.asked)
+        {
+            EXPECT_EQ(Box().GetCurrentBoxId(), PersonalTradeDialog_cl::kRequestBox) << c.what;
+            EXPECT_EQ(Trade().GetPartnerId(), kTrader) << c.what;
+        }
         if (c.bankOpen) bank->Close();
     }
     Shop().SetShopOwnerId(0);

@@ -49,7 +49,10 @@ TEST(LayerCodeTest, EachCodeGivesItsHighestLayerAndItsMask)
         int32_t mask = 0;
         world.DecodeLayerCode(c.code, highest, mask);
         EXPECT_EQ(mask, c.mask);
-        if (c.mask != -1) EXPECT_EQ(highest, c.highest);
+        if (c.mask != -1)
+        {
+            EXPECT_EQ(highest, c.highest);
+        }
     }
 }
 
