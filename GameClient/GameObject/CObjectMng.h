@@ -286,6 +286,7 @@ public:
     bool IsPvPMap() const;
     // The player-versus-player flag of the world-enter reply.
     void SetPvPFlag(uint8_t flag) { m_byPvPFlag = flag; }
+    uint8_t GetPvPFlag() const { return m_byPvPFlag; }
 
     // Orders positioned records by squared distance to the reference object, nearest first.
     struct DistanceLess

@@ -84,9 +84,9 @@ void BattleArenaMatchState::AnnounceFirstReached(int64_t now)
 void BattleArenaMatchState::TickSchedule()
 {
     const int64_t now = PositiveServerTime();
-    if (now == 0 || CServerOptionManager::GetInstance().GetServerOption(kBattleOperationOption) == 0 ||
-        !m_scheduleKnown)
-        return;
+    const CServerOptionManager& switches = CServerOptionManager::GetInstance();
+    const bool operationOn = switches.GetServerOption(CServerOptionManager::kBattleOperationOption) != 0;
+    if (now == 0 || !operationOn || !switches.IsLoaded() || !m_scheduleKnown) return;
     if (AllWindowsEnded(now)) RollScheduleOneDay(now);
     AnnounceFirstReached(now);
     if (!m_view) return;

@@ -16,8 +16,6 @@ public:
     static constexpr size_t kScheduleTimes = 6;
     using ScheduleTimes = std::array<int64_t, kScheduleTimes>;
     static constexpr int64_t kSecondsPerDay = 86400;
-    // The server's switch of the battle operation content.
-    static constexpr int32_t kBattleOperationOption = 13;
     // The UI texts of the schedule.
     static constexpr uint16_t kRemainingTimeText = 60571;
     static constexpr uint16_t kOpenedAlarmText = 60574;

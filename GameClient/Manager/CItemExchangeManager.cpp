@@ -1,5 +1,7 @@
 #include "GameClient/Manager/CItemExchangeManager.h"
 
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableView.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -152,4 +154,19 @@ int32_t CItemExchangeManager::CountMyListState2() const
 {
     return static_cast<int32_t>(
         std::count_if(m_myList.begin(), m_myList.end(), [](const ExchangeMyEntry& e) { return e.state == kExchangeListedState; }));
+}
+
+void CItemExchangeManager::RestartLists()
+{
+    ClearInterestList();
+    ClearMyList();
+}
+
+void CItemExchangeManager::RestartLists(int32_t playerId)
+{
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    ClearInterestList();
+    socket.send_eSUB_CMD_EXCHANGE_INTEREST_LIST(playerId);
+    ClearMyList();
+    socket.send_eSUB_CMD_EXCHANGE_MY_LIST(playerId);
 }

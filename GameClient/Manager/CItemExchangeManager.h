@@ -111,6 +111,10 @@ public:
     size_t GetMyListSize() const { return m_myList.size(); }
     int32_t CountMyListState2() const;
 
+    // The interest list and the own list start anew: emptied, and with the player's id requested again.
+    void RestartLists();
+    void RestartLists(int32_t playerId);
+
 private:
     bool IsClassOpen(int32_t characterClass) const
     {

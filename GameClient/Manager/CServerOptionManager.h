@@ -1,30 +1,53 @@
 #pragma once
-// The options the server switches on and off: fourteen switch bytes, option ids 0 to 13 in the order the server
-// sends them (option 1 turns the second password of the character select on).
-// Start-up and shutdown already call it; its features grow with their subsystem.
+// The contents the server switches on and off for every player: fourteen switch bytes, option ids 0 to 13 in the
+// order the server sends them. Every feature that hides or refuses a switched-off content asks for its switch;
+// the dialogs and HUD widgets that listen to a switch are told at once when it changes.
 #include <array>
-#include <cstddef>
 #include <cstdint>
+#include <map>
+
+class IServerOptionView;
 
 class CServerOptionManager
 {
 public:
     static constexpr int32_t kOptionCount = 14;
-    // The options the program asks for: the character select's second password, the cash shop, the exchange.
+    // The switches the program itself acts on.
+    static constexpr int32_t kAttendanceOption = 0;
     static constexpr int32_t kPasswordOption = 1;
+    static constexpr int32_t kPvPOption = 2;
+    static constexpr int32_t kRaidOption = 3;
     static constexpr int32_t kCashShopOption = 4;
     static constexpr int32_t kExchangeOption = 11;
+    static constexpr int32_t kBattleOperationOption = 13;
 
     virtual ~CServerOptionManager() = default;
 
     static CServerOptionManager& GetInstance();
+    void SetView(IServerOptionView* view);
 
+    // Every switch on until the server says otherwise; the listeners stay.
     void Init();
     void Release();
-    // 0 for an id outside 0 to 13 and before the server sent its options.
+    // The switch's value; 0 (off) for an id without a value.
     uint8_t GetServerOption(int32_t optionId) const;
-    void ApplyServerOptions(const std::array<uint8_t, kOptionCount>& switches) { m_switches = switches; }
+    // The server's fourteen switches in id order: each that changed is told to its listeners before the next.
+    void ApplyServerOptions(const std::array<uint8_t, kOptionCount>& values);
+    bool IsLoaded() const { return m_loaded != 0; }
+
+    // A dialog type, or a HUD widget index, is registered once per option.
+    void AddListener(int32_t optionId, int32_t dialogType);
+    void AddHudListener(int32_t optionId, int32_t widgetIndex);
+    void NotifyChanged(int32_t optionId);
 
 private:
-    std::array<uint8_t, kOptionCount> m_switches{};
+    IServerOptionView& View() const;
+    void ApplyPvPSwitch(uint8_t value) const;
+    void RequestExchangeLists() const;
+
+    std::map<int32_t, uint8_t> m_values;
+    std::multimap<int32_t, int32_t> m_dialogListeners;
+    std::multimap<int32_t, int32_t> m_hudListeners;
+    uint8_t m_loaded = 0;
+    IServerOptionView* m_view = nullptr;
 };

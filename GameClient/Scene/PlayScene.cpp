@@ -341,13 +341,11 @@ void PlayScene::InitOnFirstActivate()
 
 void PlayScene::RequestExchangeLists()
 {
-    CItemExchangeManager::GetInstance().ClearInterestList();
-    CItemExchangeManager::GetInstance().ClearMyList();
-    if (CServerOptionManager::GetInstance().GetServerOption(CServerOptionManager::kExchangeOption) == 0) return;
-    const int32_t playerId = MyPlayer() ? MyPlayer()->GetObjectId() : -1;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    socket.send_eSUB_CMD_EXCHANGE_INTEREST_LIST(playerId);
-    socket.send_eSUB_CMD_EXCHANGE_MY_LIST(playerId);
+    CItemExchangeManager& market = CItemExchangeManager::GetInstance();
+    if (CServerOptionManager::GetInstance().GetServerOption(CServerOptionManager::kExchangeOption) == 0)
+        market.RestartLists();
+    else
+        market.RestartLists(MyPlayer() ? MyPlayer()->GetObjectId() : -1);
 }
 
 void PlayScene::ShowOwnCharacterOnHud() const

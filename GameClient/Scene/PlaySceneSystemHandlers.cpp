@@ -35,12 +35,7 @@ void PlayScene::receive_eSUB_CMD_SYSTEM_SERVER_OPTION_UPDATE(XPacket& packet)
     STServerOptionInfo options;
     if (!ReadRecord(packet, options)) return;
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SYSTEM_SERVER_OPTION_UPDATE %s", options.Words().c_str());
-    CServerOptionManager& switches = CServerOptionManager::GetInstance();
-    const bool exchangeWasOn = switches.GetServerOption(CServerOptionManager::kExchangeOption) != 0;
-    switches.ApplyServerOptions(options.values);
-    // The exchange switched on while the player plays: its lists start anew, as when the play scene starts.
-    if (!exchangeWasOn && switches.GetServerOption(CServerOptionManager::kExchangeOption) != 0)
-        RequestExchangeLists();
+    CServerOptionManager::GetInstance().ApplyServerOptions(options.values);
 }
 
 // A server event value: a new key is added, a known one takes the new value.

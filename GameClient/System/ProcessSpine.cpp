@@ -47,6 +47,7 @@
 #include "GameClient/UI/Shop/ShopStateAction.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Scene/AttendanceWindows.h"
+#include "GameClient/Scene/ServerOptionWindows.h"
 #include "GameClient/Scene/BoosterWindows.h"
 #include "GameClient/Scene/DailyMissionWindows.h"
 #include "GameClient/Scene/MissionStateAction.h"
@@ -438,6 +439,7 @@ void StartWorldAndClocks()
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
     CBoosterEffectManager::GetInstance().SetView(&BoosterWindows::GetInstance());
     CAttendanceCheckManager::GetInstance().SetView(&AttendanceWindows::GetInstance());
+    CServerOptionManager::GetInstance().SetView(&ServerOptionWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
     COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());
     CGameItemUseInfoManager::GetInstance().SetServices(
@@ -630,6 +632,7 @@ void ReleaseFeatureManagers()
     CLoadingTipManager::GetInstance().Release();
     CForceMgr::GetInstance().Clear();
     CServerOptionManager::GetInstance().Release();
+    CServerOptionManager::GetInstance().SetView(nullptr);
     CWorldModeManager::GetInstance().Release();
     CMyRoomNoticeManager::GetInstance().Release();
     CRaidOpenTimeManager::GetInstance().ReleaseOpenControl();

@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         std::array<uint8_t, CServerOptionManager::kOptionCount> switches{};
-        switches[BattleArenaMatchState::kBattleOperationOption] = 1;
+        switches[CServerOptionManager::kBattleOperationOption] = 1;
         CServerOptionManager::GetInstance().ApplyServerOptions(switches);
         arena.SetView(&view);
         arena.Reset();

@@ -2,6 +2,7 @@
 // requests are held), the heartbeat's reply delay, the content switches (the exchange switched on asks for its
 // lists) and the event values.
 #include "GameClient/Manager/CServerOptionManager.h"
+#include "GameClient/Manager/IServerOptionView.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "Platform/OS/Clock.h"
@@ -21,17 +22,34 @@ namespace
 {
 using Testing::Payload;
 
+// The switches reach a panel while the play scene is the current scene (the fixture's scene is not registered).
+class PlayingWindows final : public IServerOptionView
+{
+public:
+    bool HasPanel() const override { return true; }
+    bool IsPlaySceneCurrent() const override { return true; }
+    void EnableDialogContents(int32_t, int32_t, uint8_t) override {}
+    void EnableHudContents(int32_t, int32_t, uint8_t) override {}
+};
+
 class PlaySceneSystemMessagesTest : public Testing::PlaySceneFixture
 {
 protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        CServerOptionManager::GetInstance().SetView(&windows);
+    }
     void TearDown() override
     {
+        CServerOptionManager::GetInstance().SetView(nullptr);
         socket.SetPacketLock(0);
         // The socket outlives the test: the next one starts without a reply delay.
         socket.OnHeartbeatEcho(OS::GetTickCount64());
         CServerOptionManager::GetInstance().Init();
         PlaySceneFixture::TearDown();
     }
+    PlayingWindows windows;
 };
 
 TEST_F(PlaySceneSystemMessagesTest, TheKeepAliveIsAnsweredWithItsChallengeEvenWhileRequestsAreHeld)
@@ -88,6 +106,36 @@ TEST_F(PlaySceneSystemMessagesTest, TheExchangeSwitchedOnAsksForTheInterestListA
     Testing::PumpSocket(socket, [this] { return peer.ReceivedOf(43, 3).size() > 1; }, std::chrono::milliseconds(300));
     EXPECT_EQ(peer.ReceivedOf(43, 3).size(), 1u);
     EXPECT_EQ(peer.ReceivedOf(43, 8).size(), 1u);
+}
+
+// The PvP switch holds only in a maze of kind 5: there the players' plates take it; elsewhere only the value changes.
+TEST_F(PlaySceneSystemMessagesTest, ThePvPSwitchReachesThePlayersOnlyInAPvPMaze)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t mazeKind; // 0: a district
+        uint8_t pvpFlag;
+        uint8_t headUpFlag;
+    };
+    for (const Case& c : {Case{"PvP maze", 5, 0, 0}, Case{"other maze", 3, 7, 9}, Case{"district", 0, 7, 9}})
+    {
+        SCOPED_TRACE(c.name);
+        if (c.mazeKind == 0)
+            EnterDistrict(2);
+        else
+            EnterMaze(static_cast<uint16_t>(20000 + c.mazeKind), c.mazeKind);
+        std::array<uint8_t, 14> switches;
+        switches.fill(1);
+        Payload(1, 7, STServerOptionInfo{switches}).Deliver();
+        CObjectMng::GetInstance()->SetPvPFlag(7);
+        player->SetHeadUpFlag(9);
+        switches[CServerOptionManager::kPvPOption] = 0;
+        Payload(1, 7, STServerOptionInfo{switches}).Deliver();
+        EXPECT_EQ(CObjectMng::GetInstance()->GetPvPFlag(), c.pvpFlag);
+        EXPECT_EQ(player->GetHeadUpFlag(), c.headUpFlag);
+        EXPECT_EQ(CServerOptionManager::GetInstance().GetServerOption(CServerOptionManager::kPvPOption), 0);
+    }
 }
 
 TEST_F(PlaySceneSystemMessagesTest, AnEventKeyKeepsItsLastValueAndAnUnknownKeyIsZero)
