@@ -11,7 +11,6 @@
 namespace
 {
 // The PvP switch holds only in the mazes of this kind.
-constexpr int32_t kMazeZone = 1;
 constexpr uint8_t kPvPMazeKind = 5;
 // The option item that offers the player market's notices follows the market's switch.
 constexpr int32_t kMarketOptionGroup = 4;
@@ -118,7 +117,7 @@ void CServerOptionManager::ApplyPvPSwitch(uint8_t value) const
 {
     const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (world.m_zoneKind != kMazeZone || world.GetMazeKind() != kPvPMazeKind || !objects) return;
+    if (!world.IsInMaze() || world.GetMazeKind() != kPvPMazeKind || !objects) return;
     objects->SetPvPFlag(value);
     const auto refresh = [value](CPlayer& player)
     {
