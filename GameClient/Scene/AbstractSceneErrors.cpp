@@ -105,10 +105,7 @@ bool ClearTowerEntryWaiting(int32_t)
 
 std::u16string ItemText(uint32_t itemId)
 {
-    GameTableManager& tables = *GameTableManager::GetInstance();
-    const tb_Item* item = tables.GetItem(itemId);
-    const tb_item_script* script = item ? tables.FindItemScript(item->Item_Script_ID) : nullptr;
-    return script ? std::u16string(script->itemName) : std::u16string();
+    return GameTableManager::GetInstance()->GetItemName(itemId);
 }
 
 Then ApplicantRequest(ErrorReply& reply)

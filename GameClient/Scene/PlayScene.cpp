@@ -24,6 +24,7 @@
 #include "GameClient/Manager/CRaidOpenTimeManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/CWeeklyMissionManager.h"
+#include "GameClient/Manager/CWorldEventManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -433,10 +434,10 @@ void PlayScene::RequestActiveWorldEvent()
     const int64_t now = CGameServerTimeManager::GetInstance().GetServerTime();
     for (const tb_world_event& row : tables->GetTable<tb_world_event>())
     {
-        if (row.f2 == 0) continue;
+        if (row.enabled == 0) continue;
         if (ParseEventTime(row.texts[0]) <= now && now < ParseEventTime(row.texts[1]))
         {
-            GetSceneEnvironment().resetWorldEventState();
+            CWorldEventManager::GetInstance().Reset();
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EVENT_WORLD_EVENT_INFO(static_cast<int32_t>(row.id));
             return;
         }

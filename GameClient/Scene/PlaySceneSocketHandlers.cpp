@@ -169,9 +169,7 @@ void SetItemCode(int64_t serverId, const std::string& code)
 std::u16string ItemName(int32_t itemId)
 {
     GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_Item* row = tables ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
-    const tb_item_script* script = row ? tables->FindItemScript(row->Item_Script_ID) : nullptr;
-    return script ? std::u16string(script->itemName) : std::u16string();
+    return tables ? tables->GetItemName(static_cast<uint32_t>(itemId)) : std::u16string();
 }
 
 // The pop-up of a brooch removal's result kind, with its argument; 0 for a kind that opens none.

@@ -226,6 +226,13 @@ const tb_Cinema_String* GameTableManager::FindCinemaString(uint32_t id)
     return record;
 }
 
+std::u16string GameTableManager::GetItemName(uint32_t itemId)
+{
+    const tb_Item* item = GetItem(itemId);
+    const tb_item_script* script = item ? FindItemScript(item->Item_Script_ID) : nullptr;
+    return script ? std::u16string(script->itemName) : std::u16string();
+}
+
 bool GameTableManager::ResolveLinkedItemId(uint32_t itemId, uint32_t relatedItemId, uint32_t& resolvedItemId) const
 {
     const tb_Item* item = Find<tb_Item>(itemId);

@@ -72,6 +72,9 @@ public:
     // Marks or unmarks all eight texts of the record together.
     const tb_Cinema_String* FindCinemaString(uint32_t id);
 
+    // The display name of an item (its script row's name); empty when the item or its script row is missing.
+    std::u16string GetItemName(uint32_t itemId);
+
     // Which of two linked items the equipment display shows for an item, given a related item (0 for none).
     // False when the item, or a related item that is not 0, has no record: the output is then unchanged.
     bool ResolveLinkedItemId(uint32_t itemId, uint32_t relatedItemId, uint32_t& resolvedItemId) const;

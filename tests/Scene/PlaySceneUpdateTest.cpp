@@ -444,7 +444,7 @@ protected:
     {
         tb_world_event row;
         row.id = id;
-        row.f2 = enabled;
+        row.enabled = enabled;
         row.texts[0] = start;
         row.texts[1] = end;
         return row;

@@ -257,10 +257,25 @@ struct STWorldEventRewardInfo
     QM_RECORD(STWorldEventRewardInfo, r.eventId, r.value, r.rewardId);
 };
 
+// The registration reply: the world's and the character's amounts, the amount just registered and the daily
+// reward's state.
+struct STWorldEventRegisterInfo
+{
+    int32_t eventId = 0;
+    int32_t worldAmount = 0;
+    int32_t myAmount = 0;
+    int32_t registeredAmount = 0;
+    uint8_t dailyRewardState = 0;
+    QM_RECORD(STWorldEventRegisterInfo, r.eventId, r.worldAmount, r.myAmount, r.registeredAmount,
+              r.dailyRewardState);
+};
+
 struct STWorldEventInfo
 {
     int32_t eventId = 0;
+    // The world's amount, then the character's.
     std::array<int32_t, 2> values{};
+    // The daily reward's state: 2 once today's reward was received.
     uint8_t state = 0;
     std::vector<STWorldEventReward> rewards;
     QM_RECORD(STWorldEventInfo, r.eventId, r.values, r.state, Rec::List<int16_t>(r.rewards));
@@ -344,6 +359,7 @@ struct STGatherObjectOut
     X(STWorldEventReward)                                                                                       \
     X(STWorldEventRewardInfo)                                                                                   \
     X(STWorldEventInfo)                                                                                         \
+    X(STWorldEventRegisterInfo)                                                                                 \
     X(STGatherClick)                                                                                            \
     X(STGatherResult)                                                                                           \
     X(STGatherObjectState)                                                                                      \

@@ -277,12 +277,21 @@ struct tb_Week_Mission
 struct tb_world_event
 {
     uint32_t id = 0;
-    uint8_t f2 = 0;
+    uint8_t enabled = 0;
+    // The start and the end of the event's period, "%d-%d-%d %d:%d:%d" in local time.
     std::array<WText<511>, 2> texts{};
-    std::array<uint32_t, 5> f5_9{};
-    uint16_t f10 = 0;
+    std::array<uint32_t, 2> textIds{};
+    // The item the players register; the world amount that makes 100 percent.
+    uint32_t registerItemId = 0;
+    uint32_t worldGoal = 0;
+    uint32_t dailyRewardItemId = 0;
+    uint16_t dailyRewardCount = 0;
     uint32_t f11 = 0;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.texts, r.f5_9, r.f10, r.f11); };
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.enabled, r.texts, r.textIds, r.registerItemId, r.worldGoal, r.dailyRewardItemId,
+           r.dailyRewardCount, r.f11);
+    };
     bool operator==(const tb_world_event&) const = default;
 };
 

@@ -1,0 +1,68 @@
+// The play scene's handlers of the world event messages (main 42, subs 34 to 37): the event's whole state, a
+// registration of the character's with its confirmation box, a received reward and today's reward.
+#include <string>
+
+#include "GameClient/Manager/CWorldEventManager.h"
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/FeatureRecords.h"
+#include "GameClient/Network/Records/RecordIO.h"
+#include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
+
+namespace
+{
+// "{0}" registered: "{1}" the amount.
+constexpr uint16_t kRegisteredPopup = 60630;
+
+// The name of the item the current event takes; empty without the event's or the item's rows.
+std::u16string RegisteredItemName(int32_t eventId)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_world_event* event = tables ? tables->GetWorldEvent(static_cast<uint32_t>(eventId)) : nullptr;
+    return event ? tables->GetItemName(event->registerItemId) : std::u16string();
+}
+} // namespace
+
+void PlayScene::receive_eSUB_CMD_EVENT_WORLD_EVENT_INFO(XPacket& packet)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_EVENT_WORLD_EVENT_INFO");
+    STWorldEventInfo info;
+    if (!ReadRecord(packet, info)) return;
+    CWorldEventManager::GetInstance().SetEventInfo(info);
+}
+
+void PlayScene::receive_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER(XPacket& packet)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER");
+    STWorldEventRegisterInfo registered;
+    if (!ReadRecord(packet, registered)) return;
+    CWorldEventManager& events = CWorldEventManager::GetInstance();
+    events.UpdateRegistration(registered.eventId, registered.worldAmount, registered.myAmount,
+                              registered.registeredAmount, registered.dailyRewardState);
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return;
+    const std::u16string name = RegisteredItemName(events.GetEventId());
+    const std::u16string amount = OS::Utf8ToUtf16(std::to_string(registered.registeredAmount));
+    box->OpenPopup(kRegisteredPopup, kRegisteredPopup, nullptr, name.c_str(), amount.c_str());
+}
+
+void PlayScene::receive_eSUB_CMD_EVENT_WORLD_EVENT_REWARD(XPacket& packet)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_EVENT_WORLD_EVENT_REWARD");
+    STWorldEventRewardInfo reward;
+    if (!ReadRecord(packet, reward)) return;
+    CWorldEventManager::GetInstance().SetRewardReceived(reward.eventId, reward.value, reward.rewardId);
+}
+
+void PlayScene::receive_eSUB_CMD_EVENT_WORLD_EVENT_DAILY_REWARD(XPacket& packet)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_EVENT_WORLD_EVENT_DAILY_REWARD");
+    STIntResult daily;
+    if (!ReadRecord(packet, daily)) return;
+    CWorldEventManager::GetInstance().SetDailyRewardReceived(daily.value);
+}

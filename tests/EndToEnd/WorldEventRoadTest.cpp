@@ -1,0 +1,45 @@
+// The world event on the online maze road: the server describes the event and reports a registration of the
+// character's; the registration's box names the event's item and the amount registered.
+#include "GameClient/Network/Records/FeatureRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "tests/EndToEnd/OnlineMazeRoad.h"
+#include "tests/Support/PeerRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+constexpr int32_t kSampleEvent = 5;
+
+class WorldEventRoadTest : public Testing::OnlineMazeRoad
+{
+};
+
+TEST_F(WorldEventRoadTest, ARegistrationOpensItsBoxWithTheEventsItemAndTheAmount)
+{
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STWorldEventInfo info;
+                       info.eventId = kSampleEvent;
+                       info.values = {100, 3};
+                       info.rewards = {{31, 0, 0}};
+                       to.Send(42, 34, Testing::PeerRecord(info));
+                       to.Send(42, 35, Testing::PeerRecord(STWorldEventRegisterInfo{kSampleEvent, 120, 23, 20, 0}));
+                       to.Send(8, 73, Testing::PeerRecord(STItemSerialValueInfo{{{34, 3, 0}}}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/world-event.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    for (const char* handled :
+         {"receive_eSUB_CMD_EVENT_WORLD_EVENT_INFO", "receive_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER"})
+        EXPECT_NE(text.find(handled), std::string::npos) << handled;
+    const std::string call = Testing::LineStartingWith(text, "[player] waited GameContainer: OpenMessageBox(");
+    ASSERT_FALSE(call.empty());
+    EXPECT_NE(call.find("u\"You registered 20 of Reed Potion for the world event.\""), std::string::npos) << call;
+    EXPECT_NE(call.find("60630"), std::string::npos) << call;
+}
+} // namespace
