@@ -15,6 +15,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/ServerPeerCheck.h"
 #include "GameClient/Network/XPacket.h"
@@ -262,4 +263,16 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_DB_LOAD_SYNC(XPacket&)
 {
     if (!IsActive()) return;
     RetryCharacterDbLoad();
+}
+
+// The zone tells how often the local player reports its movement there: never in zone 0, else by the map.
+void PlayScene::receive_eSUB_CMD_WORLD_MOVE_SYNC_TYPE(XPacket& packet)
+{
+    STShortInfo zone;
+    CMyPlayer* player = MyPlayer();
+    if (!ReadRecord(packet, zone) || !player) return;
+    if (zone.value == 0)
+        player->SetMoveReportMode(0);
+    else
+        player->SetMoveReportModeByMap(static_cast<uint16_t>(zone.value));
 }

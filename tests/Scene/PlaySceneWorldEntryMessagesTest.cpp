@@ -14,6 +14,7 @@
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/ServerPeerCheck.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -521,5 +522,19 @@ TEST_F(PlaySceneWorldEntryMessagesTest, AWorldEntryForgetsTheWarpThatWaitsForIts
     EXPECT_NE(player->GetPosition(), hkvVec3(500.0f, 500.0f, 0.0f)) << "the forgotten warp never runs";
     zones.GetZones().clear();
     CLogicCamera_cl::RemoveMainCamera();
+}
+TEST_F(PlaySceneWorldEntryMessagesTest, TheZoneChoosesHowOftenThePlayerReportsItsMovement)
+{
+    BattleArenaMatchState::GetInstance().SetMatchValue(20007);
+    const struct
+    {
+        int16_t zone;
+        int32_t mode;
+    } cases[] = {{30021, 1}, {30031, 3}, {30022, 2}, {20007, 1}, {0, 0}};
+    for (const auto& c : cases)
+    {
+        Payload(4, 96, STShortInfo{c.zone}).Deliver();
+        EXPECT_EQ(player->m_moveReportMode, c.mode) << "zone " << c.zone;
+    }
 }
 } // namespace
