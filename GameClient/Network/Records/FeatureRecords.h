@@ -169,6 +169,25 @@ struct STWeeklyMissionList
     QM_RECORD(STWeeklyMissionList, r.values, r.value4, r.value5, Rec::KeyedList<int16_t>(r.groups));
 };
 
+// The reward replies of a day's mission and of the week; a result other than 0 is a refusal.
+struct STWeeklyMissionReward
+{
+    uint8_t groupId = 0;
+    int16_t dayId = 0;
+    int32_t missionId = 0;
+    int32_t result = 0;
+    std::vector<STRewardItemInfo> items;
+    QM_RECORD(STWeeklyMissionReward, r.groupId, r.dayId, r.missionId, r.result, Rec::List<int16_t>(r.items));
+};
+
+struct STWeeklyWeekReward
+{
+    uint8_t groupId = 0;
+    int32_t result = 0;
+    std::vector<STRewardItemInfo> items;
+    QM_RECORD(STWeeklyWeekReward, r.groupId, r.result, Rec::List<int16_t>(r.items));
+};
+
 // Ranking lists.
 struct STRankTimeAttackInfo
 {
@@ -349,6 +368,8 @@ struct STGatherObjectOut
     X(STWeeklyMissionEntry)                                                                                     \
     X(STWeeklyMissionGroup)                                                                                     \
     X(STWeeklyMissionList)                                                                                      \
+    X(STWeeklyMissionReward)                                                                                    \
+    X(STWeeklyWeekReward)                                                                                       \
     X(STRankTimeAttackInfo)                                                                                     \
     X(STRankPvpInfo)                                                                                            \
     X(STRankTowerInfo)                                                                                          \
