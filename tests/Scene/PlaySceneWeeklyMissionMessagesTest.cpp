@@ -10,9 +10,9 @@
 namespace
 {
 using Testing::Payload;
-constexpr uint8_t kGroup = 1;
-constexpr int16_t kDay = 101;
-constexpr int32_t kMission = 1000;
+constexpr uint8_t kWeekGroup = 1;
+constexpr int16_t kDayId = 101;
+constexpr int32_t kWeekMission = 1000;
 
 class PlaySceneWeeklyMissionMessagesTest : public Testing::PlaySceneFixture
 {
@@ -23,39 +23,39 @@ protected:
         MakeWeeklyMissionsDue();
         weeks.ClearAll();
         CWeeklyMissionManager::WeekGroupState week;
-        week.values = {kGroup, 0, 0};
+        week.values = {kWeekGroup, 0, 0};
         week.value4 = Testing::WeeklyDialogOpenings::kWeekStart;
         week.value5 = week.value4 + 7 * CWeeklyMissionManager::kSecondsPerDay;
-        week.groups[kDay].entries = {STWeeklyMissionEntry{kMission, 0, CWeeklyMissionManager::kClaimable, 0}};
+        week.groups[kDayId].entries = {STWeeklyMissionEntry{kWeekMission, 0, CWeeklyMissionManager::kClaimable, 0}};
         Payload(50, 1, week).Deliver();
     }
-    uint8_t MissionState() { return weeks.FindMission(kDay, kMission)->state; }
+    uint8_t MissionState() { return weeks.FindMission(kDayId, kWeekMission)->state; }
     // The group record keeps the week reward state in its third byte.
-    uint8_t WeekRewardState() { return weeks.FindWeekGroupState(kGroup)->values[2]; }
+    uint8_t WeekRewardState() { return weeks.FindWeekGroupState(kWeekGroup)->values[2]; }
 
     CWeeklyMissionManager& weeks = CWeeklyMissionManager::GetInstance();
 };
 
 TEST_F(PlaySceneWeeklyMissionMessagesTest, TheListReachesTheManager)
 {
-    ASSERT_NE(weeks.FindWeekGroupState(kGroup), nullptr);
-    ASSERT_NE(weeks.FindMission(kDay, kMission), nullptr);
+    ASSERT_NE(weeks.FindWeekGroupState(kWeekGroup), nullptr);
+    ASSERT_NE(weeks.FindMission(kDayId, kWeekMission), nullptr);
     EXPECT_EQ(MissionState(), CWeeklyMissionManager::kClaimable);
 }
 
 TEST_F(PlaySceneWeeklyMissionMessagesTest, ARewardReplyMarksTheMissionAndARefusalNothing)
 {
-    Payload(50, 3, STWeeklyMissionReward{kGroup, kDay, kMission, 1, {}}).Deliver();
+    Payload(50, 3, STWeeklyMissionReward{kWeekGroup, kDayId, kWeekMission, 1, {}}).Deliver();
     EXPECT_EQ(MissionState(), CWeeklyMissionManager::kClaimable) << "refused";
-    Payload(50, 3, STWeeklyMissionReward{kGroup, kDay, kMission, 0, {{7, 2}}}).Deliver();
+    Payload(50, 3, STWeeklyMissionReward{kWeekGroup, kDayId, kWeekMission, 0, {{7, 2}}}).Deliver();
     EXPECT_EQ(MissionState(), CWeeklyMissionManager::kRewarded);
 }
 
 TEST_F(PlaySceneWeeklyMissionMessagesTest, AWeekRewardReplyMarksTheWeekAndARefusalNothing)
 {
-    Payload(50, 4, STWeeklyWeekReward{kGroup, 3, {}}).Deliver();
+    Payload(50, 4, STWeeklyWeekReward{kWeekGroup, 3, {}}).Deliver();
     EXPECT_EQ(WeekRewardState(), 0) << "refused";
-    Payload(50, 4, STWeeklyWeekReward{kGroup, 0, {{7, 2}}}).Deliver();
+    Payload(50, 4, STWeeklyWeekReward{kWeekGroup, 0, {{7, 2}}}).Deliver();
     EXPECT_EQ(WeekRewardState(), CWeeklyMissionManager::kRewarded);
 }
 } // namespace
