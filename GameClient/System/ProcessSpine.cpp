@@ -110,6 +110,8 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/SoundConsoleActions.h"
 #include "GameClient/System/SoundStateAction.h"
+#include "GameClient/System/WebPageHost.h"
+#include "GameClient/System/WebViewStateAction.h"
 #include "GameClient/System/SectorHandler.h"
 #include "GameClient/System/VGameTimer.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -245,6 +247,8 @@ void CreateHandlers()
     COptionManager::SetCaptureHost(&optionCapture);
     static HudSoundHost hudSounds;
     HeadUpDisplay_cl::SetSoundHost(&hudSounds);
+    static WebPageHost webPages;
+    IWebPageHost::Install(&webPages);
     static InteractiveObjectsHost interactiveObjects;
     CObjectMng::SetInteractiveObjectsHost(&interactiveObjects);
     static MonsterQuestHost monsterQuests;
@@ -339,6 +343,7 @@ void RegisterProgramModule()
     module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
     module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
     module.RegisterScriptAction("SoundState", "", &SoundStateAction::Create);
+    module.RegisterScriptAction("WebViewState", "", &WebViewStateAction::Create);
     if (VActionManager* actions = Vision::GetActionManager())
         actions->RegisterModule(&module);
 }
@@ -584,6 +589,7 @@ void ReleaseHandlers()
     g_Process.objectManager.reset();
     CObjectMng::SetInteractiveObjectsHost(nullptr);
     CObjectMng::SetMonsterQuestHost(nullptr);
+    IWebPageHost::Install(nullptr);
     WorldResourceHandler::GetInstance().DeInit();
     WorldResourceHandler::GetInstance().Reset();
     IBossSectorHost::Install(nullptr);
