@@ -109,6 +109,7 @@
 #include "GameClient/System/ResourceManagers.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/SoundConsoleActions.h"
+#include "GameClient/System/DisplayStateAction.h"
 #include "GameClient/System/SoundStateAction.h"
 #include "GameClient/System/WebPageHost.h"
 #include "GameClient/System/WebViewStateAction.h"
@@ -344,6 +345,7 @@ void RegisterProgramModule()
     module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
     module.RegisterScriptAction("SoundState", "", &SoundStateAction::Create);
     module.RegisterScriptAction("WebViewState", "", &WebViewStateAction::Create);
+    module.RegisterScriptAction("DisplayState", "", &DisplayStateAction::Create);
     if (VActionManager* actions = Vision::GetActionManager())
         actions->RegisterModule(&module);
 }

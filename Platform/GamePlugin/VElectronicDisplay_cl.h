@@ -29,6 +29,8 @@ public:
     int32_t GetMovieType() const { return m_movieType; }
 
     // Asks the manager of the display's type for a receiver and, when one came, opens the movie.
+    // "MovieFile", "MovieType" and "VolumeDistance" of the display's property text.
+    bool SetVariable(const char* name, const char* value) override;
     void InitFunction() override;
     void DeInitFunction() override;
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
