@@ -1,6 +1,6 @@
 // The in-world video display of the shipped program on the offline road: in the display road's world (maze
 // 10080) the scene script puts a display beside the start; the video receivers give it a receiver, whose clip
-// loops past its end, and whose volume follows the player's distance: 256 x (1 - d/r) x the environment volume,
+// shows on both surfaces of the display's mesh and loops past its end, and whose volume follows the player's distance: 256 x (1 - d/r) x the environment volume,
 // lower as the player walks away; close by, the display holds the music silent.
 #include "tests/EndToEnd/SampleClient.h"
 
@@ -28,7 +28,7 @@ struct DisplayLine
 std::vector<DisplayLine> DisplayLines(const std::string& console)
 {
     const std::regex line(
-        R"(DisplayState>> \[Screen\] movie\(\\Movie\\Screen\.avi\) status\((\d+)\) volume\((\d+)\) texture\(64x36\) distance\(([\d.]+)\))");
+        R"(DisplayState>> \[Screen\] movie\(\\Movie\\Screen\.avi\) status\((\d+)\) volume\((\d+)\) texture\(64x36\) surfaces\(2\) distance\(([\d.]+)\))");
     std::vector<DisplayLine> lines;
     for (std::sregex_iterator it(console.begin(), console.end(), line), end; it != end; ++it)
         lines.push_back({std::stoi((*it)[1]), std::stoi((*it)[2]), std::stof((*it)[3])});
@@ -50,7 +50,7 @@ TEST(DisplayRoadTest, TheDisplaysClipLoopsAndItsSoundFadesAsThePlayerWalksAway)
     EXPECT_NE(text.find("DisplayState>> displays(1) music(0.00)"), std::string::npos)
         << "close to the display (1 - d/r above 0.5) the music is held silent";
     const std::vector<DisplayLine> lines = DisplayLines(text);
-    ASSERT_EQ(lines.size(), 2u) << "the display's two state lines, with the clip's picture size";
+    ASSERT_EQ(lines.size(), 2u) << "the display's two state lines: the clip's picture on both surfaces of its mesh";
     EXPECT_EQ(lines[0].status, 3) << "two seconds in, the 1.5-second clip plays again";
     EXPECT_EQ(lines[1].status, 3);
     ASSERT_LT(lines[0].distance, kVolumeDistance);
