@@ -17,7 +17,7 @@
 
 namespace
 {
-constexpr int16_t kShopDistrict = 2;
+constexpr int16_t kWebShopDistrict = 2;
 constexpr const char* kShopAddress = "https://shop.quillmarsh.test/web?session=road";
 
 class WebViewRoadTest : public Testing::OnlineRoad
@@ -25,7 +25,7 @@ class WebViewRoadTest : public Testing::OnlineRoad
 protected:
     void SetUp() override
     {
-        Serve(kShopDistrict);
+        Serve(kWebShopDistrict);
         client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
                                "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
                                std::to_string(peer.Port()) +

@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr const char16_t* kTitle = u"Web Cash Shop";
+constexpr const char16_t* kWebCashShopTitle = u"Web Cash Shop";
 
 double ProgramSeconds()
 {
@@ -40,7 +40,7 @@ const MovieCallbackRows<WebCashShopDialog_cl> WebCashShopDialog_cl::kCallbacks =
 void WebCashShopDialog_cl::Open(VTypedObject* arg)
 {
     QuillmarshDialogBase_cl::Open(arg);
-    if (!m_titleSet) m_titleSet = InvokeRoot("SetText", VScaleformValueArg{VScaleformValue(kTitle)});
+    if (!m_titleSet) m_titleSet = InvokeRoot("SetText", VScaleformValueArg{VScaleformValue(kWebCashShopTitle)});
     LockPlayerInput(true);
     m_waitingForAddress = true;
     CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_GET_URL();
