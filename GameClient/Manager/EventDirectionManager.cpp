@@ -134,10 +134,10 @@ void EventDirectionManager::Update()
         if (!animation || !animation->IsActive()) m_state = kIdle;
         return;
     }
-    if (m_state != kVideo) return;
-    const GameVideo* video = GetVideo();
-    if (!video || !video->IsEnded()) return;
+    if (m_state != kVideo || !GameVideoSystem::GetInstance().IsVideoEnded(m_videoSerial)) return;
     m_state = kIdle;
-    CDebugLog::GetInstance()->ShowLog(1, "EventDirectionManager::Update>> video finished(%s)", video->GetName().c_str());
+    const GameVideo* video = GetVideo();
+    CDebugLog::GetInstance()->ShowLog(1, "EventDirectionManager::Update>> video finished(%s)",
+                                      video ? video->GetName().c_str() : "");
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->ResumeAfterDirecting();
 }

@@ -251,8 +251,7 @@ void LoginScene::UpdateIntro(float dt)
     case kIntroFirstLogo:
     case kIntroSecondLogo:
     {
-        const GameVideo* video = GameVideoSystem::GetInstance().FindVideoBySerial(m_videoSerial);
-        const bool finished = video && video->IsEnded();
+        const bool finished = GameVideoSystem::GetInstance().IsVideoEnded(m_videoSerial);
         if (!IntroSkipPressed() && !finished) return;
         if (m_introPhase == kIntroFirstLogo)
         {

@@ -156,6 +156,13 @@ GameVideo* GameVideoSystem::FindVideoBySerial(uint32_t serial) const
     return found == m_videos.end() ? nullptr : found->get();
 }
 
+bool GameVideoSystem::IsVideoEnded(uint32_t serial) const
+{
+    if (serial == 0) return false;
+    const GameVideo* video = FindVideoBySerial(serial);
+    return !video || video->IsEnded();
+}
+
 void GameVideoSystem::RemoveVideo(const GameVideo* video)
 {
     if (!video) return;

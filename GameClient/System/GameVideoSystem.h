@@ -46,6 +46,9 @@ public:
     GameVideo* FindVideo(const std::string& path, const OS::Rect& rect) const;
     // The listed video of that serial; null once it has been removed.
     GameVideo* FindVideoBySerial(uint32_t serial) const;
+    // Whether the video of that serial has played to its end. A video that a later creation or a removal took
+    // away reads as ended, so that its holder goes on; serial 0 (no video was made) reads as not ended.
+    bool IsVideoEnded(uint32_t serial) const;
     void RemoveVideo(const GameVideo* video);
     void RemoveAllVideos();
     size_t GetVideoCount() const { return m_videos.size(); }

@@ -20,13 +20,12 @@ bool g_webCoreReady = false;
 
 // Element kinds of a page that take typed text: text, input, editable content, plug-in.
 constexpr std::array<int32_t, 4> kEditableElements = {1, 3, 4, 5};
+} // namespace
 
-// The address without its query or fragment, which may carry a session's keys.
-std::string AddressForLog(const std::string& url)
+std::string GameWebViewManager::AddressForLog(const std::string& url)
 {
     return url.substr(0, url.find_first_of("?#"));
 }
-} // namespace
 
 GameWebViewManager::GameWebViewManager()
 {

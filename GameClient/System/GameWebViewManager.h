@@ -43,6 +43,9 @@ public:
     int32_t GetActiveViewID() const { return m_focusedId; }
     bool IsFocusedInputEnabled() const { return m_focusedInput; }
     size_t GetViewCount() const { return m_views.size(); }
+    const std::map<int32_t, std::unique_ptr<GameWebView>>& GetViews() const { return m_views; }
+    // The address without its query or fragment, which may carry a session's keys.
+    static std::string AddressForLog(const std::string& url);
 
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
     void OnNewWindowRequested(WebView& view, const std::string& url) override;

@@ -110,7 +110,10 @@
 #include "GameClient/System/ResourceManagers.h"
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/System/SoundConsoleActions.h"
+#include "GameClient/System/DisplayStateAction.h"
 #include "GameClient/System/SoundStateAction.h"
+#include "GameClient/System/WebPageHost.h"
+#include "GameClient/System/WebViewStateAction.h"
 #include "GameClient/System/SectorHandler.h"
 #include "GameClient/System/VGameTimer.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -246,6 +249,8 @@ void CreateHandlers()
     COptionManager::SetCaptureHost(&optionCapture);
     static HudSoundHost hudSounds;
     HeadUpDisplay_cl::SetSoundHost(&hudSounds);
+    static WebPageHost webPages;
+    IWebPageHost::Install(&webPages);
     static InteractiveObjectsHost interactiveObjects;
     CObjectMng::SetInteractiveObjectsHost(&interactiveObjects);
     static MonsterQuestHost monsterQuests;
@@ -340,6 +345,8 @@ void RegisterProgramModule()
     module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
     module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
     module.RegisterScriptAction("SoundState", "", &SoundStateAction::Create);
+    module.RegisterScriptAction("WebViewState", "", &WebViewStateAction::Create);
+    module.RegisterScriptAction("DisplayState", "", &DisplayStateAction::Create);
     if (VActionManager* actions = Vision::GetActionManager())
         actions->RegisterModule(&module);
 }
@@ -586,6 +593,7 @@ void ReleaseHandlers()
     g_Process.objectManager.reset();
     CObjectMng::SetInteractiveObjectsHost(nullptr);
     CObjectMng::SetMonsterQuestHost(nullptr);
+    IWebPageHost::Install(nullptr);
     WorldResourceHandler::GetInstance().DeInit();
     WorldResourceHandler::GetInstance().Reset();
     IBossSectorHost::Install(nullptr);

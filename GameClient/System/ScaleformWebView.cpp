@@ -1,6 +1,7 @@
 #include "GameClient/System/ScaleformWebView.h"
 
 #include "Platform/Engine/VTextureObject.h"
+#include "Platform/Engine/VisInput.h"
 #include "Platform/OS/Window.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -19,6 +20,34 @@ bool IsForwardNotch(uintptr_t wParam)
 int32_t NativeKeyCode(intptr_t lParam)
 {
     return static_cast<int32_t>((static_cast<uintptr_t>(lParam) >> 16) & 0xFF);
+}
+
+// Either key of a pair held sets the pair's flag: shift, control, alt and the system keys.
+uint8_t HeldModifiers()
+{
+    struct ModifierKeys
+    {
+        int32_t left;
+        int32_t right;
+        uint8_t flag;
+    };
+    static constexpr ModifierKeys kPairs[] = {
+        {VGLK::kLeftShift, VGLK::kRightShift, WebModifier::kShift},
+        {VGLK::kLeftCtrl, VGLK::kRightCtrl, WebModifier::kControl},
+        {VGLK::kLeftAlt, VGLK::kRightAlt, WebModifier::kAlt},
+        {VGLK::kLeftWindow, VGLK::kRightWindow, WebModifier::kMeta},
+    };
+    const VKeyboardPC& keyboard = VInputManagerPC::GetKeyboard();
+    uint8_t modifiers = 0;
+    for (const ModifierKeys& pair : kPairs)
+        if (keyboard.IsKeyPressed(pair.left) || keyboard.IsKeyPressed(pair.right)) modifiers |= pair.flag;
+    return modifiers;
+}
+
+void InjectKey(WebView& page, WebInputKind kind, int32_t virtualKey, intptr_t lParam)
+{
+    page.InjectKeyboardEvent(kind, virtualKey, NativeKeyCode(lParam), {},
+                             WebCore::GetKeyIdentifierFromVirtualKeyCode(virtualKey), HeldModifiers());
 }
 } // namespace
 
@@ -86,14 +115,14 @@ void ScaleformWebView::HandleInput(uint32_t message, uintptr_t wParam, intptr_t 
         m_view->InjectMouseWheel(0, IsForwardNotch(wParam) ? -kWheelStep : kWheelStep);
         break;
     case OS::kWmKeyDown:
-        m_view->InjectKeyboardEvent(WebInputKind::KeyDown, virtualKey, NativeKeyCode(lParam));
+        InjectKey(*m_view, WebInputKind::KeyDown, virtualKey, lParam);
         break;
     case OS::kWmKeyUp:
-        m_view->InjectKeyboardEvent(WebInputKind::KeyUp, virtualKey, NativeKeyCode(lParam));
+        InjectKey(*m_view, WebInputKind::KeyUp, virtualKey, lParam);
         break;
     case OS::kWmChar:
         m_view->InjectKeyboardEvent(WebInputKind::Char, virtualKey, NativeKeyCode(lParam),
-                                    std::u16string(1, static_cast<char16_t>(wParam)));
+                                    std::u16string(1, static_cast<char16_t>(wParam)), {}, HeldModifiers());
         break;
     default:
         break;

@@ -5,6 +5,8 @@
 #include <utility>
 #include <memory>
 
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CSoundOption.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "Platform/Engine/VAction.h"
 #include "Platform/Engine/VArgList.h"
@@ -16,21 +18,32 @@ namespace
 struct SoundCommandRow
 {
     const char* name;
-    // Null for a command without an argument.
-    void (*setPercent)(int32_t percent);
+    // The sound option's channel the percent goes to; -1 for a command without an argument.
+    int32_t channel;
+    // What the sounds that play take at once; null for nothing.
+    void (*applyPercent)(int32_t percent);
 };
 
-// The music that plays takes the percent at once, whatever the master volume and the switches say. The option
-// percentage itself is the option model's to keep.
-void SetMusicPercent(int32_t percent)
+// The music that plays takes the percent at once, whatever the master volume and the switches say.
+void ApplyMusicPercent(int32_t percent)
 {
     if (VFmodEvent* music = GameSoundSystem::GetInstance().GetBGMEvent())
         music->SetVolume(static_cast<float>(percent) * 0.01f);
 }
 
+// The voices that play follow the voice volume of the options as they now stand.
+void ApplyVoiceVolume(int32_t /*percent*/)
+{
+    GameSoundSystem::GetInstance().SetVoiceVolume(COptionManager::GetInstance().GetVoiceSoundVolume());
+}
+
+constexpr int32_t kNoArgument = -1;
+
 constexpr SoundCommandRow kSoundCommands[] = {
-    {"SoundList", nullptr},
-    {"BSoundVolume", &SetMusicPercent},
+    {"SoundList", kNoArgument, nullptr},
+    {"BSoundVolume", CSoundOption::kBackground, &ApplyMusicPercent},
+    {"EventSoundVolume", CSoundOption::kMaster, nullptr},
+    {"OperationSoundVolume", CSoundOption::kEffect, &ApplyVoiceVolume},
 };
 
 template <size_t Index>
@@ -42,13 +55,15 @@ public:
     bool Do(const VArgList& arguments) override
     {
         const SoundCommandRow& row = kSoundCommands[Index];
-        if (!row.setPercent)
+        if (row.channel == kNoArgument)
         {
             GameSoundSystem::GetInstance().ToggleDebugList();
             return true;
         }
         if (arguments.GetCount() == 0) return false;
-        row.setPercent(arguments.AsInt(0));
+        const int32_t percent = arguments.AsInt(0);
+        COptionManager::GetInstance().GetSoundOption().SetVolume(row.channel, percent);
+        if (row.applyPercent) row.applyPercent(percent);
         return true;
     }
 };

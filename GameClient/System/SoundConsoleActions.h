@@ -1,7 +1,9 @@
 #pragma once
 // The developer's console commands of sound: "SoundList" switches the list of playing events that the sound
-// system draws every frame; "BSoundVolume" takes a percent for the background music, which the music that plays
-// takes at once. A volume command without its number fails and changes nothing.
+// system draws every frame; "BSoundVolume", "EventSoundVolume" and "OperationSoundVolume" set the sound options'
+// background-music, master and effect percent (not saved). The music that plays takes its percent at once;
+// other sounds take the options when they next start. A volume command without its number fails and changes
+// nothing.
 class VModule;
 
 namespace SoundConsoleActions

@@ -6,6 +6,7 @@
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameVideoSystem.h"
 #include "Platform/Engine/VTextureObject.h"
+#include "Platform/Engine/VisSurfaceTextureSet_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VElectronicDisplay_cl.h"
 #include "Platform/Media/VideoDecoder.h"
@@ -38,6 +39,24 @@ void VideoReceiver::OpenMovie(const char* fileName)
     m_movieName = fileName;
     if (!Display() || !OpenClip(fileName) || !PrepareFrames(true)) return;
     PlayFromStart();
+    ShowOnMesh();
+}
+
+void VideoReceiver::ShowOnMesh()
+{
+    VElectronicDisplay_cl* display = Display();
+    if (!display || !display->HasMesh()) return;
+    display->SetCustomTextureSet(new VisSurfaceTextureSet_cl(*display->GetMesh()));
+    SetSurfaceTextures();
+}
+
+void VideoReceiver::SetSurfaceTextures()
+{
+    const VElectronicDisplay_cl* display = Display();
+    VisSurfaceTextureSet_cl* surfaces = display && display->HasMesh() ? display->GetCustomTextureSet() : nullptr;
+    if (!surfaces) return;
+    for (int32_t surface = 0; surface < surfaces->GetSurfaceCount(); ++surface)
+        surfaces->SetBaseTexture(surface, m_texture.GetPtr());
 }
 
 bool VideoReceiver::OpenClip(const char* fileName)
@@ -54,6 +73,7 @@ bool VideoReceiver::PrepareFrames(bool always)
     m_height = height;
     m_texture = width > 0 && height > 0 ? new VTextureObject(kDisplayTextureName, width, height, 3) : nullptr;
     if (width > 0 && height > 0) m_frameBuffer.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u, 0);
+    SetSurfaceTextures();
     if (VElectronicDisplay_cl* display = Display())
     {
         display->SetTextureWidth(width);

@@ -1,6 +1,6 @@
 #pragma once
 // Plays a video clip on an in-world display: decodes the clip into the texture "<ElectronicDisplayTexture>" of
-// the clip's size, loops it forever, makes its sound fade with the local player's distance and lowers the
+// the clip's size, shows it on every surface of the display's mesh, loops it forever, makes its sound fade with the local player's distance and lowers the
 // background music near the display. A later ChangeMovie switches clips and one without a name returns to the
 // clip first opened.
 #include "Platform/Engine/VRefCounter.h"
@@ -50,6 +50,10 @@ private:
     // The picture texture and the frame buffer of the open clip's size, made again only when the size changed.
     bool PrepareFrames(bool always);
     void PlayFromStart();
+    // A texture set of the display's mesh showing the clip on every surface, made the display's own.
+    void ShowOnMesh();
+    // The clip's texture as the base texture of every surface of the display's texture set, when it has one.
+    void SetSurfaceTextures();
     void UpdateVolumes();
 
     std::unique_ptr<VideoDecoder> m_decoder;

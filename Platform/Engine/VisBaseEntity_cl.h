@@ -26,6 +26,9 @@ public:
     virtual void DeInitFunction() {}
     virtual void PreThinkFunction() {}
     virtual void ThinkFunction() {}
+    // One "name=value" of the property text an entity is created with, before its InitFunction; false for a
+    // name the class does not have.
+    virtual bool SetVariable(const char* /*name*/, const char* /*value*/) { return false; }
 
     // Loads the model file (see VDynamicMesh); false, and no model, when it cannot be loaded.
     bool SetMesh(const char* modelFile);

@@ -3,20 +3,40 @@
 #include "Platform/Engine/VisBaseEntity_cl.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace Vision
 {
 VisGame_cl Game;
 }
 
+namespace
+{
+// "name=value" pairs separated by ';'; a pair without '=' is skipped.
+void SetVariables(VisBaseEntity_cl& entity, std::string_view properties)
+{
+    while (!properties.empty())
+    {
+        const size_t end = std::min(properties.find(';'), properties.size());
+        const std::string_view pair = properties.substr(0, end);
+        properties.remove_prefix(std::min(end + 1, properties.size()));
+        const size_t equals = pair.find('=');
+        if (equals == std::string_view::npos) continue;
+        entity.SetVariable(std::string(pair.substr(0, equals)).c_str(), std::string(pair.substr(equals + 1)).c_str());
+    }
+}
+} // namespace
+
 VisBaseEntity_cl* VisGame_cl::CreateEntity(const char* className, const hkvVec3& position, const char* modelFile,
-                                           const char*)
+                                           const char* properties)
 {
     const VType* type = VType::FindType(className ? className : "");
     if (!type || !type->IsCreatable() || !type->IsDerivedFrom(VisBaseEntity_cl::GetClassTypeId())) return nullptr;
     auto* entity = static_cast<VisBaseEntity_cl*>(type->CreateInstance());
     entity->SetPosition(position);
     if (modelFile && *modelFile) entity->SetMesh(modelFile);
+    if (properties) SetVariables(*entity, properties);
     AddEntity(entity);
     return entity;
 }

@@ -16,8 +16,8 @@ class VisGame_cl
 {
 public:
     // A new entity of the class (which must derive from VisBaseEntity_cl and be creatable) at the position,
-    // with the model when one is named, after its InitFunction ran. The property text is not read. Null for an
-    // unknown or unsuitable class.
+    // with the model when one is named, after its InitFunction ran. The property text ("name=value;...") sets
+    // the entity's variables before that (SetVariable). Null for an unknown or unsuitable class.
     VisBaseEntity_cl* CreateEntity(const char* className, const hkvVec3& position, const char* modelFile = nullptr,
                                    const char* properties = nullptr);
     // Puts an entity the program built itself into the game (taking a reference) and runs its InitFunction.

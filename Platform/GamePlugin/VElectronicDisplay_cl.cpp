@@ -4,11 +4,29 @@
 #include "Platform/GamePlugin/IVMovieReceiverManager_cl.h"
 #include "Platform/GamePlugin/IVMovieReceiver_cl.h"
 
+#include <cstdlib>
+#include <string_view>
+
 V_IMPLEMENT_DYNCREATE(VElectronicDisplay_cl, VisBaseEntity_cl, &Vision::GetEngineModule())
 
 VElectronicDisplay_cl::~VElectronicDisplay_cl()
 {
     HoldReceiver(nullptr);
+}
+
+bool VElectronicDisplay_cl::SetVariable(const char* name, const char* value)
+{
+    const std::string_view variable = name ? name : "";
+    const char* text = value ? value : "";
+    if (variable == "MovieFile")
+        m_movieFile = text;
+    else if (variable == "MovieType")
+        m_movieType = std::atoi(text);
+    else if (variable == "VolumeDistance")
+        m_volumeDistance = static_cast<float>(std::atof(text));
+    else
+        return false;
+    return true;
 }
 
 void VElectronicDisplay_cl::InitFunction()

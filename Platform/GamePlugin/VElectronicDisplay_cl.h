@@ -5,6 +5,7 @@
 // keeps the texture size the receiver reports and the distance within which its movie's sound is heard.
 #include "Platform/Engine/VString.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisSurfaceTextureSet_cl.h"
 
 #include <cstdint>
 
@@ -29,6 +30,8 @@ public:
     int32_t GetMovieType() const { return m_movieType; }
 
     // Asks the manager of the display's type for a receiver and, when one came, opens the movie.
+    // "MovieFile", "MovieType" and "VolumeDistance" of the display's property text.
+    bool SetVariable(const char* name, const char* value) override;
     void InitFunction() override;
     void DeInitFunction() override;
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
@@ -42,6 +45,9 @@ public:
     void SetTextureHeight(int32_t height) { m_textureHeight = height; }
     int32_t GetTextureWidth() const { return m_textureWidth; }
     int32_t GetTextureHeight() const { return m_textureHeight; }
+    // The textures the display's mesh shows in place of its own; null until one is given.
+    void SetCustomTextureSet(VisSurfaceTextureSet_cl* set) { m_customTextures = set; }
+    VisSurfaceTextureSet_cl* GetCustomTextureSet() const { return m_customTextures.GetPtr(); }
     // Rebuilds the display texture at the size set; counted.
     void OnTextureSizeChanged() { ++m_textureSizeChanges; }
     int32_t GetTextureSizeChangeCount() const { return m_textureSizeChanges; }
@@ -56,4 +62,5 @@ private:
     int32_t m_textureHeight = 0;
     int32_t m_textureSizeChanges = 0;
     float m_volumeDistance = 0.0f;
+    VSmartPtr<VisSurfaceTextureSet_cl> m_customTextures;
 };

@@ -3,6 +3,7 @@
 #include "Platform/WebView/Testing.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -58,9 +59,15 @@ void WebView::InjectMouseWheel(int32_t vertical, int32_t horizontal)
     m_events.push_back({.kind = WebInputKind::MouseWheel, .x = horizontal, .y = vertical});
 }
 
-void WebView::InjectKeyboardEvent(WebInputKind kind, int32_t virtualKey, int32_t nativeKey, std::u16string text)
+void WebView::InjectKeyboardEvent(WebInputKind kind, int32_t virtualKey, int32_t nativeKey, std::u16string text,
+                                  std::string keyIdentifier, uint8_t modifiers)
 {
-    m_events.push_back({.kind = kind, .virtualKey = virtualKey, .nativeKey = nativeKey, .text = std::move(text)});
+    m_events.push_back({.kind = kind,
+                        .virtualKey = virtualKey,
+                        .nativeKey = nativeKey,
+                        .text = std::move(text),
+                        .keyIdentifier = std::move(keyIdentifier),
+                        .modifiers = modifiers});
 }
 
 bool WebCore::Initialize()
@@ -118,4 +125,23 @@ void WebCore::Testing::RequestNewWindow(WebView& view, const std::string& url)
 void WebCore::Testing::ChangeFocusedElement(WebView& view, int32_t elementType)
 {
     if (IWebViewListener* listener = view.GetListener()) listener->OnFocusedElementChanged(view, elementType);
+}
+
+std::string WebCore::GetKeyIdentifierFromVirtualKeyCode(int32_t virtualKey)
+{
+    struct NamedKey
+    {
+        int32_t virtualKey;
+        const char* identifier;
+    };
+    static constexpr NamedKey kNamed[] = {
+        {0x09, "Tab"},  {0x0D, "Enter"}, {0x10, "Shift"}, {0x11, "Control"}, {0x12, "Alt"},  {0x1B, "U+001B"},
+        {0x21, "PageUp"}, {0x22, "PageDown"}, {0x23, "End"}, {0x24, "Home"}, {0x25, "Left"}, {0x26, "Up"},
+        {0x27, "Right"}, {0x28, "Down"}, {0x2D, "Insert"}, {0x2E, "U+007F"},
+    };
+    for (const NamedKey& row : kNamed)
+        if (row.virtualKey == virtualKey) return row.identifier;
+    char identifier[21] = {};
+    std::snprintf(identifier, sizeof(identifier), "U+%04X", static_cast<unsigned>(virtualKey) & 0xFFFFu);
+    return identifier;
 }

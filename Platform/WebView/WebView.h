@@ -33,8 +33,18 @@ enum class WebInputKind : uint8_t
     Char,
 };
 
-// One injected event. Mouse moves carry x and y; wheels the vertical and horizontal scroll; keys the virtual
-// key code, the native key code and, for characters, the text.
+// The modifier flags of a keyboard event, one bit each.
+namespace WebModifier
+{
+constexpr uint8_t kShift = 0x1;
+constexpr uint8_t kControl = 0x2;
+constexpr uint8_t kAlt = 0x4;
+constexpr uint8_t kMeta = 0x8;
+} // namespace WebModifier
+
+// One injected event. Mouse moves carry x and y; wheels the horizontal scroll in x and the vertical in y; keys
+// the virtual key code, the native key code, the key identifier, the modifier flags and, for characters, the
+// text.
 struct WebInputEvent
 {
     WebInputKind kind = WebInputKind::MouseMove;
@@ -43,6 +53,8 @@ struct WebInputEvent
     int32_t virtualKey = 0;
     int32_t nativeKey = 0;
     std::u16string text;
+    std::string keyIdentifier;
+    uint8_t modifiers = 0;
     bool operator==(const WebInputEvent&) const = default;
 };
 
@@ -70,7 +82,8 @@ public:
     void InjectMouseDown();
     void InjectMouseUp();
     void InjectMouseWheel(int32_t vertical, int32_t horizontal);
-    void InjectKeyboardEvent(WebInputKind kind, int32_t virtualKey, int32_t nativeKey, std::u16string text = {});
+    void InjectKeyboardEvent(WebInputKind kind, int32_t virtualKey, int32_t nativeKey, std::u16string text = {},
+                             std::string keyIdentifier = {}, uint8_t modifiers = 0);
     const std::vector<WebInputEvent>& GetInputEvents() const { return m_events; }
 
     // The bitmap surface the page renders into: 4 bytes per pixel, rows of width x 4 bytes.
@@ -99,4 +112,7 @@ void Shutdown();
 void Update();
 // A view of that size; null while the web core is not running or for a size that is not positive.
 std::unique_ptr<WebView> CreateWebView(int32_t width, int32_t height);
+// The library's key identifier of a Windows virtual key code: a name for the keys that have one ("Enter",
+// "Tab", "Up", ...), else "U+" and the code in four hexadecimal digits; never more than 20 bytes.
+std::string GetKeyIdentifierFromVirtualKeyCode(int32_t virtualKey);
 } // namespace WebCore

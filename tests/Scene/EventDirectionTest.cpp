@@ -128,14 +128,18 @@ TEST_F(EventDirectionTest, WithoutAValueTheVideoTakesTheTopRightCornerOfTheScree
     Vision::SetApplication(nullptr);
 }
 
-TEST_F(EventDirectionTest, AVideoRemovedByTheVideoSystemIsNeverTouched)
+// Another video's creation takes the directing video away; the directing then reads it as ended, so that the
+// next directing video is not refused for ever.
+TEST_F(EventDirectionTest, AVideoRemovedByTheVideoSystemIsNeverTouchedAndReadsAsEnded)
 {
     ASSERT_EQ(direction.PlayVideoDefault("Intro", 0, false), 1);
     GameVideoSystem::GetInstance().RemoveAllVideos();
     EXPECT_EQ(direction.GetVideo(), nullptr);
     direction.SetVideoFlag(true);
     direction.Update();
-    EXPECT_EQ(direction.GetState(), EventDirectionManager::kVideo);
+    EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
+    EXPECT_EQ(direction.PlayVideoDefault("Intro", 0, false), 1) << "the next directing video plays";
+    direction.StopDirection(EventDirectionManager::kVideo);
 }
 
 TEST_F(EventDirectionTest, MessageDirectingLastsUntilItsStop)

@@ -96,6 +96,17 @@ TEST_F(LoginSceneIntroTest, TheTestClientGoesFromTheIntroToItsStep)
     EXPECT_TRUE(log.Contains("SetLoginPanel (VPanelStep_TestClient), Enable ShiftEffect(FALSE)"));
 }
 
+TEST_F(LoginSceneIntroTest, ALogoThatAnotherVideoTookAwayCountsAsEnded)
+{
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    RunUntilMs(kFrameMs);
+    ASSERT_EQ(scene.GetIntroPhase(), LoginScene::kIntroFirstLogo);
+    // Every new decoder removes the listed videos, the first logo with them.
+    GameVideoSystem::GetInstance().RemoveAllVideos();
+    RunUntilMs(2 * kFrameMs);
+    EXPECT_EQ(scene.GetIntroPhase(), LoginScene::kIntroSecondLogo) << "the intro goes on to the second logo";
+}
+
 TEST_F(LoginSceneIntroTest, WithoutItsLogosTheIntroWaitsAndSaysWhichClipIsMissing)
 {
     std::filesystem::remove(root.File("Movie/Logo2.avi"));

@@ -292,13 +292,18 @@ TEST_F(GameSoundSystemTest, TheConsoleSetsTheMusicVolumeAndSwitchesTheSoundList)
     VActionManager console;
     console.RegisterModule(&module);
     Add(GameSoundSystem::kProject, "BGM/Town");
+    const CSoundOption& options = COptionManager::GetInstance().GetSoundOption();
+    const int32_t optionBefore = options.GetVolume(CSoundOption::kBackground);
     EXPECT_FALSE(console.Execute("BSoundVolume")) << "without its number the command fails";
-    EXPECT_TRUE(console.Execute("BSoundVolume 50")) << "without music only the option changes";
+    EXPECT_EQ(options.GetVolume(CSoundOption::kBackground), optionBefore) << "and changes nothing";
+    EXPECT_TRUE(console.Execute("BSoundVolume 40")) << "without music only the option changes";
+    EXPECT_EQ(options.GetVolume(CSoundOption::kBackground), 40);
     ASSERT_TRUE(sound.ChangeBGM("BGM/Town", -1.0f, "BGM/Town", 1));
     EXPECT_FALSE(console.Execute("BSoundVolume"));
-    EXPECT_FLOAT_EQ(sound.GetBGMEvent()->GetVolume(), 1.0f);
+    const float playing = sound.GetBGMEvent()->GetVolume();
     EXPECT_TRUE(console.Execute("BSoundVolume 50"));
-    EXPECT_FLOAT_EQ(sound.GetBGMEvent()->GetVolume(), 0.5f);
+    EXPECT_EQ(options.GetVolume(CSoundOption::kBackground), 50);
+    EXPECT_FLOAT_EQ(sound.GetBGMEvent()->GetVolume(), 0.5f) << "was " << playing;
     const bool before = sound.IsDebugListOn();
     EXPECT_TRUE(console.Execute("SoundList"));
     EXPECT_NE(sound.IsDebugListOn(), before);
@@ -311,5 +316,35 @@ TEST_F(GameSoundSystemTest, TheConsoleSetsTheMusicVolumeAndSwitchesTheSoundList)
     EXPECT_EQ(shown.back().text, "EndEventList--------------------------------");
     EXPECT_TRUE(console.Execute("SoundList"));
     EXPECT_EQ(sound.IsDebugListOn(), before);
+}
+
+TEST_F(GameSoundSystemTest, TheMasterAndEffectCommandsSetTheirOptionsAndLeaveThePlayingMusic)
+{
+    VModule module("SoundVolumeConsoleTest", "", "");
+    SoundConsoleActions::Register(module);
+    VActionManager console;
+    console.RegisterModule(&module);
+    Add(GameSoundSystem::kProject, "BGM/Town");
+    ASSERT_TRUE(sound.ChangeBGM("BGM/Town", -1.0f, "BGM/Town", 1));
+    const float music = sound.GetBGMEvent()->GetVolume();
+    CSoundOption& options = COptionManager::GetInstance().GetSoundOption();
+    struct Case
+    {
+        const char* command;
+        int32_t channel;
+    };
+    const Case cases[] = {{"EventSoundVolume", CSoundOption::kMaster}, {"OperationSoundVolume", CSoundOption::kEffect}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        options.SetVolume(c.channel, 70);
+        EXPECT_FALSE(console.Execute(c.command)) << "without its number the command fails";
+        EXPECT_EQ(options.GetVolume(c.channel), 70) << "and changes nothing";
+        EXPECT_TRUE(console.Execute(std::string(c.command) + " 0"));
+        EXPECT_EQ(options.GetVolume(c.channel), 0);
+        EXPECT_FLOAT_EQ(sound.GetBGMEvent()->GetVolume(), music) << "the playing music keeps its volume";
+    }
+    EXPECT_EQ(sound.PlayEvent2D(GameSoundSystem::kProject, "BGM/Town"), nullptr)
+        << "with the master volume at 0 a new sound is not made";
 }
 } // namespace

@@ -145,11 +145,50 @@ TEST_F(GameWebViewManagerTest, KeysReachOnlyAFocusedViewWithInput)
     SendMessage(258, u'a', 0x1E0001);
     SendMessage(257, 0x41, 0x1E0001);
     const std::vector<WebInputEvent> expected = {
-        {.kind = WebInputKind::KeyDown, .virtualKey = 0x41, .nativeKey = 0x1E},
+        {.kind = WebInputKind::KeyDown, .virtualKey = 0x41, .nativeKey = 0x1E, .keyIdentifier = "U+0041"},
         {.kind = WebInputKind::Char, .virtualKey = u'a', .nativeKey = 0x1E, .text = u"a"},
-        {.kind = WebInputKind::KeyUp, .virtualKey = 0x41, .nativeKey = 0x1E},
+        {.kind = WebInputKind::KeyUp, .virtualKey = 0x41, .nativeKey = 0x1E, .keyIdentifier = "U+0041"},
     };
     EXPECT_EQ(page->GetInputEvents(), expected);
+}
+
+TEST_F(GameWebViewManagerTest, AKeyEventCarriesItsIdentifierAndTheModifiersHeld)
+{
+    const int32_t id = CreateView();
+    WebView* page = LoadedPage(id);
+    ASSERT_NE(page, nullptr);
+    manager.SetFocusWebView(id, true);
+    VKeyboardPC& keyboard = VInputManagerPC::GetKeyboard();
+    struct Case
+    {
+        const char* name;
+        std::vector<int32_t> held;
+        uintptr_t virtualKey;
+        std::string identifier;
+        uint8_t modifiers;
+    };
+    const Case kCases[] = {
+        {"enter alone", {}, 0x0D, "Enter", 0},
+        {"right shift", {VGLK::kRightShift}, 0x41, "U+0041", WebModifier::kShift},
+        {"left control and alt", {VGLK::kLeftCtrl, VGLK::kLeftAlt}, 0x26, "Up",
+         WebModifier::kControl | WebModifier::kAlt},
+        {"a system key", {VGLK::kLeftWindow}, 0x31, "U+0031", WebModifier::kMeta},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        for (const int32_t key : c.held)
+            keyboard.SetKey(key, true);
+        SendMessage(256, c.virtualKey, 0x1C0001);
+        for (const int32_t key : c.held)
+            keyboard.SetKey(key, false);
+        ASSERT_FALSE(page->GetInputEvents().empty());
+        const WebInputEvent& event = page->GetInputEvents().back();
+        EXPECT_EQ(event.kind, WebInputKind::KeyDown);
+        EXPECT_EQ(event.keyIdentifier, c.identifier);
+        EXPECT_LE(event.keyIdentifier.size(), 20u);
+        EXPECT_EQ(event.modifiers, c.modifiers);
+    }
 }
 
 TEST_F(GameWebViewManagerTest, ANewWindowOpensOnlyWebAddressesInTheBrowser)

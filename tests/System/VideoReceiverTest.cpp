@@ -10,6 +10,7 @@
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisSurfaceTextureSet_cl.h"
 #include "Platform/GamePlugin/VElectronicDisplay_cl.h"
 #include "Platform/Media/VideoDecoder.h"
 #include "Platform/OS/Testing.h"
@@ -106,6 +107,28 @@ TEST_F(VideoReceiverTest, ChangingAllMoviesAndBackReturnsEachDisplayToItsFirstCl
     EXPECT_EQ(std::string(receiver->GetRememberedMovieName()), "");
     manager->ChangeMovieAll(nullptr);
     EXPECT_EQ(receiver->GetDecoder()->GetPath(), "\\Movie\\Board.avi") << "a second return does nothing";
+}
+
+TEST_F(VideoReceiverTest, TheClipShowsOnEverySurfaceOfTheDisplaysMeshAndAWiderClipReplacesIt)
+{
+    root.Write("Models/Screen.model", "bbox -50 -5 0 50 5 60\nsurface front \"\"\nsurface back \"\"\n");
+    auto* display = new VElectronicDisplay_cl;
+    display->SetObjectKey("Screen");
+    display->SetMovie("\\Movie\\Board.avi", VideoReceiverManager::kMovieType);
+    ASSERT_TRUE(display->SetMesh("Models/Screen.model"));
+    Vision::Game.AddEntity(display);
+    const VideoReceiver* receiver = ReceiverOf(display);
+    ASSERT_NE(receiver, nullptr);
+    const VisSurfaceTextureSet_cl* surfaces = display->GetCustomTextureSet();
+    ASSERT_NE(surfaces, nullptr) << "the display shows a texture set of its own";
+    ASSERT_EQ(surfaces->GetSurfaceCount(), 2);
+    for (int32_t surface = 0; surface < 2; ++surface)
+        EXPECT_EQ(surfaces->GetBaseTexture(surface), receiver->GetTexture()) << surface;
+    manager->ChangeMovieAll("\\Movie\\Wide.avi");
+    for (int32_t surface = 0; surface < 2; ++surface)
+        EXPECT_EQ(surfaces->GetBaseTexture(surface), receiver->GetTexture()) << "the wider clip's texture " << surface;
+    EXPECT_EQ(display->GetCustomTextureSet(), surfaces) << "the same set shows it";
+    EXPECT_EQ(Place("Bare")->GetCustomTextureSet(), nullptr) << "a display without a mesh gets none";
 }
 
 TEST_F(VideoReceiverTest, RemovingAllReceiversLetsEveryDisplayGo)

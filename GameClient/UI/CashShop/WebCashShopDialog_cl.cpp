@@ -2,7 +2,80 @@
 
 #include <algorithm>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/Framework/IWebPageHost.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/UIRuntime/VScaleformValueArg.h"
+
+namespace
+{
+constexpr const char16_t* kWebCashShopTitle = u"Web Cash Shop";
+
+double ProgramSeconds()
+{
+    const IVTimer* timer = Vision::GetTimer();
+    return timer ? static_cast<double>(timer->GetTime()) : 0.0;
+}
+
+// The player takes no game input while the shop is open.
+void LockPlayerInput(bool locked)
+{
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return;
+    player->SetEnableInputProcess(locked ? 0 : 1);
+    if (locked) player->StopMoving();
+}
+} // namespace
+
+const MovieCallbackRows<WebCashShopDialog_cl> WebCashShopDialog_cl::kCallbacks = {
+    {"onMouseOverWebCashShop", MovieCallback<WebCashShopDialog_cl>::kAnyArgs, &WebCashShopDialog_cl::_OnMouseOver},
+    {"onMouseOutWebCashShop", MovieCallback<WebCashShopDialog_cl>::kAnyArgs, &WebCashShopDialog_cl::_OnMouseOut},
+};
+
+void WebCashShopDialog_cl::Open(VTypedObject* arg)
+{
+    QuillmarshDialogBase_cl::Open(arg);
+    if (!m_titleSet) m_titleSet = InvokeRoot("SetText", VScaleformValueArg{VScaleformValue(kWebCashShopTitle)});
+    LockPlayerInput(true);
+    m_waitingForAddress = true;
+    CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_GET_URL();
+}
+
+void WebCashShopDialog_cl::Close()
+{
+    QuillmarshDialogBase_cl::Close();
+    m_address[0] = '\0';
+    m_waitingForAddress = false;
+    ReleasePage();
+    LockPlayerInput(false);
+    if (m_pageOpenedAt >= 0.0)
+        CPacketParser::ClientSocket().send_eSUB_CMD_SHOP_CASH_CLOSE(
+            static_cast<int32_t>(ProgramSeconds() - m_pageOpenedAt));
+    m_pageOpenedAt = -1.0;
+    InvokeRoot("ClearWebArea");
+}
+
+void WebCashShopDialog_cl::UnregisterCallbacks()
+{
+    UIObjectOf::UnregisterCallbacks();
+    if (m_pageId == IWebPageHost::kNoPage) return;
+    if (IWebPageHost* pages = IWebPageHost::Get()) pages->DestroyPage(m_pageId);
+    m_pageId = IWebPageHost::kNoPage;
+}
+
+void WebCashShopDialog_cl::ReleasePage()
+{
+    IWebPageHost* pages = IWebPageHost::Get();
+    if (m_pageId == IWebPageHost::kNoPage || !pages) return;
+    if (pages->GetFocusedPage() == m_pageId) pages->SetFocus(IWebPageHost::kNoPage, true);
+    pages->DestroyPage(m_pageId);
+    m_pageId = IWebPageHost::kNoPage;
+}
 
 bool WebCashShopDialog_cl::StoreAddress(std::string_view address)
 {
@@ -18,4 +91,36 @@ void WebCashShopDialog_cl::OpenUrl()
     m_shownAddress = m_address.data();
     CDebugLog::GetInstance()->ShowLog(2, "WebCashShopDialog_cl::OpenUrl(%u characters)",
                                       static_cast<uint32_t>(m_shownAddress.size()));
+    if (OpenWebPage(m_shownAddress)) IWebPageHost::Get()->SetFocus(m_pageId, true);
+}
+
+bool WebCashShopDialog_cl::OpenWebPage(const std::string& address)
+{
+    IWebPageHost* pages = IWebPageHost::Get();
+    InGamePanel_cl* panel = GetInGamePanel();
+    const VScaleformValue movie = GetMovieValue(kRootClip);
+    if (!pages || !panel || movie.IsUndefined()) return false;
+    if (m_pageId == IWebPageHost::kNoPage)
+    {
+        m_pageId = pages->CreatePage(movie, kPageImage, kPageX, kPageY, kPageWidth, kPageHeight);
+        if (m_pageId == IWebPageHost::kNoPage) return false;
+        panel->InvokeRoot("RegisterBitmapResToDialog",
+                          VScaleformValueArg{kDialogType, kPageImage, kPageWidth, kPageHeight});
+    }
+    pages->SetPageInput(m_pageId, true);
+    pages->LoadURL(m_pageId, address);
+    m_pageOpenedAt = ProgramSeconds();
+    return true;
+}
+
+void WebCashShopDialog_cl::_OnMouseOver(const VOnExternalInterfaceCall&)
+{
+    if (m_pageId == IWebPageHost::kNoPage) return;
+    if (IWebPageHost* pages = IWebPageHost::Get()) pages->SetPageInput(m_pageId, true);
+}
+
+void WebCashShopDialog_cl::_OnMouseOut(const VOnExternalInterfaceCall&)
+{
+    if (m_pageId == IWebPageHost::kNoPage) return;
+    if (IWebPageHost* pages = IWebPageHost::Get()) pages->SetPageInput(m_pageId, false);
 }

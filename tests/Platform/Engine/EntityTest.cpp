@@ -30,6 +30,11 @@ public:
         g_events.push_back(Name() + " think");
         if (removeOnThink) Vision::Game.RemoveEntity(removeOnThink);
     }
+    bool SetVariable(const char* name, const char* value) override
+    {
+        g_events.push_back(std::string("var ") + name + "=" + value);
+        return true;
+    }
     void MessageFunction(int32_t id, intptr_t a, intptr_t b) override
     {
         g_events.push_back(Name() + " msg " + std::to_string(id) + " " + std::to_string(a) + " " + std::to_string(b));
@@ -95,6 +100,14 @@ TEST_F(EntityTest, CreatesEntitiesByRegisteredClassNameAtThePositionWithTheirMod
     ASSERT_NE(bare, nullptr);
     EXPECT_FALSE(bare->HasMesh());
     EXPECT_EQ(Vision::Game.GetEntityCount(), 2);
+}
+
+TEST_F(EntityTest, ThePropertyTextSetsTheVariablesBeforeTheEntityEntersTheGame)
+{
+    ASSERT_NE(Vision::Game.CreateEntity("TracedEntity", hkvVec3(), nullptr, "MovieFile=\\Movie\\A.avi;broken;Range=600;"),
+              nullptr);
+    const std::vector<std::string> expected = {"var MovieFile=\\Movie\\A.avi", "var Range=600", " init"};
+    EXPECT_EQ(g_events, expected) << "a pair without '=' is skipped";
 }
 
 TEST_F(EntityTest, ThinkFunctionsRunInCreationOrderAndRemovedEntitiesGoAtTheEndOfTheUpdate)
