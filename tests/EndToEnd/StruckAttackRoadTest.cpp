@@ -1,0 +1,50 @@
+// A monster struck as its attack starts: offline, the AI road's hunter attacks the local player twice. The first
+// attack plays out with its bite and, after it, its roar, both waiting in its queue of delayed actions; the player
+// strikes the hunter as its second attack starts, the blow throws it into its hit motion, and what that attack
+// still had queued goes with it: the queue is empty at once, and neither bite nor roar follows the blow.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const kAiWorldIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                                "[Test Info]\r\nTestClient=1\r\nTestScene=10040\r\nNormalLogShowLv=2\r\n";
+
+// The queued count of each "MonsterAiState" line, in order.
+std::vector<int32_t> PendingCounts(const std::string& console)
+{
+    static const std::regex line(R"(MonsterAiState>> [^\r\n]* pending\((\d+)\))");
+    std::vector<int32_t> counts;
+    for (auto it = std::sregex_iterator(console.begin(), console.end(), line); it != std::sregex_iterator(); ++it)
+        counts.push_back(std::stoi((*it)[1].str()));
+    return counts;
+}
+
+TEST(StruckAttackRoadTest, AMonsterStruckAsItsAttackStartsDeliversNoneOfWhatThatAttackHadQueued)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(kAiWorldIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ai-struck.txt"));
+    const std::string console = Testing::Console(result);
+    Testing::ExpectExit(result, 0);
+    EXPECT_EQ(PendingCounts(console), (std::vector<int32_t>{2, 0, 0}))
+        << "the attack queues its bite and roar; the blow at the next attack's start leaves nothing queued";
+    const size_t blow = console.find("MoverAttack>> target(");
+    ASSERT_NE(blow, std::string::npos);
+    const std::regex roar(R"(ActionBuffer>> mover\(\d+\) skill\(3400\) kind\(2\))");
+    const std::string before = console.substr(0, blow);
+    const std::string after = console.substr(blow);
+    EXPECT_TRUE(std::regex_search(before, roar)) << "the first attack's roar runs after its bite";
+    EXPECT_FALSE(std::regex_search(after, std::regex(R"(ActionBuffer>> mover\(\d+\) skill\(3400\))")))
+        << "nothing of the struck attack runs after the blow";
+    EXPECT_TRUE(std::regex_search(console, std::regex(R"(skill\(3400\) sequence\(B_DMG_[LR]\))")))
+        << "the blow throws the hunter into its hit motion";
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+} // namespace
