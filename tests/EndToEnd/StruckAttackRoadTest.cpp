@@ -15,9 +15,6 @@
 
 namespace
 {
-const char* const kAiWorldIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                                "[Test Info]\r\nTestClient=1\r\nTestScene=10040\r\nNormalLogShowLv=2\r\n";
-
 // One field of each "MonsterAiState" line, in order.
 std::vector<std::string> StateFields(const std::string& console, const std::string& field)
 {
@@ -31,7 +28,7 @@ std::vector<std::string> StateFields(const std::string& console, const std::stri
 TEST(StruckAttackRoadTest, AMonsterStruckAsItsAttackStartsDeliversNoneOfWhatThatAttackHadQueued)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni(kAiWorldIni);
+    client.WriteGeneralIni(Testing::kAiWorldIni);
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ai-struck.txt"));
     const std::string console = Testing::Console(result);
     Testing::ExpectExit(result, 0);
@@ -53,7 +50,7 @@ TEST(StruckAttackRoadTest, AMonsterStruckAsItsAttackStartsDeliversNoneOfWhatThat
 TEST(StruckAttackRoadTest, ASlamInTheAirHangsTheBodyBrieflyAndALaterSlamOnTheGroundHangsItAsOnTheGround)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni(kAiWorldIni);
+    client.WriteGeneralIni(Testing::kAiWorldIni);
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ai-slam.txt"));
     const std::string console = Testing::Console(result);
     Testing::ExpectExit(result, 0);

@@ -28,7 +28,7 @@ constexpr uint32_t kUserRow = 78;
 constexpr uint32_t kDivergenceId = 61;
 // No skill row carries this id: the skill start finds nothing to play and leaves the rest as the use set it.
 constexpr int32_t kUnrowedSkill = 987653;
-constexpr uint32_t kOwnSkill = 5001;
+constexpr uint32_t kAcceptedSkill = 5001;
 
 class PlaySceneSkillUseMessagesTest : public Testing::PlaySceneFixture
 {
@@ -42,7 +42,7 @@ protected:
         characterTables->ReplaceTable("tb_Divergence", std::vector<tb_Divergence>{divergence});
         characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kUserRow)});
         tb_Skill own{};
-        own.id = kOwnSkill;
+        own.id = kAcceptedSkill;
         characterTables->ReplaceTable("tb_Skill", std::vector<tb_Skill>{own});
         user = objects->CreateMonster(hkvVec3(0, 0, 0), kUserId, kUserRow, "", "");
         ASSERT_NE(user, nullptr);
@@ -102,7 +102,7 @@ TEST_F(PlaySceneSkillUseMessagesTest, TheAcceptanceOfTheLocalPlayersOwnUseKeepsT
     for (const Case& c : {Case{static_cast<int32_t>(kDivergenceId), true}, Case{0, false}, Case{999, false}})
     {
         SCOPED_TRACE(c.divergenceId);
-        CPacketParser::GetInstance().SetLastSkillSent(kOwnSkill);
+        CPacketParser::GetInstance().SetLastSkillSent(kAcceptedSkill);
         Payload(6, 9).Put<uint16_t>(0).Put<int32_t>(c.divergenceId).Put<uint8_t>(0).Deliver();
         ASSERT_EQ(player->m_pDivergence != nullptr, c.kept);
         if (c.kept)
