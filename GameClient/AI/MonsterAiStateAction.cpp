@@ -25,9 +25,12 @@ bool MonsterAiStateAction::Do(const VArgList&)
             const CItem* body = equip ? equip->GetEquipItem(CMonster::kBodyPartSlot) : nullptr;
             log->ShowLog(0,
                          "MonsterAiState>> id(%u) state(%d %s) target(%d) pos(%.2f, %.2f, %.2f) distance(%.2f) "
-                         "body(%s)",
+                         "body(%s) pending(%d) motion(%d) flying(%d) hang(%.2f)",
                          id, state, GetAiStateString(state), static_cast<int32_t>(monster->GetTargetID()), position.x,
-                         position.y, position.z, distance, body ? body->GetModelPath().c_str() : "");
+                         position.y, position.z, distance, body ? body->GetModelPath().c_str() : "",
+                         static_cast<int32_t>(monster->GetActionBuffer().GetCount()),
+                         static_cast<int32_t>(monster->m_sMotion), monster->IsFlying() ? 1 : 0,
+                         monster->m_fAirHangTime);
             ++shown;
         }
     if (shown == 0) log->ShowLog(0, "MonsterAiState>> none");

@@ -467,7 +467,7 @@ void CMoverEx::UpdateSABreakLoop(float dt)
 }
 
 // A dead character whose fade time has run out asks to be destroyed (unless it is kept); true when the
-// think ends here.
+// think ends here. The fade waits while a death directing plays.
 bool CMoverEx::RunDeathFade(float dt)
 {
     if (m_bDeathDirection == 1) return false;
@@ -478,6 +478,8 @@ bool CMoverEx::RunDeathFade(float dt)
         if (m_fDeathDelay <= 0.0f || m_fDeathDelayLimit <= 0.0f) FinishDelayedDeath(*this);
         return false;
     }
+    // The body stays while its death directing plays.
+    if (IsDeathDirecting()) return false;
     m_fDieFadeTime -= dt;
     if (m_fDieFadeTime > 0.0f || m_iDieType == 5) return false;
     const bool fadeKeepsIt = m_fDeathFadeLimit > 0.0f && m_fDeathFadeLimit > m_fDeathFade;

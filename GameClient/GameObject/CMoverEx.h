@@ -201,6 +201,8 @@ public:
     int32_t GetStatusParticle() const { return m_iStatusParticle; }
     void ResetDieType() { m_iDieType = 0; }
     bool IsBodyFadeRunning() const { return m_bBodyFade != 0; }
+    // Whether the character's directing component runs a death directing; false without the component.
+    bool IsDeathDirecting() const;
     bool IsInvisibleMode4() const { return IsStatus(OBJ_STATUS_INVISIBLE) && m_iInvisibleEndMode == 4; }
     virtual void ChangeBattlePose(uint8_t pose) { m_bBattlePose = pose; }
     // Goes on to the phase after the given one; only monsters have phases.

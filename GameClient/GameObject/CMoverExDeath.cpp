@@ -63,6 +63,12 @@ int32_t CMoverEx::RealDie(MotionType motion)
     return OnAfterRealDie();
 }
 
+bool CMoverEx::IsDeathDirecting() const
+{
+    const auto* directing = GetComponentOfType<VDirectingOfEntityComponent>();
+    return directing && directing->GetDeathDirecting();
+}
+
 void CMoverEx::OnRealDie()
 {
     if (m_bRealDieSent) return;

@@ -54,6 +54,10 @@ bool MoverAttackAction::Do(const VArgList& args)
     hit.fShownDamage = static_cast<float>(hit.nDamage);
     // A second argument aims the blow at the body part of that flag (a breakable part takes it).
     if (args.GetCount() > 1) hit.byHitPart = static_cast<uint8_t>(std::atoi(args.GetText(1).c_str()));
+    // A third gives the blow's reaction (3 slams, 4 knocks down; HitResult's reaction types) and a fourth the
+    // height it lifts the target by (a knock-down without one is a light hit).
+    if (args.GetCount() > 2) hit.byReactionType = static_cast<uint8_t>(std::atoi(args.GetText(2).c_str()));
+    if (args.GetCount() > 3) hit.vExtraMove[2] = static_cast<float>(std::atof(args.GetText(3).c_str()));
     const hkvVec3 towards = attacker->GetPosition() - target->GetPosition();
     hit.fHitYaw = CMover::GetYawFromVector(towards) + 180.0f;
     target->ReceiveHit(hit, true);

@@ -130,7 +130,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB7(XPacket& packet)
 
 // The server's answer to the local player's own skill use: the request is no longer pending, so the player may
 // start the next attack, skill, jump or evade; a refusal cancels the skill the player started, an acceptance
-// starts its cool-time, shortened by what the equipment gives the skill's group.
+// starts its cool-time, shortened by what the equipment gives the skill's group, and keeps the divergence it names.
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB9(XPacket& packet)
 {
     // The equipment's skill option that shortens a skill group's cool-time, in percent.
@@ -139,12 +139,17 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB9(XPacket& packet)
     const int32_t pending = parser.GetLastSkillSent();
     parser.SetLastSkillSent(0);
     const auto textId = static_cast<uint16_t>(packet.ReadInt16());
+    const int32_t divergenceId = packet.ReadInt();
     CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (packet.HasError() || !me) return;
     if (textId == 0)
     {
-        if (const tb_Skill* row = CMySkillList::FindSkillRow(pending))
-            CMySkillList::GetInstance().StartSkillCoolTime(row, me->GetSkillOptionSum(kCoolTimeOption, row->skillGroup));
+        const tb_Skill* row = CMySkillList::FindSkillRow(pending);
+        if (!row) return;
+        CMySkillList::GetInstance().StartSkillCoolTime(row, me->GetSkillOptionSum(kCoolTimeOption, row->skillGroup));
+        // The accepted use names the divergence the skill plays with; a later read of the action takes it.
+        me->m_pDivergence = FindDivergenceRow(divergenceId);
+        me->m_iDivergenceSkillID = me->m_pDivergence ? divergenceId : 0;
         return;
     }
     if (textId != kQuietRefusal)

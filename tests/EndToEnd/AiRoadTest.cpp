@@ -15,9 +15,6 @@
 
 namespace
 {
-const char* const kAiWorldIni = "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
-                                "[Test Info]\r\nTestClient=1\r\nTestScene=10040\r\nNormalLogShowLv=2\r\n";
-
 struct AiStateLine
 {
     std::string label;
@@ -48,7 +45,7 @@ std::vector<std::string> Flashes(const std::string& console)
 TEST(AiRoadTest, AMonsterWhoseAiRunsHereComesForTheLocalPlayerAndAttacks)
 {
     Testing::SampleClient client;
-    client.WriteGeneralIni(kAiWorldIni);
+    client.WriteGeneralIni(Testing::kAiWorldIni);
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/ai.txt"));
     const std::string console = result.standardOutput + result.standardError;
     const auto has = [&](const std::string& text) { return console.find(text) != std::string::npos; };

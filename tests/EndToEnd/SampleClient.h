@@ -48,6 +48,10 @@ private:
 inline constexpr const char* kOfflineIni =
     "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
     "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\nTestMonsterHP=300\r\n";
+// General.ini of the test client offline in the AI road's world (maze 10040), its log keeping the sent requests.
+inline constexpr const char* kAiWorldIni =
+    "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+    "[Test Info]\r\nTestClient=1\r\nTestScene=10040\r\nNormalLogShowLv=2\r\n";
 // The same without the sent requests: the log keeps the information lines only.
 inline constexpr const char* kOfflineQuietIni =
     "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"

@@ -9,6 +9,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/SystemOption.h"
+#include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/Random.h"
@@ -256,6 +257,26 @@ TEST_F(CharacterFrameTest, ADeadCharacterWhoseFadeRanOutAsksOnceToBeDestroyed)
     objects.Update(0.1f);
     EXPECT_EQ(objects.GetMonster(9), nullptr);
     monster = nullptr;
+}
+
+TEST_F(CharacterFrameTest, TheFadeOfADeadCharacterWaitsWhileItsDeathDirectingPlays)
+{
+    EXPECT_FALSE(monster->IsDeathDirecting()) << "no directing component, no death directing";
+    auto* directing = new VDirectingOfEntityComponent;
+    monster->AddComponent(directing);
+    EXPECT_FALSE(monster->IsDeathDirecting());
+    directing->SetDeathDirecting(true);
+    EXPECT_TRUE(monster->IsDeathDirecting());
+    monster->SetStatus(OBJ_STATUS_DEATH);
+    monster->m_fDieFadeTime = 1.5f;
+    for (int frame = 0; frame < 3; ++frame)
+        Frame(1.0f);
+    EXPECT_TRUE(objects.GetDestroyList().empty()) << "the directing keeps the body";
+    EXPECT_FLOAT_EQ(monster->m_fDieFadeTime, 1.5f);
+    directing->SetDeathDirecting(false);
+    Frame(1.0f);
+    Frame(1.0f);
+    EXPECT_EQ(objects.GetDestroyList(), (std::list<uint32_t>{9})) << "once it has ended the fade runs out";
 }
 
 TEST(HitFXMinimizerTest, HitEffectsAreAllowedOnceEveryTenthOfASecondFromTheLastAllowedFrame)

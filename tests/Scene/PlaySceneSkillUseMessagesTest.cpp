@@ -1,11 +1,13 @@
 // Another mover's skill use in the play scene: the mover stops where the server's block puts it, takes its battle
 // pose, faces the block's yaw at once with no motion hold left, and keeps the divergence the use names (the skill
-// start reads it); a divergence id without a row, or 0, leaves none. A refusal of the local player's own skill
+// start reads it); a divergence id without a row, or 0, leaves none. The acceptance of the local player's own
+// skill keeps the divergence it names on the player in the same way. A refusal of the local player's own skill
 // leaves a player lying on the ground in the motion of lying down.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MotionType.h"
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "tests/Scene/DeliverReceived.h"
@@ -26,6 +28,7 @@ constexpr uint32_t kUserRow = 78;
 constexpr uint32_t kDivergenceId = 61;
 // No skill row carries this id: the skill start finds nothing to play and leaves the rest as the use set it.
 constexpr int32_t kUnrowedSkill = 987653;
+constexpr uint32_t kAcceptedSkill = 5001;
 
 class PlaySceneSkillUseMessagesTest : public Testing::PlaySceneFixture
 {
@@ -38,6 +41,9 @@ protected:
         divergence.targetId = 5001;
         characterTables->ReplaceTable("tb_Divergence", std::vector<tb_Divergence>{divergence});
         characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kUserRow)});
+        tb_Skill own{};
+        own.id = kAcceptedSkill;
+        characterTables->ReplaceTable("tb_Skill", std::vector<tb_Skill>{own});
         user = objects->CreateMonster(hkvVec3(0, 0, 0), kUserId, kUserRow, "", "");
         ASSERT_NE(user, nullptr);
     }
@@ -86,6 +92,27 @@ TEST_F(PlaySceneSkillUseMessagesTest, TheUseKeepsTheDivergenceItNames)
         EXPECT_EQ(user->m_iDivergenceSkillID, c.kept ? c.divergenceId : 0);
     }
 }
+TEST_F(PlaySceneSkillUseMessagesTest, TheAcceptanceOfTheLocalPlayersOwnUseKeepsTheDivergenceItNames)
+{
+    struct Case
+    {
+        int32_t divergenceId;
+        bool kept;
+    };
+    for (const Case& c : {Case{static_cast<int32_t>(kDivergenceId), true}, Case{0, false}, Case{999, false}})
+    {
+        SCOPED_TRACE(c.divergenceId);
+        CPacketParser::GetInstance().SetLastSkillSent(kAcceptedSkill);
+        Payload(6, 9).Put<uint16_t>(0).Put<int32_t>(c.divergenceId).Put<uint8_t>(0).Deliver();
+        ASSERT_EQ(player->m_pDivergence != nullptr, c.kept);
+        if (c.kept)
+        {
+            EXPECT_EQ(player->m_pDivergence->id, kDivergenceId);
+        }
+        EXPECT_EQ(player->m_iDivergenceSkillID, c.kept ? c.divergenceId : 0);
+    }
+}
+
 TEST_F(PlaySceneSkillUseMessagesTest, ARefusedSkillKeepsALyingPlayerDown)
 {
     constexpr uint16_t kRefusal = 56001;
