@@ -16,11 +16,10 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/GameMessage.h"
+#include "GameClient/GameObject/IScreenFadeHost.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
-#include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/System/GameSoundSystem.h"
-#include "GameClient/System/SceneManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VColorRef.h"
@@ -87,11 +86,6 @@ uint32_t OwnerIdOfEntity(const VisBaseEntity_cl& entity)
     if (const auto* chain = dynamic_cast<const ChainLightning*>(&entity)) return chain->GetOwnerID();
     return kNoObjectID;
 }
-
-GameCommonScene* CurrentGameScene()
-{
-    return dynamic_cast<GameCommonScene*>(SceneManager::GetInstance().GetCurrentScene());
-}
 } // namespace
 
 void CMoverEx::SendMoverMessage(int32_t fly, float gravity)
@@ -121,9 +115,9 @@ void CMoverEx::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
         if (CObjectMng* objects = CObjectMng::GetInstance(); objects && paramA)
             objects->RemoveChain(objects->FindChainID(EngineObjectOf(paramA)));
         break;
-    case GAME_MSG_SCREEN_FADE: ScreenFade(paramA, paramB, ScreenFadeRequest::kHalfFade); break;
-    case GAME_MSG_SCREEN_FADE_IN: ScreenFade(paramA, paramB, ScreenFadeRequest::kFadeIn); break;
-    case GAME_MSG_SCREEN_FADE_OUT: ScreenFade(paramA, paramB, ScreenFadeRequest::kFadeOut); break;
+    case GAME_MSG_SCREEN_FADE: ScreenFade(paramA, paramB, IScreenFadeHost::kFadeOutAndIn); break;
+    case GAME_MSG_SCREEN_FADE_IN: ScreenFade(paramA, paramB, IScreenFadeHost::kFadeIn); break;
+    case GAME_MSG_SCREEN_FADE_OUT: ScreenFade(paramA, paramB, IScreenFadeHost::kFadeOut); break;
     case GAME_MSG_SHOW_PLAYERS:
         if (uint8_t show = 0; ReadFlag(paramA, show)) ShowPlayers(show);
         break;
@@ -215,10 +209,16 @@ void CMoverEx::ScreenFade(intptr_t time, intptr_t colour, int32_t kind)
 {
     const auto* seconds = As<float>(time);
     const auto* rgba = As<uint32_t>(colour);
-    GameCommonScene* scene = CurrentGameScene();
-    if (!seconds || !rgba || !scene) return;
+    IScreenFadeHost* host = IScreenFadeHost::Get();
+    if (!seconds || !rgba || !host) return;
     const VColorRef copy = VColorRef::FromARGB(*rgba);
-    scene->DoScreenFadeInOut(ScreenFadeRequest{*seconds, kind, &copy, false, {}});
+    switch (kind)
+    {
+    case IScreenFadeHost::kFadeOutAndIn: host->DoScreenFadeInOut(*seconds, copy, false); break;
+    case IScreenFadeHost::kFadeIn: host->DoScreenFadeIn(*seconds, copy, false); break;
+    case IScreenFadeHost::kFadeOut: host->DoScreenFadeOut(*seconds, copy, false); break;
+    default: break;
+    }
 }
 
 void CMoverEx::ShowPlayers(uint8_t show)
