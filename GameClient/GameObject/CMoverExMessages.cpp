@@ -39,6 +39,8 @@ constexpr float kSafeHeightMargin = 10.0f;
 constexpr int32_t kDirectionStoppedByPerformance = 4;
 // The directing a performance leaves pending while it holds the screen.
 constexpr int32_t kPerformanceDirection = 3;
+// The reason a performance's end gives when it asks the NPCs to refresh their quest marks.
+constexpr int32_t kQuestIconAfterPerformance = 1;
 
 template <class T> const T* As(intptr_t parameter)
 {
@@ -256,9 +258,14 @@ void CMoverEx::SetPerformanceVisible(bool visible)
         ShowCharacter(*character, visible ? 1 : 0);
     }
     ShowMonsters(visible ? 1 : 0);
-    if (objects && !visible)
+    if (objects)
         for (const auto& [id, npc] : objects->GetNpcs())
         {
+            if (visible)
+            {
+                npc->UpdateQuestIcon(kQuestIconAfterPerformance);
+                continue;
+            }
             npc->SetShow(false);
             npc->SetAlphaFade(1.0f, 0.0f, 0.5f, 0);
         }
