@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/IForceMembersHost.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
@@ -28,11 +29,19 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <vector>
 
 namespace
 {
 constexpr int32_t kTurnVariant = 0;
 constexpr int32_t kBigTurnVariant = 1;
+// The force's members in this world, its master last; none without the program's host.
+std::vector<uint32_t> ForceMembersHere()
+{
+    const IForceMembersHost* host = IForceMembersHost::Get();
+    return host ? host->GetForceMembersHere() : std::vector<uint32_t>{};
+}
+
 // How far away a shader effect is still shown, by the object-visibility level.
 constexpr float kShaderEffectLimits[] = {5000.0f, 10000.0f, 100000.0f};
 
@@ -131,7 +140,8 @@ void CMoverEx::PlayShaderEffect(const ShaderEffectTrigger* trigger)
 }
 
 // The boss death directing of the plug-in's post-process: the local player's party in this world (its leader in
-// any case), or the local player alone, and every monster take part.
+// any case), else its force in this world (its master in any case), or the local player alone, and every monster
+// take part.
 void CMoverEx::SetBossDepthDirecting(bool on, float time)
 {
     if ((m_bBossDirecting != 0) == on) return;
@@ -161,6 +171,10 @@ void CMoverEx::SetBossDepthDirecting(bool on, float time)
                 member && member->login && member->mapId == party.GetOwnMapId())
                 join(member->memberId);
         join(party.GetPartyLeaderID());
+    }
+    else if (const std::vector<uint32_t> force = ForceMembersHere(); !force.empty())
+    {
+        for (const uint32_t id : force) join(id);
     }
     else if (const CPlayer* me = objects->GetMyPlayer())
         join(me->GetID());
