@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/IForceMembersHost.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
@@ -20,8 +21,10 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VColorRef.h"
+#include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisRenderContext.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -29,6 +32,7 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace
@@ -40,6 +44,19 @@ std::vector<uint32_t> ForceMembersHere()
 {
     const IForceMembersHost* host = IForceMembersHost::Get();
     return host ? host->GetForceMembersHere() : std::vector<uint32_t>{};
+}
+
+// The world kind whose characters set their animations up without the animation file.
+constexpr int32_t kWorldKindWithoutAnimation = 3;
+
+// A mesh's file name as the animation set-up takes it: one leading slash or backslash goes, unless the name is a
+// network path (two backslashes).
+std::string MeshFileName(const char* name)
+{
+    std::string file = name ? name : "";
+    if (file.starts_with("\\\\")) return file;
+    if (!file.empty() && (file.front() == '/' || file.front() == '\\')) file.erase(0, 1);
+    return file;
 }
 
 // How far away a shader effect is still shown, by the object-visibility level.
@@ -180,6 +197,17 @@ void CMoverEx::SetBossDepthDirecting(bool on, float time)
         join(me->GetID());
     const auto monsters = objects->GetMonsters();
     for (const auto& [id, monster] : monsters) scene.AddBossDepthDirection(monster.GetPtr());
+}
+
+void CMoverEx::ReloadAnimations()
+{
+    if (!IsLocalSimulation()) return;
+    const VDynamicMesh* mesh = GetMesh();
+    SetupAnimation(mesh ? MeshFileName(mesh->GetFilename()) : std::string(), GetMeshAnimPath(),
+                   g_nActionDataSet != kWorldKindWithoutAnimation);
+    if (CEquipItem* equip = GetEquip()) equip->ReloadAnimation();
+    SetCurrentAnimKey(-1);
+    ClearMotion();
 }
 
 void CMoverEx::HideParticlesInCutScene()

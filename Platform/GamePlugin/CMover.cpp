@@ -535,3 +535,8 @@ void CMover::SetMeshData(const std::string& modelPath, const std::string& animPa
     m_meshAnimPath = animPath;
     m_meshUsesAnimation = useAnimation;
 }
+
+void CMover::SetupAnimation(const std::string& meshFile, const std::string& animationFile, bool useAnimation)
+{
+    SetMeshData(meshFile, animationFile, useAnimation ? 1 : 0);
+}
