@@ -18,14 +18,14 @@
 
 namespace
 {
-constexpr uint32_t kMe = 5;
-constexpr uint32_t kHere = 21;
-constexpr uint32_t kOffline = 22;
-constexpr uint32_t kElsewhere = 23;
-constexpr uint32_t kMaster = 24;
-constexpr int32_t kWorld = 10001;
+constexpr uint32_t kDirectingPlayer = 5;
+constexpr uint32_t kMemberHere = 21;
+constexpr uint32_t kMemberOffline = 22;
+constexpr uint32_t kMemberElsewhere = 23;
+constexpr uint32_t kForceMaster = 24;
+constexpr int32_t kDirectingWorld = 10001;
 
-STPartyMemberInfo Member(uint32_t id, uint8_t online, int32_t world)
+STPartyMemberInfo ForceRecord(uint32_t id, uint8_t online, int32_t world)
 {
     STPartyMemberInfo member;
     member.charId = id;
@@ -40,9 +40,9 @@ protected:
     void SetUp() override
     {
         IForceMembersHost::Install(&host);
-        WorldResourceHandler::GetInstance().m_currentWorldId = kWorld;
-        me = objects.CreatePlayer(hkvVec3(), "Me", 1, kMe, true, 0);
-        for (const uint32_t id : {kHere, kOffline, kElsewhere, kMaster})
+        WorldResourceHandler::GetInstance().m_currentWorldId = kDirectingWorld;
+        me = objects.CreatePlayer(hkvVec3(), "Me", 1, kDirectingPlayer, true, 0);
+        for (const uint32_t id : {kMemberHere, kMemberOffline, kMemberElsewhere, kForceMaster})
             others.push_back(objects.CreatePlayer(hkvVec3(100.0f, 0.0f, 0.0f), "Other", 1, id, false, 0));
         ASSERT_NE(me, nullptr);
     }
@@ -75,15 +75,15 @@ protected:
 TEST_F(BossDirectingTest, TheForceMembersInThisWorldAndItsMasterJoinOutsideAParty)
 {
     CForceMgr& force = CForceMgr::GetInstance();
-    force.SetForce(7, {kHere, kOffline, kElsewhere, kMaster});
-    force.UpdateMember(Member(kHere, 1, kWorld));
-    force.UpdateMember(Member(kOffline, 0, kWorld));
-    force.UpdateMember(Member(kElsewhere, 1, kWorld + 1));
-    force.UpdateMember(Member(kMaster, 0, kWorld + 1));
-    force.SetMasterID(kMaster);
+    force.SetForce(7, {kMemberHere, kMemberOffline, kMemberElsewhere, kForceMaster});
+    force.UpdateMember(ForceRecord(kMemberHere, 1, kDirectingWorld));
+    force.UpdateMember(ForceRecord(kMemberOffline, 0, kDirectingWorld));
+    force.UpdateMember(ForceRecord(kMemberElsewhere, 1, kDirectingWorld + 1));
+    force.UpdateMember(ForceRecord(kForceMaster, 0, kDirectingWorld + 1));
+    force.SetMasterID(kForceMaster);
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     me->SetBossDepthDirecting(true, 3.0f);
-    EXPECT_EQ(scene.GetBossDepthDirection(), Joined({kHere, kMaster}))
+    EXPECT_EQ(scene.GetBossDepthDirection(), Joined({kMemberHere, kForceMaster}))
         << "the master joins wherever it is; the local player only as a member";
     me->SetBossDepthDirecting(false, 0.0f);
 }
@@ -92,7 +92,7 @@ TEST_F(BossDirectingTest, WithoutAForceTheLocalPlayerJoinsAlone)
 {
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     me->SetBossDepthDirecting(true, 3.0f);
-    EXPECT_EQ(scene.GetBossDepthDirection(), Joined({kMe}));
+    EXPECT_EQ(scene.GetBossDepthDirection(), Joined({kDirectingPlayer}));
     me->SetBossDepthDirecting(false, 0.0f);
 }
 } // namespace
