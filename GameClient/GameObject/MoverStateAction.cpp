@@ -8,7 +8,7 @@
 bool MoverStateAction::Do(const VArgList&)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMyPlayer* character = objects ? objects->GetMyPlayer() : nullptr;
+    const CPlayer* character = objects ? objects->GetMyPlayer() : nullptr;
     if (!character)
     {
         CDebugLog::GetInstance()->ShowLog(0, "MoverState>> none");
@@ -16,10 +16,9 @@ bool MoverStateAction::Do(const VArgList&)
     }
     const hkvVec3& position = character->GetPosition();
     CDebugLog::GetInstance()->ShowLog(0, "MoverState>> id(%u) pos(%.2f, %.2f, %.2f) yaw(%.2f) dest yaw(%.2f) motion(%d) "
-                                         "moving(%d) target(%u) grab(%u) knockdown(%d) input(%d)",
+                                         "moving(%d) target(%u)",
                                       character->GetID(), position.x, position.y, position.z,
                                       character->GetOrientationYaw(), character->GetDestYaw(), character->m_sMotion,
-                                      character->IsMoving() ? 1 : 0, character->GetTargetID(), character->m_byAttachState,
-                                      character->m_sKnockDownPhase, character->IsInputEnabled() ? 1 : 0);
+                                      character->IsMoving() ? 1 : 0, character->GetTargetID());
     return true;
 }
