@@ -695,6 +695,9 @@ public:
     // The boss death directing: on for the time with the local player's party (or force, or itself) and every
     // monster; off again once the think has counted the time down.
     void SetBossDepthDirecting(bool on, float time);
+    // In the local simulation only: the body's and the equipment's animations set up again from their files,
+    // and the motion starts afresh.
+    void ReloadAnimations();
     // The skill-quarter, moving-object or rim-light effect of a shader-effect trigger, when the character is seen.
     void PlayShaderEffect(const ShaderEffectTrigger* trigger);
     // While a cut-scene plays, the particles of players and monsters whose kind the cut-scene does not keep.

@@ -141,9 +141,10 @@ int32_t CMoverEx::CreateBuffEffectAt(uint16_t effectId, const hkvVec3& target, f
                             row->rotationUpdate, 0.0f, 0.0f, offset);
 }
 
+// Only a character that has entered the game carries the effect handler that its sounds belong to.
 void CMoverEx::PlayMoverSound(const std::u16string& eventName)
 {
-    if (eventName.size() <= 1) return;
+    if (!m_pEffectHandler || eventName.size() <= 1) return;
     GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, WideToStdString(eventName.c_str()).c_str(),
                                                GetPosition());
 }

@@ -16,11 +16,10 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/GameMessage.h"
+#include "GameClient/GameObject/IScreenFadeHost.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
-#include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/System/GameSoundSystem.h"
-#include "GameClient/System/SceneManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VColorRef.h"
@@ -40,6 +39,8 @@ constexpr float kSafeHeightMargin = 10.0f;
 constexpr int32_t kDirectionStoppedByPerformance = 4;
 // The directing a performance leaves pending while it holds the screen.
 constexpr int32_t kPerformanceDirection = 3;
+// The reason a performance's end gives when it asks the NPCs to refresh their quest marks.
+constexpr int32_t kQuestIconAfterPerformance = 1;
 
 template <class T> const T* As(intptr_t parameter)
 {
@@ -87,11 +88,6 @@ uint32_t OwnerIdOfEntity(const VisBaseEntity_cl& entity)
     if (const auto* chain = dynamic_cast<const ChainLightning*>(&entity)) return chain->GetOwnerID();
     return kNoObjectID;
 }
-
-GameCommonScene* CurrentGameScene()
-{
-    return dynamic_cast<GameCommonScene*>(SceneManager::GetInstance().GetCurrentScene());
-}
 } // namespace
 
 void CMoverEx::SendMoverMessage(int32_t fly, float gravity)
@@ -121,9 +117,9 @@ void CMoverEx::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
         if (CObjectMng* objects = CObjectMng::GetInstance(); objects && paramA)
             objects->RemoveChain(objects->FindChainID(EngineObjectOf(paramA)));
         break;
-    case GAME_MSG_SCREEN_FADE: ScreenFade(paramA, paramB, ScreenFadeRequest::kHalfFade); break;
-    case GAME_MSG_SCREEN_FADE_IN: ScreenFade(paramA, paramB, ScreenFadeRequest::kFadeIn); break;
-    case GAME_MSG_SCREEN_FADE_OUT: ScreenFade(paramA, paramB, ScreenFadeRequest::kFadeOut); break;
+    case GAME_MSG_SCREEN_FADE: ScreenFade(paramA, paramB, IScreenFadeHost::kFadeOutAndIn); break;
+    case GAME_MSG_SCREEN_FADE_IN: ScreenFade(paramA, paramB, IScreenFadeHost::kFadeIn); break;
+    case GAME_MSG_SCREEN_FADE_OUT: ScreenFade(paramA, paramB, IScreenFadeHost::kFadeOut); break;
     case GAME_MSG_SHOW_PLAYERS:
         if (uint8_t show = 0; ReadFlag(paramA, show)) ShowPlayers(show);
         break;
@@ -215,10 +211,16 @@ void CMoverEx::ScreenFade(intptr_t time, intptr_t colour, int32_t kind)
 {
     const auto* seconds = As<float>(time);
     const auto* rgba = As<uint32_t>(colour);
-    GameCommonScene* scene = CurrentGameScene();
-    if (!seconds || !rgba || !scene) return;
+    IScreenFadeHost* host = IScreenFadeHost::Get();
+    if (!seconds || !rgba || !host) return;
     const VColorRef copy = VColorRef::FromARGB(*rgba);
-    scene->DoScreenFadeInOut(ScreenFadeRequest{*seconds, kind, &copy, false, {}});
+    switch (kind)
+    {
+    case IScreenFadeHost::kFadeOutAndIn: host->DoScreenFadeInOut(*seconds, copy, false); break;
+    case IScreenFadeHost::kFadeIn: host->DoScreenFadeIn(*seconds, copy, false); break;
+    case IScreenFadeHost::kFadeOut: host->DoScreenFadeOut(*seconds, copy, false); break;
+    default: break;
+    }
 }
 
 void CMoverEx::ShowPlayers(uint8_t show)
@@ -256,9 +258,14 @@ void CMoverEx::SetPerformanceVisible(bool visible)
         ShowCharacter(*character, visible ? 1 : 0);
     }
     ShowMonsters(visible ? 1 : 0);
-    if (objects && !visible)
+    if (objects)
         for (const auto& [id, npc] : objects->GetNpcs())
         {
+            if (visible)
+            {
+                npc->UpdateQuestIcon(kQuestIconAfterPerformance);
+                continue;
+            }
             npc->SetShow(false);
             npc->SetAlphaFade(1.0f, 0.0f, 0.5f, 0);
         }

@@ -9,6 +9,8 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/IForceMembersHost.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
@@ -19,8 +21,10 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VColorRef.h"
+#include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisRenderContext.h"
+#include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -28,11 +32,33 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
 constexpr int32_t kTurnVariant = 0;
 constexpr int32_t kBigTurnVariant = 1;
+// The force's members in this world, its master last; none without the program's host.
+std::vector<uint32_t> ForceMembersHere()
+{
+    const IForceMembersHost* host = IForceMembersHost::Get();
+    return host ? host->GetForceMembersHere() : std::vector<uint32_t>{};
+}
+
+// The world kind whose characters set their animations up without the animation file.
+constexpr int32_t kWorldKindWithoutAnimation = 3;
+
+// A mesh's file name as the animation set-up takes it: one leading slash or backslash goes, unless the name is a
+// network path (two backslashes).
+std::string MeshFileName(const char* name)
+{
+    std::string file = name ? name : "";
+    if (file.starts_with("\\\\")) return file;
+    if (!file.empty() && (file.front() == '/' || file.front() == '\\')) file.erase(0, 1);
+    return file;
+}
+
 // How far away a shader effect is still shown, by the object-visibility level.
 constexpr float kShaderEffectLimits[] = {5000.0f, 10000.0f, 100000.0f};
 
@@ -131,7 +157,8 @@ void CMoverEx::PlayShaderEffect(const ShaderEffectTrigger* trigger)
 }
 
 // The boss death directing of the plug-in's post-process: the local player's party in this world (its leader in
-// any case), or the local player alone, and every monster take part.
+// any case), else its force in this world (its master in any case), or the local player alone, and every monster
+// take part.
 void CMoverEx::SetBossDepthDirecting(bool on, float time)
 {
     if ((m_bBossDirecting != 0) == on) return;
@@ -162,10 +189,25 @@ void CMoverEx::SetBossDepthDirecting(bool on, float time)
                 join(member->memberId);
         join(party.GetPartyLeaderID());
     }
+    else if (const std::vector<uint32_t> force = ForceMembersHere(); !force.empty())
+    {
+        for (const uint32_t id : force) join(id);
+    }
     else if (const CPlayer* me = objects->GetMyPlayer())
         join(me->GetID());
     const auto monsters = objects->GetMonsters();
     for (const auto& [id, monster] : monsters) scene.AddBossDepthDirection(monster.GetPtr());
+}
+
+void CMoverEx::ReloadAnimations()
+{
+    if (!IsLocalSimulation()) return;
+    const VDynamicMesh* mesh = GetMesh();
+    SetupAnimation(mesh ? MeshFileName(mesh->GetFilename()) : std::string(), GetMeshAnimPath(),
+                   g_nActionDataSet != kWorldKindWithoutAnimation);
+    if (CEquipItem* equip = GetEquip()) equip->ReloadAnimation();
+    SetCurrentAnimKey(-1);
+    ClearMotion();
 }
 
 void CMoverEx::HideParticlesInCutScene()

@@ -119,6 +119,8 @@ public:
     void SetShow(bool show);
     // The icon for what the quest manager says of the NPC's episodes.
     void RefreshQuestMark();
+    // The same for a shown NPC while no cut-scene plays; the reason tells who asks.
+    void UpdateQuestIcon(int32_t reason);
     // Shown or hidden by the row's initial state, each of its two episode conditions that holds inverting it,
     // and always shown while it has a quest to talk about or report; the change fades over half a second.
     // A change in a maze is reported to the server with the reason (2 at creation).

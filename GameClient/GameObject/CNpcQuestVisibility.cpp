@@ -77,6 +77,12 @@ void CNpc::RefreshQuestMark()
     SetQuestIcon(status, episode);
 }
 
+void CNpc::UpdateQuestIcon(int32_t)
+{
+    if (!IsShown() || g_Process.IsCutScenePlaying()) return;
+    RefreshQuestMark();
+}
+
 void CNpc::UpdateQuestVisibility(int32_t reason)
 {
     if (!m_pNpcRow || IsVisibilityFrozen()) return;

@@ -303,7 +303,12 @@ void CObjectMng::ReloadAllActionTriggerFiles()
         if (auto* triggers = mover.GetComponentOfType<AnimationTriggerDetectorComponent>())
             triggers->SetVariable("OnReload", "True");
     };
-    if (CPlayer* character = GetMyPlayer()) reload(*character);
+    // The local player alone has its animations set up again.
+    if (CPlayer* character = GetMyPlayer())
+    {
+        reload(*character);
+        character->ReloadAnimations();
+    }
     for (const auto& [id, player] : m_mapPlayer)
         reload(*player);
     for (const auto& [id, monster] : m_mapMonster)

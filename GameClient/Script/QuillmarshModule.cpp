@@ -10,6 +10,7 @@
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Script/ScriptSceneClasses.h"
 #include "GameClient/Script/ScriptTypes.h"
+#include "GameClient/Script/VGameHelper.h"
 #include "GameClient/System/ProcessObjects.h"
 
 #include "Platform/Engine/IVScriptManager.h"
@@ -243,6 +244,8 @@ const VScript::Module& GetModule()
 // The globals are read before the module opens, so that one that a script or an earlier opening set stays.
 void OpenWithHandlers(lua_State* state, std::span<const HandlerGlobal> handlers)
 {
+    // The helper is made with the module, so that the characters' fade messages reach it from the start.
+    VGameHelper::Instance();
     std::vector<int> types;
     for (const HandlerGlobal& handler : handlers)
     {

@@ -54,14 +54,17 @@ void PlayEntityDirecting(VisBaseEntity_cl& entity, const std::string& name)
 }
 } // namespace
 
+// While it lives, the helper is also the characters' way to the screen fades.
 VGameHelper::VGameHelper()
 {
     g_helper = this;
+    IScreenFadeHost::Install(this);
 }
 
 VGameHelper::~VGameHelper()
 {
     if (g_helper == this) g_helper = nullptr;
+    if (IScreenFadeHost::Get() == this) IScreenFadeHost::Install(nullptr);
 }
 
 VGameHelper& VGameHelper::Instance()

@@ -4,6 +4,8 @@
 // timers, the script's message box and chat line, leaving the maze and entering the second tutorial, spawn
 // boxes, despawning, interaction boxes, the follow camera's distance, height and shake, the background music's
 // mute, the collision filter of static meshes, and the play scene's screen fades and mask.
+#include "GameClient/GameObject/IScreenFadeHost.h"
+
 #include <cstdint>
 #include <list>
 #include <string>
@@ -33,7 +35,7 @@ struct ObjectBehavior
     std::string parameter;
 };
 
-class VGameHelper
+class VGameHelper : public IScreenFadeHost
 {
 public:
     static constexpr int32_t kMessageBoxId = 9999999;
@@ -111,9 +113,9 @@ public:
     // end (half way, for the fade out and in) calls the scene script's "OnHalfFadeInOut". The script's fade is
     // white and keeps nothing on the screen.
     void DoScreenFadeInOut(float time);
-    void DoScreenFadeIn(float time, const VColorRef& color, bool keep);
-    void DoScreenFadeOut(float time, const VColorRef& color, bool keep);
-    void DoScreenFadeInOut(float time, const VColorRef& color, bool keep);
+    void DoScreenFadeIn(float time, const VColorRef& color, bool keep) override;
+    void DoScreenFadeOut(float time, const VColorRef& color, bool keep) override;
+    void DoScreenFadeInOut(float time, const VColorRef& color, bool keep) override;
     // Holds the colour over the screen.
     void DoScreenMask(const VColorRef& color);
     // The current fade's kind (0 in, 1 out, 2 out and in), -1 without a play scene.

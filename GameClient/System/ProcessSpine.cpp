@@ -55,6 +55,7 @@
 #include "GameClient/System/BattleArenaView.h"
 #include "GameClient/System/BattleOperationView.h"
 #include "GameClient/System/ContentsHost.h"
+#include "GameClient/System/ForceMembersHost.h"
 #include "GameClient/System/PartyMatchingHost.h"
 #include "GameClient/System/FeatureManagerRegistry.h"
 #include "GameClient/System/QuestUiHost.h"
@@ -255,6 +256,8 @@ void CreateHandlers()
     CObjectMng::SetInteractiveObjectsHost(&interactiveObjects);
     static MonsterQuestHost monsterQuests;
     CObjectMng::SetMonsterQuestHost(&monsterQuests);
+    static ForceMembersHost forceMembers;
+    IForceMembersHost::Install(&forceMembers);
     WorldResourceHandler::GetInstance().Init();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
     g_Process.sectorHandler->InitSectors();
@@ -594,6 +597,7 @@ void ReleaseHandlers()
     CObjectMng::SetInteractiveObjectsHost(nullptr);
     CObjectMng::SetMonsterQuestHost(nullptr);
     IWebPageHost::Install(nullptr);
+    IForceMembersHost::Install(nullptr);
     WorldResourceHandler::GetInstance().DeInit();
     WorldResourceHandler::GetInstance().Reset();
     IBossSectorHost::Install(nullptr);

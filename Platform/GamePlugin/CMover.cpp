@@ -209,6 +209,8 @@ void CMover::PreThinkFunction()
 {
     AdvanceSequence(FrameTime() * m_timeScale);
     if (m_fUpperBodyTime > 0.0f) m_fUpperBodyTime -= FrameTime() * m_timeScale;
+    // A defence type given for a time holds only that long; at 0 the character's own type may come back.
+    if (m_fDefenseTime > 0.0f) m_fDefenseTime = std::max(0.0f, m_fDefenseTime - FrameTime());
 }
 
 void CMover::ThinkFunction()
@@ -534,4 +536,9 @@ void CMover::SetMeshData(const std::string& modelPath, const std::string& animPa
     SetMesh(modelPath.c_str());
     m_meshAnimPath = animPath;
     m_meshUsesAnimation = useAnimation;
+}
+
+void CMover::SetupAnimation(const std::string& meshFile, const std::string& animationFile, bool useAnimation)
+{
+    SetMeshData(meshFile, animationFile, useAnimation ? 1 : 0);
 }

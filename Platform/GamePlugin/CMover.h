@@ -585,6 +585,9 @@ public:
     void SetPromotionSubWeaponIndex(int32_t index) { m_promotionSubWeaponIndex = index; }
     // The body's model and its animation file; the animation is used unless the flag is 0.
     void SetMeshData(const std::string& modelPath, const std::string& animPath, int32_t useAnimation);
+    // The body's animations set up again from the files as they are now: the model is read anew with its
+    // animation file, used unless the flag is false.
+    void SetupAnimation(const std::string& meshFile, const std::string& animationFile, bool useAnimation);
     const std::string& GetMeshAnimPath() const { return m_meshAnimPath; }
     int32_t GetMeshUsesAnimation() const { return m_meshUsesAnimation; }
     // The flags of the sequence that plays (looping and the like).

@@ -301,6 +301,22 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
     EXPECT_FALSE(npc->IsShown()) << "its end does not show the NPC again";
 }
 
+TEST_F(CharacterGroupMessageTest, APerformancesEndRefreshesTheQuestMarkOfAShownNpcOnly)
+{
+    const uint8_t show = 1;
+    const uint32_t staleEpisode = 9001;
+    const int32_t staleState = 7;
+    for (const bool shown : {true, false})
+    {
+        SCOPED_TRACE(shown);
+        npc->SetShow(shown);
+        npc->SetQuestIcon(staleState, staleEpisode);
+        monster->MessageFunction(GAME_MSG_PERFORMANCETRAVELER, Param(&show), 0);
+        // The quest manager knows no episode of this NPC: a refreshed mark is none.
+        EXPECT_EQ(npc->GetQuestState(), shown ? 0 : staleState);
+    }
+}
+
 TEST_F(CharacterGroupMessageTest, GroupsAreShownAndHiddenByTheirMessages)
 {
     const uint8_t hide = 0;

@@ -491,6 +491,24 @@ TEST_F(CombatHitTest, ADefenceBuffDecidesTheTypeWhileNoTimedTypeRuns)
     EXPECT_EQ(mover->GetDefenseType(), 0) << "a broken super armour";
 }
 
+TEST_F(CombatHitTest, ATimedDefenceTypeRunsOutAfterItsTimeAndTheActionsOwnTypeComesBack)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->m_bHasActionDesc = true;
+    mover->m_iActionDescDefenseType = 1;
+    mover->SetDefenseType(2, 0.3f);
+    Vision::GetTimer()->SetTimeDifference(0.1f);
+    for (int frame = 0; frame < 2; ++frame) mover->CMover::PreThinkFunction();
+    mover->UpdateDefenseType();
+    EXPECT_EQ(mover->GetDefenseType(), 2) << "0.1 s of the time is left";
+    for (int frame = 0; frame < 2; ++frame) mover->CMover::PreThinkFunction();
+    Vision::GetTimer()->SetTimeDifference(0.0f);
+    EXPECT_EQ(mover->GetDefenseTime(), 0.0f) << "the time stops at 0";
+    mover->UpdateDefenseType();
+    EXPECT_EQ(mover->GetDefenseType(), 1);
+}
+
 TEST_F(CombatHitTest, AnInteractionWithoutTimeOrObjectDoesNotStart)
 {
     Load({});

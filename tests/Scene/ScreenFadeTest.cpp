@@ -9,6 +9,7 @@
 #include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/GameMessage.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Scene/GameCommonScene.h"
 #include "GameClient/Script/VGameHelper.h"
@@ -384,6 +385,46 @@ TEST_F(ScreenFadeTest, TheHelpersFadesActOnlyWhileThePlaySceneIsCurrent)
     EXPECT_FALSE(helper.IsScreenFadeActive());
     helper.DoScreenMask(VColorRef(10, 20, 30, 40));
     EXPECT_EQ(fade->GetMask()->GetColor(), VColorRef(10, 20, 30, 40));
+    scenes.Deinit();
+}
+
+// The fade messages of a character go through the script helper: its log line, its play-scene-only rule and the
+// colour the message carries, with nothing kept on the screen.
+TEST_F(ScreenFadeTest, ACharactersFadeMessagesGoThroughTheHelperWithTheirColourAndKeepNothing)
+{
+    VGameHelper::Instance();
+    SceneManager& scenes = SceneManager::GetInstance();
+    scenes.Init();
+    auto* play = new PlayingScene("PlayScene");
+    scenes.AddScene("PlayScene", play);
+    ASSERT_EQ(scenes.TransitScene(play), 0);
+    CMoverEx mover;
+    const float seconds = 0.75f;
+    const uint32_t red = 0xFFFF0000u;
+    const auto time = reinterpret_cast<intptr_t>(&seconds);
+    const auto colour = reinterpret_cast<intptr_t>(&red);
+    struct Case
+    {
+        int32_t message;
+        const char* line;
+        int32_t kind;
+    };
+    for (const Case& c : {Case{GAME_MSG_SCREEN_FADE, "DoScreenFadeInOut : The fade in/out time is 0.750000",
+                               ScreenFadeRequest::kHalfFade},
+                          Case{GAME_MSG_SCREEN_FADE_IN, "DoScreenFadeIn : The fade in time is 0.750000",
+                               ScreenFadeRequest::kFadeIn},
+                          Case{GAME_MSG_SCREEN_FADE_OUT, "DoScreenFadeOut : The fade out time is 0.750000",
+                               ScreenFadeRequest::kFadeOut}})
+    {
+        SCOPED_TRACE(c.message);
+        Testing::LogCapture log;
+        mover.MessageFunction(c.message, time, colour);
+        EXPECT_TRUE(log.Contains(c.line));
+        EXPECT_EQ(play->GetScreenFadeMode(), c.kind);
+        EXPECT_FALSE(play->IsScreenFadeKept());
+        EXPECT_EQ(fade->m_Color, VColorRef(255, 0, 0, 255));
+        play->StopScreenFade();
+    }
     scenes.Deinit();
 }
 } // namespace
