@@ -65,6 +65,7 @@
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/Option/OptionDialogAction.h"
 #include "GameClient/UI/Option/OptionDialogView.h"
+#include "GameClient/UI/Option/OptionWidgetView.h"
 #include "GameClient/UI/Party/ForceView.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -440,6 +441,7 @@ void StartWorldAndClocks()
     CAttendanceCheckManager::GetInstance().SetView(&AttendanceWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
     COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());
+    COptionManager::GetInstance().SetOptionWidgetView(&OptionWidgetView::GetInstance());
     CGameItemUseInfoManager::GetInstance().SetServices(
         {.serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
          .formatText = [](uint16_t textId, const std::u16string& value) { return FormatUIString(textId, {value}); }});
@@ -571,6 +573,7 @@ void ReleaseWorldServices()
     CBattleOperationManager::GetInstance().SetView(nullptr);
     CGameNavigatorManager::GetInstance().SetHost(nullptr);
     COptionManager::GetInstance().SetOptionDialogView(nullptr);
+    COptionManager::GetInstance().SetOptionWidgetView(nullptr);
 }
 
 void ReleaseHandlers()
