@@ -30,6 +30,7 @@
 #include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
 #include "GameClient/Manager/CMySocketManager.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/CQuestMgr.h"
@@ -442,6 +443,8 @@ void StartWorldAndClocks()
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
     COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());
     COptionManager::GetInstance().SetOptionWidgetView(&OptionWidgetView::GetInstance());
+    CHelperDatacontroller::GetInstance().SetPlaySceneQuery(
+        [] { return SceneManager::GetInstance().IsCurrentScene("PlayScene"); });
     CGameItemUseInfoManager::GetInstance().SetServices(
         {.serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
          .formatText = [](uint16_t textId, const std::u16string& value) { return FormatUIString(textId, {value}); }});
