@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "GameClient/Manager/CommunityFriendInfo.h"
 
 class CCommunityManager
 {
@@ -13,6 +16,8 @@ public:
     static CCommunityManager& GetInstance();
 
     void Update();
+    // Every list empties: a character chosen for play starts without the last one's relations.
+    void Clear();
 
     // The players known as friends and those on the block list, by object id.
     bool IsFriend(uint32_t objectId) const { return m_friends.contains(objectId); }
@@ -30,6 +35,16 @@ public:
             m_friendNames.erase(name);
     }
 
+    // A friend entry the server listed; false when the character is listed already. The entry counts as a
+    // friend by id and by name.
+    bool AddFriend(const CommunityFriendInfo& entry);
+    // The friend entry of the character, or null.
+    const CommunityFriendInfo* FindFriendEntry(uint32_t characterId) const;
+    const std::vector<CommunityFriendInfo>& GetFriendList() const { return m_friendList; }
+    // Answers no to every friend request that waits for the player's answer (with a local player only); the
+    // entries stay until the server's reply changes them.
+    void DeclineAllPendingRequests() const;
+
 private:
     static void Mark(std::set<uint32_t>& list, uint32_t objectId, bool on)
     {
@@ -42,4 +57,5 @@ private:
     std::set<uint32_t> m_friends;
     std::set<uint32_t> m_blocked;
     std::set<std::u16string> m_friendNames;
+    std::vector<CommunityFriendInfo> m_friendList;
 };

@@ -27,6 +27,8 @@ public:
     int32_t GetSelectIndex(int32_t type) const;
     // 0 "CameraSensitivity", 1 "UIScalePer", 2 "MouseSensitivity"; 0 for another type.
     int32_t GetSliderValue(int32_t type) const;
+    // "MiniMapRotation" 1 turns the minimap with the camera; any other value keeps north up.
+    bool IsMiniMapTurning() const { return m_iMiniMapRotation == 1; }
 
     bool operator==(const CGameOption&) const = default;
 

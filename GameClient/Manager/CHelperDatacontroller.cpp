@@ -1,14 +1,19 @@
 #include "GameClient/Manager/CHelperDatacontroller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
+constexpr int32_t kZoneKindDistrict = 0;
+
 uint32_t LocalPlayerObjectId()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -48,6 +53,62 @@ const CHelperDatacontroller::OwnHelper* CHelperDatacontroller::FindHelper(int32_
     const auto found = std::find_if(m_helpers.begin(), m_helpers.end(),
                                     [helperId](const OwnHelper& helper) { return helper.info.helperId == helperId; });
     return found == m_helpers.end() ? nullptr : &*found;
+}
+
+bool CHelperDatacontroller::IsPlaySceneCurrent() const
+{
+    if (m_isPlaySceneCurrent) return m_isPlaySceneCurrent();
+    static bool logged = false;
+    if (!std::exchange(logged, true))
+        CDebugLog::GetInstance()->ShowLog(0, "CHelperDatacontroller::GetSummonState>> no scene query");
+    return false;
+}
+
+CHelperDatacontroller::SummonState CHelperDatacontroller::GetSummonState(int32_t helperId) const
+{
+    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    if (!IsPlaySceneCurrent() || world.m_zoneKind == kZoneKindDistrict)
+        return SummonState::kNotInPlay;
+    const OwnHelper* helper = FindHelper(helperId);
+    if (helper && IsSummoned(*helper)) return SummonState::kAlreadySummoned;
+    int32_t helpers = 0;
+    int32_t limit = 0;
+    GetSummonCapacity(helpers, limit);
+    if (helpers >= limit) return SummonState::kPartyFull;
+    if (!helper) return SummonState::kUnknownHelper;
+    return helper->cooldownMs > 0 ? SummonState::kCoolingDown : SummonState::kMaySummon;
+}
+
+const CHelperDatacontroller::OwnHelper* CHelperDatacontroller::FindNextSummonable() const
+{
+    const auto next = std::find_if(m_helpers.begin(), m_helpers.end(),
+                                   [](const OwnHelper& helper) { return !IsSummoned(helper); });
+    if (next == m_helpers.end()) return nullptr;
+    switch (GetSummonState(next->info.helperId))
+    {
+    case SummonState::kZoneForbids:
+    case SummonState::kNotInPlay:
+    case SummonState::kPartyFull:
+        return nullptr;
+    default:
+        return &*next;
+    }
+}
+
+void CHelperDatacontroller::GetSummonCapacity(int32_t& helpers, int32_t& limit) const
+{
+    constexpr int32_t kPartyPlaces = 3;
+    const CParty& party = CParty::GetInstance();
+    int32_t players = 0;
+    helpers = 0;
+    for (size_t index = 0; index < party.GetMemberCount(); ++index)
+    {
+        const SPartyInfo* member = party.GetMember(index);
+        if (!member) continue;
+        if (member->entry == SPartyInfo::kHelperEntry) ++helpers;
+        if (member->entry == SPartyInfo::kMessageEntry) ++players;
+    }
+    limit = kPartyPlaces - players;
 }
 
 CHelperDatacontroller::OwnHelper* CHelperDatacontroller::FindOwnHelper(int32_t helperId)

@@ -46,6 +46,28 @@ public:
     void SortHelpers();
     // Null when the local player owns no helper of that id.
     const OwnHelper* FindHelper(int32_t helperId) const;
+
+    // Whether an own helper may be summoned now, the first check that refuses deciding.
+    enum class SummonState : int32_t
+    {
+        kMaySummon = 0,
+        kAlreadySummoned = 1,
+        kZoneForbids = 2,
+        kNotInPlay = 3,
+        kPartyFull = 4,
+        kCoolingDown = 5,
+        kUnknownHelper = 6,
+    };
+    SummonState GetSummonState(int32_t helperId) const;
+    // The helper the summon key calls next: the first own helper in list order that is not summoned, unless the
+    // world or the party refuses it; its cool-down may still run. Null when there is none.
+    const OwnHelper* FindNextSummonable() const;
+    // How many helpers the party holds, and how many it may hold (three places less one per player).
+    void GetSummonCapacity(int32_t& helpers, int32_t& limit) const;
+    static bool IsSummoned(const OwnHelper& helper) { return helper.info.value5 != 0; }
+    // Helpers are summoned only while the play scene is the current one; the scenes lie above the controller,
+    // so start-up hands it the question.
+    void SetPlaySceneQuery(bool (*isPlaySceneCurrent)()) { m_isPlaySceneCurrent = isPlaySceneCurrent; }
     const std::vector<OwnHelper>& GetHelpers() const { return m_helpers; }
     // The own helper of the record's id takes the record; nothing for a helper the player does not own.
     void UpdateHelper(const STHelperInfo& info);
@@ -81,10 +103,12 @@ public:
 
 private:
     OwnHelper* FindOwnHelper(int32_t helperId);
+    bool IsPlaySceneCurrent() const;
 
     std::vector<OwnHelper> m_helpers;
     std::vector<STHelperSupportEntry> m_supportList;
     std::map<uint32_t, FriendHelper> m_friendHelpers;
     bool m_autoSummon = false;
     bool m_hasOwnSupportHelper = false;
+    bool (*m_isPlaySceneCurrent)() = nullptr;
 };

@@ -20,6 +20,7 @@
 
 struct GamePadTriggerState;
 class IOptionDialogView;
+class IOptionWidgetView;
 class VisBaseEntity_cl;
 
 class COptionManager : public IGeneralOptionLink
@@ -233,6 +234,10 @@ public:
     // Start-up hands over the dialog's view; null while there is none.
     void SetOptionDialogView(IOptionDialogView* view) { m_optionDialogView = view; }
     IOptionDialogView* GetOptionDialogView() const { return m_optionDialogView; }
+    // Start-up hands over the minimap's and the quick menu's view; null while there is none.
+    void SetOptionWidgetView(IOptionWidgetView* view) { m_optionWidgetView = view; }
+    // The minimap's compass is locked unless "MiniMapRotation" turns the map with the camera.
+    void RefreshMinimapRotation() const;
     // Stores the speed (below 0: the stored one) as "MouseSensitivity" and hands it to the desktop.
     void SetMouseSpeed(int32_t speed);
 
@@ -364,6 +369,9 @@ public:
     bool IsPadConnected() const { return m_bPadConnected; }
 
 private:
+    // Items 1 to 27 from a copy of this client's version; a copy cut short or holding other characters sets none.
+    void ApplyServerOptionItems(const char* text);
+
     // Before the options, so that they can ask for their resolution and key names while they load defaults.
     std::map<int32_t, std::u16string> m_keyNames;
     std::map<int32_t, std::u16string> m_modifierNames;
@@ -396,6 +404,7 @@ private:
     bool m_bPadConnected = false;
     std::array<std::vector<OptionItem>, kOptionItemGroupCount> m_optionItemGroups;
     IOptionDialogView* m_optionDialogView = nullptr;
+    IOptionWidgetView* m_optionWidgetView = nullptr;
 
     static CKeyOption DefaultKeyOption();
     float GetChannelVolume(int32_t channel) const;

@@ -4,6 +4,7 @@
 // an older file that loads is written again in the current layout; a newer one is loaded and left alone.
 #include "GameClient/Manager/COptionManager.h"
 
+#include "GameClient/Manager/IOptionWidgetView.h"
 #include "GameClient/Manager/OptionFiles.h"
 
 #include <cstdlib>
@@ -273,10 +274,13 @@ void COptionManager::ReadUserOptionFile(int32_t accountNumber)
             m_chatOption.Load(version, file);
         }
     }
-    if (verdict == OptionFileVerdict::Keep) return;
-    // An upgraded file is written over, so that the keys no longer written stay in it.
-    if (verdict == OptionFileVerdict::Replace && version > 0) OptionFiles::RemoveFile(file);
-    WriteUserOptionFile(accountNumber);
+    if (verdict != OptionFileVerdict::Keep)
+    {
+        // An upgraded file is written over, so that the keys no longer written stay in it.
+        if (verdict == OptionFileVerdict::Replace && version > 0) OptionFiles::RemoveFile(file);
+        WriteUserOptionFile(accountNumber);
+    }
+    if (m_optionWidgetView) m_optionWidgetView->RefreshQuickMenuKeys();
 }
 
 void COptionManager::WriteCommonOptionFile()

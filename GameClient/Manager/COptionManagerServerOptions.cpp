@@ -2,6 +2,7 @@
 // the version digit; bytes 1 to 27 hold items 1 to 27, one decimal digit each; the rest is zero.
 #include "GameClient/Manager/COptionManager.h"
 
+#include "GameClient/Manager/IOptionWidgetView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -118,15 +119,24 @@ void COptionManager::ApplyServerOptionString(const char* text)
     if (!text || !IsDigit(text[0])) return;
     // A copy written by an older client is replaced by this client's values.
     if (text[0] < kServerOptionVersion)
-    {
         SendLoginOptionUpdate();
-        return;
-    }
+    else
+        ApplyServerOptionItems(text);
+    RefreshMinimapRotation();
+}
+
+void COptionManager::ApplyServerOptionItems(const char* text)
+{
     // A copy cut short or holding other characters would set items from its terminator or from text.
     for (size_t i = 0; i < kServerOptionDigits; ++i)
         if (!IsDigit(text[i])) return;
     for (int32_t item = 1; item <= kServerOptionItemCount; ++item)
         SetServerOptionItem(item, text[item] - '0');
+}
+
+void COptionManager::RefreshMinimapRotation() const
+{
+    if (m_optionWidgetView) m_optionWidgetView->LockMinimapCompass(!m_gameOption.IsMiniMapTurning());
 }
 
 namespace

@@ -30,6 +30,7 @@
 #include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
 #include "GameClient/Manager/CMySocketManager.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/CQuestMgr.h"
@@ -67,6 +68,7 @@
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/Option/OptionDialogAction.h"
 #include "GameClient/UI/Option/OptionDialogView.h"
+#include "GameClient/UI/Option/OptionWidgetView.h"
 #include "GameClient/UI/Party/ForceView.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -452,6 +454,9 @@ void StartWorldAndClocks()
     CServerOptionManager::GetInstance().SetView(&ServerOptionWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
     COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());
+    COptionManager::GetInstance().SetOptionWidgetView(&OptionWidgetView::GetInstance());
+    CHelperDatacontroller::GetInstance().SetPlaySceneQuery(
+        [] { return SceneManager::GetInstance().IsCurrentScene("PlayScene"); });
     CGameItemUseInfoManager::GetInstance().SetServices(
         {.serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
          .formatText = [](uint16_t textId, const std::u16string& value) { return FormatUIString(textId, {value}); }});
@@ -583,6 +588,7 @@ void ReleaseWorldServices()
     CBattleOperationManager::GetInstance().SetView(nullptr);
     CGameNavigatorManager::GetInstance().SetHost(nullptr);
     COptionManager::GetInstance().SetOptionDialogView(nullptr);
+    COptionManager::GetInstance().SetOptionWidgetView(nullptr);
 }
 
 void ReleaseHandlers()

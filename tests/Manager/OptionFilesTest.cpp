@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/IOptionWidgetView.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/Testing.h"
 #include "Platform/OS/ProfileIni.h"
@@ -220,6 +221,31 @@ TEST_F(UserOptionFileTest, TheOpenedCitadelFlagOutlivesAReplacedFile)
     EXPECT_EQ(Value(file, "Extra Info", "OpenedCitadel"), "1");
     EXPECT_EQ(Value(file, "Option Info", "OPTFile Version"), "212");
     EXPECT_EQ(Value(file, "Key Option", "Jump Key"), "Space");
+}
+
+// Counts the quick menu's key label refreshes; the minimap is not asked here.
+class CountingWidgets : public IOptionWidgetView
+{
+public:
+    void LockMinimapCompass(bool) override {}
+    void RefreshQuickMenuKeys() override { ++refreshes; }
+    int32_t refreshes = 0;
+};
+
+TEST_F(UserOptionFileTest, EveryReadUserFileHasTheQuickMenuNameTheKeysAnew)
+{
+    CountingWidgets widgets;
+    options.SetOptionWidgetView(&widgets);
+    root.Write("UserData/User_1234_Option_EN.ini", "[Option Info]\nOPTFile Version=212\n[Key Option]\nJump Key=Q\n");
+    options.ReadUserOptionFile(general);
+    EXPECT_EQ(widgets.refreshes, 1) << "a file of this version, kept";
+    root.Write("UserData/User_1234_Option_EN.ini", "[Key Option]\nJump Key=Q\n");
+    options.ReadUserOptionFile(general);
+    EXPECT_EQ(widgets.refreshes, 2) << "a file without a version, written over";
+    general.m_iAccountKey = 0;
+    options.ReadUserOptionFile(general);
+    EXPECT_EQ(widgets.refreshes, 2) << "no account reads no file";
+    options.SetOptionWidgetView(nullptr);
 }
 
 TEST_F(UserOptionFileTest, NoAccountReadsNothing)

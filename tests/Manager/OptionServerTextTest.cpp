@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/IOptionWidgetView.h"
 
 namespace
 {
@@ -125,5 +127,48 @@ TEST_F(OptionServerTextTest, ChatColoursAreWrittenAsUpperCaseRedGreenBlue)
     options.GetChoiceTexts(11, texts);
     EXPECT_EQ(texts.size(), 8u) << "four, then four with an empty one, then none";
     chat = kept;
+}
+} // namespace
+
+namespace
+{
+// What the option model told the minimap and the quick menu, in order.
+class RecordingWidgets : public IOptionWidgetView
+{
+public:
+    void LockMinimapCompass(bool locked) override { calls.push_back(locked ? "locked" : "turning"); }
+    void RefreshQuickMenuKeys() override { calls.push_back("quick menu"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(OptionServerTextTest, EveryServerCopyTellsTheMinimapWhetherItsCompassIsLocked)
+{
+    RecordingWidgets widgets;
+    options.SetOptionWidgetView(&widgets);
+    const std::string items(26, '0');
+    const struct
+    {
+        const char* name;
+        std::string text;
+        int32_t storedRotation;
+        const char* told;
+    } cases[] = {
+        {"north up", "5" + items + "0", 1, "locked"},
+        {"turning with the camera", "5" + items + "1", 0, "turning"},
+        {"another value keeps north up", "5" + items + "2", 1, "locked"},
+        {"an older copy keeps the stored rotation", "4" + items + "0", 1, "turning"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        options.GetGameOption().m_iMiniMapRotation = c.storedRotation;
+        widgets.calls.clear();
+        options.ApplyServerOptionString(c.text.c_str());
+        EXPECT_EQ(widgets.calls, (std::vector<std::string>{c.told}));
+    }
+    widgets.calls.clear();
+    options.ApplyServerOptionString(nullptr);
+    EXPECT_TRUE(widgets.calls.empty()) << "no copy, nothing to tell";
+    options.SetOptionWidgetView(nullptr);
 }
 } // namespace

@@ -302,8 +302,10 @@ struct tb_Helper
     uint32_t id = 0;
     uint8_t f2 = 0;
     uint16_t f3 = 0;
-    std::array<WText<2047>, 2> f4_5{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.f4_5); };
+    // The helper's icon in lists and on the hot-key bar, and its portrait.
+    WText<2047> listIcon;
+    WText<2047> portrait;
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3, r.listIcon, r.portrait); };
     bool operator==(const tb_Helper&) const = default;
 };
 

@@ -4,9 +4,11 @@
 #include "GameClient/Action/SkillTexts.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -14,6 +16,7 @@
 #include "GameClient/UI/Option/OptionDialog_cl.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -23,6 +26,12 @@ constexpr uint16_t kBreakUnlockText = 5050;
 constexpr uint16_t kBreakUnlockFirstText = 5051;
 constexpr uint16_t kBreakUnlockLaterText = 5053;
 constexpr int32_t kBreakSkillKeyAction = 11;
+// The bar's slot keys and its two fixed labels.
+constexpr int32_t kFirstSlotKeyAction = 13;
+constexpr int32_t kLastSlotKeyAction = 27;
+constexpr uint16_t kHotKeyLabelTexts[] = {7007, 7018};
+constexpr int32_t kHelperSummonKeyAction = 32;
+constexpr int32_t kHelperRecallKeyAction = 33;
 
 bool IsSkillKey(int32_t key)
 {
@@ -65,6 +74,44 @@ void QuickSlotDialog_cl::CloseBreakUnlock()
     if (!m_breakUnlockOpen) return;
     InvokeRoot("CloseBreakUnlock", VScaleformValueArg{VScaleformValue(0)});
     m_breakUnlockOpen = false;
+}
+
+void QuickSlotDialog_cl::RefreshHotKeyNames() const
+{
+    const COptionManager& options = COptionManager::GetInstance();
+    constexpr auto kLabelCount =
+        static_cast<uint32_t>(kLastSlotKeyAction - kFirstSlotKeyAction + 1 + std::ssize(kHotKeyLabelTexts) + 1);
+    VScaleformValueArg labels(kLabelCount);
+    uint32_t index = 0;
+    for (int32_t action = kFirstSlotKeyAction; action <= kLastSlotKeyAction; ++action)
+        labels.Set(index++, VScaleformValue(options.GetKeyText(action)));
+    for (const uint16_t text : kHotKeyLabelTexts)
+        labels.Set(index++, VScaleformValue(GetUIString(text)));
+    labels.Set(index, VScaleformValue(options.GetKeyText(kBreakSkillKeyAction)));
+    InvokeRoot("SetHotKeyName", labels);
+}
+
+void QuickSlotDialog_cl::UpdateHelperSummonInfo() const
+{
+    if (!HasFlashRoot()) return;
+    const CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
+    const COptionManager& options = COptionManager::GetInstance();
+    const CHelperDatacontroller::OwnHelper* next = helpers.FindNextSummonable();
+    InvokeRoot("ShowHelperSummonInfo", VScaleformValueArg{next != nullptr});
+    if (next)
+    {
+        GameTableManager* tables = GameTableManager::GetInstance();
+        const tb_Helper* row = tables ? tables->GetHelper(static_cast<uint32_t>(next->info.helperId)) : nullptr;
+        const std::u16string icon = row ? std::u16string(row->listIcon) + u".png" : std::u16string();
+        const std::u16string summonKey = options.GetKeyText(kHelperSummonKeyAction);
+        InvokeRoot("SetHelperSummonInfo", VScaleformValueArg{VScaleformValue(icon), VScaleformValue(summonKey)});
+        // The bar shows the first own helper's cool-down, whichever helper is the next.
+        const int32_t firstCooldown = helpers.GetHelpers().front().cooldownMs;
+        InvokeRoot("HelperCoolTimeStart", VScaleformValueArg{CHelperDatacontroller::kSummonCooldownMs, firstCooldown});
+    }
+    InvokeRoot("ShowHelperRecallBtn", VScaleformValueArg{helpers.HasOwnSupportHelper()});
+    InvokeRoot("SetHelperRecallBtnInfo",
+               VScaleformValueArg{VScaleformValue(options.GetKeyText(kHelperRecallKeyAction))});
 }
 
 void QuickSlotDialog_cl::SetExSkillState(const tb_Buff& row)

@@ -36,6 +36,13 @@ public:
     // icons' clip ("onLoadPassive", "OnPassive") once loaded.
     // Shows or hides the bar's hot-key toggle.
     void SetHotKeyUseToggle(bool use) { InvokeRoot("SetHotKeyToggleUI", VScaleformValueArg{use}); }
+    // The key labels of the bar ("SetHotKeyName"): the keys of the skill and record-card slots (key actions 13
+    // to 27), the two fixed labels and the break skill's key (action 11), as the key options hold them now.
+    void RefreshHotKeyNames() const;
+    // The helper panel: the helper the summon key calls next (its icon and the summon key) with the first own
+    // helper's cool-down, and the recall button when a support helper is the player's; only once the bar's clip
+    // exists.
+    void UpdateHelperSummonInfo() const;
     // The supporters' recall cool-down on the bar, in milliseconds.
     void StartHelperRecallCoolTime(int32_t totalMs, int32_t leftMs)
     {

@@ -4,6 +4,7 @@
 #include "GameClient/Action/SkillTexts.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
@@ -13,6 +14,22 @@
 
 namespace
 {
+// The skill keys the class and social tabs name, and the record-card keys.
+constexpr int32_t kFirstSkillKeyAction = 13;
+constexpr int32_t kSkillKeyCount = 6;
+constexpr int32_t kFirstCardKeyAction = 23;
+constexpr int32_t kCardKeyCount = 5;
+
+// One text per key action, from the first on.
+VScaleformValueArg KeyTexts(int32_t firstAction, int32_t count)
+{
+    const COptionManager& options = COptionManager::GetInstance();
+    VScaleformValueArg texts(static_cast<uint32_t>(count));
+    for (int32_t i = 0; i < count; ++i)
+        texts.Set(static_cast<uint32_t>(i), VScaleformValue(options.GetKeyText(firstAction + i)));
+    return texts;
+}
+
 // What the class tab shows of an entry's learning check: 0 learnable, 1 locked, 2 at its highest level.
 int32_t EntryState(const CMySkillList& skills, int32_t entry)
 {
@@ -40,7 +57,16 @@ int32_t NextLevelSkillPoints()
 
 const MovieCallbackRows<SkillDialog_cl> SkillDialog_cl::kCallbacks = {
     MovieCallback<SkillDialog_cl>::Load("onLoadClassSkill", kClassClip),
+    MovieCallback<SkillDialog_cl>::Load("onLoadAkashicSkill", kRecordCardClip),
+    MovieCallback<SkillDialog_cl>::Load("onLoadSocialSkill", kSocialClip),
 };
+
+void SkillDialog_cl::SetKeyTexts() const
+{
+    InvokeMovie(kClassClip, "SetSkillKeyText", KeyTexts(kFirstSkillKeyAction, kSkillKeyCount));
+    InvokeMovie(kRecordCardClip, "SetAkashicKeyText", KeyTexts(kFirstCardKeyAction, kCardKeyCount));
+    InvokeMovie(kSocialClip, "SetSocialKeyText", KeyTexts(kFirstSkillKeyAction, kSkillKeyCount));
+}
 
 void SkillDialog_cl::RefreshClassSkillTab()
 {

@@ -22,10 +22,12 @@ public:
     static constexpr int32_t kDeckCount = 4;
 
     static constexpr const char* kClassName = "SkillDialog_cl";
-    // The movie hands over its root clip ("onLoadSkill") and the class tab's clip ("onLoadClassSkill").
+    // The movie hands over its root clip ("onLoadSkill") and the clips of its three tabs.
     static constexpr const char* kRootClip = "Skill";
     static constexpr const char* kLoadCallback = "onLoadSkill";
     static constexpr const char* kClassClip = "SkillClass";
+    static constexpr const char* kRecordCardClip = "SkillAkashic";
+    static constexpr const char* kSocialClip = "SkillSocial";
     static const MovieCallbackRows<SkillDialog_cl> kCallbacks;
 
     int32_t GetCurrentTab() const { return m_tab; }
@@ -45,6 +47,9 @@ public:
     void RefreshSkillSlot(int32_t entry, bool breakOpened);
     // The server opened decks: the effect plays, the skill list keeps the count and the closed decks are shown.
     void SetOpenDeckCount(uint16_t count);
+    // The keys of the tabs' slots as the key options hold them now: the class and social tabs show the skill
+    // keys (key actions 13 to 18), the record-card tab the card keys (23 to 27).
+    void SetKeyTexts() const;
 
 private:
     void DrawSkillPoints();

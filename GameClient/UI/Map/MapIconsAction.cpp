@@ -47,13 +47,14 @@ void LogView(const char* view, const MapIconLists* icons)
     }
     CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> %s%s", view, line.c_str());
 }
-// The minimap's scale and the layers its check boxes have switched off.
+// The minimap's scale, the layers its check boxes have switched off and whether its compass is locked.
 void LogMinimapView(const MiniMapControl_cl& minimap)
 {
     std::string off;
     for (size_t layer = 0; layer < MiniMapControl_cl::kLayerCount; ++layer)
         if (!minimap.IsLayerShown(static_cast<int32_t>(layer))) off += (off.empty() ? "" : ",") + std::to_string(layer);
-    CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> minimap scale(%.2f) off(%s)", minimap.GetMapScale(), off.c_str());
+    CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> minimap scale(%.2f) off(%s) compass(%s)", minimap.GetMapScale(),
+                                      off.c_str(), minimap.IsCompassLocked() ? "locked" : "turning");
 }
 } // namespace
 

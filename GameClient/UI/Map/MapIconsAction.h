@@ -3,7 +3,7 @@
 // layer by layer, one line "MapIcons>> <view> party(..) portal(..) npc(..) monster(..) protect(..) spawn(..)
 // social(..)" each, every icon as its object id, ":frame" when it shows another frame than its kind's default and
 // "=label" when it has a label; a view that is missing logs "MapIcons>> <view> none". The minimap adds a line
-// "MapIcons>> minimap scale(<map scale>) off(<layers its check boxes switched off>)".
+// "MapIcons>> minimap scale(<map scale>) off(<layers its check boxes switched off>) compass(<locked|turning>)".
 #include <memory>
 
 #include "Platform/Engine/VAction.h"

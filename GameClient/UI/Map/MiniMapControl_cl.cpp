@@ -7,6 +7,7 @@
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/WorldRecords.h"
@@ -85,6 +86,7 @@ void MiniMapControl_cl::Initialize()
 {
     QuillmarshUIBase_cl::Initialize();
     m_layerShown.fill(true);
+    m_compassLocked = !COptionManager::GetInstance().GetGameOption().IsMiniMapTurning();
     m_zoomStep = 0;
     m_zoomedIn = false;
     m_mapScale = 1.0f;
@@ -269,6 +271,7 @@ void MiniMapControl_cl::_OnRegisterView(const VOnExternalInterfaceCall& call)
 void MiniMapControl_cl::_OnZoom(const VOnExternalInterfaceCall& call)
 {
     m_zoomStep = std::clamp(m_zoomStep + call.Arg(0).GetInt(), 0, kMaxZoomStep);
+    m_redrawRequested = true;
     m_zoomedIn = m_zoomStep >= 1;
 }
 

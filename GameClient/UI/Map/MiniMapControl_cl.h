@@ -68,9 +68,15 @@ public:
     void SetWeeklyMissionAlarmText(const std::u16string& text) const;
     void SetWeeklyMissionAlarmBtnText(const std::u16string& text) const;
     void SetWeeklyMissionAlarmCount(int32_t count) const;
-    // The map turns with the camera only while the compass is not locked.
-    void LockCompass(bool locked) { m_compassLocked = locked; }
+    // The map turns with the camera only while the compass is not locked; a change is redrawn at the next view
+    // refresh.
+    void LockCompass(bool locked)
+    {
+        m_compassLocked = locked;
+        m_redrawRequested = true;
+    }
     bool IsCompassLocked() const { return m_compassLocked; }
+    bool IsRedrawRequested() const { return m_redrawRequested; }
     float GetMapScale() const { return m_mapScale; }
     bool IsZoomedIn() const { return m_zoomedIn; }
     int32_t GetZoomStep() const { return m_zoomStep; }
@@ -107,6 +113,7 @@ private:
     int32_t m_zoomStep = 0;
     bool m_zoomedIn = false;
     bool m_compassLocked = true;
+    bool m_redrawRequested = false;
     float m_mapScale = 1.0f;
     float m_registeredRadius = 128.0f;
     float m_lastRefreshTime = 0.0f;

@@ -6,16 +6,21 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/OptionFiles.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Option/OptionDialogMovie.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -251,10 +256,20 @@ void OptionDialog_cl::CommitPages(const bool (&changed)[kPageCount + 1])
 {
     COptionManager& options = COptionManager::GetInstance();
     InGamePanel_cl* panel = GetInGamePanel();
+    if (const QuickSlotDialog_cl* bar = panel ? panel->Find<QuickSlotDialog_cl>() : nullptr)
+    {
+        bar->RefreshHotKeyNames();
+        bar->UpdateHelperSummonInfo();
+    }
+    if (const SkillDialog_cl* skills = panel ? panel->Find<SkillDialog_cl>() : nullptr; skills && skills->IsOpen())
+        skills->SetKeyTexts();
     UpdateAllNameTags();
-    const int32_t monsterNames = options.GetGameOption().m_iMonsterNameShow;
+    const CGameOption& game = options.GetGameOption();
+    const int32_t monsterNames = game.m_iMonsterNameShow;
     if (monsterNames != m_gameBaseline.m_iMonsterNameShow && monsterNames == kShowsMonsterNames && panel)
         if (auto* hud = panel->Find<HeadUpDisplay_cl>()) hud->ClearMonsterTargets(true);
+    if (game.m_iMiniMapRotation != m_gameBaseline.m_iMiniMapRotation && panel)
+        if (auto* minimap = panel->Find<MiniMapControl_cl>()) minimap->LockCompass(!game.IsMiniMapTurning());
     options.SetMouseSpeed(-1);
     if (changed[kGraphicPage])
     {
@@ -264,6 +279,7 @@ void OptionDialog_cl::CommitPages(const bool (&changed)[kPageCount + 1])
         options.ApplyChangedGraphicOptions(m_graphicWorking);
         if (gammaForced) InitPage(kGraphicPage);
     }
+    if (game.m_byFriendRequestRecv == 0) CCommunityManager::GetInstance().DeclineAllPendingRequests();
     if (panel) panel->SetUIScale();
     std::string saved;
     for (int32_t page = kControlPage; page <= kPageCount; ++page)
@@ -274,6 +290,9 @@ void OptionDialog_cl::CommitPages(const bool (&changed)[kPageCount + 1])
     }
     if (!saved.empty())
         CDebugLog::GetInstance()->ShowLog(0, "OptionDialog_cl::ApplyChanges>> saved(%s)", saved.c_str());
+    if (changed[kKeyPage])
+        if (const QuickMenuDialog_cl* menu = panel ? panel->Find<QuickMenuDialog_cl>() : nullptr)
+            menu->SetQuickMenuKey();
     if (changed[kControlPage] || changed[kGamePage]) options.SendOptionUpdate();
     if (changed[kKeyPage])
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetInputMaps();

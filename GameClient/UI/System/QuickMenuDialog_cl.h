@@ -1,5 +1,6 @@
 #pragma once
-// Dialog type 32 of the in-game panel (movie "quickmenu"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 32 of the in-game panel (movie "quickmenu"). The window itself grows with its feature; the panel
+// creates it and gives it its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -17,6 +18,12 @@ public:
     static constexpr uint32_t kToggleFlags = 0x20 | 0x40 | 0x80 | 0x100;
 
     static constexpr const char* kClassName = "QuickMenuDialog_cl";
+    // The movie hands over its root clip, known as "QuickMenuThis".
+    static constexpr const char* kRootClip = "QuickMenuThis";
+    static constexpr const char* kLoadCallback = "onLoadQuickMenu";
+
+    // The key labels of the menu's buttons ("SetQuickMenuKey"), as the key options hold them now.
+    void SetQuickMenuKey() const;
 
     // Enables or disables the menu's toggles; the same value again changes nothing.
     void SetQuickMenuToggleUI(bool use)

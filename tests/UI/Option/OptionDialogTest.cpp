@@ -1,6 +1,9 @@
 // The in-game option dialog over its scripted movie in the program's in-game panel: opening takes the baselines,
 // live changes reach the option model (and the sounds that play) at once, apply saves only what changed, cancel
 // and close put the baselines back, and the pages show and store what their controls name.
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CCommunityManager.h"
+#include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -8,12 +11,16 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/ISoundVolumeControl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Option/OptionDialog_cl.h"
 #include "Platform/OS/Testing.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/TableFiles.h"
@@ -35,6 +42,8 @@ constexpr int32_t kOptionDialog = OptionDialog_cl::kDialogType;
 constexpr const char* kRoot = OptionDialog_cl::kRootClip;
 constexpr uint16_t kRestrictedMaze = 10001;
 constexpr const char* kCommonFile = "[Option Info]\r\nOPTFile Version=212\r\n";
+constexpr const char* kBarClip = "QuickSlot";
+constexpr const char* kMenuClip = "QuickMenuThis";
 
 // What the dialog asked of the sound system, in order.
 class RecordingSound : public ISoundVolumeControl
@@ -66,6 +75,7 @@ protected:
     {
         InGamePanelFixture::SetUp();
         movies.RegisterMovieScript("optionSetting.gfx", DialogScript());
+        RegisterKeyTextScripts();
         GeneralTesting::UseInstance(&general);
         saved = {options.GetControlOption(), options.GetGameOption(), options.GetGraphicOption(),
                  options.GetSoundOption(),   options.GetKeyOption(),  options.GetChatOption()};
@@ -164,6 +174,35 @@ protected:
             script.Define(kRoot, function);
         script.OnLoad("onLoadOptionSetting", {ClipArg(kRoot)});
         return script;
+    }
+
+    // The windows that name keys: the hot-key bar, the skill window's three tabs and the quick menu.
+    void RegisterKeyTextScripts()
+    {
+        ScaleformMovieScript bar;
+        bar.Clip(kBarClip);
+        for (const char* function : {"onToggleUI", "SetHotKeyName", "ShowHelperSummonInfo", "SetHelperSummonInfo",
+                                     "HelperCoolTimeStart", "ShowHelperRecallBtn", "SetHelperRecallBtnInfo"})
+            bar.Define(kBarClip, function);
+        bar.OnLoad("onLoadHotkey", {ClipArg(kBarClip)});
+        movies.RegisterMovieScript("hotkey.gfx", bar);
+        ScaleformMovieScript skills;
+        skills.Clip("Skill").Clip("SkillClass").Clip("SkillAkashic").Clip("SkillSocial");
+        skills.Define("Skill", "onToggleUI");
+        skills.Define("SkillClass", "SetSkillKeyText");
+        skills.Define("SkillAkashic", "SetAkashicKeyText");
+        skills.Define("SkillSocial", "SetSocialKeyText");
+        skills.OnLoad("onLoadSkill", {ClipArg("Skill")});
+        skills.OnLoad("onLoadClassSkill", {ClipArg("SkillClass")});
+        skills.OnLoad("onLoadAkashicSkill", {ClipArg("SkillAkashic")});
+        skills.OnLoad("onLoadSocialSkill", {ClipArg("SkillSocial")});
+        movies.RegisterMovieScript("skill.gfx", skills);
+        ScaleformMovieScript menu;
+        menu.Clip(kMenuClip);
+        for (const char* function : {"onToggleUI", "SetQuickMenuKey", "SetQuickMenuToggleUI"})
+            menu.Define(kMenuClip, function);
+        menu.OnLoad("onLoadQuickMenu", {ClipArg(kMenuClip)});
+        movies.RegisterMovieScript("quickmenu.gfx", menu);
     }
 
     // The panel loads the movie the first time and opens the dialog in its update.
@@ -619,5 +658,252 @@ TEST_F(OptionDialogTest, ThePageResetsLoadTheDefaultsOfTheirOwnPageAndCancelReve
     Call("onCancelClick");
     EXPECT_FALSE(options.IsOptionChanged(5, &keysBefore)) << "cancel reverts the resets like any change";
     EXPECT_FALSE(options.IsOptionChanged(6, &chatBefore));
+}
+} // namespace
+
+namespace
+{
+using Texts = std::vector<std::string>;
+
+std::string Utf8(const std::u16string& text)
+{
+    return std::string(text.begin(), text.end());
+}
+
+// The key texts of the actions, as the option model names them now.
+Texts KeyTexts(const COptionManager& options, std::initializer_list<int32_t> actions)
+{
+    Texts texts;
+    for (const int32_t action : actions)
+        texts.push_back(action < 0 ? std::string() : Utf8(options.GetKeyText(action)));
+    return texts;
+}
+
+class OptionCommitTest : public OptionDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        OptionDialogTest::SetUp();
+        uiStrings[7007] = u"Ctrl";
+        uiStrings[7018] = u"Tab";
+        uiText.Load();
+        options.GetKeyOption().SetDefault();
+        CHelperDatacontroller::GetInstance().SetPlaySceneQuery([] { return true; });
+    }
+    void TearDown() override
+    {
+        CHelperDatacontroller::GetInstance().SetPlaySceneQuery(nullptr);
+        CHelperDatacontroller::GetInstance().LoadHelpers({});
+        CCommunityManager::GetInstance().Clear();
+        if (objects.GetMyPlayer()) objects.DestroyMyPlayer();
+        OptionDialogTest::TearDown();
+    }
+    // Actions 13 (the first skill key) and 45 (the skill window's key) trade keys, as the key page would.
+    void SwapSkillKeys()
+    {
+        CKeyOption& keys = options.GetKeyOption();
+        const int32_t skillKey = keys.GetKeyCode(13);
+        const int32_t skillModifier = keys.GetModifierCode(13);
+        keys.SetKey(13, keys.GetKeyCode(45), keys.GetModifierCode(45));
+        keys.SetKey(45, skillKey, skillModifier);
+    }
+
+    CObjectMng objects;
+};
+
+TEST_F(OptionCommitTest, ACommitNamesTheNewKeysOnTheBarTheOpenSkillWindowAndTheQuickMenu)
+{
+    panel->Toggle(SkillDialog_cl::kDialogType, nullptr);
+    PumpAndUpdate();
+    ASSERT_TRUE(Dialog(SkillDialog_cl::kDialogType)->IsOpen());
+    const std::string firstSkillKey = Utf8(options.GetKeyText(13));
+    const std::string skillWindowKey = Utf8(options.GetKeyText(45));
+    ASSERT_FALSE(firstSkillKey.empty());
+    ASSERT_NE(firstSkillKey, skillWindowKey);
+    Open();
+    SwapSkillKeys();
+    Call("onApplyClick");
+
+    const Texts bar = KeyTexts(options, {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27});
+    Texts expectedBar = bar;
+    expectedBar.insert(expectedBar.end(), {"Ctrl", "Tab", Utf8(options.GetKeyText(11))});
+    ASSERT_FALSE(Calls(kBarClip, "SetHotKeyName").empty());
+    EXPECT_EQ(Calls(kBarClip, "SetHotKeyName").back(), expectedBar);
+    EXPECT_EQ(expectedBar[0], skillWindowKey) << "the first skill slot names its new key";
+
+    const Texts skillKeys = KeyTexts(options, {13, 14, 15, 16, 17, 18});
+    ASSERT_FALSE(Calls("SkillClass", "SetSkillKeyText").empty());
+    EXPECT_EQ(Calls("SkillClass", "SetSkillKeyText").back(), skillKeys);
+    EXPECT_EQ(Calls("SkillAkashic", "SetAkashicKeyText").back(), KeyTexts(options, {23, 24, 25, 26, 27}));
+    EXPECT_EQ(Calls("SkillSocial", "SetSocialKeyText").back(), skillKeys);
+
+    ASSERT_FALSE(Calls(kMenuClip, "SetQuickMenuKey").empty());
+    const Texts menu = Calls(kMenuClip, "SetQuickMenuKey").back();
+    EXPECT_EQ(menu, KeyTexts(options, {42, 44, 43, 45, 46, 48, 53, 47, 49, 50, 51, 56, 52, 54, -1, -1, 57, 58}));
+    EXPECT_EQ(menu[3], firstSkillKey) << "the skill window's button names the key it took";
+}
+
+TEST_F(OptionCommitTest, TheSkillWindowIsNamedOnlyWhileOpenAndTheQuickMenuOnlyAfterAKeyChange)
+{
+    Open();
+    const size_t barCalls = Calls(kBarClip, "SetHotKeyName").size();
+    Call("onSoundSettingSliderChange", {CSoundOption::kEffect, 55});
+    Call("onApplyClick");
+    EXPECT_EQ(Calls(kBarClip, "SetHotKeyName").size(), barCalls + 1) << "the bar is named at every commit";
+    EXPECT_TRUE(Calls("SkillClass", "SetSkillKeyText").empty()) << "the skill window is closed";
+    EXPECT_TRUE(Calls(kMenuClip, "SetQuickMenuKey").empty()) << "no key changed";
+
+    SwapSkillKeys();
+    Call("onApplyClick");
+    EXPECT_EQ(Calls(kMenuClip, "SetQuickMenuKey").size(), 1u);
+    EXPECT_TRUE(Calls("SkillClass", "SetSkillKeyText").empty());
+}
+
+TEST_F(OptionCommitTest, TheHelperPanelShowsTheNextHelperWithTheFirstHelpersCoolDown)
+{
+    Testing::TempDir tables;
+    Testing::WriteEmptyTables(tables);
+    tb_Helper row{};
+    row.id = 7;
+    row.listIcon = u"helper_7";
+    Testing::WriteTable<tb_Helper>(tables, "tb_Helper", {row});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables)));
+    WorldResourceHandler::GetInstance().m_zoneKind = 1;
+    Testing::MakeLocalPlayer(objects, 900);
+    CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
+    STHelperListInfo list;
+    list.helpers.resize(2);
+    list.helpers[0].helperId = 5;
+    list.helpers[1].helperId = 7;
+    helpers.LoadHelpers(list);
+    // The player summons helper 5: every own helper cools down, 4 seconds of it run.
+    STHelperSummonInfo summon;
+    summon.value1 = 900;
+    summon.value2 = 5000;
+    summon.summon = 1;
+    summon.helper.helperId = 5;
+    summon.helper.value5 = 1;
+    helpers.ApplySummon(summon);
+    helpers.UpdateCooldowns(4000.0f);
+    helpers.SetOwnSupportHelper(true);
+    const std::string summonKey = Utf8(options.GetKeyText(32));
+    const std::string recallKey = Utf8(options.GetKeyText(33));
+
+    Open();
+    Call("onApplyClick");
+    EXPECT_EQ(Calls(kBarClip, "ShowHelperSummonInfo").back(), (Texts{"true"}));
+    EXPECT_EQ(Calls(kBarClip, "SetHelperSummonInfo").back(), (Texts{"helper_7.png", summonKey}));
+    EXPECT_EQ(Calls(kBarClip, "HelperCoolTimeStart").back(), (Texts{"10000", "6000"}))
+        << "the first own helper's cool-down, though helper 7 is the next";
+    EXPECT_EQ(Calls(kBarClip, "ShowHelperRecallBtn").back(), (Texts{"true"}));
+    EXPECT_EQ(Calls(kBarClip, "SetHelperRecallBtnInfo").back(), (Texts{recallKey}));
+
+    const struct
+    {
+        const char* name;
+        bool playScene;
+        int32_t zoneKind;
+    } refused[] = {{"not in the play scene", false, 1}, {"in a district", true, 0}};
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(c.name);
+        helpers.SetPlaySceneQuery(c.playScene ? +[] { return true; } : +[] { return false; });
+        WorldResourceHandler::GetInstance().m_zoneKind = c.zoneKind;
+        EXPECT_EQ(helpers.GetSummonState(7), CHelperDatacontroller::SummonState::kNotInPlay);
+        Call("onApplyClick");
+        EXPECT_EQ(Calls(kBarClip, "ShowHelperSummonInfo").back(), (Texts{"false"}));
+    }
+}
+
+TEST_F(OptionCommitTest, TheSummonStateRefusesInItsOrder)
+{
+    WorldResourceHandler::GetInstance().m_zoneKind = 1;
+    Testing::MakeLocalPlayer(objects, 900);
+    CHelperDatacontroller& helpers = CHelperDatacontroller::GetInstance();
+    STHelperListInfo list;
+    list.helpers.resize(2);
+    list.helpers[0].helperId = 5;
+    list.helpers[0].value5 = 1;
+    list.helpers[1].helperId = 7;
+    helpers.LoadHelpers(list);
+    using State = CHelperDatacontroller::SummonState;
+    EXPECT_EQ(helpers.GetSummonState(5), State::kAlreadySummoned);
+    EXPECT_EQ(helpers.GetSummonState(7), State::kMaySummon);
+    EXPECT_EQ(helpers.GetSummonState(8), State::kUnknownHelper);
+    ASSERT_NE(helpers.FindNextSummonable(), nullptr);
+    EXPECT_EQ(helpers.FindNextSummonable()->info.helperId, 7) << "the first one not summoned";
+    STHelperSummonInfo summon;
+    summon.value1 = 900;
+    summon.value2 = 5000;
+    summon.summon = 1;
+    summon.helper = list.helpers[0];
+    helpers.ApplySummon(summon);
+    EXPECT_EQ(helpers.GetSummonState(7), State::kCoolingDown);
+    EXPECT_NE(helpers.FindNextSummonable(), nullptr) << "a helper still cooling down is the next all the same";
+}
+
+TEST_F(OptionCommitTest, TheMinimapFollowsAChangedRotationOnlyOnceApplied)
+{
+    auto* minimap = panel->Find<MiniMapControl_cl>();
+    ASSERT_NE(minimap, nullptr);
+    options.GetGameOption().m_iMiniMapRotation = 1;
+    minimap->LockCompass(false);
+    Open();
+    Call("onGameSettingDropdownMenuChange", {16, 0});
+    EXPECT_EQ(options.GetGameOption().m_iMiniMapRotation, 0);
+    EXPECT_FALSE(minimap->IsCompassLocked()) << "not applied yet";
+    Call("onApplyClick");
+    EXPECT_TRUE(minimap->IsCompassLocked()) << "north up";
+    EXPECT_TRUE(minimap->IsRedrawRequested());
+
+    minimap->LockCompass(false);
+    Call("onSoundSettingSliderChange", {CSoundOption::kEffect, 40});
+    Call("onApplyClick");
+    EXPECT_FALSE(minimap->IsCompassLocked()) << "an unchanged rotation leaves the minimap alone";
+    Call("onGameSettingDropdownMenuChange", {16, 1});
+    Call("onApplyClick");
+    EXPECT_FALSE(minimap->IsCompassLocked()) << "the map turns with the camera";
+}
+
+TEST_F(OptionCommitTest, SwitchingFriendRequestsOffDeclinesEveryWaitingRequest)
+{
+    CCommunityManager& community = CCommunityManager::GetInstance();
+    community.AddFriend({.characterId = 31, .name = u"Ash", .relationState = CommunityFriendInfo::kPendingRequest});
+    community.AddFriend({.characterId = 32, .name = u"Wren", .relationState = CommunityFriendInfo::kFriend});
+    community.AddFriend({.characterId = 33, .name = u"Cai", .relationState = CommunityFriendInfo::kPendingRequest});
+    EXPECT_FALSE(community.AddFriend({.characterId = 31, .name = u"Ash"})) << "listed already";
+    options.GetGameOption().m_byFriendRequestRecv = 1;
+
+    Open();
+    Call("onApplyClick");
+    Call("onGameSettingDropdownMenuChange", {21, 1});
+    EXPECT_EQ(options.GetGameOption().m_byFriendRequestRecv, 0);
+    Call("onApplyClick");
+    EXPECT_EQ(CountOf(Sent(), 25, 19), 0u) << "no local player answers nothing";
+
+    Testing::MakeLocalPlayer(objects, 900);
+    Call("onApplyClick");
+    // Each answer: the local player, the requester, the requester's name and no.
+    struct Decline
+    {
+        uint32_t player = 0;
+        uint32_t requester = 0;
+        std::u16string name;
+        uint8_t answer = 0;
+        bool operator==(const Decline&) const = default;
+    };
+    std::vector<Decline> declines;
+    for (const auto& message : Sent())
+    {
+        if (message.Main() != 25 || message.Sub() != 19) continue;
+        Testing::PeerReader fields = message.Reader();
+        Decline decline{fields.U32(), fields.U32(), fields.WStr(), fields.U8()};
+        ASSERT_TRUE(fields.Ok());
+        declines.push_back(decline);
+    }
+    EXPECT_EQ(declines, (std::vector<Decline>{{900, 31, u"Ash", 0}, {900, 33, u"Cai", 0}}))
+        << "the two waiting requests only";
+    EXPECT_NE(community.FindFriendEntry(31), nullptr) << "the entries stay until the server answers";
 }
 } // namespace
