@@ -250,12 +250,13 @@ struct STDropDeleteInfo
     QM_RECORD(STDropDeleteInfo, r.ownerId);
 };
 
-// Quick slots.
+// Quick slots. The list as the character enters: a leading value, the four items, the five cards.
 struct STQuickSlotLoadInfo
 {
+    int32_t leading = 0;
+    std::array<int32_t, 4> itemSlots{};
     std::array<int32_t, 5> cardSlots{};
-    std::array<int32_t, 5> itemSlots{};
-    QM_RECORD(STQuickSlotLoadInfo, r.cardSlots, r.itemSlots);
+    QM_RECORD(STQuickSlotLoadInfo, r.leading, r.itemSlots, r.cardSlots);
 };
 
 struct STQuickSlotItemInfo
@@ -804,6 +805,55 @@ struct STBroochUpdateInfo
     QM_RECORD(STBroochUpdateInfo, r.list, r.serverId);
 };
 
+// A wallet amount the server sets anew: the bank money, the ether, the shop currency.
+struct STWalletAmountInfo
+{
+    int64_t amount = 0;
+    QM_RECORD(STWalletAmountInfo, r.amount);
+};
+
+// The money's new total, the part of the gain that is a bonus, and whether the player is told.
+struct STMoneyUpdateInfo
+{
+    int64_t money = 0;
+    int32_t bonus = 0;
+    uint8_t show = 0;
+    QM_RECORD(STMoneyUpdateInfo, r.money, r.bonus, r.show);
+};
+
+// The soul points' new total, who they came from or went to, and how they changed (1 gained, 2 from, 3 to).
+struct STSoulPointInfo
+{
+    int32_t leading = 0;
+    int64_t soulPoint = 0;
+    std::u16string otherName;
+    uint8_t kind = 0;
+    QM_RECORD(STSoulPointInfo, r.leading, r.soulPoint, Rec::WText<21>(r.otherName), r.kind);
+};
+
+// The usable-slot mask of the equipment.
+struct STEquipLimitInfo
+{
+    uint32_t mask = 0;
+    QM_RECORD(STEquipLimitInfo, r.mask);
+};
+
+// The answer to a maze reward-box purchase: 1 shows the reward.
+struct STMazeRewardItemResult
+{
+    uint8_t result = 0;
+    uint8_t trailing = 0;
+    QM_RECORD(STMazeRewardItemResult, r.result, r.trailing);
+};
+
+// A newly obtained appearance and when it runs out (server time in seconds).
+struct STAppearanceAddInfo
+{
+    uint16_t appearanceId = 0;
+    int64_t expiry = 0;
+    QM_RECORD(STAppearanceAddInfo, r.appearanceId, r.expiry);
+};
+
 #define QM_ITEM_RECORDS(X)                                                                                      \
     X(STItemOption)                                                                                             \
     X(STItemInfo)                                                                                               \
@@ -901,4 +951,10 @@ struct STBroochUpdateInfo
     X(STExchangeRecallInfo)                                                                                     \
     X(STExchangeMyList)                                                                                         \
     X(STCashInfo)                                                                                               \
-    X(STBroochUpdateInfo)
+    X(STBroochUpdateInfo)                                                                                       \
+    X(STWalletAmountInfo)                                                                                       \
+    X(STMoneyUpdateInfo)                                                                                        \
+    X(STSoulPointInfo)                                                                                          \
+    X(STEquipLimitInfo)                                                                                         \
+    X(STMazeRewardItemResult)                                                                                   \
+    X(STAppearanceAddInfo)
