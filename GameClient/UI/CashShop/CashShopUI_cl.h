@@ -43,6 +43,8 @@ public:
     const std::vector<STCashSetInfo>& GetSavedSets() const { return m_savedSets; }
 
     void AddAppearanceEntries(const STItemAppearanceInfo& list);
+    // The fashion view's slots are built anew from the list.
+    void SetAppearanceList(const STItemAppearanceInfo& list) { m_appearance = list.entries; }
     const std::vector<STItemSerialShortInfo>& GetAppearanceEntries() const { return m_appearance; }
 
     // Draws the cash balance again, and the category, item and preview lists; each redraw is counted.

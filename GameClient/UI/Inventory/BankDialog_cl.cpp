@@ -155,3 +155,8 @@ void BankDialog_cl::SetBankMoney(int64_t amount)
     m_bankMoney = amount;
     InvokeRoot("SetBankMoney", VScaleformValueArg{VScaleformValue(OS::Utf8ToUtf16(std::to_string(amount)))});
 }
+
+void BankDialog_cl::RefreshPageSlots()
+{
+    ++m_pageRefreshes;
+}

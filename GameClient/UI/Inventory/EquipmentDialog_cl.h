@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
@@ -99,6 +100,9 @@ public:
     // Adds the appearance or renews the seconds it has left, and redraws.
     void AddAppearance(uint16_t appearanceId, int64_t remainingSeconds);
     const std::vector<OwnedAppearance>& GetAppearances() const { return m_appearances; }
+    // The fashion view's slots, built anew from the server's list: each appearance slot with its item.
+    void SetAppearanceList(const STItemAppearanceInfo& list) { m_fashionSlots = list.entries; }
+    const std::vector<STItemSerialShortInfo>& GetFashionSlots() const { return m_fashionSlots; }
 
 private:
     struct PendingChange
@@ -118,4 +122,5 @@ private:
     int64_t m_broachTarget = 0;
     std::array<int32_t, kLimitedSlotCount> m_limitEffects{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::vector<OwnedAppearance> m_appearances;
+    std::vector<STItemSerialShortInfo> m_fashionSlots;
 };
