@@ -220,6 +220,16 @@ public:
     void SetCash(uint32_t cash) { m_cash = cash; }
     uint32_t GetCash() const { return m_cash; }
     uint32_t m_cash = 0;
+    // The rest of the wallet as the server last told it (the money is the character's gold).
+    void SetSoulPoint(int64_t points) { m_soulPoint = points; }
+    int64_t GetSoulPoint() const { return m_soulPoint; }
+    int64_t m_soulPoint = 0;
+    void SetEther(int64_t ether) { m_ether = ether; }
+    int64_t GetEther() const { return m_ether; }
+    int64_t m_ether = 0;
+    void SetShopCurrency(int64_t amount) { m_shopCurrency = amount; }
+    int64_t GetShopCurrency() const { return m_shopCurrency; }
+    int64_t m_shopCurrency = 0;
     // The friend points the helpers' support earns, as the server last told them.
     void SetFriendPoint(int64_t points) { m_friendPoint = points; }
     int64_t GetFriendPoint() const { return m_friendPoint; }

@@ -196,6 +196,10 @@ public:
     uint8_t m_savedObjectVisibility = 0;
     // Only what boarding saved is given back: leaving a line that boarded at once keeps the options as they are.
     bool m_rideVisibilitySaved = false;
+    // The server has sent the record cards of the skill window, and the owned-card collection of the record-card
+    // window (set once, never cleared).
+    bool m_recordCardsReceived = false;
+    bool m_recordCardCollectionReceived = false;
     bool IsFirstActivation() const { return m_firstActivation; }
     bool IsWorldUpdated() const { return m_worldUpdated; }
     std::map<int32_t, PendingSpawn>& GetPendingSpawns() { return m_pendingSpawns; }

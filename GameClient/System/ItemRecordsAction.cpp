@@ -10,6 +10,7 @@
 #include "GameClient/Manager/CMyBroachManager.h"
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Manager/CTitleList.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
@@ -128,6 +129,47 @@ void ShowSlots(int32_t kind)
     Show(line);
 }
 
+// The wallet as the local player and the dialogs keep it.
+void ShowWallet()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    const BankDialog_cl* bank = FindDialog<BankDialog_cl>();
+    if (!me)
+    {
+        Show("wallet none");
+        return;
+    }
+    Show("wallet money(" + std::to_string(me->GetGold()) + ") bank(" +
+         std::to_string(bank ? bank->GetBankMoney() : 0) + ") soul(" + std::to_string(me->GetSoulPoint()) +
+         ") ether(" + std::to_string(me->GetEther()) + ") cash(" + std::to_string(me->GetCash()) + ") shop(" +
+         std::to_string(me->GetShopCurrency()) + ")");
+}
+
+// The card and item quick slots (card:value, server id:item), and the limit effects of equipment slots 10 to 19.
+void ShowQuickSlots()
+{
+    QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>();
+    if (!quickSlots) return;
+    std::string line = "quickslots cards(";
+    for (const QuickSlotDialog_cl::CardEntry& card : quickSlots->GetCardTable())
+        line += (line.back() == '(' ? "" : " ") + std::to_string(card.cardId) + ":" + std::to_string(card.value);
+    line += ") items(";
+    for (const QuickSlotDialog_cl::ItemEntry& item : quickSlots->GetItemTable())
+        line += (line.back() == '(' ? "" : " ") + std::to_string(item.serverId) + ":" + std::to_string(item.itemId);
+    Show(line + ")");
+}
+
+void ShowEquipLimits()
+{
+    const EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
+    if (!equipment) return;
+    std::string line = "limits(";
+    for (int32_t n = 0; n < EquipmentDialog_cl::kLimitedSlotCount; ++n)
+        line += (n == 0 ? "" : " ") + std::to_string(equipment->GetLimitEffect(n));
+    Show(line + ")");
+}
+
 void ShowTitles()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -167,6 +209,12 @@ bool ItemRecordsAction::Do(const VArgList& args)
         ShowTitles();
     else if (what == "slots")
         ShowSlots(id);
+    else if (what == "wallet")
+        ShowWallet();
+    else if (what == "quickslots")
+        ShowQuickSlots();
+    else if (what == "limits")
+        ShowEquipLimits();
     else
         return false;
     return true;

@@ -250,12 +250,13 @@ struct STDropDeleteInfo
     QM_RECORD(STDropDeleteInfo, r.ownerId);
 };
 
-// Quick slots.
+// Quick slots. The list as the character enters: a leading value, the four items, the five cards.
 struct STQuickSlotLoadInfo
 {
+    int32_t leading = 0;
+    std::array<int32_t, 4> itemSlots{};
     std::array<int32_t, 5> cardSlots{};
-    std::array<int32_t, 5> itemSlots{};
-    QM_RECORD(STQuickSlotLoadInfo, r.cardSlots, r.itemSlots);
+    QM_RECORD(STQuickSlotLoadInfo, r.leading, r.itemSlots, r.cardSlots);
 };
 
 struct STQuickSlotItemInfo
@@ -533,13 +534,14 @@ struct STItemAppearanceInfo
     QM_RECORD(STItemAppearanceInfo, Rec::List<int8_t>(r.entries));
 };
 
+// What one dismantled item gave: two items with their counts.
 struct STDisassembleEntry
 {
-    int32_t itemId = 0;
-    int32_t value = 0;
-    int16_t count = 0;
-    int32_t value2 = 0;
-    QM_RECORD(STDisassembleEntry, r.itemId, r.value, r.count, r.value2);
+    int32_t firstItemId = 0;
+    int32_t secondItemId = 0;
+    uint16_t firstCount = 0;
+    int32_t secondCount = 0;
+    QM_RECORD(STDisassembleEntry, r.firstItemId, r.secondItemId, r.firstCount, r.secondCount);
 };
 
 struct STDisassembleResultInfo
@@ -804,6 +806,146 @@ struct STBroochUpdateInfo
     QM_RECORD(STBroochUpdateInfo, r.list, r.serverId);
 };
 
+// A wallet amount the server sets anew: the bank money, the ether, the shop currency.
+struct STWalletAmountInfo
+{
+    int64_t amount = 0;
+    QM_RECORD(STWalletAmountInfo, r.amount);
+};
+
+// The money's new total, the part of the gain that is a bonus, and whether the player is told.
+struct STMoneyUpdateInfo
+{
+    int64_t money = 0;
+    int32_t bonus = 0;
+    uint8_t show = 0;
+    QM_RECORD(STMoneyUpdateInfo, r.money, r.bonus, r.show);
+};
+
+// The soul points' new total, who they came from or went to, and how they changed (1 gained, 2 from, 3 to).
+struct STSoulPointInfo
+{
+    int32_t leading = 0;
+    int64_t soulPoint = 0;
+    std::u16string otherName;
+    uint8_t kind = 0;
+    QM_RECORD(STSoulPointInfo, r.leading, r.soulPoint, Rec::WText<21>(r.otherName), r.kind);
+};
+
+// The usable-slot mask of the equipment.
+struct STEquipLimitInfo
+{
+    uint32_t mask = 0;
+    QM_RECORD(STEquipLimitInfo, r.mask);
+};
+
+// The answer to a maze reward-box purchase: 1 shows the reward.
+struct STMazeRewardItemResult
+{
+    uint8_t result = 0;
+    uint8_t trailing = 0;
+    QM_RECORD(STMazeRewardItemResult, r.result, r.trailing);
+};
+
+// A newly obtained appearance and when it runs out (server time in seconds).
+struct STAppearanceAddInfo
+{
+    uint16_t appearanceId = 0;
+    int64_t expiry = 0;
+    QM_RECORD(STAppearanceAddInfo, r.appearanceId, r.expiry);
+};
+
+// A player made an item or a record card.
+struct STCraftMadeInfo
+{
+    uint32_t playerId = 0;
+    int32_t itemId = 0;
+    QM_RECORD(STCraftMadeInfo, r.playerId, r.itemId);
+};
+
+// A player's upgrade: 1 success, 2 fail, 3 destroyed, 4 protected fail; the item after it.
+struct STItemUpgradeResult
+{
+    uint32_t playerId = 0;
+    uint8_t result = 0;
+    STItemInfo item;
+    QM_RECORD(STItemUpgradeResult, r.playerId, r.result, r.item);
+};
+
+struct STAkashicDisassembleResult
+{
+    uint8_t result = 0;
+    int32_t leading = 0;
+    int32_t cardIndex = 0;
+    QM_RECORD(STAkashicDisassembleResult, r.result, r.leading, r.cardIndex);
+};
+
+struct STAkashicComposeResult
+{
+    int64_t serverId = 0;
+    int32_t cardValue = 0;
+    QM_RECORD(STAkashicComposeResult, r.serverId, r.cardValue);
+};
+
+// An item operation's answer about one item: the restore's result, the unseal's new seal value.
+struct STItemServerIdResult
+{
+    int64_t serverId = 0;
+    uint8_t value = 0;
+    QM_RECORD(STItemServerIdResult, r.serverId, r.value);
+};
+
+struct STItemRefineResult
+{
+    uint8_t result = 0;
+    int16_t value = 0;
+    STItemInfo item;
+    QM_RECORD(STItemRefineResult, r.result, r.value, r.item);
+};
+
+struct STItemEvolutionResult
+{
+    int32_t result = 0;
+    int64_t serverId = 0;
+    QM_RECORD(STItemEvolutionResult, r.result, r.serverId);
+};
+
+// A stack position as the combine answer writes it: item, container kind, slot.
+struct STItemStackPos
+{
+    int32_t itemId = 0;
+    uint8_t containerKind = 0;
+    int16_t slot = 0;
+    QM_RECORD(STItemStackPos, r.itemId, r.containerKind, r.slot);
+};
+
+// Two stacks of one item merged: each side's record carries its new count (0: the source is used up).
+struct STItemCombineResult
+{
+    STItemStackPos source;
+    STItemInfo sourceItem;
+    uint8_t middle = 0;
+    STItemStackPos target;
+    STItemInfo targetItem;
+    uint8_t tailA = 0;
+    uint8_t tailB = 0;
+    QM_RECORD(STItemCombineResult, r.source, r.sourceItem, r.middle, r.target, r.targetItem, r.tailA, r.tailB);
+};
+
+// Part of a stack split off: the count left in the source, and the target's record.
+struct STItemDivideResult
+{
+    int32_t itemId = 0;
+    uint8_t sourceKind = 0;
+    int16_t sourceSlot = 0;
+    int16_t sourceCount = 0;
+    uint8_t targetKind = 0;
+    int16_t targetSlot = 0;
+    STItemInfo targetItem;
+    QM_RECORD(STItemDivideResult, r.itemId, r.sourceKind, r.sourceSlot, r.sourceCount, r.targetKind, r.targetSlot,
+              r.targetItem);
+};
+
 #define QM_ITEM_RECORDS(X)                                                                                      \
     X(STItemOption)                                                                                             \
     X(STItemInfo)                                                                                               \
@@ -901,4 +1043,20 @@ struct STBroochUpdateInfo
     X(STExchangeRecallInfo)                                                                                     \
     X(STExchangeMyList)                                                                                         \
     X(STCashInfo)                                                                                               \
-    X(STBroochUpdateInfo)
+    X(STBroochUpdateInfo)                                                                                       \
+    X(STWalletAmountInfo)                                                                                       \
+    X(STMoneyUpdateInfo)                                                                                        \
+    X(STSoulPointInfo)                                                                                          \
+    X(STEquipLimitInfo)                                                                                         \
+    X(STMazeRewardItemResult)                                                                                   \
+    X(STAppearanceAddInfo)                                                                                      \
+    X(STCraftMadeInfo)                                                                                          \
+    X(STItemUpgradeResult)                                                                                      \
+    X(STAkashicDisassembleResult)                                                                               \
+    X(STAkashicComposeResult)                                                                                   \
+    X(STItemServerIdResult)                                                                                     \
+    X(STItemRefineResult)                                                                                       \
+    X(STItemEvolutionResult)                                                                                    \
+    X(STItemStackPos)                                                                                           \
+    X(STItemCombineResult)                                                                                      \
+    X(STItemDivideResult)

@@ -6,6 +6,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
@@ -55,6 +56,18 @@ void CashShopUI_cl::AddAppearanceEntries(const STItemAppearanceInfo& list)
 
 // The bought products' names and the purchase's own pop-up come from the purchase list, which the catalogue
 // keeps once it is built; until then the box names none and every empty answer is the common result pop-up.
+void CashShopUI_cl::RefreshCash()
+{
+    ++m_cashRefreshCount;
+    CDebugLog::GetInstance()->ShowLog(2, "CashShopUI_cl::RefreshCash");
+}
+
+void CashShopUI_cl::RefreshLists()
+{
+    ++m_listRefreshCount;
+    CDebugLog::GetInstance()->ShowLog(2, "CashShopUI_cl::RefreshLists");
+}
+
 void CashShopUI_cl::ShowPurchaseResult(const std::vector<int32_t>& productIds, bool)
 {
     if (MessageBoxDialog_cl* box = GetMessageBox())

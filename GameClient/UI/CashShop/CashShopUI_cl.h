@@ -43,7 +43,15 @@ public:
     const std::vector<STCashSetInfo>& GetSavedSets() const { return m_savedSets; }
 
     void AddAppearanceEntries(const STItemAppearanceInfo& list);
+    // The fashion view's slots are built anew from the list.
+    void SetAppearanceList(const STItemAppearanceInfo& list) { m_appearance = list.entries; }
     const std::vector<STItemSerialShortInfo>& GetAppearanceEntries() const { return m_appearance; }
+
+    // Draws the cash balance again, and the category, item and preview lists; each redraw is counted.
+    void RefreshCash();
+    int32_t GetCashRefreshCount() const { return m_cashRefreshCount; }
+    void RefreshLists();
+    int32_t GetListRefreshCount() const { return m_listRefreshCount; }
 
     // Tells the player how a purchase (or a gift) ended and plays the cash sound.
     void ShowPurchaseResult(const std::vector<int32_t>& productIds, bool gift);
@@ -55,4 +63,6 @@ private:
     std::vector<STCashBannerInfo> m_banners;
     std::vector<STCashSetInfo> m_savedSets;
     std::vector<STItemSerialShortInfo> m_appearance;
+    int32_t m_cashRefreshCount = 0;
+    int32_t m_listRefreshCount = 0;
 };

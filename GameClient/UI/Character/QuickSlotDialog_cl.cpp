@@ -11,7 +11,9 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Option/OptionDialog_cl.h"
 
@@ -281,4 +283,13 @@ void QuickSlotDialog_cl::OnDropSkill(VUserInterfaceSlot* skill, int32_t targetSl
     }
     const auto* dropped = dynamic_cast<const VUserInterfaceSkill*>(skill);
     if (dropped && dropped->GetSkillRow()) SetSkill(targetSlot, dropped->GetSkillRow()->id);
+}
+
+void QuickSlotDialog_cl::RefreshCardSlots()
+{
+    ++m_cardRefreshCount;
+    SkillDialog_cl* skills = FindDialog<SkillDialog_cl>();
+    if (!skills) return;
+    for (const CardEntry& card : m_cardTable)
+        if (card.cardId > 0) skills->SetCardSlotted(1, card.cardId, card.variant);
 }

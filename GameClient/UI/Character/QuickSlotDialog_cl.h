@@ -78,6 +78,27 @@ public:
     // Redraws the six gesture slots from the skill list's gesture slot table.
     void RefreshGestureSlots();
     int32_t GetGestureRefreshCount() const { return m_gestureRefreshCount; }
+    // The card quick slots (UI slots 26 to 30) and the item quick slots, as the server keeps them.
+    static constexpr int32_t kCardSlotCount = 5;
+    static constexpr int32_t kItemSlotCount = 4;
+    struct CardEntry
+    {
+        int32_t cardId = 0;
+        int32_t variant = 0;
+        int32_t value = 0;
+        bool operator==(const CardEntry&) const = default;
+    };
+    struct ItemEntry
+    {
+        int64_t serverId = 0;
+        int32_t itemId = 0;
+        bool operator==(const ItemEntry&) const = default;
+    };
+    std::array<CardEntry, kCardSlotCount>& GetCardTable() { return m_cardTable; }
+    std::array<ItemEntry, kItemSlotCount>& GetItemTable() { return m_itemTable; }
+    // Redraws the card slots from the card table; the skill window marks the cards it holds as on the bar.
+    void RefreshCardSlots();
+    int32_t GetCardRefreshCount() const { return m_cardRefreshCount; }
     // Redraws the item slots from the inventory after an item message changed it.
     void RefreshItemSlots() { ++m_itemRefreshCount; }
     int32_t GetItemRefreshCount() const { return m_itemRefreshCount; }
@@ -113,6 +134,9 @@ private:
     std::array<int32_t, kSkillKeyCount> m_aRefreshCount{};
     int32_t m_gestureRefreshCount = 0;
     int32_t m_itemRefreshCount = 0;
+    int32_t m_cardRefreshCount = 0;
+    std::array<CardEntry, kCardSlotCount> m_cardTable{};
+    std::array<ItemEntry, kItemSlotCount> m_itemTable{};
     std::map<int32_t, CoolTimeShown> m_mapCoolTime;
     std::array<int32_t, 3> m_aSharedCoolTime{};
 };

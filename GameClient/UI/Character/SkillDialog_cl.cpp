@@ -8,8 +8,11 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -141,4 +144,65 @@ void SkillDialog_cl::AddSkillData(int32_t entry)
                 VScaleformValueArg{entry, true, GetSkillIconFileW(static_cast<uint32_t>(slot.m_nSkillId)), state,
                                    std::u16string(costText.begin(), costText.end()), int32_t{slot.m_nLevel},
                                    int32_t{slot.m_nMaxLevel}, available});
+}
+
+bool SkillDialog_cl::SetCard(int32_t cardSlot, int32_t cardId)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (cardSlot < 0 || cardSlot >= kRecordCardSlotCount || !tables ||
+        !tables->FindAkashicRecords(static_cast<uint32_t>(cardId)))
+    {
+        CDebugLog::GetInstance()->ShowLog(2, "SkillDialog_cl::SetCard: no card %d in slot %d", cardId, cardSlot);
+        return false;
+    }
+    RecordCard& card = m_cards[static_cast<size_t>(cardSlot)];
+    if (card.cardId == 0) ++m_cardCount;
+    card = RecordCard{cardId, 0, cardId, false};
+    return true;
+}
+
+void SkillDialog_cl::ClearCards()
+{
+    m_cards.fill(RecordCard{});
+    m_cardCount = 0;
+}
+
+void SkillDialog_cl::RemoveCard(int32_t cardSlot, bool)
+{
+    if (cardSlot < 0 || cardSlot >= kRecordCardSlotCount) return;
+    RecordCard& card = m_cards[static_cast<size_t>(cardSlot)];
+    if (card.cardId == 0) return;
+    card = RecordCard{};
+    --m_cardCount;
+}
+
+const SkillDialog_cl::RecordCard* SkillDialog_cl::FindCard(int32_t cardId, int32_t variant) const
+{
+    return const_cast<SkillDialog_cl*>(this)->FindCardEntry(cardId, variant);
+}
+
+SkillDialog_cl::RecordCard* SkillDialog_cl::FindCardEntry(int32_t cardId, int32_t variant)
+{
+    if (cardId == 0) return nullptr;
+    auto found = std::find_if(m_cards.begin(), m_cards.end(), [cardId, variant](const RecordCard& card)
+                              { return card.cardId == cardId && card.variant == variant; });
+    return found == m_cards.end() ? nullptr : &*found;
+}
+
+const SkillDialog_cl::RecordCard* SkillDialog_cl::GetCard(int32_t cardSlot) const
+{
+    if (cardSlot < 0 || cardSlot >= kRecordCardSlotCount) return nullptr;
+    const RecordCard& card = m_cards[static_cast<size_t>(cardSlot)];
+    return card.cardId == 0 ? nullptr : &card;
+}
+
+void SkillDialog_cl::SetCardSlotted(int32_t flag, int32_t cardId, int32_t variant)
+{
+    if (RecordCard* card = FindCardEntry(cardId, variant)) card->slotted = flag != 0;
+}
+
+void SkillDialog_cl::RefreshCardTab()
+{
+    ++m_cardTabRefreshCount;
+    CDebugLog::GetInstance()->ShowLog(2, "SkillDialog_cl::RefreshCardTab(%d)", m_cardCount);
 }

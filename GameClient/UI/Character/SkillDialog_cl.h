@@ -2,6 +2,7 @@
 // Dialog type 3 of the in-game panel (movie "skill"). What is built of it yet: the class tab's redraws that the
 // server's skill-tree messages ask for (the whole tree, one entry, the points, the number of open decks), passed
 // on to the "SkillClass" clip; the window itself grows with its feature.
+#include <array>
 #include <cstdint>
 
 #include "GameClient/UI/Framework/MovieCallback.h"
@@ -51,10 +52,38 @@ public:
     // keys (key actions 13 to 18), the record-card tab the card keys (23 to 27).
     void SetKeyTexts() const;
 
+    // The record cards of the window, by card slot: the card, its variant, the value the quick slots copy, and
+    // whether it stands on the quick-slot bar.
+    struct RecordCard
+    {
+        int32_t cardId = 0;
+        int32_t variant = 0;
+        int32_t value = 0;
+        bool slotted = false;
+    };
+    // Places the card in its slot when the card table has it, replacing what the slot held; a new card raises
+    // the count. False for a slot outside the window or a card without its row.
+    bool SetCard(int32_t cardSlot, int32_t cardId);
+    void ClearCards();
+    // Takes the card out of its slot (off the bar first); a slot without a card removes nothing.
+    void RemoveCard(int32_t cardSlot, bool deleteCard);
+    const RecordCard* FindCard(int32_t cardId, int32_t variant) const;
+    const RecordCard* GetCard(int32_t cardSlot) const;
+    // Marks the card as on the quick-slot bar (1) or off it (0); nothing when the window does not hold it.
+    void SetCardSlotted(int32_t flag, int32_t cardId, int32_t variant);
+    int32_t GetCardCount() const { return m_cardCount; }
+    // Draws the record-card tab again; counted.
+    void RefreshCardTab();
+    int32_t GetCardTabRefreshCount() const { return m_cardTabRefreshCount; }
+
 private:
+    RecordCard* FindCardEntry(int32_t cardId, int32_t variant);
     void DrawSkillPoints();
     void AddSkillData(int32_t entry);
 
     int32_t m_tab = kTabSkills;
     int32_t m_requestPending = 0;
+    std::array<RecordCard, kRecordCardSlotCount> m_cards{};
+    int32_t m_cardCount = 0;
+    int32_t m_cardTabRefreshCount = 0;
 };

@@ -4,10 +4,15 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/IUISoundPlayer.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 #include <algorithm>
@@ -34,6 +39,9 @@ Option SecondOptionKey(const STMazeRewardInfo& reward)
 {
     return {reward.bonusEntries[0].value, reward.bonusEntries[0].shortValue};
 }
+
+// The purchase answer that shows the bought reward.
+constexpr uint8_t kRewardShown = 1;
 
 bool HasFirstOptionReward(const STMazeRewardInfo& reward)
 {
@@ -69,6 +77,26 @@ void MazeResultDialog_cl::SetResultData(const STMazeRewardInfo* reward, int32_t 
     m_seconds = seconds;
     m_difficultyName = difficultyName.substr(0, kDifficultyNameLimit);
     m_purchasePending = false;
+}
+
+void MazeResultDialog_cl::ShowRewardItem(uint8_t result)
+{
+    m_purchasePending = false;
+    if (result != kRewardShown) return;
+    const int32_t itemId = m_reward.rewardItems[1].value;
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* row = tables ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
+    const tb_item_script* script = row ? tables->Find<tb_item_script>(row->Item_Script_ID) : nullptr;
+    if (!script)
+    {
+        CDebugLog::GetInstance()->ShowLog(2, "MazeResultDialog_cl::ShowRewardItem: no item %d", itemId);
+        return;
+    }
+    m_shownRewardIcon = script->iconName + u".png";
+    m_shownRewardText = script->itemName + u" X " + DecimalText(m_reward.rewardItems[2].shortValue);
+    InvokeRoot("ShowRewardItem", VScaleformValueArg{VScaleformValue(m_shownRewardIcon), VScaleformValue(m_shownRewardText)});
+    CDebugLog::GetInstance()->ShowLog(2, "MazeResultDialog_cl::ShowRewardItem(%s)",
+                                      OS::Utf16ToUtf8(m_shownRewardText).c_str());
 }
 
 void MazeResultDialog_cl::SetPartyResult(MemberResult result)

@@ -44,6 +44,11 @@ public:
     // A reward-box purchase waits for its reply (8, 71); only one is in flight.
     bool IsPurchasePending() const { return m_purchasePending; }
     void SetPurchasePending(bool pending) { m_purchasePending = pending; }
+    // The server's answer to a reward-box purchase ends the wait; with result 1 the window shows the reward item
+    // it holds: the icon named by the item's icon name with ".png", and the item's name, " X " and the count.
+    void ShowRewardItem(uint8_t result);
+    const std::u16string& GetShownRewardIcon() const { return m_shownRewardIcon; }
+    const std::u16string& GetShownRewardText() const { return m_shownRewardText; }
     // A collection found in the maze without a part yet; the result shows it.
     void SetPendingSoulMetry(int32_t collectionId) { m_pendingSoulMetry = collectionId; }
     int32_t GetPendingSoulMetry() const { return m_pendingSoulMetry; }
@@ -97,6 +102,8 @@ private:
     int32_t m_seconds = 0;
     std::u16string m_difficultyName;
     bool m_purchasePending = false;
+    std::u16string m_shownRewardIcon;
+    std::u16string m_shownRewardText;
     int32_t m_pendingSoulMetry = 0;
     // The purchase buttons of the first and the second option.
     std::array<bool, 2> m_optionEnabled{};

@@ -2,6 +2,9 @@
 
 #include "GameClient/Manager/CItemExchangeManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/TextConvert.h"
+
+#include <string>
 
 void ExchangeDialog_cl::SetSearchPage(int32_t page, int32_t pageCount)
 {
@@ -32,4 +35,10 @@ void ExchangeDialog_cl::RedrawMyList()
 {
     CDebugLog::GetInstance()->ShowLog(2, "ExchangeDialog_cl::RedrawMyList(%d)",
                                       static_cast<int32_t>(CItemExchangeManager::GetInstance().GetMyListSize()));
+}
+
+void ExchangeDialog_cl::SetMoney(int64_t money)
+{
+    m_money = money;
+    InvokeRoot("SetMoney", VScaleformValueArg{VScaleformValue(OS::Utf8ToUtf16(std::to_string(money)))});
 }

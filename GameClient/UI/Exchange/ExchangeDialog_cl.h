@@ -31,9 +31,13 @@ public:
     void RedrawInterestList();
     // The own registrations, ten to a page.
     void RedrawMyList();
+    // The character's money, shown beside the prices ("SetMoney").
+    void SetMoney(int64_t money);
+    int64_t GetMoney() const { return m_money; }
 
 private:
     int32_t m_tab = 0;
     bool m_interestViewOpen = false;
     bool m_priceHistoryOpen = false;
+    int64_t m_money = 0;
 };

@@ -242,6 +242,7 @@ public:
     void SetFocusOut();
     // The decompose tool the inventory is using; the disassembly request names it.
     void SetDecomposeTool(const STItemSlotRef& tool) { m_decomposeTool = tool; }
+    const STItemSlotRef& GetDecomposeTool() const { return m_decomposeTool; }
     // The repair tool the inventory is using; a repair by tool names it.
     void SetRepairTool(const STItemSlotRef& tool) { m_repairTool = tool; }
     // The price of repairing an item of the row at the durability: the product of three tb_Item_Repair factors

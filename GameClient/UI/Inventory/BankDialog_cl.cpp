@@ -1,5 +1,9 @@
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 
+#include "Platform/OS/TextConvert.h"
+
+#include <string>
+
 namespace
 {
 struct BankTabKindPair
@@ -144,4 +148,15 @@ void BankDialog_cl::PutInItem(int32_t containerKind, int32_t slot, const STItemI
 void BankDialog_cl::ShowRepairAni(int32_t slot) const
 {
     InvokeRoot("SetRepairAni", VScaleformValueArg{slot});
+}
+
+void BankDialog_cl::SetBankMoney(int64_t amount)
+{
+    m_bankMoney = amount;
+    InvokeRoot("SetBankMoney", VScaleformValueArg{VScaleformValue(OS::Utf8ToUtf16(std::to_string(amount)))});
+}
+
+void BankDialog_cl::RefreshPageSlots()
+{
+    ++m_pageRefreshes;
 }

@@ -59,9 +59,17 @@ public:
     void PutInItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
     // The repair animation on a slot ("SetRepairAni").
     void ShowRepairAni(int32_t slot) const;
+    // The bank money the server reports; the movie shows it as signed decimal text ("SetBankMoney").
+    void SetBankMoney(int64_t amount);
+    int64_t GetBankMoney() const { return m_bankMoney; }
+    // Redraws the slots of the shown page; counted.
+    void RefreshPageSlots();
+    int32_t GetPageRefreshCount() const { return m_pageRefreshes; }
 
 private:
     std::array<ItemSlotArray, kTabCount> m_tabs;
     int32_t m_currentPage = 0;
     int32_t m_shownTab = 0;
+    int64_t m_bankMoney = 0;
+    int32_t m_pageRefreshes = 0;
 };

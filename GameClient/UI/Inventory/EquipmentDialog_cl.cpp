@@ -8,6 +8,8 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int32_t kContainerKinds[EquipmentDialog_cl::kContainerCount] = {
@@ -85,6 +87,33 @@ void EquipmentDialog_cl::RefreshBroachSlots()
 {
     CDebugLog::GetInstance()->ShowLog(2, "EquipmentDialog_cl::RefreshBroachSlots(%lld)",
                                       static_cast<long long>(m_broachTarget));
+}
+
+void EquipmentDialog_cl::SetLimitMask(uint32_t mask)
+{
+    for (int32_t n = 0; n < kLimitedSlotCount; ++n)
+    {
+        const int32_t effect = (mask >> n) & 1u ? kLimitFree : kLimitLocked;
+        m_limitEffects[static_cast<size_t>(n)] = effect;
+        InvokeRoot("SetLimitEffect", VScaleformValueArg{1, kFirstLimitedSlot + n, effect});
+    }
+}
+
+int32_t EquipmentDialog_cl::GetLimitEffect(int32_t n) const
+{
+    return n >= 0 && n < kLimitedSlotCount ? m_limitEffects[static_cast<size_t>(n)] : -1;
+}
+
+void EquipmentDialog_cl::AddAppearance(uint16_t appearanceId, int64_t remaining)
+{
+    auto owned = std::find_if(m_appearances.begin(), m_appearances.end(),
+                              [appearanceId](const OwnedAppearance& entry) { return entry.appearanceId == appearanceId; });
+    if (owned != m_appearances.end())
+        owned->remainingSeconds = remaining;
+    else
+        m_appearances.push_back({appearanceId, remaining});
+    CDebugLog::GetInstance()->ShowLog(2, "EquipmentDialog_cl::AddAppearance(%u, %lld)", appearanceId,
+                                      static_cast<long long>(remaining));
 }
 
 EquipmentDialog_cl::Container* EquipmentDialog_cl::ContainerOfKind(int32_t containerKind)

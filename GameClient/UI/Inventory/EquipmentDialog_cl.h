@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
@@ -80,6 +81,29 @@ public:
     // Draws the brooch slots and set effects of the brooch target again.
     void RefreshBroachSlots();
 
+    // The usable equipment slots: slot 10 + n shows limit effect 0 while bit n (0 to 9) of the mask is set and
+    // 7 while it is clear ("SetLimitEffect").
+    static constexpr int32_t kFirstLimitedSlot = 10;
+    static constexpr int32_t kLimitedSlotCount = 10;
+    static constexpr int32_t kLimitFree = 0;
+    static constexpr int32_t kLimitLocked = 7;
+    void SetLimitMask(uint32_t mask);
+    // The limit effect slot 10 + n shows; -1 before the first mask.
+    int32_t GetLimitEffect(int32_t n) const;
+
+    // The appearance catalogue: each appearance with the seconds it has left when the server gave it.
+    struct OwnedAppearance
+    {
+        uint16_t appearanceId = 0;
+        int64_t remainingSeconds = 0;
+    };
+    // Adds the appearance or renews the seconds it has left, and redraws.
+    void AddAppearance(uint16_t appearanceId, int64_t remainingSeconds);
+    const std::vector<OwnedAppearance>& GetAppearances() const { return m_appearances; }
+    // The fashion view's slots, built anew from the server's list: each appearance slot with its item.
+    void SetAppearanceList(const STItemAppearanceInfo& list) { m_fashionSlots = list.entries; }
+    const std::vector<STItemSerialShortInfo>& GetFashionSlots() const { return m_fashionSlots; }
+
 private:
     struct PendingChange
     {
@@ -96,4 +120,7 @@ private:
     std::vector<PendingChange> m_pendingChanges;
     int32_t m_selectTab = 0;
     int64_t m_broachTarget = 0;
+    std::array<int32_t, kLimitedSlotCount> m_limitEffects{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::vector<OwnedAppearance> m_appearances;
+    std::vector<STItemSerialShortInfo> m_fashionSlots;
 };

@@ -341,6 +341,16 @@ void InventoryDialog_cl::SetEther(int64_t amount)
     InvokeMovie(kRootClip, "SetEther", DecimalArg(amount));
 }
 
+int64_t InventoryDialog_cl::FindServerIdByItemId(int32_t itemId) const
+{
+    const ItemSlotArray* slots = GetSlotArray(GetKindOfItem(itemId));
+    if (!slots) return 0;
+    for (int32_t slot = 0; slot < slots->GetSize(); ++slot)
+        if (const VUserInterfaceItem* cell = slots->Filled(slot); cell && cell->GetItem().itemId == itemId)
+            return cell->GetItem().serverId;
+    return 0;
+}
+
 int32_t InventoryDialog_cl::FindEmptySlot(int32_t tab, int32_t n) const
 {
     const ItemSlotArray* slots = GetSlotArray(tab);

@@ -131,6 +131,11 @@ public:
     void SetSoulPoint(int64_t amount);
     int64_t GetEther() const { return m_ether; }
     void SetEther(int64_t amount);
+    // The further shop currency the server counts; the NPC shop reads its price kind 6 from here.
+    int64_t GetShopCurrency() const { return m_shopCurrency; }
+    void SetShopCurrency(int64_t amount) { m_shopCurrency = amount; }
+    // The server id of the first slot of the item's own tab that holds the item; 0 when none does.
+    int64_t FindServerIdByItemId(int32_t itemId) const;
     // A tab is named by its kind (2, 4 or 13); any other kind searches the common items.
     // The n-th empty slot (n counted from 1), or -1 when there are fewer than n.
     int32_t FindEmptySlot(int32_t tab, int32_t n) const;
@@ -156,4 +161,5 @@ private:
     int64_t m_money = 0;
     int64_t m_soulPoint = 0;
     int64_t m_ether = 0;
+    int64_t m_shopCurrency = 0;
 };

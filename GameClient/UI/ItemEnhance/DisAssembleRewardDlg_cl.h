@@ -1,5 +1,11 @@
 #pragma once
-// Dialog type 70 of the in-game panel (movie "division"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 70 of the in-game panel (movie "division"). What is built of it yet is the list of what a dismantling
+// gave, which it shows as its result; the window itself grows with its feature. The panel creates it and gives it
+// its movie.
+#include <cstdint>
+#include <vector>
+
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -8,4 +14,11 @@ class DisAssembleRewardDlg_cl : public UIObjectOf<DisAssembleRewardDlg_cl, Quill
 public:
     static constexpr const char* kClassName = "DisAssembleRewardDlg_cl";
     static constexpr int32_t kDialogType = 70;
+
+    // Shows what the dismantling gave ("SetResult", one call per entry).
+    void ShowResult(const std::vector<STDisassembleEntry>& entries);
+    const std::vector<STDisassembleEntry>& GetShownResult() const { return m_shown; }
+
+private:
+    std::vector<STDisassembleEntry> m_shown;
 };

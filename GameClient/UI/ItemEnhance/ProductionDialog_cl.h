@@ -16,7 +16,12 @@ public:
     void SetProducing(bool producing) { m_producing = producing; }
     // Back to idle: the flag goes and the movie ends its production animation.
     void EndProduction();
+    // A production of the local player ended: the materials are counted again and the selected recipe row shown
+    // anew; counted.
+    void RefreshAfterProduction();
+    int32_t GetRefreshCount() const { return m_refreshCount; }
 
 private:
     bool m_producing = false;
+    int32_t m_refreshCount = 0;
 };

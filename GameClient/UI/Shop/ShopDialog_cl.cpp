@@ -63,6 +63,10 @@ int64_t ShopDialog_cl::CurrencyAmount(int32_t kind)
     {
     case kCurrencyMoney:
         return inventory->GetMoney();
+    case kCurrencySoulPoint:
+        return inventory->GetSoulPoint();
+    case kCurrencyShopPoint:
+        return inventory->GetShopCurrency();
     case kCurrencyCoinItem:
         return inventory->GetItemCount(kCoinItemId);
     case kCurrencyTokenItem:

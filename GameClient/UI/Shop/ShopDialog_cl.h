@@ -20,6 +20,8 @@ public:
     static constexpr size_t kRepurchaseCapacity = 12;
     // Currency kinds a shop shows: 1 and 2 the player's money, 4 and 7 counted currency items.
     static constexpr int32_t kCurrencyMoney = 1;
+    static constexpr int32_t kCurrencySoulPoint = 2;
+    static constexpr int32_t kCurrencyShopPoint = 6;
     static constexpr int32_t kCurrencyCoinItem = 4;
     static constexpr int32_t kCurrencyTokenItem = 7;
     static constexpr int32_t kCoinItemId = 800000999;

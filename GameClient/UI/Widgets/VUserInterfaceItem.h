@@ -49,6 +49,16 @@ public:
     const STItemInfo& GetItem() const { return m_item; }
     // The durability byte of the kept record, as a repair or a durability update changes it.
     void SetEndurance(uint8_t endurance) { m_item.endurance = endurance; }
+    // What the item operations change in the kept record: the five options, the value (a record card's fill),
+    // and the seal: both seal marks cleared and the new seal value kept.
+    void SetOptions(const std::array<STItemOption, 5>& options) { m_item.options = options; }
+    void SetItemValue(int32_t value) { m_item.itemValue = value; }
+    void Unseal(uint8_t sealValue)
+    {
+        m_item.bindState = 0;
+        m_item.itemByteB = 0;
+        m_item.itemState = sealValue;
+    }
     int32_t GetContainerKind() const { return m_containerKind; }
     uint32_t GetItemFlags() const { return m_itemFlags; }
     void SetItemFlags(uint32_t flags) { m_itemFlags = flags; }

@@ -1,0 +1,124 @@
+// The record-card lists of the play scene (the skill window's cards, the record-card window's owned cards), the
+// fashion slots the server lists and the end of the local player's rename.
+#include "GameClient/Network/Records/CommonRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/RecordIO.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/UI/CashShop/CashShopUI_cl.h"
+#include "GameClient/UI/Character/AkashicRecordDialog_cl.h"
+#include "GameClient/UI/Character/SkillDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/System/NameChangeDialog_cl.h"
+#include "tests/Scene/DeliverReceived.h"
+#include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/UITextRows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Testing::Payload;
+
+class PlaySceneItemCardMessagesTest : public Testing::PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        UIManager::GetInstance().CreateUI();
+        uiText.popups[18070] = Testing::PopUpRow(18070, 1, 0, 0, {1});
+        uiText.Load();
+        std::vector<tb_Akashic_Records> cards;
+        for (const uint32_t id : {901u, 902u, 903u})
+        {
+            tb_Akashic_Records card;
+            card.id = id;
+            cards.push_back(card);
+        }
+        characterTables->ReplaceTable("tb_Akashic_Records", cards);
+    }
+    void TearDown() override
+    {
+        UIManager::GetInstance().Deinit();
+        PlaySceneFixture::TearDown();
+    }
+    Testing::UITextRows uiText;
+    static SkillDialog_cl& Skills() { return *FindDialog<SkillDialog_cl>(); }
+    static bool Logged(const Testing::LogCapture& log, const std::string& part)
+    {
+        const std::vector<std::string> lines = log.Lines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&part](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+};
+
+TEST_F(PlaySceneItemCardMessagesTest, TheCardListReplacesTheSkillWindowsCardsAndSkipsCardsWithoutARow)
+{
+    ASSERT_TRUE(Skills().SetCard(7, 903));
+    Payload(8, 87, STIntPairListInfo{{{901, 0}, {902, 5}, {999, 6}}}).Deliver();
+    EXPECT_EQ(Skills().GetCard(7), nullptr) << "the old cards are gone";
+    ASSERT_NE(Skills().GetCard(0), nullptr);
+    EXPECT_EQ(Skills().GetCard(5)->cardId, 902);
+    EXPECT_EQ(Skills().GetCard(6), nullptr) << "no row for card 999";
+    EXPECT_EQ(Skills().GetCardCount(), 2);
+    EXPECT_EQ(Skills().GetCardTabRefreshCount(), 0) << "the window is not open on its card tab";
+}
+
+TEST_F(PlaySceneItemCardMessagesTest, ACardUpdatePlacesTheCardAndRedrawsTheOpenCardTabAndRecordCardPage)
+{
+    Skills().SetVisible(true);
+    Skills().SetCurrentTab(SkillDialog_cl::kTabRecordCards);
+    AkashicRecordDialog_cl& cards = *FindDialog<AkashicRecordDialog_cl>();
+    cards.SetVisible(true);
+    Payload(8, 88, STTwoIntInfo{903, 12}).Deliver();
+    EXPECT_EQ(Skills().GetCard(12)->cardId, 903);
+    EXPECT_EQ(Skills().GetCardTabRefreshCount(), 1);
+    EXPECT_EQ(cards.GetPageRefreshCount(), 1);
+    Payload(8, 88, STTwoIntInfo{902, 12}).Deliver();
+    EXPECT_EQ(Skills().GetCard(12)->cardId, 902) << "a card replaces the one in its slot";
+    EXPECT_EQ(Skills().GetCardCount(), 1);
+}
+
+TEST_F(PlaySceneItemCardMessagesTest, TheCollectionListIsOwnedAsNotNewAndAnAddedCardAsNew)
+{
+    AkashicRecordDialog_cl& cards = *FindDialog<AkashicRecordDialog_cl>();
+    cards.AddOwnedCard(555, 1);
+    Payload(8, 96, STIntListInfo{{901, 902}}).Deliver();
+    Payload(8, 89, STIntResult{903}).Deliver();
+    const std::vector<AkashicRecordDialog_cl::OwnedCard>& owned = cards.GetOwnedCards();
+    ASSERT_EQ(owned.size(), 3u);
+    EXPECT_EQ(owned[0].cardId, 901);
+    EXPECT_FALSE(owned[0].isNew);
+    EXPECT_FALSE(owned[1].isNew);
+    EXPECT_EQ(owned[2].cardId, 903);
+    EXPECT_TRUE(owned[2].isNew);
+}
+
+TEST_F(PlaySceneItemCardMessagesTest, TheAppearanceListRebuildsBothFashionViews)
+{
+    Testing::LogCapture log;
+    const STItemAppearanceInfo list{{{2, 7001}, {5, 7002}}};
+    Payload(8, 80, list).Deliver();
+    EXPECT_TRUE(Logged(log, "receive_eSUB_CMD_ITEM_APPEARANCE_LOAD"));
+    EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->GetFashionSlots(), list.entries);
+    EXPECT_EQ(FindDialog<CashShopUI_cl>()->GetAppearanceEntries(), list.entries);
+}
+
+TEST_F(PlaySceneItemCardMessagesTest, TheLocalPlayersRenameClosesItsWindowAndSaysSoAnotherCharactersOnlyLogs)
+{
+    Testing::LogCapture log;
+    Payload(8, 83, STNameResult{player->GetObjectId() + 1, u"Other"}).Deliver();
+    EXPECT_TRUE(Logged(log, "receive_eSUB_CMD_ITEM_NAME_CHANGE"));
+    EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), 18070);
+    Payload(8, 83, STNameResult{player->GetObjectId(), u"Rowena"}).Deliver();
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 18070) << "the rename pop-up";
+}
+} // namespace
