@@ -380,11 +380,12 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
     const VAnimationInfo* description = GetActionDesc(name);
     m_pCurAction = skill;
     SetCurSkillTableIdx(skillId);
-    SetStatus(OBJ_STATUS_SKILL | OBJ_STATUS_ATTACK);
+    SetStatus(OBJ_STATUS_ATTACK);
     m_byUpperBodyActionCount = 0;
     m_bUpperBodyBlend = skill->upperBodyClass > 1 ? 3 : 1;
     BlendInUpperBodyAnimation(description ? description->m_fDuration : 0.0f, key, 0, GetAttackSpeedRate(), 0.0f);
     QueueSequenceTriggers(name, skillId, yaw);
+    CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%d) layered", GetID(), skillId);
 }
 
 void CMoverEx::PlayUpperBodyMotion(int32_t key)
