@@ -40,8 +40,8 @@ bool MoverBattleStateAction::Do(const VArgList& args)
         "trace target(%.0f, %.0f, %.0f) hit point(%.0f, %.0f, %.0f) defence(%d) fixed defence(%d)%s",
         mover->GetID(), mover->GetCurAction() ? mover->GetCurAction()->id : 0u,
         mover->IsUpperBodyAnimationPlaying() ? 1 : 0, static_cast<int32_t>(mover->m_byUpperBodyActionCount),
-        static_cast<int32_t>(mover->m_bySkillUseAction), mover->GetRandomTrapIndex(), mover->m_fLastSkillTime,
-        trace.x, trace.y, trace.z, hit.x, hit.y, hit.z, static_cast<int32_t>(mover->GetDefenseType()),
+        static_cast<int32_t>(mover->m_bySkillUseAction), mover->GetRandomTrapIndex(), mover->m_fLastSkillTime, trace.x,
+        trace.y, trace.z, hit.x, hit.y, hit.z, static_cast<int32_t>(mover->GetDefenseType()),
         static_cast<int32_t>(mover->GetFixedDefenseType()), PlayerPart(*mover).c_str());
     return true;
 }

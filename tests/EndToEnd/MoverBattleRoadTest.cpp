@@ -20,7 +20,7 @@ using namespace Testing::LoginRoad;
 // The sample's skill that may start in any state: it plays over what the legs do.
 constexpr int32_t kLayeredSkill = 5011;
 // The whirl of its action, struck at the own character.
-constexpr uint16_t kWhirlJudgment = 101;
+constexpr uint16_t kLayeredWhirlJudgment = 101;
 constexpr uint8_t kUseAction = 9;
 constexpr int32_t kTrapIndex = 4321;
 // The sample's mud crab, which she turns into under this object id.
@@ -45,7 +45,8 @@ void SendBattle(Testing::ProtocolPeer& to)
     to.Send(6, 75, Testing::PeerFields().U32(kOtherPlayerId).U32(0).F32(45.0f));
     // One hit of her skill on the own character: pushed by (30, 40, 5), 900 HP left, the frame's final hit.
     to.Send(6, 19, Testing::PeerFields().U32(kOtherPlayerId).F32(60.0f).F32(2.0f).F32(0.0f).F32(90.0f).U16(0).U8(0)
-                       .U8(0).U32(static_cast<uint32_t>(kLayeredSkill)).U16(kWhirlJudgment).U16(0).U8(0).U8(1).U8(1)
+                       .U8(0).U32(static_cast<uint32_t>(kLayeredSkill)).U16(kLayeredWhirlJudgment).U16(0).U8(0)
+                       .U8(1).U8(1)
                        .U32(kCharacterId).U8(1).U8(0).U32(10).U32(0).U32(900).F32(30.0f).F32(40.0f).F32(5.0f)
                        .F32(0.0f).U8(0).F32(0.0f).U8(0));
     to.Send(6, 60, Testing::PeerFields().U32(kOtherPlayerId).U32(1).U32(40));

@@ -25,9 +25,9 @@ namespace
 {
 using Testing::Payload;
 
-constexpr uint32_t kUserId = 43;
-constexpr uint32_t kUserRow = 79;
-constexpr uint32_t kWrenId = 77;
+constexpr uint32_t kLayeringUserId = 43;
+constexpr uint32_t kLayeringUserRow = 79;
+constexpr uint32_t kTransformingWrenId = 77;
 constexpr uint32_t kTransformRow = 80;
 constexpr uint32_t kTransformMonsterId = 900;
 // Skills by the state they may start in: never, during an attack, standing or moving, always.
@@ -47,21 +47,21 @@ protected:
     void SetUp() override
     {
         PlaySceneFixture::SetUp();
+        characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kLayeringUserRow),
+                                                                            Testing::MonsterRow(kTransformRow)});
         characterTables->ReplaceTable(
-            "tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kUserRow), Testing::MonsterRow(kTransformRow)});
-        characterTables->ReplaceTable("tb_Skill", std::vector<tb_Skill>{UsableSkill(0), UsableSkill(1),
-                                                                         UsableSkill(2), UsableSkill(3)});
-        user = objects->CreateMonster(hkvVec3(0, 0, 0), kUserId, kUserRow, "", "");
+            "tb_Skill", std::vector<tb_Skill>{UsableSkill(0), UsableSkill(1), UsableSkill(2), UsableSkill(3)});
+        user = objects->CreateMonster(hkvVec3(0, 0, 0), kLayeringUserId, kLayeringUserRow, "", "");
         ASSERT_NE(user, nullptr);
         Testing::EndSpawnMotion(*user);
-        wren = objects->CreatePlayer(hkvVec3(0, 100, 0), "Wren", 1, kWrenId, false, 0).GetPtr();
+        wren = objects->CreatePlayer(hkvVec3(0, 100, 0), "Wren", 1, kTransformingWrenId, false, 0).GetPtr();
         ASSERT_NE(wren, nullptr);
     }
 
     static STSkillActionBroadcast Use(int32_t skillId)
     {
         STSkillActionBroadcast use;
-        use.moverId = kUserId;
+        use.moverId = kLayeringUserId;
         use.skillId = skillId;
         use.pos.position = {120.0f, -40.0f, 5.0f};
         use.pos.direction = 135.0f;
@@ -74,7 +74,7 @@ protected:
     static Payload HitOnPlayer(uint32_t targetId, uint8_t reaction, const hkvVec3& push, float attackerYaw)
     {
         Payload payload(6, 19);
-        payload.Put<uint32_t>(kUserId).Put(0.0f).Put(0.0f).Put(0.0f).Put(attackerYaw).Put<int16_t>(0);
+        payload.Put<uint32_t>(kLayeringUserId).Put(0.0f).Put(0.0f).Put(0.0f).Put(attackerYaw).Put<int16_t>(0);
         payload.Put<uint8_t>(0).Put<uint8_t>(0);
         payload.Put<int32_t>(kFirstUsableSkill).Put<int16_t>(0).Put<int16_t>(0).Put<uint8_t>(0).Put<uint8_t>(1);
         payload.Put<int8_t>(1);
@@ -153,7 +153,7 @@ TEST_F(PlaySceneMoverStateMessagesTest, ATracedTargetKeepsThePointItsHitStruck)
 
 TEST_F(PlaySceneMoverStateMessagesTest, AStanceKeepsItsValue)
 {
-    Payload(6, 60).Put<uint32_t>(kWrenId).Put<int32_t>(1).Put<int32_t>(40).Deliver();
+    Payload(6, 60).Put<uint32_t>(kTransformingWrenId).Put<int32_t>(1).Put<int32_t>(40).Deliver();
     EXPECT_EQ(wren->GetStance(), 1);
     EXPECT_EQ(wren->GetStanceValue(), 40);
     Payload(6, 60).Put<uint32_t>(player->GetID()).Put<int32_t>(0).Put<int32_t>(-3).Deliver();
@@ -162,14 +162,14 @@ TEST_F(PlaySceneMoverStateMessagesTest, AStanceKeepsItsValue)
 
 TEST_F(PlaySceneMoverStateMessagesTest, ASlideKeepsItsTargetAsTheTraceTarget)
 {
-    Payload(6, 73).Put<uint32_t>(kUserId).Put(100.0f).Put(-20.0f).Put(7.0f).Put(0.5f).Put(270.0f).Deliver();
+    Payload(6, 73).Put<uint32_t>(kLayeringUserId).Put(100.0f).Put(-20.0f).Put(7.0f).Put(0.5f).Put(270.0f).Deliver();
     EXPECT_EQ(user->m_traceData.target, hkvVec3(100.0f, -20.0f, 7.0f));
 }
 
 TEST_F(PlaySceneMoverStateMessagesTest, AnUpperBodyMotionIsLaidOverARunningSkillOnce)
 {
     const auto upperBody = [this](int32_t key)
-    { Payload(6, 75).Put<uint32_t>(kUserId).Put<int32_t>(key).Put(90.0f).Deliver(); };
+    { Payload(6, 75).Put<uint32_t>(kLayeringUserId).Put<int32_t>(key).Put(90.0f).Deliver(); };
     upperBody(5);
     EXPECT_EQ(user->m_byUpperBodyActionCount, 0) << "no skill runs";
     EXPECT_EQ(user->m_iUpperBodyAnim, -1);
@@ -198,7 +198,7 @@ TEST_F(PlaySceneMoverStateMessagesTest, ADefenceTypeWithoutATimeIsFixed)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.type));
-        Payload(6, 125).Put<uint32_t>(kUserId).Put<uint8_t>(c.type).Put(c.seconds).Deliver();
+        Payload(6, 125).Put<uint32_t>(kLayeringUserId).Put<uint8_t>(c.type).Put(c.seconds).Deliver();
         EXPECT_EQ(user->GetDefenseType(), c.type);
         EXPECT_FLOAT_EQ(user->GetDefenseTime(), c.seconds);
         EXPECT_EQ(user->GetFixedDefenseType(), c.fixed);
@@ -209,11 +209,22 @@ TEST_F(PlaySceneMoverStateMessagesTest, APlayerTurnsIntoAMonsterOfTheTableAndBac
 {
     const auto transform = [](uint32_t playerId, uint32_t tableId)
     {
-        Payload(23, 81).Put<uint32_t>(playerId).Put<uint32_t>(kTransformMonsterId).Put(50.0f).Put(60.0f).Put(0.0f)
-            .Put(0.0f).Put<uint32_t>(tableId).Put(0.25f).Put(0.5f).Put<int32_t>(-1).Put<uint8_t>(1).Deliver();
+        Payload(23, 81)
+            .Put<uint32_t>(playerId)
+            .Put<uint32_t>(kTransformMonsterId)
+            .Put(50.0f)
+            .Put(60.0f)
+            .Put(0.0f)
+            .Put(0.0f)
+            .Put<uint32_t>(tableId)
+            .Put(0.25f)
+            .Put(0.5f)
+            .Put<int32_t>(-1)
+            .Put<uint8_t>(1)
+            .Deliver();
     };
     wren->SetNation(2);
-    transform(kWrenId, kTransformRow);
+    transform(kTransformingWrenId, kTransformRow);
     CMonster* monster = objects->GetMonster(kTransformMonsterId);
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(monster->GetPosition(), hkvVec3(50.0f, 60.0f, 0.0f));
@@ -225,17 +236,17 @@ TEST_F(PlaySceneMoverStateMessagesTest, APlayerTurnsIntoAMonsterOfTheTableAndBac
     EXPECT_TRUE(wren->IsInvincibleActor());
     EXPECT_EQ(wren->GetTransformMonsterID(), kTransformMonsterId);
 
-    transform(kWrenId, 0);
+    transform(kTransformingWrenId, 0);
     EXPECT_EQ(objects->GetMonster(kTransformMonsterId), nullptr);
     EXPECT_FLOAT_EQ(wren->GetBodyFadeTarget(), 1.0f);
     EXPECT_TRUE(wren->IsCollisionEnabled());
     EXPECT_FALSE(wren->IsInvincibleActor());
 
     Testing::LogCapture log;
-    transform(kWrenId, 4242);
+    transform(kTransformingWrenId, 4242);
     EXPECT_TRUE(log.Contains("Can't create monster>> 4242."));
     EXPECT_EQ(objects->GetMonster(kTransformMonsterId), nullptr);
-    transform(kWrenId + 1, 0);
+    transform(kTransformingWrenId + 1, 0);
     EXPECT_FALSE(wren->IsCollisionEnabled()) << "only the player the message names";
 }
 } // namespace
