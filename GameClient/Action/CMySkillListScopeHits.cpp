@@ -111,7 +111,8 @@ void CMySkillList::ProcessMoverAttackJudgment(CMoverEx& attacker, const hkvVec3&
         {
             if (attacker.IsMyPlayer()) attacker.m_byComboCount = static_cast<uint8_t>(attacker.m_byComboCount + count);
             attacker.ApplySkillDamageFrame(skillId, trigger->m_nIndex, count, origin,
-                                           CMover::GetYawFromVector(direction), attacker.m_byComboCount);
+                                           CMover::GetYawFromVector(direction), attacker.m_byComboCount,
+                                           CMover::kNoFinalHit);
         }
         if (trigger->m_nHitBuffId > 0)
             for (uint8_t i = 0; i < count; ++i)

@@ -35,7 +35,7 @@ public:
     // The hits of the judgment land on the attack-target arrays' targets for the owner; nothing without action
     // data or an owner, and a judgment the action data does not have is logged.
     void ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position, float yaw,
-                               int32_t) override;
+                               int32_t, uint8_t) override;
     // A card whose summon's hits count for the owner's combo.
     bool IsComboCard() const;
     // The animation set "<name>.anim" with its transitions "<name>.vTransition".

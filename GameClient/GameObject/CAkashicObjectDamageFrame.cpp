@@ -37,7 +37,7 @@ bool CAkashicObject::HasActionData() const
 }
 
 void CAkashicObject::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count,
-                                           const hkvVec3& position, float yaw, int32_t)
+                                           const hkvVec3& position, float yaw, int32_t, uint8_t)
 {
     CMoverEx* owner = FindOwner();
     if (!HasActionData() || !owner) return;

@@ -235,7 +235,7 @@ public:
     // The hits of a skill's damage frame (the attack-target arrays) shown on their targets, in the monster's
     // name or, for a row whose damage counts as the owner's, in its owner's (CMonsterDamageFrame.cpp).
     void ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position,
-                               float yaw, int32_t combo) override;
+                               float yaw, int32_t combo, uint8_t finalHit) override;
     // 0 none, 1 super armour (red), 2 invincible (yellow); 0 for a row that never outlines.
     uint8_t GetOutlineLevel() const;
     uint8_t GetAppliedOutlineLevel() const { return m_byOutlineLevel; }

@@ -183,7 +183,7 @@ void CMonster::ApplyJudgedHits(const tb_Skill& row, const AttackJudgmentTrigger&
         SetTargetID(g_dwAttackTarget[0]);
     }
     if (IsLocalSimulation())
-        ApplySkillDamageFrame(static_cast<int32_t>(row.id), eventIndex, count, origin, GetYaw(), 0);
+        ApplySkillDamageFrame(static_cast<int32_t>(row.id), eventIndex, count, origin, GetYaw(), 0, kNoFinalHit);
     if (event.m_nHitBuffId <= 0) return;
     for (uint8_t i = 0; i < count; ++i)
     {

@@ -41,7 +41,7 @@ void GrabPlayer(CMonster& monster, const AttackJudgmentTrigger& event, CMoverEx&
 } // namespace
 
 void CMonster::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position,
-                                     float yaw, int32_t)
+                                     float yaw, int32_t, uint8_t)
 {
     CDebugLog* log = CDebugLog::GetInstance();
     const tb_Skill* row = skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))

@@ -758,6 +758,17 @@ public:
     virtual bool CanStartSkill(int32_t skillId);
     // Offline, the local player's attack plays the skill's own triggers on the character.
     virtual void PlaySkillTriggers(int32_t skillId, float yaw);
+    // Starts the skill as a layered action: the upper body plays its stage animation over whatever the legs do,
+    // and the animation's triggers become delayed actions aimed along the yaw. Nothing while a layered action
+    // runs.
+    virtual void StartMovingSkillAction(int32_t skillId, float yaw);
+    // Blends an upper-body animation in over the running skill while the skill takes another one; -1 does nothing.
+    void PlayUpperBodyMotion(int32_t key);
+    // The upper-body animations laid over the running skill so far; a skill takes one.
+    uint8_t m_byUpperBodyActionCount = 0;
+    // What another mover's skill use brings beside the skill: its action byte, and the engine time it came.
+    uint8_t m_bySkillUseAction = 0;
+    float m_fLastSkillTime = 0.0f;
     virtual void UpdateActionTime(float dt);
     // A reaction skill waiting for its delay: when the delay runs out it starts by its chance, if armed; then the
     // window empties.
@@ -784,6 +795,8 @@ public:
     virtual int32_t GetWeaponSetIndex() const { return m_iWeaponSetIndex; }
     // The plug-in's trigger machinery: the triggers of the sequence that begins become queued actions.
     void ChangeActionTrigger(const std::string& sequenceName);
+    // The triggers of the sequence as queued actions of the skill, aimed along the yaw.
+    void QueueSequenceTriggers(const std::string& sequenceName, int32_t skillId, float yaw);
     // The actions of the character's action data become animations it can play.
     void RegisterActionSequences();
     void BeginSequence(const std::string& sequenceName);
@@ -872,6 +885,9 @@ public:
     struct TraceData
     {
         hkvVec3 target{0.0f, 0.0f, 0.0f};
+        // Where the character's last hit struck it (its push's end, or its place pushed along the attacker's
+        // facing).
+        hkvVec3 hitPoint{0.0f, 0.0f, 0.0f};
         std::vector<hkvVec3> points;
         uint8_t mode = 0;
         std::array<int32_t, 4> firstValues{};

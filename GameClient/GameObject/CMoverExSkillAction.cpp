@@ -75,6 +75,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     if (m_bUpperBodyBlend == 0) BlendOutUpperBodyAnimation();
     m_iActionDamageSum = 0;
     m_pCurAction = skill;
+    m_byUpperBodyActionCount = 0;
     SetStatus(OBJ_STATUS_SKILL);
     // A restart at the resume point goes on with the playing sequence, which begins no new sequence to set the
     // attack state again: it keeps the state of the sequence it continues.
@@ -364,6 +365,38 @@ void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
         detector->RefreshEvents(sequence->c_str());
 }
 
+// The legs go on with their own motion: only the upper body takes the skill's stage animation, which keeps the
+// attack running until it ends.
+void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
+{
+    if (IsUpperBodyAnimationPlaying()) return;
+    const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
+    if (!skill) return;
+    InitChargeStage(*skill, m_byChargeState, m_byChargeMode);
+    std::string name = GetAttackAnimName(*skill, m_byChargeMode);
+    AppendAnimSuffix(name);
+    const int32_t key = GetAnimIndex(name);
+    if (key == kNoAnimation) return;
+    const VAnimationInfo* description = GetActionDesc(name);
+    m_pCurAction = skill;
+    SetCurSkillTableIdx(skillId);
+    SetStatus(OBJ_STATUS_ATTACK);
+    m_byUpperBodyActionCount = 0;
+    m_bUpperBodyBlend = skill->upperBodyClass > 1 ? 3 : 1;
+    BlendInUpperBodyAnimation(description ? description->m_fDuration : 0.0f, key, 0, GetAttackSpeedRate(), 0.0f);
+    QueueSequenceTriggers(name, skillId, yaw);
+    CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%d) layered", GetID(), skillId);
+}
+
+void CMoverEx::PlayUpperBodyMotion(int32_t key)
+{
+    // The server lays one upper-body animation over a skill.
+    constexpr uint8_t kUpperBodyActionsPerSkill = 1;
+    if (key == kNoAnimation || !m_pCurAction || m_byUpperBodyActionCount >= kUpperBodyActionsPerSkill) return;
+    ++m_byUpperBodyActionCount;
+    BlendInUpperBodyAnimation(GetAnimLength(key), key, 0, GetAttackSpeedRate(), 0.0f);
+}
+
 bool CMoverEx::CanStartSkill(int32_t skillId)
 {
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
@@ -463,12 +496,15 @@ void CMoverEx::BeginSequence(const std::string& sequenceName)
 // A sequence begins: its triggers become the character's queued actions, in list order, each due at its start.
 void CMoverEx::ChangeActionTrigger(const std::string& sequenceName)
 {
+    QueueSequenceTriggers(sequenceName, GetCurSkillTableIdx(), m_fDestYaw);
+}
+
+void CMoverEx::QueueSequenceTriggers(const std::string& sequenceName, int32_t skillId, float yaw)
+{
     auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();
     if (detector) detector->RefreshEvents(sequenceName.c_str());
     const VAnimationInfo* description = GetActionDesc(sequenceName);
     if (!description) return;
-    const int32_t skillId = GetCurSkillTableIdx();
-    const float yaw = m_fDestYaw;
     for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
     {
         if (!trigger || (detector && detector->IsFiltering(trigger->m_nFilterLow, trigger->m_nFilterHigh))) continue;

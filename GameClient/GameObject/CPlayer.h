@@ -448,7 +448,7 @@ public:
     // The hits of a skill's damage frame (the attack-target arrays) shown on their targets; a record card's skill
     // goes to the card's creature.
     void ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position,
-                               float yaw, int32_t combo) override;
+                               float yaw, int32_t combo, uint8_t finalHit) override;
     // The end skill of a buff: judged and applied here in the offline mode, the server's business otherwise.
     void ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position) override;
     // The highest combo follows the count when the count passes it.
@@ -513,6 +513,17 @@ public:
     int32_t GetStance() const { return m_iStance; }
     virtual void SetStance(int32_t stance);
     virtual void ToggleStance();
+    // ---- transformation into a monster (CPlayerTransform.cpp) ----
+    // With a table id: the player (faded out over the time when asked) gives way to a monster of that table, made
+    // at the position under the object id, of the player's nation, running the named animation and fading in from
+    // the fade value; the player keeps out of collisions and cannot be hit. Table id 0 ends it: the monster goes
+    // and the player fades back in.
+    virtual void SetTransformMonster(const hkvVec3& position, uint32_t monsterId, uint32_t tableId, float fadeValue,
+                                     float fadeTime, const std::string& animationName, uint8_t fadePlayer);
+    uint32_t GetTransformMonsterID() const { return m_uTransformMonsterID; }
+    // The value the server gives with a stance, kept as it comes.
+    virtual void SetStanceValue(int32_t value) { m_iStanceValue = value; }
+    int32_t GetStanceValue() const { return m_iStanceValue; }
     void ChangeStanceForAction(int32_t stance, int32_t action);
     // Classes 4 and 5 in their second stance.
     bool IsInClassStance() const;
@@ -668,11 +679,13 @@ private:
     int32_t m_iEvadeDirection = 0;
     int32_t m_iStance = kNoStance;
     int32_t m_iStanceAction = 0;
+    int32_t m_iStanceValue = 0;
+    uint32_t m_uTransformMonsterID = kNoObjectID;
     // Only the first reaction window waits for its arming.
     bool IsReactionArmingNeeded(size_t window) const override { return window == 0; }
     void CopyBuffToGroups(const STCharBuffInfo& buff) const;
     void PassDamageFrameToRecordCard(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position,
-                                     float yaw, int32_t combo);
+                                     float yaw, int32_t combo, uint8_t finalHit);
     // Engine time of the last damage frame: its hit sound plays once a time step.
     float m_fLastDamageFrameTime = -1.0f;
     void CreateCutsceneDouble();

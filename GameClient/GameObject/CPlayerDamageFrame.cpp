@@ -47,14 +47,14 @@ const AttackJudgmentTrigger* FindJudgment(const CPlayer& player, int32_t number)
 } // namespace
 
 void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position,
-                                    float yaw, int32_t combo)
+                                    float yaw, int32_t combo, uint8_t finalHit)
 {
     const tb_Skill* row = skillId > 0 ? GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))
                                       : nullptr;
     if (!row) return;
     if (row->skillKind == kRecordCardSkill)
     {
-        PassDamageFrameToRecordCard(skillId, eventIndex, count, position, yaw, combo);
+        PassDamageFrameToRecordCard(skillId, eventIndex, count, position, yaw, combo, finalHit);
         return;
     }
     const AttackJudgmentTrigger* event = FindJudgment(*this, eventIndex);
@@ -111,7 +111,7 @@ void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t
 
 // The record card's creature plays the card's skills, so their frames are its own.
 void CPlayer::PassDamageFrameToRecordCard(int32_t skillId, int32_t eventIndex, int32_t count,
-                                          const hkvVec3& position, float yaw, int32_t combo)
+                                          const hkvVec3& position, float yaw, int32_t combo, uint8_t finalHit)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     CMover* card = objects && m_uAkashicLinkID != kNoObjectID ? objects->GetMoverObject(m_uAkashicLinkID) : nullptr;
@@ -121,7 +121,7 @@ void CPlayer::PassDamageFrameToRecordCard(int32_t skillId, int32_t eventIndex, i
                                           m_uAkashicLinkID == kNoObjectID ? 0 : static_cast<int32_t>(m_uAkashicLinkID));
         return;
     }
-    card->ApplySkillDamageFrame(skillId, eventIndex, count, position, yaw, combo);
+    card->ApplySkillDamageFrame(skillId, eventIndex, count, position, yaw, combo, finalHit);
 }
 
 // In the offline mode the client judges a buff's end skill itself and applies its hits as the server would.
@@ -143,7 +143,8 @@ void CPlayer::ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, c
         SetTargetID(g_dwAttackTarget[0]);
     }
     m_byComboCount = static_cast<uint8_t>(m_byComboCount + count);
-    ApplySkillDamageFrame(static_cast<int32_t>(skillId), event.m_nIndex, count, position, GetYaw(), m_byComboCount);
+    ApplySkillDamageFrame(static_cast<int32_t>(skillId), event.m_nIndex, count, position, GetYaw(), m_byComboCount,
+                          kNoFinalHit);
     if (event.m_nHitBuffId <= 0) return;
     for (uint8_t i = 0; i < count; ++i)
         if (auto* target = dynamic_cast<CMoverEx*>(objects->GetMoverObject(g_dwAttackTarget[i])))

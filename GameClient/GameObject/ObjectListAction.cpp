@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/EquipmentStateAction.h"
 #include "GameClient/GameObject/InteractiveStateAction.h"
 #include "GameClient/GameObject/MoverAttackAction.h"
+#include "GameClient/GameObject/MoverBattleStateAction.h"
 #include "GameClient/GameObject/MoverBuffAction.h"
 #include "GameClient/GameObject/MoverEffectStateAction.h"
 #include "GameClient/GameObject/MoverMessageAction.h"
@@ -35,6 +36,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"MoverState", &MoverStateAction::Create},
     {"MonsterAiState", &MonsterAiStateAction::Create},
     {"MoverAttack", &MoverAttackAction::Create},
+    {"MoverBattle", &MoverBattleStateAction::Create},
     {"SkillUse", &SkillUseAction::Create},
     {"ActionGrade", &ActionGradeAction::Create},
     {"EquipmentState", &EquipmentStateAction::Create},

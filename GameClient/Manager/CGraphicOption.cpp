@@ -213,7 +213,10 @@ void CGraphicOption::ApplyChanged(const COptionBase* wanted)
     const auto* next = dynamic_cast<const CGraphicOption*>(wanted);
     if (!next) return;
     COptionManager& manager = GetManager();
-    // The screen mode and resolution are changed by the screen-mode change of the option dialog.
+    // The screen changes first; the values below then apply to the new one.
+    if (next->m_iScreenMode != m_iScreenMode || next->m_iResolutionIndex != m_iResolutionIndex ||
+        next->m_byVSync != m_byVSync)
+        manager.SetScreenMode(next->m_iScreenMode, next->m_iResolutionIndex, next->m_byVSync);
     if (next->m_iGraphicQuality != m_iGraphicQuality)
     {
         manager.SetGraphicQuality(next->m_iGraphicQuality, false);

@@ -103,6 +103,11 @@ public:
     const std::vector<Resolution>& GetModeList() const { return m_modeList; }
     const std::vector<Resolution>& GetSupportedList() const { return m_supportedList; }
     void SetScreenMode(int32_t screenMode) override { m_graphicOption.m_iScreenMode = screenMode; }
+    // Puts the screen into the mode (0 window, 1 borderless window, 2 full screen) at the size of the list index
+    // (the adapter's modes in full screen or without supported window sizes) with the vertical sync: a window as
+    // large as the desktop is made smaller by its frame, a size beyond the desktop is refused with a box, and a
+    // window changes only when something changed. A failed change keeps the stored mode and size.
+    void SetScreenMode(int32_t mode, int32_t index, int32_t vsync);
     GeneralGraphicSettings GetGraphicSettings() const override;
     void SetControlTestValues(bool, bool) override {}
     // 0 none, 2 the screenshot key of the game options, 5 an action of the key options.

@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameClient/Manager/IOptionDialogView.h"
 #include "GameClient/Manager/OptionFiles.h"
+#include "Platform/Engine/VisionApp.h"
+#include "Platform/OS/Cursor.h"
 #include "Platform/OS/Desktop.h"
 #include "Platform/OS/Display.h"
 #include "Platform/OS/ProfileIni.h"
@@ -22,7 +25,16 @@ constexpr int32_t kLastSupportedSection = 51;
 constexpr int32_t kNearWidth = 8;
 constexpr int32_t kNearHeight = 30;
 constexpr uint32_t kSupportedValueBuffer = 255;
+constexpr int32_t kWindow = 0;
+constexpr int32_t kBorderlessWindow = 1;
 constexpr int32_t kFullScreen = 2;
+// A window whose frame cannot be measured is taken to have the usual one.
+constexpr int32_t kUsualFrameWidth = 8;
+constexpr int32_t kUsualFrameHeight = 30;
+constexpr uint16_t kScreenBoxTitle = 49600;
+constexpr uint16_t kScreenTooLargeText = 49623;
+constexpr uint16_t kScreenBoxButton = 1;
+constexpr int32_t kResolutionChanged = 1;
 
 bool IsNearResolution(const COptionManager::Resolution& entry, int32_t width, int32_t height)
 {
@@ -33,6 +45,17 @@ int32_t IndexOfResolution(const std::vector<COptionManager::Resolution>& list, i
 {
     const auto found = std::find(list.begin(), list.end(), COptionManager::Resolution{width, height});
     return found == list.end() ? -1 : static_cast<int32_t>(found - list.begin());
+}
+
+// The main window's frame: the window rectangle beyond the client area.
+COptionManager::Resolution WindowFrame()
+{
+    const OS::Rect window = OS::GetWindowRect();
+    const OS::Rect client = OS::GetClientRect();
+    const int32_t width = (window.right - window.left) - (client.right - client.left);
+    const int32_t height = (window.bottom - window.top) - (client.bottom - client.top);
+    if (width == 0 && height == 0) return {kUsualFrameWidth, kUsualFrameHeight};
+    return {width, height};
 }
 } // namespace
 
@@ -64,6 +87,62 @@ void COptionManager::BuildResolutionLists()
             m_supportedList.emplace_back(width, height);
         if (width < 0 || height < 0 || error == OS::kErrorFileNotFound) break;
     }
+}
+
+void COptionManager::SetScreenMode(int32_t mode, int32_t index, int32_t vsync)
+{
+    const bool modes = m_supportedList.empty() || mode == kFullScreen;
+    const std::vector<Resolution>& list = modes ? m_modeList : m_supportedList;
+    if (m_modeList.empty() || index < 0 || index >= static_cast<int32_t>(list.size())) return;
+    const auto [width, height] = list[static_cast<size_t>(index)];
+    const OS::DisplaySize desktop = OS::GetPrimaryDisplaySize();
+    int32_t windowWidth = width;
+    int32_t windowHeight = height;
+    // A window as large as the desktop keeps its frame on the desktop; a side that fits with its frame keeps its
+    // size.
+    if (mode == kWindow && (height >= desktop.height || width >= desktop.width))
+    {
+        auto [frameWidth, frameHeight] = WindowFrame();
+        if (width + frameWidth < desktop.width) frameWidth = 0;
+        if (height + frameHeight < desktop.height) frameHeight = 0;
+        windowWidth = width - frameWidth;
+        windowHeight = height - frameHeight;
+    }
+    CGraphicOption& graphic = m_graphicOption;
+    const bool modeChanged = mode != graphic.m_iScreenMode;
+    const bool sizeChanged = windowWidth != graphic.m_iScreenWidth || windowHeight != graphic.m_iScreenHeight;
+    const bool vsyncChanged = vsync != graphic.m_byVSync;
+    if (windowWidth > desktop.width || windowHeight > desktop.height)
+    {
+        if (m_optionDialogView)
+            m_optionDialogView->OpenNoticeBox(kScreenBoxTitle, kScreenTooLargeText, kScreenBoxButton);
+        return;
+    }
+    VisionApp_cl* application = Vision::GetApplication();
+    if (!application) return;
+    const int32_t refresh = graphic.m_byVSync != 0 ? OS::GetCurrentDisplayMode().refreshRate : 0;
+    SetVSync(vsync, true);
+    VVideoConfig& video = application->m_appConfig.m_videoConfig;
+    if (mode == kWindow || mode == kBorderlessWindow)
+    {
+        if (!modeChanged && !sizeChanged && !vsyncChanged) return;
+        const bool borderless = mode == kBorderlessWindow;
+        if (Vision::Video::ChangeScreenResolution(windowWidth, windowHeight, false, refresh, borderless) !=
+            kResolutionChanged)
+            return;
+        video.m_bBorderlessWindow = borderless;
+        // Leaving the borderless window takes a second change for the frame to come back.
+        if (modeChanged && mode == kWindow)
+            Vision::Video::ChangeScreenResolution(windowWidth, windowHeight, false, refresh, false);
+        graphic.m_iScreenMode = mode;
+        FindResolutionIndex(windowWidth, windowHeight);
+        return;
+    }
+    if (mode != kFullScreen) return;
+    if (Vision::Video::ChangeScreenResolution(width, height, true, refresh, false) != kResolutionChanged) return;
+    video.m_bBorderlessWindow = true;
+    graphic.m_iScreenMode = mode;
+    FindResolutionIndex(width, height);
 }
 
 int32_t COptionManager::FindModeIndex(int32_t width, int32_t height) const

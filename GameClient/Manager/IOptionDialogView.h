@@ -11,4 +11,6 @@ public:
     virtual ~IOptionDialogView() = default;
     // Shows one page (1 to 6) again; for the graphic page the dialog first takes the stored graphic options.
     virtual void RefreshPage(int32_t page, const CGraphicOption& stored) = 0;
+    // A box of the UI texts over the option dialogs, with one button that only closes it.
+    virtual void OpenNoticeBox(uint16_t titleText, uint16_t messageText, uint16_t buttonText) = 0;
 };

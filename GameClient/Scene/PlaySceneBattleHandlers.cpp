@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -63,6 +64,20 @@ hkvVec3 BlockPosition(const STSkillPosInfo& block)
     return hkvVec3(block.position[0], block.position[1], block.position[2]);
 }
 
+// A skill that may play while the mover stands or moves is laid over its motion; any other takes the whole body,
+// turned to the yaw at once.
+void StartSkillOnMover(CMoverEx& mover, int32_t skillId, float yaw)
+{
+    if (mover.CanStartSkill(skillId))
+    {
+        mover.StartMovingSkillAction(skillId, yaw);
+        return;
+    }
+    mover.m_fMotionHoldTime = 0.0f;
+    mover.TurnToYaw(yaw, kSkillUseTurnAtOnce);
+    mover.StartSkillAction(skillId, 0);
+}
+
 // The wire's hit count, which may name more hits than the record kept.
 int32_t WireHitCount(const XPacket& packet, size_t recordStart)
 {
@@ -82,6 +97,18 @@ void FillAttackTarget(size_t at, const STAttackHitInfo& hit)
     g_byDefenceType[at] = hit.defenceType;
     g_fCurSuperArmorGage[at] = hit.superArmorGauge;
     g_byAttackTargetHitPart[at] = hit.hitPart;
+}
+
+// Where a hit struck a traced target: the end of its push, or, for the reactions that throw it (2 to 4), its own
+// place pushed the push's ground length along the attacker's facing, the yaw turning (0, -1, 0).
+hkvVec3 TracedHitPoint(const CMoverEx& target, const STAttackHitInfo& hit, float attackerYaw)
+{
+    const hkvVec3 push(hit.extraMove[0], hit.extraMove[1], hit.extraMove[2]);
+    if (hit.reactionType < 2 || hit.reactionType > 4) return push;
+    const float length = std::hypot(push.x, push.y);
+    const float radians = attackerYaw * std::numbers::pi_v<float> / 180.0f;
+    const hkvVec3 facing(std::sin(radians), -std::cos(radians), 0.0f);
+    return target.GetPosition() + facing * length;
 }
 
 // The target's new HP reaches the party frame for a helper monster and the target frame when it shows it; a
@@ -173,9 +200,10 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB16(XPacket& packet)
     mover->m_pDivergence = FindDivergenceRow(use.divergenceId);
     mover->m_iDivergenceSkillID = mover->m_pDivergence ? use.divergenceId : 0;
     mover->SetCharging(0);
-    mover->m_fMotionHoldTime = 0.0f;
-    mover->TurnToYaw(use.pos.direction, kSkillUseTurnAtOnce);
-    mover->StartSkillAction(use.skillId, 0);
+    mover->m_bySkillUseAction = use.tailFlag;
+    StartSkillOnMover(*mover, use.skillId, use.pos.direction);
+    mover->SetRandomTrapIndex(use.trapIndex);
+    mover->m_fLastSkillTime = Vision::GetTimer()->GetTime();
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB18(XPacket& packet)
@@ -200,10 +228,14 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB19(XPacket& packet)
     {
         const STAttackHitInfo& hit = result.hits[i];
         FillAttackTarget(i, hit);
-        if (CMoverEx* target = CObjectMng::FindMover(hit.targetId)) ShowHitTarget(*target, *attacker, hit.targetHp);
+        CMoverEx* target = CObjectMng::FindMover(hit.targetId);
+        if (!target) continue;
+        if (target->IsTraceUser()) target->m_traceData.hitPoint = TracedHitPoint(*target, hit, result.pos.direction);
+        ShowHitTarget(*target, *attacker, hit.targetHp);
     }
     attacker->ApplySkillDamageFrame(result.skillId, result.triggerIndex, static_cast<int32_t>(count),
-                                    BlockPosition(result.pos), result.pos.direction, result.resultValue);
+                                    BlockPosition(result.pos), result.pos.direction, result.resultValue,
+                                    result.damageFrameFlag);
     AddOwnDamageFrameCombo(*attacker, result.resultValue);
 }
 
@@ -242,9 +274,12 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB60(XPacket& packet)
 {
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     const int32_t stance = packet.ReadInt();
-    packet.ReadInt();
+    const int32_t value = packet.ReadInt();
     if (packet.HasError()) return;
-    if (CPlayer* player = PlayerOrSelf(id)) player->SetStance(stance);
+    CPlayer* player = PlayerOrSelf(id);
+    if (!player) return;
+    player->SetStance(stance);
+    player->SetStanceValue(value);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB97(XPacket& packet)
@@ -284,5 +319,9 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB125(XPacket& packet)
     const uint8_t type = packet.ReadByte();
     const float seconds = packet.ReadFloat();
     if (packet.HasError()) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(id)) mover->SetDefenseType(type, seconds);
+    CMoverEx* mover = CObjectMng::FindMover(id);
+    if (!mover) return;
+    mover->SetDefenseType(type, seconds);
+    // A type without a time stays until the server changes it.
+    mover->SetFixedDefenseType(seconds == 0.0f ? type : 0);
 }

@@ -18,7 +18,6 @@ constexpr float kPositionFixGroundSearch = 200.0f;
 // Turn modes: at once, or by the mover's own turn when it may turn.
 constexpr int32_t kCorrectionTurnAtOnce = 1;
 constexpr int32_t kCorrectionTurnByBody = 2;
-constexpr int32_t kNoUpperBodyAnimation = -1;
 
 // A correction stands the mover on its feet: no flying move, no animation motion delta and no extra move of its
 // own skill left under way.
@@ -89,7 +88,10 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB73(XPacket& packet)
     const float seconds = packet.ReadFloat();
     const float yaw = packet.ReadFloat();
     if (packet.HasError()) return;
-    if (CMoverEx* mover = CObjectMng::FindMover(id)) SlideCorrected(*mover, target, seconds, yaw, kCorrectionTurnByBody);
+    CMoverEx* mover = CObjectMng::FindMover(id);
+    if (!mover) return;
+    mover->m_traceData.target = target;
+    SlideCorrected(*mover, target, seconds, yaw, kCorrectionTurnByBody);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB75(XPacket& packet)
@@ -101,8 +103,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB75(XPacket& packet)
     CMoverEx* mover = CObjectMng::FindMover(id);
     if (!mover) return;
     mover->TurnToYaw(yaw, kCorrectionTurnAtOnce);
-    if (key == kNoUpperBodyAnimation || !mover->GetCurAction()) return;
-    mover->BlendInUpperBodyAnimation(mover->GetAnimLength(key), key, 0, mover->GetAttackSpeedRate(), 0.0f);
+    mover->PlayUpperBodyMotion(key);
 }
 
 // The list's entries keep the record's order: the mover, its target, then the yaw and the slide time.

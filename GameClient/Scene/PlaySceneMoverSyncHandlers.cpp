@@ -1,6 +1,6 @@
 // The play scene's handlers of the server's corrections of single characters in sight (main 23): a monster's death,
-// their stats, invisibility, a forced motion, the defence type, the super-armour gauge and a monster's breakable
-// parts.
+// their stats, invisibility, a forced motion, the defence type, a player's transformation into a monster, the
+// super-armour gauge and a monster's breakable parts.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -157,4 +157,28 @@ void PlayScene::receive_eSUB_CMD_MOVER_SYNC_PART_GAUGE(XPacket& packet)
     monster->SetPartHP(1, parts.gauges[2], parts.gauges[3]);
     monster->CheckPartBreak();
     if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->UpdateTargetHp(monster);
+}
+
+// A player turns into a monster of the table, or back with table 0; the monster runs the player's animation of the
+// key. The float after the position is not read here.
+void PlayScene::receive_eSUB_CMD_MOVER_SYNC_SUB81(XPacket& packet)
+{
+    const auto playerId = static_cast<uint32_t>(packet.ReadInt());
+    const auto monsterId = static_cast<uint32_t>(packet.ReadInt());
+    const float x = packet.ReadFloat();
+    const float y = packet.ReadFloat();
+    const float z = packet.ReadFloat();
+    packet.ReadFloat();
+    const auto tableId = static_cast<uint32_t>(packet.ReadInt());
+    const float fadeValue = packet.ReadFloat();
+    const float fadeTime = packet.ReadFloat();
+    const int32_t animationKey = packet.ReadInt();
+    const uint8_t fadePlayer = packet.ReadByte();
+    if (packet.HasError()) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CPlayer* player = objects ? objects->GetPlayer(playerId) : nullptr;
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer(); !player && me && me->GetID() == playerId) player = me;
+    if (!player) return;
+    player->SetTransformMonster(hkvVec3(x, y, z), monsterId, tableId, fadeValue, fadeTime,
+                                player->GetAnimName(animationKey), fadePlayer);
 }

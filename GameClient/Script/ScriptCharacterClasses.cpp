@@ -154,11 +154,11 @@ int16_t GetNextMonsterMotion(CMonster* monster)
 {
     return monster->GetNextMotion();
 }
-// The last flag marks the server's final hit of a skill, which the client's damage frame does not read.
+// The last flag marks the server's final hit of a skill.
 void MonsterApplySkillDamageFrame(CMonster* monster, int32_t skillId, int16_t eventIndex, uint8_t count,
-                                  const hkvVec3& position, float yaw, int32_t combo, bool)
+                                  const hkvVec3& position, float yaw, int32_t combo, bool finalHit)
 {
-    monster->ApplySkillDamageFrame(skillId, eventIndex, count, position, yaw, combo);
+    monster->ApplySkillDamageFrame(skillId, eventIndex, count, position, yaw, combo, finalHit ? 1 : 0);
 }
 void SetHide(CMonster* monster, bool hide)
 {
@@ -310,11 +310,10 @@ void ClearPlayerMotion(CPlayer* player)
 {
     player->ClearMotion();
 }
-// As for monsters, the final-hit flag is not read.
 void PlayerApplySkillDamageFrame(CPlayer* player, int32_t skillId, int16_t eventIndex, uint8_t count,
-                                 const hkvVec3& position, float yaw, int32_t combo, bool)
+                                 const hkvVec3& position, float yaw, int32_t combo, bool finalHit)
 {
-    player->ApplySkillDamageFrame(skillId, eventIndex, count, position, yaw, combo);
+    player->ApplySkillDamageFrame(skillId, eventIndex, count, position, yaw, combo, finalHit ? 1 : 0);
 }
 void EventStartedClearValue(CPlayer* player)
 {

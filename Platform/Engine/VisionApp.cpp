@@ -10,8 +10,11 @@
 #include "Platform/Engine/VisRenderContextManager_cl.h"
 #include "Platform/Engine/VisRenderHookDataObject_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/OS/Cursor.h"
 #include "Platform/OS/WindowTimer.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
+
+#include <utility>
 
 namespace Vision
 {
@@ -22,6 +25,8 @@ namespace
 VisionApp_cl* g_application = nullptr;
 bool g_worldInitialized = false;
 bool g_failNextEngineInit = false;
+bool g_failNextResolutionChange = false;
+int32_t g_resolutionChanges = 0;
 } // namespace
 
 void SetApplication(VisionApp_cl* application)
@@ -76,6 +81,28 @@ int32_t GetYRes()
     const VVideoConfig* video = RunningVideo();
     return video ? video->m_iYRes : 0;
 }
+
+int32_t ChangeScreenResolution(int32_t width, int32_t height, bool fullScreen, int32_t refresh, bool borderless)
+{
+    ++g_resolutionChanges;
+    if (!RunningVideo() || std::exchange(g_failNextResolutionChange, false)) return 0;
+    Callbacks.OnVideoChanging.TriggerCallbacks();
+    VVideoConfig& video = g_application->m_appConfig.m_videoConfig;
+    video.m_iXRes = width;
+    video.m_iYRes = height;
+    video.m_bFullScreen = fullScreen;
+    video.m_iRefreshRate = refresh;
+    const OS::Rect window = OS::GetWindowRect();
+    const OS::Rect client = OS::GetClientRect();
+    const bool framed = !fullScreen && !borderless;
+    const int32_t frameWidth = framed ? window.right - window.left - client.right : 0;
+    const int32_t frameHeight = framed ? window.bottom - window.top - client.bottom : 0;
+    const int32_t left = fullScreen ? 0 : window.left;
+    const int32_t top = fullScreen ? 0 : window.top;
+    OS::SetWindowRect(OS::Rect{left, top, left + width + frameWidth, top + height + frameHeight});
+    Callbacks.OnVideoChanged.TriggerCallbacks();
+    return 1;
+}
 } // namespace Video
 
 namespace Testing
@@ -83,6 +110,16 @@ namespace Testing
 void FailNextEngineInit()
 {
     g_failNextEngineInit = true;
+}
+
+void FailNextScreenResolutionChange()
+{
+    g_failNextResolutionChange = true;
+}
+
+int32_t GetScreenResolutionChangeCount()
+{
+    return g_resolutionChanges;
 }
 } // namespace Testing
 } // namespace Vision

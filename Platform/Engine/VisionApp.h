@@ -15,6 +15,8 @@ struct VVideoConfig
     int32_t m_iYRes = 768;
     bool m_bBorderlessWindow = false;
     bool m_bWaitVRetrace = false;
+    // The refresh rate the last resolution change asked for (0: as the display likes).
+    int32_t m_iRefreshRate = 0;
     // A four-step engine video setting (0..3).
     int32_t m_iVideoSetting = 0;
     bool m_bHeadless = false;
@@ -88,10 +90,18 @@ namespace Vision::Video
 // The size of the current video mode; 0 x 0 while the engine's video is not up.
 int32_t GetXRes();
 int32_t GetYRes();
+// Changes the running engine's video mode to the size, in full screen or in a window (borderless or framed) at
+// the refresh rate, telling the video callbacks before and after; a window is resized to hold the size as its
+// client area (OS::GetClientRect), plus the frame unless borderless. The borderless switch itself stays
+// VVideoConfig::m_bBorderlessWindow, which the caller sets. 1 when done; 0 while the engine is not running.
+int32_t ChangeScreenResolution(int32_t width, int32_t height, bool fullScreen, int32_t refresh, bool borderless);
 } // namespace Vision::Video
 
 namespace Vision::Testing
 {
 // The next InitEngine fails (once).
 void FailNextEngineInit();
+// The next ChangeScreenResolution fails (once); and how many changes were asked for since the start.
+void FailNextScreenResolutionChange();
+int32_t GetScreenResolutionChangeCount();
 }

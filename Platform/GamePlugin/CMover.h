@@ -145,6 +145,9 @@ public:
 
     // The index the server uses to pick a skill's random traps: the runtime's rand sequence (OS::SeedRand).
     int32_t CreateRandomTrapIndex() const;
+    // The index another mover's skill use picked its random traps with, kept for its traps.
+    void SetRandomTrapIndex(int32_t index) { m_iRandomTrapIndex = index; }
+    int32_t GetRandomTrapIndex() const { return m_iRandomTrapIndex; }
 
     // The mover's queue of delayed actions. An append copies the entry (the caller resets its own); it is refused
     // when the ring is full.
@@ -155,9 +158,11 @@ public:
     // the character classes give their meaning.
     virtual void ActionProcess(int16_t) {}
     // A damage frame of a skill in the local simulation: the hits in the attack-target arrays shown on their
-    // targets (skill id, attack-event number, target count, hit position, yaw, combo count). The characters that
-    // fight override it.
-    virtual void ApplySkillDamageFrame(int32_t, int32_t, int32_t, const hkvVec3&, float, int32_t) {}
+    // targets (skill id, attack-event number, target count, hit position, yaw, combo count, and 1 on the frame the
+    // server marks as the skill's final hit). The characters that fight override it.
+    virtual void ApplySkillDamageFrame(int32_t, int32_t, int32_t, const hkvVec3&, float, int32_t, uint8_t) {}
+    // The frames the client judges itself are never the server's final hit.
+    static constexpr uint8_t kNoFinalHit = 0;
     // The weapon's trails: whether they are shown, and one of them (the second when the flag is not 0) drawing
     // or not while an action swings the weapon. Players have them.
     virtual void SetVisibleWeaponTrajectory(bool) {}
@@ -359,6 +364,9 @@ public:
     void SetDefenseType(uint8_t type) { m_byDefenseType = type; }
     // The type for a time (0: until changed).
     void SetDefenseType(uint8_t type, float time) { m_byDefenseType = type, m_fDefenseTime = time; }
+    // The type the server fixed without a time limit (0: none fixed).
+    void SetFixedDefenseType(uint8_t type) { m_byFixedDefenseType = type; }
+    uint8_t GetFixedDefenseType() const { return m_byFixedDefenseType; }
     // A super-armour break: the state leaves 4 until the defence type is recomputed.
     void SetRestoreDefenseType() { m_byDefenseTypeState = 0; }
     float GetDefenseTime() const { return m_fDefenseTime; }
@@ -770,6 +778,8 @@ private:
     float m_fRandomShootDirX = 0.0f;
     float m_fRandomShootDirY = 0.0f;
     uint8_t m_byDefenseType = 0;
+    uint8_t m_byFixedDefenseType = 0;
+    int32_t m_iRandomTrapIndex = 0;
     float m_fBodyRadius = 0.0f;
     int32_t m_sectorId = 0;
     float m_curSuperArmor = 0.0f;

@@ -1,5 +1,6 @@
 #include "Platform/OS/Cursor.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -19,6 +20,8 @@ struct CursorState
     int32_t showCount = 0;
     std::optional<Rect> clip;
     Rect window{0, 0, 1280, 720};
+    int32_t frameWidth = 0;
+    int32_t frameHeight = 0;
     bool minimized = false;
 };
 
@@ -114,6 +117,26 @@ void SetWindowRect(const Rect& rect)
     std::lock_guard guard(state.lock);
     state.window = rect;
 }
+
+Rect GetClientRect()
+{
+    CursorState& state = State();
+    std::lock_guard guard(state.lock);
+    const int32_t width = std::max(0, state.window.right - state.window.left - state.frameWidth);
+    const int32_t height = std::max(0, state.window.bottom - state.window.top - state.frameHeight);
+    return Rect{0, 0, width, height};
+}
+
+namespace Testing
+{
+void SetWindowFrame(int32_t width, int32_t height)
+{
+    CursorState& state = State();
+    std::lock_guard guard(state.lock);
+    state.frameWidth = width;
+    state.frameHeight = height;
+}
+} // namespace Testing
 
 bool IsWindowMinimized()
 {

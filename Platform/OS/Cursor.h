@@ -37,6 +37,9 @@ std::optional<Rect> GetCursorClip();
 // The main window's rectangle on the desktop.
 Rect GetWindowRect();
 void SetWindowRect(const Rect& rect);
+// The main window's client area, (0, 0) to its size: the window rectangle less the window's frame. Headless, the
+// frame is a setting (none until a test sets one, Platform/OS/Testing.h).
+Rect GetClientRect();
 bool IsWindowMinimized();
 void SetWindowMinimized(bool minimized);
 } // namespace OS

@@ -57,6 +57,8 @@ std::vector<ShellRequest> TakeShellRequests();
 // accessibility features offered and off, with their hot keys and prompts).
 void SetPrimaryDisplaySize(int32_t width, int32_t height);
 void ResetDesktop();
+// The main window's frame around its client area (OS::GetClientRect); none until set.
+void SetWindowFrame(int32_t width, int32_t height);
 
 // Sets what the thread locale answers; nothing makes the query fail. The reset gives ".", "," and "3;0".
 void SetThreadLocaleInfo(LocaleInfo kind, std::optional<std::u16string> answer);

@@ -194,7 +194,7 @@ TEST_F(PlayerDamageFrameTest, APartyMembersHitOnAMonsterStirsTheBattleMusicWithi
         CPlayer& attacker = c.local ? *me : *member;
         if (c.local) Arm(attacker);
         Targets({monster->GetID()});
-        attacker.ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, attacker.GetPosition(), 0.0f, 0);
+        attacker.ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, attacker.GetPosition(), 0.0f, 0, 0);
         EXPECT_FLOAT_EQ(circumstances().GetBattleIntensity(CircumstancesHandler::kBattleMonsters), c.intensity);
         EXPECT_FLOAT_EQ(circumstances().GetBattleIntensity(CircumstancesHandler::kBattlePlayers), 0.0f);
     }
@@ -224,7 +224,7 @@ TEST_F(PlayerDamageFrameTest, AHitOnTheLocalPlayerStirsThePlayerBattleUnlessBoun
         circumstances().SetMusicCueMode(c.cueMode);
         circumstances().SetSituation(c.situation);
         Targets({kLocalId});
-        stranger->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, stranger->GetPosition(), 0.0f, 0);
+        stranger->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, stranger->GetPosition(), 0.0f, 0, 0);
         EXPECT_FLOAT_EQ(circumstances().GetBattleIntensity(CircumstancesHandler::kBattlePlayers), c.intensity);
     }
 }
@@ -232,7 +232,7 @@ TEST_F(PlayerDamageFrameTest, AHitOnTheLocalPlayerStirsThePlayerBattleUnlessBoun
 TEST_F(PlayerDamageFrameTest, TheFirstTargetHearsTheHitOnceATimeStepAndBecomesTheAttackersTarget)
 {
     Targets({monster->GetID()});
-    member->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, member->GetPosition(), 0.0f, 0);
+    member->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, member->GetPosition(), 0.0f, 0, 0);
     ASSERT_EQ(HitSounds(*monster), 1);
     uint8_t at = 0;
     tagACTION_BUFFER* sound = monster->GetActionBuffer().FindKind(ACT_HIT_SOUND, at);
@@ -242,10 +242,10 @@ TEST_F(PlayerDamageFrameTest, TheFirstTargetHearsTheHitOnceATimeStepAndBecomesTh
     ASSERT_TRUE(sound->ReadInt32(material));
     EXPECT_EQ(material, kMaterial);
     EXPECT_EQ(member->GetTargetID(), monster->GetID());
-    member->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, member->GetPosition(), 0.0f, 0);
+    member->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, member->GetPosition(), 0.0f, 0, 0);
     EXPECT_EQ(HitSounds(*monster), 1) << "the same time step";
     Vision::GetTimer()->SetTime(10.5f);
-    member->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, member->GetPosition(), 0.0f, 0);
+    member->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, member->GetPosition(), 0.0f, 0, 0);
     EXPECT_EQ(HitSounds(*monster), 2);
 }
 
@@ -253,14 +253,14 @@ TEST_F(PlayerDamageFrameTest, AnImmuneTargetIsNotTakenAsTheNewTarget)
 {
     monster->SetDefenseType(3);
     Targets({monster->GetID()});
-    member->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, member->GetPosition(), 0.0f, 0);
+    member->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, member->GetPosition(), 0.0f, 0, 0);
     EXPECT_NE(member->GetTargetID(), monster->GetID());
 }
 
 TEST_F(PlayerDamageFrameTest, AHitSlowsTheTargetAndFreezesTheAttacker)
 {
     Targets({monster->GetID()});
-    member->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, member->GetPosition(), 0.0f, 0);
+    member->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, member->GetPosition(), 0.0f, 0, 0);
     EXPECT_FLOAT_EQ(monster->GetSlowTime(), 0.4f * 1.0f) << "slow type 1 keeps the whole time";
     EXPECT_FLOAT_EQ(monster->GetSlowRate(), 0.5f);
     EXPECT_FLOAT_EQ(member->GetSlowTime(), 0.2f);
@@ -269,19 +269,19 @@ TEST_F(PlayerDamageFrameTest, AHitSlowsTheTargetAndFreezesTheAttacker)
 TEST_F(PlayerDamageFrameTest, AFrameWithoutTargetsFreezesNobody)
 {
     Targets({});
-    member->ApplySkillDamageFrame(kDamageSkill, kJudgment, 0, member->GetPosition(), 0.0f, 0);
+    member->ApplySkillDamageFrame(kDamageSkill, kJudgment, 0, member->GetPosition(), 0.0f, 0, 0);
     EXPECT_FLOAT_EQ(member->GetSlowTime(), 0.0f);
 }
 
 TEST_F(PlayerDamageFrameTest, AMissingEventOrRecordCardIsLoggedAndAppliesNothing)
 {
     Targets({monster->GetID()});
-    member->ApplySkillDamageFrame(kDamageSkill, 4, 1, member->GetPosition(), 0.0f, 0);
+    member->ApplySkillDamageFrame(kDamageSkill, 4, 1, member->GetPosition(), 0.0f, 0, 0);
     EXPECT_TRUE(log.Contains("ApplySkillDamageFrame>> ActionEvent not found. (4)"));
-    member->ApplySkillDamageFrame(kRecordCardSkill, 0, 1, member->GetPosition(), 0.0f, 0);
+    member->ApplySkillDamageFrame(kRecordCardSkill, 0, 1, member->GetPosition(), 0.0f, 0, 0);
     EXPECT_TRUE(log.Contains("Not found akashic object! (3202 / 0)"));
     EXPECT_EQ(HitSounds(*monster), 0);
-    member->ApplySkillDamageFrame(9999, 0, 1, member->GetPosition(), 0.0f, 0);
+    member->ApplySkillDamageFrame(9999, 0, 1, member->GetPosition(), 0.0f, 0, 0);
     EXPECT_EQ(HitSounds(*monster), 0) << "a skill without its row";
 }
 
@@ -319,7 +319,7 @@ TEST_F(PlayerDamageFrameTest, AMonstersHitOnTheLocalPlayerIsHeardAfterTheHitTime
 {
     Arm(*monster);
     Targets({kLocalId});
-    monster->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, monster->GetPosition(), 0.0f, 0);
+    monster->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, monster->GetPosition(), 0.0f, 0, 0);
     uint8_t at = 0;
     const tagACTION_BUFFER* sound = me->GetActionBuffer().FindKind(ACT_HIT_SOUND, at);
     ASSERT_NE(sound, nullptr);
@@ -333,9 +333,9 @@ TEST_F(PlayerDamageFrameTest, AMonstersFrameWithoutItsRowEventOrOwnerIsLoggedAnd
 {
     Arm(*monster);
     Targets({kLocalId});
-    monster->ApplySkillDamageFrame(9999, kJudgment, 1, monster->GetPosition(), 0.0f, 0);
+    monster->ApplySkillDamageFrame(9999, kJudgment, 1, monster->GetPosition(), 0.0f, 0, 0);
     EXPECT_TRUE(log.Contains("ApplySkillDamageFrame>> Not found skill table. (9999)"));
-    monster->ApplySkillDamageFrame(kDamageSkill, 7, 1, monster->GetPosition(), 0.0f, 0);
+    monster->ApplySkillDamageFrame(kDamageSkill, 7, 1, monster->GetPosition(), 0.0f, 0, 0);
     EXPECT_TRUE(log.Contains("ApplySkillDamageFrame>> Not found action event. (7)"));
     EXPECT_EQ(HitSounds(*me), 0);
 }
@@ -346,9 +346,9 @@ TEST_F(PlayerDamageFrameTest, AGrabbingJudgmentHoldsThePlayerItHitsAndStunsIt)
     ASSERT_TRUE(me->SetMesh("Character/Held.model"));
     Arm(*monster);
     Targets({kLocalId});
-    monster->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, monster->GetPosition(), 0.0f, 0);
+    monster->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, monster->GetPosition(), 0.0f, 0, 0);
     EXPECT_EQ(monster->GetAttachVictim(), nullptr) << "an ordinary judgment grabs nobody";
-    monster->ApplySkillDamageFrame(kDamageSkill, kGrabJudgment, 1, monster->GetPosition(), 0.0f, 0);
+    monster->ApplySkillDamageFrame(kDamageSkill, kGrabJudgment, 1, monster->GetPosition(), 0.0f, 0, 0);
     EXPECT_EQ(monster->GetAttachVictim(), me);
     EXPECT_EQ(me->GetAttachAttacker(), monster);
     EXPECT_TRUE(me->IsInGrab());
@@ -362,18 +362,18 @@ TEST_F(PlayerDamageFrameTest, ACardSummonsHitLandsForItsOwnerAndWithoutAnOwnerNo
     VSmartPtr<CAkashicObject> summon = new CAkashicObject();
     Arm(*summon);
     Targets({monster->GetID()});
-    summon->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, summon->GetPosition(), 0.0f, 0);
+    summon->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, summon->GetPosition(), 0.0f, 0, 0);
     EXPECT_EQ(HitSounds(*monster), 0) << "a summon whose owner has gone";
     EXPECT_FLOAT_EQ(monster->GetSlowTime(), 0.0f);
 
     summon->m_uAkashicOwnerID = kLocalId;
-    summon->ApplySkillDamageFrame(kDamageSkill, 7, 1, summon->GetPosition(), 0.0f, 0);
+    summon->ApplySkillDamageFrame(kDamageSkill, 7, 1, summon->GetPosition(), 0.0f, 0, 0);
     EXPECT_TRUE(log.Contains("ApplySkillDamageFrame>> Not found action event. (7)"));
-    summon->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, summon->GetPosition(), 0.0f, 0);
+    summon->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, summon->GetPosition(), 0.0f, 0, 0);
     EXPECT_EQ(HitSounds(*monster), 1);
     EXPECT_FLOAT_EQ(monster->GetSlowTime(), 0.4f);
     EXPECT_FLOAT_EQ(summon->GetSlowTime(), 0.2f) << "the summon's freeze";
-    summon->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, summon->GetPosition(), 0.0f, 0);
+    summon->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, summon->GetPosition(), 0.0f, 0, 0);
     EXPECT_EQ(HitSounds(*monster), 1) << "the same time step";
 }
 } // namespace

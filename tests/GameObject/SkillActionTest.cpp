@@ -584,3 +584,40 @@ TEST_F(SkillActionTest, ASequenceOfTheActionDataRecomputesTheDefenceType)
     EXPECT_EQ(created->GetDefenseType(), 0);
 }
 } // namespace
+
+namespace
+{
+int32_t QueuedOfKind(const ActionBufferQueue& queue, uint8_t kind)
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < queue.GetCount(); ++i)
+        if (queue.GetEntry(static_cast<uint8_t>((queue.GetHead() + i) % 100)).nKind == kind) ++count;
+    return count;
+}
+
+// A skill laid over the motion: the upper body plays its stage animation while the legs keep theirs, and the
+// animation's triggers are queued; another waits until the running one has played out.
+TEST_F(SkillActionTest, ALayeredSkillPlaysItsStageOverTheLegsOneAtATime)
+{
+    const int32_t legs = mover->GetCurrentAnimKey();
+    mover->m_byUpperBodyActionCount = 1;
+    mover->StartMovingSkillAction(kPlainActionSkill, 45.0f);
+    EXPECT_TRUE(mover->IsUpperBodyAnimationPlaying());
+    EXPECT_EQ(mover->m_iUpperBodyAnim, mover->GetAnimIndex("Attack01"));
+    EXPECT_EQ(mover->GetCurrentAnimKey(), legs) << "the legs go on";
+    ASSERT_NE(mover->m_pCurAction, nullptr);
+    EXPECT_EQ(mover->m_pCurAction->id, kPlainActionSkill);
+    EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainActionSkill));
+    EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK));
+    EXPECT_EQ(mover->m_byUpperBodyActionCount, 0) << "a new skill takes its own upper-body motion";
+    EXPECT_EQ(QueuedOfKind(mover->GetActionBuffer(), ACT_CAMERA_VIBRATE), 3) << "the animation's three shakes";
+
+    mover->StartMovingSkillAction(kCastSkill, 0.0f);
+    EXPECT_EQ(mover->m_pCurAction->id, kPlainActionSkill) << "one layered action at a time";
+    EXPECT_EQ(QueuedOfKind(mover->GetActionBuffer(), ACT_CAMERA_VIBRATE), 3);
+
+    mover->BlendOutUpperBodyAnimation();
+    mover->StartMovingSkillAction(999, 0.0f);
+    EXPECT_EQ(mover->m_pCurAction->id, kPlainActionSkill) << "a skill without its row";
+}
+} // namespace

@@ -130,6 +130,7 @@ TEST_F(OptionPagesTest, APageIsShownAgainThroughTheDialogsViewWithTheStoredGraph
             pages.push_back(page);
             graphic = &stored;
         }
+        void OpenNoticeBox(uint16_t, uint16_t, uint16_t) override {}
         std::vector<int32_t> pages;
         const CGraphicOption* graphic = nullptr;
     } view;

@@ -9,4 +9,5 @@ public:
     static OptionDialogView& GetInstance();
 
     void RefreshPage(int32_t page, const CGraphicOption& stored) override;
+    void OpenNoticeBox(uint16_t titleText, uint16_t messageText, uint16_t buttonText) override;
 };

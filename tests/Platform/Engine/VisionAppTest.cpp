@@ -5,6 +5,7 @@
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/VisRenderHookDataObject_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/OS/Cursor.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/OS/Window.h"
 #include "Platform/OS/WindowTimer.h"
@@ -29,6 +30,16 @@ public:
                                 : "overlay of another context");
         else if (data->m_pSender == &Vision::Callbacks.OnRenderHook)
             calls.push_back("render");
+    }
+    std::vector<std::string> calls;
+};
+
+class VideoRecorder : public IVisCallbackHandler_cl
+{
+public:
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override
+    {
+        calls.push_back(data->m_pSender == &Vision::Callbacks.OnVideoChanging ? "changing" : "changed");
     }
     std::vector<std::string> calls;
 };
@@ -91,6 +102,61 @@ TEST_F(VisionAppTest, TheCloseMessageOrQuitEndsTheFramesAndAStoppedEngineRunsNon
     ASSERT_TRUE(other.InitEngine());
     other.Quit();
     EXPECT_FALSE(other.Run(true));
+}
+
+// A resolution change of the running engine: a framed window holds the size as its client area, a borderless one
+// is the size, full screen covers the size from the corner; the video callbacks hear of it before and after.
+TEST_F(VisionAppTest, AResolutionChangeResizesTheWindowAroundItsClientAreaAndTellsTheVideoCallbacks)
+{
+    EXPECT_EQ(Vision::Video::ChangeScreenResolution(1280, 720, false, 60, false), 0) << "no engine running";
+    Vision::SetApplication(&app);
+    ASSERT_TRUE(app.InitEngine());
+    VideoRecorder video;
+    Vision::Callbacks.OnVideoChanging += &video;
+    Vision::Callbacks.OnVideoChanged += &video;
+    OS::Testing::SetWindowFrame(16, 39);
+    OS::SetWindowRect(OS::Rect{100, 50, 100 + 1024 + 16, 50 + 768 + 39});
+    struct Case
+    {
+        const char* why;
+        bool fullScreen;
+        bool borderless;
+        OS::Rect window;
+    };
+    const Case cases[] = {
+        {"a framed window", false, false, OS::Rect{100, 50, 100 + 1600 + 16, 50 + 900 + 39}},
+        {"a borderless window", false, true, OS::Rect{100, 50, 100 + 1600, 50 + 900}},
+        {"full screen", true, false, OS::Rect{0, 0, 1600, 900}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        OS::SetWindowRect(OS::Rect{100, 50, 100 + 1024 + 16, 50 + 768 + 39});
+        video.calls.clear();
+        const int32_t before = Vision::Testing::GetScreenResolutionChangeCount();
+        EXPECT_EQ(Vision::Video::ChangeScreenResolution(1600, 900, c.fullScreen, 60, c.borderless), 1);
+        EXPECT_EQ(Vision::Testing::GetScreenResolutionChangeCount(), before + 1);
+        EXPECT_EQ(OS::GetWindowRect(), c.window);
+        EXPECT_EQ(Vision::Video::GetXRes(), 1600);
+        EXPECT_EQ(Vision::Video::GetYRes(), 900);
+        EXPECT_EQ(app.m_appConfig.m_videoConfig.m_bFullScreen, c.fullScreen);
+        EXPECT_EQ(video.calls, (std::vector<std::string>{"changing", "changed"}));
+    }
+    EXPECT_EQ(app.m_appConfig.m_videoConfig.m_iRefreshRate, 60);
+    OS::SetWindowRect(OS::Rect{100, 50, 100 + 1024 + 16, 50 + 768 + 39});
+    EXPECT_EQ(OS::GetClientRect(), (OS::Rect{0, 0, 1024, 768})) << "the window less its frame";
+
+    Vision::Testing::FailNextScreenResolutionChange();
+    EXPECT_EQ(Vision::Video::ChangeScreenResolution(800, 600, false, 0, false), 0);
+    EXPECT_EQ(Vision::Video::GetXRes(), 1600) << "a failed change keeps the mode";
+    EXPECT_EQ(Vision::Video::ChangeScreenResolution(800, 600, false, 0, false), 1) << "only once";
+
+    Vision::Callbacks.OnVideoChanging.DeregisterCallback(&video);
+    Vision::Callbacks.OnVideoChanged.DeregisterCallback(&video);
+    OS::Testing::SetWindowFrame(0, 0);
+    OS::SetWindowRect(OS::Rect{0, 0, 1280, 720});
+    app.DeInitEngine();
+    Vision::SetApplication(nullptr);
 }
 
 TEST(VisPluginTest, PluginsInitialiseInTheOrderAskedAndLoadOnlyByKnownName)
