@@ -53,6 +53,13 @@ MonsterHeadUpDisplay* HeadUpDisplay_cl::CreateMonsterHeadUpDisplay(uint32_t key,
                                              kMonsterMarkerList);
 }
 
+CharacterHeadUpDisplay* HeadUpDisplay_cl::CreateLinkedCharacterHeadUpDisplay(uint32_t key, VisObject3D_cl* entity,
+                                                                             float height)
+{
+    return CreatePlate<CharacterHeadUpDisplay>(key, entity, height, EntityHeadUpDisplayMgr::kCharacter,
+                                               kLinkedCharacterList);
+}
+
 EntityHeadUpDisplay* HeadUpDisplay_cl::AddHeadUpDisplay(std::unique_ptr<EntityHeadUpDisplay> display)
 {
     EntityHeadUpDisplay* plate = display.get();
@@ -85,6 +92,33 @@ SpeechBubbleHeadUpDisplay* HeadUpDisplay_cl::FindSpeechBubbleHeadUpDisplay(uint3
 MonsterHeadUpDisplay* HeadUpDisplay_cl::FindMonsterHeadUpDisplay(uint32_t key) const
 {
     return FindPlate<MonsterHeadUpDisplay>(key, kMonsterMarkerList);
+}
+
+CharacterHeadUpDisplay* HeadUpDisplay_cl::FindLinkedCharacterHeadUpDisplay(uint32_t key) const
+{
+    return FindPlate<CharacterHeadUpDisplay>(key, kLinkedCharacterList);
+}
+
+EntityHeadUpDisplay* HeadUpDisplay_cl::FindHeadUpDisplayByKey(uint32_t key) const
+{
+    for (const auto& plate : m_overheadDisplays)
+        if (static_cast<uint32_t>(plate->GetKey()) == key) return plate.get();
+    return nullptr;
+}
+
+void HeadUpDisplay_cl::SetCharacterGaugeVisible(uint32_t key, bool visible)
+{
+    if (CharacterHeadUpDisplay* plate = FindCharacterHeadUpDisplay(key)) plate->SetGaugeVisible(visible);
+}
+
+void HeadUpDisplay_cl::SetCharacterGaugeInfo(uint32_t key, double value1, double value2)
+{
+    if (CharacterHeadUpDisplay* plate = FindCharacterHeadUpDisplay(key)) plate->SetGaugeInfo(value1, value2);
+}
+
+void HeadUpDisplay_cl::SetCharacterPointInfo(uint32_t key, bool visible, int32_t value)
+{
+    if (CharacterHeadUpDisplay* plate = FindCharacterHeadUpDisplay(key)) plate->SetPointInfo(visible, value);
 }
 
 void HeadUpDisplay_cl::SetCharacterStatInfo(uint32_t key, const std::u16string& text1, const std::u16string& text2,

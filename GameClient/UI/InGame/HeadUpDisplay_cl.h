@@ -223,20 +223,31 @@ public:
     // but the character creator refuses a second character plate for a key.
     static constexpr int32_t kCharacterPlateList = EntityHeadUpDisplay::kCharacterList;
     static constexpr int32_t kSpeechBubbleList = EntityHeadUpDisplay::kSpeechBubbleList;
+    static constexpr int32_t kLinkedCharacterList = EntityHeadUpDisplay::kLinkedCharacterList;
     static constexpr int32_t kPortalNameList = EntityHeadUpDisplay::kPortalList;
     static constexpr int32_t kMonsterMarkerList = EntityHeadUpDisplay::kMonsterList;
     CharacterHeadUpDisplay* CreateCharacterHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
     SpeechBubbleHeadUpDisplay* CreateSpeechBubbleHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
     MonsterHeadUpDisplay* CreateMonsterHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
+    // The second name plate a player's spawned object carries (list kind 2).
+    CharacterHeadUpDisplay* CreateLinkedCharacterHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
     // The first plate of the key and list kind; null for none.
     EntityHeadUpDisplay* FindHeadUpDisplay(uint32_t key, int32_t kind) const;
     CharacterHeadUpDisplay* FindCharacterHeadUpDisplay(uint32_t key) const;
     SpeechBubbleHeadUpDisplay* FindSpeechBubbleHeadUpDisplay(uint32_t key) const;
     MonsterHeadUpDisplay* FindMonsterHeadUpDisplay(uint32_t key) const;
+    CharacterHeadUpDisplay* FindLinkedCharacterHeadUpDisplay(uint32_t key) const;
+    // The first plate of the key, whatever its list kind.
+    EntityHeadUpDisplay* FindHeadUpDisplayByKey(uint32_t key) const;
     // What the first character plate of the key shows; nothing when the key has none.
     void SetCharacterStatInfo(uint32_t key, const std::u16string& text1, const std::u16string& text2,
                               const std::u16string& text3, const std::u16string& text4, const std::u16string& text5,
                               const std::u16string& text6, int32_t relation, const std::u16string& text7);
+    // The gauge and the point of the first character plate of the key (a player's fight values in player-fight
+    // areas); nothing when the key has none.
+    void SetCharacterGaugeVisible(uint32_t key, bool visible);
+    void SetCharacterGaugeInfo(uint32_t key, double value1, double value2);
+    void SetCharacterPointInfo(uint32_t key, bool visible, int32_t value);
     // The marker type the key's monster marker draws; nothing when it has none.
     void SetMonsterMarkerType(uint32_t key, int32_t markerType);
     // Puts a made plate at the end of the list, unless that very plate is there already.

@@ -75,12 +75,46 @@ TEST_F(HeadUpDisplayPlateListTest, EachCreatorMakesItsKindOfPlateAndASecondChara
     EXPECT_EQ(hud->FindMonsterHeadUpDisplay(8), nullptr);
 }
 
+TEST_F(HeadUpDisplayPlateListTest, ALinkedPlateIsASecondCharacterPlateAndFindByKeyTakesTheFirstOfAnyKind)
+{
+    CharacterHeadUpDisplay* linked = hud->CreateLinkedCharacterHeadUpDisplay(7, entity, 120.0f);
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->GetListKind(), HeadUpDisplay_cl::kLinkedCharacterList);
+    EXPECT_EQ(linked->GetKind(), 0) << "drawn as a character plate";
+    CharacterHeadUpDisplay* character = hud->CreateCharacterHeadUpDisplay(7, entity, 160.0f);
+    ASSERT_NE(character, nullptr) << "the linked plate does not count as the key's character plate";
+    EXPECT_EQ(hud->FindLinkedCharacterHeadUpDisplay(7), linked);
+    EXPECT_EQ(hud->FindCharacterHeadUpDisplay(7), character);
+    EXPECT_EQ(hud->FindHeadUpDisplayByKey(7), linked) << "the first of the list";
+    EXPECT_EQ(hud->FindHeadUpDisplayByKey(8), nullptr);
+}
+
+TEST_F(HeadUpDisplayPlateListTest, TheGaugeAndPointForwardersReachOnlyTheKeysCharacterPlate)
+{
+    CharacterHeadUpDisplay* linked = hud->CreateLinkedCharacterHeadUpDisplay(7, entity, 120.0f);
+    CharacterHeadUpDisplay* character = hud->CreateCharacterHeadUpDisplay(7, entity, 160.0f);
+    ASSERT_NE(linked, nullptr);
+    ASSERT_NE(character, nullptr);
+    hud->SetCharacterGaugeVisible(7, true);
+    hud->SetCharacterGaugeInfo(7, 0.75, 0.5);
+    hud->SetCharacterPointInfo(7, true, 12);
+    hud->SetCharacterGaugeVisible(8, true);
+    EXPECT_TRUE(character->GetStat().gaugeVisible);
+    EXPECT_DOUBLE_EQ(character->GetStat().gaugeValue1, 0.75);
+    EXPECT_DOUBLE_EQ(character->GetStat().gaugeValue2, 0.5);
+    EXPECT_TRUE(character->GetStat().pointVisible);
+    EXPECT_EQ(character->GetStat().pointValue, 12);
+    EXPECT_FALSE(linked->GetStat().gaugeVisible) << "list kind 0 only";
+    EXPECT_DOUBLE_EQ(linked->GetStat().gaugeValue1, 1.0);
+}
+
 TEST_F(HeadUpDisplayPlateListTest, NoPlateIsMadeBeforeTheMovieHasBoundItsCallbacks)
 {
     HeadUpDisplay_cl unbound;
     EXPECT_EQ(unbound.CreateCharacterHeadUpDisplay(7, entity, 160.0f), nullptr);
     EXPECT_EQ(unbound.CreateSpeechBubbleHeadUpDisplay(7, entity, 160.0f), nullptr);
     EXPECT_EQ(unbound.CreateMonsterHeadUpDisplay(7, entity, 160.0f), nullptr);
+    EXPECT_EQ(unbound.CreateLinkedCharacterHeadUpDisplay(7, entity, 160.0f), nullptr);
     EXPECT_TRUE(unbound.GetOverheadDisplays().empty());
 }
 
