@@ -4,8 +4,11 @@
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/MonsterHeadUpDisplay.h"
+#include "GameClient/UI/InGame/PortalHeadUpDisplay.h"
 #include "GameClient/UI/InGame/SpeechBubbleHeadUpDisplay.h"
+#include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VEventBox.h"
 
 #include <algorithm>
 
@@ -51,6 +54,19 @@ MonsterHeadUpDisplay* HeadUpDisplay_cl::CreateMonsterHeadUpDisplay(uint32_t key,
 {
     return CreatePlate<MonsterHeadUpDisplay>(key, entity, height, EntityHeadUpDisplayMgr::kMonsterMarker,
                                              kMonsterMarkerList);
+}
+
+PortalHeadUpDisplay* HeadUpDisplay_cl::CreatePortalHeadUpDisplay(const tb_UI_String& name, uint32_t key,
+                                                                 VEventBox& eventBox, float height)
+{
+    if (!m_movieReady) return nullptr;
+    // The name stands beside the portal, not in its middle.
+    constexpr float kPortalNameShift = 50.0f;
+    eventBox.SetPosition(eventBox.GetPosition() - eventBox.GetObjDir_Right() * kPortalNameShift);
+    PortalHeadUpDisplay* plate =
+        CreatePlate<PortalHeadUpDisplay>(key, nullptr, height, EntityHeadUpDisplayMgr::kPortal, kPortalNameList);
+    if (plate) plate->SetPortalName(name.text.c_str());
+    return plate;
 }
 
 CharacterHeadUpDisplay* HeadUpDisplay_cl::CreateLinkedCharacterHeadUpDisplay(uint32_t key, VisObject3D_cl* entity,

@@ -19,6 +19,8 @@
 #include "Platform/UIRuntime/VScaleformValue.h"
 
 struct tb_Buff;
+struct tb_UI_String;
+class VEventBox;
 class IHudSoundHost;
 class CMover;
 class CMoverEx;
@@ -26,6 +28,7 @@ class CMonster;
 class CMyPlayer;
 class CharacterHeadUpDisplay;
 class MonsterHeadUpDisplay;
+class PortalHeadUpDisplay;
 class SpeechBubbleHeadUpDisplay;
 class VisObject3D_cl;
 
@@ -229,6 +232,11 @@ public:
     CharacterHeadUpDisplay* CreateCharacterHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
     SpeechBubbleHeadUpDisplay* CreateSpeechBubbleHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
     MonsterHeadUpDisplay* CreateMonsterHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
+    // A portal's name over its event box (list kind 4), keyed by the box's id: the box first steps 50 units to
+    // its left, then the plate takes the name of the UI string row. Null before the movies may be asked for plates
+    // and when the plate cannot be made.
+    PortalHeadUpDisplay* CreatePortalHeadUpDisplay(const tb_UI_String& name, uint32_t key, VEventBox& eventBox,
+                                                   float height);
     // The second name plate a player's spawned object carries (list kind 2).
     CharacterHeadUpDisplay* CreateLinkedCharacterHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
     // The first plate of the key and list kind; null for none.

@@ -8,6 +8,9 @@
 #include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/MonsterHeadUpDisplay.h"
+#include "GameClient/UI/InGame/PortalHeadUpDisplay.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/GamePlugin/VEventBox.h"
 #include "GameClient/UI/InGame/SpeechBubbleHeadUpDisplay.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Support/PlateShaders.h"
@@ -106,6 +109,30 @@ TEST_F(HeadUpDisplayPlateListTest, TheGaugeAndPointForwardersReachOnlyTheKeysCha
     EXPECT_EQ(character->GetStat().pointValue, 12);
     EXPECT_FALSE(linked->GetStat().gaugeVisible) << "list kind 0 only";
     EXPECT_DOUBLE_EQ(linked->GetStat().gaugeValue1, 1.0);
+}
+
+TEST_F(HeadUpDisplayPlateListTest, APortalsNamePlateStepsItsBoxFiftyUnitsLeftAndShowsTheUiString)
+{
+    VEventBox box;
+    box.m_id = 11;
+    box.m_position = hkvVec3(100.0f, 0.0f, 0.0f);
+    box.m_rotation = hkvVec3(90.0f, 0.0f, 0.0f); // facing +y: its right is +x
+    tb_UI_String name{};
+    name.id = 300;
+    name.text = u"To the field";
+    HeadUpDisplay_cl unbound;
+    EXPECT_EQ(unbound.CreatePortalHeadUpDisplay(name, 11, box, 160.0f), nullptr);
+    EXPECT_FLOAT_EQ(box.GetPosition().x, 100.0f) << "nothing moves before the movie may be asked for plates";
+
+    PortalHeadUpDisplay* plate = hud->CreatePortalHeadUpDisplay(name, 11, box, 160.0f);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_NEAR(box.GetPosition().x, 50.0f, 1e-3f);
+    EXPECT_NEAR(box.GetPosition().y, 0.0f, 1e-3f);
+    EXPECT_EQ(plate->GetListKind(), HeadUpDisplay_cl::kPortalNameList);
+    EXPECT_EQ(plate->GetKind(), 1);
+    EXPECT_EQ(plate->GetStat().text5, u"To the field");
+    EXPECT_EQ(plate->GetStat().relation, PortalHeadUpDisplay::kPortalRelation);
+    EXPECT_EQ(hud->FindHeadUpDisplay(11, HeadUpDisplay_cl::kPortalNameList), plate);
 }
 
 TEST_F(HeadUpDisplayPlateListTest, NoPlateIsMadeBeforeTheMovieHasBoundItsCallbacks)
