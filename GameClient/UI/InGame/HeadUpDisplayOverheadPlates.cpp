@@ -1,5 +1,6 @@
 // The head-up display's overhead plates: made, found, shown and removed by key and list kind, and moved every
 // frame. The list owns its plates; a plate tells the overhead renderer to forget its queued draws as it goes.
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
@@ -183,6 +184,13 @@ void HeadUpDisplay_cl::ShowOverheadDisplaysExceptKind(int32_t kind)
 {
     for (const auto& plate : m_overheadDisplays)
         if (plate->GetListKind() != kind && plate->GetListKind() != kSpeechBubbleList) plate->SetVisible(true);
+}
+
+void HeadUpDisplay_cl::RefreshHeadUpDisplays()
+{
+    for (const auto& plate : m_overheadDisplays)
+        plate->RequestRedraw();
+    UIManager::GetInstance().ReadStageSize();
 }
 
 void HeadUpDisplay_cl::UpdateOverheadDisplays()

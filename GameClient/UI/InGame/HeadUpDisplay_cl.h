@@ -270,6 +270,8 @@ public:
     // Shows every plate but those of the list kind (and the speech bubbles).
     void ShowOverheadDisplaysExceptKind(int32_t kind);
     const std::vector<std::unique_ptr<EntityHeadUpDisplay>>& GetOverheadDisplays() const { return m_overheadDisplays; }
+    // After the window size changed: every plate is drawn again, then the stage size is read anew.
+    void RefreshHeadUpDisplays();
 
     // The own character's frame ("HpState"): the leader mark waits behind the panel's queued movie orders (and
     // for the clip to arrive); the party-leave button shows at once while the player shares a party with

@@ -6,6 +6,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"
+#include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/MonsterHeadUpDisplay.h"
 #include "GameClient/UI/InGame/PortalHeadUpDisplay.h"
@@ -133,6 +134,19 @@ TEST_F(HeadUpDisplayPlateListTest, APortalsNamePlateStepsItsBoxFiftyUnitsLeftAnd
     EXPECT_EQ(plate->GetStat().text5, u"To the field");
     EXPECT_EQ(plate->GetStat().relation, PortalHeadUpDisplay::kPortalRelation);
     EXPECT_EQ(hud->FindHeadUpDisplay(11, HeadUpDisplay_cl::kPortalNameList), plate);
+}
+
+TEST_F(HeadUpDisplayPlateListTest, AfterAResizeEveryPlateButTheSpeechBubblesIsDrawnAgain)
+{
+    CharacterHeadUpDisplay* character = hud->CreateCharacterHeadUpDisplay(7, entity, 160.0f);
+    SpeechBubbleHeadUpDisplay* bubble = hud->CreateSpeechBubbleHeadUpDisplay(8, entity, 180.0f);
+    ASSERT_NE(character, nullptr);
+    ASSERT_NE(bubble, nullptr);
+    EntityHeadUpDisplayMgr& renderer = EntityHeadUpDisplayMgr::GetInstance();
+    EXPECT_EQ(renderer.GetWaitingCount(), 0u) << "nothing asked yet";
+    hud->RefreshHeadUpDisplays();
+    EXPECT_EQ(renderer.GetWaitingCount(), 1u) << "the character plate only";
+    renderer.CancelDraws(7, EntityHeadUpDisplayMgr::kCharacter);
 }
 
 TEST_F(HeadUpDisplayPlateListTest, NoPlateIsMadeBeforeTheMovieHasBoundItsCallbacks)
