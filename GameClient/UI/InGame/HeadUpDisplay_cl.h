@@ -133,11 +133,15 @@ public:
     // Sent only when the pair changes; the low-HP effect follows.
     void SetHp(uint32_t hp, uint32_t maxHp);
     void SetCharacterIsLife(bool alive);
-    void SetSuperArmorGaugeState(int32_t state);
+    // The super-armour gauge broken, or back on.
+    void SetSuperArmorGaugeState(bool broken);
     void SetSuperArmorGaugeAmount(float amount);
     void SetSuperArmorGaugeBreak();
     void SetSuperArmorGaugeOn();
     void ShowSuperArmorGauge(bool show);
+    // As the play scene starts: the plain cross-hair, shown; no drop or cultivation marker; in a player-fight area
+    // the super-armour gauge shown, on and full, elsewhere hidden.
+    void ResetForPlay(bool pvpMap);
 
     // The class resource gauge of classes 1 to 6 (each its own functions), sent when the values change; its
     // glow follows each class's rule.

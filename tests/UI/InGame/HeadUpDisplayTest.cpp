@@ -42,9 +42,11 @@ constexpr const char* kHpStateFunctions[] = {
     "SetHp", "SetMyCharacter", "SetPopUpText", "ShowPopUp", "SetCharacterIsLife", "SetLeader", "AddBuff", "ClearBuff",
     "SetAddEff", "SetBuffCount", "BuffCoolStart", "SetEndureanceGrade", "SetSoulumsowrdSp", "SetSoulumsowrdActivate",
     "SetGunjazzBullet", "SetGunjazzTotalBullet", "SetGunjazzActivate", "SetMistscytheSp", "SetMistscytheActivate",
-    "SetSpiritarmsSp", "SetSpiritarmsActivate", "SetStellawitchSp", "SetHemmerstolSp", "SetHemmerstolActivate"};
+    "SetSpiritarmsSp", "SetSpiritarmsActivate", "SetStellawitchSp", "SetHemmerstolSp", "SetHemmerstolActivate",
+    "ShowSuperArmorGauge", "SetSuperArmorGaugeOn", "SetSuperArmorGaugeBreak", "SetSuperArmorGaugeAmount"};
 constexpr const char* kRootFunctions[] = {"NewCreateMonterTarget", "RemoveMonsterTarget", "SetMonsterTargetBlack",
-                                          "SetEXPGage", "SetDropTarget", "SetDropItemInfo"};
+                                          "SetEXPGage", "SetDropTarget", "SetDropItemInfo", "RemoveAllDropTarget",
+                                          "RemoveAllCultivationTarget"};
 
 tb_Buff BuffRow(uint16_t id, uint32_t durationMs)
 {
@@ -441,5 +443,42 @@ TEST_F(HeadUpDisplayTest, AGainShowsOverTheCharacterWithItsIconAndTextAndNothing
     EXPECT_EQ((Texts{notices[0][4], notices[0][5], notices[0][6]}), (Texts{"100", "1", "true"}));
     EXPECT_EQ(notices[1][0], "Icon/Item/Goods/Goods_Exp.png");
     EXPECT_EQ(notices[1][1], "40 EXP");
+}
+TEST_F(HeadUpDisplayTest, TheSuperArmourStateIsTheBreakOrTheOnCall)
+{
+    hud->SetSuperArmorGaugeState(true);
+    hud->SetSuperArmorGaugeState(false);
+    EXPECT_EQ(Calls("HpState", "SetSuperArmorGaugeBreak").size(), 1u);
+    EXPECT_EQ(Calls("HpState", "SetSuperArmorGaugeOn").size(), 1u);
+    EXPECT_TRUE(Calls("HpState", "SetSuperArmorGaugeState").empty()) << "the movie has no such function";
+}
+
+TEST_F(HeadUpDisplayTest, ThePlaySceneResetShowsAFullSuperArmourGaugeInAFightAreaAndHidesItElsewhere)
+{
+    const struct
+    {
+        bool pvp;
+        std::vector<Texts> shown;
+        size_t onCalls;
+        std::vector<Texts> amounts;
+    } cases[] = {{true, {{"true"}}, 1, {{"1"}}}, {false, {{"false"}}, 0, {}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pvp);
+        const size_t drops = Calls("InGamePanel", "RemoveAllDropTarget").size();
+        const size_t plots = Calls("InGamePanel", "RemoveAllCultivationTarget").size();
+        const size_t shows = Calls("HpState", "ShowSuperArmorGauge").size();
+        const size_t ons = Calls("HpState", "SetSuperArmorGaugeOn").size();
+        const size_t amounts = Calls("HpState", "SetSuperArmorGaugeAmount").size();
+        hud->ResetForPlay(c.pvp);
+        const auto shown = Calls("HpState", "ShowSuperArmorGauge");
+        EXPECT_EQ(std::vector<Texts>(shown.begin() + static_cast<std::ptrdiff_t>(shows), shown.end()), c.shown);
+        EXPECT_EQ(Calls("HpState", "SetSuperArmorGaugeOn").size() - ons, c.onCalls);
+        const auto filled = Calls("HpState", "SetSuperArmorGaugeAmount");
+        EXPECT_EQ(std::vector<Texts>(filled.begin() + static_cast<std::ptrdiff_t>(amounts), filled.end()), c.amounts);
+        EXPECT_EQ(Calls("InGamePanel", "RemoveAllDropTarget").size(), drops + 1);
+        EXPECT_EQ(Calls("InGamePanel", "RemoveAllCultivationTarget").size(), plots + 1);
+        EXPECT_EQ(hud->GetCrossHairType(), HeadUpDisplay_cl::kCrossHairNormal);
+    }
 }
 } // namespace
