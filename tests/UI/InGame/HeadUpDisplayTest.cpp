@@ -67,6 +67,10 @@ public:
         sounds.push_back("play " + name + " " + std::to_string(variant));
     }
     void StopActSound(const std::string& name) override { sounds.push_back("stop " + name); }
+    void PlayEventOnPlayer(const std::string& project, const std::string& event) override
+    {
+        sounds.push_back("event " + project + " " + event);
+    }
     std::vector<std::string> sounds;
 };
 
