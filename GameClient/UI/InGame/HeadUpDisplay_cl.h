@@ -213,6 +213,7 @@ public:
     void ClearMonsterTargets(bool keepEscorts = false);
     bool RemoveMonsterTarget(uint32_t objectId) const;
     void SetShowHpText(bool show);
+    bool IsShowHpText() const { return m_showHpText; }
     void SetShowHpBar(bool show);
     void SetMonsterTargetLayerVisible(bool visible) const;
     // Follows every plated object: gone or dead ones lose their plate, the others move, fade by distance and
