@@ -12,14 +12,14 @@
 
 namespace
 {
-constexpr int16_t kSampleDistrict = 2;
+constexpr int16_t kWrensDistrict = 2;
 
 class HudPlayerPlatesRoadTest : public Testing::OnlineRoad
 {
 protected:
     void SetUp() override
     {
-        Serve(kSampleDistrict);
+        Serve(kWrensDistrict);
     }
 };
 

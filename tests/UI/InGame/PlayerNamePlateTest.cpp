@@ -17,8 +17,8 @@
 
 namespace
 {
-constexpr uint32_t kOwnId = 7;
-constexpr uint32_t kOtherId = 77;
+constexpr uint32_t kPlateOwnerId = 7;
+constexpr uint32_t kPlatedPlayerId = 77;
 
 class PlayerNamePlateTest : public Testing::InGamePanelFixture
 {
@@ -31,7 +31,7 @@ protected:
         hud = panel->Find<HeadUpDisplay_cl>();
         ASSERT_NE(hud, nullptr);
         ASSERT_TRUE(hud->IsMovieReady());
-        Testing::MakeLocalPlayer(objects, kOwnId);
+        Testing::MakeLocalPlayer(objects, kPlateOwnerId);
         row.overheadHeight = 170;
     }
     void TearDown() override
@@ -41,7 +41,7 @@ protected:
     }
     CPlayer* MakeOther()
     {
-        CPlayer* other = objects.CreatePlayer(hkvVec3(), "Wren", 1, kOtherId, false, 0).GetPtr();
+        CPlayer* other = objects.CreatePlayer(hkvVec3(), "Wren", 1, kPlatedPlayerId, false, 0).GetPtr();
         if (other) other->SetCharacterInfo(&row);
         return other;
     }
@@ -55,7 +55,7 @@ protected:
 TEST_F(PlayerNamePlateTest, AnotherPlayersClassRowMakesItsPlateWithItsNameAsAStranger)
 {
     ASSERT_NE(MakeOther(), nullptr);
-    const CharacterHeadUpDisplay* plate = hud->FindCharacterHeadUpDisplay(kOtherId);
+    const CharacterHeadUpDisplay* plate = hud->FindCharacterHeadUpDisplay(kPlatedPlayerId);
     ASSERT_NE(plate, nullptr);
     EXPECT_FLOAT_EQ(plate->GetHeight(), 170.0f) << "the class row's overhead height";
     EXPECT_EQ(plate->GetStat().text5, u"Wren");
@@ -70,7 +70,7 @@ TEST_F(PlayerNamePlateTest, TheLocalPlayersClassRowMakesNoPlate)
     CMyPlayer* me = objects.GetMyPlayer();
     ASSERT_NE(me, nullptr);
     me->SetCharacterInfo(&row);
-    EXPECT_EQ(hud->FindCharacterHeadUpDisplay(kOwnId), nullptr);
+    EXPECT_EQ(hud->FindCharacterHeadUpDisplay(kPlateOwnerId), nullptr);
 }
 
 TEST_F(PlayerNamePlateTest, TheFightValuesReachThePlatesGaugeAndPoint)
@@ -80,7 +80,7 @@ TEST_F(PlayerNamePlateTest, TheFightValuesReachThePlatesGaugeAndPoint)
     other->SetHeadUpFlag(1);
     other->SetHeadUpValues(1, 5);
     other->SetHeadUpGauges(0.5f, 0.25f);
-    const HeadUpStatRecord& stat = hud->FindCharacterHeadUpDisplay(kOtherId)->GetStat();
+    const HeadUpStatRecord& stat = hud->FindCharacterHeadUpDisplay(kPlatedPlayerId)->GetStat();
     EXPECT_TRUE(stat.gaugeVisible);
     EXPECT_TRUE(stat.pointVisible);
     EXPECT_EQ(stat.pointValue, 5);
@@ -93,9 +93,9 @@ TEST_F(PlayerNamePlateTest, TheFightValuesReachThePlatesGaugeAndPoint)
 TEST_F(PlayerNamePlateTest, ThePlateGoesWithThePlayer)
 {
     ASSERT_NE(MakeOther(), nullptr);
-    ASSERT_NE(hud->FindCharacterHeadUpDisplay(kOtherId), nullptr);
-    objects.DestroyPlayer(kOtherId);
+    ASSERT_NE(hud->FindCharacterHeadUpDisplay(kPlatedPlayerId), nullptr);
+    objects.DestroyPlayer(kPlatedPlayerId);
     Vision::Game.FreeRemovedEntities();
-    EXPECT_EQ(hud->FindHeadUpDisplayByKey(kOtherId), nullptr);
+    EXPECT_EQ(hud->FindHeadUpDisplayByKey(kPlatedPlayerId), nullptr);
 }
 } // namespace
