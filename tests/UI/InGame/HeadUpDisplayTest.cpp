@@ -294,6 +294,24 @@ TEST_F(HeadUpDisplayTest, ABossHasAnEntryWithoutAPlateAndLosesItWithoutARemoval)
     EXPECT_TRUE(Calls("InGamePanel", "RemoveMonsterTarget").empty());
 }
 
+TEST_F(HeadUpDisplayTest, AnOnScreenMonsterWithoutAPlateClipStillFollowsItsHpInItsEntry)
+{
+    constexpr uint32_t kUnclippedMonster = 505;
+    VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    context->SetSize(1920, 1080);
+    context->GetCamera()->SetPosition(hkvVec3());
+    context->GetCamera()->SetRotationMatrix(hkvMat3());
+    CMonster* monster = Monster(kUnclippedMonster, kPlatePlainRow, 100.0f);
+    ASSERT_NE(monster, nullptr);
+    monster->SetPosition(hkvVec3(0.0f, 500.0f, 0.0f));
+    hud->CreateMonsterTarget(kUnclippedMonster, false, false);
+    monster->SetHP(60.0f);
+    hud->UpdateMonsterTargets();
+    context->SetSize(0, 0);
+    ASSERT_TRUE(hud->HasMonsterTarget(kUnclippedMonster));
+    EXPECT_EQ(hud->GetMonsterTargets().back().cachedHp, 60);
+}
+
 TEST_F(HeadUpDisplayTest, ClearingWhileKeepingEscortsKeepsOnlyTheEscortsEntryAndPlate)
 {
     ASSERT_NE(Monster(kPlateMonster, kPlatePlainRow, 10.0f), nullptr);
