@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/HudOptionSwitches.h"
 #include "GameClient/UI/InGame/IHudSoundHost.h"
@@ -466,6 +467,14 @@ TEST_F(HeadUpDisplayTest, AGainShowsOverTheCharacterWithItsIconAndTextAndNothing
     EXPECT_EQ(notices[1][0], "Icon/Item/Goods/Goods_Exp.png");
     EXPECT_EQ(notices[1][1], "40 EXP");
 }
+TEST_F(HeadUpDisplayTest, TheStatMoviesLeagueIconCallbackMovesTheOverheadRendererOn)
+{
+    EntityHeadUpDisplayMgr& renderer = EntityHeadUpDisplayMgr::GetInstance();
+    Container()->CallExternal("onLoadLeagueIconComplete", {ScaleformScriptArg(5.0)});
+    EXPECT_EQ(renderer.GetState(), EntityHeadUpDisplayMgr::kReady);
+    renderer.Reset();
+}
+
 TEST_F(HeadUpDisplayTest, TheSuperArmourStateIsTheBreakOrTheOnCall)
 {
     hud->SetSuperArmorGaugeState(true);
