@@ -155,7 +155,7 @@ void CMyPlayer::Revive()
         HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
         if (hud && GetMaxSuperArmorGage() > 0.0f)
         {
-            hud->SetSuperArmorGaugeState(0);
+            hud->SetSuperArmorGaugeState(false);
             hud->SetSuperArmorGaugeAmount(1.0f);
         }
         if (hud) hud->SetCharacterIsLife(true);

@@ -94,6 +94,7 @@ void CPlayer::SetAppearance(const std::array<int16_t, 4>& custom, const std::arr
 void CPlayer::SetCharacterInfo(const tb_Character_Info* row)
 {
     m_pCharacterInfo = row;
+    CreateNamePlate();
     m_iStance = m_classId >= kFirstStanceClass ? 0 : kNoStance;
 }
 

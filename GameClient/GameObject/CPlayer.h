@@ -293,8 +293,13 @@ public:
     NameTag BuildNameTag() const;
     // The name, followed by " (number)" in the mazes that number their players.
     static std::u16string NameTagText(const std::u16string& name, int32_t number, bool numbered);
-    // Rebuilds the plate the head-up display draws for the player.
+    // Rebuilds the plate the head-up display draws for the player: its league marks, titles, name, league name,
+    // relation and echelon icon.
     void UpdateNameTag();
+    // Another player's name plate, made once the class row is known while the in-game HUD can make plates.
+    void CreateNamePlate();
+    // The player's plates go with it.
+    void DeInitFunction() override;
     // The player's echelon (a tb_Echelon id, 0 for none), shown on its plate.
     void SetEchelon(uint8_t echelon);
     uint8_t GetEchelon() const { return m_echelonGrade; }
@@ -304,12 +309,14 @@ public:
     const NameTag& GetNameTag() const { return m_nameTag; }
     // What the player's overhead entry shows in player-fight areas: the flag (1 there, 0 elsewhere) and the pair
     // of values of the fight.
-    void SetHeadUpFlag(uint8_t flag) { m_headUpFlag = flag; }
+    // Each also reaches the player's plate: the flag shows its gauge, the values are its point (shown when the
+    // first is not 0, with the second), the gauges fill it.
+    void SetHeadUpFlag(uint8_t flag);
     uint8_t GetHeadUpFlag() const { return m_headUpFlag; }
-    void SetHeadUpValues(int32_t first, int32_t second) { m_headUpValues = {first, second}; }
+    void SetHeadUpValues(int32_t first, int32_t second);
     const std::array<int32_t, 2>& GetHeadUpValues() const { return m_headUpValues; }
     // The two gauges of the overhead entry (full at 1.0).
-    void SetHeadUpGauges(float first, float second) { m_headUpGauges = {first, second}; }
+    void SetHeadUpGauges(float first, float second);
     const std::array<float, 2>& GetHeadUpGauges() const { return m_headUpGauges; }
     // The flag and values as the area asks; the last step of applying a record.
     void ApplyPvPHeadUp();

@@ -97,6 +97,56 @@ std::u16string CPlayer::NameTagText(const std::u16string& name, int32_t number, 
 void CPlayer::UpdateNameTag()
 {
     m_nameTag = BuildNameTag();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (!hud) return;
+    // An open personal shop shows the shop's plate instead.
+    if (m_shopState == kShopPreparing || m_shopState == kShopSelling)
+    {
+        UpdateShopStallPlate();
+        return;
+    }
+    const NameTag& tag = m_nameTag;
+    hud->SetCharacterStatInfo(GetID(), tag.marks[0], tag.marks[1], tag.titles[0], tag.titles[1], tag.name, tag.league,
+                              tag.relation, OS::Utf8ToUtf16(tag.echelonIcon));
+}
+
+void CPlayer::CreateNamePlate()
+{
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (!hud || !m_pCharacterInfo || IsLocalPlayer()) return;
+    if (!hud->CreateCharacterHeadUpDisplay(GetID(), this, static_cast<float>(m_pCharacterInfo->overheadHeight)))
+        return;
+    UpdateNameTag();
+    ApplyPvPHeadUp();
+    if (m_headUpFlag == 1) SetHeadUpGauges(1.0f, 1.0f);
+}
+
+void CPlayer::DeInitFunction()
+{
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
+    {
+        hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kCharacterPlateList);
+        hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kLinkedCharacterList);
+    }
+    CMoverEx::DeInitFunction();
+}
+
+void CPlayer::SetHeadUpFlag(uint8_t flag)
+{
+    m_headUpFlag = flag;
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCharacterGaugeVisible(GetID(), flag != 0);
+}
+
+void CPlayer::SetHeadUpValues(int32_t first, int32_t second)
+{
+    m_headUpValues = {first, second};
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCharacterPointInfo(GetID(), first != 0, second);
+}
+
+void CPlayer::SetHeadUpGauges(float first, float second)
+{
+    m_headUpGauges = {first, second};
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCharacterGaugeInfo(GetID(), first, second);
 }
 
 void CPlayer::SetEchelon(uint8_t echelon)

@@ -370,6 +370,8 @@ void PlayScene::SetCollisionGroups()
 
 void PlayScene::SetUpUIOnActivate()
 {
+    if (HeadUpDisplay_cl* hud = m_inGamePanel->Find<HeadUpDisplay_cl>())
+        hud->ResetForPlay(CObjectMng::GetInstance() && CObjectMng::GetInstance()->IsPvPMap());
     RefreshZoneMap();
     CDebugLog::GetInstance()->ShowLog(0, "Play Scene ActivateScene >> ClearPartyMemberAllBuff");
     CParty::GetInstance().ClearAllMemberBuffs();

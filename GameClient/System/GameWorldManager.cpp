@@ -18,6 +18,8 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -46,7 +48,8 @@ VisCallback_cl GameWorldManager::OnSafeAreaInOut;
 namespace
 {
 constexpr size_t kPathBufferSize = 4096;
-constexpr int32_t kPortalNameKind = 4;
+// A portal's name floats this high over its event box.
+constexpr float kPortalNameHeight = 160.0f;
 constexpr int32_t kTraceEverything = -1;
 constexpr int32_t kTraceMaterial = 2;
 constexpr float kMaterialTraceRange = 200.0f;
@@ -199,12 +202,14 @@ int32_t GameWorldManager::GetCurrentMazeType() const
 
 void GameWorldManager::AddPortalNameDisplays()
 {
-    GetSceneEnvironment().removeOverheadDisplaysOfKind(kPortalNameKind);
-    for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kPortal))
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (!hud) return;
+    hud->RemoveDisplaysOfKind(HeadUpDisplay_cl::kPortalNameList);
+    for (VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kPortal))
     {
         const uint16_t textId = box->GetUIString();
-        if (textId != 0 && GameTableManager::GetInstance()->FindUIString(textId))
-            GetSceneEnvironment().addPortalNameDisplay(textId, box->GetID());
+        const tb_UI_String* name = textId != 0 ? GameTableManager::GetInstance()->FindUIString(textId) : nullptr;
+        if (name) hud->CreatePortalHeadUpDisplay(*name, static_cast<uint32_t>(box->GetID()), *box, kPortalNameHeight);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -78,7 +79,8 @@ void GameWorldManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
     }
     else if (sender == &Vision::Callbacks.OnBeforeSceneLoaded)
     {
-        GetSceneEnvironment().removeOverheadDisplaysOfKind(4);
+        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
+            hud->RemoveDisplaysOfKind(HeadUpDisplay_cl::kPortalNameList);
         if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ResetObjectStates();
     }
     else if (sender == &plugin.OnQuery)

@@ -17,3 +17,8 @@ void HudSoundHost::StopActSound(const std::string& name)
 {
     CUISoundManager::GetInstance().StopSound(name, CUISoundManager::kKindAct);
 }
+
+void HudSoundHost::PlayEventOnPlayer(const std::string& project, const std::string& event)
+{
+    GameSoundSystem::GetInstance().PlayEvent2D(project.c_str(), event.c_str());
+}

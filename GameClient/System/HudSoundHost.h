@@ -8,4 +8,5 @@ public:
     void SetExhaustionSound(bool on) override;
     void PlayActSound(const std::string& name, int32_t variant) override;
     void StopActSound(const std::string& name) override;
+    void PlayEventOnPlayer(const std::string& project, const std::string& event) override;
 };

@@ -1,10 +1,28 @@
 #include "Platform/GamePlugin/VEventBox.h"
 
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/Engine/hkvMat3.h"
+#include "Platform/Engine/hkvMathConstants.h"
 
 #include <algorithm>
 
 V_IMPLEMENT_DYNAMIC(VEventBox, VEventObject, &Vision::GetEngineModule())
+
+void VEventBox::SetPosition(const hkvVec3& position)
+{
+    const hkvVec3 delta = position - m_position;
+    m_position = position;
+    if (m_box.isValid()) m_box.set(m_box.m_vMin + delta, m_box.m_vMax + delta);
+}
+
+hkvVec3 VEventBox::GetObjDir_Right() const
+{
+    const hkvMat3 rotation = hkvEulerUtil::ConvertEulerToMat3_Rad(m_rotation.z * hkvMath::kDegreesToRadians,
+                                                                  m_rotation.y * hkvMath::kDegreesToRadians,
+                                                                  m_rotation.x * hkvMath::kDegreesToRadians);
+    return -rotation.getColumn(1);
+}
 
 VEventBox::FacePlane VEventBox::GetFacePlane(int32_t face) const
 {

@@ -36,6 +36,11 @@ public:
     int32_t GetType() const { return m_type; }
     const hkvVec3& GetPosition() const { return m_position; }
     const hkvVec3& GetRotation() const { return m_rotation; }
+    // Places the object elsewhere; its area moves with it.
+    void SetPosition(const hkvVec3& position);
+    // The object's right-hand direction: its rotation (yaw, pitch, roll in degrees) turns (0, -1, 0), the right of
+    // an object that faces +x with +z up.
+    hkvVec3 GetObjDir_Right() const;
     const hkvAlignedBBox& GetBox() const { return m_box; }
     // The box's own containment test.
     bool IsInside(const hkvVec3& point) const { return m_box.contains(point); }

@@ -16,6 +16,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Dungeon/InfiniteTowerEnterUI_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
@@ -28,6 +29,7 @@
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/InGameUI.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/PlateShaders.h"
 
 namespace
 {
@@ -75,12 +77,14 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
 {
     AddDistrict(2, u"Town", "box 5 11 0 0 0 10 10 10 uistring=300\nbox 5 12 20 0 0 30 10 10\n");
     root.Write("Scripts/Scene/Town.lua", "-- town");
-    tb_UI_String portalName{};
-    portalName.id = 300;
-    portalName.text = u"To the field";
-    ReloadTables([&](Testing::CharacterTableRows& rows) { rows.uiStrings = {portalName}; });
-    std::vector<int32_t> portalNames;
-    GetSceneEnvironment().addPortalNameDisplay = [&](uint16_t, int32_t boxId) { portalNames.push_back(boxId); };
+    Testing::InGameUI ui;
+    ui.uiText.texts[300] = u"To the field";
+    ui.uiText.Load();
+    const Testing::PlateShaders plateShaders;
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    ASSERT_NE(hud, nullptr);
+    // The HUD's movie has bound its callbacks, as once the in-game panel has loaded it: plates may be made.
+    hud->RegisterCallbacks();
 
     LocalPlayer().AddTutorialActionSkill(4);
     LocalPlayer().SetTutorialLock(1);
@@ -93,7 +97,10 @@ TEST_F(WorldLoadingTest, ADistrictLoadsItsBatchPortalNamesAndSceneScript)
     EXPECT_EQ(world.GetLoadState(), GameWorldManager::kSceneLoaded);
     ASSERT_EQ(plugin.GetBatchRequests().size(), 1u);
     EXPECT_EQ(plugin.GetBatchRequests()[0].path, "World\\Table\\Town.bat");
-    EXPECT_EQ(portalNames, std::vector<int32_t>{11});
+    const EntityHeadUpDisplay* plate = hud->FindHeadUpDisplay(11, HeadUpDisplay_cl::kPortalNameList);
+    ASSERT_NE(plate, nullptr) << "the portal with a UI string gets its name";
+    EXPECT_EQ(plate->GetStat().text5, u"To the field");
+    EXPECT_EQ(hud->FindHeadUpDisplay(12, HeadUpDisplay_cl::kPortalNameList), nullptr) << "the other none";
     EXPECT_EQ(GameScriptManager::GetInstance().GetSceneScriptPath(), "Scripts/Scene/Town.lua");
     EXPECT_EQ(GameWorldManager::s_currentWorldKind, GameWorldManager::kDistrict);
     EXPECT_EQ(GameWorldManager::s_currentWorldId, 2);

@@ -6,6 +6,8 @@
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterCreatePanel_cl.h"
 #include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
@@ -269,7 +271,11 @@ void UIManager::OnResolutionChanged(const char* sceneName)
     const UIEnvironment& environment = GetUIEnvironment();
     const int32_t width = environment.screenWidth;
     const int32_t height = environment.screenHeight;
-    ReadStageSize();
+    // The overhead plates are drawn again for the new size; the HUD re-reads the stage size with them.
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
+        hud->RefreshHeadUpDisplays();
+    else
+        ReadStageSize();
     const std::string_view scene = sceneName ? sceneName : "";
     if (scene != "PlayScene" && scene != "LoginScene") return;
     if (QuillmarshPanelBase_cl* inGame = FindPanel(InGamePanel_cl::kClassName))

@@ -1,6 +1,16 @@
 #include "GameClient/UI/InGame/ComboUI_cl.h"
 
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/IHudSoundHost.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/Engine/VisTimer.h"
+
+namespace
+{
+// A new best of a hundred or more explains the combo once per character.
+constexpr int32_t kComboHelpCount = 100;
+constexpr int32_t kComboHelpPopup = 202;
+} // namespace
 
 void ComboUI_cl::Initialize()
 {
@@ -29,10 +39,13 @@ void ComboUI_cl::SetComboValue(int32_t count, bool newRecord)
 void ComboUI_cl::SetCombo(int32_t count, bool newRecord) const
 {
     InvokeRoot("SetCombo", VScaleformValueArg{VScaleformValue(count), VScaleformValue(newRecord)});
+    if (count >= kComboHelpCount && newRecord) CHelpPopupManager::GetInstance().ShowHelpPopupOnce(kComboHelpPopup);
 }
 
 void ComboUI_cl::SetGrade(int32_t grade) const
 {
+    if (IHudSoundHost* sounds = HeadUpDisplay_cl::GetSoundHost())
+        sounds->PlayEventOnPlayer("Sounds/QM_Project", "UI/in/Combo");
     InvokeRoot("SetGrade", VScaleformValueArg{VScaleformValue(grade)});
 }
 

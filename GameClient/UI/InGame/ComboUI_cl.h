@@ -25,11 +25,11 @@ public:
 
     // The count to show, with the mark of a new best; the movie gets it in Update.
     void SetComboValue(int32_t count, bool newRecord);
-    // A grade reached: the movie plays it.
+    // A grade reached: the movie plays it, with the combo sound on the local player.
     void SetGrade(int32_t grade) const;
     // A combo buff gained: its id and its script row's name and text.
     void AddBuff(int32_t buffId, const std::u16string& name, const std::u16string& text) const;
-    // The count and the new-best mark sent to the movie.
+    // The count and the new-best mark sent to the movie; a new best of 100 or more explains the combo once.
     void SetCombo(int32_t count, bool newRecord) const;
 
     int32_t GetShownCombo() const { return m_iShownCombo; }

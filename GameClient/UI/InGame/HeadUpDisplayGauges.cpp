@@ -209,3 +209,15 @@ void HeadUpDisplay_cl::ShowSuperArmorGauge(bool show)
 {
     InvokeMovie(kHpStateClip, "ShowSuperArmorGauge", VScaleformValueArg{VScaleformValue(show)});
 }
+
+void HeadUpDisplay_cl::ResetForPlay(bool pvpMap)
+{
+    SetCrossHairType(kCrossHairNormal);
+    SetCrossHairVisible(true);
+    RemoveAllDropTarget();
+    RemoveAllCultivationTarget();
+    ShowSuperArmorGauge(pvpMap);
+    if (!pvpMap) return;
+    SetSuperArmorGaugeState(false);
+    SetSuperArmorGaugeAmount(1.0f);
+}

@@ -253,9 +253,12 @@ void HeadUpDisplay_cl::SetCharacterIsLife(bool alive)
     InvokeHpStateInOrder("SetCharacterIsLife", VScaleformValueArg{VScaleformValue(alive ? 1 : 0)});
 }
 
-void HeadUpDisplay_cl::SetSuperArmorGaugeState(int32_t state)
+void HeadUpDisplay_cl::SetSuperArmorGaugeState(bool broken)
 {
-    InvokeMovie(kHpStateClip, "SetSuperArmorGaugeState", VScaleformValueArg{VScaleformValue(state)});
+    if (broken)
+        SetSuperArmorGaugeBreak();
+    else
+        SetSuperArmorGaugeOn();
 }
 
 void HeadUpDisplay_cl::SetSuperArmorGaugeAmount(float amount)

@@ -304,11 +304,15 @@ void HeadUpDisplay_cl::UpdateMonsterTargets()
         const hkvVec3 raised = RaisedPosition(*character);
         StagePoint stage;
         if (!StagePointOf(raised, stage)) continue;
+        // The entry follows the HP even while its clip is missing.
         const VScaleformValue clip = FindPlateClip(entry.objectId);
-        if (!IsUsable(clip)) continue;
-        clip.SetMember("PosX", VScaleformValue(static_cast<double>(stage.x)));
-        clip.SetMember("PosY", VScaleformValue(static_cast<double>(stage.y)));
-        if (player)
+        const bool hasClip = IsUsable(clip);
+        if (hasClip)
+        {
+            clip.SetMember("PosX", VScaleformValue(static_cast<double>(stage.x)));
+            clip.SetMember("PosY", VScaleformValue(static_cast<double>(stage.y)));
+        }
+        if (player && hasClip)
         {
             const float distance = (player->GetPosition() - raised).getLength();
             clip.SetMember("alpha", VScaleformValue(static_cast<double>(PlateAlphaAtDistance(distance))));
@@ -316,7 +320,7 @@ void HeadUpDisplay_cl::UpdateMonsterTargets()
         if (const auto hp = static_cast<int32_t>(character->GetHP()); hp != entry.cachedHp)
         {
             entry.cachedHp = hp;
-            WritePlateHp(clip, *character);
+            if (hasClip) WritePlateHp(clip, *character);
         }
     }
     for (uint32_t id : gone) DeleteMonsterTarget(id);

@@ -1,11 +1,15 @@
 // The head-up display's overhead plates: made, found, shown and removed by key and list kind, and moved every
 // frame. The list owns its plates; a plate tells the overhead renderer to forget its queued draws as it goes.
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/MonsterHeadUpDisplay.h"
+#include "GameClient/UI/InGame/PortalHeadUpDisplay.h"
 #include "GameClient/UI/InGame/SpeechBubbleHeadUpDisplay.h"
+#include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VEventBox.h"
 
 #include <algorithm>
 
@@ -53,6 +57,26 @@ MonsterHeadUpDisplay* HeadUpDisplay_cl::CreateMonsterHeadUpDisplay(uint32_t key,
                                              kMonsterMarkerList);
 }
 
+PortalHeadUpDisplay* HeadUpDisplay_cl::CreatePortalHeadUpDisplay(const tb_UI_String& name, uint32_t key,
+                                                                 VEventBox& eventBox, float height)
+{
+    if (!m_movieReady) return nullptr;
+    // The name stands beside the portal, not in its middle.
+    constexpr float kPortalNameShift = 50.0f;
+    eventBox.SetPosition(eventBox.GetPosition() - eventBox.GetObjDir_Right() * kPortalNameShift);
+    PortalHeadUpDisplay* plate =
+        CreatePlate<PortalHeadUpDisplay>(key, nullptr, height, EntityHeadUpDisplayMgr::kPortal, kPortalNameList);
+    if (plate) plate->SetPortalName(name.text.c_str());
+    return plate;
+}
+
+CharacterHeadUpDisplay* HeadUpDisplay_cl::CreateLinkedCharacterHeadUpDisplay(uint32_t key, VisObject3D_cl* entity,
+                                                                             float height)
+{
+    return CreatePlate<CharacterHeadUpDisplay>(key, entity, height, EntityHeadUpDisplayMgr::kCharacter,
+                                               kLinkedCharacterList);
+}
+
 EntityHeadUpDisplay* HeadUpDisplay_cl::AddHeadUpDisplay(std::unique_ptr<EntityHeadUpDisplay> display)
 {
     EntityHeadUpDisplay* plate = display.get();
@@ -85,6 +109,33 @@ SpeechBubbleHeadUpDisplay* HeadUpDisplay_cl::FindSpeechBubbleHeadUpDisplay(uint3
 MonsterHeadUpDisplay* HeadUpDisplay_cl::FindMonsterHeadUpDisplay(uint32_t key) const
 {
     return FindPlate<MonsterHeadUpDisplay>(key, kMonsterMarkerList);
+}
+
+CharacterHeadUpDisplay* HeadUpDisplay_cl::FindLinkedCharacterHeadUpDisplay(uint32_t key) const
+{
+    return FindPlate<CharacterHeadUpDisplay>(key, kLinkedCharacterList);
+}
+
+EntityHeadUpDisplay* HeadUpDisplay_cl::FindHeadUpDisplayByKey(uint32_t key) const
+{
+    for (const auto& plate : m_overheadDisplays)
+        if (static_cast<uint32_t>(plate->GetKey()) == key) return plate.get();
+    return nullptr;
+}
+
+void HeadUpDisplay_cl::SetCharacterGaugeVisible(uint32_t key, bool visible)
+{
+    if (CharacterHeadUpDisplay* plate = FindCharacterHeadUpDisplay(key)) plate->SetGaugeVisible(visible);
+}
+
+void HeadUpDisplay_cl::SetCharacterGaugeInfo(uint32_t key, double value1, double value2)
+{
+    if (CharacterHeadUpDisplay* plate = FindCharacterHeadUpDisplay(key)) plate->SetGaugeInfo(value1, value2);
+}
+
+void HeadUpDisplay_cl::SetCharacterPointInfo(uint32_t key, bool visible, int32_t value)
+{
+    if (CharacterHeadUpDisplay* plate = FindCharacterHeadUpDisplay(key)) plate->SetPointInfo(visible, value);
 }
 
 void HeadUpDisplay_cl::SetCharacterStatInfo(uint32_t key, const std::u16string& text1, const std::u16string& text2,
@@ -133,6 +184,13 @@ void HeadUpDisplay_cl::ShowOverheadDisplaysExceptKind(int32_t kind)
 {
     for (const auto& plate : m_overheadDisplays)
         if (plate->GetListKind() != kind && plate->GetListKind() != kSpeechBubbleList) plate->SetVisible(true);
+}
+
+void HeadUpDisplay_cl::RefreshHeadUpDisplays()
+{
+    for (const auto& plate : m_overheadDisplays)
+        plate->RequestRedraw();
+    UIManager::GetInstance().ReadStageSize();
 }
 
 void HeadUpDisplay_cl::UpdateOverheadDisplays()

@@ -6,6 +6,7 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/UI/InGame/HudOptionSwitches.h"
 #include "GameClient/UI/InGame/IHudSoundHost.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -52,6 +53,7 @@ const MovieCallbackRows<HeadUpDisplay_cl> HeadUpDisplay_cl::kCallbacks = {
     {"onSpeechBubbleRemove", 1, &HeadUpDisplay_cl::OnSpeechBubbleRemove},
     {"onOverBuffIcon", 1, &HeadUpDisplay_cl::OnOverBuffIcon},
     {"onOutBuffIcon", 1, &HeadUpDisplay_cl::OnOutBuffIcon},
+    {"onLoadLeagueIconComplete", 1, &HeadUpDisplay_cl::OnLoadLeagueIconComplete},
 };
 
 HeadUpDisplay_cl::~HeadUpDisplay_cl()
@@ -184,6 +186,14 @@ void HeadUpDisplay_cl::UpdateLowHpEffect()
 void HeadUpDisplay_cl::OnSpeechBubbleRemove(const VOnExternalInterfaceCall& call)
 {
     m_speechBubbleRemovals.push_back(static_cast<int32_t>(call.m_pArgs[0].GetNumber()));
+}
+
+void HeadUpDisplay_cl::OnLoadLeagueIconComplete(const VOnExternalInterfaceCall& call)
+{
+    // The stat movie has the league icon of the plate it waited for: the renderer goes on and draws that plate.
+    EntityHeadUpDisplayMgr& renderer = EntityHeadUpDisplayMgr::GetInstance();
+    renderer.SetState(EntityHeadUpDisplayMgr::kReady);
+    renderer.OnLeagueIconLoaded(static_cast<uint32_t>(static_cast<int64_t>(call.m_pArgs[0].GetNumber())));
 }
 
 void HeadUpDisplay_cl::ResetCrossHairTypes()

@@ -19,6 +19,8 @@
 #include "Platform/UIRuntime/VScaleformValue.h"
 
 struct tb_Buff;
+struct tb_UI_String;
+class VEventBox;
 class IHudSoundHost;
 class CMover;
 class CMoverEx;
@@ -26,6 +28,7 @@ class CMonster;
 class CMyPlayer;
 class CharacterHeadUpDisplay;
 class MonsterHeadUpDisplay;
+class PortalHeadUpDisplay;
 class SpeechBubbleHeadUpDisplay;
 class VisObject3D_cl;
 
@@ -130,11 +133,15 @@ public:
     // Sent only when the pair changes; the low-HP effect follows.
     void SetHp(uint32_t hp, uint32_t maxHp);
     void SetCharacterIsLife(bool alive);
-    void SetSuperArmorGaugeState(int32_t state);
+    // The super-armour gauge broken, or back on.
+    void SetSuperArmorGaugeState(bool broken);
     void SetSuperArmorGaugeAmount(float amount);
     void SetSuperArmorGaugeBreak();
     void SetSuperArmorGaugeOn();
     void ShowSuperArmorGauge(bool show);
+    // As the play scene starts: the plain cross-hair, shown; no drop or cultivation marker; in a player-fight area
+    // the super-armour gauge shown, on and full, elsewhere hidden.
+    void ResetForPlay(bool pvpMap);
 
     // The class resource gauge of classes 1 to 6 (each its own functions), sent when the values change; its
     // glow follows each class's rule.
@@ -206,6 +213,7 @@ public:
     void ClearMonsterTargets(bool keepEscorts = false);
     bool RemoveMonsterTarget(uint32_t objectId) const;
     void SetShowHpText(bool show);
+    bool IsShowHpText() const { return m_showHpText; }
     void SetShowHpBar(bool show);
     void SetMonsterTargetLayerVisible(bool visible) const;
     // Follows every plated object: gone or dead ones lose their plate, the others move, fade by distance and
@@ -223,20 +231,36 @@ public:
     // but the character creator refuses a second character plate for a key.
     static constexpr int32_t kCharacterPlateList = EntityHeadUpDisplay::kCharacterList;
     static constexpr int32_t kSpeechBubbleList = EntityHeadUpDisplay::kSpeechBubbleList;
+    static constexpr int32_t kLinkedCharacterList = EntityHeadUpDisplay::kLinkedCharacterList;
     static constexpr int32_t kPortalNameList = EntityHeadUpDisplay::kPortalList;
     static constexpr int32_t kMonsterMarkerList = EntityHeadUpDisplay::kMonsterList;
     CharacterHeadUpDisplay* CreateCharacterHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
     SpeechBubbleHeadUpDisplay* CreateSpeechBubbleHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
     MonsterHeadUpDisplay* CreateMonsterHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
+    // A portal's name over its event box (list kind 4), keyed by the box's id: the box first steps 50 units to
+    // its left, then the plate takes the name of the UI string row. Null before the movies may be asked for plates
+    // and when the plate cannot be made.
+    PortalHeadUpDisplay* CreatePortalHeadUpDisplay(const tb_UI_String& name, uint32_t key, VEventBox& eventBox,
+                                                   float height);
+    // The second name plate a player's spawned object carries (list kind 2).
+    CharacterHeadUpDisplay* CreateLinkedCharacterHeadUpDisplay(uint32_t key, VisObject3D_cl* entity, float height);
     // The first plate of the key and list kind; null for none.
     EntityHeadUpDisplay* FindHeadUpDisplay(uint32_t key, int32_t kind) const;
     CharacterHeadUpDisplay* FindCharacterHeadUpDisplay(uint32_t key) const;
     SpeechBubbleHeadUpDisplay* FindSpeechBubbleHeadUpDisplay(uint32_t key) const;
     MonsterHeadUpDisplay* FindMonsterHeadUpDisplay(uint32_t key) const;
+    CharacterHeadUpDisplay* FindLinkedCharacterHeadUpDisplay(uint32_t key) const;
+    // The first plate of the key, whatever its list kind.
+    EntityHeadUpDisplay* FindHeadUpDisplayByKey(uint32_t key) const;
     // What the first character plate of the key shows; nothing when the key has none.
     void SetCharacterStatInfo(uint32_t key, const std::u16string& text1, const std::u16string& text2,
                               const std::u16string& text3, const std::u16string& text4, const std::u16string& text5,
                               const std::u16string& text6, int32_t relation, const std::u16string& text7);
+    // The gauge and the point of the first character plate of the key (a player's fight values in player-fight
+    // areas); nothing when the key has none.
+    void SetCharacterGaugeVisible(uint32_t key, bool visible);
+    void SetCharacterGaugeInfo(uint32_t key, double value1, double value2);
+    void SetCharacterPointInfo(uint32_t key, bool visible, int32_t value);
     // The marker type the key's monster marker draws; nothing when it has none.
     void SetMonsterMarkerType(uint32_t key, int32_t markerType);
     // Puts a made plate at the end of the list, unless that very plate is there already.
@@ -251,6 +275,8 @@ public:
     // Shows every plate but those of the list kind (and the speech bubbles).
     void ShowOverheadDisplaysExceptKind(int32_t kind);
     const std::vector<std::unique_ptr<EntityHeadUpDisplay>>& GetOverheadDisplays() const { return m_overheadDisplays; }
+    // After the window size changed: every plate is drawn again, then the stage size is read anew.
+    void RefreshHeadUpDisplays();
 
     // The own character's frame ("HpState"): the leader mark waits behind the panel's queued movie orders (and
     // for the clip to arrive); the party-leave button shows at once while the player shares a party with
@@ -270,7 +296,7 @@ private:
     void OnSpeechBubbleRemove(const VOnExternalInterfaceCall& call);
     void OnOverBuffIcon(const VOnExternalInterfaceCall& call);
     void OnOutBuffIcon(const VOnExternalInterfaceCall& call);
-    void OnClickHpStatePartyLeave(const VOnExternalInterfaceCall& call);
+    void OnLoadLeagueIconComplete(const VOnExternalInterfaceCall& call);
 
     void ResetCrossHairTypes();
     // The local player of the object manager; null without one.

@@ -1,6 +1,7 @@
 #include "GameClient/UI/InGame/PortalHeadUpDisplay.h"
 
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 namespace
 {
@@ -22,11 +23,13 @@ bool PortalHeadUpDisplay::SetPortalName(const std::u16string& name)
 
 bool PortalHeadUpDisplay::Update()
 {
-    if (!m_spMeshObject || !m_pEntity) return true;
+    // The plate follows its event box by the box's id, which the scene may have let go.
+    const VEventBox* box = VGamePlugInSceneManager::GetInstance().FindEventBox(m_iKey);
+    if (!m_spMeshObject || !box) return true;
     hkvVec3 eye;
     if (!CameraPosition(eye)) return true;
-    if (m_bVisible && (m_pEntity->GetPosition() - eye).getLengthSquared() < kShowDistanceSquared)
-        Show(m_pEntity->GetPosition() + hkvVec3(0.0f, 0.0f, m_fHeight));
+    if (m_bVisible && (box->GetPosition() - eye).getLengthSquared() < kShowDistanceSquared)
+        Show(box->GetPosition() + hkvVec3(0.0f, 0.0f, m_fHeight));
     else
         Hide();
     return true;

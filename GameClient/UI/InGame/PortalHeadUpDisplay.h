@@ -1,5 +1,6 @@
 #pragma once
-// The name over a portal: shown within (not at) 4000 units of the camera.
+// The name over a portal, which follows the portal's event box (its key is the box's id): shown within (not at)
+// 4000 units of the camera.
 #include <string>
 
 #include "GameClient/UI/InGame/HeadUpDisplay3D_base.h"

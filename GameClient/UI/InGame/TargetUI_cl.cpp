@@ -7,6 +7,8 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/OS/TextConvert.h"
@@ -77,6 +79,13 @@ bool TargetUI_cl::IsRejected(const CMoverEx* mover) const
     return mover->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH) != 0;
 }
 
+// The frames show HP as text when the monster plates do.
+bool TargetUI_cl::ShowsHpText()
+{
+    const HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    return hud && hud->IsShowHpText();
+}
+
 int32_t TargetUI_cl::ChooseSlot(const CMoverEx& mover)
 {
     if (mover.GetType() != kMonsterType) return 2;
@@ -116,7 +125,7 @@ void TargetUI_cl::SendHp(int32_t slot, CMoverEx& mover)
                             VScaleformValue(mover.GetHP()),
                             VScaleformValue(mover.GetMaxHP()),
                             VScaleformValue(mover.GetType() == kPlayerType),
-                            VScaleformValue(false),
+                            VScaleformValue(ShowsHpText()),
                             VScaleformValue(0),
                             VScaleformValue(armorBroken)};
     InvokeRoot("SetHp", args);

@@ -87,6 +87,7 @@ private:
     bool IsRejected(const CMoverEx* mover) const;
     // The slot of a mover; -1 for a monster without a row or a grade.
     static int32_t ChooseSlot(const CMoverEx& mover);
+    static bool ShowsHpText();
     void SendHp(int32_t slot, CMoverEx& mover);
     void SendPartGauges(int32_t slot, const CMoverEx& mover, bool onlyChanges);
     void EmptySlot(int32_t slot);

@@ -46,6 +46,40 @@ TEST_F(EventBoxQueryTest, APositionIsInsideWhenABoxOfTheTypeHoldsIt)
     }
 }
 
+TEST(EventBoxPlacementTest, TheRightHandDirectionTurnsWithTheYaw)
+{
+    struct Case
+    {
+        float yaw;
+        hkvVec3 right;
+    };
+    const Case cases[] = {
+        {0.0f, hkvVec3(0.0f, -1.0f, 0.0f)},  // facing +x
+        {90.0f, hkvVec3(1.0f, 0.0f, 0.0f)},  // facing +y
+        {180.0f, hkvVec3(0.0f, 1.0f, 0.0f)}, // facing -x
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.yaw);
+        VEventBox box;
+        box.m_rotation = hkvVec3(c.yaw, 0.0f, 0.0f);
+        const hkvVec3 right = box.GetObjDir_Right();
+        EXPECT_NEAR(right.x, c.right.x, 1e-5f);
+        EXPECT_NEAR(right.y, c.right.y, 1e-5f);
+        EXPECT_NEAR(right.z, c.right.z, 1e-5f);
+    }
+}
+
+TEST(EventBoxPlacementTest, MovingTheObjectMovesItsArea)
+{
+    VEventBox box;
+    box.m_position = hkvVec3(5.0f, 5.0f, 5.0f);
+    box.m_box = hkvAlignedBBox(hkvVec3(0.0f, 0.0f, 0.0f), hkvVec3(10.0f, 10.0f, 10.0f));
+    box.SetPosition(hkvVec3(5.0f, -45.0f, 5.0f));
+    EXPECT_EQ(box.GetPosition(), hkvVec3(5.0f, -45.0f, 5.0f));
+    EXPECT_EQ(box.GetBox(), hkvAlignedBBox(hkvVec3(0.0f, -50.0f, 0.0f), hkvVec3(10.0f, -40.0f, 10.0f)));
+}
+
 TEST_F(EventBoxQueryTest, AnEmptySceneHasNoBoxToBeInside)
 {
     EXPECT_FALSE(

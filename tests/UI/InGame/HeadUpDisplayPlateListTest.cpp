@@ -6,8 +6,12 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"
+#include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/MonsterHeadUpDisplay.h"
+#include "GameClient/UI/InGame/PortalHeadUpDisplay.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/GamePlugin/VEventBox.h"
 #include "GameClient/UI/InGame/SpeechBubbleHeadUpDisplay.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Support/PlateShaders.h"
@@ -75,12 +79,83 @@ TEST_F(HeadUpDisplayPlateListTest, EachCreatorMakesItsKindOfPlateAndASecondChara
     EXPECT_EQ(hud->FindMonsterHeadUpDisplay(8), nullptr);
 }
 
+TEST_F(HeadUpDisplayPlateListTest, ALinkedPlateIsASecondCharacterPlateAndFindByKeyTakesTheFirstOfAnyKind)
+{
+    CharacterHeadUpDisplay* linked = hud->CreateLinkedCharacterHeadUpDisplay(7, entity, 120.0f);
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->GetListKind(), HeadUpDisplay_cl::kLinkedCharacterList);
+    EXPECT_EQ(linked->GetKind(), 0) << "drawn as a character plate";
+    CharacterHeadUpDisplay* character = hud->CreateCharacterHeadUpDisplay(7, entity, 160.0f);
+    ASSERT_NE(character, nullptr) << "the linked plate does not count as the key's character plate";
+    EXPECT_EQ(hud->FindLinkedCharacterHeadUpDisplay(7), linked);
+    EXPECT_EQ(hud->FindCharacterHeadUpDisplay(7), character);
+    EXPECT_EQ(hud->FindHeadUpDisplayByKey(7), linked) << "the first of the list";
+    EXPECT_EQ(hud->FindHeadUpDisplayByKey(8), nullptr);
+}
+
+TEST_F(HeadUpDisplayPlateListTest, TheGaugeAndPointForwardersReachOnlyTheKeysCharacterPlate)
+{
+    CharacterHeadUpDisplay* linked = hud->CreateLinkedCharacterHeadUpDisplay(7, entity, 120.0f);
+    CharacterHeadUpDisplay* character = hud->CreateCharacterHeadUpDisplay(7, entity, 160.0f);
+    ASSERT_NE(linked, nullptr);
+    ASSERT_NE(character, nullptr);
+    hud->SetCharacterGaugeVisible(7, true);
+    hud->SetCharacterGaugeInfo(7, 0.75, 0.5);
+    hud->SetCharacterPointInfo(7, true, 12);
+    hud->SetCharacterGaugeVisible(8, true);
+    EXPECT_TRUE(character->GetStat().gaugeVisible);
+    EXPECT_DOUBLE_EQ(character->GetStat().gaugeValue1, 0.75);
+    EXPECT_DOUBLE_EQ(character->GetStat().gaugeValue2, 0.5);
+    EXPECT_TRUE(character->GetStat().pointVisible);
+    EXPECT_EQ(character->GetStat().pointValue, 12);
+    EXPECT_FALSE(linked->GetStat().gaugeVisible) << "list kind 0 only";
+    EXPECT_DOUBLE_EQ(linked->GetStat().gaugeValue1, 1.0);
+}
+
+TEST_F(HeadUpDisplayPlateListTest, APortalsNamePlateStepsItsBoxFiftyUnitsLeftAndShowsTheUiString)
+{
+    VEventBox box;
+    box.m_id = 11;
+    box.m_position = hkvVec3(100.0f, 0.0f, 0.0f);
+    box.m_rotation = hkvVec3(90.0f, 0.0f, 0.0f); // facing +y: its right is +x
+    tb_UI_String name{};
+    name.id = 300;
+    name.text = u"To the field";
+    HeadUpDisplay_cl unbound;
+    EXPECT_EQ(unbound.CreatePortalHeadUpDisplay(name, 11, box, 160.0f), nullptr);
+    EXPECT_FLOAT_EQ(box.GetPosition().x, 100.0f) << "nothing moves before the movie may be asked for plates";
+
+    PortalHeadUpDisplay* plate = hud->CreatePortalHeadUpDisplay(name, 11, box, 160.0f);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_NEAR(box.GetPosition().x, 50.0f, 1e-3f);
+    EXPECT_NEAR(box.GetPosition().y, 0.0f, 1e-3f);
+    EXPECT_EQ(plate->GetListKind(), HeadUpDisplay_cl::kPortalNameList);
+    EXPECT_EQ(plate->GetKind(), 1);
+    EXPECT_EQ(plate->GetStat().text5, u"To the field");
+    EXPECT_EQ(plate->GetStat().relation, PortalHeadUpDisplay::kPortalRelation);
+    EXPECT_EQ(hud->FindHeadUpDisplay(11, HeadUpDisplay_cl::kPortalNameList), plate);
+}
+
+TEST_F(HeadUpDisplayPlateListTest, AfterAResizeEveryPlateButTheSpeechBubblesIsDrawnAgain)
+{
+    CharacterHeadUpDisplay* character = hud->CreateCharacterHeadUpDisplay(7, entity, 160.0f);
+    SpeechBubbleHeadUpDisplay* bubble = hud->CreateSpeechBubbleHeadUpDisplay(8, entity, 180.0f);
+    ASSERT_NE(character, nullptr);
+    ASSERT_NE(bubble, nullptr);
+    EntityHeadUpDisplayMgr& renderer = EntityHeadUpDisplayMgr::GetInstance();
+    EXPECT_EQ(renderer.GetWaitingCount(), 0u) << "nothing asked yet";
+    hud->RefreshHeadUpDisplays();
+    EXPECT_EQ(renderer.GetWaitingCount(), 1u) << "the character plate only";
+    renderer.CancelDraws(7, EntityHeadUpDisplayMgr::kCharacter);
+}
+
 TEST_F(HeadUpDisplayPlateListTest, NoPlateIsMadeBeforeTheMovieHasBoundItsCallbacks)
 {
     HeadUpDisplay_cl unbound;
     EXPECT_EQ(unbound.CreateCharacterHeadUpDisplay(7, entity, 160.0f), nullptr);
     EXPECT_EQ(unbound.CreateSpeechBubbleHeadUpDisplay(7, entity, 160.0f), nullptr);
     EXPECT_EQ(unbound.CreateMonsterHeadUpDisplay(7, entity, 160.0f), nullptr);
+    EXPECT_EQ(unbound.CreateLinkedCharacterHeadUpDisplay(7, entity, 160.0f), nullptr);
     EXPECT_TRUE(unbound.GetOverheadDisplays().empty());
 }
 

@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/HudOptionSwitches.h"
 #include "GameClient/UI/InGame/IHudSoundHost.h"
@@ -42,9 +43,11 @@ constexpr const char* kHpStateFunctions[] = {
     "SetHp", "SetMyCharacter", "SetPopUpText", "ShowPopUp", "SetCharacterIsLife", "SetLeader", "AddBuff", "ClearBuff",
     "SetAddEff", "SetBuffCount", "BuffCoolStart", "SetEndureanceGrade", "SetSoulumsowrdSp", "SetSoulumsowrdActivate",
     "SetGunjazzBullet", "SetGunjazzTotalBullet", "SetGunjazzActivate", "SetMistscytheSp", "SetMistscytheActivate",
-    "SetSpiritarmsSp", "SetSpiritarmsActivate", "SetStellawitchSp", "SetHemmerstolSp", "SetHemmerstolActivate"};
+    "SetSpiritarmsSp", "SetSpiritarmsActivate", "SetStellawitchSp", "SetHemmerstolSp", "SetHemmerstolActivate",
+    "ShowSuperArmorGauge", "SetSuperArmorGaugeOn", "SetSuperArmorGaugeBreak", "SetSuperArmorGaugeAmount"};
 constexpr const char* kRootFunctions[] = {"NewCreateMonterTarget", "RemoveMonsterTarget", "SetMonsterTargetBlack",
-                                          "SetEXPGage", "SetDropTarget", "SetDropItemInfo"};
+                                          "SetEXPGage", "SetDropTarget", "SetDropItemInfo", "RemoveAllDropTarget",
+                                          "RemoveAllCultivationTarget"};
 
 tb_Buff BuffRow(uint16_t id, uint32_t durationMs)
 {
@@ -65,6 +68,10 @@ public:
         sounds.push_back("play " + name + " " + std::to_string(variant));
     }
     void StopActSound(const std::string& name) override { sounds.push_back("stop " + name); }
+    void PlayEventOnPlayer(const std::string& project, const std::string& event) override
+    {
+        sounds.push_back("event " + project + " " + event);
+    }
     std::vector<std::string> sounds;
 };
 
@@ -288,6 +295,24 @@ TEST_F(HeadUpDisplayTest, ABossHasAnEntryWithoutAPlateAndLosesItWithoutARemoval)
     EXPECT_TRUE(Calls("InGamePanel", "RemoveMonsterTarget").empty());
 }
 
+TEST_F(HeadUpDisplayTest, AnOnScreenMonsterWithoutAPlateClipStillFollowsItsHpInItsEntry)
+{
+    constexpr uint32_t kUnclippedMonster = 505;
+    VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    context->SetSize(1920, 1080);
+    context->GetCamera()->SetPosition(hkvVec3());
+    context->GetCamera()->SetRotationMatrix(hkvMat3());
+    CMonster* monster = Monster(kUnclippedMonster, kPlatePlainRow, 100.0f);
+    ASSERT_NE(monster, nullptr);
+    monster->SetPosition(hkvVec3(0.0f, 500.0f, 0.0f));
+    hud->CreateMonsterTarget(kUnclippedMonster, false, false);
+    monster->SetHP(60.0f);
+    hud->UpdateMonsterTargets();
+    context->SetSize(0, 0);
+    ASSERT_TRUE(hud->HasMonsterTarget(kUnclippedMonster));
+    EXPECT_EQ(hud->GetMonsterTargets().back().cachedHp, 60);
+}
+
 TEST_F(HeadUpDisplayTest, ClearingWhileKeepingEscortsKeepsOnlyTheEscortsEntryAndPlate)
 {
     ASSERT_NE(Monster(kPlateMonster, kPlatePlainRow, 10.0f), nullptr);
@@ -441,5 +466,50 @@ TEST_F(HeadUpDisplayTest, AGainShowsOverTheCharacterWithItsIconAndTextAndNothing
     EXPECT_EQ((Texts{notices[0][4], notices[0][5], notices[0][6]}), (Texts{"100", "1", "true"}));
     EXPECT_EQ(notices[1][0], "Icon/Item/Goods/Goods_Exp.png");
     EXPECT_EQ(notices[1][1], "40 EXP");
+}
+TEST_F(HeadUpDisplayTest, TheStatMoviesLeagueIconCallbackMovesTheOverheadRendererOn)
+{
+    EntityHeadUpDisplayMgr& renderer = EntityHeadUpDisplayMgr::GetInstance();
+    Container()->CallExternal("onLoadLeagueIconComplete", {ScaleformScriptArg(5.0)});
+    EXPECT_EQ(renderer.GetState(), EntityHeadUpDisplayMgr::kReady);
+    renderer.Reset();
+}
+
+TEST_F(HeadUpDisplayTest, TheSuperArmourStateIsTheBreakOrTheOnCall)
+{
+    hud->SetSuperArmorGaugeState(true);
+    hud->SetSuperArmorGaugeState(false);
+    EXPECT_EQ(Calls("HpState", "SetSuperArmorGaugeBreak").size(), 1u);
+    EXPECT_EQ(Calls("HpState", "SetSuperArmorGaugeOn").size(), 1u);
+    EXPECT_TRUE(Calls("HpState", "SetSuperArmorGaugeState").empty()) << "the movie has no such function";
+}
+
+TEST_F(HeadUpDisplayTest, ThePlaySceneResetShowsAFullSuperArmourGaugeInAFightAreaAndHidesItElsewhere)
+{
+    const struct
+    {
+        bool pvp;
+        std::vector<Texts> shown;
+        size_t onCalls;
+        std::vector<Texts> amounts;
+    } cases[] = {{true, {{"true"}}, 1, {{"1"}}}, {false, {{"false"}}, 0, {}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pvp);
+        const size_t drops = Calls("InGamePanel", "RemoveAllDropTarget").size();
+        const size_t plots = Calls("InGamePanel", "RemoveAllCultivationTarget").size();
+        const size_t shows = Calls("HpState", "ShowSuperArmorGauge").size();
+        const size_t ons = Calls("HpState", "SetSuperArmorGaugeOn").size();
+        const size_t amounts = Calls("HpState", "SetSuperArmorGaugeAmount").size();
+        hud->ResetForPlay(c.pvp);
+        const auto shown = Calls("HpState", "ShowSuperArmorGauge");
+        EXPECT_EQ(std::vector<Texts>(shown.begin() + static_cast<std::ptrdiff_t>(shows), shown.end()), c.shown);
+        EXPECT_EQ(Calls("HpState", "SetSuperArmorGaugeOn").size() - ons, c.onCalls);
+        const auto filled = Calls("HpState", "SetSuperArmorGaugeAmount");
+        EXPECT_EQ(std::vector<Texts>(filled.begin() + static_cast<std::ptrdiff_t>(amounts), filled.end()), c.amounts);
+        EXPECT_EQ(Calls("InGamePanel", "RemoveAllDropTarget").size(), drops + 1);
+        EXPECT_EQ(Calls("InGamePanel", "RemoveAllCultivationTarget").size(), plots + 1);
+        EXPECT_EQ(hud->GetCrossHairType(), HeadUpDisplay_cl::kCrossHairNormal);
+    }
 }
 } // namespace

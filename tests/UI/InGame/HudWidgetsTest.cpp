@@ -5,6 +5,9 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
 #include "GameClient/UI/InGame/ComboUI_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/IHudSoundHost.h"
+#include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "GameClient/UI/InGame/DefensiveWeaponUI_cl.h"
 #include "GameClient/UI/InGame/GamePadHelperUI_cl.h"
 #include "GameClient/UI/InGame/GeneralMessageAlarmUI_cl.h"
@@ -152,6 +155,49 @@ TEST_F(HudWidgetsTest, TheComboCountReachesTheMovieAtMostEveryTenthOfASecond)
     EXPECT_EQ(CallsOf(ComboUI_cl::kRootClip, "AddBuff"),
               (std::vector<ScaleformInvocation>{
                   {"AddBuff", {VScaleformValue(77), VScaleformValue(u"Fury"), VScaleformValue(u"Attack up")}}}));
+}
+
+// The events the widgets play on the local player, as "<project> <event>".
+class RecordingEventHost : public IHudSoundHost
+{
+public:
+    void SetExhaustionSound(bool) override {}
+    void PlayActSound(const std::string&, int32_t) override {}
+    void StopActSound(const std::string&) override {}
+    void PlayEventOnPlayer(const std::string& project, const std::string& event) override
+    {
+        events.push_back(project + " " + event);
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(HudWidgetsTest, AGradePlaysTheComboSoundAndANewBestOfAHundredExplainsTheComboOnce)
+{
+    auto* combo = panel->Find<ComboUI_cl>();
+    ASSERT_NE(combo, nullptr);
+    RecordingEventHost sounds;
+    IHudSoundHost* previous = HeadUpDisplay_cl::GetSoundHost();
+    HeadUpDisplay_cl::SetSoundHost(&sounds);
+    combo->SetGrade(1);
+    HeadUpDisplay_cl::SetSoundHost(previous);
+    EXPECT_EQ(sounds.events, std::vector<std::string>{"Sounds/QM_Project UI/in/Combo"});
+
+    CHelpPopupManager& help = CHelpPopupManager::GetInstance();
+    help.Reset();
+    const struct
+    {
+        int32_t count;
+        bool newRecord;
+        bool shown;
+    } cases[] = {{99, true, false}, {100, false, false}, {100, true, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        combo->SetCombo(c.count, c.newRecord);
+        EXPECT_EQ(help.WasShown(202), c.shown);
+    }
+    EXPECT_FALSE(help.ShowHelpPopupOnce(202)) << "only the first time for the character";
+    help.Reset();
 }
 
 TEST_F(HudWidgetsTest, TheBossBannerShowsItsTextAndANullTextAsEmpty)

@@ -13,6 +13,8 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisShaders_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
@@ -115,6 +117,11 @@ TEST_F(OverheadPlatesTest, AtExactly4000UnitsCharacterAndMonsterPlatesShowAndPor
     auto character = Make<CharacterHeadUpDisplay>(EntityHeadUpDisplayMgr::kCharacter);
     auto monster = Make<MonsterHeadUpDisplay>(EntityHeadUpDisplayMgr::kMonsterMarker);
     auto portal = Make<PortalHeadUpDisplay>(EntityHeadUpDisplayMgr::kPortal);
+    // A portal plate follows the event box of its key.
+    auto box = std::make_unique<VEventBox>();
+    box->m_id = 7;
+    box->m_position = hkvVec3(0, 4000, 0);
+    VEventBox& gate = *VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
     ASSERT_TRUE(character->Create());
     ASSERT_TRUE(monster->Create());
     ASSERT_TRUE(portal->Create());
@@ -128,6 +135,13 @@ TEST_F(OverheadPlatesTest, AtExactly4000UnitsCharacterAndMonsterPlatesShowAndPor
     EXPECT_TRUE(Shown(*character));
     EXPECT_TRUE(Shown(*monster));
     EXPECT_FALSE(Shown(*portal));
+    gate.SetPosition(hkvVec3(0, 3999, 0));
+    portal->Update();
+    EXPECT_TRUE(Shown(*portal)) << "within 4000 units";
+    EXPECT_EQ(portal->GetMeshObject()->GetPosition(), hkvVec3(0, 3999, 0)) << "at the box, raised by the height";
+    VGamePlugInSceneManager::GetInstance().Reset();
+    portal->Update();
+    EXPECT_TRUE(Shown(*portal)) << "without its box the quad is left as it was";
     entity->SetPosition(hkvVec3(0, 4001, 0));
     character->Update();
     monster->Update();

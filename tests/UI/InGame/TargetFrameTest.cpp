@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/CharacterTables.h"
@@ -172,6 +173,18 @@ TEST_F(TargetFrameTest, TwoHpMessagesWithin02sShowOnlyTheFirstAndAnHpOf0IsAlways
     EXPECT_EQ(last.args[4].GetNumber(), 0.0);
     EXPECT_EQ(last.args[5].GetNumber(), 100.0);
     EXPECT_FALSE(last.args[6].GetBool()) << "a monster is no player";
+    EXPECT_FALSE(last.args[7].GetBool()) << "the HUD shows no HP text";
+}
+
+TEST_F(TargetFrameTest, TheFrameShowsHpAsTextWhenTheHudsPlatesDo)
+{
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
+    ASSERT_NE(hud, nullptr);
+    hud->SetShowHpText(true);
+    frame->SetTargetMover(Monster(21, kFrameNormal), true);
+    hud->SetShowHpText(false);
+    ASSERT_EQ(Calls("SetHp").size(), 1u);
+    EXPECT_TRUE(Calls("SetHp").back().args[7].GetBool());
 }
 
 TEST_F(TargetFrameTest, AFrameIsClearedFiveSecondsAfterItsLastRefreshAndThreeAfterItsMoverLeft)

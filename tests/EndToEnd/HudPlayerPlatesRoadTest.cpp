@@ -1,0 +1,40 @@
+// Other players' name plates on the online road of the shipped program: once Wren is in sight she gets her name
+// plate, which the overhead renderer draws into its texture with her name as a stranger's, under her object id.
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "tests/EndToEnd/OnlineRoad.h"
+#include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
+#include "tests/Support/ProtocolPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+constexpr int16_t kWrensDistrict = 2;
+
+class HudPlayerPlatesRoadTest : public Testing::OnlineRoad
+{
+protected:
+    void SetUp() override
+    {
+        Serve(kWrensDistrict);
+    }
+};
+
+TEST_F(HudPlayerPlatesRoadTest, AnotherPlayerInSightGetsHerNamePlateDrawnWithHerName)
+{
+    peer.OnMessage(4, 6, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(4, 17, Testing::PeerRecord(Testing::LoginRoad::OtherPlayer())); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/hud-player-plates.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    ASSERT_TRUE(Testing::Contains(result, "CreatePlayer>> 77(Wren)"));
+    EXPECT_FALSE(Testing::Contains(result, "no plate for")) << "every plate's texture and quad are made";
+    EXPECT_EQ(Testing::Count(result, "[player] HeadUpStat: SetStatText(u\"\", u\"\", u\"\", u\"Wren\", u\"\", 1, u\"\", "
+                                     "u\"\", 77)"),
+              1u)
+        << "her plate, drawn once, with her name and the stranger's relation";
+}
+} // namespace

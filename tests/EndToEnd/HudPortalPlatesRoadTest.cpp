@@ -1,0 +1,26 @@
+// The portals' name plates on an offline road of the shipped program: the cut-scene world's portal has a UI string,
+// so once the world has loaded the overhead renderer draws its plate with the portal's name, keyed by its box.
+#include "tests/EndToEnd/SampleClient.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr const char* kPortalNameWorld =
+    "[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+    "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\nTestScene=10004\r\n";
+
+TEST(HudPortalPlatesRoadTest, APortalWithAUiStringGetsItsNamePlateDrawnWithItsName)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(kPortalNameWorld);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/hud-portal-plates.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    EXPECT_FALSE(Testing::Contains(result, "SceneEnvironment::addPortalNameDisplay")) << "no waiting hook is asked";
+    EXPECT_EQ(Testing::Count(result, "[player] HeadUpStat: SetStatText(u\"\", u\"\", u\"\", u\"Fenward Gate\", u\"\", 5, "
+                                     "u\"\", u\"\", 3)"),
+              1u)
+        << "the portal's plate (relation 5), drawn once";
+}
+} // namespace
