@@ -253,7 +253,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_PARTY_REFUSE(XPacket& packet)
     if (PartyDialog_cl* frame = FindDialog<PartyDialog_cl>()) frame->ResetReady();
     const auto memberId = static_cast<uint32_t>(refusal.value);
     const CMyPlayer* player = MyPlayer();
-    if (!player || memberId == player->GetObjectId()) return;
+    if (!player || memberId == player->GetID()) return;
     ClearUserLock();
     const CParty& party = CParty::GetInstance();
     const std::u16string name = party.GetPartyMemberName(memberId);
@@ -306,7 +306,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_FORCE_REFUSE(XPacket& packet)
     if (!player) return;
     ClearUserLock();
     const auto memberId = static_cast<uint32_t>(refusal.value);
-    if (memberId == player->GetObjectId()) return;
+    if (memberId == player->GetID()) return;
     const ForceMember* member = force.FindMember(memberId);
     if (!member) return;
     const std::u16string name = member->name;

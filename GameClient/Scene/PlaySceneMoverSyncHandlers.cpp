@@ -79,7 +79,7 @@ void PlayScene::receive_eSUB_CMD_MOVER_SYNC_SUB17(XPacket& packet)
     if (monster)
     {
         const auto motion = static_cast<MotionType>(death.motion);
-        monster->Die(IsBasicMotionType(motion) ? eMotion_DeathStand : motion, 1);
+        monster->Die(IsBasicMotionType(motion) ? static_cast<MotionType>(eMotion_DeathStand) : motion, 1);
         if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->DeleteMonsterTarget(death.monsterId);
         if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->RemoveTarget(static_cast<int32_t>(death.monsterId));
     }

@@ -238,12 +238,6 @@ constexpr int32_t kDeathChatStyle = 8;
 // The arena's mazes keep a kill feed of their players' deaths.
 constexpr uint8_t kArenaKillFeedMazeKind = 12;
 
-CPlayer* FindPlayer(uint32_t playerId)
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetPlayer(playerId) : nullptr;
-}
-
 // The in-game panel when it is the current panel: the windows the messages redraw belong to it.
 InGamePanel_cl* InGamePanelIfCurrent()
 {

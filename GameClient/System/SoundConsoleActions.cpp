@@ -20,7 +20,7 @@ struct SoundCommandRow
     const char* name;
     // The sound option's channel the percent goes to; -1 for a command without an argument.
     int32_t channel;
-    // What the sounds that play take at once; null for nothing.
+    // What the sounds that play take at once.
     void (*applyPercent)(int32_t percent);
 };
 
@@ -37,12 +37,15 @@ void ApplyVoiceVolume(int32_t /*percent*/)
     GameSoundSystem::GetInstance().SetVoiceVolume(COptionManager::GetInstance().GetVoiceSoundVolume());
 }
 
+// The option alone changes: nothing that plays takes it at once.
+void LeavePlayingSounds(int32_t) {}
+
 constexpr int32_t kNoArgument = -1;
 
 constexpr SoundCommandRow kSoundCommands[] = {
-    {"SoundList", kNoArgument, nullptr},
+    {"SoundList", kNoArgument, &LeavePlayingSounds},
     {"BSoundVolume", CSoundOption::kBackground, &ApplyMusicPercent},
-    {"EventSoundVolume", CSoundOption::kMaster, nullptr},
+    {"EventSoundVolume", CSoundOption::kMaster, &LeavePlayingSounds},
     {"OperationSoundVolume", CSoundOption::kEffect, &ApplyVoiceVolume},
 };
 
@@ -63,7 +66,7 @@ public:
         if (arguments.GetCount() == 0) return false;
         const int32_t percent = arguments.AsInt(0);
         COptionManager::GetInstance().GetSoundOption().SetVolume(row.channel, percent);
-        if (row.applyPercent) row.applyPercent(percent);
+        row.applyPercent(percent);
         return true;
     }
 };

@@ -1133,7 +1133,10 @@ TEST_F(LocalPlayerRequestTest, AStartStageOfAHeldChargeTellsTheServerWhetherTheK
         ASSERT_TRUE(peer.WaitForMessages(all + c.reports + 1));
         const auto reports = peer.ReceivedOf(6, 65);
         ASSERT_EQ(reports.size(), before + c.reports);
-        if (c.reports) EXPECT_EQ(reports.back().Fields()[4], c.charging) << "after the mover id, the held flag";
+        if (c.reports)
+        {
+            EXPECT_EQ(reports.back().Fields()[4], c.charging) << "after the mover id, the held flag";
+        }
     }
     player.m_pCurAction = nullptr;
     player.ClearStatus(OBJ_STATUS_ATTACK);

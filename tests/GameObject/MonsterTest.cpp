@@ -178,7 +178,10 @@ TEST_F(MonsterTest, AMonsterStartsAtFullStrengthAndTheTestClientGivesItTheConfig
         EXPECT_EQ(monster.GetAttackSpeedRate(), 1.0f);
         EXPECT_EQ(monster.GetMaxSuperArmorGage(), c.armour);
         EXPECT_EQ(monster.GetCurSuperArmorGage(), c.armour);
-        if (c.table == kArmoured) EXPECT_EQ(monster.GetLevel(), 7);
+        if (c.table == kArmoured)
+        {
+            EXPECT_EQ(monster.GetLevel(), 7);
+        }
     }
 }
 
@@ -211,7 +214,9 @@ TEST_F(MonsterTest, AMonsterWearsItsRowsBodyAndBothExtraPartsAndThePartsCanBePic
         EXPECT_EQ(item->GetModelPath(), s.model);
         ASSERT_EQ(item->GetEntity() != nullptr, s.ownEntity);
         if (s.ownEntity)
+        {
             EXPECT_NE(std::find(picked.begin(), picked.end(), item->GetEntity()), picked.end());
+        }
     }
     EXPECT_EQ(equip->GetEquipItem(4)->GetAnimPath(), "Character/Monster/Horn.anim");
     EXPECT_FALSE(Monster(2, kOrdinaryMonster).GetEquip()->IsEquip(4)) << "a row without extra parts wears none";

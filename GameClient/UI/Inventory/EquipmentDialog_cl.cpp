@@ -155,7 +155,7 @@ void EquipmentDialog_cl::ApplyToModel(const PendingChange& change) const
     const uint8_t modelSlot = ModelSlotOf(change.containerKind, change.slot);
     CObjectMng* objects = CObjectMng::GetInstance();
     CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
-    if (modelSlot == CEquipItem::kNone || !player) return;
+    if (modelSlot == CEquipItem::kNone || !player || !IsEquipmentKind(change.containerKind)) return;
     const auto slot = static_cast<size_t>(change.slot);
     auto cellOf = [this, slot](int32_t kind) -> const VUserInterfaceItem&
     { return m_containers[static_cast<size_t>(ContainerIndexOfKind(kind))][slot]; };

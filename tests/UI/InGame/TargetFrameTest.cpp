@@ -120,7 +120,10 @@ TEST_F(TargetFrameTest, EachMoverTakesTheSlotOfItsGradeAndSomeGetNone)
         PassThrottle();
         frame->SetTargetMover(monster, true);
         EXPECT_EQ(frame->IsTargetShown(static_cast<int32_t>(id)), c.slot >= 0);
-        if (c.slot >= 0) EXPECT_EQ(frame->GetSlot(c.slot).targetId, static_cast<int32_t>(id));
+        if (c.slot >= 0)
+        {
+            EXPECT_EQ(frame->GetSlot(c.slot).targetId, static_cast<int32_t>(id));
+        }
     }
     // A dead monster gets no frame either.
     CMonster* dead = Monster(++id, kFrameNormal, 0.0f);

@@ -650,7 +650,10 @@ TEST_F(OptionDialogTest, ThePageResetsLoadTheDefaultsOfTheirOwnPageAndCancelReve
     Call("onGraphicSettingResetClick");
     const int32_t preset = options.GetGraphicPreset();
     EXPECT_EQ(dialog.GetGraphicWorkingCopy().m_iGraphicQuality, preset);
-    if (preset == 0) EXPECT_EQ(dialog.GetGraphicWorkingCopy().m_iScreenWidth, 1024);
+    if (preset == 0)
+    {
+        EXPECT_EQ(dialog.GetGraphicWorkingCopy().m_iScreenWidth, 1024);
+    }
 
     Call("onReSetClick");
     EXPECT_EQ(options.GetUseGamePad(), 1) << "no pad is connected";
