@@ -12,6 +12,7 @@
 #include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/IBossSectorHost.h"
 #include "GameClient/GameObject/IMonsterQuestHost.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -56,6 +57,7 @@ constexpr int32_t kStrangerGroup = 2;
 constexpr size_t kNameCapacity = 32;
 constexpr uint8_t kDestructibleKinds[] = {1, 2, 7};
 constexpr float kDefaultBreakLoopTime = 5.0f;
+constexpr float kGroundSearchDepth = 250.0f;
 constexpr uint8_t kSoulMetryKind = 1;
 // Shared by every manager, as the quests speak for the whole world.
 IMonsterQuestHost* g_monsterQuestHost = nullptr;
@@ -211,8 +213,14 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     player->SyncEquipAnimation();
     LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", resourceName.c_str()).c_str());
     if (player->m_bLocalControl) player->SetObjectKey("MyPlayer");
-    player->SetLocationPos(position);
+    // In the world another player stands on the ground under where the server put it.
+    hkvVec3 placed = position;
+    const IObjectPresentationHost* host = IObjectPresentationHost::Get();
+    if (!localPlayer && host && host->IsWorldPanelCurrent())
+        player->GetHeight(placed, kGroundSearchDepth, nullptr, 0);
+    player->SetLocationPos(placed);
     player->m_iMeshCategory = localPlayer ? kMeshCategoryLocalPlayer : kMeshCategoryPlayer;
+    ApplyShadowOption(*player);
     InitParticles(*player);
     ShowNewMember(*player, localPlayer);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_CHARACTER_UPDATE_SPECIAL_OPTION_LIST(
@@ -257,6 +265,7 @@ CPlayer* CObjectMng::CreateOutGamePlayer(const hkvVec3& position, const char16_t
     player->ChangeMotion(CPlayer::kMotionStand, 0, 0);
     LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", resourceName.c_str()).c_str());
     player->m_iMeshCategory = kMeshCategoryPlayer;
+    ApplyShadowOption(*player);
     return player.GetPtr();
 }
 
@@ -281,6 +290,11 @@ void CObjectMng::SetBreakTimes(CMonster& monster)
     for (const MotionType motion : {eMotion_SABreakStart, eMotion_SABreakEnd})
         motions += monster.GetAnimLength(monster.GetAnimIndex(motion, 0, CMoverEx::kBattleStance));
     monster.m_fSABreakTime = motions + monster.m_fSABreakLoopTime;
+}
+
+void CObjectMng::ApplyShadowOption(VisBaseEntity_cl& entity)
+{
+    if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->ApplyShadowOption(entity);
 }
 
 // A monster with a rim-light row is lit by it for as long as it lives.
@@ -365,6 +379,7 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
     monster->SetLocationPos(position);
     monster->m_iMeshCategory = kMeshCategoryMonster;
     AppendEntity(objectId, monster);
+    ApplyShadowOption(*monster);
     if (row->grade == CMonster::kGradeBoss)
     {
         if (IBossSectorHost* sectors = IBossSectorHost::Get()) sectors->OnBossCreated(position);
@@ -466,6 +481,7 @@ CNpc* CObjectMng::CreateNpc(const hkvVec3& position, uint32_t objectId, uint32_t
     AppendEntity(objectId, npc);
     npc->SetLocationPos(position);
     npc->m_iMeshCategory = kMeshCategoryNpc;
+    ApplyShadowOption(*npc);
     npc->SetVisiblePlayer(npc->m_bNpcVisible);
     if (npc->m_bNpcVisible) InitParticles(*npc);
     return npc;
@@ -544,6 +560,7 @@ CInteractiveObject* CObjectMng::CreateInteractiveObject(const hkvVec3& position,
     else
         object->InitialObjectInfo(objectId, static_cast<int32_t>(interactionId), "CInteractiveObject");
     AppendEntity(objectId, object);
+    ApplyShadowOption(*object);
     return object;
 }
 
