@@ -166,9 +166,10 @@ bool CObjectMng::DestroySocialItemObject(uint32_t objectId)
 
 void CObjectMng::DestroyAllSocialItemObject()
 {
-    // The local player's use of an item ends with the items.
+    // The local player's use of an item ends with the items, and its window with it.
     if (CMyPlayer* me = m_spMyPlayer.GetPtr())
     {
+        if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->CloseSocialItemWindow();
         me->EndSocialItemUse(0, 1);
         me->ResetMotionState();
     }

@@ -1,8 +1,10 @@
 #include "GameClient/System/ObjectPresentationHost.h"
 
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 
@@ -20,6 +22,14 @@ void ObjectPresentationHost::RemoveTarget(uint32_t objectId)
 void ObjectPresentationHost::RemoveMapIcon(const CMoverEx& object)
 {
     CMapDataManager::GetInstance().RemoveMapIcon(object);
+}
+
+void ObjectPresentationHost::CloseSocialItemWindow()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    const SocialItemUseDialog_cl* window = FindDialog<SocialItemUseDialog_cl>();
+    if (panel && window && window->IsOpen() && window->GetObjectId() != 0)
+        panel->Toggle(SocialItemUseDialog_cl::kDialogType, nullptr);
 }
 
 bool ObjectPresentationHost::IsWorldPanelCurrent() const

@@ -10,5 +10,6 @@ public:
     void ApplyShadowOption(VisBaseEntity_cl& entity) override;
     void RemoveTarget(uint32_t objectId) override;
     void RemoveMapIcon(const CMoverEx& object) override;
+    void CloseSocialItemWindow() override;
     bool IsWorldPanelCurrent() const override;
 };

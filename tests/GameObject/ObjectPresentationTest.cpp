@@ -7,9 +7,11 @@
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/GameObject/VLocationSnapshot_cl.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/ObjectPresentationHost.h"
+#include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "Platform/Engine/VisTimer.h"
@@ -31,6 +33,7 @@ constexpr uint32_t kShownNpc = 302;
 constexpr uint32_t kShownInteraction = 303;
 constexpr uint32_t kShownCard = 304;
 constexpr uint16_t kShownCardBody = 305;
+constexpr uint16_t kShownBench = 306;
 constexpr int32_t kRealShadows = 0;
 constexpr int32_t kBlobShadows = 1;
 constexpr int32_t kNoShadowChoice = 2;
@@ -58,6 +61,11 @@ Testing::CharacterTableRows PresentationRows()
     card.f14_16 = {kShownCardBody, 0, 0};
     card.f17 = u"Card_Wolf";
     rows.akashicRecords = {card};
+    tb_Social_Item bench;
+    bench.id = kShownBench;
+    bench.size = {100, 0, 0};
+    bench.maxUsers = 3;
+    rows.socialItems = {bench};
     return rows;
 }
 
@@ -82,6 +90,10 @@ protected:
                                      "SetBuffCount", "ShowPartGauge", "SetPartGaugeRate"})
             target.Define(TargetUI_cl::kRootClip, function);
         movies.RegisterMovieScript("target.gfx", target);
+        ScaleformMovieScript window = ChildScript(SocialItemUseDialog_cl::kRootClip, SocialItemUseDialog_cl::kLoadCallback);
+        for (const char* function : {"InitSocialItem", "UpdateSocialUserNum", "UpdateSocialRemainTime"})
+            window.Define(SocialItemUseDialog_cl::kRootClip, function);
+        movies.RegisterMovieScript("socialitem.gfx", window);
         Vision::GetTimer()->SetTime(50.0f);
         IObjectPresentationHost::Install(&host);
         shadowType = COptionManager::GetInstance().GetGraphicOption().m_iShadowType;
@@ -218,5 +230,26 @@ TEST_F(ObjectPresentationTest, AnotherPlayerMadeWhileTheWorldShowsStandsOnTheGro
         EXPECT_FLOAT_EQ(player->GetPendingPos().x, sunk.x);
         EXPECT_FLOAT_EQ(player->GetPendingPos().z, c.placedZ);
     }
+}
+TEST_F(ObjectPresentationTest, ClearingTheSocialItemsClosesTheWindowOfTheLocalPlayersItem)
+{
+    Activate();
+    PumpAndUpdate();
+    ASSERT_TRUE(objects.CreatePlayer(hkvVec3(), "Rowan", 1, 700, true, 0));
+    SocialItemPlacement placement;
+    placement.objectId = 701;
+    placement.socialItemId = kShownBench;
+    CSocialItemObject* bench = objects.CreateSocialItemObject(placement);
+    ASSERT_NE(bench, nullptr);
+    SocialItemUseDialog_cl* window = panel->Find<SocialItemUseDialog_cl>();
+    ASSERT_NE(window, nullptr);
+    panel->Toggle(SocialItemUseDialog_cl::kDialogType, nullptr);
+    PumpAndUpdate();
+    window->SetSocialItemInfo(bench);
+    ASSERT_TRUE(window->IsOpen());
+    ASSERT_EQ(window->GetObjectId(), 701u);
+    objects.DestroyAllSocialItemObject();
+    EXPECT_FALSE(window->IsOpen()) << "the window of the item goes with the items";
+    EXPECT_EQ(objects.GetSocialItemObjectCount(), 0u);
 }
 } // namespace
