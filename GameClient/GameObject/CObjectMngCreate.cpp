@@ -28,6 +28,7 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
@@ -52,6 +53,8 @@ constexpr int32_t kMazeKindSharedLayer = 6;
 constexpr int32_t kMazeLayer = 16;
 constexpr int32_t kWorldLayer = 15;
 constexpr int32_t kOwnGroup = 1;
+// Another player's capsule outside the mazes belongs to the world's subsystem and does not collide with it.
+constexpr int32_t kWorldSubsystem = 1;
 constexpr int32_t kStrangerGroup = 2;
 // Wide names of monsters and NPCs are kept in buffers of this many characters with their terminator.
 constexpr size_t kNameCapacity = 32;
@@ -203,7 +206,11 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     else if (mazeKind == kMazeKindSharedLayer)
         player->SetCollisionLayer(kMazeLayer, kOwnGroup);
     else
+    {
         player->SetCollisionLayer(kWorldLayer, kOwnGroup);
+        if (vHavokCharacterController* controller = player->GetPhysicsControl())
+            controller->SetCollisionInfo(kWorldLayer, kOwnGroup, kWorldSubsystem, kWorldSubsystem);
+    }
     player->SetCollisionEnable(1);
     player->SetLightInfluenceBitMask(1);
     player->SetResourceIndex(0);

@@ -32,6 +32,7 @@
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
@@ -453,6 +454,18 @@ TEST_F(ObjectCreationTest, InAMazeOfKindFiveAPartyMemberSharesTheCollisionGroupA
     EXPECT_EQ(forceMember->GetCollisionGroup(), 1);
     CForceMgr::GetInstance().SetForce(0, {});
     GameWorldManager::s_currentWorldKind = 0;
+}
+
+TEST_F(ObjectCreationTest, OutsideTheLayeredMazesAnotherPlayersCapsuleTakesTheWorldsCollisionInfo)
+{
+    using Info = vHavokCharacterController::CollisionInfo;
+    VSmartPtr<CPlayer> me = objects.CreatePlayer(hkvVec3(), "Me", 1, 94, true, 0);
+    VSmartPtr<CPlayer> other = objects.CreatePlayer(hkvVec3(), "Other", 1, 95, false, 0);
+    ASSERT_TRUE(me && other && me->GetPhysicsControl() && other->GetPhysicsControl());
+    EXPECT_EQ(other->GetCollisionLayer(), 15);
+    EXPECT_EQ(other->GetCollisionGroup(), 1);
+    EXPECT_EQ(other->GetPhysicsControl()->GetCollisionInfo(), (Info{15, 1, 1, 1}));
+    EXPECT_EQ(me->GetPhysicsControl()->GetCollisionInfo(), Info{}) << "the local player's is left as it is";
 }
 
 TEST_F(ObjectCreationTest, AMonsterWithARimLightRowIsLitByItForAYearInItsColour)
