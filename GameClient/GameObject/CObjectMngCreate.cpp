@@ -60,7 +60,8 @@ constexpr int32_t kStrangerGroup = 2;
 constexpr size_t kNameCapacity = 32;
 constexpr uint8_t kDestructibleKinds[] = {1, 2, 7};
 constexpr float kDefaultBreakLoopTime = 5.0f;
-constexpr float kGroundSearchDepth = 250.0f;
+constexpr float kOtherPlayerGroundSearch = 250.0f;
+constexpr uint32_t kAllMemberFields = 0x1ff;
 constexpr uint8_t kSoulMetryKind = 1;
 // Shared by every manager, as the quests speak for the whole world.
 IMonsterQuestHost* g_monsterQuestHost = nullptr;
@@ -146,15 +147,17 @@ bool CObjectMng::IsOwnSide(uint32_t objectId) const
 }
 
 // A new party member shows in the party display; another player of the force on the map, and the local player
-// gives the force its own place to see the members from.
+// gives the force its own place to see the members from; a force member is drawn anew in the force window.
 void CObjectMng::ShowNewMember(const CPlayer& player, bool localPlayer) const
 {
     CParty& party = CParty::GetInstance();
     if (party.IsParty() && party.IsPartyMember(player.GetID(), GetMyPlayerID())) party.RefreshPartyUI();
     CForceMgr& force = CForceMgr::GetInstance();
     if (localPlayer) force.UpdateMyLocation();
-    if (!localPlayer && force.GetForceID() != 0 && force.FindMember(player.GetID()))
-        CMapDataManager::GetInstance().AddMapIcon(player);
+    if (force.GetForceID() == 0 || !force.FindMember(player.GetID())) return;
+    if (!localPlayer) CMapDataManager::GetInstance().AddMapIcon(player);
+    // The force window draws every field of the member again.
+    force.AddMemberFlags(player.GetID(), kAllMemberFields);
 }
 
 VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId,
@@ -224,7 +227,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     hkvVec3 placed = position;
     const IObjectPresentationHost* host = IObjectPresentationHost::Get();
     if (!localPlayer && host && host->IsWorldPanelCurrent())
-        player->GetHeight(placed, kGroundSearchDepth, nullptr, 0);
+        player->GetHeight(placed, kOtherPlayerGroundSearch, nullptr, 0);
     player->SetLocationPos(placed);
     player->m_iMeshCategory = localPlayer ? kMeshCategoryLocalPlayer : kMeshCategoryPlayer;
     ApplyShadowOption(*player);

@@ -17,22 +17,22 @@
 namespace
 {
 using namespace Testing::LoginRoad;
-constexpr int16_t kBenchDistrict = 2;
-constexpr int32_t kBenchObject = 9001;
-constexpr int32_t kBenchItem = 700000001;
-constexpr int16_t kBenchKind = 1;
-constexpr int64_t kBenchTimeMs = 3600 * int64_t{1000};
+constexpr int16_t kMapBenchDistrict = 2;
+constexpr int32_t kMapBenchObject = 9001;
+constexpr int32_t kMapBenchItem = 700000001;
+constexpr int16_t kMapBenchKind = 1;
+constexpr int64_t kMapBenchTimeMs = 3600 * int64_t{1000};
 // Heartbeats (one a second) after the district loaded before the bench goes.
-constexpr int kBenchGoes = 3;
+constexpr int kMapBenchGoes = 3;
 
 STSocialItemInfo OwnBench()
 {
     STSocialItemInfo bench;
-    bench.value1 = kBenchObject;
+    bench.value1 = kMapBenchObject;
     bench.value2 = static_cast<int32_t>(kCharacterId);
-    bench.value3 = kBenchItem;
-    bench.value4 = kBenchKind;
-    bench.value5 = kBenchTimeMs;
+    bench.value3 = kMapBenchItem;
+    bench.value4 = kMapBenchKind;
+    bench.value5 = kMapBenchTimeMs;
     return bench;
 }
 
@@ -61,7 +61,7 @@ std::string SocialLayer(const std::string& line)
 class SocialItemMapRoadTest : public Testing::OnlineRoad
 {
 protected:
-    void SetUp() override { Serve(kBenchDistrict); }
+    void SetUp() override { Serve(kMapBenchDistrict); }
 };
 
 TEST_F(SocialItemMapRoadTest, TheOwnBenchLeavesTheMapWhenItGoes)
@@ -82,7 +82,7 @@ TEST_F(SocialItemMapRoadTest, TheOwnBenchLeavesTheMapWhenItGoes)
                    {
                        to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
                        if (*heartbeats < 0) return;
-                       if (++*heartbeats == kBenchGoes) to.Send(45, 7, Testing::PeerRecord(OwnBench()));
+                       if (++*heartbeats == kMapBenchGoes) to.Send(45, 7, Testing::PeerRecord(OwnBench()));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/socialitem-map.txt"));
     const Testing::ConsoleOnFailure console{result};

@@ -449,9 +449,11 @@ TEST_F(ObjectCreationTest, InAMazeOfKindFiveAPartyMemberSharesTheCollisionGroupA
     EXPECT_EQ(stranger->GetCollisionGroup(), 2);
     // A member of the local player's force shares the group too while the force is active.
     CForceMgr::GetInstance().SetForce(7, {93});
+    CForceMgr::GetInstance().RemoveMemberFlags(93, 0x1ff);
     VSmartPtr<CPlayer> forceMember = objects.CreatePlayer(hkvVec3(), "Ranger", 1, 93, false, 0);
     ASSERT_TRUE(forceMember);
     EXPECT_EQ(forceMember->GetCollisionGroup(), 1);
+    EXPECT_TRUE(CForceMgr::GetInstance().HasMemberChanges(93)) << "the force window draws the member made anew";
     CForceMgr::GetInstance().SetForce(0, {});
     GameWorldManager::s_currentWorldKind = 0;
 }

@@ -28,12 +28,12 @@ namespace
 {
 using Testing::InGamePanelFixture;
 
-constexpr uint32_t kShownMonster = 301;
-constexpr uint32_t kShownNpc = 302;
-constexpr uint32_t kShownInteraction = 303;
-constexpr uint32_t kShownCard = 304;
-constexpr uint16_t kShownCardBody = 305;
-constexpr uint16_t kShownBench = 306;
+constexpr uint32_t kPresentedMonster = 301;
+constexpr uint32_t kPresentedNpc = 302;
+constexpr uint32_t kPresentedInteraction = 303;
+constexpr uint32_t kPresentedCard = 304;
+constexpr uint16_t kPresentedCardBody = 305;
+constexpr uint16_t kPresentedBench = 306;
 constexpr int32_t kRealShadows = 0;
 constexpr int32_t kBlobShadows = 1;
 constexpr int32_t kNoShadowChoice = 2;
@@ -41,8 +41,8 @@ constexpr int32_t kNoShadowChoice = 2;
 Testing::CharacterTableRows PresentationRows()
 {
     Testing::CharacterTableRows rows;
-    rows.monsters = {Testing::MonsterRow(kShownMonster)};
-    rows.npcs = {Testing::NpcRow(kShownNpc)};
+    rows.monsters = {Testing::MonsterRow(kPresentedMonster)};
+    rows.npcs = {Testing::NpcRow(kPresentedNpc)};
     tb_Character_Info warrior;
     warrior.id = Testing::kWarriorRow;
     warrior.resourceName = u"Warrior";
@@ -50,19 +50,19 @@ Testing::CharacterTableRows PresentationRows()
     outGameWarrior.id = Testing::kWarriorRow + 100; // the character screens' row of the class
     rows.characters = {warrior, outGameWarrior};
     tb_Interaction_Object interaction;
-    interaction.id = kShownInteraction;
+    interaction.id = kPresentedInteraction;
     rows.interactions = {interaction};
     tb_Akashic_Parts body;
-    body.id = kShownCardBody;
+    body.id = kPresentedCardBody;
     body.texts = {u"Character/Card/Wolf.model", u"Character/Card/Wolf"};
     rows.akashicParts = {body};
     tb_Akashic_Records card;
-    card.id = kShownCard;
-    card.f14_16 = {kShownCardBody, 0, 0};
+    card.id = kPresentedCard;
+    card.f14_16 = {kPresentedCardBody, 0, 0};
     card.f17 = u"Card_Wolf";
     rows.akashicRecords = {card};
     tb_Social_Item bench;
-    bench.id = kShownBench;
+    bench.id = kPresentedBench;
     bench.size = {100, 0, 0};
     bench.maxUsers = 3;
     rows.socialItems = {bench};
@@ -119,10 +119,10 @@ protected:
         return {objects.CreatePlayer(hkvVec3(), "Rowan", 1, firstId, true, 0).GetPtr(),
                 objects.CreatePlayer(hkvVec3(), "Wren", 1, firstId + 1, false, 0).GetPtr(),
                 objects.CreateOutGamePlayer(hkvVec3(), u"Ash", 1, firstId + 2),
-                objects.CreateMonster(hkvVec3(), firstId + 3, kShownMonster, "", ""),
-                objects.CreateNpc(hkvVec3(), firstId + 4, kShownNpc, "Guide"),
-                objects.CreateInteractiveObject(hkvVec3(), firstId + 5, kShownInteraction),
-                objects.CreateAkashicObject(hkvVec3(), firstId + 6, kShownCard, "Wolf")};
+                objects.CreateMonster(hkvVec3(), firstId + 3, kPresentedMonster, "", ""),
+                objects.CreateNpc(hkvVec3(), firstId + 4, kPresentedNpc, "Guide"),
+                objects.CreateInteractiveObject(hkvVec3(), firstId + 5, kPresentedInteraction),
+                objects.CreateAkashicObject(hkvVec3(), firstId + 6, kPresentedCard, "Wolf")};
     }
 
     const Testing::CharacterTables tables{PresentationRows()};
@@ -187,7 +187,7 @@ TEST_F(ObjectPresentationTest, ARemovedPlayerOrMonsterLeavesTheTargetFrameOneByO
         SCOPED_TRACE(c.name);
         ++id;
         CMoverEx* mover = c.player ? static_cast<CMoverEx*>(objects.CreatePlayer(hkvVec3(), "Wren", 1, id, false, 0).GetPtr())
-                                   : objects.CreateMonster(hkvVec3(), id, kShownMonster, "", "");
+                                   : objects.CreateMonster(hkvVec3(), id, kPresentedMonster, "", "");
         ASSERT_NE(mover, nullptr);
         mover->SetMaxHP(100.0f);
         mover->SetHP(100.0f);
@@ -238,7 +238,7 @@ TEST_F(ObjectPresentationTest, ClearingTheSocialItemsClosesTheWindowOfTheLocalPl
     ASSERT_TRUE(objects.CreatePlayer(hkvVec3(), "Rowan", 1, 700, true, 0));
     SocialItemPlacement placement;
     placement.objectId = 701;
-    placement.socialItemId = kShownBench;
+    placement.socialItemId = kPresentedBench;
     CSocialItemObject* bench = objects.CreateSocialItemObject(placement);
     ASSERT_NE(bench, nullptr);
     SocialItemUseDialog_cl* window = panel->Find<SocialItemUseDialog_cl>();
