@@ -351,6 +351,9 @@ void CMoverEx::ThinkFunction()
     UpdateSABreakLoop(dt);
     if (RunDown(m_fAkashicTime, dt)) ClearAkashicData();
     HideParticlesInCutScene();
+    // In the play scene the local player's think moves what is attached to the characters; elsewhere each
+    // character's own does.
+    if (!g_Process.IsPlaySceneCurrent()) MeshAttachmentManager::GetInstance().Update();
 }
 
 // While the scope visualiser is on, the move path of every character, or with visual type 4 of the traced one.
