@@ -76,6 +76,8 @@ public:
     // input is off while it holds.
     void SetUserLock(bool lock);
     bool IsUserLocked() const { return m_bUserLock; }
+    // Only the lock's flag, for a performance that hides and shows the game around it by itself.
+    void SetUserLockFlag(bool lock) { m_bUserLock = lock; }
     // Whether the players' and the monsters' particles stay visible while a cut-scene plays; both from the start.
     void SetKeepEffects(bool players, bool monsters)
     {

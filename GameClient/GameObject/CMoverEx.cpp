@@ -49,6 +49,8 @@ constexpr uint8_t kFallReportKind = 1;
 // The damage flash's alpha changes by this much a second, up to its peak and back to nothing.
 constexpr float kDamageFlashSpeed = 8.0f;
 constexpr float kDamageFlashPeak = 0.7f;
+constexpr float kShadowCheckInterval = 0.5f;
+constexpr int32_t kBlobShadowMazeKind = 6;
 // Event-box state bit 1: the character is inside; scene-manager and box state bit 2: tests are off.
 constexpr uint32_t kBoxInside = 0x1;
 constexpr uint32_t kBoxTestsOff = 0x2;
@@ -347,10 +349,14 @@ void CMoverEx::ThinkFunction()
     UpdateTurn(dt);
     CheckEventBoxes();
     DrawScopeVisualizerPath();
+    UpdateShadows(dt);
     RunDown(m_fSkillPlayLockTime, dt);
     UpdateSABreakLoop(dt);
     if (RunDown(m_fAkashicTime, dt)) ClearAkashicData();
     HideParticlesInCutScene();
+    // In the play scene the local player's think moves what is attached to the characters; elsewhere each
+    // character's own does.
+    if (!g_Process.IsPlaySceneCurrent()) MeshAttachmentManager::GetInstance().Update();
 }
 
 // While the scope visualiser is on, the move path of every character, or with visual type 4 of the traced one.
@@ -452,6 +458,25 @@ void CMoverEx::UpdateEscapeDamage(float dt)
         CMover::SetEscapeDamage(remaining);
     else
         ClearEscapeDamage();
+}
+
+// Twice a second a living character chooses its shadow: a blob shadow in the mazes of kind 6, shown while the
+// character was drawn; elsewhere the scene chooses.
+void CMoverEx::UpdateShadows(float dt)
+{
+    if (IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_DIE)) return;
+    m_fShadowCheckTime += dt;
+    if (m_fShadowCheckTime <= kShadowCheckInterval) return;
+    m_fShadowCheckTime = 0.0f;
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    if (!GameWorldManager::GetInstance().IsInMazeOfType(kBlobShadowMazeKind))
+    {
+        scene.CheckMoverShadow(this);
+        return;
+    }
+    CreateBlobShadowComponent();
+    EnableShadow(0);
+    EnableBlobShadow(scene.WasVisibleLastFrame(this) && GetBlobShadowMask() == -1 ? 1 : 0);
 }
 
 // A broken super armour that loops ends its loop when the loop time has run out.

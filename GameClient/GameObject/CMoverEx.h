@@ -260,6 +260,8 @@ public:
     virtual void CheckIdleTime();
     virtual void EndUpperBodyAction();
     virtual void CancelAttackMotion();
+    // The bits of the blob-shadow mask; a blob shadow shows only while every bit is set.
+    virtual int32_t GetBlobShadowMask() const { return -1; }
     virtual bool IsInAction() const;
     bool IsActionTracking() const { return m_pCurAction && !m_bActionNoTracking; }
     void OnChargeTargets();
@@ -1188,6 +1190,7 @@ private:
     void RefreshShownEquipment();
     void CloseExtraInputWindowWhenDue();
     bool RunDeathFade(float dt);
+    void UpdateShadows(float dt);
     void UpdateSABreakLoop(float dt);
     void UpdateDamageFlash(float dt);
     void UpdateEscapeDamage(float dt);

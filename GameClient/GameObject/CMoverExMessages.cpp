@@ -272,7 +272,7 @@ void CMoverEx::SetPerformanceVisible(bool visible)
     if (objects)
         for (const auto& [id, player] : objects->GetPlayers())
             ShowCharacter(*player, visible ? 1 : 0);
-    if (g_Process.cutSceneManager) g_Process.cutSceneManager->SetUserLock(!visible);
+    if (g_Process.cutSceneManager) g_Process.cutSceneManager->SetUserLockFlag(!visible);
     if (visible)
         EventDirectionManager::GetInstance().StopDirection(kDirectionStoppedByPerformance);
     else

@@ -14,6 +14,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/GameObject/IInteractiveObjectsHost.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/ObjectListSwitches.h"
 #include "GameClient/GameObject/VLocationSnapshot_cl.h"
@@ -56,6 +57,12 @@ constexpr uint32_t kStandAlonePlayerId = 0;
 constexpr uint32_t kPvPWorldId = 20005;
 constexpr int32_t kWorldTypePvPArena = 5;
 constexpr int32_t kWorldTypeAllPvP = 12;
+
+// A removed player or monster leaves the in-game panel's target frame, whether it was filed or not.
+void RemoveFromTargetFrame(uint32_t objectId)
+{
+    if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->RemoveTarget(objectId);
+}
 
 template <class Map> auto* FindByName(const Map& map, const std::string& name)
 {
@@ -246,6 +253,7 @@ VSmartPtr<CPlayer> CObjectMng::MakePlayerEntity(const hkvVec3& position, const s
 bool CObjectMng::DestroyPlayer(uint32_t objectId)
 {
     ErasePending(m_listPendingPlayer, objectId, [](const STCharInfoEx& r) { return PendingId(r); });
+    RemoveFromTargetFrame(objectId);
     // The local player is never filed with the others; only DestroyMyPlayer removes it.
     const auto found = m_mapPlayer.find(objectId);
     if (found == m_mapPlayer.end()) return false;
@@ -281,6 +289,7 @@ void CObjectMng::DestroyAllPlayer(bool clearPending)
     const auto players = std::exchange(m_mapPlayer, {});
     for (const auto& [id, player] : players)
     {
+        RemoveFromTargetFrame(id);
         // The stall itself stays; only the player's link to it goes.
         player->m_uPersonalShopID = kNoObjectID;
         player->ClearShopStallObject();
@@ -312,6 +321,7 @@ CMonster* CObjectMng::GetMonster(const std::string& name) const
 bool CObjectMng::DestroyMonster(uint32_t objectId)
 {
     ErasePending(m_listPendingMonster, objectId, [](const STMonsterInOutInfo& r) { return PendingId(r); });
+    RemoveFromTargetFrame(objectId);
     if (const CMonster* monster = GetMonster(objectId)) CMySkillList::GetInstance().ForgetMover(monster);
     if (!DestroyFiled(m_mapMonster, objectId)) return false;
     CDebugLog::GetInstance()->ShowLog(2, "DestroyMonster Success( %d )", static_cast<int32_t>(objectId));
@@ -324,6 +334,7 @@ void CObjectMng::DestroyAllMonster()
     const auto monsters = std::exchange(m_mapMonster, {});
     for (const auto& [id, monster] : monsters)
     {
+        RemoveFromTargetFrame(id);
         ForgetDestroyRequest(id);
         CMySkillList::GetInstance().ForgetMover(monster.GetPtr());
         RemoveFromEngine(monster.GetPtr());

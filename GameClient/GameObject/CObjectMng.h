@@ -38,6 +38,7 @@ class CSocialItemObject;
 class IInteractiveObjectsHost;
 class IMonsterQuestHost;
 class IVResourceCreator;
+class VisBaseEntity_cl;
 class VisObject3D_cl;
 class VisTypedEngineObject_cl;
 struct DropObjectInfo;
@@ -450,6 +451,8 @@ private:
     void ShowNewMember(const CPlayer& player, bool localPlayer) const;
     static void SetBreakTimes(CMonster& monster);
     static void AddRimLight(CMonster& monster, uint32_t rimLightId);
+    // The character-shadow option of the graphic options, through the host start-up installs.
+    static void ApplyShadowOption(VisBaseEntity_cl& entity);
     void RemoveOtherPlayersForSceneReset();
     void PlaceEntitiesOnGround();
 

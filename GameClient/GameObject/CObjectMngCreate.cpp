@@ -12,6 +12,7 @@
 #include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/IBossSectorHost.h"
 #include "GameClient/GameObject/IMonsterQuestHost.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -27,6 +28,7 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
@@ -51,11 +53,15 @@ constexpr int32_t kMazeKindSharedLayer = 6;
 constexpr int32_t kMazeLayer = 16;
 constexpr int32_t kWorldLayer = 15;
 constexpr int32_t kOwnGroup = 1;
+// Another player's capsule outside the mazes belongs to the world's subsystem and does not collide with it.
+constexpr int32_t kWorldSubsystem = 1;
 constexpr int32_t kStrangerGroup = 2;
 // Wide names of monsters and NPCs are kept in buffers of this many characters with their terminator.
 constexpr size_t kNameCapacity = 32;
 constexpr uint8_t kDestructibleKinds[] = {1, 2, 7};
 constexpr float kDefaultBreakLoopTime = 5.0f;
+constexpr float kOtherPlayerGroundSearch = 250.0f;
+constexpr uint32_t kAllMemberFields = 0x1ff;
 constexpr uint8_t kSoulMetryKind = 1;
 // Shared by every manager, as the quests speak for the whole world.
 IMonsterQuestHost* g_monsterQuestHost = nullptr;
@@ -141,15 +147,17 @@ bool CObjectMng::IsOwnSide(uint32_t objectId) const
 }
 
 // A new party member shows in the party display; another player of the force on the map, and the local player
-// gives the force its own place to see the members from.
+// gives the force its own place to see the members from; a force member is drawn anew in the force window.
 void CObjectMng::ShowNewMember(const CPlayer& player, bool localPlayer) const
 {
     CParty& party = CParty::GetInstance();
     if (party.IsParty() && party.IsPartyMember(player.GetID(), GetMyPlayerID())) party.RefreshPartyUI();
     CForceMgr& force = CForceMgr::GetInstance();
     if (localPlayer) force.UpdateMyLocation();
-    if (!localPlayer && force.GetForceID() != 0 && force.FindMember(player.GetID()))
-        CMapDataManager::GetInstance().AddMapIcon(player);
+    if (force.GetForceID() == 0 || !force.FindMember(player.GetID())) return;
+    if (!localPlayer) CMapDataManager::GetInstance().AddMapIcon(player);
+    // The force window draws every field of the member again.
+    force.AddMemberFlags(player.GetID(), kAllMemberFields);
 }
 
 VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char* name, uint8_t classId,
@@ -201,7 +209,11 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     else if (mazeKind == kMazeKindSharedLayer)
         player->SetCollisionLayer(kMazeLayer, kOwnGroup);
     else
+    {
         player->SetCollisionLayer(kWorldLayer, kOwnGroup);
+        if (vHavokCharacterController* controller = player->GetPhysicsControl())
+            controller->SetCollisionInfo(kWorldLayer, kOwnGroup, kWorldSubsystem, kWorldSubsystem);
+    }
     player->SetCollisionEnable(1);
     player->SetLightInfluenceBitMask(1);
     player->SetResourceIndex(0);
@@ -211,8 +223,14 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
     player->SyncEquipAnimation();
     LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", resourceName.c_str()).c_str());
     if (player->m_bLocalControl) player->SetObjectKey("MyPlayer");
-    player->SetLocationPos(position);
+    // In the world another player stands on the ground under where the server put it.
+    hkvVec3 placed = position;
+    const IObjectPresentationHost* host = IObjectPresentationHost::Get();
+    if (!localPlayer && host && host->IsWorldPanelCurrent())
+        player->GetHeight(placed, kOtherPlayerGroundSearch, nullptr, 0);
+    player->SetLocationPos(placed);
     player->m_iMeshCategory = localPlayer ? kMeshCategoryLocalPlayer : kMeshCategoryPlayer;
+    ApplyShadowOption(*player);
     InitParticles(*player);
     ShowNewMember(*player, localPlayer);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_CHARACTER_UPDATE_SPECIAL_OPTION_LIST(
@@ -257,6 +275,7 @@ CPlayer* CObjectMng::CreateOutGamePlayer(const hkvVec3& position, const char16_t
     player->ChangeMotion(CPlayer::kMotionStand, 0, 0);
     LoadHitCollisionData(*player, OS::Format("Character\\ActionData\\%s.xml", resourceName.c_str()).c_str());
     player->m_iMeshCategory = kMeshCategoryPlayer;
+    ApplyShadowOption(*player);
     return player.GetPtr();
 }
 
@@ -281,6 +300,11 @@ void CObjectMng::SetBreakTimes(CMonster& monster)
     for (const MotionType motion : {eMotion_SABreakStart, eMotion_SABreakEnd})
         motions += monster.GetAnimLength(monster.GetAnimIndex(motion, 0, CMoverEx::kBattleStance));
     monster.m_fSABreakTime = motions + monster.m_fSABreakLoopTime;
+}
+
+void CObjectMng::ApplyShadowOption(VisBaseEntity_cl& entity)
+{
+    if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->ApplyShadowOption(entity);
 }
 
 // A monster with a rim-light row is lit by it for as long as it lives.
@@ -365,6 +389,7 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
     monster->SetLocationPos(position);
     monster->m_iMeshCategory = kMeshCategoryMonster;
     AppendEntity(objectId, monster);
+    ApplyShadowOption(*monster);
     if (row->grade == CMonster::kGradeBoss)
     {
         if (IBossSectorHost* sectors = IBossSectorHost::Get()) sectors->OnBossCreated(position);
@@ -466,6 +491,7 @@ CNpc* CObjectMng::CreateNpc(const hkvVec3& position, uint32_t objectId, uint32_t
     AppendEntity(objectId, npc);
     npc->SetLocationPos(position);
     npc->m_iMeshCategory = kMeshCategoryNpc;
+    ApplyShadowOption(*npc);
     npc->SetVisiblePlayer(npc->m_bNpcVisible);
     if (npc->m_bNpcVisible) InitParticles(*npc);
     return npc;
@@ -544,6 +570,7 @@ CInteractiveObject* CObjectMng::CreateInteractiveObject(const hkvVec3& position,
     else
         object->InitialObjectInfo(objectId, static_cast<int32_t>(interactionId), "CInteractiveObject");
     AppendEntity(objectId, object);
+    ApplyShadowOption(*object);
     return object;
 }
 

@@ -60,9 +60,10 @@ void NotifyCameraOfReset(CPlayer* character)
     camera->NotifyObjectsCleared();
     if (followsMe) camera->SetFollowTarget(character, character->GetClassId(), false);
 }
-// What a directing the character took part in leaves behind: its skill video and its summons.
+// What a directing the character took part in leaves behind: a running attack, its skill video and its summons.
 void ResetAfterDirecting(CMoverEx& character)
 {
+    character.CancelAttackMotion();
     if (character.m_bSkillVideoPlaying)
     {
         EventDirectionManager::GetInstance().StopDirection(EventDirectionManager::kVideo);
@@ -179,7 +180,13 @@ void CObjectMng::SetOthersParticlesVisible(bool show)
     for (const auto& [id, monster] : m_mapMonster)
         ForceShown(*monster, show);
     for (const auto& [id, npc] : m_mapNpc)
-        ForceShown(*npc, show);
+    {
+        // An NPC's own shown state, its quest icon and its plate follow too.
+        npc->ForcedComponentParticleVisible(show);
+        npc->SetShow(show);
+        npc->SetVisiblePlayer(show ? 1 : 0);
+        npc->SetSummonsVisibleWhileSummoning(show);
+    }
     for (const auto& [id, summon] : m_mapAkashicObject)
         ForceShown(*summon, show);
 }

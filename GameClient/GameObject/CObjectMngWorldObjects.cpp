@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/GameObject/CharacterComponents.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -65,6 +66,7 @@ CAkashicObject* CObjectMng::CreateAkashicObject(const hkvVec3& position, uint32_
     AppendEntity(objectId, summon);
     summon->SetLocationPos(position);
     InitParticles(*summon);
+    ApplyShadowOption(*summon);
     return summon;
 }
 
@@ -155,14 +157,19 @@ CSocialItemObject* CObjectMng::GetSocialItemObject(uint32_t objectId) const
 
 bool CObjectMng::DestroySocialItemObject(uint32_t objectId)
 {
+    // The local player's own item is on the map while it stands.
+    const CSocialItemObject* item = GetSocialItemObject(objectId);
+    IObjectPresentationHost* host = IObjectPresentationHost::Get();
+    if (item && host && item->m_uOwnerID == GetMyPlayerID()) host->RemoveMapIcon(*item);
     return DestroyFiled(m_mapSocialItemObject, objectId);
 }
 
 void CObjectMng::DestroyAllSocialItemObject()
 {
-    // The local player's use of an item ends with the items.
+    // The local player's use of an item ends with the items, and its window with it.
     if (CMyPlayer* me = m_spMyPlayer.GetPtr())
     {
+        if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->CloseSocialItemWindow();
         me->EndSocialItemUse(0, 1);
         me->ResetMotionState();
     }

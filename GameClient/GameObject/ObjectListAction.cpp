@@ -12,6 +12,7 @@
 #include "GameClient/GameObject/MoverMessageAction.h"
 #include "GameClient/GameObject/MoverStateAction.h"
 #include "GameClient/GameObject/NpcStateAction.h"
+#include "GameClient/GameObject/ObjectShadowsAction.h"
 #include "GameClient/GameObject/OtherPlayersAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/GameObject/ServerProjectileAction.h"
@@ -53,6 +54,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"MapIcons", &MapIconsAction::Create},
     {"NpcState", &NpcStateAction::Create},
     {"ServerProjectile", &ServerProjectileAction::Create},
+    {"ObjectShadows", &ObjectShadowsAction::Create},
 };
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "GameClient/Camera/GameDirector.h"
 #include "GameClient/System/QMFramework.h"
 #include "GameClient/System/QuillmarshProfiling_cl.h"
+#include "GameClient/System/SceneManager.h"
 #include "GameClient/System/SectorHandler.h"
 
 ProcessObjects g_Process;
@@ -19,6 +20,11 @@ ProcessObjects::~ProcessObjects() = default;
 bool ProcessObjects::IsCutScenePlaying() const
 {
     return cutSceneManager && cutSceneManager->IsPlay();
+}
+
+bool ProcessObjects::IsPlaySceneCurrent() const
+{
+    return SceneManager::GetInstance().IsCurrentScene("PlayScene");
 }
 
 bool ProcessObjects::IsCutSceneUserLocked() const

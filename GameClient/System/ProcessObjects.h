@@ -42,6 +42,8 @@ struct ProcessObjects
     // Whether a cut-scene plays, and whether it holds the user's control; neither without the manager.
     bool IsCutScenePlaying() const;
     bool IsCutSceneUserLocked() const;
+    // Whether the play scene is the current scene.
+    bool IsPlaySceneCurrent() const;
 };
 
 extern ProcessObjects g_Process;

@@ -87,6 +87,7 @@
 #include "GameClient/System/HudSoundHost.h"
 #include "GameClient/System/InteractiveObjectsHost.h"
 #include "GameClient/System/MonsterQuestHost.h"
+#include "GameClient/System/ObjectPresentationHost.h"
 #include "GameClient/System/ItemRecordsAction.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
@@ -260,6 +261,8 @@ void CreateHandlers()
     CObjectMng::SetMonsterQuestHost(&monsterQuests);
     static ForceMembersHost forceMembers;
     IForceMembersHost::Install(&forceMembers);
+    static ObjectPresentationHost objectPresentation;
+    IObjectPresentationHost::Install(&objectPresentation);
     WorldResourceHandler::GetInstance().Init();
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
     g_Process.sectorHandler->InitSectors();
@@ -604,6 +607,7 @@ void ReleaseHandlers()
     CObjectMng::SetMonsterQuestHost(nullptr);
     IWebPageHost::Install(nullptr);
     IForceMembersHost::Install(nullptr);
+    IObjectPresentationHost::Install(nullptr);
     WorldResourceHandler::GetInstance().DeInit();
     WorldResourceHandler::GetInstance().Reset();
     IBossSectorHost::Install(nullptr);

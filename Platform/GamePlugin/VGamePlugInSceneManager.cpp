@@ -394,6 +394,7 @@ std::vector<VMonsterSpawnBox*> VGamePlugInSceneManager::GetSortedMonsterSpawnBox
 
 void VGamePlugInSceneManager::Reset()
 {
+    m_moverShadowChecks = 0;
     ClearEventBoxes();
     ClearEventPoints();
     m_spawnBoxes.clear();
@@ -515,6 +516,16 @@ bool VGamePlugInSceneManager::CheckMoverVisibleLastFrame(const hkvVec3& from, co
 {
     VisTraceLineInfo_t hit;
     return VisCollisionToolkit_cl::GetInstance().TraceLine(from, to, -1, hit);
+}
+
+bool VGamePlugInSceneManager::WasVisibleLastFrame(const VisBaseEntity_cl* entity) const
+{
+    return entity && entity->GetVisibleBitmask() != 0;
+}
+
+void VGamePlugInSceneManager::CheckMoverShadow(const CMover* mover)
+{
+    if (mover) ++m_moverShadowChecks;
 }
 
 void VGamePlugInSceneManager::AddFakeHDREntity(VisBaseEntity_cl* entity)

@@ -99,6 +99,12 @@ public:
 
     // Whether the line between two points was unblocked by the world's geometry in the last frame.
     bool CheckMoverVisibleLastFrame(const hkvVec3& from, const hkvVec3& to) const;
+    // Whether the entity was drawn in the last frame: the headless engine draws every entity shown in a view.
+    bool WasVisibleLastFrame(const VisBaseEntity_cl* entity) const;
+    // The scene's own shadow choice for a mover outside the blob-shadow mazes. The stand-in's scene has no
+    // shadow casters to choose from; it counts the checks.
+    void CheckMoverShadow(const CMover* mover);
+    int32_t GetMoverShadowCheckCount() const { return m_moverShadowChecks; }
 
     // Raises the collision notification for the box.
     void FireCollision(VEventBox* box, bool enter);
@@ -209,6 +215,7 @@ private:
     int32_t m_tickCount = 0;
     bool m_renderLoopLock = false;
     int32_t m_visibleLayerBitmask = -1;
+    int32_t m_moverShadowChecks = 0;
     uint32_t m_state = 0;
     std::vector<std::pair<VisBaseEntity_cl*, hkvAlignedBBox>> m_gates;
     VisBaseEntity_cl* m_targetGate = nullptr;

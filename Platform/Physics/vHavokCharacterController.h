@@ -4,6 +4,7 @@
 // gravity factor are what placement code freezes and releases a character with.
 #include "Platform/Engine/hkvVec3.h"
 
+#include <cstdint>
 #include <string>
 
 class VisObject3D_cl;
@@ -39,6 +40,21 @@ public:
     // 0 while the character hangs frozen in the air, 1 in ordinary gravity.
     float m_fGravityScale = 1.0f;
 
+    // The collision filter the controller's capsule is given; the stand-in keeps the four values as they came.
+    struct CollisionInfo
+    {
+        int32_t layer = 0;
+        int32_t group = 0;
+        int32_t subsystem = 0;
+        int32_t dontCollideWith = 0;
+        bool operator==(const CollisionInfo&) const = default;
+    };
+    void SetCollisionInfo(int32_t layer, int32_t group, int32_t subsystem, int32_t dontCollideWith)
+    {
+        m_collisionInfo = {layer, group, subsystem, dontCollideWith};
+    }
+    const CollisionInfo& GetCollisionInfo() const { return m_collisionInfo; }
+
     bool IsStepEnabled() const { return m_stepEnabled; }
     void StepEnable() { m_stepEnabled = true; }
     void StepDisable() { m_stepEnabled = false; }
@@ -53,4 +69,5 @@ private:
     bool m_stepEnabled = true;
     std::string m_shapeName;
     float m_shapeScale = 1.0f;
+    CollisionInfo m_collisionInfo;
 };

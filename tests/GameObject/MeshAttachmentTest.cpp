@@ -1,8 +1,10 @@
 // Entities glued to characters: meshes on the body or a bone, effects that follow the position and end with
 // their animation, and what detaching does to the entities.
+#include "GameClient/GameObject/CMoverEx.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvQuat.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -161,5 +163,18 @@ TEST_F(MeshAttachmentTest, AnEntityInTheGameLeavesItWhenDisposed)
     manager.DetachMesh(owner.GetPtr(), 1);
     Vision::Game.FreeRemovedEntities();
     EXPECT_EQ(Vision::Game.GetEntityCount(), before - 1);
+}
+// Outside the play scene, where no local player thinks, a character's own think moves what is attached to it.
+TEST(MeshAttachmentThinkTest, OutsideThePlaySceneACharactersThinkMovesItsAttachedMesh)
+{
+    MeshAttachmentManager& manager = MeshAttachmentManager::GetInstance();
+    VSmartPtr<CMoverEx> character = new CMoverEx;
+    character->SetPosition(hkvVec3(40.0f, 0.0f, 0.0f));
+    VSmartPtr<VisBaseEntity_cl> prop = new VisBaseEntity_cl;
+    manager.AttachMesh(character.GetPtr(), 1, hkvVec3(0.0f, 0.0f, 5.0f), hkvVec3(), "", prop.GetPtr());
+    Vision::GetTimer()->SetTimeDifference(0.016f);
+    character->ThinkFunction();
+    ExpectNear(prop->GetPosition(), hkvVec3(40.0f, 0.0f, 5.0f));
+    manager.DetachAllMeshes(character.GetPtr(), false);
 }
 } // namespace

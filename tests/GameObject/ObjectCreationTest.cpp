@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CharacterComponents.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
@@ -27,11 +28,13 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisParticle.h"
+#include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
+#include "Platform/Physics/vHavokCharacterController.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TempDir.h"
@@ -448,11 +451,60 @@ TEST_F(ObjectCreationTest, InAMazeOfKindFiveAPartyMemberSharesTheCollisionGroupA
     EXPECT_EQ(stranger->GetCollisionGroup(), 2);
     // A member of the local player's force shares the group too while the force is active.
     CForceMgr::GetInstance().SetForce(7, {93});
+    CForceMgr::GetInstance().RemoveMemberFlags(93, 0x1ff);
     VSmartPtr<CPlayer> forceMember = objects.CreatePlayer(hkvVec3(), "Ranger", 1, 93, false, 0);
     ASSERT_TRUE(forceMember);
     EXPECT_EQ(forceMember->GetCollisionGroup(), 1);
+    EXPECT_TRUE(CForceMgr::GetInstance().HasMemberChanges(93)) << "the force window draws the member made anew";
     CForceMgr::GetInstance().SetForce(0, {});
     GameWorldManager::s_currentWorldKind = 0;
+}
+
+TEST_F(ObjectCreationTest, OutsideTheLayeredMazesAnotherPlayersCapsuleTakesTheWorldsCollisionInfo)
+{
+    using Info = vHavokCharacterController::CollisionInfo;
+    VSmartPtr<CPlayer> me = objects.CreatePlayer(hkvVec3(), "Me", 1, 94, true, 0);
+    VSmartPtr<CPlayer> other = objects.CreatePlayer(hkvVec3(), "Other", 1, 95, false, 0);
+    ASSERT_TRUE(me && other && me->GetPhysicsControl() && other->GetPhysicsControl());
+    EXPECT_EQ(other->GetCollisionLayer(), 15);
+    EXPECT_EQ(other->GetCollisionGroup(), 1);
+    EXPECT_EQ(other->GetPhysicsControl()->GetCollisionInfo(), (Info{15, 1, 1, 1}));
+    EXPECT_EQ(me->GetPhysicsControl()->GetCollisionInfo(), Info{}) << "the local player's is left as it is";
+}
+
+TEST_F(ObjectCreationTest, TwiceASecondALivingCharacterChoosesABlobShadowInTheMazesOfKindSixElseTheScenesShadow)
+{
+    tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = 30006, .kind = 6}});
+    VSmartPtr<CMonster> monster = objects.CreateMonster(hkvVec3(), 96, kCreatedMonsterTable, nullptr, nullptr);
+    ASSERT_TRUE(monster);
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    const auto thinkFor = [&](float seconds)
+    {
+        Vision::GetTimer()->SetTimeDifference(seconds);
+        monster->ThinkFunction();
+    };
+    thinkFor(0.5f);
+    EXPECT_EQ(scene.GetMoverShadowCheckCount(), 0) << "not before more than half a second";
+    thinkFor(0.1f);
+    EXPECT_EQ(scene.GetMoverShadowCheckCount(), 1) << "outside the blob-shadow mazes the scene chooses";
+    EXPECT_FALSE(monster->HasBlobShadowComponent());
+
+    GameWorldManager::GetInstance().ChangeMaze(30006);
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    monster->EnableShadow(1);
+    thinkFor(0.6f);
+    EXPECT_EQ(scene.GetMoverShadowCheckCount(), 1);
+    EXPECT_TRUE(monster->HasBlobShadowComponent());
+    EXPECT_FALSE(monster->IsShadowEnabled());
+    EXPECT_EQ(monster->IsBlobShadowEnabled(), monster->GetVisibleBitmask() != 0) << "a blob while it was drawn";
+    monster->SetVisiblePlayer(0);
+    thinkFor(0.6f);
+    EXPECT_FALSE(monster->IsBlobShadowEnabled()) << "not drawn in the last frame";
+
+    GameWorldManager::s_currentWorldKind = 0;
+    monster->SetStatus(OBJ_STATUS_DIE);
+    thinkFor(0.6f);
+    EXPECT_EQ(scene.GetMoverShadowCheckCount(), 1) << "a dead character chooses no shadow";
 }
 
 TEST_F(ObjectCreationTest, AMonsterWithARimLightRowIsLitByItForAYearInItsColour)

@@ -203,8 +203,10 @@ TEST_F(SceneTransitionTest, ACutSceneHidesEveryCharactersParticlesAndAnInvisible
         EXPECT_FALSE(mover->IsComponentParticleForcedVisible());
         EXPECT_EQ(mover->GetVisibleBitmask(), 0u);
     }
+    EXPECT_FALSE(objects.GetNpc(4)->IsShown()) << "the NPC's own shown state follows";
     objects.SetMyPlayerParticlesVisible(true);
     objects.SetOthersParticlesVisible(true);
+    EXPECT_TRUE(objects.GetNpc(4)->IsShown());
     for (const CMoverEx* mover : everyone)
     {
         SCOPED_TRACE(mover->GetID());
@@ -217,6 +219,24 @@ TEST_F(SceneTransitionTest, ACutSceneHidesEveryCharactersParticlesAndAnInvisible
 
 namespace
 {
+TEST_F(SceneTransitionTest, HidingThePlayersSummonsEndsTheirRunningAttacks)
+{
+    FillTheWorld();
+    CPlayer* const players[] = {objects.GetMyPlayer(), objects.GetPlayer(2u)};
+    for (CPlayer* player : players)
+    {
+        ASSERT_NE(player, nullptr);
+        player->ChangeMotion(eMotion_Walk, 1, 1);
+        player->SetStatus(OBJ_STATUS_ATTACK);
+    }
+    objects.HideMyPlayerSummons();
+    for (const CPlayer* player : players)
+    {
+        SCOPED_TRACE(player->GetID());
+        EXPECT_EQ(player->m_sMotion, eMotion_Stand);
+    }
+}
+
 TEST_F(SceneTransitionTest, AnEntityNamedByItsKeyIsNeverClippedByDistance)
 {
     VisBaseEntity_cl* gate = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3());

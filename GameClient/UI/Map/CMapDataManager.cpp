@@ -192,6 +192,12 @@ void CMapDataManager::RemoveMapIcon(const CMoverEx& object)
         if (PartyMemberIsOffline(id))
             ForEachView([id](MapIconLists& icons) { icons.Remove(MapIconLayer_Party, id); });
     }
+    else if (const auto* item = dynamic_cast<const CSocialItemObject*>(&object))
+    {
+        // Known as it was added: by its social item id on the minimap, by its object id on the world map.
+        if (MapIconLists* icons = MinimapIcons()) icons->Remove(MapIconLayer_Social, item->GetSocialItemId());
+        if (MapIconLists* icons = WorldMapIcons()) icons->Remove(MapIconLayer_Social, id);
+    }
     else if (dynamic_cast<const CNpc*>(&object))
         ForEachView([id](MapIconLists& icons) { icons.Remove(MapIconLayer_Npc, id); });
     else if (dynamic_cast<const CMonster*>(&object))

@@ -1,0 +1,28 @@
+#pragma once
+// What the object manager asks of the layers above it as it makes and removes characters: the graphic options'
+// character shadows for a new object, the in-game panel's target frame and the map for a removed one, the social-item window as the items go, and whether
+// the world's panels are showing. Start-up installs the program's host; until then new objects keep their shadows
+// as they are, no target frame or map is told and no panel counts as current.
+#include <cstdint>
+
+class CMoverEx;
+class VisBaseEntity_cl;
+
+class IObjectPresentationHost
+{
+public:
+    virtual ~IObjectPresentationHost() = default;
+    // Adds the entity to the real shadows or takes it out of them, as the character-shadow option says.
+    virtual void ApplyShadowOption(VisBaseEntity_cl& entity) = 0;
+    // The target frame of the in-game panel, when it exists and is not being released, drops the object.
+    virtual void RemoveTarget(uint32_t objectId) = 0;
+    // The minimap and the world map drop the object's icon.
+    virtual void RemoveMapIcon(const CMoverEx& object) = 0;
+    // The in-game panel closes its social-item window when it is open with an item, as the social items go.
+    virtual void CloseSocialItemWindow() = 0;
+    // Whether the in-game panel or the loading panel is the current panel.
+    virtual bool IsWorldPanelCurrent() const = 0;
+
+    static void Install(IObjectPresentationHost* host);
+    static IObjectPresentationHost* Get();
+};

@@ -1,0 +1,38 @@
+#include "GameClient/System/ObjectPresentationHost.h"
+
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/InGame/TargetUI_cl.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
+
+void ObjectPresentationHost::ApplyShadowOption(VisBaseEntity_cl& entity)
+{
+    COptionManager::GetInstance().ApplyShadowTypeToObject(&entity);
+}
+
+void ObjectPresentationHost::RemoveTarget(uint32_t objectId)
+{
+    // The panel finds no dialog while it releases them.
+    if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->RemoveTarget(static_cast<int32_t>(objectId));
+}
+
+void ObjectPresentationHost::RemoveMapIcon(const CMoverEx& object)
+{
+    CMapDataManager::GetInstance().RemoveMapIcon(object);
+}
+
+void ObjectPresentationHost::CloseSocialItemWindow()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    const SocialItemUseDialog_cl* window = FindDialog<SocialItemUseDialog_cl>();
+    if (panel && window && window->IsOpen() && window->GetObjectId() != 0)
+        panel->Toggle(SocialItemUseDialog_cl::kDialogType, nullptr);
+}
+
+bool ObjectPresentationHost::IsWorldPanelCurrent() const
+{
+    return IsInGamePanelCurrent() || IsLoadingPanelCurrent();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The object manager's new characters take the character-shadow option of the graphic options, removed ones
+// leave the in-game panel's target frame and the map data, and the world's panels are the in-game and the loading
+// panel.
+#include "GameClient/GameObject/IObjectPresentationHost.h"
+
+class ObjectPresentationHost : public IObjectPresentationHost
+{
+public:
+    void ApplyShadowOption(VisBaseEntity_cl& entity) override;
+    void RemoveTarget(uint32_t objectId) override;
+    void RemoveMapIcon(const CMoverEx& object) override;
+    void CloseSocialItemWindow() override;
+    bool IsWorldPanelCurrent() const override;
+};
