@@ -2,9 +2,7 @@
 // option button opens the graphic settings over it; an applied change is saved in the common option file (window
 // mode puts the gamma back to 50), the preset follows the edited values, close keeps an edit for the next opening
 // and cancel discards it.
-#include "tests/EndToEnd/SampleClient.h"
-#include "tests/Support/LoginRoadServer.h"
-#include "tests/Support/ProtocolPeer.h"
+#include "tests/EndToEnd/OnlineRoad.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +13,11 @@
 
 namespace
 {
-class OutGameOptionRoadTest : public ::testing::Test
+class OutGameOptionRoadTest : public Testing::OnlineRoad
 {
 protected:
-    void SetUp() override
-    {
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=1\r\n");
-    }
-
-    // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
-    Testing::LoginRoad::Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
+    // The out-game screens log their steps at level 1; the server's own world serves.
+    void SetUp() override { Serve(server.district, 1); }
 };
 
 // The lines of each "print calls" block, in order.

@@ -2,9 +2,7 @@
 // videos of the class selection, the voices of the customising screen, a button sound of the login screen, and
 // the message box opening with its sound and answering on two panels one after the other, the second of which
 // quits the program.
-#include "tests/EndToEnd/SampleClient.h"
-#include "tests/Support/LoginRoadServer.h"
-#include "tests/Support/ProtocolPeer.h"
+#include "tests/EndToEnd/OnlineRoad.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +11,11 @@
 
 namespace
 {
-class OutGameRoadTest : public ::testing::Test
+class OutGameRoadTest : public Testing::OnlineRoad
 {
 protected:
-    void SetUp() override
-    {
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=1\r\n");
-    }
-
-    // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
-    Testing::LoginRoad::Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
+    // The out-game screens log their steps at level 1; the server's own world serves.
+    void SetUp() override { Serve(server.district, 1); }
 };
 
 TEST_F(OutGameRoadTest, ClassVideosAndVoicesPlayAndEveryScreensMessageBoxAnswers)

@@ -1,8 +1,6 @@
 // The out-game option dialog changes the screen in the shipped program: the borderless window chosen and applied
 // on the character select screen takes the desktop's size, and the screen's mode and size are saved.
-#include "tests/EndToEnd/SampleClient.h"
-#include "tests/Support/LoginRoadServer.h"
-#include "tests/Support/ProtocolPeer.h"
+#include "tests/EndToEnd/OnlineRoad.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +8,11 @@
 
 namespace
 {
-class OutGameScreenModeRoadTest : public ::testing::Test
+class OutGameScreenModeRoadTest : public Testing::OnlineRoad
 {
 protected:
-    void SetUp() override
-    {
-        server.Serve(peer);
-        client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=1\r\n"
-                               "AUTO=0\r\nIP=127.0.0.1\r\nPORT=" +
-                               std::to_string(peer.Port()) + "\r\n[Test Info]\r\nTestClient=0\r\nNormalLogShowLv=1\r\n");
-    }
-
-    // The server outlives the peer, whose thread runs the server's handlers until the peer ends.
-    Testing::LoginRoad::Server server;
-    Testing::ProtocolPeer peer;
-    Testing::SampleClient client;
+    // The out-game screens log their steps at level 1; the server's own world serves.
+    void SetUp() override { Serve(server.district, 1); }
 };
 
 TEST_F(OutGameScreenModeRoadTest, AnAppliedBorderlessWindowChangesTheScreenAndIsSaved)

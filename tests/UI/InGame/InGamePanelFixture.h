@@ -12,6 +12,7 @@
 #include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "tests/UI/UITestFixture.h"
 
 namespace Testing
@@ -61,6 +62,17 @@ protected:
         script.Clip(root).Define(root, "onToggleUI");
         script.OnLoad(loadCallback, {ClipArg(root)});
         return script;
+    }
+
+    // The target frame's movie with every function the frame calls.
+    static ScaleformMovieScript TargetFrameScript()
+    {
+        ScaleformMovieScript target = ChildScript(TargetUI_cl::kRootClip, TargetUI_cl::kLoadCallback);
+        for (const char* function : {"SetHp", "SetVisible", "SetType", "SetGuardArmorType", "SetSuperArmorGauge",
+                                     "ClearAllBuff", "ClearBuff", "AddBuff", "SetAddEff", "BuffCoolStart",
+                                     "SetBuffCount", "ShowPartGauge", "SetPartGaugeRate"})
+            target.Define(TargetUI_cl::kRootClip, function);
+        return target;
     }
 
     // A plate in the head-up display's list with no entity and no quad, of the key and list kind.

@@ -58,12 +58,7 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
-        ScaleformMovieScript target = ChildScript(TargetUI_cl::kRootClip, TargetUI_cl::kLoadCallback);
-        for (const char* function : {"SetHp", "SetVisible", "SetType", "SetGuardArmorType", "SetSuperArmorGauge",
-                                     "ClearAllBuff", "ClearBuff", "AddBuff", "SetAddEff", "BuffCoolStart",
-                                     "SetBuffCount", "ShowPartGauge", "SetPartGaugeRate"})
-            target.Define(TargetUI_cl::kRootClip, function);
-        movies.RegisterMovieScript("target.gfx", target);
+        movies.RegisterMovieScript("target.gfx", TargetFrameScript());
         Vision::GetTimer()->SetTime(50.0f);
         Activate();
         PumpAndUpdate();
