@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/OtherPlayersAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/GameObject/ServerProjectileAction.h"
+#include "GameClient/GameObject/ShadowStateAction.h"
 #include "GameClient/GameObject/TestDeathAction.h"
 #include "GameClient/GameObject/TransportAction.h"
 #include "GameClient/UI/Cinema/CinemaTalkAction.h"
@@ -53,6 +54,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"MapIcons", &MapIconsAction::Create},
     {"NpcState", &NpcStateAction::Create},
     {"ServerProjectile", &ServerProjectileAction::Create},
+    {"ShadowState", &ShadowStateAction::Create},
 };
 } // namespace
 
