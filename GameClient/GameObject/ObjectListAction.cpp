@@ -16,6 +16,7 @@
 #include "GameClient/GameObject/OtherPlayersAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/GameObject/ServerProjectileAction.h"
+#include "GameClient/GameObject/ShadowStateAction.h"
 #include "GameClient/GameObject/TestDeathAction.h"
 #include "GameClient/GameObject/TransportAction.h"
 #include "GameClient/UI/Cinema/CinemaTalkAction.h"
@@ -55,6 +56,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"NpcState", &NpcStateAction::Create},
     {"ServerProjectile", &ServerProjectileAction::Create},
     {"ObjectShadows", &ObjectShadowsAction::Create},
+    {"ShadowState", &ShadowStateAction::Create},
 };
 } // namespace
 

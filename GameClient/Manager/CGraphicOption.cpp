@@ -261,4 +261,5 @@ void CGraphicOption::ApplyChanged(const COptionBase* wanted)
     apply(&CGraphicOption::m_byMotionBlur, &COptionManager::SetMotionBlur);
     apply(&CGraphicOption::m_iTextureQuality, &COptionManager::SetTextureQuality);
     manager.SetParticleQuality(next->m_iParticleQuality, true);
+    manager.RefreshOptionDialogPage(COptionManager::kGraphicKind);
 }

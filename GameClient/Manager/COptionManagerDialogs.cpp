@@ -76,8 +76,14 @@ void COptionManager::CopyOption(int32_t kind, const COptionBase* source)
         CopyIfSameClass(m_keyOption, source);
         break;
     case kChatKind:
+    {
+        // Where the chat window stands is the window's own: a dialog's copy never moves it back.
+        const float windowX = m_chatOption.GetWindowX();
+        const float windowY = m_chatOption.GetWindowY();
         CopyIfSameClass(m_chatOption, source);
+        m_chatOption.SetWindowPosition(windowX, windowY);
         break;
+    }
     default:
         break;
     }

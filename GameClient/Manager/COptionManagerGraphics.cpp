@@ -2,19 +2,33 @@
 // game plug-in's graphic settings or to the configuration.
 #include "GameClient/Manager/COptionManager.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/GraphicOptionCharacters.h"
 #include "GameClient/Manager/OptionFiles.h"
+#include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/OS/Desktop.h"
 
+#include <vector>
+
 namespace
 {
-constexpr int32_t kRealShadows = 0;
-constexpr int32_t kBlobShadows = 1;
+// Shadow type 0: the plug-in's shadow expression draws the characters' shadows; 1: each character casts its own.
+constexpr int32_t kExpressionShadows = 0;
+constexpr int32_t kOwnShadows = 1;
 constexpr int32_t kAntiAliasingSamples = 2;
 
 SystemOption& GraphicPlugIn()
 {
     return SystemOption::GetInstance();
+}
+
+// A character either casts its own shadow or is drawn by the plug-in's shadow expression, never both.
+void SwitchShadow(CMover& mover, bool own)
+{
+    if (own) GraphicPlugIn()._getRemoveShadowExpression(&mover);
+    else GraphicPlugIn()._getAddShadowExpression(&mover);
+    mover.EnableShadow(own ? 1 : 0);
 }
 
 } // namespace
@@ -30,14 +44,22 @@ void COptionManager::SetGraphicQuality(int32_t level, bool fill)
 void COptionManager::SetShadowType(int32_t value, bool apply)
 {
     m_graphicOption.m_iShadowType = value;
-    if (apply) GraphicPlugIn().SetShadowExpression(value);
+    if (!apply) return;
+    GraphicPlugIn().SetShadowExpression(value);
+    if (value != kExpressionShadows && value != kOwnShadows) return;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    std::vector<CMover*> movers;
+    CollectGraphicOptionCharacters(*objects, movers);
+    for (CMover* mover : movers)
+        SwitchShadow(*mover, value == kOwnShadows);
 }
 
 void COptionManager::ApplyShadowTypeToObject(VisBaseEntity_cl* object) const
 {
     if (!object) return;
-    if (m_graphicOption.m_iShadowType == kRealShadows) GraphicPlugIn()._getAddShadowExpression(object);
-    if (m_graphicOption.m_iShadowType == kBlobShadows) GraphicPlugIn()._getRemoveShadowExpression(object);
+    if (m_graphicOption.m_iShadowType == kExpressionShadows) GraphicPlugIn()._getAddShadowExpression(object);
+    if (m_graphicOption.m_iShadowType == kOwnShadows) GraphicPlugIn()._getRemoveShadowExpression(object);
 }
 
 void COptionManager::SetShadowQuality(int32_t value, bool apply)

@@ -74,6 +74,18 @@ TEST_F(OptionPagesTest, EachKindComparesAndCopiesOnlyAnObjectOfItsOwnClass)
     EXPECT_EQ(options.GetSoundOption(), quieter);
 }
 
+TEST_F(OptionPagesTest, ACopiedChatOptionKeepsWhereTheChatWindowStands)
+{
+    CChattingOption edited = options.GetChatOption();
+    edited.SetFontSizeLevel(2);
+    edited.SetWindowPosition(10.0f, 20.0f);
+    options.GetChatOption().SetWindowPosition(0.0f, 580.0f);
+    options.CopyOption(6, &edited);
+    EXPECT_EQ(options.GetChatOption().GetFontSizeLevel(), 2) << "the chat values are copied";
+    EXPECT_EQ(options.GetChatOption().GetWindowX(), 0.0f);
+    EXPECT_EQ(options.GetChatOption().GetWindowY(), 580.0f);
+}
+
 TEST_F(OptionPagesTest, SavingAKindWritesOnlyItsObject)
 {
     options.GetSoundOption().SetVolume(CSoundOption::kEffect, 42);

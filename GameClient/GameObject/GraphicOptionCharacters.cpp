@@ -1,0 +1,24 @@
+#include "GameClient/GameObject/GraphicOptionCharacters.h"
+
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+
+namespace
+{
+template <class Map> void AppendAll(const Map& map, std::vector<CMover*>& out)
+{
+    for (const auto& [id, object] : map)
+        if (object) out.push_back(object.GetPtr());
+}
+} // namespace
+
+void CollectGraphicOptionCharacters(const CObjectMng& objects, std::vector<CMover*>& out)
+{
+    if (CMyPlayer* me = objects.GetMyPlayer()) out.push_back(me);
+    AppendAll(objects.GetPlayers(), out);
+    AppendAll(objects.GetMonsters(), out);
+    AppendAll(objects.GetNpcs(), out);
+}
