@@ -71,7 +71,7 @@ ISharePointView::SubRow SubRowOf(const CSharePointManager& manager, const tb_DS_
 constexpr int32_t kSwappedMazes[2] = {34, 35};
 
 const CSharePointManager::MazeSharePoint& ShownMaze(const CSharePointManager::SharePointGroup& group,
-                                                     const CSharePointManager::MazeSharePoint& maze)
+                                                    const CSharePointManager::MazeSharePoint& maze)
 {
     const auto first = group.mazes.find(kSwappedMazes[0]);
     const auto second = group.mazes.find(kSwappedMazes[1]);

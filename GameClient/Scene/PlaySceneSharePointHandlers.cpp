@@ -70,7 +70,8 @@ std::u16string MarkRewarded(const STSharePointInfo& record)
     {
         district->rewardTaken = 1;
         sharePoints.ReceiveSharePointReward(*district);
-        const tb_district* row = GameTableManager::GetInstance()->GetDistrict(static_cast<int16_t>(district->sharePointId));
+        const tb_district* row =
+            GameTableManager::GetInstance()->GetDistrict(static_cast<int16_t>(district->sharePointId));
         return row ? GetUIString(row->nameTextId) : std::u16string{};
     }
     CSharePointManager::MazeSharePoint* maze = sharePoints.FindRewardEntry(record.value);
@@ -120,5 +121,6 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_GET_REWARD_SHARE_POINT(XPacket& packe
         return;
     }
     if (record.value3 == kRewardRefused)
-        if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(kRewardRefusedPopup, kRewardRefusedPopup, [](int32_t) { return true; });
+        if (MessageBoxDialog_cl* box = GetMessageBox())
+            box->OpenPopup(kRewardRefusedPopup, kRewardRefusedPopup, [](int32_t) { return true; });
 }

@@ -14,7 +14,7 @@
 namespace
 {
 // The sample's share points: district 2 "Test1" (goal 40) and the test maze's share point 11 (steps at 10, 20).
-constexpr int32_t kSampleDistrict = 2;
+constexpr int32_t kShareDistrict = 2;
 constexpr int32_t kSampleMazeSharePoint = 11;
 constexpr uint8_t kGiven = 0;
 constexpr uint8_t kRefused = 2;
@@ -29,10 +29,10 @@ TEST_F(SharePointRoadTest, NewPointsFillTheShareListAndTheRewardsRedrawTheirRows
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
                        const STSharePointUpdate update{
-                           {kSampleDistrict, 40, 0},
-                           {{Testing::kSampleTestMaze, kSampleMazeSharePoint, kSampleDistrict, 0, 15}, 0}};
+                           {kShareDistrict, 40, 0},
+                           {{Testing::kSampleTestMaze, kSampleMazeSharePoint, kShareDistrict, 0, 15}, 0}};
                        to.Send(3, 88, Testing::PeerRecord(update));
-                       to.Send(3, 99, Testing::PeerRecord(STSharePointInfo{kSampleDistrict, 0, kGiven, {}}));
+                       to.Send(3, 99, Testing::PeerRecord(STSharePointInfo{kShareDistrict, 0, kGiven, {}}));
                        to.Send(3, 99, Testing::PeerRecord(STSharePointInfo{kSampleMazeSharePoint, 1, kGiven, {}}));
                        to.Send(3, 99, Testing::PeerRecord(STSharePointInfo{kSampleMazeSharePoint, 1, kRefused, {}}));
                        // The player script ends once the use counts have come.
@@ -47,7 +47,8 @@ TEST_F(SharePointRoadTest, NewPointsFillTheShareListAndTheRewardsRedrawTheirRows
         EXPECT_NE(text.find(handled), std::string::npos) << handled;
     EXPECT_NE(text.find("[player] waited GameContainer: UpdateSubList("), std::string::npos);
     // The district's reward taken: its full gauge, button state 2 and its id.
-    const std::string district = Testing::LineStartingWith(text, "[player] waited GameContainer: SelectedChangeMainList(");
+    const std::string district =
+        Testing::LineStartingWith(text, "[player] waited GameContainer: SelectedChangeMainList(");
     EXPECT_NE(district.find("u\"First Season\", u\"Test District\", 100, 2, 2, u\"100\""), std::string::npos)
         << district;
     // The maze at step 2 with its first step taken: half way to its second step, nothing more to claim yet.

@@ -16,16 +16,16 @@
 
 namespace
 {
-constexpr int32_t kTwoSteps = 11;   // thresholds 10, 20
-constexpr int32_t kFiveSteps = 12;  // thresholds 10 to 50
-constexpr int32_t kFourSteps = 13;  // a fifth threshold equal to the fourth ends the list
-constexpr int32_t kDistrict = 21;   // goal 40
-constexpr int32_t kZeroGoal = 22;   // goal 0
+constexpr int32_t kTwoSteps = 11;  // thresholds 10, 20
+constexpr int32_t kFiveSteps = 12; // thresholds 10 to 50
+constexpr int32_t kFourSteps = 13; // a fifth threshold equal to the fourth ends the list
+constexpr int32_t kDistrict = 21;  // goal 40
+constexpr int32_t kZeroGoal = 22;  // goal 0
 constexpr int32_t kNoRow = 99;
-constexpr int32_t kSwappedA = 34;   // thresholds 10, 20
-constexpr int32_t kSwappedB = 35;   // thresholds 100
+constexpr int32_t kSwappedA = 34; // thresholds 10, 20
+constexpr int32_t kSwappedB = 35; // thresholds 100
 
-tb_DS_Point Row(int32_t id, std::array<uint16_t, 5> thresholds)
+tb_DS_Point ThresholdRow(int32_t id, std::array<uint16_t, 5> thresholds)
 {
     tb_DS_Point row{};
     row.id = static_cast<uint16_t>(id);
@@ -73,11 +73,12 @@ protected:
     void SetUp() override
     {
         Testing::WriteEmptyTables(root);
-        Testing::WriteTable<tb_DS_Point>(root, "tb_DS_Point",
-                                         {Row(kTwoSteps, {10, 20, 0, 0, 0}), Row(kFiveSteps, {10, 20, 30, 40, 50}),
-                                          Row(kFourSteps, {10, 20, 30, 40, 40}), Row(kDistrict, {40, 0, 0, 0, 0}),
-                                          Row(kZeroGoal, {0, 0, 0, 0, 0}), Row(kSwappedA, {10, 20, 0, 0, 0}),
-                                          Row(kSwappedB, {100, 0, 0, 0, 0})});
+        Testing::WriteTable<tb_DS_Point>(
+            root, "tb_DS_Point",
+            {ThresholdRow(kTwoSteps, {10, 20, 0, 0, 0}), ThresholdRow(kFiveSteps, {10, 20, 30, 40, 50}),
+             ThresholdRow(kFourSteps, {10, 20, 30, 40, 40}), ThresholdRow(kDistrict, {40, 0, 0, 0, 0}),
+             ThresholdRow(kZeroGoal, {0, 0, 0, 0, 0}), ThresholdRow(kSwappedA, {10, 20, 0, 0, 0}),
+             ThresholdRow(kSwappedB, {100, 0, 0, 0, 0})});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         sharePoints.Init();
     }
@@ -102,10 +103,10 @@ TEST_F(SharePointManagerTest, TheStepOfThePointsAndThePercentageInsideIt)
         float percent;
     };
     const Case kCases[] = {
-        {kTwoSteps, 0, 1, 5, 0.005f},     {kTwoSteps, 5, 1, 5, 50.005f},   {kTwoSteps, 15, 2, 5, 50.005f},
-        {kTwoSteps, 20, 3, 2, 100.0f},    {kTwoSteps, 25, 3, 2, 100.0f},   {kFiveSteps, 45, 5, 5, 50.005f},
-        {kFiveSteps, 50, 6, 5, 100.0f},   {kFiveSteps, 99, 6, 5, 100.0f},  {kFourSteps, 35, 4, 5, 50.005f},
-        {kFourSteps, 40, 5, 4, 100.0f},   {kNoRow, 15, 0, 0, 0.0f},
+        {kTwoSteps, 0, 1, 5, 0.005f},   {kTwoSteps, 5, 1, 5, 50.005f},  {kTwoSteps, 15, 2, 5, 50.005f},
+        {kTwoSteps, 20, 3, 2, 100.0f},  {kTwoSteps, 25, 3, 2, 100.0f},  {kFiveSteps, 45, 5, 5, 50.005f},
+        {kFiveSteps, 50, 6, 5, 100.0f}, {kFiveSteps, 99, 6, 5, 100.0f}, {kFourSteps, 35, 4, 5, 50.005f},
+        {kFourSteps, 40, 5, 4, 100.0f}, {kNoRow, 15, 0, 0, 0.0f},
     };
     for (const Case& c : kCases)
     {
@@ -147,7 +148,7 @@ TEST_F(SharePointManagerTest, ADistrictPercentageHasTwoDecimalsAndAGoalOfNothing
         int32_t maximum;
         float percent;
     };
-    const Case kCases[] = {{12, 40, 30.0f}, {1, 3, 33.33f}, {2, 3, 66.66f}, {40, 40, 100.0f},
+    const Case kCases[] = {{12, 40, 30.0f},  {1, 3, 33.33f}, {2, 3, 66.66f}, {40, 40, 100.0f},
                            {80, 40, 100.0f}, {0, 40, 0.0f},  {0, 0, 100.0f}, {5, 0, 100.0f}};
     for (const Case& c : kCases)
     {
