@@ -1,10 +1,13 @@
 #include "GameClient/Manager/CSharePointManager.h"
 
+#include "GameClient/Manager/ISharePointView.h"
+
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -24,6 +27,59 @@ int32_t CountSteps(const tb_DS_Point& row)
         if (row.stepTotals[i] == 0 || (i == kStepCount - 1 && row.stepTotals[i] == row.stepTotals[i - 1])) return i;
     return kStepCount;
 }
+
+// Until start-up hands in the windows, there are none to fill.
+class NoSharePointView final : public ISharePointView
+{
+public:
+    bool HasSharePage() const override { return false; }
+    void UpdateTabMarks(int32_t) override {}
+    void ClearShareList() override {}
+    void AddShareMainRow(const MainRow&) override {}
+    void AddShareSubRow(const SubRow&) override {}
+    void UpdateShareLists() override {}
+    void ChangeShareMainRow(const MainRow&) override {}
+    void ChangeShareSubRow(const SubRow&) override {}
+    void GiveMazeResultPoints(int32_t, int32_t) override {}
+};
+
+ISharePointView::MainRow MainRowOf(const CSharePointManager& manager, const tb_DS_Point& row,
+                                   const CSharePointManager::DistrictSharePoint& district)
+{
+    const int32_t goal = row.stepTotals[0];
+    return {.sharePointId = row.id,
+            .seasonTextId = row.f2_3[0],
+            .nameTextId = row.f2_3[1],
+            .progress = CSharePointManager::CalcPercent(district.points, goal),
+            .buttonState = manager.GetDistrictRewardState(district, goal)};
+}
+
+ISharePointView::SubRow SubRowOf(const CSharePointManager& manager, const tb_DS_Point& row,
+                                 const CSharePointManager::MazeSharePoint& maze, int32_t districtIndex)
+{
+    const CSharePointManager::Step step = manager.CalcStep(maze.sharePointId, maze.points);
+    return {.sharePointId = maze.sharePointId,
+            .districtIndex = districtIndex,
+            .nameTextId = row.f2_3[1],
+            .step = step.step,
+            .percent = step.percent,
+            .buttonState = manager.GetStepState(maze.sharePointId, maze.rewardedSteps, step.step),
+            .stepCount = step.lastStep};
+}
+
+// The page shows the mazes of share points 34 and 35 in each other's place when a district holds both.
+constexpr int32_t kSwappedMazes[2] = {34, 35};
+
+const CSharePointManager::MazeSharePoint& ShownMaze(const CSharePointManager::SharePointGroup& group,
+                                                    const CSharePointManager::MazeSharePoint& maze)
+{
+    const auto first = group.mazes.find(kSwappedMazes[0]);
+    const auto second = group.mazes.find(kSwappedMazes[1]);
+    if (first == group.mazes.end() || second == group.mazes.end()) return maze;
+    if (maze.sharePointId == kSwappedMazes[0]) return second->second;
+    if (maze.sharePointId == kSwappedMazes[1]) return first->second;
+    return maze;
+}
 } // namespace
 
 void CSharePointManager::Init()
@@ -32,6 +88,17 @@ void CSharePointManager::Init()
     m_enterCounts.clear();
     m_pendingRewards = 0;
     m_districtStatesLoaded = false;
+}
+
+void CSharePointManager::SetView(ISharePointView* view)
+{
+    m_view = view;
+}
+
+ISharePointView& CSharePointManager::View() const
+{
+    static NoSharePointView none;
+    return m_view ? *m_view : none;
 }
 
 void CSharePointManager::Release()
@@ -61,6 +128,8 @@ void CSharePointManager::ReceiveMazeState(const STMazeStateInfo& record)
     if (maze.sharePointId <= 0) return;
     const auto group = m_groups.find(maze.groupSharePointId);
     if (group == m_groups.end()) return;
+    const auto stored = group->second.mazes.find(maze.sharePointId);
+    View().GiveMazeResultPoints(stored != group->second.mazes.end() ? stored->second.points : 0, maze.points);
     group->second.mazes[maze.sharePointId] = maze;
 }
 
@@ -75,6 +144,16 @@ const CSharePointManager::MazeSharePoint* CSharePointManager::FindRewardEntry(in
     for (const auto& [id, group] : m_groups)
         if (const auto maze = group.mazes.find(mazeSharePointId); maze != group.mazes.end()) return &maze->second;
     return nullptr;
+}
+
+CSharePointManager::DistrictSharePoint* CSharePointManager::GetSharePoint(int32_t districtSharePointId)
+{
+    return const_cast<DistrictSharePoint*>(std::as_const(*this).GetSharePoint(districtSharePointId));
+}
+
+CSharePointManager::MazeSharePoint* CSharePointManager::FindRewardEntry(int32_t mazeSharePointId)
+{
+    return const_cast<MazeSharePoint*>(std::as_const(*this).FindRewardEntry(mazeSharePointId));
 }
 
 bool CSharePointManager::HasSharePoint(int32_t sharePointId) const
@@ -130,6 +209,8 @@ int32_t CSharePointManager::GetDistrictRewardState(const DistrictSharePoint& dis
 
 float CSharePointManager::CalcPercent(int32_t value, int32_t maximum)
 {
+    // A goal of nothing is met at once (its reward state says so too); dividing by it would answer nonsense.
+    if (maximum <= 0) return 100.0f;
     const float ratio = std::min(1.0f, static_cast<float>(value) / static_cast<float>(maximum));
     return static_cast<float>(static_cast<int32_t>(ratio * 10000.0f)) / 100.0f;
 }
@@ -148,6 +229,45 @@ void CSharePointManager::RefreshSharePoints()
             if (GetStepState(maze.sharePointId, maze.rewardedSteps, step.step) == kRewardWaiting) ++m_pendingRewards;
         }
     }
+}
+
+void CSharePointManager::UpdateAchievementDialog() const
+{
+    ISharePointView& view = View();
+    if (!view.HasSharePage()) return;
+    view.UpdateTabMarks(m_pendingRewards);
+    view.ClearShareList();
+    int32_t districtIndex = 0;
+    for (const auto& [id, group] : m_groups)
+    {
+        const tb_DS_Point* row = FindDSPoint(id);
+        if (!row) continue;
+        view.AddShareMainRow(MainRowOf(*this, *row, group.district.value_or(DistrictSharePoint{id, 0, 0})));
+        for (const auto& [mazeId, stored] : group.mazes)
+        {
+            const MazeSharePoint& maze = ShownMaze(group, stored);
+            if (const tb_DS_Point* mazeRow = FindDSPoint(maze.sharePointId))
+                view.AddShareSubRow(SubRowOf(*this, *mazeRow, maze, districtIndex));
+        }
+        ++districtIndex;
+    }
+    if (districtIndex > 0) view.UpdateShareLists();
+}
+
+void CSharePointManager::ReceiveSharePointReward(const DistrictSharePoint& district) const
+{
+    ISharePointView& view = View();
+    const tb_DS_Point* row = FindDSPoint(district.sharePointId);
+    if (row && view.HasSharePage()) view.ChangeShareMainRow(MainRowOf(*this, *row, district));
+}
+
+void CSharePointManager::ReceiveMazeSharePointReward(const MazeSharePoint& maze) const
+{
+    ISharePointView& view = View();
+    const tb_DS_Point* row = FindDSPoint(maze.sharePointId);
+    if (!row || !view.HasSharePage()) return;
+    view.UpdateTabMarks(m_pendingRewards);
+    view.ChangeShareSubRow(SubRowOf(*this, *row, maze, 0));
 }
 
 void CSharePointManager::LoadEnterMazeCounts(const STMazeLimitEntry& entry)

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+class ISharePointView;
 struct STDistrictStateInfo;
 struct STMazeStateInfo;
 struct STMazeLimitEntry;
@@ -59,6 +60,8 @@ public:
 
     void Init();
     void Release();
+    // The windows the manager fills; null for none.
+    void SetView(ISharePointView* view);
 
     void ClearSharePoints();
     // True when the record made a new group; a record with an id below 1 is ignored.
@@ -67,13 +70,22 @@ public:
     void ReceiveMazeState(const STMazeStateInfo& record);
     const DistrictSharePoint* GetSharePoint(int32_t districtSharePointId) const;
     const MazeSharePoint* FindRewardEntry(int32_t mazeSharePointId) const;
+    // The same records for the reward reply, which marks what the server has given.
+    DistrictSharePoint* GetSharePoint(int32_t districtSharePointId);
+    MazeSharePoint* FindRewardEntry(int32_t mazeSharePointId);
     bool HasSharePoint(int32_t sharePointId) const;
     // The step the points have reached in the share point's thresholds; all zero without a table row.
     Step CalcStep(int32_t sharePointId, int32_t points) const;
     int32_t GetStepState(int32_t sharePointId, int32_t rewardedSteps, int32_t currentStep) const;
     int32_t GetDistrictRewardState(const DistrictSharePoint& district, int32_t goal) const;
+    // Two decimals, at most 100; a maximum of 0 or less counts as reached.
     static float CalcPercent(int32_t value, int32_t maximum);
     void RefreshSharePoints();
+    // Refills the achievement dialog's share-point page, or redraws the row of a district or maze the server
+    // has just rewarded.
+    void UpdateAchievementDialog() const;
+    void ReceiveSharePointReward(const DistrictSharePoint& district) const;
+    void ReceiveMazeSharePointReward(const MazeSharePoint& maze) const;
     int32_t GetPendingRewards() const { return m_pendingRewards; }
     // The login scene has received the account's district states.
     bool AreDistrictStatesLoaded() const { return m_districtStatesLoaded; }
@@ -89,8 +101,11 @@ public:
     int32_t GetEnterMazeLimitCount(int16_t mazeId) const;
 
 private:
+    ISharePointView& View() const;
+
     std::map<int32_t, SharePointGroup> m_groups;
     std::map<int16_t, EnterMazeCount> m_enterCounts;
     int32_t m_pendingRewards = 0;
     bool m_districtStatesLoaded = false;
+    ISharePointView* m_view = nullptr;
 };

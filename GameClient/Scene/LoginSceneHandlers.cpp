@@ -502,8 +502,6 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LOAD_DISTRICT_STATE(XPacket& packet)
     sharePoints.SetDistrictStatesLoaded(true);
 }
 
-// The achievement dialog's share-point page and the maze result dialog also follow these states once those
-// dialogs are part of the program.
 void LoginScene::receive_eSUB_CMD_CHARACTER_LOAD_MAZE_STATE(XPacket& packet)
 {
     STMazeStateList list;
@@ -514,6 +512,7 @@ void LoginScene::receive_eSUB_CMD_CHARACTER_LOAD_MAZE_STATE(XPacket& packet)
     for (const STMazeStateInfo& maze : list.mazes)
         sharePoints.ReceiveMazeState(maze);
     sharePoints.RefreshSharePoints();
+    sharePoints.UpdateAchievementDialog();
 }
 
 void LoginScene::receive_eSUB_CMD_WORLD_CUR_DATE(XPacket& packet)

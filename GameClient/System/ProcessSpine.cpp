@@ -52,6 +52,7 @@
 #include "GameClient/Scene/BoosterWindows.h"
 #include "GameClient/Scene/DailyMissionWindows.h"
 #include "GameClient/Scene/MissionStateAction.h"
+#include "GameClient/Scene/SharePointWindows.h"
 #include "GameClient/Scene/WeeklyMissionWindows.h"
 #include "GameClient/System/BattleArenaView.h"
 #include "GameClient/System/BattleOperationView.h"
@@ -454,6 +455,7 @@ void StartWorldAndClocks()
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
     CBoosterEffectManager::GetInstance().SetView(&BoosterWindows::GetInstance());
     CAttendanceCheckManager::GetInstance().SetView(&AttendanceWindows::GetInstance());
+    CSharePointManager::GetInstance().SetView(&SharePointWindows::GetInstance());
     CServerOptionManager::GetInstance().SetView(&ServerOptionWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
     COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());
@@ -637,6 +639,7 @@ void ReleaseFeatureManagers()
     CMySkillList::GetInstance().Release();
     CQuestMgr::GetInstance().Release();
     CSharePointManager::GetInstance().Release();
+    CSharePointManager::GetInstance().SetView(nullptr);
     CHelpDataManager::GetInstance().Release();
     CGameNavigatorManager::GetInstance().Clear();
     CGeneralMessageAlarmManager::GetInstance().Release();

@@ -52,6 +52,14 @@ public:
     // A collection found in the maze without a part yet; the result shows it.
     void SetPendingSoulMetry(int32_t collectionId) { m_pendingSoulMetry = collectionId; }
     int32_t GetPendingSoulMetry() const { return m_pendingSoulMetry; }
+    // The maze's share points before and after the maze; the result shows what was gained.
+    void SetSharePoints(int32_t previousPoints, int32_t points)
+    {
+        m_previousSharePoints = previousPoints;
+        m_sharePoints = points;
+    }
+    int32_t GetPreviousSharePoints() const { return m_previousSharePoints; }
+    int32_t GetSharePoints() const { return m_sharePoints; }
     // "onClickBuyItem" (option): buys a reward box, one purchase at a time; the movie's buttons and the server
     // decide whether the keys suffice.
     void OnClickBuyItem(const VOnExternalInterfaceCall& call);
@@ -105,6 +113,8 @@ private:
     std::u16string m_shownRewardIcon;
     std::u16string m_shownRewardText;
     int32_t m_pendingSoulMetry = 0;
+    int32_t m_previousSharePoints = 0;
+    int32_t m_sharePoints = 0;
     // The purchase buttons of the first and the second option.
     std::array<bool, 2> m_optionEnabled{};
 };

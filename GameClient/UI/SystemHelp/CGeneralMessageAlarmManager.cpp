@@ -48,6 +48,14 @@ bool CGeneralMessageAlarmManager::AddTextAlarm(int32_t type, const std::u16strin
     return true;
 }
 
+bool CGeneralMessageAlarmManager::AddValueAlarm(int32_t type, int32_t value1, int32_t value2, bool flag)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables || !tables->GetMessageNotifyer(static_cast<uint32_t>(type))) return false;
+    m_queue.push_back({.type = type, .text = {}, .values = {value1, value2}, .flag = flag});
+    return true;
+}
+
 void CGeneralMessageAlarmManager::AddMessage(const AlarmEntry& entry, bool announce)
 {
     GeneralMessageAlarmUI_cl* bar = FindDialog<GeneralMessageAlarmUI_cl>();

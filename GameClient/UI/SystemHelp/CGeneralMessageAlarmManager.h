@@ -15,6 +15,9 @@ public:
     {
         int32_t type = 0;
         std::u16string text;
+        // The two numbers of a value alarm, which its type's text shows, and its flag.
+        std::array<int32_t, 2> values{};
+        bool flag = false;
     };
 
     // An alarm on the notification bar.
@@ -37,6 +40,9 @@ public:
     // Queues an alarm of a tb_MessageNotifyer type carrying the text; nothing for an empty text or a type
     // without a row. False when nothing was queued.
     bool AddTextAlarm(int32_t type, const std::u16string& text);
+    // Queues an alarm of a tb_MessageNotifyer type carrying two numbers (a share point and its percentage or
+    // step); nothing for a type without a row. False when nothing was queued.
+    bool AddValueAlarm(int32_t type, int32_t value1, int32_t value2, bool flag);
     const std::vector<QueuedAlarm>& GetQueue() const { return m_queue; }
 
     // Adds the alarm to the bar, or updates the one of its key: the bar is made visible, the alarm announced in
