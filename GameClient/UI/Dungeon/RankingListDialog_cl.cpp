@@ -13,5 +13,5 @@ void RankingListDialog_cl::UpdateOperationRankingInfo(uint32_t operationId)
 
 void RankingListDialog_cl::SetTakeRewardEnabled(bool enabled)
 {
-    GetMovieValue(GetRootClipName()).SetMember("OperationPage.btnTakeReward.enabled", VScaleformValue(enabled));
+    GetMovieValue(kRootClip).SetMember("OperationPage.btnTakeReward.enabled", VScaleformValue(enabled));
 }

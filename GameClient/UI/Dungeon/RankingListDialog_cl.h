@@ -10,6 +10,7 @@ class RankingListDialog_cl : public UIObjectOf<RankingListDialog_cl, QuillmarshD
 public:
     static constexpr const char* kClassName = "RankingListDialog_cl";
     static constexpr int32_t kDialogType = 73;
+    static constexpr const char* kRootClip = "RankingListDialog";
 
     // An operation's ranking to draw; one not yet received (or received empty) is logged.
     void UpdateOperationRankingInfo(uint32_t operationId);
