@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/CDailyMissionMgr.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CRankingManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -108,6 +109,9 @@ int32_t LoginScene::ActivateScene()
     CForceMgr::GetInstance().Clear();
     // The daily missions of the world the player left go with it.
     CDailyMissionMgr::GetInstance().ClearMissionUI();
+    // The rankings start again from the tables, empty until the server sends them.
+    CRankingManager::GetInstance().Clear();
+    CRankingManager::GetInstance().Init();
 
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
     UIManager::GetInstance().SetRenderLoopLock(0);

@@ -35,6 +35,7 @@
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/CRaidOpenTimeManager.h"
+#include "GameClient/Manager/CRankingManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/CSharePointManager.h"
 #include "GameClient/Manager/CSoulMetryMgr.h"
@@ -61,6 +62,7 @@
 #include "GameClient/System/PartyMatchingHost.h"
 #include "GameClient/System/FeatureManagerRegistry.h"
 #include "GameClient/System/QuestUiHost.h"
+#include "GameClient/System/RankingView.h"
 #include "GameClient/System/CompassHost.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
@@ -458,6 +460,7 @@ void StartWorldAndClocks()
     CSharePointManager::GetInstance().SetView(&SharePointWindows::GetInstance());
     CServerOptionManager::GetInstance().SetView(&ServerOptionWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
+    CRankingManager::GetInstance().SetView(&RankingView::GetInstance());
     COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());
     COptionManager::GetInstance().SetOptionWidgetView(&OptionWidgetView::GetInstance());
     CHelperDatacontroller::GetInstance().SetPlaySceneQuery(
@@ -663,6 +666,7 @@ void ReleaseFeatureManagers()
     CRaidOpenTimeManager::GetInstance().ReleaseOpenControl();
     CWeeklyMissionManager::GetInstance().Reset();
     CWeeklyMissionManager::GetInstance().SetView(nullptr);
+    CRankingManager::GetInstance().SetView(nullptr);
     CDailyMissionMgr::GetInstance().ClearMissionUI();
     CDailyMissionMgr::GetInstance().SetView(nullptr);
     BattleArenaMatchState::GetInstance().Release();

@@ -189,40 +189,45 @@ struct STWeeklyWeekReward
 };
 
 // Ranking lists.
+// One line of a raid's time-attack list (also the player's own line).
 struct STRankTimeAttackInfo
 {
-    int32_t value1 = 0;
-    int32_t value2 = 0;
-    int16_t value3 = 0;
-    uint8_t value4 = 0;
-    uint8_t value5 = 0;
+    uint32_t charId = 0;
+    int32_t mazeId = 0;
+    uint16_t rank = 0;
+    uint8_t classId = 0;
+    uint8_t iconId = 0;
     std::u16string name;
-    int32_t value6 = 0;
-    int32_t value7 = 0;
-    QM_RECORD(STRankTimeAttackInfo, r.value1, r.value2, r.value3, r.value4, r.value5, Rec::WText<21>(r.name),
-              r.value6, r.value7);
+    int32_t value = 0;
+    int32_t result = 0;
+    QM_RECORD(STRankTimeAttackInfo, r.charId, r.mazeId, r.rank, r.classId, r.iconId, Rec::WText<21>(r.name),
+              r.value, r.result);
 };
 
+// One line of a District 6 list (also the player's own line).
 struct STRankPvpInfo
 {
-    int32_t value1 = 0;
-    int16_t value2 = 0;
-    uint8_t value3 = 0;
-    uint8_t value4 = 0;
+    uint32_t charId = 0;
+    uint16_t rank = 0;
+    uint8_t classId = 0;
+    uint8_t iconId = 0;
     std::u16string name;
-    int32_t value5 = 0;
-    QM_RECORD(STRankPvpInfo, r.value1, r.value2, r.value3, r.value4, Rec::WText<21>(r.name), r.value5);
+    int32_t value = 0;
+    QM_RECORD(STRankPvpInfo, r.charId, r.rank, r.classId, r.iconId, Rec::WText<21>(r.name), r.value);
 };
 
+// One of a tower chapter's five best: the chapter id and the rank share one 64-bit field.
 struct STRankTowerInfo
 {
-    int64_t value1 = 0;
-    int32_t value2 = 0;
-    uint8_t value3 = 0;
-    uint8_t value4 = 0;
+    int64_t chapterAndRank = 0;
+    int32_t value = 0;
+    uint8_t classId = 0;
+    uint8_t iconId = 0;
     std::u16string name;
-    int32_t value5 = 0;
-    QM_RECORD(STRankTowerInfo, r.value1, r.value2, r.value3, r.value4, Rec::WText<21>(r.name), r.value5);
+    int32_t result = 0;
+    int32_t ChapterId() const { return static_cast<int32_t>(static_cast<uint64_t>(chapterAndRank) & 0xffffffffu); }
+    int32_t Rank() const { return static_cast<int32_t>(static_cast<uint64_t>(chapterAndRank) >> 32); }
+    QM_RECORD(STRankTowerInfo, r.chapterAndRank, r.value, r.classId, r.iconId, Rec::WText<21>(r.name), r.result);
 };
 
 struct STRankTimeAttackList
@@ -233,28 +238,29 @@ struct STRankTimeAttackList
     QM_RECORD(STRankTimeAttackList, r.own, r.mazeId, Rec::List<int16_t>(r.ranks));
 };
 
+// A District 6 list: kind 1 the week's, 2 the season's.
 struct STRankPvpList
 {
-    uint8_t value = 0;
+    uint8_t kind = 0;
     STRankPvpInfo own;
     std::vector<STRankPvpInfo> ranks;
-    QM_RECORD(STRankPvpList, r.value, r.own, Rec::List<int16_t>(r.ranks));
+    QM_RECORD(STRankPvpList, r.kind, r.own, Rec::List<int16_t>(r.ranks));
 };
 
 struct STRankTowerSlot
 {
-    int32_t value = 0;
+    int32_t stageValue = 0;
     STRankTowerInfo ranker;
-    QM_RECORD(STRankTowerSlot, r.value, r.ranker);
+    QM_RECORD(STRankTowerSlot, r.stageValue, r.ranker);
 };
 
 // Always five ranker slots, without a count.
 struct STRankTowerList
 {
-    std::array<int32_t, 15> values{}; // three groups of five
+    std::array<int32_t, 15> ownValues{}; // one per chapter, in chapter-id order
     std::array<STRankTowerSlot, 5> slots{};
-    int32_t tail = 0;
-    QM_RECORD(STRankTowerList, r.values, r.slots, r.tail);
+    int32_t chapterId = 0;
+    QM_RECORD(STRankTowerList, r.ownValues, r.slots, r.chapterId);
 };
 
 // World events.

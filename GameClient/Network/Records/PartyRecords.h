@@ -365,29 +365,33 @@ struct STModeMazeRankList
     QM_RECORD(STModeMazeRankList, Rec::List<int16_t>(r.entries), r.tail);
 };
 
+// One line of a battle operation's ranking (also the player's own line, whose flag is 1 while its reward can be
+// taken).
 struct STModeMazeRankLine
 {
-    int32_t charId = 0;
-    int32_t value1 = 0;
-    uint8_t value2 = 0;
-    uint8_t value3 = 0;
+    uint32_t charId = 0;
+    int32_t rank = 0;
+    uint8_t classId = 0;
+    uint8_t iconId = 0;
     std::u16string name;
     int32_t point = 0;
-    int32_t value4 = 0;
-    uint8_t value5 = 0;
-    QM_RECORD(STModeMazeRankLine, r.charId, r.value1, r.value2, r.value3, Rec::WText<21>(r.name), r.point, r.value4,
-              r.value5);
+    int32_t value = 0;
+    uint8_t flag = 0;
+    QM_RECORD(STModeMazeRankLine, r.charId, r.rank, r.classId, r.iconId, Rec::WText<21>(r.name), r.point, r.value,
+              r.flag);
 };
 
+// One page of a battle operation's ranking; a long list comes in several pages, the last one marked.
 struct STModeMazeRankingInfo
 {
-    int32_t value1 = 0;
-    int32_t value2 = 0;
-    uint8_t value3 = 0;
+    int32_t leadingValue = 0;
+    uint32_t operationId = 0;
+    uint8_t season = 0;
     STModeMazeRankLine myRank;
     std::vector<STModeMazeRankLine> ranks;
-    uint8_t tail = 0;
-    QM_RECORD(STModeMazeRankingInfo, r.value1, r.value2, r.value3, r.myRank, Rec::List<int16_t>(r.ranks), r.tail);
+    uint8_t lastPage = 0;
+    QM_RECORD(STModeMazeRankingInfo, r.leadingValue, r.operationId, r.season, r.myRank, Rec::List<int16_t>(r.ranks),
+              r.lastPage);
 };
 
 #define QM_PARTY_RECORDS(X)                                                                                     \

@@ -1,5 +1,7 @@
 #pragma once
-// Dialog type 73 of the in-game panel (movie "ranking"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 73 of the in-game panel (movie "ranking"): the ranking window. It holds no ranking of its own and
+// reads every list from the ranking manager. Its pages grow with the window; the panel creates it and gives it
+// its movie.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -8,4 +10,9 @@ class RankingListDialog_cl : public UIObjectOf<RankingListDialog_cl, QuillmarshD
 public:
     static constexpr const char* kClassName = "RankingListDialog_cl";
     static constexpr int32_t kDialogType = 73;
+    static constexpr const char* kRootClip = "RankingListDialog";
+
+    // An operation's ranking to draw; one not yet received (or received empty) is logged.
+    void UpdateOperationRankingInfo(uint32_t operationId);
+    void SetTakeRewardEnabled(bool enabled);
 };
