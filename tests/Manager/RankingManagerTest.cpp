@@ -268,11 +268,17 @@ TEST_F(RankingManagerTest, OnlyTheTimeAttacksOfRankedRaidKindsAreTakenAndSorted)
         list.own = RaidRanker(c.mazeId, 4);
         list.ranks = {RaidRanker(c.mazeId, 3), RaidRanker(c.mazeId, 1), RaidRanker(c.mazeId, 2)};
         rankings.ReceiveCasualRaidRankingList(list);
-        if (c.line) EXPECT_TRUE(log.Contains(c.line));
+        if (c.line)
+        {
+            EXPECT_TRUE(log.Contains(c.line));
+        }
         const CasualRaidRanking* ranking = rankings.FindCasualRaidRanking(c.mazeId);
         if (!c.taken)
         {
-            if (ranking) EXPECT_TRUE(ranking->rankers.empty());
+            if (ranking)
+            {
+                EXPECT_TRUE(ranking->rankers.empty());
+            }
             continue;
         }
         ASSERT_NE(ranking, nullptr);
