@@ -255,6 +255,16 @@ void CMoverEx::PreThinkFunction()
 void CMoverEx::OnUpperBodyAnimationPlayedOut()
 {
     m_fActionEndTime = 0.0f;
+    // A skill laid over the motion (never a whole-body skill action) lasts as long as its upper-body animation:
+    // the legs never played it, so no whole-body sequence would end it.
+    if (m_pCurAction && !IsStatus(OBJ_STATUS_SKILL))
+    {
+        m_bUpperBodyBlend = 0;
+        m_iUpperBodyAnim = -1;
+        BlendOutUpperBodyAnimation();
+        RefreshActionState(nullptr);
+        return;
+    }
     if (m_bUpperBodyBlend && m_iUpperBodyAnim != -1 && m_byChargeMode != 3)
     {
         GetNextMotion();

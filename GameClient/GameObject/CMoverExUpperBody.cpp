@@ -17,6 +17,9 @@ void CMoverEx::SetUpperBodyAction(const VAnimationInfo& description)
     if (upperBody == (m_bUpperBodyBlend != 0)) return;
     if (!upperBody)
     {
+        // A skill laid over the motion goes on while the legs begin their next sequence; it ends with its own
+        // upper-body animation.
+        if (m_pCurAction && !IsStatus(OBJ_STATUS_SKILL) && IsUpperBodyAnimationPlaying()) return;
         m_bUpperBodyBlend = 0;
         BlendOutUpperBodyAnimation();
         return;

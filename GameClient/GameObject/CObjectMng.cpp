@@ -266,6 +266,9 @@ bool CObjectMng::DestroyPlayer(uint32_t objectId)
         DestroyPersonalShopObject(stall);
     }
     found->second->ClearShopStallObject();
+    // A transformed player leaves with the monster she has become.
+    if (const uint32_t monster = found->second->GetTransformMonsterID(); monster != kNoObjectID)
+        DestroyMonster(monster);
     CMySkillList::GetInstance().ForgetMover(found->second.GetPtr());
     return DestroyFiled(m_mapPlayer, objectId);
 }

@@ -18,10 +18,11 @@ void CPlayer::SetTransformMonster(const hkvVec3& position, uint32_t monsterId, u
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
+    // A player is one monster at a time: the monster of the last transformation goes first.
+    if (m_uTransformMonsterID != kNoObjectID) objects->DestroyMonster(m_uTransformMonsterID);
+    m_uTransformMonsterID = kNoObjectID;
     if (tableId == kEndTransformation)
     {
-        if (m_uTransformMonsterID != kNoObjectID) objects->DestroyMonster(m_uTransformMonsterID);
-        m_uTransformMonsterID = kNoObjectID;
         SetAlphaFade(GetAlpha(), 1.0f, kReturnFadeTime, kFadeBody);
         SetCollisionEnable(1);
         SetInvincibleActor(0);

@@ -90,6 +90,9 @@ TEST_F(MoverBattleRoadTest, TheBattleMessagesLeaveTheirStateOnTheCharacters)
     const size_t layered = text.find("SkillAction>> mover(77) skill(5011) layered");
     ASSERT_NE(layered, std::string::npos) << "her skill plays over her legs";
 
+    EXPECT_NE(text.find("SkillAction>> mover(77) skill(5011) end", layered), std::string::npos)
+        << "her layered skill ends with its upper-body animation";
+
     const std::string wren = LineAfter(text, "MoverBattle>> id(77)", layered);
     EXPECT_NE(wren.find("upper body(1) use action(9) trap(4321)"), std::string::npos) << wren;
     EXPECT_NE(wren.find("trace target(90, 2, 3)"), std::string::npos) << "where she slid; " << wren;

@@ -620,4 +620,26 @@ TEST_F(SkillActionTest, ALayeredSkillPlaysItsStageOverTheLegsOneAtATime)
     mover->StartMovingSkillAction(999, 0.0f);
     EXPECT_EQ(mover->m_pCurAction->id, kPlainActionSkill) << "a skill without its row";
 }
+
+// A layered skill lasts as long as its upper-body animation, whatever sequence the legs begin meanwhile; then the
+// character stops attacking, drops the action and takes the next layered skill the server names.
+TEST_F(SkillActionTest, ALayeredSkillEndsWhenItsUpperBodyAnimationHasPlayedOut)
+{
+    const int32_t legs = mover->GetCurrentAnimKey();
+    mover->StartMovingSkillAction(kPlainActionSkill, 0.0f);
+    ASSERT_TRUE(mover->IsUpperBodyAnimationPlaying());
+    Vision::GetTimer()->SetTimeDifference(0.1f);
+    for (int frame = 0; frame < 100 && mover->IsUpperBodyAnimationPlaying(); ++frame)
+        mover->PreThinkFunction();
+    for (int frame = 0; frame < 3; ++frame)
+        mover->PreThinkFunction();
+    EXPECT_FALSE(mover->IsUpperBodyAnimationPlaying()) << "the stage animation is not laid on again";
+    EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_ATTACK));
+    EXPECT_EQ(mover->m_pCurAction, nullptr);
+    EXPECT_EQ(mover->GetCurrentAnimKey(), legs) << "the legs are on their own motion";
+
+    mover->StartMovingSkillAction(kCastSkill, 0.0f);
+    ASSERT_NE(mover->m_pCurAction, nullptr) << "the next layered skill starts";
+    EXPECT_EQ(mover->m_pCurAction->id, kCastSkill);
+}
 } // namespace

@@ -249,4 +249,37 @@ TEST_F(PlaySceneMoverStateMessagesTest, APlayerTurnsIntoAMonsterOfTheTableAndBac
     transform(kTransformingWrenId + 1, 0);
     EXPECT_FALSE(wren->IsCollisionEnabled()) << "only the player the message names";
 }
+
+// A player is one monster at a time: a new transformation replaces the monster of the last, and a player who leaves
+// the view takes her monster with her.
+TEST_F(PlaySceneMoverStateMessagesTest, APlayerIsOneMonsterAtATimeAndTakesItAlongWhenSheLeaves)
+{
+    constexpr uint32_t kSecondMonsterId = kTransformMonsterId + 1;
+    const auto transform = [](uint32_t monsterId)
+    {
+        Payload(23, 81)
+            .Put<uint32_t>(kTransformingWrenId)
+            .Put<uint32_t>(monsterId)
+            .Put(50.0f)
+            .Put(60.0f)
+            .Put(0.0f)
+            .Put(0.0f)
+            .Put<uint32_t>(kTransformRow)
+            .Put(0.25f)
+            .Put(0.5f)
+            .Put<int32_t>(-1)
+            .Put<uint8_t>(0)
+            .Deliver();
+    };
+    transform(kTransformMonsterId);
+    ASSERT_NE(objects->GetMonster(kTransformMonsterId), nullptr);
+    transform(kSecondMonsterId);
+    EXPECT_EQ(objects->GetMonster(kTransformMonsterId), nullptr) << "the last transformation's monster is gone";
+    ASSERT_NE(objects->GetMonster(kSecondMonsterId), nullptr);
+    EXPECT_EQ(wren->GetTransformMonsterID(), kSecondMonsterId);
+
+    ASSERT_TRUE(objects->DestroyPlayer(kTransformingWrenId));
+    wren = nullptr;
+    EXPECT_EQ(objects->GetMonster(kSecondMonsterId), nullptr) << "she leaves with her monster";
+}
 } // namespace
