@@ -3,6 +3,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VisShaders_cl.h"
 
 namespace Testing
 {
@@ -14,5 +15,7 @@ void CleanStartListener::OnTestStart(const ::testing::TestInfo&)
     parser.SetLastSkillSent(0);
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
     CGeneral::GetInstance()->m_iWorldReady = 1;
+    // A library stays loaded under its path, and tests write libraries of one path with other effects.
+    Vision::Shaders.UnloadAll();
 }
 } // namespace Testing
