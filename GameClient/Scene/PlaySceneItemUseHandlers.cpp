@@ -33,7 +33,7 @@ constexpr uint16_t kItemUsedPopup = 52046;
 constexpr uint16_t kMazeKeyPopup = 18068;
 constexpr int32_t kCustomizeKinds = 4;
 
-void OpenPopup(uint16_t popupId, const char16_t* first = nullptr, const char16_t* second = nullptr)
+void OpenItemUsePopup(uint16_t popupId, const char16_t* first = nullptr, const char16_t* second = nullptr)
 {
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, nullptr, first, second);
 }
@@ -44,7 +44,7 @@ void ShowMazeKeyPopup(const tb_Item& item)
     if (!maze) return;
     const std::u16string name = GetUIString(maze->nameTextId);
     const std::u16string text = GetUIString(maze->textId28);
-    OpenPopup(kMazeKeyPopup, name.c_str(), text.c_str());
+    OpenItemUsePopup(kMazeKeyPopup, name.c_str(), text.c_str());
 }
 
 void ShowUseRewards(const tb_Item& item, const STItemUseResultInfo& result)
@@ -113,7 +113,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_USE(XPacket& packet)
     const tb_Item_Classify* classify = item ? tables->FindItemClassify(item->Item_Classify) : nullptr;
     if (!classify) return;
     if (classify->useKind == kUseKindNotice)
-        OpenPopup(kItemUsedPopup);
+        OpenItemUsePopup(kItemUsedPopup);
     else if (classify->useKind == kUseKindMazeKey)
         ShowMazeKeyPopup(*item);
     else

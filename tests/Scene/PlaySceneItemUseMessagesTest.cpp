@@ -35,7 +35,7 @@
 namespace
 {
 using Testing::Payload;
-using Entry = RewardPopupDialog_cl::Entry;
+using RewardEntry = RewardPopupDialog_cl::Entry;
 
 constexpr int32_t kUseTonic = 610000011;
 constexpr int32_t kUseTonicTwin = 610000012;
@@ -225,7 +225,7 @@ TEST_F(PlaySceneItemUseMessagesTest, APackageFillsTheRewardWindowAndAddsUpRepeat
     EXPECT_EQ(Rewards().GetTitle(), u"[Reed Box]");
     EXPECT_EQ(Rewards().GetGoods(), (RewardPopupDialog_cl::Goods{120, 3000, 7, 9}));
     EXPECT_EQ(Rewards().GetTitlePairs(), (std::vector<RewardPopupDialog_cl::TitlePair>{{0, 12}}));
-    EXPECT_EQ(Rewards().GetEntries(), (std::vector<Entry>{{1, kUseReeds, 5}, {1, kUseHerb, 1}, {2, 46, 1}}))
+    EXPECT_EQ(Rewards().GetEntries(), (std::vector<RewardEntry>{{1, kUseReeds, 5}, {1, kUseHerb, 1}, {2, 46, 1}}))
         << "the same item once with both counts; id 0 and counts of 0 or less skipped; the other reward last";
     EXPECT_EQ(Rewards().GetShownKind(), RewardPopupDialog_cl::kItemUseReward);
 
