@@ -40,7 +40,7 @@ const std::u16string* SoulMetryName16(uint16_t collectionId)
 
 void ShowSoulMetryReward(const STSoulMetryComplete& record)
 {
-    const RewardPopupDialog_cl* window = FindDialog<RewardPopupDialog_cl>();
+    RewardPopupDialog_cl* window = FindDialog<RewardPopupDialog_cl>();
     const std::u16string* name = SoulMetryName16(SoulMetryMessageId(record.soulMetryId));
     if (record.rewards.empty() || !window || !name) return;
     window->Reset();

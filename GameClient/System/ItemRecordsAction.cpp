@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CCustomerGradeMgr.h"
@@ -17,9 +18,12 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/System/RewardPopupDialog_cl.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/OS/TextConvert.h"
 
 namespace
 {
@@ -185,6 +189,69 @@ void ShowTitles()
              : std::string("titles none")) +
          " owned(" + std::to_string(owned) + ") open(" + std::to_string(open) + ")");
 }
+
+// What the reward window holds: its title, goods, title pairs and entries (kind:id x count), and the kind shown.
+void ShowReward()
+{
+    const RewardPopupDialog_cl* window = FindDialog<RewardPopupDialog_cl>();
+    if (!window) return;
+    const RewardPopupDialog_cl::Goods& goods = window->GetGoods();
+    std::string line = "reward kind(" + std::to_string(window->GetShownKind()) + ") title(" +
+                       OS::Utf16ToUtf8(window->GetTitle()) + ") goods(" + std::to_string(goods.exp) + " " +
+                       std::to_string(goods.gold) + " " + std::to_string(goods.bp) + " " +
+                       std::to_string(goods.ether) + ") titles(";
+    for (const RewardPopupDialog_cl::TitlePair& pair : window->GetTitlePairs())
+        line += (line.back() == '(' ? "" : " ") + std::to_string(pair.first) + "/" + std::to_string(pair.second);
+    line += ") entries(";
+    for (const RewardPopupDialog_cl::Entry& entry : window->GetEntries())
+        line += (line.back() == '(' ? "" : " ") + std::to_string(entry.kind) + ":" + std::to_string(entry.id) + "x" +
+                std::to_string(entry.count);
+    Show(line + ")");
+}
+
+// The item cool-down list's total for a group, and the bag and cash slots whose cool-down runs.
+void ShowCooling(int32_t group)
+{
+    std::string line = "cooling group(" + std::to_string(group) + ") total(" +
+                       std::to_string(static_cast<int64_t>(CMySkillList::GetInstance().GetItemCoolTimeTotal(group))) +
+                       ") slots(";
+    const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    for (const int32_t kind : {InventoryDialog_cl::kBagContainer, InventoryDialog_cl::kCashContainer})
+    {
+        const ItemSlotArray* slots = inventory ? inventory->GetSlotArray(kind) : nullptr;
+        for (int32_t slot = 0; slots && slot < slots->GetSize(); ++slot)
+            if (const VUserInterfaceItem* cell = slots->Filled(slot); cell && cell->GetRemainingCoolTime() > 0.0f)
+                line += (line.back() == '(' ? "" : " ") + std::to_string(kind) + ":" + std::to_string(slot);
+    }
+    Show(line + ")");
+}
+
+// The local player's stored appearance values and the kinds the equipment's fashion view marks as changed.
+void ShowLook()
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    const EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
+    if (!me || !equipment) return;
+    std::string line = "look stored(";
+    for (const int16_t value : me->GetAppearanceOverride())
+        line += (line.back() == '(' ? "" : " ") + std::to_string(value);
+    line += ") changed(";
+    for (const int16_t value : equipment->GetSelectedFashion())
+        line += (line.back() == '(' ? "" : " ") + std::to_string(value);
+    Show(line + ")");
+}
+
+// The effect files the local player shows.
+void ShowEffects()
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    const auto* particles = me ? me->GetComponentOfType<VCharacterParticleComponent>() : nullptr;
+    std::string line = "effects(";
+    if (particles)
+        for (const auto& [handle, particle] : particles->GetExtraParticles())
+            line += (line.back() == '(' ? "" : " ") + particle.effectFile;
+    Show(line + ")");
+}
 } // namespace
 
 bool ItemRecordsAction::Do(const VArgList& args)
@@ -215,6 +282,14 @@ bool ItemRecordsAction::Do(const VArgList& args)
         ShowQuickSlots();
     else if (what == "limits")
         ShowEquipLimits();
+    else if (what == "reward")
+        ShowReward();
+    else if (what == "cooling")
+        ShowCooling(id);
+    else if (what == "look")
+        ShowLook();
+    else if (what == "effects")
+        ShowEffects();
     else
         return false;
     return true;

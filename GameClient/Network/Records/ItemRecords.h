@@ -500,11 +500,37 @@ struct STItemLineUpInfo
     QM_RECORD(STItemLineUpInfo, Rec::List<uint16_t>(r.entries));
 };
 
+// What using an item gave: the goods, up to two titles, one reward of the second kind and the reward items.
 struct STItemUseResultInfo
 {
-    std::array<int32_t, 7> values{};
+    int32_t itemId = 0;
+    int32_t exp = 0;
+    int32_t gold = 0;
+    int32_t bp = 0;
+    int32_t ether = 0;
+    int32_t firstTitleId = 0;
+    int32_t secondTitleId = 0;
+    int32_t otherRewardId = 0;
     std::vector<STRewardItemInfo> rewards;
-    QM_RECORD(STItemUseResultInfo, r.values, Rec::List<int8_t>(r.rewards));
+    QM_RECORD(STItemUseResultInfo, r.itemId, r.exp, r.gold, r.bp, r.ether, r.firstTitleId, r.secondTitleId,
+              r.otherRewardId, Rec::List<int8_t>(r.rewards));
+};
+
+// A mover used the item of a slot.
+struct STItemUseBroadcastInfo
+{
+    int32_t moverId = 0;
+    int32_t itemId = 0;
+    int16_t slot = 0;
+    QM_RECORD(STItemUseBroadcastInfo, r.moverId, r.itemId, r.slot);
+};
+
+// A player's four stored appearance values (hair style, hair colour, eyes, skin; 0 is the player's own).
+struct STAppearanceEquipInfo
+{
+    int32_t playerId = 0;
+    std::array<int16_t, 4> values{};
+    QM_RECORD(STAppearanceEquipInfo, r.playerId, r.values);
 };
 
 struct STItemSerialValueEntry
@@ -1008,6 +1034,8 @@ struct STItemDivideResult
     X(STItemLineUpEntry)                                                                                        \
     X(STItemLineUpInfo)                                                                                         \
     X(STItemUseResultInfo)                                                                                      \
+    X(STItemUseBroadcastInfo)                                                                                   \
+    X(STAppearanceEquipInfo)                                                                                    \
     X(STItemSerialValueEntry)                                                                                   \
     X(STItemSerialValueInfo)                                                                                    \
     X(STItemSerialShortInfo)                                                                                    \

@@ -49,7 +49,7 @@ struct tb_Item
     uint8_t f56 = 0;
     uint16_t linkedKind = 0;
     uint32_t linkedValue = 0;
-    uint16_t f59 = 0;
+    uint16_t useEffectId = 0; // the effect a mover shows when it uses the item; 0 for none
     std::array<uint8_t, 2> f60_61{};
     uint32_t f62 = 0;
     uint8_t rollup = 0;
@@ -61,8 +61,8 @@ struct tb_Item
            r.maxStack, r.f11, r.Item_Model_ID, r.subModelId, r.Item_Script_ID, r.requiredLevel, r.classId, r.f17_19,
            r.costumeSetId, r.slotCoverMask, r.maxDurability, r.f23, r.mainStats, r.optionFlags, r.optionKinds,
            r.optionValues, r.randomOptionId, r.socketId, r.setItemId, r.reinforceId, r.f49_51, r.f52, r.furnitureId,
-           r.coolTimeGroup, r.coolTimeMs, r.f56, r.linkedKind, r.linkedValue, r.f59, r.f60_61, r.f62, r.rollup, r.Alter,
-           r.f65_66);
+           r.coolTimeGroup, r.coolTimeMs, r.f56, r.linkedKind, r.linkedValue, r.useEffectId, r.f60_61, r.f62, r.rollup,
+           r.Alter, r.f65_66);
     };
     bool operator==(const tb_Item&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "GameClient/UI/Framework/MessageBoxRequest.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/UIRuntime/VScaleformValue.h"
 
 namespace
 {
@@ -66,6 +67,13 @@ void CashShopUI_cl::RefreshLists()
 {
     ++m_listRefreshCount;
     CDebugLog::GetInstance()->ShowLog(2, "CashShopUI_cl::RefreshLists");
+}
+
+void CashShopUI_cl::SetSelectFashionItem(const std::array<int16_t, 4>& changes)
+{
+    m_selectedFashion = changes;
+    InvokeRoot("SetSelectFashionItem", VScaleformValueArg{int32_t{changes[0]}, int32_t{changes[1]}, int32_t{changes[2]},
+                                                          int32_t{changes[3]}});
 }
 
 void CashShopUI_cl::ShowPurchaseResult(const std::vector<int32_t>& productIds, bool)

@@ -3,6 +3,7 @@
 // own flag, not from its movie. So far it keeps what the server sends of the catalogue (products, tabs, purchase
 // counts, banners, saved fashion sets and bought appearances) and tells the player how a purchase ended; the
 // widget itself grows with its feature. The panel creates it and gives it its movie.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,10 @@ public:
     // The fashion view's slots are built anew from the list.
     void SetAppearanceList(const STItemAppearanceInfo& list) { m_appearance = list.entries; }
     const std::vector<STItemSerialShortInfo>& GetAppearanceEntries() const { return m_appearance; }
+    // The appearance each customisation kind changed to (0 for a kind that stayed), marked in the fashion view
+    // ("SetSelectFashionItem").
+    void SetSelectFashionItem(const std::array<int16_t, 4>& changes);
+    const std::array<int16_t, 4>& GetSelectedFashion() const { return m_selectedFashion; }
 
     // Draws the cash balance again, and the category, item and preview lists; each redraw is counted.
     void RefreshCash();
@@ -63,6 +68,7 @@ private:
     std::vector<STCashBannerInfo> m_banners;
     std::vector<STCashSetInfo> m_savedSets;
     std::vector<STItemSerialShortInfo> m_appearance;
+    std::array<int16_t, 4> m_selectedFashion{};
     int32_t m_cashRefreshCount = 0;
     int32_t m_listRefreshCount = 0;
 };

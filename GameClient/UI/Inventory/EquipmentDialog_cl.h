@@ -103,6 +103,9 @@ public:
     // The fashion view's slots, built anew from the server's list: each appearance slot with its item.
     void SetAppearanceList(const STItemAppearanceInfo& list) { m_fashionSlots = list.entries; }
     const std::vector<STItemSerialShortInfo>& GetFashionSlots() const { return m_fashionSlots; }
+    // The appearance each customisation kind changed to (0 for a kind that stayed), marked in the fashion view.
+    void SetSelectFashionItem(const std::array<int16_t, 4>& changes) { m_selectedFashion = changes; }
+    const std::array<int16_t, 4>& GetSelectedFashion() const { return m_selectedFashion; }
 
 private:
     struct PendingChange
@@ -123,4 +126,5 @@ private:
     std::array<int32_t, kLimitedSlotCount> m_limitEffects{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::vector<OwnedAppearance> m_appearances;
     std::vector<STItemSerialShortInfo> m_fashionSlots;
+    std::array<int16_t, 4> m_selectedFashion{};
 };

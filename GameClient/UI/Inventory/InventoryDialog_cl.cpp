@@ -1,5 +1,6 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 
+#include "GameClient/Action/CMySkillList.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
@@ -373,4 +374,36 @@ int32_t InventoryDialog_cl::FindStackSlot(int32_t tab, int32_t itemId, int32_t c
         if (cell && cell->GetItem().itemId == itemId && cell->GetItem().count + count <= row->maxStack) return slot;
     }
     return -1;
+}
+
+namespace
+{
+// The classification types of the items that are used from the bag and share their group's cool-down.
+bool SharesItemCoolTime(const VUserInterfaceItem& cell, uint8_t group)
+{
+    const tb_Item_Classify* classify = cell.GetClassifyRow();
+    const tb_Item* row = cell.GetItemRow();
+    return classify && row && (classify->itemType == 11 || classify->itemType == 112) && row->coolTimeGroup == group;
+}
+} // namespace
+
+void InventoryDialog_cl::StartSlotCoolTime(int32_t containerKind, int32_t slot)
+{
+    const ItemSlotArray* usedSlots = GetSlotArray(containerKind);
+    const VUserInterfaceItem* used = usedSlots ? usedSlots->Filled(slot) : nullptr;
+    const tb_Item* row = used ? used->GetItemRow() : nullptr;
+    if (!row) return;
+    CMySkillList::GetInstance().StartItemCoolTime(*row);
+    const float lengthMs = static_cast<float>(row->coolTimeMs);
+    for (const int32_t kind : {kBagContainer, kCashContainer})
+    {
+        ItemSlotArray* slots = GetSlotArray(kind);
+        for (int32_t n = 0; slots && n < slots->GetSize(); ++n)
+        {
+            VUserInterfaceItem* cell = slots->Filled(n);
+            if (!cell || !SharesItemCoolTime(*cell, row->coolTimeGroup)) continue;
+            const bool shown = kind == m_shownKind && n / kSlotsPerPage == m_currentPage;
+            cell->SlotCoolStart(lengthMs, 0.0f, !shown);
+        }
+    }
 }

@@ -39,6 +39,9 @@ public:
     // The inventory kind an item goes to by its classification: 13 for cash items, 4 for costumes, else 2 (also
     // for an item without table rows).
     static int32_t GetKindOfItem(int32_t itemId);
+    // The item of slot (kind, slot) starts its cool-down group in the item cool-down list, and every usable item
+    // of that group in the bag and cash tabs shows the cool-down (drawn only on the shown tab and page).
+    void StartSlotCoolTime(int32_t containerKind, int32_t slot);
 
     // Puts an item into a bag slot; an item id of -1 empties it. False outside the bag.
     bool SetItem(int32_t slot, const STItemInfo& item);
