@@ -84,7 +84,7 @@ std::u16string MarkRewarded(const STSharePointInfo& record)
 
 void ShowSharePointRewards(const std::u16string& title, const STSharePointInfo& record)
 {
-    const RewardPopupDialog_cl* window = FindDialog<RewardPopupDialog_cl>();
+    RewardPopupDialog_cl* window = FindDialog<RewardPopupDialog_cl>();
     if (record.rewards.empty() || !window || title.empty()) return;
     window->Reset();
     window->SetTitle(title, 0);

@@ -155,17 +155,22 @@ void EquipmentDialog_cl::ApplyToModel(const PendingChange& change) const
     const uint8_t modelSlot = ModelSlotOf(change.containerKind, change.slot);
     CObjectMng* objects = CObjectMng::GetInstance();
     CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
-    if (modelSlot == CEquipItem::kNone || !player || !IsEquipmentKind(change.containerKind)) return;
+    if (modelSlot == CEquipItem::kNone || !player) return;
     const auto slot = static_cast<size_t>(change.slot);
-    auto cellOf = [this, slot](int32_t kind) -> const VUserInterfaceItem&
-    { return m_containers[static_cast<size_t>(ContainerIndexOfKind(kind))][slot]; };
-    const VUserInterfaceItem* shown = &cellOf(change.containerKind);
+    // Null for a kind that is not one of the dialog's containers.
+    auto cellOf = [this, slot](int32_t kind) -> const VUserInterfaceItem*
+    {
+        const int32_t index = ContainerIndexOfKind(kind);
+        return index < 0 ? nullptr : &m_containers[static_cast<size_t>(index)][slot];
+    };
+    const VUserInterfaceItem* shown = cellOf(change.containerKind);
+    if (!shown) return;
     if (change.containerKind != kAbilityContainer)
     {
-        const VUserInterfaceItem& costume = cellOf(kCostumeContainer);
-        shown = HoldsItem(costume) ? &costume : &cellOf(kGearContainer);
+        const VUserInterfaceItem* costume = cellOf(kCostumeContainer);
+        shown = costume && HoldsItem(*costume) ? costume : cellOf(kGearContainer);
     }
-    if (HoldsItem(*shown))
+    if (shown && HoldsItem(*shown))
         player->EquipChange(modelSlot, shown->GetItem().itemId, shown->GetItem().upgradeLevel);
     else
         player->EquipChange(modelSlot, 0);
