@@ -85,6 +85,8 @@ public:
     int32_t GetSetting(const std::string& name) const;
     const std::vector<std::pair<std::string, int32_t>>& GetRecordedCalls() const { return m_calls; }
     void ClearRecordedCalls() { m_calls.clear(); }
+    // The entities' shadow choices are kept by address: a test forgets them before it makes new entities.
+    void ForgetShadowCasters() { m_shadowCasters.clear(); }
 
     // The random numbers every client shares for placing random traps, read by a mover's running index (any
     // index, wrapped into the table); the server sends the table, the stand-in starts with a fixed one.

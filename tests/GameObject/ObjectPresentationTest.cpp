@@ -142,6 +142,8 @@ TEST_F(ObjectPresentationTest, EveryObjectTheManagerMakesTakesTheCharacterShadow
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
+        // A new entity may stand where a deleted one stood, and the choices are kept by address.
+        SystemOption::GetInstance().ForgetShadowCasters();
         COptionManager::GetInstance().SetShadowType(c.shadowType, false);
         const char* kinds[] = {"local player", "player", "out-game player", "monster", "npc", "interactive",
                                "record card"};
