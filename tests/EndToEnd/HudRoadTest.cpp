@@ -1,7 +1,7 @@
 // The head-up display on the offline road of the shipped program: the own character's frame, whose movie the
-// game container loads with it, shows the local player's HP and class gauge, the monster the player strikes
-// gets one target plate however often it is struck, and a buff with an icon shows in the buff row with its sweep,
-// drawn again as it crosses five seconds.
+// game container loads with it, shows the local player's HP and class gauge, the EXP gauge shows the share of its
+// level's EXP, the monster the player strikes gets one target plate however often it is struck, and a buff with an
+// icon shows in the buff row with its sweep, drawn again as it crosses five seconds.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +22,12 @@ TEST(HudRoadTest, TheFrameShowsTheLocalPlayersHpAStruckMonsterGetsOneTargetPlate
     const std::string console = Console(result);
     ExpectExit(result, 0);
     EXPECT_EQ(console.find("Missing child movie(..\\Assets\\GUI\\HpState.gfx)"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(console, std::regex(R"(\[player\] GameContainer: SetHp\(\d+, 3000\))")))
+    EXPECT_TRUE(std::regex_search(console, std::regex(R"(\[player\] (waited )?GameContainer: SetHp\(\d+, 3000\))")))
         << "the test character's HP and maximum HP";
     EXPECT_NE(console.find("[player] GameContainer: SetSoulumsowrdSp(0, 0)"), std::string::npos)
         << "the class gauge of class 1";
+    EXPECT_NE(console.find("GameContainer: SetEXPGage(0, 2500000, u\"0.00\")"), std::string::npos)
+        << "the EXP gauge of the test character's level 100, none of its EXP yet";
     std::smatch hit;
     ASSERT_TRUE(std::regex_search(console, hit, std::regex(R"(MoverAttack>> target\((\d+)\))")));
     const std::string plate = "[player] GameContainer: NewCreateMonterTarget(" + hit[1].str() + ")";
