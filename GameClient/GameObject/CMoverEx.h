@@ -526,6 +526,8 @@ public:
         int32_t maxHp = 0;
     };
     std::array<PartState, 2> m_arrPartState{};
+    // Part 0 or 1; what the target frame shows of it.
+    const PartState& GetPartGauge(int32_t part) const { return m_arrPartState[static_cast<size_t>(part)]; }
     const tb_Aura* m_pStateEffect = nullptr;
     int32_t m_nLastDamage = 0;
     float m_fFlyDistance = 0.0f;

@@ -21,6 +21,6 @@ void VisMessage_cl::Print(int x, int y, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    m_printed.push_back({x, y, OS::FormatV(format, args)});
+    m_printed.push_back({x, y, OS::FormatV(format, args), m_color});
     va_end(args);
 }

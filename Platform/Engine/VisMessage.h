@@ -1,7 +1,9 @@
 #pragma once
 // The engine's on-screen messages: posted messages that stay a while, and texts printed at a screen position
-// for one frame. Drawing is an effect; the stand-in keeps what was posted and what the last rendered frame
-// showed.
+// for one frame, each in the text colour set before it (opaque white until one is set). Drawing is an effect; the
+// stand-in keeps what was posted and what the last rendered frame showed.
+#include "Platform/Engine/VColorRef.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,11 +16,13 @@ public:
         int x = 0;
         int y = 0;
         std::string text;
+        VColorRef color = V_RGBA_WHITE;
         bool operator==(const PrintedText&) const = default;
     };
 
     void Add(const char* format, ...);
     void Print(int x, int y, const char* format, ...);
+    void SetTextColor(VColorRef color) { m_color = color; }
 
     const std::vector<std::string>& GetPostedMessages() const { return m_posted; }
     const std::vector<PrintedText>& GetLastFrameTexts() const { return m_shown; }
@@ -29,6 +33,7 @@ private:
     std::vector<std::string> m_posted;
     std::vector<PrintedText> m_printed;
     std::vector<PrintedText> m_shown;
+    VColorRef m_color = V_RGBA_WHITE;
 };
 
 namespace Vision

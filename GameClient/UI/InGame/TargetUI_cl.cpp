@@ -6,14 +6,18 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/VisionApp.h"
 #include "Platform/OS/TextConvert.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -68,6 +72,35 @@ void TargetUI_cl::Update(float timeDelta)
         m_bHpThrottle = false;
         m_fThrottleTime = 0.0f;
     }
+    DrawSuperArmorNumbers();
+}
+
+int32_t TargetUI_cl::SuperArmorNumbersSlot() const
+{
+    for (const int32_t slot : {1, 0, 2})
+        if (m_aSlots[slot].targetId != kEmpty) return slot;
+    return kEmpty;
+}
+
+// The boss frame's numbers sit lower left of the others'; each is outlined in black.
+void TargetUI_cl::DrawSuperArmorNumbers() const
+{
+    if (!ShowsHpText()) return;
+    const int32_t slot = SuperArmorNumbersSlot();
+    if (slot == kEmpty) return;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMover* mover = objects ? objects->GetMoverObject(static_cast<uint32_t>(m_aSlots[slot].targetId)) : nullptr;
+    if (!mover || mover->GetMaxSuperArmorGage() <= 0.0f) return;
+    const int32_t current = static_cast<int32_t>(mover->GetCurSuperArmorGage());
+    const int32_t maximum = static_cast<int32_t>(mover->GetMaxSuperArmorGage());
+    const int32_t halfWidth = Vision::Video::GetXRes() / 2;
+    const int32_t x = slot == 1 ? halfWidth - 19 : halfWidth;
+    const int32_t y = slot == 1 ? 62 : 58;
+    Vision::Message.SetTextColor(V_RGBA_BLACK);
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{1, 1}})
+        Vision::Message.Print(x + dx, y + dy, "%d/%d", current, maximum);
+    Vision::Message.SetTextColor(V_RGBA_WHITE);
+    Vision::Message.Print(x, y, "%d/%d", current, maximum);
 }
 
 bool TargetUI_cl::IsRejected(const CMoverEx* mover) const
@@ -76,7 +109,10 @@ bool TargetUI_cl::IsRejected(const CMoverEx* mover) const
     if (const auto* monster = dynamic_cast<const CMonster*>(mover))
         if (monster->IsTargetPlateExcluded() || monster->IsKind7()) return true;
     if (mover->GetHP() > 0.0f && m_bHpThrottle) return true;
-    return mover->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH) != 0;
+    if (mover->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH) != 0) return true;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMoverEx* player = objects ? CObjectMng::FindMover(objects->GetMyPlayerID()) : nullptr;
+    return player && player->IsAlly(mover);
 }
 
 // The frames show HP as text when the monster plates do.
@@ -133,16 +169,26 @@ void TargetUI_cl::SendHp(int32_t slot, CMoverEx& mover)
     m_fThrottleTime = 0.0f;
 }
 
-void TargetUI_cl::SendPartGauges(int32_t slot, const CMoverEx&, bool onlyChanges)
+// The movie numbers the part gauges the other way round.
+void TargetUI_cl::SendPartGauges(int32_t slot, const CMoverEx& mover, bool onlyChanges)
 {
-    // The movers carry no part gauges yet: every frame shows both hidden.
     for (int32_t gauge = 0; gauge < 2; ++gauge)
     {
+        const CMoverEx::PartState& part = mover.GetPartGauge(gauge);
+        const VScaleformValue moviePart(1 - gauge);
         bool& shown = m_aSlots[slot].partGaugeShown[gauge];
-        if (!onlyChanges || shown)
-            InvokeRoot("ShowPartGauge", VScaleformValueArg{VScaleformValue(slot), VScaleformValue(1 - gauge),
-                                                           VScaleformValue(false)});
-        shown = false;
+        if (part.maxHp < 1)
+        {
+            if (!onlyChanges || shown)
+                InvokeRoot("ShowPartGauge", VScaleformValueArg{VScaleformValue(slot), moviePart, VScaleformValue(false)});
+            shown = false;
+            continue;
+        }
+        if (!onlyChanges || !shown)
+            InvokeRoot("ShowPartGauge", VScaleformValueArg{VScaleformValue(slot), moviePart, VScaleformValue(true)});
+        const float rate = static_cast<float>(part.hp) / static_cast<float>(part.maxHp);
+        InvokeRoot("SetPartGaugeRate", VScaleformValueArg{VScaleformValue(slot), moviePart, VScaleformValue(rate)});
+        shown = true;
     }
 }
 
@@ -374,5 +420,7 @@ void TargetUI_cl::ClearExpiredTargets()
 
 void TargetUI_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
-    if (data && data->m_pSender == &Vision::Callbacks.OnUpdateSceneBegin) ClearExpiredTargets();
+    // The in-game panel is current exactly while the play scene runs.
+    if (data && data->m_pSender == &Vision::Callbacks.OnUpdateSceneBegin && IsInGamePanelCurrent())
+        ClearExpiredTargets();
 }

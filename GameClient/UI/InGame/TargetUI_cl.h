@@ -90,6 +90,9 @@ private:
     static bool ShowsHpText();
     void SendHp(int32_t slot, CMoverEx& mover);
     void SendPartGauges(int32_t slot, const CMoverEx& mover, bool onlyChanges);
+    // The slot whose target's super-armour is written as numbers: the boss slot first.
+    int32_t SuperArmorNumbersSlot() const;
+    void DrawSuperArmorNumbers() const;
     void EmptySlot(int32_t slot);
     std::vector<TargetBuffEntry>& BuffsOf(int32_t slot, int32_t kind) { return kind == 1 ? m_aDebuffs[slot] : m_aBuffs[slot]; }
     void ShowBuff(const TargetBuffEntry& entry, int32_t kind) const;

@@ -8,8 +8,10 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
+#include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -278,5 +280,89 @@ TEST_F(TargetFrameTest, TheGuardAndSuperArmourDisplayFollowsTheMoversDefenceType
     frame->UpdateDefenseDisplay();
     ASSERT_EQ(Calls("SetSuperArmorGauge").size(), 1u);
     EXPECT_EQ(Calls("SetSuperArmorGauge").back().args[2].GetInt(), 75);
+}
+
+TEST_F(TargetFrameTest, APartGaugeShowsItsShareAndIsShownOrHiddenAgainOnlyWhenThatChanges)
+{
+    CMonster* monster = Monster(61, kFrameNormal);
+    monster->SetPartHP(0, 50, 200);
+    frame->SetTargetMover(monster, true);
+    const auto shown = [this]
+    {
+        std::vector<std::pair<int32_t, bool>> sent; // (movie part, shown)
+        for (const ScaleformInvocation& call : Calls("ShowPartGauge"))
+            sent.emplace_back(call.args[1].GetInt(), call.args[2].GetBool());
+        return sent;
+    };
+    // Part 0 is the movie's part 1.
+    EXPECT_EQ(shown(), (std::vector<std::pair<int32_t, bool>>{{1, true}, {0, false}}));
+    ASSERT_EQ(Calls("SetPartGaugeRate").size(), 1u);
+    EXPECT_EQ(Calls("SetPartGaugeRate").back().args[1].GetInt(), 1);
+    EXPECT_FLOAT_EQ(static_cast<float>(Calls("SetPartGaugeRate").back().args[2].GetNumber()), 0.25f);
+
+    monster->SetPartHP(0, 20, 200);
+    monster->SetPartHP(1, 30, 60);
+    PassThrottle();
+    frame->UpdateTargetHp(monster);
+    EXPECT_EQ(shown(), (std::vector<std::pair<int32_t, bool>>{{1, true}, {0, false}, {0, true}}))
+        << "only part 1, newly there, is shown again";
+    ASSERT_EQ(Calls("SetPartGaugeRate").size(), 3u) << "the rate of each shown part every time";
+    EXPECT_FLOAT_EQ(static_cast<float>(Calls("SetPartGaugeRate")[1].args[2].GetNumber()), 0.1f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Calls("SetPartGaugeRate")[2].args[2].GetNumber()), 0.5f);
+}
+
+TEST_F(TargetFrameTest, AMoverOfThePlayersOwnNationGetsNoFrame)
+{
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+    player.SetNation(3);
+    CMonster* friendly = Monster(71, kFrameNormal);
+    friendly->SetNation(3);
+    CMonster* hostile = Monster(72, kFrameNormal);
+    hostile->SetNation(4);
+    frame->SetTargetMover(friendly, true);
+    EXPECT_FALSE(frame->IsTargetShown(71));
+    EXPECT_FALSE(frame->CanShowTarget(friendly));
+    EXPECT_TRUE(frame->CanShowTarget(hostile));
+    frame->SetTargetMover(hostile, true);
+    EXPECT_TRUE(frame->IsTargetShown(72));
+}
+
+TEST_F(TargetFrameTest, WithHpTextTheBossFramesSuperArmourIsWrittenAsOutlinedNumbers)
+{
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
+    ASSERT_NE(hud, nullptr);
+    CMonster* elite = Monster(81, kFrameElite);
+    CMonster* boss = Monster(82, kFrameBoss);
+    for (CMonster* monster : {elite, boss})
+    {
+        monster->SetMaxSuperArmorGage(300.0f);
+        monster->SetCurSuperArmorGage(150.5f);
+    }
+    frame->SetTargetMover(elite, true);
+    PassThrottle();
+    frame->SetTargetMover(boss, true);
+    Vision::Message.RenderFrame();
+    frame->Update(0.01f);
+    Vision::Message.RenderFrame();
+    EXPECT_TRUE(Vision::Message.GetLastFrameTexts().empty()) << "not without the HP text";
+
+    hud->SetShowHpText(true);
+    frame->Update(0.01f);
+    Vision::Message.RenderFrame();
+    // No video in the tests: half the width is 0. The boss slot's numbers come first.
+    using Text = VisMessage_cl::PrintedText;
+    const std::vector<Text> expected = {
+        {-20, 61, "150/300", V_RGBA_BLACK}, {-20, 63, "150/300", V_RGBA_BLACK}, {-18, 61, "150/300", V_RGBA_BLACK},
+        {-18, 63, "150/300", V_RGBA_BLACK}, {-19, 62, "150/300", V_RGBA_WHITE}};
+    EXPECT_EQ(Vision::Message.GetLastFrameTexts(), expected);
+
+    frame->HideAllTargets();
+    PassThrottle();
+    frame->SetTargetMover(elite, true);
+    frame->Update(0.01f);
+    Vision::Message.RenderFrame();
+    ASSERT_EQ(Vision::Message.GetLastFrameTexts().size(), 5u);
+    EXPECT_EQ(Vision::Message.GetLastFrameTexts().back(), (Text{0, 58, "150/300", V_RGBA_WHITE}));
+    hud->SetShowHpText(false);
 }
 } // namespace
