@@ -138,6 +138,7 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Maze_Portal", rows.mazePortals);
     WriteTable(m_root, "tb_Unity_Event", rows.unityEvents);
     WriteTable(m_root, "tb_UI_String", rows.uiStrings);
+    WriteTable(m_root, "tb_Helper", rows.helpers);
     EXPECT_TRUE(GameTableManager::GetInstance()->LoadAll(TableRoot(m_root)));
 }
 

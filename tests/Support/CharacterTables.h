@@ -80,6 +80,7 @@ struct CharacterTableRows
     std::vector<tb_Maze_Portal> mazePortals{};
     std::vector<tb_Unity_Event> unityEvents{};
     std::vector<tb_UI_String> uiStrings{};
+    std::vector<tb_Helper> helpers{};
 };
 
 // An item classification of a slot kind (1 weapon; 11 + p the cover-mask position p) and an item type.

@@ -161,6 +161,7 @@ void HeadUpDisplay_cl::ShowGainNotice(const CMover* character, int32_t kind, int
                                 {"Icon/Item/Goods/Goods_BP.png", 394},
                                 {"Icon/Item/Goods/Goods_Ether.png", 392}};
     constexpr int32_t kItemKind = 4;
+    constexpr int32_t kCompanionKind = 5;
     constexpr int32_t kTitleKind = 6;
     constexpr int32_t kNoticeCount = 100;
     if (kind >= 0 && kind < static_cast<int32_t>(std::size(kGoods)))
@@ -170,6 +171,17 @@ void HeadUpDisplay_cl::ShowGainNotice(const CMover* character, int32_t kind, int
         return;
     }
     GameTableManager* tables = GameTableManager::GetInstance();
+    if (kind == kCompanionKind)
+    {
+        // A support companion shares its id with its monster, whose name it shows.
+        const tb_Helper* companion = tables ? tables->GetHelper(static_cast<uint32_t>(value)) : nullptr;
+        const tb_Monster* monster = companion ? tables->FindMonster(companion->id) : nullptr;
+        const tb_Monster_script* name = monster ? tables->FindMonsterScript(monster->nameScriptId) : nullptr;
+        if (name)
+            SetDropItemInfo(OS::Utf16ToUtf8(std::u16string(companion->listIcon)) + ".png", name->name.c_str(), x, y,
+                            kNoticeCount, 1, true);
+        return;
+    }
     if (kind == kTitleKind)
     {
         const tb_Title_Info* title = tables ? tables->FindTitleInfo(static_cast<uint32_t>(value)) : nullptr;

@@ -33,6 +33,7 @@ using Texts = std::vector<std::string>;
 constexpr uint32_t kPlatePlainRow = 60;
 constexpr uint32_t kPlateBossRow = 61;
 constexpr uint32_t kPlateEscortRow = 62;
+constexpr uint32_t kCompanionRow = 63;
 constexpr uint16_t kPlateBuffScript = 70;
 constexpr uint32_t kPlateMonster = 501;
 constexpr uint32_t kPlateSecondMonster = 502;
@@ -121,6 +122,17 @@ protected:
         script.id = kPlateBuffScript;
         script.iconName = u"Icon/Buff/Might";
         rows.buffScripts = {script};
+        tb_Monster companionMonster = Testing::MonsterRow(kCompanionRow);
+        companionMonster.nameScriptId = kCompanionRow;
+        rows.monsters.push_back(companionMonster);
+        tb_Monster_script companionName;
+        companionName.id = kCompanionRow;
+        companionName.name = u"Reed Sprite";
+        rows.monsterNames = {companionName};
+        tb_Helper companion;
+        companion.id = kCompanionRow;
+        companion.listIcon = u"Icon/Helper/Sprite";
+        rows.helpers = {companion};
         return rows;
     }
     CMonster* Monster(uint32_t id, uint32_t row, float hp)
@@ -455,17 +467,22 @@ TEST_F(HeadUpDisplayTest, AGainShowsOverTheCharacterWithItsIconAndTextAndNothing
     hud->ShowGainNotice(&player, 0, 250);
     hud->ShowGainNotice(&player, 1, 40);
     hud->ShowGainNotice(&player, 9, 1);
+    hud->ShowGainNotice(&player, 5, static_cast<int32_t>(kCompanionRow));
+    hud->ShowGainNotice(&player, 5, 999); // no such companion
     player.SetPosition(hkvVec3(0.0f, -500.0f, 0.0f));
     hud->ShowGainNotice(&player, 0, 250);
     hud->ShowGainNotice(nullptr, 0, 250);
     context->SetSize(0, 0);
     const auto notices = Calls("InGamePanel", "SetDropItemInfo");
-    ASSERT_EQ(notices.size(), 2u) << "an unknown kind, a character behind the camera and none show nothing";
+    ASSERT_EQ(notices.size(), 3u)
+        << "an unknown kind or companion, a character behind the camera and none show nothing";
     EXPECT_EQ(notices[0][0], "Icon/Item/Goods/Goods_Gold.png");
     EXPECT_EQ(notices[0][1], "250 gold");
     EXPECT_EQ((Texts{notices[0][4], notices[0][5], notices[0][6]}), (Texts{"100", "1", "true"}));
     EXPECT_EQ(notices[1][0], "Icon/Item/Goods/Goods_Exp.png");
     EXPECT_EQ(notices[1][1], "40 EXP");
+    EXPECT_EQ((Texts{notices[2][0], notices[2][1], notices[2][5]}), (Texts{"Icon/Helper/Sprite.png", "Reed Sprite", "1"}))
+        << "a support companion: its icon and its monster's name";
 }
 TEST_F(HeadUpDisplayTest, TheStatMoviesLeagueIconCallbackMovesTheOverheadRendererOn)
 {
