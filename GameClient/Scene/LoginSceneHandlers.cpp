@@ -4,6 +4,7 @@
 #include "GameClient/Scene/KickOutText.h"
 #include "GameClient/Scene/LoginScene.h"
 
+#include "GameClient/Manager/AchievementProgressManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
@@ -400,6 +401,7 @@ void LoginScene::receive_eSUB_CMD_ENTER_GAMESERVER_RES(XPacket& packet)
     if (!ReadWhole(packet, enter) || enter.result != 0) return;
     // Nothing of the previous character stays on the in-game windows.
     if (InGamePanel_cl* panel = GetInGamePanel()) panel->ClearAll();
+    AchievementProgressManager::GetInstance().Clear();
     CPartyMatchingManager::GetInstance().Reset();
     CPacketParser::GetInstance().Clear();
     m_characterLoadDeadline = Vision::GetTimer()->GetTime() + kCharacterLoadWait;

@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/AchievementProgressManager.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
@@ -15,6 +16,7 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/XPacket.h"
+#include "GameClient/Scene/AchievementWindows.h"
 #include "GameClient/Scene/KickOutText.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGeneral.h"
@@ -281,6 +283,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_LEVEL_UP(XPacket& packet)
     CQuestMgr::GetInstance().SetPlayerLevel(level.value);
     COptionManager::GetInstance().SendAutoWordMessage(kOwnLevelUpWord);
     if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>()) status->SetMyCharacter();
+    AchievementProgressManager::GetInstance().OpenLevelAchievements();
+    AchievementWindows::GetInstance().RefreshList();
 }
 
 // The local character's echelon experience, kept in its record: the chat shows the gain as it shows experience,

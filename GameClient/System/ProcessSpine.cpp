@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/ObjectListAction.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/Manager/AchievementProgressManager.h"
+#include "GameClient/Manager/AchievementStateAction.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CAttendanceCheckManager.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
@@ -48,6 +49,7 @@
 #include "GameClient/Manager/HelperStateAction.h"
 #include "GameClient/UI/Shop/ShopStateAction.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Scene/AchievementWindows.h"
 #include "GameClient/Scene/AttendanceWindows.h"
 #include "GameClient/Scene/ServerOptionWindows.h"
 #include "GameClient/Scene/BoosterWindows.h"
@@ -343,6 +345,7 @@ void RegisterProgramModule()
 {
     VModule& module = GetQuillmarshModule();
     ShowScaleformAction::Register(module);
+    AchievementStateAction::Register(module);
     CameraConsoleAction::Register(module);
     ChangemapCommand::Register(module);
     ForceStateAction::Register(module);
@@ -458,6 +461,7 @@ void StartWorldAndClocks()
     CBoosterEffectManager::GetInstance().SetView(&BoosterWindows::GetInstance());
     CAttendanceCheckManager::GetInstance().SetView(&AttendanceWindows::GetInstance());
     CSharePointManager::GetInstance().SetView(&SharePointWindows::GetInstance());
+    AchievementProgressManager::GetInstance().SetView(&AchievementWindows::GetInstance());
     CServerOptionManager::GetInstance().SetView(&ServerOptionWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
     CRankingManager::GetInstance().SetView(&RankingView::GetInstance());
@@ -642,6 +646,7 @@ void ReleaseFeatureManagers()
     CMySkillList::GetInstance().Release();
     CQuestMgr::GetInstance().Release();
     CSharePointManager::GetInstance().Release();
+    AchievementProgressManager::GetInstance().Release();
     CSharePointManager::GetInstance().SetView(nullptr);
     CHelpDataManager::GetInstance().Release();
     CGameNavigatorManager::GetInstance().Clear();

@@ -13,26 +13,33 @@ struct tb_Achievement
 {
     uint32_t id = 0;
     uint8_t category = 0;
-    uint16_t f3 = 0;
-    uint8_t f4 = 0;
-    uint16_t f5 = 0;
-    WText<2047> f6;
+    // A chain's steps share the group; their ids are group x 100 + the step number (from 1).
+    uint16_t group = 0;
+    uint8_t stepCount = 0;
+    uint16_t rewardBit = 0;
+    WText<2047> text;
     uint16_t f7 = 0;
-    std::array<uint32_t, 8> f8_15{};
+    int32_t nextId = 0; // the chain's next step, 0 for none
+    uint32_t f9 = 0;
+    int32_t targetValue = 0;
+    std::array<uint32_t, 5> f11_15{};
     std::array<uint8_t, 2> rewardKinds{};
     std::array<uint32_t, 2> rewardIds{};
     std::array<uint8_t, 2> f20_21{};
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.category, r.f3, r.f4, r.f5, r.f6, r.f7, r.f8_15, r.rewardKinds, r.rewardIds, r.f20_21); };
+    {
+        io(r.id, r.category, r.group, r.stepCount, r.rewardBit, r.text, r.f7, r.nextId, r.f9, r.targetValue, r.f11_15,
+           r.rewardKinds, r.rewardIds, r.f20_21);
+    };
     bool operator==(const tb_Achievement&) const = default;
 };
 
 struct tb_Achievement_begin
 {
     uint16_t id = 0;
-    uint32_t f2 = 0;
-    uint8_t f3 = 0;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3); };
+    uint32_t achievementId = 0;
+    uint8_t minimumLevel = 0; // the achievement opens from this level
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.achievementId, r.minimumLevel); };
     bool operator==(const tb_Achievement_begin&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "GameClient/UI/Character/AchievementDialog_cl.h"
 
+#include "GameClient/Manager/AchievementProgressManager.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
 #include <algorithm>
@@ -59,4 +60,22 @@ void AchievementDialog_cl::ChangeShareSubEntry(const ShareSubEntry& entry) const
                                    VScaleformValue(std::min(entry.step, entry.stepCount)),
                                    VScaleformValue(entry.percent), VScaleformValue(entry.percentText),
                                    VScaleformValue(entry.buttonState), VScaleformValue(entry.sharePointId)});
+}
+
+void AchievementDialog_cl::RefreshAchievementList(bool)
+{
+    m_fullRefreshPending = false;
+}
+
+// What changed has been shown: the manager starts counting changes again.
+void AchievementDialog_cl::ApplyAchievementChanges(bool)
+{
+    m_changesPending = false;
+    m_newCompletion = false;
+    AchievementProgressManager::GetInstance().ClearRecentLists();
+}
+
+void AchievementDialog_cl::ClearAchievementList() const
+{
+    InvokeMovie(kAchievementListClip, "ClearList", VScaleformValueArg{});
 }

@@ -59,7 +59,23 @@ public:
     const std::vector<ShareMainEntry>& GetShareMainEntries() const { return m_shareMain; }
     const std::vector<ShareSubEntry>& GetShareSubEntries() const { return m_shareSub; }
 
+    // What the achievement manager asks of the window: the list drawn anew, or the recent changes shown, at once
+    // while it is open and on its next opening otherwise. Drawing the rows is the achievement list's own work;
+    // the window tells the manager when it has shown what changed.
+    void RefreshAchievementList(bool selectDefault);
+    void ApplyAchievementChanges(bool selectDefault);
+    void ClearAchievementList() const;
+    void SetFullRefreshPending() { m_fullRefreshPending = true; }
+    void SetChangesPending() { m_changesPending = true; }
+    void SetNewCompletion() { m_newCompletion = true; }
+    bool IsFullRefreshPending() const { return m_fullRefreshPending; }
+    bool IsChangesPending() const { return m_changesPending; }
+    bool HasNewCompletion() const { return m_newCompletion; }
+
 private:
     std::vector<ShareMainEntry> m_shareMain;
     std::vector<ShareSubEntry> m_shareSub;
+    bool m_fullRefreshPending = false;
+    bool m_changesPending = false;
+    bool m_newCompletion = false;
 };
