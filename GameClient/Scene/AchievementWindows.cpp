@@ -11,6 +11,17 @@ AchievementDialog_cl* AchievementWindow()
 {
     return GetInGamePanel() ? FindDialog<AchievementDialog_cl>() : nullptr;
 }
+
+// Done at once while the window is open, otherwise kept for its next opening.
+void NowOrOnOpening(void (AchievementDialog_cl::*now)(bool), void (AchievementDialog_cl::*later)())
+{
+    AchievementDialog_cl* window = AchievementWindow();
+    if (!window) return;
+    if (window->IsOpen())
+        (window->*now)(false);
+    else
+        (window->*later)();
+}
 } // namespace
 
 AchievementWindows& AchievementWindows::GetInstance()
@@ -21,12 +32,7 @@ AchievementWindows& AchievementWindows::GetInstance()
 
 void AchievementWindows::RefreshList()
 {
-    AchievementDialog_cl* window = AchievementWindow();
-    if (!window) return;
-    if (window->IsOpen())
-        window->RefreshAchievementList(false);
-    else
-        window->SetFullRefreshPending();
+    NowOrOnOpening(&AchievementDialog_cl::RefreshAchievementList, &AchievementDialog_cl::SetFullRefreshPending);
 }
 
 void AchievementWindows::MarkListRefresh()
@@ -36,12 +42,7 @@ void AchievementWindows::MarkListRefresh()
 
 void AchievementWindows::Refresh()
 {
-    AchievementDialog_cl* window = AchievementWindow();
-    if (!window) return;
-    if (window->IsOpen())
-        window->ApplyAchievementChanges(false);
-    else
-        window->SetChangesPending();
+    NowOrOnOpening(&AchievementDialog_cl::ApplyAchievementChanges, &AchievementDialog_cl::SetChangesPending);
 }
 
 void AchievementWindows::MarkNewCompletion()
