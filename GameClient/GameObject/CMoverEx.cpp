@@ -384,9 +384,12 @@ void CMoverEx::RunDueActions(float dt)
     queue.ElapseTime(dt * GetTimeScale());
     while (queue.GetCount() > 0 && queue.GetEntry(queue.GetHead()).fDelay < 0.0f)
     {
-        tagACTION_BUFFER* entry = queue.Pop();
-        if (!entry) break;
-        ActionBufferProcess(*entry);
+        const tagACTION_BUFFER* popped = queue.Pop();
+        if (!popped) break;
+        // The entry is carried out from a copy: its work may clear the queue or queue new entries, which reuse the
+        // ring slot it was popped from.
+        tagACTION_BUFFER entry = *popped;
+        ActionBufferProcess(entry);
     }
 }
 

@@ -121,7 +121,7 @@ void CMoverEx::UpdateAirMotion()
         UpdateVerticalMove();
         return;
     }
-    const float previousProgress = m_fAnimProgress;
+    const bool looped = TakeSequenceLooped();
     CheckAnimationEnd();
     if (GetCurrentAnimKey() == kNoAnimation) return;
     if (IsLocalSimulation() && GetType() == TYPE_OBJ_MONSTER && GetPhysicsControl() && !GetMotionDelta().isZero() &&
@@ -131,8 +131,13 @@ void CMoverEx::UpdateAirMotion()
         ResetMotionDelta();
         ClearExtraMoving();
     }
-    // A looping animation went round: its delayed actions are due again.
-    if (m_fAnimProgress < previousProgress) GetActionBuffer().ElapseTime(m_fAnimTime);
+    // A looping animation went round: its triggers are armed again for the new round, and the queue catches up
+    // with the time the round has already played.
+    if (looped)
+    {
+        ChangeActionTrigger(GetAnimName(GetCurrentAnimKey()));
+        GetActionBuffer().ElapseTime(m_fAnimTime);
+    }
 
     const MotionType motion = m_sMotion;
     if (motion == eMotion_JumpStart || motion == eMotion_DashJumpStart)

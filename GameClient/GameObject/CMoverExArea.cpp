@@ -70,7 +70,10 @@ void CMoverEx::UpdateActionArea()
             CheckSendMovePacket(0);
             return;
         }
-        if (local) c->SetFollowTarget(this, hkvVec3(), 0.0f);
+        if (!local) continue;
+        c->SetFollowTarget(this, hkvVec3(), 0.0f);
+        // The area holds it now: its end lets it go.
+        c->SetAreaLeaderID(static_cast<int32_t>(GetID()));
     }
     CheckSendMovePacket(0);
 }
@@ -81,10 +84,14 @@ void CMoverEx::EndActionArea()
     if (!objects || !IsLocalSimulation()) return;
     const auto monsters = objects->GetMonsters();
     const auto id = static_cast<int32_t>(GetID());
-    for (const auto& [monsterId, monster] : monsters)
-        if (monster && monster->m_iAreaLeaderID == id) monster->SetFollowTarget(nullptr, hkvVec3(), 0.0f);
-    for (const auto& [playerId, player] : objects->GetPlayers())
-        if (player && player->m_iAreaLeaderID == id) player->SetFollowTarget(nullptr, hkvVec3(), 0.0f);
+    const auto letGo = [id](CMoverEx* held)
+    {
+        if (!held || held->m_iAreaLeaderID != id) return;
+        held->SetFollowTarget(nullptr, hkvVec3(), 0.0f);
+        held->SetAreaLeaderID(-1);
+    };
+    for (const auto& [monsterId, monster] : monsters) letGo(monster.GetPtr());
+    for (const auto& [playerId, player] : objects->GetPlayers()) letGo(player.GetPtr());
 }
 
 void CMoverEx::SetFollowTarget(CMoverEx* leader, const hkvVec3& direction, float distance)

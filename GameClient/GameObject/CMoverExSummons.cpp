@@ -258,6 +258,10 @@ void CMoverEx::ChangeToAkashicData(const char* actionName, int32_t recordId)
     {
         auto own = std::make_unique<VAnimationInfo>(*shared);
         own->m_aTriggers.assign(triggers->begin(), triggers->end());
+        // The record-card triggers come at the time the character's class gives them.
+        const float recordCardTime = GetRecordCardValue();
+        for (const VSmartPtr<ActionTrigger>& trigger : own->m_aTriggers)
+            if (trigger && trigger->m_eKind == eTRIGGER_AKASHIC) trigger->m_fStart = recordCardTime;
         m_mapOwnActions[shared->m_szName] = std::move(own);
     }
     const auto* particles = records.GetParticleData(kRecordCardTable, key.c_str());

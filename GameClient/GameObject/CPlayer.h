@@ -452,6 +452,8 @@ public:
     virtual void Revive();
     float GetLinkEffectScale() const override;
     float GetLinkEffectOffsetZ() const override;
+    // The class's start time of the record-card triggers; 0 without the class row.
+    float GetRecordCardValue() const override;
     // The hits of a skill's damage frame (the attack-target arrays) shown on their targets; a record card's skill
     // goes to the card's creature.
     void ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position,

@@ -101,6 +101,11 @@ uint16_t CPlayer::GetHitVFXID() const
     return m_pCharacterInfo ? m_pCharacterInfo->defaultHitEffectId : 0;
 }
 
+float CPlayer::GetRecordCardValue() const
+{
+    return m_pCharacterInfo ? m_pCharacterInfo->recordCardTriggerTime : 0.0f;
+}
+
 float CPlayer::GetLinkEffectScale() const
 {
     return m_pCharacterInfo ? m_pCharacterInfo->linkEffectScale : 1.0f;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 V_IMPLEMENT_DYNCREATE(CMover, VisBaseEntity_cl, &Vision::GetEngineModule())
 
@@ -231,7 +232,10 @@ void CMover::AdvanceSequence(float dt)
     if (m_fAnimTime >= m_fAnimLength)
     {
         if (m_animLooping)
+        {
             m_fAnimTime = std::fmod(m_fAnimTime, m_fAnimLength);
+            m_animLooped = true;
+        }
         else
         {
             m_fAnimTime = m_fAnimLength;
@@ -262,6 +266,7 @@ void CMover::ChangeSequence(int32_t, int32_t newKey, int32_t reset, int32_t)
     m_fAnimLength = GetAnimLength(newKey);
     m_animLooping = IsAnimLooping(newKey);
     m_animEnded = false;
+    m_animLooped = false;
     if (reset || !sameKey) m_fAnimTime = 0.0f;
     m_fAnimProgress = m_fAnimLength > 0.0f ? m_fAnimTime / m_fAnimLength : 0.0f;
 }
@@ -282,6 +287,11 @@ void CMover::CheckAnimationEnd()
     if (!m_animEnded) return;
     m_animEnded = false;
     OnAnimationEnd();
+}
+
+bool CMover::TakeSequenceLooped()
+{
+    return std::exchange(m_animLooped, false);
 }
 
 void CMover::BlendInUpperBodyAnimation(float time, int32_t key, int32_t, float speed, float)

@@ -319,6 +319,8 @@ public:
     float GetCurrentSequenceLength() const { return m_fAnimLength; }
     // Runs OnAnimationEnd once when the playing sequence has reached its end since the last check.
     void CheckAnimationEnd();
+    // Whether the playing looping sequence went round since the last ask; a new sequence starts without.
+    bool TakeSequenceLooped();
     // The upper-body layer: its key plays for its length (or the given time) over the legs.
     void BlendInUpperBodyAnimation(float time, int32_t key, int32_t mode, float speed, float offset);
     void BlendOutUpperBodyAnimation();
@@ -765,6 +767,7 @@ private:
     int32_t m_iAnimKey = -1;
     bool m_animLooping = false;
     bool m_animEnded = false;
+    bool m_animLooped = false;
     std::deque<MovePoint> m_pathList;
     bool m_dashing = false;
     bool m_bExtraMoving = false;

@@ -216,6 +216,31 @@ TEST_F(RelationsTest, AHeavyEnemyStopsTheSweepBeforeTheOnesAfterIt)
     EXPECT_NEAR(heavy->m_fFollowDistance, 30.0f, 0.001f) << "its distance when it was taken";
 }
 
+// The characters an action area took follow its owner until the area's time runs out; then they are let go, and
+// one that another character's area holds stays with that one.
+TEST_F(RelationsTest, TheEndOfAnActionAreaLetsGoOfTheCharactersItTook)
+{
+    CGeneral::GetInstance()->m_iTestClient = 1;
+    auto attacker = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA, hkvVec3(0, 0, 0));
+    attacker->SetID(900);
+    attacker->SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
+    CMonster* taken = Monster(1, kNationB, hkvVec3(30, 0, 0));
+    CMonster* elsewhere = Monster(2, kNationB, hkvVec3(900, 0, 0));
+    auto otherLeader = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA, hkvVec3(900, 30, 0));
+    otherLeader->SetID(901);
+    otherLeader->SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
+    attacker->UpdateActionArea();
+    otherLeader->UpdateActionArea();
+    ASSERT_EQ(taken->m_uFollowTargetID, attacker->GetID());
+    ASSERT_EQ(elsewhere->m_uFollowTargetID, otherLeader->GetID());
+
+    attacker->SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+    attacker->EndActionArea();
+    EXPECT_EQ(taken->m_uFollowTargetID, 0u) << "let go when the area ends";
+    EXPECT_TRUE(taken->IsCollisionEnabled());
+    EXPECT_EQ(elsewhere->m_uFollowTargetID, otherLeader->GetID()) << "another area's character stays";
+}
+
 TEST_F(RelationsTest, BodyContactCountsCapsulesAndSlack)
 {
     auto player = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);

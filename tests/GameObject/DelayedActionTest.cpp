@@ -40,7 +40,13 @@ public:
         commands.push_back({command, a, b});
         CMoverEx::ProcessUserCommand(command, a, b);
     }
-    void ActionProcess(int16_t index) override { actions.push_back({index, GetCurSkillTableIdx(), GetYaw()}); }
+    void ActionProcess(int16_t index) override
+    {
+        actions.push_back({index, GetCurSkillTableIdx(), GetYaw()});
+        // As the next stage of an action does when the damage frame ends the current one.
+        if (clearQueueInAction) ClearActionBuffer();
+    }
+    bool clearQueueInAction = false;
 
     struct Command
     {
@@ -205,6 +211,27 @@ TEST_F(DelayedActionTest, TheDamageFrameRunsTheActionWithItsSkillAndYawAndBuilds
     EXPECT_EQ(scopes[0].trigger, &judgment);
     EXPECT_EQ(scopes[0].range, 250.0f);
     EXPECT_FALSE(scopes[0].atBone);
+}
+
+TEST_F(DelayedActionTest, ADueEntryWhoseWorkClearsTheQueueIsStillCarriedOutWhole)
+{
+    mover.AddComponent(new AnimationTriggerDetectorComponent("Character\\ActionData\\Test"));
+    mover.clearQueueInAction = true;
+    AttackJudgmentTrigger judgment;
+    judgment.m_fScopeRange = 120.0f;
+    tagACTION_BUFFER entry = DelayedEntry(ACT_DAMAGE_FRAME, 0.0f, &judgment);
+    entry.AppendInt16(2);
+    entry.AppendInt32(0);
+    entry.AppendByte(1);
+    entry.AppendByte(1);
+    entry.AppendFloat(-1000.0f);
+    mover.AddActionBuffer(entry);
+    Think(0.016f);
+    ASSERT_EQ(mover.actions.size(), 1u);
+    const auto& scopes = mover.GetComponentOfType<AnimationTriggerDetectorComponent>()->GetScopeRequests();
+    ASSERT_EQ(scopes.size(), 1u) << "the attack judgment builds its scope after the action cleared the queue";
+    EXPECT_EQ(scopes[0].trigger, &judgment);
+    EXPECT_EQ(scopes[0].range, 120.0f);
 }
 
 TEST_F(DelayedActionTest, AUserDataEntryRunsTheTriggersCommandWithItsValueAndDuration)

@@ -2,6 +2,9 @@
 // jump skill, the trigger filter, the cast steps and their names, the usability test, the charge input and the
 // sight trigger of the characters that watch it.
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/AkashicRecordManager.h"
+#include "GameClient/Action/VAkashicResourceLump.h"
+#include "GameClient/Action/VAkashicResourceManager.h"
 #include "GameClient/Action/VActionResourceManager.h"
 #include "GameClient/Action/VAnimationInfo.h"
 #include "GameClient/Action/eActionBufferKind.h"
@@ -51,6 +54,15 @@ tb_Monster TestDataMonster()
 {
     tb_Monster row = Testing::MonsterRow(kTestDataMonster);
     row.actionDataName = WText<2047>(u"Test");
+    return row;
+}
+
+// The class whose record-card data the tests write.
+tb_Character_Info WarriorRow()
+{
+    tb_Character_Info row;
+    row.id = Testing::kWarriorRow;
+    row.resourceName = u"Warrior";
     return row;
 }
 
@@ -143,7 +155,8 @@ protected:
                         ActionAnimation("Cast_03", 0.6f),
                         ActionAnimation("Cast_Attack01", 0.6f),
                         ActionAnimation("Cast_Attack02", 0.6f),
-                        ActionAnimation("Fade_End", 1.0f, {FadeTo(0.25f, 0.5f, 0.9f)})};
+                        ActionAnimation("Fade_End", 1.0f, {FadeTo(0.25f, 0.5f, 0.9f)}),
+                        ActionAnimation("Loop_Shake", 0.5f, {ShakeAt(0.3f)})};
         std::filesystem::create_directories(root.File("Character/ActionData"));
         VChunkFile file;
         file.BeginWriting();
@@ -172,7 +185,7 @@ protected:
 
     Testing::TempDir root;
     const Testing::CharacterTables tables{
-        {.monsters = {Testing::MonsterRow(100), TestDataMonster()}, .skills = ActionSkills()}};
+        {.monsters = {Testing::MonsterRow(100), TestDataMonster()}, .characters = {WarriorRow()}, .skills = ActionSkills()}};
     VActionResourceManager manager;
     CObjectMng objects;
     CMonster* mover = nullptr;
@@ -641,5 +654,63 @@ TEST_F(SkillActionTest, ALayeredSkillEndsWhenItsUpperBodyAnimationHasPlayedOut)
     mover->StartMovingSkillAction(kCastSkill, 0.0f);
     ASSERT_NE(mover->m_pCurAction, nullptr) << "the next layered skill starts";
     EXPECT_EQ(mover->m_pCurAction->id, kCastSkill);
+}
+// A looping animation arms its triggers again each time it goes round, and they run at their time in the new
+// round.
+TEST_F(SkillActionTest, ALoopingAnimationQueuesItsTriggersAgainForEachRound)
+{
+    mover->SetAnimSequence("Loop_Shake", 0.5f, true);
+    mover->PlaySequenceByName("Loop_Shake", 1);
+    ASSERT_EQ(Playing(), "Loop_Shake");
+    ASSERT_EQ(QueuedOfKind(mover->GetActionBuffer(), ACT_CAMERA_VIBRATE), 1);
+    // The first round's shake has run.
+    mover->GetActionBuffer().Clear();
+    Vision::GetTimer()->SetTimeDifference(0.4f);
+    mover->PreThinkFunction();
+    EXPECT_EQ(QueuedOfKind(mover->GetActionBuffer(), ACT_CAMERA_VIBRATE), 0) << "no new round yet";
+    mover->PreThinkFunction();
+    ASSERT_EQ(mover->GetActionBuffer().GetCount(), 1) << "the second round began 0.3 s ago";
+    const tagACTION_BUFFER& shake = mover->GetActionBuffer().GetEntry(mover->GetActionBuffer().GetHead());
+    EXPECT_EQ(shake.nKind, ACT_CAMERA_VIBRATE);
+    EXPECT_NEAR(shake.fDelay, 0.0f, 1e-4f) << "due at 0.3 s into the round, where the round now is";
+    EXPECT_EQ(mover->GetComponentOfType<AnimationTriggerDetectorComponent>()->GetEventSequence(), "Loop_Shake");
+}
+// A record card's triggers replace those of the action on the character, and its record-card triggers come at the
+// time the character's class gives them.
+TEST_F(SkillActionTest, ARecordCardGivesAnActionItsTriggersWithTheRecordCardOnesAtTheClassTime)
+{
+    class RecordCardUser : public CMoverEx
+    {
+    public:
+        float GetRecordCardValue() const override { return 0.75f; }
+    };
+    VAkashicResourceManager akashic;
+    Vision::ResourceSystem.RegisterResourceManager(&akashic, VColorRef());
+    AkashicDataFile data;
+    VSmartPtr<ActionTrigger> card(new AkashicTrigger);
+    card->m_eKind = eTRIGGER_AKASHIC;
+    card->m_fStart = 0.2f;
+    data.entries.push_back({"7:Attack01", {ShakeAt(0.1f), card}});
+    VChunkFile file;
+    file.BeginWriting();
+    WriteAkashicDataFile(file, data);
+    ASSERT_TRUE(file.SaveAs(root.File("Character/ActionData/Warrior_Akashic.adf")));
+    AkashicRecordManager& records = AkashicRecordManager::GetInstance();
+    records.Load(1);
+
+    RecordCardUser user;
+    user.AddComponent(new AnimationTriggerDetectorComponent("Character\\ActionData\\Test"));
+    user.ChangeToAkashicData("Attack01", 7);
+    const VAnimationInfo* action = user.GetActionDesc("Attack01");
+    ASSERT_NE(action, nullptr);
+    ASSERT_EQ(action->m_aTriggers.size(), 2u) << "the card's two triggers";
+    EXPECT_EQ(action->m_aTriggers[0]->m_eKind, eTRIGGER_CAMERA_SHAKING);
+    EXPECT_EQ(action->m_aTriggers[0]->m_fStart, 0.1f) << "other kinds keep their time";
+    EXPECT_EQ(action->m_aTriggers[1]->m_eKind, eTRIGGER_AKASHIC);
+    EXPECT_EQ(action->m_aTriggers[1]->m_fStart, 0.75f) << "the record-card trigger comes at the class's time";
+
+    records.Clear();
+    akashic.UnloadAll();
+    Vision::ResourceSystem.UnregisterResourceManager(&akashic);
 }
 } // namespace
