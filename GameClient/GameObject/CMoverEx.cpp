@@ -246,6 +246,7 @@ void CMoverEx::PreThinkFunction()
     UpdateActionTime(dt);
     UpdateReactionSkillTimer(dt);
     UpdateSecondReactionSkillTimer(dt);
+    UpdateHudMarkers();
     UpdateSummonFollow();
     UpdateFallCheck(dt);
 }
@@ -341,22 +342,27 @@ void CMoverEx::ThinkFunction()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     if (!g_Process.IsCutSceneUserLocked() && !IsRiding()) CheckIdleTime();
     RunDueActions(dt);
-    if (m_pEffectHandler) m_pEffectHandler->Update(dt);
-    CountDownTimers(dt);
-    UpdateInvisibility(dt);
+    UpdateSlowTimes(dt);
+    RunDown(m_fHitSoundDelay, dt);
     UpdateAlphaFade(dt);
+    UpdateCounterStance(dt);
     CloseExtraInputWindowWhenDue();
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
+    UpdateInvisibility(dt);
+    UpdateBossDirecting(dt);
     UpdateDamageFlash(dt);
+    UpdateStateEffect(dt);
     UpdateEscapeDamage(dt);
     if (RunDown(m_fInteractionTime, dt)) FinishInteraction();
+    UpdateUpperDamage(dt);
     UpdateWander(dt);
     UpdateApproach(dt);
     ProcessBuffStatus(dt);
     UpdateOverheadTexts(dt);
     RunPendingPhaseChange(*this, dt);
     UpdateTurn(dt);
+    if (m_pEffectHandler) m_pEffectHandler->Update(dt);
     CheckEventBoxes();
     DrawScopeVisualizerPath();
     UpdateShadows(dt);
@@ -423,25 +429,20 @@ void CMoverEx::UpdateStateEffect(float dt)
     CMySkillList::ApplyAuraBuffs(*this, *m_pStateEffect);
 }
 
-void CMoverEx::CountDownTimers(float dt)
+void CMoverEx::UpdateBossDirecting(float dt)
 {
-    UpdateSlowTimes(dt);
-    RunDown(m_fHitSoundDelay, dt);
-    UpdateStateEffect(dt);
-    if (m_bBossDirecting)
-    {
-        m_fBossDirectingTime -= dt;
-        if (m_fBossDirectingTime <= 0.0f) SetBossDepthDirecting(false, 0.0f);
-    }
-    if (m_bCounterStance)
-    {
-        m_fCounterStanceTime -= dt;
-        if (m_fCounterStanceTime <= 0.0f)
-        {
-            m_fCounterStanceTime = 0.0f;
-            m_bCounterStance = 0;
-        }
-    }
+    if (!m_bBossDirecting) return;
+    m_fBossDirectingTime -= dt;
+    if (m_fBossDirectingTime <= 0.0f) SetBossDepthDirecting(false, 0.0f);
+}
+
+void CMoverEx::UpdateCounterStance(float dt)
+{
+    if (!m_bCounterStance) return;
+    m_fCounterStanceTime -= dt;
+    if (m_fCounterStanceTime > 0.0f) return;
+    m_fCounterStanceTime = 0.0f;
+    m_bCounterStance = 0;
 }
 
 // The damage flash brightens to its peak, then fades and ends.
@@ -471,6 +472,18 @@ void CMoverEx::UpdateEscapeDamage(float dt)
         CMover::SetEscapeDamage(remaining);
     else
         ClearEscapeDamage();
+}
+
+// A flinch of the upper body ends when its time, on the character's own clock, has run out.
+void CMoverEx::UpdateUpperDamage(float dt)
+{
+    float remaining = GetUpperDamageTime();
+    if (remaining <= 0.0f) return;
+    remaining -= dt * GetTimeScale();
+    if (remaining > 0.0f)
+        SetUpperDamageTime(remaining);
+    else
+        UpperDamageAnimationClear();
 }
 
 // Twice a second a living character chooses its shadow: a blob shadow in the mazes of kind 6, shown while the

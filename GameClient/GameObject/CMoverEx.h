@@ -872,6 +872,8 @@ public:
     // The screen point of a mark over the character: its middle bone's world position, else half the capsule
     // above the feet, projected by the main camera; false when it does not project.
     bool ProjectMarkerPoint(int32_t& x, int32_t& y) const;
+    // Each frame: the targeting mark and the auto-target marker shown over the character follow it on the screen.
+    void UpdateHudMarkers() const;
     virtual float GetBlockingCollision() const;
     virtual bool IsGroundTargetAction() const;
     // A trap this character placed; the local player of the trap class keeps some of its traps.
@@ -1188,7 +1190,8 @@ private:
     void UpdateFallCheck(float dt);
     void ReportFall();
     void RunDueActions(float dt);
-    void CountDownTimers(float dt);
+    void UpdateBossDirecting(float dt);
+    void UpdateCounterStance(float dt);
     void RefreshShownEquipment();
     void CloseExtraInputWindowWhenDue();
     bool RunDeathFade(float dt);
@@ -1196,6 +1199,7 @@ private:
     void UpdateSABreakLoop(float dt);
     void UpdateDamageFlash(float dt);
     void UpdateEscapeDamage(float dt);
+    void UpdateUpperDamage(float dt);
     void FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind);
 
     int32_t m_interactionKind = -1;

@@ -102,6 +102,17 @@ void CMoverEx::SetTargetingMark(int32_t on)
     if (ProjectMarkerPoint(x, y)) panel->SetAddTargeting(GetID(), x, y);
 }
 
+void CMoverEx::UpdateHudMarkers() const
+{
+    if (!m_bTargetingMark && !m_bAutoTargetMarker) return;
+    const InGamePanel_cl* panel = GetInGamePanel();
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!panel || !ProjectMarkerPoint(x, y)) return;
+    if (m_bTargetingMark) panel->SetPosTargeting(GetID(), x, y);
+    if (m_bAutoTargetMarker) panel->SetMonsterAutoTargetingPosition(GetID(), x, y);
+}
+
 bool CMoverEx::ProjectMarkerPoint(int32_t& x, int32_t& y) const
 {
     hkvVec3 point;

@@ -26,6 +26,7 @@
 
 namespace
 {
+constexpr int32_t kQuestIconOnShow = 3;
 // The map icons of the old scene's things; the party's stay.
 constexpr int32_t kSceneIconLayers[] = {MapIconLayer_Npc,         MapIconLayer_Portal,      MapIconLayer_QuestMain,
                                         MapIconLayer_QuestSub,    MapIconLayer_QuestHelper, MapIconLayer_QuestRepeat,
@@ -186,6 +187,8 @@ void CObjectMng::SetOthersParticlesVisible(bool show)
         npc->SetShow(show);
         npc->SetVisiblePlayer(show ? 1 : 0);
         npc->SetSummonsVisibleWhileSummoning(show);
+        // A shown NPC's quest mark is brought up to date with what happened while it was hidden.
+        if (show) npc->UpdateQuestIcon(kQuestIconOnShow);
     }
     for (const auto& [id, summon] : m_mapAkashicObject)
         ForceShown(*summon, show);

@@ -412,8 +412,20 @@ public:
     void SetBaseBoneMove(float, int32_t, float, float yaw, int32_t) { ++m_iBoneShakeCount, m_fBoneShakeYaw = yaw; }
     int32_t m_iBoneShakeCount = 0;
     float m_fBoneShakeYaw = 0.0f;
-    // The flinch of the upper body.
-    void UpperDamageAnimation(float time, int32_t key) { BlendInUpperBodyAnimation(time, key, 0, 1.0f, 0.0f); }
+    // The flinch of the upper body: laid over the motion for its time, apart from the upper-body action, so its
+    // end changes nothing of the motion. The character's think counts the time down and clears it.
+    void UpperDamageAnimation(float time, int32_t key)
+    {
+        m_iUpperDamageAnim = key;
+        m_fUpperDamageTime = time > 0.0f ? time : GetAnimLength(key);
+    }
+    void UpperDamageAnimationClear()
+    {
+        m_iUpperDamageAnim = -1;
+        m_fUpperDamageTime = 0.0f;
+    }
+    float GetUpperDamageTime() const { return m_fUpperDamageTime; }
+    void SetUpperDamageTime(float time) { m_fUpperDamageTime = time; }
     void SetMoveingInFly(int32_t moving) { m_bMovingInFly = moving != 0; }
     bool IsMovingInFly() const { return m_bMovingInFly; }
     void SetDieFadeTime(float time) { m_fDieFadeTime = time; }
@@ -728,6 +740,8 @@ private:
     int32_t m_damageEffectKind = -1;
     bool m_mouseOverEffect = false;
     float m_escapeDamageTime = 0.0f;
+    int32_t m_iUpperDamageAnim = -1;
+    float m_fUpperDamageTime = 0.0f;
     std::unique_ptr<CEquipItem> m_equip;
     bool m_hasBlobShadow = false;
     bool m_shadowEnabled = true;

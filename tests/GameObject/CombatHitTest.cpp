@@ -717,6 +717,48 @@ TEST_F(CombatHitTest, WhenTheUpperBodysAnimationHasPlayedOutALeadingUpperBodyGoe
     }
 }
 
+TEST_F(CombatHitTest, AFlinchOfAWalkingCharacterEndsWithItsOwnTimeAndLeavesTheWalkAsItIs)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    for (const char* flinch : {"B_DMG_L", "B_DMG_R"})
+        mover->RegisterAnimInfo(eMotion_DamageL, 0, flinch, 0);
+    mover->m_sMotion = eMotion_Walk;
+    mover->SetMovePosition(5000.0f, 0.0f);
+    HitResult hit = Hit(HitResult::kReactLight, 10);
+    hit.byHitGrade = 0;
+    mover->DamageReaction(hit);
+    ASSERT_TRUE(mover->motions.empty()) << "a light hit of grade 0 only flinches the upper body";
+    EXPECT_GT(mover->GetUpperDamageTime(), 0.0f);
+    EXPECT_FALSE(mover->IsUpperBodyAnimationPlaying()) << "the flinch is no upper-body action";
+    for (int frame = 0; frame < 8; ++frame)
+    {
+        Vision::GetTimer()->SetTimeDifference(0.05f);
+        mover->PreThinkFunction();
+        mover->ThinkFunction();
+    }
+    Vision::GetTimer()->SetTimeDifference(0.0f);
+    EXPECT_EQ(mover->GetUpperDamageTime(), 0.0f) << "0.3 s have run out";
+    EXPECT_EQ(std::count(mover->motions.begin(), mover->motions.end(), eMotion_Stand), 0)
+        << "the end of the flinch does not stop the walk";
+    EXPECT_TRUE(IsMoveMotionType(mover->m_sMotion));
+}
+
+TEST_F(CombatHitTest, ADeadCharacterWhoseFadeHasRunOutCountsNoTimerThatFollowsItsDeath)
+{
+    Load({});
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    mover->SetStatus(OBJ_STATUS_DEATH);
+    mover->m_fDieFadeTime = 0.1f;
+    mover->m_bBossDirecting = 1;
+    mover->m_fBossDirectingTime = 1.0f;
+    ThinkFor(*mover, 0.5f);
+    EXPECT_FLOAT_EQ(mover->m_fBossDirectingTime, 1.0f) << "the think ends at the death once the fade has run out";
+    mover->ClearStatus(OBJ_STATUS_DEATH);
+    ThinkFor(*mover, 0.5f);
+    EXPECT_FLOAT_EQ(mover->m_fBossDirectingTime, 0.5f) << "a living character counts them down";
+}
+
 TEST_F(CombatHitTest, MovingOffCancelsTheInteraction)
 {
     Load({});

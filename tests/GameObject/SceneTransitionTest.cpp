@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
@@ -204,9 +205,16 @@ TEST_F(SceneTransitionTest, ACutSceneHidesEveryCharactersParticlesAndAnInvisible
         EXPECT_EQ(mover->GetVisibleBitmask(), 0u);
     }
     EXPECT_FALSE(objects.GetNpc(4)->IsShown()) << "the NPC's own shown state follows";
+    // A mark that went stale while the NPC was hidden.
+    objects.GetNpc(4)->SetQuestIcon(12345, 0);
     objects.SetMyPlayerParticlesVisible(true);
     objects.SetOthersParticlesVisible(true);
     EXPECT_TRUE(objects.GetNpc(4)->IsShown());
+    uint32_t episode = 0;
+    EXPECT_EQ(objects.GetNpc(4)->GetQuestState(),
+              CQuestMgr::GetInstance().GetEpisodeStatusByNPCID(
+                  static_cast<uint32_t>(objects.GetNpc(4)->GetResourceIndex()), episode))
+        << "a shown NPC's quest mark is brought up to date";
     for (const CMoverEx* mover : everyone)
     {
         SCOPED_TRACE(mover->GetID());

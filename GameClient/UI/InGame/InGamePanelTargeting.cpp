@@ -36,6 +36,11 @@ void InGamePanel_cl::SetAddTargeting(uint32_t objectId, int32_t x, int32_t y) co
     InvokeRoot("SetAddTargeting", IdAtStagePoint(objectId, x, y));
 }
 
+void InGamePanel_cl::SetPosTargeting(uint32_t objectId, int32_t x, int32_t y) const
+{
+    InvokeRoot("SetPosTargeting", IdAtStagePoint(objectId, x, y));
+}
+
 void InGamePanel_cl::SetJackPotInfo(int32_t kind, int32_t grade) const
 {
     InvokeRoot("SetJackPotInfo", VScaleformValueArg{VScaleformValue(kind), VScaleformValue(grade)});
@@ -61,4 +66,9 @@ void InGamePanel_cl::RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, in
 void InGamePanel_cl::SetMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const
 {
     InvokeRoot("SetMonsterAutoTargeting", IdAtStagePoint(objectId, x, y));
+}
+
+void InGamePanel_cl::SetMonsterAutoTargetingPosition(uint32_t objectId, int32_t x, int32_t y) const
+{
+    InvokeRoot("SetMonsterAutoTargetingPosition", IdAtStagePoint(objectId, x, y));
 }

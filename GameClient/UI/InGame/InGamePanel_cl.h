@@ -116,6 +116,8 @@ public:
     void RemoveTargeting(uint32_t objectId) const;
     // The player's targeting mark over an object at its screen point ("SetAddTargeting").
     void SetAddTargeting(uint32_t objectId, int32_t x, int32_t y) const;
+    // The targeting mark of an object moved to its new screen point ("SetPosTargeting").
+    void SetPosTargeting(uint32_t objectId, int32_t x, int32_t y) const;
     // The running ether total over the screen point where it was picked up ("SetEtherInfo").
     void SetEtherInfo(int32_t total, float x, float y) const;
     // The jackpot notice of a drop (kind 0 money, 1 ether) with the grade the movie reads ("SetJackPotInfo").
@@ -123,6 +125,8 @@ public:
     void RemoveMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
     // The auto-target marker over an object at its screen point, on the movie's stage ("SetMonsterAutoTargeting").
     void SetMonsterAutoTargeting(uint32_t objectId, int32_t x, int32_t y) const;
+    // The auto-target marker of an object moved to its new screen point ("SetMonsterAutoTargetingPosition").
+    void SetMonsterAutoTargetingPosition(uint32_t objectId, int32_t x, int32_t y) const;
     // The deferred clip changes; null once the panel is released.
     VUserInterfaceUpdater* GetUpdater() const { return m_updater.get(); }
     // Puts an object into an empty slot; it becomes a child of the panel, which holds it from then on. False

@@ -150,6 +150,27 @@ TEST_F(InGamePanelTargetingMarkTest, TheAutoTargetMarkerIsShownOnTheStageAndRemo
     EXPECT_EQ(CallsOf("RemoveMonsterAutoTargeting").size(), 1u);
 }
 
+TEST_F(InGamePanelTargetingMarkTest, EachPreThinkMovesTheMarksShownOverTheCharacterToWhereItStandsNow)
+{
+    monster->PreThinkFunction();
+    EXPECT_TRUE(CallsOf("SetPosTargeting").empty()) << "no mark, nothing to move";
+    monster->SetTargetingMark(1);
+    monster->SetAutoTargetMarker(1);
+    // To the right of straight ahead: the marks move right of the middle.
+    monster->SetPosition(hkvVec3(100, 500, 0));
+    monster->PreThinkFunction();
+    const auto moved = CallsOf("SetPosTargeting");
+    ASSERT_EQ(moved.size(), 1u);
+    ASSERT_EQ(moved[0].size(), 3u);
+    EXPECT_EQ(moved[0][0], static_cast<int32_t>(kMarkedMonsterId));
+    EXPECT_GT(moved[0][1], 960);
+    EXPECT_EQ(CallsOf("SetMonsterAutoTargetingPosition"), moved) << "the auto-target marker goes the same way";
+    monster->SetTargetingMark(0);
+    monster->SetAutoTargetMarker(0);
+    monster->PreThinkFunction();
+    EXPECT_EQ(CallsOf("SetPosTargeting").size(), 1u) << "a removed mark is not moved any more";
+}
+
 TEST_F(InGamePanelTargetingMarkTest, EveryMarkFunctionGetsThePointOnTheStageOfAHalfSizeScreen)
 {
     // A 960 x 540 window under the panel's 1920 x 1080 stage: each screen point doubles.
