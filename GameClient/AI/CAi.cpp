@@ -20,8 +20,9 @@ struct CAi::ConditionLists
     std::array<std::array<CAiTransition, AiLimits::kSkillCount>, AiLimits::kSkillGroupCount> groupSkill;
     std::array<std::array<CAiTransition, AiLimits::kSkillCount>, AiLimits::kSkillGroupCount> afterSkill;
     CAiTransition cancel;
-    // Shared by every transition that combines them; an unset slot holds no operator and never passes.
-    std::array<CAiCondition, AiLimits::kReservedConditionCount> reserved;
+    // Shared by every transition that combines them; a slot the script never set is none, and a transition
+    // combining it leaves it out.
+    std::array<std::unique_ptr<CAiCondition>, AiLimits::kReservedConditionCount> reserved;
 };
 
 namespace
@@ -324,7 +325,12 @@ void CAi::RegisterConditionsEx(int32_t state, int32_t next, int32_t variable, co
 void CAi::SetReservedCondition(int32_t slot, int32_t variable, const char* op, float value1, float value2)
 {
     if (!m_pLists || slot < 0 || slot >= AiLimits::kReservedConditionCount) return;
-    m_pLists->reserved[static_cast<size_t>(slot)] = *MakeCondition(variable, op, value1, value2);
+    std::unique_ptr<CAiCondition>& reserved = m_pLists->reserved[static_cast<size_t>(slot)];
+    // A slot set again changes in place, so the transitions that already share it follow.
+    if (reserved)
+        *reserved = *MakeCondition(variable, op, value1, value2);
+    else
+        reserved = MakeCondition(variable, op, value1, value2);
 }
 
 void CAi::CombineReservedConditions(int32_t state, int32_t next, const int32_t (&slots)[5])
@@ -333,7 +339,7 @@ void CAi::CombineReservedConditions(int32_t state, int32_t next, const int32_t (
     CAiCondition* conditions[5] = {};
     for (size_t i = 0; i < 5; ++i)
         if (slots[i] >= 0 && slots[i] < AiLimits::kReservedConditionCount)
-            conditions[i] = &m_pLists->reserved[static_cast<size_t>(slots[i])];
+            conditions[i] = m_pLists->reserved[static_cast<size_t>(slots[i])].get();
     m_pFsm->AddReservedTransition(state, next, conditions);
 }
 
@@ -508,7 +514,7 @@ const CAiTransition* CAi::GetCancelSkillList() const
 const CAiCondition* CAi::GetReservedCondition(int32_t slot) const
 {
     if (!m_pLists || slot < 0 || slot >= AiLimits::kReservedConditionCount) return nullptr;
-    return &m_pLists->reserved[static_cast<size_t>(slot)];
+    return m_pLists->reserved[static_cast<size_t>(slot)].get();
 }
 
 const std::vector<CAiFuzzyCondition>* CAi::GetFuzzyConditions(int32_t kind) const

@@ -226,6 +226,7 @@ public:
     const CAiTransition* GetGroupSkillList(int32_t group, int32_t skill) const;
     const CAiTransition* GetAfterSkillList(int32_t group, int32_t skill) const;
     const CAiTransition* GetCancelSkillList() const;
+    // Null for a slot outside 0 … 19 or one the script never set.
     const CAiCondition* GetReservedCondition(int32_t slot) const;
     const std::vector<CAiFuzzyCondition>* GetFuzzyConditions(int32_t kind) const;
     const std::string& GetCommonAction(int32_t index) const;

@@ -7,7 +7,9 @@
 
 #include "GameClient/GameObject/CMoverEx.h"
 
+class AttackJudgmentTrigger;
 struct tb_Akashic_Records;
+struct tb_Skill;
 
 class CAkashicObject : public CMoverEx
 {
@@ -36,6 +38,12 @@ public:
     // data or an owner, and a judgment the action data does not have is logged.
     void ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position, float yaw,
                                int32_t, uint8_t) override;
+    // The summon's attack event of the index: online the skill list judges it for the server, offline the
+    // summon judges it here and its hits land for its owner. Nothing without action data, a current action or an
+    // owner.
+    void ActionProcess(int16_t eventIndex) override;
+    // A buff's end skill judged at the position: only offline, where no server judges it.
+    void ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position) override;
     // A card whose summon's hits count for the owner's combo.
     bool IsComboCard() const;
     // The animation set "<name>.anim" with its transitions "<name>.vTransition".
@@ -47,6 +55,10 @@ private:
     // The character that summoned it; null once it has gone.
     CMoverEx* FindOwner() const;
     bool HasActionData() const;
+    // The judged targets take the owner's damage (the first becomes the summon's target), a combo card counts
+    // them for the local player's combo, the summon's damage frame runs and the hit buff rolls on each.
+    void HitJudgedTargets(CMoverEx& owner, const tb_Skill& row, const AttackJudgmentTrigger& event,
+                          int32_t eventIndex, uint8_t count, const hkvVec3& origin);
 
     const tb_Akashic_Records* m_pRecord = nullptr;
     float m_fLastDamageFrameTime = -1.0f;

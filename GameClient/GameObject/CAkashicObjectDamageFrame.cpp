@@ -7,6 +7,7 @@
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/DamageFrameSupport.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
@@ -77,4 +78,58 @@ void CAkashicObject::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, 
     Restart();
     const float freeze = AttackJudgmentFields::AttackerSlowTime(*event);
     if (hits > 0 && freeze > 0.0f) SetSlowTime(freeze);
+}
+
+void CAkashicObject::ActionProcess(int16_t eventIndex)
+{
+    const tb_Skill* row = GetCurAction();
+    CMoverEx* owner = FindOwner();
+    if (!HasActionData() || !row || !owner) return;
+    // Numbered as the summon's damage frame numbers its judgments.
+    const AttackJudgmentTrigger* found = DamageFrame::FindOwnAttackJudgment(*this, eventIndex);
+    if (!found) return;
+    const AttackJudgmentTrigger& event = *found;
+    CMySkillList& skills = CMySkillList::GetInstance();
+    uint8_t count = 0;
+    if (!IsLocalSimulation())
+    {
+        if (IsAttackJudgmentEnabled(event)) skills.ProcessSkillTargets(*this, &event, row, count);
+        return;
+    }
+    CMySkillList::ClearAttackTargetArrays();
+    if (skills.ProcessSkillTargets(*this, &event, row, count) != 0) return;
+    HitJudgedTargets(*owner, *row, event, eventIndex, count, GetPosition());
+}
+
+void CAkashicObject::ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position)
+{
+    const tb_Skill* row = skillId > 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
+    CMoverEx* owner = FindOwner();
+    if (!row || !owner || !IsLocalSimulation() || !trigger || trigger->m_eKind != eTRIGGER_ATTACK_JUDGMENT) return;
+    const auto& event = static_cast<const AttackJudgmentTrigger&>(*trigger);
+    CMySkillList::ClearAttackTargetArrays();
+    uint8_t count = 0;
+    if (CMySkillList::GetInstance().ProcessAttackJudgment(*this, position, event, row, count) != 0) return;
+    HitJudgedTargets(*owner, *row, event, event.m_nIndex, count, position);
+}
+
+void CAkashicObject::HitJudgedTargets(CMoverEx& owner, const tb_Skill& row, const AttackJudgmentTrigger& event,
+                                      int32_t eventIndex, uint8_t count, const hkvVec3& origin)
+{
+    if (count == 0) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    if (event.m_fDamageRate > 0.0f)
+    {
+        for (uint8_t i = 0; i < count; ++i)
+            if (auto* target = dynamic_cast<CMoverEx*>(objects->GetMoverObject(g_dwAttackTarget[i])))
+                owner.CalcHitDamage(*target, i, row, event.m_fDamageRate, 1.0f);
+        SetTargetID(g_dwAttackTarget[0]);
+    }
+    if (owner.IsMyPlayer() && IsComboCard()) owner.m_byComboCount = static_cast<uint8_t>(owner.m_byComboCount + count);
+    ApplySkillDamageFrame(static_cast<int32_t>(row.id), eventIndex, count, origin, GetYaw(), 0, kNoFinalHit);
+    if (event.m_nHitBuffId <= 0) return;
+    for (uint8_t i = 0; i < count; ++i)
+        if (auto* target = dynamic_cast<CMoverEx*>(objects->GetMoverObject(g_dwAttackTarget[i])))
+            CMySkillList::CalcBuffResist(*target, static_cast<uint16_t>(event.m_nHitBuffId), GetID());
 }

@@ -30,6 +30,8 @@ V_IMPLEMENT_DYNCREATE(CDropObject, VisBaseEntity_cl, &Vision::GetEngineModule())
 namespace
 {
 constexpr float kSpecialLift = 100.0f;
+// The bone of a drop's mesh that its unit's effects follow.
+constexpr const char* kFollowBone = "Fx_Bone";
 
 float Ease(float u)
 {
@@ -148,6 +150,7 @@ void CDropObject::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
         m_pUnit->SetDuration(m_fAppearDelay);
         SetVisibleBitmask(0);
         RemoveObjectFlag(kFlagWaitingForCreation);
+        if (!m_bAutoPickup && GetMesh()) m_pUnit->AttachToBone(*this, kFollowBone);
         break;
     }
     case VDirectingOfDropMeshComponent::kMessageDropStarted:

@@ -29,6 +29,22 @@ constexpr uint8_t kKindBreakableParts = 11;
 constexpr float kPartShareScale = 10000.0f;
 // Monster parts keep one animation set whatever the world.
 constexpr int32_t kPartAnimationSet = -1;
+// The equipment slot of the weapon a monster row names.
+constexpr uint8_t kWeaponSlot = 0;
+
+// The row's weapon goes into the weapon slot at its row's bone, with its durability as its health.
+void LoadRowWeapon(CMonster& monster, const tb_Monster& row)
+{
+    if (row.weaponId == 0) return;
+    const auto* weapon = GameTableManager::GetInstance()->Find<tb_Monster_Weapon>(row.weaponId);
+    CItem* item = weapon ? monster.CreateEquip().GetEquipItem(kWeaponSlot) : nullptr;
+    if (!item) return;
+    *item = CItem(item->GetType(), weapon->id);
+    item->SetModelPath(OS::Utf16ToUtf8(weapon->f2_6[0]));
+    item->WeaponAttach(monster, OS::Utf16ToUtf8(weapon->f2_6[4]).c_str(), "", false, false, nullptr);
+    item->UpdateHealth(static_cast<int32_t>(weapon->f7_12[0]));
+    monster.ApplyItemRendering(item);
+}
 } // namespace
 
 CMonster::CMonster()
@@ -53,6 +69,7 @@ void CMonster::InitFromTable(const tb_Monster* row)
     if (IsSupportCompanion()) m_arrStat[kStatMoveSpeed] = kFullPercent;
     // The row's nation decides, with the nation relations, whom the monster counts as hostile.
     SetNation(row->nation);
+    SetScaling(row->scale);
     m_byMovementType = static_cast<uint8_t>(row->movementType & 0xFF);
     m_byStanceLetter = row->stanceLetter;
     m_byPhaseA = row->phaseA;
@@ -80,6 +97,7 @@ void CMonster::LoadDefaultItems()
         if (index > 0 && partsId == 0) continue;
         LoadPart(partsId, kPartPlaces[index].slot, kPartPlaces[index].itemType);
     }
+    LoadRowWeapon(*this, *m_pRow);
 }
 
 bool CMonster::LoadPart(uint32_t partsId, uint8_t slot, uint8_t itemType)

@@ -174,7 +174,8 @@ public:
 
     // ---- death ----
     // The death by the row's die type and the killing hit.
-    void DecideDieType(const HitResult& hit) override;
+    // A knock-away death turns the fatal hit into a knock-down.
+    void DecideDieType(HitResult& hit) override;
     // The push of a breaking monster; true when it breaks (or already broke).
     bool StartBreakApart(const HitResult& hit);
     bool IsBreakApartStarted() const { return m_bBreakApartStarted != 0; }

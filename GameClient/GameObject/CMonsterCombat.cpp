@@ -67,7 +67,7 @@ int32_t CMonster::DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t f
     else if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
         hud->DeleteMonsterTarget(GetID());
     // In the local simulation a part worn down to nothing breaks off here; the server breaks them otherwise.
-    if (IsLocalSimulation() && m_pRow) CheckPartBreak();
+    if (IsLocalSimulation() && m_pRow && !CheckPartBreak()) return result;
     if (IsUndying() && GetHP() < 1.0f)
     {
         SetHP(1.0f);

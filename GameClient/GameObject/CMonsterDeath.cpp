@@ -65,7 +65,7 @@ struct BreakPush
 };
 } // namespace
 
-void CMonster::DecideDieType(const HitResult& hit)
+void CMonster::DecideDieType(HitResult& hit)
 {
     if (HasBreakApart()) return;
     const uint8_t type = m_pRow ? m_pRow->dieType : 0;
@@ -79,15 +79,20 @@ void CMonster::DecideDieType(const HitResult& hit)
     }
     if (type > kTypeOrdinary3 || IsBoss()) return;
     const bool light = GetGrade() < 3 && GetWeightRank() < 9 && GetMotionClass() != 2;
-    if (IsLaunching(hit.byReactionType) && light)
+    const auto knockAway = [&]
     {
         m_iDieType = kDieKnockAway;
+        hit.byReactionType = HitResult::kReactKnockDown;
+    };
+    if (IsLaunching(hit.byReactionType) && light)
+    {
+        knockAway();
         return;
     }
     // The ordinary death (die type 0) keeps the die kind the reaction gave: the character's own death path.
     const bool thrown = IsThrown(hit.byReactionType);
     if (type == kTypeKnockable && thrown && light)
-        m_iDieType = kDieKnockAway;
+        knockAway();
     else if (type == kTypeBreaksWhenThrown && thrown)
         m_iDieType = kDieBreakApart;
 }
@@ -231,6 +236,9 @@ bool CMonster::PlayBreakApartDeath()
     const auto* destruction = GetComponentOfType<VDestructionComponent>();
     if (COptionManager::GetInstance().GetDestructionPhysics() && m_pRow && m_pRow->breakApartPartsId != 0)
     {
+        // The broken body comes first, so the death motion is drawn from what it registers.
+        DropBodyForBrokenOne();
+        LoadActionData(m_pRow->breakApartPartsId);
         std::string name = WideToStdString(m_pRow->deathMotionName.c_str());
         if (name == "0")
         {
@@ -244,8 +252,6 @@ bool CMonster::PlayBreakApartDeath()
                 return false;
             }
         }
-        DropBodyForBrokenOne();
-        LoadActionData(m_pRow->breakApartPartsId);
         PlaySequenceByName(name, 1);
     }
     else

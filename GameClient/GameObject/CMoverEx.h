@@ -470,7 +470,7 @@ public:
     virtual MotionType ChooseHitReaction(uint8_t type, float yaw, uint8_t grade, uint8_t power);
     int32_t CheckPhaseHitMotion(uint8_t grade);
     virtual bool IgnoresReactionImmunity(uint8_t) const { return false; }
-    virtual void DecideDieType(const HitResult&) { m_iDieType = 0; }
+    virtual void DecideDieType(HitResult&) { m_iDieType = 0; }
     virtual void OnFatalHit(const HitResult&) {}
 
     // Hit reception, counter stance, action cancel and breakable parts.
@@ -487,7 +487,9 @@ public:
     void SetPartHP(int32_t part, int32_t hp, int32_t maxHp);
     // Gives back the position slot this character reserved around its target (when the target still exists).
     void ReleaseTargetPosSlot();
-    void CheckPartBreak();
+    // A worn-down part breaks off (the monster turns into the replacement its broken-parts row names); false
+    // when that part has no broken-parts row, which ends the damage report at once.
+    bool CheckPartBreak();
     void SetChangeTarget(uint32_t objectId, int32_t tableId) { m_dwChangeObjectID = objectId, m_iChangeTableID = tableId; }
     void StartTimedInvincibility();
 

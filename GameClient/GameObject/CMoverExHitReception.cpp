@@ -296,7 +296,7 @@ void CMoverEx::SetPartHP(int32_t part, int32_t hp, int32_t maxHp)
     state.maxHp = maxHp;
 }
 
-void CMoverEx::CheckPartBreak()
+bool CMoverEx::CheckPartBreak()
 {
     const auto broken = [](const PartState& part) { return part.maxHp > 0 && part.hp <= 0; };
     const PartState* part = nullptr;
@@ -305,17 +305,18 @@ void CMoverEx::CheckPartBreak()
         part = &m_arrPartState[0], other = &m_arrPartState[1];
     else if (broken(m_arrPartState[1]))
         part = &m_arrPartState[1], other = &m_arrPartState[0];
-    if (!part) return;
+    if (!part) return true;
     const tb_Monster_Broken_Parts* row = GameTableManager::GetInstance()->FindMonsterBrokenParts(part->tableId);
-    if (!row) return;
+    if (!row) return false;
     // The one-part change while the other part stands, the both-parts change once it is broken too.
     const bool onePart = other->hp > 0;
     const auto tableId = static_cast<int32_t>(onePart ? row->onePartMonsterId : row->bothPartsMonsterId);
-    if (tableId <= 0) return;
+    if (tableId <= 0) return true;
     SetChangeTarget(GetID(), tableId);
     PlaySequenceByName(WideToStdString((onePart ? row->onePartMotion : row->bothPartsMotion).c_str()), 1);
     m_bPartBreakMotion = 1;
     SetInvincibleActor(1);
+    return true;
 }
 
 void CMoverEx::StartTimedInvincibility()

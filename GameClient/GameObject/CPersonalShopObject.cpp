@@ -24,6 +24,14 @@ void CPersonalShopObject::ThinkFunction()
     CMoverEx::ThinkFunction();
 }
 
+void CPersonalShopObject::DeInitFunction()
+{
+    CMoverEx::DeInitFunction();
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (HeadUpDisplay_cl* hud = panel ? panel->Find<HeadUpDisplay_cl>() : nullptr)
+        hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kLinkedCharacterList);
+}
+
 void CPersonalShopObject::SetHighlightStatus(bool highlight)
 {
     CMoverEx::SetHighlightStatus(highlight);

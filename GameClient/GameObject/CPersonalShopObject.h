@@ -17,6 +17,8 @@ public:
 
     // The stall lives only while a world is loaded.
     void ThinkFunction() override;
+    // The stall's own overhead plate (the linked character list, by the owner's id) goes with it.
+    void DeInitFunction() override;
 
     // While highlighted the HUD shows the talk cross-hair.
     void SetHighlightStatus(bool highlight) override;

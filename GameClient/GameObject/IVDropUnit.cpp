@@ -1,5 +1,7 @@
 #include "GameClient/GameObject/IVDropUnit.h"
 
+#include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Random.h"
@@ -25,6 +27,26 @@ bool IVDropUnit::Update(float dt)
 {
     m_fElapsed += dt;
     return m_fElapsed < m_fDuration;
+}
+
+void IVDropUnit::AttachToBone(const VisBaseEntity_cl& entity, const char* bone)
+{
+    const VDynamicMesh* mesh = entity.GetMesh();
+    if (!bone || !mesh || !mesh->FindBone(bone)) return;
+    m_pBoneEntity = &entity;
+    m_strBone = bone;
+    FollowBone();
+}
+
+void IVDropUnit::FollowBone()
+{
+    if (!m_pBoneEntity) return;
+    const VDynamicMesh* mesh = m_pBoneEntity->GetMesh();
+    const VDynamicMesh::Bone* bone = mesh ? mesh->FindBone(m_strBone) : nullptr;
+    if (!bone) return;
+    m_vPosition = m_pBoneEntity->GetPosition() + m_pBoneEntity->GetRotationMatrix() * bone->position;
+    for (VisParticleEffect_cl* effect : {m_spLoopEffect.GetPtr(), m_spFollowEffect.GetPtr()})
+        if (effect) effect->SetPosition(m_vPosition);
 }
 
 void IVDropUnit::SetVisible(bool visible)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+class VisBaseEntity_cl;
 class VisParticleEffect_cl;
 class VisParticleEffectFile_cl;
 
@@ -40,6 +41,11 @@ public:
     void ReleaseEffects();
     // True while the phase lasts.
     virtual bool Update(float dt);
+    // From now on the unit and its loop and follow effects stand where the bone of the entity's mesh is; nothing
+    // when the mesh has no such bone. The entity is the drop that owns the unit, so it outlives the unit.
+    void AttachToBone(const VisBaseEntity_cl& entity, const char* bone);
+    // While attached: the unit and its loop and follow effects move to the bone's place in the world.
+    void FollowBone();
 
     void SetDuration(float seconds) { m_fDuration = seconds; }
     float GetDuration() const { return m_fDuration; }
@@ -49,6 +55,7 @@ public:
     VisParticleEffectFile_cl* GetLoopEffectFile() const { return m_spLoopFile.GetPtr(); }
     VisParticleEffect_cl* GetLoopEffect() const { return m_spLoopEffect.GetPtr(); }
     VisParticleEffect_cl* GetFollowEffect() const { return m_spFollowEffect.GetPtr(); }
+    VisParticleEffect_cl* GetGroundEffect() const { return m_spGroundEffect.GetPtr(); }
 
 protected:
     // A phase begins: its state, and its timer from 0.
@@ -64,6 +71,8 @@ protected:
     float m_fElapsed = 0.0f;
     int32_t m_iState = kStateNone;
     hkvVec3 m_vPosition;
+    const VisBaseEntity_cl* m_pBoneEntity = nullptr;
+    std::string m_strBone;
     VSmartPtr<VisParticleEffect_cl> m_spFollowEffect;
     VSmartPtr<VisParticleEffect_cl> m_spLoopEffect;
     VSmartPtr<VisParticleEffect_cl> m_spGroundEffect;

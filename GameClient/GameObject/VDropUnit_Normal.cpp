@@ -1,12 +1,14 @@
 #include "GameClient/GameObject/VDropUnit_Normal.h"
 
 #include "Platform/Engine/VisParticle.h"
+#include "Platform/GamePlugin/CMover.h"
 
 void VDropUnit_Normal::SetFollowEffect(VisParticleEffect_cl* effect)
 {
     EndEffect(m_spFollowEffect);
     m_spFollowEffect = effect;
     if (effect) effect->SetRemoveWhenFinished(true);
+    FollowBone();
 }
 
 bool VDropUnit_Normal::Drop(const hkvVec3& point)
@@ -21,7 +23,12 @@ bool VDropUnit_Normal::Land(const hkvVec3&)
 {
     Enter(kStateLanded);
     if (m_spLoopFile) m_spLoopEffect = CreateEffect(m_spLoopFile.GetPtr(), m_vPosition);
-    if (m_spGroundFile) m_spGroundEffect = CreateEffect(m_spGroundFile.GetPtr(), m_vPosition);
+    if (!m_spGroundFile) return true;
+    // The ground effect lies on the ground under the item, found from 200 units above it.
+    constexpr float kGroundSearch = 200.0f;
+    hkvVec3 ground = m_vPosition;
+    CMover::GetHeight(ground, kGroundSearch, nullptr, 0);
+    m_spGroundEffect = CreateEffect(m_spGroundFile.GetPtr(), ground);
     return true;
 }
 
@@ -45,5 +52,6 @@ bool VDropUnit_Normal::Update(float dt)
 {
     const bool running = IVDropUnit::Update(dt);
     if (m_spFollowEffect && m_spFollowEffect->IsDead()) m_spFollowEffect = nullptr;
+    FollowBone();
     return running;
 }

@@ -110,7 +110,7 @@ bool CMover::CheckLandZPos(hkvVec3& position, float range, float) const
     return TraceGround(position, range, range);
 }
 
-bool CMover::GetHeight(hkvVec3& position, float length, const VisBaseEntity_cl*, int32_t) const
+bool CMover::GetHeight(hkvVec3& position, float length, const VisBaseEntity_cl*, int32_t)
 {
     return TraceGround(position, length, 0.0f);
 }

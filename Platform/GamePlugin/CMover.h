@@ -214,8 +214,8 @@ public:
     // ground's, when there is some.
     bool CheckLandZPos(hkvVec3& position, float range, float second) const;
     // The ground on the line from `length` above the position down to it: true, and the position's height
-    // the ground's, when there is some.
-    bool GetHeight(hkvVec3& position, float length, const VisBaseEntity_cl* ignore, int32_t flags) const;
+    // the ground's, when there is some. Asks nothing of a mover, so what is no mover (a drop) asks it too.
+    static bool GetHeight(hkvVec3& position, float length, const VisBaseEntity_cl* ignore, int32_t flags);
     // The overlap depth of the two capsules (side by side, with their heights overlapping); 0 when they do
     // not touch or either has no capsule.
     float IsCollision(const CMover& other) const;

@@ -371,6 +371,20 @@ TEST_F(AiStateMachineTest, ReservedConditionsAreSharedAndOutOfRangeSlotsIgnored)
     EXPECT_EQ(ai.GetCurrentState(), FSMSTATES_SWITCH_STATE2);
 }
 
+TEST_F(AiStateMachineTest, AReservedSlotNeverSetIsLeftOutOfTheTransitionsThatCombineIt)
+{
+    ai.SetReservedCondition(3, FSMVAR_HEALTH, "<", 50.0f, 0.0f);
+    ai.CombineReservedConditions(FSMSTATES_SWITCH_STATE1, FSMSTATES_SWITCH_STATE2, {3, 7, -1, -1, -1});
+    EXPECT_EQ(ai.GetReservedCondition(7), nullptr);
+    const auto& transitions = Fsm().FindState(FSMSTATES_SWITCH_STATE1)->transitions;
+    ASSERT_EQ(transitions.size(), 1u);
+    EXPECT_EQ(transitions[0]->GetConditions().size(), 1u) << "slot 7 was never set";
+    ai.StartState(FSMSTATES_SWITCH_STATE1);
+    Health(40.0f);
+    Decide();
+    EXPECT_EQ(ai.GetCurrentState(), FSMSTATES_SWITCH_STATE2) << "the set slot alone decides";
+}
+
 TEST_F(AiStateMachineTest, ReadersAnswerZeroOutsideTheirTables)
 {
     Health(37.0f);

@@ -11,6 +11,7 @@
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/DropObjectHandler.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisParticle.h"
@@ -20,6 +21,7 @@
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/GroundFloor.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/TempDir.h"
 #include "tests/Support/LogCapture.h"
@@ -81,6 +83,21 @@ protected:
     Testing::CharacterTables tables{DropRows()};
     CObjectMng objects;
 };
+
+TEST_F(DropTest, TheUnitOfADropWithAMeshFollowsTheMeshsEffectBoneFromItsCreation)
+{
+    CDropObject& drop = Drop(kDroppedSword, hkvVec3(10, 0, 0), hkvVec3(10, 0, 0));
+    auto* mesh = new VDynamicMesh("Drop.model");
+    mesh->SetBone("Fx_Bone", {hkvVec3(0, 0, 40), hkvQuat()});
+    drop.SetMesh(mesh);
+    drop.SetCreation();
+    EXPECT_EQ(drop.GetUnit()->GetPosition(), hkvVec3(10, 0, 40));
+    drop.SetPosition(hkvVec3(10, 5, 0));
+    Frame(drop, 0.1f);
+    Frame(drop, 0.1f);
+    EXPECT_EQ(drop.GetUnit()->GetState(), IVDropUnit::kStateDropping);
+    EXPECT_EQ(drop.GetUnit()->GetPosition(), hkvVec3(10, 5, 40)) << "the unit goes where the bone goes";
+}
 
 TEST_F(DropTest, AnItemAppearsDropsLandsAndIsPickedUpPhaseByPhase)
 {
@@ -276,6 +293,57 @@ TEST(DropUnitTest, SoulVapourChoosesItsLoopByAmount)
         SCOPED_TRACE(c.amount);
         EXPECT_STREQ(VDropUnit_Soulviper::LoopEffectFor(c.amount), c.file);
     }
+}
+
+TEST(DropUnitTest, ANormalUnitAttachedToTheBoneOfItsDropsMeshFollowsItWithItsFollowEffect)
+{
+    Testing::TempDir files;
+    files.Write("FXs/Drop/Follow.vpfx", "<effect/>");
+    Vision::File.AddDataDirectory(files.Path());
+    VisBaseEntity_cl* drop = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(100, 0, 0), nullptr);
+    ASSERT_NE(drop, nullptr);
+    auto* mesh = new VDynamicMesh("Drop.model");
+    mesh->SetBone("Fx_Bone", {hkvVec3(0, 0, 50), hkvQuat()});
+    drop->SetMesh(mesh);
+    {
+        VDropUnit_Normal unit;
+        unit.AttachToBone(*drop, "Fx_Nowhere");
+        EXPECT_EQ(unit.GetPosition(), hkvVec3()) << "a bone the mesh lacks attaches nothing";
+        unit.AttachToBone(*drop, "Fx_Bone");
+        EXPECT_EQ(unit.GetPosition(), hkvVec3(100, 0, 50));
+        ASSERT_TRUE(unit.SetDropEffectFile("FXs/Drop/Follow.vpfx"));
+        unit.Drop(hkvVec3(100, 0, 0));
+        ASSERT_NE(unit.GetFollowEffect(), nullptr);
+        EXPECT_EQ(unit.GetFollowEffect()->GetPosition(), hkvVec3(100, 0, 50)) << "the drop's effect starts at the bone";
+        drop->SetPosition(hkvVec3(100, 30, 0));
+        unit.Update(0.1f);
+        EXPECT_EQ(unit.GetPosition(), hkvVec3(100, 30, 50));
+        EXPECT_EQ(unit.GetFollowEffect()->GetPosition(), hkvVec3(100, 30, 50)) << "and follows the bone each frame";
+        unit.ReleaseEffects();
+    }
+    drop->Remove();
+    Vision::Game.FreeRemovedEntities();
+    Vision::File.RemoveDataDirectory(files.Path());
+}
+
+TEST(DropUnitTest, ANormalUnitLaysItsGroundEffectOnTheGroundFoundFromTwoHundredAboveIt)
+{
+    Testing::TempDir files;
+    files.Write("FXs/Drop/Ground.vpfx", "<effect/>");
+    Vision::File.AddDataDirectory(files.Path());
+    VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(20.0f));
+    {
+        VDropUnit_Normal unit;
+        ASSERT_TRUE(unit.SetGroundEffectFile("FXs/Drop/Ground.vpfx"));
+        unit.Drop(hkvVec3(5, 6, 0));
+        unit.Land(hkvVec3());
+        ASSERT_NE(unit.GetGroundEffect(), nullptr);
+        EXPECT_EQ(unit.GetGroundEffect()->GetPosition(), hkvVec3(5, 6, 20));
+        EXPECT_EQ(unit.GetPosition(), hkvVec3(5, 6, 0)) << "the unit itself stays where it dropped";
+        unit.ReleaseEffects();
+    }
+    VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+    Vision::File.RemoveDataDirectory(files.Path());
 }
 
 TEST(DropUnitTest, ANormalUnitDropsWithoutEffectsAndAZeroPhaseEndsAtOnce)

@@ -118,6 +118,21 @@ TEST_F(MonsterMotionTest, AWornDownPartBreaksAndTheMonsterTurnsIntoItsBrokenBody
     EXPECT_EQ(broken->GetHP(), hp);
 }
 
+TEST_F(MonsterMotionTest, APartWornDownWithoutItsBrokenPartsRowEndsTheDamageReportBeforeTheHitIsCounted)
+{
+    general.m_iTestClient = 1;
+    CMonster& monster = Monster(1, kWithParts);
+    GiveMotions(monster);
+    CMoverEx::PartState& part = monster.m_arrPartState[0];
+    part.tableId = 999;
+    monster.DamageProcessHP(7, 1, 0, kPartFlag);
+    EXPECT_EQ(monster.m_iHitCount, 1) << "the part still stands";
+    monster.DamageProcessHP(7, part.maxHp, 0, kPartFlag);
+    EXPECT_EQ(part.hp, 0);
+    EXPECT_EQ(monster.m_bPartBreakMotion, 0);
+    EXPECT_EQ(monster.m_iHitCount, 1) << "the report ended when the broken part had no row";
+}
+
 TEST_F(MonsterMotionTest, OutsideTheLocalSimulationTheBreakMotionsEndWaitsForTheServersChange)
 {
     CMonster& monster = Monster(1, kWithParts);

@@ -42,9 +42,14 @@ constexpr uint32_t kFixedSides = 306;
 constexpr uint32_t kBreaksWithMotion = 307;
 constexpr uint32_t kArmoured = 308;
 constexpr uint32_t kDressed = 309;
+constexpr uint32_t kKnockable = 310;
+constexpr uint32_t kBreaksDressed = 311;
+// The parts row every test monster row starts with, which the break-apart rows also give as their broken body.
+constexpr uint32_t kBrokenBodyParts = 1;
 constexpr uint32_t kBodyParts = 21;
 constexpr uint32_t kHornParts = 22;
 constexpr uint32_t kTailParts = 23;
+constexpr uint16_t kClubWeapon = 5;
 
 tb_Monster KindRow(uint32_t id, uint8_t kind, uint8_t grade = 0, uint8_t dieType = 0)
 {
@@ -59,13 +64,24 @@ Testing::CharacterTableRows MonsterKindRows()
     tb_Monster fixed = KindRow(kFixedSides, 0);
     fixed.movementType = 4;
     tb_Monster breaks = KindRow(kBreaksWithMotion, 0, 0, 4);
-    breaks.breakApartPartsId = 1;
+    breaks.breakApartPartsId = kBrokenBodyParts;
     breaks.deathMotionName = u"0";
+    tb_Monster breaksDressed = breaks;
+    breaksDressed.id = kBreaksDressed;
+    breaksDressed.defaultPartIds = {kBodyParts, kHornParts, 0};
     tb_Monster armoured = KindRow(kArmoured, 0);
     armoured.level = 7;
     armoured.defenseType = 2;
+    armoured.scale = 1.5f;
     tb_Monster dressed = KindRow(kDressed, 0);
     dressed.defaultPartIds = {kBodyParts, kHornParts, kTailParts};
+    dressed.weaponId = kClubWeapon;
+    tb_Monster_Weapon club;
+    club.id = kClubWeapon;
+    club.f2_6[0] = u"Character/Monster/Club.model";
+    club.f2_6[4] = u"R_Hand";
+    club.f7_12[0] = 40; // its durability
+    rows.monsterWeapons = {club};
     tb_Monster_Parts body;
     body.id = kBodyParts;
     body.modelPath = u"Character/Monster/Toad.model";
@@ -87,7 +103,9 @@ Testing::CharacterTableRows MonsterKindRows()
                      fixed,
                      breaks,
                      armoured,
-                     dressed};
+                     dressed,
+                     KindRow(kKnockable, 0, 0, 1),
+                     breaksDressed};
     return rows;
 }
 
@@ -145,7 +163,7 @@ TEST_F(MonsterTest, WithoutClientAiThereIsNoControllerAndNoDecision)
     EXPECT_EQ(monster.GetAiState(), 0);
 }
 
-TEST_F(MonsterTest, AMonsterStartsAtFullStrengthAndTheTestClientGivesItTheConfiguredHitPoints)
+TEST_F(MonsterTest, AMonsterStartsAtFullStrengthAndItsRowsLevelAndScaleAndTheTestClientGivesItTheConfiguredHitPoints)
 {
     struct Case
     {
@@ -181,11 +199,12 @@ TEST_F(MonsterTest, AMonsterStartsAtFullStrengthAndTheTestClientGivesItTheConfig
         if (c.table == kArmoured)
         {
             EXPECT_EQ(monster.GetLevel(), 7);
+            EXPECT_EQ(monster.GetScaling(), hkvVec3(1.5f, 1.5f, 1.5f)) << "the row's scale on all three axes";
         }
     }
 }
 
-TEST_F(MonsterTest, AMonsterWearsItsRowsBodyAndBothExtraPartsAndThePartsCanBePicked)
+TEST_F(MonsterTest, AMonsterWearsItsRowsBodyBothExtraPartsAndItsWeaponAndThePartsCanBePicked)
 {
     CMonster& monster = Monster(1, kDressed);
     EXPECT_EQ(monster.GetMeshAnimPath(), "Character/Monster/Toad.anim") << "the body is the monster's own mesh";
@@ -220,6 +239,12 @@ TEST_F(MonsterTest, AMonsterWearsItsRowsBodyAndBothExtraPartsAndThePartsCanBePic
     }
     EXPECT_EQ(equip->GetEquipItem(4)->GetAnimPath(), "Character/Monster/Horn.anim");
     EXPECT_FALSE(Monster(2, kOrdinaryMonster).GetEquip()->IsEquip(4)) << "a row without extra parts wears none";
+    const CItem* weapon = equip->GetEquipItem(0);
+    EXPECT_EQ(weapon->GetID(), kClubWeapon) << "the row's weapon is in the weapon slot";
+    EXPECT_EQ(weapon->GetModelPath(), "Character/Monster/Club.model");
+    EXPECT_NE(weapon->GetEntity(), nullptr) << "attached at its bone";
+    EXPECT_EQ(weapon->GetHealth(), 40) << "its durability";
+    EXPECT_EQ(Monster(3, kOrdinaryMonster).GetEquip()->GetEquipItem(0)->GetID(), 0u) << "a row without a weapon";
 
     // A phase's or a break-apart's action data brings its body along.
     monster.LoadActionData(kTailParts);
@@ -446,10 +471,42 @@ TEST_F(MonsterTest, ABossDyingWhileAnotherLivesKeepsItsSummonsAndStartsNoDirecti
     ReviveDeathCallback.DeregisterCallback(&listener);
 }
 
+TEST_F(MonsterTest, AFatalBlowThatKnocksALightMonsterAwayBecomesAKnockDown)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t table;
+        uint8_t reaction;
+        int32_t dieKind;
+        uint8_t reactionAfter;
+    };
+    const Case kCases[] = {
+        {"a launch", kOrdinaryMonster, HitResult::kReactLaunch, 2, HitResult::kReactKnockDown},
+        {"a slam", kOrdinaryMonster, HitResult::kReactSlam, 2, HitResult::kReactKnockDown},
+        {"a knock-back on die type 1", kKnockable, HitResult::kReactKnockBack, 2, HitResult::kReactKnockDown},
+        {"a light hit", kKnockable, HitResult::kReactLight, 1, HitResult::kReactLight},
+        {"a boss", kBoss, HitResult::kReactLaunch, 1, HitResult::kReactLaunch},
+    };
+    uint32_t id = 1;
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        CMonster& monster = Monster(id++, c.table);
+        monster.m_iDieType = 1;
+        HitResult hit;
+        hit.byReactionType = c.reaction;
+        monster.DecideDieType(hit);
+        EXPECT_EQ(monster.m_iDieType, c.dieKind);
+        EXPECT_EQ(hit.byReactionType, c.reactionAfter);
+    }
+}
+
 TEST_F(MonsterTest, AVanishingDieTypeEndsAtOnceWithoutADeathMotion)
 {
     CMonster& monster = Monster(1, kVanishing);
-    monster.DecideDieType(HitResult{});
+    HitResult hit;
+    monster.DecideDieType(hit);
     monster.RealDie(eMotion_DeathStand);
     EXPECT_TRUE(monster.IsStatus(OBJ_STATUS_DEATH));
     EXPECT_FLOAT_EQ(monster.m_fDieFadeTime, 0.01f);
@@ -484,9 +541,25 @@ TEST_F(MonsterTest, ABreakApartDeathWithoutAnyDeathMotionLogsAndFadesAfterASecon
 {
     CMonster& monster = Monster(1, kBreaksWithMotion);
     monster.SetModelAnimations({"B_Stand"});
-    monster.DecideDieType(HitResult{});
+    HitResult hit;
+    monster.DecideDieType(hit);
     monster.RealDie(eMotion_DeathStand);
     EXPECT_TRUE(Logged("Can't find any death motion even die type is DIE_TYPE_DESTROY. - MobTable ID : 307"));
     EXPECT_FLOAT_EQ(monster.m_fDieFadeTime, 1.0f);
+}
+
+TEST_F(MonsterTest, ABreakApartDeathPutsOnTheBrokenBodyBeforeItFindsNoDeathMotion)
+{
+    CMonster& monster = Monster(1, kBreaksDressed);
+    const CEquipItem* equip = monster.GetEquip();
+    ASSERT_EQ(equip->GetEquipItem(CMonster::kBodyPartSlot)->GetID(), kBodyParts);
+    ASSERT_TRUE(equip->IsEquip(4));
+    monster.SetModelAnimations({"B_Stand"});
+    HitResult hit;
+    monster.DecideDieType(hit);
+    monster.RealDie(eMotion_DeathStand);
+    EXPECT_TRUE(Logged("Can't find any death motion even die type is DIE_TYPE_DESTROY. - MobTable ID : 311"));
+    EXPECT_EQ(equip->GetEquipItem(CMonster::kBodyPartSlot)->GetID(), kBrokenBodyParts) << "the broken body";
+    EXPECT_FALSE(equip->IsEquip(4)) << "the whole body was dropped for it";
 }
 } // namespace

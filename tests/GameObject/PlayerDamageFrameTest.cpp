@@ -15,6 +15,7 @@
 #include "GameClient/System/CircumstancesHandler.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "Platform/Engine/VChunkFile.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -375,5 +376,38 @@ TEST_F(PlayerDamageFrameTest, ACardSummonsHitLandsForItsOwnerAndWithoutAnOwnerNo
     EXPECT_FLOAT_EQ(summon->GetSlowTime(), 0.2f) << "the summon's freeze";
     summon->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, summon->GetPosition(), 0.0f, 0, 0);
     EXPECT_EQ(HitSounds(*monster), 1) << "the same time step";
+}
+} // namespace
+
+namespace
+{
+TEST_F(PlayerDamageFrameTest, OfflineACardSummonsOwnAttackEventHitsForItsOwnerAndAComboCardCountsTheHits)
+{
+    CGeneral::GetInstance()->m_iTestClient = 1;
+    VSmartPtr<CAkashicObject> summon = new CAkashicObject();
+    Arm(*summon);
+    summon->SetPosition(monster->GetPosition());
+    me->SetPosition(hkvVec3(5000.0f, 0.0f, 0.0f));
+    summon->SetCurAction(GameTableManager::GetInstance()->FindSkill(kDamageSkill));
+    tb_Akashic_Records record;
+    record.f6_10[0] = 1;
+    record.f19 = 1;
+    summon->SetRecord(&record);
+    summon->ActionProcess(kJudgment);
+    EXPECT_EQ(HitSounds(*monster), 0) << "a summon whose owner has gone";
+
+    summon->m_uAkashicOwnerID = kLocalId;
+    summon->ActionProcess(kJudgment);
+    EXPECT_EQ(g_dwAttackTarget[0], monster->GetID());
+    EXPECT_EQ(summon->GetTargetID(), monster->GetID());
+    EXPECT_EQ(me->m_byComboCount, 1) << "a combo card's hit counts for the local player";
+    EXPECT_EQ(HitSounds(*monster), 1) << "the summon's own damage frame ran";
+
+    const auto* judgment = summon->GetAttackEvent(0);
+    ASSERT_NE(judgment, nullptr);
+    summon->ClearBuffProcess(0, judgment, monster->GetPosition());
+    EXPECT_EQ(me->m_byComboCount, 1) << "no skill, no judgment";
+    summon->ClearBuffProcess(kDamageSkill, judgment, monster->GetPosition());
+    EXPECT_EQ(me->m_byComboCount, 2) << "a buff's end skill is judged at its place and hits for the owner too";
 }
 } // namespace

@@ -115,6 +115,7 @@ CharacterTables::CharacterTables(const CharacterTableRows& rows)
     WriteTable(m_root, "tb_Gesture", rows.gestures);
     WriteTable(m_root, "tb_Monster_Broken_Parts", rows.brokenParts);
     WriteTable(m_root, "tb_Monster_RimLight", rows.rimLights);
+    WriteTable(m_root, "tb_Monster_Weapon", rows.monsterWeapons);
     WriteTable(m_root, "tb_Interaction_Object", rows.interactions);
     WriteTable(m_root, "tb_soul_metry", rows.soulMetries);
     WriteTable(m_root, "tb_soul_metry_string", rows.soulMetryStrings);

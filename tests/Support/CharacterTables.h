@@ -59,6 +59,7 @@ struct CharacterTableRows
     std::vector<tb_Gesture> gestures{};
     std::vector<tb_Monster_Broken_Parts> brokenParts{};
     std::vector<tb_Monster_RimLight> rimLights{};
+    std::vector<tb_Monster_Weapon> monsterWeapons{};
     std::vector<tb_Interaction_Object> interactions{};
     std::vector<tb_soul_metry> soulMetries{};
     std::vector<tb_soul_metry_string> soulMetryStrings{};

@@ -4,6 +4,7 @@
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
@@ -91,6 +92,18 @@ TEST_F(HeadUpDisplayPlateListTest, ALinkedPlateIsASecondCharacterPlateAndFindByK
     EXPECT_EQ(hud->FindCharacterHeadUpDisplay(7), character);
     EXPECT_EQ(hud->FindHeadUpDisplayByKey(7), linked) << "the first of the list";
     EXPECT_EQ(hud->FindHeadUpDisplayByKey(8), nullptr);
+}
+
+TEST_F(HeadUpDisplayPlateListTest, AStallTakesItsLinkedPlateWithItWhenItGoesAndLeavesTheOwnersOwnPlate)
+{
+    CObjectMng objects;
+    ASSERT_NE(objects.CreatePersonalShopObject(hkvVec3(), 7, 0, "", "shop"), nullptr);
+    ASSERT_NE(hud->CreateLinkedCharacterHeadUpDisplay(7, entity, 120.0f), nullptr);
+    ASSERT_NE(hud->CreateCharacterHeadUpDisplay(7, entity, 160.0f), nullptr);
+    EXPECT_TRUE(objects.DestroyPersonalShopObject(7));
+    Vision::Game.FreeRemovedEntities();
+    EXPECT_EQ(hud->FindLinkedCharacterHeadUpDisplay(7), nullptr);
+    EXPECT_NE(hud->FindCharacterHeadUpDisplay(7), nullptr) << "the owner's own plate stays";
 }
 
 TEST_F(HeadUpDisplayPlateListTest, TheGaugeAndPointForwardersReachOnlyTheKeysCharacterPlate)
