@@ -908,6 +908,10 @@ private:
     void BlendAimPitch(float dt);
     void StartCameraOffset(const tagACTION_BUFFER& entry);
     void StartOwnCameraShake(const tagACTION_BUFFER& entry);
+    void StartOwnScreenBlur(const tagACTION_BUFFER& entry);
+    void ApplyOwnSkillMove(const tagACTION_BUFFER& entry);
+    bool WarpAhead(float angle, float distance);
+    void PlayOwnCameraAnimation(const tagACTION_BUFFER& entry, bool optionOn);
     void EndCameraOffset();
     uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;
     void AfterAlternateSkill(uint8_t replaced);

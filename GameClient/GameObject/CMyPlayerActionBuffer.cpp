@@ -45,9 +45,18 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
     case ACT_CAMERA_VIBRATE:
         if (COptionManager::GetInstance().IsCameraShakeOn()) StartOwnCameraShake(entry);
         return 1;
+    case ACT_SCREEN_BLUR:
+        StartOwnScreenBlur(entry);
+        return 1;
+    case ACT_MOVING_INPUT:
+        ApplyOwnSkillMove(entry);
+        return 1;
     case ACT_CAMERA_ZOOM:
         StartCameraOffset(entry);
         return 1;
+    case ACT_CAMERA_ANIM:
+        PlayOwnCameraAnimation(entry, COptionManager::GetInstance().IsSkillDirectionCameraOn());
+        return CPlayer::ActionBufferProcess(entry);
     case ACT_SUBORDINATION_COMBO:
         SetCrossHairState(kCrossHairCombo, m_crossHairValue);
         return CPlayer::ActionBufferProcess(entry);

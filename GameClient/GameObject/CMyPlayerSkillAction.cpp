@@ -23,6 +23,8 @@
 #include "Platform/OS/Random.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace
@@ -65,6 +67,21 @@ void ReleaseSkillCamera(uint8_t flags)
     if (!camera) return;
     if (flags & kCameraInputOff) camera->EnableCameraInput(true);
     if (flags & (kCameraPitchHeld | kCameraYawHeld)) camera->SetCameraRotationLocks(true, true);
+}
+// A skill's own movement: offline every kind moves the player; online the server moves it for all but the warp,
+// which lands only on ground found again within 200 units below its raised target.
+constexpr int32_t kOwnMoveToTarget = 0;
+constexpr int32_t kOwnMoveToTargetInRange = 3;
+constexpr int32_t kOwnMoveWarp = 5;
+constexpr float kWarpGroundDrop = 200.0f;
+constexpr float kWarpRaise = 50.0f;
+constexpr float kWarpCameraFollow = 0.3f;
+
+// The unit vector (0, -1, 0) turned about the vertical axis by the yaw (degrees).
+hkvVec3 WarpDirection(float yaw)
+{
+    const float radians = yaw * std::numbers::pi_v<float> / 180.0f;
+    return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
 }
 } // namespace
 
@@ -266,4 +283,50 @@ void CMyPlayer::NextCastStep()
 bool CMyPlayer::IsChargingSkill() const
 {
     return m_pCurAction && m_pCurAction->chargeStepCount > 0;
+}
+
+void CMyPlayer::ApplyOwnSkillMove(const tagACTION_BUFFER& entry)
+{
+    const auto* trigger = static_cast<const MovingInputTrigger*>(entry.pTrigger);
+    if (!trigger) return;
+    const int32_t kind = trigger->m_aValueA[0];
+    const bool offline = CGeneral::IsTestClient();
+    // Online the server moves the player for every kind but the warp.
+    if (!offline && kind != kOwnMoveWarp) return;
+    if (kind == kOwnMoveToTarget || kind == kOwnMoveToTargetInRange)
+        ComputeSkillMovePosition(trigger->m_fValueA[0], trigger->m_fValueA[1], trigger->m_fValueA[2],
+                                 kind == kOwnMoveToTargetInRange);
+    else if (kind == kOwnMoveWarp)
+        WarpAhead(trigger->m_fValueD[0], trigger->m_fValueA[2]);
+    else
+        ApplySkillMove(trigger);
+}
+
+// A short warp in the direction the player faces turned by the angle: onto ground only, never off a cliff.
+bool CMyPlayer::WarpAhead(float angle, float distance)
+{
+    hkvVec3 target = GetPosition() + WarpDirection(GetYaw() + angle) * distance;
+    CheckLandZPos(target, distance, 0.0f);
+    target.z += kWarpRaise;
+    GetNavMeshHeight(target, kWarpGroundDrop);
+    hkvVec3 ground = target;
+    if (!CheckLandZPos(ground, kWarpGroundDrop, 0.0f) || ground.z < target.z - kWarpGroundDrop)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "WarpAhead>> mover(%u) no ground (%.0f, %.0f)", GetID(), target.x,
+                                          target.y);
+        return false;
+    }
+    m_fJumpPower = 0.0f;
+    m_fJumpStartZ = 0.0f;
+    m_fFallSpeed = 0.0f;
+    m_fJumpElapsed = 0.0f;
+    m_fVerticalVelocity = 1.0f;
+    SetPosition_ForLua(ground);
+    if (!CGeneral::IsTestClient()) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB69(ground);
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+        if (auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT))
+            lookAt->StartViewBlend(kWarpCameraFollow);
+    CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) warp to (%.0f, %.0f, %.0f)", GetID(),
+                                      m_pCurAction ? m_pCurAction->id : 0u, ground.x, ground.y, ground.z);
+    return true;
 }

@@ -2,6 +2,7 @@
 // class camera file circles it, and the world's clutter is hidden for the shot until the pose ends.
 #include "GameClient/GameObject/CMyPlayer.h"
 
+#include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraModifierBase_cl.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
@@ -16,12 +17,15 @@
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/tagACTION_BUFFER.h"
 #include "Platform/OS/WinFormat.h"
 
 #include <cstdlib>
 
 namespace
 {
+// A skill's camera flight plays at its own speed.
+constexpr float kOwnCameraAnimationSpeed = 1.0f;
 constexpr float kGroundSearchHeight = 200.0f;
 
 bool IsWinPoseMotion(int32_t motion) { return motion == eMotion_Win || motion == eMotion_Win02; }
@@ -103,4 +107,30 @@ void CMyPlayer::EndWinPose()
     SetEnableInputProcess(1);
     ShowWorldDecorations(true);
     FadeOutSummons(true);
+}
+
+// A skill's camera flight of its action data, while the skill-direction option is on; an empty name stops the
+// flight that plays.
+void CMyPlayer::PlayOwnCameraAnimation(const tagACTION_BUFFER& entry, bool optionOn)
+{
+    const auto* trigger = static_cast<const CameraAnimTrigger*>(entry.pTrigger);
+    if (!trigger || g_Process.IsCutScenePlaying()) return;
+    const char* file = trigger->m_szCameraFile.c_str();
+    if (std::char_traits<char>::length(file) < 2)
+    {
+        if (MaxCameraAnimationModifier* animation = MaxCameraAnimationModifier::OfMainCamera())
+            animation->StopImmediately();
+        return;
+    }
+    if (!optionOn) return;
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (!camera || !camera->PlayCameraAnimation(file, GetPosition(), GetDestYaw(), kOwnCameraAnimationSpeed, 0.0f,
+                                                nullptr, 0))
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "PlayOwnCameraAnimation>> mover(%u) no camera animation (%s)", GetID(),
+                                          file);
+        return;
+    }
+    CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d) camera(%s)", GetID(),
+                                      m_pCurAction ? m_pCurAction->id : 0u, static_cast<int32_t>(entry.nKind), file);
 }

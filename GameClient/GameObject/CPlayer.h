@@ -446,6 +446,7 @@ public:
     bool IsCanAttack() override;
     // Kind 15 waits while a cut-scene plays; kind 16 always waits.
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
+    void JoinMotionBlur(const tagACTION_BUFFER& entry);
     // A player dies only in mazes.
     void Die(MotionType motion, int32_t) override;
     // Back on its feet with full health, fading in when it was faded.

@@ -2,16 +2,21 @@
 // wait, dying only in mazes and reviving, the link-effect size of its class and the combo counts.
 #include "GameClient/GameObject/CPlayer.h"
 
+#include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
 
 namespace
 {
-constexpr uint8_t kKindWaitForCutScene = 15;
+// A screen blur waits while a cut-scene plays; its motion-blur mode draws the player blurred.
+constexpr uint8_t kKindScreenBlur = 15;
+constexpr uint8_t kMotionBlurMode = 2;
+constexpr float kMotionBlurFadeTime = 0.5f;
 constexpr uint8_t kKindWait = 16;
 constexpr float kReviveFadeSeconds = 0.5f;
 constexpr int32_t kReviveFadeKind = 0;
@@ -59,8 +64,21 @@ bool CPlayer::IsCanAttack()
 int32_t CPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
 {
     if (CMoverEx::ActionBufferProcess(entry) != 0) return 0;
-    if (entry.nKind == kKindWaitForCutScene) return g_Process.IsCutScenePlaying() ? 1 : 0;
+    if (entry.nKind == kKindScreenBlur)
+    {
+        if (g_Process.IsCutScenePlaying()) return 1;
+        JoinMotionBlur(entry);
+        return 0;
+    }
     return entry.nKind == kKindWait ? 1 : 0;
+}
+
+void CPlayer::JoinMotionBlur(const tagACTION_BUFFER& entry)
+{
+    const auto* blur = static_cast<const ScreenBlurTrigger*>(entry.pTrigger);
+    if (!blur || blur->m_aByte[0] != kMotionBlurMode) return;
+    VGamePlugInSceneManager::GetInstance().AddMotionBlurEntity(this, blur->m_fEnd - blur->m_fStart,
+                                                                kMotionBlurFadeTime);
 }
 
 void CPlayer::Die(MotionType motion, int32_t)

@@ -101,7 +101,8 @@ void CPlayer::ShowWeaponItemEffect(bool show)
     const tb_item_model* model = row ? GameTableManager::GetInstance()->FindItemModel(row->Item_Model_ID) : nullptr;
     auto* particles = GetComponentOfType<VCharacterParticleComponent>();
     if (!model || model->effectId == 0 || !particles) return;
-    const int32_t handle = CreateBuffEffect(model->effectId, 0, 0);
+    // A model row flagged 1 asks for the effect's second variant, which stands free of the weapon's bone.
+    const int32_t handle = CreateItemEffect(model->effectId, weapon, model->accActive == 1);
     if (handle == CItem::kNoEffect) return;
     weapon->AttachItemEffect(particles, handle, AttachPointOf(model->effectId));
     CItem* second = weapon->GetSubItem();

@@ -267,6 +267,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_LEVEL_UP(XPacket& packet)
     if (player)
     {
         player->SetLevel(level.value);
+        // The rise plays the level-up effect on the player's next frame.
+        player->OnLevelChanged();
         player->UpdateNameTag();
     }
     CMyPlayer* me = MyPlayer();

@@ -413,6 +413,8 @@ void VGamePlugInSceneManager::Reset()
     m_criticalBlurShown = false;
     m_screenBlurKind = 0;
     m_screenBlurDuration = 0.0f;
+    m_radialBlurTime = 0.0f;
+    m_radialBlurShows = 0;
     m_cinematic = false;
     m_characterEffects.clear();
     m_bossDirection = false;
@@ -568,6 +570,13 @@ void DeleteEntity(EntityStrengths& list, const VisBaseEntity_cl* entity)
 void VGamePlugInSceneManager::AddMotionBlurEntity(VisBaseEntity_cl* entity, float strength, float)
 {
     AddEntity(m_motionBlurEntities, entity, strength);
+}
+
+void VGamePlugInSceneManager::AddMotionBlurMover(CMover* mover)
+{
+    constexpr float kMoverBlurStrength = 1.0f;
+    constexpr float kMoverBlurFadeTime = 0.5f;
+    AddMotionBlurEntity(mover, kMoverBlurStrength, kMoverBlurFadeTime);
 }
 
 void VGamePlugInSceneManager::DeleteMotionBlurEntity(VisBaseEntity_cl* entity)

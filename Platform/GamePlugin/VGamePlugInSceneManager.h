@@ -156,6 +156,13 @@ public:
     void ShowScreenBlur(int32_t kind, float duration);
     int32_t GetScreenBlurKind() const { return m_screenBlurKind; }
     float GetScreenBlurDuration() const { return m_screenBlurDuration; }
+    // The radial blur: its time is set first, then it shows for that time (recorded: how often it was shown).
+    void SetRadialBlurMaxTime(float seconds) { m_radialBlurTime = seconds; }
+    void ShowRadialBlur() { ++m_radialBlurShows; }
+    float GetRadialBlurMaxTime() const { return m_radialBlurTime; }
+    int32_t GetRadialBlurShowCount() const { return m_radialBlurShows; }
+    // A mover drawn with motion blur at the plug-in's own strength (1) and fade time (0.5 s).
+    void AddMotionBlurMover(CMover* mover);
     // The screen focusing, recorded: its last mode (1 starts, 2 ends) with its fade time, and the entities in
     // focus (by engine id) with their strength and colour; ending it lets the entities go.
     struct ScreenFocus
@@ -222,6 +229,8 @@ private:
     bool m_criticalBlurShown = false;
     int32_t m_screenBlurKind = 0;
     float m_screenBlurDuration = 0.0f;
+    float m_radialBlurTime = 0.0f;
+    int32_t m_radialBlurShows = 0;
     int32_t m_screenFocusMode = 0;
     float m_screenFocusFadeTime = 0.0f;
     std::vector<ScreenFocus> m_screenFocus;

@@ -17,11 +17,11 @@
 namespace
 {
 // The skill-action lines of the test skill, in the order the program wrote them, with the mover's id dropped.
-std::vector<std::string> SkillActionLines(const std::string& console)
+std::vector<std::string> SkillActionLines(const std::string& console, const std::string& skill = "5003")
 {
     std::vector<std::string> found;
     const std::regex pattern(R"((SkillAction|ActionBuffer|ActionAttack|ProcessMoverAttackJudgment)>> )"
-                             R"((mover\(\d+\) )?skill\(5003\)[^\r\n]*)");
+                             R"((mover\(\d+\) )?skill\()" + skill + R"(\)[^\r\n]*)");
     for (auto it = std::sregex_iterator(console.begin(), console.end(), pattern); it != std::sregex_iterator(); ++it)
         found.push_back(std::regex_replace(it->str(), std::regex(R"(mover\(\d+\) )"), ""));
     return found;
@@ -54,6 +54,14 @@ TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTrigger
     const int32_t shake = at("ActionBuffer>> skill(5003) kind(2) own shake(5.00) for(0.20)");
     EXPECT_GT(shake, start) << "the start's own camera shake shakes the camera at full strength while the start plays";
     EXPECT_LT(shake, loop);
+    // The loop's own screen effects and warp: the radial blur for its 0.2 s, a warp 20 units ahead and the
+    // intro's camera flight.
+    const int32_t blur = at("ActionBuffer>> skill(5003) kind(15) blur(1) for(0.20)");
+    EXPECT_GT(blur, loop) << "the loop's radial blur shows for its time";
+    const int32_t camera = at("ActionBuffer>> skill(5003) kind(43) camera(Camera\\Intro_CinemaField.CAM)");
+    EXPECT_GT(camera, loop) << "the loop's camera animation plays";
+    EXPECT_TRUE(std::regex_search(console, std::regex(R"(ActionBuffer>> mover\(\d+\) skill\(5003\) warp to \()")))
+        << "the loop warps the player ahead";
     const int32_t judgment = at("ActionBuffer>> skill(5003) kind(1)");
     EXPECT_GT(judgment, end) << "the end's attack judgment runs while the end plays";
     EXPECT_LT(judgment, ended);
@@ -73,6 +81,27 @@ TEST(SkillActionRoadTest, AClickStartsTheComboWhoseStagesPlayInOrderWhoseTrigger
     const size_t back = console.find("[player] GameContainer: SetCrossHairType(0)", look);
     EXPECT_NE(back, std::string::npos) << "the default look after the skill";
     EXPECT_NE(console.find("[player] GameContainer: SetCrossMouseImage(0)", look), std::string::npos);
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+
+// A tap of the default attack during a charge skill's start lets go of the charge: the skill goes from its start
+// to its end. Held through the start, the attack keeps it charging into its loop.
+TEST(SkillActionRoadTest, ATapDuringAChargeSkillsStartEndsItAndAHoldKeepsItChargingIntoItsLoop)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/skillaction-charge.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    std::vector<std::string> played;
+    for (const std::string& line : SkillActionLines(console, "5012"))
+        if (line.starts_with("SkillAction>> skill(5012) sequence(SkillRoad_") || line == "SkillAction>> skill(5012) end")
+            played.push_back(line.substr(std::string("SkillAction>> skill(5012) ").size()));
+    const std::vector<std::string> expected = {
+        "sequence(SkillRoad_Start)", "sequence(SkillRoad_End)",  "end", // the tap
+        "sequence(SkillRoad_Start)", "sequence(SkillRoad_Loop)", "sequence(SkillRoad_End)", "end"}; // the hold
+    ASSERT_GE(played.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(played.begin(), played.begin() + expected.size()), expected);
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 

@@ -9,6 +9,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
 #include "GameClient/Camera/CameraShake.h"
+#include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ReviveDeathCallback.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -30,8 +31,12 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
+#include "tests/Support/CameraFiles.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/GroundFloor.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/PeerSocket.h"
@@ -1383,5 +1388,154 @@ TEST_F(LocalPlayerLinkedAttackTest, AKeyArmedOutsideTheWindowOrDuringAChargesSta
     player.m_byChargeMode = 0;
     player.InputProcess(BoundKey(CKeyOption::kSpecialAttack), 0);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0]}));
+}
+} // namespace
+
+namespace
+{
+// A screen blur of the player's own action data: kind 1 is the radial blur for the trigger's time, kind 2 draws
+// the player blurred.
+TEST_F(LocalPlayerActionTest, AnOwnScreenBlurShowsTheRadialBlurForItsTimeOrBlursThePlayer)
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    scene.Reset();
+    const struct
+    {
+        const char* name;
+        uint8_t kind;
+        int32_t radialShows;
+        bool playerBlurred;
+    } cases[] = {{"radial", 1, 1, false}, {"motion", 2, 0, true}, {"neither", 0, 0, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        scene.Reset();
+        ScreenBlurTrigger trigger;
+        trigger.m_aByte = {c.kind};
+        trigger.m_fStart = 0.1f;
+        trigger.m_fEnd = 0.35f;
+        tagACTION_BUFFER entry;
+        entry.nKind = ACT_SCREEN_BLUR;
+        entry.pTrigger = &trigger;
+        EXPECT_EQ(player.ActionBufferProcess(entry), 1);
+        EXPECT_EQ(scene.GetRadialBlurShowCount(), c.radialShows);
+        if (c.radialShows > 0)
+        {
+            EXPECT_FLOAT_EQ(scene.GetRadialBlurMaxTime(), 0.25f);
+        }
+        EXPECT_EQ(scene.IsMotionBlurEntity(&player), c.playerBlurred);
+    }
+    scene.Reset();
+}
+
+// Another player's screen blur of mode 2 draws her blurred with the trigger's time as the strength; while a
+// cut-scene plays the entry waits.
+TEST_F(LocalPlayerActionTest, AnotherPlayersMotionBlurEntryDrawsHerBlurredWithTheTriggersTime)
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    scene.Reset();
+    VSmartPtr<CPlayer> other = objects.CreatePlayer(hkvVec3(), "Wren", kActionClass, 77, false, 0);
+    ASSERT_NE(other, nullptr);
+    ScreenBlurTrigger trigger;
+    trigger.m_aByte = {2};
+    trigger.m_fStart = 0.2f;
+    trigger.m_fEnd = 0.6f;
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_SCREEN_BLUR;
+    entry.pTrigger = &trigger;
+    EXPECT_EQ(other->ActionBufferProcess(entry), 0);
+    EXPECT_TRUE(scene.IsMotionBlurEntity(other.GetPtr()));
+    EXPECT_FLOAT_EQ(scene.GetMotionBlurStrength(other.GetPtr()), 0.4f);
+    scene.Reset();
+}
+
+// A warp of the action data (movement type 5) goes the trigger's distance ahead and lands only on ground found
+// within 200 units below the target: over a cliff edge with a lower floor 150 below it lands, with one 400 below
+// it stays.
+TEST_F(LocalPlayerActionTest, AnOwnWarpOverACliffEdgeLandsOnlyOnGroundWithinTwoHundredUnitsBelow)
+{
+    for (const auto& [lowerFloor, lands] : {std::pair{-150.0f, true}, std::pair{-400.0f, false}})
+    {
+        SCOPED_TRACE(lowerFloor);
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(0.0f, -10000.0f, 100.0f));
+        VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(lowerFloor, 100.0f, 10000.0f));
+        player.SetPosition(hkvVec3());
+        player.SetOrientationYaw(90.0f);
+        MovingInputTrigger trigger;
+        trigger.m_fValueA = {0.0f, 0.0f, 300.0f};
+        trigger.m_aValueA = {5, 0, 0};
+        tagACTION_BUFFER entry;
+        entry.nKind = ACT_MOVING_INPUT;
+        entry.pTrigger = &trigger;
+        EXPECT_EQ(player.ActionBufferProcess(entry), 1);
+        if (lands)
+        {
+            EXPECT_NEAR(player.GetPosition().x, 300.0f, 0.01f);
+            EXPECT_NEAR(player.GetPosition().z, lowerFloor, 0.01f);
+        }
+        else
+        {
+            EXPECT_EQ(player.GetPosition(), hkvVec3()) << "no ground near enough below the target";
+        }
+    }
+    VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+}
+
+// A camera animation of the action data plays with the skill-direction option on; an empty name stops the one
+// that plays.
+TEST_F(LocalPlayerActionTest, AnOwnCameraAnimationPlaysWhileTheOptionIsOnAndAnEmptyNameStopsIt)
+{
+    Testing::TempDir files;
+    Testing::WriteCameraAnimation(files, "Camera/Skill.CAM", 1.0f);
+    Vision::File.AddDataDirectory(files.Path());
+    CLogicCamera_cl::CreateMainCamera();
+    const auto play = [&](const char* file, uint8_t directing)
+    {
+        CameraAnimTrigger trigger;
+        std::strncpy(trigger.m_szCameraFile.sz, file, sizeof trigger.m_szCameraFile.sz - 1);
+        trigger.m_aByte = {directing};
+        trigger.m_aValue = {40};
+        tagACTION_BUFFER entry;
+        entry.nKind = ACT_CAMERA_ANIM;
+        entry.pTrigger = &trigger;
+        player.ActionBufferProcess(entry);
+    };
+    COptionManager::GetInstance().GetGameOption().m_bySkillDitrctionCamera = 0;
+    play("Camera\\Skill.CAM", 0);
+    EXPECT_FALSE(IsCameraAnimationPlaying()) << "the option is off";
+    COptionManager::GetInstance().GetGameOption().m_bySkillDitrctionCamera = 1;
+    play("Camera\\Skill.CAM", 0);
+    EXPECT_TRUE(IsCameraAnimationPlaying());
+    play("", 0);
+    EXPECT_FALSE(IsCameraAnimationPlaying()) << "an empty name stops it";
+    CLogicCamera_cl::RemoveMainCamera();
+    Vision::File.RemoveDataDirectory(files.Path());
+}
+
+// Online only the warp is the player's own to make, and the server hears where it went.
+TEST_F(LocalPlayerRequestTest, AnOwnWarpTellsTheServerWhereItWentAndOtherSkillMovesAreTheServers)
+{
+    VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+    VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(0.0f));
+    for (const auto& [kind, warps] : {std::pair{0, false}, std::pair{5, true}})
+    {
+        SCOPED_TRACE(kind);
+        player.SetPosition(hkvVec3());
+        player.SetOrientationYaw(0.0f);
+        MovingInputTrigger trigger;
+        trigger.m_fValueA = {100.0f, 0.5f, 120.0f};
+        trigger.m_aValueA = {kind, 0, 0};
+        tagACTION_BUFFER entry;
+        entry.nKind = ACT_MOVING_INPUT;
+        entry.pTrigger = &trigger;
+        player.ActionBufferProcess(entry);
+        size_t reports = 0;
+        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+            reports += message.Main() == 6 && message.Sub() == 69 ? 1 : 0;
+        EXPECT_EQ(reports, warps ? 1u : 0u);
+        EXPECT_NEAR(player.GetPosition().y, warps ? -120.0f : 0.0f, 0.01f);
+    }
+    VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
 }
 } // namespace

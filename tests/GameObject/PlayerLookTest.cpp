@@ -34,6 +34,8 @@ constexpr uint32_t kSetHat = 940000007;
 constexpr uint32_t kSetGloves = 940000008;
 constexpr uint32_t kSetBoots = 940000009;
 constexpr uint32_t kTwinBlades = 940000010;
+// A blade whose model row asks for the glow's second variant, which stands free of the weapon bone.
+constexpr uint32_t kFreeGlowBlade = 940000011;
 constexpr uint16_t kBladeGlow = 700;
 constexpr uint32_t kRedGreenBlue = 77;
 constexpr uint32_t kCostumeSet = 5;
@@ -69,7 +71,8 @@ Testing::CharacterTableRows LookRows()
                   WornItem(kSetHat, 2),
                   WornItem(kSetGloves, 2),
                   WornItem(kSetBoots, 2),
-                  WornItem(kTwinBlades, 5)};
+                  WornItem(kTwinBlades, 5),
+                  WornItem(kFreeGlowBlade, 6)};
     for (size_t index : {6u, 7u, 8u})
         rows.items[index].costumeSetId = kCostumeSet;
     rows.classifications = {ItemClassifyRow(kLookSword, kKindWeapon), ItemClassifyRow(kTop, kKindBody),
@@ -79,8 +82,11 @@ Testing::CharacterTableRows LookRows()
                             ItemClassifyRow(kSetBoots, kKindFeet)};
     rows.itemModels = {ItemModelRow(1, u"Items/Sword.model"), ItemModelRow(2, u"Items/Cloth.model"),
                        ItemModelRow(3, u"Items/Socks"), ItemModelRow(4, u"Items/Under_Lower", u"Items/Under_Upper"),
-                       ItemModelRow(5, u"Items/Blade.model", u"Items/LeftBlade.model")};
-    rows.itemModels.back().effectId = kBladeGlow;
+                       ItemModelRow(5, u"Items/Blade.model", u"Items/LeftBlade.model"),
+                       ItemModelRow(6, u"Items/Blade.model")};
+    rows.itemModels[4].effectId = kBladeGlow;
+    rows.itemModels[5].effectId = kBladeGlow;
+    rows.itemModels[5].accActive = 1;
     for (const uint16_t effect : {kBladeGlow, static_cast<uint16_t>(kBladeGlow + 1)})
     {
         tb_ResVFX row;
@@ -88,6 +94,7 @@ Testing::CharacterTableRows LookRows()
         row.fileName = effect == kBladeGlow ? u"FXs/Glow_Right" : u"FXs/Glow_Left";
         row.boneName = u"RightWeapon_Bone01";
         row.loopFlag = 1;
+        row.attachFlag = 1;
         rows.effects.push_back(row);
     }
     tb_Color colour;
@@ -233,6 +240,25 @@ TEST_F(PlayerLookTest, TheSecondBladeGlowsWithTheNextEffectOnTheLeftWeaponBone)
     player->ShowWeaponItemEffect(false);
     EXPECT_EQ(blade->GetItemEffect(), CItem::kNoEffect);
     EXPECT_EQ(particles->FindParticleObject(blade->GetSubItem()->GetItemEffect()), nullptr);
+}
+
+// The glow follows the weapon unless the weapon's model row asks for its second variant.
+TEST_F(PlayerLookTest, AWeaponGlowFollowsTheWeaponUnlessItsModelRowAsksForTheSecondVariant)
+{
+    auto* particles = new VCharacterParticleComponent("Character/Effects.xml");
+    player->AddComponent(particles);
+    for (const auto& [weapon, follows] : {std::pair{kTwinBlades, true}, std::pair{kFreeGlowBlade, false}})
+    {
+        SCOPED_TRACE(weapon);
+        ASSERT_TRUE(Wear(weapon, 0));
+        player->ShowWeaponItemEffect(true);
+        const CItem* blade = player->GetWeaponItem();
+        ASSERT_NE(blade, nullptr);
+        const auto* glow = particles->FindParticleObject(blade->GetItemEffect());
+        ASSERT_NE(glow, nullptr);
+        EXPECT_EQ(glow->attached, follows);
+        player->ShowWeaponItemEffect(false);
+    }
 }
 
 TEST_F(PlayerLookTest, TheActionDataSwitchesTheTrailsOfTheWeaponInHand)
