@@ -22,6 +22,7 @@
 #include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/Physics/vHavokRigidBody.h"
+#include "Platform/Sound/VFmodSoundObject.h"
 
 namespace
 {
@@ -33,6 +34,8 @@ constexpr uint32_t kLayerKind3 = 25;
 constexpr uint32_t kSubSystemShift = 5;
 constexpr uint32_t kNoCollideSubSystemShift = 10;
 constexpr float kExitCoverSeconds = 10.0f;
+// A scheduled sound file plays at full volume, whatever the effect option says.
+constexpr float kBehaviorWaveVolume = 1.0f;
 
 std::u16string WideCut(const char* text, size_t length)
 {
@@ -125,9 +128,12 @@ void VGameHelper::PlayObjectBehavior(const ObjectBehavior& behavior, VisBaseEnti
         PlayEntityDirecting(entity, behavior.parameter);
         return;
     case BT_Play_WAVEFMOD:
-        // The sound files' 3D playback is not there yet.
-        CDebugLog::GetInstance()->ShowLog(1, "VGameHelper::ExecuteObjectBehavior>> Behavior %d of %s is not played",
-                                          behavior.type, behavior.objectKey.c_str());
+        if (VFmodSoundObject* sound =
+                GameSoundSystem::GetInstance().PlayWave(behavior.parameter.c_str(), 0, kBehaviorWaveVolume))
+        {
+            sound->SetPosition(entity.GetPosition());
+            sound->Play(0);
+        }
         return;
     default:
         return;

@@ -25,6 +25,7 @@
 #include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
 #include "Platform/Sound/VFmodEvent.h"
 #include "Platform/Sound/VFmodManager.h"
+#include "Platform/Sound/VFmodSoundObject.h"
 #include "Platform/Sound/VFmodMusicSystem.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -43,6 +44,13 @@ constexpr uint32_t kFlagsVoice = 4;
 constexpr uint32_t kFlags2DPlain = 4;
 constexpr uint32_t kFlags2D = 0x14;
 constexpr uint32_t kFlagsMaterial = 0x504;
+// A plain sound file's instance: its usage, flags and priority, the one further setting and its 3D fading.
+constexpr int32_t kWaveUsage = 1024;
+constexpr int32_t kWaveFlags = 4;
+constexpr int32_t kWavePriority = 128;
+constexpr int32_t kWavePluginSetting = 3;
+constexpr float kWaveFadeNear = 50.0f;
+constexpr float kWaveFadeFar = 1000.0f;
 
 // The profiling elements, in the order they are added under "Fmod".
 enum ProfilingSlot
@@ -153,6 +161,7 @@ void GameSoundSystem::Release()
     m_exhaustion = nullptr;
     m_activeEvents.clear();
     plugin.RemoveAllEvents();
+    plugin.RemoveAllSoundInstances();
     Vision::Callbacks.OnBeforeSceneLoaded -= this;
     Vision::Callbacks.OnAfterSceneLoaded -= this;
     plugin.OnAfterInitializeFmod -= this;
@@ -264,6 +273,23 @@ VFmodEvent* GameSoundSystem::PlayEventAt(const char* project, const char* eventN
     CDebugLog::GetInstance()->ShowLog(1, "GameSoundSystem::PlayEventAt>> %s at (%.1f, %.1f, %.1f)", eventName,
                                       position.x, position.y, position.z);
     return event;
+}
+
+VFmodSoundObject* GameSoundSystem::PlayWave(const char* fileName, int32_t, float volume)
+{
+    OptionalProfilingScope profile(m_profilingIds[kProfileWave]);
+    if (volume < 0.0f) volume = GetOptionVolume(kGroupEffect);
+    if (volume == 0.0f || !fileName) return nullptr;
+    VFmodSoundObject* sound = Plugin().CreateSoundInstance(fileName, kWaveUsage, kWaveFlags, kWavePriority);
+    if (!sound) return nullptr;
+    sound->SetPluginSetting(kWavePluginSetting);
+    sound->Set3DFadeDistance(kWaveFadeNear, kWaveFadeFar);
+    sound->SetConeAngles(-1.0f, -1.0f);
+    sound->SetVolume(volume);
+    sound->SetMuted(false);
+    sound->Play(0);
+    CDebugLog::GetInstance()->ShowLog(1, "GameSoundSystem::PlayWave>> %s", fileName);
+    return sound;
 }
 
 VFmodEvent* GameSoundSystem::PlayMoverSound(const char* project, const char* eventName, const hkvVec3& position)

@@ -21,6 +21,7 @@ class VFmodEvent;
 class VFmodMusicPrompt;
 class VFmodMusicSystem;
 class VisObject3D_cl;
+class VFmodSoundObject;
 class hkvVec3;
 
 class GameSoundSystem : public IVisCallbackHandler_cl, public IMoverSoundPlayer, public ISoundVolumeControl
@@ -101,6 +102,10 @@ public:
     VFmodEvent* PlayEventAt(const char* project, const char* eventName, const hkvVec3& position,
                             const char* parameter = nullptr, float parameterValue = 0.0f, float volume = -1.0f,
                             int32_t = 0, bool extraFlag = false);
+    // A plain sound file, played from the start with 3D fading from 50 to 1000; a negative volume is the effect
+    // option volume. Null for a volume of 0 and for a file the data directories do not hold. The middle
+    // argument is not used.
+    VFmodSoundObject* PlayWave(const char* fileName, int32_t, float volume = -1.0f);
     // What the characters' sound handlers play: PlayEventAt with no parameter and the option volume.
     VFmodEvent* PlayMoverSound(const char* project, const char* eventName, const hkvVec3& position) override;
     // A 3D voice line, looked up in the dialog projects; never refused; a negative volume is the voice volume.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Sound/VFmodMusicSystem.h"
 
@@ -72,6 +73,14 @@ VFmodEvent* VFmodManager::CreateEvent(std::string_view project, std::string_view
     return m_events
         .emplace_back(new VFmodEvent(*this, std::string(project), std::string(LeafOf(eventPath)), flags, *description))
         .GetPtr();
+}
+
+VFmodSoundObject* VFmodManager::CreateSoundInstance(std::string_view file, int32_t usage, int32_t flags,
+                                                    int32_t priority)
+{
+    if (file.empty() || !Vision::File.Exists(file)) return nullptr;
+    std::erase_if(m_sounds, [](const VSmartPtr<VFmodSoundObject>& sound) { return !sound->IsPlaying(); });
+    return m_sounds.emplace_back(new VFmodSoundObject(std::string(file), usage, flags, priority)).GetPtr();
 }
 
 VFmodEvent* VFmodManager::FindEventByKey(std::string_view key) const

@@ -12,6 +12,7 @@
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Sound/VFmodEvent.h"
+#include "Platform/Sound/VFmodSoundObject.h"
 
 class VisObject3D_cl;
 class VFmodMusicSystem;
@@ -53,6 +54,13 @@ public:
     // Stops every event of the collection with that event path or name.
     void StopEvent(std::string_view eventPath);
     void RemoveAllEvents();
+
+    // A new, not yet playing instance of a sound file the data directories hold, kept in the list of sound
+    // instances; null for an empty name or a file found nowhere. Stopped instances leave the list when the next
+    // one is made.
+    VFmodSoundObject* CreateSoundInstance(std::string_view file, int32_t usage, int32_t flags, int32_t priority);
+    const std::vector<VSmartPtr<VFmodSoundObject>>& GetSoundInstances() const { return m_sounds; }
+    void RemoveAllSoundInstances() { m_sounds.clear(); }
 
     // The plug-in's clock: events run on by `ms`, and ended ones tell the event callbacks.
     void Advance(uint32_t ms);
@@ -103,6 +111,7 @@ private:
 
     std::map<std::string, Catalogue, std::less<>> m_catalogues;
     std::vector<VSmartPtr<VFmodEvent>> m_events;
+    std::vector<VSmartPtr<VFmodSoundObject>> m_sounds;
     std::unique_ptr<VFmodMusicSystem> m_musicSystem;
     float m_volumeAll = 1.0f;
     float m_country = 0.0f;

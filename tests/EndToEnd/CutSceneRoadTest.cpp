@@ -140,6 +140,23 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
 }
 // A creature far ahead of the follow camera, which the intro camera loses from view, is neither hidden nor shown
 // by the visibility limit while the intro plays: the limit's pass waits for the cut-scene's end.
+TEST(CutSceneRoadTest, AfterTheIntroThePlayersBasicHudGivesTheHotKeyBarItsToggleBack)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(kCinemaWorld);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/cutscene.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string& printed = result.standardOutput;
+    const size_t calls = printed.find("calls GameContainer SetHotKeyToggleUI");
+    ASSERT_NE(calls, std::string::npos);
+    const std::string listed = printed.substr(calls);
+    const size_t hidden = listed.rfind("GameContainer: SetHotKeyToggleUI(false)");
+    ASSERT_NE(hidden, std::string::npos) << "the cut-scene hid the toggle";
+    EXPECT_NE(listed.find("GameContainer: SetHotKeyToggleUI(true)", hidden), std::string::npos)
+        << "the restore after it shows it again";
+}
+
 TEST(CutSceneRoadTest, WhileTheIntroPlaysTheVisibilityLimitHidesNothing)
 {
     Testing::SampleClient client;

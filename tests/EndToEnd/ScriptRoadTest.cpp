@@ -71,6 +71,9 @@ TEST(ScriptRoadTest, ASceneScriptDrivesTheObjectManagerTheCharactersAndThePanels
     EXPECT_TRUE(Contains(result, "GameSoundSystem::PlayEventAt>> Object/Road_Bell at ("))
         << "the scheduled behaviour rings its sound event at the local player";
     EXPECT_FALSE(Contains(result, "Behavior 6 of MyPlayer is not played"));
+    EXPECT_TRUE(Contains(result, "GameSoundSystem::PlayWave>> Sounds/Road_Chime.wav"))
+        << "and plays its sound file there";
+    EXPECT_FALSE(Contains(result, "is not played"));
     EXPECT_FALSE(Contains(result, "Lua Error"));
 }
 

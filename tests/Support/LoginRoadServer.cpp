@@ -88,7 +88,7 @@ void Server::Serve(ProtocolPeer& peer)
                    [this](const PeerMessage&, ProtocolPeer& server)
                    {
                        STEnterGameServerResult enter;
-                       enter.position = {district, static_cast<int64_t>(kWorldKey), {1.0f, 2.0f, 3.0f}, 0.0f};
+                       enter.position = {district, static_cast<int64_t>(kWorldKey), startPosition, 0.0f};
                        server.Send(3, 34, PeerRecord(enter));
                        server.Send(3, 48);
                    });
@@ -101,7 +101,7 @@ void Server::Serve(ProtocolPeer& peer)
                        STMyCharInfoEx& own = reply.character;
                        static_cast<STCharInfo&>(own) = CreatedCharacter();
                        own.position.worldId = district;
-                       own.position.position = {1.0f, 2.0f, 3.0f};
+                       own.position.position = startPosition;
                        own.accountText = "player";
                        own.shownItem1.itemId = weaponItemId;
                        own.stanceState = worldKind;
@@ -151,7 +151,7 @@ STServerEnterInfo Server::ServerEnter(uint16_t port) const
     enter.worldKey = static_cast<int64_t>(kWorldKey);
     enter.serverAddress = gameServerAddress;
     enter.serverPort = port;
-    enter.position = {district, static_cast<int64_t>(kWorldKey), {1.0f, 2.0f, 3.0f}, 0.0f};
+    enter.position = {district, static_cast<int64_t>(kWorldKey), startPosition, 0.0f};
     return enter;
 }
 } // namespace Testing::LoginRoad

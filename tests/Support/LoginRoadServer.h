@@ -2,6 +2,7 @@
 // The game server's side of the out-game road, for the protocol peer: every request of a smooth road gets the
 // reply that leads on (login, server list, server entry with a queue number, character list, creation,
 // selection, game-server entry, character information). A test changes the answers before the client asks.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ public:
     // 1 when that world is a maze; the own character then enters it armed with the weapon and in battle pose.
     uint8_t worldKind = 0;
     int32_t weaponItemId = 0;
+    // Where the character enters its world.
+    std::array<float, 3> startPosition{1.0f, 2.0f, 3.0f};
     std::vector<STCharInfo> characters;
     // The game server host the character-select reply names.
     std::string gameServerAddress = "127.0.0.1";

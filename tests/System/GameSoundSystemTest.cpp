@@ -13,6 +13,9 @@
 #include "Platform/OS/Testing.h"
 #include "Platform/Sound/VFmodEvent.h"
 #include "Platform/Sound/VFmodManager.h"
+#include "Platform/Sound/VFmodSoundObject.h"
+#include "Platform/Engine/VisFile.h"
+#include "tests/Support/TempDir.h"
 #include "Platform/Sound/VFmodMusicSystem.h"
 
 namespace
@@ -128,6 +131,31 @@ TEST_F(GameSoundSystemTest, AVolumeOfZeroOrTheNewSoundMuteCreatesNothing)
     EXPECT_EQ(plugin.GetCreateAttempts(), attempts);
     sound.m_newSoundMute = 0;
     EXPECT_NE(Play("Fx/Hit"), nullptr);
+}
+
+TEST_F(GameSoundSystemTest, ASoundFileOfTheDataPlaysFromTheStartWithItsThreeDimensionalFadeAndAMissingOneNot)
+{
+    Testing::TempDir root;
+    root.Write("Sounds/Chime.wav", "RIFF");
+    Vision::File.AddDataDirectory(root.Path());
+    VFmodSoundObject* chime = sound.PlayWave("Sounds/Chime.wav", 0, 0.5f);
+    ASSERT_NE(chime, nullptr);
+    EXPECT_TRUE(chime->IsPlaying());
+    EXPECT_EQ(chime->GetStartMs(), 0u);
+    EXPECT_EQ((std::vector<int32_t>{chime->GetUsage(), chime->GetCreationFlags(), chime->GetPriority(),
+                                    chime->GetPluginSetting()}),
+              (std::vector<int32_t>{1024, 4, 128, 3}));
+    EXPECT_FLOAT_EQ(chime->GetFadeNear(), 50.0f);
+    EXPECT_FLOAT_EQ(chime->GetFadeFar(), 1000.0f);
+    EXPECT_FLOAT_EQ(chime->GetConeInside(), -1.0f);
+    EXPECT_FLOAT_EQ(chime->GetVolume(), 0.5f);
+    EXPECT_FALSE(chime->IsMuted());
+    EXPECT_FLOAT_EQ(sound.PlayWave("Sounds/Chime.wav", 0)->GetVolume(), 1.0f) << "the effect option's volume";
+    EXPECT_EQ(sound.PlayWave("Sounds/Chime.wav", 0, 0.0f), nullptr);
+    EXPECT_EQ(sound.PlayWave("Sounds/Gone.wav", 0, 1.0f), nullptr) << "no such file";
+    EXPECT_EQ(sound.PlayWave("", 0, 1.0f), nullptr);
+    plugin.RemoveAllSoundInstances();
+    Vision::File.RemoveDataDirectory(root.Path());
 }
 
 TEST_F(GameSoundSystemTest, AnEventSortsIntoTheCategoryOfItsFmodCategoryOnce)

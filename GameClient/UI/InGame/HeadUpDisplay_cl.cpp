@@ -112,6 +112,12 @@ void HeadUpDisplay_cl::OnValueRegistered(const char*)
     ShowPopUp(false);
 }
 
+void HeadUpDisplay_cl::SetOwnDisplayVisible(bool visible) const
+{
+    if (const VScaleformValue frame = GetMovieValue(kHpStateClip); frame.IsDisplayObject())
+        frame.SetDisplayVisible(visible);
+}
+
 void HeadUpDisplay_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
     // The in-game panel is current exactly while the play scene runs.

@@ -272,6 +272,8 @@ public:
     void SetHeadUpDisplayVisible(uint32_t key, int32_t kind, bool visible);
     // Every plate at once (the in-game panel shown or hidden); speech bubbles are only ever hidden by it.
     void SetOverheadDisplayItemsVisible(bool visible);
+    // The own character's frame ("HpState"), shown and hidden with the HUD; nothing before its clip is there.
+    void SetOwnDisplayVisible(bool visible) const;
     // Shows every plate but those of the list kind (and the speech bubbles).
     void ShowOverheadDisplaysExceptKind(int32_t kind);
     const std::vector<std::unique_ptr<EntityHeadUpDisplay>>& GetOverheadDisplays() const { return m_overheadDisplays; }

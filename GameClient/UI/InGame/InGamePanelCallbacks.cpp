@@ -64,8 +64,8 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"onGripDragUI", kAny, &InGamePanel_cl::_OnGripDragUI},
     InGamePanelRow::Ignored("onClickRightPartyMenu"),
     InGamePanelRow::Ignored("onClickMyRightPartyMenu"),
-    InGamePanelRow::Ignored("onItemDurabilityMouseOver"),
-    InGamePanelRow::Ignored("onItemDurabilityMouseOut"),
+    {"onItemDurabilityMouseOver", kAny, &InGamePanel_cl::_OnItemDurabilityMouseOver},
+    {"onItemDurabilityMouseOut", kAny, &InGamePanel_cl::_OnItemDurabilityMouseOut},
     InGamePanelRow::Load("onLoadGameContainerUISound", "InGameUISound"),
     {"GameContainerUISoundCall", kAny, &InGamePanel_cl::_GameContainerUISoundCall},
     {"GameContainerUIActSoundCall", kAny, &InGamePanel_cl::_GameContainerUIActSoundCall},
@@ -119,6 +119,17 @@ void InGamePanel_cl::_OnClickCloseUI(const VOnExternalInterfaceCall& call)
     if (type < 0 || !IsIndexInRange("InGamePanel_cl::onClickCloseUI", type, kDialogTypeCount)) return;
     const QuillmarshDialogBase_cl* dialog = DialogOfType(type);
     if (dialog && dialog->IsOpen()) Toggle(type, nullptr);
+}
+
+// Pointing at the durability mark shows the worn items' durability; leaving it takes the tooltip away.
+void InGamePanel_cl::_OnItemDurabilityMouseOver(const VOnExternalInterfaceCall&)
+{
+    if (auto* tooltip = Find<ToolTip_cl>()) tooltip->ShowDurabilityInfo();
+}
+
+void InGamePanel_cl::_OnItemDurabilityMouseOut(const VOnExternalInterfaceCall&)
+{
+    if (auto* tooltip = Find<ToolTip_cl>()) tooltip->RemoveTooltip(false);
 }
 
 // The container names the movie it could not load.

@@ -3,6 +3,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
@@ -11,9 +12,12 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/TargetUI_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -23,6 +27,8 @@ constexpr int32_t kArenaAutoMatchingDialog = 91;
 constexpr int32_t kMessageAlarmWidget = 15;
 constexpr const char* kHiddenQuestClip = "HiddenQuestMainEffect";
 constexpr uint16_t kHiddenQuestHeaderText = 49917;
+// The tutorial's episode that teaches the hot keys: they work once the player has it or has done it.
+constexpr uint32_t kHotKeyEpisode = 100013;
 
 } // namespace
 
@@ -64,6 +70,34 @@ void InGamePanel_cl::SetHudExtrasVisible(bool visible)
     }
     if (GameWorldManager::GetInstance().IsInMazeOfType(GameWorldManager::kTutorialMazeType))
         CheckShowTutorialEndButton();
+    if (CObjectMng::FindMyPlayer()) RestoreBasicHud();
+}
+
+// The local player's chat window, hot keys and quick-menu toggles as the world has them: in the tutorial maze the chat
+// is hidden and the hot keys come with the tutorial's hot-key episode; elsewhere all three are on.
+void InGamePanel_cl::RestoreBasicHud()
+{
+    auto* chat = Find<ChattingDialog_cl>();
+    auto* bar = Find<QuickSlotDialog_cl>();
+    auto* menu = Find<QuickMenuDialog_cl>();
+    if (GameWorldManager::GetInstance().IsInMazeOfType(GameWorldManager::kTutorialMazeType))
+    {
+        if (chat && chat->GetVisible()) chat->SetVisible(false);
+        const CQuestMgr& quests = CQuestMgr::GetInstance();
+        if (bar && menu && (quests.IsCompleteEpisode(kHotKeyEpisode) == 1 || quests.FindQuest(kHotKeyEpisode)))
+            bar->SetHotKeyUseToggle(true);
+        return;
+    }
+    if (chat && !chat->GetVisible()) chat->SetVisible(true);
+    if (bar) bar->SetHotKeyUseToggle(true);
+    if (menu) menu->SetQuickMenuToggleUI(true);
+}
+
+void InGamePanel_cl::ShowHudUI(bool visible)
+{
+    if (auto* target = Find<TargetUI_cl>()) target->SetVisible(visible);
+    InvokeRoot("ShowHudUI", VScaleformValueArg{visible});
+    if (auto* hud = Find<HeadUpDisplay_cl>()) hud->SetOwnDisplayVisible(visible);
 }
 
 void InGamePanel_cl::ReopenArenaMatching()
@@ -74,7 +108,7 @@ void InGamePanel_cl::ReopenArenaMatching()
 
 void InGamePanel_cl::HideInGameUI(bool hide)
 {
-    InvokeRoot("ShowHudUI", VScaleformValueArg{!hide && !g_Process.IsCutScenePlaying()});
+    ShowHudUI(!hide && !g_Process.IsCutScenePlaying());
     if (hide)
     {
         ToggleDialogsWithFlag(DIALOGFLAG_HIDE_NPCTALK, false);
@@ -127,8 +161,7 @@ void InGamePanel_cl::EndWaitMessage()
 
 void InGamePanel_cl::HideInGameUIForResult(bool hide)
 {
-    InvokeRoot("ShowHudUI",
-               VScaleformValueArg{!hide && !g_Process.IsCutScenePlaying() && !IsDialogOpen(CNpc::kTalkDialogType)});
+    ShowHudUI(!hide && !g_Process.IsCutScenePlaying() && !IsDialogOpen(CNpc::kTalkDialogType));
     SetHudExtrasVisible(!hide);
 }
 

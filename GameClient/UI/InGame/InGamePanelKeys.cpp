@@ -13,6 +13,7 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
+#include "GameClient/UI/System/CouponInputDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 
 namespace
@@ -20,7 +21,6 @@ namespace
 constexpr int32_t kAttendanceDialog = 59;
 constexpr int32_t kHelpPopupDialog = 60;
 constexpr int32_t kKeyInformationDialog = 69;
-constexpr int32_t kCouponDialog = 86;
 constexpr int32_t kKeyInputBlockedState = 2;
 constexpr const char* kDivideBoxClip = "movDivideMessageBox";
 
@@ -78,7 +78,7 @@ bool InGamePanel_cl::HandleEscapeKey()
         return true;
     }
     if (Escapes(DialogOfType(kKeyInformationDialog)) || Escapes(DialogOfType(kAttendanceDialog)) ||
-        Escapes(DialogOfType(kCouponDialog)))
+        Escapes(DialogOfType(CouponInputDialog_cl::kDialogType)))
         return true;
     if (m_itemProcessLock || EscapeToVisibleObjects()) return true;
     if (CloseWindowsOnEscape()) return true;

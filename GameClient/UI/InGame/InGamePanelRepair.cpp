@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "GameClient/Manager/CCustomerGradeMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/ItemRecords.h"
@@ -22,6 +23,8 @@ namespace
 constexpr uint16_t kPopupRepair = 459;
 // Each kind group holds three factors at the shop, then three in the inventory mode.
 constexpr size_t kFactorsPerGroup = 6;
+// The credit benefit that discounts the NPC shops.
+constexpr int32_t kRepairDiscountKind = 1;
 constexpr size_t kInventoryModeOffset = 3;
 
 // The factor group of an item kind; -1 for a kind that is never repaired.
@@ -58,9 +61,10 @@ int32_t InGamePanel_cl::CalcRepairCost(const tb_Item& row, uint8_t durability, b
     const int32_t group = RepairGroup(kind->SlotType);
     if (group < 0) return 0;
     const size_t first = static_cast<size_t>(group) * kFactorsPerGroup + (inventoryMode ? kInventoryModeOffset : 0);
-    const float cost =
-        RepairFactor(row.repairId, first) * RepairFactor(durability, first + 1) * RepairFactor(row.grade, first + 2);
-    return static_cast<int32_t>(cost);
+    const auto cost = static_cast<int32_t>(RepairFactor(row.repairId, first) * RepairFactor(durability, first + 1) *
+                                           RepairFactor(row.grade, first + 2));
+    // The NPC's credit lowers the shop's price; the inventory mode's price stays.
+    return inventoryMode ? cost : CCustomerGradeMgr::GetInstance().ApplyDiscount(kRepairDiscountKind, cost);
 }
 
 // The answer acts on the item that was asked about: when its slot holds another item by then, nothing is sent.
@@ -73,7 +77,6 @@ void InGamePanel_cl::ConfirmRepair(const VUserInterfaceItem& item)
     if (!box || !row || !script || !box->GetPopupTexts(kPopupRepair, title, text, ok, cancel, third)) return;
     const auto* inventory = Find<InventoryDialog_cl>();
     const bool inventoryMode = inventory && inventory->IsInventoryMode();
-    // The shop's credit discount is not applied yet: the price is the table's.
     const int32_t cost = CalcRepairCost(*row, item.GetItem().endurance, inventoryMode);
     const std::string costText = std::to_string(cost);
     const std::u16string shown =
@@ -83,7 +86,7 @@ void InGamePanel_cl::ConfirmRepair(const VUserInterfaceItem& item)
     const int64_t serverId = item.GetItem().serverId;
     MessageBoxCallback repair = [type, position, serverId](int32_t button)
     {
-        if (button != 0) return true;
+        if (button != 0) return button == 1;
         InGamePanel_cl* panel = GetInGamePanel();
         const VUserInterfaceItem* now = panel ? panel->FindSlotItem(type, position.slot, false) : nullptr;
         if (!now || now->GetItem().serverId != serverId)

@@ -20,6 +20,7 @@
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "GameClient/UI/Widgets/VUserInterfaceUpdater.h"
 #include "GameClient/UI/Widgets/WarlordDCGauge.h"
@@ -102,6 +103,7 @@ void InGamePanel_cl::OnDeactivate()
     }
     else
     {
+        if (auto* tooltip = Find<ToolTip_cl>()) tooltip->ReleaseContent();
         SetRemoveOnDeactivate(true);
     }
     auto* trade = Find<PersonalTradeDialog_cl>();

@@ -147,6 +147,8 @@ public:
     void HideInGameUI(bool hide);
     void HideInGameUIForCutScene(bool hide);
     void HideInGameUIForResult(bool hide);
+    // The HUD: the target frame, the container's HUD and the head-up display's own frame.
+    void ShowHudUI(bool visible);
     bool IsHiddenForCutScene() const { return m_bHiddenForCutScene; }
     // A subtitle line for the seconds given; nothing for a time of 0 or less or the number -1.
     void SetSubtitle(int32_t number, const std::u16string& text, float seconds) const;
@@ -393,6 +395,8 @@ private:
 
     ScaleformListenerResult_t _OnLoadGameContainer(const VOnExternalInterfaceCall& call);
     void _OnClickCloseUI(const VOnExternalInterfaceCall& call);
+    void _OnItemDurabilityMouseOver(const VOnExternalInterfaceCall& call);
+    void _OnItemDurabilityMouseOut(const VOnExternalInterfaceCall& call);
     void _OnSWFLoadError(const VOnExternalInterfaceCall& call);
     void _DragIcon(const VOnExternalInterfaceCall& call);
     void _MoveIcon(const VOnExternalInterfaceCall& call);
@@ -457,6 +461,7 @@ private:
     bool IsDialogOpen(int32_t type) const;
     void ToggleDialogsWithFlag(uint32_t flag, bool open);
     void SetHudExtrasVisible(bool visible);
+    void RestoreBasicHud();
     void ReopenArenaMatching();
     bool LoadSlot(int32_t index, const VScaleformValue& container);
     bool InvokeContainer(const VScaleformValue& container, const char* function, const VScaleformValueArg& args);

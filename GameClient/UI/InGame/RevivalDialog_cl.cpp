@@ -5,7 +5,9 @@
 #include "GameClient/Camera/GameDirector.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/ForceMember.h"
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -89,10 +91,30 @@ uint32_t PaidRevivalPrice()
 
 // The item's icon file: its script row's icon name with ".png"; empty without the rows.
 // The reviver's name from the party list; empty outside a party (the force's members are not kept yet).
+// The member of the party, or else of the force, who offers the revival; empty outside both.
 std::u16string PartyReviverName(int32_t reviverId)
 {
-    const SPartyInfo* member = CParty::GetInstance().FindPartyMember(static_cast<uint32_t>(reviverId));
+    const auto id = static_cast<uint32_t>(reviverId);
+    if (const CParty& party = CParty::GetInstance(); party.IsParty())
+    {
+        const SPartyInfo* member = party.FindPartyMember(id);
+        return member ? member->name : std::u16string();
+    }
+    const CForceMgr& force = CForceMgr::GetInstance();
+    const ForceMember* member = force.GetForceID() != 0 ? force.FindMember(id) : nullptr;
     return member ? member->name : std::u16string();
+}
+
+// The icon of the local player's revival buff.
+std::u16string RevivalBuffIcon()
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    const int32_t slot = me ? me->FindBuffByEffectType(kRevivalBuffEffect) : -1;
+    if (slot < 0 || slot >= CMover::kBuffSlotCount) return {};
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Buff* buff = tables ? tables->FindBuff(me->GetBuffSlots()[static_cast<size_t>(slot)].buffId) : nullptr;
+    const tb_Buff_Script* script = buff ? tables->FindBuffScript(buff->scriptId) : nullptr;
+    return script ? std::u16string(script->iconName) + u".png" : std::u16string();
 }
 
 std::u16string ItemIcon(uint32_t itemId)
@@ -381,6 +403,7 @@ void RevivalDialog_cl::SetRevivalDlgInfo(int32_t type)
     {
     case kTypeBuff:
         ClearRemainingRevivals();
+        icon = RevivalBuffIcon();
         description = GetUIString(kBuffText);
         break;
     case kTypeItem:

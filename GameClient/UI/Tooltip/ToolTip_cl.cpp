@@ -90,6 +90,15 @@ void ToolTip_cl::ReleaseClips()
     m_clips.fill(VScaleformValue());
 }
 
+void ToolTip_cl::ReleaseContent()
+{
+    m_tooltipFlags = 0;
+    m_shownServerId = 0;
+    m_tooltipKind = kKindNone;
+    m_hasDetail = m_hasDescription = m_detailShown = m_descriptionShown = 0;
+    ReleaseClips();
+}
+
 const VScaleformValue& ToolTip_cl::GetClip(int32_t clip) const
 {
     static const VScaleformValue kMissing;

@@ -84,6 +84,8 @@ public:
     void Deinitialize() override;
     // Drops the clip references, so that none outlives the panel movie they came from.
     void ReleaseClips();
+    // Forgets what the tooltip shows and its clips, before the panel movie goes.
+    void ReleaseContent();
 
     // Show operations.
     void ShowItemTooltip(const VUserInterfaceItem& item, const ItemSocketMap* sockets, const BroachRecord* broach,

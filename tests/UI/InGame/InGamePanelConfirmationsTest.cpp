@@ -275,6 +275,15 @@ TEST_F(InGamePanelRepairTest, ThePriceIsTheProductOfTheKindsThreeFactorsAndNothi
             << c.item << " at " << int{c.durability};
 }
 
+TEST_F(InGamePanelRepairTest, TheNpcsCreditDiscountLowersTheShopsPriceButNotTheInventoryModes)
+{
+    // League skill 6 adds 100 x its value to the shop discount's rate of 10000: 50 % here.
+    CLeagueManager::GetInstance().SetLeagueSkillValue(6, 50);
+    EXPECT_EQ(InGamePanel_cl::CalcRepairCost(Row(kRepairedSword), 40, false), 5) << "9 - truncate(9 x 0.5)";
+    EXPECT_EQ(InGamePanel_cl::CalcRepairCost(Row(kRepairedSword), 40, true), 6) << "the inventory mode's price stays";
+    CLeagueManager::GetInstance().SetLeagueSkillValue(6, 0);
+}
+
 TEST_F(InGamePanelRepairTest, ARepairPressAsksWithTheNameAndPriceAndTheAnswerRepairsAtTheShopOrWithTheTool)
 {
     STItemInfo sword;

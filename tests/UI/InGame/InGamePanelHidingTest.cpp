@@ -16,7 +16,9 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/InGame/GeneralMessageAlarmUI_cl.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -60,6 +62,7 @@ protected:
         Testing::WriteTable(root, "tb_MessageNotifyer", std::vector<tb_MessageNotifyer>{alarm});
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", HidingContainerScript());
+        movies.RegisterMovieScript("target.gfx", TargetFrameScript());
         Activate();
         PumpAndUpdate();
         panel->ToggleUIMode(false);
@@ -162,6 +165,23 @@ TEST_F(InGamePanelHidingTest, TheRestoreShowsTheMessageAlarmOnlyWithQueuedAlarms
     panel->HideInGameUI(true);
     panel->HideInGameUI(false);
     EXPECT_EQ(LastCall("ShowMyRoomHudUI"), (std::vector<std::string>{"0", "false"}));
+}
+
+TEST_F(InGamePanelHidingTest, TheTargetFrameGoesWithTheHudAndTheRestoreGivesTheLocalPlayerItsChatWindowBack)
+{
+    Testing::MakeLocalPlayer(objects, kMe, "me");
+    TargetUI_cl* frame = panel->Find<TargetUI_cl>();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->HasFlashRoot());
+    QuillmarshDialogBase_cl* chat = Loaded(ChattingDialog_cl::kDialogType);
+    chat->SetVisible(false);
+
+    panel->HideInGameUI(true);
+    EXPECT_FALSE(frame->GetVisible());
+    panel->HideInGameUI(false);
+    EXPECT_TRUE(frame->GetVisible());
+    EXPECT_TRUE(chat->GetVisible()) << "outside the tutorial maze the basic HUD has the chat window";
+    objects.DestroyMyPlayer();
 }
 
 TEST_F(InGamePanelHidingTest, ACutSceneHidesTheCharactersPlatesAndTheBlurAndGivesThemBack)

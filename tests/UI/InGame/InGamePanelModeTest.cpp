@@ -16,6 +16,7 @@
 #include "GameClient/UI/InGame/RevivalDialog_cl.h"
 #include "GameClient/UI/Party/PartyAutoSearchDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
+#include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanel.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisCallbackManager.h"
@@ -142,12 +143,27 @@ TEST_F(InGamePanelModeTest, DeactivationTakesTheTargetPlatesPortalNamesTalksAndI
     talk->LoadCommonTalk("Scripts/CinemaTalk/Common.xml");
     VUserInterfaceScaleformPanelManager& worldPanels = VUserInterfaceScaleformPanelManager::GetInstance();
     worldPanels.Add(new VUserInterfaceScaleformPanel("flowerpot.gfx"));
+    auto* tooltip = panel->Find<ToolTip_cl>();
+    ASSERT_NE(tooltip, nullptr);
+    tooltip->ShowTextTooltip(u"Gate", u"It opens at dusk");
+    ASSERT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindText);
     panel->OnDeactivate();
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindNone) << "the tooltip lets its content go with the movie";
     EXPECT_FALSE(hud->HasMonsterTarget(301));
     ASSERT_EQ(hud->GetOverheadDisplays().size(), 1u) << "only the portal names go";
     EXPECT_EQ(hud->GetOverheadDisplays()[0]->GetListKind(), HeadUpDisplay_cl::kMonsterMarkerList);
     EXPECT_EQ(talk->GetCommonTalkObject(), nullptr);
     EXPECT_EQ(worldPanels.GetPanelCount(), 0);
+}
+
+TEST_F(InGamePanelModeTest, PointingAtTheDurabilityMarkShowsTheWornItemsDurabilityAndLeavingItTakesItAway)
+{
+    auto* tooltip = panel->Find<ToolTip_cl>();
+    ASSERT_NE(tooltip, nullptr);
+    Container()->CallExternal("onItemDurabilityMouseOver", {});
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindDurability);
+    Container()->CallExternal("onItemDurabilityMouseOut", {});
+    EXPECT_EQ(tooltip->GetTooltipKind(), ToolTip_cl::kKindNone);
 }
 
 TEST_F(InGamePanelModeTest, RemovingTheCallbacksResetsTheMovieStateExceptForThePadGuideAndTheMessageAlarm)

@@ -10,11 +10,13 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -52,6 +54,8 @@ constexpr uint32_t kAllowanceItem = 640101011;
 constexpr uint16_t kPaidBilling = 7;
 constexpr uint32_t kPaidPrice = 500;
 constexpr int16_t kEscapeDistrict = 3;
+// A buff of the revival effect (1).
+constexpr uint16_t kRiseBuff = 701;
 
 tb_Maze_Info Maze(uint16_t id, uint8_t kind, uint8_t revivalKind, uint8_t revivalRule)
 {
@@ -100,6 +104,14 @@ Testing::CharacterTableRows RevivalRows(bool withMeans)
     billing.id = kPaidBilling;
     billing.optionRuns[15] = kPaidPrice;
     rows.billings = {billing};
+    tb_Buff rise{};
+    rise.id = kRiseBuff;
+    rise.scriptId = 92;
+    rows.buffs = {rise};
+    tb_Buff_Script riseScript{};
+    riseScript.id = 92;
+    riseScript.iconName = u"Icon/Buff/Rise";
+    rows.buffScripts = {riseScript};
     return rows;
 }
 
@@ -484,6 +496,37 @@ TEST_F(RevivalMeansTest, APartyMembersOfferShowsTheIconOfTheItemItUsesAndTheMemb
     ASSERT_EQ(args.size(), 5u);
     EXPECT_EQ(args[0].GetStringW(), u"ticket.png");
     EXPECT_EQ(args[3].GetStringW(), u"Ria can revive you");
+}
+
+TEST_F(RevivalMeansTest, ARevivalBuffShowsItsIcon)
+{
+    tagBUFF_STATE& slot = player.GetBuffSlots()[3];
+    slot.buffId = kRiseBuff;
+    slot.effectType = 1;
+    Die();
+    EXPECT_EQ(Revival()->GetRevivalType(), RevivalDialog_cl::kTypeBuff);
+    const auto args = LastCall("SetReviveItem");
+    slot = tagBUFF_STATE{};
+    ASSERT_EQ(args.size(), 5u);
+    EXPECT_EQ(args[0].GetStringW(), u"Icon/Buff/Rise.png");
+}
+
+TEST_F(RevivalMeansTest, OutsideAPartyAForceMembersOfferShowsTheMembersName)
+{
+    uiStrings[516] = u"{0} can revive you";
+    uiText.Load();
+    CForceMgr& force = CForceMgr::GetInstance();
+    force.SetForce(3, {});
+    STPartyMemberInfo member;
+    member.charId = 56;
+    member.name = u"Ash";
+    force.AddMember(&member, false);
+    Die();
+    Revival()->RecvRevivalParty(56, static_cast<int32_t>(kAllowanceItem));
+    const auto args = LastCall("SetReviveItem");
+    force.Clear();
+    ASSERT_EQ(args.size(), 5u);
+    EXPECT_EQ(args[3].GetStringW(), u"Ash can revive you");
 }
 
 TEST_F(RevivalMeansTest, TheCharactersOwnAllowanceComesBeforeThePaidRevivalAndShowsWhatIsLeft)

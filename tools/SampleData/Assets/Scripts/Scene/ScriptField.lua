@@ -41,6 +41,7 @@ function OnEnterField(box, kind)
     InGamePanel:AddTimerEx("OnFirstTimer", 0.2)
     InGamePanel:AddTimer(7, 0.5)
     Quillmarsh.GetHelper():SetObjectBehavior(Quillmarsh.BT_Play_EVENTFMOD, "MyPlayer", "Object/Road_Bell", 0.3)
+    Quillmarsh.GetHelper():SetObjectBehavior(Quillmarsh.BT_Play_WAVEFMOD, "MyPlayer", "Sounds/Road_Chime.wav", 0.3)
 end
 
 function OnTriggerSectorEvent(id, kind, object, on)
