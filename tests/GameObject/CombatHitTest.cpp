@@ -966,6 +966,8 @@ TEST_F(CombatHitTest, AHitEffectInBossDarknessJoinsTheBossDepthDirecting)
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     Testing::TempDir files;
     files.Write("FXs/Hit.vpfx", "glow\n");
+    // Whichever effect the particle options choose, the low one or the material's.
+    files.Write("FXs/Common/EF_Common_DMG_Low.vpfx", "glow\n");
     Vision::File.AddDataDirectory(files.Path());
     ASSERT_NE(objects.CreateStandAlonePlayer(hkvVec3(), "me"), nullptr);
     auto mover = Character(TYPE_OBJ_MONSTER);
