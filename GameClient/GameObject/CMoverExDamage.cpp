@@ -139,11 +139,11 @@ int32_t CMoverEx::RollAttackPower(uint8_t kind)
     const bool magical = kind == AttackRecord::kMagical;
     const float low = GetStat(magical ? 22 : 20);
     const float high = GetStat(magical ? 23 : 21);
-    if (m_bMaxDamage) return Truncate(high);
     int32_t power = Truncate(low);
     const int32_t span = Truncate(high - low);
     if (span > 0) power += OS::Rand() % (span + 1);
-    return power;
+    // Maximum damage still draws its number, so that the rolls after it draw what they would have drawn.
+    return m_bMaxDamage ? Truncate(high) : power;
 }
 
 // Steps 2 to 6 of a damage calculation: the rolled power with the flat part, the fail and critical rolls and

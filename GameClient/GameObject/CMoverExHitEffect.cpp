@@ -22,6 +22,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/GamePlugin/SystemOption.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,13 +266,20 @@ void CMoverEx::SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extr
     const std::string file =
         low ? std::string(kLowHitEffect)
             : WideToStdString(effects->effectFiles[static_cast<size_t>(std::clamp(GetArmorKind(), 1, 7) - 1)].c_str());
-    VDamageVisualizer& display = VDamageVisualizer::GetInstance();
-    if (VisParticleEffect_cl* effect = CreateParticleEffect(file.c_str(), position, hkvVec3()))
-        display.AddHitEffect(effect);
+    // In a boss's darkness the sparks are drawn with the characters that take part in its directing.
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    const bool dark = me && me->GetBackgroundDark();
+    const auto keep = [dark](VisParticleEffect_cl* effect)
+    {
+        if (!effect) return;
+        if (dark) VGamePlugInSceneManager::GetInstance().AddBossDepthDirection(effect);
+        VDamageVisualizer::GetInstance().AddHitEffect(effect);
+    };
+    keep(CreateParticleEffect(file.c_str(), position, hkvVec3()));
     if (!extra) return;
     const std::string general2 = WideToStdString(effects->f2.c_str());
-    if (VisParticleEffect_cl* effect = CreateParticleEffect(general2.c_str(), position, hkvVec3(rotationX, rotationY, 0.0f)))
-        display.AddHitEffect(effect);
+    keep(CreateParticleEffect(general2.c_str(), position, hkvVec3(rotationX, rotationY, 0.0f)));
 }
 
 void CMoverEx::UpdateFlyMove()

@@ -16,6 +16,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/GameMessage.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/GameObject/IScreenFadeHost.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
@@ -243,7 +244,12 @@ void CMoverEx::ShowMonsters(uint8_t show)
 // shows players and monsters again but leaves the NPCs faded out (only their quest marks are refreshed).
 void CMoverEx::SetPerformanceVisible(bool visible)
 {
-    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetVisible(visible);
+    IObjectPresentationHost* presentation = IObjectPresentationHost::Get();
+    if (InGamePanel_cl* panel = GetInGamePanel())
+    {
+        panel->SetVisible(visible);
+        if (presentation) presentation->ShowCrossHair(visible);
+    }
     CObjectMng* objects = CObjectMng::GetInstance();
     CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
     if (CPlayer* character = objects ? objects->GetMyPlayer() : nullptr; me && character)
@@ -257,6 +263,7 @@ void CMoverEx::SetPerformanceVisible(bool visible)
         me->SetEnableInputProcess(visible);
         ShowCharacter(*character, visible ? 1 : 0);
     }
+    if (presentation) presentation->SetPerformanceRendering(!visible);
     ShowMonsters(visible ? 1 : 0);
     if (objects)
         for (const auto& [id, npc] : objects->GetNpcs())

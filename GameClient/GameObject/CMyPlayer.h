@@ -918,6 +918,7 @@ private:
     void ReportSkillMovement();
     void RollLinkSkill(const tb_Skill& ended);
     void HoldSlowMotion(float dt);
+    void EndSlowMotionCharge();
     uint8_t m_tutorialLock = 0;
     uint8_t m_comboStep = 0;
     uint8_t m_lastAttackKind = 0;

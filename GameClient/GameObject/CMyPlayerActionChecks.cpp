@@ -133,3 +133,10 @@ void CMyPlayer::HoldSlowMotion(float dt)
     FinishSlowMotionCharge();
     ResetSlowMotion();
 }
+
+// A jump or a dash breaks off a charge in progress: its window closes and earns nothing (the animation keeps
+// the speed it runs at, which is the character's normal one here).
+void CMyPlayer::EndSlowMotionCharge()
+{
+    if (m_fSlowMotionCharge > 0.0f) InitSlowMotion();
+}

@@ -129,6 +129,7 @@ void CMyPlayer::ActionJump()
         if (sum.x != 0.0f || sum.y != 0.0f) SetYaw(GetYawFromVector(sum));
     }
     m_comboStep = 0;
+    EndSlowMotionCharge();
     const uint8_t moving = GetMoveKeyMask() != 0 ? 1 : 0;
     JumpStart(moving);
     ReportJump(moving);
@@ -245,6 +246,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     m_comboStep = 0;
     m_dashKey = keyCode;
     CDebugLog::GetInstance()->ShowLog(1, "ActionDash>> skill(%u)", skillId);
+    EndSlowMotionCharge();
     StartDash();
     const hkvVec3 ahead = GetPosition() + GetFrontDirection() * GetMoveSpeed();
     SetMovePosition(ahead.x, ahead.y);

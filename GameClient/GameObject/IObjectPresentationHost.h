@@ -1,8 +1,10 @@
 #pragma once
 // What the object manager asks of the layers above it as it makes and removes characters: the graphic options'
 // character shadows for a new object, the in-game panel's target frame and the map for a removed one, the social-item window as the items go, and whether
-// the world's panels are showing. Start-up installs the program's host; until then new objects keep their shadows
-// as they are, no target frame or map is told and no panel counts as current.
+// the world's panels are showing; and what a performance that takes over the screen changes above the
+// characters: the head-up display's cross-hair and the application's render flag. Start-up installs the
+// program's host; until then new objects keep their shadows as they are, no target frame or map is told, no
+// panel counts as current and a performance leaves the cross-hair and the render flag alone.
 #include <cstdint>
 
 class CMoverEx;
@@ -22,6 +24,10 @@ public:
     virtual void CloseSocialItemWindow() = 0;
     // Whether the in-game panel or the loading panel is the current panel.
     virtual bool IsWorldPanelCurrent() const = 0;
+    // The head-up display of the in-game panel shows or hides its cross-hair.
+    virtual void ShowCrossHair(bool visible) = 0;
+    // The application's render flag of a performance holding the screen.
+    virtual void SetPerformanceRendering(bool on) = 0;
 
     static void Install(IObjectPresentationHost* host);
     static IObjectPresentationHost* Get();

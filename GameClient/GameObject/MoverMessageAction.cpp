@@ -45,7 +45,8 @@ bool MoverMessageAction::Do(const VArgList& args)
         break;
     case GAME_MSG_CREATE_RIGID_BODY: paramB = PackedBody(Number(args, 1), Number(args, 2)); break;
     case GAME_MSG_CHANGE_BGM: paramA = reinterpret_cast<intptr_t>(text.c_str()); break;
-    case GAME_MSG_MUTE_BGM: paramA = reinterpret_cast<intptr_t>(&flag); break;
+    case GAME_MSG_MUTE_BGM:
+    case GAME_MSG_PERFORMANCETRAVELER: paramA = reinterpret_cast<intptr_t>(&flag); break;
     default: break;
     }
     const bool sent = character && id > 0 && Vision::Game.SendMsg(character, id, paramA, paramB);

@@ -1,9 +1,12 @@
 #include "GameClient/System/ObjectPresentationHost.h"
 
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/System/QMFramework.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
@@ -35,4 +38,14 @@ void ObjectPresentationHost::CloseSocialItemWindow()
 bool ObjectPresentationHost::IsWorldPanelCurrent() const
 {
     return IsInGamePanelCurrent() || IsLoadingPanelCurrent();
+}
+
+void ObjectPresentationHost::ShowCrossHair(bool visible)
+{
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairVisible(visible);
+}
+
+void ObjectPresentationHost::SetPerformanceRendering(bool on)
+{
+    if (g_Process.application) g_Process.application->SetPerformanceRendering(on);
 }

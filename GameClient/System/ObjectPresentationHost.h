@@ -1,7 +1,7 @@
 #pragma once
 // The object manager's new characters take the character-shadow option of the graphic options, removed ones
 // leave the in-game panel's target frame and the map data, and the world's panels are the in-game and the loading
-// panel.
+// panel; a performance reaches the head-up display's cross-hair and the application object.
 #include "GameClient/GameObject/IObjectPresentationHost.h"
 
 class ObjectPresentationHost : public IObjectPresentationHost
@@ -12,4 +12,6 @@ public:
     void RemoveMapIcon(const CMoverEx& object) override;
     void CloseSocialItemWindow() override;
     bool IsWorldPanelCurrent() const override;
+    void ShowCrossHair(bool visible) override;
+    void SetPerformanceRendering(bool on) override;
 };

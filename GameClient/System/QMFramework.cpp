@@ -215,6 +215,7 @@ void QMFramework::SetupScene(int32_t lightIndex)
     m_bVisualDebugger = 0;
     m_bPhysicsDebugDraw = 0;
     m_bPhysicsThirdSwitch = 0;
+    m_bPerformanceRendering = 0;
     if (lightIndex >= 0)
         m_iShadowLightIndex = lightIndex;
 }

@@ -39,6 +39,9 @@ public:
 
     bool IsWideScreen() const { return m_bWideScreen != 0; }
     float GetFramesPerSecond() const { return m_fFramesPerSecond; }
+    // Set while a performance holds the screen; the render set-up of a scene clears it.
+    void SetPerformanceRendering(bool on) { m_bPerformanceRendering = on ? 1 : 0; }
+    bool IsPerformanceRendering() const { return m_bPerformanceRendering != 0; }
     uint32_t GetVideoFlags() const { return m_uiVideoFlags; }
 
     // The main window's messages: its close ends crash reporting, since what follows is the way out.
@@ -61,6 +64,7 @@ private:
     uint8_t m_bVisualDebugger = 0;
     uint8_t m_bPhysicsDebugDraw = 0;
     uint8_t m_bPhysicsThirdSwitch = 0;
+    uint8_t m_bPerformanceRendering = 0;
     int32_t m_iShadowLightIndex = 1;
     uint32_t m_uiVideoFlags = 0;
 };

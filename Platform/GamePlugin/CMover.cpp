@@ -5,6 +5,7 @@
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/Engine/hkvMathConstants.h"
 #include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 #include "Platform/OS/Random.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
@@ -551,4 +552,9 @@ void CMover::SetMeshData(const std::string& modelPath, const std::string& animPa
 void CMover::SetupAnimation(const std::string& meshFile, const std::string& animationFile, bool useAnimation)
 {
     SetMeshData(meshFile, animationFile, useAnimation ? 1 : 0);
+}
+
+bool CMover::GetBackgroundDark() const
+{
+    return VGamePlugInSceneManager::GetInstance().IsBossDeathDirectionShown();
 }

@@ -449,8 +449,8 @@ public:
     bool HasBone(const std::string& lowerName) const { return m_bones.count(lowerName) != 0; }
     // The bone's world position (its offset from the position); false without such a bone.
     bool GetBoneWorldPosition(const std::string& lowerName, hkvVec3& position) const;
-    // The local player stands in a boss's darkness.
-    bool GetBackgroundDark() const { return false; }
+    // The local player stands in a boss's darkness: the scene shows the boss death directing.
+    bool GetBackgroundDark() const;
     uint8_t GetWeightRank() const { return m_byWeightRank; }
     void SetWeightRank(uint8_t rank) { m_byWeightRank = rank; }
     // 0 when the mover's capsule reaches into the area (the plug-in's "hit"), 1 when it lies outside; a hit

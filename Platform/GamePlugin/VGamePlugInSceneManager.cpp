@@ -419,17 +419,25 @@ void VGamePlugInSceneManager::Reset()
     m_characterEffects.clear();
     m_bossDirection = false;
     m_bossDirectionMembers.clear();
+    m_bossDirectionEffects.clear();
 }
 
 void VGamePlugInSceneManager::ShowBossDeathDirection(bool show)
 {
     m_bossDirection = show;
-    if (!show) m_bossDirectionMembers.clear();
+    if (show) return;
+    m_bossDirectionMembers.clear();
+    m_bossDirectionEffects.clear();
 }
 
 void VGamePlugInSceneManager::AddBossDepthDirection(CMover* mover)
 {
     if (mover) m_bossDirectionMembers.push_back(mover->GetUniqueID());
+}
+
+void VGamePlugInSceneManager::AddBossDepthDirection(VisParticleEffect_cl* effect)
+{
+    if (effect) m_bossDirectionEffects.emplace_back(effect);
 }
 
 void VGamePlugInSceneManager::AddSkillQuarter(CMover* mover, float radius, float time, float fade, VColorRef colour,

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Platform/Engine/VColorRef.h"
+#include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
 #include "Platform/GamePlugin/VEventBox.h"
@@ -200,7 +201,13 @@ public:
     void ShowBossDeathDirection(bool show);
     bool IsBossDeathDirectionShown() const { return m_bossDirection; }
     void AddBossDepthDirection(CMover* mover);
+    // A particle effect made in the darkness is drawn with the characters that take part.
+    void AddBossDepthDirection(VisParticleEffect_cl* effect);
     const std::vector<uint64_t>& GetBossDepthDirection() const { return m_bossDirectionMembers; }
+    const std::vector<VSmartPtr<VisParticleEffect_cl>>& GetBossDepthDirectionEffects() const
+    {
+        return m_bossDirectionEffects;
+    }
 
     void Reset();
 
@@ -240,6 +247,7 @@ private:
     std::vector<CharacterEffectCall> m_characterEffects;
     bool m_bossDirection = false;
     std::vector<uint64_t> m_bossDirectionMembers;
+    std::vector<VSmartPtr<VisParticleEffect_cl>> m_bossDirectionEffects;
     std::vector<std::pair<VisBaseEntity_cl*, float>> m_motionBlurEntities;
     std::vector<std::pair<VisBaseEntity_cl*, float>> m_rimLightEntities;
 };

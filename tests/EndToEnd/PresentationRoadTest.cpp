@@ -5,7 +5,8 @@
 // body, and the other gear as entities of their own. Each slot's state comes from the program's own
 // "EquipmentState" log lines. A second script rolls a lasting buff on the player, which the delayed-action queue
 // applies and which then runs out, sends it the character messages of a fixed body, a sound and the background
-// music, and last rolls a lure, which takes the player's input away until it runs out.
+// music, rolls a lure, which takes the player's input away until it runs out, and last lets a performance take
+// the screen over and give it back, which hides the head-up display's cross-hair meanwhile.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -126,5 +127,12 @@ TEST(PresentationRoadTest, AQueuedBuffComesAndGoesAndMessagesGiveABodyASoundAndM
     EXPECT_NE(invincible->find("defence(3)"), std::string::npos) << *invincible;
     EXPECT_NE(states.back().find("defence(0)"), std::string::npos)
         << "after the invincibility the stand's own defence type\n" << console;
+
+    std::vector<std::string> crossHair;
+    for (size_t at = console.find("CrossHairState>> "); at != std::string::npos;
+         at = console.find("CrossHairState>> ", at + 1))
+        crossHair.push_back(console.substr(at + 17, console.find_first_of("\r\n", at) - at - 17));
+    EXPECT_EQ(crossHair, (std::vector<std::string>{"shown(1)", "shown(0)", "shown(1)"}))
+        << "a performance hides the cross-hair while it holds the screen\n" << console;
 }
 } // namespace

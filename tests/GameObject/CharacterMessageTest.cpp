@@ -12,6 +12,8 @@
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/ProcessObjects.h"
+#include "GameClient/System/ObjectPresentationHost.h"
+#include "GameClient/System/QMFramework.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
@@ -299,6 +301,24 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
     EXPECT_FALSE(g_Process.cutSceneManager->IsUserLocked());
     EXPECT_EQ(npc->GetVisibleBitmask(), 0u);
     EXPECT_FALSE(npc->IsShown()) << "its end does not show the NPC again";
+}
+
+TEST_F(CharacterGroupMessageTest, APerformanceSetsTheApplicationsRenderFlagWhileItHoldsTheScreen)
+{
+    ObjectPresentationHost presentation;
+    IObjectPresentationHost::Install(&presentation);
+    g_Process.application = new QMFramework;
+    const uint8_t hide = 0;
+    const uint8_t show = 1;
+    monster->MessageFunction(GAME_MSG_PERFORMANCETRAVELER, Param(&hide), 0);
+    EXPECT_TRUE(g_Process.application->IsPerformanceRendering());
+    monster->MessageFunction(GAME_MSG_PERFORMANCETRAVELER, Param(&show), 0);
+    EXPECT_FALSE(g_Process.application->IsPerformanceRendering());
+    monster->MessageFunction(GAME_MSG_PERFORMANCETRAVELER, Param(&hide), 0);
+    g_Process.application->SetupScene(-1);
+    EXPECT_FALSE(g_Process.application->IsPerformanceRendering()) << "a scene's render set-up clears it";
+    g_Process.application = nullptr;
+    IObjectPresentationHost::Install(nullptr);
 }
 
 TEST_F(CharacterGroupMessageTest, APerformancesEndRefreshesTheQuestMarkOfAShownNpcOnly)

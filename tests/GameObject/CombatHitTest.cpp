@@ -20,6 +20,8 @@
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VEventObject.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/OS/Random.h"
 #include "tests/GameObject/CombatFixture.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/Support/TableFiles.h"
@@ -964,6 +966,72 @@ TEST_F(CombatHitTest, AHitParticleSitsOnTheSideOfTheBodyThatFacesTheAttacker)
         EXPECT_NEAR(spawned.y, c.at.y, 1e-3f);
         EXPECT_NEAR(spawned.z, c.at.z, 1e-3f);
     }
+    PurgeParticleEffects();
+    VisParticleGroupManager_cl::GlobalManager().PurgeFiles();
+    Vision::File.RemoveDataDirectory(files.Path());
+}
+
+TEST_F(CombatHitTest, TheAttackPowerRollDrawsItsNumberAlsoUnderMaximumDamage)
+{
+    Load({});
+    auto attacker = Character(TYPE_OBJ_MONSTER);
+    attacker->SetStat(20, 10.0f);
+    attacker->SetStat(21, 30.0f);
+    OS::SeedRand(5);
+    OS::Rand();
+    const int32_t second = OS::Rand();
+    attacker->m_bMaxDamage = 1;
+    OS::SeedRand(5);
+    EXPECT_EQ(attacker->RollAttackPower(0), 30) << "the maximum";
+    EXPECT_EQ(OS::Rand(), second) << "the roll drew the first number as without maximum damage";
+    attacker->m_bMaxDamage = 0;
+    OS::SeedRand(5);
+    const int32_t rolled = attacker->RollAttackPower(0);
+    EXPECT_GE(rolled, 10);
+    EXPECT_LE(rolled, 30);
+    EXPECT_EQ(OS::Rand(), second);
+}
+
+TEST_F(CombatHitTest, AHitEffectInBossDarknessJoinsTheBossDepthDirecting)
+{
+    Load({});
+    tb_VFX_BattleMaterial effects{};
+    effects.id = 4;
+    effects.f2 = u"FXs\\Hit.vpfx";
+    for (auto& file : effects.effectFiles)
+        file = u"FXs\\Hit.vpfx";
+    tb_FX_BattleMaterial_Link link{};
+    link.id = 3;
+    link.vfxId = 4;
+    Testing::WriteTable(root, "tb_VFX_BattleMaterial", std::vector<tb_VFX_BattleMaterial>{effects});
+    Testing::WriteTable(root, "tb_FX_BattleMaterial_Link", std::vector<tb_FX_BattleMaterial_Link>{link});
+    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+    Testing::TempDir files;
+    files.Write("FXs/Hit.vpfx", "glow\n");
+    // Whichever effect the particle options choose, the low one or the material's.
+    files.Write("FXs/Common/EF_Common_DMG_Low.vpfx", "glow\n");
+    Vision::File.AddDataDirectory(files.Path());
+    ASSERT_NE(objects.CreateStandAlonePlayer(hkvVec3(), "me"), nullptr);
+    auto mover = Character(TYPE_OBJ_MONSTER);
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    struct Case
+    {
+        const char* name;
+        bool dark;
+        int32_t extra;
+        size_t registered;
+    };
+    const Case cases[] = {{"in the light", false, 1, 0}, {"in the darkness", true, 0, 1}, {"with its extra", true, 1, 2}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        scene.ShowBossDeathDirection(false);
+        scene.ShowBossDeathDirection(c.dark);
+        mover->SpawnHitEffect(3, 0.0f, 50.0f, c.extra, 0.0f, 0.0f, 0);
+        EXPECT_EQ(scene.GetBossDepthDirectionEffects().size(), c.registered);
+    }
+    scene.ShowBossDeathDirection(false);
+    EXPECT_TRUE(scene.GetBossDepthDirectionEffects().empty()) << "the directing's end lets its effects go";
     PurgeParticleEffects();
     VisParticleGroupManager_cl::GlobalManager().PurgeFiles();
     Vision::File.RemoveDataDirectory(files.Path());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/InGame/CrossHairStateAction.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VModule.h"
@@ -36,5 +37,13 @@ bool QuickSlotAction::Do(const VArgList& args)
 
 void RegisterInGamePanelActions(VModule& module)
 {
-    if (!module.FindAction("QuickSlot")) module.RegisterScriptAction("QuickSlot", "", &QuickSlotAction::Create);
+    struct Row
+    {
+        const char* name;
+        std::unique_ptr<VAction> (*create)();
+    };
+    static constexpr Row kActions[] = {{"QuickSlot", &QuickSlotAction::Create},
+                                       {"CrossHairState", &CrossHairStateAction::Create}};
+    for (const Row& row : kActions)
+        if (!module.FindAction(row.name)) module.RegisterScriptAction(row.name, "", row.create);
 }

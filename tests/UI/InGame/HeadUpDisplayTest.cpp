@@ -5,7 +5,9 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/GameMessage.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/ObjectPresentationHost.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/HudOptionSwitches.h"
@@ -239,6 +241,28 @@ TEST_F(HeadUpDisplayTest, HpWaitsBehindThePanelsQueuedOrders)
     hud->SetHp(50, 100);
     EXPECT_EQ(Calls("HpState", "SetHp").size(), before) << "queued while an order waits";
     EXPECT_TRUE(updater->HasOrders());
+}
+
+TEST_F(HeadUpDisplayTest, APerformanceHidesTheCrossHairAndItsEndShowsItAgain)
+{
+    ObjectPresentationHost presentation;
+    IObjectPresentationHost::Install(&presentation);
+    CMoverEx mover;
+    const auto crossHairShown = [&]
+    {
+        const VScaleformValue clip = hud->GetMovieValue(HeadUpDisplay_cl::kCrossHairClip);
+        return clip.IsDisplayObject() && clip.GetDisplayVisible();
+    };
+    ASSERT_TRUE(crossHairShown());
+    const uint8_t hide = 0;
+    const uint8_t show = 1;
+    mover.MessageFunction(GAME_MSG_PERFORMANCETRAVELER, reinterpret_cast<intptr_t>(&hide), 0);
+    PumpAndUpdate();
+    EXPECT_FALSE(crossHairShown());
+    mover.MessageFunction(GAME_MSG_PERFORMANCETRAVELER, reinterpret_cast<intptr_t>(&show), 0);
+    PumpAndUpdate();
+    EXPECT_TRUE(crossHairShown());
+    IObjectPresentationHost::Install(nullptr);
 }
 
 TEST_F(HeadUpDisplayTest, ASpeechBubbleRemovalKeepsTheKeyAsAWholeNumber)
