@@ -89,7 +89,11 @@ void ShowRepaired(const STItemSlotItemInfo& repaired)
         inventory->ShowRepairAni(repaired.slot);
     }
     else
-        FindDialog<BankDialog_cl>()->ShowRepairAni(repaired.slot);
+    {
+        BankDialog_cl* bank = FindDialog<BankDialog_cl>();
+        bank->RefreshPageSlots();
+        bank->ShowRepairAni(repaired.slot);
+    }
 }
 
 // A repair with a kit: once the last kit is used up the cursor and the inventory leave the repair mode.
@@ -102,6 +106,7 @@ bool EndRepairWhenKitsAreGone(int32_t materialId)
     {
         UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
         inventory->SetRefreshFlag(true);
+        if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) bank->RefreshPageSlots();
         inventory->SetRepairMode(false);
     }
     return true;

@@ -204,7 +204,10 @@ void PlayScene::receive_eSUB_CMD_TRADE_ACCEPT(XPacket& packet)
             trade->SetPartnerId(partnerId);
         }
         if (panel && trade && !trade->IsOpen()) panel->Toggle(PersonalTradeDialog_cl::kDialogType, nullptr);
-        const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+        // A click on an inventory item now puts it into the trade.
+        if (panel) panel->SetInventoryClickMode(InGamePanel_cl::kInventoryClickTrade);
+        InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+        if (inventory) inventory->SetRefreshFlag(false);
         if (panel && inventory && !inventory->IsOpen()) panel->Toggle(InventoryDialog_cl::kDialogType, nullptr);
         if (trade) trade->BeginTrade();
         RemoveTradeBoxes();

@@ -8,6 +8,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
@@ -18,6 +19,7 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Sound/VFmodManager.h"
@@ -26,6 +28,7 @@
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -301,6 +304,86 @@ TEST_F(PlaySceneInventoryMessagesTest, UpdatesBreaksAndReductionsChangeTheSlotsT
     EXPECT_EQ(ItemAt(4, 0), -1);
 }
 
+TEST_F(PlaySceneInventoryMessagesTest, LosingTheShopsCoinItemRedrawsTheOpenShopsCoins)
+{
+    constexpr int32_t kCoin = ShopDialog_cl::kCoinItemId;
+    ShopDialog_cl& shop = *FindDialog<ShopDialog_cl>();
+    shop.SetCurrencyKinds(ShopDialog_cl::kCurrencyMoney, ShopDialog_cl::kCurrencyCoinItem);
+    shop.Open(nullptr);
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 5, BagItem(kCoin, 451, 10)));
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 6, BagItem(kBagPotion, 452, 10)));
+    Payload(8, 18, STItemReduceInfo{0, 2, 5, 4}).Deliver();
+    EXPECT_EQ(shop.GetCurrencyAmounts()[1], 4) << "a reduced coin stack";
+    Payload(8, 18, STItemReduceInfo{0, 2, 6, 3}).Deliver();
+    Payload(8, 5, STItemSlotRef{2, 6}).Deliver();
+    EXPECT_EQ(shop.GetCurrencyAmounts()[1], 4) << "other items leave the coins as they were shown";
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 7, BagItem(kCoin, 453, 6)));
+    Payload(8, 5, STItemSlotRef{2, 5}).Deliver();
+    EXPECT_EQ(shop.GetCurrencyAmounts()[1], 6) << "a broken coin stack";
+    shop.Close();
+    Payload(8, 5, STItemSlotRef{2, 7}).Deliver();
+    EXPECT_EQ(shop.GetCurrencyAmounts()[1], 6) << "a closed shop is not redrawn";
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, TheLastPieceOfAQuickSlotItemClearsTheQuickSlot)
+{
+    QuickSlotDialog_cl& quickSlots = *FindDialog<QuickSlotDialog_cl>();
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 0, BagItem(kBagPotion, 461, 2)));
+    ASSERT_TRUE(Inventory().UpdateSlotItem(4, 1, BagItem(kBagPotion, 462, 1)));
+    quickSlots.GetItemTable()[2] = {461, kBagPotion};
+    quickSlots.GetItemTable()[3] = {0, kBagCoat};
+    Payload(8, 5, STItemSlotRef{2, 0}).Deliver();
+    EXPECT_EQ(quickSlots.GetItemTable()[2].itemId, kBagPotion) << "another slot still holds the item";
+    const int32_t refreshes = quickSlots.GetItemRefreshCount();
+    Payload(8, 5, STItemSlotRef{4, 1}).Deliver();
+    EXPECT_EQ(quickSlots.GetItemTable()[2], QuickSlotDialog_cl::ItemEntry{}) << "the last one went";
+    EXPECT_EQ(quickSlots.GetItemTable()[3].itemId, kBagCoat) << "other quick slots stay";
+    EXPECT_EQ(quickSlots.GetItemRefreshCount(), refreshes + 1);
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, PuttingGearOnOrTakingItOffRefreshesAnOpenStatusWindow)
+{
+    StatusDialog_cl& status = *FindDialog<StatusDialog_cl>();
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 4, BagItem(kBagSword, 471)));
+    struct Case
+    {
+        const char* what;
+        STItemMoveEntry move;
+        bool open;
+        bool refreshed;
+    };
+    const Case cases[] = {
+        {"put on, window closed", BagMove(2, 4, -1, 1, 0, kBagSword), false, false},
+        {"taken off, window open", BagMove(1, 0, -1, 2, 4, kBagSword), true, true},
+        {"put on, window open", BagMove(2, 4, -1, 1, 0, kBagSword), true, true},
+        {"a bag move, window open", BagMove(2, 9, -1, 2, 10, kBagPotion), true, false},
+    };
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 9, BagItem(kBagPotion, 472)));
+    for (const Case& c : cases)
+    {
+        if (c.open)
+            status.Open(nullptr);
+        else
+            status.Close();
+        Testing::LogCapture log;
+        Payload(8, 2, STItemMoveResultInfo{{c.move}}).Deliver();
+        EXPECT_EQ(log.Contains("StatusDialog_cl::RefreshStatus"), c.refreshed) << c.what;
+    }
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, BrokenGearRefreshesAnOpenStatusWindow)
+{
+    Payload(8, 1, STItemListInfo{{BagAt(0, 2, BagItem(kBagHelm, 481)), BagAt(2, 3, BagItem(kBagCoat, 482))}, 0})
+        .Deliver();
+    FindDialog<StatusDialog_cl>()->Open(nullptr);
+    Testing::LogCapture log;
+    Payload(8, 5, STItemSlotRef{2, 3}).Deliver();
+    EXPECT_FALSE(log.Contains("StatusDialog_cl::RefreshStatus")) << "a bag item";
+    Payload(8, 5, STItemSlotRef{0, 2}).Deliver();
+    EXPECT_TRUE(FindDialog<EquipmentDialog_cl>()->FindSlot(0, 2)->IsEmpty());
+    EXPECT_TRUE(log.Contains("StatusDialog_cl::RefreshStatus")) << "worn gear";
+}
+
 TEST_F(PlaySceneInventoryMessagesTest, APotionMovedToAnEmptySlotTakesItsCoolDownAlongAndPlaysTheBagSound)
 {
     PotionCooling(2, 3, 501, 8000.0f, 5000.0f);
@@ -418,11 +501,13 @@ TEST_F(PlaySceneInventoryMessagesTest, TheLastRepairKitReturnsTheCursorEndsTheRe
     Inventory().SetRepairMode(true);
     UIManager::GetInstance().GetInputHandler().SetCursorType(5, false);
     const std::vector<ChattingDialog_cl::Line>& lines = FindDialog<ChattingDialog_cl>()->GetLines();
+    const int32_t bankRefreshes = FindDialog<BankDialog_cl>()->GetPageRefreshCount();
     STItemInfo repaired = worn;
     repaired.endurance = 90;
     Payload(24, 8, BagRepairWithKit{BagAt(1, 0, repaired), kBagPotion, 0x100000000LL + 1234}).Deliver();
     EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(1, 0)->GetItem().endurance, 90);
     EXPECT_FALSE(Inventory().IsRepairMode());
+    EXPECT_EQ(FindDialog<BankDialog_cl>()->GetPageRefreshCount(), bankRefreshes + 1) << "the bank's page redraws";
     EXPECT_EQ(UIManager::GetInstance().GetInputHandler().GetCursorType(), 0);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().text, u"Marsh Blade repaired for 1234.") << "the cost's low 32 bits";

@@ -102,6 +102,11 @@ public:
     const std::vector<OwnedAppearance>& GetAppearances() const { return m_appearances; }
     // The fashion view's slots, built anew from the server's list: each appearance slot with its item.
     void SetAppearanceList(const STItemAppearanceInfo& list) { m_fashionSlots = list.entries; }
+    // Bought appearances join the fashion view's slots.
+    void AddAppearanceEntries(const STItemAppearanceInfo& list)
+    {
+        m_fashionSlots.insert(m_fashionSlots.end(), list.entries.begin(), list.entries.end());
+    }
     const std::vector<STItemSerialShortInfo>& GetFashionSlots() const { return m_fashionSlots; }
     // The appearance each customisation kind changed to (0 for a kind that stayed), marked in the fashion view.
     void SetSelectFashionItem(const std::array<int16_t, 4>& changes) { m_selectedFashion = changes; }
