@@ -133,7 +133,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_BANK_INFO(XPacket& packet)
 }
 
 // The cube's whole contents: what it showed before is gone.
-void PlayScene::receive_eSUB_CMD_ITEM_SUB74(XPacket& packet)
+void PlayScene::receive_eSUB_CMD_ITEM_CUBE_INFO(XPacket& packet)
 {
     STItemListInfo list;
     if (!ReadRecord(packet, list)) return;
@@ -324,7 +324,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_BREAK(XPacket& packet)
 }
 
 // The server's sorted order of one container, named by the kind of its first element.
-void PlayScene::receive_eSUB_CMD_ITEM_LINE_UP_BEGIN(XPacket& packet)
+void PlayScene::receive_eSUB_CMD_ITEM_LINE_UP(XPacket& packet)
 {
     STItemLineUpInfo list;
     if (!ReadRecord(packet, list)) return;

@@ -374,7 +374,7 @@ void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_STATE(XPacket& packet)
 }
 
 // Someone bought from the local player's shop.
-void PlayScene::receive_eSUB_CMD_TRADE_SUB12(XPacket& packet)
+void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_TRADE_NOTICE(XPacket& packet)
 {
     STPrivateShopTradeNotice notice;
     if (!ReadRecord(packet, notice)) return;
@@ -386,7 +386,7 @@ void PlayScene::receive_eSUB_CMD_TRADE_SUB12(XPacket& packet)
 }
 
 // An item of a shop was sold: it leaves the open shop's list, and its owner reads what it brought.
-void PlayScene::receive_eSUB_CMD_TRADE_SUB13(XPacket& packet)
+void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_ITEM_SOLD(XPacket& packet)
 {
     STPrivateShopSoldInfo sold;
     if (!ReadRecord(packet, sold)) return;
@@ -428,7 +428,7 @@ void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_SELECT(XPacket& packet)
 }
 
 // A shop's new title, on its owner's stall and in its open window.
-void PlayScene::receive_eSUB_CMD_TRADE_SUB15(XPacket& packet)
+void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_TITLE(XPacket& packet)
 {
     STPrivateShopTitleInfo title;
     if (!ReadRecord(packet, title)) return;
