@@ -15,6 +15,8 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -146,14 +148,16 @@ protected:
         // The icon clip of the in-game panel's movie, on which the slots draw their cool-downs.
         ScaleformMovieScript icons;
         icons.Clip("IconManager");
-        for (const char* function : {"SlotCoolStart", "SlotCoolReset", "UpdateSlotInfo"})
+        for (const char* function : {"SlotCoolStart", "SlotCoolReset", "UpdateSlotInfo", "SetSlotIconEffect"})
             icons.Define("IconManager", function);
         VScaleformManager& movies = VScaleformManager::GlobalManager();
         movies.RegisterMovieScript(GetMovieFolder() + "IconClip.gfx", icons);
-        VScaleformMovieInstance* movie = movies.LoadMovie(GetMovieFolder() + "IconClip.gfx");
+        iconMovie = movies.LoadMovie(GetMovieFolder() + "IconClip.gfx");
         VScaleformValue iconClip;
-        ASSERT_TRUE(movie && movie->GetVariable("IconManager", iconClip));
+        ASSERT_TRUE(iconMovie && iconMovie->GetVariable("IconManager", iconClip));
         panel->StoreDictionaryValue("IconManager", iconClip);
+        // The handlers reach the registered in-game panel.
+        if (InGamePanel_cl* registered = ::GetInGamePanel()) registered->StoreDictionaryValue("IconManager", iconClip);
         Vision::GetTimer()->SetTime(100.0f);
         VFmodManager::GlobalManager().RemoveAllEvents();
     }
@@ -165,6 +169,14 @@ protected:
         PlaySceneFixture::TearDown();
     }
     static InventoryDialog_cl& Inventory() { return *FindDialog<InventoryDialog_cl>(); }
+    std::vector<ScaleformInvocation> IconCalls(const std::string& function) const
+    {
+        std::vector<ScaleformInvocation> calls;
+        for (const ScaleformInvocation& call : iconMovie->InvocationsOn("IconManager"))
+            if (call.function == function) calls.push_back(call);
+        return calls;
+    }
+    VScaleformMovieInstance* iconMovie = nullptr;
     static int32_t ItemAt(int32_t kind, int32_t slot)
     {
         const VUserInterfaceItem* cell = Inventory().GetSlot(kind, slot);
@@ -302,6 +314,32 @@ TEST_F(PlaySceneInventoryMessagesTest, UpdatesBreaksAndReductionsChangeTheSlotsT
     EXPECT_TRUE(Inventory().IsSlotNew(2, 0)) << "a count that went up";
     Payload(8, 5, STItemSlotRef{4, 0}).Deliver();
     EXPECT_EQ(ItemAt(4, 0), -1);
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, AnEquipKeyFindsTheFirstFilledOfItsSlots)
+{
+    EquipmentDialog_cl& equipment = *FindDialog<EquipmentDialog_cl>();
+    Payload(8, 1, STItemListInfo{{BagAt(1, 4, BagItem(kBagCoat, 495)), BagAt(1, 5, BagItem(kBagCoat, 496)),
+                                  BagAt(1, 14, BagItem(kBagCoat, 497)), BagAt(0, 4, BagItem(kBagHelm, 498)),
+                                  BagAt(3, 4, BagItem(kBagHelm, 499))},
+                                 0})
+        .Deliver();
+    struct Case
+    {
+        uint8_t key;
+        bool costume;
+        int64_t serverId; // 0: no slot
+    };
+    const Case cases[] = {{141, false, 495}, {105, false, 497}, {15, false, 498}, {15, true, 499},
+                          {151, false, 0},   {200, false, 0},   {1, true, 0}};
+    for (const Case& c : cases)
+    {
+        const VUserInterfaceItem* cell = equipment.GetEquipSlotItem(c.key, c.costume);
+        EXPECT_EQ(cell ? cell->GetItem().serverId : 0, c.serverId) << int32_t{c.key} << " costume " << c.costume;
+    }
+    equipment.RemoveItem(1, 4);
+    ASSERT_NE(equipment.GetEquipSlotItem(141, false), nullptr);
+    EXPECT_EQ(equipment.GetEquipSlotItem(141, false)->GetItem().serverId, 496) << "only the second ring is worn";
 }
 
 TEST_F(PlaySceneInventoryMessagesTest, LosingTheShopsCoinItemRedrawsTheOpenShopsCoins)
@@ -492,6 +530,43 @@ struct BagRepairedList
     int64_t cost = 0;
     QM_RECORD(BagRepairedList, r.list, r.cost);
 };
+
+TEST_F(PlaySceneInventoryMessagesTest, AKitsRepairOfABagItemShowsTheSlotsIconEffectAndAnNpcsDoesNot)
+{
+    Inventory().SetCurrentPage(1);
+    STItemInfo blade = BagItem(kBagSword, 1201);
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 50, blade));
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 51, BagItem(kBagPotion, 1202, 3)));
+    blade.endurance = 90;
+    Payload(24, 9, BagRepairAtNpc{BagAt(2, 50, blade), 5}).Deliver();
+    EXPECT_TRUE(IconCalls("SetSlotIconEffect").empty()) << "a repair at the NPC";
+    Payload(24, 8, BagRepairWithKit{BagAt(2, 50, blade), kBagPotion, 5}).Deliver();
+    const std::vector<ScaleformInvocation> effects = IconCalls("SetSlotIconEffect");
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].args, (std::vector<VScaleformValue>{VScaleformValue(0), VScaleformValue(2), VScaleformValue(1)}))
+        << "slot 50 is the third of the shown page";
+    EXPECT_EQ(Inventory().GetSlot(2, 50)->GetItem().endurance, 90);
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, TheHudWeighsTheWearOfTheWornWeaponAndArmourAsTheServerChangesIt)
+{
+    const HeadUpDisplay_cl& hud = *FindDialog<HeadUpDisplay_cl>();
+    STItemInfo weapon = BagItem(kBagSword, 491);
+    weapon.endurance = 30;
+    STItemInfo helm = BagItem(kBagHelm, 492);
+    helm.endurance = 0;
+    Payload(8, 1, STItemListInfo{{BagAt(1, 0, weapon), BagAt(0, 2, helm)}, 0}).Deliver();
+    EXPECT_EQ(hud.GetEnduranceGrade(), 2) << "the weapon is badly worn; visible gear does not weigh";
+    STItemInfo boots = BagItem(kBagCoat, 493);
+    boots.endurance = 0;
+    Payload(8, 1, STItemListInfo{{BagAt(1, 8, boots)}, 0}).Deliver();
+    EXPECT_EQ(hud.GetEnduranceGrade(), 3) << "a broken armour piece (equip key 171, slot 8)";
+    boots.endurance = 100;
+    Payload(24, 9, BagRepairAtNpc{BagAt(1, 8, boots), 5}).Deliver();
+    EXPECT_EQ(hud.GetEnduranceGrade(), 2) << "the repair at the NPC weighs again";
+    Payload(24, 18, STItemEnduranceInfo{{{491, 70}}}).Deliver();
+    EXPECT_EQ(hud.GetEnduranceGrade(), 1) << "a durability update of the weapon";
+}
 
 TEST_F(PlaySceneInventoryMessagesTest, TheLastRepairKitReturnsTheCursorEndsTheRepairModeAndPostsTheCost)
 {

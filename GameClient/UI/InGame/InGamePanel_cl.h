@@ -190,6 +190,11 @@ public:
     static constexpr int32_t kInventoryClickNormal = 0;
     static constexpr int32_t kInventoryClickTrade = 7;
     void SetInventoryClickMode(int32_t mode) { m_inventoryClickMode = mode; }
+    // The icon manager's effect on a slot ("SetSlotIconEffect" with the three numbers).
+    void SetSlotIconEffect(int32_t group, int32_t movieIndex, int32_t effect)
+    {
+        InvokeMovie(kIconManagerClip, "SetSlotIconEffect", VScaleformValueArg{group, movieIndex, effect});
+    }
     int32_t GetInventoryClickMode() const { return m_inventoryClickMode; }
     int32_t GetGripDragDialog() const { return m_gripDragDialog; }
     void SetGripDragDialog(int32_t type) { m_gripDragDialog = type; }

@@ -303,7 +303,7 @@ bool InventoryDialog_cl::UpdateEndurance(const std::vector<STItemEnduranceEntry>
 
 void InventoryDialog_cl::ShowRepairAni(int32_t slot) const
 {
-    InvokeMovie(kRootClip, "SetRepairAni", VScaleformValueArg{slot - m_currentPage * kSlotsPerPage});
+    InvokeMovie(kRootClip, "SetRepairAni", VScaleformValueArg{MovieIndexOf(slot)});
 }
 
 void InventoryDialog_cl::SetRefreshFlag(bool force)
