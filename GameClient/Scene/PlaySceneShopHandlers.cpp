@@ -17,8 +17,8 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
-#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Gacha/GachaResultDialog_cl.h"
 #include "GameClient/UI/Gacha/GachaUseDialog_cl.h"
@@ -65,7 +65,6 @@ void PostShopLine(const std::u16string& text)
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->AddMessage(text, kShopChatChannel, nullptr, kShopChatColour, kShopChatChannel, nullptr);
 }
-
 
 // Whether the slot already held at least the bought count of the same item: a stack that did not grow.
 bool HeldAsMany(InventoryDialog_cl& inventory, const STItemSlotItemInfo& element)
