@@ -89,7 +89,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_ITEM_UPDATE(XPacket& packet)
 }
 
 // The count of an item of the second map; the log names it as the first map's update.
-void PlayScene::receive_eSUB_CMD_SHOP_SUB52(XPacket& packet)
+void PlayScene::receive_eSUB_CMD_SHOP_ITEM_UPDATE_EX(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_ITEM_UPDATE");
     STShopStockInfo entry;

@@ -9,6 +9,7 @@
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -19,6 +20,7 @@
 #include "GameClient/UI/Inventory/TabPageChoice.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
@@ -60,6 +62,11 @@ void ShowItemGainNotice(int32_t itemId)
     CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (me && hud) hud->ShowGainNotice(me, kItemGainNotice, itemId);
+}
+
+bool IsShopCoinItem(const VUserInterfaceItem* cell)
+{
+    return cell && cell->GetItem().itemId == ShopDialog_cl::kCoinItemId;
 }
 
 void PostItemNotice(const std::u16string& text)
@@ -111,6 +118,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_INVEN_INFO(XPacket& packet)
             inventory->UpdateSlotItem(element.containerKind, element.slot, element.item);
     }
     quickSlots->RefreshItemSlots();
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->UpdateEnduranceGrade();
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_INVEN_INFO");
 }
 
@@ -126,7 +134,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_BANK_INFO(XPacket& packet)
 }
 
 // The cube's whole contents: what it showed before is gone.
-void PlayScene::receive_eSUB_CMD_ITEM_SUB74(XPacket& packet)
+void PlayScene::receive_eSUB_CMD_ITEM_CUBE_INFO(XPacket& packet)
 {
     STItemListInfo list;
     if (!ReadRecord(packet, list)) return;
@@ -256,11 +264,13 @@ void PlayScene::receive_eSUB_CMD_ITEM_REDUCE(XPacket& packet)
     STItemReduceInfo reduced;
     if (!ReadRecord(packet, reduced)) return;
     const int32_t kind = reduced.containerKind;
+    bool coinsChanged = false;
     if (IsInventoryContainer(kind))
     {
         InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
         if (const VUserInterfaceItem* cell = inventory ? inventory->GetSlot(kind, reduced.slot) : nullptr)
         {
+            coinsChanged = IsShopCoinItem(cell);
             if (IsItemGainReason(reduced.reason)) ShowItemGainNotice(cell->GetItem().itemId);
             inventory->SetSlotCount(kind, reduced.slot, reduced.count, 0);
         }
@@ -270,6 +280,8 @@ void PlayScene::receive_eSUB_CMD_ITEM_REDUCE(XPacket& packet)
         if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) bank->SetSlotCount(kind, reduced.slot, reduced.count);
     }
     RefreshQuickItemSlots();
+    // The NPC shop shows how many coin items the player holds.
+    if (coinsChanged) ShopDialog_cl::RefreshOpenShopCurrency(ShopDialog_cl::kCurrencyCoinItem);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_REDUCE");
 }
 
@@ -278,14 +290,22 @@ void PlayScene::receive_eSUB_CMD_ITEM_BREAK(XPacket& packet)
     STItemSlotRef broken;
     if (!ReadRecord(packet, broken)) return;
     const int32_t kind = broken.containerKind;
+    bool coinsChanged = false;
     if (EquipmentDialog_cl::IsEquipmentKind(kind))
     {
-        if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->RemoveItem(kind, broken.slot);
+        if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>())
+        {
+            equipment->RemoveItem(kind, broken.slot);
+            if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>(); IsOpenDialog(status)) status->RefreshStatus();
+        }
     }
     else if (IsInventoryContainer(kind))
     {
         if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>())
+        {
+            coinsChanged = IsShopCoinItem(inventory->GetSlot(kind, broken.slot));
             inventory->ClearSlot(kind, broken.slot, true);
+        }
     }
     else if (IsBankContainer(kind))
     {
@@ -299,11 +319,13 @@ void PlayScene::receive_eSUB_CMD_ITEM_BREAK(XPacket& packet)
     {
         if (LeagueInventoryDialog_cl* league = FindDialog<LeagueInventoryDialog_cl>()) league->ClearSlot(broken.slot);
     }
+    // The NPC shop shows how many coin items the player holds.
+    if (coinsChanged) ShopDialog_cl::RefreshOpenShopCurrency(ShopDialog_cl::kCurrencyCoinItem);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_BREAK");
 }
 
 // The server's sorted order of one container, named by the kind of its first element.
-void PlayScene::receive_eSUB_CMD_ITEM_LINE_UP_BEGIN(XPacket& packet)
+void PlayScene::receive_eSUB_CMD_ITEM_LINE_UP(XPacket& packet)
 {
     STItemLineUpInfo list;
     if (!ReadRecord(packet, list)) return;

@@ -14,6 +14,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
@@ -82,6 +83,12 @@ MovedCoolDown MovedCoolDownAt(const InventoryDialog_cl& inventory, int32_t kind,
     return cell ? MovedCoolDown{cell->GetCoolLength(), cell->GetRemainingCoolTime()} : MovedCoolDown{};
 }
 
+// Worn items change the character's values: an open status window shows them anew.
+void RefreshOpenStatusWindow()
+{
+    if (StatusDialog_cl* status = FindDialog<StatusDialog_cl>(); IsOpenDialog(status)) status->RefreshStatus();
+}
+
 void RestartMovedCoolDown(InventoryDialog_cl& inventory, int32_t kind, int32_t slot, const MovedCoolDown& cool)
 {
     ItemSlotArray* slots = inventory.GetSlotArray(kind);
@@ -146,6 +153,7 @@ private:
             m_touchedEquipment = true;
             m_changedEquipment = true;
             Raise(MoveSound::TakenOff, movedItemId);
+            RefreshOpenStatusWindow();
             m_dialogs.inventory.SetRefreshFlag(true);
         }
         else if (InventoryDialog_cl::TabOfKind(kind) >= 0)
@@ -169,6 +177,7 @@ private:
             m_putOn = true;
             m_equipmentTab = kind == EquipmentDialog_cl::kAbilityContainer ? kEquipAbilityTab : kEquipVisibleGearTab;
             Raise(MoveSound::PutOn, destination.itemId);
+            RefreshOpenStatusWindow();
             m_dialogs.inventory.SetRefreshFlag(true);
         }
         else if (InventoryDialog_cl::TabOfKind(kind) >= 0)

@@ -11,6 +11,8 @@
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -49,6 +51,12 @@ void PostRepairLine(const STItemInfo& item, int64_t cost)
         chat->AddSystemMessageArgs(kRepairCostText, 2, values);
 }
 
+// The head-up display weighs the wear of the worn weapon and armour again.
+void RefreshEnduranceGrade()
+{
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->UpdateEnduranceGrade();
+}
+
 void PostCostLine(uint16_t textId, int64_t cost)
 {
     const std::u16string value = CostText(cost);
@@ -73,8 +81,9 @@ VUserInterfaceItem* RepairedSlot(int32_t kind, int32_t slot)
     return bank ? bank->GetSlot(kind, slot) : nullptr;
 }
 
-// The repaired item takes its new durability, and its window plays the repair animation on it.
-void ShowRepaired(const STItemSlotItemInfo& repaired)
+// The repaired item takes its new durability, and its window plays the repair animation on it. A kit's repair
+// also marks the bag for a refresh with the slot's icon effect, and redraws the bank's page.
+void ShowRepaired(const STItemSlotItemInfo& repaired, bool byKit)
 {
     VUserInterfaceItem* cell = RepairedSlot(repaired.containerKind, repaired.slot);
     if (!cell) return;
@@ -85,11 +94,17 @@ void ShowRepaired(const STItemSlotItemInfo& repaired)
                                                  ? FindDialog<InventoryDialog_cl>()
                                                  : nullptr)
     {
-        inventory->SetRefreshFlag(false);
+        if (byKit) inventory->SetRefreshFlag(false);
         inventory->ShowRepairAni(repaired.slot);
+        InGamePanel_cl* panel = byKit ? ::GetInGamePanel() : nullptr;
+        if (panel) panel->SetSlotIconEffect(0, inventory->MovieIndexOf(repaired.slot), 1);
     }
     else
-        FindDialog<BankDialog_cl>()->ShowRepairAni(repaired.slot);
+    {
+        BankDialog_cl* bank = FindDialog<BankDialog_cl>();
+        if (byKit) bank->RefreshPageSlots();
+        bank->ShowRepairAni(repaired.slot);
+    }
 }
 
 // A repair with a kit: once the last kit is used up the cursor and the inventory leave the repair mode.
@@ -102,6 +117,7 @@ bool EndRepairWhenKitsAreGone(int32_t materialId)
     {
         UIManager::GetInstance().GetInputHandler().SetCursorType(0, true);
         inventory->SetRefreshFlag(true);
+        if (BankDialog_cl* bank = FindDialog<BankDialog_cl>()) bank->RefreshPageSlots();
         inventory->SetRepairMode(false);
     }
     return true;
@@ -146,7 +162,8 @@ void PlayScene::receive_eSUB_CMD_ITEM_REPAIR(XPacket& packet)
     int32_t materialId = 0;
     int64_t cost = 0;
     if (!ReadRecord(packet, repaired) || !packet.Read(materialId) || !packet.Read(cost)) return;
-    ShowRepaired(repaired);
+    ShowRepaired(repaired, true);
+    if (EquipmentDialog_cl::IsEquipmentKind(repaired.containerKind)) RefreshEnduranceGrade();
     if (EndRepairWhenKitsAreGone(materialId)) PostRepairLine(repaired.item, cost);
 }
 
@@ -156,7 +173,9 @@ void PlayScene::receive_eSUB_CMD_ITEM_REPAIR_NPC(XPacket& packet)
     STItemSlotItemInfo repaired;
     int64_t cost = 0;
     if (!ReadRecord(packet, repaired) || !packet.Read(cost)) return;
-    ShowRepaired(repaired);
+    ShowRepaired(repaired, false);
+    // Of the worn items only the weapons and the other ability equipment weigh in the grade.
+    if (repaired.containerKind == EquipmentDialog_cl::kAbilityContainer) RefreshEnduranceGrade();
     PostRepairLine(repaired.item, cost);
 }
 
@@ -176,6 +195,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_REPAIR_EQUIP(XPacket& packet)
             CDebugLog::GetInstance()->ShowLog(1, "eSUB_CMD_ITEM_REPAIR_NPC >> not found item (%d / %d)",
                                               element.containerKind, element.slot);
     }
+    RefreshEnduranceGrade();
     PostCostLine(kEquipmentRepairCostText, cost);
 }
 
@@ -186,6 +206,7 @@ void PlayScene::receive_eSUB_CMD_ITEM_REPAIR_ALL(XPacket& packet)
     int64_t cost = 0;
     if (!ReadRecord(packet, list) || !packet.Read(cost)) return;
     ApplyRepairedList(list);
+    RefreshEnduranceGrade();
     PostCostLine(kRepairAllCostText, cost);
 }
 
@@ -195,7 +216,9 @@ void PlayScene::receive_eSUB_CMD_ITEM_ENDURANCE(XPacket& packet)
     STItemEnduranceInfo list;
     if (!ReadRecord(packet, list)) return;
     EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
-    if (!equipment || !equipment->UpdateEndurance(list.items))
+    const bool worn = equipment && equipment->UpdateEndurance(list.items);
+    if (equipment) RefreshEnduranceGrade();
+    if (!worn)
         if (InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>()) inventory->UpdateEndurance(list.items);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_ITEM_ENDURANCE");
 }

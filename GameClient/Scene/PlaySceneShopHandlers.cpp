@@ -18,12 +18,16 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Gacha/GachaResultDialog_cl.h"
 #include "GameClient/UI/Gacha/GachaUseDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Inventory/TabPageChoice.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/OutGame/OutGameWebLink.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
@@ -62,21 +66,33 @@ void PostShopLine(const std::u16string& text)
         chat->AddMessage(text, kShopChatChannel, nullptr, kShopChatColour, kShopChatChannel, nullptr);
 }
 
-void RefreshOpenShopCurrency()
+// Whether the slot already held at least the bought count of the same item: a stack that did not grow.
+bool HeldAsMany(InventoryDialog_cl& inventory, const STItemSlotItemInfo& element)
 {
-    ShopDialog_cl* shop = FindDialog<ShopDialog_cl>();
-    if (IsOpenDialog(shop)) shop->RefreshCurrency(ShopDialog_cl::kCurrencyCoinItem);
+    const VUserInterfaceItem* cell = inventory.GetSlot(element.containerKind, element.slot);
+    return cell && cell->GetItem().itemId == element.item.itemId && cell->GetItem().count >= element.item.count;
 }
 
-// The bought item in its slot; a closed inventory counts one more piece of news in the quick menu.
-void PutBoughtItem(const STItemSlotItemInfo& element)
+// The bought items in their slots, marked new; the inventory turns to one that grew, and a closed inventory counts
+// one more piece of news in the quick menu per item. Furniture goes into the cube.
+void PutBoughtItems(const std::vector<STItemSlotItemInfo>& elements)
 {
-    if (InventoryDialog_cl::TabOfKind(element.containerKind) < 0) return;
     InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
-    if (!inventory) return;
-    inventory->UpdateSlotItem(element.containerKind, element.slot, element.item);
-    if (inventory->IsOpen()) return;
-    if (QuickMenuDialog_cl* menu = FindDialog<QuickMenuDialog_cl>()) menu->AddNotice(InventoryDialog_cl::kDialogType);
+    CubeInventoryDialog_cl* cube = FindDialog<CubeInventoryDialog_cl>();
+    QuickMenuDialog_cl* menu = FindDialog<QuickMenuDialog_cl>();
+    TabPageChoice choice;
+    for (const STItemSlotItemInfo& element : elements)
+    {
+        if (InventoryDialog_cl::TabOfKind(element.containerKind) >= 0 && inventory)
+        {
+            if (!HeldAsMany(*inventory, element)) choice.Offer(element.containerKind, element.slot);
+            inventory->AddItem(element.containerKind, element.slot, element.item, false);
+            if (!inventory->IsOpen() && menu) menu->AddNotice(InventoryDialog_cl::kDialogType);
+        }
+        else if (element.containerKind == kCubeContainer && cube)
+            cube->SetSlotItem(element.slot, element.item);
+    }
+    if (inventory) choice.ShowOn(*inventory);
 }
 
 std::u16string BoughtText(const STItemSlotItemInfo& first, int64_t price, int32_t unit)
@@ -125,11 +141,11 @@ void PlayScene::receive_eSUB_CMD_SHOP_BUY(XPacket& packet)
     const int64_t price = packet.ReadInt64();
     const int32_t unit = packet.ReadByte();
     if (packet.HasError()) return;
-    for (const STItemSlotItemInfo& element : list.items)
-        PutBoughtItem(element);
+    PutBoughtItems(list.items);
     if (!list.items.empty()) PostShopLine(BoughtText(list.items.front(), price, unit));
+    if (QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>()) quickSlots->RefreshItemSlots();
     CUISoundManager::GetInstance().PlayActSound("Item_Buy", kShopActSoundKind);
-    RefreshOpenShopCurrency();
+    ShopDialog_cl::RefreshOpenShopCurrency(ShopDialog_cl::kCurrencyCoinItem);
 }
 
 void PlayScene::receive_eSUB_CMD_SHOP_SELL(XPacket& packet)
@@ -142,10 +158,10 @@ void PlayScene::receive_eSUB_CMD_SHOP_SELL(XPacket& packet)
     for (const STItemSlotItemInfo& element : list.items)
     {
         if (inventory && InventoryDialog_cl::TabOfKind(element.containerKind) >= 0)
-            inventory->UpdateSlotItem(element.containerKind, element.slot, STItemInfo{});
+            inventory->ClearSlot(element.containerKind, element.slot, true);
         PostShopLine(SoldText(element.item, unit));
     }
-    RefreshOpenShopCurrency();
+    ShopDialog_cl::RefreshOpenShopCurrency(ShopDialog_cl::kCurrencyCoinItem);
     CUISoundManager::GetInstance().PlayActSound("Item_Sell", kShopActSoundKind);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_SELL");
 }
@@ -179,7 +195,7 @@ void PlayScene::receive_eSUB_CMD_SHOP_REPURCHASER(XPacket& packet)
     ShopDialog_cl* shop = FindDialog<ShopDialog_cl>();
     for (const STItemSlotItemInfo& element : list.items)
     {
-        if (inventory) inventory->UpdateSlotItem(element.containerKind, element.slot, element.item);
+        if (inventory) inventory->AddItem(element.containerKind, element.slot, element.item, false);
         if (shop) shop->RemoveRepurchaseItem(element.item.serverId);
     }
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SHOP_REPURCHASER");
@@ -261,10 +277,12 @@ void PlayScene::receive_eSUB_CMD_SHOP_CASH_BUY(XPacket& packet)
     STIntList products;
     ReadRecord(packet, appearance);
     if (!ReadRecord(packet, products)) return;
-    CashShopUI_cl* shop = FindDialog<CashShopUI_cl>();
-    if (!shop) return;
-    shop->ShowPurchaseResult(ProductIds(products), false);
-    shop->AddAppearanceEntries(appearance);
+    if (CashShopUI_cl* shop = FindDialog<CashShopUI_cl>())
+    {
+        shop->ShowPurchaseResult(ProductIds(products), false);
+        shop->AddAppearanceEntries(appearance);
+    }
+    if (EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>()) equipment->AddAppearanceEntries(appearance);
 }
 
 void PlayScene::receive_eSUB_CMD_SHOP_CASH_GIFT(XPacket& packet)

@@ -204,7 +204,10 @@ void PlayScene::receive_eSUB_CMD_TRADE_ACCEPT(XPacket& packet)
             trade->SetPartnerId(partnerId);
         }
         if (panel && trade && !trade->IsOpen()) panel->Toggle(PersonalTradeDialog_cl::kDialogType, nullptr);
-        const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+        // A click on an inventory item now puts it into the trade.
+        if (panel) panel->SetInventoryClickMode(InGamePanel_cl::kInventoryClickTrade);
+        InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+        if (inventory) inventory->SetRefreshFlag(false);
         if (panel && inventory && !inventory->IsOpen()) panel->Toggle(InventoryDialog_cl::kDialogType, nullptr);
         if (trade) trade->BeginTrade();
         RemoveTradeBoxes();
@@ -371,7 +374,7 @@ void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_STATE(XPacket& packet)
 }
 
 // Someone bought from the local player's shop.
-void PlayScene::receive_eSUB_CMD_TRADE_SUB12(XPacket& packet)
+void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_TRADE_NOTICE(XPacket& packet)
 {
     STPrivateShopTradeNotice notice;
     if (!ReadRecord(packet, notice)) return;
@@ -383,7 +386,7 @@ void PlayScene::receive_eSUB_CMD_TRADE_SUB12(XPacket& packet)
 }
 
 // An item of a shop was sold: it leaves the open shop's list, and its owner reads what it brought.
-void PlayScene::receive_eSUB_CMD_TRADE_SUB13(XPacket& packet)
+void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_ITEM_SOLD(XPacket& packet)
 {
     STPrivateShopSoldInfo sold;
     if (!ReadRecord(packet, sold)) return;
@@ -425,7 +428,7 @@ void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_SELECT(XPacket& packet)
 }
 
 // A shop's new title, on its owner's stall and in its open window.
-void PlayScene::receive_eSUB_CMD_TRADE_SUB15(XPacket& packet)
+void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_TITLE(XPacket& packet)
 {
     STPrivateShopTitleInfo title;
     if (!ReadRecord(packet, title)) return;

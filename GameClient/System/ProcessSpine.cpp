@@ -70,12 +70,14 @@
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/Option/OptionDialogAction.h"
 #include "GameClient/UI/Option/OptionDialogView.h"
 #include "GameClient/UI/Option/OptionWidgetView.h"
 #include "GameClient/UI/Party/ForceView.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
+#include "GameClient/UI/Tooltip/TooltipEnvironment.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -475,6 +477,12 @@ void StartWorldAndClocks()
     SocialItemUseDialog_cl::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
     // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.
     GetSceneEnvironment().spawnQueuedBossDrops = [] { ContentsSnapshot::GetInstance().ReleaseBossDrops(); };
+    // The tooltips weigh against the worn item of an equip key in the equipment window.
+    GetTooltipEnvironment().wornItemOfType = [](int32_t equipKey) -> const VUserInterfaceItem*
+    {
+        EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
+        return equipment ? equipment->GetEquipSlotItem(static_cast<uint8_t>(equipKey), false) : nullptr;
+    };
     ContentsSnapshot::GetInstance().Init();
     Vision::InitWorld();
     g_Process.application->SetupScene(-1);

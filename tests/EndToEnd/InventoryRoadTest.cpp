@@ -42,6 +42,15 @@ struct InventoryRoadRepair
     QM_RECORD(InventoryRoadRepair, r.repaired, r.cost);
 };
 
+// A repair with a kit: the repaired slot, the kit's item id, then the cost.
+struct InventoryRoadKitRepair
+{
+    STItemSlotItemInfo repaired;
+    int32_t materialId = 0;
+    int64_t cost = 0;
+    QM_RECORD(InventoryRoadKitRepair, r.repaired, r.materialId, r.cost);
+};
+
 struct InventoryRoadItemResult
 {
     uint8_t value = 0;
@@ -111,7 +120,8 @@ TEST_F(InventoryRoadTest, TheServersContentsMessagesFillTheDialogsAndAMovePutsTh
     for (const std::string& line : lines)
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }
-// The worn test coat, repaired at an NPC at upgrade level 7, then all items, then worn down to 40.
+// The worn test coat at upgrade level 7: the three item results, then repaired with the last kit, with the
+// equipment, at an NPC, then all items, then worn down to 40.
 TEST_F(InventoryRoadTest, RepairsPostTheirCostsInTheChatAndAWornItemAtDurability40AsksForTheWearHelp)
 {
     peer.OnMessage(
@@ -128,6 +138,16 @@ TEST_F(InventoryRoadTest, RepairsPostTheirCostsInTheChatAndAWornItemAtDurability
                                         InventoryRoadAt(2, 2, InventoryRoadItem(kRoadSecondSword, 9001))},
                                        0}));
             to.Send(19, 1, Testing::PeerRecord(InventoryRoadItemResult{1, {{InventoryRoadAt(0, 0, coat)}, 0}}));
+            to.Send(19, 2, Testing::PeerRecord(InventoryRoadItemResult{1, {{InventoryRoadAt(0, 0, coat)}, 0}}));
+            to.Send(19, 3, Testing::PeerRecord(InventoryRoadItemResult{1, {{InventoryRoadAt(0, 0, coat)}, 0}}));
+            // The last repair kit: the bag's stack of it is used up, then the kit's repair comes.
+            to.Send(8, 6,
+                    Testing::PeerRecord(
+                        STItemListInfo{{InventoryRoadAt(2, 4, InventoryRoadItem(kRoadTestItem, 9501, 1))}, 0}));
+            to.Send(8, 18, Testing::PeerRecord(STItemReduceInfo{0, 2, 4, 0}));
+            coat.endurance = 60;
+            to.Send(24, 8, Testing::PeerRecord(InventoryRoadKitRepair{InventoryRoadAt(0, 0, coat), kRoadTestItem, 33}));
+            to.Send(24, 16, Testing::PeerRecord(InventoryRoadRepairedList{{{InventoryRoadAt(0, 0, coat)}, 0}, 20}));
             coat.endurance = 100;
             to.Send(24, 9, Testing::PeerRecord(InventoryRoadRepair{InventoryRoadAt(0, 0, coat), 75}));
             to.Send(24, 17, Testing::PeerRecord(InventoryRoadRepairedList{{{InventoryRoadAt(0, 0, coat)}, 0}, 120}));
@@ -138,7 +158,9 @@ TEST_F(InventoryRoadTest, RepairsPostTheirCostsInTheChatAndAWornItemAtDurability
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
-    for (const std::string line : {"receive_eSUB_CMD_ITEM_UPGRADE_OK", "[chat] Test Coat + 7 is repaired for 75.",
+    for (const std::string line : {"receive_eSUB_CMD_ITEM_UPGRADE_OK", "receive_eSUB_CMD_ITEM_ADD_OPTION_OK",
+                                   "receive_eSUB_CMD_ITEM_MIX_OPTION_OK", "[chat] Test Coat + 7 is repaired for 33.",
+                                   "[chat] The equipment is repaired for 20.", "[chat] Test Coat + 7 is repaired for 75.",
                                    "[chat] Everything is repaired for 120.", "ShowHelpPopupOnce>> help pop-up 400",
                                    "EquipmentState>> slot(0) item(111000002)"})
         EXPECT_NE(text.find(line), std::string::npos) << line;

@@ -51,6 +51,27 @@ STRepurchaseListInfo Repurchase(std::initializer_list<int64_t> serverIds)
     return list;
 }
 
+constexpr int32_t kWrensNewSword = 111000001;
+
+// Wren's equipment change as the server writes it: her id, then her new first weapon.
+struct WrensNewSword
+{
+    uint32_t playerId = kOtherPlayerId;
+    STItemListInfo list;
+    QM_RECORD(WrensNewSword, r.playerId, r.list);
+};
+
+void SendWrensNewSword(Testing::ProtocolPeer& to)
+{
+    WrensNewSword change;
+    STItemInfo sword;
+    sword.itemId = kWrensNewSword;
+    sword.serverId = 7701;
+    sword.count = 1;
+    change.list.items = {STItemSlotItemInfo{1, 0, sword}};
+    to.Send(8, 13, Testing::PeerRecord(change));
+}
+
 // The shop's replies, in the order a visit to the shop brings them.
 void SendShopReplies(Testing::ProtocolPeer& to)
 {
@@ -170,8 +191,12 @@ TEST_F(ShopRoadTest, TheShopsRepliesFillTheBagAndTheRepurchaseListAndATradeWithW
                        }
                        if (*heartbeats < 0) return;
                        if (++*heartbeats == kWrenAsks)
+                       {
+                           // Wren, in sight by now, puts on a new sword before she asks.
+                           SendWrensNewSword(to);
                            to.Send(10, 1, Testing::PeerRecord(STNameResult{static_cast<int32_t>(kOtherPlayerId),
                                                                            kOtherPlayerName}));
+                       }
                        // The trade window has loaded by the heartbeat after the trade opened.
                        if (*accepted != 1 || *heartbeats <= kWrenAsks) return;
                        *heartbeats = kCancelNext;
@@ -219,5 +244,8 @@ TEST_F(ShopRoadTest, TheShopsRepliesFillTheBagAndTheRepurchaseListAndATradeWithW
         EXPECT_TRUE(Contains(result, line)) << line;
     EXPECT_TRUE(Contains(result, "ShopState>> gacha(610000001x2)"));
     EXPECT_TRUE(Contains(result, "[chat] The trade was cancelled.")) << "Wren's cancel, reason 52401";
+    const std::string wren = Testing::LineStartingWith(Testing::Console(result), "OtherPlayers>> id(77)");
+    EXPECT_NE(wren.find("weapon(" + std::to_string(kWrensNewSword) + ")"), std::string::npos)
+        << "Wren's model wears the sword her equipment change names: " << wren;
 }
 } // namespace

@@ -8,16 +8,20 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
+#include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Sound/VFmodManager.h"
@@ -26,6 +30,7 @@
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -143,14 +148,16 @@ protected:
         // The icon clip of the in-game panel's movie, on which the slots draw their cool-downs.
         ScaleformMovieScript icons;
         icons.Clip("IconManager");
-        for (const char* function : {"SlotCoolStart", "SlotCoolReset", "UpdateSlotInfo"})
+        for (const char* function : {"SlotCoolStart", "SlotCoolReset", "UpdateSlotInfo", "SetSlotIconEffect"})
             icons.Define("IconManager", function);
         VScaleformManager& movies = VScaleformManager::GlobalManager();
         movies.RegisterMovieScript(GetMovieFolder() + "IconClip.gfx", icons);
-        VScaleformMovieInstance* movie = movies.LoadMovie(GetMovieFolder() + "IconClip.gfx");
+        iconMovie = movies.LoadMovie(GetMovieFolder() + "IconClip.gfx");
         VScaleformValue iconClip;
-        ASSERT_TRUE(movie && movie->GetVariable("IconManager", iconClip));
+        ASSERT_TRUE(iconMovie && iconMovie->GetVariable("IconManager", iconClip));
         panel->StoreDictionaryValue("IconManager", iconClip);
+        // The handlers reach the registered in-game panel.
+        if (InGamePanel_cl* registered = ::GetInGamePanel()) registered->StoreDictionaryValue("IconManager", iconClip);
         Vision::GetTimer()->SetTime(100.0f);
         VFmodManager::GlobalManager().RemoveAllEvents();
     }
@@ -162,6 +169,14 @@ protected:
         PlaySceneFixture::TearDown();
     }
     static InventoryDialog_cl& Inventory() { return *FindDialog<InventoryDialog_cl>(); }
+    std::vector<ScaleformInvocation> IconCalls(const std::string& function) const
+    {
+        std::vector<ScaleformInvocation> calls;
+        for (const ScaleformInvocation& call : iconMovie->InvocationsOn("IconManager"))
+            if (call.function == function) calls.push_back(call);
+        return calls;
+    }
+    VScaleformMovieInstance* iconMovie = nullptr;
     static int32_t ItemAt(int32_t kind, int32_t slot)
     {
         const VUserInterfaceItem* cell = Inventory().GetSlot(kind, slot);
@@ -301,6 +316,112 @@ TEST_F(PlaySceneInventoryMessagesTest, UpdatesBreaksAndReductionsChangeTheSlotsT
     EXPECT_EQ(ItemAt(4, 0), -1);
 }
 
+TEST_F(PlaySceneInventoryMessagesTest, AnEquipKeyFindsTheFirstFilledOfItsSlots)
+{
+    EquipmentDialog_cl& equipment = *FindDialog<EquipmentDialog_cl>();
+    Payload(8, 1, STItemListInfo{{BagAt(1, 4, BagItem(kBagCoat, 495)), BagAt(1, 5, BagItem(kBagCoat, 496)),
+                                  BagAt(1, 14, BagItem(kBagCoat, 497)), BagAt(0, 4, BagItem(kBagHelm, 498)),
+                                  BagAt(3, 4, BagItem(kBagHelm, 499))},
+                                 0})
+        .Deliver();
+    struct Case
+    {
+        uint8_t key;
+        bool costume;
+        int64_t serverId; // 0: no slot
+    };
+    const Case cases[] = {{141, false, 495}, {105, false, 497}, {15, false, 498}, {15, true, 499},
+                          {151, false, 0},   {200, false, 0},   {1, true, 0}};
+    for (const Case& c : cases)
+    {
+        const VUserInterfaceItem* cell = equipment.GetEquipSlotItem(c.key, c.costume);
+        EXPECT_EQ(cell ? cell->GetItem().serverId : 0, c.serverId) << int32_t{c.key} << " costume " << c.costume;
+    }
+    equipment.RemoveItem(1, 4);
+    ASSERT_NE(equipment.GetEquipSlotItem(141, false), nullptr);
+    EXPECT_EQ(equipment.GetEquipSlotItem(141, false)->GetItem().serverId, 496) << "only the second ring is worn";
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, LosingTheShopsCoinItemRedrawsTheOpenShopsCoins)
+{
+    constexpr int32_t kCoin = ShopDialog_cl::kCoinItemId;
+    ShopDialog_cl& shop = *FindDialog<ShopDialog_cl>();
+    shop.SetCurrencyKinds(ShopDialog_cl::kCurrencyMoney, ShopDialog_cl::kCurrencyCoinItem);
+    shop.Open(nullptr);
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 5, BagItem(kCoin, 451, 10)));
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 6, BagItem(kBagPotion, 452, 10)));
+    Payload(8, 18, STItemReduceInfo{0, 2, 5, 4}).Deliver();
+    EXPECT_EQ(shop.GetCurrencyAmounts()[1], 4) << "a reduced coin stack";
+    Payload(8, 18, STItemReduceInfo{0, 2, 6, 3}).Deliver();
+    Payload(8, 5, STItemSlotRef{2, 6}).Deliver();
+    EXPECT_EQ(shop.GetCurrencyAmounts()[1], 4) << "other items leave the coins as they were shown";
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 7, BagItem(kCoin, 453, 6)));
+    Payload(8, 5, STItemSlotRef{2, 5}).Deliver();
+    EXPECT_EQ(shop.GetCurrencyAmounts()[1], 6) << "a broken coin stack";
+    shop.Close();
+    Payload(8, 5, STItemSlotRef{2, 7}).Deliver();
+    EXPECT_EQ(shop.GetCurrencyAmounts()[1], 6) << "a closed shop is not redrawn";
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, TheLastPieceOfAQuickSlotItemClearsTheQuickSlot)
+{
+    QuickSlotDialog_cl& quickSlots = *FindDialog<QuickSlotDialog_cl>();
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 0, BagItem(kBagPotion, 461, 2)));
+    ASSERT_TRUE(Inventory().UpdateSlotItem(4, 1, BagItem(kBagPotion, 462, 1)));
+    quickSlots.GetItemTable()[2] = {461, kBagPotion};
+    quickSlots.GetItemTable()[3] = {0, kBagCoat};
+    Payload(8, 5, STItemSlotRef{2, 0}).Deliver();
+    EXPECT_EQ(quickSlots.GetItemTable()[2].itemId, kBagPotion) << "another slot still holds the item";
+    const int32_t refreshes = quickSlots.GetItemRefreshCount();
+    Payload(8, 5, STItemSlotRef{4, 1}).Deliver();
+    EXPECT_EQ(quickSlots.GetItemTable()[2], QuickSlotDialog_cl::ItemEntry{}) << "the last one went";
+    EXPECT_EQ(quickSlots.GetItemTable()[3].itemId, kBagCoat) << "other quick slots stay";
+    EXPECT_EQ(quickSlots.GetItemRefreshCount(), refreshes + 1);
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, PuttingGearOnOrTakingItOffRefreshesAnOpenStatusWindow)
+{
+    StatusDialog_cl& status = *FindDialog<StatusDialog_cl>();
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 4, BagItem(kBagSword, 471)));
+    struct Case
+    {
+        const char* what;
+        STItemMoveEntry move;
+        bool open;
+        bool refreshed;
+    };
+    const Case cases[] = {
+        {"put on, window closed", BagMove(2, 4, -1, 1, 0, kBagSword), false, false},
+        {"taken off, window open", BagMove(1, 0, -1, 2, 4, kBagSword), true, true},
+        {"put on, window open", BagMove(2, 4, -1, 1, 0, kBagSword), true, true},
+        {"a bag move, window open", BagMove(2, 9, -1, 2, 10, kBagPotion), true, false},
+    };
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 9, BagItem(kBagPotion, 472)));
+    for (const Case& c : cases)
+    {
+        if (c.open)
+            status.Open(nullptr);
+        else
+            status.Close();
+        Testing::LogCapture log;
+        Payload(8, 2, STItemMoveResultInfo{{c.move}}).Deliver();
+        EXPECT_EQ(log.Contains("StatusDialog_cl::RefreshStatus"), c.refreshed) << c.what;
+    }
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, BrokenGearRefreshesAnOpenStatusWindow)
+{
+    Payload(8, 1, STItemListInfo{{BagAt(0, 2, BagItem(kBagHelm, 481)), BagAt(2, 3, BagItem(kBagCoat, 482))}, 0})
+        .Deliver();
+    FindDialog<StatusDialog_cl>()->Open(nullptr);
+    Testing::LogCapture log;
+    Payload(8, 5, STItemSlotRef{2, 3}).Deliver();
+    EXPECT_FALSE(log.Contains("StatusDialog_cl::RefreshStatus")) << "a bag item";
+    Payload(8, 5, STItemSlotRef{0, 2}).Deliver();
+    EXPECT_TRUE(FindDialog<EquipmentDialog_cl>()->FindSlot(0, 2)->IsEmpty());
+    EXPECT_TRUE(log.Contains("StatusDialog_cl::RefreshStatus")) << "worn gear";
+}
+
 TEST_F(PlaySceneInventoryMessagesTest, APotionMovedToAnEmptySlotTakesItsCoolDownAlongAndPlaysTheBagSound)
 {
     PotionCooling(2, 3, 501, 8000.0f, 5000.0f);
@@ -410,6 +531,43 @@ struct BagRepairedList
     QM_RECORD(BagRepairedList, r.list, r.cost);
 };
 
+TEST_F(PlaySceneInventoryMessagesTest, AKitsRepairOfABagItemShowsTheSlotsIconEffectAndAnNpcsDoesNot)
+{
+    Inventory().SetCurrentPage(1);
+    STItemInfo blade = BagItem(kBagSword, 1201);
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 50, blade));
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 51, BagItem(kBagPotion, 1202, 3)));
+    blade.endurance = 90;
+    Payload(24, 9, BagRepairAtNpc{BagAt(2, 50, blade), 5}).Deliver();
+    EXPECT_TRUE(IconCalls("SetSlotIconEffect").empty()) << "a repair at the NPC";
+    Payload(24, 8, BagRepairWithKit{BagAt(2, 50, blade), kBagPotion, 5}).Deliver();
+    const std::vector<ScaleformInvocation> effects = IconCalls("SetSlotIconEffect");
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].args, (std::vector<VScaleformValue>{VScaleformValue(0), VScaleformValue(2), VScaleformValue(1)}))
+        << "slot 50 is the third of the shown page";
+    EXPECT_EQ(Inventory().GetSlot(2, 50)->GetItem().endurance, 90);
+}
+
+TEST_F(PlaySceneInventoryMessagesTest, TheHudWeighsTheWearOfTheWornWeaponAndArmourAsTheServerChangesIt)
+{
+    const HeadUpDisplay_cl& hud = *FindDialog<HeadUpDisplay_cl>();
+    STItemInfo weapon = BagItem(kBagSword, 491);
+    weapon.endurance = 30;
+    STItemInfo helm = BagItem(kBagHelm, 492);
+    helm.endurance = 0;
+    Payload(8, 1, STItemListInfo{{BagAt(1, 0, weapon), BagAt(0, 2, helm)}, 0}).Deliver();
+    EXPECT_EQ(hud.GetEnduranceGrade(), 2) << "the weapon is badly worn; visible gear does not weigh";
+    STItemInfo boots = BagItem(kBagCoat, 493);
+    boots.endurance = 0;
+    Payload(8, 1, STItemListInfo{{BagAt(1, 8, boots)}, 0}).Deliver();
+    EXPECT_EQ(hud.GetEnduranceGrade(), 3) << "a broken armour piece (equip key 171, slot 8)";
+    boots.endurance = 100;
+    Payload(24, 9, BagRepairAtNpc{BagAt(1, 8, boots), 5}).Deliver();
+    EXPECT_EQ(hud.GetEnduranceGrade(), 2) << "the repair at the NPC weighs again";
+    Payload(24, 18, STItemEnduranceInfo{{{491, 70}}}).Deliver();
+    EXPECT_EQ(hud.GetEnduranceGrade(), 1) << "a durability update of the weapon";
+}
+
 TEST_F(PlaySceneInventoryMessagesTest, TheLastRepairKitReturnsTheCursorEndsTheRepairModeAndPostsTheCost)
 {
     STItemInfo worn = BagItem(kBagSword, 1301);
@@ -418,11 +576,13 @@ TEST_F(PlaySceneInventoryMessagesTest, TheLastRepairKitReturnsTheCursorEndsTheRe
     Inventory().SetRepairMode(true);
     UIManager::GetInstance().GetInputHandler().SetCursorType(5, false);
     const std::vector<ChattingDialog_cl::Line>& lines = FindDialog<ChattingDialog_cl>()->GetLines();
+    const int32_t bankRefreshes = FindDialog<BankDialog_cl>()->GetPageRefreshCount();
     STItemInfo repaired = worn;
     repaired.endurance = 90;
     Payload(24, 8, BagRepairWithKit{BagAt(1, 0, repaired), kBagPotion, 0x100000000LL + 1234}).Deliver();
     EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->FindSlot(1, 0)->GetItem().endurance, 90);
     EXPECT_FALSE(Inventory().IsRepairMode());
+    EXPECT_EQ(FindDialog<BankDialog_cl>()->GetPageRefreshCount(), bankRefreshes + 1) << "the bank's page redraws";
     EXPECT_EQ(UIManager::GetInstance().GetInputHandler().GetCursorType(), 0);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().text, u"Marsh Blade repaired for 1234.") << "the cost's low 32 bits";

@@ -10,6 +10,7 @@
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -249,6 +250,21 @@ TEST_F(PlaySceneItemUseMessagesTest, TheLocalPlayersUseStartsTheGroupsCoolDownOn
     EXPECT_EQ(RemainingAt(2, 4), 0.0f) << "another group";
     EXPECT_FLOAT_EQ(CMySkillList::GetInstance().GetItemCoolTimeTotal(3), 30000.0f);
     EXPECT_EQ(Effects(*player), std::vector<std::string>{"FXs/Common/FX_Item_Use.xml"});
+}
+
+TEST_F(PlaySceneItemUseMessagesTest, TheLocalPlayersUseStartsTheCoolDownOnTheItemQuickSlotsThatHoldTheItem)
+{
+    using CoolTime = QuickSlotDialog_cl::CoolTimeShown;
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 3, UseItem(kUseTonic, 31)));
+    ASSERT_TRUE(Inventory().UpdateSlotItem(2, 5, UseItem(kUseTonicTwin, 32)));
+    QuickSlotDialog_cl& quickSlots = *FindDialog<QuickSlotDialog_cl>();
+    quickSlots.GetItemTable() = {{{31, kUseTonic}, {32, kUseTonicTwin}, {0, kUseElixir}, {31, kUseTonic}}};
+    Payload(8, 19, STItemUseBroadcastInfo{player->GetObjectId(), kUseTonic, 3}).Deliver();
+    EXPECT_EQ(quickSlots.GetItemSlotCoolTime(41), (CoolTime{30000, 0}));
+    EXPECT_EQ(quickSlots.GetItemSlotCoolTime(44), (CoolTime{30000, 0})) << "every quick slot of the item";
+    EXPECT_EQ(quickSlots.GetItemSlotCoolTime(42), CoolTime{}) << "another item of the group";
+    EXPECT_EQ(quickSlots.GetItemSlotCoolTime(43), CoolTime{});
+    EXPECT_EQ(quickSlots.GetItemSlotCoolTime(40), CoolTime{}) << "not an item quick slot";
 }
 
 TEST_F(PlaySceneItemUseMessagesTest, AnotherPlayersUseShowsTheEffectButStartsNoCoolDown)

@@ -6,10 +6,13 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/CashShop/WebCashShopDialog_cl.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Gacha/GachaResultDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "tests/Scene/DeliverReceived.h"
@@ -170,6 +173,53 @@ TEST_F(PlaySceneShopMessagesTest, APurchasePutsTheItemsIntoTheirSlotsAndNamesThe
     EXPECT_EQ(LineCount(), lines) << "a message that ends short applies nothing";
 }
 
+TEST_F(PlaySceneShopMessagesTest, APurchaseMarksTheItemNewTurnsTheInventoryToItUnlessTheStackHeldAsManyAndFillsTheCube)
+{
+    Inventory().Open(nullptr);
+    ASSERT_TRUE(Inventory().UpdateSlotItem(4, 60, ShopItem(kShopPotion, 3)));
+    const int32_t refreshes = FindDialog<QuickSlotDialog_cl>()->GetItemRefreshCount();
+    Payload(9, 1, ShopElements({{4, 60, ShopItem(kShopPotion, 8)}})).Put(int64_t{50}).Put(uint8_t{1}).Deliver();
+    EXPECT_EQ(Inventory().GetSlot(4, 60)->GetItem().count, 8);
+    EXPECT_TRUE(Inventory().IsSlotNew(4, 60));
+    EXPECT_EQ(Inventory().GetShownKind(), 4) << "the stack grew: its tab";
+    EXPECT_EQ(Inventory().GetCurrentPage(), 1) << "and its page";
+    EXPECT_EQ(FindDialog<QuickSlotDialog_cl>()->GetItemRefreshCount(), refreshes + 1) << "the quick slots redraw";
+
+    Inventory().ShowTabPage(2, 0);
+    Payload(9, 1, ShopElements({{4, 60, ShopItem(kShopPotion, 8)}})).Put(int64_t{50}).Put(uint8_t{1}).Deliver();
+    EXPECT_EQ(Inventory().GetShownKind(), 2) << "a stack that held as many leaves the shown tab";
+
+    Payload(9, 1, ShopElements({{11, 3, ShopItem(kShopBench, 1, 77)}})).Put(int64_t{90}).Put(uint8_t{1}).Deliver();
+    const VUserInterfaceItem* bench = FindDialog<CubeInventoryDialog_cl>()->GetSlots().Filled(3);
+    ASSERT_NE(bench, nullptr) << "furniture goes into the cube";
+    EXPECT_EQ(bench->GetItem().serverId, 77);
+}
+
+TEST_F(PlaySceneShopMessagesTest, SellingTheLastPieceOfAQuickSlotItemClearsTheQuickSlot)
+{
+    QuickSlotDialog_cl& quickSlots = *FindDialog<QuickSlotDialog_cl>();
+    Inventory().SetItem(7, ShopItem(kShopPotion, 2, 81));
+    Inventory().SetItem(8, ShopItem(kShopPotion, 1, 82));
+    quickSlots.GetItemTable()[0] = {81, kShopPotion};
+    Payload(9, 2, ShopElements({{2, 7, ShopItem(kShopPotion, 2, 81)}})).Deliver();
+    EXPECT_EQ(quickSlots.GetItemTable()[0].itemId, kShopPotion) << "one is left in slot 8";
+    Payload(9, 2, ShopElements({{2, 8, ShopItem(kShopPotion, 1, 82)}})).Deliver();
+    EXPECT_EQ(quickSlots.GetItemTable()[0], QuickSlotDialog_cl::ItemEntry{}) << "none is left";
+}
+
+TEST_F(PlaySceneShopMessagesTest, ACashPurchaseAddsItsAppearancesToBothFashionViews)
+{
+    STItemAppearanceInfo bought;
+    bought.entries = {STItemSerialShortInfo{}};
+    bought.entries[0].value = 3;
+    bought.entries[0].serverId = 901;
+    Payload(9, 33, bought).Put(uint8_t{1}).Put(int32_t{5}).Deliver();
+    const std::vector<STItemSerialShortInfo>& fashion = FindDialog<EquipmentDialog_cl>()->GetFashionSlots();
+    ASSERT_EQ(fashion.size(), 1u);
+    EXPECT_EQ(fashion[0].serverId, 901);
+    ASSERT_EQ(FindDialog<CashShopUI_cl>()->GetAppearanceEntries().size(), 1u);
+}
+
 TEST_F(PlaySceneShopMessagesTest, AFullRepurchaseListDropsItsOldestEntryOncePerAddition)
 {
     Payload(9, 3, RepurchaseOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})).Deliver();
@@ -213,6 +263,7 @@ TEST_F(PlaySceneShopMessagesTest, ABuyBackReturnsTheItemAndTakesItsEntryOffTheLi
     Payload(9, 4, ShopElements({{2, 3, ShopItem(kShopPotion, 1, 42)}})).Deliver();
     ASSERT_NE(Inventory().SearchItemFromSlotIndex(3), nullptr);
     EXPECT_EQ(Inventory().SearchItemFromSlotIndex(3)->GetItem().serverId, 42);
+    EXPECT_TRUE(Inventory().IsSlotNew(2, 3)) << "the bought-back item is marked new";
     ASSERT_EQ(Shop().GetRepurchaseList().size(), 1u);
     EXPECT_EQ(Shop().GetRepurchaseList().front().item.serverId, 41);
 }

@@ -12,7 +12,9 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/BankDialog_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalShopDialog_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "tests/Scene/DeliverReceived.h"
@@ -186,6 +188,19 @@ TEST_F(PlaySceneTradeMessagesTest, AnAcceptedTradeRunsAndItsItemsMoneyAndChecksF
     Payload(10, 5, STIntByteResult{static_cast<int32_t>(kTrader), 1}).Deliver();
     EXPECT_TRUE(Trade().IsChecked(false));
     EXPECT_FALSE(Trade().IsChecked(true));
+}
+
+TEST_F(PlaySceneTradeMessagesTest, AnAcceptedTradePutsTheInventoryIntoItsTradeClickModeAndMarksItForARefresh)
+{
+    InGamePanel_cl& inGame = *::GetInGamePanel();
+    InventoryDialog_cl& inventory = *FindDialog<InventoryDialog_cl>();
+    inventory.Open(nullptr);
+    ASSERT_FALSE(inventory.IsRefreshPending());
+    ASSERT_EQ(inGame.GetInventoryClickMode(), InGamePanel_cl::kInventoryClickNormal);
+    Payload(10, 2, STByteIntResult{1, static_cast<int32_t>(kTrader)}).Deliver();
+    EXPECT_EQ(inGame.GetInventoryClickMode(), InGamePanel_cl::kInventoryClickTrade);
+    EXPECT_TRUE(inventory.IsRefreshPending());
+    EXPECT_TRUE(inventory.IsOpen());
 }
 
 TEST_F(PlaySceneTradeMessagesTest, ARefusalFromThePartnerNamesHimAndTheResultEndsTheTrade)

@@ -208,6 +208,36 @@ void QuickSlotDialog_cl::SetCoolTime(int32_t coolKey, int32_t totalMs, int32_t e
     InvokeRoot("SetCoolTime", VScaleformValueArg{coolKey, totalMs, elapsedMs});
 }
 
+void QuickSlotDialog_cl::RemoveItemSlotsOf(int32_t itemId)
+{
+    for (size_t n = 0; n < m_itemTable.size(); ++n)
+        if (m_itemTable[n].itemId == itemId)
+        {
+            m_itemTable[n] = {};
+            m_itemCoolTimes[n] = {};
+        }
+}
+
+// The item slots draw their cool-downs when they are redrawn.
+void QuickSlotDialog_cl::StartItemSlotCoolTime(int32_t itemId, int32_t totalMs)
+{
+    bool started = false;
+    for (size_t n = 0; n < m_itemTable.size(); ++n)
+        if (m_itemTable[n].itemId == itemId)
+        {
+            m_itemCoolTimes[n] = {totalMs, 0};
+            started = true;
+        }
+    if (started) RefreshItemSlots();
+}
+
+QuickSlotDialog_cl::CoolTimeShown QuickSlotDialog_cl::GetItemSlotCoolTime(int32_t quickSlot) const
+{
+    const int32_t n = quickSlot - kFirstItemQuickSlot;
+    if (n < 0 || n >= kItemSlotCount) return {};
+    return m_itemCoolTimes[static_cast<size_t>(n)];
+}
+
 const QuickSlotDialog_cl::CoolTimeShown* QuickSlotDialog_cl::FindCoolTime(int32_t coolKey) const
 {
     const auto found = m_mapCoolTime.find(coolKey);

@@ -102,6 +102,14 @@ public:
     // Redraws the item slots from the inventory after an item message changed it.
     void RefreshItemSlots() { ++m_itemRefreshCount; }
     int32_t GetItemRefreshCount() const { return m_itemRefreshCount; }
+    // The item quick slots are numbered from 41 among the bar's slots.
+    static constexpr int32_t kFirstItemQuickSlot = 41;
+    // Empties every item quick slot that holds the item (the player no longer has any of it).
+    void RemoveItemSlotsOf(int32_t itemId);
+    // The item's cool-down, in milliseconds, starts on every item quick slot that holds it.
+    void StartItemSlotCoolTime(int32_t itemId, int32_t totalMs);
+    // The cool-down an item quick slot (41 to 44) shows; none for another slot number.
+    CoolTimeShown GetItemSlotCoolTime(int32_t quickSlot) const;
     // Starts the cool-time display of the slots whose cool-time key matches.
     void SetCoolTime(int32_t coolKey, int32_t totalMs, int32_t elapsedMs);
     const CoolTimeShown* FindCoolTime(int32_t coolKey) const;
@@ -137,6 +145,7 @@ private:
     int32_t m_cardRefreshCount = 0;
     std::array<CardEntry, kCardSlotCount> m_cardTable{};
     std::array<ItemEntry, kItemSlotCount> m_itemTable{};
+    std::array<CoolTimeShown, kItemSlotCount> m_itemCoolTimes{};
     std::map<int32_t, CoolTimeShown> m_mapCoolTime;
     std::array<int32_t, 3> m_aSharedCoolTime{};
 };

@@ -8,7 +8,9 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "Platform/OS/TextConvert.h"
 
 #include <cmath>
@@ -195,8 +197,22 @@ void HeadUpDisplay_cl::UpdateEnduranceGrade(const std::vector<uint8_t>& durabili
     ShowPopUp(grade == kGradeBroken);
 }
 
+void HeadUpDisplay_cl::UpdateEnduranceGrade()
+{
+    // The worn weapon and the four armour pieces, in the order their wear is weighed.
+    constexpr uint8_t kWeighedKeys[] = {1, 151, 161, 171, 181};
+    EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
+    if (!equipment) return;
+    std::vector<uint8_t> durabilities;
+    for (const uint8_t key : kWeighedKeys)
+        if (const VUserInterfaceItem* cell = equipment->GetEquipSlotItem(key, false))
+            durabilities.push_back(cell->GetItem().endurance);
+    UpdateEnduranceGrade(durabilities);
+}
+
 void HeadUpDisplay_cl::SetEnduranceGrade(int32_t grade)
 {
+    m_enduranceGrade = grade;
     InvokeMovie(kHpStateClip, "SetEndureanceGrade", VScaleformValueArg{VScaleformValue(grade)});
 }
 

@@ -157,6 +157,11 @@ public:
     // positions hold, in their order: 0 sound, 1 worn, 2 badly worn, 3 broken (with the pop-up).
     void UpdateEnduranceGrade(const std::vector<uint8_t>& durabilities);
     static int32_t EnduranceGradeOf(const std::vector<uint8_t>& durabilities);
+    // The same for what the equipment window shows worn: the weapon and the four armour pieces (equip keys 1,
+    // 151, 161, 171 and 181). Nothing without the window.
+    void UpdateEnduranceGrade();
+    // The grade last shown; 0 before the first.
+    int32_t GetEnduranceGrade() const { return m_enduranceGrade; }
     // The EXP share as the gauge shows it: two decimals, cut off, never inf or NaN.
     static std::u16string ExpPercentText(uint32_t exp, int32_t required);
     void SetEnduranceGrade(int32_t grade);
@@ -323,6 +328,7 @@ private:
     int32_t m_crossHairOverrideType = 0;
     int32_t m_crossHairDefaultType = 0;
     int32_t m_crossHairCurrentType = -1;
+    int32_t m_enduranceGrade = 0;
     template <class Plate>
     Plate* CreatePlate(uint32_t key, VisObject3D_cl* entity, float height, uint8_t kind, int32_t listKind);
     template <class Plate> Plate* FindPlate(uint32_t key, int32_t listKind) const;

@@ -191,6 +191,17 @@ public:
     void CloseTradeWindows();
     void SetItemProcessLock(bool locked);
     bool IsItemProcessLocked() const { return m_itemProcessLock; }
+    // What a click on an inventory item does while another window uses the inventory: 0 the normal use,
+    // 7 into the trade, 8 a sale to the NPC shop.
+    static constexpr int32_t kInventoryClickNormal = 0;
+    static constexpr int32_t kInventoryClickTrade = 7;
+    void SetInventoryClickMode(int32_t mode) { m_inventoryClickMode = mode; }
+    // The icon manager's effect on a slot ("SetSlotIconEffect" with the three numbers).
+    void SetSlotIconEffect(int32_t group, int32_t movieIndex, int32_t effect)
+    {
+        InvokeMovie(kIconManagerClip, "SetSlotIconEffect", VScaleformValueArg{group, movieIndex, effect});
+    }
+    int32_t GetInventoryClickMode() const { return m_inventoryClickMode; }
     int32_t GetGripDragDialog() const { return m_gripDragDialog; }
     void SetGripDragDialog(int32_t type) { m_gripDragDialog = type; }
 
@@ -499,6 +510,7 @@ private:
     std::deque<QuillmarshDialogBase_cl*> m_closeStack;
     int32_t m_gripDragDialog = -1;
     bool m_itemProcessLock = false;
+    int32_t m_inventoryClickMode = kInventoryClickNormal;
     bool m_imeInUse = false;
 
     std::list<LogicTimer> m_timers;

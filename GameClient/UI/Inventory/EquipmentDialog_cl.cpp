@@ -9,11 +9,47 @@
 #include "Platform/GamePlugin/CEquipItem.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
 constexpr int32_t kContainerKinds[EquipmentDialog_cl::kContainerCount] = {
     EquipmentDialog_cl::kGearContainer, EquipmentDialog_cl::kCostumeContainer, EquipmentDialog_cl::kAbilityContainer};
+
+// Equip keys and the worn slots they map to: a row of one key may name a second slot, a row of a key range maps
+// each key to the slot as far from the first slot as the key is from the first key.
+struct EquipKeyRow
+{
+    uint8_t firstKey;
+    uint8_t lastKey;
+    int32_t containerKind;
+    int32_t firstSlot;
+    int32_t secondSlot;
+};
+constexpr int32_t kNoEquipKeySlot = -1;
+constexpr EquipKeyRow kEquipKeyRows[] = {
+    {1, 1, EquipmentDialog_cl::kAbilityContainer, 0, kNoEquipKeySlot},
+    {2, 2, EquipmentDialog_cl::kAbilityContainer, 1, kNoEquipKeySlot},
+    {131, 131, EquipmentDialog_cl::kAbilityContainer, 2, kNoEquipKeySlot},
+    {111, 111, EquipmentDialog_cl::kAbilityContainer, 3, kNoEquipKeySlot},
+    {141, 141, EquipmentDialog_cl::kAbilityContainer, 4, 5},
+    {151, 151, EquipmentDialog_cl::kAbilityContainer, 6, kNoEquipKeySlot},
+    {161, 161, EquipmentDialog_cl::kAbilityContainer, 7, kNoEquipKeySlot},
+    {171, 171, EquipmentDialog_cl::kAbilityContainer, 8, kNoEquipKeySlot},
+    {181, 181, EquipmentDialog_cl::kAbilityContainer, 9, kNoEquipKeySlot},
+    {101, 109, EquipmentDialog_cl::kAbilityContainer, 10, kNoEquipKeySlot},
+    {11, 23, EquipmentDialog_cl::kGearContainer, 0, kNoEquipKeySlot},
+};
+constexpr EquipKeyRow kCostumeKeyRows[] = {{11, 23, EquipmentDialog_cl::kCostumeContainer, 0, kNoEquipKeySlot}};
+
+const EquipKeyRow* FindEquipKeyRow(uint8_t key, bool costume)
+{
+    const auto matches = [key](const EquipKeyRow& row) { return key >= row.firstKey && key <= row.lastKey; };
+    const EquipKeyRow* rows = costume ? std::begin(kCostumeKeyRows) : std::begin(kEquipKeyRows);
+    const EquipKeyRow* end = costume ? std::end(kCostumeKeyRows) : std::end(kEquipKeyRows);
+    const EquipKeyRow* found = std::find_if(rows, end, matches);
+    return found == end ? nullptr : found;
+}
 
 int32_t ContainerIndexOfKind(int32_t containerKind)
 {
@@ -127,6 +163,18 @@ VUserInterfaceItem* EquipmentDialog_cl::FindSlot(int32_t containerKind, int32_t 
     Container* container = ContainerOfKind(containerKind);
     if (!container || slot < 0 || slot >= kSlotCount) return nullptr;
     return &(*container)[static_cast<size_t>(slot)];
+}
+
+VUserInterfaceItem* EquipmentDialog_cl::GetEquipSlotItem(uint8_t equipKey, bool costume)
+{
+    const EquipKeyRow* row = FindEquipKeyRow(equipKey, costume);
+    if (!row) return nullptr;
+    for (const int32_t slot : {row->firstSlot + (equipKey - row->firstKey), row->secondSlot})
+    {
+        VUserInterfaceItem* cell = slot == kNoEquipKeySlot ? nullptr : FindSlot(row->containerKind, slot);
+        if (cell && !cell->IsEmpty()) return cell;
+    }
+    return nullptr;
 }
 
 void EquipmentDialog_cl::SetSlotLimitDate(int32_t containerKind, int32_t slot, int64_t limitDate)

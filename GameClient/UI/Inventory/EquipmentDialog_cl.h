@@ -51,6 +51,10 @@ public:
     bool FindSlotByServerId(int64_t serverId, int32_t& container, int32_t& slot) const;
     // The slot at (kind, slot), filled or not; null for another kind or outside the container.
     VUserInterfaceItem* FindSlot(int32_t containerKind, int32_t slot);
+    // The worn slot of an equip key (the classification byte that names where an item is worn): among the slots
+    // the key maps to, in order, the first that is filled; the costume map when `costume`. Null for a key
+    // without slots or when none is filled.
+    VUserInterfaceItem* GetEquipSlotItem(uint8_t equipKey, bool costume);
     // The limit date a filled slot keeps; nothing for an empty or missing slot.
     void SetSlotLimitDate(int32_t containerKind, int32_t slot, int64_t limitDate);
 
@@ -102,6 +106,11 @@ public:
     const std::vector<OwnedAppearance>& GetAppearances() const { return m_appearances; }
     // The fashion view's slots, built anew from the server's list: each appearance slot with its item.
     void SetAppearanceList(const STItemAppearanceInfo& list) { m_fashionSlots = list.entries; }
+    // Bought appearances join the fashion view's slots.
+    void AddAppearanceEntries(const STItemAppearanceInfo& list)
+    {
+        m_fashionSlots.insert(m_fashionSlots.end(), list.entries.begin(), list.entries.end());
+    }
     const std::vector<STItemSerialShortInfo>& GetFashionSlots() const { return m_fashionSlots; }
     // The appearance each customisation kind changed to (0 for a kind that stayed), marked in the fashion view.
     void SetSelectFashionItem(const std::array<int16_t, 4>& changes) { m_selectedFashion = changes; }

@@ -145,12 +145,18 @@ int32_t InventoryDialog_cl::GetItemCount(int32_t itemId) const
 void InventoryDialog_cl::ClearSlot(int32_t containerKind, int32_t slot, bool quickSlotFollowUp)
 {
     ItemSlotArray* slots = GetSlotArray(containerKind);
+    const VUserInterfaceItem* cell = slots ? slots->Filled(slot) : nullptr;
+    const int32_t removedItemId = cell ? cell->GetItem().itemId : 0;
     if (!slots || !slots->Clear(slot)) return;
     if (const int32_t tab = TabOfKind(containerKind);
         slot < static_cast<int32_t>(m_newSlots[static_cast<size_t>(tab)].size()))
         m_newSlots[static_cast<size_t>(tab)][static_cast<size_t>(slot)] = false;
     if (!quickSlotFollowUp) return;
-    if (QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>()) quickSlots->RefreshItemSlots();
+    QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>();
+    if (!quickSlots) return;
+    // A quick slot keeps an item only while some slot still holds it.
+    if (removedItemId != 0 && GetItemCount(removedItemId) <= 0) quickSlots->RemoveItemSlotsOf(removedItemId);
+    quickSlots->RefreshItemSlots();
 }
 
 void InventoryDialog_cl::SetSlotCount(int32_t containerKind, int32_t slot, int32_t count, int64_t limitDate)
@@ -297,7 +303,7 @@ bool InventoryDialog_cl::UpdateEndurance(const std::vector<STItemEnduranceEntry>
 
 void InventoryDialog_cl::ShowRepairAni(int32_t slot) const
 {
-    InvokeMovie(kRootClip, "SetRepairAni", VScaleformValueArg{slot - m_currentPage * kSlotsPerPage});
+    InvokeMovie(kRootClip, "SetRepairAni", VScaleformValueArg{MovieIndexOf(slot)});
 }
 
 void InventoryDialog_cl::SetRefreshFlag(bool force)
@@ -378,6 +384,9 @@ int32_t InventoryDialog_cl::FindStackSlot(int32_t tab, int32_t itemId, int32_t c
 
 namespace
 {
+// The classification type of the items that the item quick slots use.
+constexpr uint8_t kQuickSlotUsableType = 11;
+
 // The classification types of the items that are used from the bag and share their group's cool-down.
 bool SharesItemCoolTime(const VUserInterfaceItem& cell, uint8_t group)
 {
@@ -406,4 +415,9 @@ void InventoryDialog_cl::StartSlotCoolTime(int32_t containerKind, int32_t slot)
             cell->SlotCoolStart(lengthMs, 0.0f, !shown);
         }
     }
+    const tb_Item_Classify* classify = used->GetClassifyRow();
+    QuickSlotDialog_cl* quickSlots = FindDialog<QuickSlotDialog_cl>();
+    if (!quickSlots || !classify || classify->itemType != kQuickSlotUsableType) return;
+    const int32_t itemId = used->GetItem().itemId;
+    if (GetItemCount(itemId) > 0) quickSlots->StartItemSlotCoolTime(itemId, static_cast<int32_t>(row->coolTimeMs));
 }

@@ -112,6 +112,8 @@ public:
     bool UpdateEndurance(const std::vector<STItemEnduranceEntry>& entries);
     // The repair animation on a slot of the shown page ("SetRepairAni" with its position on the page).
     void ShowRepairAni(int32_t slot) const;
+    // The position of a slot on the shown page, by which the movie addresses it.
+    int32_t MovieIndexOf(int32_t slot) const { return slot - m_currentPage * kSlotsPerPage; }
     // While on, a click repairs an item with the repair item.
     void SetRepairMode(bool on) { m_bRepairMode = on; }
     bool IsRepairMode() const { return m_bRepairMode; }

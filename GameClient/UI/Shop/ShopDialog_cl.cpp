@@ -54,6 +54,11 @@ void ShopDialog_cl::RefreshCurrency(int32_t kind)
                                       static_cast<long long>(m_currencyAmounts[1]));
 }
 
+void ShopDialog_cl::RefreshOpenShopCurrency(int32_t kind)
+{
+    if (ShopDialog_cl* shop = FindDialog<ShopDialog_cl>(); IsOpenDialog(shop)) shop->RefreshCurrency(kind);
+}
+
 // The kinds whose source is not kept by the client yet read as 0.
 int64_t ShopDialog_cl::CurrencyAmount(int32_t kind)
 {

@@ -65,6 +65,8 @@ public:
     const std::array<int32_t, 2>& GetCurrencyKinds() const { return m_currencyKinds; }
     // When the shop shows the kind (0: whatever it shows), takes the amounts it shows anew from their sources.
     void RefreshCurrency(int32_t kind);
+    // The open NPC shop, when there is one, takes the amount of one of its price kinds anew.
+    static void RefreshOpenShopCurrency(int32_t kind);
     const std::array<int64_t, 2>& GetCurrencyAmounts() const { return m_currencyAmounts; }
 
 private:
