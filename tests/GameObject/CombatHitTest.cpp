@@ -36,6 +36,32 @@ namespace
 {
 class CombatHitTest : public Testing::CombatTest
 {
+protected:
+    // Battle material 3 links effect 4, whose files (and its extra) are one particle file; the common low-damage
+    // effect is there too, whichever the particle options choose.
+    void LoadHitEffects(const Testing::TempDir& files)
+    {
+        tb_VFX_BattleMaterial effects{};
+        effects.id = 4;
+        effects.f2 = u"FXs\\Hit.vpfx";
+        for (auto& file : effects.effectFiles)
+            file = u"FXs\\Hit.vpfx";
+        tb_FX_BattleMaterial_Link link{};
+        link.id = 3;
+        link.vfxId = 4;
+        Testing::WriteTable(root, "tb_VFX_BattleMaterial", std::vector<tb_VFX_BattleMaterial>{effects});
+        Testing::WriteTable(root, "tb_FX_BattleMaterial_Link", std::vector<tb_FX_BattleMaterial_Link>{link});
+        ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
+        files.Write("FXs/Hit.vpfx", "glow\n");
+        files.Write("FXs/Common/EF_Common_DMG_Low.vpfx", "glow\n");
+        Vision::File.AddDataDirectory(files.Path());
+    }
+    static void UnloadHitEffects(const Testing::TempDir& files)
+    {
+        PurgeParticleEffects();
+        VisParticleGroupManager_cl::GlobalManager().PurgeFiles();
+        Vision::File.RemoveDataDirectory(files.Path());
+    }
 };
 
 HitResult Hit(uint8_t reaction, int32_t damage, float launch = 0.0f)
@@ -922,28 +948,14 @@ TEST_F(CombatHitTest, ABodyMaterialOutsideOneToSevenTakesTheNearestMaterialsEffe
         mover.PlayBattleMaterialEffect(c.link, false);
         EXPECT_EQ(effects.Count() - before, c.effects);
     }
-    PurgeParticleEffects();
-    VisParticleGroupManager_cl::GlobalManager().PurgeFiles();
-    Vision::File.RemoveDataDirectory(files.Path());
+    UnloadHitEffects(files);
 }
 
 TEST_F(CombatHitTest, AHitParticleSitsOnTheSideOfTheBodyThatFacesTheAttacker)
 {
     Load({});
-    tb_VFX_BattleMaterial effects{};
-    effects.id = 4;
-    for (auto& file : effects.effectFiles)
-        file = u"FXs\\Hit.vpfx";
-    tb_FX_BattleMaterial_Link link{};
-    link.id = 3;
-    link.vfxId = 4;
-    Testing::WriteTable(root, "tb_VFX_BattleMaterial", std::vector<tb_VFX_BattleMaterial>{effects});
-    Testing::WriteTable(root, "tb_FX_BattleMaterial_Link", std::vector<tb_FX_BattleMaterial_Link>{link});
-    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     Testing::TempDir files;
-    files.Write("FXs/Hit.vpfx", "glow\n");
-    files.Write("FXs/Common/EF_Common_DMG_Low.vpfx", "glow\n");
-    Vision::File.AddDataDirectory(files.Path());
+    LoadHitEffects(files);
     VisParticleEffectCollection_cl& instances = VisParticleGroupManager_cl::GlobalManager().Instances();
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->SetPosition(hkvVec3(100.0f, 0.0f, 0.0f));
@@ -966,9 +978,7 @@ TEST_F(CombatHitTest, AHitParticleSitsOnTheSideOfTheBodyThatFacesTheAttacker)
         EXPECT_NEAR(spawned.y, c.at.y, 1e-3f);
         EXPECT_NEAR(spawned.z, c.at.z, 1e-3f);
     }
-    PurgeParticleEffects();
-    VisParticleGroupManager_cl::GlobalManager().PurgeFiles();
-    Vision::File.RemoveDataDirectory(files.Path());
+    UnloadHitEffects(files);
 }
 
 TEST_F(CombatHitTest, TheAttackPowerRollDrawsItsNumberAlsoUnderMaximumDamage)
@@ -995,22 +1005,8 @@ TEST_F(CombatHitTest, TheAttackPowerRollDrawsItsNumberAlsoUnderMaximumDamage)
 TEST_F(CombatHitTest, AHitEffectInBossDarknessJoinsTheBossDepthDirecting)
 {
     Load({});
-    tb_VFX_BattleMaterial effects{};
-    effects.id = 4;
-    effects.f2 = u"FXs\\Hit.vpfx";
-    for (auto& file : effects.effectFiles)
-        file = u"FXs\\Hit.vpfx";
-    tb_FX_BattleMaterial_Link link{};
-    link.id = 3;
-    link.vfxId = 4;
-    Testing::WriteTable(root, "tb_VFX_BattleMaterial", std::vector<tb_VFX_BattleMaterial>{effects});
-    Testing::WriteTable(root, "tb_FX_BattleMaterial_Link", std::vector<tb_FX_BattleMaterial_Link>{link});
-    ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
     Testing::TempDir files;
-    files.Write("FXs/Hit.vpfx", "glow\n");
-    // Whichever effect the particle options choose, the low one or the material's.
-    files.Write("FXs/Common/EF_Common_DMG_Low.vpfx", "glow\n");
-    Vision::File.AddDataDirectory(files.Path());
+    LoadHitEffects(files);
     ASSERT_NE(objects.CreateStandAlonePlayer(hkvVec3(), "me"), nullptr);
     auto mover = Character(TYPE_OBJ_MONSTER);
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
@@ -1032,9 +1028,7 @@ TEST_F(CombatHitTest, AHitEffectInBossDarknessJoinsTheBossDepthDirecting)
     }
     scene.ShowBossDeathDirection(false);
     EXPECT_TRUE(scene.GetBossDepthDirectionEffects().empty()) << "the directing's end lets its effects go";
-    PurgeParticleEffects();
-    VisParticleGroupManager_cl::GlobalManager().PurgeFiles();
-    Vision::File.RemoveDataDirectory(files.Path());
+    UnloadHitEffects(files);
 }
 
 TEST_F(CombatHitTest, APushedHitIsADamageMoveUntilTheMoveThatCarriesItArrives)
