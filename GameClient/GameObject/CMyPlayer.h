@@ -267,7 +267,7 @@ public:
     // passed between the previous count and this one plays its effect, and beyond the table the top grade comes
     // again past each multiple of 100.
     void SetComboCount(uint16_t count) override;
-    // A new target goes on to the ridden monster.
+    // A new target shows in the target frame and goes on to the ridden monster.
     void SetTargetID(uint32_t id) override;
     // In player-versus-player areas the player's own frame shows the gauge break, its return and its amount.
     void SetCurSuperArmorGage(float gauge) override;

@@ -1,6 +1,6 @@
-// The local player's own traps, and its request to release all its support companions: sent once, kept pending until the
-// server answers, sent again only when the answer has not come within the cool-down; the cool-down itself is
-// shown on the quick-slot bar and, when asked again too soon, told in the chat.
+// The local player's own traps, and its request to release all its support companions: sent at most once in ten
+// seconds without waiting for the server's answer; the cool-down is shown on the quick-slot bar and, when asked
+// again too soon, the seconds left are told in the chat.
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Manager/CHelperDatacontroller.h"
