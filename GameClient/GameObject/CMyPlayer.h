@@ -14,6 +14,7 @@
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
 
+class CBatchObject;
 class CDropObject;
 class CSocialItemObject;
 class FlareHole_cl;
@@ -422,10 +423,17 @@ public:
 
     // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
     static constexpr int8_t kNoDoor = -1;
+    static constexpr int64_t kNoFurniture = -1;
+    static constexpr float kFurnitureReach = 80.0f;
     bool ToggleNearbyDoor();
     bool UseNearbyFurniture();
+    // The play scene's room placement layer; null outside the play scene or without a room.
+    CBatchLayer* GetRoomBatchLayer() const;
+    // The placed piece nearest the player within the reach (measured to its box); null outside a room, while the
+    // room is edited or while the player uses furniture.
+    const CBatchObject* FindNearestFurniture(float reach) const;
     int8_t m_nearbyDoor = kNoDoor;
-    int64_t m_nearbyFurnitureKey = -1;   // the placed piece's serial; -1 for none
+    int64_t m_nearbyFurnitureKey = kNoFurniture;   // the placed piece's serial
     uint8_t m_furnitureUsePending = 0;
     uint8_t m_furnitureUsed = 0;
     // ---- end room actions ----
@@ -854,6 +862,12 @@ private:
     bool SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed);
     bool SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed);
     void ClearRoomMarkers(HeadUpDisplay_cl& hud);
+    // The plate of the nearest piece of furniture, only when no door, no flowerpot and no new plate came up in
+    // this search; true when a new plate went up.
+    bool SetFurnitureMarker(HeadUpDisplay_cl& hud, bool roomPlaceOrChanged);
+    void ClearFurnitureMarker(HeadUpDisplay_cl& hud);
+    // Half the diagonal of the piece's box above it, at most 200; false when the room has no such piece.
+    bool FurnitureMarkerPoint(int64_t key, hkvVec3& point) const;
     void SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here);
     struct LockOnScan
     {

@@ -1,6 +1,6 @@
 // The marker plate over the one thing near the local player that the pick-up key would use: the nearest NPC
 // that can be talked to wins over everything else, otherwise the interactive object ahead, a door or a
-// flowerpot of the personal room, else the social item the player stands at. The search runs at most every
+// flowerpot of the personal room, else its nearest piece of furniture, else the social item the player stands at. The search runs at most every
 // 0.1 s and only after the player moved (or turned); the plates follow their objects every frame.
 #include "GameClient/GameObject/CMyPlayer.h"
 
@@ -155,6 +155,7 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
         m_nearbySocialItemId = 0;
         m_nearbyPollen = kNoPollen;
         m_nearbyDoor = kNoDoor;
+        m_nearbyFurnitureKey = kNoFurniture;
         m_markerPlates.clear();
         return;
     }
@@ -185,6 +186,8 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
     bool changed = SetInteractionAheadMarker(*hud, ahead);
     changed = SetRoomDoorMarker(*hud, room.FindDoorAt(at.x, at.y, at.z), changed) || changed;
     changed = SetRoomPollenMarker(*hud, room.FindPollenAt(at.x, at.y, at.z), changed) || changed;
+    const bool roomPlace = m_nearbyDoor != kNoDoor || m_nearbyPollen != kNoPollen;
+    changed = SetFurnitureMarker(*hud, roomPlace || changed) || changed;
     SetSocialItemMarker(*hud, changed ? nullptr : FindInteractionHere());
 }
 
@@ -227,6 +230,7 @@ void CMyPlayer::ClearRoomMarkers(HeadUpDisplay_cl& hud)
     if (m_nearbyPollen != kNoPollen) RemoveMarkerPlate(hud, PollenPlate(m_nearbyPollen));
     m_nearbyDoor = kNoDoor;
     m_nearbyPollen = kNoPollen;
+    ClearFurnitureMarker(hud);
 }
 
 // A new plate of the object ahead wins over the social item's.
@@ -262,13 +266,15 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
         MoveMarkerPlate(*hud, point, DoorPlate(m_nearbyDoor));
     if (m_nearbyPollen != kNoPollen && PollenMarkerPoint(m_nearbyPollen, point))
         MoveMarkerPlate(*hud, point, PollenPlate(m_nearbyPollen));
+    if (FurnitureMarkerPoint(m_nearbyFurnitureKey, point)) MoveMarkerPlate(*hud, point, m_nearbyFurnitureKey);
 }
 
 void CMyPlayer::RefreshInteractionAheadMarker()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     const bool aheadOrDoor = m_nearbyInteractiveId != 0 || m_nearbyDoor != kNoDoor;
-    if (!hud || (!aheadOrDoor && (m_nearbyNpcId != 0 || m_nearbySocialItemId != 0))) return;
+    const bool other = m_nearbyNpcId != 0 || m_nearbyFurnitureKey != kNoFurniture || m_nearbySocialItemId != 0;
+    if (!hud || (!aheadOrDoor && other)) return;
     SetInteractionAheadMarker(*hud, FindInteractionAhead());
 }
 
