@@ -32,12 +32,19 @@ constexpr float kMarkerHeightLimit = 200.0f;
 constexpr float kMarkerSearchPeriod = 0.1f;
 constexpr int32_t kWalkingMotionClass = 3;
 
-bool IsTalkDialogOpen()
+// The social-item use window (in-game dialog 74).
+constexpr int32_t kSocialItemDialogType = 74;
+
+bool IsDialogOpen(int32_t type)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    const QuillmarshDialogBase_cl* talk =
-        panel ? panel->DialogOfType(CNpc::kTalkDialogType) : nullptr;
-    return talk && talk->IsOpen();
+    const QuillmarshDialogBase_cl* dialog = panel ? panel->DialogOfType(type) : nullptr;
+    return dialog && dialog->IsOpen();
+}
+
+bool IsTalkDialogOpen()
+{
+    return IsDialogOpen(CNpc::kTalkDialogType);
 }
 
 // The plate's screen point; false behind the camera.
@@ -48,9 +55,10 @@ bool ProjectPlate(const hkvVec3& point, float& x, float& y)
     return context && context->Project2D(point, x, y, depth);
 }
 
-hkvVec3 NpcMarkerPoint(const CNpc& npc)
+// 30 above the NPC's own overhead plate, which the caller has found.
+hkvVec3 NpcMarkerPoint(const CNpc& npc, const EntityHeadUpDisplay& overhead)
 {
-    return npc.GetPosition() + hkvVec3(0.0f, 0.0f, npc.GetOverheadHeight() + kNpcMarkerLift);
+    return npc.GetPosition() + hkvVec3(0.0f, 0.0f, overhead.GetHeight() + kNpcMarkerLift);
 }
 
 // Half the diagonal of the object's box, at most 200 above it.
@@ -91,10 +99,11 @@ bool PollenMarkerPoint(int32_t pollen, hkvVec3& point)
     return place != nullptr;
 }
 
-// A walking NPC, one whose talk is open, shows no plate.
-bool NpcHidesPlate(const CNpc& npc)
+// A walking NPC, one whose talk is open and one without its overhead plate shows no marker plate.
+const EntityHeadUpDisplay* NpcOverheadForPlate(const HeadUpDisplay_cl& hud, const CNpc& npc)
 {
-    return npc.GetMotionClass() == kWalkingMotionClass || IsTalkDialogOpen();
+    if (npc.GetMotionClass() == kWalkingMotionClass || IsTalkDialogOpen()) return nullptr;
+    return hud.FindHeadUpDisplay(npc.GetID(), HeadUpDisplay_cl::kCharacterPlateList);
 }
 } // namespace
 
@@ -166,10 +175,11 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
     {
         if (m_nearbyNpcId != 0) RemoveMarkerPlate(*hud, m_nearbyNpcId);
         m_nearbyNpcId = npcId;
-        if (npc && NpcHidesPlate(*npc))
+        const EntityHeadUpDisplay* overhead = npc ? NpcOverheadForPlate(*hud, *npc) : nullptr;
+        if (npc && !overhead)
             RemoveMarkerPlate(*hud, npcId);
         else if (npc && npc->GetServiceValue() != 0)
-            PutMarkerPlate(*hud, kPlateNpc, NpcMarkerPoint(*npc), npcId);
+            PutMarkerPlate(*hud, kPlateNpc, NpcMarkerPoint(*npc, *overhead), npcId);
     }
     if (m_nearbyNpcId != 0)
     {
@@ -237,6 +247,8 @@ void CMyPlayer::ClearRoomMarkers(HeadUpDisplay_cl& hud)
 void CMyPlayer::SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here)
 {
     const uint32_t hereId = here ? here->GetID() : 0;
+    // While the item's window is open its plate stays as it is.
+    if (here && IsDialogOpen(kSocialItemDialogType)) return;
     if (hereId == m_nearbySocialItemId) return;
     if (m_nearbySocialItemId != 0) RemoveMarkerPlate(hud, m_nearbySocialItemId);
     m_nearbySocialItemId = hereId;
@@ -250,10 +262,10 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
     if (!hud || !objects) return;
     if (const CNpc* npc = m_nearbyNpcId != 0 ? objects->GetNpc(m_nearbyNpcId) : nullptr)
     {
-        if (NpcHidesPlate(*npc))
-            RemoveMarkerPlate(*hud, m_nearbyNpcId);
+        if (const EntityHeadUpDisplay* overhead = NpcOverheadForPlate(*hud, *npc))
+            MoveMarkerPlate(*hud, NpcMarkerPoint(*npc, *overhead), m_nearbyNpcId);
         else
-            MoveMarkerPlate(*hud, NpcMarkerPoint(*npc), m_nearbyNpcId);
+            RemoveMarkerPlate(*hud, m_nearbyNpcId);
     }
     if (const CInteractiveObject* object =
             m_nearbyInteractiveId != 0 ? objects->GetInteractiveObject(m_nearbyInteractiveId) : nullptr)

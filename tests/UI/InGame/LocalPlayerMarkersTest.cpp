@@ -2,17 +2,19 @@
 // NPC within 300 gets a plate of kind 0 by its id and the plate goes when the player walks away. The search
 // runs at most every 0.1 s and only after the player moved; a plate is moved only when its screen point changes,
 // and one behind the camera comes up once it is in view. In the personal room the doors and flowerpots near the
-// player get their plates, unless a talkable NPC is near.
+// player get their plates, unless a talkable NPC is near. An NPC without its overhead plate gets no marker plate.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/hkvEulerUtil.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
+#include "tests/Support/PlateShaders.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +28,21 @@ using Testing::InGamePanelFixture;
 
 constexpr uint32_t kMarkedTalkingNpc = 401;
 constexpr uint32_t kNpcId = 55;
+constexpr uint32_t kNpcScript = 402;
 constexpr int32_t kNoPollenIndex = CMyPlayer::kNoPollen;
 
 Testing::CharacterTableRows MarkerRows()
 {
     Testing::CharacterTableRows rows;
-    tb_NPC talking = Testing::NpcRow(kMarkedTalkingNpc);
+    // Named and titled, so that the NPC gets its overhead plate.
+    tb_NPC talking = Testing::NpcRow(kMarkedTalkingNpc, kNpcScript);
+    talking.titleScriptId = kNpcScript;
     talking.f11 = 1;
     rows.npcs = {talking};
+    tb_NPC_Script name;
+    name.id = kNpcScript;
+    name.name = u"Oren";
+    rows.npcNames = {name};
     return rows;
 }
 
@@ -95,6 +104,7 @@ protected:
     }
     using Plates = std::vector<std::pair<std::string, std::u16string>>;
 
+    const Testing::PlateShaders plateShaders;
     const Testing::CharacterTables tables{MarkerRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
@@ -112,6 +122,18 @@ TEST_F(LocalPlayerMarkersTest, TheNearestTalkableNpcGetsAPlateThatGoesWhenThePla
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.m_nearbyNpcId, 0u);
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"55"}));
+}
+
+// The NPC's marker plate stands 30 above its own overhead plate; without that plate it gets no marker plate.
+TEST_F(LocalPlayerMarkersTest, TheNpcsPlateNeedsItsOverheadPlateAndStandsAboveIt)
+{
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->FindHeadUpDisplay(kNpcId, HeadUpDisplay_cl::kCharacterPlateList), nullptr);
+    hud->RemoveHeadUpEntry(kNpcId, HeadUpDisplay_cl::kCharacterPlateList);
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbyNpcId, kNpcId);
+    EXPECT_TRUE(KeysOf("SetDropTarget", 4).empty()) << "no overhead plate, no marker plate";
 }
 
 TEST_F(LocalPlayerMarkersTest, TheSearchRunsAtMostEveryTenthOfASecondAndOnlyAfterThePlayerMoved)
