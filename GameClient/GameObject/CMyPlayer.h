@@ -344,6 +344,8 @@ public:
     // cards that cannot be used.
     static constexpr int32_t kNoticeChatColour = 4;
     static constexpr int32_t kNoticeChatKind = 7;
+    // A line of the chat window's notice kind and colour; nothing without the window.
+    void PostChatNotice(const std::u16string& text) const;
     void RequestReleaseAllHelpers();
     uint64_t m_releaseAllTime = 0; // tick count (ms) of the last request sent
 

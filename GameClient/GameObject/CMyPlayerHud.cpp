@@ -28,6 +28,7 @@
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VScopeVisualizer.h"
 #include "Platform/OS/TextConvert.h"
 
 #include <string>
@@ -115,6 +116,7 @@ void CMyPlayer::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effect
     if (hud && ShowsIcon(*row)) hud->AddBuffIcon(*row);
     StartForcedMove(*this, *row, casterId);
     SendCompanyBuffAutoWord(*this, casterId);
+    if (VScopeVisualizer::IsEnableScopeVisualizer()) PostChatNotice(u"버프 등록 : " + NumberText(buffId));
 }
 
 void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
@@ -127,6 +129,7 @@ void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
     QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
     if (bar && row->effectType == kExSkillEffect) bar->ClearExSkillState();
     EndForcedMove(*this, *row);
+    if (VScopeVisualizer::IsEnableScopeVisualizer()) PostChatNotice(u"버프 삭제 : " + NumberText(buffId));
 }
 
 void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
