@@ -22,7 +22,7 @@ namespace
 constexpr const char* kFurnitureSound = "/PC/MyRoom/Interaction";
 constexpr char16_t kNoSeat[] = u"0";
 constexpr int32_t kPlateFurniture = 2;
-constexpr float kMarkerHeightLimit = 200.0f;
+constexpr float kFurniturePlateHeightLimit = 200.0f;
 
 // The seats of a piece: its animation entries other than "0".
 int32_t CountSeats(const tb_Myroom_Furniture& row)
@@ -62,7 +62,8 @@ bool CMyPlayer::FurnitureMarkerPoint(int64_t key, hkvVec3& point) const
     const CBatchLayer* layer = key != kNoFurniture ? GetRoomBatchLayer() : nullptr;
     const CBatchObject* object = layer ? layer->GetBatchObject(key) : nullptr;
     if (!object) return false;
-    point = object->GetPosition() + hkvVec3(0.0f, 0.0f, std::min(0.5f * object->GetLargestDiagonal(), kMarkerHeightLimit));
+    const float lift = std::min(0.5f * object->GetLargestDiagonal(), kFurniturePlateHeightLimit);
+    point = object->GetPosition() + hkvVec3(0.0f, 0.0f, lift);
     return true;
 }
 

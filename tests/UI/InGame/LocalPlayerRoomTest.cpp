@@ -39,9 +39,9 @@ using Testing::InGamePanelFixture;
 constexpr uint16_t kExitPopup = 20035;
 constexpr uint32_t kRoomMount = 5002;
 constexpr uint16_t kBench = 60012;
-constexpr uint32_t kChairItem = 500;
-constexpr uint32_t kChairFurniture = 50;
-constexpr int64_t kChairSerial = 0x0000000500000007;
+constexpr uint32_t kRoomChairItem = 500;
+constexpr uint32_t kRoomChairFurniture = 50;
+constexpr int64_t kRoomChairSerial = 0x0000000500000007;
 
 class LocalPlayerRoomTest : public InGamePanelFixture
 {
@@ -76,12 +76,12 @@ protected:
         bench.id = kBench;
         rows.socialItems = {bench};
         tb_Item chair;
-        chair.id = kChairItem;
-        chair.furnitureId = kChairFurniture;
+        chair.id = kRoomChairItem;
+        chair.furnitureId = kRoomChairFurniture;
         rows.items = {chair};
         // A floor piece (it gets its model) with one seat.
         tb_Myroom_Furniture seat;
-        seat.id = kChairFurniture;
+        seat.id = kRoomChairFurniture;
         seat.modelName = u"Chair";
         seat.category = 1;
         seat.loopAnimations = {u"Sit", u"0", u"0", u"0"};
@@ -133,9 +133,9 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     play.ApplyMyRoomLayout();
     CBatchLayer* layer = player.GetRoomBatchLayer();
     ASSERT_NE(layer, nullptr);
-    layer->PlaceItem(kChairSerial, kChairItem, 0, 0);
-    ASSERT_NE(layer->GetBatchObject(kChairSerial), nullptr);
-    layer->GetBatchObject(kChairSerial)->SetPosition(hkvVec3(500.0f, 0.0f, 0.0f));
+    layer->PlaceItem(kRoomChairSerial, kRoomChairItem, 0, 0);
+    ASSERT_NE(layer->GetBatchObject(kRoomChairSerial), nullptr);
+    layer->GetBatchObject(kRoomChairSerial)->SetPosition(hkvVec3(500.0f, 0.0f, 0.0f));
     CMyRoomMgr::GetInstance().EnterRoom(7);
     HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
@@ -146,7 +146,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
     player.m_fDestYaw = 90.0f;
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbyFurnitureKey, kChairSerial);
+    EXPECT_EQ(player.m_nearbyFurnitureKey, kRoomChairSerial);
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kFurniture);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
@@ -154,7 +154,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     EXPECT_EQ(sent[0].Sub(), 34);
     Testing::PeerReader fields = sent[0].Reader();
     EXPECT_EQ(fields.U32(), 7u);
-    EXPECT_EQ(fields.U64(), static_cast<uint64_t>(kChairSerial));
+    EXPECT_EQ(fields.U64(), static_cast<uint64_t>(kRoomChairSerial));
     EXPECT_EQ(fields.F32(), 380.0f);
     fields.F32();
     fields.F32();
