@@ -41,7 +41,8 @@ float HorizontalDistance(const hkvVec3& a, const hkvVec3& b)
 // A mover already taken out of the world waits in the lists for the end of the frame: it is no candidate.
 bool IsLockableMonster(const CMonster& monster)
 {
-    return !monster.IsRemoved() && !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | kHiddenStatus) && monster.HasTargetableRow() &&
+    return !monster.IsRemoved() && !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | kHiddenStatus) &&
+           monster.HasTargetableRow() &&
            !VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, monster.GetPosition());
 }
 } // namespace

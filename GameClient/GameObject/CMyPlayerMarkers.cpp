@@ -1,7 +1,8 @@
 // The marker plate over the one thing near the local player that the pick-up key would use: the nearest NPC
 // that can be talked to wins over everything else, otherwise the interactive object ahead, a door or a
-// flowerpot of the personal room, else its nearest piece of furniture, else the social item the player stands at. The search runs at most every
-// 0.1 s and only after the player moved (or turned); the plates follow their objects every frame.
+// flowerpot of the personal room, else its nearest piece of furniture, else the social item the player stands
+// at. The search runs at most every 0.1 s and only after the player moved (or turned); the plates follow their
+// objects every frame.
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/GameObject/CInteractiveObject.h"

@@ -28,6 +28,7 @@ bool MoverStateAction::Do(const VArgList&)
                                          "moving(%d) target(%u) lockon(%u)",
                                       character->GetID(), position.x, position.y, position.z,
                                       character->GetOrientationYaw(), character->GetDestYaw(), character->m_sMotion,
-                                      character->IsMoving() ? 1 : 0, character->GetTargetID(), LockOnTargetOf(*character));
+                                      character->IsMoving() ? 1 : 0, character->GetTargetID(),
+                                      LockOnTargetOf(*character));
     return true;
 }
