@@ -14,6 +14,7 @@
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
 
+class CBatchObject;
 class CDropObject;
 class CSocialItemObject;
 class FlareHole_cl;
@@ -267,7 +268,7 @@ public:
     // passed between the previous count and this one plays its effect, and beyond the table the top grade comes
     // again past each multiple of 100.
     void SetComboCount(uint16_t count) override;
-    // A new target goes on to the ridden monster.
+    // A new target shows in the target frame and goes on to the ridden monster.
     void SetTargetID(uint32_t id) override;
     // In player-versus-player areas the player's own frame shows the gauge break, its return and its amount.
     void SetCurSuperArmorGage(float gauge) override;
@@ -343,6 +344,8 @@ public:
     // cards that cannot be used.
     static constexpr int32_t kNoticeChatColour = 4;
     static constexpr int32_t kNoticeChatKind = 7;
+    // A line of the chat window's notice kind and colour; nothing without the window.
+    void PostChatNotice(const std::u16string& text) const;
     void RequestReleaseAllHelpers();
     uint64_t m_releaseAllTime = 0; // tick count (ms) of the last request sent
 
@@ -422,10 +425,17 @@ public:
 
     // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
     static constexpr int8_t kNoDoor = -1;
+    static constexpr int64_t kNoFurniture = -1;
+    static constexpr float kFurnitureReach = 80.0f;
     bool ToggleNearbyDoor();
     bool UseNearbyFurniture();
+    // The play scene's room placement layer; null outside the play scene or without a room.
+    CBatchLayer* GetRoomBatchLayer() const;
+    // The placed piece nearest the player within the reach (measured to its box); null outside a room, while the
+    // room is edited or while the player uses furniture.
+    const CBatchObject* FindNearestFurniture(float reach) const;
     int8_t m_nearbyDoor = kNoDoor;
-    int64_t m_nearbyFurnitureKey = -1;   // the placed piece's serial; -1 for none
+    int64_t m_nearbyFurnitureKey = kNoFurniture;   // the placed piece's serial
     uint8_t m_furnitureUsePending = 0;
     uint8_t m_furnitureUsed = 0;
     // ---- end room actions ----
@@ -854,6 +864,12 @@ private:
     bool SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed);
     bool SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed);
     void ClearRoomMarkers(HeadUpDisplay_cl& hud);
+    // The plate of the nearest piece of furniture, only when no door, no flowerpot and no new plate came up in
+    // this search; true when a new plate went up.
+    bool SetFurnitureMarker(HeadUpDisplay_cl& hud, bool roomPlaceOrChanged);
+    void ClearFurnitureMarker(HeadUpDisplay_cl& hud);
+    // Half the diagonal of the piece's box above it, at most 200; false when the room has no such piece.
+    bool FurnitureMarkerPoint(int64_t key, hkvVec3& point) const;
     void SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here);
     struct LockOnScan
     {

@@ -1,6 +1,6 @@
-// The local player's own traps, and its request to release all its support companions: sent once, kept pending until the
-// server answers, sent again only when the answer has not come within the cool-down; the cool-down itself is
-// shown on the quick-slot bar and, when asked again too soon, told in the chat.
+// The local player's own traps, and its request to release all its support companions: sent at most once in ten
+// seconds without waiting for the server's answer; the cool-down is shown on the quick-slot bar and, when asked
+// again too soon, the seconds left are told in the chat (as a notice line, which other parts of the player post too).
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Manager/CHelperDatacontroller.h"
@@ -61,7 +61,11 @@ void CMyPlayer::RequestReleaseAllHelpers()
     uint64_t seconds = (m_releaseAllTime + kReleaseAllHelpersMs - now) / 1000;
     if (seconds < 1) seconds = 1;
     const std::u16string text = FormatUIStringNumber(kReleaseAllWaitText, static_cast<int32_t>(seconds));
-    if (text.empty()) return;
+    if (!text.empty()) PostChatNotice(text);
+}
+
+void CMyPlayer::PostChatNotice(const std::u16string& text) const
+{
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->AddMessage(text, 0, nullptr, kNoticeChatColour, kNoticeChatKind, nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -27,6 +28,7 @@
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VScopeVisualizer.h"
 #include "Platform/OS/TextConvert.h"
 
 #include <string>
@@ -114,6 +116,7 @@ void CMyPlayer::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effect
     if (hud && ShowsIcon(*row)) hud->AddBuffIcon(*row);
     StartForcedMove(*this, *row, casterId);
     SendCompanyBuffAutoWord(*this, casterId);
+    if (VScopeVisualizer::IsEnableScopeVisualizer()) PostChatNotice(u"버프 등록 : " + NumberText(buffId));
 }
 
 void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
@@ -126,6 +129,7 @@ void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
     QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
     if (bar && row->effectType == kExSkillEffect) bar->ClearExSkillState();
     EndForcedMove(*this, *row);
+    if (VScopeVisualizer::IsEnableScopeVisualizer()) PostChatNotice(u"버프 삭제 : " + NumberText(buffId));
 }
 
 void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
@@ -192,6 +196,7 @@ void CMyPlayer::SetComboCount(uint16_t count)
 void CMyPlayer::SetTargetID(uint32_t id)
 {
     if (id == GetTargetID()) return;
+    if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->ShowTarget(id);
     CPlayer::SetTargetID(id);
     if (CMonster* ridden = GetRideMonster()) ridden->SetTargetID(id);
 }

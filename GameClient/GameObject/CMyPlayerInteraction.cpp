@@ -74,13 +74,6 @@ bool OfferPlanting(int32_t pot)
 }
 
 
-const CBatchObject* FindNearbyFurnitureObject(int64_t key)
-{
-    const PlayScene* scene = key >= 0 ? PlayScene::FindCurrent() : nullptr;
-    const CBatchLayer* layer = scene ? scene->GetPlacementLayer() : nullptr;
-    return layer ? layer->GetBatchObject(key) : nullptr;
-}
-
 float DistanceBetween(const hkvVec3& a, const hkvVec3& b)
 {
     return (a - b).getLength();
@@ -108,7 +101,8 @@ CMyPlayer::PickupResult CMyPlayer::ActionPickup(CDropObject* drop)
         m_nearbyPollen != kNoPollen ? CMyRoomMgr::GetInstance().FindPollenPot(m_nearbyPollen) : nullptr;
     if (m_nearbyPollen != kNoPollen && (!drop || (pot && nearer(hkvVec3(pot->x, pot->y, pot->z)))))
         return UseNearbyPollen() ? PickupResult::kPollen : PickupResult::kNothing;
-    if (const CBatchObject* furniture = FindNearbyFurnitureObject(m_nearbyFurnitureKey);
+    const CBatchLayer* room = m_nearbyFurnitureKey != kNoFurniture ? GetRoomBatchLayer() : nullptr;
+    if (const CBatchObject* furniture = room ? room->GetBatchObject(m_nearbyFurnitureKey) : nullptr;
         furniture && nearer(furniture->GetPosition()))
         return UseNearbyFurniture() ? PickupResult::kFurniture : PickupResult::kNothing;
     const CInteractiveObject* interactive =

@@ -38,9 +38,11 @@ float HorizontalDistance(const hkvVec3& a, const hkvVec3& b)
     return std::sqrt(dx * dx + dy * dy);
 }
 
+// A mover already taken out of the world waits in the lists for the end of the frame: it is no candidate.
 bool IsLockableMonster(const CMonster& monster)
 {
-    return !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | kHiddenStatus) && monster.HasTargetableRow() &&
+    return !monster.IsRemoved() && !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | kHiddenStatus) &&
+           monster.HasTargetableRow() &&
            !VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, monster.GetPosition());
 }
 } // namespace
@@ -110,7 +112,7 @@ void CMyPlayer::ScanLockOnCandidate(CMoverEx& candidate, LockOnScan& scan) const
 
 bool CMyPlayer::IsLockablePlayer(const CPlayer& player) const
 {
-    return !player.IsStatus(OBJ_STATUS_DEATH) && IsEnemy(&player);
+    return !player.IsRemoved() && !player.IsStatus(OBJ_STATUS_DEATH) && IsEnemy(&player);
 }
 
 bool CMyPlayer::CanSeeLockOnCandidate(const CMoverEx& candidate) const

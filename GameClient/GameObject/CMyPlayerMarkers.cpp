@@ -1,7 +1,8 @@
 // The marker plate over the one thing near the local player that the pick-up key would use: the nearest NPC
 // that can be talked to wins over everything else, otherwise the interactive object ahead, a door or a
-// flowerpot of the personal room, else the social item the player stands at. The search runs at most every
-// 0.1 s and only after the player moved (or turned); the plates follow their objects every frame.
+// flowerpot of the personal room, else its nearest piece of furniture, else the social item the player stands
+// at. The search runs at most every 0.1 s and only after the player moved (or turned); the plates follow their
+// objects every frame.
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/GameObject/CInteractiveObject.h"
@@ -32,12 +33,19 @@ constexpr float kMarkerHeightLimit = 200.0f;
 constexpr float kMarkerSearchPeriod = 0.1f;
 constexpr int32_t kWalkingMotionClass = 3;
 
-bool IsTalkDialogOpen()
+// The social-item use window (in-game dialog 74).
+constexpr int32_t kSocialItemDialogType = 74;
+
+bool IsDialogOpen(int32_t type)
 {
     InGamePanel_cl* panel = GetInGamePanel();
-    const QuillmarshDialogBase_cl* talk =
-        panel ? panel->DialogOfType(CNpc::kTalkDialogType) : nullptr;
-    return talk && talk->IsOpen();
+    const QuillmarshDialogBase_cl* dialog = panel ? panel->DialogOfType(type) : nullptr;
+    return dialog && dialog->IsOpen();
+}
+
+bool IsTalkDialogOpen()
+{
+    return IsDialogOpen(CNpc::kTalkDialogType);
 }
 
 // The plate's screen point; false behind the camera.
@@ -48,9 +56,10 @@ bool ProjectPlate(const hkvVec3& point, float& x, float& y)
     return context && context->Project2D(point, x, y, depth);
 }
 
-hkvVec3 NpcMarkerPoint(const CNpc& npc)
+// 30 above the NPC's own overhead plate, which the caller has found.
+hkvVec3 NpcMarkerPoint(const CNpc& npc, const EntityHeadUpDisplay& overhead)
 {
-    return npc.GetPosition() + hkvVec3(0.0f, 0.0f, npc.GetOverheadHeight() + kNpcMarkerLift);
+    return npc.GetPosition() + hkvVec3(0.0f, 0.0f, overhead.GetHeight() + kNpcMarkerLift);
 }
 
 // Half the diagonal of the object's box, at most 200 above it.
@@ -91,10 +100,11 @@ bool PollenMarkerPoint(int32_t pollen, hkvVec3& point)
     return place != nullptr;
 }
 
-// A walking NPC, one whose talk is open, shows no plate.
-bool NpcHidesPlate(const CNpc& npc)
+// A walking NPC, one whose talk is open and one without its overhead plate shows no marker plate.
+const EntityHeadUpDisplay* NpcOverheadForPlate(const HeadUpDisplay_cl& hud, const CNpc& npc)
 {
-    return npc.GetMotionClass() == kWalkingMotionClass || IsTalkDialogOpen();
+    if (npc.GetMotionClass() == kWalkingMotionClass || IsTalkDialogOpen()) return nullptr;
+    return hud.FindHeadUpDisplay(npc.GetID(), HeadUpDisplay_cl::kCharacterPlateList);
 }
 } // namespace
 
@@ -155,6 +165,7 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
         m_nearbySocialItemId = 0;
         m_nearbyPollen = kNoPollen;
         m_nearbyDoor = kNoDoor;
+        m_nearbyFurnitureKey = kNoFurniture;
         m_markerPlates.clear();
         return;
     }
@@ -165,10 +176,11 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
     {
         if (m_nearbyNpcId != 0) RemoveMarkerPlate(*hud, m_nearbyNpcId);
         m_nearbyNpcId = npcId;
-        if (npc && NpcHidesPlate(*npc))
+        const EntityHeadUpDisplay* overhead = npc ? NpcOverheadForPlate(*hud, *npc) : nullptr;
+        if (npc && !overhead)
             RemoveMarkerPlate(*hud, npcId);
         else if (npc && npc->GetServiceValue() != 0)
-            PutMarkerPlate(*hud, kPlateNpc, NpcMarkerPoint(*npc), npcId);
+            PutMarkerPlate(*hud, kPlateNpc, NpcMarkerPoint(*npc, *overhead), npcId);
     }
     if (m_nearbyNpcId != 0)
     {
@@ -185,6 +197,8 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
     bool changed = SetInteractionAheadMarker(*hud, ahead);
     changed = SetRoomDoorMarker(*hud, room.FindDoorAt(at.x, at.y, at.z), changed) || changed;
     changed = SetRoomPollenMarker(*hud, room.FindPollenAt(at.x, at.y, at.z), changed) || changed;
+    const bool roomPlace = m_nearbyDoor != kNoDoor || m_nearbyPollen != kNoPollen;
+    changed = SetFurnitureMarker(*hud, roomPlace || changed) || changed;
     SetSocialItemMarker(*hud, changed ? nullptr : FindInteractionHere());
 }
 
@@ -227,12 +241,15 @@ void CMyPlayer::ClearRoomMarkers(HeadUpDisplay_cl& hud)
     if (m_nearbyPollen != kNoPollen) RemoveMarkerPlate(hud, PollenPlate(m_nearbyPollen));
     m_nearbyDoor = kNoDoor;
     m_nearbyPollen = kNoPollen;
+    ClearFurnitureMarker(hud);
 }
 
 // A new plate of the object ahead wins over the social item's.
 void CMyPlayer::SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here)
 {
     const uint32_t hereId = here ? here->GetID() : 0;
+    // While the item's window is open its plate stays as it is.
+    if (here && IsDialogOpen(kSocialItemDialogType)) return;
     if (hereId == m_nearbySocialItemId) return;
     if (m_nearbySocialItemId != 0) RemoveMarkerPlate(hud, m_nearbySocialItemId);
     m_nearbySocialItemId = hereId;
@@ -246,10 +263,10 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
     if (!hud || !objects) return;
     if (const CNpc* npc = m_nearbyNpcId != 0 ? objects->GetNpc(m_nearbyNpcId) : nullptr)
     {
-        if (NpcHidesPlate(*npc))
-            RemoveMarkerPlate(*hud, m_nearbyNpcId);
+        if (const EntityHeadUpDisplay* overhead = NpcOverheadForPlate(*hud, *npc))
+            MoveMarkerPlate(*hud, NpcMarkerPoint(*npc, *overhead), m_nearbyNpcId);
         else
-            MoveMarkerPlate(*hud, NpcMarkerPoint(*npc), m_nearbyNpcId);
+            RemoveMarkerPlate(*hud, m_nearbyNpcId);
     }
     if (const CInteractiveObject* object =
             m_nearbyInteractiveId != 0 ? objects->GetInteractiveObject(m_nearbyInteractiveId) : nullptr)
@@ -262,13 +279,15 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
         MoveMarkerPlate(*hud, point, DoorPlate(m_nearbyDoor));
     if (m_nearbyPollen != kNoPollen && PollenMarkerPoint(m_nearbyPollen, point))
         MoveMarkerPlate(*hud, point, PollenPlate(m_nearbyPollen));
+    if (FurnitureMarkerPoint(m_nearbyFurnitureKey, point)) MoveMarkerPlate(*hud, point, m_nearbyFurnitureKey);
 }
 
 void CMyPlayer::RefreshInteractionAheadMarker()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     const bool aheadOrDoor = m_nearbyInteractiveId != 0 || m_nearbyDoor != kNoDoor;
-    if (!hud || (!aheadOrDoor && (m_nearbyNpcId != 0 || m_nearbySocialItemId != 0))) return;
+    const bool other = m_nearbyNpcId != 0 || m_nearbyFurnitureKey != kNoFurniture || m_nearbySocialItemId != 0;
+    if (!hud || (!aheadOrDoor && other)) return;
     SetInteractionAheadMarker(*hud, FindInteractionAhead());
 }
 

@@ -16,7 +16,6 @@
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
-#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
@@ -83,9 +82,7 @@ bool CMyPlayer::ActionAkashic(int32_t slot)
         return false;
     if (!m_bBattlePose || m_pAkashicData) return false;
     if (g_nRecordCardQuickUse != 0) return false;
-    const std::u16string text = GetUIString(kRecordCardsUnavailable);
-    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->AddMessage(text, 0, nullptr, kNoticeChatColour, kNoticeChatKind, nullptr);
+    PostChatNotice(GetUIString(kRecordCardsUnavailable));
     return true;
 }
 

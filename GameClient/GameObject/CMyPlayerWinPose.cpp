@@ -27,6 +27,8 @@ namespace
 // A skill's camera flight plays at its own speed.
 constexpr float kOwnCameraAnimationSpeed = 1.0f;
 constexpr float kGroundSearchHeight = 200.0f;
+// A last ground position this close to the origin is none yet: the player has not stood anywhere.
+constexpr float kNoGroundYet = 1e-5f;
 
 bool IsWinPoseMotion(int32_t motion) { return motion == eMotion_Win || motion == eMotion_Win02; }
 
@@ -59,9 +61,11 @@ std::string CMyPlayer::WinPoseCameraFile(const std::string& classResource, bool 
 int32_t CMyPlayer::StartWinPose()
 {
     if (IsStatus(OBJ_STATUS_DEATH)) return 1;
-    hkvVec3 ground = GetPosition();
+    // The pose is struck where the player last stood on the ground, not where a blow or a jump carried it.
+    hkvVec3 ground = GetSafePos().isZero(kNoGroundYet) ? GetPosition() : GetSafePos();
     if (!GetHeight(ground, kGroundSearchHeight, nullptr, 0)) return 0;
     SetPosition_ForLua(ground);
+    ResetMotionDelta();
     SetEnableInputProcess(0);
     // Input stays off across the attempts that fail from here: the scene tries again on a later frame.
     if (IsFlying()) return 0;
@@ -72,6 +76,7 @@ int32_t CMyPlayer::StartWinPose()
         return 0;
     }
     BlendOutUpperBodyAnimation();
+    UpdatePitchBlendWeight(0.0f);
     ShowWorldDecorations(false);
     SetVisiblePlayer(1);
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the object manager asks of the layers above it as it makes and removes characters: the graphic options'
-// character shadows for a new object, the in-game panel's target frame and the map for a removed one, the social-item window as the items go, and whether
-// the world's panels are showing; and what a performance that takes over the screen changes above the
+// character shadows for a new object, the in-game panel's target frame for the local player's new target and for a
+// removed object, the map for a removed one, the social-item window as the items go, and whether the world's
+// panels are showing; and what a performance that takes over the screen changes above the
 // characters: the head-up display's cross-hair and the application's render flag. Start-up installs the
 // program's host; until then new objects keep their shadows as they are, no target frame or map is told, no
 // panel counts as current and a performance leaves the cross-hair and the render flag alone.
@@ -16,6 +17,9 @@ public:
     virtual ~IObjectPresentationHost() = default;
     // Adds the entity to the real shadows or takes it out of them, as the character-shadow option says.
     virtual void ApplyShadowOption(VisBaseEntity_cl& entity) = 0;
+    // The target frame of the in-game panel, when it exists, shows the character of that id in its slot; no id and
+    // ids of anything but a character change nothing.
+    virtual void ShowTarget(uint32_t objectId) = 0;
     // The target frame of the in-game panel, when it exists and is not being released, drops the object.
     virtual void RemoveTarget(uint32_t objectId) = 0;
     // The minimap and the world map drop the object's icon.

@@ -5,6 +5,15 @@
 #include "GameClient/GameObject/CPlayer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
+namespace
+{
+uint32_t LockOnTargetOf(const CPlayer& character)
+{
+    const auto* me = dynamic_cast<const CMyPlayer*>(&character);
+    return me ? me->m_lockOnTargetId : kNoObjectID;
+}
+} // namespace
+
 bool MoverStateAction::Do(const VArgList&)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -16,9 +25,10 @@ bool MoverStateAction::Do(const VArgList&)
     }
     const hkvVec3& position = character->GetPosition();
     CDebugLog::GetInstance()->ShowLog(0, "MoverState>> id(%u) pos(%.2f, %.2f, %.2f) yaw(%.2f) dest yaw(%.2f) motion(%d) "
-                                         "moving(%d) target(%u)",
+                                         "moving(%d) target(%u) lockon(%u)",
                                       character->GetID(), position.x, position.y, position.z,
                                       character->GetOrientationYaw(), character->GetDestYaw(), character->m_sMotion,
-                                      character->IsMoving() ? 1 : 0, character->GetTargetID());
+                                      character->IsMoving() ? 1 : 0, character->GetTargetID(),
+                                      LockOnTargetOf(*character));
     return true;
 }

@@ -5,6 +5,8 @@
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/OS/TextConvert.h"
 
+#include <cmath>
+
 namespace
 {
 // Furniture categories that stand on the room grid: floor and wall pieces and their kinds without a grid
@@ -43,6 +45,23 @@ CBatchObject* CBatchLayer::GetBatchObject(int64_t serial) const
 {
     const auto found = m_placedObjects.find(serial);
     return found == m_placedObjects.end() ? nullptr : found->second.get();
+}
+
+const CBatchObject* CBatchLayer::FindNearestFurniture(const hkvVec3& point, float reach) const
+{
+    const CBatchObject* nearest = nullptr;
+    float best = reach;
+    for (const auto& [serial, object] : m_placedObjects)
+    {
+        if (!object->m_furniture || !object->HasVisual()) continue;
+        const hkvVec3 at = object->GetPosition();
+        if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z)) continue;
+        const float distance = (point - at).getLength() - 0.5f * object->GetLargestEdge();
+        if (distance >= best) continue;
+        best = distance;
+        nearest = object.get();
+    }
+    return nearest;
 }
 
 void CBatchLayer::ClearPlacedObjects()

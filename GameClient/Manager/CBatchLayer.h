@@ -2,6 +2,8 @@
 // The furnishing layer of a personal room, so far in its least form: the objects placed in the room, kept by
 // their server serial in serial order, and what the follow camera asks of them. The play scene creates it for
 // the room and deletes it when the scene ends.
+#include "Platform/Engine/hkvVec3.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,6 +27,10 @@ public:
     // The placed object of the serial; null when none.
     CBatchObject* GetBatchObject(int64_t serial) const;
     size_t GetPlacedObjectCount() const { return m_placedObjects.size(); }
+    // The placed piece with a model and a furniture row nearest the point, measured to its box (the distance less
+    // half its longest edge), when that is below the reach; pieces at no finite place are passed over; null when
+    // none.
+    const CBatchObject* FindNearestFurniture(const hkvVec3& point, float reach) const;
     // Deletes every placed object with its model.
     void ClearPlacedObjects();
 

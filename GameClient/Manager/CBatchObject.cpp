@@ -103,6 +103,20 @@ float CBatchObject::GetLargestDiagonal() const
     return largest;
 }
 
+float CBatchObject::GetLargestEdge() const
+{
+    float largest = 0.0f;
+    ForEachEntity(
+        [&largest](VisBaseEntity_cl& entity)
+        {
+            const hkvAlignedBBox box = entity.GetCurrentVisBoundingBox();
+            if (!box.isValid()) return;
+            const hkvVec3 sizes = box.getSizes();
+            largest = std::max({largest, sizes.x, sizes.y, sizes.z});
+        });
+    return largest;
+}
+
 bool CBatchObject::OwnsEntity(const VisBaseEntity_cl* entity) const
 {
     if (!entity) return false;

@@ -38,6 +38,8 @@ public:
     void SetVisible(bool visible);
     // The largest bounding-box diagonal among the object's entities; 0 when it has none.
     float GetLargestDiagonal() const;
+    // The longest edge among the bounding boxes of the object's entities; 0 when it has none.
+    float GetLargestEdge() const;
     // Whether the entity is this object's model entity or one of the alpha-drawn static entities of its prefab.
     bool OwnsEntity(const VisBaseEntity_cl* entity) const;
 

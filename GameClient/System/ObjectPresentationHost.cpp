@@ -16,6 +16,11 @@ void ObjectPresentationHost::ApplyShadowOption(VisBaseEntity_cl& entity)
     COptionManager::GetInstance().ApplyShadowTypeToObject(&entity);
 }
 
+void ObjectPresentationHost::ShowTarget(uint32_t objectId)
+{
+    if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->SetTargetById(static_cast<int32_t>(objectId), true);
+}
+
 void ObjectPresentationHost::RemoveTarget(uint32_t objectId)
 {
     // The panel finds no dialog while it releases them.

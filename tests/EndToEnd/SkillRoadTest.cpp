@@ -3,7 +3,7 @@
 // it is refused; an instant-bullet skill hits the monster ahead; once the cool-time has run the skill is usable
 // again; a trap explodes over the monsters around and a missile flies where the camera looks into the monster
 // there along the arc path of the skills' animation set, each reported back to the skill list as a hit of its
-// scope; the damage frames of those hits make a monster hit the player's target.
+// scope; the damage frames of those hits make a monster hit the player's target, which the target frame shows.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -60,8 +60,11 @@ TEST(SkillRoadTest, ASkillCoolsDownAndItsJudgmentAndABulletHitTheMonsters)
         Matches(console, std::regex(R"(MoverState>> id\(\d+\) [^\r\n]* target\((\d+)\))"));
     ASSERT_EQ(states.size(), 2u);
     EXPECT_NE(states[0].find("target(4294967295)"), std::string::npos) << "no target before the trap";
-    EXPECT_TRUE(std::regex_search(states[1], std::regex(R"(target\(42100000\d\d\))")))
+    std::smatch target;
+    ASSERT_TRUE(std::regex_search(states[1], target, std::regex(R"(target\((42100000\d\d)\))")))
         << "the damage frames of the trap and the missile made a monster they hit the player's target";
+    EXPECT_NE(console.find("[player] GameContainer: SetType(" + target[1].str() + ", 2, 1)"), std::string::npos)
+        << "the player's new target shows in the target frame";
     EXPECT_EQ(console.find("ApplySkillDamageFrame>>"), std::string::npos) << "each frame found its attack event";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }

@@ -123,6 +123,16 @@ TEST_F(LocalPlayerLockOnTest, AMonsterWhoseRowIsNotTargetableIsNeverLocked)
     EXPECT_EQ(player.m_lockOnMode, 0) << "the only targetable one visited";
 }
 
+// A monster already taken out of the world (its removal waits for the end of the frame) is no candidate.
+TEST_F(LocalPlayerLockOnTest, AMonsterAlreadyTakenOutOfTheWorldIsNeverLocked)
+{
+    MonsterAt(31, 900, 0);
+    MonsterAt(32, 100, 0);
+    objects.GetMonster(32)->DisposeObject();
+    player.SetLockOnMode(1);
+    EXPECT_EQ(player.m_lockOnTargetId, 31u) << "the nearer one has left the world";
+}
+
 TEST_F(LocalPlayerLockOnTest, OutsideMazesLockOnDoesNothing)
 {
     CPacketParser::GetInstance().SetInMaze(0);

@@ -1,6 +1,7 @@
 // The local player's win pose: nothing to do when dead, no start off the ground or in the air (input stays off),
-// an attack motion is stopped first, the second pose plays the "_B_Win02" camera file, the pose plays on while its
-// motion or its camera runs, and its end gives the input back.
+// the pose struck where the player last stood on the ground, an attack motion is stopped first, the second pose
+// plays the "_B_Win02" camera file, the pose plays on while its motion or its camera runs, and its end gives the
+// input back.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/MotionType.h"
@@ -16,6 +17,12 @@
 
 namespace
 {
+// The last ground position is the mover's own to keep (its pre-think writes it); the test names its place.
+struct LastGroundAccess : CMyPlayer
+{
+    static constexpr hkvVec3 VLocationSnapshot_cl::*kLastGround = &LastGroundAccess::m_vSafePos;
+};
+
 class LocalPlayerWinPoseTest : public ::testing::Test
 {
 protected:
@@ -54,6 +61,22 @@ TEST_F(LocalPlayerWinPoseTest, AStartOnTheGroundStandsThePlayerThereInOneOfTheTw
     EXPECT_FLOAT_EQ(player.GetPosition().z, 0.0f) << "put on the ground found above its last ground position";
     EXPECT_TRUE(player.m_sMotion == eMotion_Win || player.m_sMotion == eMotion_Win02);
     EXPECT_FALSE(player.IsInputEnabled());
+}
+
+// A player carried off its feet (by a blow, a jump) strikes the pose where it last stood on the ground, with its
+// motion's root movement and its pitch blend dropped.
+TEST_F(LocalPlayerWinPoseTest, ThePoseStartsWhereThePlayerLastStoodOnTheGround)
+{
+    player.*LastGroundAccess::kLastGround = hkvVec3(10.0f, 20.0f, 0.0f);
+    player.SetPosition(hkvVec3(300.0f, 20.0f, 90.0f));
+    player.SetMotionDelta(hkvVec3(5.0f, 0.0f, 0.0f));
+    player.UpdatePitchBlendWeight(0.7f);
+    ASSERT_EQ(player.StartWinPose(), 1);
+    EXPECT_FLOAT_EQ(player.GetPosition().x, 10.0f);
+    EXPECT_FLOAT_EQ(player.GetPosition().y, 20.0f);
+    EXPECT_FLOAT_EQ(player.GetPosition().z, 0.0f);
+    EXPECT_TRUE(player.GetMotionDelta().isZero());
+    EXPECT_EQ(player.GetHeadLook().GetPitchBlendWeight(), 0.0f);
 }
 
 TEST_F(LocalPlayerWinPoseTest, AStartThatCannotBeDoneYetReturnsZero)

@@ -201,6 +201,27 @@ TEST_F(ObjectPresentationTest, ARemovedPlayerOrMonsterLeavesTheTargetFrameOneByO
     }
 }
 
+// A new target of the local player, given to it as any mover (lock-on, the link roll, a damage frame), shows in
+// the target frame; no target leaves the frame as it is.
+TEST_F(ObjectPresentationTest, TheLocalPlayersNewTargetShowsInTheTargetFrame)
+{
+    TargetUI_cl* frame = ShowTargetFrame();
+    ASSERT_NE(frame, nullptr);
+    CPlayer* me = objects.CreatePlayer(hkvVec3(), "Rowan", 1, 600, true, 0).GetPtr();
+    CMonster* monster = objects.CreateMonster(hkvVec3(), 601, kPresentedMonster, "", "");
+    ASSERT_NE(me, nullptr);
+    ASSERT_NE(monster, nullptr);
+    monster->SetMaxHP(100.0f);
+    monster->SetHP(100.0f);
+    frame->Update(TargetUI_cl::kHpThrottleSeconds + 0.05f);
+    CMover& mover = *me;
+    mover.SetTargetID(kNoObjectID);
+    EXPECT_FALSE(frame->IsTargetShown(601));
+    mover.SetTargetID(601);
+    EXPECT_TRUE(frame->IsTargetShown(601));
+    EXPECT_EQ(me->GetTargetID(), 601u);
+}
+
 TEST_F(ObjectPresentationTest, AnotherPlayerMadeWhileTheWorldShowsStandsOnTheGroundUnderItsPosition)
 {
     VisCollisionToolkit_cl::GetInstance().AddSurface(GroundAt(100.0f));

@@ -4,6 +4,7 @@
 // client's encoder, only the settings' values), records every message received and answers the ones a
 // test scripts. One connection at a time; a new connection replaces the old one (a reconnecting client).
 #include <array>
+#include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -66,6 +67,7 @@ public:
     uint16_t U16() { return static_cast<uint16_t>(Get(2)); }
     uint32_t U32() { return static_cast<uint32_t>(Get(4)); }
     uint64_t U64() { return Get(8); }
+    float F32() { return std::bit_cast<float>(U32()); }
     std::string Str();
     std::u16string WStr();
     bool Ok() const { return m_ok; }

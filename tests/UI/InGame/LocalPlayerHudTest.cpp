@@ -15,11 +15,13 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/ComboUI_cl.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VScopeVisualizer.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
@@ -251,6 +253,30 @@ TEST_F(LocalPlayerHudTest, TheComboPassesTheGradeItCrossedAndBeyondTheTableTheTo
     comboWidget->Update(0.0f);
     EXPECT_EQ(ComboCalls("SetCombo"), std::vector<int32_t>{150});
     EXPECT_EQ(player.GetHighestCombo(), 150);
+}
+
+// With the developers' scope visualizer on, each buff given and taken is told in the chat, after what a buff tells
+// there of itself.
+TEST_F(LocalPlayerHudTest, WithTheScopeVisualizerOnBuffsGivenAndTakenAreToldInTheChat)
+{
+    ChattingDialog_cl* chat = panel->Find<ChattingDialog_cl>();
+    ASSERT_NE(chat, nullptr);
+    const auto toldBy = [chat](auto change)
+    {
+        const size_t before = chat->GetLines().size();
+        change();
+        std::vector<std::u16string> told;
+        for (size_t i = before; i < chat->GetLines().size(); ++i) told.push_back(chat->GetLines()[i].text);
+        return told;
+    };
+    const std::vector<std::u16string> quiet = toldBy([&] { player.SetBuffStatus(kBuff, kCaster, 0); });
+    EXPECT_TRUE(toldBy([&] { player.ClearBuffStatus(kBuff, 0); }).empty()) << "the visualizer is off";
+    VScopeVisualizer::EnableScopeVisualizer(true, 0);
+    std::vector<std::u16string> given = quiet;
+    given.push_back(u"버프 등록 : 11");
+    EXPECT_EQ(toldBy([&] { player.SetBuffStatus(kBuff, kCaster, 0); }), given);
+    EXPECT_EQ(toldBy([&] { player.ClearBuffStatus(kBuff, 0); }), std::vector<std::u16string>{u"버프 삭제 : 11"});
+    VScopeVisualizer::EnableScopeVisualizer(false, 0);
 }
 
 // Every change of target reaches the local player through the mover's virtual, as lock-on and the link roll do,

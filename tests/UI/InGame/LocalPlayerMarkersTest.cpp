@@ -2,22 +2,28 @@
 // NPC within 300 gets a plate of kind 0 by its id and the plate goes when the player walks away. The search
 // runs at most every 0.1 s and only after the player moved; a plate is moved only when its screen point changes,
 // and one behind the camera comes up once it is in view. In the personal room the doors and flowerpots near the
-// player get their plates, unless a talkable NPC is near.
+// player get their plates, unless a talkable NPC is near. An NPC without its overhead plate gets no marker plate;
+// a social item's plate stays while its window is open.
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/hkvEulerUtil.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
+#include "tests/Support/PlateShaders.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -26,14 +32,25 @@ using Testing::InGamePanelFixture;
 
 constexpr uint32_t kMarkedTalkingNpc = 401;
 constexpr uint32_t kNpcId = 55;
+constexpr uint32_t kNpcScript = 402;
+constexpr uint16_t kMarkedBench = 60013;
 constexpr int32_t kNoPollenIndex = CMyPlayer::kNoPollen;
 
 Testing::CharacterTableRows MarkerRows()
 {
     Testing::CharacterTableRows rows;
-    tb_NPC talking = Testing::NpcRow(kMarkedTalkingNpc);
+    // Named and titled, so that the NPC gets its overhead plate.
+    tb_NPC talking = Testing::NpcRow(kMarkedTalkingNpc, kNpcScript);
+    talking.titleScriptId = kNpcScript;
     talking.f11 = 1;
     rows.npcs = {talking};
+    tb_NPC_Script name;
+    name.id = kNpcScript;
+    name.name = u"Oren";
+    rows.npcNames = {name};
+    tb_Social_Item bench;
+    bench.id = kMarkedBench;
+    rows.socialItems = {bench};
     return rows;
 }
 
@@ -95,6 +112,7 @@ protected:
     }
     using Plates = std::vector<std::pair<std::string, std::u16string>>;
 
+    const Testing::PlateShaders plateShaders;
     const Testing::CharacterTables tables{MarkerRows()};
     CObjectMng objects;
     CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
@@ -112,6 +130,18 @@ TEST_F(LocalPlayerMarkersTest, TheNearestTalkableNpcGetsAPlateThatGoesWhenThePla
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.m_nearbyNpcId, 0u);
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"55"}));
+}
+
+// The NPC's marker plate stands 30 above its own overhead plate; without that plate it gets no marker plate.
+TEST_F(LocalPlayerMarkersTest, TheNpcsPlateNeedsItsOverheadPlateAndStandsAboveIt)
+{
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->FindHeadUpDisplay(kNpcId, HeadUpDisplay_cl::kCharacterPlateList), nullptr);
+    hud->RemoveHeadUpEntry(kNpcId, HeadUpDisplay_cl::kCharacterPlateList);
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbyNpcId, kNpcId);
+    EXPECT_TRUE(KeysOf("SetDropTarget", 4).empty()) << "no overhead plate, no marker plate";
 }
 
 TEST_F(LocalPlayerMarkersTest, TheSearchRunsAtMostEveryTenthOfASecondAndOnlyAfterThePlayerMoved)
@@ -193,5 +223,31 @@ TEST_F(LocalPlayerMarkersTest, AVisitorsFlowerpotPlateIsOfKindFiveAndAnEditedRoo
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.m_nearbyPollen, kNoPollenIndex);
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"-1999"}));
+}
+// While the social-item window is open the plate of the item the player stood at stays as it is, even when the
+// player steps to another item; once the window closes the plate goes to the item here.
+TEST_F(LocalPlayerMarkersTest, TheSocialItemsPlateStaysAsItIsWhileItsWindowIsOpen)
+{
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int32_t zoneKind = world.m_zoneKind;
+    world.m_zoneKind = 0; // social items are used in districts
+    for (const auto& [id, y] : {std::pair{81u, -400.0f}, std::pair{82u, -700.0f}})
+    {
+        const SocialItemPlacement placement{.position = hkvVec3(0, y, 0), .objectId = id, .socialItemId = kMarkedBench};
+        ASSERT_NE(objects.CreateSocialItemObject(placement), nullptr);
+    }
+    player.SetPosition(hkvVec3(0, -400, 0));
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbySocialItemId, 81u);
+    QuillmarshDialogBase_cl* window = panel->DialogOfType(74);
+    ASSERT_NE(window, nullptr);
+    window->Open(nullptr);
+    player.SetPosition(hkvVec3(0, -700, 0));
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbySocialItemId, 81u) << "the window is open";
+    window->Close();
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbySocialItemId, 82u);
+    world.m_zoneKind = zoneKind;
 }
 } // namespace

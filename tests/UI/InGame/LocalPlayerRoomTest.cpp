@@ -1,5 +1,6 @@
 // The local player on the in-game panel in rooms, stalls and finished mazes: the nearby door of a personal
-// room is opened once its movement has ended, a party member's stall plate carries the shop title with
+// room is opened once its movement has ended, the nearest piece of furniture gets its plate and the pick-up key
+// sits down on it, a party member's stall plate carries the shop title with
 // relation 2, and the maze-exit prompt holds input and focuses the screen until its answer sends the leave
 // request (and gives input back at once when its pop-up cannot open).
 #include "GameClient/GameObject/CDefensiveWeaponObject.h"
@@ -7,6 +8,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPersonalShopObject.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -14,9 +17,11 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/GameObject/CMonster.h"
+#include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "tests/Camera/CurrentPlayScene.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
@@ -34,6 +39,9 @@ using Testing::InGamePanelFixture;
 constexpr uint16_t kExitPopup = 20035;
 constexpr uint32_t kRoomMount = 5002;
 constexpr uint16_t kBench = 60012;
+constexpr uint32_t kRoomChairItem = 500;
+constexpr uint32_t kRoomChairFurniture = 50;
+constexpr int64_t kRoomChairSerial = 0x0000000500000007;
 
 class LocalPlayerRoomTest : public InGamePanelFixture
 {
@@ -67,6 +75,17 @@ protected:
         tb_Social_Item bench;
         bench.id = kBench;
         rows.socialItems = {bench};
+        tb_Item chair;
+        chair.id = kRoomChairItem;
+        chair.furnitureId = kRoomChairFurniture;
+        rows.items = {chair};
+        // A floor piece (it gets its model) with one seat.
+        tb_Myroom_Furniture seat;
+        seat.id = kRoomChairFurniture;
+        seat.modelName = u"Chair";
+        seat.category = 1;
+        seat.loopAnimations = {u"Sit", u"0", u"0", u"0"};
+        rows.furniture = {seat};
         return rows;
     }
 
@@ -101,6 +120,57 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     ASSERT_EQ(Sent().size(), 1u);
     room.LeaveRoom();
     EXPECT_FALSE(player.ToggleNearbyDoor()) << "outside the room";
+}
+
+// A chair 100 units wide: the player within 80 of its box gets its plate (kind 2, by the piece's serial) and the
+// pick-up key sits down on it, sending the player's destination yaw; 90 from its box the plate goes.
+TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDownOnIt)
+{
+    tables.Root().Write("Chair.model", "bbox -50 -50 0 50 50 80\n");
+    Vision::File.AddDataDirectory(tables.Root().Path());
+    Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
+    player.m_roomLayoutCount = 1;
+    play.ApplyMyRoomLayout();
+    CBatchLayer* layer = player.GetRoomBatchLayer();
+    ASSERT_NE(layer, nullptr);
+    layer->PlaceItem(kRoomChairSerial, kRoomChairItem, 0, 0);
+    ASSERT_NE(layer->GetBatchObject(kRoomChairSerial), nullptr);
+    layer->GetBatchObject(kRoomChairSerial)->SetPosition(hkvVec3(500.0f, 0.0f, 0.0f));
+    CMyRoomMgr::GetInstance().EnterRoom(7);
+    HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
+    ASSERT_NE(hud, nullptr);
+
+    player.SetPosition(hkvVec3(370.0f, 0.0f, 0.0f)); // 80 from the box: not within
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbyFurnitureKey, CMyPlayer::kNoFurniture);
+    player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
+    player.m_fDestYaw = 90.0f;
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbyFurnitureKey, kRoomChairSerial);
+    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kFurniture);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 38);
+    EXPECT_EQ(sent[0].Sub(), 34);
+    Testing::PeerReader fields = sent[0].Reader();
+    EXPECT_EQ(fields.U32(), 7u);
+    EXPECT_EQ(fields.U64(), static_cast<uint64_t>(kRoomChairSerial));
+    EXPECT_EQ(fields.F32(), 380.0f);
+    fields.F32();
+    fields.F32();
+    EXPECT_EQ(fields.F32(), 90.0f) << "the destination yaw";
+    EXPECT_EQ(fields.F32(), 500.0f) << "the piece's place";
+    fields.F32();
+    fields.F32();
+    fields.F32();
+    EXPECT_EQ(fields.U8(), 0) << "its one seat";
+
+    player.SetPosition(hkvVec3(360.0f, 0.0f, 0.0f));
+    player.UpdateNearbyTargetMarkers();
+    EXPECT_EQ(player.m_nearbyFurnitureKey, CMyPlayer::kNoFurniture);
+    layer->ClearPlacedObjects();
+    Testing::CurrentPlayScene::End();
+    Vision::File.RemoveAllDataDirectories();
 }
 
 TEST_F(LocalPlayerRoomTest, TheOwnerOfAnEmptyFlowerpotIsAskedToPlantAndAnAnswerWithoutAPollenRowSendsNothing)
