@@ -75,7 +75,6 @@ TEST_F(PlaySceneStatMessagesTest, AStatListOfThePlayerTheLocalPlayerTargetsRefre
     ASSERT_NE(other, nullptr);
     other->SetID(kTargeted);
     other->SetMaxHP(800.0f);
-    other->SetNation(1); // a player of the local player's own nation gets no frame
     TargetUI_cl* frame = FindDialog<TargetUI_cl>();
     ASSERT_NE(frame, nullptr);
     Vision::GetTimer()->SetTime(10.0f);

@@ -109,10 +109,7 @@ bool TargetUI_cl::IsRejected(const CMoverEx* mover) const
     if (const auto* monster = dynamic_cast<const CMonster*>(mover))
         if (monster->IsTargetPlateExcluded() || monster->IsKind7()) return true;
     if (mover->GetHP() > 0.0f && m_bHpThrottle) return true;
-    if (mover->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH) != 0) return true;
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMoverEx* player = objects ? CObjectMng::FindMover(objects->GetMyPlayerID()) : nullptr;
-    return player && player->IsAlly(mover);
+    return mover->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH) != 0;
 }
 
 // The frames show HP as text when the monster plates do.

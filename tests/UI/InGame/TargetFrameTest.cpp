@@ -11,7 +11,6 @@
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/CharacterTables.h"
-#include "tests/Support/LocalPlayer.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -309,22 +308,6 @@ TEST_F(TargetFrameTest, APartGaugeShowsItsShareAndIsShownOrHiddenAgainOnlyWhenTh
     ASSERT_EQ(Calls("SetPartGaugeRate").size(), 3u) << "the rate of each shown part every time";
     EXPECT_FLOAT_EQ(static_cast<float>(Calls("SetPartGaugeRate")[1].args[2].GetNumber()), 0.1f);
     EXPECT_FLOAT_EQ(static_cast<float>(Calls("SetPartGaugeRate")[2].args[2].GetNumber()), 0.5f);
-}
-
-TEST_F(TargetFrameTest, AMoverOfThePlayersOwnNationGetsNoFrame)
-{
-    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
-    player.SetNation(3);
-    CMonster* friendly = Monster(71, kFrameNormal);
-    friendly->SetNation(3);
-    CMonster* hostile = Monster(72, kFrameNormal);
-    hostile->SetNation(4);
-    frame->SetTargetMover(friendly, true);
-    EXPECT_FALSE(frame->IsTargetShown(71));
-    EXPECT_FALSE(frame->CanShowTarget(friendly));
-    EXPECT_TRUE(frame->CanShowTarget(hostile));
-    frame->SetTargetMover(hostile, true);
-    EXPECT_TRUE(frame->IsTargetShown(72));
 }
 
 TEST_F(TargetFrameTest, WithHpTextTheBossFramesSuperArmourIsWrittenAsOutlinedNumbers)
