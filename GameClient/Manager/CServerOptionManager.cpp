@@ -89,6 +89,12 @@ void CServerOptionManager::AddHudListener(int32_t optionId, int32_t widgetIndex)
     AddOnce(m_hudListeners, optionId, widgetIndex);
 }
 
+void CServerOptionManager::ClearListeners()
+{
+    m_dialogListeners.clear();
+    m_hudListeners.clear();
+}
+
 void CServerOptionManager::NotifyChanged(int32_t optionId)
 {
     const auto found = m_values.find(optionId);

@@ -39,6 +39,8 @@ public:
     void AddListener(int32_t optionId, int32_t dialogType);
     void AddHudListener(int32_t optionId, int32_t widgetIndex);
     void NotifyChanged(int32_t optionId);
+    // Forgets every listener, for a start without any window (the listeners otherwise live as long as the process).
+    void ClearListeners();
 
 private:
     IServerOptionView& View() const;

@@ -42,6 +42,7 @@
 #include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Manager/CWorldEventManager.h"
+#include "GameClient/Manager/WorldEventStateAction.h"
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/ForceStateAction.h"
@@ -354,6 +355,7 @@ void RegisterProgramModule()
     KeyBindingAction::Register(module);
     HelperStateAction::Register(module);
     ShopStateAction::Register(module);
+    WorldEventStateAction::Register(module);
     SoundConsoleActions::Register(Vision::GetEngineModule());
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);

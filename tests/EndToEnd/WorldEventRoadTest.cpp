@@ -1,5 +1,7 @@
 // The world event on the online maze road: the server describes the event and reports a registration of the
-// character's; the registration's box names the event's item and the amount registered.
+// character's; the registration's box names the event's item and the amount registered. Reward reports and
+// today's reward follow, some for another event.
+#include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
@@ -28,6 +30,11 @@ TEST_F(WorldEventRoadTest, ARegistrationOpensItsBoxWithTheEventsItemAndTheAmount
                        info.rewards = {{31, 0, 0}};
                        to.Send(42, 34, Testing::PeerRecord(info));
                        to.Send(42, 35, Testing::PeerRecord(STWorldEventRegisterInfo{kSampleEvent, 120, 23, 20, 0}));
+                       to.Send(42, 36, Testing::PeerRecord(STWorldEventRewardInfo{kSampleEvent + 1, 1, 31}));
+                       to.Send(42, 36, Testing::PeerRecord(STWorldEventRewardInfo{kSampleEvent, 1, 31}));
+                       to.Send(42, 36, Testing::PeerRecord(STWorldEventRewardInfo{kSampleEvent, 4, 40}));
+                       to.Send(42, 37, Testing::PeerRecord(STIntResult{kSampleEvent + 1}));
+                       to.Send(42, 37, Testing::PeerRecord(STIntResult{kSampleEvent}));
                        to.Send(8, 73, Testing::PeerRecord(STItemSerialValueInfo{{{34, 3, 0}}}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/world-event.txt"));
@@ -41,5 +48,9 @@ TEST_F(WorldEventRoadTest, ARegistrationOpensItsBoxWithTheEventsItemAndTheAmount
     ASSERT_FALSE(call.empty());
     EXPECT_NE(call.find("u\"You registered 20 of Reed Potion for the world event.\""), std::string::npos) << call;
     EXPECT_NE(call.find("60630"), std::string::npos) << call;
+    // The reports for another event change nothing; the listed reward and a new one are received, and so is
+    // today's reward.
+    EXPECT_NE(text.find("WorldEventState>> event(5) world(120) mine(23) last(20) daily(2) rewards(31:1:2 40:4:2)"),
+              std::string::npos);
 }
 } // namespace

@@ -56,6 +56,7 @@ protected:
     {
         switches.Release();
         switches.Init();
+        switches.ClearListeners();
         switches.SetView(&windows);
         COptionManager::GetInstance().BuildOptionItemTable();
     }

@@ -1,6 +1,8 @@
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CServerOptionManager.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 #include <iterator>
 #include <string>
@@ -12,7 +14,51 @@ namespace
 constexpr int32_t kNoKeyAction = -1;
 constexpr int32_t kButtonKeyActions[] = {42, 44, 43, 45, 46, 48, 53, 47, 49, 50, 51, 56, 52, 54,
                                          kNoKeyAction, kNoKeyAction, 57, 58};
+
+// The server switches whose contents the menu offers, and the buttons of the raid ranking and the market.
+constexpr int32_t kListenedOptions[] = {
+    CServerOptionManager::kAttendanceOption, CServerOptionManager::kRaidOption,
+    CServerOptionManager::kCashShopOption, CServerOptionManager::kExchangeOption,
+    CServerOptionManager::kBattleOperationOption};
+constexpr int32_t kRaidButton = 14;
+constexpr int32_t kMarketButton = 13;
 } // namespace
+
+void QuickMenuDialog_cl::OnMovieReady()
+{
+    QuillmarshDialogBase_cl::OnMovieReady();
+    for (const int32_t option : kListenedOptions) CServerOptionManager::GetInstance().AddListener(option, kDialogType);
+}
+
+void QuickMenuDialog_cl::SetEnableContents(int32_t index, bool enable)
+{
+    if (!HasMovieValue(kRootClip)) return;
+    switch (index)
+    {
+    case CServerOptionManager::kAttendanceOption:
+        GetMovieValue(kRootClip).SetMember("checkBtn.enabled", VScaleformValue(enable));
+        break;
+    case CServerOptionManager::kRaidOption:
+        ShowMenuButton(kRaidButton, enable);
+        break;
+    case CServerOptionManager::kCashShopOption:
+        GetMovieValue(kRootClip).SetMember("CashShopBtn.enabled", VScaleformValue(enable));
+        break;
+    case CServerOptionManager::kExchangeOption:
+        ShowMenuButton(kMarketButton, enable);
+        break;
+    case CServerOptionManager::kBattleOperationOption:
+        // The battle operation's entry sits in the menu's outer list, which this window does not draw yet.
+        break;
+    default:
+        CDebugLog::GetInstance()->ShowLog(2, "QuickMenuDialog_cl::SetEnableContents invalid index(%d)", index);
+    }
+}
+
+void QuickMenuDialog_cl::ShowMenuButton(int32_t button, bool shown) const
+{
+    InvokeRoot(shown ? "PopHideBtnIndex" : "PushHideBtnIndex", VScaleformValueArg{VScaleformValue(button)});
+}
 
 void QuickMenuDialog_cl::SetQuickMenuKey() const
 {

@@ -25,6 +25,13 @@ public:
     // The key labels of the menu's buttons ("SetQuickMenuKey"), as the key options hold them now.
     void SetQuickMenuKey() const;
 
+    // The menu listens to the server's switches of the contents it offers.
+    void OnMovieReady() override;
+    // A server switch changed: the menu's entry of that content follows it.
+    void SetEnableContents(int32_t index, bool enable) override;
+    // The button leaves the menu's hidden list when shown and joins it when not.
+    void ShowMenuButton(int32_t button, bool shown) const;
+
     // Enables or disables the menu's toggles; the same value again changes nothing.
     void SetQuickMenuToggleUI(bool use)
     {

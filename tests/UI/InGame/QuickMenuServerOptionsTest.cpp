@@ -1,0 +1,83 @@
+// The quick menu follows the server's content switches: once its movie is ready it listens to the switches of the
+// contents it offers, and a switch that changes hides or shows that content's button.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "GameClient/Manager/CServerOptionManager.h"
+#include "GameClient/Scene/ServerOptionWindows.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+namespace
+{
+using MenuSwitches = std::array<uint8_t, CServerOptionManager::kOptionCount>;
+using MenuCallArguments = std::vector<std::vector<std::string>>;
+
+MenuSwitches EverySwitchOn()
+{
+    MenuSwitches values{};
+    values.fill(1);
+    return values;
+}
+
+class QuickMenuServerOptionsTest : public Testing::InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        ScaleformMovieScript container = ContainerScript();
+        for (const char* function : {"PushHideBtnIndex", "PopHideBtnIndex"})
+            container.Define("DialogClip", function);
+        movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
+        switches.Release();
+        switches.Init();
+        switches.ClearListeners();
+        switches.SetView(&ServerOptionWindows::GetInstance());
+        Activate();
+        PumpAndUpdate();
+        menu = Loaded(QuickMenuDialog_cl::kDialogType);
+        ASSERT_NE(menu, nullptr);
+    }
+    void TearDown() override
+    {
+        switches.SetView(nullptr);
+        switches.ClearListeners();
+        switches.Release();
+        switches.Init();
+        InGamePanelFixture::TearDown();
+    }
+
+    CServerOptionManager& switches = CServerOptionManager::GetInstance();
+    QuillmarshDialogBase_cl* menu = nullptr;
+};
+
+TEST_F(QuickMenuServerOptionsTest, TheMarketAndRaidSwitchesHideAndShowTheirButtonsOnce)
+{
+    menu->OnMovieReady();
+    menu->OnMovieReady(); // ready again: still one listener per switch
+    menu->OnMovieReady();
+    MenuSwitches values = EverySwitchOn();
+    values[CServerOptionManager::kRaidOption] = 0;
+    values[CServerOptionManager::kExchangeOption] = 0;
+    switches.ApplyServerOptions(values);
+    EXPECT_EQ(Calls("DialogClip", "PushHideBtnIndex"), (MenuCallArguments{{"14"}, {"13"}})) << "in switch order";
+    EXPECT_TRUE(Calls("DialogClip", "PopHideBtnIndex").empty());
+    values[CServerOptionManager::kExchangeOption] = 1;
+    switches.ApplyServerOptions(values);
+    EXPECT_EQ(Calls("DialogClip", "PopHideBtnIndex"), (MenuCallArguments{{"13"}}));
+    EXPECT_EQ(Calls("DialogClip", "PushHideBtnIndex").size(), 2u) << "the raid switch did not change";
+}
+
+TEST_F(QuickMenuServerOptionsTest, ASwitchTheMenuDoesNotOfferIsLogged)
+{
+    const Testing::LogCapture log;
+    menu->SetEnableContents(5, false);
+    EXPECT_TRUE(log.Contains("QuickMenuDialog_cl::SetEnableContents invalid index(5)"));
+    EXPECT_TRUE(Calls("DialogClip", "PushHideBtnIndex").empty());
+}
+} // namespace
