@@ -7,6 +7,7 @@
 
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -192,6 +193,7 @@ void CMyPlayer::SetComboCount(uint16_t count)
 void CMyPlayer::SetTargetID(uint32_t id)
 {
     if (id == GetTargetID()) return;
+    if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->ShowTarget(id);
     CPlayer::SetTargetID(id);
     if (CMonster* ridden = GetRideMonster()) ridden->SetTargetID(id);
 }

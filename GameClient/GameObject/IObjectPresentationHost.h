@@ -1,6 +1,6 @@
 #pragma once
 // What the object manager asks of the layers above it as it makes and removes characters: the graphic options'
-// character shadows for a new object, the in-game panel's target frame and the map for a removed one, the social-item window as the items go, and whether
+// character shadows for a new object, the in-game panel's target frame for a removed one and for the local player's new target, the map for a removed one, the social-item window as the items go, and whether
 // the world's panels are showing; and what a performance that takes over the screen changes above the
 // characters: the head-up display's cross-hair and the application's render flag. Start-up installs the
 // program's host; until then new objects keep their shadows as they are, no target frame or map is told, no
@@ -18,6 +18,8 @@ public:
     virtual void ApplyShadowOption(VisBaseEntity_cl& entity) = 0;
     // The target frame of the in-game panel, when it exists and is not being released, drops the object.
     virtual void RemoveTarget(uint32_t objectId) = 0;
+    // The target frame takes the object as the local player's new target over what it showed; no object, nothing.
+    virtual void ShowTarget(uint32_t objectId) = 0;
     // The minimap and the world map drop the object's icon.
     virtual void RemoveMapIcon(const CMoverEx& object) = 0;
     // The in-game panel closes its social-item window when it is open with an item, as the social items go.

@@ -22,6 +22,11 @@ void ObjectPresentationHost::RemoveTarget(uint32_t objectId)
     if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->RemoveTarget(static_cast<int32_t>(objectId));
 }
 
+void ObjectPresentationHost::ShowTarget(uint32_t objectId)
+{
+    if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->SetTargetById(static_cast<int32_t>(objectId), true);
+}
+
 void ObjectPresentationHost::RemoveMapIcon(const CMoverEx& object)
 {
     CMapDataManager::GetInstance().RemoveMapIcon(object);

@@ -9,6 +9,7 @@ class ObjectPresentationHost : public IObjectPresentationHost
 public:
     void ApplyShadowOption(VisBaseEntity_cl& entity) override;
     void RemoveTarget(uint32_t objectId) override;
+    void ShowTarget(uint32_t objectId) override;
     void RemoveMapIcon(const CMoverEx& object) override;
     void CloseSocialItemWindow() override;
     bool IsWorldPanelCurrent() const override;
