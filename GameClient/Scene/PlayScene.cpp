@@ -52,6 +52,7 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/InGame/SkillGageUI_cl.h"
+#include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "GameClient/UI/Widgets/VGamePluginScaleformReceiverManager.h"
@@ -482,6 +483,8 @@ int32_t PlayScene::DeactivateScene()
     {
         if (m_inGamePanel->IsUIMode()) m_inGamePanel->ToggleUIMode(false);
         if (m_inGamePanel->GetCasualRaidNoticeTime() > 0.0f) m_inGamePanel->DeleteCasualraidNotics();
+        // The frames show movers of the world that goes: none of them may stay on in the next one.
+        if (auto* target = m_inGamePanel->Find<TargetUI_cl>()) target->HideAllTargets();
     }
     if (CMyPlayer* player = MyPlayer())
     {

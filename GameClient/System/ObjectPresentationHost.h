@@ -1,7 +1,8 @@
 #pragma once
-// The object manager's new characters take the character-shadow option of the graphic options, removed ones
-// leave the in-game panel's target frame and the map data, and the world's panels are the in-game and the loading
-// panel; a performance reaches the head-up display's cross-hair and the application object.
+// The object manager's new characters take the character-shadow option of the graphic options, the local
+// player's new target shows in the in-game panel's target frame, removed characters leave it and the map data, and
+// the world's panels are the in-game and the loading panel; a performance reaches the head-up display's cross-hair
+// and the application object.
 #include "GameClient/GameObject/IObjectPresentationHost.h"
 
 class ObjectPresentationHost : public IObjectPresentationHost

@@ -1,7 +1,10 @@
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 
+#include "GameClient/GameObject/CMonster.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "Platform/GamePlugin/CMover.h"
@@ -42,6 +45,28 @@ TEST_F(PlaySceneLifecycleTest, OnlyTheFirstActivationSendsTheFirstEntryRequests)
     ASSERT_TRUE(Pump([this] { return peer.ReceivedOf(241, 1).size() >= 2; })) << "each entry asks for channels";
     for (const auto& [main, sub] : kFirstEntryRequests)
         EXPECT_EQ(CountRequests(main, sub), 1u) << int(main) << "," << int(sub);
+}
+
+TEST_F(PlaySceneLifecycleTest, LeavingTheSceneEmptiesTheTargetFrames)
+{
+    constexpr uint32_t kFramedRow = 301;
+    constexpr uint32_t kFramedId = 9301;
+    characterTables->ReplaceTable("tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(kFramedRow)});
+    EnterDistrict(2);
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    player->SetNation(3);
+    CMonster* monster = objects->CreateMonster(hkvVec3(), kFramedId, kFramedRow, "", "");
+    ASSERT_NE(monster, nullptr);
+    monster->SetNation(4);
+    monster->SetMaxHP(100.0f);
+    monster->SetHP(100.0f);
+    TargetUI_cl* frame = panel->Find<TargetUI_cl>();
+    ASSERT_NE(frame, nullptr);
+    frame->Update(TargetUI_cl::kHpThrottleSeconds + 0.05f);
+    frame->SetTargetMover(monster, true);
+    ASSERT_TRUE(frame->IsTargetShown(static_cast<int32_t>(kFramedId)));
+    scene.DeactivateScene();
+    EXPECT_FALSE(frame->IsTargetShown(static_cast<int32_t>(kFramedId))) << "no frame of the old world stays";
 }
 
 TEST_F(PlaySceneLifecycleTest, ActivationStopsWithoutPlayerOrPanel)

@@ -4,13 +4,16 @@
 // once each, the rest of a kind shown again when one goes.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/System/ObjectPresentationHost.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +311,30 @@ TEST_F(TargetFrameTest, APartGaugeShowsItsShareAndIsShownOrHiddenAgainOnlyWhenTh
     ASSERT_EQ(Calls("SetPartGaugeRate").size(), 3u) << "the rate of each shown part every time";
     EXPECT_FLOAT_EQ(static_cast<float>(Calls("SetPartGaugeRate")[1].args[2].GetNumber()), 0.1f);
     EXPECT_FLOAT_EQ(static_cast<float>(Calls("SetPartGaugeRate")[2].args[2].GetNumber()), 0.5f);
+}
+
+TEST_F(TargetFrameTest, TheLocalPlayersNewTargetTakesItsFrameOverTheShownOne)
+{
+    ObjectPresentationHost host;
+    IObjectPresentationHost::Install(&host);
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+    player.SetNation(3);
+    CMonster* first = Monster(81, kFrameNormal);
+    first->SetNation(4);
+    CMonster* second = Monster(82, kFrameNormal);
+    second->SetNation(4);
+    player.SetTargetID(81);
+    EXPECT_EQ(frame->GetSlot(2).targetId, 81) << "a chosen target shows at once";
+    EXPECT_EQ(Calls("SetHp").size(), 1u);
+    PassThrottle();
+    player.SetTargetID(82);
+    EXPECT_EQ(frame->GetSlot(2).targetId, 82) << "the new target replaces the shown one";
+    EXPECT_FALSE(frame->IsTargetShown(81));
+    PassThrottle();
+    player.SetTargetID(kNoObjectID);
+    EXPECT_EQ(frame->GetSlot(2).targetId, 82) << "no target leaves the frame to its own clearing";
+    EXPECT_EQ(Calls("SetHp").size(), 2u);
+    IObjectPresentationHost::Install(nullptr);
 }
 
 TEST_F(TargetFrameTest, WithHpTextTheBossFramesSuperArmourIsWrittenAsOutlinedNumbers)
