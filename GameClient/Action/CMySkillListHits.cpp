@@ -226,6 +226,9 @@ void CMySkillList::ApplyHitResult(CMoverEx& attacker, CMoverEx& target, const At
     hit.vExtraMove[2] = push.z;
     hit.dwBattleMaterialID = static_cast<uint32_t>(AttackJudgmentFields::BattleMaterial(trigger));
     hit.byReactionPower = static_cast<uint8_t>(trigger.m_aValue[21] & 0xFF);
+    // The hit particle takes the trigger's extra value and rotation.
+    hit.nEffectExtra = trigger.m_aByte[1];
+    hit.fEffectRotation = static_cast<float>(trigger.m_aValue[0]);
     // A projectile strikes about the middle of the body, a little above or below.
     hit.fHitHeight = AttackJudgmentFields::IsProjectile(trigger)
                          ? RandomFloatRange(-20.0f, 20.0f) + target.GetHavokCapsuleHeight() * 0.5f

@@ -824,7 +824,7 @@ TEST_F(CombatHitTest, ACharacterWithoutAHitEffectRowPlaysNoHitEffect)
     EXPECT_EQ(mover->m_pHitVFX, nullptr);
 }
 
-TEST_F(CombatHitTest, AShownHitCarriesItsEffectIdReactionPowerAndAProjectilesHeightAboutTheMiddle)
+TEST_F(CombatHitTest, AShownHitCarriesItsEffectIdValuesReactionPowerAndAProjectilesHeightAboutTheMiddle)
 {
     Load({});
     auto attacker = Character(TYPE_OBJ_MONSTER, 7);
@@ -833,6 +833,8 @@ TEST_F(CombatHitTest, AShownHitCarriesItsEffectIdReactionPowerAndAProjectilesHei
     VSmartPtr<AttackJudgmentTrigger> trigger(new AttackJudgmentTrigger);
     trigger->m_aValue[1] = 3107;
     trigger->m_aValue[21] = 0x1205;
+    trigger->m_aByte[1] = 9;
+    trigger->m_aValue[0] = 45;
     trigger->m_fScopeHeight = 100.0f;
     trigger->m_vScopeOffset = hkvVec3(0.0f, 0.0f, 10.0f);
     struct Case
@@ -854,6 +856,8 @@ TEST_F(CombatHitTest, AShownHitCarriesItsEffectIdReactionPowerAndAProjectilesHei
         const HitResult& hit = target->received[0];
         EXPECT_EQ(hit.dwBattleMaterialID, 3107u);
         EXPECT_EQ(hit.byReactionPower, 0x05);
+        EXPECT_EQ(hit.nEffectExtra, 9) << "the particle's extra value is the trigger's second byte";
+        EXPECT_FLOAT_EQ(hit.fEffectRotation, 45.0f) << "the particle's rotation is the trigger's first value";
         EXPECT_GE(hit.fHitHeight, c.lowest);
         EXPECT_LE(hit.fHitHeight, c.highest);
     }
