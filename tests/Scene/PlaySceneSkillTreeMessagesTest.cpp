@@ -98,6 +98,7 @@ protected:
         skills.m_nSkillExtValue = 0;
         skills.m_nOpenDeckCount = 1;
     }
+    // The tree's slots are packed records: the expectations read their values ("+") rather than bind to them.
     const SkillTreeSlot& Entry(int32_t index) const { return *skills.GetTreeSlot(index); }
     static size_t ChatLineCount() { return FindDialog<ChattingDialog_cl>()->GetLines().size(); }
 
@@ -115,10 +116,10 @@ TEST_F(PlaySceneSkillTreeMessagesTest, TheWholeTreeLearnsItsSkillsKeepsItsPoints
     EXPECT_EQ(skills.m_nTotalSkillPoint, 10);
     EXPECT_EQ(skills.m_nUsedSkillPoint, 4);
     EXPECT_EQ(skills.m_nSkillExtValue, 3);
-    EXPECT_EQ(Entry(0).m_nSkillId, kTreeSlash2);
-    EXPECT_EQ(Entry(0).m_nLevel, 2);
-    EXPECT_EQ(Entry(1).m_nSkillId, kTreeGuard) << "the class's other line is filled unlearned";
-    EXPECT_EQ(Entry(1).m_nLevel, 0);
+    EXPECT_EQ(+Entry(0).m_nSkillId, kTreeSlash2);
+    EXPECT_EQ(+Entry(0).m_nLevel, 2);
+    EXPECT_EQ(+Entry(1).m_nSkillId, kTreeGuard) << "the class's other line is filled unlearned";
+    EXPECT_EQ(+Entry(1).m_nLevel, 0);
     EXPECT_EQ(skills.QuickRow(0), (std::array<int32_t, 4>{kTreeSlash2, 0, kTreeGuard, 0}));
     EXPECT_EQ(skills.QuickRow(3), (std::array<int32_t, 4>{})) << "a deck index past the rows is dropped";
     EXPECT_EQ(player->m_deckBonusIds, (std::array<uint16_t, 3>{5, 7, 12})) << "an unknown bonus keeps the tier's";
@@ -132,7 +133,7 @@ TEST_F(PlaySceneSkillTreeMessagesTest, ALearningRefusalOnlyLetsTheWindowAskAgain
     window->SetRequestPending(1);
     Payload(6, 113, STSkillLearnResultInfo{kTreeSlash1, 0, 0, 0}).Deliver();
     EXPECT_EQ(window->GetRequestPending(), 0);
-    EXPECT_EQ(Entry(0).m_nLevel, 0) << "nothing is learned";
+    EXPECT_EQ(+Entry(0).m_nLevel, 0) << "nothing is learned";
 }
 
 TEST_F(PlaySceneSkillTreeMessagesTest, ALearnedSkillTakesItsEntryAndReplacesTheFormerLevelOnTheQuickSlots)
@@ -143,8 +144,8 @@ TEST_F(PlaySceneSkillTreeMessagesTest, ALearnedSkillTakesItsEntryAndReplacesTheF
     ASSERT_NE(window, nullptr);
     window->SetRequestPending(1);
     Payload(6, 113, STSkillLearnResultInfo{kTreeSlash2, 0, 0, 1}).Deliver();
-    EXPECT_EQ(Entry(0).m_nSkillId, kTreeSlash2);
-    EXPECT_EQ(Entry(0).m_nLevel, 2);
+    EXPECT_EQ(+Entry(0).m_nSkillId, kTreeSlash2);
+    EXPECT_EQ(+Entry(0).m_nLevel, 2);
     EXPECT_EQ(window->GetRequestPending(), 0) << "the entry's redraw ends the wait";
     EXPECT_EQ(skills.QuickRow(2), (std::array<int32_t, 4>{0, kTreeSlash2, 0, 0}));
 }
@@ -189,7 +190,7 @@ TEST_F(PlaySceneSkillTreeMessagesTest, TheOpenedDecksReachTheSkillListAndASlotVa
     Payload(6, 118, STShortInfo{3}).Deliver();
     EXPECT_EQ(skills.m_nOpenDeckCount, 3);
     Payload(6, 119, STTwoIntInfo{kTreeSlash1, 77}).Deliver();
-    EXPECT_EQ(Entry(0).m_nDivergenceId, 77);
+    EXPECT_EQ(+Entry(0).m_nDivergenceId, 77);
 }
 
 TEST_F(PlaySceneSkillTreeMessagesTest, ARemovedSkillLeavesTheTreeAndTheQuickSlotsAndAnUnknownOneDoesNothing)
@@ -199,7 +200,7 @@ TEST_F(PlaySceneSkillTreeMessagesTest, ARemovedSkillLeavesTheTreeAndTheQuickSlot
     Payload(6, 99, STIntResult{4242}).Deliver();
     EXPECT_EQ(skills.QuickRow(0), (std::array<int32_t, 4>{kTreeSlash1, kTreeGuard, 0, 0}));
     Payload(6, 99, STIntResult{kTreeSlash1}).Deliver();
-    EXPECT_EQ(Entry(0).m_nSkillId, 0);
+    EXPECT_EQ(+Entry(0).m_nSkillId, 0);
     EXPECT_EQ(skills.QuickRow(0), (std::array<int32_t, 4>{0, kTreeGuard, 0, 0}));
 }
 
@@ -225,9 +226,9 @@ TEST_F(PlaySceneSkillTreeMessagesTest, TheOneLineResetChangesTheVariantLearnsOrF
         Payload(6, 112, SkillTreeRecord(10, 4, {{kTreeSlash2, 0}})).Deliver();
         Payload(6, 122, c.change).Deliver();
         EXPECT_EQ(skills.m_nUsedSkillPoint, 8);
-        EXPECT_EQ(Entry(0).m_nSkillId, c.skillAfter);
-        EXPECT_EQ(Entry(0).m_nLevel, c.levelAfter);
-        EXPECT_EQ(Entry(0).m_nDivergenceId, c.variantAfter);
+        EXPECT_EQ(+Entry(0).m_nSkillId, c.skillAfter);
+        EXPECT_EQ(+Entry(0).m_nLevel, c.levelAfter);
+        EXPECT_EQ(+Entry(0).m_nDivergenceId, c.variantAfter);
     }
 }
 
@@ -239,7 +240,7 @@ TEST_F(PlaySceneSkillTreeMessagesTest, AResetKeepsOnlyTheFreePointsAndTheLearned
     Payload(6, 114, reset).Deliver();
     EXPECT_EQ(skills.m_nUsedSkillPoint, 6);
     EXPECT_EQ(skills.m_nTotalSkillPoint, 10) << "the second value is not the reset's";
-    EXPECT_EQ(Entry(0).m_nSkillId, kTreeSlash1);
+    EXPECT_EQ(+Entry(0).m_nSkillId, kTreeSlash1);
     EXPECT_EQ(player->m_deckBonusIds[0], 0) << "a reset sets no bonus";
 }
 } // namespace
