@@ -32,7 +32,7 @@ function OnStartSceneScript(player, party)
     print("[script] monster still there this frame: " .. tostring(objects:GetMonster(kMonster) ~= nil))
     -- Set up again through the mover class, the guide still runs an NPC's own set-up: its wide name holds 31 letters.
     guide:InitialObjectInfo(kGuide, 1, "AGuideWhoseNameRunsOnPastThirtyOneLetters")
-    print("[script] guide set up again as " .. guide:GetName())
+    print("[script] guide set up again as \"" .. guide:GetName() .. "\"")
     -- A wrong argument names the parameter type the local player's class declares.
     print("[script] " .. select(2, pcall(function() player:InputProcess("a", 0) end)))
     print("[script] " .. select(2, pcall(function() player:LearnSkill({}) end)))
