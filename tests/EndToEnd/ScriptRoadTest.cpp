@@ -57,6 +57,10 @@ TEST(ScriptRoadTest, ASceneScriptDrivesTheObjectManagerTheCharactersAndThePanels
     EXPECT_TRUE(Contains(result, "[script] guide found by name: 900001"));
     EXPECT_TRUE(Contains(result, "[script] OnTriggerSectorEvent: 900001, 1, CNpc *, true")) << "the switch reports";
     EXPECT_TRUE(Contains(result, "[script] guide's chat and name places: 0,0 / 0,0")) << "nothing is drawn headless";
+    EXPECT_TRUE(Contains(result, "[script] guide set up again as \"AGuideWhoseNameRunsOnPastThirty\""))
+        << "a script's set-up of an NPC runs the NPC's own, which bounds its wide name";
+    EXPECT_TRUE(Contains(result, "[script] Error in InputProcess (arg 2), expected 'INT' got 'string'"));
+    EXPECT_TRUE(Contains(result, "[script] Error in LearnSkill (arg 2), expected 'char const *' got 'table'"));
     EXPECT_TRUE(Contains(result, "[script] the local player is never clipped by distance"));
     EXPECT_TRUE(Contains(result, "[script] OnPlaySceneActivate: the local player at 10,-310"))
         << "the scene script's step aside outlasts the activation's ground snap";

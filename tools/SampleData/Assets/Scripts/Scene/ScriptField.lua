@@ -1,7 +1,8 @@
 -- The scene script of the script road's world (maze 10003), a test-client world like maze 10001. When the world
 -- has loaded it creates a guide and a monster through the object manager, finds them by name, switches the
 -- guide, exempts the local player from distance clipping, asks the quest handler what the guide has for the
--- player (nothing: no quest has come) and asks the monster to go; when the player stands in the start's script
+-- player (nothing: no quest has come), asks the monster to go, sets the guide up again under a long name and
+-- tries two of the local player's methods with wrong arguments; when the player stands in the start's script
 -- box, it opens the item information window for the guide, starts two panel timers and has the helper ring a
 -- bell (a sound event) at the local player a moment later. It also steps the local player ten units aside, which
 -- the main script sees once the play scene has activated. The last timer has the helper despawn a porter it made;
@@ -29,6 +30,12 @@ function OnStartSceneScript(player, party)
     print("[script] monster found by name: " .. objects:GetMonster("Gob"):GetID())
     monster:Destroy()
     print("[script] monster still there this frame: " .. tostring(objects:GetMonster(kMonster) ~= nil))
+    -- Set up again through the mover class, the guide still runs an NPC's own set-up: its wide name holds 31 letters.
+    guide:InitialObjectInfo(kGuide, 1, "AGuideWhoseNameRunsOnPastThirtyOneLetters")
+    print("[script] guide set up again as \"" .. guide:GetName() .. "\"")
+    -- A wrong argument names the parameter type the local player's class declares.
+    print("[script] " .. select(2, pcall(function() player:InputProcess("a", 0) end)))
+    print("[script] " .. select(2, pcall(function() player:LearnSkill({}) end)))
     local start = player:GetPosition()
     player:SetPosition(start.x + 10, start.y, start.z)
 end
