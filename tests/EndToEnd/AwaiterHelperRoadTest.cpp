@@ -6,6 +6,7 @@
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
+#include "tests/EndToEnd/RoadMonster.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
 #include "tests/Support/PeerRecord.h"
@@ -28,14 +29,7 @@ constexpr int32_t kPlacedHelperRow = 170;
 
 STMonsterInOutInfo PlacedFieldMonster(uint32_t id, int32_t row, float x)
 {
-    STMonsterInOutInfo monster;
-    monster.npc.objectId = id;
-    monster.npc.place = {x, 20.0f, 3.0f, 0.0f};
-    monster.npc.values = {row, 0, 0};
-    monster.npc.byteValue = 1;
-    monster.npc.value = row;
-    monster.values = {-1, 0, 0};
-    return monster;
+    return Testing::RoadMonster(id, row, x, 20.0f);
 }
 
 Testing::PeerFields ServerHelperPlace(uint32_t id, float x, float y)

@@ -3,6 +3,7 @@
 // whose row no one may target.
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
+#include "tests/EndToEnd/RoadMonster.h"
 #include "tests/Support/PeerRecord.h"
 #include "tests/Support/ProtocolPeer.h"
 
@@ -20,14 +21,7 @@ constexpr uint32_t kNearCrab = 9402;
 
 STMonsterInOutInfo CrabAt(uint32_t id, int32_t row, float x)
 {
-    STMonsterInOutInfo monster;
-    monster.npc.objectId = id;
-    monster.npc.place = {x, 2.0f, 3.0f, 0.0f};
-    monster.npc.values = {row, 0, 0};
-    monster.npc.byteValue = 1;
-    monster.npc.value = row;
-    monster.values = {-1, 0, 0};
-    return monster;
+    return Testing::RoadMonster(id, row, x, 2.0f);
 }
 
 class LockOnRoadTest : public Testing::OnlineMazeRoad
