@@ -26,7 +26,6 @@
 
 namespace
 {
-constexpr int32_t kArenaMatchingBlocked = 2;
 constexpr float kFallDelay = 0.6f;
 constexpr float kFallProbeDepth = 2200.0f;
 constexpr float kFallHeight = 100.0f;
@@ -113,7 +112,7 @@ void CMyPlayer::DetectFall()
 
 void CMyPlayer::ThinkFunction()
 {
-    if (BattleArenaMatchState::GetInstance().GetMatchingState() == kArenaMatchingBlocked ||
+    if (BattleArenaMatchState::GetInstance().GetMatchState() == BattleArenaMatchState::kMatchWaitingStart ||
         !GameWorldManager::GetInstance().IsSceneLoaded())
         return;
     const float dt = FrameClock::FrameTime();

@@ -118,7 +118,7 @@ void CMyPlayer::EndSocialItemUse(uint32_t itemId, int32_t mark)
 
 void CMyPlayer::SetMoveReportModeByMap(uint16_t mapId)
 {
-    const int32_t arenaMap = BattleArenaMatchState::GetInstance().GetMatchValue();
+    const int32_t arenaMap = BattleArenaMatchState::GetInstance().GetMatchMazeId();
     if (mapId == kRealTimeMap || static_cast<int32_t>(mapId) == arenaMap)
         SetMoveReportMode(1);
     else if (mapId == kThirdModeMap)

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "GameClient/Manager/CBattleOperationManager.h"
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/IBattleArenaView.h"
 
@@ -99,7 +101,7 @@ void BattleArenaMatchState::TickSchedule()
 bool BattleArenaMatchState::IsMatchingAvailable(int32_t kind) const
 {
     const int64_t now = PositiveServerTime();
-    if (kind != kArenaContent || now == 0 || m_iMatchingState != 0 || !m_scheduleKnown) return false;
+    if (kind != kArenaContent || now == 0 || m_matchingPhase != kPhaseNone || !m_scheduleKnown) return false;
     for (size_t window = 0; window < kWindowCount; ++window)
         if (IsWindowSet(window) && m_times[2 * window] <= now && now <= m_times[2 * window + 1]) return true;
     return false;
@@ -138,15 +140,15 @@ void BattleArenaMatchState::GetRemainingTimeText(int32_t kind, std::u16string& t
 
 void BattleArenaMatchState::Release()
 {
-    m_iMatchingState = 0;
+    Reset();
 }
 
 void BattleArenaMatchState::Reset()
 {
-    m_iMatchingState = 0;
-    m_phase = 0;
-    m_stepValue = 0;
-    m_matchValue = 0;
+    m_matchingPhase = kPhaseNone;
+    m_matchState = 0;
+    m_matchMazeId = 0;
+    m_participants.clear();
 }
 
 void BattleArenaMatchState::ResetMatching(bool closeDialog)
@@ -157,6 +159,51 @@ void BattleArenaMatchState::ResetMatching(bool closeDialog)
 
 void BattleArenaMatchState::ReceiveMatchingEnter()
 {
-    m_iMatchingState = 1;
+    m_matchingPhase = kPhaseAccepted;
     if (m_view) m_view->ShowMatchingWait();
+}
+
+void BattleArenaMatchState::ReceiveMatchingExit(int32_t memberId, uint8_t reason)
+{
+    if (reason == kExitReasonNotified && m_view) m_view->ShowMatchingLeftNotice();
+    bool over = true;
+    if (!m_view || memberId != m_view->GetMyPlayerId())
+    {
+        m_participants.erase(memberId);
+        over = m_participants.size() < kMinimumParticipants;
+    }
+    if (!over) return;
+    if (m_view) m_view->EndMatchingWait();
+    ResetMatching(false);
+}
+
+void BattleArenaMatchState::ReceiveMatchComplete(const ArenaMatchCompleteInfo& match)
+{
+    m_matchingPhase = kPhaseFound;
+    m_matchState = kMatchLoading;
+    m_participants.clear();
+    m_matchMazeId = match.mazeId;
+    for (const ArenaMemberInfo& member : match.members) m_participants.emplace(member.memberId, member);
+    if (m_view) m_view->ShowMatchFound();
+    CBattleOperationManager::GetInstance().PrepareOperation(m_matchMazeId);
+    if (!m_view) return;
+    m_view->ShowMatchOnLoadingScreen(kArenaContent, m_matchMazeId, m_participants);
+    m_view->PrepareBattleHud();
+    m_view->ShowMatchFoundPopup(CForceMgr::GetInstance().IsMatchedMaze());
+}
+
+void BattleArenaMatchState::SetMatchingState(int32_t state)
+{
+    m_matchState = state;
+    if (!m_view) return;
+    if (state == kMatchWaitingStart)
+        m_view->HoldForMatchStart();
+    else if (state == kMatchStarted)
+        m_view->ReleaseAtMatchStart();
+}
+
+const ArenaMemberInfo* BattleArenaMatchState::FindMember(int32_t memberId) const
+{
+    const auto found = m_participants.find(memberId);
+    return found == m_participants.end() ? nullptr : &found->second;
 }

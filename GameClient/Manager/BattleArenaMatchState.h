@@ -3,7 +3,10 @@
 // opening schedule against the server clock, whose openings and closings the quick menu announces.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+
+#include "GameClient/Network/Records/ArenaRecords.h"
 
 class IBattleArenaView;
 
@@ -40,20 +43,34 @@ public:
     void Reset();
     // Reset, and the open wait dialog closes when asked to.
     void ResetMatching(bool closeDialog);
-    // The server accepted the matching request.
+    // The server accepted the matching request: matching phase 1, the wait dialog opens.
     void ReceiveMatchingEnter();
-    int32_t GetMatchingState() const { return m_iMatchingState; }
-    void SetMatchingState(int32_t state) { m_iMatchingState = state; }
+    // A participant left the matching (reason 2 tells the player with a pop-up); the matching ends when it was
+    // the local player or fewer than four participants remain.
+    void ReceiveMatchingExit(int32_t memberId, uint8_t reason);
+    // The server found a match: its participants and maze, the battle loading screen, the match's HUD and the
+    // pop-up that announces it.
+    void ReceiveMatchComplete(const ArenaMatchCompleteInfo& match);
 
-    // The arena match the player was put into: its phase (1 matched, 2 started), step and match values.
-    static constexpr int32_t kPhaseMatched = 1;
-    static constexpr int32_t kPhaseStarted = 2;
-    int32_t GetPhase() const { return m_phase; }
-    void SetPhase(int32_t phase) { m_phase = phase; }
-    int32_t GetStepValue() const { return m_stepValue; }
-    void SetStepValue(int32_t value) { m_stepValue = value; }
-    int32_t GetMatchValue() const { return m_matchValue; }
-    void SetMatchValue(int32_t value) { m_matchValue = value; }
+    // The player's way through a match: 0 none, 1 matching accepted, 2 match found, 3 playing the matched arena.
+    static constexpr int32_t kPhaseNone = 0;
+    static constexpr int32_t kPhaseAccepted = 1;
+    static constexpr int32_t kPhaseFound = 2;
+    static constexpr int32_t kPhasePlaying = 3;
+    int32_t GetMatchingPhase() const { return m_matchingPhase; }
+    void SetMatchingPhase(int32_t phase) { m_matchingPhase = phase; }
+    // The found match: 0 none, 1 found and loading, 2 waiting in the arena for the start (the player held,
+    // pop-up 29120 open), 3 started.
+    static constexpr int32_t kMatchLoading = 1;
+    static constexpr int32_t kMatchWaitingStart = 2;
+    static constexpr int32_t kMatchStarted = 3;
+    int32_t GetMatchState() const { return m_matchState; }
+    // Stores the match state; waiting for the start holds the player behind pop-up 29120, the start lets go.
+    void SetMatchingState(int32_t state);
+    int32_t GetMatchMazeId() const { return m_matchMazeId; }
+    bool HasParticipants() const { return !m_participants.empty(); }
+    const std::map<int32_t, ArenaMemberInfo>& GetParticipants() const { return m_participants; }
+    const ArenaMemberInfo* FindMember(int32_t memberId) const;
 
     bool IsScheduleKnown() const { return m_scheduleKnown; }
     const ScheduleTimes& GetScheduleTimes() const { return m_times; }
@@ -75,10 +92,14 @@ private:
     void AnnounceFirstReached(int64_t now);
     std::u16string FormatText(uint16_t textId, std::initializer_list<std::u16string> args) const;
 
-    int32_t m_iMatchingState = 0;
-    int32_t m_phase = 0;
-    int32_t m_stepValue = 0;
-    int32_t m_matchValue = 0;
+    // A match needs at least this many participants; fewer left end the matching.
+    static constexpr size_t kMinimumParticipants = 4;
+    static constexpr uint8_t kExitReasonNotified = 2;
+
+    std::map<int32_t, ArenaMemberInfo> m_participants;
+    int32_t m_matchingPhase = kPhaseNone;
+    int32_t m_matchState = 0;
+    int32_t m_matchMazeId = 0;
     bool m_scheduleKnown = false;
     ScheduleTimes m_times{};
     std::array<bool, kScheduleTimes> m_startMarks{};

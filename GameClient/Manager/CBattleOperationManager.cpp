@@ -2,9 +2,14 @@
 
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/IBattleOperationView.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "Platform/OS/TextConvert.h"
+
+#include <algorithm>
+#include <string>
 
 namespace
 {
@@ -18,6 +23,11 @@ uint32_t ArenaMyPlayerId()
 int32_t BaseReviveSeconds(const tb_Maze_Info& maze)
 {
     return maze.f9_11[0];
+}
+
+std::u16string CountText(int32_t count)
+{
+    return OS::Utf8ToUtf16(std::to_string(count));
 }
 
 CPlayer* FindArenaPlayer(uint32_t id)
@@ -35,7 +45,10 @@ void CBattleOperationManager::Release()
 
 void CBattleOperationManager::Reset()
 {
-    m_operations.clear();
+    m_timerStarted = false;
+    m_scoreA = 0;
+    m_scoreB = 0;
+    m_members.clear();
     m_killLines.clear();
     m_resultState = kNoResult;
     m_matchMazeId = 0;
@@ -45,10 +58,60 @@ void CBattleOperationManager::Reset()
     m_deathTime = 0;
 }
 
+// Without the local player the board stays empty and the maze is not taken.
 void CBattleOperationManager::PrepareOperation(int32_t mazeId)
 {
     Reset();
+    if (m_view && m_view->HasScoreBoard())
+    {
+        m_view->SetScoreBoardLayout(1, 0);
+        const CObjectMng* objects = CObjectMng::GetInstance();
+        const CPlayer* me = objects ? objects->GetPlayer(objects->GetMyPlayerID()) : nullptr;
+        if (!me) return;
+        m_view->SetScoreBoardRow(0, 0, me->GetClassId(), 0, std::u16string(), 0, 0);
+        for (int32_t row = 1; row < kPreparedRows; ++row) m_view->SetScoreBoardRow(row, 0, 1, 0, std::u16string(), 0, 0);
+    }
     m_matchMazeId = mazeId;
+}
+
+void CBattleOperationManager::ReceiveOperationInfo(const OperationInfo& info)
+{
+    m_scoreA = info.ScoreA();
+    m_scoreB = info.ScoreB();
+    const int32_t remaining = info.RemainingSeconds();
+    if (m_view && !m_timerStarted && m_view->HasScoreTimer() && m_view->HasScoreBoard())
+    {
+        m_timerStarted = true;
+        m_view->StartScoreTimer(remaining);
+        m_view->SetScoreBoardLayout(1, static_cast<int32_t>(info.members.size()));
+    }
+    if (m_view) m_view->UpdateScoreTimer(remaining, m_scoreA, m_scoreB);
+    AnnounceCountRises(info);
+    for (size_t i = 0; i < info.members.size(); ++i)
+    {
+        const OperationMemberInfo& member = info.members[i];
+        if (CPlayer* player = FindArenaPlayer(static_cast<uint32_t>(member.memberId)))
+            player->SetHeadUpValues(1, member.overheadValue);
+        if (!m_view || !m_view->HasScoreBoard()) continue;
+        const ArenaMemberInfo* participant = BattleArenaMatchState::GetInstance().FindMember(member.memberId);
+        m_view->SetScoreBoardRow(static_cast<int32_t>(i), member.boardValue, participant ? participant->ClassByte() : 0,
+                                 0, member.name, member.count, member.boardFlag);
+    }
+    m_members = info.members;
+}
+
+// A member whose count rose since the last state is announced; a member beyond the last state's is not.
+void CBattleOperationManager::AnnounceCountRises(const OperationInfo& info)
+{
+    if (!m_view) return;
+    std::vector<std::u16string> notices;
+    for (size_t i = 0; i < info.members.size() && i < m_members.size(); ++i)
+    {
+        const OperationMemberInfo& member = info.members[i];
+        if (m_members[i].count < member.count)
+            notices.push_back(m_view->FormatText(kCountRiseNotice, {member.name, CountText(member.count)}));
+    }
+    if (!notices.empty()) m_view->ShowNotices(notices);
 }
 
 void CBattleOperationManager::HideBattleHud()
@@ -63,7 +126,7 @@ int32_t CBattleOperationManager::GetReviveCount(int32_t memberId) const
     return found != m_reviveCounts.end() ? found->second : 0;
 }
 
-void CBattleOperationManager::OnPlayerKilled(uint32_t victimId, uint32_t killerId)
+void CBattleOperationManager::OnCharacterKilled(uint32_t victimId, uint32_t killerId)
 {
     if (victimId != 0 && victimId == ArenaMyPlayerId())
     {
@@ -79,12 +142,16 @@ void CBattleOperationManager::OnPlayerKilled(uint32_t victimId, uint32_t killerI
     }
     if (!FindArenaPlayer(victimId) || !FindArenaPlayer(killerId)) return;
     m_killLines.push_back({killerId, victimId});
+    if (m_view) m_view->AddKillLine(killerId, victimId);
 }
 
 void CBattleOperationManager::ReceiveMemberScore(int32_t memberId, int32_t value, int32_t reviveCount)
 {
     CPlayer* player = FindArenaPlayer(static_cast<uint32_t>(memberId));
     if (!player) return;
+    const auto member = std::find_if(m_members.begin(), m_members.end(),
+                                     [memberId](const OperationMemberInfo& m) { return m.memberId == memberId; });
+    if (member != m_members.end()) member->overheadValue = value;
     player->SetHeadUpValues(1, value);
     SetReviveCount(memberId, reviveCount);
 }
@@ -93,8 +160,21 @@ void CBattleOperationManager::ReceiveOperationResult(std::vector<OperationResult
 {
     m_resultKind = resultKind;
     m_results = std::move(results);
+    if (m_view) m_view->RemoveScoreTimer();
     m_resultState = kResultWaitingForPopup;
     if (m_view) m_view->OpenResultPopup();
+    PostReward();
+}
+
+// The item's name, with " x count" from two on; nothing without a reward or an item with a name.
+void CBattleOperationManager::PostReward()
+{
+    const OperationResultInfo* mine = FindMyResult();
+    GameTableManager* tables = GameTableManager::GetInstance();
+    if (!m_view || !mine || mine->rewardCount < 1 || !tables) return;
+    const std::u16string name = tables->GetItemName(static_cast<uint32_t>(mine->rewardItemId));
+    if (name.empty()) return;
+    m_view->PostRewardLine(mine->rewardCount >= 2 ? name + u" x " + CountText(mine->rewardCount) : name);
 }
 
 const OperationResultInfo* CBattleOperationManager::FindMyResult() const

@@ -15,6 +15,10 @@ class CBattleOperationManager : public PerFrameCallbackHandler
 public:
     // The end-of-match pop-up.
     static constexpr int32_t kResultPopup = 29111;
+    // The notice of a member whose count rose: "{0}" the name, "{1}" the count.
+    static constexpr uint16_t kCountRiseNotice = 60522;
+    // The score board's rows before the first operation state: the local player's and seven empty ones.
+    static constexpr int32_t kPreparedRows = 8;
     // The longest revive wait, and the seconds each earlier revival adds.
     static constexpr int32_t kMaxReviveWait = 30;
     static constexpr int32_t kSecondsPerRevival = 5;
@@ -36,9 +40,15 @@ public:
     void PrepareOperation(int32_t mazeId);
     int32_t GetMatchMazeId() const { return m_matchMazeId; }
 
-    // The operations the player takes part in, by id; a world entry ends them all.
-    void AddOperation(int32_t operationId) { m_operations.push_back(operationId); }
-    bool HasOperations() const { return !m_operations.empty(); }
+    // The running match: scores, the score timer (started by the first state), overhead values, the notices of
+    // counts that rose and the score board's rows; the members are replaced by the record's.
+    void ReceiveOperationInfo(const OperationInfo& info);
+    // A match runs while its members are known; a world entry ends it.
+    bool HasMembers() const { return !m_members.empty(); }
+    const std::vector<OperationMemberInfo>& GetMembers() const { return m_members; }
+    int32_t GetScoreA() const { return m_scoreA; }
+    int32_t GetScoreB() const { return m_scoreB; }
+    bool IsTimerStarted() const { return m_timerStarted; }
     void Reset();
     // A kill in an arena maze: a kill line (killer first) when both players are in the world.
     struct KillLine
@@ -47,7 +57,7 @@ public:
         uint32_t victimId = 0;
     };
     // The local player's death also starts its revive wait.
-    void OnPlayerKilled(uint32_t victimId, uint32_t killerId);
+    void OnCharacterKilled(uint32_t victimId, uint32_t killerId);
     const std::vector<KillLine>& GetKillLines() const { return m_killLines; }
     int64_t GetDeathTime() const { return m_deathTime; }
     int32_t GetReviveWait() const { return m_reviveWait; }
@@ -70,15 +80,22 @@ public:
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
 
 private:
-    std::vector<int32_t> m_operations;
+    void PrepareScoreBoard();
+    void AnnounceCountRises(const OperationInfo& info);
+    void PostReward();
+
     std::vector<KillLine> m_killLines;
     bool m_battleHudShown = false;
     IBattleOperationView* m_view = nullptr;
+    bool m_timerStarted = false;
+    int32_t m_scoreA = 0;
+    int32_t m_scoreB = 0;
     int32_t m_resultState = kNoResult;
     uint8_t m_resultKind = 0;
     int32_t m_matchMazeId = -1;
     int64_t m_deathTime = 0;
     int32_t m_reviveWait = 0;
+    std::vector<OperationMemberInfo> m_members;
     std::vector<OperationResultInfo> m_results;
     std::map<int32_t, int32_t> m_reviveCounts;
 };

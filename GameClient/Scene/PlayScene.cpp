@@ -244,12 +244,12 @@ int32_t PlayScene::ActivateScene()
     if (CPlayer* me = CObjectMng::GetInstance() ? CObjectMng::GetInstance()->GetMyPlayer() : nullptr)
         me->ReattachBuffEffects();
     BattleArenaMatchState& arena = BattleArenaMatchState::GetInstance();
-    if (arena.GetPhase() == BattleArenaMatchState::kPhaseMatched)
+    if (arena.GetMatchState() == BattleArenaMatchState::kMatchLoading)
     {
-        arena.SetStepValue(3);
-        if (arena.GetMatchValue() > 0)
+        arena.SetMatchingPhase(BattleArenaMatchState::kPhasePlaying);
+        if (arena.HasParticipants())
         {
-            arena.SetMatchingState(2);
+            arena.SetMatchingState(BattleArenaMatchState::kMatchWaitingStart);
             m_arenaStartTimer = 0.0f;
         }
     }

@@ -181,6 +181,11 @@ public:
     int32_t m_globalState = 0;
     float m_mazeEndTimer = 0.0f;
     float m_arenaStartTimer = 0.0f;
+    // The infinite tower as the server last reported it: the chapter cleared, and three values it passes along.
+    int16_t m_towerClearedChapter = 0;
+    int16_t m_towerValue2 = 0;
+    int64_t m_towerValue3 = 0;
+    int16_t m_towerValue4 = 0;
     // The event-box id of the maze's exit portal, -1 for none; a received message sets it. The box belongs to
     // the loaded world and is looked up whenever it is used, so a world that dropped it leaves nothing dangling.
     int32_t m_exitPortalId = kNoExitPortal;

@@ -1,9 +1,10 @@
-// The play scene's handlers of the battle arena (main 51): the answer to a matching request, the arena's opening
-// schedule, which the loading scene also passes on, the members' scores of a running match, and the match's
+// The play scene's handlers of the battle arena (main 51): the answer to a matching request, a participant leaving
+// the matching, the match found, the arena's opening schedule, the running match's state, which the loading scene also passes on, the members' scores of a running match, and the match's
 // result list.
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Network/Records/ArenaRecords.h"
+#include "GameClient/Network/Records/PartyRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
@@ -24,11 +25,33 @@ void PlayScene::receive_eSUB_CMD_MODE_MAZE_MATCHING_ENTER(XPacket& packet)
         chat->AddSystemMessageArgs(static_cast<uint16_t>(reply.result), 0, nullptr);
 }
 
+// The record is the party's leave record: its second value is the member, its byte the reason.
+void PlayScene::receive_eSUB_CMD_MODE_MAZE_MATCHING_EXIT(XPacket& packet)
+{
+    STLeaveInfo leave;
+    if (!ReadRecord(packet, leave) || packet.HasError()) return;
+    BattleArenaMatchState::GetInstance().ReceiveMatchingExit(leave.valueB, leave.flag);
+}
+
+void PlayScene::receive_eSUB_CMD_MODE_MAZE_SUB5(XPacket& packet)
+{
+    ArenaMatchCompleteInfo match;
+    if (!ReadRecord(packet, match) || packet.HasError()) return;
+    BattleArenaMatchState::GetInstance().ReceiveMatchComplete(match);
+}
+
 void PlayScene::receive_eSUB_CMD_MODE_MAZE_SUB6(XPacket& packet)
 {
     ArenaScheduleInfo schedule;
     if (!ReadRecord(packet, schedule) || packet.HasError()) return;
     BattleArenaMatchState::GetInstance().ReceiveArenaInfo(schedule.times);
+}
+
+void PlayScene::receive_eSUB_CMD_MODE_MAZE_SUB17(XPacket& packet)
+{
+    OperationInfo info;
+    if (!ReadRecord(packet, info) || packet.HasError()) return;
+    CBattleOperationManager::GetInstance().ReceiveOperationInfo(info);
 }
 
 void PlayScene::receive_eSUB_CMD_MODE_MAZE_SUB18(XPacket& packet)

@@ -217,7 +217,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_RES(XPacket& packet)
     SceneManager::GetInstance().ChangeScene("LoadingScene");
     if (CParty::GetInstance().IsPartyLeader())
         if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveMessageBox(kPartyLeaderVotePopup);
-    if (BattleArenaMatchState::GetInstance().GetMatchingState() != 0 && m_inGamePanel)
+    if (BattleArenaMatchState::GetInstance().GetMatchingPhase() != 0 && m_inGamePanel)
         if (QuillmarshUIBase_cl* timer = m_inGamePanel->GetHudWidget(CasualRaidTimerUI_cl::kWidgetIndex))
             timer->SetVisible(true);
 }
@@ -226,7 +226,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_RES(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_COMPLETE_MAZE_START_GAME(XPacket&)
 {
     BattleArenaMatchState& arena = BattleArenaMatchState::GetInstance();
-    if (arena.GetMatchingState() != 0) arena.SetMatchingState(3);
+    if (arena.GetMatchingPhase() != 0) arena.SetMatchingState(BattleArenaMatchState::kMatchStarted);
 }
 
 // The party's entry vote: the leader may only withdraw the request; a member agrees or refuses.

@@ -427,7 +427,7 @@ void PlayScene::receive_eSUB_CMD_WARP_IN_SECTOR(XPacket& packet)
             other->SetLocationPos(target);
         }
     // An arena operation keeps its own zones.
-    if (streamZone && !CBattleOperationManager::GetInstance().HasOperations())
+    if (streamZone && !CBattleOperationManager::GetInstance().HasMembers())
         WorldResourceHandler::GetInstance().StreamZoneAt(target);
 }
 

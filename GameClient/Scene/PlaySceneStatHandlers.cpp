@@ -361,7 +361,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_SUB65(XPacket& packet)
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
         chat->ReceiveSystemMessage(kDeathChatKind, kDeathChatStyle, player->GetNameW());
     if (WorldResourceHandler::GetInstance().GetMazeKind() == kArenaKillFeedMazeKind)
-        CBattleOperationManager::GetInstance().OnPlayerKilled(death.playerId, death.killerId);
+        CBattleOperationManager::GetInstance().OnCharacterKilled(death.playerId, death.killerId);
 }
 
 // A player revives; the local player revived in place stands where the server says, and the chat and the HUD

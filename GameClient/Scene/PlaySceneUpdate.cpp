@@ -170,7 +170,7 @@ void PlayScene::OpenStartupPopups()
 void PlayScene::UpdateArenaStartReport(float dt)
 {
     const BattleArenaMatchState& arena = BattleArenaMatchState::GetInstance();
-    if (arena.GetPhase() != BattleArenaMatchState::kPhaseStarted || arena.GetMatchValue() <= 0) return;
+    if (arena.GetMatchState() != BattleArenaMatchState::kMatchWaitingStart || !arena.HasParticipants()) return;
     if (m_arenaStartTimer >= kArenaStartReportSeconds) return;
     m_arenaStartTimer += dt;
     if (m_arenaStartTimer >= kArenaStartReportSeconds)

@@ -47,7 +47,6 @@ constexpr int32_t kWorldEntryReconnectPurpose = 4;
 // The party leader's box that waits for the members to follow into a maze.
 constexpr int32_t kPartyMazeEntryBox = 651;
 constexpr uint16_t kCompanionsDismissedText = 21534;
-constexpr int32_t kArenaMatchFinished = 3;
 constexpr uint16_t kMazeWarpCountdownText = 661;
 // The local player counts as standing in a portal when its position raised by this much lies in the box.
 constexpr float kPortalProbeHeight = 10.0f;
@@ -74,13 +73,13 @@ void DismissSummonedCompanions()
 void EndBattleOperations()
 {
     CBattleOperationManager& operations = CBattleOperationManager::GetInstance();
-    if (operations.HasOperations())
+    if (operations.HasMembers())
     {
         operations.Reset();
         operations.HideBattleHud();
     }
     BattleArenaMatchState& arena = BattleArenaMatchState::GetInstance();
-    if (arena.GetMatchingState() == kArenaMatchFinished) arena.Reset();
+    if (arena.GetMatchingPhase() == BattleArenaMatchState::kPhasePlaying) arena.Reset();
 }
 
 bool IsInCurrentSector(const hkvVec3& position)
@@ -167,7 +166,7 @@ void PlayScene::RelocateOtherPlayer(CPlayer& other, const hkvVec3& target, float
     other.TurnToYaw(yaw, 2);
     other.MoveingValueClear();
     other.SetLocationPos(target);
-    if (CBattleOperationManager::GetInstance().HasOperations()) return;
+    if (CBattleOperationManager::GetInstance().HasMembers()) return;
     WorldResourceHandler& zones = WorldResourceHandler::GetInstance();
     if (zones.IsPositionLoaded(target)) return;
     zones.StreamZoneAt(target);

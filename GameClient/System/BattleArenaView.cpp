@@ -2,13 +2,34 @@
 
 #include <vector>
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/Records/ArenaRecords.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/UI/Dungeon/BattleArenaAutoMatchingDialog_cl.h"
 #include "GameClient/UI/Dungeon/BattleArenaDialog_cl.h"
+#include "GameClient/UI/Dungeon/BattleArenaKillAlarm_cl.h"
+#include "GameClient/UI/Dungeon/BattleArenaScoreBoard_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/OutGame/LoadingPanel_cl.h"
+#include "GameClient/UI/SystemHelp/CLoadingTipManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
+
+namespace
+{
+constexpr uint16_t kMatchingLeftPopup = 29104;
+constexpr uint16_t kForceMatchFoundPopup = 29115;
+constexpr uint16_t kOwnMatchFoundPopup = 29116;
+constexpr uint16_t kMatchStartWaitPopup = 29120;
+
+bool AcceptButton(int32_t)
+{
+    return true;
+}
+} // namespace
 
 int64_t BattleArenaView::GetServerTime() const
 {
@@ -70,4 +91,77 @@ void BattleArenaView::CloseOpenWaitDialog()
     InGamePanel_cl* panel = GetInGamePanel();
     if (panel && IsOpenDialog(FindDialog<BattleArenaAutoMatchingDialog_cl>()))
         panel->Toggle(BattleArenaAutoMatchingDialog_cl::kDialogType, nullptr);
+}
+
+int32_t BattleArenaView::GetMyPlayerId() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? static_cast<int32_t>(objects->GetMyPlayerID()) : 0;
+}
+
+void BattleArenaView::ShowMatchingLeftNotice()
+{
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(kMatchingLeftPopup, kMatchingLeftPopup, AcceptButton);
+}
+
+void BattleArenaView::EndMatchingWait()
+{
+    if (BattleArenaAutoMatchingDialog_cl* wait = FindDialog<BattleArenaAutoMatchingDialog_cl>())
+        wait->UpdateMatchingState(BattleArenaAutoMatchingDialog_cl::kEnded);
+}
+
+void BattleArenaView::ShowMatchFound()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    if (BattleArenaAutoMatchingDialog_cl* wait = FindDialog<BattleArenaAutoMatchingDialog_cl>())
+    {
+        wait->UpdateMatchingState(BattleArenaAutoMatchingDialog_cl::kMatched);
+        if (wait->IsOpen()) panel->Toggle(BattleArenaAutoMatchingDialog_cl::kDialogType, nullptr);
+    }
+    if (IsOpenDialog(FindDialog<BattleArenaDialog_cl>())) panel->Toggle(BattleArenaDialog_cl::kDialogType, nullptr);
+}
+
+void BattleArenaView::ShowMatchOnLoadingScreen(int32_t contentKind, int32_t mazeId,
+                                               const std::map<int32_t, ArenaMemberInfo>& participants)
+{
+    LoadingPanel_cl* loading = FindPanel<LoadingPanel_cl>();
+    if (!loading) return;
+    std::u16string tip;
+    std::string imageName;
+    CLoadingTipManager::GetInstance().PickTipFor(mazeId, tip, imageName);
+    std::vector<LoadingUserEntry> users;
+    users.reserve(participants.size());
+    for (const auto& [memberId, member] : participants)
+        users.push_back(LoadingUserEntry{member.ClassByte(), member.VariantByte(), member.name});
+    loading->SetBattleInfo(contentKind, tip, users);
+    loading->SetBattleTipKey(mazeId);
+}
+
+void BattleArenaView::PrepareBattleHud()
+{
+    if (BattleArenaScoreBoard_cl* board = FindDialog<BattleArenaScoreBoard_cl>()) board->PrepareLoad();
+    if (BattleArenaKillAlarm_cl* feed = FindDialog<BattleArenaKillAlarm_cl>()) feed->PrepareLoad();
+}
+
+void BattleArenaView::ShowMatchFoundPopup(bool forceMatch)
+{
+    if (MessageBoxDialog_cl* box = GetMessageBox())
+        box->OpenTimedPopup(forceMatch ? kForceMatchFoundPopup : kOwnMatchFoundPopup, AcceptButton, nullptr, nullptr, 0,
+                            0.0f, 0);
+}
+
+void BattleArenaView::HoldForMatchStart()
+{
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(kMatchStartWaitPopup, kMatchStartWaitPopup, nullptr);
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetItemProcessLock(true);
+}
+
+void BattleArenaView::ReleaseAtMatchStart()
+{
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->CloseIfOpen(kMatchStartWaitPopup);
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    panel->SetItemProcessLock(false);
+    if (panel->IsUIMode()) panel->ToggleUIMode(false);
 }

@@ -14,4 +14,14 @@ public:
     void UpdateOpenWaitDialog() override;
     void ShowMatchingWait() override;
     void CloseOpenWaitDialog() override;
+    int32_t GetMyPlayerId() const override;
+    void ShowMatchingLeftNotice() override;
+    void EndMatchingWait() override;
+    void ShowMatchFound() override;
+    void ShowMatchOnLoadingScreen(int32_t contentKind, int32_t mazeId,
+                                  const std::map<int32_t, ArenaMemberInfo>& participants) override;
+    void PrepareBattleHud() override;
+    void ShowMatchFoundPopup(bool forceMatch) override;
+    void HoldForMatchStart() override;
+    void ReleaseAtMatchStart() override;
 };

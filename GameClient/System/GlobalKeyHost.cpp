@@ -241,7 +241,7 @@ int32_t GlobalKeyHost::GetServerOption(int32_t optionId) const
 
 int32_t GlobalKeyHost::GetArenaMatchingState() const
 {
-    return BattleArenaMatchState::GetInstance().GetMatchingState();
+    return BattleArenaMatchState::GetInstance().GetMatchingPhase();
 }
 
 IGlobalKeyHost::SignInMode GlobalKeyHost::GetSignInMode() const

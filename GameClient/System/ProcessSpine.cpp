@@ -14,6 +14,7 @@
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/Manager/AchievementProgressManager.h"
 #include "GameClient/Manager/AchievementStateAction.h"
+#include "GameClient/Manager/ArenaStateAction.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CAttendanceCheckManager.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
@@ -349,6 +350,7 @@ void RegisterProgramModule()
     VModule& module = GetQuillmarshModule();
     ShowScaleformAction::Register(module);
     AchievementStateAction::Register(module);
+    ArenaStateAction::Register(module);
     CameraConsoleAction::Register(module);
     ChangemapCommand::Register(module);
     ForceStateAction::Register(module);

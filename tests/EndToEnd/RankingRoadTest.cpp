@@ -1,7 +1,8 @@
 // The rankings on the online maze road: the server sends a battle operation's ranking in three pages, which opens
 // the ranking window once, after the last (the container is asked for its movie once); a raid time attack for the
 // test maze (no ranked raid), a District 6 list and a tower chapter the client does not know are taken or dropped by
-// the ranking manager; the answer to taking the reward opens its box.
+// the ranking manager, and the tower's progress is taken; the answer to taking the reward opens its box.
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
@@ -56,6 +57,7 @@ TEST_F(RankingRoadTest, AnOperationInThreePagesOpensTheRankingWindowOnceAndTheRe
                        STRankTowerList tower;
                        tower.chapterId = kUnknownChapter;
                        to.Send(44, 3, Testing::PeerRecord(tower));
+                       to.Send(40, 1, Testing::PeerRecord(STInfiniteTowerInfo{2, 0, 0, 0}));
                        to.Send(51, 34, Testing::PeerRecord(STFourIntInfo{{0, static_cast<int32_t>(kOperation), 0, 0}}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/rankings.txt"));
@@ -68,6 +70,7 @@ TEST_F(RankingRoadTest, AnOperationInThreePagesOpensTheRankingWindowOnceAndTheRe
     EXPECT_EQ(text.find(opened, first + 1), std::string::npos);
     EXPECT_NE(text.find("ReceiveCasualRaidRankingList Wrong MazeType : [0]"), std::string::npos);
     EXPECT_NE(text.find("BeginSteelGraveChapterRankerInfo Invalid MapID : [3]"), std::string::npos);
+    EXPECT_NE(text.find("eSUB_CMD_INFINITE_TOWER_LOAD_INFO"), std::string::npos) << "the tower's progress";
     const std::string call = Testing::LineStartingWith(text, "[player] waited GameContainer: OpenMessageBox(");
     ASSERT_FALSE(call.empty());
     EXPECT_NE(call.find("u\"The ranking reward is yours.\""), std::string::npos) << call;

@@ -1,8 +1,10 @@
 // The battle arena's daily opening schedule against the server clock: which openings and closings the quick menu
-// announces, the daily roll, whether matching is open, and the countdown texts of the lobby and the wait dialog.
+// announces, the daily roll, whether matching is open, and the countdown texts of the lobby and the wait dialog;
+// and a match's way from the accepted request through the participants leaving, the match found and its start.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,9 +49,44 @@ public:
     void UpdateOpenWaitDialog() override {}
     void ShowMatchingWait() override { ++waitsShown; }
     void CloseOpenWaitDialog() override { ++waitsClosed; }
+    int32_t GetMyPlayerId() const override { return myId; }
+    void ShowMatchingLeftNotice() override { ++leftNotices; }
+    void EndMatchingWait() override { ++waitsEnded; }
+    void ShowMatchFound() override { ++matchesFound; }
+    void ShowMatchOnLoadingScreen(int32_t contentKind, int32_t mazeId,
+                                  const std::map<int32_t, ArenaMemberInfo>& participants) override
+    {
+        loadingKind = contentKind;
+        loadingMaze = mazeId;
+        loadingNames.clear();
+        for (const auto& [id, member] : participants) loadingNames.push_back(member.name);
+    }
+    void PrepareBattleHud() override { ++hudsPrepared; }
+    void ShowMatchFoundPopup(bool forceMatch) override { foundPopups.push_back(forceMatch); }
+    void HoldForMatchStart() override { ++holds; }
+    void ReleaseAtMatchStart() override { ++releases; }
     int32_t waitsShown = 0;
     int32_t waitsClosed = 0;
+    int32_t myId = 7;
+    int32_t leftNotices = 0;
+    int32_t waitsEnded = 0;
+    int32_t matchesFound = 0;
+    int32_t loadingKind = 0;
+    int32_t loadingMaze = 0;
+    std::vector<std::u16string> loadingNames;
+    int32_t hudsPrepared = 0;
+    std::vector<bool> foundPopups;
+    int32_t holds = 0;
+    int32_t releases = 0;
 };
+
+ArenaMemberInfo ArenaMember(int32_t id, std::u16string name = u"")
+{
+    ArenaMemberInfo member;
+    member.memberId = id;
+    member.name = std::move(name);
+    return member;
+}
 
 class BattleArenaScheduleTest : public ::testing::Test
 {
@@ -160,7 +197,7 @@ TEST_F(BattleArenaScheduleTest, MatchingIsOpenOnlyInsideAWindowWithNoMatchingRun
     struct Case
     {
         int64_t now;
-        int32_t matchingState;
+        int32_t matchingPhase;
         int32_t kind;
         bool available;
     };
@@ -172,10 +209,10 @@ TEST_F(BattleArenaScheduleTest, MatchingIsOpenOnlyInsideAWindowWithNoMatchingRun
     for (const Case& c : cases)
     {
         view.now = c.now;
-        arena.SetMatchingState(c.matchingState);
-        EXPECT_EQ(arena.IsMatchingAvailable(c.kind), c.available) << (c.now - kDay) << " s, state " << c.matchingState;
+        arena.SetMatchingPhase(c.matchingPhase);
+        EXPECT_EQ(arena.IsMatchingAvailable(c.kind), c.available) << (c.now - kDay) << " s, phase " << c.matchingPhase;
     }
-    arena.SetMatchingState(0);
+    arena.SetMatchingPhase(0);
     TickAt(At(12, 10));
     EXPECT_TRUE(view.lastMatchEnabled);
 }
@@ -235,7 +272,7 @@ TEST_F(BattleArenaScheduleTest, AnAcceptedMatchingRequestWaitsAndResettingItKeep
     view.now = At(12, 10);
     arena.ReceiveArenaInfo(kThreeWindows);
     arena.ReceiveMatchingEnter();
-    EXPECT_NE(arena.GetMatchingState(), 0);
+    EXPECT_EQ(arena.GetMatchingPhase(), BattleArenaMatchState::kPhaseAccepted);
     EXPECT_EQ(view.waitsShown, 1);
     EXPECT_FALSE(arena.IsMatchingAvailable(BattleArenaMatchState::kArenaContent));
     struct Case
@@ -248,9 +285,90 @@ TEST_F(BattleArenaScheduleTest, AnAcceptedMatchingRequestWaitsAndResettingItKeep
         view.waitsClosed = 0;
         arena.ReceiveMatchingEnter();
         arena.ResetMatching(c.closeDialog);
-        EXPECT_EQ(arena.GetMatchingState(), 0);
+        EXPECT_EQ(arena.GetMatchingPhase(), 0);
         EXPECT_EQ(view.waitsClosed, c.waitsClosed);
         EXPECT_TRUE(arena.IsMatchingAvailable(BattleArenaMatchState::kArenaContent)) << "the schedule stays";
+    }
+}
+
+TEST_F(BattleArenaScheduleTest, AFoundMatchKeepsItsParticipantsAndItsMazeAndAnnouncesItself)
+{
+    arena.ReceiveMatchingEnter();
+    ArenaMatchCompleteInfo match;
+    match.mazeId = 20011;
+    match.members = {ArenaMember(30, u"c"), ArenaMember(10, u"a"), ArenaMember(20, u"b"), ArenaMember(10, u"again")};
+    arena.ReceiveMatchComplete(match);
+    EXPECT_EQ(arena.GetMatchingPhase(), BattleArenaMatchState::kPhaseFound);
+    EXPECT_EQ(arena.GetMatchState(), BattleArenaMatchState::kMatchLoading);
+    EXPECT_EQ(arena.GetMatchMazeId(), 20011);
+    ASSERT_NE(arena.FindMember(10), nullptr);
+    EXPECT_EQ(arena.FindMember(10)->name, u"a") << "a repeated id keeps the first record";
+    EXPECT_EQ(arena.FindMember(40), nullptr);
+    EXPECT_EQ(view.matchesFound, 1);
+    EXPECT_EQ(view.loadingKind, BattleArenaMatchState::kArenaContent);
+    EXPECT_EQ(view.loadingMaze, 20011);
+    EXPECT_EQ(view.loadingNames, (std::vector<std::u16string>{u"a", u"b", u"c"})) << "in ascending member id";
+    EXPECT_EQ(view.hudsPrepared, 1);
+    EXPECT_EQ(view.foundPopups, std::vector<bool>{false}) << "not a force's match: the player's own pop-up";
+}
+
+TEST_F(BattleArenaScheduleTest, TheMatchingEndsWhenThePlayerOrTooManyParticipantsLeave)
+{
+    struct Case
+    {
+        int32_t participants;
+        int32_t leaving;
+        uint8_t reason;
+        bool ends;
+        int32_t notices;
+    };
+    const Case cases[] = {
+        {5, 1, 0, false, 0}, // four remain
+        {4, 1, 0, true, 0},  // three remain
+        {5, 7, 0, true, 0},  // the local player itself
+        {5, 1, 2, false, 1}, // the reason shows its pop-up whether or not the matching ends
+        {4, 1, 2, true, 1},
+        {5, 99, 0, false, 0}, // not a participant: nothing is removed
+    };
+    for (const Case& c : cases)
+    {
+        arena.Reset();
+        view.leftNotices = 0;
+        view.waitsEnded = 0;
+        ArenaMatchCompleteInfo match;
+        for (int32_t id = 1; id <= c.participants; ++id) match.members.push_back(ArenaMember(id));
+        arena.ReceiveMatchComplete(match);
+        arena.ReceiveMatchingExit(c.leaving, c.reason);
+        const std::string label = std::to_string(c.participants) + " leaving " + std::to_string(c.leaving);
+        EXPECT_EQ(arena.GetMatchingPhase() == 0, c.ends) << label;
+        EXPECT_EQ(view.waitsEnded, c.ends ? 1 : 0) << label;
+        EXPECT_EQ(view.leftNotices, c.notices) << label;
+        if (!c.ends)
+        {
+            EXPECT_EQ(arena.FindMember(c.leaving), nullptr) << label;
+        }
+    }
+}
+
+TEST_F(BattleArenaScheduleTest, WaitingForTheStartHoldsThePlayerAndTheStartLetsGo)
+{
+    const struct
+    {
+        int32_t state;
+        int32_t holds;
+        int32_t releases;
+    } cases[] = {{BattleArenaMatchState::kMatchWaitingStart, 1, 0},
+                 {BattleArenaMatchState::kMatchStarted, 0, 1},
+                 {0, 0, 0},
+                 {BattleArenaMatchState::kMatchLoading, 0, 0}};
+    for (const auto& c : cases)
+    {
+        view.holds = 0;
+        view.releases = 0;
+        arena.SetMatchingState(c.state);
+        EXPECT_EQ(arena.GetMatchState(), c.state);
+        EXPECT_EQ(view.holds, c.holds) << c.state;
+        EXPECT_EQ(view.releases, c.releases) << c.state;
     }
 }
 } // namespace

@@ -2,6 +2,9 @@
 // and the maze's base seconds, member scores, and the result dialog that follows the end-of-match pop-up once.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -25,6 +28,41 @@ tb_Maze_Info Arena(uint16_t id, uint8_t baseReviveSeconds)
     row.kind = 12;
     row.f9_11[0] = baseReviveSeconds;
     return row;
+}
+
+constexpr int32_t kRewardItem = 11;
+constexpr int32_t kUnnamedItem = 12;
+
+tb_Item RewardItem(int32_t id, uint32_t scriptId)
+{
+    tb_Item row;
+    row.id = static_cast<uint32_t>(id);
+    row.Item_Script_ID = scriptId;
+    return row;
+}
+
+tb_item_script RewardScript(uint32_t id, const char16_t* name)
+{
+    tb_item_script script;
+    script.id = id;
+    script.itemName = name;
+    return script;
+}
+
+OperationMemberInfo OperationMember(int32_t id, const char16_t* name, int32_t count)
+{
+    OperationMemberInfo member;
+    member.memberId = id;
+    member.name = name;
+    member.count = count;
+    member.overheadValue = count * 10;
+    return member;
+}
+
+// Scores 4/2 and 90 seconds left.
+OperationInfo OperationState(std::vector<OperationMemberInfo> members)
+{
+    return OperationInfo{{0, 0, 4, 2, 1000, 1090}, std::move(members)};
 }
 
 class RecordingOperationView final : public IBattleOperationView
@@ -52,6 +90,41 @@ public:
         return hasResultDialog;
     }
     void HideBattleHud() override { ++hudHidden; }
+    std::u16string FormatText(uint16_t textId, std::initializer_list<std::u16string> args) const override
+    {
+        const std::string id = std::to_string(textId);
+        std::u16string text(id.begin(), id.end());
+        for (const std::u16string& arg : args) text += u"|" + arg;
+        return text;
+    }
+    bool HasScoreBoard() const override { return hasScoreBoard; }
+    bool HasScoreTimer() const override { return hasScoreTimer; }
+    void SetScoreBoardLayout(int32_t mode, int32_t rows) override { layouts.push_back({mode, rows}); }
+    void SetScoreBoardRow(int32_t row, int32_t, int32_t characterClass, int32_t, const std::u16string&, int32_t,
+                          int32_t) override
+    {
+        rows.push_back({row, characterClass});
+    }
+    void StartScoreTimer(int32_t seconds) override { timerStarts.push_back(seconds); }
+    void UpdateScoreTimer(int32_t seconds, int32_t scoreA, int32_t scoreB) override
+    {
+        timerUpdates.push_back({seconds, scoreA, scoreB});
+    }
+    void RemoveScoreTimer() override { ++timerRemovals; }
+    void ShowNotices(const std::vector<std::u16string>& lines) override { notices.push_back(lines); }
+    void PostRewardLine(const std::u16string& text) override { rewardLines.push_back(text); }
+    void AddKillLine(uint32_t killerId, uint32_t victimId) override { killFeed.push_back({killerId, victimId}); }
+
+    bool hasScoreBoard = true;
+    bool hasScoreTimer = true;
+    std::vector<std::pair<int32_t, int32_t>> layouts;
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    std::vector<int32_t> timerStarts;
+    std::vector<std::array<int32_t, 3>> timerUpdates;
+    int32_t timerRemovals = 0;
+    std::vector<std::vector<std::u16string>> notices;
+    std::vector<std::u16string> rewardLines;
+    std::vector<std::pair<uint32_t, uint32_t>> killFeed;
 };
 
 class BattleOperationTest : public ::testing::Test
@@ -65,8 +138,10 @@ protected:
     }
     void Frame() { operations.OnHandleCallback(nullptr); }
 
-    const Testing::CharacterTables tables{
-        Testing::CharacterTableRows{.mazes = {Arena(kFiveSecondArena, 5), Arena(kZeroSecondArena, 0)}}};
+    const Testing::CharacterTables tables{Testing::CharacterTableRows{
+        .items = {RewardItem(kRewardItem, kRewardItem + 1000), RewardItem(kUnnamedItem, 9999)},
+        .itemScripts = {RewardScript(kRewardItem + 1000, u"Arena Medal")},
+        .mazes = {Arena(kFiveSecondArena, 5), Arena(kZeroSecondArena, 0)}}};
     CObjectMng objects;
     CMyPlayer& me = Testing::MakeLocalPlayer(objects, kArenaMe, "me");
     CBattleOperationManager& operations = CBattleOperationManager::GetInstance();
@@ -90,7 +165,7 @@ TEST_F(BattleOperationTest, TheReviveWaitGrowsWithEarlierRevivalsUpToThirtySecon
         operations.PrepareOperation(c.maze);
         operations.SetReviveCount(kArenaMe, c.revivals);
         view.now = 5000 + c.revivals;
-        operations.OnPlayerKilled(kArenaMe, kArenaOther);
+        operations.OnCharacterKilled(kArenaMe, kArenaOther);
         EXPECT_EQ(operations.GetReviveWait(), c.wait) << "maze " << c.maze << ", " << c.revivals << " revivals";
         EXPECT_EQ(operations.GetDeathTime(), view.now);
         EXPECT_TRUE(operations.GetKillLines().empty()) << "the killer is not in the world";
@@ -100,8 +175,8 @@ TEST_F(BattleOperationTest, TheReviveWaitGrowsWithEarlierRevivalsUpToThirtySecon
 TEST_F(BattleOperationTest, AnotherPlayersDeathLeavesTheReviveWait)
 {
     operations.PrepareOperation(kFiveSecondArena);
-    operations.OnPlayerKilled(kArenaMe, kArenaOther);
-    operations.OnPlayerKilled(kArenaOther, kArenaMe);
+    operations.OnCharacterKilled(kArenaMe, kArenaOther);
+    operations.OnCharacterKilled(kArenaOther, kArenaMe);
     EXPECT_EQ(operations.GetReviveWait(), 6);
 }
 
@@ -152,5 +227,59 @@ TEST_F(BattleOperationTest, WithoutAResultDialogTheResultKeepsWaiting)
     Frame();
     EXPECT_EQ(operations.GetResultState(), CBattleOperationManager::kResultWaitingForPopup);
     EXPECT_EQ(view.hudHidden, 0);
+}
+
+TEST_F(BattleOperationTest, TheFirstStateStartsTheTimerAndARisenCountIsAnnounced)
+{
+    operations.ReceiveOperationInfo(OperationState({OperationMember(kArenaMe, u"me", 2)}));
+    EXPECT_EQ(view.timerStarts, std::vector<int32_t>{90});
+    EXPECT_EQ(view.layouts, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}}));
+    EXPECT_TRUE(view.notices.empty()) << "no earlier state to compare with";
+    EXPECT_EQ(operations.GetScoreA(), 4);
+    EXPECT_EQ(operations.GetScoreB(), 2);
+
+    operations.ReceiveOperationInfo(OperationState({OperationMember(kArenaMe, u"me", 3), OperationMember(kArenaOther, u"other", 5)}));
+    EXPECT_EQ(view.timerStarts.size(), 1u) << "a second state does not restart the timer";
+    ASSERT_EQ(view.timerUpdates.size(), 2u);
+    EXPECT_EQ(view.timerUpdates[1], (std::array<int32_t, 3>{90, 4, 2}));
+    ASSERT_EQ(view.notices.size(), 1u) << "the member beyond the earlier state's is not announced";
+    EXPECT_EQ(view.notices[0], std::vector<std::u16string>{u"60522|me|3"});
+    EXPECT_EQ(operations.GetMembers().size(), 2u);
+    EXPECT_TRUE(operations.HasMembers());
+}
+
+TEST_F(BattleOperationTest, AFoundMatchPreparesTheBoardWithThePlayersRowAndSevenEmptyOnes)
+{
+    operations.PrepareOperation(kFiveSecondArena);
+    EXPECT_EQ(view.layouts, (std::vector<std::pair<int32_t, int32_t>>{{1, 0}}));
+    ASSERT_EQ(view.rows.size(), 8u);
+    EXPECT_EQ(view.rows[0], (std::pair<int32_t, int32_t>{0, me.GetClassId()}));
+    EXPECT_EQ(view.rows[7], (std::pair<int32_t, int32_t>{7, 1}));
+    EXPECT_EQ(operations.GetMatchMazeId(), kFiveSecondArena);
+}
+
+TEST_F(BattleOperationTest, TheRewardLineNamesTheItemAndFromTwoOnTheCount)
+{
+    const struct
+    {
+        int32_t item;
+        int32_t count;
+        std::vector<std::u16string> lines;
+    } cases[] = {{kRewardItem, 1, {u"Arena Medal"}},
+                 {kRewardItem, 3, {u"Arena Medal x 3"}},
+                 {kRewardItem, 0, {}},
+                 {kUnnamedItem, 2, {}},
+                 {999, 2, {}}};
+    for (const auto& c : cases)
+    {
+        view.rewardLines.clear();
+        OperationResultInfo mine;
+        mine.memberId = kArenaMe;
+        mine.rewardItemId = c.item;
+        mine.rewardCount = c.count;
+        operations.ReceiveOperationResult({mine}, 0);
+        EXPECT_EQ(view.rewardLines, c.lines) << c.item << " x " << c.count;
+    }
+    EXPECT_EQ(view.timerRemovals, 5) << "every result removes the score timer";
 }
 } // namespace

@@ -214,9 +214,9 @@ TEST_F(WorldSendersTest, AnAcceptedPartyEntryLeavesTheUserLockAlone)
 
 TEST_F(WorldSendersTest, LeavingAMazeEndsTheArenaMatching)
 {
-    BattleArenaMatchState::GetInstance().SetMatchingState(3);
+    BattleArenaMatchState::GetInstance().SetMatchingState(BattleArenaMatchState::kMatchStarted);
     socket->send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 0);
-    EXPECT_EQ(BattleArenaMatchState::GetInstance().GetMatchingState(), 0);
+    EXPECT_EQ(BattleArenaMatchState::GetInstance().GetMatchState(), 0);
 }
 
 TEST_F(WorldSendersTest, RequestsNamingTheLocalPlayerSendItsId)

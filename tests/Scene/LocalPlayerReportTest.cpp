@@ -32,7 +32,7 @@ class LocalPlayerReportTest : public Testing::LocalPlayerFrameTest
 protected:
     void TearDown() override
     {
-        BattleArenaMatchState::GetInstance().SetMatchingState(0);
+        BattleArenaMatchState::GetInstance().Reset();
         WorldResourceHandler::GetInstance().m_mazeKind = 14;
         LocalPlayerFrameTest::TearDown();
     }
@@ -175,12 +175,12 @@ TEST_F(LocalPlayerReportTest, NothingLeavesWhileTheReportsAreOffOrTheArenaMatchi
 
     peer.ClearReceived();
     player.m_positionSync = 1;
-    BattleArenaMatchState::GetInstance().SetMatchingState(2);
+    BattleArenaMatchState::GetInstance().SetMatchingState(BattleArenaMatchState::kMatchWaitingStart);
     Frames(1.5f);
     EXPECT_TRUE(Received(5, 34).empty());
     EXPECT_TRUE(Received(1, 6).empty()) << "no heartbeat";
 
-    BattleArenaMatchState::GetInstance().SetMatchingState(0);
+    BattleArenaMatchState::GetInstance().SetMatchingState(BattleArenaMatchState::kMatchStarted);
     Frames(1.5f);
     EXPECT_EQ(Received(1, 6).size(), 2u) << "at once, then a second later";
     EXPECT_EQ(Received(5, 34).size(), 1u);

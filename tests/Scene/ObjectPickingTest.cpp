@@ -642,7 +642,7 @@ TEST_F(ObjectPickingTest, WhileAnArenaMatchIsEnteredAClickedNpcOnlyOpensThePopup
     npc->OnPicked(left);
     EXPECT_TRUE(!GetMessageBox() || GetMessageBox()->GetCurrentBoxId() != kEnteringPopup) << "no match: no pop-up";
 
-    BattleArenaMatchState::GetInstance().SetMatchingState(2);
+    BattleArenaMatchState::GetInstance().SetMatchingPhase(BattleArenaMatchState::kPhaseFound);
     InGamePanel_cl* current = GetInGamePanel();
     ASSERT_NE(current, nullptr);
     current->SetItemProcessLock(true);
@@ -651,7 +651,7 @@ TEST_F(ObjectPickingTest, WhileAnArenaMatchIsEnteredAClickedNpcOnlyOpensThePopup
         << "while an item is processed a click on an NPC does nothing at all";
     current->SetItemProcessLock(false);
     npc->OnPicked(left);
-    BattleArenaMatchState::GetInstance().SetMatchingState(0);
+    BattleArenaMatchState::GetInstance().Reset();
     ASSERT_NE(GetMessageBox(), nullptr);
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), kEnteringPopup);
     EXPECT_FALSE(npc->HasServiceFlag(CNpc::kTalkDialogOpened)) << "no talk opens";

@@ -231,21 +231,20 @@ TEST_F(PlaySceneLifecycleTest, TheArenaStartIsReportedOnceFiveSecondsIn)
 {
     EnterMaze(20001, 12);
     BattleArenaMatchState& arena = BattleArenaMatchState::GetInstance();
-    arena.SetPhase(BattleArenaMatchState::kPhaseMatched);
-    arena.SetMatchValue(4);
+    ArenaMatchCompleteInfo match;
+    match.mazeId = 20001;
+    for (int32_t id : {11, 12, 13, 14}) match.members.push_back(ArenaMemberInfo{.memberId = id});
+    arena.ReceiveMatchComplete(match);
     ASSERT_EQ(scene.ActivateScene(), 0);
-    EXPECT_EQ(arena.GetStepValue(), 3);
-    EXPECT_EQ(arena.GetMatchingState(), 2);
-    arena.SetPhase(BattleArenaMatchState::kPhaseStarted);
+    EXPECT_EQ(arena.GetMatchingPhase(), BattleArenaMatchState::kPhasePlaying);
+    EXPECT_EQ(arena.GetMatchState(), BattleArenaMatchState::kMatchWaitingStart);
     for (int i = 0; i < 4; ++i)
         scene.DoUpdateScene(1.0f);
     EXPECT_EQ(CountRequests(17, 37), 0u);
     for (int i = 0; i < 3; ++i)
         scene.DoUpdateScene(1.0f);
     EXPECT_EQ(CountRequests(17, 37), 1u);
-    arena.SetPhase(0);
-    arena.SetMatchValue(0);
-    arena.SetMatchingState(0);
+    arena.Reset();
 }
 
 TEST_F(PlaySceneLifecycleTest, ChangeServerRequestGoesOnceWithTheNextActivation)

@@ -215,7 +215,8 @@ TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorMovesEveryPlayerButThePrev
     EXPECT_FLOAT_EQ(preview->GetPosition().x, 20.0f) << "a preview character stays";
     EXPECT_EQ(zones.GetStreamingReference(), target) << "no floor under the point: the zone under it streams in";
 
-    CBattleOperationManager::GetInstance().AddOperation(3);
+    CBattleOperationManager::GetInstance().ReceiveOperationInfo(
+        OperationInfo{{}, {OperationMemberInfo{.memberId = 3}}});
     const hkvVec3 elsewhere(600.0f, 700.0f, 50.0f);
     WorldResourceHandler::Zone beside;
     beside.fileName = "World/Zones/Beside.vzone";

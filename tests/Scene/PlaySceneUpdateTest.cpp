@@ -517,6 +517,15 @@ public:
     void UpdateOpenWaitDialog() override {}
     void ShowMatchingWait() override {}
     void CloseOpenWaitDialog() override {}
+    int32_t GetMyPlayerId() const override { return 0; }
+    void ShowMatchingLeftNotice() override {}
+    void EndMatchingWait() override {}
+    void ShowMatchFound() override {}
+    void ShowMatchOnLoadingScreen(int32_t, int32_t, const std::map<int32_t, ArenaMemberInfo>&) override {}
+    void PrepareBattleHud() override {}
+    void ShowMatchFoundPopup(bool) override {}
+    void HoldForMatchStart() override {}
+    void ReleaseAtMatchStart() override {}
 };
 
 // The schedule's first window names the delivery: each handled delivery replaces the schedule with its own.
@@ -550,7 +559,7 @@ TEST_F(ModeMazeScoreTest, TheScoreIsHandledOnceByTheSceneThatIsCurrent)
     EXPECT_EQ(arena.GetScheduleTimes()[0], 3000);
     EXPECT_EQ(view.schedules, 2) << "handled once, by the loading scene's hand-over";
     const int32_t runs = play->GetWaitingHandlerRuns();
-    Deliver(51, 5);
+    Deliver(6, 25);
     EXPECT_EQ(play->GetWaitingHandlerRuns(), runs + 1) << "other messages still reach the play scene while loading";
     arena.SetView(nullptr);
 }

@@ -110,9 +110,9 @@ protected:
     void StartBattleOperation()
     {
         CBattleOperationManager& operations = CBattleOperationManager::GetInstance();
-        operations.AddOperation(7);
+        operations.ReceiveOperationInfo(OperationInfo{{}, {OperationMemberInfo{.memberId = 7}}});
         operations.ShowBattleHud();
-        BattleArenaMatchState::GetInstance().SetMatchingState(3);
+        BattleArenaMatchState::GetInstance().SetMatchingPhase(BattleArenaMatchState::kPhasePlaying);
     }
     VEventBox* AddBox(int32_t id, int32_t type, const hkvVec3& min, const hkvVec3& max)
     {
@@ -166,9 +166,9 @@ TEST_F(PlaySceneWorldEntryMessagesTest, AReconnectConnectsWithoutPlacementAndEnd
         EXPECT_EQ(WorldResourceHandler::GetInstance().m_zoneId, zoneBefore) << "no world change";
         EXPECT_FALSE(LoadingIsPending()) << "no scene change";
         EXPECT_EQ(player->GetPosition(), before) << "no placement";
-        EXPECT_FALSE(CBattleOperationManager::GetInstance().HasOperations());
+        EXPECT_FALSE(CBattleOperationManager::GetInstance().HasMembers());
         EXPECT_FALSE(CBattleOperationManager::GetInstance().IsBattleHudShown());
-        EXPECT_EQ(BattleArenaMatchState::GetInstance().GetMatchingState(), 0) << "the finished arena match ends";
+        EXPECT_EQ(BattleArenaMatchState::GetInstance().GetMatchingPhase(), 0) << "the finished arena match ends";
         EXPECT_EQ(player->m_introCameraRequest, 1) << "the intro camera waits for the arrival";
         if (socket.GetConnectPurpose() != purposeBefore)
             socket.ConnectGame("127.0.0.1", peer.Port(), 0, purposeBefore, false);
@@ -208,7 +208,7 @@ TEST_F(PlaySceneWorldEntryMessagesTest, AnEntryOnThisServerChangesToTheWorldOfIt
         EXPECT_EQ(CompanionLines() - companionLinesBefore, c.companionLines);
         EXPECT_EQ(CHelperDatacontroller::GetInstance().GetFriendHelpers().empty(), c.companionLines == 1)
             << "the supporters do not follow into a maze";
-        EXPECT_FALSE(CBattleOperationManager::GetInstance().HasOperations());
+        EXPECT_FALSE(CBattleOperationManager::GetInstance().HasMembers());
         scenes.Deinit();
         scenes.Init();
     }
@@ -223,7 +223,7 @@ TEST_F(PlaySceneWorldEntryMessagesTest, ARefusedEntryChangesNothing)
     EXPECT_EQ(socket.GetConnectPurpose(), purposeBefore);
     EXPECT_EQ(WorldResourceHandler::GetInstance().m_zoneId, zoneBefore) << "no world change";
     EXPECT_FALSE(LoadingIsPending());
-    EXPECT_TRUE(CBattleOperationManager::GetInstance().HasOperations());
+    EXPECT_TRUE(CBattleOperationManager::GetInstance().HasMembers());
     CObjectMng::GetInstance()->SetPvPFlag(0);
 }
 
@@ -371,7 +371,9 @@ TEST_F(PlaySceneWorldEntryMessagesTest, AnotherPlayersWarpPlacesItAndStreamsItsZ
     {
         SCOPED_TRACE(c.name);
         zones.GetZones().assign(1, east);
-        if (c.battleOperation) CBattleOperationManager::GetInstance().AddOperation(3);
+        if (c.battleOperation)
+            CBattleOperationManager::GetInstance().ReceiveOperationInfo(
+                OperationInfo{{}, {OperationMemberInfo{.memberId = 3}}});
         CPlayer* other =
             CObjectMng::GetInstance()->CreatePlayer(hkvVec3(0, 0, 0), "Wren", 1, kWarpedPlayerId, false, 0).GetPtr();
         ASSERT_NE(other, nullptr);
@@ -525,7 +527,9 @@ TEST_F(PlaySceneWorldEntryMessagesTest, AWorldEntryForgetsTheWarpThatWaitsForIts
 }
 TEST_F(PlaySceneWorldEntryMessagesTest, TheZoneChoosesHowOftenThePlayerReportsItsMovement)
 {
-    BattleArenaMatchState::GetInstance().SetMatchValue(20007);
+    ArenaMatchCompleteInfo match;
+    match.mazeId = 20007;
+    BattleArenaMatchState::GetInstance().ReceiveMatchComplete(match);
     const struct
     {
         int16_t zone;

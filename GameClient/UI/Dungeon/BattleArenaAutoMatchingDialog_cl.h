@@ -13,6 +13,8 @@ public:
     static constexpr const char* kClassName = "BattleArenaAutoMatchingDialog_cl";
     static constexpr int32_t kDialogType = 91;
     static constexpr int32_t kMatching = 1;
+    static constexpr int32_t kMatched = 3;
+    static constexpr int32_t kEnded = 4;
 
     // While matching, the line shows the time left of the window.
     void UpdateMatchingState(int32_t state);

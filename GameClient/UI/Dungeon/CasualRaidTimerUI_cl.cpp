@@ -1,5 +1,6 @@
 #include "GameClient/UI/Dungeon/CasualRaidTimerUI_cl.h"
 
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 namespace
@@ -10,11 +11,7 @@ constexpr float kMillisecondsPerSecond = 1000.0f;
 
 void CasualRaidTimerUI_cl::EnsureLoaded()
 {
-    if (HasFlashRoot() || (GetStateBits() & kStateToggleReserved)) return;
-    InGamePanel_cl* panel = GetInGamePanel();
-    if (!panel) return;
-    ReserveToggle(2, kWidgetIndex, nullptr);
-    panel->UILoadHUD(kWidgetIndex);
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->LoadHUDOnce(*this, kWidgetIndex);
 }
 
 void CasualRaidTimerUI_cl::SetTimer(int32_t milliseconds)
@@ -52,11 +49,37 @@ void CasualRaidTimerUI_cl::SetVisible(bool show)
     InvokeRoot("SetVisible", VScaleformValueArg{VScaleformValue(show)});
     if (show) return;
     if (m_shownTimers & kCountdownShown) RemoveTimer();
-    if (m_shownTimers & kScoreTimerShown)
-    {
-        InvokeRoot("RemoveScoreTimer");
-        m_shownTimers &= ~kScoreTimerShown;
-    }
+    if (m_shownTimers & kScoreTimerShown) RemoveScoreTimer();
+}
+
+void CasualRaidTimerUI_cl::SetScoreTimer(int32_t seconds)
+{
+    m_scoreTime = static_cast<float>(seconds) * kMillisecondsPerSecond;
+    EnsureLoaded();
+    if (!HasFlashRoot()) return;
+    InvokeRoot("SetScoreTimer", VScaleformValueArg{VScaleformValue(static_cast<double>(static_cast<int32_t>(m_scoreTime)))});
+    m_shownTimers |= kScoreTimerShown;
+}
+
+void CasualRaidTimerUI_cl::UpdateScoreTimer(int32_t seconds)
+{
+    m_scoreTime = static_cast<float>(seconds) * kMillisecondsPerSecond;
+    if (!HasFlashRoot()) return;
+    InvokeRoot("SetUpdateTimer", VScaleformValueArg{VScaleformValue(static_cast<double>(static_cast<int32_t>(m_scoreTime)))});
+}
+
+void CasualRaidTimerUI_cl::SetScore(int32_t scoreA, int32_t scoreB)
+{
+    EnsureLoaded();
+    if (!HasFlashRoot()) return;
+    InvokeRoot("SetScore", VScaleformValueArg{VScaleformValue(DecimalText(scoreA) + u"/" + DecimalText(scoreB))});
+}
+
+void CasualRaidTimerUI_cl::RemoveScoreTimer()
+{
+    if (!HasFlashRoot()) return;
+    InvokeRoot("RemoveScoreTimer");
+    m_shownTimers &= ~kScoreTimerShown;
 }
 
 void CasualRaidTimerUI_cl::ProcessToggleReservation()

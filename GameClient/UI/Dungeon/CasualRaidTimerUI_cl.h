@@ -26,9 +26,15 @@ public:
     void SetTimer(int32_t milliseconds);
     void SetPlusTime(int32_t value);
     void RemoveTimer();
+    // The score timer of an arena match: started once, then updated; the movie counts it. The score shows "a/b".
+    void SetScoreTimer(int32_t seconds);
+    void UpdateScoreTimer(int32_t seconds);
+    void SetScore(int32_t scoreA, int32_t scoreB);
+    void RemoveScoreTimer();
 
     float GetRemainingTime() const { return m_remainingTime; }
     int32_t GetPlusTime() const { return m_plusTime; }
+    float GetScoreTime() const { return m_scoreTime; }
     uint32_t GetShownTimers() const { return m_shownTimers; }
 
 private:
@@ -36,5 +42,7 @@ private:
 
     uint32_t m_shownTimers = 0;
     float m_remainingTime = 0.0f;
+    // The last score-timer value sent, in milliseconds.
+    float m_scoreTime = 0.0f;
     int32_t m_plusTime = 0;
 };

@@ -26,7 +26,6 @@
 
 namespace
 {
-constexpr int32_t kArenaEntering = 2;
 constexpr uint16_t kPopupArenaEntering = 29114;
 constexpr uint16_t kPopupKickOut = 22010;
 constexpr uint16_t kPopupLeagueFull = 21022;
@@ -167,7 +166,7 @@ bool IsPartyInviteAllowed(uint32_t targetId, uint32_t ownId)
         const SPartyInfo* member = party.GetMember(i);
         if (member && member->memberId == targetId) return false;
     }
-    return BattleArenaMatchState::GetInstance().GetMatchingState() == 0;
+    return BattleArenaMatchState::GetInstance().GetMatchingPhase() == 0;
 }
 
 ContextMenuEntry Entry(bool enabled, int32_t key, uint16_t textId, void (*action)(uint32_t), uint32_t targetId)
@@ -184,7 +183,7 @@ bool InGamePanel_cl::IsTradeBlocked() const
         if (IsDialogOpen(type)) return true;
     }
     if (const MessageBoxDialog_cl* box = GetMessageBox(); box && box->IsListedPopupOpen()) return true;
-    return BattleArenaMatchState::GetInstance().GetMatchingState() != 0;
+    return BattleArenaMatchState::GetInstance().GetMatchingPhase() != 0;
 }
 
 std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId, uint32_t ownId) const
@@ -204,7 +203,7 @@ std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId,
     if (CForceMgr::CurrentDistrictAllowsForce())
     {
         const bool allowed = CForceMgr::GetInstance().CanInviteToForce(targetId) &&
-                             BattleArenaMatchState::GetInstance().GetMatchingState() == 0;
+                             BattleArenaMatchState::GetInstance().GetMatchingPhase() == 0;
         entries.push_back(Entry(allowed, 10013, 60208, &InviteToForce, targetId));
     }
     entries.push_back(Entry(CLeagueManager::GetInstance().IsInLeague(), 10007, 646, &InviteToLeague, targetId));
@@ -216,7 +215,7 @@ std::vector<ContextMenuEntry> InGamePanel_cl::BuildPlayerMenu(uint32_t targetId,
 
 bool InGamePanel_cl::RefuseWhileEnteringArena()
 {
-    if (BattleArenaMatchState::GetInstance().GetMatchingState() != kArenaEntering) return false;
+    if (BattleArenaMatchState::GetInstance().GetMatchingPhase() != BattleArenaMatchState::kPhaseFound) return false;
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(kPopupArenaEntering, kPopupArenaEntering, nullptr);
     return true;
 }

@@ -102,7 +102,7 @@ void InGamePanel_cl::ShowHudUI(bool visible)
 
 void InGamePanel_cl::ReopenArenaMatching()
 {
-    if (BattleArenaMatchState::GetInstance().GetMatchingState() != 0 && !IsDialogOpen(kArenaAutoMatchingDialog))
+    if (BattleArenaMatchState::GetInstance().GetMatchingPhase() != 0 && !IsDialogOpen(kArenaAutoMatchingDialog))
         Toggle(kArenaAutoMatchingDialog, nullptr);
 }
 

@@ -50,6 +50,13 @@ bool InGamePanel_cl::UILoadHUD(int32_t index, const VScaleformValue& container)
     return LoadSlot(kDialogTypeCount + index, container);
 }
 
+void InGamePanel_cl::LoadHUDOnce(QuillmarshUIBase_cl& widget, int32_t index)
+{
+    if (widget.HasFlashRoot() || (widget.GetStateBits() & QuillmarshUIBase_cl::kStateToggleReserved)) return;
+    widget.ReserveToggle(2, index, nullptr);
+    UILoadHUD(index);
+}
+
 // The object's callbacks are in the registry before its movie can call them. A load already asked for and not
 // yet arrived refuses as a loaded one does, so that no second child and no second registration are made.
 bool InGamePanel_cl::LoadSlot(int32_t index, const VScaleformValue& container)

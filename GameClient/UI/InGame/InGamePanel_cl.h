@@ -169,6 +169,9 @@ public:
     // undefined means the panel's registered root clip.
     bool UILoad(int32_t type, const VScaleformValue& container = VScaleformValue());
     bool UILoadHUD(int32_t index, const VScaleformValue& container = VScaleformValue());
+    // A HUD widget that loads on first use: reserves its toggle and loads its movie unless the movie is there or
+    // a load is already pending.
+    void LoadHUDOnce(QuillmarshUIBase_cl& widget, int32_t index);
     void UILoadByType(uint32_t mask, const VScaleformValue& container = VScaleformValue());
     void UILoadFromSettingFile(const VScaleformValue& container);
     void UIUnLoad(QuillmarshDialogBase_cl* dialog);

@@ -51,7 +51,7 @@ protected:
     {
         CCommunityManager::GetInstance().SetFriend(kOther, false);
         CCommunityManager::GetInstance().SetBlocked(kOther, false);
-        BattleArenaMatchState::GetInstance().SetMatchingState(0);
+        BattleArenaMatchState::GetInstance().Reset();
         InGamePanelFixture::TearDown();
     }
     // The enabled byte of each entry, by key, in the menu's order.
@@ -97,7 +97,7 @@ TEST_F(InGamePanelContextMenuTest, OneselfTheItemLockAndAnArenaEntryOpenNoMenu)
     panel->SetItemProcessLock(false);
     EXPECT_TRUE(menu->GetEntries().empty());
 
-    BattleArenaMatchState::GetInstance().SetMatchingState(2);
+    BattleArenaMatchState::GetInstance().SetMatchingPhase(BattleArenaMatchState::kPhaseFound);
     EXPECT_FALSE(panel->OpenPlayerContextMenu(kOther));
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 29114);
     EXPECT_TRUE(menu->GetEntries().empty());
@@ -106,7 +106,7 @@ TEST_F(InGamePanelContextMenuTest, OneselfTheItemLockAndAnArenaEntryOpenNoMenu)
 TEST_F(InGamePanelContextMenuTest, TradeIsBlockedWhileAShopIsOpenOrAnArenaMatchingRuns)
 {
     EXPECT_FALSE(panel->IsTradeBlocked());
-    BattleArenaMatchState::GetInstance().SetMatchingState(1);
+    BattleArenaMatchState::GetInstance().SetMatchingPhase(BattleArenaMatchState::kPhaseAccepted);
     EXPECT_TRUE(panel->IsTradeBlocked());
     ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
     EXPECT_EQ(Enabled()[3], (std::pair<int32_t, int>{10004, 0}));
@@ -204,10 +204,10 @@ TEST_F(InGamePanelContextMenuTest, TheForceEntryFollowsTheDistrictAndTheLeagueEn
     ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
     EXPECT_EQ(entry(10013), 1);
     EXPECT_FALSE(force.CanInviteToForce(9)) << "a member is not invited again";
-    BattleArenaMatchState::GetInstance().SetMatchingState(1);
+    BattleArenaMatchState::GetInstance().SetMatchingPhase(BattleArenaMatchState::kPhaseAccepted);
     ASSERT_TRUE(panel->OpenPlayerContextMenu(kOther));
     EXPECT_EQ(entry(10013), 0) << "not while an arena matching runs";
-    BattleArenaMatchState::GetInstance().SetMatchingState(0);
+    BattleArenaMatchState::GetInstance().Reset();
     force.Clear();
 
     STLeagueInfo league;
