@@ -51,12 +51,34 @@ void COptionManager::ApplyGraphicPreset(int32_t preset, bool detected)
     ApplyStartupGraphicSettings(preset, false);
 }
 
+// Every stored graphic option goes to the engine again, in the order the engine needs them (the shadow type before
+// its quality, the visibility before the object and terrain ranges). The scene that calls this then lets the UI
+// take the screen size again.
 void COptionManager::ApplyAllGraphicSettings(bool screen, bool forceHigh)
 {
     SystemOption& plugIn = SystemOption::GetInstance();
     plugIn.SetForceHighOption(forceHigh);
-    SetObjectVisibility(m_graphicOption.m_iObjectVisibilityQuality, true);
-    SetTerrainVisibility(m_graphicOption.m_iTerrainVisibilityQuality, true);
+    const CGraphicOption& stored = m_graphicOption;
+    if (screen) SetScreenMode(stored.m_iScreenMode, stored.m_iResolutionIndex, stored.m_byVSync);
+    SetShadowType(stored.m_iShadowType, true);
+    SetShadowQuality(stored.m_iShadowQuality, true);
+    SetVisibility(stored.m_iVisibilityQuality, true);
+    SetObjectVisibility(stored.m_iObjectVisibilityQuality, true);
+    SetTerrainVisibility(stored.m_iTerrainVisibilityQuality, true);
+    SetParticleQuality(stored.m_iParticleQuality, true);
+    SetTextureQuality(stored.m_iTextureQuality, true);
+    SetBrightness(stored.m_iBrightness, true);
+    SetContrast(stored.m_iAspectRatio, true);
+    SetGamma(stored.m_iGamma, true);
+    SetRadialBlur(stored.m_bySpreadEffect, true);
+    SetScreenBlur(stored.m_byAfterimageEffect, true);
+    SetGlowEffect(stored.m_byGlowEffect, true);
+    SetDepthOfField(stored.m_byOutFocus, true);
+    SetDestructionPhysics(stored.m_byUseDestroyPhysics, true);
+    SetAntiAliasing(stored.m_byAntiAliasing, true);
+    SetMinimumGraphic(stored.m_byMinimumGraphic, true);
+    SetMotionBlur(stored.m_byMotionBlur, true);
+    SetVSync(stored.m_byVSync, true);
     CDebugLog::GetInstance()->ShowLog(1, "COptionManager::ApplyAllGraphicSettings>> screen %d, force high %d",
                                       screen ? 1 : 0, forceHigh ? 1 : 0);
 }

@@ -285,6 +285,8 @@ int32_t PlayScene::ActivateScene()
         COptionManager::GetInstance().SendAutoWordMessage(2);
 
     COptionManager::GetInstance().ApplyAllGraphicSettings(false, ForcesHighGraphics());
+    // The re-applied settings end with the UI taking the screen size again.
+    UIManager::GetInstance().OnResolutionChanged(GetName().AsChar());
     log->ShowLog(0, "Play Scene ActivateScene >> ApplyGraphicAll");
 
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();

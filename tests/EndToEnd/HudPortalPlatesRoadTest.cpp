@@ -20,7 +20,8 @@ TEST(HudPortalPlatesRoadTest, APortalWithAUiStringGetsItsNamePlateDrawnWithItsNa
     EXPECT_FALSE(Testing::Contains(result, "SceneEnvironment::addPortalNameDisplay")) << "no waiting hook is asked";
     EXPECT_EQ(Testing::Count(result, "[player] HeadUpStat: SetStatText(u\"\", u\"\", u\"\", u\"Fenward Gate\", u\"\", 5, "
                                      "u\"\", u\"\", 3)"),
-              1u)
-        << "the portal's plate (relation 5), drawn once";
+              2u)
+        << "the portal's plate (relation 5), drawn when it is made and once more when the scene's activation lays the "
+           "HUD out for the screen";
 }
 } // namespace

@@ -76,4 +76,27 @@ TEST_F(OptionGraphicsTest, ASetterWithoutApplyOnlyStores)
     EXPECT_EQ(options.GetGraphicOption().m_iGamma, 10);
     EXPECT_EQ(options.GetGraphicOption().m_byAntiAliasing, 0);
 }
+
+TEST_F(OptionGraphicsTest, ApplyingAllSendsEveryStoredSettingInItsOrder)
+{
+    CGraphicOption& stored = options.GetGraphicOption();
+    stored.SetPreset(1);
+    stored.m_iGamma = 35;
+    stored.m_byMotionBlur = 1;
+    options.ApplyAllGraphicSettings(false, true);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : plugIn.GetRecordedCalls())
+        if (names.empty() || names.back() != name) names.push_back(name);
+    const std::vector<std::string> expected = {
+        "SetShadowExpression", "SetShadowQuality", "SetVisibility", "SetObjectVisibility",
+        "SetTerrainVisibility", "SetParticleVisibility", "SetBrightness", "SetContrast",
+        "SetGamma", "SetRadialBlur", "SetScreenBlur", "SetFakeGlowEffect", "SetDepthOfField", "SetDestructionPhysics",
+        "SetMotionBlur", "SetVSync"};
+    EXPECT_EQ(names, expected)
+        << "anti-aliasing is only stored; the texture quality and the minimum graphic go to their own files";
+    EXPECT_EQ(plugIn.GetSetting("SetGamma"), 35);
+    EXPECT_EQ(plugIn.GetSetting("SetMotionBlur"), 1);
+    EXPECT_TRUE(plugIn.IsForceHighOption());
+    plugIn.SetForceHighOption(false);
+}
 } // namespace
