@@ -1,8 +1,8 @@
 #pragma once
-// The map data of the current scene and the one entry through which the game adds and removes map icons: each request goes to the minimap and then to
-// the world map, to each only when it exists, and each view takes what its own rules let it show: players (the
-// party's members, in the party layer), NPCs, monsters by their type, social items, monster spawn boxes and portal
-// boxes.
+// The map data of the current scene and the one entry through which the game adds and removes map icons: each request
+// goes to the minimap and then to the world map, to each only when it exists, and each view takes what its own rules
+// let it show: players (the party's members, in the party layer), NPCs, monsters by their type, social items, monster
+// spawn boxes and portal boxes.
 #include <cstdint>
 #include <memory>
 #include <string>

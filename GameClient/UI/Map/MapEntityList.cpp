@@ -6,8 +6,7 @@
 
 namespace
 {
-template <class Entities>
-auto FindIn(Entities& entities, uint32_t id)
+template <class Entities> auto FindIn(Entities& entities, uint32_t id)
 {
     return std::ranges::find_if(entities, [id](const auto& entity) { return entity->m_id == id; });
 }

@@ -1,11 +1,11 @@
 #include "GameClient/UI/Map/MapIconsAction.h"
 
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIcon.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
-#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -18,10 +18,10 @@ struct LayerRow
     const char* word;
     int32_t layer;
 };
-constexpr LayerRow kLayers[] = {{"party", MapIconLayer_Party},     {"portal", MapIconLayer_Portal},
-                                {"npc", MapIconLayer_Npc},         {"monster", MapIconLayer_Monster},
-                                {"protect", MapIconLayer_NpcProtect}, {"spawn", MapIconLayer_Spawn},
-                                {"social", MapIconLayer_Social}};
+constexpr LayerRow kLayers[] = {
+    {"party", MapIconLayer_Party},     {"portal", MapIconLayer_Portal},      {"npc", MapIconLayer_Npc},
+    {"monster", MapIconLayer_Monster}, {"protect", MapIconLayer_NpcProtect}, {"spawn", MapIconLayer_Spawn},
+    {"social", MapIconLayer_Social}};
 
 // The id, then ":frame" for a frame other than the icon kind's default and "=label" for a label.
 std::string IconText(const MapIconLists& icons, int32_t layer, uint32_t id)
@@ -43,7 +43,8 @@ void LogView(const char* view, const MapIconLists* icons)
     for (const LayerRow& row : kLayers)
     {
         std::string ids;
-        for (const uint32_t id : icons->GetIds(row.layer)) ids += (ids.empty() ? "" : ",") + IconText(*icons, row.layer, id);
+        for (const uint32_t id : icons->GetIds(row.layer))
+            ids += (ids.empty() ? "" : ",") + IconText(*icons, row.layer, id);
         line += std::string(" ") + row.word + "(" + ids + ")";
     }
     CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> %s%s", view, line.c_str());
@@ -69,7 +70,8 @@ void LogMinimapClips(const MiniMapControl_cl& minimap)
         std::string clips;
         if (const MapEntityList* entities = minimap.GetMapIcons().GetEntities(row.layer))
             for (const auto& entity : *entities)
-                if (const std::string text = ClipText(*entity); !text.empty()) clips += (clips.empty() ? "" : ",") + text;
+                if (const std::string text = ClipText(*entity); !text.empty())
+                    clips += (clips.empty() ? "" : ",") + text;
         line += std::string(" ") + row.word + "(" + clips + ")";
     }
     CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> minimap clips%s", line.c_str());

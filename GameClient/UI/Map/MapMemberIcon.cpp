@@ -19,6 +19,9 @@ void UpdateMember(VUserInterfaceMapIcon& icon, const VUserInterfaceMapViewBase& 
         return;
     }
     const bool down = player->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE) != 0;
-    icon.Dress(view, entity, down ? deadFrame : aliveFrame, icon.m_frame, icon.m_dataPending && view.IsIconDataEnabled(),
-               VScaleformValueArg{VScaleformValue(player->GetNameW()), VScaleformValue(1)});
+    icon.Dress(view, entity, down ? deadFrame : aliveFrame, icon.m_frame,
+               icon.m_dataPending && view.IsIconDataEnabled(),
+               [&] {
+                   return VScaleformValueArg{VScaleformValue(player->GetNameW()), VScaleformValue(1)};
+               });
 }

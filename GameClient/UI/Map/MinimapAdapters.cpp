@@ -45,8 +45,10 @@ Scaleform::Render::Point MinimapAdapters::HUDFlagAdapter::GetMapPosition(float s
                                            : hkvVec3::ZeroVector();
         return ProjectOnMinimap(world, scale);
     }
-    case kModeFixed: return FixedPosition(*this);
-    default: return {};
+    case kModeFixed:
+        return FixedPosition(*this);
+    default:
+        return {};
     }
 }
 
@@ -65,8 +67,10 @@ Scaleform::Render::Point MinimapAdapters::HUDEntityAdapter::GetMapPosition(float
         const CMover* mover = objects ? objects->GetMoverObject(m_id) : nullptr;
         return mover ? ProjectOnMinimap(mover->GetPosition(), scale) : Scaleform::Render::Point{};
     }
-    case kModeFixed: return FixedPosition(*this);
-    default: return {};
+    case kModeFixed:
+        return FixedPosition(*this);
+    default:
+        return {};
     }
 }
 
@@ -80,7 +84,9 @@ float MinimapAdapters::HUDEntityAdapter::GetMapRotation() const
         const auto* mover = objects ? dynamic_cast<const CMoverEx*>(objects->GetMoverObject(m_id)) : nullptr;
         return mover ? mover->GetDestYaw() : 0.0f;
     }
-    case kModeFixed: return FixedRotation(*this);
-    default: return 0.0f;
+    case kModeFixed:
+        return FixedRotation(*this);
+    default:
+        return 0.0f;
     }
 }

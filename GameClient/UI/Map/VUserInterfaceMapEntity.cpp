@@ -47,8 +47,10 @@ VUserInterfaceMapEntity::Target VUserInterfaceMapEntity::FindObject() const
 {
     switch (m_kind)
     {
-    case kKindGameObject: return {FindMover(m_id), nullptr};
-    case kKindEventBox: return {nullptr, FindBox(m_id)};
+    case kKindGameObject:
+        return {FindMover(m_id), nullptr};
+    case kKindEventBox:
+        return {nullptr, FindBox(m_id)};
     default:
         if (CMover* mover = FindMover(m_id)) return {mover, nullptr};
         return {nullptr, FindBox(m_id)};

@@ -68,12 +68,3 @@ void VUserInterfaceMapIcon::SendData(const VScaleformValueArg& data)
     m_clip.Apply("SetData", data);
     m_dataPending = false;
 }
-
-void VUserInterfaceMapIcon::Dress(const VUserInterfaceMapViewBase& view, const VUserInterfaceMapEntity& entity,
-                                  int32_t frame, int32_t& field, bool send, const VScaleformValueArg& data)
-{
-    const Scaleform::Render::Point mapPosition = MapPositionOf(view, entity);
-    ShowFrame(frame, field);
-    if (send) SendData(data);
-    SendPosition(view, mapPosition);
-}

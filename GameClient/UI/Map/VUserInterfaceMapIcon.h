@@ -7,6 +7,7 @@
 
 #include "Platform/UIRuntime/ScaleformList.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
+#include "Platform/UIRuntime/VScaleformValueArg.h"
 
 class VUserInterfaceMapEntity;
 class VUserInterfaceMapViewBase;
@@ -47,8 +48,15 @@ public:
     void ShowFrame(int32_t frame, int32_t& field);
     // Sends "SetData" with the arguments and clears the pending flag.
     void SendData(const VScaleformValueArg& data);
-    // The whole update of the kinds that only dress: the frame rule, the label data when `data` is given and
-    // `send` holds, then the position.
+    // The whole update of the kinds that only dress: the frame rule, the label data (made only when `send`
+    // holds, so that an update that sends nothing allocates nothing), then the position.
+    template <class MakeData>
     void Dress(const VUserInterfaceMapViewBase& view, const VUserInterfaceMapEntity& entity, int32_t frame,
-               int32_t& field, bool send, const VScaleformValueArg& data);
+               int32_t& field, bool send, MakeData makeData)
+    {
+        const Scaleform::Render::Point mapPosition = MapPositionOf(view, entity);
+        ShowFrame(frame, field);
+        if (send) SendData(makeData());
+        SendPosition(view, mapPosition);
+    }
 };

@@ -10,5 +10,8 @@ void VUserInterfaceMapIconButton::Update(const VUserInterfaceMapViewBase& view, 
     constexpr int32_t kDefaultFrame = 19;
     const int32_t frame = entity.m_frame == 0 ? kDefaultFrame : entity.m_frame;
     Dress(view, entity, frame, m_frame, m_dataPending,
-          VScaleformValueArg{VScaleformValue(entity.m_label), VScaleformValue(1), VScaleformValue(entity.m_id)});
+          [&] {
+              return VScaleformValueArg{VScaleformValue(entity.m_label), VScaleformValue(1),
+                                        VScaleformValue(entity.m_id)};
+          });
 }

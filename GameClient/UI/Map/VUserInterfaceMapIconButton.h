@@ -6,6 +6,9 @@
 class VUserInterfaceMapIconButton : public VUserInterfaceMapIcon
 {
 public:
-    explicit VUserInterfaceMapIconButton(const VScaleformValue& clip, int32_t flagRange = 0) : VUserInterfaceMapIcon(clip, 0, flagRange) {}
+    explicit VUserInterfaceMapIconButton(const VScaleformValue& clip, int32_t flagRange = 0)
+        : VUserInterfaceMapIcon(clip, 0, flagRange)
+    {
+    }
     void Update(const VUserInterfaceMapViewBase& view, const VUserInterfaceMapEntity& entity, float value) override;
 };

@@ -23,10 +23,8 @@ void SetOpacity(const VUserInterfaceMapIcon& icon, double opacity)
 
 VUserInterfaceMapIconCache::VUserInterfaceMapIconCache(std::unique_ptr<Factory> factory, bool fading,
                                                        float fadeInSeconds, float fadeOutSeconds)
-    : m_factory(std::move(factory)),
-      m_fadeInRate(kFullOpacity / (kTicksPerSecond * fadeInSeconds)),
-      m_fadeOutRate(kFullOpacity / (kTicksPerSecond * fadeOutSeconds)),
-      m_fading(fading)
+    : m_factory(std::move(factory)), m_fadeInRate(kFullOpacity / (kTicksPerSecond * fadeInSeconds)),
+      m_fadeOutRate(kFullOpacity / (kTicksPerSecond * fadeOutSeconds)), m_fading(fading)
 {
 }
 

@@ -10,5 +10,7 @@ void VUserInterfaceMapIconChangeObject::Update(const VUserInterfaceMapViewBase& 
     constexpr int32_t kDefaultFrame = 1;
     const int32_t frame = entity.m_frame == 0 ? kDefaultFrame : entity.m_frame;
     Dress(view, entity, frame, m_frame, m_dataPending && view.IsIconDataEnabled(),
-          VScaleformValueArg{VScaleformValue(entity.m_label), VScaleformValue(1)});
+          [&] {
+              return VScaleformValueArg{VScaleformValue(entity.m_label), VScaleformValue(1)};
+          });
 }

@@ -5,6 +5,9 @@
 class VUserInterfaceMapIconChangeObject : public VUserInterfaceMapIcon
 {
 public:
-    explicit VUserInterfaceMapIconChangeObject(const VScaleformValue& clip, int32_t flagRange = 0) : VUserInterfaceMapIcon(clip, 0, flagRange) {}
+    explicit VUserInterfaceMapIconChangeObject(const VScaleformValue& clip, int32_t flagRange = 0)
+        : VUserInterfaceMapIcon(clip, 0, flagRange)
+    {
+    }
     void Update(const VUserInterfaceMapViewBase& view, const VUserInterfaceMapEntity& entity, float value) override;
 };

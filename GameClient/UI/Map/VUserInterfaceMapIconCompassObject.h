@@ -5,6 +5,9 @@
 class VUserInterfaceMapIconCompassObject : public VUserInterfaceMapIcon
 {
 public:
-    explicit VUserInterfaceMapIconCompassObject(const VScaleformValue& clip, int32_t flagRange = 0) : VUserInterfaceMapIcon(clip, 0, flagRange) {}
+    explicit VUserInterfaceMapIconCompassObject(const VScaleformValue& clip, int32_t flagRange = 0)
+        : VUserInterfaceMapIcon(clip, 0, flagRange)
+    {
+    }
     void Update(const VUserInterfaceMapViewBase& view, const VUserInterfaceMapEntity& entity, float value) override;
 };

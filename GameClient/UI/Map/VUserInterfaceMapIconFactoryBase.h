@@ -8,8 +8,7 @@
 #include "GameClient/UI/Map/VUserInterfaceMapIconCache.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
-template <class T>
-class VUserInterfaceMapIconFactoryBase : public VUserInterfaceMapIconCache::Factory
+template <class T> class VUserInterfaceMapIconFactoryBase : public VUserInterfaceMapIconCache::Factory
 {
 public:
     VUserInterfaceMapIconFactoryBase(const VScaleformValue& container, std::string symbol, int32_t count)

@@ -10,7 +10,8 @@
 VUserInterfaceMapIconFlag::VUserInterfaceMapIconFlag(const VScaleformValue& clip, int32_t flagRange)
     : VUserInterfaceMapIcon(clip, 0, flagRange)
 {
-    if (!m_clip.GetMember(kArrowClip, m_arrowClip) || !m_arrowClip.IsDisplayObject()) m_arrowClip = VScaleformValue(nullptr);
+    if (!m_clip.GetMember(kArrowClip, m_arrowClip) || !m_arrowClip.IsDisplayObject())
+        m_arrowClip = VScaleformValue(nullptr);
 }
 
 VUserInterfaceMapIconFlag::~VUserInterfaceMapIconFlag()
@@ -33,8 +34,8 @@ void VUserInterfaceMapIconFlag::Update(const VUserInterfaceMapViewBase& view, co
     SendPosition(view, mapPosition);
     if (!outside || !hasArrow) return;
     // Pointing from the view's centre (the layer's origin) towards the flag.
-    const auto angle = static_cast<float>(std::atan2(static_cast<double>(0.0f - m_lastY),
-                                                     static_cast<double>(1.0f - m_lastX)));
+    const auto angle =
+        static_cast<float>(std::atan2(static_cast<double>(0.0f - m_lastY), static_cast<double>(1.0f - m_lastX)));
     VScaleformDisplayInfo info;
     info.rotation = (angle + std::numbers::pi_v<float> / 2.0f) * 180.0f / std::numbers::pi_v<float>;
     m_arrowClip.SetDisplayInfo(info);

@@ -10,5 +10,7 @@ void VUserInterfaceMapIconNPC::Update(const VUserInterfaceMapViewBase& view, con
     constexpr int32_t kDefaultFrame = 19;
     const int32_t frame = entity.m_frame == 0 ? kDefaultFrame : entity.m_frame;
     Dress(view, entity, frame, m_frame, m_dataPending && view.IsIconDataEnabled(),
-          VScaleformValueArg{VScaleformValue(entity.m_label), VScaleformValue(0)});
+          [&] {
+              return VScaleformValueArg{VScaleformValue(entity.m_label), VScaleformValue(0)};
+          });
 }

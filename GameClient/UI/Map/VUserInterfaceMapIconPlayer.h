@@ -6,6 +6,9 @@
 class VUserInterfaceMapIconPlayer : public VUserInterfaceMapIcon
 {
 public:
-    explicit VUserInterfaceMapIconPlayer(const VScaleformValue& clip, int32_t flagRange = 0) : VUserInterfaceMapIcon(clip, 0, flagRange) {}
+    explicit VUserInterfaceMapIconPlayer(const VScaleformValue& clip, int32_t flagRange = 0)
+        : VUserInterfaceMapIcon(clip, 0, flagRange)
+    {
+    }
     void Update(const VUserInterfaceMapViewBase& view, const VUserInterfaceMapEntity& entity, float value) override;
 };

@@ -8,5 +8,7 @@ void VUserInterfaceMapIconPortalFlag::Update(const VUserInterfaceMapViewBase& vi
                                              const VUserInterfaceMapEntity& entity, float)
 {
     Dress(view, entity, entity.m_frame, m_flagFrame, m_dataPending && view.IsIconDataEnabled(),
-          VScaleformValueArg{VScaleformValue(entity.m_label), VScaleformValue(0)});
+          [&] {
+              return VScaleformValueArg{VScaleformValue(entity.m_label), VScaleformValue(0)};
+          });
 }

@@ -5,6 +5,9 @@
 class VUserInterfaceMapIconPortalFlag : public VUserInterfaceMapIcon
 {
 public:
-    explicit VUserInterfaceMapIconPortalFlag(const VScaleformValue& clip, int32_t flagRange = 0) : VUserInterfaceMapIcon(clip, 0, flagRange) {}
+    explicit VUserInterfaceMapIconPortalFlag(const VScaleformValue& clip, int32_t flagRange = 0)
+        : VUserInterfaceMapIcon(clip, 0, flagRange)
+    {
+    }
     void Update(const VUserInterfaceMapViewBase& view, const VUserInterfaceMapEntity& entity, float value) override;
 };

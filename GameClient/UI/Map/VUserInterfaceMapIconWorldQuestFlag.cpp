@@ -12,9 +12,12 @@ int32_t MarkKindOf(int32_t frame)
     switch (frame)
     {
     case 1:
-    case 5: return 2;
-    case 3: return 3;
-    default: return 0;
+    case 5:
+        return 2;
+    case 3:
+        return 3;
+    default:
+        return 0;
     }
 }
 } // namespace
@@ -23,5 +26,7 @@ void VUserInterfaceMapIconWorldQuestFlag::Update(const VUserInterfaceMapViewBase
                                                  const VUserInterfaceMapEntity& entity, float)
 {
     Dress(view, entity, entity.m_frame, m_flagFrame, m_dataPending,
-          VScaleformValueArg{VScaleformValue(entity.m_label), VScaleformValue(MarkKindOf(entity.m_frame))});
+          [&] {
+              return VScaleformValueArg{VScaleformValue(entity.m_label), VScaleformValue(MarkKindOf(entity.m_frame))};
+          });
 }

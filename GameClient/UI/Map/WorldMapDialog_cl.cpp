@@ -8,12 +8,12 @@
 namespace
 {
 // In this order.
-constexpr int32_t kAllLayers[] = {MapIconLayer_Party,      MapIconLayer_Npc,         MapIconLayer_Portal,
-                                  MapIconLayer_QuestMain,  MapIconLayer_QuestSub,    MapIconLayer_QuestHelper,
-                                  MapIconLayer_QuestRepeat, MapIconLayer_QuestLink,  MapIconLayer_Social,
+constexpr int32_t kAllLayers[] = {MapIconLayer_Party,       MapIconLayer_Npc,       MapIconLayer_Portal,
+                                  MapIconLayer_QuestMain,   MapIconLayer_QuestSub,  MapIconLayer_QuestHelper,
+                                  MapIconLayer_QuestRepeat, MapIconLayer_QuestLink, MapIconLayer_Social,
                                   MapIconLayer_Monster};
 constexpr int32_t kWorldMapFlagLayers[] = {MapIconLayer_Portal,      MapIconLayer_QuestMain,   MapIconLayer_QuestSub,
-                                   MapIconLayer_QuestHelper, MapIconLayer_QuestRepeat, MapIconLayer_QuestLink};
+                                           MapIconLayer_QuestHelper, MapIconLayer_QuestRepeat, MapIconLayer_QuestLink};
 } // namespace
 
 std::unique_ptr<VUserInterfaceMapEntity> WorldMapDialog_cl::MakeEntity(int32_t layer, uint32_t objectId)

@@ -142,8 +142,7 @@ TEST_F(MapDataManagerTest, CornersProjectOntoTheCurrentPictureTimesTheScale)
                        Entry("flat", "MiniMap", 0, "(5,5,0)", "(5,9,0)",
                              "<TopPosition2D>(1,2)</TopPosition2D><BottomPosition2D>(3,4)</BottomPosition2D>")));
     ASSERT_TRUE(maps.Load("Map/town"));
-    EXPECT_EQ(maps.WorldToMapPosition({-100, -200, 0}, 2.0f, 1), (Scaleform::Render::Point{}))
-        << "no current entry";
+    EXPECT_EQ(maps.WorldToMapPosition({-100, -200, 0}, 2.0f, 1), (Scaleform::Render::Point{})) << "no current entry";
     maps.SetMiniMapData(maps.GetEntry(0));
     EXPECT_EQ(maps.WorldToMapPosition({-100, -200, 0}, 2.0f, 1), (Scaleform::Render::Point{20, 500}));
     EXPECT_EQ(maps.WorldToMapPosition({300, 400, 77}, 2.0f, 1), (Scaleform::Render::Point{1000, 40}));

@@ -88,7 +88,8 @@ protected:
     {
         auto factory =
             std::make_unique<VUserInterfaceMapIconFactoryBase<Icon>>(container ? *container : layer, symbol, 10);
-        return *caches.emplace_back(std::make_unique<VUserInterfaceMapIconCache>(std::move(factory), fading, 1.0f, 1.0f));
+        return *caches.emplace_back(
+            std::make_unique<VUserInterfaceMapIconCache>(std::move(factory), fading, 1.0f, 1.0f));
     }
     // One refresh of a layer with these entities.
     static void Refresh(VUserInterfaceMapIconCache& cache, const VUserInterfaceMapViewBase& view,
