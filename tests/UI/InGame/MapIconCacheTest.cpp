@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/UI/Map/MinimapAdapters.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconButton.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconCache.h"
@@ -15,7 +18,9 @@
 #include "GameClient/UI/Map/VUserInterfaceMapIconCompassObject.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconFactoryBase.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconFlag.h"
+#include "GameClient/UI/Map/VUserInterfaceMapIconLeaguePlayer.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconNPC.h"
+#include "GameClient/UI/Map/VUserInterfaceMapIconPlayer.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconWorldQuestFlag.h"
 #include "GameClient/UI/Map/VUserInterfaceMapViewBase.h"
 #include "Platform/UIRuntime/ScaleformCall.h"
@@ -23,6 +28,7 @@
 #include "Platform/UIRuntime/Testing.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
+#include "tests/Support/CharacterTables.h"
 
 namespace
 {
@@ -352,5 +358,37 @@ TEST_F(MapIconCacheTest, ACompassIconTurnsOnlyWhenItMoves)
     Refresh(cache, minimap, {entity.get()});
     entity->m_icon->m_clip.GetDisplayInfo(info);
     EXPECT_NEAR(*info.rotation, 180.0 + 90.0 + 180.0, 1e-3);
+}
+
+TEST_F(MapIconCacheTest, APartyMembersIconShowsWhetherItIsDownAndItsNameOnlyWhereLabelsAreSent)
+{
+    Testing::CharacterTables tables{Testing::CharacterTableRows{}};
+    CObjectMng objects;
+    CPlayer* ria = objects.CreatePlayer(hkvVec3(), "Ria", 1, 9, false, 0).GetPtr();
+    ASSERT_NE(ria, nullptr);
+    auto onMinimap = Fixed(9, 1.0f, 1.0f);
+    auto onWorldMap = Fixed(9, 1.0f, 1.0f);
+    auto gone = Fixed(10, 1.0f, 1.0f);
+    VUserInterfaceMapIconCache& party = MakeCache<VUserInterfaceMapIconPlayer>();
+    VUserInterfaceMapIconCache& league = MakeCache<VUserInterfaceMapIconLeaguePlayer>(false, "sym", &otherLayer);
+    Refresh(party, minimap, {onMinimap.get(), gone.get()});
+    Refresh(league, worldMap, {onWorldMap.get()});
+    const std::string partyClip = onMinimap->m_icon->m_clip.GetPath();
+    const std::string leagueClip = onWorldMap->m_icon->m_clip.GetPath();
+    EXPECT_TRUE(CallsOn(partyClip, "SetData").empty()) << "the minimap sends no labels";
+    EXPECT_EQ(CallsOn(leagueClip, "SetData"), (std::vector<std::vector<VScaleformValue>>{{u"Ria", 1}}));
+    EXPECT_TRUE(CallsOn(gone->m_icon->m_clip.GetPath(), "gotoAndStop").empty()) << "no player, no frame";
+
+    ria->SetStatus(OBJ_STATUS_DIE);
+    Refresh(party, minimap, {onMinimap.get()});
+    Refresh(league, worldMap, {onWorldMap.get()});
+    ria->ClearStatus(OBJ_STATUS_DIE);
+    Refresh(party, minimap, {onMinimap.get()});
+    Refresh(league, worldMap, {onWorldMap.get()});
+    using Frames = std::vector<std::vector<VScaleformValue>>;
+    EXPECT_EQ(CallsOn(partyClip, "gotoAndStop"), (Frames{{1}, {2}, {1}}));
+    EXPECT_EQ(CallsOn(leagueClip, "gotoAndStop"), (Frames{{3}, {4}, {3}}));
+    EXPECT_EQ(CallsOn(leagueClip, "SetData").size(), 1u) << "the label once per acquisition";
+    objects.DeleteAll();
 }
 } // namespace
