@@ -6,8 +6,7 @@
 
 namespace Scaleform
 {
-template <typename T>
-struct ListNode
+template <typename T> struct ListNode
 {
     ListNode* pPrev = nullptr;
     ListNode* pNext = nullptr;
@@ -22,8 +21,7 @@ struct ListNode
     }
 };
 
-template <typename T>
-class List
+template <typename T> class List
 {
 public:
     List() { Clear(); }
