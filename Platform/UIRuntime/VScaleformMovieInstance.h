@@ -84,6 +84,8 @@ public:
     std::vector<ScaleformInvocation> Invocations() const;
     std::vector<ScaleformInvocation> InvocationsOn(std::string_view target) const;
     void ClearCallLog() { m_calls.clear(); }
+    // How many times the program has written display properties in one go (VScaleformValue::SetDisplayInfo).
+    uint64_t GetDisplayChangeCount() const { return m_displayChanges; }
 
     // Used by the runtime itself.
     size_t Record(ScaleformCall call);
@@ -94,6 +96,7 @@ public:
     void MergeChild(std::string fileName, const ScaleformMovieScript& script);
     void DropChild(std::string_view name);
     void Detach();
+    void CountDisplayChange() { ++m_displayChanges; }
 
 private:
     struct Child
@@ -125,6 +128,7 @@ private:
     int32_t m_depth = 0;
     int32_t m_garbageCollections = 0;
     uint32_t m_attachCounter = 0;
+    uint64_t m_displayChanges = 0;
     std::vector<std::pair<std::string, VSmartPtr<VTextureObject>>> m_images;
     int32_t m_imageRefreshes = 0;
     VisRenderContext_cl* m_renderContext = nullptr;

@@ -266,6 +266,70 @@ bool VScaleformValue::SetDisplayAlpha(double alpha) const
     return IsDisplayObject() && SetMember("alpha", alpha);
 }
 
+bool VScaleformValue::SetDisplayInfo(const VScaleformDisplayInfo& info) const
+{
+    if (!IsDisplayObject()) return false;
+    if (info.visible) SetMember("visible", *info.visible);
+    if (info.alpha) SetMember("alpha", *info.alpha / 100.0);
+    if (info.x) SetMember("x", *info.x);
+    if (info.y) SetMember("y", *info.y);
+    if (info.rotation) SetMember("rotation", *info.rotation);
+    GetMovie()->CountDisplayChange();
+    return true;
+}
+
+bool VScaleformValue::GetDisplayInfo(VScaleformDisplayInfo& info) const
+{
+    if (!IsDisplayObject()) return false;
+    const auto number = [this](std::string_view name) {
+        VScaleformValue value;
+        return GetMember(name, value) ? value.GetNumber() : 0.0;
+    };
+    info.visible = GetDisplayVisible();
+    info.alpha = number("alpha") * 100.0;
+    info.x = number("x");
+    info.y = number("y");
+    info.rotation = number("rotation");
+    return true;
+}
+
+bool VScaleformValue::SetDisplayMatrix(const Scaleform::Render::Matrix2x4& matrix) const
+{
+    if (!IsDisplayObject()) return false;
+    VScaleformValue numbers;
+    if (!GetMovie()->CreateArray(numbers)) return false;
+    for (const auto& row : matrix.m)
+        for (const float cell : row)
+            numbers.PushBack(VScaleformValue(cell));
+    return SetMember("matrix", numbers);
+}
+
+bool VScaleformValue::GetDisplayMatrix(Scaleform::Render::Matrix2x4& matrix) const
+{
+    if (!IsDisplayObject()) return false;
+    VScaleformValue numbers;
+    matrix = {};
+    if (!GetMember("matrix", numbers) || numbers.GetArraySize() != 8) return true;
+    for (uint32_t i = 0; i < 8; ++i)
+    {
+        VScaleformValue cell;
+        numbers.GetElement(i, cell);
+        matrix.m[i / 4][i % 4] = static_cast<float>(cell.GetNumber());
+    }
+    return true;
+}
+
+bool VScaleformValue::AttachMovie(VScaleformValue& clip, std::string_view symbol, std::string_view instanceName,
+                                  int32_t depth) const
+{
+    const VScaleformValueArg args{VScaleformValue(std::string(symbol)), VScaleformValue(std::string(instanceName)),
+                                  VScaleformValue(depth)};
+    VScaleformValue result;
+    if (!Apply("attachMovie", args, &result) || !result.IsDisplayObject()) return false;
+    clip = result;
+    return true;
+}
+
 VScaleformMovieInstance* VScaleformValue::GetMovie() const
 {
     const ScaleformNode* node = LiveNode();

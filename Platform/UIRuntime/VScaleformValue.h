@@ -5,11 +5,24 @@
 // reads and writes and calls fail.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Platform/UIRuntime/Fwd.h"
+#include "Platform/UIRuntime/ScaleformMatrix2x4.h"
+
+// The display properties of a clip as the runtime hands them over in one go: only the properties that hold a
+// value are written. Opacity runs from 0 to 100 (the clip's "alpha" member holds a hundredth of it).
+struct VScaleformDisplayInfo
+{
+    std::optional<bool> visible;
+    std::optional<double> alpha;
+    std::optional<double> x;
+    std::optional<double> y;
+    std::optional<double> rotation;
+};
 
 class VScaleformValue
 {
@@ -89,6 +102,18 @@ public:
     bool GetDisplayVisible() const;
     bool SetDisplayRotation(double degrees) const;
     bool SetDisplayAlpha(double alpha) const;
+    // Writes the properties the info holds; every write counts once in the movie's display-change count.
+    bool SetDisplayInfo(const VScaleformDisplayInfo& info) const;
+    // Reads all five properties.
+    bool GetDisplayInfo(VScaleformDisplayInfo& info) const;
+    // The clip's 2D display matrix (member "matrix"; the identity until one is set).
+    bool SetDisplayMatrix(const Scaleform::Render::Matrix2x4& matrix) const;
+    bool GetDisplayMatrix(Scaleform::Render::Matrix2x4& matrix) const;
+    // Attaches an instance of the library symbol under `instanceName`, at the next free depth (-1) or the depth
+    // given; false when the symbol is not in the movie's library or this value is no live clip. The call is
+    // written to the movie's call record as "attachMovie".
+    bool AttachMovie(VScaleformValue& clip, std::string_view symbol, std::string_view instanceName,
+                     int32_t depth = -1) const;
 
     // The movie the referenced object lives in, or null (primitive values, unloaded movies).
     VScaleformMovieInstance* GetMovie() const;

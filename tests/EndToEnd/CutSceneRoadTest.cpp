@@ -134,6 +134,10 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
     // The minimap's frame named its check boxes and showed them (the script waits for both calls); its quest box
     // switched the four quest layers off and the wheel made the map 1.98 times as large.
     EXPECT_NE(console.Find("MapIcons>> minimap scale(1.98) off(11,12,17,21)"), std::string::npos);
+    // The minimap draws its icons with clips attached to its layer clips: the portal's clip shows frame 1.
+    const size_t clips = console.Find("MapIcons>> minimap clips ");
+    ASSERT_NE(clips, std::string::npos);
+    EXPECT_NE(console.lines[clips].find(" portal(potal_icon0:1) "), std::string::npos) << console.lines[clips];
     if (::testing::Test::HasFailure())
         for (const std::string& line : console.lines)
             std::printf("%s\n", line.c_str());

@@ -154,5 +154,10 @@ TEST_F(MoverSyncRoadTest, TheServersCorrectionsReachTheMenuThePlayersAndTheMonst
     EXPECT_NE(text.find("SetProfileNoticeText(u\"Out fishing\")"), std::string::npos)
         << "the community profile reaches the status window";
     EXPECT_NE(text.find("SetProfileMemoText(u\"Back at dusk\")"), std::string::npos);
+    // The minimap draws the portal, the guide and the crab with pooled clips of its layers: the crab, a monster
+    // that is no enemy, with the NPC icon, both in the NPC icon's default frame; the first clip went back to the
+    // pool with the crab that died.
+    EXPECT_NE(text.find("MapIcons>> minimap clips party() portal(potal_icon0:5) npc(NPC_icon1:19,NPC_icon2:19) "),
+              std::string::npos);
 }
 } // namespace

@@ -91,9 +91,11 @@ TEST_F(SocialItemMapRoadTest, TheOwnBenchLeavesTheMapWhenItGoes)
     std::vector<std::string> layers;
     for (const std::string& line : MapIconLines(result.standardOutput + result.standardError))
         layers.push_back(SocialLayer(line));
-    // The minimap knows the bench by its social item id, the world map by its object id.
-    const std::vector<std::string> expected = {"minimap social(1)", "worldmap social(9001)", "minimap social()",
-                                               "worldmap social()"};
+    // The minimap knows the bench by its social item id, the world map by its object id; the minimap draws it
+    // with the first clip of its social icons (a flag in the default frame, which sends no frame), and no more.
+    const std::vector<std::string> expected = {"minimap social(1)",  "minimap social(social_icon0)",
+                                               "worldmap social(9001)", "minimap social()",
+                                               "minimap social()",   "worldmap social()"};
     EXPECT_EQ(layers, expected);
 }
 } // namespace

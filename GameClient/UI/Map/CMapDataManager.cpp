@@ -16,11 +16,97 @@
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "Platform/Engine/TiXmlDocument.h"
+#include "Platform/Engine/TiXmlElement.h"
+#include "Platform/Engine/VPathHelper.h"
+#include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VMonsterSpawnBox.h"
 
+#include <cstdio>
+#include <string_view>
+
 namespace
 {
+// Longer names are no map-data file.
+constexpr size_t kMaxPathLength = 4096;
+// The box of an entry reaches this far below and above the ground: a picture covers its area at every height.
+constexpr float kBoxHalfHeight = 200000.0f;
+
+// "(x,y)" or "(x,y,z)" from the start of the text; the numbers that do not match keep their values.
+void ReadNumbers(const char* text, float* values, int count)
+{
+    if (!text) return;
+    float read[3] = {values[0], values[1], count > 2 ? values[2] : 0.0f};
+    const int matched = count > 2 ? std::sscanf(text, "(%f,%f,%f)", &read[0], &read[1], &read[2])
+                                  : std::sscanf(text, "(%f,%f)", &read[0], &read[1]);
+    for (int i = 0; i < matched && i < count; ++i)
+        values[i] = read[i];
+}
+
+void ReadPoint(const char* text, Scaleform::Render::Point& point)
+{
+    float values[2] = {point.x, point.y};
+    ReadNumbers(text, values, 2);
+    point = {values[0], values[1]};
+}
+
+void ReadPosition(const char* text, hkvVec3& position)
+{
+    float values[3] = {position.x, position.y, position.z};
+    ReadNumbers(text, values, 3);
+    position.set(values[0], values[1], values[2]);
+}
+
+void ReadTopology(const char* text, int32_t& topology)
+{
+    const std::string_view value = text ? text : "";
+    if (value == "MiniMap") topology = MapDataEntry::kTopologyMiniMap;
+    if (value == "WorldMap") topology = MapDataEntry::kTopologyWorldMap;
+}
+
+// The children of a "MapData" element in any order; a repeated child overwrites the earlier value.
+void ReadEntry(const TiXmlElement& data, MapDataEntry& entry)
+{
+    for (const TiXmlElement* child = data.FirstChildElement(); child; child = child->NextSiblingElement())
+    {
+        const std::string_view name = child->Value();
+        const char* text = child->GetText();
+        if (name == "Title") entry.title = text ? text : "";
+        else if (name == "TextureFile") entry.textureFile = text ? text : "";
+        else if (name == "TextureSize")
+        {
+            Scaleform::Render::Point size{static_cast<float>(entry.textureWidth),
+                                          static_cast<float>(entry.textureHeight)};
+            ReadPoint(text, size);
+            entry.textureWidth = static_cast<int32_t>(size.x);
+            entry.textureHeight = static_cast<int32_t>(size.y);
+        }
+        else if (name == "MapTopology") ReadTopology(text, entry.topology);
+        else if (name == "Priority" && text) std::sscanf(text, "%d", &entry.priority);
+        else if (name == "TopPosition") ReadPosition(text, entry.topPosition);
+        else if (name == "BottomPosition") ReadPosition(text, entry.bottomPosition);
+        else if (name == "TopPosition2D") ReadPoint(text, entry.topPosition2D);
+        else if (name == "BottomPosition2D") ReadPoint(text, entry.bottomPosition2D);
+    }
+}
+
+bool BoxHolds(const MapDataEntry& entry, const hkvVec3& position)
+{
+    const hkvVec3& top = entry.topPosition;
+    const hkvVec3& bottom = entry.bottomPosition;
+    return top.x <= position.x && position.x <= bottom.x && top.y <= position.y && position.y <= bottom.y &&
+           -kBoxHalfHeight <= position.z && position.z <= kBoxHalfHeight;
+}
+
+// Where along the box's side the value lies; a side of no length (a file fault) puts everything at its start
+// rather than dividing by zero.
+float Fraction(float value, float start, float end)
+{
+    return end == start ? 0.0f : (value - start) / (end - start);
+}
+
 // Monster types (the row's kind) and what the minimap makes of them.
 constexpr uint8_t kTypeGuarded = 6;
 constexpr uint8_t kTypeUndying = 8;
@@ -41,13 +127,13 @@ bool IsOneOf(Value value, const Value (&values)[N])
 
 MapIconLists* MinimapIcons()
 {
-    MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>();
+    MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl();
     return minimap ? &minimap->GetMapIcons() : nullptr;
 }
 
 MapIconLists* WorldMapIcons()
 {
-    WorldMapDialog_cl* worldMap = FindDialog<WorldMapDialog_cl>();
+    WorldMapDialog_cl* worldMap = CMapDataManager::FindWorldMapDialog();
     return worldMap ? &worldMap->GetMapIcons() : nullptr;
 }
 
@@ -147,6 +233,108 @@ void AddSocialItemIcon(const CSocialItemObject& item)
 }
 } // namespace
 
+bool CMapDataManager::Load(const std::string& name)
+{
+    if (name == m_loadedName) return true;
+    if (name.size() > kMaxPathLength)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CMapDataManager::Load>> Name too long(%zu)", name.size());
+        return false;
+    }
+    const std::string path = VPathHelper::AddExtension(name, "xml");
+    if (!Vision::File.Exists(path))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CMapDataManager::Load>> Missing file(%s)", path.c_str());
+        return false;
+    }
+    Clear();
+    TiXmlDocument document;
+    const TiXmlElement* root = document.LoadFile(path.c_str()) ? document.RootElement() : nullptr;
+    if (!root)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CMapDataManager::Load>> Unreadable file(%s)", path.c_str());
+        return false;
+    }
+    int contentsCount = 0;
+    root->QueryIntAttribute("MapContentsCount", &contentsCount);
+    for (const TiXmlElement* child = root->FirstChildElement(); child; child = child->NextSiblingElement())
+    {
+        auto& entry = *m_entries.emplace_back(std::make_unique<MapDataEntry>());
+        if (std::string_view(child->Value()) == "MapData") ReadEntry(*child, entry);
+    }
+    m_loadedName = name;
+    return true;
+}
+
+void CMapDataManager::Clear()
+{
+    m_entries.clear();
+    m_miniMapEntry = nullptr;
+    m_worldMapEntry = nullptr;
+    m_loadedName.clear();
+}
+
+const MapDataEntry* CMapDataManager::FindMapData(const hkvVec3& position, int32_t topology) const
+{
+    if (m_entries.empty()) return nullptr;
+    const MapDataEntry* found = nullptr;
+    for (const auto& entry : m_entries)
+    {
+        if (entry->topology != topology || !BoxHolds(*entry, position)) continue;
+        if (!found || entry->priority > found->priority) found = entry.get();
+    }
+    return found ? found : m_entries.front().get();
+}
+
+Scaleform::Render::Point CMapDataManager::WorldToMapPosition(const hkvVec3& position, float scale,
+                                                             int32_t topology) const
+{
+    const MapDataEntry* entry = topology == MapDataEntry::kTopologyMiniMap ? m_miniMapEntry : m_worldMapEntry;
+    if (!entry) return {};
+    const hkvVec3& top = entry->topPosition;
+    const hkvVec3& bottom = entry->bottomPosition;
+    const Scaleform::Render::Point& top2D = entry->topPosition2D;
+    const Scaleform::Render::Point& bottom2D = entry->bottomPosition2D;
+    const float u = Fraction(position.x, top.x, bottom.x);
+    const float v = Fraction(position.y, top.y, bottom.y);
+    const float height = (top2D.y - bottom2D.y) * scale;
+    return {(bottom2D.x - top2D.x) * scale * u + top2D.x * scale, height - height * v + bottom2D.y * scale};
+}
+
+bool CMapDataManager::SetMiniMapData(const MapDataEntry* entry)
+{
+    m_miniMapEntry = entry;
+    return true;
+}
+
+bool CMapDataManager::SetWorldMapData(const MapDataEntry* entry)
+{
+    m_worldMapEntry = entry;
+    return true;
+}
+
+Scaleform::Render::Point CMapDataManager::GetMiniMapWorldSize() const
+{
+    if (!m_miniMapEntry) return {};
+    return {m_miniMapEntry->bottomPosition.x - m_miniMapEntry->topPosition.x,
+            m_miniMapEntry->bottomPosition.y - m_miniMapEntry->topPosition.y};
+}
+
+const MapDataEntry* CMapDataManager::GetEntry(size_t index) const
+{
+    return index < m_entries.size() ? m_entries[index].get() : nullptr;
+}
+
+MiniMapControl_cl* CMapDataManager::FindMiniMapControl()
+{
+    return FindDialog<MiniMapControl_cl>();
+}
+
+WorldMapDialog_cl* CMapDataManager::FindWorldMapDialog()
+{
+    return FindDialog<WorldMapDialog_cl>();
+}
+
 void CMapDataManager::AddMapIcon(const CMoverEx& object)
 {
     if (const auto* monster = dynamic_cast<const CMonster*>(&object)) return AddMonsterIcon(*monster);
@@ -163,7 +351,7 @@ void CMapDataManager::AddMapIcon(const CMoverEx& object)
 
 void CMapDataManager::AddMapIcon(const VMonsterSpawnBox& box)
 {
-    if (MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>())
+    if (MiniMapControl_cl* minimap = FindMiniMapControl())
         minimap->AddSpawnBoxIcon(static_cast<uint32_t>(box.GetID()));
 }
 
@@ -218,6 +406,13 @@ void CMapDataManager::RemoveMapIconById(int32_t layer, uint32_t objectId)
     ForEachView([objectId](MapIconLists& icons) { icons.Remove(MapIconLayer_Party, objectId); });
 }
 
+void CMapDataManager::AddEventObjectIcon(const VEventBox& box, int32_t layer)
+{
+    if (layer != MapIconLayer_QuestLink) return;
+    const auto id = static_cast<uint32_t>(box.GetID());
+    ForEachView([id](MapIconLists& icons) { icons.Add(MapIconLayer_QuestLink, id); });
+}
+
 void CMapDataManager::ClearMapIcons(int32_t layer)
 {
     ForEachView([layer](MapIconLists& icons) { icons.Clear(layer); });
@@ -225,5 +420,5 @@ void CMapDataManager::ClearMapIcons(int32_t layer)
 
 void CMapDataManager::ResetMapIcons()
 {
-    if (MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>()) minimap->ResetMapIcons();
+    if (MiniMapControl_cl* minimap = FindMiniMapControl()) minimap->ResetMapIcons();
 }

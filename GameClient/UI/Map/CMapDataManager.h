@@ -1,9 +1,14 @@
 #pragma once
-// The one entry through which the game adds and removes map icons: each request goes to the minimap and then to
-// the world map, to each only when it exists, and each view takes what its own rules let it show: players (the
-// party's members, in the party layer), NPCs, monsters by their type, social items, monster spawn boxes and portal
-// boxes.
+// The map data of the current scene and the one entry through which the game adds and removes map icons: each request
+// goes to the minimap and then to the world map, to each only when it exists, and each view takes what its own rules
+// let it show: players (the party's members, in the party layer), NPCs, monsters by their type, social items, monster
+// spawn boxes and portal boxes.
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameClient/UI/Map/MapDataEntry.h"
 
 class CMoverEx;
 class MiniMapControl_cl;
@@ -15,6 +20,32 @@ class CMapDataManager
 {
 public:
     static CMapDataManager& GetInstance();
+
+    // Reads the map-data file `name` (without extension; "xml" is added). True when read, or at once when `name`
+    // is the name last loaded. A missing file keeps the map data as it was; a file that is no XML with a root
+    // element leaves the manager empty. Either way of reading it again leaves no entry current.
+    bool Load(const std::string& name);
+    void Clear();
+    // The entry of the topology (MapDataEntry::kTopologyMiniMap or kTopologyWorldMap) whose box holds the world
+    // position, the higher Priority first and the earlier entry on a tie; the file's first entry when no box of
+    // the topology holds it; null without entries.
+    const MapDataEntry* FindMapData(const hkvVec3& position, int32_t topology) const;
+    // The position on the current minimap picture (topology 1) or world-map picture (any other), times `scale`;
+    // (0, 0) while no entry of that topology is current. Positions outside the box extrapolate.
+    Scaleform::Render::Point WorldToMapPosition(const hkvVec3& position, float scale, int32_t topology) const;
+    bool SetMiniMapData(const MapDataEntry* entry);
+    bool SetWorldMapData(const MapDataEntry* entry);
+    const MapDataEntry* GetMiniMapData() const { return m_miniMapEntry; }
+    const MapDataEntry* GetWorldMapData() const { return m_worldMapEntry; }
+    // The world extent of the current minimap picture, (0, 0) without one.
+    Scaleform::Render::Point GetMiniMapWorldSize() const;
+    const std::string& GetLoadedName() const { return m_loadedName; }
+    size_t GetEntryCount() const { return m_entries.size(); }
+    const MapDataEntry* GetEntry(size_t index) const;
+
+    // The views the icon requests go to; null while a view does not exist.
+    static MiniMapControl_cl* FindMiniMapControl();
+    static WorldMapDialog_cl* FindWorldMapDialog();
 
     // A player, an NPC with its row, a monster with its row or a social item; each once.
     void AddMapIcon(const CMoverEx& object);
@@ -29,8 +60,16 @@ public:
     void RemoveMapIcon(const VMonsterSpawnBox& box);
     // The party layer only: the icon of that id goes.
     void RemoveMapIconById(int32_t layer, uint32_t objectId);
+    // A quest-link event box (layer MapIconLayer_QuestLink only) gets a flag on both maps, once.
+    void AddEventObjectIcon(const VEventBox& box, int32_t layer);
     void ClearMapIcons(int32_t layer);
     // On every world or maze change, before the new world shows: the minimap forgets the old world's boxes,
     // quests, arrows and league members (the world map keeps its icons).
     void ResetMapIcons();
+
+private:
+    std::vector<std::unique_ptr<MapDataEntry>> m_entries;
+    const MapDataEntry* m_miniMapEntry = nullptr;
+    const MapDataEntry* m_worldMapEntry = nullptr;
+    std::string m_loadedName;
 };

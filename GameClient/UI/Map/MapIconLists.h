@@ -1,11 +1,15 @@
 #pragma once
-// The icons one map view keeps: for each icon layer it shows, the ids of the objects that have an icon there,
-// each at most once, with the frame its icon clip shows and the label it sends (where the view sends labels). Layers the view does not show take nothing.
+// The entities one map view keeps: for each icon layer it shows, one entity list (ids each at most once), each
+// entity with the frame its icon clip shows and the label it sends (where the view sends labels). The view names
+// the adapter each layer's entities are made with. Layers the view does not show take nothing.
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "GameClient/UI/Map/MapEntityList.h"
 
 enum MapIconLayer : int32_t
 {
@@ -30,7 +34,10 @@ enum MapIconLayer : int32_t
 class MapIconLists
 {
 public:
-    explicit MapIconLists(std::initializer_list<int32_t> shownLayers);
+    // Makes the entity of an id in a layer, through the view's adapter for that layer.
+    using EntityMaker = std::unique_ptr<VUserInterfaceMapEntity> (*)(int32_t layer, uint32_t objectId);
+
+    MapIconLists(std::initializer_list<int32_t> shownLayers, EntityMaker maker);
 
     // False when the layer is not shown or already holds the id. A new icon shows frame 0.
     bool Add(int32_t layer, uint32_t objectId);
@@ -46,16 +53,11 @@ public:
     bool Contains(int32_t layer, uint32_t objectId) const;
     // Empty for a layer that is not shown.
     std::vector<uint32_t> GetIds(int32_t layer) const;
+    // The layer's entity list; null for a layer that is not shown.
+    const MapEntityList* GetEntities(int32_t layer) const;
+    VUserInterfaceMapEntity* Find(int32_t layer, uint32_t objectId) const;
 
 private:
-    struct Icon
-    {
-        uint32_t objectId = 0;
-        int32_t frame = 0;
-        std::u16string label;
-    };
-    template <typename Self>
-    static auto* Find(Self& self, int32_t layer, uint32_t objectId);
-
-    std::map<int32_t, std::vector<Icon>> m_layers;
+    std::map<int32_t, MapEntityList> m_layers;
+    EntityMaker m_maker;
 };

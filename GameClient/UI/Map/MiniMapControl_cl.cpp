@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -21,8 +22,20 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/Map/MinimapAdapters.h"
+#include "GameClient/UI/Map/VUserInterfaceMapIconChangeObject.h"
+#include "GameClient/UI/Map/VUserInterfaceMapIconCompassObject.h"
+#include "GameClient/UI/Map/VUserInterfaceMapIconFactoryBase.h"
+#include "GameClient/UI/Map/VUserInterfaceMapIconFlag.h"
+#include "GameClient/UI/Map/VUserInterfaceMapIconLeaguePlayer.h"
+#include "GameClient/UI/Map/VUserInterfaceMapIconNPC.h"
+#include "GameClient/UI/Map/VUserInterfaceMapIconPlayer.h"
+#include "GameClient/UI/Map/VUserInterfaceMapIconPortalFlag.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CMover.h"
 #include "Platform/OS/TextConvert.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
@@ -49,6 +62,71 @@ constexpr int32_t kDeactivationLayers[] = {MapIconLayer_Monster,   MapIconLayer_
                                            MapIconLayer_QuestSub,  MapIconLayer_QuestHelper, MapIconLayer_QuestRepeat,
                                            MapIconLayer_QuestObject, MapIconLayer_QuestLink, MapIconLayer_Spawn,
                                            MapIconLayer_EnemyPlayer};
+
+// Each layer that draws icons: its icon clip symbol, the layer clip the clips are attached to and the icon kind.
+struct IconLayerRow
+{
+    int32_t layer;
+    const char* symbol;
+    const char* layerClip;
+    std::unique_ptr<VUserInterfaceMapIconCache::Factory> (*factory)(const VScaleformValue& container,
+                                                                     const char* symbol);
+};
+
+template <class Icon>
+std::unique_ptr<VUserInterfaceMapIconCache::Factory> FactoryOf(const VScaleformValue& container, const char* symbol)
+{
+    return std::make_unique<VUserInterfaceMapIconFactoryBase<Icon>>(container, symbol,
+                                                                   MiniMapControl_cl::kIconRefillCount);
+}
+
+constexpr IconLayerRow kIconLayers[] = {
+    {MapIconLayer_Party, "party_icon", "icons_party_layer", &FactoryOf<VUserInterfaceMapIconPlayer>},
+    {MapIconLayer_League, "party_icon", "icons_party_layer", &FactoryOf<VUserInterfaceMapIconLeaguePlayer>},
+    {MapIconLayer_Portal, "potal_icon", "icons_potal_layer", &FactoryOf<VUserInterfaceMapIconPortalFlag>},
+    {MapIconLayer_Npc, "NPC_icon", "icons_NPC_layer", &FactoryOf<VUserInterfaceMapIconNPC>},
+    {MapIconLayer_Monster, "monster_icon", "icons_monster_layer", &FactoryOf<VUserInterfaceMapIconChangeObject>},
+    {MapIconLayer_NpcProtect, "NPCProtect_icon", "icons_NPCProtect_layer", &FactoryOf<VUserInterfaceMapIconNPC>},
+    {MapIconLayer_Arrow, "arrow_icon", "icons_arrow_layer", &FactoryOf<VUserInterfaceMapIconCompassObject>},
+    {MapIconLayer_QuestMain, "questMain_icon", "icons_questMain_layer", &FactoryOf<VUserInterfaceMapIconChangeObject>},
+    {MapIconLayer_QuestSub, "questSub_icon", "icons_questSub_layer", &FactoryOf<VUserInterfaceMapIconChangeObject>},
+    {MapIconLayer_QuestObject, "questObject_icon", "icons_questObject_layer", &FactoryOf<VUserInterfaceMapIconFlag>},
+    {MapIconLayer_QuestLink, "questLink_icon", "icons_questLink_layer", &FactoryOf<VUserInterfaceMapIconFlag>},
+    {MapIconLayer_Spawn, "spawn_icon", "icons_spawn_layer", &FactoryOf<VUserInterfaceMapIconFlag>},
+    {MapIconLayer_EnemyPlayer, "enemyPC_icon", "icons_enemyPC_layer", &FactoryOf<VUserInterfaceMapIconPlayer>},
+    {MapIconLayer_QuestHelper, "questHelper_icon", "icons_questHelp_layer",
+     &FactoryOf<VUserInterfaceMapIconChangeObject>},
+    {MapIconLayer_Social, "social_icon", "icons_NPC_layer", &FactoryOf<VUserInterfaceMapIconFlag>},
+    {MapIconLayer_QuestRepeat, "questRepeat_icon", "icons_questRepeat_layer",
+     &FactoryOf<VUserInterfaceMapIconChangeObject>},
+};
+
+// The layer clips and the symbols of the clips attached to them, which teardown removes.
+struct LayerClipRow
+{
+    const char* layerClip;
+    const char* symbol;
+};
+constexpr LayerClipRow kLayerClips[] = {
+    {"icons_monster_layer", "monster_icon"},       {"icons_party_layer", "party_icon"},
+    {"icons_NPC_layer", "NPC_icon"},               {"icons_questNPC_layer", "questNPC_icon"},
+    {"icons_potal_layer", "potal_icon"},           {"icons_NPCProtect_layer", "NPCProtect_icon"},
+    {"icons_arrow_layer", "arrow_icon"},           {"icons_questMain_layer", "questMain_icon"},
+    {"icons_questSub_layer", "questSub_icon"},     {"icons_questHelp_layer", "questHelper_icon"},
+    {"icons_questRepeat_layer", "questRepeat_icon"}, {"icons_questObject_layer", "questObject_icon"},
+    {"icons_questLink_layer", "questLink_icon"},   {"icons_spawn_layer", "spawn_icon"},
+    {"icons_enemyPC_layer", "enemyPC_icon"}};
+
+// The caches are driven in this order, the edge arrows last.
+constexpr int32_t kRefreshOrder[] = {MapIconLayer_Party,       MapIconLayer_League,      MapIconLayer_Social,
+                                     MapIconLayer_Monster,     MapIconLayer_Npc,         MapIconLayer_Portal,
+                                     MapIconLayer_QuestMain,   MapIconLayer_QuestSub,    MapIconLayer_QuestHelper,
+                                     MapIconLayer_QuestRepeat, MapIconLayer_NpcProtect,  MapIconLayer_EnemyPlayer,
+                                     MapIconLayer_Spawn,       MapIconLayer_QuestObject, MapIconLayer_QuestLink,
+                                     MapIconLayer_Arrow};
+constexpr int32_t kMinimapFlagLayers[] = {MapIconLayer_Portal, MapIconLayer_Arrow, MapIconLayer_QuestObject,
+                                   MapIconLayer_QuestLink, MapIconLayer_Spawn};
+constexpr float kDegreesToRadians = 0.017453292519943295f;
 
 // Nothing of the map runs while the loading scene shows or before a district or maze has finished loading.
 bool IsWorldShown()
@@ -82,6 +160,111 @@ const MovieCallbackRows<MiniMapControl_cl> MiniMapControl_cl::kCallbacks = {
     {"MiniMapTotalMapButtonClick", MiniMapRow::kAnyArgs, &MiniMapControl_cl::_OnTotalMapButtonClick},
 };
 
+MiniMapControl_cl::MiniMapControl_cl() = default;
+
+MiniMapControl_cl::~MiniMapControl_cl()
+{
+    DestroyIconCaches();
+}
+
+std::unique_ptr<VUserInterfaceMapEntity> MiniMapControl_cl::MakeEntity(int32_t layer, uint32_t objectId)
+{
+    if (std::ranges::find(kMinimapFlagLayers, layer) != std::end(kMinimapFlagLayers))
+        return std::make_unique<MinimapAdapters::HUDFlagAdapter>(objectId);
+    return std::make_unique<MinimapAdapters::HUDEntityAdapter>(objectId);
+}
+
+const VUserInterfaceMapIconCache* MiniMapControl_cl::GetIconCache(int32_t layer) const
+{
+    return layer >= 0 && static_cast<size_t>(layer) < kLayerCount ? m_iconCaches[static_cast<size_t>(layer)].get()
+                                                                  : nullptr;
+}
+
+void MiniMapControl_cl::CreateIconCaches()
+{
+    const VScaleformValue map = GetMovieValue(kMapClip);
+    for (const IconLayerRow& row : kIconLayers)
+    {
+        VScaleformValue container;
+        if (!map.GetMember(row.layerClip, container) || !container.IsDisplayObject())
+        {
+            CDebugLog::GetInstance()->ShowLog(0, "MiniMapControl_cl::CreateIconCaches>> Missing clip(%s)",
+                                              row.layerClip);
+            continue;
+        }
+        m_iconCaches[static_cast<size_t>(row.layer)] =
+            std::make_unique<VUserInterfaceMapIconCache>(row.factory(container, row.symbol), false, 1.0f, 1.0f);
+    }
+}
+
+// The caches go first, then every clip they attached, named symbol + n, until the first missing number.
+void MiniMapControl_cl::DestroyIconCaches()
+{
+    for (auto& cache : m_iconCaches)
+        cache.reset();
+    if (!HasMovieValue(kMapClip)) return;
+    const VScaleformValue map = GetMovieValue(kMapClip);
+    for (const LayerClipRow& row : kLayerClips)
+    {
+        VScaleformValue layer;
+        if (!map.GetMember(row.layerClip, layer)) continue;
+        for (int32_t n = 0;; ++n)
+        {
+            VScaleformValue clip;
+            if (!layer.GetMember(std::string(row.symbol) + std::to_string(n), clip)) break;
+            clip.Apply("removeMovieClip");
+        }
+    }
+}
+
+void MiniMapControl_cl::RefreshView()
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (!me || !HasMovieValue(kMapClip) || !GetMovieValue(kMapClip).IsDisplayObject()) return;
+    const CMapDataManager& maps = CMapDataManager::GetInstance();
+    m_center = maps.GetMiniMapData()
+                   ? maps.WorldToMapPosition(me->GetPosition(), m_mapScale, MapDataEntry::kTopologyMiniMap)
+                   : Scaleform::Render::Point{};
+    m_viewRadius = m_registeredRadius / m_mapScale;
+    m_viewMatrix = Scaleform::Render::Matrix2x4::Translation(-m_center.x, -m_center.y);
+    if (!m_compassLocked)
+    {
+        const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+        const float yaw = camera ? CMover::GetYawFromVector(camera->GetViewDirection()) + 180.0f : 180.0f;
+        m_viewMatrix.Append(Scaleform::Render::Matrix2x4::Rotation(yaw * kDegreesToRadians));
+    }
+    m_redrawRequested = false;
+    const uint64_t now = VGLGetTimer();
+    for (const int32_t layer : kRefreshOrder)
+    {
+        VUserInterfaceMapIconCache* cache = m_iconCaches[static_cast<size_t>(layer)].get();
+        if (!cache) continue;
+        cache->Update(now);
+        const bool synchronised = layer == MapIconLayer_Portal || IsLayerShown(layer);
+        if (synchronised)
+        {
+            CollectRequests(layer, m_requests);
+            cache->SyncEntities(*this, m_requests);
+        }
+        cache->ReleaseUnused();
+    }
+}
+
+// Every entity of a shown layer, with its squared distance from the centre.
+void MiniMapControl_cl::CollectRequests(int32_t layer, MapIconRequests& requests) const
+{
+    requests.clear();
+    const MapEntityList* entities = m_icons.GetEntities(layer);
+    if (!entities || !IsLayerShown(layer)) return;
+    for (const auto& entity : *entities)
+    {
+        const Scaleform::Render::Point at = entity->GetMapPosition(m_mapScale);
+        const float dx = at.x - m_center.x;
+        const float dy = at.y - m_center.y;
+        requests.push_back({entity.get(), dx * dx + dy * dy});
+    }
+}
+
 void MiniMapControl_cl::Initialize()
 {
     QuillmarshUIBase_cl::Initialize();
@@ -103,7 +286,11 @@ void MiniMapControl_cl::Update(float timeDelta)
     if (refreshDue) m_lastRefreshTime = now;
     // The timed icons count maze time only: a spawn box's icon in a district stays until it is cleared.
     if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze) AdvanceTimedIcons(timeDelta);
-    if (refreshDue) ShowPlayerPosition();
+    if (refreshDue)
+    {
+        RefreshView();
+        ShowPlayerPosition();
+    }
 }
 
 // The frame shows the player's world position in hundreds of units, and only when the whole numbers change.
@@ -129,12 +316,19 @@ void MiniMapControl_cl::ShowPlayerPosition()
 void MiniMapControl_cl::UnregisterCallbacks()
 {
     UIObjectOf::UnregisterCallbacks();
+    DestroyIconCaches();
     ClearMapLayersOnDeactivate();
     m_icons.Clear(MapIconLayer_Party);
 }
 
 void MiniMapControl_cl::OnValueRegistered(const char* name)
 {
+    if (std::string_view(name) == kMapClip)
+    {
+        DestroyIconCaches();
+        CreateIconCaches();
+        return;
+    }
     if (std::string_view(name) != kPanelClip) return;
     VScaleformValueArg names(static_cast<uint32_t>(std::size(kCheckBoxNames)));
     for (uint32_t i = 0; i < std::size(kCheckBoxNames); ++i)

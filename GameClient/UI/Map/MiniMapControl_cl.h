@@ -1,11 +1,14 @@
 #pragma once
 // HUD widget 1 of the in-game panel (movie "minimap"): the map around the local player and its frame, the
 // "MinimapPanel" clip with the icon filter check boxes, the map name and the channel menu. Of its layers it keeps
-// which objects have an icon, as the map data manager tells it, whether each layer is shown, and the icons that
-// show only for a while (a spawn box's, for 3 seconds of maze time).
+// the entities that have an icon, as the map data manager tells it, whether each layer is shown, and the icons
+// that show only for a while (a spawn box's, for 3 seconds of maze time). It is a map view: once the movie hands
+// over its "MiniMap" clip, every layer that draws icons gets an icon cache over its layer clip, and each view
+// refresh hands the caches the entities of the shown layers.
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,12 +16,21 @@
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Map/MapIconLists.h"
+#include "GameClient/UI/Map/MapIconRequest.h"
+#include "GameClient/UI/Map/VUserInterfaceMapViewBase.h"
 
 struct STChannelListInfo;
+class VUserInterfaceMapIconCache;
 
-class MiniMapControl_cl : public UIObjectOf<MiniMapControl_cl, QuillmarshUIBase_cl>
+class MiniMapControl_cl : public UIObjectOf<MiniMapControl_cl, QuillmarshUIBase_cl>, public VUserInterfaceMapViewBase
 {
 public:
+    static constexpr const char* kMapClip = "MiniMap";
+    // Clips attached per refill of a layer's pool.
+    static constexpr int32_t kIconRefillCount = 10;
+    // Event boxes and arrows are flags; everything else follows its game object.
+    static std::unique_ptr<VUserInterfaceMapEntity> MakeEntity(int32_t layer, uint32_t objectId);
+
     static constexpr int32_t kWidgetIndex = 1;
     static constexpr float kSpawnBoxIconSeconds = 3.0f;
     static constexpr size_t kLayerCount = 22;
@@ -28,6 +40,8 @@ public:
 
     static constexpr const char* kClassName = "MiniMapControl_cl";
     static const MovieCallbackRows<MiniMapControl_cl> kCallbacks;
+    MiniMapControl_cl();
+    ~MiniMapControl_cl() override;
     void Initialize() override;
     void Update(float timeDelta) override;
     void UnregisterCallbacks() override;
@@ -77,8 +91,17 @@ public:
     }
     bool IsCompassLocked() const { return m_compassLocked; }
     bool IsRedrawRequested() const { return m_redrawRequested; }
-    float GetMapScale() const { return m_mapScale; }
-    bool IsZoomedIn() const { return m_zoomedIn; }
+    // The map view.
+    float GetMapScale() const override { return m_mapScale; }
+    bool IsZoomedIn() const override { return m_zoomedIn; }
+    void SetZoomedIn(bool zoomedIn) override { m_zoomedIn = zoomedIn; }
+    const Scaleform::Render::Matrix2x4& GetMapTransform() const override { return m_viewMatrix; }
+    const Scaleform::Render::Point& GetCenterPosition() const override { return m_center; }
+    float GetViewRadius() const override { return m_viewRadius; }
+    float GetViewRadiusSquared() const override { return m_viewRadius * m_viewRadius; }
+    bool IsIconDataEnabled() const override { return false; }
+    // The layer's icon cache; null for a layer without icons or while the movie is not set up.
+    const VUserInterfaceMapIconCache* GetIconCache(int32_t layer) const;
     int32_t GetZoomStep() const { return m_zoomStep; }
     float GetRegisteredViewRadius() const { return m_registeredRadius; }
 
@@ -93,6 +116,11 @@ private:
     void AdvanceTimedIcons(float timeDelta);
     void SetLayerShown(int32_t layer, bool shown);
     void ShowPlayerPosition();
+    void CreateIconCaches();
+    void DestroyIconCaches();
+    // The centre, the radius and the transform of the view, then every cache driven with its layer's entities.
+    void RefreshView();
+    void CollectRequests(int32_t layer, MapIconRequests& requests) const;
 
     void _OnRegisterView(const VOnExternalInterfaceCall& call);
     void _OnZoom(const VOnExternalInterfaceCall& call);
@@ -102,12 +130,17 @@ private:
     void _OnChannelMenuChange(const VOnExternalInterfaceCall& call);
     void _OnTotalMapButtonClick(const VOnExternalInterfaceCall& call);
 
-    MapIconLists m_icons{MapIconLayer_Party,       MapIconLayer_League,      MapIconLayer_Portal,
-                         MapIconLayer_Npc,         MapIconLayer_Monster,     MapIconLayer_NpcProtect,
-                         MapIconLayer_Arrow,       MapIconLayer_QuestMain,   MapIconLayer_QuestSub,
-                         MapIconLayer_QuestObject, MapIconLayer_QuestLink,   MapIconLayer_Spawn,
-                         MapIconLayer_EnemyPlayer, MapIconLayer_QuestHelper, MapIconLayer_Social,
-                         MapIconLayer_QuestRepeat};
+    MapIconLists m_icons{{MapIconLayer_Party, MapIconLayer_League, MapIconLayer_Portal, MapIconLayer_Npc,
+                          MapIconLayer_Monster, MapIconLayer_NpcProtect, MapIconLayer_Arrow, MapIconLayer_QuestMain,
+                          MapIconLayer_QuestSub, MapIconLayer_QuestObject, MapIconLayer_QuestLink, MapIconLayer_Spawn,
+                          MapIconLayer_EnemyPlayer, MapIconLayer_QuestHelper, MapIconLayer_Social,
+                          MapIconLayer_QuestRepeat},
+                         &MiniMapControl_cl::MakeEntity};
+    std::array<std::unique_ptr<VUserInterfaceMapIconCache>, kLayerCount> m_iconCaches;
+    MapIconRequests m_requests;
+    Scaleform::Render::Matrix2x4 m_viewMatrix;
+    Scaleform::Render::Point m_center;
+    float m_viewRadius = 0.0f;
     std::vector<TimedIcon> m_timedIcons;
     std::array<bool, kLayerCount> m_layerShown{};
     int32_t m_zoomStep = 0;

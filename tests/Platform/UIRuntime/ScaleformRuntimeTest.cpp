@@ -351,3 +351,44 @@ TEST_F(ScaleformRuntimeTest, MovieFilesOfTheDataRootDescribeTheirMovies)
     Vision::File.RemoveDataDirectory(root.Path());
 }
 } // namespace
+
+namespace
+{
+TEST_F(ScaleformRuntimeTest, ASymbolAttachedByNameTakesDisplayInfoAndAMatrix)
+{
+    ScaleformMovieScript script;
+    script.Clip("Layer").LibrarySymbol("Icon", {"arrow"});
+    manager.RegisterMovieScript("m.gfx", script);
+    VScaleformMovieInstance* movie = manager.LoadMovie("m.gfx");
+    VScaleformValue layer;
+    ASSERT_TRUE(movie->GetVariable("Layer", layer));
+
+    VScaleformValue icon;
+    ASSERT_TRUE(layer.AttachMovie(icon, "Icon", "Icon7"));
+    EXPECT_EQ(icon.GetPath(), "Layer.Icon7");
+    EXPECT_TRUE(icon.HasMember("arrow"));
+    VScaleformValue missing;
+    EXPECT_FALSE(layer.AttachMovie(missing, "NoSuchSymbol", "x"));
+    EXPECT_FALSE(missing.IsDisplayObject());
+
+    VScaleformDisplayInfo written;
+    written.alpha = 40.0;
+    written.x = 3.0;
+    EXPECT_TRUE(icon.SetDisplayInfo(written));
+    VScaleformDisplayInfo read;
+    ASSERT_TRUE(icon.GetDisplayInfo(read));
+    EXPECT_NEAR(*read.alpha, 40.0, 1e-9);
+    EXPECT_EQ(*read.x, 3.0);
+    EXPECT_EQ(*read.y, 0.0) << "only the properties given are written";
+    EXPECT_TRUE(*read.visible);
+    EXPECT_EQ(movie->GetDisplayChangeCount(), 1u);
+
+    Scaleform::Render::Matrix2x4 matrix = Scaleform::Render::Matrix2x4::Scaling(2.0f, 2.0f);
+    matrix.Append(Scaleform::Render::Matrix2x4::Translation(-1.0f, 5.0f));
+    EXPECT_EQ(matrix.Transform({1.0f, 1.0f}), (Scaleform::Render::Point{1.0f, 7.0f}));
+    ASSERT_TRUE(icon.SetDisplayMatrix(matrix));
+    Scaleform::Render::Matrix2x4 back;
+    ASSERT_TRUE(icon.GetDisplayMatrix(back));
+    EXPECT_EQ(back, matrix);
+}
+} // namespace

@@ -230,7 +230,7 @@ TEST_F(MapIconTest, AnNpcWithoutItsRowHasNoIcon)
     npc.SetID(32);
     CMapDataManager::GetInstance().AddMapIcon(npc);
     EXPECT_TRUE(Icons(MapIconLayer_Npc).empty());
-    MapIconLists lists{MapIconLayer_Party};
+    MapIconLists lists{{MapIconLayer_Party}, &MiniMapControl_cl::MakeEntity};
     EXPECT_FALSE(lists.Add(3, 32)) << "a layer the view does not show takes nothing";
     EXPECT_TRUE(lists.GetIds(3).empty());
 }
