@@ -2,6 +2,8 @@
 // placement layer wait on the local player and are applied once at the room's set-up; furnishing starts standing;
 // a use by a character not yet in the world waits for it; the removal reply sends the interior piece that waited
 // for it, once; the board replies tell the wait in minutes and keep the posts; the flowerpots follow their replies.
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
@@ -161,6 +163,35 @@ TEST_F(PlaySceneMyRoomMessagesTest, AUseByACharacterNotYetInTheWorldWaitsOnTheLo
     Payload(kMessagesMyRoomMain, 36, users).Deliver();
     EXPECT_EQ(player->m_waitingFurnitureUses.size(), 2u) << "without the layer every used-users entry waits";
     player->m_waitingFurnitureUses.clear();
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, TheLocalPlayersUseWaitsForItsFadeAndItsReleaseWithoutFurnitureComesAtOnce)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    auto* fade = camera->GetModifierAs<ScreenFadeInOut>(CAMERA_MODIFIER_SCREEN_FADE);
+    ASSERT_NE(fade, nullptr);
+    player->m_furnitureRequest = 1;
+    STMyRoomItemUseInfo use;
+    use.userId = static_cast<int32_t>(player->GetID());
+    use.objectKey = kMessagesChairKey;
+    Payload(kMessagesMyRoomMain, 34, use).Deliver();
+    EXPECT_TRUE(player->m_furnitureUseInProgress);
+    EXPECT_EQ(player->m_furnitureRequest, 1) << "not before the screen is dark";
+    for (int32_t frame = 0; frame < 15; ++frame)
+    {
+        if (fade->IsActive()) fade->Update(0.1f);
+        scene.DoUpdateScene(0.1f);
+    }
+    EXPECT_FALSE(player->m_furnitureUseInProgress);
+    EXPECT_EQ(player->m_furnitureRequest, 0) << "the player found again by its id used the furniture";
+
+    player->m_positionSync = 0;
+    STMyRoomItemReleaseInfo release;
+    release.userId = use.userId;
+    release.objectKey = kMessagesChairKey;
+    Payload(kMessagesMyRoomMain, 35, release).Deliver();
+    EXPECT_EQ(player->m_positionSync, 1) << "no furniture in use: released at once";
+    CLogicCamera_cl::RemoveMainCamera();
 }
 
 TEST_F(PlaySceneMyRoomMessagesTest, TheRemovalReplySendsTheInteriorPieceThatWaitedForItOnce)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,5 +164,34 @@ TEST_F(MyRoomMenuTest, EscapeWithTheSettingWindowOpenWhileFurnishingOnlyHidesIt)
     answer(0);
     EXPECT_EQ(rooms.GetEditMode(), 0);
     EXPECT_FALSE(rooms.HandleEscape()) << "nothing left to hide";
+}
+
+TEST_F(MyRoomMenuTest, FurnishingOpensTheCubeInventoryAndPlacingMakesWayForTheObjectUntilEscape)
+{
+    const QuillmarshDialogBase_cl* cube = panel->DialogOfType(52);
+    ASSERT_NE(cube, nullptr);
+    rooms.EnterRoom(&player, MenuRoom(static_cast<int32_t>(kRoomOwnerMe), 0, 0));
+    rooms.SetEditMode(1);
+    EXPECT_TRUE(cube->IsOpen());
+    EXPECT_EQ(Calls("CubeInventory", "SetVisibleCubeEquipWindow").back(), (std::vector<std::string>{"true"}));
+    EXPECT_EQ(Calls("CubeInventory", "SetVisibleCloseBtn").back(), (std::vector<std::string>{"false"}));
+    const CallList buttons = Calls("SetMyRoomMenuBtnEnable");
+    for (const char* button : {"0", "2", "3"})
+        EXPECT_NE(std::find(buttons.begin(), buttons.end(), std::vector<std::string>{button, "false"}), buttons.end())
+            << button;
+
+    rooms.SetPlacing(true);
+    EXPECT_FALSE(cube->IsOpen()) << "the inventory makes way for the object";
+    EXPECT_EQ(LastCall("SetMyRoomMenuBtnEnable"), (std::vector<std::string>{"1", "false"}));
+    EXPECT_TRUE(rooms.HandleEscape());
+    EXPECT_FALSE(rooms.IsPlacing());
+    EXPECT_TRUE(cube->IsOpen()) << "and comes back";
+    EXPECT_EQ(LastCall("SetMyRoomMenuBtnEnable"), (std::vector<std::string>{"1", "true"}));
+    EXPECT_TRUE(popupsAsked.empty());
+
+    rooms.SetEditMode(0);
+    EXPECT_FALSE(cube->IsOpen());
+    EXPECT_FALSE(rooms.IsKeyGuideVisible());
+    EXPECT_EQ(LastCall("SetMyroomArrangeVisible"), (std::vector<std::string>{"false"}));
 }
 } // namespace
