@@ -49,12 +49,13 @@ public:
     static constexpr uint32_t kInputLockCutScene = 0x4;
     static constexpr uint32_t kInputLockOwners = kInputLockModal | kInputLockLogic | kInputLockCutScene;
 
-    // One piece of furniture of the carried room layout.
+    // One piece of furniture of the room as its load message tells it: its key, item, placement byte and value.
     struct RoomItem
     {
-        uint64_t item = 0;
-        hkvVec3 position;
-        int32_t kind = 0;
+        int64_t key = 0;
+        uint32_t itemId = 0;
+        uint8_t placeFlag = 0;
+        int32_t placeValue = 0;
     };
 
     CMyPlayer();
@@ -498,9 +499,15 @@ public:
     int16_t m_interactionState = 0;     // not 0 while an interaction runs
     bool m_bMyRoomInteractionBusy = false;
     float m_lastWorldRequestTime = 0.0f; // of the last (4, 51) request
+    // The room just entered (room value A of the entry reply; 0: none) with the furniture and open doors its
+    // messages brought before the placement layer existed; the layer's set-up takes them once.
     int32_t m_roomLayoutCount = 0;
     std::vector<RoomItem> m_roomItems;
     std::vector<uint8_t> m_roomDoors;
+    // The room's leave reason as the server last told it.
+    int32_t m_roomLeaveReason = 0;
+    // From the use reply of the player's own furniture use to the end of its fade.
+    bool m_furnitureUseInProgress = false;
 
     // ---- directing, sound listener and developer rights ----
     // The object the sound system listens from while this player is in the world; made with the player.

@@ -43,7 +43,7 @@ constexpr uint16_t kPollenHelpStarted = 34025;
 constexpr uint16_t kPollenHelpersFull = 34026;
 constexpr uint16_t kPollenAlreadyHelped = 34027;
 constexpr uint16_t kPollenFullyGrown = 34028;
-constexpr int32_t kPollenGrowthLimit = 100;
+constexpr float kPollenGrowthLimit = 100.0f;
 constexpr size_t kPollenHelperLimit = 5;
 constexpr int32_t kFlowerpotDialogType = 75;
 constexpr uint16_t kSocialItemFull = 23004;
@@ -153,7 +153,9 @@ bool CMyPlayer::UseNearbyPollen()
     if (m_nearbyPollen == kNoPollen) return false;
     CMyRoomMgr& room = CMyRoomMgr::GetInstance();
     if (!room.IsInRoom()) return false;
-    const CMyRoomMgr::PollenRecord* pollen = room.FindPollen(m_nearbyPollen + 1);
+    // Flowerpot records are numbered from 1, their places from 0.
+    const int32_t index = m_nearbyPollen + 1;
+    const STPollenInfo* pollen = room.FindPollen(index);
     if (room.IsRoomOwner(GetObjectId()))
     {
         if (!pollen) return OfferPlanting(m_nearbyPollen);
@@ -161,7 +163,7 @@ bool CMyPlayer::UseNearbyPollen()
         return panel && panel->Toggle(kFlowerpotDialogType, nullptr);
     }
     if (!pollen || m_fPollenHelpCoolTime > 0.0f) return false;
-    if (pollen->growth > kPollenGrowthLimit)
+    if (room.GetPollenGrowth(index) > kPollenGrowthLimit)
     {
         PostSystemMessage(kPollenFullyGrown);
         return true;
@@ -171,12 +173,11 @@ bool CMyPlayer::UseNearbyPollen()
         PostSystemMessage(kPollenHelpersFull);
         return true;
     }
-    for (uint32_t helper : pollen->helpers)
-        if (helper == GetID())
-        {
-            PostSystemMessage(kPollenAlreadyHelped);
-            return true;
-        }
+    if (room.HasPollenHelp(index, static_cast<int32_t>(GetID())))
+    {
+        PostSystemMessage(kPollenAlreadyHelped);
+        return true;
+    }
     if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetQuestSubAlram(GetUIString(kPollenHelpStarted));
     SetPollenHelpAction(m_nearbyPollen, 1);
     return true;

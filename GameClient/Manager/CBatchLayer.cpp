@@ -1,8 +1,12 @@
 #include "GameClient/Manager/CBatchLayer.h"
 
 #include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
 #include <cmath>
@@ -74,4 +78,30 @@ bool CBatchLayer::IsCameraFadeObject(const VisBaseEntity_cl* entity) const
     for (const auto& [serial, object] : m_placedObjects)
         if (object->m_furniture && object->OwnsEntity(entity)) return object->m_furniture->cameraFade != 0;
     return false;
+}
+
+void CBatchLayer::RemovePlacedObject(int64_t serial)
+{
+    m_placedObjects.erase(serial);
+}
+
+// No piece has been moved while the grid's editing is not there, so the list is empty.
+void CBatchLayer::SendEditEnd()
+{
+    CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_EDIT_END(STMyRoomItemList{});
+}
+
+void CBatchLayer::SetDoorState(int32_t door, bool open)
+{
+    if (door < 0 || door >= kDoorCount)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "CBatchLayer::SetDoorState invalid door %d", door);
+        return;
+    }
+    m_openDoors[static_cast<size_t>(door)] = open;
+}
+
+bool CBatchLayer::IsDoorOpen(int32_t door) const
+{
+    return door >= 0 && door < kDoorCount && m_openDoors[static_cast<size_t>(door)];
 }

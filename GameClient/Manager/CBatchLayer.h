@@ -4,6 +4,7 @@
 // the room and deletes it when the scene ends.
 #include "Platform/Engine/hkvVec3.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -38,7 +39,34 @@ public:
     // placed object (in serial order) that owns the entity and has a furniture row decides; false when none.
     bool IsCameraFadeObject(const VisBaseEntity_cl* entity) const;
 
+    // ---- what the room messages ask of the layer ----
+    // The piece of the serial leaves the room with its model; nothing for an unknown serial.
+    void RemovePlacedObject(int64_t serial);
+    // Furnishing: the edit flag the edit-start reply sets and the edit-end reply clears.
+    void SetEditEnabled(bool on) { m_editEnabled = on; }
+    bool IsEditEnabled() const { return m_editEnabled; }
+    // Where the room camera of furnishing looks from and at, the room's centre and the camera's value, as the
+    // room set-up stores them.
+    struct EditCamera
+    {
+        hkvVec3 eye;
+        hkvVec3 lookAt;
+        hkvVec3 centre;
+        float value = 0.0f;
+    };
+    void SetEditCamera(const EditCamera& camera) { m_editCamera = camera; }
+    const EditCamera& GetEditCamera() const { return m_editCamera; }
+    // The end of furnishing goes to the server with the pieces that moved.
+    void SendEditEnd();
+    // Doors 0 to 9 of the room: open or closed; another number is refused.
+    static constexpr int32_t kDoorCount = 10;
+    void SetDoorState(int32_t door, bool open);
+    bool IsDoorOpen(int32_t door) const;
+
 private:
     InGamePanel_cl* m_panel = nullptr;
     std::map<int64_t, std::unique_ptr<CBatchObject>> m_placedObjects;
+    bool m_editEnabled = false;
+    EditCamera m_editCamera;
+    std::array<bool, kDoorCount> m_openDoors{};
 };

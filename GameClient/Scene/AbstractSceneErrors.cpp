@@ -257,7 +257,7 @@ Then MyRoomItemUse(ErrorReply&)
 
 Then MyRoomItemDelete(ErrorReply&)
 {
-    GetSceneEnvironment().forgetMyRoomPendingDeletion();
+    CMyRoomMgr::GetInstance().ClearPendingFurniture();
     return Then::Final;
 }
 

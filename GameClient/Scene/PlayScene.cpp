@@ -19,6 +19,8 @@
 #include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/CMyRoomNoticeManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CRaidOpenTimeManager.h"
@@ -283,6 +285,11 @@ int32_t PlayScene::ActivateScene()
     }
     else
         COptionManager::GetInstance().SendAutoWordMessage(2);
+    if (!GameWorldManager::GetInstance().IsInMazeOfType(GameWorldManager::kMyRoomMazeType))
+        CMyRoomMgr::GetInstance().RefreshMyRoomMenu();
+    // The room has been entered or the world changed: another room may be asked for soon.
+    CMyRoomMgr::GetInstance().SetEnterRequestDelay(false);
+    CMyRoomNoticeManager::GetInstance().ClearRankingLoaded();
 
     COptionManager::GetInstance().ApplyAllGraphicSettings(false, ForcesHighGraphics());
     // The re-applied settings end with the UI taking the screen size again.
@@ -408,6 +415,11 @@ void PlayScene::ApplyMyRoomLayout()
     {
         if (!m_placementLayer) m_placementLayer = std::make_unique<CBatchLayer>(m_inGamePanel);
         m_placementLayer->ClearPlacedObjects();
+        // What the room's messages brought before the layer existed is applied here, once.
+        for (const CMyPlayer::RoomItem& item : player->m_roomItems)
+            m_placementLayer->PlaceItem(item.key, item.itemId, static_cast<uint32_t>(item.placeValue),
+                                        item.placeFlag);
+        for (uint8_t door : player->m_roomDoors) m_placementLayer->SetDoorState(door, true);
     }
     player->m_roomLayoutCount = 0;
     player->m_roomItems.clear();

@@ -15,6 +15,7 @@
 #include "GameClient/Manager/AchievementProgressManager.h"
 #include "GameClient/Manager/AchievementStateAction.h"
 #include "GameClient/Manager/ArenaStateAction.h"
+#include "GameClient/Manager/MyRoomStateAction.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CAttendanceCheckManager.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
@@ -30,6 +31,7 @@
 #include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/CMyBroachManager.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
@@ -71,6 +73,8 @@
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
@@ -351,6 +355,7 @@ void RegisterProgramModule()
     ShowScaleformAction::Register(module);
     AchievementStateAction::Register(module);
     ArenaStateAction::Register(module);
+    MyRoomStateAction::Register(module);
     CameraConsoleAction::Register(module);
     ChangemapCommand::Register(module);
     ForceStateAction::Register(module);
@@ -458,6 +463,24 @@ void StartWorldAndClocks()
          .notify = PostCreditNotice,
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
     CTitleList::GetInstance().SetServices({.text = GetUIString, .formatNumber = FormatUIStringNumber});
+    CMyRoomMgr::GetInstance().SetServices(
+        {.placementLayer = []() -> CBatchLayer*
+         {
+             const PlayScene* scene = PlayScene::FindCurrent();
+             return scene ? scene->GetPlacementLayer() : nullptr;
+         },
+         .openPopup =
+             [](uint16_t popupId, std::function<void(int32_t)> onButton)
+         {
+             if (MessageBoxDialog_cl* box = GetMessageBox())
+                 box->OpenPopup(popupId, popupId,
+                                [onButton = std::move(onButton)](int32_t button)
+                                {
+                                    onButton(button);
+                                    return true;
+                                });
+         },
+         .serverNow = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); }});
     CLeagueManager::GetInstance().SetServices({.setInventorySlotCount = [](int32_t slotCount)
                                                {
                                                    if (auto* window = FindDialog<LeagueInventoryDialog_cl>())
@@ -606,6 +629,7 @@ void ReleaseWorldServices()
     SummonMonsterManager::GetInstance().Clear();
     ContentsSnapshot::GetInstance().DeInit();
     ContentsSnapshot::GetInstance().SetUiHost(nullptr);
+    CMyRoomMgr::GetInstance().SetServices({});
     CPartyMatchingManager::GetInstance().SetView(nullptr);
     CForceMgr::GetInstance().SetView(nullptr);
     BattleArenaMatchState::GetInstance().SetView(nullptr);

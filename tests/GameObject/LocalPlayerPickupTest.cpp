@@ -13,6 +13,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/RoomPollen.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
 
@@ -153,16 +154,16 @@ TEST_F(LocalPlayerPickupTest, AVisitorAtAFlowerpotIsToldWhyTheyCannotHelp)
     CMyRoomMgr& room = CMyRoomMgr::GetInstance();
     room.EnterRoom(900);
     player.m_nearbyPollen = 0;
-    room.SetPollen(1, {.pollenId = 5, .growth = 10, .helpers = {1, 2, 3, 4, 5}});
+    room.UpdatePollen(Testing::GrowingPollen(1, 10, {1, 2, 3, 4, 5}));
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kPollen);
     EXPECT_EQ(player.m_pollenHelpItem, 0) << "five helpers: 34026, no watering";
-    room.SetPollen(1, {.pollenId = 5, .growth = 10, .helpers = {kPickupPlayerId}});
+    room.UpdatePollen(Testing::GrowingPollen(1, 10, {kPickupPlayerId}));
     player.ActionPickup(nullptr);
     EXPECT_EQ(player.m_pollenHelpItem, 0) << "already helped: 34027";
-    room.SetPollen(1, {.pollenId = 5, .growth = 101, .helpers = {}});
+    room.UpdatePollen(Testing::GrowingPollen(1, 101));
     player.ActionPickup(nullptr);
     EXPECT_EQ(player.m_pollenHelpItem, 0) << "fully grown: 34028";
-    room.SetPollen(1, {.pollenId = 5, .growth = 100, .helpers = {1}});
+    room.UpdatePollen(Testing::GrowingPollen(1, 100, {1}));
     player.ActionPickup(nullptr);
     EXPECT_EQ(player.m_pollenHelpItem, 1) << "the watering of flowerpot 0 starts";
     room.LeaveRoom();
@@ -174,7 +175,7 @@ TEST_F(LocalPlayerPickupTest, AFlowerpotNearerThanADropIsTendedAndAFartherOneLea
     CMyRoomMgr& room = CMyRoomMgr::GetInstance();
     room.EnterRoom(900);
     room.SetPollenPot(0, {.x = 100.0f, .y = 0.0f, .z = 0.0f});
-    room.SetPollen(1, {.pollenId = 5, .growth = 10, .helpers = {1}});
+    room.UpdatePollen(Testing::GrowingPollen(1, 10, {1}));
     const struct
     {
         float dropAt;

@@ -264,6 +264,50 @@ struct STDoorStateList
     QM_RECORD(STDoorStateList, Rec::List<int8_t>(r.states));
 };
 
+// Furniture use and release as the room's messages tell them: who, which piece (its key), where.
+struct STMyRoomItemUseInfo
+{
+    int32_t userId = 0;
+    int64_t objectKey = 0;
+    std::array<float, 3> position{};
+    std::array<uint8_t, 2> bytes{}; // the seat and its variant
+    QM_RECORD(STMyRoomItemUseInfo, r.userId, r.objectKey, r.position, r.bytes);
+};
+
+struct STMyRoomItemReleaseInfo
+{
+    int32_t userId = 0;
+    int64_t objectKey = 0;
+    std::array<float, 3> position{};
+    float releaseYaw = 0.0f; // the way the character faces when it is up again
+    QM_RECORD(STMyRoomItemReleaseInfo, r.userId, r.objectKey, r.position, r.releaseYaw);
+};
+
+// One door of a character's room; door 255 answers the character's own door request.
+struct STMyRoomDoorStateInfo
+{
+    int32_t charId = 0;
+    uint8_t door = 0;
+    uint8_t state = 0;
+    QM_RECORD(STMyRoomDoorStateInfo, r.charId, r.door, r.state);
+};
+
+// A visitor tended a flowerpot: the helper, then the flowerpot.
+struct STPollenHelpInfo
+{
+    int32_t helperId = 0;
+    STPollenInfo pollen;
+    QM_RECORD(STPollenHelpInfo, r.helperId, r.pollen);
+};
+
+struct STPollenHarvestResult
+{
+    uint8_t kind = 0;
+    int32_t itemId = 0;
+    int16_t count = 0;
+    QM_RECORD(STPollenHarvestResult, r.kind, r.itemId, r.count);
+};
+
 // The normal chat and room set-up requests: the text goes out at its own length.
 struct STByteWTextInfo
 {
@@ -613,6 +657,11 @@ struct STOptionLoadInfo
     X(STMyRoomLoadIndexInfo)                                                                                    \
     X(STPollenCultivationInfo)                                                                                  \
     X(STDoorStateList)                                                                                          \
+    X(STMyRoomItemUseInfo)                                                                                      \
+    X(STMyRoomItemReleaseInfo)                                                                                  \
+    X(STMyRoomDoorStateInfo)                                                                                    \
+    X(STPollenHelpInfo)                                                                                         \
+    X(STPollenHarvestResult)                                                                                    \
     X(STByteWTextInfo)                                                                                          \
     X(STMyRoomSetupReply)                                                                                       \
     X(STWorldModeInfo)                                                                                          \

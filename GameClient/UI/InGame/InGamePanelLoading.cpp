@@ -2,6 +2,8 @@
 // when the panel invokes its "UILoad", and the child hands over its root clip on a later frame.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Manager/CMyRoomMgr.h"
+
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIEnvironment.h"
@@ -137,6 +139,7 @@ void InGamePanel_cl::LoadContainerEffects(const VScaleformValue& container)
 
 void InGamePanel_cl::OnGameContainerLoaded(const VScaleformValue& container)
 {
+    CMyRoomMgr::GetInstance().SetMyRoomTexts(container);
     VScaleformValueArg texts(static_cast<uint32_t>(std::size(kDivideTextIds)));
     for (size_t i = 0; i < std::size(kDivideTextIds); ++i)
         texts.Set(static_cast<uint32_t>(i),

@@ -7,6 +7,11 @@ void CubeInventoryDialog_cl::SetVisibleCloseBtn(bool show)
     InvokeMovie(kRootClip, "SetVisibleCloseBtn", VScaleformValueArg{show});
 }
 
+void CubeInventoryDialog_cl::SetVisibleCubeEquipWindow(bool show)
+{
+    InvokeMovie(kRootClip, "SetVisibleCubeEquipWindow", VScaleformValueArg{show});
+}
+
 bool CubeInventoryDialog_cl::SetSlotItem(int32_t slot, const STItemInfo& item)
 {
     return m_slots.Put("CubeInven AddItem", slot, item, kCubeContainer, 1);

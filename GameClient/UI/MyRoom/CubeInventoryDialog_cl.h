@@ -22,6 +22,8 @@ public:
     static constexpr int32_t kBaseRows = 4;
 
     void SetVisibleCloseBtn(bool show);
+    // The cube's equipment window beside the slots, shown while the room is furnished.
+    void SetVisibleCubeEquipWindow(bool show);
 
     ItemSlotArray& GetSlots() { return m_slots; }
     const ItemSlotArray& GetSlots() const { return m_slots; }

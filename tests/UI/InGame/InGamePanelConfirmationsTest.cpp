@@ -397,10 +397,12 @@ TEST_F(InGamePanelConfirmationsTest, TheRoomButtonsOpenAndCloseTheCubeInventory)
     EXPECT_FALSE(cubes->IsOpen());
 
     CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
-    rooms.SetEditMode(true);
+    rooms.SetEditMode(1);
+    EXPECT_TRUE(cubes->IsOpen()) << "furnishing opens it";
     Container()->CallExternal("onMyroomMenuBtnClick", {2});
-    EXPECT_FALSE(cubes->IsOpen()) << "not while placing furniture";
-    rooms.SetEditMode(false);
+    EXPECT_TRUE(cubes->IsOpen()) << "not closed by the button while furnishing";
+    rooms.SetEditMode(0);
+    EXPECT_FALSE(cubes->IsOpen()) << "the end of furnishing closes it";
     Container()->CallExternal("onMyroomMenuBtnClick", {2});
     EXPECT_TRUE(cubes->IsOpen());
     const auto shown = Container()->InvocationsOn("CubeInventory");
@@ -425,7 +427,7 @@ TEST_F(InGamePanelConfirmationsTest, TheRoomMenuMarksAFavouriteAndLeavesTheRoomO
     EXPECT_NE(box->GetCurrentBoxId(), 49008);
 
     rooms.EnterRoom(77);
-    rooms.SetFavorite(true);
+    rooms.UpdateBoardInfo(0, 0, false, true);
     Container()->CallExternal("onClickMyroomMenuFavorite", {});
     auto sent = SentBeforeMarker();
     ASSERT_EQ(sent.size(), 1u);

@@ -54,7 +54,13 @@ TEST_F(InGamePanelLoadingTest, LoadModeByTypeLoadsTheEffectsThenTheContainerType
     for (const std::string& name : NamesOfLoadType(InGamePanel_cl::kLoadWithContainer))
         expected.push_back(name);
     EXPECT_EQ(LoadedNames(), expected);
-    EXPECT_EQ(Container()->Invocations().front().function, "setDivideText");
+    // The room menu's texts come first, then the divide texts.
+    const auto& calls = Container()->Invocations();
+    ASSERT_GE(calls.size(), 5u);
+    const std::vector<std::string> first = {calls[0].function, calls[1].function, calls[2].function,
+                                            calls[3].function, calls[4].function};
+    EXPECT_EQ(first, (std::vector<std::string>{"SetMyroomArrangeText", "SetMyroomSettingText", "SetMyroomMenuText",
+                                               "SetMyroomKeyText", "setDivideText"}));
     EXPECT_TRUE(panel->HasFlashRoot()) << "the container clip is the panel's root";
     EXPECT_TRUE(panel->HasMovieValue("IconManager"));
 

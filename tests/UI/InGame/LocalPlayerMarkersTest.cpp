@@ -218,7 +218,7 @@ TEST_F(LocalPlayerMarkersTest, AVisitorsFlowerpotPlateIsOfKindFiveAndAnEditedRoo
     player.SetPosition(hkvVec3(300, -380, 0));
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(PlatesPut(), (Plates{{"-1999", u"visit pot"}}));
-    CMyRoomMgr::GetInstance().SetEditing(true);
+    CMyRoomMgr::GetInstance().SetEditMode(1);
     player.SetPosition(hkvVec3(300, -390, 0));
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.m_nearbyPollen, kNoPollenIndex);

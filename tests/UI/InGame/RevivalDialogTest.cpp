@@ -31,6 +31,7 @@
 #include "Platform/GamePlugin/VMazeEscapeBox.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/RoomPollen.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -346,7 +347,7 @@ TEST_F(RevivalDialogTest, AVisitorAtAFlowerpotWithFiveHelpersIsToldSo)
     uiStrings[34026] = u"five have helped";
     uiText.Load();
     CMyRoomMgr::GetInstance().EnterRoom(900);
-    CMyRoomMgr::GetInstance().SetPollen(1, {.pollenId = 5, .growth = 10, .helpers = {1, 2, 3, 4, 5}});
+    CMyRoomMgr::GetInstance().UpdatePollen(Testing::GrowingPollen(1, 10, {1, 2, 3, 4, 5}));
     player.m_nearbyPollen = 0;
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kPollen);
     ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();

@@ -1,0 +1,277 @@
+// The server's personal-room messages in the play scene: doors and furniture that arrive before the room's
+// placement layer wait on the local player and are applied once at the room's set-up; furnishing starts standing;
+// a use by a character not yet in the world waits for it; the removal reply sends the interior piece that waited
+// for it, once; the board replies tell the wait in minutes and keep the posts; the flowerpots follow their replies.
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/ScreenFadeInOut.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/CMyRoomNoticeManager.h"
+#include "GameClient/Network/Records/CommunityRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
+#include "tests/Scene/DeliverReceived.h"
+#include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/RoomPollen.h"
+#include "tests/Support/UITextRows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using Testing::Payload;
+constexpr uint16_t kMessagesRoomMaze = 20001;
+constexpr uint8_t kMessagesRoomMazeKind = 6;
+constexpr uint8_t kMessagesMyRoomMain = 38;
+constexpr int64_t kMessagesChairKey = 0x500000007;
+constexpr int32_t kMessagesGuest = 42;
+constexpr uint16_t kMessagesBoardWaitPopup = 29093;
+
+class PlaySceneMyRoomMessagesTest : public Testing::PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        // The container's root clip draws the message box.
+        ScaleformMovieScript container;
+        container.Clip("InGamePanel").Clip("DialogClip").Clip("IconManager");
+        for (const char* function : {"SetSize", "OpenMessageBox", "RemoveMessageBox", "UpdateMessageBox"})
+            container.Define("InGamePanel", function);
+        container.Define("DialogClip", "onToggleUI");
+        container.OnLoad("onLoadGameContainer", {ClipArg("InGamePanel")});
+        PlaySceneFixture::SetUp();
+        VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
+        panel->Deinitialize();
+        panel->Initialize();
+        rooms.Reset();
+        rooms.ClearPendingFurniture();
+        rooms.ClearMyPollens();
+    }
+    void TearDown() override
+    {
+        rooms.Reset();
+        rooms.ClearPendingFurniture();
+        rooms.ClearMyPollens();
+        CMyRoomNoticeManager::GetInstance().Init();
+        PlaySceneFixture::TearDown();
+    }
+    // The room is entered: the scene starts in the room maze and makes the placement layer.
+    CBatchLayer* StartInRoom()
+    {
+        EnterMaze(kMessagesRoomMaze, kMessagesRoomMazeKind);
+        player->m_roomLayoutCount = 1;
+        EXPECT_EQ(scene.ActivateScene(), 0);
+        return scene.GetPlacementLayer();
+    }
+    std::u16string LastMessageBoxText() const
+    {
+        const VScaleformMovieInstance* movie =
+            VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
+        std::u16string text;
+        if (!movie) return text;
+        for (const auto& call : movie->GetCallLog())
+            if (call.name == "OpenMessageBox" && call.args.size() > 1) text = call.args[1].GetStringW();
+        return text;
+    }
+
+    CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    Testing::UITextRows uiText;
+};
+
+TEST_F(PlaySceneMyRoomMessagesTest, DoorsThatArriveBeforeTheLayerWaitAndOpenOnceAtTheRoomsSetUp)
+{
+    Payload(kMessagesMyRoomMain, 39, STDoorStateList{{3, 5}}).Deliver();
+    EXPECT_EQ(player->m_roomDoors, (std::vector<uint8_t>{3, 5})) << "no layer yet: the doors wait";
+    CBatchLayer* layer = StartInRoom();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->IsDoorOpen(3));
+    EXPECT_TRUE(layer->IsDoorOpen(5));
+    EXPECT_FALSE(layer->IsDoorOpen(4));
+    EXPECT_TRUE(player->m_roomDoors.empty()) << "taken once";
+
+    Payload(kMessagesMyRoomMain, 38, STMyRoomDoorStateInfo{static_cast<int32_t>(player->GetID()), 3, 0}).Deliver();
+    EXPECT_FALSE(layer->IsDoorOpen(3)) << "with the layer a door message applies at once";
+    Payload(kMessagesMyRoomMain, 39, STDoorStateList{{4}}).Deliver();
+    EXPECT_TRUE(layer->IsDoorOpen(4));
+    EXPECT_TRUE(player->m_roomDoors.empty());
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, TheOwnDoorAnswerLetsTheLocalPlayersMovementBeReportedAgain)
+{
+    StartInRoom();
+    player->m_positionSync = 0;
+    Payload(kMessagesMyRoomMain, 38, STMyRoomDoorStateInfo{kMessagesGuest, 255, 0}).Deliver();
+    EXPECT_EQ(player->m_positionSync, 0) << "another character's answer changes nothing";
+    Payload(kMessagesMyRoomMain, 38, STMyRoomDoorStateInfo{static_cast<int32_t>(player->GetID()), 255, 0}).Deliver();
+    EXPECT_EQ(player->m_positionSync, 1);
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, FurnitureLoadedBeforeTheLayerIsPlacedAtTheRoomsSetUpOnce)
+{
+    STMyRoomItemList load;
+    load.items = {STMyRoomItemInfo{kMessagesChairKey, 7001, 1, 12}};
+    Payload(kMessagesMyRoomMain, 1, load).Deliver();
+    ASSERT_EQ(player->m_roomItems.size(), 1u);
+    EXPECT_EQ(player->m_roomItems[0].key, kMessagesChairKey);
+    EXPECT_EQ(player->m_roomItems[0].itemId, 7001u);
+    EXPECT_EQ(player->m_roomItems[0].placeValue, 12);
+    StartInRoom();
+    EXPECT_TRUE(player->m_roomItems.empty()) << "taken by the set-up";
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, FurnishingStartsWithTheSeatGivenUpOnceAndEndsWithInputBack)
+{
+    Payload(kMessagesMyRoomMain, 5).Deliver();
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 35), 0u) << "no layer: only the log line";
+    CBatchLayer* layer = StartInRoom();
+    ASSERT_NE(layer, nullptr);
+    player->SetUsedRoomItemId(static_cast<uint64_t>(kMessagesChairKey));
+    Payload(kMessagesMyRoomMain, 5).Deliver();
+    EXPECT_TRUE(layer->IsEditEnabled());
+    ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 35), 1u) << "the seat is given up first";
+    Testing::PeerReader reader = peer.ReceivedOf(kMessagesMyRoomMain, 35)[0].Reader();
+    EXPECT_EQ(reader.U32(), player->GetID());
+    EXPECT_EQ(static_cast<int64_t>(reader.U64()), kMessagesChairKey);
+
+    Payload(kMessagesMyRoomMain, 6).Deliver();
+    EXPECT_FALSE(layer->IsEditEnabled());
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, AUseByACharacterNotYetInTheWorldWaitsOnTheLocalPlayer)
+{
+    STMyRoomItemUseInfo use;
+    use.userId = kMessagesGuest;
+    use.objectKey = kMessagesChairKey;
+    use.bytes = {2, 1};
+    Payload(kMessagesMyRoomMain, 34, use).Deliver();
+    ASSERT_EQ(player->m_waitingFurnitureUses.size(), 1u);
+    const CMyPlayer::MyRoomFurnitureUser& waiting = player->m_waitingFurnitureUses[0];
+    EXPECT_EQ(waiting.characterId, static_cast<uint32_t>(kMessagesGuest));
+    EXPECT_EQ(waiting.objectKey, static_cast<uint64_t>(kMessagesChairKey));
+    EXPECT_EQ(waiting.seat, 2);
+    EXPECT_EQ(waiting.variant, 1);
+
+    STMyRoomUserInfo users;
+    users.users = {STMyRoomUserEntry{kMessagesGuest + 1, kMessagesChairKey, {0, 0}}};
+    Payload(kMessagesMyRoomMain, 36, users).Deliver();
+    EXPECT_EQ(player->m_waitingFurnitureUses.size(), 2u) << "without the layer every used-users entry waits";
+    player->m_waitingFurnitureUses.clear();
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, TheLocalPlayersUseWaitsForItsFadeAndItsReleaseWithoutFurnitureComesAtOnce)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    auto* fade = camera->GetModifierAs<ScreenFadeInOut>(CAMERA_MODIFIER_SCREEN_FADE);
+    ASSERT_NE(fade, nullptr);
+    player->m_furnitureRequest = 1;
+    STMyRoomItemUseInfo use;
+    use.userId = static_cast<int32_t>(player->GetID());
+    use.objectKey = kMessagesChairKey;
+    Payload(kMessagesMyRoomMain, 34, use).Deliver();
+    EXPECT_TRUE(player->m_furnitureUseInProgress);
+    EXPECT_EQ(player->m_furnitureRequest, 1) << "not before the screen is dark";
+    for (int32_t frame = 0; frame < 15; ++frame)
+    {
+        if (fade->IsActive()) fade->Update(0.1f);
+        scene.DoUpdateScene(0.1f);
+    }
+    EXPECT_FALSE(player->m_furnitureUseInProgress);
+    EXPECT_EQ(player->m_furnitureRequest, 0) << "the player found again by its id used the furniture";
+
+    player->m_positionSync = 0;
+    STMyRoomItemReleaseInfo release;
+    release.userId = use.userId;
+    release.objectKey = kMessagesChairKey;
+    Payload(kMessagesMyRoomMain, 35, release).Deliver();
+    EXPECT_EQ(player->m_positionSync, 1) << "no furniture in use: released at once";
+    CLogicCamera_cl::RemoveMainCamera();
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, TheRemovalReplySendsTheInteriorPieceThatWaitedForItOnce)
+{
+    Payload(kMessagesMyRoomMain, 33).Put(int64_t{77}).Deliver();
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 32), 0u) << "nothing waits";
+    rooms.SetPendingFurniture(STMyRoomItemInfo{kMessagesChairKey, 7002, 0, 0});
+    Payload(kMessagesMyRoomMain, 33).Put(int64_t{77}).Deliver();
+    ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 32), 1u);
+    Testing::PeerReader reader = peer.ReceivedOf(kMessagesMyRoomMain, 32)[0].Reader();
+    EXPECT_EQ(static_cast<int64_t>(reader.U64()), kMessagesChairKey);
+    EXPECT_EQ(reader.U32(), 7002u);
+    EXPECT_EQ(rooms.GetPendingFurniture().objectKey, 0);
+    Payload(kMessagesMyRoomMain, 33).Put(int64_t{78}).Deliver();
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 32), 1u) << "a second reply sends nothing";
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, ABoardWriteTooSoonTellsTheWaitInWholeMinutesAtLeastOne)
+{
+    uiText.texts = {{500, u"Board"}, {501, u"Wait {0} minutes"}};
+    uiText.popups[kMessagesBoardWaitPopup] = Testing::PopUpRow(kMessagesBoardWaitPopup, 1, 501, 500, {500});
+    uiText.Load();
+    UIManager::GetInstance().CreateMessageBox();
+    // The panel is not the registered one, so the box finds its clip by the panel's root clip name.
+    panel->SetRootClipName(InGamePanel_cl::kRootClip);
+    SetCurrentPanel(panel.GetPtr());
+    VScaleformValue root;
+    VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath())->GetVariable(
+        InGamePanel_cl::kRootClip, root);
+    panel->StoreDictionaryValue(InGamePanel_cl::kRootClip, root);
+    const struct
+    {
+        int32_t seconds;
+        const char16_t* shown;
+    } kCases[] = {{150, u"Wait 2 minutes"}, {59, u"Wait 1 minutes"}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.seconds);
+        STMyRoomBoardWriteReply reply;
+        reply.values = {58244, c.seconds};
+        Payload(kMessagesMyRoomMain, 66, reply).Deliver();
+        EXPECT_TRUE(GetMessageBox()->IsOpen(kMessagesBoardWaitPopup));
+        EXPECT_EQ(LastMessageBoxText(), c.shown);
+        GetMessageBox()->RemoveCurrentMessageBox();
+    }
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, TheBoardListKeepsThePageAndTheRoomPostReplacesItsWritersCopy)
+{
+    STMyRoomBoardList page;
+    page.posts.resize(2);
+    page.posts[0].postValues = {10, 0, 0, 0};
+    page.posts[1].postValues = {11, 0, 0, 0};
+    STMyRoomBoardPost roomPost;
+    roomPost.postValues = {11, 0, 4, 5};
+    roomPost.postText = u"hello";
+    const Testing::PeerFields fields =
+        Testing::PeerFields().Raw(Testing::PeerRecord(page).Data()).Raw(Testing::PeerRecord(roomPost).Data());
+    std::vector<uint8_t> bytes{kMessagesMyRoomMain, 68};
+    bytes.insert(bytes.end(), fields.Data().begin(), fields.Data().end());
+    Testing::DeliverReceived(kMessagesMyRoomMain, 68, bytes);
+    const CMyRoomNoticeManager& board = CMyRoomNoticeManager::GetInstance();
+    ASSERT_EQ(board.GetBoardPosts().size(), 2u);
+    EXPECT_EQ(board.GetBoardPosts()[1].postText, u"hello");
+    EXPECT_EQ(board.GetMyBoardPost().postValues[2], 4);
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, FlowerpotRepliesKeepOneRecordAPotAndEmptyItOnHarvest)
+{
+    Payload(kMessagesMyRoomMain, 48, STPollenList{{Testing::GrowingPollen(1, 10), Testing::GrowingPollen(2, 20)}}).Deliver();
+    ASSERT_EQ(rooms.GetPollenCount(), 2u);
+    Payload(kMessagesMyRoomMain, 54, Testing::GrowingPollen(2, 30, {kMessagesGuest})).Deliver();
+    EXPECT_EQ(rooms.GetPollenCount(), 2u);
+    EXPECT_TRUE(rooms.HasPollenHelp(2, kMessagesGuest));
+    EXPECT_NE(rooms.FindMyPollen(2), nullptr) << "an update is the own room's too";
+    Payload(kMessagesMyRoomMain, 51, STIntResult{2}).Deliver();
+    ASSERT_NE(rooms.FindPollen(2), nullptr) << "the pot stays, empty";
+    EXPECT_EQ(rooms.FindPollen(2)->cultivationItem, 0);
+    EXPECT_FALSE(rooms.HasPollenHelp(2, kMessagesGuest));
+    Payload(kMessagesMyRoomMain, 55, STIntResult{9}).Deliver();
+    EXPECT_EQ(rooms.GetPollenCount(), 2u) << "an unknown pot is not added";
+}
+} // namespace
