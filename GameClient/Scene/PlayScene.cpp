@@ -406,6 +406,9 @@ void PlayScene::ApplyMyRoomLayout()
     {
         if (!m_placementLayer) m_placementLayer = std::make_unique<CBatchLayer>(m_inGamePanel);
         m_placementLayer->ClearPlacedObjects();
+        m_placementLayer->ClearGrid();
+        m_placementLayer->SetOrigin(player->GetPosition());
+        m_placementLayer->SetupRoom(player->m_roomLayoutCount);
     }
     player->m_roomLayoutCount = 0;
     player->m_roomItems.clear();

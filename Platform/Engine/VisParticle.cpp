@@ -8,7 +8,7 @@
 
 namespace
 {
-// "count=8" and "size=24" settings; other words are ignored.
+// "count=8", "size=24" and "factor=2" settings; other words are ignored.
 void ReadGroupSetting(const std::string& word, VisParticleGroupDescriptor& descriptor)
 {
     const size_t equals = word.find('=');
@@ -18,6 +18,8 @@ void ReadGroupSetting(const std::string& word, VisParticleGroupDescriptor& descr
         descriptor.particleCount = std::atoi(value.c_str());
     else if (key == "size")
         descriptor.particleSize = static_cast<float>(std::atof(value.c_str()));
+    else if (key == "factor")
+        descriptor.sizeFactor = static_cast<float>(std::atof(value.c_str()));
 }
 
 std::vector<VisParticleGroupDescriptor> ParseEffectFile(const std::string& text)
