@@ -108,9 +108,9 @@ void CBatchObject::CreateRigidBody()
     if (meshName != u"0")
     {
         const std::string file = OS::Utf16ToUtf8(meshName) + ".vmesh";
-        VDynamicMesh* mesh = VDynamicMesh::LoadDynamicMesh(file.c_str());
-        if (!mesh) return;
-        m_rigidBody->InitMeshRb(mesh, init.scale, init);
+        // A mesh that does not load leaves the body without a shape.
+        if (VDynamicMesh* mesh = VDynamicMesh::LoadDynamicMesh(file.c_str()))
+            m_rigidBody->InitMeshRb(mesh, init.scale, init);
     }
     else
     {

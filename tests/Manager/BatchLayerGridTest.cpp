@@ -10,6 +10,8 @@
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/IRoomLayerPanel.h"
+#include "GameClient/UI/MyRoom/RoomLayerPanel.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VAlphaStaticEntity_cl.h"
@@ -144,6 +146,17 @@ protected:
 
     Testing::TempDir root;
     std::unique_ptr<CBatchLayer> layer;
+};
+
+// An in-game panel whose room inventory lies open under the cursor, and whose arrange menu is watched.
+class InventoryUnderCursor : public IRoomLayerPanel
+{
+public:
+    bool IsCursorOnRoomInventory(const InGamePanel_cl*) const override { return true; }
+    void ToggleRoomInventory(InGamePanel_cl*) override {}
+    void SetArrangeVisible(InGamePanel_cl*, bool visible) override { arrangeVisible = visible; }
+    void SetArrangePosition(InGamePanel_cl*, float, float) override {}
+    bool arrangeVisible = false;
 };
 
 std::vector<int32_t> CellIdRange(int32_t first, int32_t last)
@@ -472,6 +485,11 @@ TEST_F(BatchLayerGridTest, ALeftClickOnFreeCellsPutsTheItemDown)
         layer->SetCellState(cell, CBatchCell::kFree, false);
     layer->SetHighlightedCells({12, 13});
     layer->GetPendingObject().m_cellId = 12;
+    InventoryUnderCursor inventory;
+    CBatchLayer::SetPanelHost(&inventory);
+    VInputCallbacks::OnMouseButtonUp.TriggerCallbacks(&click);
+    EXPECT_TRUE(layer->HasPending()) << "the click belongs to the open room inventory";
+    CBatchLayer::SetPanelHost(&RoomLayerPanel::GetInstance());
     VInputCallbacks::OnMouseButtonUp.TriggerCallbacks(&click);
     EXPECT_FALSE(layer->HasPending());
     ASSERT_EQ(layer->GetSelectedObject(), &layer->GetEditObject());
