@@ -9,6 +9,11 @@
 #include "Platform/Engine/VString.h"
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisMirror_cl.h"
+#include "Platform/Engine/VisParticle.h"
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
+#include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/Engine/hkvMathConstants.h"
 
 #include "Platform/OS/TextConvert.h"
 
@@ -26,6 +31,28 @@ const hkvVec3 kRefusedTint(0.7f, 0.0f, 0.0f);
 float WrapFaceYaw(float yaw)
 {
     return yaw > 360.0f ? yaw - 360.0f : yaw;
+}
+
+constexpr int32_t kTintedWaterMode = 2;
+constexpr float kIdentityTolerance = 1e-5f;
+
+template <class T> T* As(VisTypedEngineObject_cl* object)
+{
+    return object->IsOfType(T::GetClassTypeId()) ? static_cast<T*>(object) : nullptr;
+}
+
+// False for a water without a mesh, which ends the tint.
+bool TintWater(VisPlanarWater_cl& water, bool on)
+{
+    if (!water.HasMesh()) return false;
+    for (VisPlanarWater_cl::Surface& surface : water.GetSurfaces())
+    {
+        surface.reflective = !on;
+        if (!on) continue;
+        surface.mode = kTintedWaterMode;
+        surface.effect.clear();
+    }
+    return true;
 }
 
 void Tint(VAlphaStaticEntity_cl& entity, bool on)
@@ -128,6 +155,16 @@ void CBatchObject::CreateRigidBody()
 void CBatchObject::Release()
 {
     ForEachEntity([](VisBaseEntity_cl& entity) { Vision::Game.RemoveEntity(&entity); });
+    if (m_prefabInstance)
+    {
+        // The list holds one reference of every object that is not an entity; entities belong to the game.
+        for (VisTypedEngineObject_cl* object : m_prefabInstance->m_Instances)
+        {
+            if (object->IsOfType(VisBaseEntity_cl::GetClassTypeId())) continue;
+            if (VisParticleEffect_cl* effect = As<VisParticleEffect_cl>(object)) effect->SetFinished();
+            object->Release();
+        }
+    }
     m_entity = nullptr;
     m_prefabInstance.reset();
 }
@@ -161,7 +198,12 @@ hkvVec3 CBatchObject::GetPosition() const
 
 void CBatchObject::SetPosition(const hkvVec3& position)
 {
-    if (m_prefabInstance) m_prefabInstance->m_vInstancePos = position;
+    if (m_prefabInstance)
+    {
+        m_prefabInstance->m_vInstancePos = position;
+        for (VisTypedEngineObject_cl* object : m_prefabInstance->m_Instances)
+            if (auto* mesh = As<VisStaticMeshInstance_cl>(object)) mesh->SetTransform(mesh->GetRotation(), position);
+    }
     ForEachEntity([&position](VisBaseEntity_cl& entity) { entity.SetPosition(position); });
     if (m_rigidBody) m_rigidBody->SetPosition(position);
 }
@@ -174,7 +216,15 @@ hkvVec3 CBatchObject::GetOrientation() const
 
 void CBatchObject::SetOrientation(float yaw, float pitch, float roll)
 {
-    if (m_prefabInstance) m_prefabInstance->m_vInstanceEuler.set(yaw, pitch, roll);
+    if (m_prefabInstance)
+    {
+        m_prefabInstance->m_vInstanceEuler.set(yaw, pitch, roll);
+        const hkvMat3 rotation = hkvEulerUtil::ConvertEulerToMat3_Rad(
+            roll * hkvMath::kDegreesToRadians, pitch * hkvMath::kDegreesToRadians, yaw * hkvMath::kDegreesToRadians);
+        for (VisTypedEngineObject_cl* object : m_prefabInstance->m_Instances)
+            if (auto* mesh = As<VisStaticMeshInstance_cl>(object))
+                mesh->SetTransform(rotation, mesh->GetTranslation(), kIdentityTolerance);
+    }
     ForEachEntity([&](VisBaseEntity_cl& entity) { entity.SetOrientation(yaw, pitch, roll); });
     if (m_rigidBody && HasVisual()) m_rigidBody->SetOrientation(GetOrientation());
 }
@@ -203,6 +253,11 @@ void CBatchObject::SetPreviewTint(bool on)
     if (!m_prefabInstance) return;
     for (VisTypedEngineObject_cl* object : m_prefabInstance->m_Instances)
     {
+        if (auto* water = As<VisPlanarWater_cl>(object))
+        {
+            if (!TintWater(*water, on)) return;
+            continue;
+        }
         if (!object->IsOfType(VAlphaStaticEntity_cl::GetClassTypeId())) continue;
         Tint(*static_cast<VAlphaStaticEntity_cl*>(object), on);
         return;
@@ -231,6 +286,20 @@ void CBatchObject::SetVisible(bool visible)
 {
     const uint32_t mask = visible ? EntityVisibility::kAllContexts : 0u;
     ForEachEntity([mask](VisBaseEntity_cl& entity) { entity.SetVisibleBitmask(mask); });
+    if (!m_prefabInstance) return;
+    for (VisTypedEngineObject_cl* object : m_prefabInstance->m_Instances)
+    {
+        if (auto* mirror = As<VisMirror_cl>(object)) mirror->SetVisibleBitmask(mask);
+        if (auto* effect = As<VisParticleEffect_cl>(object)) effect->SetVisible(visible);
+        if (auto* mesh = As<VisStaticMeshInstance_cl>(object)) mesh->SetVisibleBitmask(mask);
+    }
+}
+
+void CBatchObject::SetRequiresDepthTexture(bool required)
+{
+    if (!m_prefabInstance) return;
+    for (VisTypedEngineObject_cl* object : m_prefabInstance->m_Instances)
+        if (auto* water = As<VisPlanarWater_cl>(object)) water->SetRequiresDepthTexture(required);
 }
 
 float CBatchObject::GetLargestDiagonal() const

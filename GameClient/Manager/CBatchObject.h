@@ -54,8 +54,12 @@ public:
     // Turns the piece to the room face it stands on (0 the floor, 1 to 4 the walls) by the room's yaw and its own
     // quarter turns; nothing without a visual or a furniture row, or for a piece that is neither floor nor wall.
     void AlignToFace(int32_t face, float roomYaw);
+    // Shows or hides every part: entities, static meshes, mirrors and planar water, particle effects.
     void SetVisible(bool visible);
-    // Red and see-through while its place is refused; off puts the colour back (the alpha stays).
+    // Whether the planar water of the prefab asks for the scene's depth texture.
+    void SetRequiresDepthTexture(bool required);
+    // Red and see-through while its place is refused; off puts the colour back (the alpha stays). Of a prefab,
+    // the planar water before the first alpha-drawn entity and that entity follow.
     void SetPreviewTint(bool on);
     // The box of the model entity, else of the prefab's first entity; invalid without one.
     hkvAlignedBBox GetBoundingBox() const;

@@ -1,10 +1,13 @@
 #include "Platform/Engine/VisParticle.h"
 
+#include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/OS/PathResolve.h"
 
 #include <cstdlib>
 #include <sstream>
+
+V_IMPLEMENT_DYNAMIC(VisParticleEffect_cl, VisTypedEngineObject_cl, &Vision::GetEngineModule())
 
 namespace
 {

@@ -10,6 +10,7 @@
 // and lines starting with '#' are skipped. Particles do not move by themselves: they are where they were put.
 #include "Platform/Engine/VColorRef.h"
 #include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/Engine/hkvVec3.h"
 
@@ -100,8 +101,10 @@ public:
     virtual const char* GetTypeName() const = 0;
 };
 
-class VisParticleEffect_cl : public VRefCounter
+class VisParticleEffect_cl : public VisTypedEngineObject_cl
 {
+    V_DECLARE_DYNAMIC(VisParticleEffect_cl)
+
 public:
     VisParticleEffect_cl(const std::vector<VisParticleGroupDescriptor>& descriptors, const hkvVec3& position,
                          const hkvVec3& orientation, uint32_t seed, int32_t detail);

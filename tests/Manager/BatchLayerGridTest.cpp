@@ -16,6 +16,8 @@
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VAlphaStaticEntity_cl.h"
 #include "Platform/Engine/VPrefab.h"
+#include "Platform/Engine/VisMirror_cl.h"
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisInput.h"
@@ -448,6 +450,84 @@ TEST_F(BatchLayerGridTest, APieceBeingPlacedIsTintedRedAndBackAgain)
     EXPECT_FALSE(entity->IsActive_TempItem());
     EXPECT_FLOAT_EQ(entity->GetAlpha(), 0.5f) << "the alpha is not put back";
     EXPECT_FLOAT_EQ(object.GetHeight(), 60.0f);
+}
+
+TEST_F(BatchLayerGridTest, APrefabMovesShowsHidesAndTintsEveryKindOfItsObjects)
+{
+    root.Write("Pond.vprefab", "staticmesh 0 0 0\n"
+                               "water 2 0 0 0\n"
+                               "entity VAlphaStaticEntity_cl Small.model 0 0 0\n"
+                               "mirror 0 0 0\n"
+                               "particles FXs/Common/EF_Greed_Red.vpfx 0 0 0\n"
+                               "entity VAlphaStaticEntity_cl Small.model 0 0 0\n");
+    CBatchObject pond;
+    pond.Create(2, "Pond");
+    ASSERT_NE(pond.GetPrefabInstance(), nullptr);
+    const std::vector<VisTypedEngineObject_cl*>& parts = pond.GetPrefabInstance()->m_Instances;
+    ASSERT_EQ(parts.size(), 6u);
+    auto* mesh = static_cast<VisStaticMeshInstance_cl*>(parts[0]);
+    auto* water = static_cast<VisPlanarWater_cl*>(parts[1]);
+    auto* first = static_cast<VAlphaStaticEntity_cl*>(parts[2]);
+    auto* mirror = static_cast<VisMirror_cl*>(parts[3]);
+    VSmartPtr<VisParticleEffect_cl> effect(static_cast<VisParticleEffect_cl*>(parts[4]));
+    auto* second = static_cast<VAlphaStaticEntity_cl*>(parts[5]);
+    ASSERT_TRUE(parts[0]->IsOfType(VisStaticMeshInstance_cl::GetClassTypeId()));
+    ASSERT_TRUE(parts[1]->IsOfType(VisPlanarWater_cl::GetClassTypeId()));
+    ASSERT_TRUE(parts[3]->IsOfType(VisMirror_cl::GetClassTypeId()));
+    ASSERT_TRUE(parts[4]->IsOfType(VisParticleEffect_cl::GetClassTypeId()));
+    EXPECT_TRUE(first->IsSetFromInstance());
+    EXPECT_EQ(pond.GetMainEntity(), first);
+
+    pond.SetPosition(hkvVec3(10, 20, 30));
+    pond.SetOrientation(90, 0, 0);
+    EXPECT_EQ(mesh->GetTranslation(), hkvVec3(10, 20, 30));
+    EXPECT_FALSE(mesh->IsIdentityTransform());
+    EXPECT_EQ(second->GetPosition(), hkvVec3(10, 20, 30));
+    pond.SetOrientation(0, 0, 0);
+    EXPECT_TRUE(mesh->GetRotation().isEqual(hkvMat3::IdentityMatrix(), 1e-5f)) << "the translation is kept";
+    EXPECT_EQ(mesh->GetTranslation(), hkvVec3(10, 20, 30));
+
+    pond.SetVisible(false);
+    EXPECT_EQ(mesh->GetVisibleBitmask(), 0u);
+    EXPECT_EQ(water->GetVisibleBitmask(), 0u);
+    EXPECT_EQ(mirror->GetVisibleBitmask(), 0u);
+    EXPECT_FALSE(effect->IsVisible());
+    EXPECT_EQ(second->GetVisibleBitmask(), 0u);
+    pond.SetVisible(true);
+    EXPECT_EQ(mirror->GetVisibleBitmask(), 0xFFFFFFFFu);
+    EXPECT_TRUE(effect->IsVisible());
+
+    pond.SetRequiresDepthTexture(false);
+    EXPECT_FALSE(water->RequiresDepthTexture());
+    pond.SetPreviewTint(true);
+    ASSERT_EQ(water->GetSurfaces().size(), 2u);
+    for (const VisPlanarWater_cl::Surface& surface : water->GetSurfaces())
+    {
+        EXPECT_FALSE(surface.reflective);
+        EXPECT_EQ(surface.mode, 2);
+        EXPECT_TRUE(surface.effect.empty());
+    }
+    EXPECT_TRUE(first->IsActive_TempItem());
+    EXPECT_FALSE(second->IsActive_TempItem()) << "the walk ends at the first alpha-drawn entity";
+    pond.SetPreviewTint(false);
+    EXPECT_TRUE(water->GetSurfaces()[0].reflective);
+    EXPECT_FALSE(first->IsActive_TempItem());
+
+    pond.Release();
+    EXPECT_FALSE(pond.HasVisual());
+    EXPECT_TRUE(effect->IsFinished());
+    EXPECT_EQ(effect->GetRefCount(), 2) << "the test's and the effect collection's";
+}
+
+TEST_F(BatchLayerGridTest, AWaterWithoutAMeshEndsThePreviewTint)
+{
+    root.Write("Dry.vprefab", "water 0 0 0 0\nentity VAlphaStaticEntity_cl Small.model 0 0 0\n");
+    CBatchObject dry;
+    dry.Create(2, "Dry");
+    ASSERT_NE(dry.GetPrefabInstance(), nullptr);
+    ASSERT_EQ(dry.GetPrefabInstance()->m_Instances.size(), 2u);
+    dry.SetPreviewTint(true);
+    EXPECT_FALSE(static_cast<VAlphaStaticEntity_cl*>(dry.GetPrefabInstance()->m_Instances[1])->IsActive_TempItem());
 }
 
 TEST_F(BatchLayerGridTest, KeyTwentySevenCancelsTheEditingOnlyWhileInputIsEnabled)
