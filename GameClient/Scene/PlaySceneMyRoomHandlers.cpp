@@ -100,7 +100,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_EDIT_START(XPacket&)
         // Furnishing starts standing: the seat is given up first.
         if (me->GetUsedRoomItemId() != CPlayer::kNoRoomItem) me->RequestReleaseUsedFurniture();
     }
-    layer->SetEditEnabled(true);
+    layer->SetInputEnabled(true);
     const CBatchLayer::EditCamera& view = layer->GetEditCamera();
     const hkvVec3 eye = view.eye + hkvVec3(0.0f, 0.0f, kEditEyeLift);
     UIManager::GetInstance().ShowMouseCursor(true);
@@ -111,7 +111,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_EDIT_START(XPacket&)
 
 void PlayScene::receive_eSUB_CMD_MYROOM_EDIT_END(XPacket&)
 {
-    if (CBatchLayer* layer = GetPlacementLayer()) layer->SetEditEnabled(false);
+    if (CBatchLayer* layer = GetPlacementLayer()) layer->SetInputEnabled(false);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
     UIManager::GetInstance().ShowMouseCursor(false);
     if (CMyPlayer* me = MyPlayer()) me->SetEnableInputProcess(1);
@@ -286,10 +286,11 @@ void PlayScene::receive_eSUB_CMD_MYROOM_OUT_REASON(XPacket& packet)
 {
     STIntResult reason;
     if (!ReadRecord(packet, reason)) return;
+    const int32_t leaveReason = reason.value;
     if (CMyPlayer* me = MyPlayer())
     {
-        if (reason.value > 0) CMyRoomMgr::GetInstance().RefreshMyRoomMenu();
-        me->m_roomLeaveReason = reason.value;
+        if (leaveReason > 0) CMyRoomMgr::GetInstance().RefreshMyRoomMenu();
+        me->m_roomLeaveReason = leaveReason;
     }
     LogRoomLine("receive_eSUB_CMD_MYROOM_OUT_REASON");
 }

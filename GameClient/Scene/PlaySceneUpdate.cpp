@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CAttendanceCheckManager.h"
 #include "GameClient/Manager/CGameNavigatorManager.h"
 #include "GameClient/Manager/CSoulMetryMgr.h"
@@ -104,6 +105,7 @@ void PlayScene::DoUpdateScene(float dt)
     CPartyMatchingManager::GetInstance().UpdateFrame(dt);
     CHelperDatacontroller::GetInstance().UpdateCooldowns(dt * 1000.0f);
     InterActionManager::GetInstance().UpdateInteractiveObjects();
+    if (m_placementLayer) m_placementLayer->Update(dt);
     CSoulMetryMgr::GetInstance().UpdateScreenFocusing();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ProcessMonsterChanges();
     CGameNavigatorManager::GetInstance().Update();

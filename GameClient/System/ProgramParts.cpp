@@ -1,9 +1,12 @@
 #include "GameClient/System/ProgramParts.h"
 
+#include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/ParticleEffects.h"
 #include "GameClient/Table/TableConfig.h"
 #include "GameClient/UI/InGame/InGamePanelSlots.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/MyRoom/RoomLayerPanel.h"
 
 namespace
 {
@@ -30,4 +33,6 @@ void ConnectProgramParts()
 {
     InGamePanel_cl::SetSlots(&BuildInGamePanelSlot, GetInGamePanelDialogBuildOrder());
     TableConfig::SetSource(&ReadTableSettings);
+    CBatchLayer::SetPanelHost(&RoomLayerPanel::GetInstance());
+    CBatchLayer::SetEffectFactory(&CreateCheckedParticleEffect);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The engine's entity for static models drawn with transparency; it keeps whether its depth pass is on, the
-// settings a prefab instance gave it, whether its alpha is drawn and its collision layer.
+// settings a prefab instance gave it, whether its alpha is drawn, its collision layer, the colour added to its
+// look and whether it is drawn as a temporary item (the see-through look of a piece being placed).
 #include <cstdint>
 
 #include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/hkvVec3.h"
 
 struct VPrefabInstanceInfo;
 
@@ -24,7 +26,15 @@ public:
     uint32_t GetCollisionLayer() const { return m_collisionLayer; }
     void SetCollisionLayer(uint32_t layer) { m_collisionLayer = layer; }
 
+    // The colour (red, green, blue, 0 to 1) added to what the model shows.
+    void SetAdditivecolor(const hkvVec3& color) { m_additiveColor = color; }
+    const hkvVec3& GetAdditivecolor() const { return m_additiveColor; }
+    void SetActive_TempItem(bool active) { m_tempItemActive = active; }
+    bool IsActive_TempItem() const { return m_tempItemActive; }
+
 private:
+    hkvVec3 m_additiveColor;
+    bool m_tempItemActive = false;
     bool m_alphaActive = false;
     uint32_t m_collisionLayer = 0;
     bool m_depthActive = false;

@@ -1,9 +1,13 @@
 #include "Platform/Engine/VPrefab.h"
 
 #include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisMirror_cl.h"
+#include "Platform/Engine/VisParticle.h"
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -13,11 +17,57 @@ void ParseLine(VPrefab& prefab, const std::string& line)
 {
     std::istringstream in(line);
     std::string kind;
-    std::string className;
+    if (!(in >> kind)) return;
+    VPrefab::Entry entry;
+    std::string first;
     std::string model;
-    hkvVec3 offset;
-    if (in >> kind >> className >> model >> offset.x >> offset.y >> offset.z && kind == "entity")
-        prefab.AddEntry({VString(className.c_str()), VString(model.c_str()), offset});
+    if (kind == "entity" && in >> first >> model)
+        entry.modelFile = VString(model.c_str());
+    else if (kind == "staticmesh")
+        entry.kind = VPrefab::Kind::StaticMesh;
+    else if (kind == "mirror")
+        entry.kind = VPrefab::Kind::Mirror;
+    else if (kind == "water" && in >> first)
+        entry.kind = VPrefab::Kind::Water;
+    else if (kind == "particles" && in >> first)
+        entry.kind = VPrefab::Kind::Particles;
+    else
+        return;
+    entry.className = VString(first.c_str());
+    if (!(in >> entry.offset.x >> entry.offset.y >> entry.offset.z)) return;
+    prefab.AddEntry(std::move(entry));
+}
+
+// A listed object of a kind other than an entity, at the position; null when it cannot be made.
+VisTypedEngineObject_cl* CreateListedObject(const VPrefab::Entry& entry, const VPrefabInstanceInfo& info,
+                                            const hkvVec3& position)
+{
+    switch (entry.kind)
+    {
+    case VPrefab::Kind::StaticMesh:
+    {
+        auto* mesh = new VisStaticMeshInstance_cl(hkvAlignedBBox(), 0, {});
+        mesh->SetTransform(hkvMat3(), position);
+        return mesh;
+    }
+    case VPrefab::Kind::Water:
+    case VPrefab::Kind::Mirror:
+    {
+        VisMirror_cl* mirror = entry.kind == VPrefab::Kind::Water
+                                   ? new VisPlanarWater_cl(std::atoi(entry.className.AsChar()))
+                                   : new VisMirror_cl;
+        mirror->SetPosition(position);
+        return mirror;
+    }
+    case VPrefab::Kind::Particles:
+    {
+        VisParticleEffectFile_cl* file = VisParticleGroupManager_cl::GlobalManager().LoadFromFile(entry.className.AsChar());
+        return file ? file->CreateParticleEffectInstance(position, info.m_vInstanceEuler, 0, 0) : nullptr;
+    }
+    case VPrefab::Kind::Entity:
+        break;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -25,8 +75,18 @@ bool VPrefab::Instantiate(VPrefabInstanceInfo& info) const
 {
     for (const Entry& entry : m_entries)
     {
-        VisBaseEntity_cl* entity = Vision::Game.CreateEntity(
-            entry.className.AsChar(), info.m_vInstancePos + entry.offset, entry.modelFile.AsChar());
+        const hkvVec3 position = info.m_vInstancePos + entry.offset;
+        if (entry.kind != Kind::Entity)
+        {
+            if (!info.m_bOutputInstances) continue;
+            VisTypedEngineObject_cl* object = CreateListedObject(entry, info, position);
+            if (!object) return false;
+            object->AddRef();
+            info.m_Instances.push_back(object);
+            continue;
+        }
+        VisBaseEntity_cl* entity =
+            Vision::Game.CreateEntity(entry.className.AsChar(), position, entry.modelFile.AsChar());
         if (!entity) return false;
         entity->SetOrientation(info.m_vInstanceEuler);
         if (info.m_bOutputInstances) info.m_Instances.push_back(entity);

@@ -2,11 +2,17 @@
 // A prefab: a set of objects placed together. The format is the engine's; the stand-in reads a text file of
 // ours, one object per line, unknown lines ignored:
 //     entity <class> <model file> <x y z>    an entity at that offset from the instance position
-// Instantiating creates the entities through Vision::Game.
+//     staticmesh <x y z>                     a static mesh instance there
+//     water <surfaces> <x y z>               a planar water with that many surfaces (0: no mesh)
+//     mirror <x y z>                         a mirror
+//     particles <effect file> <x y z>        a particle effect instance
+// Instantiating creates the entities through Vision::Game. The other objects exist only as listed instances:
+// they are made when the instance record lists its objects, and the list holds one reference of each.
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VString.h"
 #include "Platform/Engine/hkvVec3.h"
 
+#include <cstdint>
 #include <vector>
 
 class VisTypedEngineObject_cl;
@@ -23,8 +29,18 @@ struct VPrefabInstanceInfo
 class VPrefab : public VRefCounter
 {
 public:
+    enum class Kind : uint8_t
+    {
+        Entity,
+        StaticMesh,
+        Water,
+        Mirror,
+        Particles,
+    };
     struct Entry
     {
+        Kind kind = Kind::Entity;
+        // The entity's class; the water's surface count in words; the effect file of particles.
         VString className;
         VString modelFile;
         hkvVec3 offset;

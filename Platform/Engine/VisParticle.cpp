@@ -1,14 +1,17 @@
 #include "Platform/Engine/VisParticle.h"
 
+#include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/OS/PathResolve.h"
 
 #include <cstdlib>
 #include <sstream>
 
+V_IMPLEMENT_DYNAMIC(VisParticleEffect_cl, VisTypedEngineObject_cl, &Vision::GetEngineModule())
+
 namespace
 {
-// "count=8" and "size=24" settings; other words are ignored.
+// "count=8", "size=24" and "factor=2" settings; other words are ignored.
 void ReadGroupSetting(const std::string& word, VisParticleGroupDescriptor& descriptor)
 {
     const size_t equals = word.find('=');
@@ -18,6 +21,8 @@ void ReadGroupSetting(const std::string& word, VisParticleGroupDescriptor& descr
         descriptor.particleCount = std::atoi(value.c_str());
     else if (key == "size")
         descriptor.particleSize = static_cast<float>(std::atof(value.c_str()));
+    else if (key == "factor")
+        descriptor.sizeFactor = static_cast<float>(std::atof(value.c_str()));
 }
 
 std::vector<VisParticleGroupDescriptor> ParseEffectFile(const std::string& text)

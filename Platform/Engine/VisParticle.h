@@ -5,10 +5,13 @@
 //
 // Effect files are text, one particle group per line: the descriptor name, then optionally the visibility
 // record's fade start, far distance and preset distance ("fire_sparks 100 3000 0"), then optionally the
-// group's particle slots and particle size ("count=8 size=24"; 16 slots of size 16 by default). Blank lines
+// group's particle slots, particle size and size factor ("count=8 size=24 factor=2"; 16 slots of size 16 and a
+// factor of 1 by default). Blank lines
 // and lines starting with '#' are skipped. Particles do not move by themselves: they are where they were put.
 #include "Platform/Engine/VColorRef.h"
 #include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VisTypedEngineObject_cl.h"
+#include "Platform/Engine/hkvMat3.h"
 #include "Platform/Engine/hkvVec3.h"
 
 #include <cstdint>
@@ -31,6 +34,8 @@ struct VisParticleGroupDescriptor
     std::optional<VisParticleVisibility> visibility;
     int32_t particleCount = 16;
     float particleSize = 16.0f;
+    // The scale the descriptor gives every particle on top of its size.
+    float sizeFactor = 1.0f;
 };
 
 // One particle slot of a group; a slot in use is valid.
@@ -48,7 +53,7 @@ public:
     explicit VisParticleGroup_cl(const VisParticleGroupDescriptor& descriptor)
         : m_descriptorName(descriptor.name), m_visibility(descriptor.visibility),
           m_particles(static_cast<size_t>(descriptor.particleCount > 0 ? descriptor.particleCount : 0)),
-          m_particleSize(descriptor.particleSize)
+          m_particleSize(descriptor.particleSize), m_sizeFactor(descriptor.sizeFactor)
     {
     }
 
@@ -60,6 +65,9 @@ public:
     Particle_t& GetParticle(int32_t index) { return m_particles[static_cast<size_t>(index)]; }
 
     const std::string& GetDescriptorName() const { return m_descriptorName; }
+    // The descriptor's particle size and size factor.
+    float GetParticleSize() const { return m_particleSize; }
+    float GetSizeFactor() const { return m_sizeFactor; }
     void SetFadeMode(int32_t mode) { m_fadeMode = mode; }
     int32_t GetFadeMode() const { return m_fadeMode; }
     void SetCustomFadeRange(float start, float end)
@@ -78,6 +86,7 @@ private:
     std::optional<VisParticleVisibility> m_visibility;
     std::vector<Particle_t> m_particles;
     float m_particleSize;
+    float m_sizeFactor;
     int32_t m_fadeMode = 0;
     float m_fadeStart = 0.0f;
     float m_fadeEnd = 0.0f;
@@ -92,8 +101,10 @@ public:
     virtual const char* GetTypeName() const = 0;
 };
 
-class VisParticleEffect_cl : public VRefCounter
+class VisParticleEffect_cl : public VisTypedEngineObject_cl
 {
+    V_DECLARE_DYNAMIC(VisParticleEffect_cl)
+
 public:
     VisParticleEffect_cl(const std::vector<VisParticleGroupDescriptor>& descriptors, const hkvVec3& position,
                          const hkvVec3& orientation, uint32_t seed, int32_t detail);
@@ -106,6 +117,11 @@ public:
     const hkvVec3& GetPosition() const { return m_position; }
     void SetPosition(const hkvVec3& position) { m_position = position; }
     const hkvVec3& GetOrientation() const { return m_orientation; }
+    // The instance's uniform scale and the rotation that turns it (a cell effect lies in its face's plane).
+    void SetScaling(float scale) { m_scaling = scale; }
+    float GetScaling() const { return m_scaling; }
+    void SetRotationMatrix(const hkvMat3& rotation) { m_rotation = rotation; }
+    const hkvMat3& GetRotationMatrix() const { return m_rotation; }
     uint32_t GetRandomSeed() const { return m_seed; }
     int32_t GetDetailIndex() const { return m_detail; }
     const std::string& GetObjectKey() const { return m_objectKey; }
@@ -132,6 +148,8 @@ private:
     std::vector<std::unique_ptr<VisParticleGroup_cl>> m_groups;
     hkvVec3 m_position;
     hkvVec3 m_orientation;
+    float m_scaling = 1.0f;
+    hkvMat3 m_rotation;
     uint32_t m_seed;
     int32_t m_detail;
     std::string m_objectKey;

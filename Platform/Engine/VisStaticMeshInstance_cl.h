@@ -1,16 +1,22 @@
 #pragma once
 // A placed static mesh: its box in the world, the collision bit mask the physics and the cameras test, and the
-// look of each of its surfaces (transparency mode and shader effect), which callers change and put back.
+// look of each of its surfaces (transparency mode and shader effect), which callers change and put back, and its
+// transform (a rotation and a translation; identity until set).
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Platform/Engine/VisSurface_cl.h"
+#include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
+#include "Platform/Engine/hkvMat3.h"
+#include "Platform/Engine/hkvVec3.h"
 
-class VisStaticMeshInstance_cl
+class VisStaticMeshInstance_cl : public VisTypedEngineObject_cl
 {
+    V_DECLARE_DYNAMIC(VisStaticMeshInstance_cl)
+
 public:
     using SurfaceLook = VisSurface_cl;
 
@@ -41,7 +47,16 @@ public:
         m_surfaces[static_cast<size_t>(submesh)] = std::move(look);
     }
 
+    const hkvMat3& GetRotation() const { return m_rotation; }
+    const hkvVec3& GetTranslation() const { return m_translation; }
+    // Sets the transform; whether it is the identity is worked out again within the tolerance.
+    void SetTransform(const hkvMat3& rotation, const hkvVec3& translation, float tolerance = 1e-5f);
+    bool IsIdentityTransform() const { return m_identity; }
+
 private:
+    hkvMat3 m_rotation;
+    hkvVec3 m_translation;
+    bool m_identity = true;
     hkvAlignedBBox m_box;
     uint32_t m_collisionBitmask;
     uint32_t m_visibleBitmask = kGeometryVisibleBitmask;

@@ -27,6 +27,13 @@ bool vHavokRigidBody::InitMeshRb(const VDynamicMesh* mesh, const hkvVec3& scale,
     return true;
 }
 
+void vHavokRigidBody::InitBoxRb(const hkvVec3& size, const InitTemplate& init)
+{
+    m_shape = Shape::Box;
+    m_boxSize = hkvVec3(size.x * init.scale.x, size.y * init.scale.y, size.z * init.scale.z);
+    m_init = init;
+}
+
 void vHavokRigidBody::SetCollisionInfo(uint8_t layer, uint8_t group, int32_t, int32_t)
 {
     m_layer = layer;

@@ -134,14 +134,14 @@ TEST_F(PlaySceneMyRoomMessagesTest, FurnishingStartsWithTheSeatGivenUpOnceAndEnd
     ASSERT_NE(layer, nullptr);
     player->SetUsedRoomItemId(static_cast<uint64_t>(kMessagesChairKey));
     Payload(kMessagesMyRoomMain, 5).Deliver();
-    EXPECT_TRUE(layer->IsEditEnabled());
+    EXPECT_TRUE(layer->IsInputEnabled());
     ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 35), 1u) << "the seat is given up first";
     Testing::PeerReader reader = peer.ReceivedOf(kMessagesMyRoomMain, 35)[0].Reader();
     EXPECT_EQ(reader.U32(), player->GetID());
     EXPECT_EQ(static_cast<int64_t>(reader.U64()), kMessagesChairKey);
 
     Payload(kMessagesMyRoomMain, 6).Deliver();
-    EXPECT_FALSE(layer->IsEditEnabled());
+    EXPECT_FALSE(layer->IsInputEnabled());
 }
 
 TEST_F(PlaySceneMyRoomMessagesTest, AUseByACharacterNotYetInTheWorldWaitsOnTheLocalPlayer)

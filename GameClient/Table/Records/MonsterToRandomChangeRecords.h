@@ -247,12 +247,42 @@ struct tb_Myroom_Furniture
     bool operator==(const tb_Myroom_Furniture&) const = default;
 };
 
+// A room type: its placement grid, the parts cut out of it, the default interior items and the event box that
+// places it.
 struct tb_Myroom_Greed
 {
+    static constexpr size_t kCutOutCount = 4;
+    struct CutOut
+    {
+        int32_t startCell;
+        int32_t face;
+        int32_t columns;
+        int32_t rows;
+    };
+
     uint32_t id = 0;
-    std::array<uint32_t, 25> f2_26{};
+    int32_t gridWidth = 0;
+    int32_t gridDepth = 0;
+    int32_t gridHeight = 0;
+    // Per cut-out: start cell, face, columns, rows.
+    std::array<int32_t, 4 * kCutOutCount> cutOuts{};
+    int32_t defaultWallpaper = 0;
+    int32_t defaultFloor = 0;
+    int32_t defaultTerraceDoor = 0;
+    int32_t defaultWindow = 0;
+    int32_t defaultFrontDoor = 0;
+    int32_t defaultCeiling = 0;
     uint32_t eventBoxId = 0;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_26, r.eventBoxId); };
+    CutOut GetCutOut(size_t index) const
+    {
+        const size_t at = 4 * index;
+        return {cutOuts[at], cutOuts[at + 1], cutOuts[at + 2], cutOuts[at + 3]};
+    }
+    static constexpr auto Fields = [](auto& r, auto& io)
+    {
+        io(r.id, r.gridWidth, r.gridDepth, r.gridHeight, r.cutOuts, r.defaultWallpaper, r.defaultFloor,
+           r.defaultTerraceDoor, r.defaultWindow, r.defaultFrontDoor, r.defaultCeiling, r.eventBoxId);
+    };
     bool operator==(const tb_Myroom_Greed&) const = default;
 };
 

@@ -225,7 +225,12 @@ void MoverPreviewComponent::LoadPrefab(const char* path, const hkvVec3& position
     {
         // A background that is not whole is not shown; what it made so far leaves the game with it.
         for (VisTypedEngineObject_cl* object : instance->m_Instances)
-            Vision::Game.RemoveEntity(static_cast<VisBaseEntity_cl*>(object));
+        {
+            if (object->IsOfType(VisBaseEntity_cl::GetClassTypeId()))
+                Vision::Game.RemoveEntity(static_cast<VisBaseEntity_cl*>(object));
+            else
+                object->Release();
+        }
         return;
     }
     for (VisTypedEngineObject_cl* object : instance->m_Instances)

@@ -1,0 +1,14 @@
+#pragma once
+// The in-game panel's answer to the room's furnishing layer: the room inventory and the arrange menu.
+#include "GameClient/Manager/IRoomLayerPanel.h"
+
+class RoomLayerPanel : public IRoomLayerPanel
+{
+public:
+    static RoomLayerPanel& GetInstance();
+
+    bool IsCursorOnRoomInventory(const InGamePanel_cl* panel) const override;
+    void ToggleRoomInventory(InGamePanel_cl* panel) override;
+    void SetArrangeVisible(InGamePanel_cl* panel, bool visible) override;
+    void SetArrangePosition(InGamePanel_cl* panel, float x, float y) override;
+};
