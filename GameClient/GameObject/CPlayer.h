@@ -291,6 +291,13 @@ public:
         std::array<std::u16string, 2> marks;
     };
     NameTag BuildNameTag() const;
+    // The player's league as its plate shows it: the league id and name (kept in the received record, nothing
+    // before the first) and the image names of the league's symbol and background marks.
+    void SetLeagueInfo(int32_t leagueId, const std::u16string& leagueName, const std::u16string& symbolImage,
+                       const std::u16string& backgroundImage);
+    int32_t GetLeagueId() const;
+    std::u16string GetLeagueName() const;
+    const std::array<std::u16string, 2>& GetLeagueMarks() const { return m_leagueMarks; }
     // The name, followed by " (number)" in the mazes that number their players.
     static std::u16string NameTagText(const std::u16string& name, int32_t number, bool numbered);
     // Rebuilds the plate the head-up display draws for the player: its league marks, titles, name, league name,

@@ -94,6 +94,27 @@ std::u16string CPlayer::NameTagText(const std::u16string& name, int32_t number, 
     return name + u" (" + OS::Utf8ToUtf16(std::to_string(number)) + u")";
 }
 
+void CPlayer::SetLeagueInfo(int32_t leagueId, const std::u16string& leagueName, const std::u16string& symbolImage,
+                            const std::u16string& backgroundImage)
+{
+    if (m_charInfo)
+    {
+        m_charInfo->league.leagueId = leagueId;
+        m_charInfo->league.leagueName = leagueName;
+    }
+    m_leagueMarks = {symbolImage, backgroundImage};
+}
+
+int32_t CPlayer::GetLeagueId() const
+{
+    return m_charInfo ? m_charInfo->league.leagueId : 0;
+}
+
+std::u16string CPlayer::GetLeagueName() const
+{
+    return m_charInfo ? m_charInfo->league.leagueName : std::u16string{};
+}
+
 void CPlayer::UpdateNameTag()
 {
     m_nameTag = BuildNameTag();

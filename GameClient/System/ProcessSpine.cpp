@@ -72,7 +72,6 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
-#include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/Option/OptionDialogAction.h"
 #include "GameClient/UI/Option/OptionDialogView.h"
 #include "GameClient/UI/Option/OptionWidgetView.h"
@@ -88,6 +87,7 @@
 #include "GameClient/Network/ServerPeerCheck.h"
 #include "GameClient/System/AccessibilityShortcutKeys.h"
 #include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/System/LeagueManagerServices.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/CXQAuthManager.h"
@@ -456,11 +456,7 @@ void StartWorldAndClocks()
          .notify = PostCreditNotice,
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
     CTitleList::GetInstance().SetServices({.text = GetUIString, .formatNumber = FormatUIStringNumber});
-    CLeagueManager::GetInstance().SetServices({.setInventorySlotCount = [](int32_t slotCount)
-                                               {
-                                                   if (auto* window = FindDialog<LeagueInventoryDialog_cl>())
-                                                       window->SetSlotCount(slotCount);
-                                               }});
+    InstallLeagueManagerServices();
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
     CBoosterEffectManager::GetInstance().SetView(&BoosterWindows::GetInstance());
     CAttendanceCheckManager::GetInstance().SetView(&AttendanceWindows::GetInstance());
