@@ -88,6 +88,7 @@
 #include "GameClient/System/AccessibilityShortcutKeys.h"
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/System/LeagueManagerServices.h"
+#include "GameClient/System/LeagueStateAction.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/CXQAuthManager.h"
@@ -360,6 +361,7 @@ void RegisterProgramModule()
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);
     RegisterItemRecordsAction(module);
+    RegisterLeagueStateAction(module);
     module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
     module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
     module.RegisterScriptAction("SoundState", "", &SoundStateAction::Create);
