@@ -31,10 +31,10 @@ namespace
 using Testing::Payload;
 constexpr int32_t kLeagueId = 31;
 constexpr int32_t kOtherLeagueId = 32;
-constexpr uint32_t kInviterId = 77;
-constexpr uint32_t kMasterId = 70;
-constexpr uint32_t kMemberId = 71;
-constexpr int64_t kNow = 1'700'000'000;
+constexpr uint32_t kLeagueInviterId = 77;
+constexpr uint32_t kLeagueAvaId = 70;
+constexpr uint32_t kLeagueBoId = 71;
+constexpr int64_t kLeagueNow = 1'700'000'000;
 
 class PlaySceneLeagueMessagesTest : public Testing::PlaySceneFixture
 {
@@ -45,7 +45,7 @@ protected:
         SetCurrentPanel(panel.GetPtr());
         InstallLeagueManagerServices();
         COptionManager::GetInstance().GetGameOption().m_iLeagueInviteRecv = 0;
-        CGameServerTimeManager::GetInstance().SetServerTime(kNow);
+        CGameServerTimeManager::GetInstance().SetServerTime(kLeagueNow);
         uiText.texts = {{900, u"League"},
                         {901, u"{0} asks you into {1}"},
                         {902, u"Yes"},
@@ -94,7 +94,7 @@ protected:
     STLeagueInviteInfo Invitation(int32_t leagueId, int32_t result = 0) const
     {
         return STLeagueInviteInfo{u"Reedfolk", u"Rowan", u"Ava",
-                                  {static_cast<int32_t>(kInviterId), static_cast<int32_t>(Me()), leagueId, result}};
+                                  {static_cast<int32_t>(kLeagueInviterId), static_cast<int32_t>(Me()), leagueId, result}};
     }
     static STLeagueMemberInfo Member(uint32_t id, const char16_t* name, uint8_t grade, int64_t lastPost = 0)
     {
@@ -111,10 +111,10 @@ protected:
         STLeagueFullInfo full;
         full.info.leagueId = leagueId;
         full.info.name = u"Reedfolk";
-        full.info.masterId = static_cast<int32_t>(kMasterId);
+        full.info.masterId = static_cast<int32_t>(kLeagueAvaId);
         full.info.masterName = u"Ava";
         full.info.notice = u"Gather at dawn";
-        full.members = {Member(kMasterId, u"Ava", CLeagueManager::kMasterGrade), Member(kMemberId, u"Bo", 4)};
+        full.members = {Member(kLeagueAvaId, u"Ava", CLeagueManager::kMasterGrade), Member(kLeagueBoId, u"Bo", 4)};
         full.tail = greeting;
         return full;
     }
@@ -153,7 +153,7 @@ TEST_F(PlaySceneLeagueMessagesTest, AnInvitationAsksOnceAndTheConfirmedAnswerJoi
     ASSERT_TRUE(Pump([&] { return !peer.ReceivedOf(34, 20).empty(); }));
     EXPECT_EQ(CountRequests(34, 21), 0u);
     Testing::PeerReader answer = peer.ReceivedOf(34, 20).front().Reader();
-    EXPECT_EQ(answer.U32(), kInviterId);
+    EXPECT_EQ(answer.U32(), kLeagueInviterId);
     EXPECT_EQ(answer.U32(), Me());
     EXPECT_EQ(answer.WStr(), u"Rowan");
     EXPECT_EQ(answer.U32(), static_cast<uint32_t>(kLeagueId));
@@ -179,7 +179,7 @@ TEST_F(PlaySceneLeagueMessagesTest, AnyOtherButtonDeclinesTheInvitation)
     EXPECT_EQ(CountRequests(34, 20), 0u);
     Testing::PeerReader reject = peer.ReceivedOf(34, 21).front().Reader();
     EXPECT_EQ(reject.WStr(), u"Rowan");
-    EXPECT_EQ(reject.U32(), kInviterId);
+    EXPECT_EQ(reject.U32(), kLeagueInviterId);
     EXPECT_EQ(reject.U32(), Me());
     EXPECT_EQ(reject.U32(), 0u);
 }
@@ -192,7 +192,7 @@ TEST_F(PlaySceneLeagueMessagesTest, AnInvitationTheOptionRefusesIsDeclinedAtOnce
     EXPECT_FALSE(leagues.HasPendingInvitation()) << "no box is shown";
     Testing::PeerReader refused = peer.ReceivedOf(34, 21).front().Reader();
     EXPECT_EQ(refused.WStr(), u"Rowan");
-    EXPECT_EQ(refused.U32(), kInviterId);
+    EXPECT_EQ(refused.U32(), kLeagueInviterId);
     EXPECT_EQ(refused.U32(), Me());
     EXPECT_EQ(refused.U32(), 0u);
 
@@ -228,8 +228,8 @@ TEST_F(PlaySceneLeagueMessagesTest, TheSameLeagueKeepsTheLeagueInventoryAndAnoth
     EXPECT_FALSE(inventory->IsLoaded()) << "another league clears it";
     EXPECT_EQ(inventory->GetSlot(0), nullptr);
     EXPECT_EQ(leagues.GetMyLeague().leagueId, kOtherLeagueId);
-    ASSERT_NE(leagues.FindMember(kMemberId), nullptr);
-    EXPECT_EQ(leagues.FindMember(kMemberId)->name, u"Bo");
+    ASSERT_NE(leagues.FindMember(kLeagueBoId), nullptr);
+    EXPECT_EQ(leagues.FindMember(kLeagueBoId)->name, u"Bo");
 }
 
 TEST_F(PlaySceneLeagueMessagesTest, TheLeagueInformationGreetsOnlyWithItsGreetingByteAndTheNoticeLineComesAtTheFirstFrame)
@@ -254,11 +254,11 @@ TEST_F(PlaySceneLeagueMessagesTest, TheLocalMembersLastBoardPostStartsTheCoolDow
         const char* name;
         int64_t lastPost;
         int64_t coolDown;
-    } kCases[] = {{"600 s ago", kNow - 600, 1200},
-                  {"from the future", kNow + 50, 1800},
-                  {"long ago", kNow - 7200, 0},
+    } kCases[] = {{"600 s ago", kLeagueNow - 600, 1200},
+                  {"from the future", kLeagueNow + 50, 1800},
+                  {"long ago", kLeagueNow - 7200, 0},
                   // 2^32 + 100 s ago: its low word alone would read as 100 s and leave 1700.
-                  {"beyond 32 bits", kNow - (int64_t{1} << 32) - 100, 0}};
+                  {"beyond 32 bits", kLeagueNow - (int64_t{1} << 32) - 100, 0}};
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(c.name);
@@ -272,7 +272,7 @@ TEST_F(PlaySceneLeagueMessagesTest, TheLocalMembersLastBoardPostStartsTheCoolDow
 TEST_F(PlaySceneLeagueMessagesTest, TheCoolDownCountsWholeSecondsOfTheFrameTimes)
 {
     STLeagueFullInfo full = League(kLeagueId);
-    full.members.push_back(Member(Me(), u"Rowan", 0, kNow - 1797));
+    full.members.push_back(Member(Me(), u"Rowan", 0, kLeagueNow - 1797));
     Payload(34, 7, full).Deliver();
     ASSERT_EQ(leagues.GetBoardCoolDown(), 3);
     leagues.Update(0.6f);
@@ -373,17 +373,17 @@ TEST_F(PlaySceneLeagueMessagesTest, TheMastersHandOverAndTheMastersNewNameFollow
 {
     Payload(34, 7, League(kLeagueId)).Deliver();
     Payload(34, 10, STLeagueDelegateInfo{0, u"Bo", u"Ava", 0}).Deliver();
-    EXPECT_EQ(leagues.FindMember(kMasterId)->Grade(), 0);
-    EXPECT_EQ(leagues.FindMember(kMemberId)->Grade(), CLeagueManager::kMasterGrade);
-    EXPECT_TRUE(leagues.IsLeagueMaster(kMemberId));
+    EXPECT_EQ(leagues.FindMember(kLeagueAvaId)->Grade(), 0);
+    EXPECT_EQ(leagues.FindMember(kLeagueBoId)->Grade(), CLeagueManager::kMasterGrade);
+    EXPECT_TRUE(leagues.IsLeagueMaster(kLeagueBoId));
     STLeagueMemberUpdateInfo update;
-    update.charId = kMemberId;
+    update.charId = kLeagueBoId;
     update.online = 1;
     update.level = 30;
     update.name = u"Boris";
     Payload(34, 34, update).Deliver();
     EXPECT_EQ(leagues.GetMyLeague().masterName, u"Boris");
-    EXPECT_EQ(leagues.FindMember(kMemberId)->value9, 30);
+    EXPECT_EQ(leagues.FindMember(kLeagueBoId)->value9, 30);
 }
 
 TEST_F(PlaySceneLeagueMessagesTest, LeavingTheLeagueByAKickClearsItAndAKickOutsideALeagueDoesNothing)
@@ -393,7 +393,7 @@ TEST_F(PlaySceneLeagueMessagesTest, LeavingTheLeagueByAKickClearsItAndAKickOutsi
     Payload(34, 7, League(kLeagueId)).Deliver();
     Payload(34, 15).Deliver();
     EXPECT_FALSE(leagues.IsInLeague());
-    EXPECT_EQ(leagues.FindMember(kMemberId), nullptr);
+    EXPECT_EQ(leagues.FindMember(kLeagueBoId), nullptr);
 }
 
 TEST_F(PlaySceneLeagueMessagesTest, TheNameCheckAsksWithTheNameTypedInTheFoundingDialog)
