@@ -291,6 +291,13 @@ public:
         std::array<std::u16string, 2> marks;
     };
     NameTag BuildNameTag() const;
+    // The player's league as its plate shows it: the league id and name (from the received record, then from the
+    // league messages) and the image names of the league's symbol and background marks.
+    void SetLeagueInfo(int32_t leagueId, const std::u16string& leagueName, const std::u16string& symbolImage,
+                       const std::u16string& backgroundImage);
+    int32_t GetLeagueId() const { return m_leagueId; }
+    const std::u16string& GetLeagueName() const { return m_leagueName; }
+    const std::array<std::u16string, 2>& GetLeagueMarks() const { return m_leagueMarks; }
     // The name, followed by " (number)" in the mazes that number their players.
     static std::u16string NameTagText(const std::u16string& name, int32_t number, bool numbered);
     // Rebuilds the plate the head-up display draws for the player: its league marks, titles, name, league name,
@@ -610,6 +617,8 @@ private:
     int32_t m_titleId = 0;
     int32_t m_secondTitle = 0;
     int32_t m_nameNumber = 0;
+    int32_t m_leagueId = 0;
+    std::u16string m_leagueName;
     std::array<std::u16string, 2> m_leagueMarks;
     NameTag m_nameTag;
     uint8_t m_headUpFlag = 0;

@@ -73,6 +73,8 @@ CItem LinkedItem(CPlayer& player, uint8_t type, uint32_t itemId)
 void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
 {
     m_charInfo = std::make_unique<STCharInfoEx>(info);
+    m_leagueId = info.league.leagueId;
+    m_leagueName = info.league.leagueName;
     SetDestYawMode(info.position.direction, 2);
     m_personalRoomId = info.myRoomId;
     SetName(OS::Utf16ToUtf8(info.base.name).c_str());

@@ -75,15 +75,10 @@ CPlayer::NameTag CPlayer::BuildNameTag() const
     if (m_echelonGrade != 0 && echelonShown)
         if (const tb_Echelon* row = GameTableManager::GetInstance()->FindEchelon(m_echelonGrade))
             tag.echelonIcon = OS::Utf16ToUtf8(row->iconName) + ".png";
-    if (m_charInfo)
-    {
-        const STCharLeagueInfo& league = m_charInfo->league;
-        const CObjectMng* objects = CObjectMng::GetInstance();
-        const CPlayer* local = objects ? objects->GetMyPlayer() : nullptr;
-        const bool sameLeague = local && local->m_charInfo && local->m_charInfo->league.leagueId == league.leagueId;
-        if (modes.league == kShownForAll || (modes.league == kShownForOwnSide && sameLeague))
-            tag.league = league.leagueName;
-    }
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CPlayer* local = objects ? objects->GetMyPlayer() : nullptr;
+    const bool sameLeague = local && local->m_leagueId == m_leagueId;
+    if (modes.league == kShownForAll || (modes.league == kShownForOwnSide && sameLeague)) tag.league = m_leagueName;
     tag.marks = m_leagueMarks;
     return tag;
 }
@@ -92,6 +87,14 @@ std::u16string CPlayer::NameTagText(const std::u16string& name, int32_t number, 
 {
     if (!numbered || number == 0) return name;
     return name + u" (" + OS::Utf8ToUtf16(std::to_string(number)) + u")";
+}
+
+void CPlayer::SetLeagueInfo(int32_t leagueId, const std::u16string& leagueName, const std::u16string& symbolImage,
+                            const std::u16string& backgroundImage)
+{
+    m_leagueId = leagueId;
+    m_leagueName = leagueName;
+    m_leagueMarks = {symbolImage, backgroundImage};
 }
 
 void CPlayer::UpdateNameTag()
@@ -163,9 +166,7 @@ void CPlayer::RefreshHeadUpNameVisibility()
     if (!display->FindHeadUpDisplay(GetID(), kNamePlateList)) return;
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* local = objects ? objects->GetMyPlayer() : nullptr;
-    const bool sameLeague = local && local != this && local->m_charInfo && m_charInfo &&
-                            m_charInfo->league.leagueId != 0 &&
-                            local->m_charInfo->league.leagueId == m_charInfo->league.leagueId;
+    const bool sameLeague = local && local != this && m_leagueId != 0 && local->m_leagueId == m_leagueId;
     const CGeneral* general = CGeneral::GetInstance();
     const bool hidden = local != this && !CParty::GetInstance().IsPartyMember(GetID()) && !sameLeague &&
                         general && general->m_byPvPFlag != 0;

@@ -15,6 +15,7 @@
 #include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -103,6 +104,7 @@ void PlayScene::DoUpdateScene(float dt)
     if (CGeneral::GetInstance()->GetFeatureSwitch(CGeneral::kGamePadFeatureSwitch))
         COptionManager::GetInstance().CheckGamePadConnection();
     CPartyMatchingManager::GetInstance().UpdateFrame(dt);
+    CLeagueManager::GetInstance().Update(dt);
     CHelperDatacontroller::GetInstance().UpdateCooldowns(dt * 1000.0f);
     InterActionManager::GetInstance().UpdateInteractiveObjects();
     if (m_placementLayer) m_placementLayer->Update(dt);

@@ -77,7 +77,6 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
-#include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/Option/OptionDialogAction.h"
 #include "GameClient/UI/Option/OptionDialogView.h"
 #include "GameClient/UI/Option/OptionWidgetView.h"
@@ -93,6 +92,8 @@
 #include "GameClient/Network/ServerPeerCheck.h"
 #include "GameClient/System/AccessibilityShortcutKeys.h"
 #include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/System/LeagueManagerServices.h"
+#include "GameClient/System/LeagueStateAction.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/CXQAuthManager.h"
@@ -367,6 +368,7 @@ void RegisterProgramModule()
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);
     RegisterItemRecordsAction(module);
+    RegisterLeagueStateAction(module);
     module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
     module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
     module.RegisterScriptAction("SoundState", "", &SoundStateAction::Create);
@@ -481,11 +483,7 @@ void StartWorldAndClocks()
                                 });
          },
          .serverNow = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); }});
-    CLeagueManager::GetInstance().SetServices({.setInventorySlotCount = [](int32_t slotCount)
-                                               {
-                                                   if (auto* window = FindDialog<LeagueInventoryDialog_cl>())
-                                                       window->SetSlotCount(slotCount);
-                                               }});
+    InstallLeagueManagerServices();
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
     CBoosterEffectManager::GetInstance().SetView(&BoosterWindows::GetInstance());
     CAttendanceCheckManager::GetInstance().SetView(&AttendanceWindows::GetInstance());

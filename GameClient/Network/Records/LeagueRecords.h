@@ -51,39 +51,45 @@ struct STLeagueInfo
     int64_t ShownAmount() const { return amount < 0 ? 0 : (amount > kMaxShownAmount ? kMaxShownAmount : amount); }
 };
 
+// A league member. The character id, the key of the league's member map, follows the member's location; the
+// 32-bit value the record starts with is kept as it came.
 struct STLeagueMemberInfo
 {
-    uint32_t charId = 0;
+    int32_t value0 = 0;
     uint8_t value1 = 0;
     std::array<int64_t, 3> values64{};
     uint8_t value5 = 0;
     int16_t value6 = 0;
     uint8_t value7 = 0;
-    int32_t value8 = 0;
+    uint32_t charId = 0;
     std::u16string name;
     int16_t value9 = 0;
+    // The time of the member's last board post (server seconds).
     int64_t value10 = 0;
     uint8_t value11 = 0;
     uint8_t value12 = 0;
     int64_t value13 = 0;
     // The member's position: 0 to 7, or 100 for the league master.
     uint8_t Grade() const { return value1; }
-    QM_RECORD(STLeagueMemberInfo, r.charId, r.value1, r.values64, r.value5, r.value6, r.value7, r.value8,
+    int64_t LastBoardPostTime() const { return value10; }
+    QM_RECORD(STLeagueMemberInfo, r.value0, r.value1, r.values64, r.value5, r.value6, r.value7, r.charId,
               Rec::WText<21>(r.name), r.value9, r.value10, r.value11, r.value12, r.value13);
 };
 
+// A member's changed state: the leading 32-bit value, the character id, online, level, location, the last logout
+// time, the name and two bytes.
 struct STLeagueMemberUpdateInfo
 {
+    int32_t value0 = 0;
     uint32_t charId = 0;
-    int32_t value1 = 0;
-    uint8_t value2 = 0;
-    uint8_t value3 = 0;
-    int16_t value4 = 0;
-    int64_t value5 = 0;
+    uint8_t online = 0;
+    uint8_t level = 0;
+    int16_t location = 0;
+    int64_t logoutTime = 0;
     std::u16string name;
     uint8_t value6 = 0;
     uint8_t value7 = 0;
-    QM_RECORD(STLeagueMemberUpdateInfo, r.charId, r.value1, r.value2, r.value3, r.value4, r.value5,
+    QM_RECORD(STLeagueMemberUpdateInfo, r.value0, r.charId, r.online, r.level, r.location, r.logoutTime,
               Rec::WText<21>(r.name), r.value6, r.value7);
 };
 

@@ -24,8 +24,12 @@ public:
     }
     void SetRequestedName(std::u16string name) { m_requestedName = std::move(name); }
     std::u16string GetRequestedName() const { return m_requestedName; }
+    // A request the dialog sent (an answer to an application) waits for the server.
+    bool IsRequestPending() const { return m_requestPending; }
+    void SetRequestPending(bool pending) { m_requestPending = pending; }
 
 private:
+    bool m_requestPending = false;
     bool m_waiting = false;
     std::u16string m_requestedName;
 };

@@ -1,6 +1,11 @@
 #pragma once
 // The league window, the base of the league information dialog that the in-game panel creates as dialog type
-// 55. The window itself grows with its feature.
+// 55. The window itself grows with its feature. What is built of it yet: the refresh bits the league messages and
+// the league manager set (the window redraws those parts on its next update and clears them), and the redraws of
+// the notice, the recruit notice, the custom position names and the open state, which show what the league
+// manager holds and do nothing outside a league.
+#include <cstdint>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -8,4 +13,25 @@ class LeagueInfoDialog_cl : public UIObjectOf<LeagueInfoDialog_cl, QuillmarshDia
 {
 public:
     static constexpr const char* kClassName = "LeagueInfoDialog_cl";
+    static constexpr int32_t kDialogType = 55;
+    // The main page (level, experience, name, money, master, member count).
+    static constexpr uint32_t kRefreshMainPage = 0x01;
+
+    void AddRefreshBits(uint32_t bits) { m_refreshBits |= bits; }
+    uint32_t GetRefreshBits() const { return m_refreshBits; }
+
+    void RefreshNotice();
+    // The recruit notice, or UI text 28212 while the league has none.
+    void RefreshRecruitNotice();
+    // The names of the custom positions 3, 2 and 1 in the master pop-up.
+    void RefreshPositionNames();
+    // Whether the league takes applications, in the master pop-up.
+    void RefreshOpenState();
+    // The master pop-up ("LeagueMasterPopup") is shown.
+    bool IsMasterPopupOpen() const { return m_masterPopupOpen; }
+    void SetMasterPopupOpen(bool open) { m_masterPopupOpen = open; }
+
+private:
+    uint32_t m_refreshBits = 0;
+    bool m_masterPopupOpen = false;
 };

@@ -3,9 +3,10 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
 
+// The items of the slots that remain stay: the league information of the same league sets the count again.
 void LeagueInventoryDialog_cl::SetSlotCount(int32_t count)
 {
-    m_slots.assign(static_cast<size_t>(count > 0 ? count : 0), VUserInterfaceItem());
+    m_slots.resize(static_cast<size_t>(count > 0 ? count : 0));
 }
 
 void LeagueInventoryDialog_cl::ClearAllSlots()

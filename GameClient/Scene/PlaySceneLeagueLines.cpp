@@ -1,0 +1,49 @@
+#include "GameClient/Scene/PlaySceneLeagueLines.h"
+
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+
+#include <array>
+
+namespace
+{
+constexpr int32_t kLeagueChannel = 4;
+constexpr int32_t kLeagueLineColour = 2;
+constexpr size_t kPopupArgumentCount = 4;
+
+std::u16string MarkImage(uint32_t markId)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_League_Mark* row = tables ? tables->FindLeagueMark(markId) : nullptr;
+    return row ? std::u16string(row->name) + u".png" : std::u16string();
+}
+} // namespace
+
+void PostLeagueLine(const std::u16string& text)
+{
+    AddChatLine(text, kLeagueChannel, kLeagueLineColour);
+}
+
+void LeaguePopup(uint16_t popupId, MessageBoxCallback callback, std::initializer_list<std::u16string> args)
+{
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return;
+    std::array<const char16_t*, kPopupArgumentCount> texts{};
+    size_t index = 0;
+    for (const std::u16string& arg : args)
+        if (index < texts.size()) texts[index++] = arg.c_str();
+    if (!callback) callback = [](int32_t) { return true; };
+    box->OpenPopup(popupId, popupId, std::move(callback), texts[0], texts[1], texts[2], texts[3]);
+}
+
+void LeagueErrorPopup(int32_t result)
+{
+    LeaguePopup(static_cast<uint16_t>(result), nullptr, {});
+}
+
+LeagueMarkImages LeagueMarkImagesOf(uint32_t card)
+{
+    return {MarkImage(card & 0xFFFFu), MarkImage(card >> 16)};
+}

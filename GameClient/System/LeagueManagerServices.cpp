@@ -1,0 +1,71 @@
+#include "GameClient/System/LeagueManagerServices.h"
+
+#include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/League/LeagueInfoDialog_cl.h"
+#include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
+
+#include <string>
+#include <utility>
+
+namespace
+{
+constexpr int32_t kLeagueChatChannel = 4;
+constexpr int32_t kLeagueChatColour = 2;
+// A timed box that runs out answers with no button, which declines; its time runs on from the seconds given.
+constexpr int32_t kInvitationRanOut = -1;
+constexpr uint8_t kInvitationCountsUp = 0;
+
+bool PostLeagueChatLine(const std::u16string& text)
+{
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    if (!chat) return false;
+    chat->AddMessage(text, kLeagueChatChannel, nullptr, kLeagueChatColour, kLeagueChatChannel, nullptr);
+    return true;
+}
+
+bool OpenLeagueInvitationBox(uint16_t popupId, const std::u16string& inviterName, const std::u16string& leagueName,
+                             float elapsedSeconds, std::function<bool(int32_t)> answer)
+{
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return false;
+    box->OpenTimedPopup(popupId, std::move(answer), inviterName.c_str(), leagueName.c_str(), kInvitationRanOut, elapsedSeconds,
+                        kInvitationCountsUp);
+    return true;
+}
+} // namespace
+
+void InstallLeagueManagerServices()
+{
+    CLeagueManager::GetInstance().SetServices(
+        {.setInventorySlotCount =
+             [](int32_t slotCount)
+         {
+             if (auto* window = FindDialog<LeagueInventoryDialog_cl>()) window->SetSlotCount(slotCount);
+         },
+         .serverTime = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
+         .refreshLeagueWindow =
+             [](uint32_t bits)
+         {
+             if (auto* window = FindDialog<LeagueInfoDialog_cl>()) window->AddRefreshBits(bits);
+         },
+         .clearLeagueInventory =
+             []
+         {
+             auto* window = FindDialog<LeagueInventoryDialog_cl>();
+             if (window && window->IsLoaded()) window->ClearAllSlots();
+         },
+         .postLeagueLine = PostLeagueChatLine,
+         .openInvitationBox = OpenLeagueInvitationBox,
+         .acceptInvitation =
+             [](int32_t leagueId, int32_t inviterId, int32_t invitedId, const std::u16string& name)
+         { CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_INVITE_ACCEPT(leagueId, inviterId, invitedId, name); },
+         .rejectInvitation =
+             [](const std::u16string& name, int32_t inviterId, int32_t invitedId, int32_t reason)
+         { CPacketParser::ClientSocket().send_eSUB_CMD_LEAGUE_INVITE_REJECT(name, inviterId, invitedId, reason); }});
+}
