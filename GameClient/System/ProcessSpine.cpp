@@ -96,6 +96,7 @@
 #include "GameClient/System/InteractiveObjectsHost.h"
 #include "GameClient/System/MonsterQuestHost.h"
 #include "GameClient/System/ObjectPresentationHost.h"
+#include "GameClient/System/CommunityServices.h"
 #include "GameClient/System/ItemRecordsAction.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
@@ -468,6 +469,7 @@ void StartWorldAndClocks()
     AchievementProgressManager::GetInstance().SetView(&AchievementWindows::GetInstance());
     CServerOptionManager::GetInstance().SetView(&ServerOptionWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
+    InstallCommunityServices();
     CRankingManager::GetInstance().SetView(&RankingView::GetInstance());
     COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());
     COptionManager::GetInstance().SetOptionWidgetView(&OptionWidgetView::GetInstance());
