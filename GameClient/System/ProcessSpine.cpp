@@ -96,6 +96,7 @@
 #include "GameClient/System/InteractiveObjectsHost.h"
 #include "GameClient/System/MonsterQuestHost.h"
 #include "GameClient/System/ObjectPresentationHost.h"
+#include "GameClient/System/CommunityAction.h"
 #include "GameClient/System/CommunityServices.h"
 #include "GameClient/System/ItemRecordsAction.h"
 #include "GameClient/System/GlobalKeyHost.h"
@@ -361,6 +362,7 @@ void RegisterProgramModule()
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);
     RegisterItemRecordsAction(module);
+    RegisterCommunityAction(module);
     module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
     module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
     module.RegisterScriptAction("SoundState", "", &SoundStateAction::Create);
