@@ -34,3 +34,10 @@ struct CommunityFriendInfo
     int64_t secondValue64 = 0;
     bool operator==(const CommunityFriendInfo&) const = default;
 };
+
+// Whether blocking a friend entry in this relation state asks the player first (pop-up 2130): every state but a
+// friendship (1) and states 10 and 11.
+constexpr bool CommunityStateAsksConfirm(uint8_t relationState)
+{
+    return relationState != CommunityFriendInfo::kFriend && relationState != 10 && relationState != 11;
+}

@@ -132,4 +132,12 @@ TEST_F(CommunityManagerTest, AnOfflineEntrySaysSo)
     EXPECT_TRUE(community.FindFriend(1)->locationDetailText.empty());
     EXPECT_EQ(community.FindFriendByName(u"ash"), nullptr) << "exact names";
 }
+
+TEST(CommunityStateAsksConfirm, OnlyFriendshipsAndStatesTenAndElevenAreBlockedWithoutAsking)
+{
+    for (const uint8_t state : {1, 10, 11})
+        EXPECT_FALSE(CommunityStateAsksConfirm(state)) << int{state};
+    for (const uint8_t state : {0, 2, 3, 12, 255})
+        EXPECT_TRUE(CommunityStateAsksConfirm(state)) << int{state};
+}
 } // namespace

@@ -5,7 +5,9 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/Manager/DropObjectHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
@@ -53,7 +55,9 @@ protected:
                         {2272, u"Mail with attachments sent to {0}."},
                         {2274, u"{0}'s mail went back."},
                         {2283, u"{0} mails deleted."}};
-        uiText.popups = {{2267, Testing::PopUpRow(2267, 1)}, {52060, Testing::PopUpRow(52060, 1)}};
+        uiText.popups = {{2267, Testing::PopUpRow(2267, 1)},
+                         {52055, Testing::PopUpRow(52055, 1)},
+                         {52060, Testing::PopUpRow(52060, 1)}};
         uiText.Load();
         mailBox = FindDialog<MailMainDialog_cl>();
         ASSERT_NE(mailBox, nullptr);
@@ -170,5 +174,19 @@ TEST_F(PlaySceneMailMessagesTest, TheReceiveAllRunAsksForTheNextMailAndStopsAtAR
     EXPECT_TRUE(GetMessageBox()->IsOpen(52060));
     EXPECT_TRUE(mailBox->AreReceiveAllButtonsEnabled()) << "the refusal ends the run";
     EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+}
+
+TEST_F(PlaySceneMailMessagesTest, TheReceiveAllRunStopsBeforeMoneyThatWouldTakeTheHeldMoneyToItsCap)
+{
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    ASSERT_NE(inventory, nullptr);
+    inventory->SetMoney(DropObjectHandler::kHeldAmountCap - 100);
+    Payload(32, 2, Page({Mail(40, u"Ash", 100)}, 1)).Deliver();
+    mailBox->SetReceiveAllState(1);
+    mailBox->ContinueReceiveAll();
+    EXPECT_TRUE(GetMessageBox()->IsOpen(52055));
+    EXPECT_EQ(mailBox->GetReceiveAllState(), 0);
+    EXPECT_TRUE(Testing::SentBeforeMarker(socket, peer).empty());
+    inventory->SetMoney(0);
 }
 } // namespace

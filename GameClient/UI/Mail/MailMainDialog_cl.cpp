@@ -1,8 +1,11 @@
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"
 
+#include "GameClient/Manager/DropObjectHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Mail/MailReadDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/Engine/VisTimer.h"
@@ -15,6 +18,7 @@ namespace
 // The receive-all request names the account mail box with 1, the character's with 0.
 constexpr uint8_t kCharacterMailBox = 0;
 constexpr uint8_t kAccountMailBox = 1;
+constexpr uint16_t kMoneyCapPopup = 52055;
 
 bool IsFreshLoadKind(int32_t kind)
 {
@@ -24,6 +28,14 @@ bool IsFreshLoadKind(int32_t kind)
 bool AttachmentsTaken(const MailEntry& mail)
 {
     return (mail.flags & MailEntry::kAttachmentsTaken) != 0;
+}
+
+// The mail's money would take the held money to the counter's cap.
+bool MoneyReachesCap(const MailEntry& mail)
+{
+    const InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    const int64_t held = inventory ? inventory->GetMoney() : 0;
+    return mail.money > 0 && mail.money >= DropObjectHandler::kHeldAmountCap - held;
 }
 } // namespace
 
@@ -164,6 +176,13 @@ void MailMainDialog_cl::ContinueReceiveAll()
                                            { return mail.HasAttachments() && !AttachmentsTaken(mail); });
     if (next == mails.end())
     {
+        SetReceiveAllState(0);
+        return;
+    }
+    if (MoneyReachesCap(*next))
+    {
+        if (MessageBoxDialog_cl* box = GetMessageBox())
+            box->OpenPopup(kMoneyCapPopup, kMoneyCapPopup, [](int32_t) { return true; });
         SetReceiveAllState(0);
         return;
     }

@@ -75,7 +75,7 @@ public:
     // The receive-all and delete-all buttons take clicks while no run is on.
     bool AreReceiveAllButtonsEnabled() const { return m_receiveAllState == 0; }
     // While the run is on, asks for the attachments of the current tab's next mail that still has some; ends the
-    // run when none is left.
+    // run when none is left, and with pop-up 52055 when that mail's money would take the held money to its cap.
     void ContinueReceiveAll();
     // The counters, the lists and the loaded flags empty.
     void Reset();
