@@ -1,8 +1,10 @@
-// The community manager with 200 friends: one frame's update (half of them requests whose deadlines have not come,
-// so nothing is declined) and the friend list rebuilt from the server's message (entries made, location texts
-// looked up, the list sorted without case).
+// The community manager with 200 friends: one frame's update with a local player (half of them requests whose
+// deadlines have not come, so nothing is declined) and the friend list rebuilt from the server's message (entries made,
+// location texts looked up, the list sorted without case).
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
+#include "tests/Support/LocalPlayer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +44,9 @@ void UseBenchServices(CCommunityManager& community)
 
 void BM_CommunityFrameWith200Friends(benchmark::State& state)
 {
+    // The frame looks at the requests only while there is a local player.
+    CObjectMng objects;
+    Testing::MakeLocalPlayer(objects, 1, "me");
     CCommunityManager& community = CCommunityManager::GetInstance();
     UseBenchServices(community);
     community.ReceiveFriendList(FriendRecords());
@@ -52,6 +57,7 @@ void BM_CommunityFrameWith200Friends(benchmark::State& state)
     }
     community.Clear();
     community.SetServices({});
+    objects.DestroyMyPlayer();
 }
 BENCHMARK(BM_CommunityFrameWith200Friends);
 

@@ -31,12 +31,13 @@ bool IsPendingRequest(const CommunityFriendInfo& entry)
     return entry.relationState == CommunityFriendInfo::kPendingRequest;
 }
 
-std::u16string LowerCopy(const std::u16string& text)
+// As comparing lower-cased copies code unit by code unit, without making the copies.
+bool NameLessIgnoringCase(const std::u16string& a, const std::u16string& b)
 {
-    std::u16string lower = text;
-    for (char16_t& unit : lower)
-        unit = static_cast<char16_t>(std::towlower(static_cast<wint_t>(unit)));
-    return lower;
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](char16_t x, char16_t y)
+        { return std::towlower(static_cast<wint_t>(x)) < std::towlower(static_cast<wint_t>(y)); });
 }
 
 void SendRequestDecline(const CObjectMng& objects, const CommunityFriendInfo& entry)
@@ -64,23 +65,40 @@ uint32_t CommunityMyPlayerId()
 // The entry of a recommendation, recruit or search record: what the record lacks keeps its new-entry value.
 CommunityFriendInfo EntryOf(const STRecommendInfo& record)
 {
-    return {.characterId = static_cast<uint32_t>(record.characterId), .name = record.name, .level = record.level,
-            .mapId = static_cast<uint16_t>(record.mapId), .channel = record.channel, .online = record.online,
-            .classId = record.classId, .appearance = record.appearance};
+    return {.characterId = static_cast<uint32_t>(record.characterId),
+            .name = record.name,
+            .level = record.level,
+            .mapId = static_cast<uint16_t>(record.mapId),
+            .channel = record.channel,
+            .online = record.online,
+            .classId = record.classId,
+            .appearance = record.appearance};
 }
 
 CommunityFriendInfo EntryOf(const STRecruitInfo& record)
 {
-    return {.characterId = static_cast<uint32_t>(record.characterId), .name = record.name, .level = record.level,
-            .mapId = static_cast<uint16_t>(record.mapId), .channel = record.channel, .online = record.online,
-            .iconNumber = record.iconNumber, .classId = record.classId, .appearance = record.appearance,
-            .memo = record.memo, .firstValue64 = record.firstValue64, .requestDeadline = record.requestDeadline};
+    return {.characterId = static_cast<uint32_t>(record.characterId),
+            .name = record.name,
+            .level = record.level,
+            .mapId = static_cast<uint16_t>(record.mapId),
+            .channel = record.channel,
+            .online = record.online,
+            .iconNumber = record.iconNumber,
+            .classId = record.classId,
+            .appearance = record.appearance,
+            .memo = record.memo,
+            .firstValue64 = record.firstValue64,
+            .requestDeadline = record.requestDeadline};
 }
 
 CommunityFriendInfo EntryOf(const STFriendFindEntry& record)
 {
-    return {.characterId = static_cast<uint32_t>(record.characterId), .name = record.name, .level = record.level,
-            .mapId = static_cast<uint16_t>(record.mapId), .channel = record.channel, .online = record.online};
+    return {.characterId = static_cast<uint32_t>(record.characterId),
+            .name = record.name,
+            .level = record.level,
+            .mapId = static_cast<uint16_t>(record.mapId),
+            .channel = record.channel,
+            .online = record.online};
 }
 } // namespace
 
@@ -166,7 +184,8 @@ bool CCommunityManager::AddFriend(const CommunityFriendInfo& entry)
 {
     if (FindFriend(entry.characterId)) return false;
     m_friendList.push_back(entry);
-    if (const int32_t pending = CountPendingRequests(); pending > 0 && IsPendingRequest(entry) && AcceptsFriendRequests())
+    if (const int32_t pending = CountPendingRequests();
+        pending > 0 && IsPendingRequest(entry) && AcceptsFriendRequests())
         RaiseRequestAlarm(pending);
     SortFriends();
     return true;
@@ -333,7 +352,8 @@ void CCommunityManager::ShowRecruitList(uint8_t classId, uint8_t minLevel, uint8
     const auto inRange = [&](const std::vector<CommunityFriendInfo>& list)
     {
         std::vector<CommunityFriendInfo> entries;
-        std::ranges::copy_if(list, std::back_inserter(entries), [&](const CommunityFriendInfo& entry)
+        std::ranges::copy_if(list, std::back_inserter(entries),
+                             [&](const CommunityFriendInfo& entry)
                              { return entry.level >= minLevel && entry.level <= maxLevel; });
         return entries;
     };
@@ -416,7 +436,7 @@ void CCommunityManager::RaiseRequestAlarm(int32_t count) const
 
 void CCommunityManager::SortFriends()
 {
-    std::ranges::sort(m_friendList, {}, [](const CommunityFriendInfo& entry) { return LowerCopy(entry.name); });
+    std::ranges::sort(m_friendList, NameLessIgnoringCase, &CommunityFriendInfo::name);
 }
 
 void CCommunityManager::SortBlocks()

@@ -18,7 +18,6 @@
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
-
 namespace
 {
 constexpr int32_t kFriendChatChannel = 7;

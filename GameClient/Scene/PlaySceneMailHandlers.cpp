@@ -266,10 +266,17 @@ void PlayScene::receive_eSUB_CMD_POST_DELETE_ALL(XPacket& packet)
     {
         switch (deleted.deleteFlag)
         {
-        case MailMainDialog_cl::kReceivedTab: mailBox->RemoveReceivedMail(mailId); break;
-        case MailMainDialog_cl::kSentTab: mailBox->RemoveSentMail(mailId); break;
-        case MailMainDialog_cl::kSavedTab: mailBox->RemoveSavedMail(mailId); break;
-        default: break;
+        case MailMainDialog_cl::kReceivedTab:
+            mailBox->RemoveReceivedMail(mailId);
+            break;
+        case MailMainDialog_cl::kSentTab:
+            mailBox->RemoveSentMail(mailId);
+            break;
+        case MailMainDialog_cl::kSavedTab:
+            mailBox->RemoveSavedMail(mailId);
+            break;
+        default:
+            break;
         }
         mailBox->RemoveAccountMail(mailId);
     }

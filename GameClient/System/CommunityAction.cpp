@@ -79,6 +79,5 @@ bool CommunityAction::Do(const VArgList& args)
 
 void RegisterCommunityAction(VModule& module)
 {
-    if (!module.FindAction("Community"))
-        module.RegisterScriptAction("Community", "", &CommunityAction::Create);
+    if (!module.FindAction("Community")) module.RegisterScriptAction("Community", "", &CommunityAction::Create);
 }

@@ -57,7 +57,9 @@ STAccountMailInfo RoadAccountMail(int64_t id)
 
 void SendFriendListsAndInvitation(Testing::ProtocolPeer& to)
 {
-    to.Send(25, 1, Testing::PeerRecord(STFriendList{{RoadFriend(kRoadFriendAsh, u"Ash", 1, 1), RoadFriend(kRoadFriendWren, u"Wren", 2, 0)}}));
+    to.Send(25, 1,
+            Testing::PeerRecord(
+                STFriendList{{RoadFriend(kRoadFriendAsh, u"Ash", 1, 1), RoadFriend(kRoadFriendWren, u"Wren", 2, 0)}}));
     to.Send(25, 2, Testing::PeerRecord(STBlockList{{STBlockInfo{kRoadBlockedCai, u"Cai", 1}}}));
     // Wren's request is accepted elsewhere: she is a friend now, and online.
     to.Send(25, 49, Testing::PeerRecord(RoadFriend(kRoadFriendWren, u"Wren", 1, 1)));
@@ -74,7 +76,8 @@ void SendOtherFriendAndMailMessages(Testing::ProtocolPeer& to)
     to.Send(25, 34, Testing::PeerRecord(STNameResult{kRoadBlockedCai, u"Cai"}));
     to.Send(25, 50, Testing::PeerRecord(STFriendDetailInfo{}));
     to.Send(25, 51, Testing::PeerRecord(STFriendFindInfo{{STFriendFindEntry{.characterId = 40, .name = u"Tam"}}, 0}));
-    to.Send(25, 65, Testing::PeerRecord(STRecruitList{{STRecruitInfo{.name = u"Bo", .characterId = 41, .classId = 1}}}));
+    to.Send(25, 65,
+            Testing::PeerRecord(STRecruitList{{STRecruitInfo{.name = u"Bo", .characterId = 41, .classId = 1}}}));
     to.Send(25, 66, Testing::PeerRecord(STNameResult{}));
     to.Send(25, 67, Testing::PeerRecord(STNameResult{}));
     to.Send(25, 68, Testing::PeerRecord(STByteInfo{1}));
@@ -107,26 +110,50 @@ class CommunityMailRoadTest : public Testing::OnlineMazeRoad
 
 TEST_F(CommunityMailRoadTest, AFriendComesOnlineAnInvitationIsAcceptedAndTheMailBoxFollowsTheServer)
 {
-    peer.OnMessage(17, 34, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendFriendListsAndInvitation(to); });
-    peer.OnMessage(25, 19, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendOtherFriendAndMailMessages(to); });
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendFriendListsAndInvitation(to); });
+    peer.OnMessage(25, 19,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendOtherFriendAndMailMessages(to); });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/community.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
-    for (const char* handled :
-         {"receive_eSUB_CMD_FRIEND_LOAD", "receive_eSUB_CMD_FRIEND_LOAD_BLOCKLIST", "receive_eSUB_CMD_FRIEND_INVITE",
-          "receive_eSUB_CMD_FRIEND_INVITE_REQ", "receive_eSUB_CMD_FRIEND_INVITE_ACCEPT", "receive_eSUB_CMD_FRIEND_ADD",
-          "receive_eSUB_CMD_FRIEND_DELETE", "receive_eSUB_CMD_FRIEND_BLOCK_ADD", "receive_eSUB_CMD_FRIEND_BLOCK_DEL",
-          "receive_eSUB_CMD_FRIEND_UPDATE_INFO", "receive_eSUB_CMD_FRIEND_INFO", "receive_eSUB_CMD_FRIEND_FIND",
-          "receive_eSUB_CMD_FRIEND_RECRUIT_LIST", "receive_eSUB_CMD_FRIEND_RECRUIT_ADD",
-          "receive_eSUB_CMD_FRIEND_RECRUIT_DEL", "receive_eSUB_CMD_FRIEND_RECRUIT_INFO",
-          "receive_eSUB_CMD_FRIEND_RECOMMAND_LIST", "receive_eSUB_CMD_POST_INFO", "receive_eSUB_CMD_POST_RECV_LIST",
-          "receive_eSUB_CMD_POST_SEND_LIST", "receive_eSUB_CMD_POST_SAVE_LIST", "receive_eSUB_CMD_POST_ACCOUNT_LIST",
-          "receive_eSUB_CMD_POST_RECV", "eSUB_CMD_POST_ACCOUNT_RECV", "receive_eSUB_CMD_POST_READ",
-          "receive_eSUB_CMD_POST_ACCOUNT_READ", "receive_eSUB_CMD_POST_RECEIPT", "receive_eSUB_CMD_POST_ACCOUNT_RECEIPT",
-          "receive_eSUB_CMD_POST_SAVE", "receive_eSUB_CMD_POST_RECV_DEL", "receive_eSUB_CMD_POST_SENDBACK",
-          "receive_eSUB_CMD_POST_SEND", "receive_eSUB_CMD_POST_SEND_DEL", "receive_eSUB_CMD_POST_ACCOUNT_DEL",
-          "receive_eSUB_CMD_POST_DELETE_ALL", "receive_eSUB_CMD_POST_RECEIPT_ALL"})
+    for (const char* handled : {"receive_eSUB_CMD_FRIEND_LOAD",
+                                "receive_eSUB_CMD_FRIEND_LOAD_BLOCKLIST",
+                                "receive_eSUB_CMD_FRIEND_INVITE",
+                                "receive_eSUB_CMD_FRIEND_INVITE_REQ",
+                                "receive_eSUB_CMD_FRIEND_INVITE_ACCEPT",
+                                "receive_eSUB_CMD_FRIEND_ADD",
+                                "receive_eSUB_CMD_FRIEND_DELETE",
+                                "receive_eSUB_CMD_FRIEND_BLOCK_ADD",
+                                "receive_eSUB_CMD_FRIEND_BLOCK_DEL",
+                                "receive_eSUB_CMD_FRIEND_UPDATE_INFO",
+                                "receive_eSUB_CMD_FRIEND_INFO",
+                                "receive_eSUB_CMD_FRIEND_FIND",
+                                "receive_eSUB_CMD_FRIEND_RECRUIT_LIST",
+                                "receive_eSUB_CMD_FRIEND_RECRUIT_ADD",
+                                "receive_eSUB_CMD_FRIEND_RECRUIT_DEL",
+                                "receive_eSUB_CMD_FRIEND_RECRUIT_INFO",
+                                "receive_eSUB_CMD_FRIEND_RECOMMAND_LIST",
+                                "receive_eSUB_CMD_POST_INFO",
+                                "receive_eSUB_CMD_POST_RECV_LIST",
+                                "receive_eSUB_CMD_POST_SEND_LIST",
+                                "receive_eSUB_CMD_POST_SAVE_LIST",
+                                "receive_eSUB_CMD_POST_ACCOUNT_LIST",
+                                "receive_eSUB_CMD_POST_RECV",
+                                "eSUB_CMD_POST_ACCOUNT_RECV",
+                                "receive_eSUB_CMD_POST_READ",
+                                "receive_eSUB_CMD_POST_ACCOUNT_READ",
+                                "receive_eSUB_CMD_POST_RECEIPT",
+                                "receive_eSUB_CMD_POST_ACCOUNT_RECEIPT",
+                                "receive_eSUB_CMD_POST_SAVE",
+                                "receive_eSUB_CMD_POST_RECV_DEL",
+                                "receive_eSUB_CMD_POST_SENDBACK",
+                                "receive_eSUB_CMD_POST_SEND",
+                                "receive_eSUB_CMD_POST_SEND_DEL",
+                                "receive_eSUB_CMD_POST_ACCOUNT_DEL",
+                                "receive_eSUB_CMD_POST_DELETE_ALL",
+                                "receive_eSUB_CMD_POST_RECEIPT_ALL"})
         EXPECT_NE(text.find(handled), std::string::npos) << handled;
 
     // The invitation's box: the player's yes goes to the server for Ria.
@@ -146,9 +173,10 @@ TEST_F(CommunityMailRoadTest, AFriendComesOnlineAnInvitationIsAcceptedAndTheMail
     EXPECT_EQ(blocks.find("Cai("), std::string::npos) << blocks;
     // The notices of the chat window; the money-only mail counts as one with attachments.
     for (const char* line :
-         {"[chat] Wren is now your friend.", "[chat] Sol declined your invitation.", "[chat] Ash is no longer your friend.",
-          "[chat] Ria is blocked.", "[chat] Cai is no longer blocked.", "[chat] The mail from Cai went back.",
-          "[chat] Your mail to Wren and its attachments are on their way.", "[chat] 1 mails were deleted."})
+         {"[chat] Wren is now your friend.", "[chat] Sol declined your invitation.",
+          "[chat] Ash is no longer your friend.", "[chat] Ria is blocked.", "[chat] Cai is no longer blocked.",
+          "[chat] The mail from Cai went back.", "[chat] Your mail to Wren and its attachments are on their way.",
+          "[chat] 1 mails were deleted."})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     // The mail box: 501 read and taken stays; 502 saved then deleted; 503 sent back; 701 deleted; 702 sent; the
     // account mails deleted.

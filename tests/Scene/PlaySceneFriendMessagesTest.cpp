@@ -45,12 +45,14 @@ protected:
         PlaySceneFixture::SetUp();
         ShowMessageBoxes();
         InstallCommunityServices();
-        uiText.texts = {{2125, u"{0} is now your friend."},       {2127, u"{0} is no longer your friend."},
-                        {2128, u"{0} is blocked."},               {2129, u"{0} is no longer blocked."},
-                        {55103, u"That player takes no friends."}, {55107, u"{0} declined your invitation."}};
-        uiText.popups = {{511, Testing::PopUpRow(511, 1)},
-                         {2124, Testing::PopUpRow(2124, 2)},
-                         {55104, Testing::PopUpRow(55104, 1)}};
+        uiText.texts = {{2125, u"{0} is now your friend."},
+                        {2127, u"{0} is no longer your friend."},
+                        {2128, u"{0} is blocked."},
+                        {2129, u"{0} is no longer blocked."},
+                        {55103, u"That player takes no friends."},
+                        {55107, u"{0} declined your invitation."}};
+        uiText.popups = {
+            {511, Testing::PopUpRow(511, 1)}, {2124, Testing::PopUpRow(2124, 2)}, {55104, Testing::PopUpRow(55104, 1)}};
         uiText.Load();
         AcceptRequests(true);
     }
@@ -77,7 +79,8 @@ protected:
     }
     static size_t Count(const std::vector<Testing::PeerMessage>& sent, uint8_t main, uint8_t sub)
     {
-        return static_cast<size_t>(std::count_if(sent.begin(), sent.end(), [&](const Testing::PeerMessage& m)
+        return static_cast<size_t>(std::count_if(sent.begin(), sent.end(),
+                                                 [&](const Testing::PeerMessage& m)
                                                  { return m.Main() == main && m.Sub() == sub; }));
     }
     uint32_t Me() const { return static_cast<uint32_t>(player->GetObjectId()); }

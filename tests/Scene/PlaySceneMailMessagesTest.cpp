@@ -1,11 +1,11 @@
 // The server's mail messages in the play scene: list pages fill the mail box's lists, mails arrive, are read,
 // taken, saved, sent back and removed, a sent mail and a deletion of many are announced in the chat window, and
 // the receive-all run goes on with the next mail or stops at a refusal.
+#include "GameClient/Manager/DropObjectHandler.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
-#include "GameClient/Manager/DropObjectHandler.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Mail/MailMainDialog_cl.h"

@@ -154,11 +154,10 @@ void MailMainDialog_cl::RefreshList() const
     InvokeRoot("ClearList");
     if (const MailList* list = ListOf(m_currentTab))
         for (const MailEntry& mail : list->entries)
-            InvokeRoot("AddMailInfoData",
-                       VScaleformValueArg{VScaleformValue(mail.mailId), VScaleformValue(mail.name),
-                                          VScaleformValue(mail.title), VScaleformValue(mail.money),
-                                          VScaleformValue(static_cast<int32_t>(mail.flags)),
-                                          VScaleformValue(mail.HasAttachments())});
+            InvokeRoot("AddMailInfoData", VScaleformValueArg{VScaleformValue(mail.mailId), VScaleformValue(mail.name),
+                                                             VScaleformValue(mail.title), VScaleformValue(mail.money),
+                                                             VScaleformValue(static_cast<int32_t>(mail.flags)),
+                                                             VScaleformValue(mail.HasAttachments())});
     InvokeRoot("ValidateList");
 }
 
