@@ -5,6 +5,7 @@
 #include "GameClient/Scene/LoginScene.h"
 
 #include "GameClient/Manager/AchievementProgressManager.h"
+#include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
@@ -402,6 +403,7 @@ void LoginScene::receive_eSUB_CMD_ENTER_GAMESERVER_RES(XPacket& packet)
     // Nothing of the previous character stays on the in-game windows.
     if (InGamePanel_cl* panel = GetInGamePanel()) panel->ClearAll();
     AchievementProgressManager::GetInstance().Clear();
+    CCommunityManager::GetInstance().Clear();
     CPartyMatchingManager::GetInstance().Reset();
     CPacketParser::GetInstance().Clear();
     m_characterLoadDeadline = Vision::GetTimer()->GetTime() + kCharacterLoadWait;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -297,6 +298,9 @@ public:
     static AnswerCallback MakeCloseAnswer();
     // Opens the pop-up with an answer that only closes it; the box id is the pop-up id.
     static void OpenClosingPopup(uint16_t popupId, const char16_t* arg = nullptr);
+    // As OpenClosingPopup for a pop-up id the server sends; a value that names no pop-up (0 or less, or past 16
+    // bits) opens nothing.
+    static void OpenServerPopup(int32_t popupId, const char16_t* arg = nullptr);
 
     // The shut-down notice (kick-out false) and the kick-out box quit on the first button only.
     static AnswerCallback MakeQuitAnswer(bool kickOut);
@@ -309,7 +313,10 @@ public:
     // Party (force false) or force invitation: accept, decline, or (another button) nothing and false.
     static AnswerCallback MakeInvitationAnswer(bool force, int32_t inviterId, const std::u16string& inviterName);
     static AnswerCallback MakeLeagueDialogCloseAnswer();
-    static AnswerCallback MakeFriendInvitationAnswer(const std::u16string& inviterName, int32_t listValue);
+    // A friend invitation: with a local player, answers the inviter's request (1 on confirm, else 0) when the
+    // inviter was filed when the box opened; false without a local player.
+    static AnswerCallback MakeFriendInvitationAnswer(const std::u16string& inviterName,
+                                                     std::optional<int32_t> inviterId);
     StepCallback MakeChannelNoticeJob(int32_t channel);
     // Party (force false) or force matching check; a box closed without an answer opens the follow-up.
     static AnswerCallback MakeMatchingAnswer(bool force);

@@ -39,6 +39,8 @@
 #include "Platform/OS/WinFormat.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace
 {
@@ -187,6 +189,12 @@ void PlayScene::OpenClosingPopup(uint16_t popupId, const char16_t* arg)
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->OpenPopup(popupId, popupId, MakeCloseAnswer(), arg);
 }
 
+void PlayScene::OpenServerPopup(int32_t popupId, const char16_t* arg)
+{
+    if (popupId > 0 && popupId <= std::numeric_limits<uint16_t>::max())
+        OpenClosingPopup(static_cast<uint16_t>(popupId), arg);
+}
+
 PlayScene::AnswerCallback PlayScene::MakeQuitAnswer(bool kickOut)
 {
     return [kickOut](int32_t button)
@@ -266,15 +274,17 @@ PlayScene::AnswerCallback PlayScene::MakeLeagueDialogCloseAnswer()
     };
 }
 
-PlayScene::AnswerCallback PlayScene::MakeFriendInvitationAnswer(const std::u16string& inviterName, int32_t listValue)
+PlayScene::AnswerCallback PlayScene::MakeFriendInvitationAnswer(const std::u16string& inviterName,
+                                                                std::optional<int32_t> inviterId)
 {
-    return [inviterName, listValue](int32_t button)
+    return [inviterName, inviterId](int32_t button)
     {
         const CObjectMng* objects = CObjectMng::GetInstance();
         if (!objects || !objects->GetMyPlayer()) return false;
+        if (!inviterId) return true;
         STInviteAcceptRequest answer;
         answer.valueA = objects->GetMyPlayerID();
-        answer.valueB = listValue;
+        answer.valueB = *inviterId;
         answer.name = inviterName;
         answer.answer = button == kConfirm ? 1 : 0;
         CPacketParser::ClientSocket().send_eSUB_CMD_FRIEND_INVITE_ACCEPT(answer);

@@ -102,6 +102,8 @@
 #include "GameClient/System/InteractiveObjectsHost.h"
 #include "GameClient/System/MonsterQuestHost.h"
 #include "GameClient/System/ObjectPresentationHost.h"
+#include "GameClient/System/CommunityAction.h"
+#include "GameClient/System/CommunityServices.h"
 #include "GameClient/System/ItemRecordsAction.h"
 #include "GameClient/System/GlobalKeyHost.h"
 #include "GameClient/System/KeyboardBufferHost.h"
@@ -369,6 +371,7 @@ void RegisterProgramModule()
     RegisterInGamePanelActions(module);
     RegisterItemRecordsAction(module);
     RegisterLeagueStateAction(module);
+    RegisterCommunityAction(module);
     module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
     module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
     module.RegisterScriptAction("SoundState", "", &SoundStateAction::Create);
@@ -491,6 +494,7 @@ void StartWorldAndClocks()
     AchievementProgressManager::GetInstance().SetView(&AchievementWindows::GetInstance());
     CServerOptionManager::GetInstance().SetView(&ServerOptionWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
+    InstallCommunityServices();
     CRankingManager::GetInstance().SetView(&RankingView::GetInstance());
     COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());
     COptionManager::GetInstance().SetOptionWidgetView(&OptionWidgetView::GetInstance());

@@ -78,8 +78,8 @@ namespace
 TEST_F(OptionServerTextTest, TheReceiveFiltersLetFriendsThroughTheRestrictedSetting)
 {
     CCommunityManager& community = CCommunityManager::GetInstance();
-    community.SetFriend(7, true);
-    community.SetFriendName(u"Wren", true);
+    community.AddFriend(
+        CommunityFriendInfo{.characterId = 7, .name = u"Wren", .relationState = CommunityFriendInfo::kFriend});
     CGameOption& gameOption = options.GetGameOption();
     const struct
     {
@@ -102,7 +102,6 @@ TEST_F(OptionServerTextTest, TheReceiveFiltersLetFriendsThroughTheRestrictedSett
     gameOption.m_iWhisperMsgRecv = 1;
     EXPECT_FALSE(options.AcceptWhisperFrom(nullptr));
     community.SetFriend(7, false);
-    community.SetFriendName(u"Wren", false);
 }
 
 TEST_F(OptionServerTextTest, ChatColoursAreWrittenAsUpperCaseRedGreenBlue)

@@ -18,9 +18,13 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/OS/Testing.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/SocketPump.h"
@@ -107,6 +111,27 @@ protected:
         return weekly.IsFirstList() && weekly.HasOpenDays();
     }
     bool Pump(const std::function<bool()>& condition) { return Testing::PumpSocket(socket, condition); }
+    // The container loads again with a root clip that draws the message box, the panel is current and the box
+    // exists: pop-ups the scene opens are open boxes a test can ask about. The test's TearDown calls
+    // UIManager::Deinit.
+    void ShowMessageBoxes()
+    {
+        ScaleformMovieScript container;
+        container.Clip(InGamePanel_cl::kRootClip);
+        for (const char* function : {"SetSize", "OpenMessageBox", "RemoveMessageBox", "UpdateMessageBox"})
+            container.Define(InGamePanel_cl::kRootClip, function);
+        VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
+        panel->Deinitialize();
+        panel->Initialize();
+        UIManager::GetInstance().CreateMessageBox();
+        // The panel is not the registered one, so the box finds its clip by the panel's root clip name.
+        panel->SetRootClipName(InGamePanel_cl::kRootClip);
+        SetCurrentPanel(panel.GetPtr());
+        VScaleformValue root;
+        VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath())->GetVariable(
+            InGamePanel_cl::kRootClip, root);
+        panel->StoreDictionaryValue(InGamePanel_cl::kRootClip, root);
+    }
     // Loads a district or a maze of the given kind through the world manager.
     void EnterDistrict(int16_t id)
     {

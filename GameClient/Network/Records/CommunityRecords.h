@@ -2,25 +2,26 @@
 // Friends, blocks, recruits and recommendations; mail; the personal room's board, favourites and ranking.
 #include "GameClient/Network/Records/CharacterRecords.h"
 
+// A friend entry as the server sends it (the friend list, an added friend, a changed one).
 struct STFriendInfo
 {
     std::u16string name;
     int32_t characterId = 0;
-    uint8_t friendByteA = 0;
-    uint8_t friendByteB = 0; // portrait index: friendByteB + 6 x friendByteC
-    uint8_t friendByteC = 0;
-    uint8_t connectState = 0; // 2: offline
-    uint8_t friendByteD = 0;
-    std::u16string friendText;
+    uint8_t level = 0;
+    uint8_t classId = 0; // portrait index: classId + 6 x appearance
+    uint8_t appearance = 0;
+    uint8_t relationState = 0; // 1 a friend, 2 a request waiting for the player's answer
+    uint8_t iconNumber = 0;
+    std::u16string memo;
     uint8_t channel = 0;
-    int16_t worldId = 0;
-    int64_t friendValue64 = 0;
+    int16_t mapId = 0;
+    int64_t secondValue64 = 0;
     uint8_t online = 0;
-    int64_t friendValue64B = 0;
-    int64_t friendValue64C = 0;
-    QM_RECORD(STFriendInfo, Rec::WText<21>(r.name), r.characterId, r.friendByteA, r.friendByteB, r.friendByteC,
-              r.connectState, r.friendByteD, Rec::WText<31>(r.friendText), r.channel, r.worldId, r.friendValue64,
-              r.online, r.friendValue64B, r.friendValue64C);
+    int64_t firstValue64 = 0;
+    int64_t requestDeadline = 0; // server time in seconds; 0 for none
+    QM_RECORD(STFriendInfo, Rec::WText<21>(r.name), r.characterId, r.level, r.classId, r.appearance,
+              r.relationState, r.iconNumber, Rec::WText<31>(r.memo), r.channel, r.mapId, r.secondValue64,
+              r.online, r.firstValue64, r.requestDeadline);
 };
 
 struct STFriendList
@@ -47,14 +48,19 @@ struct STRecruitInfo
 {
     std::u16string name;
     int32_t characterId = 0;
-    std::array<uint8_t, 4> bytes{};
-    std::u16string recruitText;
-    uint8_t byteA = 0;
-    int16_t shortValue = 0;
-    uint8_t byteB = 0;
-    std::array<int64_t, 2> values64{};
-    QM_RECORD(STRecruitInfo, Rec::WText<21>(r.name), r.characterId, r.bytes, Rec::WText<31>(r.recruitText), r.byteA,
-              r.shortValue, r.byteB, r.values64);
+    uint8_t level = 0;
+    uint8_t classId = 0;
+    uint8_t appearance = 0;
+    uint8_t iconNumber = 0;
+    std::u16string memo;
+    uint8_t channel = 0;
+    int16_t mapId = 0;
+    uint8_t online = 0;
+    int64_t firstValue64 = 0;
+    int64_t requestDeadline = 0;
+    QM_RECORD(STRecruitInfo, Rec::WText<21>(r.name), r.characterId, r.level, r.classId, r.appearance,
+              r.iconNumber, Rec::WText<31>(r.memo), r.channel, r.mapId, r.online, r.firstValue64,
+              r.requestDeadline);
 };
 
 struct STRecruitList
@@ -67,10 +73,14 @@ struct STRecommendInfo
 {
     std::u16string name;
     int32_t characterId = 0;
-    std::array<uint8_t, 3> bytes{};
-    int16_t shortValue = 0;
-    std::array<uint8_t, 2> tail{};
-    QM_RECORD(STRecommendInfo, Rec::WText<21>(r.name), r.characterId, r.bytes, r.shortValue, r.tail);
+    uint8_t level = 0;
+    uint8_t classId = 0;
+    uint8_t appearance = 0;
+    int16_t mapId = 0;
+    uint8_t channel = 0;
+    uint8_t online = 0;
+    QM_RECORD(STRecommendInfo, Rec::WText<21>(r.name), r.characterId, r.level, r.classId, r.appearance, r.mapId,
+              r.channel, r.online);
 };
 
 struct STRecommendList
@@ -84,10 +94,11 @@ struct STFriendFindEntry
 {
     int32_t characterId = 0;
     std::u16string name;
-    std::array<uint8_t, 2> bytes{};
-    int16_t shortValue = 0;
-    uint8_t byteValue = 0;
-    QM_RECORD(STFriendFindEntry, r.characterId, Rec::WText<21>(r.name), r.bytes, r.shortValue, r.byteValue);
+    uint8_t level = 0;
+    uint8_t channel = 0;
+    int16_t mapId = 0;
+    uint8_t online = 0;
+    QM_RECORD(STFriendFindEntry, r.characterId, Rec::WText<21>(r.name), r.level, r.channel, r.mapId, r.online);
 };
 
 struct STFriendFindInfo
@@ -208,7 +219,7 @@ struct STMailSendRequest
 // The count comes first, then the flag, then the mail ids.
 struct STMailDeleteAllInfo
 {
-    uint8_t deleteFlag = 0;
+    uint8_t deleteFlag = 0; // the list kind: 0 received, 1 sent, 2 saved, 3 account
     std::vector<int64_t> mailIds;
     QM_RECORD(STMailDeleteAllInfo, Rec::CountFirst<int8_t>(r.mailIds), r.deleteFlag, Rec::Elements(r.mailIds));
 };
@@ -222,13 +233,91 @@ struct STMailReceiptAllRequest
 
 struct STMailReceiptAllInfo
 {
-    int64_t value64 = 0;
-    uint8_t flag = 0;
-    int64_t value64B = 0;
-    int32_t value = 0;
+    int64_t mailId = 0;
+    uint8_t flags = 0;
+    int64_t readValue = 0;
+    int32_t result = 0; // 0 taken; else the pop-up of the refusal
     uint8_t flag2 = 0;
-    int16_t shortValue = 0;
-    QM_RECORD(STMailReceiptAllInfo, r.value64, r.flag, r.value64B, r.value, r.flag2, r.shortValue);
+    int16_t unreadCount = 0;
+    QM_RECORD(STMailReceiptAllInfo, r.mailId, r.flags, r.readValue, r.result, r.flag2, r.unreadCount);
+};
+
+// The mail box's unread counters, received and account.
+struct STMailCounts
+{
+    int16_t received = 0;
+    int16_t account = 0;
+    QM_RECORD(STMailCounts, r.received, r.account);
+};
+
+// A page of the account mail list: the mails, then whether it is the last page.
+struct STAccountMailPage
+{
+    STAccountMailList page;
+    uint8_t lastPage = 0;
+    QM_RECORD(STAccountMailPage, r.page, r.lastPage);
+};
+
+// A mail with the unread counter of its list (a new received or account mail).
+struct STMailArrival
+{
+    int16_t unreadCount = 0;
+    STMailInfo mail;
+    QM_RECORD(STMailArrival, r.unreadCount, r.mail);
+};
+
+struct STAccountMailArrival
+{
+    int16_t unreadCount = 0;
+    STAccountMailInfo mail;
+    QM_RECORD(STAccountMailArrival, r.unreadCount, r.mail);
+};
+
+// The answer to a sent mail: 0 or the pop-up of the refusal, and the mail as filed.
+struct STMailSendResult
+{
+    int32_t result = 0;
+    STMailInfo mail;
+    QM_RECORD(STMailSendResult, r.result, r.mail);
+};
+
+// A mail read (with the list's new unread counter) or its attachments taken (without).
+struct STMailReadState
+{
+    int64_t mailId = 0;
+    uint8_t flags = 0; // 2: the attachments were taken
+    int64_t readValue = 0;
+    int16_t unreadCount = 0;
+    QM_RECORD(STMailReadState, r.mailId, r.flags, r.readValue, r.unreadCount);
+};
+
+struct STMailReceiptState
+{
+    int64_t mailId = 0;
+    uint8_t flags = 0;
+    int64_t readValue = 0;
+    QM_RECORD(STMailReceiptState, r.mailId, r.flags, r.readValue);
+};
+
+struct STMailIdInfo
+{
+    int64_t mailId = 0;
+    QM_RECORD(STMailIdInfo, r.mailId);
+};
+
+// A mail gone, with the unread counter of its list.
+struct STMailRemoval
+{
+    int64_t mailId = 0;
+    int16_t unreadCount = 0;
+    QM_RECORD(STMailRemoval, r.mailId, r.unreadCount);
+};
+
+struct STMailSendBack
+{
+    int32_t value = 0;
+    int64_t mailId = 0;
+    QM_RECORD(STMailSendBack, r.value, r.mailId);
 };
 
 // The personal room's board, favourites and ranking.
@@ -328,6 +417,16 @@ struct STMyRoomRankInfo
     X(STMailDeleteAllInfo)                                                                                      \
     X(STMailReceiptAllRequest)                                                                                  \
     X(STMailReceiptAllInfo)                                                                                     \
+    X(STMailCounts)                                                                                             \
+    X(STAccountMailPage)                                                                                        \
+    X(STMailArrival)                                                                                            \
+    X(STAccountMailArrival)                                                                                     \
+    X(STMailSendResult)                                                                                         \
+    X(STMailReadState)                                                                                          \
+    X(STMailReceiptState)                                                                                       \
+    X(STMailIdInfo)                                                                                             \
+    X(STMailRemoval)                                                                                            \
+    X(STMailSendBack)                                                                                           \
     X(STIntInt64Pair)                                                                                           \
     X(STMyRoomBoardPost)                                                                                        \
     X(STMyRoomBoardList)                                                                                        \

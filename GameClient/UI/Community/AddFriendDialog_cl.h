@@ -1,5 +1,6 @@
 #pragma once
-// Dialog type 24 of the in-game panel (movie "addfriend"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 24 of the in-game panel (movie "addfriend"): the name search for new friends. The panel creates it
+// and gives it its movie; the rest of the window grows with its feature.
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -8,4 +9,7 @@ class AddFriendDialog_cl : public UIObjectOf<AddFriendDialog_cl, QuillmarshDialo
 public:
     static constexpr const char* kClassName = "AddFriendDialog_cl";
     static constexpr int32_t kDialogType = 24;
+
+    // The movie's list shows the community manager's search results: name, level, location, online, id.
+    void ShowFindResult() const;
 };

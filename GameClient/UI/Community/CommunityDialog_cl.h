@@ -1,5 +1,12 @@
 #pragma once
-// Dialog type 23 of the in-game panel (movie "community"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 23 of the in-game panel (movie "community"): the friend, block, recommendation and recruit pages
+// of the community manager's lists. The panel creates it and gives it its movie; its pages' drawing grows with
+// the dialog's feature. What is kept yet: how often it was asked to redraw, the recruit page's rows and the
+// recruitment registration state.
+#include <cstdint>
+#include <vector>
+
+#include "GameClient/Manager/CommunityFriendInfo.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -8,4 +15,23 @@ class CommunityDialog_cl : public UIObjectOf<CommunityDialog_cl, QuillmarshDialo
 public:
     static constexpr const char* kClassName = "CommunityDialog_cl";
     static constexpr int32_t kDialogType = 23;
+
+    // Redraws the pages from the community manager.
+    void Refresh() { ++m_refreshCount; }
+    // Open, the current page redraws; closed, the quick menu's community entry counts the waiting requests.
+    void RefreshFriendPage();
+    // The movie shows whether the player is registered for recruitment.
+    void SetRecruitCondition(uint8_t registered);
+    void BeginAddFriendRecruit() { m_recruitRows.clear(); }
+    void AddFriendRecruit(const std::vector<CommunityFriendInfo>& entries);
+    void EndAddFriendRecruit() {}
+
+    int32_t GetRefreshCount() const { return m_refreshCount; }
+    uint8_t GetRecruitCondition() const { return m_recruitCondition; }
+    const std::vector<CommunityFriendInfo>& GetRecruitRows() const { return m_recruitRows; }
+
+private:
+    int32_t m_refreshCount = 0;
+    uint8_t m_recruitCondition = 0;
+    std::vector<CommunityFriendInfo> m_recruitRows;
 };

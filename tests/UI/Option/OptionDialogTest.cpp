@@ -907,6 +907,6 @@ TEST_F(OptionCommitTest, SwitchingFriendRequestsOffDeclinesEveryWaitingRequest)
     }
     EXPECT_EQ(declines, (std::vector<Decline>{{900, 31, u"Ash", 0}, {900, 33, u"Cai", 0}}))
         << "the two waiting requests only";
-    EXPECT_NE(community.FindFriendEntry(31), nullptr) << "the entries stay until the server answers";
+    EXPECT_NE(community.FindFriend(31), nullptr) << "the entries stay until the server answers";
 }
 } // namespace
