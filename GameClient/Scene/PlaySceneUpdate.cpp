@@ -14,6 +14,7 @@
 #include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -108,6 +109,7 @@ void PlayScene::DoUpdateScene(float dt)
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ProcessMonsterChanges();
     CGameNavigatorManager::GetInstance().Update();
     GetSceneEnvironment().featureFrameSteps(dt);
+    CLeagueManager::GetInstance().Update(dt);
 
     UpdateArenaStartReport(dt);
     if (!UpdateMazeEnd(dt)) return;

@@ -72,6 +72,7 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/League/LeagueInfoDialogEx_cl.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 #include "GameClient/UI/Option/OptionDialogAction.h"
 #include "GameClient/UI/Option/OptionDialogView.h"
@@ -176,6 +177,18 @@ SpineStepObserver g_observer;
 AccessibilityShortcutKeys g_accessibilityKeys;
 uint32_t g_ownProcessId = 0;
 constexpr const char* kClientExecutable = "QMClient";
+
+// A league text with its arguments; the league manager passes three at most.
+std::u16string FormatLeagueText(uint16_t textId, const std::vector<std::u16string>& args)
+{
+    switch (args.size())
+    {
+    case 0: return FormatUIString(textId, {});
+    case 1: return FormatUIString(textId, {args[0]});
+    case 2: return FormatUIString(textId, {args[0], args[1]});
+    default: return FormatUIString(textId, {args[0], args[1], args[2]});
+    }
+}
 constexpr const char* kShaderCompilerLibrary = "D3DCompiler_43.dll";
 
 // The step that stopped the run, or null when every step ran.
@@ -456,11 +469,25 @@ void StartWorldAndClocks()
          .notify = PostCreditNotice,
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
     CTitleList::GetInstance().SetServices({.text = GetUIString, .formatNumber = FormatUIStringNumber});
-    CLeagueManager::GetInstance().SetServices({.setInventorySlotCount = [](int32_t slotCount)
-                                               {
-                                                   if (auto* window = FindDialog<LeagueInventoryDialog_cl>())
-                                                       window->SetSlotCount(slotCount);
-                                               }});
+    CLeagueManager::GetInstance().SetServices(
+        {.setInventorySlotCount =
+             [](int32_t slotCount)
+         {
+             if (auto* window = FindDialog<LeagueInventoryDialog_cl>()) window->SetSlotCount(slotCount);
+         },
+         .serverTime = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
+         .formatText = FormatLeagueText,
+         .isLeagueWindowOpen = [] { return IsOpenDialog(FindDialog<LeagueInfoDialogEx_cl>()); },
+         .setLeagueWindowRefreshBits =
+             [](uint32_t bits)
+         {
+             if (auto* window = FindDialog<LeagueInfoDialogEx_cl>()) window->AddRefreshBits(bits);
+         },
+         .refreshLeagueBoard =
+             []
+         {
+             if (const auto* window = FindDialog<LeagueInfoDialogEx_cl>()) window->RefreshBoard();
+         }});
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
     CBoosterEffectManager::GetInstance().SetView(&BoosterWindows::GetInstance());
     CAttendanceCheckManager::GetInstance().SetView(&AttendanceWindows::GetInstance());

@@ -1,6 +1,10 @@
 #pragma once
 // The league window, the base of the league information dialog that the in-game panel creates as dialog type
-// 55. The window itself grows with its feature.
+// 55. The window itself grows with its feature; what is built of it yet is its refresh bits (the parts it
+// redraws on its next update), its board and its new-applicant mark.
+#include <cstdint>
+#include <string>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -8,4 +12,27 @@ class LeagueInfoDialog_cl : public UIObjectOf<LeagueInfoDialog_cl, QuillmarshDia
 {
 public:
     static constexpr const char* kClassName = "LeagueInfoDialog_cl";
+    // The parts of the window its next update redraws.
+    static constexpr uint32_t kRefreshExp = 0x01;
+    static constexpr uint32_t kRefreshFunds = 0x02;
+    static constexpr uint32_t kRefreshCard = 0x08;
+    // The authority that receives the new-applicant mark.
+    static constexpr uint32_t kApplicantAuthority = 0x001;
+
+    void AddRefreshBits(uint32_t bits) { m_pendingRefresh |= bits; }
+    uint32_t GetRefreshBits() const { return m_pendingRefresh; }
+
+    // How long ago a time of the server clock was, as the window writes it (whole days, else hours, else minutes,
+    // at least one); returns the number shown, 0 with an empty text while the clock is not known.
+    static int32_t FormatElapsedTime(int64_t time, std::u16string& out);
+    // The board list rebuilt from the league's posts in post order, each with its age; the league manager keeps
+    // the age number drawn for each post.
+    void RefreshBoard() const;
+    // The new-applicant mark, for a player who holds the applicant authority.
+    void RefreshApplicantMark() const;
+    // The main page: the league's figures.
+    void RefreshLeagueInfo() const;
+
+private:
+    uint32_t m_pendingRefresh = 0;
 };
