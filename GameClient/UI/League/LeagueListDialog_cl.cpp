@@ -13,6 +13,7 @@
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 
 const MovieCallbackRows<LeagueListDialog_cl> LeagueListDialog_cl::kCallbacks = {
+    MovieCallback<LeagueListDialog_cl>::Load("onLoadLeagueRankingList", LeagueListDialog_cl::kListClip),
     {"onLeagueRankingListSupportClick", 1, &LeagueListDialog_cl::_OnClickApply},
 };
 
