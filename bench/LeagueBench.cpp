@@ -73,7 +73,7 @@ void BM_LeagueManagerFrameWith100Posts(benchmark::State& state)
     }
     for (auto _ : state)
     {
-        leagues.RestartBoardCoolDown(kBenchNow);
+        leagues.SetBoardCoolDown(leagues.BoardCoolDownAfter(kBenchNow));
         leagues.Update(0.016f);
         benchmark::DoNotOptimize(leagues.GetBoardCoolDown());
     }

@@ -30,6 +30,14 @@ void CLeagueManager::SetMyLeagueInfo(const STLeagueInfo* info)
     m_myLeague = *info;
     m_myLeague.amount = m_myLeague.ShownAmount();
     m_inLeague = true;
+    InitLeagueSkills();
+    ReceiveLevelUp();
+    CDebugLog::GetInstance()->ShowLog(2, "SetMyLeagueInfo MyLeague SkillInfo [%d] [%d] [%d] [%d] [%d] [%d] [%d] [%d]",
+                                      m_myLeague.flags[1], m_myLeague.flags[2], m_myLeague.flags[3],
+                                      m_myLeague.flags[4], m_myLeague.flags[5], m_myLeague.flags[6],
+                                      m_myLeague.flags[7], m_myLeague.flags[8]);
+    for (int32_t slot = 1; slot <= kSkillSlotCount; ++slot)
+        if (const uint8_t level = m_myLeague.flags[static_cast<size_t>(slot)]; level != 0) LearnLeagueSkill(slot, level);
     if (m_services.setInventorySlotCount)
         m_services.setInventorySlotCount(FindInventorySlotCount(m_myLeague.Level()));
 }
@@ -42,6 +50,7 @@ void CLeagueManager::ResetLeagueInfo()
     m_newApplicant = false;
     ClearApplicants();
     ClearBoard();
+    ClearLeagueSkills();
     DeleteAllLeagueHIstory();
 }
 
@@ -180,19 +189,29 @@ int32_t CLeagueManager::BoardAgeNumber(int64_t elapsedSeconds)
     return static_cast<int32_t>(std::max<int64_t>(1, (elapsedSeconds % kHour) / kMinute));
 }
 
-// Computed in 64 bits throughout: a post time far in the past must not wrap into a long cool-down.
-void CLeagueManager::RestartBoardCoolDown(int64_t lastPostTime)
+namespace
 {
-    const int64_t elapsed = std::max<int64_t>(0, ServerTime() - lastPostTime);
-    m_boardCoolDown = std::max<int64_t>(0, kBoardPostInterval - elapsed);
-    m_boardCoolDownTimer = 0.0f;
+constexpr int64_t kBoardPostCoolDownSeconds = 1'800;
+} // namespace
+
+// Computed on the whole 64-bit elapsed time: a post time far enough in the past must not wrap into a cool-down.
+int64_t CLeagueManager::BoardCoolDownAfter(int64_t postTime) const
+{
+    const int64_t elapsed = std::max<int64_t>(ServerTime() - postTime, 0);
+    return std::max<int64_t>(kBoardPostCoolDownSeconds - elapsed, 0);
+}
+
+void CLeagueManager::SetBoardCoolDown(int64_t seconds)
+{
+    m_boardCoolDown = std::max<int64_t>(seconds, 0);
+    m_coolDownAccumulator = 0.0f;
 }
 
 void CLeagueManager::UpdateRecords(const STLeagueRecordInfo* record)
 {
     if (!record) return;
     m_history.push_back({record->value3, HistoryText(*record)});
-    if (m_services.setLeagueWindowRefreshBits) m_services.setLeagueWindowRefreshBits(kRecordsRefreshBit);
+    if (m_services.refreshLeagueWindow) m_services.refreshLeagueWindow(kRecordsRefreshBit);
 }
 
 void CLeagueManager::SortHistory()
@@ -312,6 +331,132 @@ void CLeagueManager::UpdateFigures(const STLeagueInfoUpdate& figures)
     m_myLeague.value4 = figures.value5;
 }
 
+namespace
+{
+// The columns of a league skill row that the skills read.
+uint32_t SkillEnabled(const tb_League_Skill& row) { return row.f2_9[0]; }
+uint32_t SkillLevel(const tb_League_Skill& row) { return row.f2_9[1]; }
+int32_t SkillSlot(const tb_League_Skill& row) { return static_cast<int32_t>(row.f2_9[3]); }
+uint32_t SkillNextRow(const tb_League_Skill& row) { return row.f2_9[4]; }
+uint8_t SkillRequirement(const tb_League_Skill& row) { return static_cast<uint8_t>(row.f2_9[5] & 0xFF); }
+int32_t SkillNextValueA(const tb_League_Skill& row) { return static_cast<int32_t>(row.f11_13[0]); }
+int32_t SkillNextValueB(const tb_League_Skill& row) { return static_cast<int32_t>(row.f11_13[1]); }
+
+void TakeSkillRow(CLeagueManager::LeagueSkill& skill, const tb_League_Skill& row)
+{
+    skill.skillId = static_cast<int32_t>(row.id);
+    skill.enabled = SkillEnabled(row) != 0;
+    skill.nextValueA = SkillNextValueA(row);
+    skill.requirement = SkillRequirement(row);
+    skill.nextValueB = SkillNextValueB(row);
+    skill.currentLevel = SkillLevel(row);
+}
+} // namespace
+
+void CLeagueManager::InitLeagueSkills()
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables) return;
+    for (const tb_League_Skill& row : tables->GetTable<tb_League_Skill>())
+    {
+        auto [entry, added] = m_skills.try_emplace(SkillSlot(row));
+        LeagueSkill& skill = entry->second;
+        if (added)
+        {
+            TakeSkillRow(skill, row);
+            skill.maxLevel = SkillLevel(row);
+        }
+        else if (SkillLevel(row) < skill.currentLevel)
+            TakeSkillRow(skill, row);
+        else
+            skill.maxLevel = SkillLevel(row);
+    }
+    for (auto& [slot, skill] : m_skills)
+        skill.currentLevel = 0;
+}
+
+void CLeagueManager::LearnLeagueSkill(int32_t slot, uint8_t level)
+{
+    if (const GameTableManager* tables = GameTableManager::GetInstance())
+        for (const tb_League_Skill& row : tables->GetTable<tb_League_Skill>())
+            if (SkillSlot(row) == slot && SkillLevel(row) == level)
+            {
+                ReceiveSkillLearn(static_cast<int32_t>(row.id));
+                return;
+            }
+    CDebugLog::GetInstance()->ShowLog(2, "LearnLeagueSkill error [%d] [%d] ", slot, level);
+}
+
+void CLeagueManager::ReceiveSkillLearn(int32_t skillId)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_League_Skill* row = tables ? tables->Find<tb_League_Skill>(static_cast<uint32_t>(skillId)) : nullptr;
+    if (!row) return;
+    auto [entry, added] = m_skills.try_emplace(SkillSlot(*row));
+    LeagueSkill& skill = entry->second;
+    if (added) skill.maxLevel = 1;
+    skill.skillId = static_cast<int32_t>(row->id);
+    skill.learned = true;
+    skill.currentLevel = SkillLevel(*row);
+    skill.enabled = SkillEnabled(*row) != 0;
+    const tb_League_Skill* next = SkillNextRow(*row) != 0 ? tables->Find<tb_League_Skill>(SkillNextRow(*row)) : nullptr;
+    const tb_League_Skill& values = next ? *next : *row;
+    skill.nextValueA = SkillNextValueA(values);
+    skill.nextValueB = SkillNextValueB(values);
+    skill.requirement = SkillRequirement(values);
+    skill.maxed = next == nullptr;
+    // What other features read of a learned skill: its effect value, by slot index from 0.
+    SetLeagueSkillValue(SkillSlot(*row) - 1, static_cast<int32_t>(row->effectValue));
+    if (m_services.refreshLeagueWindow) m_services.refreshLeagueWindow(kSkillsRefreshBit);
+}
+
+void CLeagueManager::ReceiveLevelUp()
+{
+    if (!m_inLeague) return;
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables) return;
+    m_totalSkillPoints = 0;
+    for (const tb_League_Info& row : tables->GetTable<tb_League_Info>())
+        if (row.level <= m_myLeague.Level()) m_totalSkillPoints += static_cast<int32_t>(row.skillPoints);
+}
+
+void CLeagueManager::ClearLeagueSkills()
+{
+    m_skills.clear();
+    m_skillValues.clear();
+    m_totalSkillPoints = 0;
+}
+
+const CLeagueManager::LeagueSkill* CLeagueManager::FindLeagueSkill(int32_t slot) const
+{
+    const auto found = m_skills.find(slot);
+    return found == m_skills.end() ? nullptr : &found->second;
+}
+
+bool CLeagueManager::IsLeagueSkillActive(int32_t slot) const
+{
+    const LeagueSkill* skill = FindLeagueSkill(slot);
+    return skill && skill->learned;
+}
+
+void CLeagueManager::SetLevelAndSkills(uint8_t level, uint8_t skillPoints,
+                                       const std::array<uint8_t, kSkillSlotCount>& slots)
+{
+    m_myLeague.flags[0] = skillPoints;
+    m_myLeague.flag2 = level;
+    ReceiveLevelUp();
+    std::copy(slots.begin(), slots.end(), m_myLeague.flags.begin() + 1);
+    for (int32_t slot = 1; slot <= kSkillSlotCount; ++slot)
+        if (const uint8_t value = slots[static_cast<size_t>(slot - 1)]; value != 0) LearnLeagueSkill(slot, value);
+}
+
+void CLeagueManager::SetFundsAndSkillPoints(int64_t gold, uint8_t skillPoints)
+{
+    m_myLeague.amount = gold;
+    m_myLeague.amount = m_myLeague.ShownAmount();
+    m_myLeague.flags[0] = skillPoints;
+}
+
 void CLeagueManager::Update(float frameTime)
 {
     if (const int64_t now = ServerTime(); now > 0)
@@ -319,7 +464,7 @@ void CLeagueManager::Update(float frameTime)
         ExpireApplicants(now);
         RefreshBoardAges(now);
     }
-    CountDownBoardPost(frameTime);
+    CountDownBoardCoolDown(frameTime);
 }
 
 void CLeagueManager::ExpireApplicants(int64_t now)
@@ -339,19 +484,19 @@ void CLeagueManager::RefreshBoardAges(int64_t now) const
     }
 }
 
-void CLeagueManager::CountDownBoardPost(float frameTime)
+void CLeagueManager::CountDownBoardCoolDown(float frameTime)
 {
     if (m_boardCoolDown <= 0) return;
-    m_boardCoolDownTimer += frameTime;
-    if (m_boardCoolDownTimer >= 1.0f)
+    m_coolDownAccumulator += frameTime;
+    if (m_coolDownAccumulator >= 1.0f)
     {
-        const auto seconds = static_cast<int64_t>(m_boardCoolDownTimer);
+        const auto seconds = static_cast<int64_t>(m_coolDownAccumulator);
         m_boardCoolDown -= seconds;
-        m_boardCoolDownTimer -= static_cast<float>(seconds);
+        m_coolDownAccumulator -= static_cast<float>(seconds);
     }
     if (m_boardCoolDown <= 0)
     {
         m_boardCoolDown = 0;
-        m_boardCoolDownTimer = 0.0f;
+        m_coolDownAccumulator = 0.0f;
     }
 }

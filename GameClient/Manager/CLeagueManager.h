@@ -1,6 +1,7 @@
 #pragma once
 // The player's league: members, applicants, records and league skills.
 // Start-up and shutdown already call it; its features grow with their subsystem.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,9 +29,10 @@ public:
         std::function<int64_t()> serverTime;
         // A UI text with "{0}", "{1}", ... replaced by the arguments (empty when the text is missing).
         std::function<std::u16string(uint16_t textId, const std::vector<std::u16string>& args)> formatText;
-        // The league window (when the in-game panel has it): whether it is open, its refresh bits, its board.
+        // The league window (when the in-game panel has it): whether it is open, its board.
         std::function<bool()> isLeagueWindowOpen;
-        std::function<void(uint32_t bits)> setLeagueWindowRefreshBits;
+        // Sets refresh bits of the league window when it exists.
+        std::function<void(uint32_t bits)> refreshLeagueWindow;
         std::function<void()> refreshLeagueBoard;
     };
     void SetServices(Services services) { m_services = std::move(services); }
@@ -71,7 +73,6 @@ public:
     // The leagues outside the player's own: the league list and search results, the leagues the player applied
     // to; and of the own league its applicants, board, history and the board-post cool-down.
     static constexpr int64_t kApplicationLifetime = 86'400;
-    static constexpr int64_t kBoardPostInterval = 1'800;
     static constexpr uint32_t kRecordsRefreshBit = 0x20;
 
     // A board post with the age number the league window last showed for it.
@@ -117,10 +118,12 @@ public:
     void SetShownAge(uint32_t postId, int32_t age);
     // The number a post's age is shown with: whole days, else whole hours, else minutes (at least 1).
     static int32_t BoardAgeNumber(int64_t elapsedSeconds);
-    // The cool-down restarts from the time of the player's last post: 1,800 s less the seconds since, never
-    // below 0 (the present is the server clock, 0 while it is unknown).
-    void RestartBoardCoolDown(int64_t lastPostTime);
+    // The seconds before the local player may post on the league board again.
     int64_t GetBoardCoolDown() const { return m_boardCoolDown; }
+    void SetBoardCoolDown(int64_t seconds);
+    // The cool-down that follows a board post made at the given server time: 1,800 s less the seconds since, never
+    // below 0 (the present is the server clock, 0 while it is unknown).
+    int64_t BoardCoolDownAfter(int64_t postTime) const;
 
     // Appends the history line of a record and marks the league window's history for a redraw.
     void UpdateRecords(const STLeagueRecordInfo* record);
@@ -136,6 +139,39 @@ public:
     void UpdateFigures(const STLeagueInfoUpdate& figures);
     void AddExperience(int64_t gained) { m_myLeague.value4 += gained; }
 
+    // The eight league skills, one per slot (1 to 8): each describes its learned level, or the slot's lowest
+    // level while nothing is learned, and the values of the next level.
+    static constexpr int32_t kSkillSlotCount = 8;
+    static constexpr uint32_t kSkillsRefreshBit = 0x10;
+    struct LeagueSkill
+    {
+        int32_t skillId = 0;
+        bool enabled = false;
+        int32_t nextValueA = 0;
+        uint8_t requirement = 0;
+        int32_t nextValueB = 0;
+        uint32_t currentLevel = 0;
+        uint32_t maxLevel = 0;
+        bool learned = false;
+        bool maxed = false;
+    };
+    // Every slot takes its lowest level from the skill table, not learned.
+    void InitLeagueSkills();
+    // The skill of that slot and level is learned; a level without a row is logged.
+    void LearnLeagueSkill(int32_t slot, uint8_t level);
+    // The skill of that id is learned, with the values of its next level (or its own at the top level).
+    void ReceiveSkillLearn(int32_t skillId);
+    // The total skill points of the league's level and those below it.
+    void ReceiveLevelUp();
+    void ClearLeagueSkills();
+    const LeagueSkill* FindLeagueSkill(int32_t slot) const;
+    bool IsLeagueSkillActive(int32_t slot) const;
+    int32_t GetTotalSkillPoints() const { return m_totalSkillPoints; }
+    // The level, skill points and skill slot values of a level-up (slots 1 to 8 in order).
+    void SetLevelAndSkills(uint8_t level, uint8_t skillPoints, const std::array<uint8_t, kSkillSlotCount>& slots);
+    // A learned skill's money and skill points (the gold kept within what the windows show).
+    void SetFundsAndSkillPoints(int64_t gold, uint8_t skillPoints);
+
     // The server clock in seconds; 0 while it is not known.
     int64_t ServerTime() const { return m_services.serverTime ? m_services.serverTime() : 0; }
     // Every frame of the play scene: expired applications go, the open league window's board is redrawn when a
@@ -147,7 +183,7 @@ private:
     std::u16string HistoryText(const STLeagueRecordInfo& record) const;
     void ExpireApplicants(int64_t now);
     void RefreshBoardAges(int64_t now) const;
-    void CountDownBoardPost(float frameTime);
+    void CountDownBoardCoolDown(float frameTime);
 
 private:
     STLeagueInfo m_myLeague;
@@ -155,6 +191,8 @@ private:
     bool m_inLeague = false;
     std::map<int32_t, int32_t> m_skillValues;
     Services m_services;
+    std::map<int32_t, LeagueSkill> m_skills;
+    int32_t m_totalSkillPoints = 0;
     std::map<uint32_t, STLeagueApplicantInfo> m_applicants;
     std::map<uint32_t, BoardEntry> m_board;
     std::vector<HistoryEntry> m_history;
@@ -162,5 +200,5 @@ private:
     std::vector<int32_t> m_appliedLeagues;
     bool m_newApplicant = false;
     int64_t m_boardCoolDown = 0;
-    float m_boardCoolDownTimer = 0.0f;
+    float m_coolDownAccumulator = 0.0f;
 };

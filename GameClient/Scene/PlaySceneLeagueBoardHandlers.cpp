@@ -62,7 +62,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_INFO_UPDATE(XPacket& packet)
     if (!window) return;
     if (mainChanged && window->IsOpen()) window->RefreshLeagueInfo();
     if (cardChanged) window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshCard);
-    if (expChanged) window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshExp);
+    if (expChanged) window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshMainPage);
 }
 
 void PlayScene::receive_eSUB_CMD_LEAGUE_EXP(XPacket& packet)
@@ -75,7 +75,36 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_EXP(XPacket& packet)
     leagues.AddExperience(gained);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_EXP getExp(%d) curExp(%d)", gained,
                                       static_cast<int32_t>(leagues.GetMyLeague().value4));
-    if (LeagueInfoDialogEx_cl* window = OpenLeagueWindow()) window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshExp);
+    if (LeagueInfoDialogEx_cl* window = OpenLeagueWindow()) window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshMainPage);
+}
+
+// The league reached a new level, with its skill points and the skill values of its eight slots.
+void PlayScene::receive_eSUB_CMD_LEAGUE_LEVLEUP(XPacket& packet)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_LEVLEUP");
+    packet.ReadInt();
+    const uint8_t level = packet.ReadByte();
+    const uint8_t skillPoints = packet.ReadByte();
+    STLeagueLevelUpInfo slots;
+    if (!ReadRecord(packet, slots)) return;
+    CLeagueManager& leagues = CLeagueManager::GetInstance();
+    if (!leagues.IsInLeague()) return;
+    leagues.SetLevelAndSkills(level, skillPoints, slots.values);
+    if (LeagueInfoDialogEx_cl* window = FindDialog<LeagueInfoDialogEx_cl>()) window->OnLeagueLevelUp();
+}
+
+// A league skill learned, with the league's money and skill points after it.
+void PlayScene::receive_eSUB_CMD_LEAGUE_SKILL_LEARN(XPacket& packet)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_SKILL_LEARN");
+    STLeagueSkillLearnInfo learned;
+    if (!ReadRecord(packet, learned)) return;
+    CLeagueManager& leagues = CLeagueManager::GetInstance();
+    if (!leagues.IsInLeague()) return;
+    leagues.ReceiveSkillLearn(learned.slot);
+    leagues.SetFundsAndSkillPoints(learned.value5, learned.values[2]);
+    if (LeagueInfoDialogEx_cl* window = FindDialog<LeagueInfoDialogEx_cl>())
+        window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshFunds);
 }
 
 // Another member's post (or a changed one) on the league board.
@@ -102,7 +131,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_BOARD_RES(XPacket& packet)
         CLeagueManager& leagues = CLeagueManager::GetInstance();
         if (!leagues.IsInLeague()) return;
         StoreBoardPost(post);
-        leagues.RestartBoardCoolDown(post.value3);
+        leagues.SetBoardCoolDown(leagues.BoardCoolDownAfter(post.value3));
         return;
     }
     if (post.value4 != kBoardCoolDownResult)

@@ -478,7 +478,7 @@ void StartWorldAndClocks()
          .serverTime = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
          .formatText = FormatLeagueText,
          .isLeagueWindowOpen = [] { return IsOpenDialog(FindDialog<LeagueInfoDialogEx_cl>()); },
-         .setLeagueWindowRefreshBits =
+         .refreshLeagueWindow =
              [](uint32_t bits)
          {
              if (auto* window = FindDialog<LeagueInfoDialogEx_cl>()) window->AddRefreshBits(bits);

@@ -75,7 +75,7 @@ protected:
                                  return text;
                              },
                              .isLeagueWindowOpen = [this] { return windowOpen; },
-                             .setLeagueWindowRefreshBits = [this](uint32_t bits) { refreshBits |= bits; },
+                             .refreshLeagueWindow = [this](uint32_t bits) { refreshBits |= bits; },
                              .refreshLeagueBoard = [this] { ++boardRedraws; }});
         STLeagueInfo league;
         league.name = u"Reeds";
@@ -166,16 +166,16 @@ TEST_F(LeagueBoardManagerTest, TheOpenWindowsBoardIsRedrawnOnceWhenAPostsAgeNumb
 
 TEST_F(LeagueBoardManagerTest, TheBoardPostCoolDownRestartsFromThePostTimeAndCountsDownInWholeSeconds)
 {
-    leagues.RestartBoardCoolDown(kNow - 600);
+    leagues.SetBoardCoolDown(leagues.BoardCoolDownAfter(kNow - 600));
     EXPECT_EQ(leagues.GetBoardCoolDown(), 1'200);
-    leagues.RestartBoardCoolDown(kNow + 50);
+    leagues.SetBoardCoolDown(leagues.BoardCoolDownAfter(kNow + 50));
     EXPECT_EQ(leagues.GetBoardCoolDown(), 1'800) << "a post time in the future";
-    leagues.RestartBoardCoolDown(kNow - 100);
+    leagues.SetBoardCoolDown(leagues.BoardCoolDownAfter(kNow - 100));
     EXPECT_EQ(leagues.GetBoardCoolDown(), 1'700);
-    leagues.RestartBoardCoolDown(int64_t{-5'000'000'000});
+    leagues.SetBoardCoolDown(leagues.BoardCoolDownAfter(int64_t{-5'000'000'000}));
     EXPECT_EQ(leagues.GetBoardCoolDown(), 0) << "computed in 64 bits: a post long ago leaves no cool-down";
 
-    leagues.RestartBoardCoolDown(kNow - 1'798);
+    leagues.SetBoardCoolDown(leagues.BoardCoolDownAfter(kNow - 1'798));
     for (int i = 0; i < 3; ++i)
         leagues.Update(0.75f);
     EXPECT_EQ(leagues.GetBoardCoolDown(), 0) << "2 s left, 2.25 s passed";
@@ -232,5 +232,77 @@ TEST_F(LeagueBoardManagerTest, TheLeagueListIsKeyedByLeagueAndTheAppliedLeaguesH
     leagues.ResetLeagueInfo();
     EXPECT_NE(leagues.GetApplication(40), nullptr) << "the list outlives the own league";
     EXPECT_TRUE(leagues.IsAppliedLeague(40));
+}
+} // namespace
+
+namespace
+{
+// The league skills against a skill table of two slots: slot 1 with levels 1 and 2, slot 2 with levels 1 to 3.
+class LeagueSkillManagerTest : public ::testing::Test
+{
+protected:
+    static tb_League_Skill SkillRow(uint32_t id, uint32_t slot, uint32_t level, uint32_t next, uint32_t effect)
+    {
+        return {.id = id, .f2_9 = {1, level, 0, slot, next, 0x100 + level, 0, 0}, .effectValue = effect,
+                .f11_13 = {10 * level, 20 * level, 0}};
+    }
+    LeagueSkillManagerTest()
+    {
+        tables.ReplaceTable("tb_League_Skill",
+                            std::vector<tb_League_Skill>{SkillRow(11, 1, 1, 12, 5), SkillRow(12, 1, 2, 0, 9),
+                                                         SkillRow(21, 2, 1, 22, 1), SkillRow(22, 2, 2, 23, 2),
+                                                         SkillRow(23, 2, 3, 0, 3)});
+        tables.ReplaceTable("tb_League_Info",
+                            std::vector<tb_League_Info>{{.id = 1, .level = 1, .skillPoints = 2},
+                                                        {.id = 2, .level = 2, .skillPoints = 3},
+                                                        {.id = 3, .level = 3, .skillPoints = 4}});
+    }
+    ~LeagueSkillManagerTest() override { leagues.ResetLeagueInfo(); }
+
+    Testing::CharacterTables tables{Testing::CharacterTableRows{}};
+    CLeagueManager& leagues = CLeagueManager::GetInstance();
+};
+
+TEST_F(LeagueSkillManagerTest, ALeagueWithoutSkillsHasEverySlotAtItsLowestLevelNotLearned)
+{
+    STLeagueInfo league;
+    leagues.SetMyLeagueInfo(&league);
+    for (int32_t slot : {1, 2})
+    {
+        const CLeagueManager::LeagueSkill* skill = leagues.FindLeagueSkill(slot);
+        ASSERT_NE(skill, nullptr) << slot;
+        EXPECT_EQ(skill->skillId, slot * 10 + 1);
+        EXPECT_EQ(skill->currentLevel, 0u);
+        EXPECT_FALSE(skill->learned);
+        EXPECT_EQ(skill->nextValueA, 10);
+        EXPECT_EQ(skill->requirement, 1);
+    }
+    EXPECT_EQ(leagues.FindLeagueSkill(2)->maxLevel, 3u);
+    EXPECT_EQ(leagues.GetTotalSkillPoints(), 2) << "the points of level 1";
+}
+
+TEST_F(LeagueSkillManagerTest, ALearnedSkillGivesItsEffectValueAndTheTopLevelIsMaxedWithItsOwnValues)
+{
+    STLeagueInfo league;
+    league.flags[2] = 3;
+    leagues.SetMyLeagueInfo(&league);
+    EXPECT_FALSE(leagues.IsLeagueSkillActive(1));
+    ASSERT_TRUE(leagues.IsLeagueSkillActive(2));
+    EXPECT_EQ(leagues.GetLeagueSkillValue(1), 3) << "the effect value of the slot-2 level-3 row";
+    EXPECT_EQ(leagues.GetLeagueSkillValue(0), 0);
+    const CLeagueManager::LeagueSkill* top = leagues.FindLeagueSkill(2);
+    EXPECT_TRUE(top->maxed);
+    EXPECT_EQ(top->nextValueA, 30) << "its own row's values at the top level";
+
+    leagues.ReceiveSkillLearn(11);
+    const CLeagueManager::LeagueSkill* first = leagues.FindLeagueSkill(1);
+    EXPECT_FALSE(first->maxed);
+    EXPECT_EQ(first->nextValueB, 40) << "the next level's values";
+
+    leagues.SetLevelAndSkills(3, 1, {0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(leagues.GetMyLeague().Level(), 3);
+    EXPECT_EQ(leagues.GetTotalSkillPoints(), 9);
+    leagues.LearnLeagueSkill(1, 7);
+    EXPECT_EQ(leagues.FindLeagueSkill(1)->skillId, 11) << "a level without a row changes nothing";
 }
 } // namespace

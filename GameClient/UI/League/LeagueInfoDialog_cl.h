@@ -12,15 +12,15 @@ class LeagueInfoDialog_cl : public UIObjectOf<LeagueInfoDialog_cl, QuillmarshDia
 {
 public:
     static constexpr const char* kClassName = "LeagueInfoDialog_cl";
-    // The parts of the window its next update redraws.
-    static constexpr uint32_t kRefreshExp = 0x01;
+    // The parts of the window its next update redraws: the main page with the experience, the funds, the card.
+    static constexpr uint32_t kRefreshMainPage = 0x01;
     static constexpr uint32_t kRefreshFunds = 0x02;
     static constexpr uint32_t kRefreshCard = 0x08;
     // The authority that receives the new-applicant mark.
     static constexpr uint32_t kApplicantAuthority = 0x001;
 
-    void AddRefreshBits(uint32_t bits) { m_pendingRefresh |= bits; }
-    uint32_t GetRefreshBits() const { return m_pendingRefresh; }
+    void AddRefreshBits(uint32_t bits) { m_refreshBits |= bits; }
+    uint32_t GetRefreshBits() const { return m_refreshBits; }
 
     // How long ago a time of the server clock was, as the window writes it (whole days, else hours, else minutes,
     // at least one); returns the number shown, 0 with an empty text while the clock is not known.
@@ -34,5 +34,5 @@ public:
     void RefreshLeagueInfo() const;
 
 private:
-    uint32_t m_pendingRefresh = 0;
+    uint32_t m_refreshBits = 0;
 };

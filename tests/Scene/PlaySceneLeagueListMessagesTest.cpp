@@ -217,10 +217,40 @@ TEST_F(PlaySceneLeagueMessagesTest, TheLeaguesFiguresAreStoredClampedAndOnlyChan
     figures.value5 = 300;
     Payload(34, 67, figures).Deliver();
     EXPECT_EQ(leagues.GetMyLeague().amount, 0);
-    EXPECT_EQ(window->GetRefreshBits(), LeagueInfoDialog_cl::kRefreshCard | LeagueInfoDialog_cl::kRefreshExp);
+    EXPECT_EQ(window->GetRefreshBits(), LeagueInfoDialog_cl::kRefreshCard | LeagueInfoDialog_cl::kRefreshMainPage);
 
     Payload(34, 81).Put<uint8_t>(255).Deliver();
     EXPECT_EQ(leagues.GetMyLeague().value4, 555) << "255 gained";
+}
+
+TEST_F(PlaySceneLeagueMessagesTest, ALevelUpStoresTheLevelAndSkillPointsAndASkillLearnedTheClampedGold)
+{
+    const auto levelUp = [] {
+        Payload message(34, 82);
+        message.Put<int32_t>(0).Put<uint8_t>(3).Put<uint8_t>(4);
+        for (int slot = 0; slot < 8; ++slot)
+            message.Put<uint8_t>(0);
+        message.Deliver();
+    };
+    levelUp();
+    EXPECT_EQ(leagues.GetMyLeague().Level(), 1) << "outside a league nothing changes";
+
+    EnterLeague();
+    LeagueInfoDialogEx_cl* window = FindDialog<LeagueInfoDialogEx_cl>();
+    ASSERT_NE(window, nullptr);
+    levelUp();
+    EXPECT_EQ(leagues.GetMyLeague().Level(), 3) << "all slot values 0 still store the level";
+    EXPECT_EQ(leagues.GetMyLeague().flags[0], 4);
+    EXPECT_EQ(window->GetRefreshBits() & LeagueInfoDialogEx_cl::kRefreshLevel, LeagueInfoDialogEx_cl::kRefreshLevel)
+        << "the level-up was announced to the window";
+
+    STLeagueSkillLearnInfo learned;
+    learned.values = {0, 0, 2};
+    learned.value5 = 2'000'000'000;
+    Payload(34, 83, learned).Deliver();
+    EXPECT_EQ(leagues.GetMyLeague().amount, 999'999'999);
+    EXPECT_EQ(leagues.GetMyLeague().flags[0], 2);
+    EXPECT_NE(window->GetRefreshBits() & LeagueInfoDialog_cl::kRefreshFunds, 0u);
 }
 
 TEST_F(PlaySceneLeagueMessagesTest, AHistoryEntryIsKeptOutsideALeagueAndTheHistoryStaysNewestFirst)
