@@ -46,6 +46,7 @@
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/ForceStateAction.h"
+#include "GameClient/Manager/LeagueBoardStateAction.h"
 #include "GameClient/Manager/KeyBindingAction.h"
 #include "GameClient/Manager/HelperStateAction.h"
 #include "GameClient/UI/Shop/ShopStateAction.h"
@@ -365,6 +366,7 @@ void RegisterProgramModule()
     CameraConsoleAction::Register(module);
     ChangemapCommand::Register(module);
     ForceStateAction::Register(module);
+    LeagueBoardStateAction::Register(module);
     KeyBindingAction::Register(module);
     HelperStateAction::Register(module);
     ShopStateAction::Register(module);

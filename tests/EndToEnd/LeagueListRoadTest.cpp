@@ -47,9 +47,11 @@ void SendSearchAndList(Testing::ProtocolPeer& to)
 void SendHistoryAndInventory(Testing::ProtocolPeer& to)
 {
     STLeagueRecordInfo record;
-    record.value2 = 5;
+    record.value2 = 2; // a member left
     record.value3 = 100;
+    record.name1 = u"Cai";
     to.Send(34, 72, Testing::PeerRecord(record));
+    record.value2 = 5; // the notice changed
     record.value3 = 200;
     to.Send(34, 72, Testing::PeerRecord(record));
 
@@ -115,6 +117,13 @@ TEST_F(LeagueListRoadTest, TheListOpensItsWindowAnApplicationGoesOutAndTheLeague
     for (const char* line : {"receive_eSUB_CMD_LEAGUE_SEARCH", "Add LeagueHistory current_count(2) sort_time(",
                              "ItemRecords>> slots(2)"})
         EXPECT_TRUE(Testing::Contains(result, line)) << "missing: " << line;
+    const std::string state = Testing::LineStartingWith(text, "LeagueBoardState>> listed(");
+    EXPECT_EQ(state, "LeagueBoardState>> listed(7,8) applied(8,7) applicants() posts(0) cooldown(0)");
+    const size_t newest = text.find("LeagueBoardState>> history(200) The league notice changed.");
+    const size_t older = text.find("LeagueBoardState>> history(100) Cai left the league.");
+    ASSERT_NE(newest, std::string::npos);
+    ASSERT_NE(older, std::string::npos);
+    EXPECT_LT(newest, older) << "the history reads newest first";
     const std::string bag = Testing::LineStartingWith(text, "ItemRecords>> slots(2)");
     EXPECT_NE(bag.find(" 6:111000001x1"), std::string::npos) << bag;
     const std::string league = Testing::LineStartingWith(text, "ItemRecords>> league");
