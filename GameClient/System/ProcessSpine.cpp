@@ -162,6 +162,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
 
 namespace
 {
@@ -513,6 +514,17 @@ void StartWorldAndClocks()
     {
         EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
         return equipment ? equipment->GetEquipSlotItem(static_cast<uint8_t>(equipKey), false) : nullptr;
+    };
+    // The league skill tooltip shows a slot as the league manager keeps it.
+    GetTooltipEnvironment().findLeagueSkill = [](int32_t slot) -> std::optional<LeagueSkillEntry>
+    {
+        const CLeagueManager::LeagueSkill* skill = CLeagueManager::GetInstance().FindLeagueSkill(slot);
+        if (!skill) return std::nullopt;
+        return LeagueSkillEntry{.skillId = skill->skillId,
+                                .availability = skill->enabled ? 1 : 0,
+                                .level = static_cast<int32_t>(skill->currentLevel),
+                                .hasNextLevel = static_cast<uint8_t>(skill->maxed ? 0 : 1),
+                                .maxReached = static_cast<uint8_t>(skill->maxed ? 1 : 0)};
     };
     ContentsSnapshot::GetInstance().Init();
     Vision::InitWorld();
