@@ -91,7 +91,7 @@ TEST_F(LeagueListRoadTest, TheListOpensItsWindowAnApplicationGoesOutAndTheLeague
                        to.Send(34, 35, Testing::PeerRecord(answer).U64(static_cast<uint64_t>(kTwoHours)));
                        SendHistoryAndInventory(to);
                    });
-    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/league.txt"));
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/league-list.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
