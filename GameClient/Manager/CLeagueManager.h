@@ -1,6 +1,7 @@
 #pragma once
 // The player's league: members, applicants, records and league skills.
 // Start-up and shutdown already call it; its features grow with their subsystem.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -24,10 +25,14 @@ public:
     struct Services
     {
         std::function<void(int32_t slotCount)> setInventorySlotCount;
-        // The server time in seconds; 0 while the server clock is not set.
+        // The server clock in seconds; 0 while the client does not know it.
         std::function<int64_t()> serverTime;
-        // Sets refresh bits of the league window when it exists.
+        // A UI text with "{0}", "{1}", ... replaced by the arguments (empty when the text is missing).
+        std::function<std::u16string(uint16_t textId, const std::vector<std::u16string>& args)> formatText;
+        // The league window (when the in-game panel has it): whether it is open, its refresh bits, its board.
+        std::function<bool()> isLeagueWindowOpen;
         std::function<void(uint32_t bits)> refreshLeagueWindow;
+        std::function<void()> refreshLeagueBoard;
         // Empties the league inventory window when it exists and has received its slots.
         std::function<void()> clearLeagueInventory;
         // A line of the league channel in the chat window; false without the window.
@@ -108,15 +113,119 @@ public:
     bool IsInvitationBoxShown() const { return m_invitation.boxShown; }
     uint32_t GetInvitationLeagueId() const { return m_invitation.leagueId; }
 
-    // Once a frame of the play scene: the league notice at the first frame, the invitation box and the board-post
-    // cool-down.
+    // Once a frame of the play scene: the league notice at the first frame, the invitation box, expired
+    // applications, the open league window's board when a post's age number changed, and the board-post cool-down
+    // by whole seconds.
     void Update(float frameTime);
     // The seconds before the local player may post on the league board again.
     int64_t GetBoardCoolDown() const { return m_boardCoolDown; }
     void SetBoardCoolDown(int64_t seconds);
-    // The cool-down that follows a board post made at the given server time.
+    // The cool-down that follows a board post made at the given server time: 1,800 s less the seconds since, never
+    // below 0 (the present is the server clock, 0 while it is unknown).
     int64_t BoardCoolDownAfter(int64_t postTime) const;
     bool IsNoticeShown() const { return m_noticeShown; }
+
+    // The leagues outside the player's own: the league list and search results, the leagues the player applied
+    // to; and of the own league its applicants, board, history and the board-post cool-down.
+    static constexpr int64_t kApplicationLifetime = 86'400;
+    static constexpr uint32_t kRecordsRefreshBit = 0x20;
+
+    // A board post with the age number the league window last showed for it.
+    struct BoardEntry
+    {
+        STLeagueBoardInfo post;
+        int32_t shownAge = 0;
+    };
+    // One line of the league history, ready to show.
+    struct HistoryEntry
+    {
+        int64_t time = 0;
+        std::u16string text;
+    };
+
+    // Stores or replaces an applicant by character id; an application a day old or older by the server clock is
+    // refused.
+    void AddApplicant(const STLeagueApplicantInfo* applicant);
+    void DeleteApplicant(uint32_t charId) { m_applicants.erase(charId); }
+    void ClearApplicants() { m_applicants.clear(); }
+    const STLeagueApplicantInfo* FindApplicant(uint32_t charId) const;
+    const std::map<uint32_t, STLeagueApplicantInfo>& GetApplicants() const { return m_applicants; }
+    // Set while applicants have arrived that the applicant dialog has not shown.
+    void SetNewApplicant(bool on) { m_newApplicant = on; }
+    bool HasNewApplicant() const { return m_newApplicant; }
+
+    // Stores a league of the list or search result, or updates the listed league of that id.
+    void ReceiveLeagueList(const STLeagueListEntry* entry);
+    void ClearLeagueList() { m_leagueList.clear(); }
+    // The listed league of that id; null when it is not listed.
+    const STLeagueInfo* GetApplication(int32_t leagueId) const;
+    const std::map<int32_t, STLeagueInfo>& GetLeagueList() const { return m_leagueList; }
+    void AddAppliedLeague(int32_t leagueId);
+    bool IsAppliedLeague(int32_t leagueId) const;
+    void ClearAppliedLeagues() { m_appliedLeagues.clear(); }
+    const std::vector<int32_t>& GetAppliedLeagues() const { return m_appliedLeagues; }
+
+    // Stores a board post, or overwrites the post of that id (which keeps its shown age).
+    void SetBoard(const STLeagueBoardInfo* post);
+    void ClearBoard() { m_board.clear(); }
+    const std::map<uint32_t, BoardEntry>& GetBoard() const { return m_board; }
+    // The league window keeps the age number it drew for a post.
+    void SetShownAge(uint32_t postId, int32_t age);
+    // The number a post's age is shown with: whole days, else whole hours, else minutes (at least 1).
+    static int32_t BoardAgeNumber(int64_t elapsedSeconds);
+
+    // Appends the history line of a record and marks the league window's history for a redraw.
+    void UpdateRecords(const STLeagueRecordInfo* record);
+    // Newest first; lines of equal time keep their order.
+    void SortHistory();
+    void DeleteAllLeagueHIstory();
+    const std::vector<HistoryEntry>& GetHistory() const { return m_history; }
+
+    // The league's figures as the server updates them (the gold kept within what the windows show).
+    void UpdateFigures(const STLeagueInfoUpdate& figures);
+    void AddExperience(int64_t gained) { m_myLeague.value4 += gained; }
+
+    // The eight league skills, one per slot (1 to 8): each describes its learned level, or the slot's lowest
+    // level while nothing is learned, and the values of the next level.
+    static constexpr int32_t kSkillSlotCount = 8;
+    static constexpr uint32_t kSkillsRefreshBit = 0x10;
+    struct LeagueSkill
+    {
+        int32_t skillId = 0;
+        bool enabled = false;
+        int32_t nextValueA = 0;
+        uint8_t requirement = 0;
+        int32_t nextValueB = 0;
+        uint32_t currentLevel = 0;
+        uint32_t maxLevel = 0;
+        bool learned = false;
+        bool maxed = false;
+    };
+    // Every slot takes its lowest level from the skill table, not learned.
+    void InitLeagueSkills();
+    // The skill of that slot and level is learned; a level without a row is logged.
+    void LearnLeagueSkill(int32_t slot, uint8_t level);
+    // The skill of that id is learned, with the values of its next level (or its own at the top level).
+    void ReceiveSkillLearn(int32_t skillId);
+    // The total skill points of the league's level and those below it.
+    void ReceiveLevelUp();
+    void ClearLeagueSkills();
+    const LeagueSkill* FindLeagueSkill(int32_t slot) const;
+    bool IsLeagueSkillActive(int32_t slot) const;
+    int32_t GetTotalSkillPoints() const { return m_totalSkillPoints; }
+    // The level, skill points and skill slot values of a level-up (slots 1 to 8 in order).
+    void SetLevelAndSkills(uint8_t level, uint8_t skillPoints, const std::array<uint8_t, kSkillSlotCount>& slots);
+    // A learned skill's money and skill points (the gold kept within what the windows show).
+    void SetFundsAndSkillPoints(int64_t gold, uint8_t skillPoints);
+
+    // The server clock in seconds; 0 while it is not known.
+    int64_t ServerTime() const { return m_services.serverTime ? m_services.serverTime() : 0; }
+
+private:
+    std::u16string FormatText(uint16_t textId, const std::vector<std::u16string>& args) const;
+    std::u16string HistoryText(const STLeagueRecordInfo& record) const;
+    void ExpireApplicants(int64_t now);
+    void RefreshBoardAges(int64_t now) const;
 
 private:
     STLeagueInfo m_myLeague;
@@ -142,10 +251,17 @@ private:
     void ShowInvitationBox();
     void CountDownBoardCoolDown(float frameTime);
     void RefreshNamePlate(uint32_t charId) const;
-    int64_t ServerTime() const { return m_services.serverTime ? m_services.serverTime() : 0; }
 
     Invitation m_invitation;
     int64_t m_boardCoolDown = 0;
     float m_coolDownAccumulator = 0.0f;
     bool m_noticeShown = false;
+    std::map<int32_t, LeagueSkill> m_skills;
+    int32_t m_totalSkillPoints = 0;
+    std::map<uint32_t, STLeagueApplicantInfo> m_applicants;
+    std::map<uint32_t, BoardEntry> m_board;
+    std::vector<HistoryEntry> m_history;
+    std::map<int32_t, STLeagueInfo> m_leagueList;
+    std::vector<int32_t> m_appliedLeagues;
+    bool m_newApplicant = false;
 };

@@ -162,6 +162,17 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_INFO(XPacket& packet)
     leagues.SetMyLeagueInfo(&record.info);
     for (const STLeagueMemberInfo& member : record.members)
         leagues.SetMembers(&member);
+    for (const STLeagueBoardInfo& post : record.posts)
+        leagues.SetBoard(&post);
+    for (const STLeagueApplicantInfo& applicant : record.applicants)
+        leagues.AddApplicant(&applicant);
+    if (!record.applicants.empty()) leagues.SetNewApplicant(true);
+    CDebugLog::GetInstance()->ShowLog(0, "Receive LeagueHistory receive_count(%d) current_count(%d)",
+                                      static_cast<int32_t>(record.records.size()),
+                                      static_cast<int32_t>(leagues.GetHistory().size()));
+    for (const STLeagueRecordInfo& entry : record.records)
+        leagues.UpdateRecords(&entry);
+    leagues.SortHistory();
     if (!GetInGamePanel()) return;
     if (record.tail != 0) PostLeagueLine(FormatUIString(kGreetingLine, {record.info.name}));
 }

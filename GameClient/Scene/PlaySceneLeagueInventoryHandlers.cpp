@@ -53,9 +53,58 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_INVENTORY_INFO(XPacket& packet)
     if (!dialog->IsOpen()) panel->Toggle(LeagueInventoryDialog_cl::kDialogType, nullptr);
 }
 
+namespace
+{
+bool IsInventoryKind(int32_t kind)
+{
+    return InventoryDialog_cl::TabOfKind(kind) >= 0;
+}
+} // namespace
+
+// The answer to the player's own move between the inventory and the league inventory, or inside the league
+// inventory: the item leaves its source slot (taking the destination's item in a swap) and lands in the
+// destination slot. A move from a kind that takes no part leaves both sides as they were: writing the empty
+// record into the destination would lose the item there.
+void PlayScene::receive_eSUB_CMD_LEAGUE_INVENTORY_MOVE(XPacket& packet)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_INVENTORY_MOVE");
+    STLeagueInventoryMoveInfo move;
+    if (!ReadRecord(packet, move)) return;
+    InGamePanel_cl* panel = GetInGamePanel();
+    InventoryDialog_cl* inventory = panel ? FindDialog<InventoryDialog_cl>() : nullptr;
+    LeagueInventoryDialog_cl* league = panel ? FindDialog<LeagueInventoryDialog_cl>() : nullptr;
+    if (!inventory || !league) return;
+    constexpr int32_t kLeague = LeagueInventoryDialog_cl::kContainerKind;
+    const int32_t source = move.srcType;
+    const int32_t destination = move.desType;
+    STItemInfo scratch;
+    if (IsInventoryKind(source))
+    {
+        const VUserInterfaceItem* swapped =
+            move.moveValueA != -1 ? league->FindItemAt(destination, move.destSlot) : nullptr;
+        const STItemInfo swappedItem = swapped ? swapped->GetItem() : STItemInfo();
+        inventory->TakeOutItem(source, move.srcSlot, swapped ? &swappedItem : nullptr, scratch);
+    }
+    else if (source == kLeague)
+    {
+        league->TakeOutItem(source, move.srcSlot, move.moveValueA, destination, move.destSlot, scratch);
+    }
+    else
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "LeagueInventory Item Move Error SrcType[%d]  DesType[%d]", source,
+                                          destination);
+        return;
+    }
+    if (IsInventoryKind(destination))
+        inventory->PutInItem(destination, move.destSlot, scratch);
+    else if (destination == kLeague)
+        league->PutInItem(kLeague, move.destSlot, scratch);
+}
+
 // Another member's change of the league inventory, once the inventory has been received.
 void PlayScene::receive_eSUB_CMD_LEAGUE_INVENTORY_MOVE_CAST(XPacket& packet)
 {
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_INVENTORY_MOVE_CAST");
     STLeagueInventoryMoveCastInfo record;
     if (!ReadRecord(packet, record)) return;
     LeagueInventoryDialog_cl* dialog = GetInGamePanel() ? FindDialog<LeagueInventoryDialog_cl>() : nullptr;

@@ -6,12 +6,14 @@
 #include "GameClient/System/CGameServerTimeManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/League/LeagueInfoDialog_cl.h"
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -20,6 +22,18 @@ constexpr int32_t kLeagueChatColour = 2;
 // A timed box that runs out answers with no button, which declines; its time runs on from the seconds given.
 constexpr int32_t kInvitationRanOut = -1;
 constexpr uint8_t kInvitationCountsUp = 0;
+
+// A league text with its arguments; the league manager passes three at most.
+std::u16string FormatLeagueText(uint16_t textId, const std::vector<std::u16string>& args)
+{
+    switch (args.size())
+    {
+    case 0: return FormatUIString(textId, {});
+    case 1: return FormatUIString(textId, {args[0]});
+    case 2: return FormatUIString(textId, {args[0], args[1]});
+    default: return FormatUIString(textId, {args[0], args[1], args[2]});
+    }
+}
 
 bool PostLeagueChatLine(const std::u16string& text)
 {
@@ -49,10 +63,17 @@ void InstallLeagueManagerServices()
              if (auto* window = FindDialog<LeagueInventoryDialog_cl>()) window->SetSlotCount(slotCount);
          },
          .serverTime = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
+         .formatText = FormatLeagueText,
+         .isLeagueWindowOpen = [] { return IsOpenDialog(FindDialog<LeagueInfoDialog_cl>()); },
          .refreshLeagueWindow =
              [](uint32_t bits)
          {
              if (auto* window = FindDialog<LeagueInfoDialog_cl>()) window->AddRefreshBits(bits);
+         },
+         .refreshLeagueBoard =
+             []
+         {
+             if (const auto* window = FindDialog<LeagueInfoDialog_cl>()) window->RefreshBoard();
          },
          .clearLeagueInventory =
              []

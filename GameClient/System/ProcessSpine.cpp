@@ -49,6 +49,7 @@
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/ForceStateAction.h"
+#include "GameClient/Manager/LeagueBoardStateAction.h"
 #include "GameClient/Manager/KeyBindingAction.h"
 #include "GameClient/Manager/HelperStateAction.h"
 #include "GameClient/UI/Shop/ShopStateAction.h"
@@ -168,6 +169,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
 
 namespace
 {
@@ -184,6 +186,7 @@ SpineStepObserver g_observer;
 AccessibilityShortcutKeys g_accessibilityKeys;
 uint32_t g_ownProcessId = 0;
 constexpr const char* kClientExecutable = "QMClient";
+
 constexpr const char* kShaderCompilerLibrary = "D3DCompiler_43.dll";
 
 // The step that stopped the run, or null when every step ran.
@@ -362,6 +365,7 @@ void RegisterProgramModule()
     CameraConsoleAction::Register(module);
     ChangemapCommand::Register(module);
     ForceStateAction::Register(module);
+    LeagueBoardStateAction::Register(module);
     KeyBindingAction::Register(module);
     HelperStateAction::Register(module);
     ShopStateAction::Register(module);
@@ -511,6 +515,17 @@ void StartWorldAndClocks()
     {
         EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
         return equipment ? equipment->GetEquipSlotItem(static_cast<uint8_t>(equipKey), false) : nullptr;
+    };
+    // The league skill tooltip shows a slot as the league manager keeps it.
+    GetTooltipEnvironment().findLeagueSkill = [](int32_t slot) -> std::optional<LeagueSkillEntry>
+    {
+        const CLeagueManager::LeagueSkill* skill = CLeagueManager::GetInstance().FindLeagueSkill(slot);
+        if (!skill) return std::nullopt;
+        return LeagueSkillEntry{.skillId = skill->skillId,
+                                .availability = skill->enabled ? 1 : 0,
+                                .level = static_cast<int32_t>(skill->currentLevel),
+                                .hasNextLevel = static_cast<uint8_t>(skill->maxed ? 0 : 1),
+                                .maxReached = static_cast<uint8_t>(skill->maxed ? 1 : 0)};
     };
     ContentsSnapshot::GetInstance().Init();
     Vision::InitWorld();

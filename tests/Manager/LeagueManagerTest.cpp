@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -130,5 +131,256 @@ TEST_F(LeaguePositionsTest, TheHandOverMakesTheNamedMemberTheMaster)
     EXPECT_EQ(leagues.GetMyLeague().masterName, u"Bo");
     EXPECT_TRUE(leagues.IsLeagueMaster(11));
     EXPECT_FALSE(leagues.IsLeagueMaster(10));
+}
+} // namespace
+
+namespace
+{
+// The applicants, board, history and cool-down of the own league against a server clock the test sets.
+class LeagueBoardManagerTest : public ::testing::Test
+{
+protected:
+    static constexpr int64_t kNow = 1'700'000'000;
+
+    LeagueBoardManagerTest()
+    {
+        leagues.SetServices({.serverTime = [this] { return now; },
+                             .formatText = [](uint16_t id, const std::vector<std::u16string>& args)
+                             {
+                                 std::u16string text = u"#" + std::u16string(1, static_cast<char16_t>(u'0' + id % 10));
+                                 for (const std::u16string& arg : args)
+                                     text += u" " + arg;
+                                 return text;
+                             },
+                             .isLeagueWindowOpen = [this] { return windowOpen; },
+                             .refreshLeagueWindow = [this](uint32_t bits) { refreshBits |= bits; },
+                             .refreshLeagueBoard = [this] { ++boardRedraws; }});
+        STLeagueInfo league;
+        league.name = u"Reeds";
+        leagues.SetMyLeagueInfo(&league);
+    }
+    ~LeagueBoardManagerTest() override
+    {
+        leagues.SetServices({});
+        leagues.ResetLeagueInfo();
+        leagues.Release();
+    }
+    static STLeagueApplicantInfo Applicant(uint32_t charId, int64_t appliedAt)
+    {
+        STLeagueApplicantInfo applicant;
+        applicant.charId = charId;
+        applicant.value2 = appliedAt;
+        return applicant;
+    }
+    static STLeagueBoardInfo Post(uint32_t postId, int64_t postedAt)
+    {
+        STLeagueBoardInfo post;
+        post.value1 = postId;
+        post.value3 = postedAt;
+        return post;
+    }
+
+    CLeagueManager& leagues = CLeagueManager::GetInstance();
+    int64_t now = kNow;
+    bool windowOpen = true;
+    uint32_t refreshBits = 0;
+    int32_t boardRedraws = 0;
+};
+
+TEST_F(LeagueBoardManagerTest, AnApplicationADayOldIsRefusedAndExpiresOnTheFrameItTurnsADayOld)
+{
+    const STLeagueApplicantInfo dayOld = Applicant(7, kNow - 86'400);
+    leagues.AddApplicant(&dayOld);
+    EXPECT_EQ(leagues.FindApplicant(7), nullptr) << "exactly 86,400 s before the server time";
+    const STLeagueApplicantInfo fresh = Applicant(8, kNow - 86'399);
+    leagues.AddApplicant(&fresh);
+    ASSERT_NE(leagues.FindApplicant(8), nullptr);
+    leagues.Update(0.016f);
+    EXPECT_NE(leagues.FindApplicant(8), nullptr) << "one second left";
+    now = kNow + 1;
+    leagues.Update(0.016f);
+    EXPECT_EQ(leagues.FindApplicant(8), nullptr) << "86,400 s old now: removed";
+
+    now = 0;
+    leagues.AddApplicant(&dayOld);
+    EXPECT_NE(leagues.FindApplicant(7), nullptr) << "without the server clock every application is kept";
+    leagues.Update(0.016f);
+    EXPECT_NE(leagues.FindApplicant(7), nullptr);
+}
+
+TEST_F(LeagueBoardManagerTest, ABoardPostsAgeIsDaysElseHoursElseMinutesAtLeastOne)
+{
+    const struct
+    {
+        int64_t elapsed;
+        int32_t number;
+    } kCases[] = {{59, 1}, {90, 1}, {2 * 3'600 + 5 * 60, 2}, {3 * 86'400 + 3'600, 3}, {-10, 1}, {3'599, 59}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(CLeagueManager::BoardAgeNumber(c.elapsed), c.number) << c.elapsed;
+}
+
+TEST_F(LeagueBoardManagerTest, TheOpenWindowsBoardIsRedrawnOnceWhenAPostsAgeNumberChanges)
+{
+    for (uint32_t postId : {1u, 2u, 3u})
+    {
+        const STLeagueBoardInfo post = Post(postId, kNow - 59);
+        leagues.SetBoard(&post);
+        leagues.SetShownAge(postId, 1);
+    }
+    leagues.Update(0.016f);
+    EXPECT_EQ(boardRedraws, 0) << "every post still shows one minute";
+    now = kNow + 61;
+    leagues.Update(0.016f);
+    EXPECT_EQ(boardRedraws, 1) << "two minutes now: one redraw for all posts";
+    windowOpen = false;
+    leagues.Update(0.016f);
+    EXPECT_EQ(boardRedraws, 1) << "a closed window is not redrawn";
+
+    const STLeagueBoardInfo changed = Post(2, kNow);
+    leagues.SetBoard(&changed);
+    EXPECT_EQ(leagues.GetBoard().at(2).shownAge, 1) << "an overwritten post keeps its shown age";
+    EXPECT_EQ(leagues.GetBoard().at(2).post.value3, kNow);
+}
+
+TEST_F(LeagueBoardManagerTest, TheBoardPostCoolDownRestartsFromThePostTimeAndCountsDownInWholeSeconds)
+{
+    leagues.SetBoardCoolDown(leagues.BoardCoolDownAfter(kNow - 600));
+    EXPECT_EQ(leagues.GetBoardCoolDown(), 1'200);
+    leagues.SetBoardCoolDown(leagues.BoardCoolDownAfter(kNow + 50));
+    EXPECT_EQ(leagues.GetBoardCoolDown(), 1'800) << "a post time in the future";
+    leagues.SetBoardCoolDown(leagues.BoardCoolDownAfter(kNow - 100));
+    EXPECT_EQ(leagues.GetBoardCoolDown(), 1'700);
+    leagues.SetBoardCoolDown(leagues.BoardCoolDownAfter(int64_t{-5'000'000'000}));
+    EXPECT_EQ(leagues.GetBoardCoolDown(), 0) << "computed in 64 bits: a post long ago leaves no cool-down";
+
+    leagues.SetBoardCoolDown(leagues.BoardCoolDownAfter(kNow - 1'798));
+    for (int i = 0; i < 3; ++i)
+        leagues.Update(0.75f);
+    EXPECT_EQ(leagues.GetBoardCoolDown(), 0) << "2 s left, 2.25 s passed";
+}
+
+TEST_F(LeagueBoardManagerTest, TheHistoryIsNewestFirstAndEqualTimesKeepTheirArrival)
+{
+    STLeagueRecordInfo joined;
+    joined.value2 = 1;
+    joined.value3 = 100;
+    joined.name1 = u"Wren";
+    STLeagueRecordInfo left = joined;
+    left.value2 = 2;
+    STLeagueRecordInfo newer = joined;
+    newer.value2 = 12;
+    newer.value3 = 200;
+    newer.name2 = u"Cai";
+    STLeagueRecordInfo unknown = joined;
+    unknown.value2 = 13;
+    unknown.value3 = 50;
+    for (const STLeagueRecordInfo* record : {&joined, &left, &newer, &unknown})
+        leagues.UpdateRecords(record);
+    leagues.UpdateRecords(nullptr);
+    leagues.SortHistory();
+    const std::vector<CLeagueManager::HistoryEntry>& history = leagues.GetHistory();
+    ASSERT_EQ(history.size(), 4u);
+    EXPECT_EQ(history[0].text, u"#6 Wren Cai") << "text 28056 with both names";
+    EXPECT_EQ(history[1].text, u"#8 Wren Reeds") << "text 28108 with the name and the league's";
+    EXPECT_EQ(history[2].text, u"#4 Wren") << "text 28114; the same time keeps arrival order";
+    EXPECT_TRUE(history[3].text.empty()) << "an unknown kind has no text but is kept";
+    EXPECT_EQ(refreshBits, CLeagueManager::kRecordsRefreshBit);
+}
+
+TEST_F(LeagueBoardManagerTest, TheLeagueListIsKeyedByLeagueAndTheAppliedLeaguesHoldNoDuplicates)
+{
+    STLeagueListEntry entry;
+    entry.leagueId = 40;
+    entry.value1 = 12;
+    entry.value2 = 3;
+    entry.name = u"Marsh";
+    entry.text1 = u"Wren";
+    leagues.ReceiveLeagueList(&entry);
+    entry.value1 = 13;
+    leagues.ReceiveLeagueList(&entry);
+    ASSERT_EQ(leagues.GetLeagueList().size(), 1u);
+    const STLeagueInfo* listed = leagues.GetApplication(40);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->MemberCount(), 13);
+    EXPECT_EQ(listed->Level(), 3);
+    EXPECT_EQ(listed->masterName, u"Wren");
+    leagues.AddAppliedLeague(40);
+    leagues.AddAppliedLeague(40);
+    EXPECT_EQ(leagues.GetAppliedLeagues(), std::vector<int32_t>{40});
+    leagues.ResetLeagueInfo();
+    EXPECT_NE(leagues.GetApplication(40), nullptr) << "the list outlives the own league";
+    EXPECT_TRUE(leagues.IsAppliedLeague(40));
+}
+} // namespace
+
+namespace
+{
+// The league skills against a skill table of two slots: slot 1 with levels 1 and 2, slot 2 with levels 1 to 3.
+class LeagueSkillManagerTest : public ::testing::Test
+{
+protected:
+    static tb_League_Skill SkillRow(uint32_t id, uint32_t slot, uint32_t level, uint32_t next, uint32_t effect)
+    {
+        return {.id = id, .f2_9 = {1, level, 0, slot, next, 0x100 + level, 0, 0}, .effectValue = effect,
+                .f11_13 = {10 * level, 20 * level, 0}};
+    }
+    LeagueSkillManagerTest()
+    {
+        tables.ReplaceTable("tb_League_Skill",
+                            std::vector<tb_League_Skill>{SkillRow(11, 1, 1, 12, 5), SkillRow(12, 1, 2, 0, 9),
+                                                         SkillRow(21, 2, 1, 22, 1), SkillRow(22, 2, 2, 23, 2),
+                                                         SkillRow(23, 2, 3, 0, 3)});
+        tables.ReplaceTable("tb_League_Info",
+                            std::vector<tb_League_Info>{{.id = 1, .level = 1, .skillPoints = 2},
+                                                        {.id = 2, .level = 2, .skillPoints = 3},
+                                                        {.id = 3, .level = 3, .skillPoints = 4}});
+    }
+    ~LeagueSkillManagerTest() override { leagues.ResetLeagueInfo(); }
+
+    Testing::CharacterTables tables{Testing::CharacterTableRows{}};
+    CLeagueManager& leagues = CLeagueManager::GetInstance();
+};
+
+TEST_F(LeagueSkillManagerTest, ALeagueWithoutSkillsHasEverySlotAtItsLowestLevelNotLearned)
+{
+    STLeagueInfo league;
+    leagues.SetMyLeagueInfo(&league);
+    for (int32_t slot : {1, 2})
+    {
+        const CLeagueManager::LeagueSkill* skill = leagues.FindLeagueSkill(slot);
+        ASSERT_NE(skill, nullptr) << slot;
+        EXPECT_EQ(skill->skillId, slot * 10 + 1);
+        EXPECT_EQ(skill->currentLevel, 0u);
+        EXPECT_FALSE(skill->learned);
+        EXPECT_EQ(skill->nextValueA, 10);
+        EXPECT_EQ(skill->requirement, 1);
+    }
+    EXPECT_EQ(leagues.FindLeagueSkill(2)->maxLevel, 3u);
+    EXPECT_EQ(leagues.GetTotalSkillPoints(), 2) << "the points of level 1";
+}
+
+TEST_F(LeagueSkillManagerTest, ALearnedSkillGivesItsEffectValueAndTheTopLevelIsMaxedWithItsOwnValues)
+{
+    STLeagueInfo league;
+    league.flags[2] = 3;
+    leagues.SetMyLeagueInfo(&league);
+    EXPECT_FALSE(leagues.IsLeagueSkillActive(1));
+    ASSERT_TRUE(leagues.IsLeagueSkillActive(2));
+    EXPECT_EQ(leagues.GetLeagueSkillValue(1), 3) << "the effect value of the slot-2 level-3 row";
+    EXPECT_EQ(leagues.GetLeagueSkillValue(0), 0);
+    const CLeagueManager::LeagueSkill* top = leagues.FindLeagueSkill(2);
+    EXPECT_TRUE(top->maxed);
+    EXPECT_EQ(top->nextValueA, 30) << "its own row's values at the top level";
+
+    leagues.ReceiveSkillLearn(11);
+    const CLeagueManager::LeagueSkill* first = leagues.FindLeagueSkill(1);
+    EXPECT_FALSE(first->maxed);
+    EXPECT_EQ(first->nextValueB, 40) << "the next level's values";
+
+    leagues.SetLevelAndSkills(3, 1, {0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(leagues.GetMyLeague().Level(), 3);
+    EXPECT_EQ(leagues.GetTotalSkillPoints(), 9);
+    leagues.LearnLeagueSkill(1, 7);
+    EXPECT_EQ(leagues.FindLeagueSkill(1)->skillId, 11) << "a level without a row changes nothing";
 }
 } // namespace

@@ -247,6 +247,35 @@ TEST_F(PlaySceneLeagueMessagesTest, TheLeagueInformationGreetsOnlyWithItsGreetin
     EXPECT_EQ(Lines().size(), lines) << "once in a run of the program";
 }
 
+TEST_F(PlaySceneLeagueMessagesTest, TheLeagueInformationBringsItsApplicantsBoardAndHistoryNewestFirst)
+{
+    STLeagueFullInfo full = League(kLeagueId);
+    STLeagueApplicantInfo applicant;
+    applicant.leagueId = kLeagueId;
+    applicant.charId = 77;
+    applicant.name = u"Cai";
+    applicant.value2 = leagues.ServerTime();
+    full.applicants = {applicant};
+    STLeagueBoardInfo post;
+    post.value1 = 5;
+    post.name = u"Ava";
+    post.text = u"Gather at dawn";
+    full.posts = {post};
+    STLeagueRecordInfo older;
+    older.value2 = 1;
+    older.value3 = 100;
+    older.name1 = u"Bo";
+    STLeagueRecordInfo newer = older;
+    newer.value3 = 200;
+    full.records = {older, newer};
+    Payload(34, 7, full).Deliver();
+    EXPECT_NE(leagues.FindApplicant(77), nullptr);
+    EXPECT_TRUE(leagues.HasNewApplicant());
+    EXPECT_EQ(leagues.GetBoard().count(5), 1u);
+    ASSERT_EQ(leagues.GetHistory().size(), 2u);
+    EXPECT_EQ(leagues.GetHistory()[0].time, 200) << "newest first";
+}
+
 TEST_F(PlaySceneLeagueMessagesTest, TheLocalMembersLastBoardPostStartsTheCoolDownOverTheWholeElapsedTime)
 {
     const struct

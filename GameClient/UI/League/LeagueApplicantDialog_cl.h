@@ -1,5 +1,8 @@
 #pragma once
-// Dialog type 58 of the in-game panel (movie "leaguesupport"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 58 of the in-game panel (movie "leaguesupport"): the players who applied to join the player's league.
+// What is built of it yet is its list drawn from the league manager's applicants, the flag of a request it sent
+// that waits for its answer, and the wait for an applicant's character information; the window itself grows with
+// its feature; the panel creates it and gives it its movie.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -24,9 +27,13 @@ public:
     }
     void SetRequestedName(std::u16string name) { m_requestedName = std::move(name); }
     std::u16string GetRequestedName() const { return m_requestedName; }
-    // A request the dialog sent (an answer to an application) waits for the server.
-    bool IsRequestPending() const { return m_requestPending; }
+    // Set while an answer to an applicant that it sent waits for the server's reply.
     void SetRequestPending(bool pending) { m_requestPending = pending; }
+    bool IsRequestPending() const { return m_requestPending; }
+    // The list rebuilt from the applicants in character id order, each with the time left to its application.
+    void RefreshList() const;
+    // How long an application made at that time of the server clock has left; empty while the clock is unknown.
+    static std::u16string FormatTimeLeft(int64_t appliedAt);
 
 private:
     bool m_requestPending = false;

@@ -1,5 +1,8 @@
 #include "GameClient/UI/League/LeagueInventoryDialog_cl.h"
 
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
 
@@ -48,10 +51,17 @@ void LeagueInventoryDialog_cl::TakeOutItem(int32_t, int32_t sourceSlot, int32_t,
     const VUserInterfaceItem* source = GetSlot(sourceSlot);
     if (!source) return;
     scratch = source->GetItem();
-    const VUserInterfaceItem* destination = destinationKind == kContainerKind ? GetSlot(destinationSlot) : nullptr;
+    const VUserInterfaceItem* destination = FindItemAt(destinationKind, destinationSlot);
     const STItemInfo swapped = destination ? destination->GetItem() : STItemInfo();
     ClearSlot(sourceSlot);
     if (destination) AddItem(kContainerKind, sourceSlot, swapped);
+}
+
+const VUserInterfaceItem* LeagueInventoryDialog_cl::FindItemAt(int32_t kind, int32_t slot) const
+{
+    if (kind == kContainerKind) return GetSlot(slot);
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    return inventory && InventoryDialog_cl::TabOfKind(kind) >= 0 ? inventory->GetSlot(kind, slot) : nullptr;
 }
 
 void LeagueInventoryDialog_cl::PutInItem(int32_t kind, int32_t slot, const STItemInfo& scratch)

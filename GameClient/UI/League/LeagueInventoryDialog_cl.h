@@ -31,11 +31,14 @@ public:
     // The item of a slot; null for an empty slot or outside the slots.
     const VUserInterfaceItem* GetSlot(int32_t slot) const;
 
-    // The source slot's item goes into the scratch record and the slot empties; an item at a league destination
-    // comes into the source slot.
+    // The source slot's item goes into the scratch record and the slot empties; an item at the destination (a
+    // league slot, or a slot of the inventory window's kinds) comes into the source slot.
     void TakeOutItem(int32_t sourceKind, int32_t sourceSlot, int32_t destinationItemId, int32_t destinationKind,
                      int32_t destinationSlot, STItemInfo& scratch);
     void PutInItem(int32_t kind, int32_t slot, const STItemInfo& scratch);
+
+    // The item at a slot of the league inventory or of one of the inventory window's kinds; null for none.
+    const VUserInterfaceItem* FindItemAt(int32_t kind, int32_t slot) const;
 
     // The league inventory was received (with the tick count it came at).
     void MarkLoaded();
