@@ -5,6 +5,7 @@
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/AI/WaypointFollower.h"
+#include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/CHitFXMinimizer.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -111,7 +112,7 @@ public:
     static bool IsCastActionType(uint8_t type) { return type == 2 || type == 5 || type == 8; }
     // The yaw that a delayed action carries when it leaves the character's facing as it is.
     static constexpr float kKeepYaw = -1000.0f;
-    // The bit of m_iInvisibleFlags that still shows an invisible character's effects.
+    // The bit of the invisibility's flags that still shows an invisible character's effects.
     static constexpr int32_t kInvisibleEffectsShown = 0x2;
     // How long a moving character goes between two checks that it has got stuck (m_fStuckCheckTime).
     static constexpr float kStuckCheckSeconds = 1.4f;
@@ -200,10 +201,13 @@ public:
     const tb_Skill* GetCurAction() const { return m_pCurAction; }
     int32_t GetStatusParticle() const { return m_iStatusParticle; }
     void ResetDieType() { m_iDieType = 0; }
-    bool IsBodyFadeRunning() const { return m_bBodyFade != 0; }
+    bool IsBodyFadeRunning() const { return m_fade.IsBodyFading(); }
     // Whether the character's directing component runs a death directing; false without the component.
     bool IsDeathDirecting() const;
-    bool IsInvisibleMode4() const { return IsStatus(OBJ_STATUS_INVISIBLE) && m_iInvisibleEndMode == 4; }
+    bool IsInvisibleMode4() const
+    {
+        return IsStatus(OBJ_STATUS_INVISIBLE) && m_fade.GetInvisibleEndMode() == CharacterFade::kEndModeHalfTransparent;
+    }
     virtual void ChangeBattlePose(uint8_t pose) { m_bBattlePose = pose; }
     // Goes on to the phase after the given one; only monsters have phases.
     virtual void ChangePhase(uint8_t) {}
@@ -567,8 +571,11 @@ public:
     // The kind of the fade that holds the character see-through (0 when none), and the body fade's target and
     // length.
     int32_t GetBodyFadeKind() const;
-    float GetBodyFadeTarget() const { return m_fBodyFadeTo; }
-    float GetBodyFadeDuration() const { return m_fBodyFadeDuration; }
+    float GetBodyFadeTarget() const { return m_fade.GetBodyRun().to; }
+    float GetBodyFadeDuration() const { return m_fade.GetBodyRun().duration; }
+    // The fades' and the invisibility's state.
+    CharacterFade& Fade() { return m_fade; }
+    const CharacterFade& Fade() const { return m_fade; }
     void ResetAlphaFade();
     void RestoreVisibility();
     // The alpha at once on the body, its shadows and every equipped item.
@@ -581,19 +588,6 @@ public:
     virtual void OnWeaponVisibilityChanging(bool) {}
     virtual void OnWeaponVisibilityChanged(bool) {}
     virtual void OnSubWeaponVisibilityChanged(bool) {}
-    float m_fBodyFadeElapsed = 0.0f;
-    float m_fBodyFadeProgress = 0.0f;
-    float m_fBodyFadeDuration = 0.0f;
-    float m_fBodyFadeRate = 0.0f;
-    float m_fBodyFadeFrom = 0.0f;
-    float m_fBodyFadeTo = 0.0f;
-    float m_fWeaponFadeElapsed = 0.0f;
-    float m_fWeaponFadeProgress = 0.0f;
-    float m_fWeaponFadeDuration = 0.0f;
-    float m_fWeaponFadeRate = 0.0f;
-    float m_fWeaponFadeFrom = 0.0f;
-    float m_fWeaponFadeTo = 0.0f;
-    uint8_t m_bWeaponSubFade = 0;
     // ---- end alpha fades ----
 
     // ---- equipment models, item entities, weapon visibility and damage-effect flags ----
@@ -990,10 +984,6 @@ public:
     int32_t m_iIdlePercent = 20;
     std::string m_strCollisionMesh;
     int32_t m_bSolidBody = 0;
-    int32_t m_iInvisibleFlags = 0;
-    float m_fInvisibleTime = 0.0f;
-    int32_t m_iInvisibleEndMode = 0;
-    int32_t m_iInvisibleHPPerMille = 0;
     int32_t m_bAttackLocked = 0;
     float m_fMoveRampStart = 0.0f;
     float m_fTurnDelayStart = 0.0f;
@@ -1112,7 +1102,6 @@ public:
     uint8_t m_bSABreakStarted = 0;
     float m_fSABreakLoopRemain = 0.0f;
     uint8_t m_bAirFallPending = 0;
-    uint8_t m_bWeaponAlphaVisible = 1;
     float m_fDistanceToCamera = 0.0f;
     std::array<float, kAbilityCount> m_arrAbility{};
     int32_t m_iStatusParticle = kNoEffect;
@@ -1124,8 +1113,6 @@ public:
     std::map<int32_t, int32_t> m_mapBuffValue33;
     // Set to 1 while a UI preview shows the character.
     int32_t m_bPreviewModel = 0;
-    uint8_t m_bBodyFade = 0;
-    uint8_t m_bWeaponFade = 0;
     // The character code's state word; 0 in the normal state. The camera's occluder fade leaves characters
     // in any other state alone.
     int32_t m_iMoverState = 0;
@@ -1247,9 +1234,8 @@ private:
     hkvVec3 AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r) const;
     // ---- end motions and movement ----
 
-    void ResetBodyFade();
-    void ResetWeaponFade();
     void UpdateWeaponFade(float dt);
+    CharacterFade m_fade;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);

@@ -56,8 +56,8 @@ const Default kDefaults[] = {
     FIELD(m_byPendingPhase, 0), FIELD(m_byFormVariant, 0), FIELD(m_fPendingMotionTime, 0),
     FIELD(m_sSpecialHitMotion, -1), FIELD(m_sBuffMotion, -1), FIELD(m_byMoverClass, 0), FIELD(m_byMonsterKind, 0),
     FIELD(m_iGazeMode, 0), FIELD(m_fIdleInterval, 5), FIELD(m_iIdlePercent, 20), FIELD(m_bSolidBody, 0),
-    FIELD(m_iInvisibleFlags, 0), FIELD(m_fInvisibleTime, 0), FIELD(m_iInvisibleEndMode, 0),
-    FIELD(m_iInvisibleHPPerMille, 0), FIELD(m_bAttackLocked, 0), FIELD(m_fMoveRampStart, 0),
+    FIELD(Fade().GetInvisibleFlags(), 0), FIELD(Fade().GetInvisibleTime(), 0), FIELD(Fade().GetInvisibleEndMode(), 0),
+    FIELD(Fade().GetInvisibleHPPerMille(), 0), FIELD(m_bAttackLocked, 0), FIELD(m_fMoveRampStart, 0),
     FIELD(m_fTurnDelayStart, 0), FIELD(m_fTurnDelay, 0), FIELD(m_bTurning, 0), FIELD(m_bTurnStarted, 0),
     FIELD(m_bFaceTargetInAttack, 0), FIELD(m_fMoveEventStartPos, 0), FIELD(m_iLastPositionBox, -1),
     FIELD(m_uCarrierID, kNoObjectID), FIELD(m_fAkashicTime, 0), FIELD(m_uAkashicLinkID, kNoObjectID),
@@ -87,10 +87,10 @@ const Default kDefaults[] = {
     FIELD(m_dwChangeObjectID, 0), FIELD(m_iChangeTableID, 0), FIELD(m_bMaxDamage, 0), FIELD(m_bTurnEnabled, 1),
     FIELD(m_bInvincible, 0), FIELD(m_fInvincibleTime, 0), FIELD(m_fDamageRate, 0), FIELD(m_bSABreakLoop, 0),
     FIELD(m_fSABreakTime, 5), FIELD(m_fSABreakLoopTime, 0), FIELD(m_bSABreakLooping, 0), FIELD(m_bSABreakStarted, 0),
-    FIELD(m_fSABreakLoopRemain, 0), FIELD(m_bAirFallPending, 0), FIELD(m_bWeaponAlphaVisible, 1),
+    FIELD(m_fSABreakLoopRemain, 0), FIELD(m_bAirFallPending, 0), FIELD(Fade().IsWeaponAlphaVisible(), 1),
     FIELD(m_fDistanceToCamera, 0), FIELD(m_iStatusParticle, -1), FIELD(m_bLinkSkillHit, 0),
     FIELD(m_fLinkSkillWindow, 0), FIELD(m_bSightTriggered, 0), FIELD(m_fSightTriggerTime, 0),
-    FIELD(m_fShadowCheckTime, 0), FIELD(m_bPreviewModel, 0), FIELD(m_bBodyFade, 0), FIELD(m_bWeaponFade, 0),
+    FIELD(m_fShadowCheckTime, 0), FIELD(m_bPreviewModel, 0), FIELD(Fade().IsBodyFading(), 0), FIELD(Fade().IsWeaponMainFading(), 0),
     FIELD(m_iFallCount, 0), FIELD(m_bFallReported, 0), FIELD(m_fFallCheckTime, 0),
 };
 #undef FIELD
