@@ -6,6 +6,7 @@
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/AI/WaypointFollower.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
+#include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/CHitFXMinimizer.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -552,13 +553,19 @@ public:
     static float GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t fourth);
     void UpdateHitSlow(float dt);
     void ResetHitSlow();
-    void InitSlowMotion();
-    void StartSlowMotion(float rate, float maxBonus, float duration);
-    void FinishSlowMotionCharge();
+    void InitSlowMotion() { m_slowTime.InitSlowMotion(); }
+    void StartSlowMotion(float rate, float maxBonus, float duration)
+    {
+        m_slowTime.StartSlowMotion(rate, maxBonus, duration);
+    }
+    void FinishSlowMotionCharge() { m_slowTime.FinishCharge(); }
     void UpdateSlowMotion();
     void ResetSlowMotion();
     // The think's countdowns of all three.
     void UpdateSlowTimes(float dt);
+    // The freeze's, the hit slow-down's and the slow-motion window's state.
+    CharacterSlowTime& SlowTime() { return m_slowTime; }
+    const CharacterSlowTime& SlowTime() const { return m_slowTime; }
     // ---- end slow time ----
 
     // ---- alpha fades and invisibility ----
@@ -910,13 +917,6 @@ public:
     // The trap of the character's last ground-target action while it lasts in the world; one at a time.
     VSmartPtr<FlareHole_cl> m_spGroundTrap;
     bool HasGroundTrap() const;
-    float m_fSlowTime = 0.0f;
-    int32_t m_iHitSlowCount = 0;
-    float m_fHitSlowRate = 0.0f;
-    float m_fHitSlowTime = 0.0f;
-    float m_fHitSlowDelay = 0.0f;
-    float m_fHitSlowBlockTime = 0.0f;
-    int32_t m_bSlowTimeByAction = 0;
     float m_fStopYaw = 0.0f;
     float m_fDestYaw = 0.0f;
     float m_fDestPitch = 0.0f;
@@ -1049,12 +1049,6 @@ public:
     std::string m_szCounterAnim;
     int32_t m_iCounterChance = 0;
     float m_fCounterStanceTime = 0.0f;
-    float m_fSlowMotionRate = 1.0f;
-    float m_fSlowMotionMaxBonus = 0.0f;
-    float m_fSlowMotionTime = 0.0f;
-    float m_fSlowMotionElapsed = 0.0f;
-    float m_fSlowMotionCharge = 0.0f;
-    float m_fSlowMotionBonus = 0.0f;
     uint8_t m_bInstantTurn = 0;
     float m_fAttackGauge1 = 0.0f;
     float m_fAttackGauge2 = 0.0f;
@@ -1236,6 +1230,7 @@ private:
 
     void UpdateWeaponFade(float dt);
     CharacterFade m_fade;
+    CharacterSlowTime m_slowTime;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);

@@ -376,7 +376,7 @@ int32_t AnimSpeed(CMoverEx& mover, tagACTION_BUFFER& entry)
     const float rate = trigger->m_fSpeed;
     if (rate > 0.0f) length /= rate;
     mover.SetSlowTime(length, rate);
-    mover.m_bSlowTimeByAction = 1;
+    mover.SlowTime().SetByAction(true);
     return 0;
 }
 

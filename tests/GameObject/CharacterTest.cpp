@@ -39,9 +39,10 @@ struct Default
 // Every scalar of a new character has its defined start value; the few the plug-in leaves open (turn-speed
 // backup, jump start height, step count, turn start, approach times, weapon alpha) get one too.
 const Default kDefaults[] = {
-    FIELD(m_fIdleCheckTime, 0), FIELD(m_bBattlePose, 0), FIELD(m_bLocalControl, 0), FIELD(m_fSlowTime, 0),
-    FIELD(m_iHitSlowCount, 0), FIELD(m_fHitSlowRate, 0), FIELD(m_fHitSlowTime, 0), FIELD(m_fHitSlowDelay, 0),
-    FIELD(m_fHitSlowBlockTime, 0), FIELD(m_bSlowTimeByAction, 0), FIELD(m_fStopYaw, 0), FIELD(m_fDestYaw, 0),
+    FIELD(m_fIdleCheckTime, 0), FIELD(m_bBattlePose, 0), FIELD(m_bLocalControl, 0), FIELD(SlowTime().GetFreezeTime(), 0),
+    FIELD(SlowTime().GetHitSlowCount(), 0), FIELD(SlowTime().GetHitSlowRate(), 0),
+    FIELD(SlowTime().GetHitSlowTime(), 0), FIELD(SlowTime().GetHitSlowDelay(), 0),
+    FIELD(SlowTime().GetHitSlowBlockTime(), 0), FIELD(SlowTime().IsSetByAction(), 0), FIELD(m_fStopYaw, 0), FIELD(m_fDestYaw, 0),
     FIELD(m_fDestPitch, 0), FIELD(m_fPitchWeight, 0), FIELD(m_fStuckCheckTime, 0), FIELD(m_fMoveBlendTime, 0),
     FIELD(m_fWalkSpeed, 100), FIELD(m_fRunSpeed, 300), FIELD(m_fTurnSpeed, 720), FIELD(m_fTurnSpeedBackup, 720),
     FIELD(m_fTurnRate, 1), FIELD(m_fTurnRate2, 1), FIELD(m_fJumpPower, 0), FIELD(m_fVerticalSpeed, 0),
@@ -73,9 +74,10 @@ const Default kDefaults[] = {
     FIELD(m_fActionAreaTime, 0), FIELD(m_iActionAreaWeight, 0), FIELD(m_bActionNoTracking, 1), FIELD(m_iDieType, 0),
     FIELD(m_iLookMode, 0), FIELD(m_bDiedInAir, 0), FIELD(m_bCounterStance, 0), FIELD(m_fCounterValue1, 0),
     FIELD(m_fCounterValue2, 0), FIELD(m_fCounterValue3, 0), FIELD(m_iCounterChance, 0),
-    FIELD(m_fCounterStanceTime, 0), FIELD(m_fSlowMotionRate, 1), FIELD(m_fSlowMotionMaxBonus, 0),
-    FIELD(m_fSlowMotionTime, 0), FIELD(m_fSlowMotionElapsed, 0), FIELD(m_fSlowMotionCharge, 0),
-    FIELD(m_fSlowMotionBonus, 0), FIELD(m_bInstantTurn, 0), FIELD(m_fAttackGauge1, 0), FIELD(m_fAttackGauge2, 0),
+    FIELD(m_fCounterStanceTime, 0), FIELD(SlowTime().GetSlowMotionRate(), 1),
+    FIELD(SlowTime().GetSlowMotionMaxBonus(), 0), FIELD(SlowTime().GetSlowMotionTime(), 0),
+    FIELD(SlowTime().GetSlowMotionElapsed(), 0), FIELD(SlowTime().GetSlowMotionCharge(), 0),
+    FIELD(SlowTime().GetSlowMotionBonus(), 0), FIELD(m_bInstantTurn, 0), FIELD(m_fAttackGauge1, 0), FIELD(m_fAttackGauge2, 0),
     FIELD(m_fSkillPlayLockTime, 0), FIELD(m_bRealDieSent, 0), FIELD(m_iDivergenceSkillID, 0),
     FIELD(m_bTriggerHold, 0), FIELD(m_fTriggerHoldEnd, 0), FIELD(m_byAttachState, 0),
     FIELD(m_uAttachAttackerID, kNoObjectID), FIELD(m_uAttachVictimID, kNoObjectID), FIELD(m_fAttachDirX, 0),

@@ -385,9 +385,9 @@ TEST_F(TriggerActionTest, ACounterAndASlowMotionTriggerOpenTheirWindows)
     charging.m_fStart = 1.0f;
     charging.m_fEnd = 2.0f;
     EXPECT_EQ(Run(ACT_SLOW_MOTION, charging), 0);
-    EXPECT_FLOAT_EQ(owner->m_fSlowMotionRate, 0.3f);
-    EXPECT_FLOAT_EQ(owner->m_fSlowMotionMaxBonus, 50.0f);
-    EXPECT_FLOAT_EQ(owner->m_fSlowMotionTime, 1.0f);
+    EXPECT_FLOAT_EQ(owner->SlowTime().GetSlowMotionRate(), 0.3f);
+    EXPECT_FLOAT_EQ(owner->SlowTime().GetSlowMotionMaxBonus(), 50.0f);
+    EXPECT_FLOAT_EQ(owner->SlowTime().GetSlowMotionTime(), 1.0f);
 }
 
 TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfterGroup)
