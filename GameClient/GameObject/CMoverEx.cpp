@@ -280,7 +280,7 @@ void CMoverEx::OnUpperBodyAnimationPlayedOut()
 void CMoverEx::UpdateMovement()
 {
     // A character held at its attacker moves with the attacker instead.
-    if (m_byAttachState != 0) return;
+    if (!m_grab.IsFree()) return;
     if (CheckMoveTick(1))
         MoveTick();
     else if (IsStatus(OBJ_STATUS_DEATH) || !IsMoveMotionType(m_sMotion))

@@ -6,14 +6,13 @@
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/AI/WaypointFollower.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
+#include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/CHitFXMinimizer.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/VLocationSnapshot_cl.h"
 #include "Platform/Engine/VRefCounter.h"
-#include "Platform/Engine/hkvMat3.h"
-#include "Platform/Engine/hkvQuat.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CMover.h"
 
@@ -312,7 +311,7 @@ public:
     static float EvaluateJumpCurve(const JumpDataCurve& curve, float t);
     // The "JumpLine" curve of the character's action data; null without one.
     const JumpDataCurve* FindJumpLine();
-    bool IsAttachFree() const { return m_byAttachState == 0; }
+    bool IsAttachFree() const { return m_grab.IsFree(); }
 
     // Skill movement, vertical moves and collision-limited steps.
     void ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange);
@@ -657,23 +656,8 @@ public:
     // ---- end messages ----
 
     // ---- grabs at the attacker's bone, throws and landing ----
-    // What the grabbing damage trigger gives: the bone, the victim's place and turn on it (degrees), and the
-    // landing point relative to the attacker's facing.
-    struct GrabInfo
-    {
-        std::string bone;
-        hkvVec3 holdOffset;
-        hkvVec3 landingOffset;
-        hkvVec3 holdRotation;
-    };
-    // What the throw trigger gives: the flight time and the attacker's follow-up once the victim has landed.
-    struct ThrowInfo
-    {
-        float flightTime = 0.0f;
-        std::string followUpAction;
-        int32_t followUpSkillIndex = -1;
-        int32_t followUpEventIndex = -1;
-    };
+    using GrabInfo = CharacterGrab::GrabInfo;
+    using ThrowInfo = CharacterGrab::ThrowInfo;
     void AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab);
     void SetAttachDest(const hkvVec3& landing);
     void UpdateAttachToAttacker();
@@ -683,17 +667,15 @@ public:
     void RunAttachFollowUp();
     void ReleaseAttachToAttacker();
     // Whether the character holds, is held or is thrown: only then has a release anything to undo.
-    bool IsInGrab() const;
+    bool IsInGrab() const { return m_grab.IsInGrab(); }
     // The attacker's follow-up once its thrown victim has landed: the follow-up skill becomes the attacker's and
     // the follow-up event of the named action runs through the action processing of the attacker's class.
     virtual void RunFollowUpAction(const ThrowInfo& info);
     CMoverEx* GetAttachAttacker() const;
     CMoverEx* GetAttachVictim() const;
-    hkvQuat m_qAttachRotation;
-    hkvMat3 m_matAttachSaved = hkvMat3::ZeroMatrix();
-    ThrowInfo m_attachThrow;
-    uint8_t m_bAttachThrow = 0;
-    uint8_t m_bAttachTriggerPending = 0;
+    // The grab's partners, bone, landing point and throw.
+    CharacterGrab& Grab() { return m_grab; }
+    const CharacterGrab& Grab() const { return m_grab; }
     // ---- end grabs ----
 
     // ---- presentation effects ----
@@ -1057,15 +1039,6 @@ public:
     int32_t m_iDivergenceSkillID = 0;
     uint8_t m_bTriggerHold = 0;
     float m_fTriggerHoldEnd = 0.0f;
-    uint8_t m_byAttachState = 0;
-    std::string m_strAttachBone;
-    hkvVec3 m_vAttachOffset;
-    uint32_t m_uAttachAttackerID = kNoObjectID;
-    uint32_t m_uAttachVictimID = kNoObjectID;
-    hkvVec3 m_vAttachSpeed;
-    hkvVec3 m_vAttachDest;
-    float m_fAttachDirX = 0.0f;
-    float m_fAttachDirY = 0.0f;
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
     int32_t m_iActionDamageSum = 0;
@@ -1231,6 +1204,7 @@ private:
     void UpdateWeaponFade(float dt);
     CharacterFade m_fade;
     CharacterSlowTime m_slowTime;
+    CharacterGrab m_grab;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);
