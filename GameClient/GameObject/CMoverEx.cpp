@@ -601,7 +601,7 @@ void CMoverEx::Destroy()
     m_listEventBoxes2.clear();
     m_spActionEffect = nullptr;
     m_spCollisionMesh = nullptr;
-    m_mapBuffValue33.clear();
+    m_buffs.RevokeAllSkills();
     m_attachedEntities.clear();
 }
 
@@ -622,7 +622,7 @@ void CMoverEx::SceneChanged()
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, false);
     CMover::SceneChanged();
     m_iStatusParticle = kNoEffect;
-    m_sBuffMotion = -1;
+    m_buffs.SetBuffMotion(eMotion_None);
 }
 
 void CMoverEx::SetVisiblePlayer(int32_t show)

@@ -5,6 +5,7 @@
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/AI/WaypointFollower.h"
+#include "GameClient/GameObject/Character/CharacterBuffs.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
@@ -429,6 +430,9 @@ public:
     CMoverEffectHandler_cl* GetEffectHandler() const { return m_pEffectHandler.get(); }
     // A tb_ResVFX effect on the character (100 is a monster's battle start); the handle of a looping one, or -1.
     int32_t AttachResVFX(uint16_t effectId) { return CreateBuffEffect(effectId, 0, 0); }
+    // The buff motion, the pop-ups over the character and the skills its buffs grant.
+    CharacterBuffs& Buffs() { return m_buffs; }
+    const CharacterBuffs& Buffs() const { return m_buffs; }
     // A slot index outside 0..29 arbitrates the effects of the brooch-set buffs.
     void RefreshBuffEffects(int32_t slot);
     void ReattachBuffEffects();
@@ -958,7 +962,6 @@ public:
     std::string m_strPendingMotionAnim;
     float m_fPendingMotionTime = 0.0f;
     int16_t m_sSpecialHitMotion = -1;
-    int16_t m_sBuffMotion = -1;
     uint8_t m_byMoverClass = 0;
     uint8_t m_byMonsterKind = 0;
     int32_t m_iGazeMode = 0;
@@ -996,8 +999,6 @@ public:
     std::map<uint32_t, uint32_t> m_mapSummons;
     std::list<uint32_t> m_pTargetQueue;
     int32_t m_bTurnWithOwner = 0;
-    std::list<uint16_t> m_listBuffPopup;
-    float m_fBuffPopupTimer = 0.5f;
     float m_fChargeHeldTime = 0.0f;
     float m_fInteractionTime = 0.0f;
     // The world event object of the interaction, by its event id; 0 for none.
@@ -1077,7 +1078,6 @@ public:
     uint8_t m_bSightTriggered = 0;
     float m_fSightTriggerTime = 0.0f;
     float m_fShadowCheckTime = 0.0f;
-    std::map<int32_t, int32_t> m_mapBuffValue33;
     // Set to 1 while a UI preview shows the character.
     int32_t m_bPreviewModel = 0;
     // The character code's state word; 0 in the normal state. The camera's occluder fade leaves characters
@@ -1205,6 +1205,7 @@ private:
     CharacterFade m_fade;
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
+    CharacterBuffs m_buffs;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);

@@ -457,7 +457,7 @@ MotionType CMoverEx::GetNextMotion()
     }
     else if (current == eMotion_DashStart)
         next = eMotion_DashLoop;
-    if (next == eMotion_Stand && m_sBuffMotion != eMotion_None) return m_sBuffMotion;
+    if (next == eMotion_Stand && m_buffs.GetBuffMotion() != eMotion_None) return m_buffs.GetBuffMotion();
     if (next == eMotion_Stand && GetType() == TYPE_OBJ_PLAYER && IsFlying()) return eMotion_JumpLoop;
     return next;
 }

@@ -197,6 +197,5 @@ bool CMoverEx::IsInHitState(uint8_t kind, uint32_t flags, uint32_t skillId) cons
 
 bool CMoverEx::IsSkillInList(uint32_t skillId) const
 {
-    return std::any_of(m_mapBuffValue33.begin(), m_mapBuffValue33.end(),
-                       [skillId](const auto& granted) { return static_cast<uint32_t>(granted.second) == skillId; });
+    return m_buffs.IsSkillGranted(skillId);
 }
