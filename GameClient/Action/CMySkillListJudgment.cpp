@@ -175,7 +175,7 @@ void CMySkillList::CollectAreaTargets(CMoverEx& attacker, const tagATTACK_AREA& 
         if (!IsTargetInArea(*candidate, area, trigger.m_nHitFilter, skillKind))
         {
             // The mover holding the attacker is hit wherever it stands, and lets the attacker go.
-            if (candidate->GetID() != attacker.m_uAttachAttackerID) continue;
+            if (candidate->GetID() != attacker.Grab().GetAttackerID()) continue;
             if (SetAttackTarget(hitCount, candidate->GetID(), reaction, kNoHitPart)) ++hitCount;
             attacker.ReleaseAttachToAttacker();
             continue;

@@ -299,8 +299,8 @@ bool CMonster::IsAnyOtherBossAlive() const
 void CMonster::OnSummonDied(uint32_t)
 {
     // Invisibility of end mode 1 counts the summons that must die before the monster shows again.
-    if (!IsStatus(OBJ_STATUS_INVISIBLE) || m_iInvisibleEndMode != 1) return;
-    if (--m_iInvisibleHPPerMille < 0) SetInvisible(0, 0, 0, 0);
+    if (!IsStatus(OBJ_STATUS_INVISIBLE) || Fade().GetInvisibleEndMode() != CharacterFade::kEndModeHitPoints) return;
+    if (Fade().UseInvisibleCount()) SetInvisible(0, 0, 0, 0);
 }
 
 bool CMonster::IsKeptForFade() const

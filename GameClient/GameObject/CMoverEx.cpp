@@ -280,7 +280,7 @@ void CMoverEx::OnUpperBodyAnimationPlayedOut()
 void CMoverEx::UpdateMovement()
 {
     // A character held at its attacker moves with the attacker instead.
-    if (m_byAttachState != 0) return;
+    if (!m_grab.IsFree()) return;
     if (CheckMoveTick(1))
         MoveTick();
     else if (IsStatus(OBJ_STATUS_DEATH) || !IsMoveMotionType(m_sMotion))
@@ -601,7 +601,7 @@ void CMoverEx::Destroy()
     m_listEventBoxes2.clear();
     m_spActionEffect = nullptr;
     m_spCollisionMesh = nullptr;
-    m_mapBuffValue33.clear();
+    m_buffs.RevokeAllSkills();
     m_attachedEntities.clear();
 }
 
@@ -622,7 +622,7 @@ void CMoverEx::SceneChanged()
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, false);
     CMover::SceneChanged();
     m_iStatusParticle = kNoEffect;
-    m_sBuffMotion = -1;
+    m_buffs.SetBuffMotion(eMotion_None);
 }
 
 void CMoverEx::SetVisiblePlayer(int32_t show)

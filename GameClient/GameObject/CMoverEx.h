@@ -5,13 +5,15 @@
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/AI/WaypointFollower.h"
+#include "GameClient/GameObject/Character/CharacterBuffs.h"
+#include "GameClient/GameObject/Character/CharacterFade.h"
+#include "GameClient/GameObject/Character/CharacterGrab.h"
+#include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/CHitFXMinimizer.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/VLocationSnapshot_cl.h"
 #include "Platform/Engine/VRefCounter.h"
-#include "Platform/Engine/hkvMat3.h"
-#include "Platform/Engine/hkvQuat.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CMover.h"
 
@@ -111,7 +113,7 @@ public:
     static bool IsCastActionType(uint8_t type) { return type == 2 || type == 5 || type == 8; }
     // The yaw that a delayed action carries when it leaves the character's facing as it is.
     static constexpr float kKeepYaw = -1000.0f;
-    // The bit of m_iInvisibleFlags that still shows an invisible character's effects.
+    // The bit of the invisibility's flags that still shows an invisible character's effects.
     static constexpr int32_t kInvisibleEffectsShown = 0x2;
     // How long a moving character goes between two checks that it has got stuck (m_fStuckCheckTime).
     static constexpr float kStuckCheckSeconds = 1.4f;
@@ -200,10 +202,13 @@ public:
     const tb_Skill* GetCurAction() const { return m_pCurAction; }
     int32_t GetStatusParticle() const { return m_iStatusParticle; }
     void ResetDieType() { m_iDieType = 0; }
-    bool IsBodyFadeRunning() const { return m_bBodyFade != 0; }
+    bool IsBodyFadeRunning() const { return m_fade.IsBodyFading(); }
     // Whether the character's directing component runs a death directing; false without the component.
     bool IsDeathDirecting() const;
-    bool IsInvisibleMode4() const { return IsStatus(OBJ_STATUS_INVISIBLE) && m_iInvisibleEndMode == 4; }
+    bool IsInvisibleMode4() const
+    {
+        return IsStatus(OBJ_STATUS_INVISIBLE) && m_fade.GetInvisibleEndMode() == CharacterFade::kEndModeHalfTransparent;
+    }
     virtual void ChangeBattlePose(uint8_t pose) { m_bBattlePose = pose; }
     // Goes on to the phase after the given one; only monsters have phases.
     virtual void ChangePhase(uint8_t) {}
@@ -307,7 +312,7 @@ public:
     static float EvaluateJumpCurve(const JumpDataCurve& curve, float t);
     // The "JumpLine" curve of the character's action data; null without one.
     const JumpDataCurve* FindJumpLine();
-    bool IsAttachFree() const { return m_byAttachState == 0; }
+    bool IsAttachFree() const { return m_grab.IsFree(); }
 
     // Skill movement, vertical moves and collision-limited steps.
     void ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange);
@@ -425,6 +430,9 @@ public:
     CMoverEffectHandler_cl* GetEffectHandler() const { return m_pEffectHandler.get(); }
     // A tb_ResVFX effect on the character (100 is a monster's battle start); the handle of a looping one, or -1.
     int32_t AttachResVFX(uint16_t effectId) { return CreateBuffEffect(effectId, 0, 0); }
+    // The buff motion, the pop-ups over the character and the skills its buffs grant.
+    CharacterBuffs& Buffs() { return m_buffs; }
+    const CharacterBuffs& Buffs() const { return m_buffs; }
     // A slot index outside 0..29 arbitrates the effects of the brooch-set buffs.
     void RefreshBuffEffects(int32_t slot);
     void ReattachBuffEffects();
@@ -548,13 +556,19 @@ public:
     static float GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t fourth);
     void UpdateHitSlow(float dt);
     void ResetHitSlow();
-    void InitSlowMotion();
-    void StartSlowMotion(float rate, float maxBonus, float duration);
-    void FinishSlowMotionCharge();
+    void InitSlowMotion() { m_slowTime.InitSlowMotion(); }
+    void StartSlowMotion(float rate, float maxBonus, float duration)
+    {
+        m_slowTime.StartSlowMotion(rate, maxBonus, duration);
+    }
+    void FinishSlowMotionCharge() { m_slowTime.FinishCharge(); }
     void UpdateSlowMotion();
     void ResetSlowMotion();
     // The think's countdowns of all three.
     void UpdateSlowTimes(float dt);
+    // The freeze's, the hit slow-down's and the slow-motion window's state.
+    CharacterSlowTime& SlowTime() { return m_slowTime; }
+    const CharacterSlowTime& SlowTime() const { return m_slowTime; }
     // ---- end slow time ----
 
     // ---- alpha fades and invisibility ----
@@ -567,8 +581,11 @@ public:
     // The kind of the fade that holds the character see-through (0 when none), and the body fade's target and
     // length.
     int32_t GetBodyFadeKind() const;
-    float GetBodyFadeTarget() const { return m_fBodyFadeTo; }
-    float GetBodyFadeDuration() const { return m_fBodyFadeDuration; }
+    float GetBodyFadeTarget() const { return m_fade.GetBodyRun().to; }
+    float GetBodyFadeDuration() const { return m_fade.GetBodyRun().duration; }
+    // The fades' and the invisibility's state.
+    CharacterFade& Fade() { return m_fade; }
+    const CharacterFade& Fade() const { return m_fade; }
     void ResetAlphaFade();
     void RestoreVisibility();
     // The alpha at once on the body, its shadows and every equipped item.
@@ -581,19 +598,6 @@ public:
     virtual void OnWeaponVisibilityChanging(bool) {}
     virtual void OnWeaponVisibilityChanged(bool) {}
     virtual void OnSubWeaponVisibilityChanged(bool) {}
-    float m_fBodyFadeElapsed = 0.0f;
-    float m_fBodyFadeProgress = 0.0f;
-    float m_fBodyFadeDuration = 0.0f;
-    float m_fBodyFadeRate = 0.0f;
-    float m_fBodyFadeFrom = 0.0f;
-    float m_fBodyFadeTo = 0.0f;
-    float m_fWeaponFadeElapsed = 0.0f;
-    float m_fWeaponFadeProgress = 0.0f;
-    float m_fWeaponFadeDuration = 0.0f;
-    float m_fWeaponFadeRate = 0.0f;
-    float m_fWeaponFadeFrom = 0.0f;
-    float m_fWeaponFadeTo = 0.0f;
-    uint8_t m_bWeaponSubFade = 0;
     // ---- end alpha fades ----
 
     // ---- equipment models, item entities, weapon visibility and damage-effect flags ----
@@ -656,23 +660,8 @@ public:
     // ---- end messages ----
 
     // ---- grabs at the attacker's bone, throws and landing ----
-    // What the grabbing damage trigger gives: the bone, the victim's place and turn on it (degrees), and the
-    // landing point relative to the attacker's facing.
-    struct GrabInfo
-    {
-        std::string bone;
-        hkvVec3 holdOffset;
-        hkvVec3 landingOffset;
-        hkvVec3 holdRotation;
-    };
-    // What the throw trigger gives: the flight time and the attacker's follow-up once the victim has landed.
-    struct ThrowInfo
-    {
-        float flightTime = 0.0f;
-        std::string followUpAction;
-        int32_t followUpSkillIndex = -1;
-        int32_t followUpEventIndex = -1;
-    };
+    using GrabInfo = CharacterGrab::GrabInfo;
+    using ThrowInfo = CharacterGrab::ThrowInfo;
     void AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab);
     void SetAttachDest(const hkvVec3& landing);
     void UpdateAttachToAttacker();
@@ -682,17 +671,15 @@ public:
     void RunAttachFollowUp();
     void ReleaseAttachToAttacker();
     // Whether the character holds, is held or is thrown: only then has a release anything to undo.
-    bool IsInGrab() const;
+    bool IsInGrab() const { return m_grab.IsInGrab(); }
     // The attacker's follow-up once its thrown victim has landed: the follow-up skill becomes the attacker's and
     // the follow-up event of the named action runs through the action processing of the attacker's class.
     virtual void RunFollowUpAction(const ThrowInfo& info);
     CMoverEx* GetAttachAttacker() const;
     CMoverEx* GetAttachVictim() const;
-    hkvQuat m_qAttachRotation;
-    hkvMat3 m_matAttachSaved = hkvMat3::ZeroMatrix();
-    ThrowInfo m_attachThrow;
-    uint8_t m_bAttachThrow = 0;
-    uint8_t m_bAttachTriggerPending = 0;
+    // The grab's partners, bone, landing point and throw.
+    CharacterGrab& Grab() { return m_grab; }
+    const CharacterGrab& Grab() const { return m_grab; }
     // ---- end grabs ----
 
     // ---- presentation effects ----
@@ -916,13 +903,6 @@ public:
     // The trap of the character's last ground-target action while it lasts in the world; one at a time.
     VSmartPtr<FlareHole_cl> m_spGroundTrap;
     bool HasGroundTrap() const;
-    float m_fSlowTime = 0.0f;
-    int32_t m_iHitSlowCount = 0;
-    float m_fHitSlowRate = 0.0f;
-    float m_fHitSlowTime = 0.0f;
-    float m_fHitSlowDelay = 0.0f;
-    float m_fHitSlowBlockTime = 0.0f;
-    int32_t m_bSlowTimeByAction = 0;
     float m_fStopYaw = 0.0f;
     float m_fDestYaw = 0.0f;
     float m_fDestPitch = 0.0f;
@@ -982,7 +962,6 @@ public:
     std::string m_strPendingMotionAnim;
     float m_fPendingMotionTime = 0.0f;
     int16_t m_sSpecialHitMotion = -1;
-    int16_t m_sBuffMotion = -1;
     uint8_t m_byMoverClass = 0;
     uint8_t m_byMonsterKind = 0;
     int32_t m_iGazeMode = 0;
@@ -990,10 +969,6 @@ public:
     int32_t m_iIdlePercent = 20;
     std::string m_strCollisionMesh;
     int32_t m_bSolidBody = 0;
-    int32_t m_iInvisibleFlags = 0;
-    float m_fInvisibleTime = 0.0f;
-    int32_t m_iInvisibleEndMode = 0;
-    int32_t m_iInvisibleHPPerMille = 0;
     int32_t m_bAttackLocked = 0;
     float m_fMoveRampStart = 0.0f;
     float m_fTurnDelayStart = 0.0f;
@@ -1024,8 +999,6 @@ public:
     std::map<uint32_t, uint32_t> m_mapSummons;
     std::list<uint32_t> m_pTargetQueue;
     int32_t m_bTurnWithOwner = 0;
-    std::list<uint16_t> m_listBuffPopup;
-    float m_fBuffPopupTimer = 0.5f;
     float m_fChargeHeldTime = 0.0f;
     float m_fInteractionTime = 0.0f;
     // The world event object of the interaction, by its event id; 0 for none.
@@ -1059,12 +1032,6 @@ public:
     std::string m_szCounterAnim;
     int32_t m_iCounterChance = 0;
     float m_fCounterStanceTime = 0.0f;
-    float m_fSlowMotionRate = 1.0f;
-    float m_fSlowMotionMaxBonus = 0.0f;
-    float m_fSlowMotionTime = 0.0f;
-    float m_fSlowMotionElapsed = 0.0f;
-    float m_fSlowMotionCharge = 0.0f;
-    float m_fSlowMotionBonus = 0.0f;
     uint8_t m_bInstantTurn = 0;
     float m_fAttackGauge1 = 0.0f;
     float m_fAttackGauge2 = 0.0f;
@@ -1073,15 +1040,6 @@ public:
     int32_t m_iDivergenceSkillID = 0;
     uint8_t m_bTriggerHold = 0;
     float m_fTriggerHoldEnd = 0.0f;
-    uint8_t m_byAttachState = 0;
-    std::string m_strAttachBone;
-    hkvVec3 m_vAttachOffset;
-    uint32_t m_uAttachAttackerID = kNoObjectID;
-    uint32_t m_uAttachVictimID = kNoObjectID;
-    hkvVec3 m_vAttachSpeed;
-    hkvVec3 m_vAttachDest;
-    float m_fAttachDirX = 0.0f;
-    float m_fAttachDirY = 0.0f;
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
     int32_t m_iActionDamageSum = 0;
@@ -1112,7 +1070,6 @@ public:
     uint8_t m_bSABreakStarted = 0;
     float m_fSABreakLoopRemain = 0.0f;
     uint8_t m_bAirFallPending = 0;
-    uint8_t m_bWeaponAlphaVisible = 1;
     float m_fDistanceToCamera = 0.0f;
     std::array<float, kAbilityCount> m_arrAbility{};
     int32_t m_iStatusParticle = kNoEffect;
@@ -1121,11 +1078,8 @@ public:
     uint8_t m_bSightTriggered = 0;
     float m_fSightTriggerTime = 0.0f;
     float m_fShadowCheckTime = 0.0f;
-    std::map<int32_t, int32_t> m_mapBuffValue33;
     // Set to 1 while a UI preview shows the character.
     int32_t m_bPreviewModel = 0;
-    uint8_t m_bBodyFade = 0;
-    uint8_t m_bWeaponFade = 0;
     // The character code's state word; 0 in the normal state. The camera's occluder fade leaves characters
     // in any other state alone.
     int32_t m_iMoverState = 0;
@@ -1247,9 +1201,11 @@ private:
     hkvVec3 AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r) const;
     // ---- end motions and movement ----
 
-    void ResetBodyFade();
-    void ResetWeaponFade();
     void UpdateWeaponFade(float dt);
+    CharacterFade m_fade;
+    CharacterSlowTime m_slowTime;
+    CharacterGrab m_grab;
+    CharacterBuffs m_buffs;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);

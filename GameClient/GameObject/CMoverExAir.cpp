@@ -53,7 +53,7 @@ bool CMoverEx::GetNavMeshHeight(hkvVec3& position, float range) const
 
 void CMoverEx::UpdateVerticalMove()
 {
-    if (m_bNoVerticalMove || m_byAttachState != 0) return;
+    if (m_bNoVerticalMove || !m_grab.IsFree()) return;
     float dt = FrameClock::FrameTime();
     if (m_fAirHangTime > 0.0f)
     {

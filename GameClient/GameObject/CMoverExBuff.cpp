@@ -29,7 +29,6 @@ constexpr uint16_t kEffectTypeFreeze = 124;
 constexpr uint8_t kEffectTypeDefenceDisable = 6;
 constexpr uint8_t kEffectTypeSkillGrant = 33;
 constexpr uint8_t kHiddenPopupFlag = 0x2;
-constexpr float kFirstPopupDelay = 0.1f;
 
 bool IsNone(const std::u16string& name)
 {
@@ -113,7 +112,7 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
         slot.remainTime = duration;
         slot.stackCount = 1;
         slot.effectShown = effectShown;
-        if (slot.effectType == kEffectTypeSkillGrant) m_mapBuffValue33[index] = slot.rawValue1;
+        if (slot.effectType == kEffectTypeSkillGrant) m_buffs.GrantSkill(index, slot.rawValue1);
         RefreshBuffEffects(index);
         if (!IsNone(row->soundName))
             slot.soundEvent = GameSoundSystem::GetInstance().PlayEventAt(
@@ -152,8 +151,9 @@ void CMoverEx::StartBuffMotion(const tb_Buff& row)
     if (IsNone(row.startAnimation) || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_DIE)) return;
     const int32_t key = GetAnimIndex(WideToStdString(row.startAnimation.c_str()));
     if (key < 0) return;
-    m_sBuffMotion = AnimKeyToMotion(key);
-    if (!IsHit()) ChangeMotion(m_sBuffMotion, 1, 1);
+    const MotionType motion = AnimKeyToMotion(key);
+    m_buffs.SetBuffMotion(motion);
+    if (!IsHit()) ChangeMotion(motion, 1, 1);
     FadeOutSummons(true);
 }
 
@@ -167,8 +167,7 @@ void CMoverEx::AnnounceBuff(const tb_Buff& row, uint32_t casterId)
     if (row.popupFlag == 0 || !IsDamageShownFor(casterId)) return;
     if (const auto* monster = dynamic_cast<const CMonster*>(this); monster && (monster->GetDisplayFlags() & kHiddenPopupFlag))
         return;
-    if (m_listBuffPopup.empty()) m_fBuffPopupTimer = kFirstPopupDelay;
-    m_listBuffPopup.push_back(row.id);
+    m_buffs.QueuePopup(row.id);
 }
 
 bool CMoverEx::StackBuff(int32_t index, const tb_Buff& row, uint32_t casterId, bool oldEffectRemoved,
@@ -221,7 +220,7 @@ bool CMoverEx::StackBuff(int32_t index, const tb_Buff& row, uint32_t casterId, b
         slot.stackCount = 1;
         slot.remainTime = duration;
         TakeRowValues(slot, row);
-        if (slot.effectType == kEffectTypeSkillGrant) m_mapBuffValue33[index] = slot.rawValue1;
+        if (slot.effectType == kEffectTypeSkillGrant) m_buffs.GrantSkill(index, slot.rawValue1);
     }
     if (GetMonsterType() != -1)
         if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->AddTargetBuff(static_cast<int32_t>(GetID()), row);
@@ -247,7 +246,7 @@ void CMoverEx::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
         if (row->effectPairs[pair * 2 + 1] != 0) CreateBuffEffect(row->effectPairs[pair * 2 + 1], 0, 0);
     const uint8_t effectType = slot.effectType;
     ApplyBuffEffect(index, 0);
-    if (effectType == kEffectTypeSkillGrant) m_mapBuffValue33.erase(index);
+    if (effectType == kEffectTypeSkillGrant) m_buffs.RevokeSkill(index);
     slot.Reset();
     UpdateBuffCount(row->buffKind, -1);
     if (effectType == 4 || effectType == 5) UpdateDefenseType();
@@ -258,7 +257,7 @@ void CMoverEx::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
         if (key >= 0)
         {
             const MotionType motion = AnimKeyToMotion(key);
-            if (motion == m_sBuffMotion) m_sBuffMotion = eMotion_None;
+            m_buffs.EndBuffMotion(motion);
             if (motion == m_sMotion) ClearMotion();
         }
     }

@@ -185,7 +185,7 @@ void CMoverEx::CalcTargetDamage(CMoverEx& target, int32_t position, const Attack
     int32_t damage = target.GetDamageCalc(Truncate(h), attack.attackKind, factor);
     damage = Truncate(static_cast<float>(damage) * scale);
     const bool local = IsLocalSimulation();
-    if (local && m_fSlowMotionBonus > 0.0f) damage += Truncate(static_cast<float>(damage) * m_fSlowMotionBonus);
+    if (local && m_slowTime.GetSlowMotionBonus() > 0.0f) damage += Truncate(static_cast<float>(damage) * m_slowTime.GetSlowMotionBonus());
     damage = ApplyDivergenceDamage(m_pDivergence, damage);
     if (local) flags = static_cast<uint8_t>(OS::Rand() % 8);
     if (m_fDamageRate > 0.0f) damage = Truncate(static_cast<float>(damage) * m_fDamageRate);
@@ -203,7 +203,7 @@ float CMoverEx::CalcSkillDamageValue(CMoverEx& target, float flat, const AttackR
     const float value = static_cast<float>(target.GetDamageCalc(Truncate(h), attack.attackKind, factor)) * scale;
     const bool local = IsLocalSimulation();
     int32_t result = Truncate(value);
-    if (local && m_fSlowMotionBonus > 0.0f) result += Truncate(static_cast<float>(result) * m_fSlowMotionBonus);
+    if (local && m_slowTime.GetSlowMotionBonus() > 0.0f) result += Truncate(static_cast<float>(result) * m_slowTime.GetSlowMotionBonus());
     result = ApplyDivergenceDamage(m_pDivergence, result);
     if (local) OS::Rand();
     target.RemoveCasterAuraBuffs(GetID());

@@ -4,6 +4,8 @@
 // of the item entities and allocates nothing.
 #include "GameClient/GameObject/CMoverEx.h"
 
+#include "GameClient/GameObject/Character/CharacterFade.h"
+
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/GamePlugin/CEquipItem.h"
@@ -21,20 +23,7 @@ constexpr float kShadowAlpha = 0.5f;
 constexpr float kInvisibleFadeTime = 0.1f;
 constexpr float kHalfTransparent = 0.5f;
 constexpr float kLiftedAlpha = 0.01f;
-constexpr int32_t kEndModeTimed = 0;
-constexpr int32_t kEndModeHitPoints = 1;
-constexpr int32_t kEndModeHalfTransparent = 4;
 constexpr int32_t kShadowExpressionReal = 1;
-
-float RateOf(float duration)
-{
-    return duration == 0.0f ? 1.0f : 1.0f / duration;
-}
-
-float Blend(float from, float to, float progress)
-{
-    return (1.0f - progress) * from + to * progress;
-}
 
 // The weapon that fades: the costume weapon when one is worn, else the weapon; null without either.
 CItem* FadingWeapon(CEquipItem& equip)
@@ -57,27 +46,13 @@ void CMoverEx::SetAlphaFade(float from, float to, float duration, int32_t kind)
     if (IsInvisibleMesh()) return;
     if (kind == kFadeWeaponMain || kind == kFadeWeaponSub || kind == kFadeWeaponBoth)
     {
-        m_fWeaponFadeDuration = duration;
-        m_fWeaponFadeRate = RateOf(duration);
-        m_fWeaponFadeFrom = from;
-        m_fWeaponFadeTo = to;
-        m_fWeaponFadeElapsed = 0.0f;
-        m_fWeaponFadeProgress = 0.0f;
-        m_bWeaponFade = kind != kFadeWeaponSub;
-        m_bWeaponSubFade = kind != kFadeWeaponMain;
+        m_fade.StartWeaponFade(from, to, duration, kind != kFadeWeaponSub, kind != kFadeWeaponMain);
         return;
     }
-    // A running fade to the same target that ends no later is kept.
-    if (m_bBodyFade && to == m_fBodyFadeTo && m_fBodyFadeDuration - m_fBodyFadeElapsed >= duration) return;
+    if (m_fade.KeepsBodyFade(to, duration)) return;
     const int32_t shaderKind = GetShaderFlagValue(kTransparentFlag);
     if (kind == kFadeSummon && shaderKind != 0 && shaderKind != kFadeSummon) return;
-    m_bBodyFade = 1;
-    m_fBodyFadeDuration = duration;
-    m_fBodyFadeRate = RateOf(duration);
-    m_fBodyFadeFrom = from;
-    m_fBodyFadeTo = to;
-    m_fBodyFadeElapsed = 0.0f;
-    m_fBodyFadeProgress = 0.0f;
+    m_fade.StartBodyFade(from, to, duration);
     if (to < 1.0f)
     {
         SetShaderFlag(kTransparentFlag);
@@ -98,56 +73,26 @@ int32_t CMoverEx::GetBodyFadeKind() const
     return GetShaderFlagValue(kTransparentFlag);
 }
 
-void CMoverEx::ResetBodyFade()
-{
-    m_bBodyFade = 0;
-    m_fBodyFadeElapsed = m_fBodyFadeProgress = m_fBodyFadeDuration = m_fBodyFadeRate = 0.0f;
-    m_fBodyFadeFrom = m_fBodyFadeTo = 0.0f;
-}
-
-void CMoverEx::ResetWeaponFade()
-{
-    m_bWeaponFade = 0;
-    m_fWeaponFadeElapsed = m_fWeaponFadeProgress = m_fWeaponFadeDuration = m_fWeaponFadeRate = 0.0f;
-    m_fWeaponFadeFrom = m_fWeaponFadeTo = 0.0f;
-}
-
 void CMoverEx::UpdateAlphaFade(float dt)
 {
-    if (m_bWeaponFade || m_bWeaponSubFade) UpdateWeaponFade(dt);
-    if (!m_bBodyFade) return;
-    m_fBodyFadeElapsed += dt;
-    m_fBodyFadeProgress += dt * m_fBodyFadeRate;
-    float alpha = Blend(m_fBodyFadeFrom, m_fBodyFadeTo, m_fBodyFadeProgress);
-    if (m_fBodyFadeProgress >= 1.0f)
-    {
-        alpha = m_fBodyFadeTo;
-        SetAlpha(alpha);
-        ResetBodyFade();
-    }
+    if (m_fade.IsWeaponFading()) UpdateWeaponFade(dt);
+    if (!m_fade.IsBodyFading()) return;
+    bool ended = false;
+    const float alpha = m_fade.StepBodyFade(dt, ended);
+    if (ended) SetAlpha(alpha);
     ApplyAlpha(alpha);
 }
 
 void CMoverEx::UpdateWeaponFade(float dt)
 {
-    m_fWeaponFadeElapsed += dt;
-    m_fWeaponFadeProgress += dt * m_fWeaponFadeRate;
-    float alpha = Blend(m_fWeaponFadeFrom, m_fWeaponFadeTo, m_fWeaponFadeProgress);
-    m_bWeaponAlphaVisible = alpha > 0.0f;
-    const bool main = m_bWeaponFade != 0;
-    const bool sub = m_bWeaponSubFade != 0;
-    if (m_fWeaponFadeProgress >= 1.0f)
-    {
-        alpha = m_fWeaponFadeTo;
-        m_bWeaponSubFade = 0;
-        ResetWeaponFade();
-    }
+    const bool main = m_fade.IsWeaponMainFading();
+    const bool sub = m_fade.IsWeaponSubFading();
+    const float alpha = m_fade.StepWeaponFade(dt);
     const int32_t shadows = alpha >= kShadowAlpha && GetCastShadows() ? 1 : 0;
     CItem* weapon = GetEquip() ? FadingWeapon(*GetEquip()) : nullptr;
     if (!weapon)
     {
-        m_bWeaponSubFade = 0;
-        ResetWeaponFade();
+        m_fade.StopWeaponFade();
         return;
     }
     if (main) ApplyItemAlpha(weapon, alpha, shadows, 0);
@@ -156,10 +101,9 @@ void CMoverEx::UpdateWeaponFade(float dt)
 
 void CMoverEx::ResetAlphaFade()
 {
-    ResetBodyFade();
-    m_bWeaponSubFade = 0;
-    ResetWeaponFade();
-    m_bWeaponAlphaVisible = 1;
+    m_fade.StopBodyFade();
+    m_fade.StopWeaponFade();
+    m_fade.SetWeaponAlphaVisible(true);
     SetAlpha(1.0f);
     ApplyAlpha(1.0f);
 }
@@ -292,21 +236,15 @@ void CMoverEx::SetInvisible(int32_t on, int32_t flags, int32_t endMode, int32_t 
     if (on)
     {
         SetStatus(OBJ_STATUS_INVISIBLE);
-        const bool halfTransparent = endMode == kEndModeHalfTransparent && IsMyPlayer();
+        const bool halfTransparent = endMode == CharacterFade::kEndModeHalfTransparent && IsMyPlayer();
         SetAlphaFade(1.0f, halfTransparent ? kHalfTransparent : 0.0f, kInvisibleFadeTime, kFadeInvisible);
-        m_iInvisibleFlags = flags;
-        m_iInvisibleEndMode = endMode;
-        m_iInvisibleHPPerMille = param;
-        if (endMode == kEndModeTimed) m_fInvisibleTime = static_cast<float>(param) * 0.001f;
+        m_fade.BeginInvisibility(flags, endMode, param);
     }
     else
     {
         ClearStatus(OBJ_STATUS_INVISIBLE);
         SetAlphaFade(0.0f, 1.0f, kInvisibleFadeTime, kFadeInvisible);
-        m_iInvisibleFlags = 0;
-        m_fInvisibleTime = 0.0f;
-        m_iInvisibleEndMode = 0;
-        m_iInvisibleHPPerMille = 0;
+        m_fade.EndInvisibility();
     }
     SetCollisionEnable(on ? 0 : 1);
 }
@@ -316,12 +254,11 @@ void CMoverEx::SetInvisible(int32_t on, int32_t flags, int32_t endMode, int32_t 
 void CMoverEx::UpdateInvisibility(float dt)
 {
     if (!IsStatus(OBJ_STATUS_INVISIBLE)) return;
-    if (m_iInvisibleEndMode == kEndModeTimed)
+    const int32_t endMode = m_fade.GetInvisibleEndMode();
+    if (endMode == CharacterFade::kEndModeTimed)
     {
-        m_fInvisibleTime -= dt * GetTimeScale();
-        if (m_fInvisibleTime <= 0.0f) SetInvisible(0, 0, 0, 0);
+        if (m_fade.RunInvisibleTime(dt * GetTimeScale())) SetInvisible(0, 0, 0, 0);
     }
-    else if (m_iInvisibleEndMode == kEndModeHitPoints && GetMaxHP() > 0.0f &&
-             GetHP() * 1000.0f / GetMaxHP() <= static_cast<float>(m_iInvisibleHPPerMille))
+    else if (endMode == CharacterFade::kEndModeHitPoints && m_fade.IsHitPointThresholdReached(GetHP(), GetMaxHP()))
         SetInvisible(0, 0, 0, 0);
 }

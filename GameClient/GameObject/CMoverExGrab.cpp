@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CMoverEx.h"
 
 #include "GameClient/Action/ActionTrigger.h"
+#include "GameClient/GameObject/Character/CharacterGrab.h"
 
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -26,20 +27,11 @@ constexpr float kLandingVelocity = -0.1f;
 constexpr float kThrowVelocity = 1.0f;
 constexpr float kTinyLength = 0.000001f;
 constexpr float kInstantFlightSeconds = 0.001f;
-constexpr float kZeroMatrixTolerance = 0.00001f;
-constexpr uint8_t kStateFree = 0;
-constexpr uint8_t kStateHeld = 1;
-constexpr uint8_t kStateThrown = 2;
-constexpr uint8_t kStateLanded = 3;
 constexpr int16_t kKnockDownLoopPhase = 6;
-
-bool IsZeroMatrix(const hkvMat3& m)
-{
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            if (std::fabs(m.getElement(row, column)) > kZeroMatrixTolerance) return false;
-    return true;
-}
+constexpr uint8_t kStateFree = CharacterGrab::kStateFree;
+constexpr uint8_t kStateHeld = CharacterGrab::kStateHeld;
+constexpr uint8_t kStateThrown = CharacterGrab::kStateThrown;
+constexpr uint8_t kStateLanded = CharacterGrab::kStateLanded;
 
 // Characters of mover classes 2 and 3 stand where they are put; their controllers never move them.
 bool ControllerMovesOwner(uint8_t moverClass)
@@ -74,27 +66,22 @@ float LimitStep(float step, float remaining)
 
 CMoverEx* CMoverEx::GetAttachAttacker() const
 {
-    return CObjectMng::FindMover(m_uAttachAttackerID);
+    return CObjectMng::FindMover(m_grab.GetAttackerID());
 }
 
 CMoverEx* CMoverEx::GetAttachVictim() const
 {
-    return CObjectMng::FindMover(m_uAttachVictimID);
+    return CObjectMng::FindMover(m_grab.GetVictimID());
 }
 
 void CMoverEx::AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab)
 {
-    if (!grab || m_byAttachState != kStateFree || !attacker || !HasSkeleton()) return;
-    m_strAttachBone = grab->bone;
+    if (!grab || !m_grab.IsFree() || !attacker || !HasSkeleton()) return;
     const hkvVec3 radians = grab->holdRotation * hkvMath::kDegreesToRadians;
-    m_qAttachRotation = hkvEulerUtil::ConvertEulerToQuaternion_Rad(radians.z, radians.y, radians.x);
-    m_byAttachState = kStateHeld;
-    m_vAttachOffset = grab->holdOffset;
-    m_uAttachAttackerID = attacker->GetID();
-    attacker->m_byAttachState = kStateHeld;
-    attacker->m_uAttachVictimID = GetID();
-    m_matAttachSaved = GetRotationMatrix();
-    m_bAttachTriggerPending = 1;
+    m_grab.Hold(attacker->GetID(), *grab, hkvEulerUtil::ConvertEulerToQuaternion_Rad(radians.z, radians.y, radians.x),
+                GetRotationMatrix());
+    attacker->m_grab.SetState(kStateHeld);
+    attacker->m_grab.SetVictimID(GetID());
     if (vHavokCharacterController* controller = GetPhysicsControl()) controller->SetUpdateOwner(false);
     StopMoving();
     if (IsLocalSimulation())
@@ -108,12 +95,10 @@ void CMoverEx::AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab)
 
 void CMoverEx::SetAttachDest(const hkvVec3& landing)
 {
-    m_vAttachDest = landing;
-    if (!m_bAttachTriggerPending) return;
-    m_fAttachDirX = GetPosition().x - landing.x;
-    m_fAttachDirY = GetPosition().y - landing.y;
+    m_grab.SetDest(landing);
+    if (!m_grab.IsDirectionPending()) return;
+    m_grab.SetDirection(GetPosition().x - landing.x, GetPosition().y - landing.y);
     FollowAttachBone();
-    m_bAttachTriggerPending = 0;
 }
 
 void CMoverEx::UpdateAttachToAttacker()
@@ -123,22 +108,22 @@ void CMoverEx::UpdateAttachToAttacker()
         if (IsInGrab()) ReleaseAttachToAttacker();
         return;
     }
-    if (m_byAttachState == kStateHeld)
+    if (m_grab.GetState() == kStateHeld)
         FollowAttachBone();
-    else if (m_byAttachState == kStateThrown)
+    else if (m_grab.GetState() == kStateThrown)
         UpdateAttachFlight();
 }
 
 void CMoverEx::FollowAttachBone()
 {
-    if (m_byAttachState != kStateHeld || m_strAttachBone.empty()) return;
+    if (m_grab.GetState() != kStateHeld || m_grab.GetBone().empty()) return;
     const CMoverEx* attacker = GetAttachAttacker();
     if (!attacker) return;
     hkvVec3 bonePosition;
     hkvQuat boneRotation;
-    attacker->GetBoneWorldSpaceTransformation2(m_strAttachBone.c_str(), bonePosition, boneRotation, false);
-    const hkvQuat rotation = boneRotation * m_qAttachRotation;
-    SetPosition_ForLua(bonePosition + boneRotation.transform(m_vAttachOffset));
+    attacker->GetBoneWorldSpaceTransformation2(m_grab.GetBone().c_str(), bonePosition, boneRotation, false);
+    const hkvQuat rotation = boneRotation * m_grab.GetHoldRotation();
+    SetPosition_ForLua(bonePosition + boneRotation.transform(m_grab.GetHoldOffset()));
     SetRotationMatrix(rotation.getAsMat3());
 }
 
@@ -146,22 +131,19 @@ void CMoverEx::ReleaseFromAttacker(const ThrowInfo* info, float flightTime)
 {
     CMoverEx* attacker = GetAttachAttacker();
     if (!attacker) return;
-    m_bAttachThrow = info ? 1 : 0;
-    m_attachThrow = info ? *info : ThrowInfo{};
     const hkvVec3 position = GetPosition();
+    const hkvVec3& dest = m_grab.GetDest();
     // A throw without a flight time arrives at once: the step of the first frame is cut to the landing point.
     const float seconds = flightTime > 0.0f ? flightTime : kInstantFlightSeconds;
-    m_vAttachSpeed.set(std::fabs(m_vAttachDest.x - position.x) / seconds,
-                       std::fabs(m_vAttachDest.y - position.y) / seconds,
-                       std::fabs(m_vAttachDest.z - position.z) / seconds);
+    m_grab.Throw(info, hkvVec3(std::fabs(dest.x - position.x) / seconds, std::fabs(dest.y - position.y) / seconds,
+                               std::fabs(dest.z - position.z) / seconds));
     m_iKnockDownMark = 0;
-    m_byAttachState = kStateThrown;
-    attacker->m_byAttachState = kStateThrown;
+    attacker->m_grab.SetState(kStateThrown);
     if (vHavokCharacterController* controller = GetPhysicsControl();
         controller && ControllerMovesOwner(m_byMoverClass))
         controller->SetUpdateOwner(true);
     m_fVerticalVelocity = kThrowVelocity;
-    SetRotationMatrix(m_matAttachSaved);
+    SetRotationMatrix(m_grab.GetSavedRotation());
     m_sKnockDownPhase = kKnockDownLoopPhase;
     ChangeMotion(eMotion_KnockDownUpp, 1, 1);
 }
@@ -169,7 +151,7 @@ void CMoverEx::ReleaseFromAttacker(const ThrowInfo* info, float flightTime)
 void CMoverEx::UpdateAttachFlight()
 {
     const float dt = Vision::GetTimer()->GetTimeDifference();
-    if (m_vAttachDest.isZero() || dt <= 0.0f) return;
+    if (m_grab.GetDest().isZero() || dt <= 0.0f) return;
     const hkvVec3 position = GetPosition();
     const bool local = IsLocalSimulation();
     if (local)
@@ -183,48 +165,45 @@ void CMoverEx::UpdateAttachFlight()
             if (moved.getLength() < kStuckDistance)
             {
                 ClearMotion();
-                m_vAttachDest.setZero();
-                m_fAttachDirX = m_fAttachDirY = 0.0f;
-                m_byAttachState = kStateLanded;
+                m_grab.ClearLanding();
+                m_grab.SetState(kStateLanded);
                 return;
             }
         }
     }
-    const hkvVec3 d = position - m_vAttachDest;
+    const hkvVec3 d = position - m_grab.GetDest();
     const bool near = std::fabs(d.x) < kArrivalDistance && std::fabs(d.y) < kArrivalDistance;
-    const bool passed = d.x * m_fAttachDirX <= 0.0f && d.y * m_fAttachDirY <= 0.0f;
+    const bool passed = d.x * m_grab.GetDirectionX() <= 0.0f && d.y * m_grab.GetDirectionY() <= 0.0f;
     if (near || passed)
     {
         // Without the local simulation the server places the victim.
         if (!local) return;
-        SetPosition_ForLua(m_vAttachDest);
-        m_vAttachDest.setZero();
-        m_fAttachDirX = m_fAttachDirY = 0.0f;
+        SetPosition_ForLua(m_grab.GetDest());
+        m_grab.ClearLanding();
         m_fVerticalVelocity = kLandingVelocity;
-        m_byAttachState = kStateLanded;
+        m_grab.SetState(kStateLanded);
         return;
     }
-    const hkvVec3 remaining = m_vAttachDest - position;
+    const hkvVec3 remaining = m_grab.GetDest() - position;
     hkvVec3 direction = remaining;
     const float length = direction.getLength();
     if (length >= kTinyLength && direction.isValid()) direction *= 1.0f / length;
-    const hkvVec3 step(LimitStep(direction.x * m_vAttachSpeed.x * dt, remaining.x),
-                       LimitStep(direction.y * m_vAttachSpeed.y * dt, remaining.y),
-                       LimitStep(direction.z * m_vAttachSpeed.z * dt, remaining.z));
+    const hkvVec3& speed = m_grab.GetSpeed();
+    const hkvVec3 step(LimitStep(direction.x * speed.x * dt, remaining.x), LimitStep(direction.y * speed.y * dt, remaining.y),
+                       LimitStep(direction.z * speed.z * dt, remaining.z));
     IncMotionDeltaUser(step);
 }
 
 void CMoverEx::RunAttachFollowUp()
 {
-    if (!IsLocalSimulation() || !m_bAttachThrow || m_byAttachState != kStateLanded) return;
+    if (!IsLocalSimulation() || !m_grab.HasFollowUp() || m_grab.GetState() != kStateLanded) return;
     CMoverEx* attacker = GetAttachAttacker();
     if (!attacker) return;
-    m_byAttachState = kStateFree;
-    attacker->m_byAttachState = kStateFree;
-    attacker->RunFollowUpAction(m_attachThrow);
-    m_uAttachAttackerID = kNoObjectID;
-    m_bAttachThrow = 0;
-    m_attachThrow = ThrowInfo{};
+    m_grab.SetState(kStateFree);
+    attacker->m_grab.SetState(kStateFree);
+    attacker->RunFollowUpAction(m_grab.GetThrow());
+    m_grab.SetAttackerID(kNoObjectID);
+    m_grab.ClearThrow();
 }
 
 void CMoverEx::RunFollowUpAction(const ThrowInfo& info)
@@ -235,19 +214,11 @@ void CMoverEx::RunFollowUpAction(const ThrowInfo& info)
         ActionProcess(event->m_nIndex);
 }
 
-bool CMoverEx::IsInGrab() const
-{
-    return m_byAttachState != kStateFree || m_uAttachAttackerID != kNoObjectID || m_uAttachVictimID != kNoObjectID;
-}
-
 void CMoverEx::ReleaseAttachToAttacker()
 {
-    m_vAttachDest.setZero();
-    m_fAttachDirX = m_fAttachDirY = 0.0f;
+    m_grab.LetGo();
     m_fVerticalVelocity = kLandingVelocity;
-    m_byAttachState = kStateFree;
-    m_strAttachBone.clear();
-    if (!IsZeroMatrix(m_matAttachSaved)) SetRotationMatrix(m_matAttachSaved);
+    if (m_grab.HasSavedRotation()) SetRotationMatrix(m_grab.GetSavedRotation());
     SetLocalInput(*this, true);
     SetDestPitch(0.0f);
     SetOrientation(GetOrientationYaw(), 0.0f, 0.0f);
@@ -260,14 +231,14 @@ void CMoverEx::ReleaseAttachToAttacker()
 // Each partner forgets the other; a victim is released in full.
 void CMoverEx::FreeAttachPartners()
 {
-    if (CMoverEx* attacker = GetAttachAttacker(); attacker && attacker->m_uAttachVictimID == GetID())
+    if (CMoverEx* attacker = GetAttachAttacker(); attacker && attacker->m_grab.GetVictimID() == GetID())
     {
-        attacker->m_byAttachState = kStateFree;
-        attacker->m_uAttachVictimID = kNoObjectID;
+        attacker->m_grab.SetState(kStateFree);
+        attacker->m_grab.SetVictimID(kNoObjectID);
     }
-    m_uAttachAttackerID = kNoObjectID;
-    const uint32_t victimId = m_uAttachVictimID;
-    m_uAttachVictimID = kNoObjectID;
+    m_grab.SetAttackerID(kNoObjectID);
+    const uint32_t victimId = m_grab.GetVictimID();
+    m_grab.SetVictimID(kNoObjectID);
     if (CMoverEx* victim = CObjectMng::FindMover(victimId))
-        if (victim->m_uAttachAttackerID == GetID()) victim->ReleaseAttachToAttacker();
+        if (victim->m_grab.GetAttackerID() == GetID()) victim->ReleaseAttachToAttacker();
 }

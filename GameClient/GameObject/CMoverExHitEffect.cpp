@@ -284,7 +284,7 @@ void CMoverEx::SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extr
 
 void CMoverEx::UpdateFlyMove()
 {
-    if (m_byAttachState != 0) return;
+    if (!m_grab.IsFree()) return;
     if (IsMoving() && !m_bBattlePose) m_fHitYaw = m_fDestYaw;
     const hkvVec3 direction = YawDirection(m_fHitYaw);
     float step = FrameClock::FrameTime() * m_fFlySpeed * GetTimeScale();

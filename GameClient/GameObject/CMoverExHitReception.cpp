@@ -101,7 +101,7 @@ uint8_t CMoverEx::ChooseHitWord(const HitResult& hit) const
 void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
 {
     CMoverEx* attacker = CObjectMng::FindMover(hit.dwAttackerID);
-    if (!IsStatus(OBJ_STATUS_INVISIBLE) || (m_iInvisibleFlags & kInvisibleHitShown))
+    if (!IsStatus(OBJ_STATUS_INVISIBLE) || (m_fade.GetInvisibleFlags() & kInvisibleHitShown))
     {
         const uint8_t word = ChooseHitWord(hit);
         if (IsDamageShownFor(hit.dwAttackerID) && hit.fShownDamage > 0.0f)

@@ -181,9 +181,9 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     else if (IsDashing() && !IsDashMotionType(motion))
         OnDashEnd(eMotion_None);
 
-    if (m_bSlowTimeByAction)
+    if (m_slowTime.IsSetByAction())
     {
-        m_bSlowTimeByAction = 0;
+        m_slowTime.SetByAction(false);
         if (GetSlowTime() > 0.0f) SetSlowTime(0.0f, 1.0f);
     }
     PlaySequence(key, reset);
@@ -457,7 +457,7 @@ MotionType CMoverEx::GetNextMotion()
     }
     else if (current == eMotion_DashStart)
         next = eMotion_DashLoop;
-    if (next == eMotion_Stand && m_sBuffMotion != eMotion_None) return m_sBuffMotion;
+    if (next == eMotion_Stand && m_buffs.GetBuffMotion() != eMotion_None) return m_buffs.GetBuffMotion();
     if (next == eMotion_Stand && GetType() == TYPE_OBJ_PLAYER && IsFlying()) return eMotion_JumpLoop;
     return next;
 }

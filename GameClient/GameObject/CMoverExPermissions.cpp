@@ -66,7 +66,7 @@ bool CMoverEx::IsCanMove()
     if (g_Process.IsCutSceneUserLocked() || m_sMotion == eMotion_Spawn) return false;
     if (IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE | OBJ_STATUS_NO_ACTION | OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_BIND_MASK))
         return false;
-    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_iInvisibleFlags & kInvisibleMovable)) return false;
+    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_fade.GetInvisibleFlags() & kInvisibleMovable)) return false;
     return !(IsFlying() && m_iJumpState != 0);
 }
 
@@ -86,7 +86,7 @@ bool CMoverEx::IsCanHit(int32_t reachKind, int32_t)
 {
     if (IsStatus(OBJ_STATUS_DIE) && m_iDieType != 1 && m_iDieType != 2) return false;
     if (IsStatus(OBJ_STATUS_EVADE) || IsStatus(OBJ_STATUS_FREEZE)) return false;
-    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_iInvisibleFlags & kInvisibleHittable)) return false;
+    if (IsStatus(OBJ_STATUS_INVISIBLE) && !(m_fade.GetInvisibleFlags() & kInvisibleHittable)) return false;
     if (IsHitDown()) return reachKind == kReachBoth || reachKind == kReachLyingOnly;
     return reachKind != kReachLyingOnly;
 }
@@ -197,6 +197,5 @@ bool CMoverEx::IsInHitState(uint8_t kind, uint32_t flags, uint32_t skillId) cons
 
 bool CMoverEx::IsSkillInList(uint32_t skillId) const
 {
-    return std::any_of(m_mapBuffValue33.begin(), m_mapBuffValue33.end(),
-                       [skillId](const auto& granted) { return static_cast<uint32_t>(granted.second) == skillId; });
+    return m_buffs.IsSkillGranted(skillId);
 }

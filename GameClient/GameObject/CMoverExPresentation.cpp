@@ -91,7 +91,6 @@ float ShaderEffectLimit()
 }
 
 constexpr uint32_t kBossDirectingPostProcess = 1;
-constexpr float kBuffPopupInterval = 0.5f;
 constexpr float kBuffPopupRise = 50.0f;
 constexpr uint32_t kDebuffPopupColour = 16536660;
 constexpr uint32_t kBuffPopupColour = 6420174;
@@ -223,12 +222,8 @@ void CMoverEx::HideParticlesInCutScene()
 
 void CMoverEx::UpdateOverheadTexts(float dt)
 {
-    if (m_listBuffPopup.empty() || m_fBuffPopupTimer <= 0.0f) return;
-    m_fBuffPopupTimer -= dt;
-    if (m_fBuffPopupTimer > 0.0f) return;
-    m_fBuffPopupTimer = kBuffPopupInterval;
-    const uint16_t buffId = m_listBuffPopup.front();
-    m_listBuffPopup.pop_front();
+    uint16_t buffId = 0;
+    if (!m_buffs.TakeDuePopup(dt, buffId)) return;
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Buff* row = tables ? tables->FindBuff(buffId) : nullptr;
     const tb_Buff_Script* script = row ? tables->FindBuffScript(row->scriptId) : nullptr;

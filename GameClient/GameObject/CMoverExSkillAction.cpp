@@ -231,7 +231,7 @@ void CMoverEx::EndSkillAction()
     m_iExtraInputMax = -1;
     m_iExtraInputCount = 0;
     m_iExtraInputAnim = -1;
-    if (m_fSlowMotionCharge > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
+    if (m_slowTime.GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
     m_bActionNoTracking = 1;
     // The bonus of a slow-motion window belongs to the action that opened it.
     InitSlowMotion();

@@ -174,7 +174,7 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
     else if (m_byChargeMode == kSkillStageStart && m_byChargeState == 4)
     {
         if (endlessHold)
-            m_byChargeMode = m_uAttachVictimID == kNoObjectID ? kSkillStageRelease : kSkillStageEnd;
+            m_byChargeMode = m_grab.GetVictimID() == kNoObjectID ? kSkillStageRelease : kSkillStageEnd;
         else if (type == 2 || type == 5)
             m_byChargeMode = m_bCharging ? kSkillStageHold : kSkillStageEnd;
         else

@@ -132,7 +132,7 @@ int32_t JumpAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CreateEffect(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<CreateEffectTrigger>(entry);
-    if (!trigger || (IsInvisible(mover) && !(mover.m_iInvisibleFlags & CMoverEx::kInvisibleEffectsShown))) return 1;
+    if (!trigger || (IsInvisible(mover) && !(mover.Fade().GetInvisibleFlags() & CMoverEx::kInvisibleEffectsShown))) return 1;
     int32_t skillId = 0;
     float yaw = CMoverEx::kKeepYaw;
     entry.ReadInt32(skillId);
@@ -376,7 +376,7 @@ int32_t AnimSpeed(CMoverEx& mover, tagACTION_BUFFER& entry)
     const float rate = trigger->m_fSpeed;
     if (rate > 0.0f) length /= rate;
     mover.SetSlowTime(length, rate);
-    mover.m_bSlowTimeByAction = 1;
+    mover.SlowTime().SetByAction(true);
     return 0;
 }
 

@@ -107,7 +107,7 @@ void CMyPlayer::UpdateActionTime(float dt)
         const int32_t naviKey = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kNaviSkill);
         if (!buffer || (!buffer->IsKeyHeld(m_heldSkillKey) && !buffer->IsKeyHeld(naviKey))) EndSkillCharge(0);
     }
-    if (m_fSlowMotionTime > 0.0f) HoldSlowMotion(dt);
+    if (SlowTime().IsSlowMotionOpen()) HoldSlowMotion(dt);
     CPlayer::UpdateActionTime(dt);
 }
 
@@ -120,16 +120,16 @@ void CMyPlayer::HoldSlowMotion(float dt)
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     if (buffer && buffer->IsKeyHeld(key))
     {
-        if (m_fSlowMotionRate != GetTimeScale())
+        if (SlowTime().GetSlowMotionRate() != GetTimeScale())
         {
             UpdateSlowMotion();
             socket.send_eSUB_CMD_BATTLE_SUB76();
         }
-        m_fSlowMotionCharge += dt * GetTimeScale();
+        SlowTime().AddSlowMotionCharge(dt * GetTimeScale());
         return;
     }
-    if (m_fSlowMotionCharge <= 0.0f) return;
-    socket.send_eSUB_CMD_BATTLE_SUB76(m_fSlowMotionCharge);
+    if (SlowTime().GetSlowMotionCharge() <= 0.0f) return;
+    socket.send_eSUB_CMD_BATTLE_SUB76(SlowTime().GetSlowMotionCharge());
     FinishSlowMotionCharge();
     ResetSlowMotion();
 }
@@ -138,5 +138,5 @@ void CMyPlayer::HoldSlowMotion(float dt)
 // the speed it runs at, which is the character's normal one here).
 void CMyPlayer::EndSlowMotionCharge()
 {
-    if (m_fSlowMotionCharge > 0.0f) InitSlowMotion();
+    if (SlowTime().GetSlowMotionCharge() > 0.0f) InitSlowMotion();
 }

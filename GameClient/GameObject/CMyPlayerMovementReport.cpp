@@ -65,7 +65,7 @@ void CMyPlayer::CheckSendMovePacket(int32_t force)
         CheckSendRideMovePacket(force);
         return;
     }
-    if (m_byAttachState != 0 || GetPublicTransportPath() || m_positionSync == 0) return;
+    if (!IsAttachFree() || GetPublicTransportPath() || m_positionSync == 0) return;
     if (CPacketParser::GetInstance().IsInMaze())
         SendRealTimeMovePacket(force);
     else

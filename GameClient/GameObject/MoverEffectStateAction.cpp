@@ -66,7 +66,7 @@ bool MoverEffectStateAction::Do(const VArgList&)
         BodyOf(*character).c_str(), controller ? controller->GetShapeName().c_str() : "",
         character->GetHavokCapsuleRadius(), character->GetHavokCapsuleHeight(), sound.GetBGMName().c_str(),
         sound.IsBGMMuted() ? 1 : 0, ForcedMoveOf(*character), InputOf(), character->GetDefenseType(),
-        character->GetDamageEffectKind(), character->m_fSlowMotionBonus,
+        character->GetDamageEffectKind(), character->SlowTime().GetSlowMotionBonus(),
         character->GetActionDataNames().triggerFile.c_str(),
         static_cast<int32_t>(VDamageVisualizer::GetInstance().GetNumberCount()));
     return true;

@@ -215,13 +215,13 @@ TEST_F(SkillJudgmentTest, TheMoverHoldingTheAttackerIsHitOutsideTheAreaAndLetsIt
 {
     Monster(45, hkvVec3(0.0f, -100.0f, 0.0f));
     CMonster* holder = Monster(46, hkvVec3(0.0f, 5000.0f, 0.0f));
-    player->m_uAttachAttackerID = holder->GetID();
+    player->Grab().SetAttackerID(holder->GetID());
     uint8_t count = 0;
     const tagATTACK_AREA area = CMySkillList::CalcAttackOffset(*player, player->GetPosition(), 0.0f, trigger);
     skills.CollectAreaTargets(*player, area, trigger, count, Row());
     ASSERT_EQ(count, 2);
     EXPECT_EQ(std::set<uint32_t>({g_dwAttackTarget[0], g_dwAttackTarget[1]}), std::set<uint32_t>({45u, 46u}));
-    EXPECT_EQ(player->m_uAttachAttackerID, kNoObjectID) << "the hold is released";
+    EXPECT_EQ(player->Grab().GetAttackerID(), kNoObjectID) << "the hold is released";
 }
 
 TEST_F(SkillJudgmentTest, AJudgmentAtABoneIsMadeFromItTurnedAQuarterPastItsYawAndTheFacingComesBack)

@@ -70,12 +70,12 @@ TEST_F(CharacterFadeTest, AFadeToTheSameTargetThatEndsNoLaterKeepsTheRunningOne)
     mover->SetAlphaFade(1.0f, 0.0f, 2.0f, 0);
     Run(0.5f);
     mover->SetAlphaFade(0.5f, 0.0f, 1.0f, 0);
-    EXPECT_FLOAT_EQ(mover->m_fBodyFadeFrom, 1.0f);
-    EXPECT_FLOAT_EQ(mover->m_fBodyFadeElapsed, 0.5f);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().from, 1.0f);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().elapsed, 0.5f);
     // A longer one restarts it.
     mover->SetAlphaFade(0.5f, 0.0f, 3.0f, 0);
-    EXPECT_FLOAT_EQ(mover->m_fBodyFadeFrom, 0.5f);
-    EXPECT_EQ(mover->m_fBodyFadeElapsed, 0.0f);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().from, 0.5f);
+    EXPECT_EQ(mover->Fade().GetBodyRun().elapsed, 0.0f);
 }
 
 TEST_F(CharacterFadeTest, FadingToZeroHidesUnlessTheKeepByteIsSet)
@@ -139,21 +139,21 @@ TEST_F(CharacterFadeTest, SurfacesBlendWhileSeeThroughAndGetTheirOwnTransparency
 TEST_F(CharacterFadeTest, AWeaponFadesByItsPartsAndStopsWithoutAWeapon)
 {
     mover->SetAlphaFade(1.0f, 0.0f, 1.0f, 8);
-    EXPECT_TRUE(mover->m_bWeaponFade && mover->m_bWeaponSubFade);
+    EXPECT_TRUE(mover->Fade().IsWeaponMainFading() && mover->Fade().IsWeaponSubFading());
     mover->UpdateAlphaFade(0.1f);
-    EXPECT_FALSE(mover->m_bWeaponFade || mover->m_bWeaponSubFade);
+    EXPECT_FALSE(mover->Fade().IsWeaponFading());
 
     CItem& sword = Wear(0, 910000002);
     mover->SetAlphaFade(1.0f, 0.0f, 1.0f, 6);
-    EXPECT_TRUE(mover->m_bWeaponFade);
-    EXPECT_FALSE(mover->m_bWeaponSubFade);
+    EXPECT_TRUE(mover->Fade().IsWeaponMainFading());
+    EXPECT_FALSE(mover->Fade().IsWeaponSubFading());
     Run(0.5f);
     EXPECT_NEAR(sword.GetEntity()->GetAlpha(), 0.5f, 1e-4f);
-    EXPECT_TRUE(mover->m_bWeaponAlphaVisible);
+    EXPECT_TRUE(mover->Fade().IsWeaponAlphaVisible());
     Run(0.5f);
     EXPECT_EQ(sword.GetEntity()->GetAlpha(), 0.0f);
-    EXPECT_FALSE(mover->m_bWeaponAlphaVisible);
-    EXPECT_FALSE(mover->m_bWeaponFade);
+    EXPECT_FALSE(mover->Fade().IsWeaponAlphaVisible());
+    EXPECT_FALSE(mover->Fade().IsWeaponMainFading());
     // The body was not touched.
     EXPECT_FLOAT_EQ(mover->GetAlpha(), 1.0f);
 }
@@ -166,7 +166,7 @@ TEST_F(CharacterFadeTest, AnInvisibleMeshIgnoresFadesAndKindTwoWaitsForItsOwnKin
     mover->SetInvisibleMesh(false);
     mover->SetAlphaFade(1.0f, 0.5f, 1.0f, 4);
     mover->SetAlphaFade(1.0f, 0.3f, 1.0f, 2);
-    EXPECT_FLOAT_EQ(mover->m_fBodyFadeTo, 0.5f);
+    EXPECT_FLOAT_EQ(mover->GetBodyFadeTarget(), 0.5f);
 }
 
 TEST_F(CharacterFadeTest, InvisibilityFadesSwitchesCollisionAndEndsOnItsTime)
@@ -174,17 +174,17 @@ TEST_F(CharacterFadeTest, InvisibilityFadesSwitchesCollisionAndEndsOnItsTime)
     mover->SetInvisible(1, 3, 0, 500);
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_INVISIBLE));
     EXPECT_FALSE(mover->IsCollisionEnabled());
-    EXPECT_FLOAT_EQ(mover->m_fBodyFadeTo, 0.0f);
-    EXPECT_FLOAT_EQ(mover->m_fInvisibleTime, 0.5f);
-    EXPECT_EQ(mover->m_iInvisibleFlags, 3);
+    EXPECT_FLOAT_EQ(mover->GetBodyFadeTarget(), 0.0f);
+    EXPECT_FLOAT_EQ(mover->Fade().GetInvisibleTime(), 0.5f);
+    EXPECT_EQ(mover->Fade().GetInvisibleFlags(), 3);
     mover->UpdateInvisibility(0.3f);
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_INVISIBLE));
     mover->UpdateInvisibility(0.3f);
     EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_INVISIBLE));
     EXPECT_TRUE(mover->IsCollisionEnabled());
-    EXPECT_FLOAT_EQ(mover->m_fBodyFadeTo, 1.0f);
-    EXPECT_FLOAT_EQ(mover->m_fBodyFadeDuration, 0.1f);
-    EXPECT_EQ(mover->m_iInvisibleFlags, 0);
+    EXPECT_FLOAT_EQ(mover->GetBodyFadeTarget(), 1.0f);
+    EXPECT_FLOAT_EQ(mover->GetBodyFadeDuration(), 0.1f);
+    EXPECT_EQ(mover->Fade().GetInvisibleFlags(), 0);
 }
 
 TEST(LocalPlayerFadeTest, TheLocalPlayerSeesItselfHalfTransparentInEndModeFour)
@@ -194,10 +194,10 @@ TEST(LocalPlayerFadeTest, TheLocalPlayerSeesItselfHalfTransparentInEndModeFour)
     CPlayer* player = objects.GetMyPlayer();
     ASSERT_NE(player, nullptr);
     player->SetInvisible(1, 0, 4, 0);
-    EXPECT_FLOAT_EQ(player->m_fBodyFadeTo, 0.5f);
+    EXPECT_FLOAT_EQ(player->GetBodyFadeTarget(), 0.5f);
     objects.DestroyMyPlayer();
     CMoverEx other;
     other.SetInvisible(1, 0, 4, 0);
-    EXPECT_FLOAT_EQ(other.m_fBodyFadeTo, 0.0f);
+    EXPECT_FLOAT_EQ(other.GetBodyFadeTarget(), 0.0f);
 }
 } // namespace

@@ -69,7 +69,7 @@ protected:
     void Grab()
     {
         player->AttachToAttacker(monster, &grab);
-        ASSERT_EQ(player->m_byAttachState, 1);
+        ASSERT_EQ(player->Grab().GetState(), 1);
     }
     void Throw()
     {
@@ -97,13 +97,13 @@ protected:
 TEST_F(CharacterGrabTest, TheVictimIsHeldAtTheBoneWithItsInputOff)
 {
     Grab();
-    EXPECT_EQ(monster->m_byAttachState, 1);
+    EXPECT_EQ(monster->Grab().GetState(), 1);
     EXPECT_EQ(monster->GetAttachVictim(), player);
     EXPECT_EQ(player->GetAttachAttacker(), monster);
     EXPECT_FALSE(me->IsInputEnabled());
     EXPECT_FALSE(player->IsAttachFree());
     // The landing point lies ahead of the monster's facing, and the victim was put at the bone at once.
-    ExpectNear(player->m_vAttachDest, hkvVec3(100, 0, 0));
+    ExpectNear(player->Grab().GetDest(), hkvVec3(100, 0, 0));
     ExpectNear(player->GetPosition(), hkvVec3(10, 0, 100));
     monster->SetPosition(hkvVec3(0, 20, 0));
     player->UpdateAttachToAttacker();
@@ -113,7 +113,7 @@ TEST_F(CharacterGrabTest, TheVictimIsHeldAtTheBoneWithItsInputOff)
     CMonster* other = objects.CreateMonster(hkvVec3(), kMonsterId + 10, kMonsterTable, "", "");
     player->AttachToAttacker(other, &grab);
     EXPECT_EQ(player->GetAttachAttacker(), monster);
-    EXPECT_EQ(other->m_byAttachState, 0);
+    EXPECT_EQ(other->Grab().GetState(), 0);
 }
 
 TEST_F(CharacterGrabTest, AGrabbedVictimAndAHitCharacterFadeTheirSummonsOut)
@@ -143,7 +143,7 @@ TEST_F(CharacterGrabTest, AHeldVictimThatDiesIsReleasedAndItsAttackerFreed)
     player->UpdateAttachToAttacker();
     EXPECT_TRUE(player->IsAttachFree());
     EXPECT_EQ(player->GetAttachAttacker(), nullptr);
-    EXPECT_EQ(monster->m_byAttachState, 0);
+    EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->GetAttachVictim(), nullptr);
     EXPECT_TRUE(me->IsInputEnabled());
 }
@@ -152,19 +152,19 @@ TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
 {
     Grab();
     Throw();
-    EXPECT_EQ(player->m_byAttachState, 2);
-    EXPECT_EQ(monster->m_byAttachState, 2);
+    EXPECT_EQ(player->Grab().GetState(), 2);
+    EXPECT_EQ(monster->Grab().GetState(), 2);
     // 90 units in x and 100 in z over half a second.
-    EXPECT_NEAR(player->m_vAttachSpeed.x, 180.0f, 1e-3f);
-    for (int frame = 0; frame < 10 && player->m_byAttachState == 2; ++frame)
+    EXPECT_NEAR(player->Grab().GetSpeed().x, 180.0f, 1e-3f);
+    for (int frame = 0; frame < 10 && player->Grab().GetState() == 2; ++frame)
         FlyFrame();
-    EXPECT_EQ(player->m_byAttachState, 3);
+    EXPECT_EQ(player->Grab().GetState(), 3);
     ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
     EXPECT_FLOAT_EQ(player->m_fVerticalVelocity, -0.1f);
 
     player->RunAttachFollowUp();
     EXPECT_TRUE(player->IsAttachFree());
-    EXPECT_EQ(monster->m_byAttachState, 0);
+    EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->GetCurSkillTableIdx(), static_cast<uint32_t>(kFollowUpSkill)) << "the attacker goes on with it";
     // The attacker keeps its victim until the release.
     EXPECT_EQ(monster->GetAttachVictim(), player);
@@ -178,7 +178,7 @@ TEST_F(CharacterGrabTest, TheKnockDownFrameOfALandedVictimLetsItGoAndTheAttacker
     Grab();
     Throw();
     ASSERT_EQ(player->m_sMotion, eMotion_KnockDownUpp);
-    for (int frame = 0; frame < 10 && player->m_byAttachState == 2; ++frame)
+    for (int frame = 0; frame < 10 && player->Grab().GetState() == 2; ++frame)
     {
         FlyFrame();
         // The frame of the landing frees it at once.
@@ -186,7 +186,7 @@ TEST_F(CharacterGrabTest, TheKnockDownFrameOfALandedVictimLetsItGoAndTheAttacker
     }
     EXPECT_TRUE(player->IsAttachFree());
     EXPECT_EQ(player->GetAttachAttacker(), nullptr);
-    EXPECT_EQ(monster->m_byAttachState, 0);
+    EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->GetCurSkillTableIdx(), static_cast<uint32_t>(kFollowUpSkill));
     EXPECT_TRUE(player->HasLocationState(VLocationSnapshot_cl::LOCATION_LOCKED));
 }
@@ -201,11 +201,11 @@ TEST_F(CharacterGrabTest, AThrowWithoutAFlightTimeLandsInItsFirstFrame)
         Grab();
         CMoverEx::ThrowInfo info;
         player->ReleaseFromAttacker(&info, flightTime);
-        ASSERT_TRUE(player->m_vAttachSpeed.isValid());
+        ASSERT_TRUE(player->Grab().GetSpeed().isValid());
         FlyFrame();
         ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
         FlyFrame();
-        EXPECT_EQ(player->m_byAttachState, 3);
+        EXPECT_EQ(player->Grab().GetState(), 3);
         ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
         monster->ReleaseAttachToAttacker();
         player->SetPosition(hkvVec3(0, -50, 0));
@@ -223,9 +223,9 @@ TEST_F(CharacterGrabTest, TheAttackersDetachActionThrowsItsVictimWithTheTriggers
     EXPECT_EQ(monster->ActionBufferProcess(entry), 0) << "without a victim nothing happens";
     Grab();
     EXPECT_EQ(monster->ActionBufferProcess(entry), 0);
-    EXPECT_EQ(player->m_byAttachState, 2);
-    EXPECT_NEAR(player->m_vAttachSpeed.x, 180.0f, 1e-3f);
-    EXPECT_EQ(player->m_attachThrow.followUpAction, "Slam01");
+    EXPECT_EQ(player->Grab().GetState(), 2);
+    EXPECT_NEAR(player->Grab().GetSpeed().x, 180.0f, 1e-3f);
+    EXPECT_EQ(player->Grab().GetThrow().followUpAction, "Slam01");
 }
 
 TEST_F(CharacterGrabTest, AVictimStuckAtAWallLandsWhereItIs)
@@ -240,9 +240,9 @@ TEST_F(CharacterGrabTest, AVictimStuckAtAWallLandsWhereItIs)
         player->ResetMotionDelta();
         player->UpdateAttachToAttacker();
     }
-    EXPECT_EQ(player->m_byAttachState, 3);
+    EXPECT_EQ(player->Grab().GetState(), 3);
     EXPECT_EQ(player->GetPosition(), stuck);
-    EXPECT_TRUE(player->m_vAttachDest.isZero());
+    EXPECT_TRUE(player->Grab().GetDest().isZero());
 }
 
 TEST_F(CharacterGrabTest, WithoutTheLocalSimulationTheVictimWaitsAtTheLandingPoint)
@@ -253,9 +253,9 @@ TEST_F(CharacterGrabTest, WithoutTheLocalSimulationTheVictimWaitsAtTheLandingPoi
     Throw();
     player->SetPosition(hkvVec3(0, -49, 0));
     player->UpdateAttachToAttacker();
-    EXPECT_EQ(player->m_byAttachState, 2);
+    EXPECT_EQ(player->Grab().GetState(), 2);
     player->RunAttachFollowUp();
-    EXPECT_EQ(player->m_byAttachState, 2);
+    EXPECT_EQ(player->Grab().GetState(), 2);
 }
 
 TEST_F(CharacterGrabTest, ReleasingOrDestroyingEitherPartnerFreesTheOther)
@@ -267,7 +267,7 @@ TEST_F(CharacterGrabTest, ReleasingOrDestroyingEitherPartnerFreesTheOther)
 
     Grab();
     player->ReleaseAttachToAttacker();
-    EXPECT_EQ(monster->m_byAttachState, 0);
+    EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->GetAttachVictim(), nullptr);
 
     Grab();
@@ -283,6 +283,6 @@ TEST_F(CharacterGrabTest, AVictimWithoutASkeletonOrAGrabIsNotHeld)
     player->SetMesh(static_cast<VDynamicMesh*>(nullptr));
     player->AttachToAttacker(monster, &grab);
     EXPECT_TRUE(player->IsAttachFree());
-    EXPECT_EQ(monster->m_byAttachState, 0);
+    EXPECT_EQ(monster->Grab().GetState(), 0);
 }
 } // namespace

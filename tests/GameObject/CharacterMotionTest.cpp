@@ -264,7 +264,7 @@ TEST(MotionSequenceTest, TheNextMotionChainsKnockDownsJumpsAndBuffMotions)
     EXPECT_EQ(mover->GetNextMotion(), eMotion_JumpLand);
 
     mover->m_sMotion = eMotion_DamageL;
-    mover->m_sBuffMotion = eMotion_Stun;
+    mover->Buffs().SetBuffMotion(eMotion_Stun);
     EXPECT_EQ(mover->GetNextMotion(), eMotion_Stun) << "a buff motion replaces standing";
 }
 

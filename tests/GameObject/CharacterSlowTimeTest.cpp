@@ -49,42 +49,42 @@ TEST_F(SlowTimeTest, FiveHitSlowDownsApplyAndTheSixthIsRefusedForFiveSeconds)
     for (int hit = 1; hit <= 5; ++hit)
     {
         mover.AddHitSlow(0.25f, 1.0f, 0.0f);
-        EXPECT_EQ(mover.m_iHitSlowCount, hit);
+        EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), hit);
     }
-    EXPECT_FLOAT_EQ(mover.m_fHitSlowTime, 5.0f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowTime(), 5.0f);
     EXPECT_FLOAT_EQ(mover.GetSlowTime(), 5.0f);
     EXPECT_FLOAT_EQ(mover.GetReactionRate(), 0.25f);
-    EXPECT_FLOAT_EQ(mover.m_fHitSlowBlockTime, 5.0f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowBlockTime(), 5.0f);
 
     mover.AddHitSlow(0.5f, 1.0f, 0.0f);
-    EXPECT_EQ(mover.m_iHitSlowCount, 5);
-    EXPECT_FLOAT_EQ(mover.m_fHitSlowRate, 0.25f);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 5);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowRate(), 0.25f);
 
     // A reset of the slow-down leaves the block running.
     mover.ResetHitSlow();
-    EXPECT_EQ(mover.m_iHitSlowCount, 0);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 0);
     EXPECT_FLOAT_EQ(mover.GetReactionRate(), 1.0f);
-    EXPECT_FLOAT_EQ(mover.m_fHitSlowBlockTime, 5.0f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowBlockTime(), 5.0f);
     mover.AddHitSlow(0.5f, 1.0f, 0.0f);
-    EXPECT_EQ(mover.m_iHitSlowCount, 0);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 0);
 
     for (int frame = 0; frame < 51; ++frame)
         Frame(0.1f);
-    EXPECT_EQ(mover.m_fHitSlowBlockTime, 0.0f);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowBlockTime(), 0.0f);
     mover.AddHitSlow(0.5f, 1.0f, 0.0f);
-    EXPECT_EQ(mover.m_iHitSlowCount, 1);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 1);
 }
 
 TEST_F(SlowTimeTest, AHitSlowDownRunsOutAndStartsANewRun)
 {
     mover.AddHitSlow(0.5f, 0.3f, 0.0f);
     mover.AddHitSlow(0.5f, 0.0f, 0.0f);
-    EXPECT_EQ(mover.m_iHitSlowCount, 1);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 1);
     Frame(0.2f);
     EXPECT_FLOAT_EQ(mover.GetReactionRate(), 0.5f);
     Frame(0.2f);
-    EXPECT_EQ(mover.m_iHitSlowCount, 0);
-    EXPECT_EQ(mover.m_fHitSlowTime, 0.0f);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowCount(), 0);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowTime(), 0.0f);
     EXPECT_FLOAT_EQ(mover.GetReactionRate(), 1.0f);
 }
 
@@ -97,10 +97,10 @@ TEST_F(SlowTimeTest, ADelayedSlowDownWaitsAndThenAppliesTheWholeTimeWithTheLates
     EXPECT_FLOAT_EQ(mover.GetSlowTime(), 2.0f);
     Frame(0.1f);
     // The pending delay holds the accumulated time.
-    EXPECT_FLOAT_EQ(mover.m_fHitSlowTime, 2.0f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowTime(), 2.0f);
     Frame(0.1f);
-    EXPECT_EQ(mover.m_fHitSlowDelay, 0.0f);
-    EXPECT_FLOAT_EQ(mover.m_fHitSlowTime, 2.0f);
+    EXPECT_EQ(mover.SlowTime().GetHitSlowDelay(), 0.0f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetHitSlowTime(), 2.0f);
     // Applied again in full, then counted down by the plug-in later in the same frame.
     EXPECT_FLOAT_EQ(mover.GetSlowTime(), 1.9f);
     EXPECT_FLOAT_EQ(mover.GetSlowRate(), 0.25f);
@@ -113,18 +113,18 @@ TEST_F(SlowTimeTest, TheAttackerFreezesUntilItsSlowTimeRunsOut)
     mover.SetSlowTime(0.15f);
     EXPECT_FLOAT_EQ(mover.GetTimeScale(), 0.005f);
     Frame(0.1f);
-    EXPECT_FLOAT_EQ(mover.m_fSlowTime, 0.05f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetFreezeTime(), 0.05f);
     Frame(0.1f);
-    EXPECT_EQ(mover.m_fSlowTime, 0.0f);
+    EXPECT_EQ(mover.SlowTime().GetFreezeTime(), 0.0f);
     EXPECT_EQ(mover.GetSlowTime(), 0.0f);
     EXPECT_FLOAT_EQ(mover.GetTimeScale(), 1.2f);
 
     // A negative time ends the freeze and stays stored; the countdown ignores it.
     mover.SetSlowTime(-1.0f);
-    EXPECT_EQ(mover.m_fSlowTime, -1.0f);
+    EXPECT_EQ(mover.SlowTime().GetFreezeTime(), -1.0f);
     EXPECT_EQ(mover.GetSlowTime(), 0.0f);
     Frame(0.1f);
-    EXPECT_EQ(mover.m_fSlowTime, -1.0f);
+    EXPECT_EQ(mover.SlowTime().GetFreezeTime(), -1.0f);
 }
 
 TEST_F(SlowTimeTest, AWindowThatRunsOutGivesTheBonusOfTheChargeSoFar)
@@ -133,19 +133,19 @@ TEST_F(SlowTimeTest, AWindowThatRunsOutGivesTheBonusOfTheChargeSoFar)
     mover.UpdateSlowMotion();
     EXPECT_FLOAT_EQ(mover.GetTimeScale(), 0.5f);
     EXPECT_FLOAT_EQ(mover.GetSlowTime(), 2.0f);
-    mover.m_fSlowMotionCharge = 0.25f;
+    mover.SlowTime().AddSlowMotionCharge(0.25f);
     for (int frame = 0; frame < 3; ++frame)
         Frame(0.5f);
-    EXPECT_GT(mover.m_fSlowMotionTime, 0.0f);
+    EXPECT_GT(mover.SlowTime().GetSlowMotionTime(), 0.0f);
     Frame(0.5f);
-    EXPECT_EQ(mover.m_fSlowMotionTime, 0.0f);
-    EXPECT_FLOAT_EQ(mover.m_fSlowMotionBonus, 0.5f);
+    EXPECT_EQ(mover.SlowTime().GetSlowMotionTime(), 0.0f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetSlowMotionBonus(), 0.5f);
 
     mover.ResetSlowMotion();
-    EXPECT_FLOAT_EQ(mover.m_fSlowMotionBonus, 0.5f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetSlowMotionBonus(), 0.5f);
     mover.InitSlowMotion();
-    EXPECT_EQ(mover.m_fSlowMotionBonus, 0.0f);
-    EXPECT_FLOAT_EQ(mover.m_fSlowMotionRate, 1.0f);
+    EXPECT_EQ(mover.SlowTime().GetSlowMotionBonus(), 0.0f);
+    EXPECT_FLOAT_EQ(mover.SlowTime().GetSlowMotionRate(), 1.0f);
 }
 
 // The bonus a window earned and the meshes the action glued on end with the action.
@@ -154,16 +154,16 @@ TEST_F(SlowTimeTest, TheEndOfTheSkillActionClearsTheSlowMotionBonusAndDetachesIt
     // The attachments hold their owner by reference.
     const VSmartPtr<CMoverEx> owner = new CMoverEx;
     owner->StartSlowMotion(0.5f, 2.0f, 1.0f);
-    owner->m_fSlowMotionCharge = 0.25f;
+    owner->SlowTime().AddSlowMotionCharge(0.25f);
     owner->FinishSlowMotionCharge();
-    ASSERT_FLOAT_EQ(owner->m_fSlowMotionBonus, 0.5f);
+    ASSERT_FLOAT_EQ(owner->SlowTime().GetSlowMotionBonus(), 0.5f);
     MeshAttachmentManager& meshes = MeshAttachmentManager::GetInstance();
     const VSmartPtr<VisBaseEntity_cl> mesh = new VisBaseEntity_cl;
     ASSERT_TRUE(meshes.AttachMesh(owner.GetPtr(), 1, hkvVec3(), hkvVec3(), "", mesh.GetPtr()));
     owner->EndSkillAction();
-    EXPECT_EQ(owner->m_fSlowMotionBonus, 0.0f);
-    EXPECT_EQ(owner->m_fSlowMotionTime, 0.0f);
-    EXPECT_FLOAT_EQ(owner->m_fSlowMotionRate, 1.0f);
+    EXPECT_EQ(owner->SlowTime().GetSlowMotionBonus(), 0.0f);
+    EXPECT_EQ(owner->SlowTime().GetSlowMotionTime(), 0.0f);
+    EXPECT_FLOAT_EQ(owner->SlowTime().GetSlowMotionRate(), 1.0f);
     EXPECT_EQ(meshes.GetAttachedMesh(owner.GetPtr(), 1), nullptr);
     EXPECT_TRUE(mesh->GetObjectFlags() & VisBaseEntity_cl::kDisposedFlag) << "the mesh is disposed of";
     meshes.Clear();

@@ -811,15 +811,15 @@ TEST_F(LocalPlayerActionTest, AJumpOrADashBreaksOffARunningSlowMotionCharge)
         SCOPED_TRACE(dash ? "dash" : "jump");
         player.ChangeMotion(eMotion_Stand, 1, 1);
         player.StartSlowMotion(0.2f, 0.5f, 2.0f);
-        player.m_fSlowMotionCharge = 0.4f;
+        player.SlowTime().AddSlowMotionCharge(0.4f);
         if (dash)
             player.ActionDash(BoundKey(CKeyOption::kUp));
         else
             player.ActionJump();
-        EXPECT_EQ(player.m_fSlowMotionTime, 0.0f) << "the window is closed";
-        EXPECT_EQ(player.m_fSlowMotionCharge, 0.0f);
-        EXPECT_EQ(player.m_fSlowMotionBonus, 0.0f) << "and earned nothing";
-        EXPECT_EQ(player.m_fSlowMotionRate, 1.0f);
+        EXPECT_EQ(player.SlowTime().GetSlowMotionTime(), 0.0f) << "the window is closed";
+        EXPECT_EQ(player.SlowTime().GetSlowMotionCharge(), 0.0f);
+        EXPECT_EQ(player.SlowTime().GetSlowMotionBonus(), 0.0f) << "and earned nothing";
+        EXPECT_EQ(player.SlowTime().GetSlowMotionRate(), 1.0f);
         if (dash) player.OnDashEnd(eMotion_None);
     }
 }

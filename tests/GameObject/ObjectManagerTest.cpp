@@ -329,12 +329,12 @@ TEST_F(ObjectManagerTest, DestroyReleasesTheGrabPartner)
 {
     CMonster* attacker = AddMonster(72);
     CMonster* victim = AddMonster(73);
-    attacker->m_uAttachVictimID = 73;
-    victim->m_uAttachAttackerID = 72;
-    victim->m_byAttachState = 1;
+    attacker->Grab().SetVictimID(73);
+    victim->Grab().SetAttackerID(72);
+    victim->Grab().SetState(CharacterGrab::kStateHeld);
     objects.DestroyMonster(72);
-    EXPECT_EQ(victim->m_byAttachState, 0);
-    EXPECT_EQ(victim->m_uAttachAttackerID, kNoObjectID);
+    EXPECT_EQ(victim->Grab().GetState(), CharacterGrab::kStateFree);
+    EXPECT_EQ(victim->Grab().GetAttackerID(), kNoObjectID);
 }
 
 TEST_F(ObjectManagerTest, NationRelationsComeFromTheFirstRowOfAnOrderedPair)

@@ -240,15 +240,15 @@ TEST_F(TriggerActionTest, AnAlphaBlendFadesTheWeaponByItsFlagsOrTheBodyFromWhere
     trigger.m_fEnd = 3.0f;
     trigger.m_bFadeA = 1;
     EXPECT_EQ(Run(ACT_ALPHA_BLENDING, trigger), 1);
-    EXPECT_EQ(owner->m_bWeaponFade, 1);
-    EXPECT_EQ(owner->m_bWeaponSubFade, 0) << "flag A alone fades the main weapon";
+    EXPECT_TRUE(owner->Fade().IsWeaponMainFading());
+    EXPECT_FALSE(owner->Fade().IsWeaponSubFading()) << "flag A alone fades the main weapon";
     EXPECT_FALSE(owner->IsBodyFadeRunning());
 
     trigger.m_bFadeA = 0;
     owner->SetAlpha(0.7f);
     EXPECT_EQ(Run(ACT_ALPHA_BLENDING, trigger), 0);
     EXPECT_TRUE(owner->IsBodyFadeRunning());
-    EXPECT_FLOAT_EQ(owner->m_fBodyFadeFrom, 0.7f) << "neither flag: from the current alpha";
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().from, 0.7f) << "neither flag: from the current alpha";
     EXPECT_FLOAT_EQ(owner->GetBodyFadeTarget(), 0.2f);
     EXPECT_FLOAT_EQ(owner->GetBodyFadeDuration(), 2.0f);
 
@@ -259,7 +259,7 @@ TEST_F(TriggerActionTest, AnAlphaBlendFadesTheWeaponByItsFlagsOrTheBodyFromWhere
     entry.nLength = 0;
     owner->SetAlpha(0.4f);
     EXPECT_EQ(owner->ActionBufferProcess(entry), 0);
-    EXPECT_FLOAT_EQ(owner->m_fBodyFadeFrom, 0.4f);
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().from, 0.4f);
     EXPECT_FLOAT_EQ(owner->GetBodyFadeTarget(), 0.0f);
     EXPECT_FLOAT_EQ(owner->GetBodyFadeDuration(), 0.5f);
 }
@@ -276,7 +276,7 @@ TEST_F(TriggerActionTest, AnInvisibilityTriggerActsOnlyInTheLocalSimulation)
     CGeneral::GetInstance()->m_iTestClient = 1;
     EXPECT_EQ(Run(ACT_INVISIBLE, trigger), 1);
     EXPECT_TRUE(owner->IsStatus(OBJ_STATUS_INVISIBLE));
-    EXPECT_EQ(owner->m_iInvisibleFlags, 0x5) << "the four switches are bits 0 to 3";
+    EXPECT_EQ(owner->Fade().GetInvisibleFlags(), 0x5) << "the four switches are bits 0 to 3";
 }
 
 TEST_F(TriggerActionTest, AMeshAttachmentUnderAnIdItHasRestartsTheEntityAndADetachTakesItOff)
@@ -385,9 +385,9 @@ TEST_F(TriggerActionTest, ACounterAndASlowMotionTriggerOpenTheirWindows)
     charging.m_fStart = 1.0f;
     charging.m_fEnd = 2.0f;
     EXPECT_EQ(Run(ACT_SLOW_MOTION, charging), 0);
-    EXPECT_FLOAT_EQ(owner->m_fSlowMotionRate, 0.3f);
-    EXPECT_FLOAT_EQ(owner->m_fSlowMotionMaxBonus, 50.0f);
-    EXPECT_FLOAT_EQ(owner->m_fSlowMotionTime, 1.0f);
+    EXPECT_FLOAT_EQ(owner->SlowTime().GetSlowMotionRate(), 0.3f);
+    EXPECT_FLOAT_EQ(owner->SlowTime().GetSlowMotionMaxBonus(), 50.0f);
+    EXPECT_FLOAT_EQ(owner->SlowTime().GetSlowMotionTime(), 1.0f);
 }
 
 TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfterGroup)

@@ -310,7 +310,7 @@ TEST_F(PlaySceneMotionMessagesTest, AReleasedMoverIsPutDownOnlyWithThePlaceFlagA
         EXPECT_FLOAT_EQ(player->GetPosition().x, test.x) << int(test.place);
     }
     Payload(5, 32, STMoverPositionInfo{kMotionWrenId, {7.0f, 8.0f, 9.0f}}).Deliver();
-    EXPECT_EQ(wren->m_vAttachDest, hkvVec3(7.0f, 8.0f, 9.0f));
+    EXPECT_EQ(wren->Grab().GetDest(), hkvVec3(7.0f, 8.0f, 9.0f));
 }
 
 TEST_F(PlaySceneMotionMessagesTest, ALoopMotionPutsHerAndTurnsHerAtOnceAndBothEndsAreLogged)

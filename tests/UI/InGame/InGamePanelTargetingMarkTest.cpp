@@ -191,8 +191,8 @@ TEST_F(InGamePanelTargetingMarkTest, EveryMarkFunctionGetsThePointOnTheStageOfAH
 
 TEST_F(InGamePanelTargetingMarkTest, QueuedBuffNamesPopUpOneEveryHalfSecondAndARowWithoutPopUpStillTakesItsTurn)
 {
-    monster->m_listBuffPopup = {501, 502, 503};
-    monster->m_fBuffPopupTimer = 0.1f;
+    for (const uint16_t buffId : {501, 502, 503})
+        monster->Buffs().QueuePopup(buffId);
     const auto run = [&](float seconds)
     {
         for (float passed = 0.0f; passed < seconds - 0.001f; passed += 0.05f)
@@ -209,7 +209,7 @@ TEST_F(InGamePanelTargetingMarkTest, QueuedBuffNamesPopUpOneEveryHalfSecondAndAR
     EXPECT_EQ(PopUps().size(), 1u);
     run(0.05f);
     EXPECT_EQ(PopUps(), (Shown{{u"Poison", 16536660u}, {u"Haste", 6420174u}}));
-    EXPECT_TRUE(monster->m_listBuffPopup.empty());
+    EXPECT_TRUE(monster->Buffs().GetPopups().empty());
 }
 
 TEST_F(InGamePanelTargetingMarkTest, NoBuffNameShowsWhileACutScenePlaysButTheNameStillTakesItsTurn)
@@ -217,11 +217,10 @@ TEST_F(InGamePanelTargetingMarkTest, NoBuffNameShowsWhileACutScenePlaysButTheNam
     g_Process.cutSceneManager = std::make_unique<CutSceneManager_cl>();
     g_Process.cutSceneManager->Start("Cut/Missing.cut");
     ASSERT_TRUE(g_Process.cutSceneManager->IsPlay());
-    monster->m_listBuffPopup = {503};
-    monster->m_fBuffPopupTimer = 0.1f;
+    monster->Buffs().QueuePopup(503);
     monster->UpdateOverheadTexts(0.1f);
     EXPECT_TRUE(PopUps().empty());
-    EXPECT_TRUE(monster->m_listBuffPopup.empty());
+    EXPECT_TRUE(monster->Buffs().GetPopups().empty());
     g_Process.cutSceneManager->Clear();
     g_Process.cutSceneManager.reset();
 }

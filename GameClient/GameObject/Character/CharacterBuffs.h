@@ -1,0 +1,40 @@
+#pragma once
+// What a character keeps of its buffs beside the plug-in's 30 slots: the motion a buff started, the queue of buff
+// names that pop up over the character one after another, and the skills that buffs of the skill-grant type give,
+// by slot. The character owns one; the slots themselves and their effects stay the plug-in's.
+#include "GameClient/GameObject/MotionType.h"
+
+#include <cstdint>
+#include <list>
+#include <map>
+
+class CharacterBuffs
+{
+public:
+    // ---- the buff's own motion, which a stand gives way to ----
+    // The motion; eMotion_None for none.
+    MotionType GetBuffMotion() const { return m_buffMotion; }
+    void SetBuffMotion(MotionType motion) { m_buffMotion = motion; }
+    // A buff that ends takes its motion away when that motion is the one kept.
+    void EndBuffMotion(MotionType motion);
+
+    // ---- the pop-ups over the character ----
+    // The first name of a queue that was empty shows after a short delay, the others one every half second.
+    void QueuePopup(uint16_t buffId);
+    // Counts the pop-up timer down by dt; true, with the buff, when the next name is due.
+    bool TakeDuePopup(float dt, uint16_t& buffId);
+    const std::list<uint16_t>& GetPopups() const { return m_popups; }
+    float GetPopupTimer() const { return m_popupTimer; }
+
+    // ---- the skills granted by buffs ----
+    void GrantSkill(int32_t slot, int32_t skillId) { m_grantedSkills[slot] = skillId; }
+    void RevokeSkill(int32_t slot) { m_grantedSkills.erase(slot); }
+    void RevokeAllSkills() { m_grantedSkills.clear(); }
+    bool IsSkillGranted(uint32_t skillId) const;
+
+private:
+    MotionType m_buffMotion = eMotion_None;
+    std::list<uint16_t> m_popups;
+    float m_popupTimer = 0.5f;
+    std::map<int32_t, int32_t> m_grantedSkills;
+};
