@@ -27,16 +27,10 @@ void OpenBoardErrorPopup(int32_t result, const char16_t* argument = nullptr)
         box->OpenPopup(static_cast<uint16_t>(result), result, nullptr, argument);
 }
 
-LeagueInfoDialogEx_cl* OpenLeagueWindow()
-{
-    LeagueInfoDialogEx_cl* window = FindDialog<LeagueInfoDialogEx_cl>();
-    return IsOpenDialog(window) ? window : nullptr;
-}
-
 void StoreBoardPost(const STLeagueBoardInfo& post)
 {
     CLeagueManager::GetInstance().SetBoard(&post);
-    if (const LeagueInfoDialogEx_cl* window = OpenLeagueWindow()) window->RefreshBoard();
+    if (const LeagueInfoDialog_cl* window = LeagueInfoDialog_cl::FindOpen()) window->RefreshBoard();
 }
 } // namespace
 
@@ -75,7 +69,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_EXP(XPacket& packet)
     leagues.AddExperience(gained);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_EXP getExp(%d) curExp(%d)", gained,
                                       static_cast<int32_t>(leagues.GetMyLeague().value4));
-    if (LeagueInfoDialogEx_cl* window = OpenLeagueWindow()) window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshMainPage);
+    if (LeagueInfoDialog_cl* window = LeagueInfoDialog_cl::FindOpen()) window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshMainPage);
 }
 
 // The league reached a new level, with its skill points and the skill values of its eight slots.

@@ -41,12 +41,6 @@ constexpr int32_t kNameCheckConfirmButton = 0;
 constexpr int32_t kFirstCustomPosition = 1;
 constexpr int32_t kLastCustomPosition = 3;
 
-LeagueInfoDialog_cl* OpenLeagueWindow()
-{
-    LeagueInfoDialog_cl* window = FindDialog<LeagueInfoDialog_cl>();
-    return IsOpenDialog(window) ? window : nullptr;
-}
-
 bool IsCustomPosition(int32_t position)
 {
     return position >= kFirstCustomPosition && position <= kLastCustomPosition;
@@ -78,7 +72,7 @@ void RenameLeague(const STLeagueNameChangeInfo& record)
     CLeagueManager& leagues = CLeagueManager::GetInstance();
     if (!leagues.IsInLeague() || leagues.GetMyLeague().leagueId != record.leagueId) return;
     leagues.EditMyLeague().name = record.name;
-    if (LeagueInfoDialog_cl* window = OpenLeagueWindow()) window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshMainPage);
+    if (LeagueInfoDialog_cl* window = LeagueInfoDialog_cl::FindOpen()) window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshMainPage);
 }
 
 void ChangeNotice(const STLeagueNoticeInfo& record)
@@ -89,7 +83,7 @@ void ChangeNotice(const STLeagueNoticeInfo& record)
         STLeagueInfo& league = leagues.EditMyLeague();
         league.value6 = record.time;
         league.notice = record.notice;
-        if (LeagueInfoDialog_cl* window = OpenLeagueWindow()) window->RefreshNotice();
+        if (LeagueInfoDialog_cl* window = LeagueInfoDialog_cl::FindOpen()) window->RefreshNotice();
     }
     PostLeagueLine(GetUIString(kNoticeChangedLine));
 }
@@ -194,7 +188,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE_RES(XPacket& packet
     if (!record.name.empty())
         PostLeagueLine(oldName.empty() ? FormatUIString(kPositionNamedLine, {record.name})
                                        : FormatUIString(kPositionRenamedLine, {oldName, record.name}));
-    if (LeagueInfoDialog_cl* window = OpenLeagueWindow()) window->RefreshPositionNames();
+    if (LeagueInfoDialog_cl* window = LeagueInfoDialog_cl::FindOpen()) window->RefreshPositionNames();
 }
 
 void PlayScene::receive_eSUB_CMD_LEAGUE_MEMBER_POSITION_CHANGE(XPacket& packet)
@@ -212,7 +206,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_MEMBER_POSITION_CHANGE(XPacket& packet)
     if (!member) return;
     const bool removed = member->value1 != 0 && record.position == 0;
     member->value1 = record.position;
-    if (LeagueInfoDialog_cl* window = OpenLeagueWindow()) window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshMainPage);
+    if (LeagueInfoDialog_cl* window = LeagueInfoDialog_cl::FindOpen()) window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshMainPage);
     PostLeagueLine(removed ? FormatUIString(kPositionRemovedLine, {member->name})
                            : FormatUIString(kPositionGivenLine, {member->name, leagues.GetLeagueText(record.position)}));
 }
@@ -306,7 +300,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_RECRUIT_NOTICE(XPacket& packet)
         else
             LeagueErrorPopup(record.value);
     }
-    if (LeagueInfoDialog_cl* window = OpenLeagueWindow()) window->RefreshRecruitNotice();
+    if (LeagueInfoDialog_cl* window = LeagueInfoDialog_cl::FindOpen()) window->RefreshRecruitNotice();
 }
 
 void PlayScene::receive_eSUB_CMD_LEAGUE_OPEN_OR_NOT(XPacket& packet)

@@ -2,11 +2,18 @@
 
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 
 namespace
 {
 constexpr uint16_t kNoRecruitNoticeText = 28212;
 } // namespace
+
+LeagueInfoDialog_cl* LeagueInfoDialog_cl::FindOpen()
+{
+    LeagueInfoDialog_cl* window = FindDialog<LeagueInfoDialog_cl>();
+    return IsOpenDialog(window) ? window : nullptr;
+}
 
 void LeagueInfoDialog_cl::RefreshNotice()
 {

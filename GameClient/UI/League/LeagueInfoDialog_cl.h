@@ -26,6 +26,8 @@ public:
     void AddRefreshBits(uint32_t bits) { m_refreshBits |= bits; }
     uint32_t GetRefreshBits() const { return m_refreshBits; }
 
+    // The league window of the registered in-game panel when it is open, else null.
+    static LeagueInfoDialog_cl* FindOpen();
     void RefreshNotice();
     // The recruit notice, or UI text 28212 while the league has none.
     void RefreshRecruitNotice();
