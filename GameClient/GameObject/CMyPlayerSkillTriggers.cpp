@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"

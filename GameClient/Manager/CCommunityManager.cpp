@@ -22,6 +22,7 @@ void CCommunityManager::Clear()
     m_blocked.clear();
     m_friendNames.clear();
     m_friendList.clear();
+    m_blockedNames.clear();
 }
 
 bool CCommunityManager::AddFriend(const CommunityFriendInfo& entry)

@@ -45,6 +45,17 @@ public:
     // entries stay until the server's reply changes them.
     void DeclineAllPendingRequests() const;
 
+    // The block list as the chat asks it: by object id, and by character name.
+    bool FindBlock(uint32_t objectId) const { return IsBlocked(objectId); }
+    bool FindBlockByName(const std::u16string& name) const { return m_blockedNames.contains(name); }
+    void SetBlockedName(const std::u16string& name, bool on)
+    {
+        if (on)
+            m_blockedNames.insert(name);
+        else
+            m_blockedNames.erase(name);
+    }
+
 private:
     static void Mark(std::set<uint32_t>& list, uint32_t objectId, bool on)
     {
@@ -58,4 +69,5 @@ private:
     std::set<uint32_t> m_blocked;
     std::set<std::u16string> m_friendNames;
     std::vector<CommunityFriendInfo> m_friendList;
+    std::set<std::u16string> m_blockedNames;
 };

@@ -52,8 +52,20 @@ public:
     void SetDropdownSelected(int32_t channel, const std::u16string& targetName);
     int32_t GetInputChannel() const { return m_inputChannel; }
     // The channel menus offer force chat while the local player is in a force.
-    void OnForceJoined() { InvokeRoot("SetForceChannelMenu", VScaleformValueArg{true}); }
-    void OnForceLeft() { InvokeRoot("SetForceChannelMenu", VScaleformValueArg{false}); }
+    void OnForceJoined()
+    {
+        InvokeRoot("SetForceChannelMenu", VScaleformValueArg{true});
+        m_dropdownMode = kForceWording;
+    }
+    void OnForceLeft()
+    {
+        InvokeRoot("SetForceChannelMenu", VScaleformValueArg{false});
+        m_dropdownMode = kPartyWording;
+    }
+    // The wording of the party channel: 0 until the movie is set up, then party or force.
+    static constexpr int32_t kPartyWording = 1;
+    static constexpr int32_t kForceWording = 2;
+    int32_t GetDropdownMode() const { return m_dropdownMode; }
     // Shows or hides the window's toggle.
     void SetChattingUseToggle(bool use) { InvokeRoot("SetChattingToggleUI", VScaleformValueArg{use}); }
     const std::u16string& GetInputTarget() const { return m_inputTarget; }
@@ -119,6 +131,7 @@ private:
     std::array<ItemLink, kLinkCount> m_links{};
     size_t m_nextLinkSlot = 0;
     uint32_t m_ownerCharacterId = 0;
+    int32_t m_dropdownMode = 0;
 };
 
 // The UI text as a system line of the chat dialog; nothing without the dialog.
