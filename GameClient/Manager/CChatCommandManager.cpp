@@ -26,7 +26,7 @@ namespace
 constexpr std::u16string_view kEmptyWordSlot = u"-";
 constexpr std::u16string_view kStopWords[] = {u"/stop", u"/\uBA48\uCDA4"};
 constexpr size_t kOperatorWordSlot = 1;
-constexpr uint32_t kLeagueInviteRight = 1;
+constexpr uint32_t kCommandLeagueInviteRight = 1;
 
 constexpr uint16_t kPartyChatPopup = 20037;
 constexpr uint16_t kForceChatPopup = 53106;
@@ -39,7 +39,7 @@ constexpr uint16_t kBlockedInviteText = 31008;
 constexpr uint16_t kNoLeagueRightText = 28203;
 constexpr int32_t kLeagueLineColour = 2;
 
-std::u16string LowerCase(std::u16string text)
+std::u16string LowerCaseWord(std::u16string text)
 {
     for (char16_t& c : text)
         c = static_cast<char16_t>(std::towlower(static_cast<wint_t>(c)));
@@ -47,14 +47,14 @@ std::u16string LowerCase(std::u16string text)
 }
 
 // The part of the text before the first line break, at most the caller's limit.
-std::u16string FirstLine(const std::u16string& text)
+std::u16string CommandFirstLine(const std::u16string& text)
 {
     std::u16string line = text.substr(0, CChatCommandManager::kMaxTextLength);
     line.resize(std::min(line.size(), line.find_first_of(u"\r\n", 0, 3)));
     return line;
 }
 
-std::vector<std::u16string> SplitWords(const std::u16string& line)
+std::vector<std::u16string> SplitCommandWords(const std::u16string& line)
 {
     std::vector<std::u16string> words;
     for (size_t start = line.find_first_not_of(u' '); start != std::u16string::npos;
@@ -67,7 +67,7 @@ std::vector<std::u16string> SplitWords(const std::u16string& line)
     return words;
 }
 
-int32_t WordNumber(const std::u16string& word)
+int32_t CommandWordNumber(const std::u16string& word)
 {
     int64_t value = 0;
     size_t at = 0;
@@ -80,19 +80,12 @@ int32_t WordNumber(const std::u16string& word)
     return static_cast<int32_t>(negative ? -value : value);
 }
 
-std::u16string UIText(uint16_t textId)
-{
-    GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_UI_String* row = tables ? tables->FindUIString(textId) : nullptr;
-    return row ? std::u16string(row->text) : std::u16string();
-}
-
-CQMSocket& Socket()
+CQMSocket& CommandSocket()
 {
     return CPacketParser::ClientSocket();
 }
 
-const CommunityFriendInfo* FindFriendByName(const std::u16string& name)
+const CommunityFriendInfo* FindFriendEntryByName(const std::u16string& name)
 {
     const auto& friends = CCommunityManager::GetInstance().GetFriendList();
     const auto found = std::find_if(friends.begin(), friends.end(),
@@ -137,9 +130,9 @@ std::u16string CChatCommandManager::Command::MessageFrom(size_t first) const
 bool CChatCommandManager::ExecuteCommand(const std::u16string& text, const ItemLinks& links)
 {
     if (text.empty()) return true;
-    Command command{.text = text, .words = SplitWords(FirstLine(text)), .links = links};
+    Command command{.text = text, .words = SplitCommandWords(CommandFirstLine(text)), .links = links};
     if (command.words.empty()) return true;
-    command.id = MatchCommand(LowerCase(command.words[0]), command.aliasSlot);
+    command.id = MatchCommand(LowerCaseWord(command.words[0]), command.aliasSlot);
     if (RunGesture(command)) return true;
     if (MayRun(command) && RunEffect(command)) return true;
     return SendAsOperatorCommand(command);
@@ -156,7 +149,7 @@ int32_t CChatCommandManager::MatchCommand(const std::u16string& word, int32_t& a
             {
                 const std::u16string tableWord(row.texts[slot]);
                 if (tableWord == kEmptyWordSlot) continue;
-                if (u"/" + LowerCase(tableWord) != word) continue;
+                if (u"/" + LowerCaseWord(tableWord) != word) continue;
                 aliasSlot = static_cast<int32_t>(slot);
                 return static_cast<int32_t>(row.id);
             }
@@ -188,7 +181,7 @@ bool CChatCommandManager::RunGesture(const Command& command)
     }
     const int32_t gestureId = FindGestureCommand(command.id);
     if (gestureId <= 0) return false;
-    Socket().send_eSUB_CMD_DO_GESTURE(gestureId);
+    CommandSocket().send_eSUB_CMD_DO_GESTURE(gestureId);
     return true;
 }
 
@@ -215,7 +208,7 @@ bool CChatCommandManager::SendAsOperatorCommand(const Command& command)
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player || player->m_permissionLevel <= 0) return false;
-    Socket().send_eSUB_CMD_CHAT_GM_COMMAND(command.text);
+    CommandSocket().send_eSUB_CMD_CHAT_GM_COMMAND(command.text);
     return true;
 }
 
@@ -238,7 +231,7 @@ bool CChatCommandManager::ChannelLine(const Command& command)
     m_view->FilterSlang(message);
     if (channel == kTradeChannel)
     {
-        Socket().send_eSUB_CMD_CHAT_TRADE(message, command.links);
+        CommandSocket().send_eSUB_CMD_CHAT_TRADE(message, command.links);
         return true;
     }
     if (channel == kPartyChannel && !CParty::GetInstance().IsParty() && CForceMgr::GetInstance().GetForceID() == 0)
@@ -253,7 +246,7 @@ bool CChatCommandManager::ChannelLine(const Command& command)
         OpenPopup(kLeagueChatPopup);
         return true;
     }
-    Socket().send_eSUB_CMD_CHAT_NORMAL(STByteWTextInfo{static_cast<uint8_t>(channel), message}, command.links);
+    CommandSocket().send_eSUB_CMD_CHAT_NORMAL(STByteWTextInfo{static_cast<uint8_t>(channel), message}, command.links);
     return true;
 }
 
@@ -273,7 +266,7 @@ bool CChatCommandManager::Whisper(const Command& command)
     STChatWhisperInfo whisper;
     whisper.name2 = command.Name().substr(0, kMaxWhisperNameLength);
     whisper.text = message.substr(0, kMaxTextLength);
-    Socket().send_eSUB_CMD_CHAT_WHISPER(whisper, command.links);
+    CommandSocket().send_eSUB_CMD_CHAT_WHISPER(whisper, command.links);
     return true;
 }
 
@@ -294,7 +287,7 @@ bool CChatCommandManager::OperatorCommand(const Command& command)
     if (command.aliasSlot != static_cast<int32_t>(kOperatorWordSlot) && command.aliasSlot != -1)
         text.replace(0, std::min(command.words[0].size(), text.size()),
                      u"/" + std::u16string(row->texts[kOperatorWordSlot]));
-    Socket().send_eSUB_CMD_CHAT_GM_COMMAND(text);
+    CommandSocket().send_eSUB_CMD_CHAT_GM_COMMAND(text);
     return true;
 }
 
@@ -306,14 +299,14 @@ bool CChatCommandManager::PartyInvite(const Command& command)
         if (m_view) m_view->AddSystemMessage(kBlockedInviteText);
         return true;
     }
-    Socket().send_eSUB_CMD_PARTY_INVITE(0, command.Name(), 0);
+    CommandSocket().send_eSUB_CMD_PARTY_INVITE(0, command.Name(), 0);
     return true;
 }
 
 bool CChatCommandManager::PartyLeave(const Command& command)
 {
     if (command.Count() > 1) return true;
-    Socket().send_eSUB_CMD_PARTY_LEAVE();
+    CommandSocket().send_eSUB_CMD_PARTY_LEAVE();
     return true;
 }
 
@@ -331,14 +324,14 @@ bool CChatCommandManager::FriendInvite(const Command& command)
         OpenPopup(kBlockedNamePopup);
         return true;
     }
-    Socket().send_eSUB_CMD_FRIEND_INVITE(command.Name());
+    CommandSocket().send_eSUB_CMD_FRIEND_INVITE(command.Name());
     return true;
 }
 
 bool CChatCommandManager::FriendDelete(const Command& command)
 {
     if (command.Count() < 2) return true;
-    const CommunityFriendInfo* entry = FindFriendByName(command.Name());
+    const CommunityFriendInfo* entry = FindFriendEntryByName(command.Name());
     if (entry && m_view) m_view->ConfirmDeleteFriend(entry->characterId);
     return true;
 }
@@ -351,14 +344,14 @@ bool CChatCommandManager::BlockAdd(const Command& command)
         OpenPopup(kBlockedNamePopup);
         return true;
     }
-    Socket().send_eSUB_CMD_FRIEND_BLOCK_ADD(command.Name());
+    CommandSocket().send_eSUB_CMD_FRIEND_BLOCK_ADD(command.Name());
     return true;
 }
 
 bool CChatCommandManager::BlockDelete(const Command& command)
 {
     if (command.Count() < 2) return true;
-    Socket().send_eSUB_CMD_FRIEND_BLOCK_DEL(command.Name());
+    CommandSocket().send_eSUB_CMD_FRIEND_BLOCK_DEL(command.Name());
     return true;
 }
 
@@ -376,7 +369,7 @@ bool CChatCommandManager::ProfileMemo(const Command& command)
 
 bool CChatCommandManager::ProfileDropdown(const Command& command)
 {
-    if (command.Count() >= 2 && m_view) m_view->SelectProfileDropdownMenu(WordNumber(command.Name()));
+    if (command.Count() >= 2 && m_view) m_view->SelectProfileDropdownMenu(CommandWordNumber(command.Name()));
     return true;
 }
 
@@ -386,9 +379,9 @@ bool CChatCommandManager::LeagueInvite(const Command& command)
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (command.Count() < 2 || !league.IsInLeague() || !player) return true;
     const uint32_t ownId = player->GetID();
-    if (!league.HasAuthority(ownId, kLeagueInviteRight))
+    if (!league.HasAuthority(ownId, kCommandLeagueInviteRight))
     {
-        if (HasChatWindow()) m_view->AddMessage(UIText(kNoLeagueRightText), kLeagueChannel, kLeagueLineColour);
+        if (HasChatWindow()) m_view->AddUITextLine(kNoLeagueRightText, kLeagueChannel, kLeagueLineColour);
         return true;
     }
     const STLeagueInfo& info = league.GetMyLeague();
@@ -401,13 +394,13 @@ bool CChatCommandManager::LeagueInvite(const Command& command)
         return true;
     }
     const std::u16string ownName = OS::Utf8ToUtf16(player->GetName());
-    Socket().send_eSUB_CMD_LEAGUE_INVITE(ownName, info.name, command.Name(), static_cast<int32_t>(ownId), 0);
+    CommandSocket().send_eSUB_CMD_LEAGUE_INVITE(ownName, info.name, command.Name(), static_cast<int32_t>(ownId), 0);
     return true;
 }
 
 bool CChatCommandManager::ShowInGameUI(const Command& command)
 {
-    if (command.Count() >= 2 && m_view) m_view->SetInGameUIVisible(WordNumber(command.Name()) != 0);
+    if (command.Count() >= 2 && m_view) m_view->SetInGameUIVisible(CommandWordNumber(command.Name()) != 0);
     return true;
 }
 
@@ -416,7 +409,7 @@ bool CChatCommandManager::FilmingCamera(const Command& command)
     if (command.Count() < 2) return true;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     if (!camera) return true;
-    if (WordNumber(command.Name()) != 0)
+    if (CommandWordNumber(command.Name()) != 0)
         camera->StartFilmingCamera();
     else if (!m_view || !m_view->IsCutScenePlaying())
         camera->ResetModifiers(true);
@@ -425,7 +418,7 @@ bool CChatCommandManager::FilmingCamera(const Command& command)
 
 bool CChatCommandManager::ShowHpText(const Command& command)
 {
-    if (command.Count() >= 2 && m_view) m_view->SetShowHpText(WordNumber(command.Name()) != 0);
+    if (command.Count() >= 2 && m_view) m_view->SetShowHpText(CommandWordNumber(command.Name()) != 0);
     return true;
 }
 

@@ -17,7 +17,8 @@ public:
     virtual int32_t GetDropdownMode() const = 0;
     virtual void FilterSlang(std::u16string& text) const = 0;
     virtual void AddSystemMessage(uint16_t textId) = 0;
-    virtual void AddMessage(const std::u16string& text, int32_t channel, int32_t colour) = 0;
+    // The UI text of that id as a line of a channel in a colour.
+    virtual void AddUITextLine(uint16_t textId, int32_t channel, int32_t colour) = 0;
     // The shared message box with the pop-up of that id as box and text, and an answer that does nothing.
     virtual void OpenPopup(uint16_t popupId) = 0;
     virtual bool HasMessageBox() const = 0;

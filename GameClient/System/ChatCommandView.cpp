@@ -7,6 +7,7 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Community/CommunityDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -43,9 +44,9 @@ void ChatCommandView::AddSystemMessage(uint16_t textId)
     AddChatSystemMessage(textId);
 }
 
-void ChatCommandView::AddMessage(const std::u16string& text, int32_t channel, int32_t colour)
+void ChatCommandView::AddUITextLine(uint16_t textId, int32_t channel, int32_t colour)
 {
-    AddChatLine(text, channel, colour);
+    AddChatLine(GetUIString(textId), channel, colour);
 }
 
 void ChatCommandView::OpenPopup(uint16_t popupId)

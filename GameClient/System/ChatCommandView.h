@@ -12,7 +12,7 @@ public:
     int32_t GetDropdownMode() const override;
     void FilterSlang(std::u16string& text) const override;
     void AddSystemMessage(uint16_t textId) override;
-    void AddMessage(const std::u16string& text, int32_t channel, int32_t colour) override;
+    void AddUITextLine(uint16_t textId, int32_t channel, int32_t colour) override;
     void OpenPopup(uint16_t popupId) override;
     bool HasMessageBox() const override;
     bool ConfirmDeleteFriend(uint32_t characterId) override;
