@@ -25,6 +25,14 @@ void ChattingDialog_cl::AddMessage(const std::u16string& text, int32_t, const vo
     CDebugLog::GetInstance()->ShowLog(1, "[chat] %s", WideToStdString(text.c_str()).c_str());
 }
 
+void ChattingDialog_cl::AddMessage(const std::u16string& text, std::span<const STChatItemLinkInfo> links,
+                                   int32_t channel, int32_t colour)
+{
+    constexpr size_t kLineLinks = 3;
+    m_lines.push_back({channel, colour, text, {links.begin(), links.begin() + std::min(links.size(), kLineLinks)}});
+    CDebugLog::GetInstance()->ShowLog(1, "[chat] %s", WideToStdString(text.c_str()).c_str());
+}
+
 void ChattingDialog_cl::AddSystemMessageArgs(uint16_t textId, int32_t count, const std::u16string* values)
 {
     std::u16string text = GetUIString(textId);

@@ -26,6 +26,7 @@ public:
         int32_t kind = 0;
         int32_t style = 0;
         std::u16string text;
+        std::vector<STChatItemLinkInfo> links;
         bool operator==(const Line&) const = default;
     };
 
@@ -37,6 +38,9 @@ public:
 
     // A plain line of the game (the trace lines of hits), of a kind in a colour (its style).
     void AddMessage(const std::u16string& text, int32_t, const void*, int32_t colour, int32_t kind, const void*);
+    // A line of a channel in a colour with the item links it holds (at most three are kept).
+    void AddMessage(const std::u16string& text, std::span<const STChatItemLinkInfo> links, int32_t channel,
+                    int32_t colour);
     // A system line: the UI text with its placeholders filled by the values.
     void AddSystemMessageArgs(uint16_t textId, int32_t count, const std::u16string* values);
     void ReceiveSystemMessage(int32_t kind, int32_t style, const std::u16string& text);
