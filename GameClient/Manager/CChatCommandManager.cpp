@@ -229,25 +229,40 @@ bool CChatCommandManager::ChannelLine(const Command& command)
     if (command.Count() < 2 || !HasChatWindow()) return true;
     std::u16string message = command.MessageFrom(1);
     m_view->FilterSlang(message);
+    SendChannelLine(channel, message, command.links);
+    return true;
+}
+
+void CChatCommandManager::SendChannelLine(int32_t channel, const std::u16string& text, const ItemLinks& links)
+{
     if (channel == kTradeChannel)
     {
-        CommandSocket().send_eSUB_CMD_CHAT_TRADE(message, command.links);
-        return true;
+        CommandSocket().send_eSUB_CMD_CHAT_TRADE(text, links);
+        return;
     }
     if (channel == kPartyChannel && !CParty::GetInstance().IsParty() && CForceMgr::GetInstance().GetForceID() == 0)
     {
-        const int32_t mode = m_view->GetDropdownMode();
+        const int32_t mode = m_view ? m_view->GetDropdownMode() : 0;
         if (mode == 1) OpenPopup(kPartyChatPopup);
         if (mode == 2) OpenPopup(kForceChatPopup);
-        return true;
+        return;
     }
     if (channel == kLeagueChannel && !CLeagueManager::GetInstance().IsInLeague())
     {
         OpenPopup(kLeagueChatPopup);
-        return true;
+        return;
     }
-    CommandSocket().send_eSUB_CMD_CHAT_NORMAL(STByteWTextInfo{static_cast<uint8_t>(channel), message}, command.links);
-    return true;
+    CommandSocket().send_eSUB_CMD_CHAT_NORMAL(STByteWTextInfo{static_cast<uint8_t>(channel), text}, links);
+}
+
+void CChatCommandManager::SendWhisper(const std::u16string& targetName, const std::u16string& text,
+                                      const ItemLinks& links)
+{
+    if (text.empty()) return;
+    STChatWhisperInfo whisper;
+    whisper.name2 = targetName.substr(0, kMaxWhisperNameLength);
+    whisper.text = text.substr(0, kMaxTextLength);
+    CommandSocket().send_eSUB_CMD_CHAT_WHISPER(whisper, links);
 }
 
 bool CChatCommandManager::Whisper(const Command& command)
@@ -262,11 +277,7 @@ bool CChatCommandManager::Whisper(const Command& command)
     if (command.Count() < 3 || !HasChatWindow()) return true;
     std::u16string message = command.MessageFrom(2);
     m_view->FilterSlang(message);
-    if (message.empty()) return true;
-    STChatWhisperInfo whisper;
-    whisper.name2 = command.Name().substr(0, kMaxWhisperNameLength);
-    whisper.text = message.substr(0, kMaxTextLength);
-    CommandSocket().send_eSUB_CMD_CHAT_WHISPER(whisper, command.links);
+    SendWhisper(command.Name(), message, command.links);
     return true;
 }
 

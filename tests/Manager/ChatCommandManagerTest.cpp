@@ -22,11 +22,11 @@
 
 namespace
 {
-constexpr uint32_t kGmNotice = 10003;
-constexpr uint32_t kPartyInviteCommand = 100;
-constexpr uint16_t kBlockedWhisperPopup = 55116;
+constexpr uint32_t kChatGmNotice = 10003;
+constexpr uint32_t kChatPartyInviteCommand = 100;
+constexpr uint16_t kChatBlockedWhisperPopup = 55116;
 
-tb_ChattingCommand CommandRow(uint32_t id, int8_t level, std::vector<std::u16string> words)
+tb_ChattingCommand ChatCommandRow(uint32_t id, int8_t level, std::vector<std::u16string> words)
 {
     tb_ChattingCommand row;
     row.id = id;
@@ -52,15 +52,15 @@ protected:
         SetCurrentPanel(panel.GetPtr());
         characterTables->ReplaceTable("tb_ChattingCommand",
                                       std::vector<tb_ChattingCommand>{
-                                          CommandRow(1, 0, {u"all", u"normal"}),
-                                          CommandRow(3, 0, {u"p", u"party"}),
-                                          CommandRow(5, 0, {u"w", u"whisper"}),
-                                          CommandRow(101, 0, {u"leave"}),
-                                          CommandRow(kPartyInviteCommand, 0, {u"invite"}),
-                                          CommandRow(kGmNotice, 1, {u"-", u"notice", u"nt"}),
+                                          ChatCommandRow(1, 0, {u"all", u"normal"}),
+                                          ChatCommandRow(3, 0, {u"p", u"party"}),
+                                          ChatCommandRow(5, 0, {u"w", u"whisper"}),
+                                          ChatCommandRow(101, 0, {u"leave"}),
+                                          ChatCommandRow(kChatPartyInviteCommand, 0, {u"invite"}),
+                                          ChatCommandRow(kChatGmNotice, 1, {u"-", u"notice", u"nt"}),
                                       });
         uiText.texts = {{900, u"Title"}, {901, u"You blocked {0}"}};
-        uiText.popups[kBlockedWhisperPopup] = Testing::PopUpRow(kBlockedWhisperPopup, 1, 901, 900);
+        uiText.popups[kChatBlockedWhisperPopup] = Testing::PopUpRow(kChatBlockedWhisperPopup, 1, 901, 900);
         UIRuntime::Testing::Reset();
         uiText.Load();
         UIManager& ui = UIManager::GetInstance();
@@ -145,7 +145,7 @@ TEST_F(ChatCommandManagerTest, AnOperatorAliasGoesOutUnderTheWordTheServerKnows)
 TEST_F(ChatCommandManagerTest, ACommandAboveThePlayersLevelIsLeftToTheServer)
 {
     characterTables->ReplaceTable("tb_ChattingCommand",
-                                  std::vector<tb_ChattingCommand>{CommandRow(kPartyInviteCommand, 2, {u"invite"})});
+                                  std::vector<tb_ChattingCommand>{ChatCommandRow(kChatPartyInviteCommand, 2, {u"invite"})});
     player->m_permissionLevel = 0;
     EXPECT_FALSE(manager.ExecuteCommand(u"/invite Wren"));
     player->m_permissionLevel = 1;
@@ -169,7 +169,7 @@ TEST_F(ChatCommandManagerTest, AWhisperToABlockedNameOpensItsPopUpAndLeavesTheCh
     CCommunityManager::GetInstance().SetBlockedName(u"Wren", true);
     Chat().SetDropdownSelected(1, {});
     EXPECT_TRUE(manager.ExecuteCommand(u"/w Wren hi there"));
-    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), kBlockedWhisperPopup);
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), kChatBlockedWhisperPopup);
     EXPECT_EQ(Chat().GetInputChannel(), 1);
     EXPECT_EQ(CountRequests(7, 2), 0u);
 }

@@ -20,17 +20,17 @@ namespace
 {
 using Testing::Payload;
 
-constexpr uint32_t kWren = 320;
-constexpr uint32_t kStranger = 321;
-constexpr int32_t kGemItem = 1001;
-constexpr uint32_t kGemScript = 7;
+constexpr uint32_t kChatWren = 320;
+constexpr uint32_t kChatStranger = 321;
+constexpr int32_t kChatGemItem = 1001;
+constexpr uint32_t kChatGemScript = 7;
 
-STChatItemLinkInfo GemLink(int64_t key)
+STChatItemLinkInfo ChatGemLink(int64_t key)
 {
     STChatItemLinkInfo link;
     link.itemServerId = key;
     link.itemName = u"<gem>";
-    link.item.itemId = kGemItem;
+    link.item.itemId = kChatGemItem;
     return link;
 }
 
@@ -42,17 +42,17 @@ protected:
         PlaySceneFixture::SetUp();
         SetCurrentPanel(panel.GetPtr());
         tb_Item gem;
-        gem.id = kGemItem;
-        gem.Item_Classify = kGemItem;
-        gem.Item_Script_ID = kGemScript;
+        gem.id = kChatGemItem;
+        gem.Item_Classify = kChatGemItem;
+        gem.Item_Script_ID = kChatGemScript;
         characterTables->ReplaceTable("tb_Item", std::vector<tb_Item>{gem});
         tb_item_script gemName;
-        gemName.id = kGemScript;
+        gemName.id = kChatGemScript;
         gemName.itemName = u"Gem";
         characterTables->ReplaceTable("tb_item_script", std::vector<tb_item_script>{gemName});
         uiText.texts = {{546, u"{0} whispers:"}, {547, u"To {0}: "}, {5, u"The gates open"}, {60, u"Hunt!"}};
         uiText.Load();
-        CParty::GetInstance().AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = kWren,
+        CParty::GetInstance().AddMember(SPartyInfo{.entry = SPartyInfo::kMessageEntry, .memberId = kChatWren,
                                                    .name = u"Wren"});
     }
     void TearDown() override
@@ -86,10 +86,10 @@ protected:
 
 TEST_F(PlaySceneChatMessagesTest, NormalChatOutOfSightShowsNothingAndPartyChatNamesTheMember)
 {
-    Normal(kWren, 1, u"hello").Deliver();
+    Normal(kChatWren, 1, u"hello").Deliver();
     EXPECT_TRUE(Texts().empty()) << "nobody of that id in sight";
-    Normal(kWren, 3, u"to the party").Deliver();
-    Normal(kStranger, 3, u"who am I").Deliver();
+    Normal(kChatWren, 3, u"to the party").Deliver();
+    Normal(kChatStranger, 3, u"who am I").Deliver();
     EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"Wren : to the party", u"UnknownPlayer : who am I"}));
     EXPECT_EQ(Lines()[0].kind, 3);
     EXPECT_EQ(Lines()[0].style, 1) << "the party colour";
@@ -97,11 +97,11 @@ TEST_F(PlaySceneChatMessagesTest, NormalChatOutOfSightShowsNothingAndPartyChatNa
 
 TEST_F(PlaySceneChatMessagesTest, NormalChatInSightNamesThePlayerAndABlockedSenderIsNotHeard)
 {
-    ASSERT_TRUE(CObjectMng::GetInstance()->CreatePlayer(hkvVec3(), "Wren", 1, kWren, false, 0));
-    Normal(kWren, 1, u"hello").Deliver();
-    CCommunityManager::GetInstance().SetBlocked(kWren, true);
-    Normal(kWren, 1, u"again").Deliver();
-    Normal(kWren, 3, u"and again").Deliver();
+    ASSERT_TRUE(CObjectMng::GetInstance()->CreatePlayer(hkvVec3(), "Wren", 1, kChatWren, false, 0));
+    Normal(kChatWren, 1, u"hello").Deliver();
+    CCommunityManager::GetInstance().SetBlocked(kChatWren, true);
+    Normal(kChatWren, 1, u"again").Deliver();
+    Normal(kChatWren, 3, u"and again").Deliver();
     EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"Wren : hello"}));
 }
 
@@ -109,7 +109,7 @@ TEST_F(PlaySceneChatMessagesTest, AtMostThreeLinksAreReadAndTheirTextsShowTheIte
 {
     Payload payload(7, 3, STChatTradeInfo{u"Wren", u"selling <gem> cheap"});
     payload.Put<uint8_t>(5);
-    for (int64_t key = 1; key <= 5; ++key) payload.Append(GemLink(key));
+    for (int64_t key = 1; key <= 5; ++key) payload.Append(ChatGemLink(key));
     payload.Deliver();
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_EQ(Lines()[0].text, u"Wren : selling [Gem] cheap");
