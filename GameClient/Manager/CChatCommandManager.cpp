@@ -191,7 +191,7 @@ bool CChatCommandManager::MayRun(const Command& command) const
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_ChattingCommand* row =
-        tables && command.id > 0 ? tables->Find<tb_ChattingCommand>(static_cast<uint32_t>(command.id)) : nullptr;
+        tables && command.id > 0 ? tables->GetChattingCommand(static_cast<uint32_t>(command.id)) : nullptr;
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     const int32_t level = player ? player->m_permissionLevel : 0;
     return !row || row->f2 <= level;
@@ -292,7 +292,7 @@ bool CChatCommandManager::OperatorCommand(const Command& command)
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     const GameTableManager* tables = GameTableManager::GetInstance();
     if (!player || player->m_permissionLevel <= 0 || !tables) return false;
-    const tb_ChattingCommand* row = tables->Find<tb_ChattingCommand>(static_cast<uint32_t>(command.id));
+    const tb_ChattingCommand* row = tables->GetChattingCommand(static_cast<uint32_t>(command.id));
     if (!row || row->f2 > player->m_permissionLevel) return false;
     std::u16string text = command.text;
     if (command.aliasSlot != static_cast<int32_t>(kOperatorWordSlot) && command.aliasSlot != -1)
