@@ -121,6 +121,7 @@ public:
     void SetFriend(uint32_t characterId, bool on);
     void SetBlocked(uint32_t characterId, bool on);
 
+
 private:
     CommunityFriendInfo MakeEntry(const STFriendInfo& record) const;
     void RaiseRequestAlarm(int32_t count) const;

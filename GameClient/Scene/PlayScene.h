@@ -124,6 +124,8 @@ public:
     // movie paused, hidden and deaf to input.
     void PreloadInGamePanel();
     InGamePanel_cl* GetInGamePanel() const { return m_inGamePanel; }
+    // Whether the UI shows the scene's in-game panel now (the chat messages add lines only then).
+    bool IsInGamePanelCurrent() const;
 
     // The furnishing layer of the personal room the player is in; null when none.
     CBatchLayer* GetPlacementLayer() const { return m_placementLayer.get(); }

@@ -9,8 +9,6 @@
 
 namespace
 {
-constexpr int32_t kLeagueChannel = 4;
-constexpr int32_t kLeagueLineColour = 2;
 constexpr size_t kPopupArgumentCount = 4;
 
 std::u16string MarkImage(uint32_t markId)
@@ -23,7 +21,7 @@ std::u16string MarkImage(uint32_t markId)
 
 void PostLeagueLine(const std::u16string& text)
 {
-    AddChatLine(text, kLeagueChannel, kLeagueLineColour);
+    AddChatLine(text, ChattingDialog_cl::kLeagueChannel, ChattingDialog_cl::kLeagueLineColour);
 }
 
 void LeaguePopup(uint16_t popupId, MessageBoxCallback callback, std::initializer_list<std::u16string> args)

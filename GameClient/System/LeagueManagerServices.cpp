@@ -17,8 +17,6 @@
 
 namespace
 {
-constexpr int32_t kLeagueChatChannel = 4;
-constexpr int32_t kLeagueChatColour = 2;
 // A timed box that runs out answers with no button, which declines; its time runs on from the seconds given.
 constexpr int32_t kInvitationRanOut = -1;
 constexpr uint8_t kInvitationCountsUp = 0;
@@ -39,7 +37,8 @@ bool PostLeagueChatLine(const std::u16string& text)
 {
     ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     if (!chat) return false;
-    chat->AddMessage(text, kLeagueChatChannel, nullptr, kLeagueChatColour, kLeagueChatChannel, nullptr);
+    chat->AddMessage(text, ChattingDialog_cl::kLeagueChannel, nullptr, ChattingDialog_cl::kLeagueLineColour,
+                     ChattingDialog_cl::kLeagueChannel, nullptr);
     return true;
 }
 

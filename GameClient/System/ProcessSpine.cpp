@@ -20,6 +20,7 @@
 #include "GameClient/Manager/CAttendanceCheckManager.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
+#include "GameClient/Manager/CChatCommandManager.h"
 #include "GameClient/Manager/CCustomerGradeMgr.h"
 #include "GameClient/Manager/ChangemapCommand.h"
 #include "GameClient/Manager/CForceMgr.h"
@@ -98,6 +99,7 @@
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/CXQAuthManager.h"
+#include "GameClient/System/ChatCommandView.h"
 #include "GameClient/System/EtcWindowMessageHandler.h"
 #include "GameClient/System/HudSoundHost.h"
 #include "GameClient/System/InteractiveObjectsHost.h"
@@ -289,6 +291,9 @@ void CreateHandlers()
     g_Process.director = std::make_unique<GameDirector>();
     g_Process.windowMessageHandler = std::make_unique<EtcWindowMessageHandler>();
     g_Process.windowMessageHandler->Register();
+    // Another program's chat command runs as the player's own typed text would, without item links.
+    g_Process.windowMessageHandler->SetChatCommandRunner(
+        [](const std::u16string& text) { CChatCommandManager::GetInstance().ExecuteCommand(text); });
 }
 
 void DetectGraphicPreset()
@@ -440,6 +445,13 @@ ForceView& ProgramForceView()
     return view;
 }
 
+// The windows the chat commands reach, for the whole run.
+ChatCommandView& ProgramChatCommandView()
+{
+    static ChatCommandView view;
+    return view;
+}
+
 // The clock, texts and windows of the battle arena, for the whole run.
 BattleArenaView& ProgramBattleArenaView()
 {
@@ -463,6 +475,7 @@ void StartWorldAndClocks()
     ContentsSnapshot::GetInstance().SetUiHost(&ContentsHost::GetInstance());
     CPartyMatchingManager::GetInstance().SetView(&PartyMatchingHost::GetInstance());
     CForceMgr::GetInstance().SetView(&ProgramForceView());
+    CChatCommandManager::GetInstance().SetView(&ProgramChatCommandView());
     BattleArenaMatchState::GetInstance().SetView(&ProgramBattleArenaView());
     CBattleOperationManager::GetInstance().SetView(&ProgramBattleOperationView());
     CQuestMgr::GetInstance().SetUiHost(&QuestUiHost::GetInstance());
@@ -649,6 +662,7 @@ void ReleaseWorldServices()
     CMyRoomMgr::GetInstance().SetServices({});
     CPartyMatchingManager::GetInstance().SetView(nullptr);
     CForceMgr::GetInstance().SetView(nullptr);
+    CChatCommandManager::GetInstance().SetView(nullptr);
     BattleArenaMatchState::GetInstance().SetView(nullptr);
     CBattleOperationManager::GetInstance().SetView(nullptr);
     CGameNavigatorManager::GetInstance().SetHost(nullptr);

@@ -119,8 +119,8 @@ TEST_F(LeagueListRoadTest, TheListOpensItsWindowAnApplicationGoesOutAndTheLeague
         EXPECT_TRUE(Testing::Contains(result, line)) << "missing: " << line;
     const std::string state = Testing::LineStartingWith(text, "LeagueBoardState>> listed(");
     EXPECT_EQ(state, "LeagueBoardState>> listed(7,8) applied(8,7) applicants() posts(0) cooldown(0)");
-    const size_t newest = text.find("LeagueBoardState>> history(200) The league notice changed.");
-    const size_t older = text.find("LeagueBoardState>> history(100) Cai left the league.");
+    const size_t newest = text.find("LeagueBoardState>> history(200) The league notice has changed.");
+    const size_t older = text.find("LeagueBoardState>> history(100) Cai withdrew from the league.");
     ASSERT_NE(newest, std::string::npos);
     ASSERT_NE(older, std::string::npos);
     EXPECT_LT(newest, older) << "the history reads newest first";

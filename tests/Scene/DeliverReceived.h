@@ -44,6 +44,13 @@ public:
         m_bytes.insert(m_bytes.end(), raw, raw + sizeof(T));
         return *this;
     }
+    // A further record after the fields so far (a list's entries, say).
+    template <MessageRecord T> Payload& Append(const T& record)
+    {
+        const PeerFields fields = PeerRecord(record);
+        m_bytes.insert(m_bytes.end(), fields.Data().begin(), fields.Data().end());
+        return *this;
+    }
     // The last field cut by one byte: a message that ends short.
     Payload& Short()
     {

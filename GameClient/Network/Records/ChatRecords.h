@@ -23,6 +23,15 @@ struct STChatItemLinkList
     QM_RECORD(STChatItemLinkList, Rec::List<int8_t>(r.links));
 };
 
+// What a normal chat message carries before its links.
+struct STChatNormalInfo
+{
+    uint32_t senderId = 0;
+    int32_t channel = 0;
+    std::u16string text;
+    QM_RECORD(STChatNormalInfo, r.senderId, r.channel, Rec::WText<255>(r.text));
+};
+
 struct STChatWhisperInfo
 {
     std::u16string name1;
@@ -58,6 +67,23 @@ struct STChatMegaphoneInfo
     QM_RECORD(STChatMegaphoneInfo, r.kind, r.value1, r.value2, Rec::WText<21>(r.name), Rec::WText<256>(r.text));
 };
 
+struct STChatSystemStringInfo
+{
+    int32_t kind = 0;
+    int32_t textId = 0;
+    QM_RECORD(STChatSystemStringInfo, r.kind, r.textId);
+};
+
+// The server's object counts, each as a pair, in the order the report names them.
+struct STChatMemoryInfo
+{
+    static constexpr size_t kCountPairs = 11;
+    float memorySize = 0.0f;
+    float resourceMemory = 0.0f;
+    std::array<int32_t, kCountPairs * 2> counts{};
+    QM_RECORD(STChatMemoryInfo, r.memorySize, r.resourceMemory, r.counts);
+};
+
 struct STChatNoticeExInfo
 {
     uint8_t kind = 0;
@@ -73,4 +99,7 @@ struct STChatNoticeExInfo
     X(STChatTradeInfo)                                                                                          \
     X(STChatSystemLineInfo)                                                                                     \
     X(STChatMegaphoneInfo)                                                                                      \
-    X(STChatNoticeExInfo)
+    X(STChatNoticeExInfo)                                                                                       \
+    X(STChatNormalInfo)                                                                                         \
+    X(STChatSystemStringInfo)                                                                                   \
+    X(STChatMemoryInfo)

@@ -253,7 +253,8 @@ struct tb_Gesture
     uint8_t f4 = 0;
     uint32_t coolTimeMs = 0;
     uint16_t nameTextId = 0;
-    uint32_t f7 = 0;
+    // The chat command that plays the gesture.
+    uint32_t chatCommandId = 0;
     WText<2047> f8;
     // 1: only without the battle pose; 2: only with it.
     uint8_t poseRule = 0;
@@ -266,7 +267,7 @@ struct tb_Gesture
     uint16_t endsWithSetSkills = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2, r.needsUnlock, r.f4, r.coolTimeMs, r.nameTextId, r.f7, r.f8, r.poseRule, r.f10_12, r.playMode,
+        io(r.id, r.f2, r.needsUnlock, r.f4, r.coolTimeMs, r.nameTextId, r.chatCommandId, r.f8, r.poseRule, r.f10_12, r.playMode,
            r.animationNames, r.f17, r.sharedCoolTimeMs, r.endsWithSetSkills);
     };
     bool operator==(const tb_Gesture&) const = default;

@@ -35,6 +35,9 @@ ItemSocketMap SocketMapOf(const std::vector<STSocketInfo>& sockets)
 
 const MovieCallbackRows<ChattingDialog_cl> ChattingDialog_cl::kCallbacks = {
     {"onClickChattingLink", 2, &ChattingDialog_cl::_OnClickChattingLink},
+    {"ChattingMessageSend", 3, &ChattingDialog_cl::_OnChattingMessageSend},
+    {"ChattingWhisperMessageSend", 4, &ChattingDialog_cl::_OnWhisperMessageSend},
+    {"onDropdownMenuChange", 1, &ChattingDialog_cl::_OnDropdownMenuChange},
 };
 
 void ChattingDialog_cl::_OnClickChattingLink(const VOnExternalInterfaceCall& call)

@@ -29,7 +29,7 @@ const tb_Item* FindItemRow(const STItemInfo& item)
 
 void ChattingDialog_cl::Initialize()
 {
-    QuillmarshDialogBase_cl::Initialize();
+    UIObjectOf::Initialize();
     m_ownerCharacterId = 0;
     ResetLinks();
 }
@@ -45,7 +45,8 @@ void ChattingDialog_cl::TakeOverForCharacter(uint32_t characterId)
 void ChattingDialog_cl::Deinitialize()
 {
     ResetLinks();
-    QuillmarshDialogBase_cl::Deinitialize();
+    m_pendingLines.clear();
+    UIObjectOf::Deinitialize();
 }
 
 std::u16string ChattingDialog_cl::MakeLinkText(const STItemInfo& item)

@@ -21,8 +21,14 @@ constexpr uint16_t kLanguageButtonTexts[] = {537, 536, 35103, 35104};
 void ChattingDialog_cl::AddMessage(const std::u16string& text, int32_t, const void*, int32_t colour, int32_t kind,
                                    const void*)
 {
-    m_lines.push_back({kind, colour, text});
-    CDebugLog::GetInstance()->ShowLog(1, "[chat] %s", WideToStdString(text.c_str()).c_str());
+    PostLine({kind, colour, text});
+}
+
+void ChattingDialog_cl::AddMessage(const std::u16string& text, std::span<const STChatItemLinkInfo> links,
+                                   int32_t channel, int32_t colour)
+{
+    constexpr size_t kLineLinks = 3;
+    PostLine({channel, colour, text, {links.begin(), links.begin() + std::min(links.size(), kLineLinks)}});
 }
 
 void ChattingDialog_cl::AddSystemMessageArgs(uint16_t textId, int32_t count, const std::u16string* values)
@@ -35,8 +41,15 @@ void ChattingDialog_cl::AddSystemMessageArgs(uint16_t textId, int32_t count, con
 
 void ChattingDialog_cl::ReceiveSystemMessage(int32_t kind, int32_t style, const std::u16string& text)
 {
-    m_lines.push_back({kind, style, text});
-    CDebugLog::GetInstance()->ShowLog(1, "[chat] %s", WideToStdString(text.c_str()).c_str());
+    PostLine({kind, style, text});
+}
+
+void ChattingDialog_cl::PostLine(Line line)
+{
+    CDebugLog::GetInstance()->ShowLog(1, "[chat] %s", WideToStdString(line.text.c_str()).c_str());
+    m_lines.push_back(line);
+    if (m_pendingLines.size() >= kMostPendingLines) m_pendingLines.pop_front();
+    m_pendingLines.push_back(std::move(line));
 }
 
 void ChattingDialog_cl::ToggleChatInput()
@@ -49,6 +62,10 @@ void ChattingDialog_cl::SetDropdownSelected(int32_t channel, const std::u16strin
 {
     m_inputChannel = channel;
     m_inputTarget = targetName;
+    if (targetName.empty())
+        InvokeRoot("SetDropdownSelected", VScaleformValueArg{VScaleformValue(channel)});
+    else
+        InvokeRoot("SetDropdownSelected", VScaleformValueArg{VScaleformValue(channel), VScaleformValue(targetName)});
     CDebugLog::GetInstance()->ShowLog(1, "[chat] channel %d to %s", channel, WideToStdString(targetName.c_str()).c_str());
 }
 

@@ -9,6 +9,7 @@
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,23 +21,44 @@ public:
     static constexpr int32_t kDialogType = 9;
     // The input channel of whispers.
     static constexpr int32_t kWhisperChannel = 5;
+    // The league's channel and the colour of the league's own lines in it.
+    static constexpr int32_t kLeagueChannel = 4;
+    static constexpr int32_t kLeagueLineColour = 2;
 
     struct Line
     {
         int32_t kind = 0;
         int32_t style = 0;
         std::u16string text;
+        std::vector<STChatItemLinkInfo> links;
         bool operator==(const Line&) const = default;
     };
 
     static constexpr const char* kClassName = "ChattingDialog_cl";
+    static constexpr const char* kRootClip = "chatting";
+    static constexpr const char* kLoadCallback = "onLoadChatting";
     static const MovieCallbackRows<ChattingDialog_cl> kCallbacks;
+    // Lines wait for the movie, at most this many (the oldest goes first), and reach it in batches.
+    static constexpr size_t kMostPendingLines = 101;
+    static constexpr size_t kMostLinesPerFlush = 100;
+    static constexpr float kFlushSeconds = 0.05f;
     // Both start the link table over.
     void Initialize() override;
     void Deinitialize() override;
+    // The movie's set-up: the party wording of the channel menu.
+    void OnMovieReady() override;
+    // Hands the waiting lines to the movie every 0.05 s while any wait.
+    void Update(float timeDelta) override;
+    // At most 100 waiting lines go to the movie ("addChattingMessage"), then one "RefreshChattingMessage";
+    // without the movie they keep waiting.
+    void FlushMessages();
+    size_t GetPendingLineCount() const { return m_pendingLines.size(); }
 
     // A plain line of the game (the trace lines of hits), of a kind in a colour (its style).
     void AddMessage(const std::u16string& text, int32_t, const void*, int32_t colour, int32_t kind, const void*);
+    // A line of a channel in a colour with the item links it holds (at most three are kept).
+    void AddMessage(const std::u16string& text, std::span<const STChatItemLinkInfo> links, int32_t channel,
+                    int32_t colour);
     // A system line: the UI text with its placeholders filled by the values.
     void AddSystemMessageArgs(uint16_t textId, int32_t count, const std::u16string* values);
     void ReceiveSystemMessage(int32_t kind, int32_t style, const std::u16string& text);
@@ -52,8 +74,20 @@ public:
     void SetDropdownSelected(int32_t channel, const std::u16string& targetName);
     int32_t GetInputChannel() const { return m_inputChannel; }
     // The channel menus offer force chat while the local player is in a force.
-    void OnForceJoined() { InvokeRoot("SetForceChannelMenu", VScaleformValueArg{true}); }
-    void OnForceLeft() { InvokeRoot("SetForceChannelMenu", VScaleformValueArg{false}); }
+    void OnForceJoined()
+    {
+        InvokeRoot("SetForceChannelMenu", VScaleformValueArg{true});
+        m_dropdownMode = kForceWording;
+    }
+    void OnForceLeft()
+    {
+        InvokeRoot("SetForceChannelMenu", VScaleformValueArg{false});
+        m_dropdownMode = kPartyWording;
+    }
+    // The wording of the party channel: 0 until the movie is set up, then party or force.
+    static constexpr int32_t kPartyWording = 1;
+    static constexpr int32_t kForceWording = 2;
+    int32_t GetDropdownMode() const { return m_dropdownMode; }
     // Shows or hides the window's toggle.
     void SetChattingUseToggle(bool use) { InvokeRoot("SetChattingToggleUI", VScaleformValueArg{use}); }
     const std::u16string& GetInputTarget() const { return m_inputTarget; }
@@ -107,6 +141,16 @@ public:
     static bool ContainsSlangOutsideLinks(const std::u16string& text, std::span<const ItemLink> links);
 
 private:
+    // "ChattingMessageSend"(text, link array, channel): the player's line on the selected channel; a slash text
+    // goes to the chat commands first.
+    void _OnChattingMessageSend(const VOnExternalInterfaceCall& call);
+    // "ChattingWhisperMessageSend"(target name, text, link array, number): the player's whisper.
+    void _OnWhisperMessageSend(const VOnExternalInterfaceCall& call);
+    // "onDropdownMenuChange"(channel).
+    void _OnDropdownMenuChange(const VOnExternalInterfaceCall& call);
+    void PostLine(Line line);
+    // The links of a sent text that the window knows by their keys, at most three.
+    std::vector<ItemLink> LinksOf(const VScaleformValueConst& array) const;
     // "onClickChattingLink"(number, id text): the tooltip of the clicked link's item.
     void _OnClickChattingLink(const VOnExternalInterfaceCall& call);
 
@@ -119,6 +163,9 @@ private:
     std::array<ItemLink, kLinkCount> m_links{};
     size_t m_nextLinkSlot = 0;
     uint32_t m_ownerCharacterId = 0;
+    int32_t m_dropdownMode = 0;
+    std::deque<Line> m_pendingLines;
+    float m_flushTimer = 0.0f;
 };
 
 // The UI text as a system line of the chat dialog; nothing without the dialog.

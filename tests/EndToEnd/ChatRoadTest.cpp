@@ -1,0 +1,135 @@
+// The chat on the online road: what the server says on every channel becomes a line of the chat window's movie
+// (normal and party chat, a whisper, a league line, trade and megaphone lines, a notice, a system text, a monster
+// notice and the memory report), and what the player types into the chat box goes out as its request, slash
+// commands by the chat command table.
+#include "GameClient/Network/Records/ChatRecords.h"
+#include "GameClient/Network/Records/PartyRecords.h"
+#include "tests/EndToEnd/OnlineRoad.h"
+#include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
+#include "tests/Support/ProtocolPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace Testing::LoginRoad;
+
+constexpr int16_t kChatDistrict = 2;
+constexpr uint32_t kLeagueMateId = 90;
+constexpr int32_t kMarshHunter = 140;
+
+STPartyMemberInfo ChatPartyMember(uint32_t id, const std::u16string& name)
+{
+    STPartyMemberInfo member;
+    member.charId = id;
+    member.name = name;
+    member.level = 7;
+    member.classId = kClass;
+    member.online = 1;
+    member.values = {kChatDistrict, 5, 300, 300};
+    member.mapKey = static_cast<int64_t>(kWorldKey);
+    return member;
+}
+
+// Wren, in sight and in the player's party, and the server, on every channel of main command 7.
+void SendTheServersLines(Testing::ProtocolPeer& to)
+{
+    STPartyUserInfo party;
+    party.value1 = 900;
+    party.value2 = static_cast<int32_t>(kOtherPlayerId);
+    party.value4 = 2;
+    party.members = {ChatPartyMember(kCharacterId, kCharacterName), ChatPartyMember(kOtherPlayerId, kOtherPlayerName)};
+    to.Send(18, 9, Testing::PeerRecord(party));
+    const auto normal = [&to](uint32_t sender, int32_t channel, const std::u16string& text)
+    { to.Send(7, 1, Testing::PeerRecord(STChatNormalInfo{sender, channel, text}).U8(0)); };
+    normal(kOtherPlayerId, 1, u"hello there");
+    normal(kOtherPlayerId, 3, u"party time");
+    normal(kLeagueMateId, 4, u"league hi");
+    to.Send(7, 2, Testing::PeerRecord(STChatWhisperInfo{kOtherPlayerName, kCharacterName, u"psst", 0}).U8(0));
+    to.Send(7, 3, Testing::PeerRecord(STChatTradeInfo{u"Sky", u"selling fish"}).U8(0));
+    to.Send(7, 6, Testing::PeerRecord(STChatMegaphoneInfo{0, 0, 91, u"Fen", u"hear ye"}).U8(0));
+    to.Send(7, 4, Testing::PeerRecord(STChatSystemLineInfo{1, u"Server;restarts soon", u"FFCC00", 0}));
+    to.Send(7, 5, Testing::PeerRecord(STChatSystemStringInfo{0, 55116}));
+    to.Send(7, 8, Testing::PeerRecord(STChatNoticeExInfo{1, {static_cast<int32_t>(kOtherPlayerId), kMarshHunter, 0},
+                                                         kOtherPlayerName}));
+    STChatMemoryInfo memory;
+    memory.memorySize = 12.5f;
+    memory.counts[0] = 3;
+    memory.counts[1] = 4;
+    to.Send(7, 7, Testing::PeerRecord(memory));
+}
+
+struct SentLine
+{
+    uint8_t channel;
+    std::u16string text;
+    bool operator==(const SentLine&) const = default;
+};
+
+class ChatRoadTest : public Testing::OnlineRoad
+{
+protected:
+    void SetUp() override { Serve(kChatDistrict); }
+};
+
+TEST_F(ChatRoadTest, TheServersLinesReachTheChatMovieAndTheChatBoxSendsTheCommandsRequests)
+{
+    // Wren comes into sight once the district has loaded; the player's first line, once she is there, is the
+    // server's cue for everything it has to say.
+    peer.OnMessage(4, 6, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(4, 17, Testing::PeerRecord(OtherPlayer())); });
+    auto cued = std::make_shared<std::atomic<bool>>(false);
+    peer.OnMessage(7, 1,
+                   [cued](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       if (!cued->exchange(true)) SendTheServersLines(to);
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/chat.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+
+    // Each line reaches the movie with its channel type and colour.
+    for (const char* line : {"addChattingMessage(u\"Wren : hello there\", 1, ", "addChattingMessage(u\"Wren : party time\", 3, ",
+                             "addChattingMessage(u\"UnknownPlayer : league hi\", 4, ",
+                             "addChattingMessage(u\"Wren whispers: psst\", 5, ",
+                             "addChattingMessage(u\"Sky : selling fish\", 2, ", "addChattingMessage(u\"Fen : hear ye\", 13, ",
+                             "addChattingMessage(u\"Serverrestarts soon\", 11, ",
+                             "addChattingMessage(u\"[Wren] defeated [Marsh Hunter]!\", 7, ",
+                             "addChattingMessage(u\"MemSize : 12.50  /  ResMgrMem : 0.00\", 13, ",
+                             "addChattingMessage(u\"Monster : 3 / 4\", 13, ",
+                             "addChattingMessage(u\"You have blocked that player.\", 9, "})
+        EXPECT_TRUE(Testing::Contains(result, line)) << line;
+    EXPECT_TRUE(Testing::Contains(result, "GameContainer: RefreshChattingMessage()")) << "each batch is drawn once";
+
+    std::vector<SentLine> lines;
+    for (const Testing::PeerMessage& message : peer.ReceivedOf(7, 1))
+    {
+        Testing::PeerReader reader = message.Reader();
+        const uint8_t channel = reader.U8();
+        lines.push_back({channel, reader.WStr()});
+    }
+    EXPECT_EQ(lines, (std::vector<SentLine>{{1, u"ready"}, {3, u"w1 w2"}, {1, u"hello all"}, {1, u"/dance now"}}))
+        << "party chat by its command, a plain line, an unknown command as chat; no league line without a league";
+    std::vector<std::u16string> whispers;
+    for (const Testing::PeerMessage& message : peer.ReceivedOf(7, 2))
+    {
+        Testing::PeerReader reader = message.Reader();
+        EXPECT_EQ(reader.WStr(), u"");
+        EXPECT_EQ(reader.WStr(), u"Wren");
+        whispers.push_back(reader.WStr());
+    }
+    EXPECT_EQ(whispers, (std::vector<std::u16string>{u"see you soon", u"one more"}));
+    const auto invitations = peer.ReceivedOf(18, 1);
+    ASSERT_EQ(invitations.size(), 1u) << "the party invitation command";
+    EXPECT_TRUE(peer.ReceivedOf(7, 10).empty()) << "the player is no operator";
+    EXPECT_TRUE(Testing::Contains(result, "OpenMessageBox")) << "league chat without a league is refused";
+    EXPECT_TRUE(Testing::Contains(result, "SetDropdownSelected(3)")) << "the party command selects its channel";
+    EXPECT_TRUE(Testing::Contains(result, "SetDropdownSelected(5, u\"Wren\")")) << "the whisper selects Wren";
+}
+} // namespace

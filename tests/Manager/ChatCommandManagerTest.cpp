@@ -1,0 +1,202 @@
+// The chat's slash commands in the play scene: the table's words (any case) pick the command, a channel command
+// selects its channel and sends its words, a whisper to a blocked name is refused, and what no command takes is
+// an operator command for an operator and ordinary chat for anyone else.
+#include "GameClient/Manager/CChatCommandManager.h"
+#include "GameClient/Manager/CCommunityManager.h"
+#include "GameClient/Network/Records/CommunityRecords.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/System/ChatCommandView.h"
+#include "GameClient/Table/Records/ChatToCustomizeRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/UITextRows.h"
+#include "Platform/UIRuntime/Testing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr uint32_t kChatGmNotice = 10003;
+constexpr uint32_t kChatPartyInviteCommand = 100;
+constexpr uint16_t kChatBlockedWhisperPopup = 55116;
+
+tb_ChattingCommand ChatCommandRow(uint32_t id, int8_t level, std::vector<std::u16string> words)
+{
+    tb_ChattingCommand row;
+    row.id = id;
+    row.f2 = level;
+    for (size_t slot = 0; slot < row.texts.size(); ++slot)
+        row.texts[slot] = slot < words.size() ? words[slot] : u"-";
+    return row;
+}
+
+struct SentChatLine
+{
+    uint8_t channel = 0;
+    std::u16string text;
+    bool operator==(const SentChatLine&) const = default;
+};
+
+class ChatCommandManagerTest : public Testing::PlaySceneFixture
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneFixture::SetUp();
+        SetCurrentPanel(panel.GetPtr());
+        characterTables->ReplaceTable("tb_ChattingCommand",
+                                      std::vector<tb_ChattingCommand>{
+                                          ChatCommandRow(1, 0, {u"all", u"normal"}),
+                                          ChatCommandRow(3, 0, {u"p", u"party"}),
+                                          ChatCommandRow(5, 0, {u"w", u"whisper"}),
+                                          ChatCommandRow(101, 0, {u"leave"}),
+                                          ChatCommandRow(kChatPartyInviteCommand, 0, {u"invite"}),
+                                          ChatCommandRow(kChatGmNotice, 1, {u"-", u"notice", u"nt"}),
+                                      });
+        uiText.texts = {{900, u"Title"}, {901, u"You blocked {0}"}};
+        uiText.popups[kChatBlockedWhisperPopup] = Testing::PopUpRow(kChatBlockedWhisperPopup, 1, 901, 900);
+        UIRuntime::Testing::Reset();
+        uiText.Load();
+        UIManager& ui = UIManager::GetInstance();
+        ui.CreateUI();
+        ui.Init();
+        manager.SetView(&view);
+    }
+    void TearDown() override
+    {
+        manager.SetView(nullptr);
+        CCommunityManager::GetInstance().Clear();
+        player->m_permissionLevel = 0;
+        UIManager::GetInstance().Deinit();
+        PlaySceneFixture::TearDown();
+    }
+    std::vector<SentChatLine> NormalLines()
+    {
+        std::vector<SentChatLine> lines;
+        for (const auto& message : (CountRequests(7, 1), peer.ReceivedOf(7, 1)))
+        {
+            Testing::PeerReader reader = message.Reader();
+            SentChatLine line;
+            line.channel = reader.U8();
+            line.text = reader.WStr();
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    std::vector<std::u16string> OperatorCommands()
+    {
+        std::vector<std::u16string> texts;
+        for (const auto& message : (CountRequests(7, 10), peer.ReceivedOf(7, 10)))
+            texts.push_back(message.Reader().WStr());
+        return texts;
+    }
+    ChattingDialog_cl& Chat() { return *FindDialog<ChattingDialog_cl>(); }
+
+    CChatCommandManager& manager = CChatCommandManager::GetInstance();
+    ChatCommandView view;
+    Testing::UITextRows uiText;
+};
+
+TEST_F(ChatCommandManagerTest, AnUpperCasePartyWordSendsItsSpacedWordsJoinedOnThePartyChannel)
+{
+    ASSERT_TRUE(CParty::GetInstance().IsParty());
+    EXPECT_TRUE(manager.ExecuteCommand(u"/PARTY   w1    w2"));
+    EXPECT_EQ(Chat().GetInputChannel(), 3);
+    EXPECT_EQ(NormalLines(), (std::vector<SentChatLine>{{3, u"w1 w2"}}));
+}
+
+TEST_F(ChatCommandManagerTest, AChannelWordAloneSelectsTheChannelAndSendsNothing)
+{
+    EXPECT_TRUE(manager.ExecuteCommand(u"/all"));
+    EXPECT_EQ(Chat().GetInputChannel(), 1);
+    EXPECT_TRUE(NormalLines().empty());
+}
+
+TEST_F(ChatCommandManagerTest, OnlyTheFirstLineIsRead)
+{
+    EXPECT_TRUE(manager.ExecuteCommand(u"/all hello\r\n/all again"));
+    EXPECT_EQ(NormalLines(), (std::vector<SentChatLine>{{1, u"hello"}}));
+}
+
+TEST_F(ChatCommandManagerTest, AnUnknownSlashWordIsChatForAPlayerAndAnOperatorCommandForAnOperator)
+{
+    player->m_permissionLevel = 0;
+    EXPECT_FALSE(manager.ExecuteCommand(u"/Dance  now"));
+    EXPECT_TRUE(OperatorCommands().empty());
+    player->m_permissionLevel = 1;
+    EXPECT_TRUE(manager.ExecuteCommand(u"/Dance  now"));
+    EXPECT_EQ(OperatorCommands(), (std::vector<std::u16string>{u"/Dance  now"})) << "the text as typed";
+}
+
+TEST_F(ChatCommandManagerTest, AnOperatorAliasGoesOutUnderTheWordTheServerKnows)
+{
+    player->m_permissionLevel = 1;
+    EXPECT_TRUE(manager.ExecuteCommand(u"/NT hello all"));
+    EXPECT_TRUE(manager.ExecuteCommand(u"/notice hello"));
+    EXPECT_EQ(OperatorCommands(), (std::vector<std::u16string>{u"/notice hello all", u"/notice hello"}));
+}
+
+TEST_F(ChatCommandManagerTest, ACommandAboveThePlayersLevelIsLeftToTheServer)
+{
+    characterTables->ReplaceTable("tb_ChattingCommand",
+                                  std::vector<tb_ChattingCommand>{ChatCommandRow(kChatPartyInviteCommand, 2, {u"invite"})});
+    player->m_permissionLevel = 0;
+    EXPECT_FALSE(manager.ExecuteCommand(u"/invite Wren"));
+    player->m_permissionLevel = 1;
+    EXPECT_TRUE(manager.ExecuteCommand(u"/invite Wren"));
+    EXPECT_EQ(CountRequests(18, 1), 0u) << "no invitation from the client";
+    EXPECT_EQ(OperatorCommands(), (std::vector<std::u16string>{u"/invite Wren"}));
+}
+
+TEST_F(ChatCommandManagerTest, StopIsAGestureOutsideMazesAndLeftToTheFallbackInAMazeOfAnotherType)
+{
+    EXPECT_TRUE(manager.ExecuteCommand(u"/stop"));
+    EnterMaze(10001, 5);
+    EXPECT_FALSE(manager.ExecuteCommand(u"/stop")) << "not a gesture here: chat for a player";
+    player->m_permissionLevel = 1;
+    EXPECT_TRUE(manager.ExecuteCommand(u"/stop"));
+    EXPECT_EQ(OperatorCommands(), (std::vector<std::u16string>{u"/stop"}));
+}
+
+TEST_F(ChatCommandManagerTest, AWhisperToABlockedNameOpensItsPopUpAndLeavesTheChannel)
+{
+    STBlockInfo wren;
+    wren.characterId = 91;
+    wren.name = u"Wren";
+    CCommunityManager::GetInstance().AddBlock(wren);
+    Chat().SetDropdownSelected(1, {});
+    EXPECT_TRUE(manager.ExecuteCommand(u"/w Wren hi there"));
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), kChatBlockedWhisperPopup);
+    EXPECT_EQ(Chat().GetInputChannel(), 1);
+    EXPECT_EQ(CountRequests(7, 2), 0u);
+    CCommunityManager::GetInstance().Clear();
+}
+
+TEST_F(ChatCommandManagerTest, AWhisperSelectsItsTargetAndSendsTheRestOfTheWords)
+{
+    EXPECT_TRUE(manager.ExecuteCommand(u"/whisper Wren hi  there"));
+    EXPECT_EQ(Chat().GetInputChannel(), 5);
+    EXPECT_EQ(Chat().GetInputTarget(), u"Wren");
+    const auto whispers = (CountRequests(7, 2), peer.ReceivedOf(7, 2));
+    ASSERT_EQ(whispers.size(), 1u);
+    Testing::PeerReader reader = whispers[0].Reader();
+    EXPECT_EQ(reader.WStr(), u"");
+    EXPECT_EQ(reader.WStr(), u"Wren");
+    EXPECT_EQ(reader.WStr(), u"hi there");
+}
+
+TEST_F(ChatCommandManagerTest, LeavingThePartyTakesNoArgument)
+{
+    EXPECT_TRUE(manager.ExecuteCommand(u"/leave now"));
+    EXPECT_EQ(CountRequests(18, 5), 0u);
+    EXPECT_TRUE(manager.ExecuteCommand(u"/leave"));
+    EXPECT_EQ(CountRequests(18, 5), 1u);
+}
+} // namespace
