@@ -19,6 +19,7 @@
 #include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -255,6 +256,8 @@ int32_t PlayScene::ActivateScene()
             m_arenaStartTimer = 0.0f;
         }
     }
+    // Boosters that came while the HUD had no booster area get their icons now.
+    CBoosterEffectManager::GetInstance().RestoreBuffIcons();
     objects->PlaceAllOnGround();
     SetCollisionGroups();
     WorldResourceHandler::GetInstance().PreloadSceneResources();

@@ -8,14 +8,15 @@
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
-#include "GameClient/UI/InGame/FindDialog.h"
-#include "GameClient/UI/System/AttendanceCheckDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
 // The chat line that tells a play-time reward was given.
 constexpr uint16_t kPlayTimeRewardText = 8313;
+constexpr int32_t kPlayTimeRewardChannel = 7;
+constexpr int32_t kPlayTimeRewardColour = 4;
 // The kind of maze in which the attendance notice is shown at once.
 constexpr uint8_t kNoticeMazeKind = 5;
 } // namespace
@@ -86,6 +87,6 @@ void PlayScene::receive_eSUB_CMD_EVENT_ATTENDANCE_PLAY_TIME_REWARD(XPacket& pack
     CAttendanceCheckManager& attendance = CAttendanceCheckManager::GetInstance();
     attendance.ReceivePlayTimeReward(playTime.value, static_cast<uint32_t>(playTime.amount));
     attendance.RefreshQuickMenu();
-    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
-        chat->AddSystemMessageArgs(kPlayTimeRewardText, 0, nullptr);
+    const std::u16string told = GetUIString(kPlayTimeRewardText);
+    if (!told.empty()) AddChatLine(told, kPlayTimeRewardChannel, kPlayTimeRewardColour);
 }
