@@ -158,6 +158,10 @@ public:
     void ToggleRoomInventory(InGamePanel_cl*) override {}
     void SetArrangeVisible(InGamePanel_cl*, bool visible) override { arrangeVisible = visible; }
     void SetArrangePosition(InGamePanel_cl*, float, float) override {}
+    void ShowMouseCursor(bool) override {}
+    bool HasHeadUpDisplay(const InGamePanel_cl*) const override { return false; }
+    void SetCultivationTarget(InGamePanel_cl*, int32_t, float, float, int32_t, bool, bool) override {}
+    void RemoveCultivationTarget(InGamePanel_cl*, int32_t) override {}
     bool arrangeVisible = false;
 };
 

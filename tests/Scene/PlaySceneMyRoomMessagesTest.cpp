@@ -12,11 +12,15 @@
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/RoomPollen.h"
 #include "tests/Support/UITextRows.h"
 
@@ -33,6 +37,7 @@ constexpr uint8_t kMessagesMyRoomMain = 38;
 constexpr int64_t kMessagesChairKey = 0x500000007;
 constexpr int32_t kMessagesGuest = 42;
 constexpr uint16_t kMessagesBoardWaitPopup = 29093;
+constexpr uint32_t kMessagesFrontDoorItem = 7006;
 
 class PlaySceneMyRoomMessagesTest : public Testing::PlaySceneFixture
 {
@@ -60,6 +65,8 @@ protected:
         rooms.ClearPendingFurniture();
         rooms.ClearMyPollens();
         CMyRoomNoticeManager::GetInstance().Init();
+        for (VisBaseEntity_cl* door : doors)
+            Vision::Game.RemoveEntity(door);
         PlaySceneFixture::TearDown();
     }
     // The room is entered: the scene starts in the room maze and makes the placement layer.
@@ -69,6 +76,31 @@ protected:
         player->m_roomLayoutCount = 1;
         EXPECT_EQ(scene.ActivateScene(), 0);
         return scene.GetPlacementLayer();
+    }
+    // The room type of StartInRoom with a front door item, and the room scene's doors A to F.
+    void GiveRoomItsFrontDoors()
+    {
+        Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
+        tb_Item door;
+        door.id = kMessagesFrontDoorItem;
+        door.furnitureId = kMessagesFrontDoorItem;
+        rows.items.push_back(door);
+        characterTables->ReplaceTable("tb_Item", rows.items);
+        tb_Myroom_Furniture doorRow;
+        doorRow.id = kMessagesFrontDoorItem;
+        doorRow.category = 6;
+        doorRow.doorBlockerName = u"0";
+        characterTables->ReplaceTable("tb_Myroom_Furniture", std::vector<tb_Myroom_Furniture>{doorRow});
+        tb_Myroom_Greed room;
+        room.id = 1;
+        room.defaultFrontDoor = static_cast<int32_t>(kMessagesFrontDoorItem);
+        characterTables->ReplaceTable("tb_Myroom_Greed", std::vector<tb_Myroom_Greed>{room});
+        for (char letter = 'A'; letter <= 'F'; ++letter)
+        {
+            VisBaseEntity_cl* entity = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3());
+            entity->SetObjectKey((std::string("FrontDoor_") + letter).c_str());
+            doors.push_back(entity);
+        }
     }
     std::u16string LastMessageBoxText() const
     {
@@ -83,10 +115,12 @@ protected:
 
     CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
     Testing::UITextRows uiText;
+    std::vector<VisBaseEntity_cl*> doors;
 };
 
 TEST_F(PlaySceneMyRoomMessagesTest, DoorsThatArriveBeforeTheLayerWaitAndOpenOnceAtTheRoomsSetUp)
 {
+    GiveRoomItsFrontDoors();
     Payload(kMessagesMyRoomMain, 39, STDoorStateList{{3, 5}}).Deliver();
     EXPECT_EQ(player->m_roomDoors, (std::vector<uint8_t>{3, 5})) << "no layer yet: the doors wait";
     CBatchLayer* layer = StartInRoom();
