@@ -6,6 +6,7 @@
 #include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
@@ -27,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -38,6 +41,9 @@ constexpr int64_t kMessagesChairKey = 0x500000007;
 constexpr int32_t kMessagesGuest = 42;
 constexpr uint16_t kMessagesBoardWaitPopup = 29093;
 constexpr uint32_t kMessagesFrontDoorItem = 7006;
+constexpr uint32_t kMessagesBench = 7011;
+constexpr uint32_t kMessagesWallpaper = 7013;
+constexpr uint32_t kMessagesOtherWallpaper = 7014;
 
 class PlaySceneMyRoomMessagesTest : public Testing::PlaySceneFixture
 {
@@ -101,6 +107,50 @@ protected:
             entity->SetObjectKey((std::string("FrontDoor_") + letter).c_str());
             doors.push_back(entity);
         }
+    }
+    // The room type of StartInRoom with its 10 x 8 x 5 grid, a 2 x 1 bench and two wallpapers.
+    void GiveRoomItsGoods()
+    {
+        Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
+        std::vector<tb_Myroom_Furniture> furniture;
+        for (const auto& [id, category, width] : {std::tuple{kMessagesBench, 1u, 2u}, {kMessagesWallpaper, 3u, 1u},
+                                                  {kMessagesOtherWallpaper, 3u, 1u}})
+        {
+            tb_Item item;
+            item.id = id;
+            item.furnitureId = id;
+            rows.items.push_back(item);
+            tb_Myroom_Furniture row;
+            row.id = id;
+            row.category = category;
+            row.footprintWidth = width;
+            row.footprintDepth = 1;
+            row.modelName = u"Bench";
+            furniture.push_back(row);
+        }
+        characterTables->ReplaceTable("tb_Item", rows.items);
+        characterTables->ReplaceTable("tb_Myroom_Furniture", furniture);
+        tb_Myroom_Greed room;
+        room.id = 1;
+        room.gridWidth = 10;
+        room.gridDepth = 8;
+        room.gridHeight = 5;
+        room.defaultWallpaper = static_cast<int32_t>(kMessagesWallpaper);
+        characterTables->ReplaceTable("tb_Myroom_Greed", std::vector<tb_Myroom_Greed>{room});
+    }
+    // The pieces of the n-th edit-end request: serial, item, rotation, cell.
+    std::vector<std::tuple<int64_t, uint32_t, uint8_t, uint32_t>> EditEndList(size_t n)
+    {
+        Testing::PeerReader reader = peer.ReceivedOf(kMessagesMyRoomMain, 6)[n].Reader();
+        std::vector<std::tuple<int64_t, uint32_t, uint8_t, uint32_t>> pieces(reader.U16());
+        for (auto& [serial, item, rotation, cell] : pieces)
+        {
+            serial = static_cast<int64_t>(reader.U64());
+            item = reader.U32();
+            rotation = reader.U8();
+            cell = reader.U32();
+        }
+        return pieces;
     }
     std::u16string LastMessageBoxText() const
     {
@@ -241,6 +291,67 @@ TEST_F(PlaySceneMyRoomMessagesTest, TheRemovalReplySendsTheInteriorPieceThatWait
     EXPECT_EQ(rooms.GetPendingFurniture().objectKey, 0);
     Payload(kMessagesMyRoomMain, 33).Put(int64_t{78}).Deliver();
     EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 32), 1u) << "a second reply sends nothing";
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, AMovedServerItemIsSentOnlyAtTheEditsEndAndNoChangeSendsAnEmptyList)
+{
+    GiveRoomItsGoods();
+    Payload(kMessagesMyRoomMain, 1, STMyRoomItemList{{{500, static_cast<int32_t>(kMessagesBench), 0, 12}}}).Deliver();
+    CBatchLayer* layer = StartInRoom();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->FindSavedObject(500), nullptr) << "the room's pieces are the server's";
+    ASSERT_NE(layer->GetBatchObject(500), nullptr);
+    layer->SendEditEnd();
+    ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 6), 1u);
+    EXPECT_TRUE(EditEndList(0).empty()) << "no change: an empty list";
+
+    // The bench is turned and moved in the arrange menu and confirmed: nothing goes out yet.
+    layer->ApplyItemAdd(STMyRoomItemInfo{500, static_cast<int32_t>(kMessagesBench), 1, 3});
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 32), 0u);
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 6), 1u);
+    EXPECT_EQ(layer->FindSavedObject(500)->m_cellId, 12u) << "the saved view waits for the edit's end";
+    layer->SendEditEnd();
+    ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 6), 2u);
+    using Piece = std::tuple<int64_t, uint32_t, uint8_t, uint32_t>;
+    EXPECT_EQ(EditEndList(1), (std::vector<Piece>{{500, kMessagesBench, 1, 3}}));
+
+    Payload(kMessagesMyRoomMain, 6).Deliver();
+    EXPECT_EQ(layer->FindSavedObject(500)->m_cellId, 3u) << "the reply makes the placed view the saved one";
+    EXPECT_FALSE(layer->AreEditVisualsOn());
+    layer->SendEditEnd();
+    ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 6), 3u);
+    EXPECT_TRUE(EditEndList(2).empty());
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, AWallpaperReplaceSendsOneRemovalAndHoldsTheAddUntilItsReply)
+{
+    GiveRoomItsGoods();
+    Payload(kMessagesMyRoomMain, 1, STMyRoomItemList{{{600, static_cast<int32_t>(kMessagesWallpaper), 0, 0}}}).Deliver();
+    CBatchLayer* layer = StartInRoom();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->GetBatchObject(600), nullptr);
+    EXPECT_FALSE(layer->GetBatchObject(600)->HasVisual()) << "interior pieces have no model of their own";
+
+    layer->BeginPlaceItem(601, kMessagesOtherWallpaper, 0);
+    ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 33), 1u);
+    EXPECT_EQ(static_cast<int64_t>(peer.ReceivedOf(kMessagesMyRoomMain, 33)[0].Reader().U64()), 600);
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 32), 0u) << "the add waits for the removal";
+    EXPECT_EQ(rooms.GetPendingFurniture().objectKey, 601);
+
+    Payload(kMessagesMyRoomMain, 33).Put(int64_t{600}).Deliver();
+    EXPECT_EQ(layer->GetBatchObject(600), nullptr);
+    ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 32), 1u);
+    Testing::PeerReader add = peer.ReceivedOf(kMessagesMyRoomMain, 32)[0].Reader();
+    EXPECT_EQ(static_cast<int64_t>(add.U64()), 601);
+    EXPECT_EQ(add.U32(), kMessagesOtherWallpaper);
+
+    // The add reply places the new wallpaper; with none placed the next pick adds at once.
+    Payload(kMessagesMyRoomMain, 32, STMyRoomItemInfo{601, static_cast<int32_t>(kMessagesOtherWallpaper), 0, 0}).Deliver();
+    ASSERT_NE(layer->GetBatchObject(601), nullptr);
+    layer->RemoveItem(601);
+    layer->BeginPlaceItem(602, kMessagesWallpaper, 0);
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 33), 1u);
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 32), 2u);
 }
 
 TEST_F(PlaySceneMyRoomMessagesTest, ABoardWriteTooSoonTellsTheWaitInWholeMinutesAtLeastOne)
