@@ -29,11 +29,11 @@ constexpr int32_t kAllCollisionBits = -1;
 
 enum ArrangeAction : int32_t
 {
-    kTurnClockwise = 0,
-    kMoveAgain = 1,
-    kConfirm = 2,
-    kRemove = 3,
-    kTurnCounterClockwise = 4,
+    kArrangeTurnClockwise = 0,
+    kArrangeMoveAgain = 1,
+    kArrangeConfirm = 2,
+    kArrangeRemove = 3,
+    kArrangeTurnCounterClockwise = 4,
 };
 
 bool IsWallCategory(int32_t category)
@@ -238,9 +238,9 @@ void CBatchLayer::OnArrangeMenu(int32_t action)
     CQMSocket& socket = CPacketParser::ClientSocket();
     switch (action)
     {
-    case kTurnClockwise: RotateSelected(false); break;
-    case kTurnCounterClockwise: RotateSelected(true); break;
-    case kMoveAgain:
+    case kArrangeTurnClockwise: RotateSelected(false); break;
+    case kArrangeTurnCounterClockwise: RotateSelected(true); break;
+    case kArrangeMoveAgain:
     {
         // Deselect releases the edit copy that may be the selection: its values are taken first.
         const int64_t serial = selected->m_serial;
@@ -250,7 +250,7 @@ void CBatchLayer::OnArrangeMenu(int32_t action)
         Deselect();
         break;
     }
-    case kConfirm:
+    case kArrangeConfirm:
     {
         if (!CanPlace(selected)) return;
         const STMyRoomItemInfo record = RecordOf(*selected);
@@ -264,7 +264,7 @@ void CBatchLayer::OnArrangeMenu(int32_t action)
             socket.send_eSUB_CMD_MYROOM_ITEM_ADD(record);
         break;
     }
-    case kRemove:
+    case kArrangeRemove:
         if (GetBatchObject(selected->m_serial))
             socket.send_eSUB_CMD_MYROOM_ITEM_DEL(selected->m_serial);
         else

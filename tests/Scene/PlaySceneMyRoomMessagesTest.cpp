@@ -323,6 +323,27 @@ TEST_F(PlaySceneMyRoomMessagesTest, AMovedServerItemIsSentOnlyAtTheEditsEndAndNo
     EXPECT_TRUE(EditEndList(2).empty());
 }
 
+TEST_F(PlaySceneMyRoomMessagesTest, TheArrangeMenuTurnsAndConfirmsAPlacedPieceWithoutARequestUntilTheEditsEnd)
+{
+    GiveRoomItsGoods();
+    Payload(kMessagesMyRoomMain, 1, STMyRoomItemList{{{500, static_cast<int32_t>(kMessagesBench), 0, 12}}}).Deliver();
+    CBatchLayer* layer = StartInRoom();
+    ASSERT_NE(layer, nullptr);
+    CBatchObject* bench = layer->GetBatchObject(500);
+    ASSERT_NE(bench, nullptr);
+    layer->SelectObject(bench);
+    layer->OnArrangeMenu(0);
+    EXPECT_EQ(bench->m_rotation, 1);
+    EXPECT_EQ(bench->m_cellId, 3u) << "the 2 x 1 bench turns about its centre";
+    layer->OnArrangeMenu(2);
+    EXPECT_EQ(layer->GetSelectedObject(), nullptr) << "a placed piece is confirmed at once";
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 32), 0u);
+    layer->SendEditEnd();
+    ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 6), 1u);
+    using Piece = std::tuple<int64_t, uint32_t, uint8_t, uint32_t>;
+    EXPECT_EQ(EditEndList(0), (std::vector<Piece>{{500, kMessagesBench, 1, 3}}));
+}
+
 TEST_F(PlaySceneMyRoomMessagesTest, AWallpaperReplaceSendsOneRemovalAndHoldsTheAddUntilItsReply)
 {
     GiveRoomItsGoods();
