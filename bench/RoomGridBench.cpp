@@ -1,7 +1,7 @@
 // The room editor's hover pass, which runs every 0.05 s while a piece is in hand: in a 10 x 8 x 5 room (260 cells
 // with 780 effect instances) with 50 placed pieces, every cell is asked for its state against the piece in hand
 // (SetCellState, which walks the pieces on the cell with FindObjectOnCell and tests each with Overlaps) and then
-// put back to normal.
+// put back to normal. The second pass is the hover along the mouse's segment that leads to those calls.
 #include "GameClient/Manager/CBatchCell.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
@@ -122,4 +122,26 @@ void RoomHoverPass(benchmark::State& state)
         static_cast<double>(blocked) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 BENCHMARK(RoomHoverPass)->Unit(benchmark::kMicrosecond);
+
+// The hover itself, as the frame update runs it: the mouse's segment meets the floor, the cells under the piece
+// in hand are collected and lit, the ones of the last pass put back; the mouse sweeps the floor between passes.
+void RoomHoverAlongTheMouse(benchmark::State& state)
+{
+    FurnishedRoom room;
+    CBatchLayer& layer = *room.layer;
+    const hkvVec3 origin = layer.GetOrigin();
+    int32_t step = 0;
+    int64_t lit = 0;
+    for (auto _ : state)
+    {
+        const float x = origin.x - 225.0f + static_cast<float>(step % 10) * 50.0f;
+        const float y = origin.y - 175.0f + static_cast<float>((step / 10) % 8) * 50.0f;
+        layer.HoverAlong(hkvVec3(x, y, origin.z + 500.0f), hkvVec3(x, y, origin.z - 500.0f));
+        lit += static_cast<int64_t>(layer.GetHighlightedCells().size());
+        ++step;
+    }
+    state.counters["lit per pass"] =
+        static_cast<double>(lit) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+BENCHMARK(RoomHoverAlongTheMouse)->Unit(benchmark::kMicrosecond);
 } // namespace

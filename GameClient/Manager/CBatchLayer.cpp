@@ -31,6 +31,15 @@ constexpr int32_t kReleasedState = 1;
 
 IRoomLayerPanel* s_panelHost = nullptr;
 CBatchLayer::EffectFactory s_effectFactory = nullptr;
+CBatchLayer::UiSoundPlayer s_uiSoundPlayer = nullptr;
+constexpr const char* kGoodsPlacedSound = "Goods_Placed";
+constexpr int32_t kPlaceSoundMode = 2;
+constexpr int32_t kSelectSoundMode = 3;
+
+void PlayGoodsSound(int32_t mode)
+{
+    if (s_uiSoundPlayer) s_uiSoundPlayer(kGoodsPlacedSound, mode);
+}
 
 VisCallback_cl* const kInputCallbacks[] = {&VInputCallbacks::OnKeyDown, &VInputCallbacks::OnKeyUp,
                                            &VInputCallbacks::OnMouseButtonUp, &VInputCallbacks::OnMouseButtonDown};
@@ -75,7 +84,9 @@ CBatchLayer::~CBatchLayer()
 {
     m_selectedObject = nullptr;
     ClearGrid();
+    ClearPotDisplays();
     m_savedObjects.clear();
+    m_pickEntities.clear();
     m_placedObjects.clear();
     RegisterInput(false);
 }
@@ -93,6 +104,16 @@ void CBatchLayer::SetEffectFactory(EffectFactory factory)
 CBatchLayer::EffectFactory CBatchLayer::EffectFactoryOf()
 {
     return s_effectFactory;
+}
+
+IRoomLayerPanel* CBatchLayer::PanelHost()
+{
+    return s_panelHost;
+}
+
+void CBatchLayer::SetUiSoundPlayer(UiSoundPlayer player)
+{
+    s_uiSoundPlayer = player;
 }
 
 void CBatchLayer::LoadCellEffects()
@@ -156,10 +177,13 @@ void CBatchLayer::ReadRoomBoxes(const tb_Myroom_Greed& row)
 void CBatchLayer::Update(float elapsed)
 {
     // The arrange button follows IsPlayerInArrangeBox once the room manager offers it its switch.
+    UpdateDoors(elapsed);
+    UpdatePotDisplays();
     if (!m_editVisualsOn) return;
     TrackSelection();
     m_hoverTimer -= elapsed;
     if (m_hoverTimer > 0.0f) return;
+    UpdateHover();
     if (HasPending())
         UpdateObjectHeight(m_pendingObject.get());
     else if (m_selectedObject)
@@ -203,6 +227,8 @@ bool CBatchLayer::HandleInput(int32_t code, int32_t state)
         SelectObject(m_editObject.get());
         CancelPending();
     }
+    else if (code == kInputRightButton && !HasPending() && !m_selectedObject)
+        PickPlacedObject();
     else if (code == kInputEscape)
         CancelEdit();
     return true;
@@ -242,10 +268,13 @@ bool CBatchLayer::CellTouchesPlayer(int32_t cellId) const
 
 void CBatchLayer::BeginPlaceItem(int64_t serial, uint32_t itemId, int32_t rotation)
 {
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_Item* item = tables ? tables->GetItem(itemId) : nullptr;
-    const tb_Myroom_Furniture* furniture = item ? tables->GetMyroomFurniture(item->furnitureId) : nullptr;
-    if (!furniture || !IsGridCategory(furniture->category)) return;
+    const tb_Myroom_Furniture* furniture = FurnitureOfItem(itemId);
+    if (!furniture) return;
+    if (!IsGridCategory(furniture->category))
+    {
+        BeginPlaceInterior(serial, itemId, furniture->category);
+        return;
+    }
     CBatchObject& pending = *m_pendingObject;
     if (pending.HasVisual()) pending.Release();
     pending.DropRigidBody();
@@ -266,6 +295,8 @@ void CBatchLayer::BeginPlaceItem(int64_t serial, uint32_t itemId, int32_t rotati
     }
     SetEditVisuals(true);
     RebuildOccupancy(&pending);
+    if (s_panelHost) s_panelHost->ShowMouseCursor(true);
+    PlayGoodsSound(kPlaceSoundMode);
 }
 
 bool CBatchLayer::AreHighlightedCellsFree(int32_t width, int32_t depth) const
@@ -302,12 +333,16 @@ void CBatchLayer::BeginEditCopy()
 void CBatchLayer::SelectObject(CBatchObject* object)
 {
     m_selectedObject = object;
-    if (!object || !object->HasVisual()) return;
-    if (object->m_furniture) SetActiveCategory(static_cast<int32_t>(object->m_furniture->category));
-    SetEditVisuals(true);
-    PositionObject(object, object->m_serial);
-    TrackSelection();
-    CMyRoomMgr::GetInstance().SetPlacing(true);
+    if (object && object->HasVisual())
+    {
+        if (object->m_furniture) SetActiveCategory(static_cast<int32_t>(object->m_furniture->category));
+        SetEditVisuals(true);
+        PositionObject(object, object->m_serial);
+        TrackSelection();
+        CMyRoomMgr::GetInstance().SetPlacing(true);
+        PlayGoodsSound(kSelectSoundMode);
+    }
+    if (s_panelHost) s_panelHost->ShowMouseCursor(true);
 }
 
 void CBatchLayer::Deselect()
@@ -332,15 +367,18 @@ void CBatchLayer::CancelEdit()
 
 void CBatchLayer::PlaceItem(int64_t serial, uint32_t itemId, uint32_t cellId, int32_t rotation)
 {
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_Item* item = tables ? tables->GetItem(itemId) : nullptr;
-    const tb_Myroom_Furniture* furniture = item ? tables->GetMyroomFurniture(item->furnitureId) : nullptr;
+    const tb_Myroom_Furniture* furniture = FurnitureOfItem(itemId);
     if (!furniture) return;
     std::unique_ptr<CBatchObject>& slot = m_placedObjects[serial];
-    if (!slot) slot = std::make_unique<CBatchObject>();
+    const bool inserted = !slot;
+    if (inserted) slot = std::make_unique<CBatchObject>();
     CBatchObject& object = *slot;
     // Another item under the same serial shows its own model.
-    if (object.m_itemId != itemId && object.HasVisual()) object.Release();
+    if (object.m_itemId != itemId && object.HasVisual())
+    {
+        RemovePickEntity(object);
+        object.Release();
+    }
     object.m_serial = serial;
     object.m_itemId = itemId;
     object.m_cellId = cellId;
@@ -348,8 +386,14 @@ void CBatchLayer::PlaceItem(int64_t serial, uint32_t itemId, uint32_t cellId, in
     object.m_width = static_cast<int32_t>(furniture->footprintWidth);
     object.m_depth = static_cast<int32_t>(furniture->footprintDepth);
     object.m_furniture = furniture;
-    if (!IsGridCategory(furniture->category)) return;
-    if (!object.HasVisual()) LayOutNewModel(object);
+    if (!IsGridCategory(furniture->category))
+    {
+        ApplyInterior(furniture);
+        return;
+    }
+    const bool madeModel = !object.HasVisual();
+    if (madeModel) LayOutNewModel(object);
+    if (inserted || madeModel) AddPickEntity(object);
     object.SetVisible(true);
     PositionObject(&object, serial);
 }
@@ -397,6 +441,7 @@ const CBatchObject* CBatchLayer::FindNearestFurniture(const hkvVec3& point, floa
 void CBatchLayer::ClearPlacedObjects()
 {
     if (m_selectedObject != m_editObject.get()) m_selectedObject = nullptr;
+    m_pickEntities.clear();
     m_placedObjects.clear();
 }
 
@@ -405,30 +450,4 @@ bool CBatchLayer::IsCameraFadeObject(const VisBaseEntity_cl* entity) const
     for (const auto& [serial, object] : m_placedObjects)
         if (object->m_furniture && object->OwnsEntity(entity)) return object->m_furniture->cameraFade != 0;
     return false;
-}
-
-void CBatchLayer::RemovePlacedObject(int64_t serial)
-{
-    m_placedObjects.erase(serial);
-}
-
-// No piece has been moved while the grid's editing is not there, so the list is empty.
-void CBatchLayer::SendEditEnd()
-{
-    CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_EDIT_END(STMyRoomItemList{});
-}
-
-void CBatchLayer::SetDoorState(int32_t door, bool open)
-{
-    if (door < 0 || door >= kDoorCount)
-    {
-        CDebugLog::GetInstance()->ShowLog(1, "CBatchLayer::SetDoorState invalid door %d", door);
-        return;
-    }
-    m_openDoors[static_cast<size_t>(door)] = open;
-}
-
-bool CBatchLayer::IsDoorOpen(int32_t door) const
-{
-    return door >= 0 && door < kDoorCount && m_openDoors[static_cast<size_t>(door)];
 }

@@ -25,6 +25,9 @@ class VisBaseEntity_cl;
 class VisObject3D_cl;
 class VisParticleEffect_cl;
 class VisParticleEffectFile_cl;
+struct STMyRoomItemInfo;
+struct STPollenInfo;
+struct tb_Myroom_Furniture;
 struct tb_Myroom_Greed;
 
 class CBatchLayer : public IVisCallbackHandler_cl
@@ -57,6 +60,14 @@ public:
                                                     const hkvVec3& orientation, uint32_t creationArgument,
                                                     bool distanceCheck, bool countCheck);
     static void SetEffectFactory(EffectFactory factory);
+    // The program's 3D sound of the room (its doors), its UI sound (the goods), and its world-loaded test, which start-up installs; without
+    // them the doors are silent and the flowerpots show nothing.
+    using SoundPlayer = void (*)(const char* eventName, const hkvVec3& position);
+    static void SetSoundPlayer(SoundPlayer player);
+    using UiSoundPlayer = void (*)(const char* name, int32_t mode);
+    static void SetUiSoundPlayer(UiSoundPlayer player);
+    using WorldLoadedTest = bool (*)();
+    static void SetWorldLoadedTest(WorldLoadedTest test);
 
     // --- Room set-up and frame ---
     // The room centre, raised by 1 so that the floor cells lie just above the floor.
@@ -137,9 +148,25 @@ public:
     bool CanPlace(const CBatchObject* object);
 
     // --- The piece in hand ---
-    // Starts placing a grid item: it follows the mouse with its model and the grid shows. Interior items and
-    // items without their rows start nothing here.
+    // Starts placing a grid item: it follows the mouse with its model and the grid shows. An interior item
+    // replaces the room's item of its kind: the placed ones are removed on the server and the new one is added
+    // once they are gone. Items without their rows start nothing.
     void BeginPlaceItem(int64_t serial, uint32_t itemId, int32_t rotation);
+    // BeginPlaceItem, and for a grid item one hover at once.
+    void PreviewItem(int64_t serial, uint32_t itemId, int32_t rotation);
+    // Moves the piece in hand to where the mouse points on the floor (or the walls for wall pieces) and lights
+    // the cells under it: green when its whole footprint is there and free, red otherwise.
+    void UpdateHover();
+    // The hover along a world segment (the camera's through the mouse); the face hit, kNoFace for none.
+    int32_t HoverAlong(const hkvVec3& worldStart, const hkvVec3& worldEnd);
+    // Half the footprint's size on the face's plane, 10 across it.
+    hkvVec3 GetHalfExtents(const CBatchObject& object, int32_t face) const;
+    // Right click: the placed piece under the mouse is selected for its arrange menu.
+    void PickPlacedObject();
+    // The arrange menu's buttons: 0 turn clockwise, 1 move again, 2 confirm, 3 remove, 4 turn counter-clockwise.
+    void OnArrangeMenu(int32_t action);
+    // A floor piece turns a quarter about its footprint's centre, kept inside the grid.
+    void RotateSelected(bool counterClockwise);
     // Whether at least width x depth cells are highlighted and every one of them is free.
     bool AreHighlightedCellsFree(int32_t width, int32_t depth) const;
     void CancelPending();
@@ -174,9 +201,23 @@ public:
     // placed object (in serial order) that owns the entity and has a furniture row decides; false when none.
     bool IsCameraFadeObject(const VisBaseEntity_cl* entity) const;
 
-    // ---- what the room messages ask of the layer ----
+    // --- The saved and the placed view ---
+    // A piece as the server holds it: saved, and placed the same.
+    void SetPlacement(int64_t serial, uint32_t itemId, uint32_t cellId, int32_t rotation);
+    // An add record of this edit: a placed piece takes it (marked moved when its cell or rotation changed), a new
+    // one is placed; either is shown and laid out.
+    void ApplyItemAdd(const STMyRoomItemInfo& record);
     // The piece of the serial leaves the room with its model; nothing for an unknown serial.
-    void RemovePlacedObject(int64_t serial);
+    void RemoveItem(int64_t serial);
+    // The edit's end was accepted: the saved view becomes the placed one.
+    void CommitPlacement();
+    CBatchObject* FindSavedObject(int64_t serial) const;
+    size_t GetSavedObjectCount() const { return m_savedObjects.size(); }
+    void ClearSavedObjects();
+    // The entities the mouse can pick: the main entities of the placed pieces.
+    const std::vector<VisBaseEntity_cl*>& GetPickEntities() const { return m_pickEntities; }
+
+    // ---- what the room messages ask of the layer ----
     // Where the room camera of furnishing looks from and at, the room's centre and the camera's value, as the
     // room set-up stores them.
     struct EditCamera
@@ -188,12 +229,50 @@ public:
     };
     void SetEditCamera(const EditCamera& camera) { m_editCamera = camera; }
     const EditCamera& GetEditCamera() const { return m_editCamera; }
-    // The end of furnishing goes to the server with the pieces that moved.
+    // The end of furnishing goes to the server with the pieces that moved: saved pieces at another cell or
+    // rotation, and pieces of this edit that moved after they were added.
     void SendEditEnd();
-    // Doors 0 to 9 of the room: open or closed; another number is refused.
+
+    // --- Interior, doors and flowerpots ---
+    // Puts an interior item on the room: a floor, wallpaper or ceiling texture on the room mesh's surface, or
+    // the model of its windows, front doors or terrace doors.
+    void ApplyInterior(const tb_Myroom_Furniture* row);
+    // The room type's default item of an interior category; -1 for a grid category, another one or no room row.
+    int32_t GetDefaultItem(uint32_t category) const;
+    // Every interior kind without a placed item gets the room's default one.
+    void ApplyDefaultInterior();
+    // Doors 0 to 9 of the room ("FrontDoor_A" to "FrontDoor_J"): the door plays its opening or closing
+    // animation and sound; when the animation ends its blocker follows (UpdateDoors).
     static constexpr int32_t kDoorCount = 10;
     void SetDoorState(int32_t door, bool open);
+    void UpdateDoors(float elapsed);
     bool IsDoorOpen(int32_t door) const;
+    // The seconds left of the door's running animation; 1 for a number outside 0 to 9.
+    float GetDoorTimer(int32_t door) const;
+    int32_t FindNearestDoor(const hkvVec3& position, float maximum) const;
+    VisBaseEntity_cl* GetDoorEntity(int32_t door) const;
+    hkvVec3 GetDoorPosition(int32_t door) const;
+    // The furniture row of the placed front door, else of the room's default one; null without either.
+    const tb_Myroom_Furniture* GetFrontDoorRow() const;
+    // Flowerpots 0 to 2 are "Flowerpot_Normal_A" to "_C", 3 to 5 "Flowerpot_Special_A" to "_C".
+    int32_t FindNearestFlowerpot(const hkvVec3& position, float maximum) const;
+    VisBaseEntity_cl* GetFlowerpotEntity(int32_t index) const;
+    hkvVec3 GetFlowerpotPosition(int32_t index) const;
+    // The plant and growth marker of every flowerpot of the visited room, once the world has loaded.
+    void UpdatePotDisplays();
+    // Flowerpot number (1-based), its growth, its record: the plant model follows the growth steps and the
+    // marker its state above the pot.
+    void UpdatePotDisplay(int32_t number, float growth, const STPollenInfo* record);
+    struct PotDisplay
+    {
+        int32_t number = 0;
+        float lastGrowth = 0.0f;
+        int32_t shown = 0;
+        VisBaseEntity_cl* plant = nullptr;
+    };
+    const PotDisplay* FindPotDisplay(int32_t number) const;
+    void ResetPotDisplayFlags();
+    void ClearPotDisplays();
     // --- What the room set-up gave ---
     const hkvVec3& GetOrigin() const { return m_origin; }
     float GetRoomYaw() const { return m_roomYaw; }
@@ -214,6 +293,7 @@ public:
 
 private:
     static EffectFactory EffectFactoryOf();
+    static IRoomLayerPanel* PanelHost();
     using ObjectMap = std::map<int64_t, std::unique_ptr<CBatchObject>>;
 
     void LoadCellEffects();
@@ -228,6 +308,15 @@ private:
     void LayOutNewModel(CBatchObject& object);
     void ComputeOffsets(CBatchObject& object) const;
     void TrackSelection();
+    const tb_Myroom_Furniture* FurnitureOfItem(uint32_t itemId) const;
+    void AddPickEntity(const CBatchObject& object);
+    void RemovePickEntity(const CBatchObject& object);
+    void BeginPlaceInterior(int64_t serial, uint32_t itemId, uint32_t category);
+    void ForceHighlightsOff();
+    bool CameraSegment(hkvVec3& start, hkvVec3& end) const;
+    void FinishDoorAnimation(int32_t door);
+    void ShowPlant(PotDisplay& display, const char* model, const hkvVec3& at);
+    void HidePlant(PotDisplay& display, int32_t number);
 
     bool m_inputEnabled = false;
     bool m_editVisualsOn = false;
@@ -256,6 +345,9 @@ private:
     InGamePanel_cl* m_panel = nullptr;
     EditCamera m_editCamera;
     std::array<bool, kDoorCount> m_openDoors{};
+    std::array<float, kDoorCount> m_doorTimers{};
+    std::map<int32_t, PotDisplay> m_potDisplays;
+    std::vector<VisBaseEntity_cl*> m_pickEntities;
     hkvAlignedBBox m_roomBox{hkvVec3(), hkvVec3()};
     hkvAlignedBBox m_gridBox{hkvVec3(), hkvVec3()};
     hkvAlignedBBox m_arrangeBox{hkvVec3(), hkvVec3()};

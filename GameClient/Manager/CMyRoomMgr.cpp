@@ -147,7 +147,7 @@ void CMyRoomMgr::RefreshMyRoomMenu()
         SetEditMode(0);
         SetSettingVisible(false);
     }
-    CBatchLayer* layer = m_services.placementLayer ? m_services.placementLayer() : nullptr;
+    CBatchLayer* layer = GetPlacementLayer();
     const CObjectMng* objects = CObjectMng::GetInstance();
     CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
     if (layer && me && me->GetUsedRoomItemId() != CPlayer::kNoRoomItem)
@@ -349,9 +349,7 @@ bool CMyRoomMgr::HandleEscape()
                              [this](int32_t button)
                              {
                                  if (button != 0) return;
-                                 if (CBatchLayer* layer =
-                                         m_services.placementLayer ? m_services.placementLayer() : nullptr)
-                                     layer->SendEditEnd();
+                                 if (CBatchLayer* layer = GetPlacementLayer()) layer->SendEditEnd();
                                  SetEditMode(0);
                              });
     return true;

@@ -46,6 +46,8 @@ public:
 
     static CMyRoomMgr& GetInstance();
     void SetServices(Services services) { m_services = std::move(services); }
+    // The play scene's placement layer, as start-up lets the manager find it; null when there is none.
+    CBatchLayer* GetPlacementLayer() const { return m_services.placementLayer ? m_services.placementLayer() : nullptr; }
 
     // The login scene's reset of the client's game state.
     void Reset();

@@ -418,13 +418,14 @@ void PlayScene::ApplyMyRoomLayout()
     {
         if (!m_placementLayer) m_placementLayer = std::make_unique<CBatchLayer>(m_inGamePanel);
         m_placementLayer->ClearPlacedObjects();
+        m_placementLayer->ClearSavedObjects();
         m_placementLayer->ClearGrid();
         m_placementLayer->SetOrigin(player->GetPosition());
         m_placementLayer->SetupRoom(player->m_roomLayoutCount);
         // What the room's messages brought before the layer existed is applied here, once.
         for (const CMyPlayer::RoomItem& item : player->m_roomItems)
-            m_placementLayer->PlaceItem(item.key, item.itemId, static_cast<uint32_t>(item.placeValue),
-                                        item.placeFlag);
+            m_placementLayer->SetPlacement(item.key, item.itemId, static_cast<uint32_t>(item.placeValue),
+                                           item.placeFlag);
         for (uint8_t door : player->m_roomDoors) m_placementLayer->SetDoorState(door, true);
     }
     player->m_roomLayoutCount = 0;

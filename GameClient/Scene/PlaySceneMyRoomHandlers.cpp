@@ -111,7 +111,12 @@ void PlayScene::receive_eSUB_CMD_MYROOM_EDIT_START(XPacket&)
 
 void PlayScene::receive_eSUB_CMD_MYROOM_EDIT_END(XPacket&)
 {
-    if (CBatchLayer* layer = GetPlacementLayer()) layer->SetInputEnabled(false);
+    if (CBatchLayer* layer = GetPlacementLayer())
+    {
+        layer->CommitPlacement();
+        layer->SetInputEnabled(false);
+        layer->SetEditVisuals(false);
+    }
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
     UIManager::GetInstance().ShowMouseCursor(false);
     if (CMyPlayer* me = MyPlayer()) me->SetEnableInputProcess(1);
@@ -176,8 +181,19 @@ void PlayScene::receive_eSUB_CMD_MYROOM_ITEM_ADD(XPacket& packet)
     STMyRoomItemInfo item;
     if (!ReadRecord(packet, item)) return;
     if (CBatchLayer* layer = GetPlacementLayer())
-        layer->PlaceItem(item.objectKey, static_cast<uint32_t>(item.placeValue), static_cast<uint32_t>(item.placeValue2),
-                         item.placeFlag);
+    {
+        const uint32_t category = CBatchLayer::GetItemCategory(static_cast<uint32_t>(item.placeValue));
+        if (CBatchLayer::IsGridCategory(category))
+        {
+            // The piece put down in this edit is now the server's.
+            layer->ApplyItemAdd(item);
+            layer->Deselect();
+            layer->SetEditVisuals(false);
+        }
+        else if (category != CBatchLayer::kNoCategory)
+            layer->PlaceItem(item.objectKey, static_cast<uint32_t>(item.placeValue),
+                             static_cast<uint32_t>(item.placeValue2), item.placeFlag);
+    }
     LogRoomLine("receive_eSUB_CMD_MYROOM_ITEM_ADD");
 }
 
@@ -187,7 +203,13 @@ void PlayScene::receive_eSUB_CMD_MYROOM_ITEM_DEL(XPacket& packet)
 {
     const int64_t key = packet.ReadInt64();
     if (packet.HasError()) return;
-    if (CBatchLayer* layer = GetPlacementLayer()) layer->RemovePlacedObject(key);
+    if (CBatchLayer* layer = GetPlacementLayer())
+    {
+        layer->RemoveItem(key);
+        layer->Deselect();
+        layer->SetEditVisuals(false);
+        layer->ApplyDefaultInterior();
+    }
     CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
     const STMyRoomItemInfo pending = rooms.GetPendingFurniture();
     if (pending.objectKey > 0) CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_ITEM_ADD(pending);

@@ -2,6 +2,9 @@
 
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CUISoundManager.h"
+#include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ParticleEffects.h"
 #include "GameClient/Table/TableConfig.h"
 #include "GameClient/UI/InGame/InGamePanelSlots.h"
@@ -23,6 +26,21 @@ TableSettings ReadTableSettings()
     return {general.m_iFileArchive, general.m_byShowTableID != 0, &LocalizedTableName};
 }
 
+void PlayRoomSound(const char* eventName, const hkvVec3& position)
+{
+    GameSoundSystem::GetInstance().PlayEventAt("Sounds/QM_Project", eventName, position);
+}
+
+void PlayRoomUiSound(const char* name, int32_t mode)
+{
+    CUISoundManager::GetInstance().PlayActSound(name, mode);
+}
+
+bool IsRoomWorldLoaded()
+{
+    return GameWorldManager::GetInstance().IsSceneLoaded();
+}
+
 QuillmarshUIBase_cl* BuildInGamePanelSlot(size_t index)
 {
     return GetInGamePanelSlots()[index].Build();
@@ -35,4 +53,7 @@ void ConnectProgramParts()
     TableConfig::SetSource(&ReadTableSettings);
     CBatchLayer::SetPanelHost(&RoomLayerPanel::GetInstance());
     CBatchLayer::SetEffectFactory(&CreateCheckedParticleEffect);
+    CBatchLayer::SetSoundPlayer(&PlayRoomSound);
+    CBatchLayer::SetUiSoundPlayer(&PlayRoomUiSound);
+    CBatchLayer::SetWorldLoadedTest(&IsRoomWorldLoaded);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,10 @@
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisAnimConfig_cl.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -45,6 +50,8 @@ constexpr uint32_t kGridStool = 15;    // floor furniture 1 x 1 kept off the low
 constexpr uint32_t kGridLamp = 16;     // floor furniture 1 x 1 pushed toward walls
 constexpr uint32_t kGridShelf = 17;    // wall furniture 2 x 1
 constexpr uint32_t kGridCrate = 18;    // floor furniture 1 x 1 with a collision mesh
+constexpr uint32_t kGridFrontDoor = 19; // the rooms' default front door
+constexpr uint32_t kGridSeed = 30;      // a cultivation row with its five plant models
 
 tb_Item GridItem(uint32_t id)
 {
@@ -77,6 +84,7 @@ tb_Myroom_Greed GridRoom(uint32_t id)
     row.gridDepth = 8;
     row.gridHeight = 5;
     row.eventBoxId = kGridOriginBox;
+    row.defaultFrontDoor = static_cast<int32_t>(kGridFrontDoor);
     return row;
 }
 
@@ -89,7 +97,7 @@ protected:
     {
         Testing::WriteEmptyTables(root);
         std::vector<tb_Item> items;
-        for (uint32_t id = kGridBench; id <= kGridCrate; ++id)
+        for (uint32_t id = kGridBench; id <= kGridFrontDoor; ++id)
             items.push_back(GridItem(id));
         Testing::WriteTable(root, "tb_Item", items);
         tb_Myroom_Furniture table = GridFurniture(kGridTable, u"Table", 1, 3, 2, 2);
@@ -102,12 +110,24 @@ protected:
         stool.edgeFlags = 8;
         tb_Myroom_Furniture crate = GridFurniture(kGridCrate, u"Small", 1, 1, 1);
         crate.collisionMesh = u"CrateHull";
+        tb_Myroom_Furniture door = GridFurniture(kGridFrontDoor, u"Door", 6, 1, 1);
+        door.openingAnimation = u"DoorOpening";
+        door.openAnimation = u"DoorOpen";
+        door.closingAnimation = u"DoorClosing";
+        door.closedAnimation = u"DoorClosed";
+        door.doorBlockerName = u"DoorBlocker_D";
+        door.doorOpenSound = u"MyRoom/DoorOpen";
+        tb_Cultivation seed;
+        seed.id = kGridSeed;
+        seed.f11_15 = {u"Plant1", u"Plant2", u"Plant3", u"Plant4", u"Plant5"};
+        Testing::WriteTable(root, "tb_Cultivation", std::vector<tb_Cultivation>{seed});
         Testing::WriteTable(root, "tb_Myroom_Furniture",
                             std::vector<tb_Myroom_Furniture>{GridFurniture(kGridBench, u"Bench", 1, 2, 1),
                                                              GridFurniture(kGridRug, u"Rug", 8, 2, 1), table,
                                                              GridFurniture(kGridVase, u"Small", 1, 1, 1, 1), stool,
                                                              GridFurniture(kGridLamp, u"Small", 1, 1, 1),
-                                                             GridFurniture(kGridShelf, u"Shelf", 2, 2, 1), crate});
+                                                             GridFurniture(kGridShelf, u"Shelf", 2, 2, 1), crate,
+                                                             door});
         tb_Myroom_Greed cut = GridRoom(kGridCutRoom);
         cut.cutOuts = {2, 3, 3, 2};
         Testing::WriteTable(root, "tb_Myroom_Greed", std::vector<tb_Myroom_Greed>{GridRoom(kGridPlainRoom), cut});
@@ -118,6 +138,11 @@ protected:
             root.Write(model, "bbox 0 0 0 50 50 40\n");
         root.Write("Small.model", "bbox 0 0 0 30 30 60\n");
         root.Write("CrateHull.vmesh", "bbox 0 0 0 20 20 20\n");
+        root.Write("Door.model", "bbox 0 0 0 10 100 200\nanimation Door.anim\n");
+        root.Write("Door.anim", "sequence DoorOpening 1.5\nsequence DoorOpen 1 loop\nsequence DoorClosing 1.5\n"
+                                "sequence DoorClosed 1 loop\n");
+        for (const char* plant : {"Plant1.model", "Plant2.model", "Plant3.model", "Plant4.model", "Plant5.model"})
+            root.Write(plant, "bbox 0 0 0 10 10 30\n");
         for (const char* effect : {"FXs/Common/EF_Greed_Nomal.vpfx", "FXs/Common/EF_Greed_Green.vpfx",
                                    "FXs/Common/EF_Greed_Red.vpfx"})
             root.Write(effect, "cell_glow size=25 factor=1\n");
@@ -158,6 +183,10 @@ public:
     void ToggleRoomInventory(InGamePanel_cl*) override {}
     void SetArrangeVisible(InGamePanel_cl*, bool visible) override { arrangeVisible = visible; }
     void SetArrangePosition(InGamePanel_cl*, float, float) override {}
+    void ShowMouseCursor(bool) override {}
+    bool HasHeadUpDisplay(const InGamePanel_cl*) const override { return false; }
+    void SetCultivationTarget(InGamePanel_cl*, int32_t, float, float, int32_t, bool, bool) override {}
+    void RemoveCultivationTarget(InGamePanel_cl*, int32_t) override {}
     bool arrangeVisible = false;
 };
 
@@ -577,5 +606,220 @@ TEST_F(BatchLayerGridTest, ALeftClickOnFreeCellsPutsTheItemDown)
     EXPECT_EQ(layer->GetEditObject().m_cellId, 12u);
     ASSERT_TRUE(layer->GetEditObject().HasVisual());
     EXPECT_NE(layer->GetEditObject().GetRigidBody(), nullptr);
+}
+
+// The name of the skeletal sequence the entity plays; empty when it plays none.
+std::string PlayedSequence(const VisBaseEntity_cl& entity)
+{
+    const VisAnimConfig_cl* config = entity.GetAnimConfig();
+    const VisAnimControl_cl* control = config ? config->GetSkeletalInput() : nullptr;
+    return control && control->GetSequence() ? control->GetSequence()->GetName() : "";
+}
+
+VisBaseEntity_cl* NamedEntity(const char* key, const hkvVec3& at, const char* model = nullptr)
+{
+    VisBaseEntity_cl* entity = Vision::Game.CreateEntity("VisBaseEntity_cl", at, model);
+    entity->SetObjectKey(key);
+    return entity;
+}
+
+TEST_F(BatchLayerGridTest, DoorThreeOpensForItsAnimationsLengthThenItsBlockerStopsBlocking)
+{
+    layer->SetupRoom(kGridPlainRoom);
+    VisBaseEntity_cl* door = NamedEntity("FrontDoor_D", hkvVec3(100.0f, 0.0f, 0.0f), "Door.model");
+    VisBaseEntity_cl* blocker = NamedEntity("DoorBlocker_D", hkvVec3(100.0f, 0.0f, 0.0f));
+    VSmartPtr<vHavokRigidBody> body(new vHavokRigidBody);
+    ASSERT_TRUE(blocker->AddComponent(body.GetPtr()));
+    ASSERT_EQ(layer->GetFrontDoorRow(), GameTableManager::GetInstance()->GetMyroomFurniture(kGridFrontDoor))
+        << "no front door placed: the room's default one";
+
+    layer->SetDoorState(3, true);
+    EXPECT_TRUE(layer->IsDoorOpen(3));
+    EXPECT_FLOAT_EQ(layer->GetDoorTimer(3), 1.5f) << "the opening animation's length";
+    EXPECT_EQ(PlayedSequence(*door), "DoorOpening");
+    layer->Update(1.0f);
+    EXPECT_TRUE(body->IsActive()) << "still opening";
+    layer->Update(0.6f);
+    EXPECT_FLOAT_EQ(layer->GetDoorTimer(3), 0.0f);
+    EXPECT_FALSE(body->IsActive()) << "the open door lets the player through";
+    EXPECT_EQ(PlayedSequence(*door), "DoorOpen");
+    layer->SetDoorState(3, true);
+    EXPECT_FLOAT_EQ(layer->GetDoorTimer(3), 0.0f) << "an open door does not open again";
+
+    layer->SetDoorState(3, false);
+    layer->Update(1.5f);
+    EXPECT_TRUE(body->IsActive()) << "the closed door blocks again";
+    EXPECT_EQ(PlayedSequence(*door), "DoorClosed");
+    layer->SetDoorState(2, true);
+    EXPECT_FALSE(layer->IsDoorOpen(2)) << "a door the room scene does not have";
+    for (int32_t outside : {-1, 10})
+    {
+        EXPECT_FALSE(layer->IsDoorOpen(outside));
+        EXPECT_FLOAT_EQ(layer->GetDoorTimer(outside), 1.0f);
+    }
+    EXPECT_EQ(layer->FindNearestDoor(hkvVec3(), 500.0f), -1) << "the walk stops at the missing door A";
+}
+
+TEST_F(BatchLayerGridTest, ANormalFlowerpotCountsByItsFloorDistanceAndASpecialOneOnlyWhenNoNormalIsNear)
+{
+    NamedEntity("Flowerpot_Normal_A", hkvVec3(100.0f, 0.0f, 200.0f));
+    NamedEntity("Flowerpot_Special_A", hkvVec3(50.0f, 0.0f, 0.0f));
+    EXPECT_EQ(layer->FindNearestFlowerpot(hkvVec3(), 101.0f), 0) << "100 away on the floor, 200 higher";
+    EXPECT_EQ(layer->FindNearestFlowerpot(hkvVec3(), 99.0f), 3);
+    EXPECT_EQ(layer->FindNearestFlowerpot(hkvVec3(), 40.0f), -1);
+    EXPECT_EQ(layer->GetFlowerpotPosition(3), hkvVec3(50.0f, 0.0f, 0.0f));
+    EXPECT_EQ(layer->GetFlowerpotPosition(1), hkvVec3()) << "no pot B";
+}
+
+// A head-up display that records the growth markers.
+class MarkerRecorder : public IRoomLayerPanel
+{
+public:
+    bool IsCursorOnRoomInventory(const InGamePanel_cl*) const override { return false; }
+    void ToggleRoomInventory(InGamePanel_cl*) override {}
+    void SetArrangeVisible(InGamePanel_cl*, bool) override {}
+    void SetArrangePosition(InGamePanel_cl*, float, float) override {}
+    void ShowMouseCursor(bool) override {}
+    bool HasHeadUpDisplay(const InGamePanel_cl*) const override { return true; }
+    void SetCultivationTarget(InGamePanel_cl*, int32_t, float x, float y, int32_t state, bool, bool) override
+    {
+        markers.push_back({x, y, state});
+    }
+    void RemoveCultivationTarget(InGamePanel_cl*, int32_t) override { ++removals; }
+    struct Marker
+    {
+        float x;
+        float y;
+        int32_t state;
+    };
+    std::vector<Marker> markers;
+    int32_t removals = 0;
+};
+
+TEST_F(BatchLayerGridTest, GrowthFromTwentyFiveToThirtyFiveShowsTheSecondPlantWithTheMarkerHigher)
+{
+    VisRenderContext_cl& context = *VisRenderContext_cl::GetMainRenderContext();
+    context.SetSize(1280, 720);
+    context.SetFOV(70.0f, 0.0f);
+    context.GetCamera()->SetPosition(hkvVec3(0.0f, -500.0f, 100.0f));
+    ASSERT_TRUE(context.GetCamera()->SetDirection(hkvVec3(0.0f, 1.0f, 0.0f)));
+    NamedEntity("Flowerpot_Normal_A", hkvVec3());
+    MarkerRecorder hud;
+    CBatchLayer::SetPanelHost(&hud);
+    STPollenInfo pot;
+    pot.index = 1;
+    pot.cultivationItem = static_cast<int32_t>(kGridSeed);
+    auto screenHeightAt = [&](float z)
+    {
+        float x = 0.0f, y = 0.0f, depth = 0.0f;
+        EXPECT_TRUE(context.Project2D(hkvVec3(0.0f, 0.0f, z), x, y, depth));
+        return y;
+    };
+    auto plantModel = [&]
+    {
+        const CBatchLayer::PotDisplay* display = layer->FindPotDisplay(1);
+        return display && display->plant && display->plant->GetMesh() ? std::string(display->plant->GetMesh()->GetFilename())
+                                                                      : std::string();
+    };
+
+    layer->UpdatePotDisplay(1, 25.0f, &pot);
+    EXPECT_NE(plantModel().find("Plant1.model"), std::string::npos);
+    ASSERT_EQ(hud.markers.size(), 1u);
+    EXPECT_EQ(hud.markers.back().state, 0);
+    EXPECT_NEAR(hud.markers.back().y, screenHeightAt(50.0f + 30.0f), 0.01f);
+    layer->UpdatePotDisplay(1, 35.0f, &pot);
+    EXPECT_NE(plantModel().find("Plant2.model"), std::string::npos);
+    ASSERT_EQ(hud.markers.size(), 2u);
+    EXPECT_EQ(hud.markers.back().state, 0);
+    EXPECT_NEAR(hud.markers.back().y, screenHeightAt(50.0f + 75.0f), 0.01f) << "lift 75 above 30";
+    EXPECT_EQ(layer->FindPotDisplay(1)->shown, 1);
+
+    layer->UpdatePotDisplay(1, 0.0f, &pot);
+    EXPECT_EQ(layer->FindPotDisplay(1)->plant->GetVisibleBitmask(), 0u) << "no growth hides the plant";
+    EXPECT_EQ(hud.markers.size(), 2u);
+    EXPECT_GE(hud.removals, 1);
+    layer->UpdatePotDisplay(1, 250.0f, &pot);
+    EXPECT_NE(plantModel().find("Plant4.model"), std::string::npos) << "0 to 250 goes straight to the fourth";
+    EXPECT_EQ(hud.markers.back().state, 2);
+    pot.values[1] = 1;
+    layer->UpdatePotDisplay(1, 350.0f, &pot);
+    EXPECT_NE(plantModel().find("Plant3.model"), std::string::npos) << "a helped pot keeps the third";
+    EXPECT_EQ(hud.markers.back().state, 1);
+    CBatchLayer::SetPanelHost(&RoomLayerPanel::GetInstance());
+    context.SetSize(0, 0);
+}
+
+TEST_F(BatchLayerGridTest, TurningATwoByOneFromZeroToOneAtAnchorTwelveMovesItsAnchorToThree)
+{
+    layer->SetupRoom(kGridPlainRoom);
+    layer->PlaceItem(7, kGridBench, 12, 0);
+    CBatchObject* bench = layer->GetBatchObject(7);
+    ASSERT_NE(bench, nullptr);
+    layer->SelectObject(bench);
+    layer->OnArrangeMenu(0);
+    EXPECT_EQ(bench->m_rotation, 1);
+    EXPECT_EQ(bench->m_cellId, 3u);
+    EXPECT_EQ(layer->GetFootprint(*bench), (std::vector<int32_t>{3, 13}));
+    layer->OnArrangeMenu(4);
+    EXPECT_EQ(bench->m_rotation, 0);
+    EXPECT_EQ(bench->m_cellId, 12u) << "and back";
+    layer->OnArrangeMenu(4);
+    EXPECT_EQ(bench->m_rotation, 3) << "-1 wraps to 3";
+    layer->PlaceItem(8, kGridShelf, 1000012, 0);
+    layer->SelectObject(layer->GetBatchObject(8));
+    layer->OnArrangeMenu(0);
+    EXPECT_EQ(layer->GetBatchObject(8)->m_rotation, 0) << "only floor pieces turn";
+}
+
+// The camera looks along -x at face 3 (the low-x wall) of the cut room, at the height of its lowest row.
+TEST_F(BatchLayerGridTest, HoveringOverACutOutLightsTheRemainingCellsRedAndAClickPutsNothingDown)
+{
+    layer->SetupRoom(kGridCutRoom);
+    layer->SetInputEnabled(true);
+    layer->BeginPlaceItem(5, kGridShelf, 0);
+    ASSERT_TRUE(layer->HasPending());
+    // Columns along y at -175 + 50 k; k = 2, 3, 4 of the lowest two rows are cut out.
+    EXPECT_EQ(layer->HoverAlong(hkvVec3(-100.0f, -100.0f, 26.0f), hkvVec3(-400.0f, -100.0f, 26.0f)), 3);
+    EXPECT_EQ(layer->GetHighlightedCells(), (std::vector<int32_t>{3000001})) << "the cell beside it is cut out";
+    EXPECT_EQ(layer->FindCell(3000001)->m_state, CBatchCell::kBlocked);
+    EXPECT_TRUE(layer->FindCell(3000001)->m_redEffect->IsVisible());
+    auto* entity = static_cast<VAlphaStaticEntity_cl*>(layer->GetPendingObject().GetEntity());
+    ASSERT_NE(entity, nullptr);
+    EXPECT_TRUE(entity->IsActive_TempItem()) << "the piece in hand is red";
+    layer->HandleInput(CBatchLayer::kInputLeftButton, 1);
+    EXPECT_TRUE(layer->HasPending()) << "nothing is put down";
+    EXPECT_EQ(layer->GetSelectedObject(), nullptr);
+
+    EXPECT_EQ(layer->HoverAlong(hkvVec3(-100.0f, 100.0f, 26.0f), hkvVec3(-400.0f, 100.0f, 26.0f)), 3);
+    EXPECT_EQ(layer->GetHighlightedCells(), (std::vector<int32_t>{3000005, 3000006}));
+    EXPECT_EQ(layer->FindCell(3000001)->m_state, CBatchCell::kNormal) << "the last highlight is put back";
+    EXPECT_EQ(layer->FindCell(3000005)->m_state, CBatchCell::kFree);
+    EXPECT_EQ(layer->GetPendingObject().m_cellId, 3000005u);
+    EXPECT_FALSE(entity->IsActive_TempItem());
+    layer->HandleInput(CBatchLayer::kInputLeftButton, 1);
+    EXPECT_FALSE(layer->HasPending());
+    EXPECT_EQ(layer->GetSelectedObject(), &layer->GetEditObject());
+
+    layer->CancelEdit();
+    layer->BeginPlaceItem(6, kGridShelf, 0);
+    EXPECT_EQ(layer->HoverAlong(hkvVec3(-100.0f, 100.0f, 26.0f), hkvVec3(-200.0f, 100.0f, 26.0f)), CBatchLayer::kNoFace);
+    EXPECT_TRUE(layer->GetHighlightedCells().empty());
+    layer->HandleInput(CBatchLayer::kInputLeftButton, 1);
+    EXPECT_TRUE(layer->HasPending()) << "no face: still red in hand";
+}
+
+TEST_F(BatchLayerGridTest, HalfExtentsLieOnTheFacesPlaneAndTurnWithTheRotation)
+{
+    layer->SetupRoom(kGridPlainRoom);
+    CBatchObject bench;
+    bench.m_width = 2;
+    bench.m_depth = 1;
+    EXPECT_EQ(layer->GetHalfExtents(bench, 0), hkvVec3(50.0f, 25.0f, 10.0f));
+    EXPECT_EQ(layer->GetHalfExtents(bench, 1), hkvVec3(50.0f, 10.0f, 25.0f));
+    EXPECT_EQ(layer->GetHalfExtents(bench, 3), hkvVec3(10.0f, 50.0f, 25.0f));
+    bench.m_rotation = 1;
+    EXPECT_EQ(layer->GetHalfExtents(bench, 0), hkvVec3(25.0f, 50.0f, 10.0f));
+    bench.m_rotation = 5;
+    EXPECT_EQ(layer->GetHalfExtents(bench, 0), hkvVec3(0.0f, 0.0f, 10.0f));
 }
 } // namespace

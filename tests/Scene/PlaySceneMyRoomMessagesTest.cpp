@@ -6,23 +6,30 @@
 #include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/RoomPollen.h"
 #include "tests/Support/UITextRows.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -33,6 +40,10 @@ constexpr uint8_t kMessagesMyRoomMain = 38;
 constexpr int64_t kMessagesChairKey = 0x500000007;
 constexpr int32_t kMessagesGuest = 42;
 constexpr uint16_t kMessagesBoardWaitPopup = 29093;
+constexpr uint32_t kMessagesFrontDoorItem = 7006;
+constexpr uint32_t kMessagesBench = 7011;
+constexpr uint32_t kMessagesWallpaper = 7013;
+constexpr uint32_t kMessagesOtherWallpaper = 7014;
 
 class PlaySceneMyRoomMessagesTest : public Testing::PlaySceneFixture
 {
@@ -60,6 +71,8 @@ protected:
         rooms.ClearPendingFurniture();
         rooms.ClearMyPollens();
         CMyRoomNoticeManager::GetInstance().Init();
+        for (VisBaseEntity_cl* door : doors)
+            Vision::Game.RemoveEntity(door);
         PlaySceneFixture::TearDown();
     }
     // The room is entered: the scene starts in the room maze and makes the placement layer.
@@ -69,6 +82,75 @@ protected:
         player->m_roomLayoutCount = 1;
         EXPECT_EQ(scene.ActivateScene(), 0);
         return scene.GetPlacementLayer();
+    }
+    // The room type of StartInRoom with a front door item, and the room scene's doors A to F.
+    void GiveRoomItsFrontDoors()
+    {
+        Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
+        tb_Item door;
+        door.id = kMessagesFrontDoorItem;
+        door.furnitureId = kMessagesFrontDoorItem;
+        rows.items.push_back(door);
+        characterTables->ReplaceTable("tb_Item", rows.items);
+        tb_Myroom_Furniture doorRow;
+        doorRow.id = kMessagesFrontDoorItem;
+        doorRow.category = 6;
+        doorRow.doorBlockerName = u"0";
+        characterTables->ReplaceTable("tb_Myroom_Furniture", std::vector<tb_Myroom_Furniture>{doorRow});
+        tb_Myroom_Greed room;
+        room.id = 1;
+        room.defaultFrontDoor = static_cast<int32_t>(kMessagesFrontDoorItem);
+        characterTables->ReplaceTable("tb_Myroom_Greed", std::vector<tb_Myroom_Greed>{room});
+        for (char letter = 'A'; letter <= 'F'; ++letter)
+        {
+            VisBaseEntity_cl* entity = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3());
+            entity->SetObjectKey((std::string("FrontDoor_") + letter).c_str());
+            doors.push_back(entity);
+        }
+    }
+    // The room type of StartInRoom with its 10 x 8 x 5 grid, a 2 x 1 bench and two wallpapers.
+    void GiveRoomItsGoods()
+    {
+        Testing::CharacterTableRows rows = Testing::WeaponItemRows(kWeaponItem);
+        std::vector<tb_Myroom_Furniture> furniture;
+        for (const auto& [id, category, width] : {std::tuple{kMessagesBench, 1u, 2u}, {kMessagesWallpaper, 3u, 1u},
+                                                  {kMessagesOtherWallpaper, 3u, 1u}})
+        {
+            tb_Item item;
+            item.id = id;
+            item.furnitureId = id;
+            rows.items.push_back(item);
+            tb_Myroom_Furniture row;
+            row.id = id;
+            row.category = category;
+            row.footprintWidth = width;
+            row.footprintDepth = 1;
+            row.modelName = u"Bench";
+            furniture.push_back(row);
+        }
+        characterTables->ReplaceTable("tb_Item", rows.items);
+        characterTables->ReplaceTable("tb_Myroom_Furniture", furniture);
+        tb_Myroom_Greed room;
+        room.id = 1;
+        room.gridWidth = 10;
+        room.gridDepth = 8;
+        room.gridHeight = 5;
+        room.defaultWallpaper = static_cast<int32_t>(kMessagesWallpaper);
+        characterTables->ReplaceTable("tb_Myroom_Greed", std::vector<tb_Myroom_Greed>{room});
+    }
+    // The pieces of the n-th edit-end request: serial, item, rotation, cell.
+    std::vector<std::tuple<int64_t, uint32_t, uint8_t, uint32_t>> EditEndList(size_t n)
+    {
+        Testing::PeerReader reader = peer.ReceivedOf(kMessagesMyRoomMain, 6)[n].Reader();
+        std::vector<std::tuple<int64_t, uint32_t, uint8_t, uint32_t>> pieces(reader.U16());
+        for (auto& [serial, item, rotation, cell] : pieces)
+        {
+            serial = static_cast<int64_t>(reader.U64());
+            item = reader.U32();
+            rotation = reader.U8();
+            cell = reader.U32();
+        }
+        return pieces;
     }
     std::u16string LastMessageBoxText() const
     {
@@ -83,10 +165,12 @@ protected:
 
     CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
     Testing::UITextRows uiText;
+    std::vector<VisBaseEntity_cl*> doors;
 };
 
 TEST_F(PlaySceneMyRoomMessagesTest, DoorsThatArriveBeforeTheLayerWaitAndOpenOnceAtTheRoomsSetUp)
 {
+    GiveRoomItsFrontDoors();
     Payload(kMessagesMyRoomMain, 39, STDoorStateList{{3, 5}}).Deliver();
     EXPECT_EQ(player->m_roomDoors, (std::vector<uint8_t>{3, 5})) << "no layer yet: the doors wait";
     CBatchLayer* layer = StartInRoom();
@@ -207,6 +291,88 @@ TEST_F(PlaySceneMyRoomMessagesTest, TheRemovalReplySendsTheInteriorPieceThatWait
     EXPECT_EQ(rooms.GetPendingFurniture().objectKey, 0);
     Payload(kMessagesMyRoomMain, 33).Put(int64_t{78}).Deliver();
     EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 32), 1u) << "a second reply sends nothing";
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, AMovedServerItemIsSentOnlyAtTheEditsEndAndNoChangeSendsAnEmptyList)
+{
+    GiveRoomItsGoods();
+    Payload(kMessagesMyRoomMain, 1, STMyRoomItemList{{{500, static_cast<int32_t>(kMessagesBench), 0, 12}}}).Deliver();
+    CBatchLayer* layer = StartInRoom();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->FindSavedObject(500), nullptr) << "the room's pieces are the server's";
+    ASSERT_NE(layer->GetBatchObject(500), nullptr);
+    layer->SendEditEnd();
+    ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 6), 1u);
+    EXPECT_TRUE(EditEndList(0).empty()) << "no change: an empty list";
+
+    // The bench is turned and moved in the arrange menu and confirmed: nothing goes out yet.
+    layer->ApplyItemAdd(STMyRoomItemInfo{500, static_cast<int32_t>(kMessagesBench), 1, 3});
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 32), 0u);
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 6), 1u);
+    EXPECT_EQ(layer->FindSavedObject(500)->m_cellId, 12u) << "the saved view waits for the edit's end";
+    layer->SendEditEnd();
+    ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 6), 2u);
+    using Piece = std::tuple<int64_t, uint32_t, uint8_t, uint32_t>;
+    EXPECT_EQ(EditEndList(1), (std::vector<Piece>{{500, kMessagesBench, 1, 3}}));
+
+    Payload(kMessagesMyRoomMain, 6).Deliver();
+    EXPECT_EQ(layer->FindSavedObject(500)->m_cellId, 3u) << "the reply makes the placed view the saved one";
+    EXPECT_FALSE(layer->AreEditVisualsOn());
+    layer->SendEditEnd();
+    ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 6), 3u);
+    EXPECT_TRUE(EditEndList(2).empty());
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, TheArrangeMenuTurnsAndConfirmsAPlacedPieceWithoutARequestUntilTheEditsEnd)
+{
+    GiveRoomItsGoods();
+    Payload(kMessagesMyRoomMain, 1, STMyRoomItemList{{{500, static_cast<int32_t>(kMessagesBench), 0, 12}}}).Deliver();
+    CBatchLayer* layer = StartInRoom();
+    ASSERT_NE(layer, nullptr);
+    CBatchObject* bench = layer->GetBatchObject(500);
+    ASSERT_NE(bench, nullptr);
+    layer->SelectObject(bench);
+    layer->OnArrangeMenu(0);
+    EXPECT_EQ(bench->m_rotation, 1);
+    EXPECT_EQ(bench->m_cellId, 3u) << "the 2 x 1 bench turns about its centre";
+    layer->OnArrangeMenu(2);
+    EXPECT_EQ(layer->GetSelectedObject(), nullptr) << "a placed piece is confirmed at once";
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 32), 0u);
+    layer->SendEditEnd();
+    ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 6), 1u);
+    using Piece = std::tuple<int64_t, uint32_t, uint8_t, uint32_t>;
+    EXPECT_EQ(EditEndList(0), (std::vector<Piece>{{500, kMessagesBench, 1, 3}}));
+}
+
+TEST_F(PlaySceneMyRoomMessagesTest, AWallpaperReplaceSendsOneRemovalAndHoldsTheAddUntilItsReply)
+{
+    GiveRoomItsGoods();
+    Payload(kMessagesMyRoomMain, 1, STMyRoomItemList{{{600, static_cast<int32_t>(kMessagesWallpaper), 0, 0}}}).Deliver();
+    CBatchLayer* layer = StartInRoom();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->GetBatchObject(600), nullptr);
+    EXPECT_FALSE(layer->GetBatchObject(600)->HasVisual()) << "interior pieces have no model of their own";
+
+    layer->BeginPlaceItem(601, kMessagesOtherWallpaper, 0);
+    ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 33), 1u);
+    EXPECT_EQ(static_cast<int64_t>(peer.ReceivedOf(kMessagesMyRoomMain, 33)[0].Reader().U64()), 600);
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 32), 0u) << "the add waits for the removal";
+    EXPECT_EQ(rooms.GetPendingFurniture().objectKey, 601);
+
+    Payload(kMessagesMyRoomMain, 33).Put(int64_t{600}).Deliver();
+    EXPECT_EQ(layer->GetBatchObject(600), nullptr);
+    ASSERT_EQ(CountRequests(kMessagesMyRoomMain, 32), 1u);
+    Testing::PeerReader add = peer.ReceivedOf(kMessagesMyRoomMain, 32)[0].Reader();
+    EXPECT_EQ(static_cast<int64_t>(add.U64()), 601);
+    EXPECT_EQ(add.U32(), kMessagesOtherWallpaper);
+
+    // The add reply places the new wallpaper; with none placed the next pick adds at once.
+    Payload(kMessagesMyRoomMain, 32, STMyRoomItemInfo{601, static_cast<int32_t>(kMessagesOtherWallpaper), 0, 0}).Deliver();
+    ASSERT_NE(layer->GetBatchObject(601), nullptr);
+    layer->RemoveItem(601);
+    layer->BeginPlaceItem(602, kMessagesWallpaper, 0);
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 33), 1u);
+    EXPECT_EQ(CountRequests(kMessagesMyRoomMain, 32), 2u);
 }
 
 TEST_F(PlaySceneMyRoomMessagesTest, ABoardWriteTooSoonTellsTheWaitInWholeMinutesAtLeastOne)

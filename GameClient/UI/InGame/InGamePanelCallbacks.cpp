@@ -83,7 +83,7 @@ const MovieCallbackRows<InGamePanel_cl> InGamePanel_cl::kCallbacks = {
     {"onClickInGameNoticeLink", kAny, &InGamePanel_cl::_OnClickInGameNoticeLink},
     {"onMyroomButtonClick", kAny, &InGamePanel_cl::_OnMyroomButtonClick},
     {"onMyroomMenuBtnClick", kAny, &InGamePanel_cl::_OnMyroomMenuBtnClick},
-    InGamePanelRow::Ignored("onMyroomArrangeBtnClick"),
+    {"onMyroomArrangeBtnClick", kAny, &InGamePanel_cl::_OnMyroomArrangeBtnClick},
     {"onMyroomSettingBtnClick", kAny, &InGamePanel_cl::_OnMyroomSettingBtnClick},
     {"onClickMyroomMenuRecommend", kAny, &InGamePanel_cl::_OnClickMyroomMenuRecommend},
     {"onClickMyroomMenuFavorite", kAny, &InGamePanel_cl::_OnClickMyroomMenuFavorite},

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -82,6 +83,14 @@ void InGamePanel_cl::_OnClickMyroomMenuFavorite(const VOnExternalInterfaceCall&)
 
 // The room menu's buttons: the cube inventory with its close button (not while furniture is being placed) and
 // leaving the room.
+// The arrange menu beside the piece being furnished: turn, move again, confirm, remove, turn back.
+void InGamePanel_cl::_OnMyroomArrangeBtnClick(const VOnExternalInterfaceCall& call)
+{
+    if (call.m_iArgCount < 1) return;
+    if (CBatchLayer* layer = CMyRoomMgr::GetInstance().GetPlacementLayer())
+        layer->OnArrangeMenu(static_cast<int32_t>(call.Arg(0).GetNumber()));
+}
+
 void InGamePanel_cl::_OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount < 1) return;

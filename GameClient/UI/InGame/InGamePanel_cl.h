@@ -448,6 +448,7 @@ private:
     void _OnClickMyroomMenuRecommend(const VOnExternalInterfaceCall& call);
     void _OnClickMyroomMenuFavorite(const VOnExternalInterfaceCall& call);
     void _OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call);
+    void _OnMyroomArrangeBtnClick(const VOnExternalInterfaceCall& call);
 
     void RunCursorAction(int32_t type, int32_t index);
     void ToggleCursorSelection(VUserInterfaceItem& item, uint16_t fullPopup);

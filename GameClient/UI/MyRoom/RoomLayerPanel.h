@@ -11,4 +11,9 @@ public:
     void ToggleRoomInventory(InGamePanel_cl* panel) override;
     void SetArrangeVisible(InGamePanel_cl* panel, bool visible) override;
     void SetArrangePosition(InGamePanel_cl* panel, float x, float y) override;
+    void ShowMouseCursor(bool show) override;
+    bool HasHeadUpDisplay(const InGamePanel_cl* panel) const override;
+    void SetCultivationTarget(InGamePanel_cl* panel, int32_t number, float x, float y, int32_t state, bool flagA,
+                              bool flagB) override;
+    void RemoveCultivationTarget(InGamePanel_cl* panel, int32_t number) override;
 };

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -525,5 +527,20 @@ TEST_F(InGamePanelConfirmationsTest, ALeagueInvitationNeedsTheRightAndRoomInTheL
     EXPECT_EQ(SentBeforeMarker().size(), 1u);
     EXPECT_FALSE(leagues.HasAuthority(55, 0x1)) << "not a member";
     leagues.ResetLeagueInfo();
+}
+// The arrange menu's buttons reach the room's placement layer: removing a piece that was never placed only
+// drops the selection and asks the server nothing.
+TEST_F(InGamePanelConfirmationsTest, TheArrangeMenuRemovingAPieceNeverPlacedOnlyCancelsTheSelection)
+{
+    CBatchLayer layer(nullptr);
+    CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    rooms.SetServices({.placementLayer = [&layer] { return &layer; }});
+    layer.GetEditObject().m_serial = 5;
+    layer.SelectObject(&layer.GetEditObject());
+    ASSERT_NE(layer.GetSelectedObject(), nullptr);
+    Container()->CallExternal("onMyroomArrangeBtnClick", {3});
+    EXPECT_EQ(layer.GetSelectedObject(), nullptr);
+    EXPECT_TRUE(SentBeforeMarker().empty());
+    rooms.SetServices({});
 }
 } // namespace
