@@ -93,6 +93,11 @@ public:
     // A dialog opened from this NPC; it is closed again when the player walks away.
     void SetServiceType(int32_t dialogType);
     int32_t GetServiceType() const { return m_iServiceType; }
+    // The dialog opened from this NPC was closed by the player: walking away closes nothing any more.
+    void ClearServiceMark() { m_uServiceFlags &= ~kServiceDialogOpened; }
+    // The district-transport row of the place a transport NPC stands for (0: none); the travel map starts there.
+    uint16_t GetTravelKey() const { return m_travelKey; }
+    void SetTravelKey(uint16_t key) { m_travelKey = key; }
     // The mouse may pick the NPC (scripts switch it off).
     bool IsClickable() const { return m_byClickable != 0; }
     void SetClickable(bool clickable) { m_byClickable = clickable ? 1 : 0; }
@@ -154,6 +159,7 @@ private:
     uint8_t m_bySwitchStatus = 0;
     uint32_t m_uServiceFlags = 0;
     int32_t m_iServiceType = 0;
+    uint16_t m_travelKey = 0;
     uint8_t m_byClickable = 1;
     int32_t m_iQuestState = 0;
     uint32_t m_uQuestEpisode = 0;

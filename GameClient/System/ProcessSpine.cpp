@@ -62,6 +62,7 @@
 #include "GameClient/Scene/DailyMissionWindows.h"
 #include "GameClient/Scene/MissionStateAction.h"
 #include "GameClient/Scene/SharePointWindows.h"
+#include "GameClient/Scene/RaidAlarmWindows.h"
 #include "GameClient/Scene/WeeklyMissionWindows.h"
 #include "GameClient/System/BattleArenaView.h"
 #include "GameClient/System/BattleOperationView.h"
@@ -79,6 +80,8 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/Map/TeleportListAction.h"
+#include "GameClient/UI/Map/WorldMapAction.h"
 #include "GameClient/UI/Option/OptionDialogAction.h"
 #include "GameClient/UI/Option/OptionDialogView.h"
 #include "GameClient/UI/Option/OptionWidgetView.h"
@@ -383,6 +386,8 @@ void RegisterProgramModule()
     RegisterCommunityAction(module);
     module.RegisterScriptAction("MissionState", "", &MissionStateAction::Create);
     module.RegisterScriptAction("OptionDialog", "", &OptionDialogAction::Create);
+    module.RegisterScriptAction("TeleportList", "", &TeleportListAction::Create);
+    module.RegisterScriptAction("WorldMap", "", &WorldMapAction::Create);
     module.RegisterScriptAction("SoundState", "", &SoundStateAction::Create);
     module.RegisterScriptAction("WebViewState", "", &WebViewStateAction::Create);
     module.RegisterScriptAction("DisplayState", "", &DisplayStateAction::Create);
@@ -512,6 +517,7 @@ void StartWorldAndClocks()
     CServerOptionManager::GetInstance().SetView(&ServerOptionWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
     InstallCommunityServices();
+    CRaidOpenTimeManager::GetInstance().SetView(&RaidAlarmWindows::GetInstance());
     CRankingManager::GetInstance().SetView(&RankingView::GetInstance());
     COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());
     COptionManager::GetInstance().SetOptionWidgetView(&OptionWidgetView::GetInstance());
@@ -736,6 +742,7 @@ void ReleaseFeatureManagers()
     CWorldModeManager::GetInstance().Release();
     CMyRoomNoticeManager::GetInstance().Release();
     CRaidOpenTimeManager::GetInstance().ReleaseOpenControl();
+    CRaidOpenTimeManager::GetInstance().SetView(nullptr);
     CWeeklyMissionManager::GetInstance().Reset();
     CWeeklyMissionManager::GetInstance().SetView(nullptr);
     CRankingManager::GetInstance().SetView(nullptr);

@@ -117,9 +117,11 @@ struct tb_district
 struct tb_District_Transport
 {
     uint16_t id = 0;
-    std::array<uint16_t, 6> f2_7{};
-    std::array<uint8_t, 5> f8_12{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_7, r.f8_12); };
+    uint16_t districtId = 0;
+    // Slot i leads to the district-transport row destinationKeys[i] by the transport transportIds[i].
+    std::array<uint16_t, 5> transportIds{};
+    std::array<uint8_t, 5> destinationKeys{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.districtId, r.transportIds, r.destinationKeys); };
     bool operator==(const tb_District_Transport&) const = default;
 };
 

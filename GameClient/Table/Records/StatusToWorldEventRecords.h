@@ -118,12 +118,16 @@ struct tb_Tooltip_String
 struct tb_Transport_Info
 {
     uint16_t id = 0;
-    std::array<uint8_t, 2> f2_3{};
-    uint16_t f4 = 0;
+    // 0: a ride taken at its NPC; other kinds move to a district (2: also offered by teleport items).
+    uint8_t kind = 0;
+    uint8_t f3 = 0;
+    uint16_t destinationDistrictId = 0;
     uint8_t f5 = 0;
-    uint32_t f6 = 0;
-    uint8_t f7 = 0;
-    std::array<uint32_t, 2> f8_9{};
+    uint32_t fare = 0;
+    // 0: no level, episode or achievement asked.
+    uint8_t requiredLevel = 0;
+    uint32_t requiredEpisodeId = 0;
+    uint32_t requiredAchievementId = 0;
     // The ride's path in the path file of the same name; "0": the ride has no path (and boarding no fade).
     WText<2047> pathName;
     // 1: the path is played from its end.
@@ -144,7 +148,8 @@ struct tb_Transport_Info
     WText<2047> vehicleAnimation;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2_3, r.f4, r.f5, r.f6, r.f7, r.f8_9, r.pathName, r.reverse, r.vehicleMonsterId, r.cameraReversed,
+        io(r.id, r.kind, r.f3, r.destinationDistrictId, r.f5, r.fare, r.requiredLevel, r.requiredEpisodeId,
+           r.requiredAchievementId, r.pathName, r.reverse, r.vehicleMonsterId, r.cameraReversed,
            r.cameraHeight, r.cameraDistance, r.cameraSideOffset, r.cameraInitialPitch, r.cameraPitchBoundA,
            r.cameraPitchBoundB, r.cameraMouseSpeed, r.destinationBoxId, r.playTime, r.vehicleAnimation);
     };

@@ -346,6 +346,13 @@ void CMapDataManager::AddMapIcon(const CMoverEx& object)
                                                                  : 0;
     if (layer == 0) return;
     const auto id = static_cast<uint32_t>(object.GetID());
+    if (layer == MapIconLayer_Npc)
+    {
+        // The world map lists an NPC each time it is added, with its service label.
+        if (MapIconLists* icons = MinimapIcons()) icons->Add(layer, id);
+        if (WorldMapDialog_cl* worldMap = FindWorldMapDialog()) worldMap->AddNpcIcon(*npc);
+        return;
+    }
     ForEachView([layer, id](MapIconLists& icons) { icons.Add(layer, id); });
 }
 

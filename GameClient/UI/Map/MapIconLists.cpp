@@ -28,6 +28,14 @@ bool MapIconLists::Add(int32_t layer, uint32_t objectId)
     return true;
 }
 
+bool MapIconLists::Append(int32_t layer, std::unique_ptr<VUserInterfaceMapEntity> entity)
+{
+    const auto found = m_layers.find(layer);
+    if (found == m_layers.end() || !entity) return false;
+    found->second.Add(std::move(entity));
+    return true;
+}
+
 void MapIconLists::SetFrame(int32_t layer, uint32_t objectId, int32_t frame)
 {
     if (VUserInterfaceMapEntity* entity = Find(layer, objectId)) entity->m_frame = frame;

@@ -41,6 +41,9 @@ public:
 
     // False when the layer is not shown or already holds the id. A new icon shows frame 0.
     bool Add(int32_t layer, uint32_t objectId);
+    // Appends a made entity, also beside one of the same id (the world map lists an NPC each time it is added);
+    // false, the entity dropped, when the layer is not shown.
+    bool Append(int32_t layer, std::unique_ptr<VUserInterfaceMapEntity> entity);
     // Nothing when the layer does not hold the id.
     void SetFrame(int32_t layer, uint32_t objectId, int32_t frame);
     // -1 when the layer does not hold the id.

@@ -1,0 +1,167 @@
+// The teleport list over a scripted "transport" movie: the district transports a teleport item reaches, by kind,
+// level and episode, named by their destination districts; a click sends one district transport request with
+// the item until the server answers or the list closes, and without an item none.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Map/TeleportDialog_cl.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/PeerSocket.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+namespace
+{
+// The movie a dialog loaded on demand lives in: the one its root clip came from.
+VScaleformMovieInstance* TeleportMovie(const QuillmarshUIBase_cl& dialog)
+{
+    return dialog.GetMovieValue(dialog.GetRootClipName()).GetMovie();
+}
+
+constexpr int16_t kHarbourDistrict = 41;
+constexpr int16_t kPeakDistrict = 42;
+constexpr uint16_t kHarbourName = 9201;
+constexpr uint16_t kPeakName = 9202;
+constexpr int32_t kTeleportScroll = 700123;
+
+tb_Transport_Info TeleportLine(uint16_t id, uint8_t kind, int16_t district, uint8_t level = 0)
+{
+    tb_Transport_Info row{};
+    row.id = id;
+    row.kind = kind;
+    row.destinationDistrictId = static_cast<uint16_t>(district);
+    row.requiredLevel = level;
+    return row;
+}
+
+Testing::CharacterTableRows TeleportRows()
+{
+    Testing::CharacterTableRows rows;
+    rows.transports = {TeleportLine(3, 2, kHarbourDistrict), TeleportLine(4, 0, kHarbourDistrict),
+                       TeleportLine(5, 1, kPeakDistrict),    TeleportLine(6, 2, kPeakDistrict, 99),
+                       TeleportLine(7, 2, kPeakDistrict),    TeleportLine(8, 2, 77)};
+    return rows;
+}
+
+class TeleportDialogTest : public Testing::InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        uiStrings[kHarbourName] = u"Harbour";
+        uiStrings[kPeakName] = u"Peak";
+        uiText.Load();
+        std::vector<tb_district> districts(2);
+        districts[0].id = kHarbourDistrict;
+        districts[0].nameTextId = kHarbourName;
+        districts[1].id = kPeakDistrict;
+        districts[1].nameTextId = kPeakName;
+        tables.ReplaceTable("tb_district", districts);
+        uiText.Load();
+        ScaleformMovieScript script;
+        script.Clip("TeleportDialog");
+        for (const char* function : {"SetText", "SetTransportList"})
+            script.Define("TeleportDialog", function);
+        script.OnLoad("onLoadTransport", {ClipArg("TeleportDialog")});
+        movies.RegisterMovieScript("transport.gfx", script);
+        Activate();
+        PumpAndUpdate();
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+    }
+    void TearDown() override
+    {
+        Testing::GiveBackSocket(socket);
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        InGamePanelFixture::TearDown();
+    }
+    TeleportDialog_cl* OpenList(int32_t itemId)
+    {
+        auto* list = panel->Find<TeleportDialog_cl>();
+        if (!list) return nullptr;
+        list->SetTeleportItem(itemId, 12);
+        panel->Toggle(TeleportDialog_cl::kDialogType, nullptr);
+        PumpAndUpdate();
+        PumpAndUpdate();
+        return list;
+    }
+    // The entries of the last list the dialog sent, as "label:id".
+    std::vector<std::string> ListedEntries(const TeleportDialog_cl& list) const
+    {
+        std::vector<std::string> entries;
+        const auto calls = TeleportMovie(list)->InvocationsOn("TeleportDialog");
+        for (auto call = calls.rbegin(); call != calls.rend(); ++call)
+        {
+            if (call->function != "SetTransportList") continue;
+            const VScaleformValue& array = call->args.at(0);
+            for (uint32_t i = 0; i < array.GetArraySize(); ++i)
+            {
+                VScaleformValue entry, label, id;
+                array.GetElement(i, entry);
+                entry.GetMember("label", label);
+                entry.GetMember("nId", id);
+                entries.push_back(label.GetString() + ":" + std::to_string(id.GetInt()));
+            }
+            break;
+        }
+        return entries;
+    }
+    std::vector<Testing::PeerMessage> Sent() { return Testing::SentBeforeMarker(socket, peer); }
+
+    const Testing::CharacterTables tables{TeleportRows()};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+};
+
+TEST_F(TeleportDialogTest, OnlyDistrictTransportsWithinTheLevelAndWithANamedDistrictAreListed)
+{
+    player.SetLevel(10);
+    TeleportDialog_cl* list = OpenList(kTeleportScroll);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->IsOpen());
+    EXPECT_EQ(ListedEntries(*list), (std::vector<std::string>{"Harbour:3", "Peak:7"}));
+}
+
+TEST_F(TeleportDialogTest, ADoubleClickSendsOneRequestUntilTheListIsOpenedAgain)
+{
+    TeleportDialog_cl* list = OpenList(kTeleportScroll);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(TeleportMovie(*list)->CallExternal("onClickTransport", {3}));
+    ASSERT_TRUE(TeleportMovie(*list)->CallExternal("onClickTransport", {3}));
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Main(), 4);
+    EXPECT_EQ(sent[0].Sub(), 64);
+    EXPECT_TRUE(list->IsRequestPending());
+    list->SetRequestPending(false); // the server refused it
+    TeleportMovie(*list)->CallExternal("onClickTransport", {7});
+    EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(TeleportDialogTest, WithoutAnItemTheListShowsButAClickSendsNothingAndClosingForgetsTheItem)
+{
+    TeleportDialog_cl* list = OpenList(0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(ListedEntries(*list).empty());
+    TeleportMovie(*list)->CallExternal("onClickTransport", {3});
+    TeleportMovie(*list)->CallExternal("onClickTransport", {0});
+    EXPECT_TRUE(Sent().empty());
+    list->SetTeleportItem(kTeleportScroll, 4);
+    EXPECT_TRUE(list->OnEscapeEvent());
+    EXPECT_FALSE(list->IsOpen()) << "closed at once";
+    PumpAndUpdate();
+    EXPECT_FALSE(list->IsOpen());
+    EXPECT_EQ(list->GetItemId(), 0);
+    EXPECT_EQ(list->GetItemSlot(), -1);
+}
+} // namespace

@@ -1,0 +1,234 @@
+// The world map over a scripted "totalmap" movie: its layer caches when the map clip arrives, the names it shows in
+// a district and in the mazes it may show, its first texts and the alpha button, the markers it writes only when
+// something moved, the NPCs and players the map data manager gives it and the teardown that removes its clips.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/Map/WorldMapDialog_cl.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+namespace
+{
+// The movie a dialog loaded on demand lives in: the one its root clip came from.
+VScaleformMovieInstance* WorldMapMovie(const QuillmarshUIBase_cl& dialog)
+{
+    return dialog.GetMovieValue(dialog.GetRootClipName()).GetMovie();
+}
+
+using Args = std::vector<std::vector<std::string>>;
+
+constexpr int16_t kMapDistrict = 31;
+constexpr uint16_t kDistrictName = 9101;
+constexpr uint16_t kDistrictArea = 9102;
+constexpr uint16_t kMazeName = 9103;
+constexpr uint16_t kFirstMapMaze = 20200;
+constexpr uint32_t kMapNpcRow = 801;
+constexpr uint32_t kMapNpcId = 81;
+constexpr uint32_t kMapPlayerId = 82;
+
+Testing::CharacterTableRows WorldMapRows()
+{
+    Testing::CharacterTableRows rows;
+    for (const uint8_t kind : {3, 5, 11})
+    {
+        tb_Maze_Info maze{};
+        maze.id = static_cast<uint16_t>(kFirstMapMaze + kind);
+        maze.kind = kind;
+        maze.nameTextId = kMazeName;
+        rows.mazes.push_back(maze);
+    }
+    tb_NPC smith = Testing::NpcRow(kMapNpcRow);
+    smith.f10 = 1; // a service with its own text
+    rows.npcs = {smith};
+    return rows;
+}
+
+ScaleformMovieScript WorldMapScript()
+{
+    ScaleformMovieScript script;
+    script.Clip("WorldMapPanel").Clip("WorldMap").Clip("WorldMap.player").Clip("WorldMap.camera_direction");
+    for (const char* layer :
+         {"icons_party_layer", "icons_NPC_layer", "icons_potal_layer", "icons_questMain_layer", "icons_questSub_layer",
+          "icons_questHelper_layer", "icons_questRepeat_layer", "icons_questLink_layer", "icons_monster_layer"})
+        script.Clip(std::string("WorldMap.") + layer);
+    for (const char* symbol : {"party_icon", "NPC_icon", "potal_icon", "questMain_icon", "questSub_icon",
+                               "questHelper_icon", "questRepeat_icon", "questLink_icon", "social_icon", "monster_icon"})
+        script.LibrarySymbol(symbol);
+    for (const char* function : {"SetTotalMapText", "SetTotalMapName"})
+        script.Define("WorldMapPanel", function);
+    script.Define("WorldMap", "LoadMapPath");
+    script.OnLoad("onLoadTotalMapPanel", {ClipArg("WorldMapPanel")});
+    script.OnLoad("onLoadTotalMap", {ClipArg("WorldMap")});
+    return script;
+}
+
+class WorldMapDialogTest : public Testing::InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        uiStrings[kDistrictName] = u"Marshgate";
+        uiStrings[kDistrictArea] = u"Lowlands";
+        uiStrings[kMazeName] = u"Sunken Halls";
+        uiStrings[WorldMapDialog_cl::kTitleText] = u"Map";
+        uiStrings[WorldMapDialog_cl::kNormalText] = u"Solid";
+        uiStrings[WorldMapDialog_cl::kAlphaText] = u"See-through";
+        uiStrings[10249] = u"[Smith] ";
+        uiText.Load();
+        tb_district district{};
+        district.id = kMapDistrict;
+        district.nameTextId = kDistrictName;
+        district.f3_4[0] = kDistrictArea;
+        tables.ReplaceTable("tb_district", std::vector<tb_district>{district});
+        uiText.Load();
+        movies.RegisterMovieScript("totalmap.gfx", WorldMapScript());
+        Activate();
+        PumpAndUpdate();
+        StandIn(0);
+    }
+    void TearDown() override
+    {
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        StandIn(0);
+        InGamePanelFixture::TearDown();
+    }
+    // The local player stands in the district, or in the maze of that kind.
+    static void StandIn(uint8_t mazeKind)
+    {
+        WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+        world.m_zoneKind = mazeKind == 0 ? GameWorldManager::kDistrict : GameWorldManager::kMaze;
+        world.m_currentWorldId = mazeKind == 0 ? kMapDistrict : kFirstMapMaze + mazeKind;
+    }
+    WorldMapDialog_cl* OpenMap()
+    {
+        panel->Toggle(WorldMapDialog_cl::kDialogType, nullptr);
+        PumpAndUpdate();
+        PumpAndUpdate();
+        return panel->Find<WorldMapDialog_cl>();
+    }
+    void CloseMap()
+    {
+        panel->Toggle(WorldMapDialog_cl::kDialogType, nullptr);
+        PumpAndUpdate();
+    }
+    Args MapCalls(const WorldMapDialog_cl& map, const std::string& clip, const std::string& function) const
+    {
+        Args calls;
+        for (const auto& call : WorldMapMovie(map)->InvocationsOn(clip))
+            if (call.function == function) calls.push_back(ArgumentTexts(call.args));
+        return calls;
+    }
+
+    const Testing::CharacterTables tables{WorldMapRows()};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+};
+
+TEST_F(WorldMapDialogTest, TheMapClipGetsTenLayerCachesAndTheFirstOpenSendsTheTextsOnce)
+{
+    WorldMapDialog_cl* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->IsOpen());
+    for (const int32_t layer : {1, 5, 4, 11, 12, 17, 21, 14, 18, 6})
+        EXPECT_NE(map->GetIconCache(layer), nullptr) << layer;
+    EXPECT_EQ(map->GetIconCache(MapIconLayer_League), nullptr);
+    EXPECT_TRUE(map->IsShown());
+    EXPECT_EQ(MapCalls(*map, "WorldMapPanel", "SetTotalMapName"), (Args{{"Lowlands", "Marshgate"}}));
+    CloseMap();
+    EXPECT_FALSE(map->IsShown());
+    OpenMap();
+    EXPECT_EQ(MapCalls(*map, "WorldMapPanel", "SetTotalMapText"), (Args{{"Map", "Solid"}})) << "the first open only";
+
+    ASSERT_TRUE(WorldMapMovie(*map)->CallExternal("onClickAlphaButton", {true}));
+    EXPECT_TRUE(map->IsAlphaMode());
+    EXPECT_NE(map->GetDialogFlags() & InGamePanel_cl::DIALOGFLAG_KEEP_OPEN, 0u);
+    WorldMapMovie(*map)->CallExternal("onClickAlphaButton", {false});
+    EXPECT_EQ(map->GetDialogFlags() & InGamePanel_cl::DIALOGFLAG_KEEP_OPEN, 0u);
+    EXPECT_EQ(MapCalls(*map, "WorldMapPanel", "SetTotalMapText"),
+              (Args{{"Map", "Solid"}, {"Map", "See-through"}, {"Map", "Solid"}}));
+}
+
+TEST_F(WorldMapDialogTest, AMazeOfKindThreeStaysHiddenAndKindsFiveAndElevenShowTheMazeName)
+{
+    const struct
+    {
+        uint8_t kind;
+        bool shown;
+    } mazes[] = {{3, false}, {5, true}, {11, true}};
+    for (const auto& maze : mazes)
+    {
+        SCOPED_TRACE(static_cast<int>(maze.kind));
+        StandIn(maze.kind);
+        WorldMapDialog_cl* map = OpenMap();
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->IsShown(), maze.shown);
+        EXPECT_EQ(map->GetVisible(), maze.shown);
+        const Args names = MapCalls(*map, "WorldMapPanel", "SetTotalMapName");
+        if (maze.shown)
+            EXPECT_EQ(names.back(), (std::vector<std::string>{"", "Sunken Halls"}));
+        else
+            EXPECT_TRUE(names.empty());
+        if (map->IsOpen()) CloseMap();
+    }
+}
+
+TEST_F(WorldMapDialogTest, TheSamePlayerTwiceMakesOneEntityAndTheSameNpcTwiceTwo)
+{
+    WorldMapDialog_cl* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    CNpc* smith = objects.CreateNpc(hkvVec3(10, 20, 0), kMapNpcId, kMapNpcRow, "Hobb");
+    ASSERT_NE(smith, nullptr);
+    VSmartPtr<CPlayer> other = objects.CreatePlayer(hkvVec3(5, 5, 0), "Ivy", 1, kMapPlayerId, false, 0);
+    ASSERT_NE(other.GetPtr(), nullptr);
+    CMapDataManager& maps = CMapDataManager::GetInstance();
+    map->ClearAllMapIcons();
+    maps.AddMapIcon(*other);
+    maps.AddMapIcon(*other);
+    maps.AddMapIcon(*smith);
+    maps.AddMapIcon(*smith);
+    EXPECT_EQ(map->GetMapIcons().GetEntities(MapIconLayer_Party)->GetCount(), 1u);
+    const MapEntityList& npcs = *map->GetMapIcons().GetEntities(MapIconLayer_Npc);
+    ASSERT_EQ(npcs.GetCount(), 2u);
+    EXPECT_EQ(npcs.GetAt(0)->m_frame, 1) << "the row's map-icon type";
+    EXPECT_EQ(npcs.GetAt(0)->m_label, u"[Smith] Hobb");
+}
+
+TEST_F(WorldMapDialogTest, MarkersMoveOnlyWhenThePlayerMovesAndTeardownRemovesEveryIconClip)
+{
+    WorldMapDialog_cl* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    CNpc* smith = objects.CreateNpc(hkvVec3(10, 20, 0), kMapNpcId, kMapNpcRow, "Hobb");
+    ASSERT_NE(smith, nullptr);
+    CMapDataManager::GetInstance().AddMapIcon(*smith);
+    VScaleformMovieInstance* movie = WorldMapMovie(*map);
+    map->Update(0.0f);
+    const uint64_t placed = movie->GetDisplayChangeCount();
+    map->Update(0.0f);
+    EXPECT_EQ(movie->GetDisplayChangeCount(), placed) << "nothing moved";
+    player.SetDestYawMode(90.0f, 0);
+    map->Update(0.0f);
+    EXPECT_EQ(movie->GetDisplayChangeCount(), placed + 2) << "both markers";
+
+    VScaleformValue npcLayer;
+    ASSERT_TRUE(map->GetMovieValue("WorldMap").GetMember("icons_NPC_layer", npcLayer));
+    VScaleformValue clip;
+    EXPECT_TRUE(npcLayer.GetMember("NPC_icon0", clip)) << "the NPC's icon clip";
+    map->UnregisterCallbacks();
+    EXPECT_FALSE(npcLayer.GetMember("NPC_icon0", clip));
+    EXPECT_EQ(map->GetIconCache(MapIconLayer_Npc), nullptr);
+    EXPECT_EQ(map->GetMapIcons().GetEntities(MapIconLayer_Npc)->GetCount(), 0u);
+}
+} // namespace
