@@ -21,6 +21,8 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
@@ -206,7 +208,8 @@ void PlayScene::RefreshZoneMap()
     }
     else if (const tb_district* row = tables.GetDistrict(static_cast<int16_t>(zoneId)))
         mapName = row->mapName;
-    if (!mapName.empty()) GetSceneEnvironment().loadMiniMap(mapName);
+    if (MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>(); minimap && !mapName.empty())
+        minimap->LoadSceneMap(mapName);
 }
 
 int32_t PlayScene::GetEventValue(int32_t key) const
