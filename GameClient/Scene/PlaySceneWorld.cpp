@@ -200,14 +200,7 @@ void PlayScene::RefreshZoneMap()
     const int32_t zoneId = world.m_zoneId;
     if (zoneId < kNoChannelListFirst || zoneId > kNoChannelListLast)
         CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_CHANNEL_INFO();
-    const GameTableManager& tables = *GameTableManager::GetInstance();
-    std::u16string mapName;
-    if (world.m_zoneKind == GameWorldManager::kMaze)
-    {
-        if (const tb_Maze_Info* row = tables.GetMazeInfo(static_cast<uint16_t>(zoneId))) mapName = row->mapName;
-    }
-    else if (const tb_district* row = tables.GetDistrict(static_cast<int16_t>(zoneId)))
-        mapName = row->mapName;
+    const std::u16string mapName = MiniMapControl_cl::CurrentSceneMapName();
     if (MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>(); minimap && !mapName.empty())
         minimap->LoadSceneMap(mapName);
 }

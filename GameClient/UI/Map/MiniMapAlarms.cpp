@@ -15,9 +15,9 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Help/HelpDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
@@ -133,7 +133,8 @@ void MiniMapControl_cl::SetDistrictAlarm(const std::u16string& text) const
 
 void MiniMapControl_cl::SetVisibleRaidAlarm(bool visible) const
 {
-    if (HasHelpAlarm()) InvokeMovie(kHelpAlarmClip, "SetVisibleRaidAlarm", VScaleformValueArg{VScaleformValue(visible)});
+    if (HasHelpAlarm())
+        InvokeMovie(kHelpAlarmClip, "SetVisibleRaidAlarm", VScaleformValueArg{VScaleformValue(visible)});
 }
 
 void MiniMapControl_cl::SetRaidAlarmText(const std::u16string& text) const
@@ -186,8 +187,10 @@ void MiniMapControl_cl::_OnClickDistrictAlarm(const VOnExternalInterfaceCall&)
         box->OpenPopup(kDistrictAlarmRefused, kDistrictAlarmRefused, nullptr);
         return;
     }
-    box->OpenPopup(kDistrictAlarmConfirm, kDistrictAlarmConfirm, [](int32_t button) {
-        if (button == 0) CPacketParser::ClientSocket().send_eSUB_CMD_MAZE_CREATE_REQ(kEventMazeId, 0);
-        return true;
-    });
+    box->OpenPopup(kDistrictAlarmConfirm, kDistrictAlarmConfirm,
+                   [](int32_t button)
+                   {
+                       if (button == 0) CPacketParser::ClientSocket().send_eSUB_CMD_MAZE_CREATE_REQ(kEventMazeId, 0);
+                       return true;
+                   });
 }

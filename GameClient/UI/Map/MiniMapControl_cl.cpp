@@ -6,7 +6,6 @@
 #include <string>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/GameObject/CMyPlayer.h"
@@ -352,6 +351,25 @@ void MiniMapControl_cl::LoadSceneMap(const std::u16string& sceneName)
         log.ShowLog(0, "Please check>> '%s' Can't find the WORLDMAP info from user position. ", name.c_str());
 }
 
+bool MiniMapControl_cl::IsMazeLoaded()
+{
+    return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
+}
+
+std::u16string MiniMapControl_cl::CurrentSceneMapName()
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const int32_t worldId = GameWorldManager::s_currentWorldId;
+    if (!tables) return {};
+    if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze)
+    {
+        const tb_Maze_Info* row = tables->GetMazeInfo(static_cast<uint16_t>(worldId));
+        return row ? std::u16string(row->mapName) : std::u16string();
+    }
+    const tb_district* row = tables->GetDistrict(static_cast<int16_t>(worldId));
+    return row ? std::u16string(row->mapName) : std::u16string();
+}
+
 void MiniMapControl_cl::RefreshMapArea()
 {
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
@@ -367,19 +385,18 @@ void MiniMapControl_cl::RefreshMapArea()
 // A district's or a maze's name from its row; empty elsewhere or without a row.
 void MiniMapControl_cl::SetMapName()
 {
-    const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
     const GameTableManager* tables = GameTableManager::GetInstance();
+    const int32_t worldId = GameWorldManager::s_currentWorldId;
     uint16_t nameId = 0;
-    if (tables && world.m_zoneKind == GameWorldManager::kDistrict)
+    if (tables && GameWorldManager::s_currentWorldKind == GameWorldManager::kDistrict)
     {
-        CDebugLog::GetInstance()->ShowLog(1, "GetSceneFile>> District Scene Index =  %d", world.m_zoneId);
-        if (const tb_district* row = tables->GetDistrict(static_cast<int16_t>(world.m_zoneId))) nameId = row->nameTextId;
+        CDebugLog::GetInstance()->ShowLog(1, "GetSceneFile>> District Scene Index =  %d", worldId);
+        if (const tb_district* row = tables->GetDistrict(static_cast<int16_t>(worldId))) nameId = row->nameTextId;
     }
-    else if (tables && world.m_zoneKind == GameWorldManager::kMaze)
+    else if (tables && GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze)
     {
-        CDebugLog::GetInstance()->ShowLog(1, "GetSceneFile>> Maze Scene Index =  %d", world.m_zoneId);
-        if (const tb_Maze_Info* row = tables->GetMazeInfo(static_cast<uint16_t>(world.m_zoneId)))
-            nameId = row->nameTextId;
+        CDebugLog::GetInstance()->ShowLog(1, "GetSceneFile>> Maze Scene Index =  %d", worldId);
+        if (const tb_Maze_Info* row = tables->GetMazeInfo(static_cast<uint16_t>(worldId))) nameId = row->nameTextId;
     }
     m_mapName = nameId != 0 ? GetUIString(nameId) : std::u16string();
     InvokeMovie(kPanelClip, "SetMapName", VScaleformValueArg{VScaleformValue(m_mapName)});
@@ -405,7 +422,7 @@ void MiniMapControl_cl::Update(float timeDelta)
     const bool refreshDue = now - m_lastRefreshTime >= kRefreshInterval;
     if (refreshDue) m_lastRefreshTime = now;
     // The timed icons count maze time only: a spawn box's icon in a district stays until it is cleared.
-    if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze) AdvanceTimedIcons(timeDelta);
+    if (IsMazeLoaded()) AdvanceTimedIcons(timeDelta);
     if (refreshDue) RefreshView();
     RunHelpTalkBox(timeDelta);
     if (refreshDue)
@@ -451,6 +468,8 @@ void MiniMapControl_cl::OnValueRegistered(const char* name)
         DestroyIconCaches();
         ReadMapClips();
         CreateIconCaches();
+        // A movie that arrives after the world was entered still shows the world's map.
+        if (const std::u16string mapName = CurrentSceneMapName(); !mapName.empty()) LoadSceneMap(mapName);
         return;
     }
     if (std::string_view(name) == kHelpAlarmClip) return SetUpHelpAlarm();

@@ -66,6 +66,10 @@ public:
     // The map data of the scene just entered (its map-data name from the district's or maze's row) and the
     // pictures of the entries that hold the local player; nothing before the movie has handed over its map clip.
     void LoadSceneMap(const std::u16string& sceneName);
+    // The map-data name of the current district's or maze's row; empty without one.
+    static std::u16string CurrentSceneMapName();
+    // Whether the world loaded is a maze.
+    static bool IsMazeLoaded();
     // Every frame: the minimap picture follows the player into the entry whose box holds it.
     void RefreshMapArea();
     // The frame shows the current district's or maze's name, and the channel menu is judged again.

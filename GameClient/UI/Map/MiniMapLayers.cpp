@@ -8,7 +8,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CQuestMgr.h"
-#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Map/MapEntityList.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
@@ -24,24 +23,24 @@ constexpr int32_t kEdgeInwardSteps = 7;
 constexpr int32_t kEdgeOutwardSteps = 6;
 // A monster whose display flags carry this bit is hidden from the minimap.
 constexpr uint8_t kHiddenFromMinimap = 4;
-constexpr int32_t kMinimapMazeZone = 1;
-
-bool IsMinimapInMaze()
-{
-    return WorldResourceHandler::GetInstance().m_zoneKind == kMinimapMazeZone;
-}
 
 // The monster's icon frame by its grade; the grades that keep their edge arrow when outside.
 int32_t MinimapMonsterFrame(int32_t grade)
 {
     switch (grade)
     {
-    case 3: return 5;
-    case 4: return 3;
-    case 7: return 7;
-    case 8: return 9;
-    case 9: return 11;
-    default: return 1;
+    case 3:
+        return 5;
+    case 4:
+        return 3;
+    case 7:
+        return 7;
+    case 8:
+        return 9;
+    case 9:
+        return 11;
+    default:
+        return 1;
     }
 }
 
@@ -65,22 +64,24 @@ void MiniMapControl_cl::RefreshLayers()
     for (MapIconRequests& requests : m_layerRequests)
         requests.clear();
     if (!CObjectMng::FindMyPlayer()) return;
-    const bool maze = IsMinimapInMaze();
+    const bool maze = IsMazeLoaded();
     BuildLayer(MapIconLayer_Monster, {true, true, 0});
     BuildLayer(MapIconLayer_Party, {false, true, 0});
     BuildLayer(MapIconLayer_League, {false, true, 0});
     BuildLayer(MapIconLayer_Npc, {false, false, 0});
     BuildLayer(MapIconLayer_NpcProtect, {false, false, 0});
     BuildLayer(MapIconLayer_Portal, {false, maze, 0});
-    for (const int32_t layer : {MapIconLayer_QuestMain, MapIconLayer_QuestSub, MapIconLayer_QuestHelper,
-                                MapIconLayer_QuestRepeat})
+    for (const int32_t layer :
+         {MapIconLayer_QuestMain, MapIconLayer_QuestSub, MapIconLayer_QuestHelper, MapIconLayer_QuestRepeat})
         BuildLayer(layer, {false, true, MapIconLayer_Npc});
     BuildLayer(MapIconLayer_Spawn, {false, true, 0});
     BuildLayer(MapIconLayer_QuestObject, {false, true, 0});
     if (!maze)
     {
         BuildLayer(MapIconLayer_QuestLink, {false, true, MapIconLayer_Portal});
-        BuildLayer(MapIconLayer_Social, {false, false, 0});
+        // A social item's entity carries its social-item id, which names no mover, so its position is not known
+        // here: every listed item is kept rather than dropped as outside.
+        BuildLayer(MapIconLayer_Social, {true, false, 0});
     }
 }
 
@@ -113,7 +114,8 @@ void MiniMapControl_cl::ApplyMonsterRules(VUserInterfaceMapEntity& entity)
     if (inView || MinimapKeepsArrow(frame)) return;
     requests.pop_back();
     const VUserInterfaceMapEntity* arrow = m_icons.Find(MapIconLayer_Arrow, entity.m_id);
-    std::erase_if(RequestsOf(MapIconLayer_Arrow), [arrow](const MapIconRequest& request) { return request.entity == arrow; });
+    std::erase_if(RequestsOf(MapIconLayer_Arrow),
+                  [arrow](const MapIconRequest& request) { return request.entity == arrow; });
     m_icons.Remove(MapIconLayer_Arrow, entity.m_id);
 }
 
@@ -136,7 +138,8 @@ bool MiniMapControl_cl::PlaceEntity(VUserInterfaceMapEntity& entity, int32_t lay
     const Scaleform::Render::Point q = FindEdgePoint(e);
     const hkvVec3 position(q.x, q.y, 0.0f);
     const hkvVec3 origin(m_center.x, m_center.y, 0.0f);
-    const auto pin = [&](VUserInterfaceMapEntity& pinned, int32_t into) {
+    const auto pin = [&](VUserInterfaceMapEntity& pinned, int32_t into)
+    {
         pinned.m_positionMode = VUserInterfaceMapEntity::kModeFixed;
         pinned.m_position = position;
         pinned.m_origin = origin;
@@ -144,8 +147,7 @@ bool MiniMapControl_cl::PlaceEntity(VUserInterfaceMapEntity& entity, int32_t lay
     };
     pin(entity, layer);
     m_icons.Add(MapIconLayer_Arrow, entity.m_id);
-    if (VUserInterfaceMapEntity* arrow = m_icons.Find(MapIconLayer_Arrow, entity.m_id))
-        pin(*arrow, MapIconLayer_Arrow);
+    if (VUserInterfaceMapEntity* arrow = m_icons.Find(MapIconLayer_Arrow, entity.m_id)) pin(*arrow, MapIconLayer_Arrow);
     if (placement.companionLayer != 0)
         if (VUserInterfaceMapEntity* companion = m_icons.Find(placement.companionLayer, entity.m_id))
             pin(*companion, placement.companionLayer);
@@ -163,11 +165,13 @@ Scaleform::Render::Point MiniMapControl_cl::FindEdgePoint(const Scaleform::Rende
     const Scaleform::Render::Point n{dx / length, dy / length};
     Scaleform::Render::Point q = e;
     if (length * length > kEdgeStart * kEdgeStart) q = {p.x - kEdgeStart * n.x, p.y - kEdgeStart * n.y};
-    const auto inside = [this](const Scaleform::Render::Point& at) {
+    const auto inside = [this](const Scaleform::Render::Point& at)
+    {
         const Scaleform::Render::Point v = m_viewMatrix.Transform(at);
         return std::fabs(v.x) < kArrowSquare && std::fabs(v.y) < kArrowSquare;
     };
-    const auto outside = [this](const Scaleform::Render::Point& at) {
+    const auto outside = [this](const Scaleform::Render::Point& at)
+    {
         const Scaleform::Render::Point v = m_viewMatrix.Transform(at);
         return std::fabs(v.x) > kArrowSquare || std::fabs(v.y) > kArrowSquare;
     };
