@@ -400,6 +400,20 @@ void MiniMapControl_cl::SetMapName()
     }
     m_mapName = nameId != 0 ? GetUIString(nameId) : std::u16string();
     InvokeMovie(kPanelClip, "SetMapName", VScaleformValueArg{VScaleformValue(m_mapName)});
+    RefreshChanelEnabled();
+}
+
+// Only a district allows a channel change here: in the open fields it needs the special event box, which the
+// player does not know yet, and other mazes never allow it.
+void MiniMapControl_cl::RefreshChanelEnabled()
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || !HasMovieValue(kPanelClip)) return;
+    const bool enabled =
+        GameWorldManager::s_currentWorldKind == GameWorldManager::kDistrict && !panel->IsItemProcessLocked();
+    if (m_chanelMenuEnabled == (enabled ? 1 : 0)) return;
+    m_chanelMenuEnabled = enabled ? 1 : 0;
+    InvokeMovie(kPanelClip, "SetChanelEnabled", VScaleformValueArg{VScaleformValue(enabled)});
 }
 
 void MiniMapControl_cl::Initialize()
@@ -423,6 +437,7 @@ void MiniMapControl_cl::Update(float timeDelta)
     if (refreshDue) m_lastRefreshTime = now;
     // The timed icons count maze time only: a spawn box's icon in a district stays until it is cleared.
     if (IsMazeLoaded()) AdvanceTimedIcons(timeDelta);
+    RefreshChanelEnabled();
     if (refreshDue) RefreshView();
     RunHelpTalkBox(timeDelta);
     if (refreshDue)

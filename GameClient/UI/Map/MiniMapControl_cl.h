@@ -74,6 +74,9 @@ public:
     void RefreshMapArea();
     // The frame shows the current district's or maze's name, and the channel menu is judged again.
     void SetMapName();
+    // Whether the channel menu may be used (in a district, while no item process runs); the movie hears of a
+    // change only, and of the first state.
+    void RefreshChanelEnabled();
     // The name the frame shows.
     const std::u16string& GetMapName() const { return m_mapName; }
     float GetPlayerHeading() const { return m_playerHeading; }
@@ -226,6 +229,8 @@ private:
     float m_talkBoxPeriod = kTalkBoxSeconds;
     std::deque<int32_t> m_helpQueue;
     std::u16string m_mapName;
+    // -1 until the menu's state has been sent, then 0 or 1.
+    int32_t m_chanelMenuEnabled = -1;
     std::vector<TimedIcon> m_timedIcons;
     std::array<bool, kLayerCount> m_layerShown{};
     int32_t m_zoomStep = 0;

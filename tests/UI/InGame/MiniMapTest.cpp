@@ -9,7 +9,10 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
@@ -44,7 +47,8 @@ protected:
             script.Clip(clip);
         script.LibrarySymbol("NPC_icon").LibrarySymbol("party_icon").LibrarySymbol("arrow_icon");
         script.Define("MiniMap", "LoadMapPath");
-        for (const char* function : {"SetCheckBoxName", "SetCheckBoxSelect", "SetChanelMenu", "SetChanelSelect", "SetMyPosition"})
+        for (const char* function : {"SetCheckBoxName", "SetCheckBoxSelect", "SetChanelMenu", "SetChanelSelect",
+                                     "SetMyPosition", "SetChanelEnabled", "SetMapName"})
             script.Define("MinimapPanel", function);
         script.OnLoad("onLoadMap", {ClipArg("MiniMap")});
         script.OnLoad("onLoadMinimap", {ClipArg("MinimapPanel")});
@@ -175,9 +179,10 @@ TEST_F(MiniMapTest, AChannelFromTheMenuIsAskedOfTheServerAndOneBeyondTheListIsNo
     ASSERT_TRUE(Testing::ConnectToPeer(Socket(), peer));
     Socket().SetChannelList({3, 5, 8});
     Call("onChanelMenuChange", {3});
+    Call("onChanelMenuChange", {-1});
     Call("onChanelMenuChange", {1});
     const auto sent = Testing::SentBeforeMarker(Socket(), peer);
-    ASSERT_EQ(sent.size(), 1u) << "index 3 is beyond the list";
+    ASSERT_EQ(sent.size(), 1u) << "index 3 is beyond the list and -1 before it";
     EXPECT_EQ(sent[0].Main(), 241);
     EXPECT_EQ(sent[0].Sub(), 2);
     EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{5, 0}));
@@ -397,5 +402,56 @@ TEST_F(MiniMapViewTest, TheMoviesTeardownRemovesEveryIconClipItAttached)
     for (int n = 0; n < MiniMapControl_cl::kIconRefillCount; ++n)
         EXPECT_FALSE(layer.HasMember("NPC_icon" + std::to_string(n))) << n;
     objects.DestroyPlayer(31);
+}
+
+TEST_F(MiniMapTest, TheDistrictAlarmLeadsToTheEventMapFromADistrictOnlyAfterAConfirmAndNeverFromItself)
+{
+    for (const uint16_t id : {55063, 60296})
+    {
+        popups[id].id = id;
+        popups[id].buttonCount = 2;
+    }
+    uiText.Load();
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int32_t zoneId = world.m_zoneId;
+    const int32_t zoneKind = world.m_zoneKind;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_NE(box, nullptr);
+    const struct
+    {
+        int32_t zoneId;
+        int32_t zoneKind;
+        int32_t boxId;
+    } cases[] = {{MiniMapControl_cl::kEventMazeId, 1, 0}, {2, 0, 60296}, {10001, 1, 55063}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.zoneId);
+        world.m_zoneId = c.zoneId;
+        world.m_zoneKind = c.zoneKind;
+        ASSERT_TRUE(Call("onClickDistrictAlarm", {}));
+        EXPECT_EQ(box->GetCurrentBoxId(), c.boxId);
+        if (c.boxId != 0) box->RemoveMessageBox(c.boxId);
+    }
+    world.m_zoneId = zoneId;
+    world.m_zoneKind = zoneKind;
+}
+
+TEST_F(MiniMapTest, TheChannelMenuIsUsableInADistrictWhileNoItemProcessRunsAndTheMovieHearsOfChangesOnly)
+{
+    const int32_t worldKind = GameWorldManager::s_currentWorldKind;
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    minimap->RefreshChanelEnabled();
+    ASSERT_FALSE(Calls("SetChanelEnabled").empty()) << "the first state is always sent";
+    EXPECT_EQ(Calls("SetChanelEnabled").back(), std::vector<std::string>{"true"});
+    const size_t before = CallCount();
+    minimap->RefreshChanelEnabled();
+    panel->SetItemProcessLock(true);
+    minimap->RefreshChanelEnabled();
+    panel->SetItemProcessLock(false);
+    minimap->RefreshChanelEnabled();
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    minimap->RefreshChanelEnabled();
+    GameWorldManager::s_currentWorldKind = worldKind;
+    EXPECT_EQ(Calls("SetChanelEnabled", before), (Args{{"false"}, {"true"}, {"false"}})) << "changes only";
 }
 } // namespace
