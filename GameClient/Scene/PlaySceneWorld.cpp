@@ -21,6 +21,8 @@
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Framework/UIManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/SystemHelp/CGeneralMessageAlarmManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
@@ -198,15 +200,9 @@ void PlayScene::RefreshZoneMap()
     const int32_t zoneId = world.m_zoneId;
     if (zoneId < kNoChannelListFirst || zoneId > kNoChannelListLast)
         CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_CHANNEL_INFO();
-    const GameTableManager& tables = *GameTableManager::GetInstance();
-    std::u16string mapName;
-    if (world.m_zoneKind == GameWorldManager::kMaze)
-    {
-        if (const tb_Maze_Info* row = tables.GetMazeInfo(static_cast<uint16_t>(zoneId))) mapName = row->mapName;
-    }
-    else if (const tb_district* row = tables.GetDistrict(static_cast<int16_t>(zoneId)))
-        mapName = row->mapName;
-    if (!mapName.empty()) GetSceneEnvironment().loadMiniMap(mapName);
+    const std::u16string mapName = MiniMapControl_cl::CurrentSceneMapName();
+    if (MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>(); minimap && !mapName.empty())
+        minimap->LoadSceneMap(mapName);
 }
 
 int32_t PlayScene::GetEventValue(int32_t key) const

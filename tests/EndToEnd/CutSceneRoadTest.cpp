@@ -138,6 +138,9 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
     const size_t clips = console.Find("MapIcons>> minimap clips ");
     ASSERT_NE(clips, std::string::npos);
     EXPECT_NE(console.lines[clips].find(" portal(potal_icon0:1) "), std::string::npos) << console.lines[clips];
+    // Entering the world loaded its map data: the minimap shows the picture of the entry that holds the player
+    // and the maze's name.
+    EXPECT_NE(console.Find("MapIcons>> minimap picture(SampleWorld_mini.png) name(Test Field)"), std::string::npos);
     if (::testing::Test::HasFailure())
         for (const std::string& line : console.lines)
             std::printf("%s\n", line.c_str());

@@ -159,5 +159,8 @@ TEST_F(MoverSyncRoadTest, TheServersCorrectionsReachTheMenuThePlayersAndTheMonst
     // pool with the crab that died.
     EXPECT_NE(text.find("MapIcons>> minimap clips party() portal(potal_icon0:5) npc(NPC_icon1:19,NPC_icon2:19) "),
               std::string::npos);
+    // The district's map data: its minimap picture and the district's name in the frame.
+    EXPECT_NE(text.find("MapIcons>> minimap picture(SampleWorld_mini.png) name(Test District)"), std::string::npos)
+        << text.substr(text.find("MapIcons>> minimap picture"), 120);
 }
 } // namespace

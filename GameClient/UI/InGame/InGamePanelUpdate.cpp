@@ -50,6 +50,8 @@ void InGamePanel_cl::OnPanelUpdate()
     }
     if (m_updater) m_updater->Update();
 
+    // The minimap's picture follows the player before the widgets draw.
+    if (auto* minimap = Find<MiniMapControl_cl>(); minimap && !IsHiddenForCutScene()) minimap->RefreshMapArea();
     const float dt = FrameClock::FrameTime();
     // A dialog's update may toggle, load or unload others; the slots themselves do not change.
     for (QuillmarshUIBase_cl* object : m_objects)

@@ -85,6 +85,10 @@ void LogMinimapView(const MiniMapControl_cl& minimap)
         if (!minimap.IsLayerShown(static_cast<int32_t>(layer))) off += (off.empty() ? "" : ",") + std::to_string(layer);
     CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> minimap scale(%.2f) off(%s) compass(%s)", minimap.GetMapScale(),
                                       off.c_str(), minimap.IsCompassLocked() ? "locked" : "turning");
+    const MapDataEntry* picture = CMapDataManager::GetInstance().GetMiniMapData();
+    CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> minimap picture(%s) name(%s)",
+                                      picture ? picture->GetPicturePath().c_str() : "",
+                                      OS::Utf16ToUtf8(minimap.GetMapName()).c_str());
 }
 } // namespace
 

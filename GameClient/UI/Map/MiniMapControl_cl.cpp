@@ -6,6 +6,8 @@
 #include <string>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -145,7 +147,7 @@ using MiniMapRow = MovieCallback<MiniMapControl_cl>;
 const MovieCallbackRows<MiniMapControl_cl> MiniMapControl_cl::kCallbacks = {
     MiniMapRow::Load("onLoadMap", "MiniMap"),
     MiniMapRow::Load("onLoadMinimap", kPanelClip),
-    MiniMapRow::Load("onLoadHelpAlarm", "HelpAlarm"),
+    MiniMapRow::Load("onLoadHelpAlarm", kHelpAlarmClip),
     {"registerMiniMapView", MiniMapRow::kAnyArgs, &MiniMapControl_cl::_OnRegisterView},
     {"zoomMiniMapView", 1, &MiniMapControl_cl::_OnZoom},
     MiniMapRow::Ignored("filterFlags"),
@@ -158,6 +160,13 @@ const MovieCallbackRows<MiniMapControl_cl> MiniMapControl_cl::kCallbacks = {
     {"MinimapScroll", 1, &MiniMapControl_cl::_OnScroll},
     {"onChanelMenuChange", 1, &MiniMapControl_cl::_OnChannelMenuChange},
     {"MiniMapTotalMapButtonClick", MiniMapRow::kAnyArgs, &MiniMapControl_cl::_OnTotalMapButtonClick},
+    {"onClickAlarm", MiniMapRow::kAnyArgs, &MiniMapControl_cl::_OnClickAlarm},
+    {"onClickMinimapDailyMissionAlarm", MiniMapRow::kAnyArgs, &MiniMapControl_cl::_OnClickDailyMissionAlarm},
+    // The hover and rest texts need the world-mode event's end and alarm text, which nothing keeps yet.
+    MiniMapRow::Ignored("onOverDistrictAlarm"),
+    MiniMapRow::Ignored("onOutDistrictAlarm"),
+    {"onClickWeeklyMissionAlarm", 1, &MiniMapControl_cl::_OnClickWeeklyMissionAlarm},
+    {"onClickDistrictAlarm", MiniMapRow::kAnyArgs, &MiniMapControl_cl::_OnClickDistrictAlarm},
 };
 
 MiniMapControl_cl::MiniMapControl_cl() = default;
@@ -222,47 +231,189 @@ void MiniMapControl_cl::RefreshView()
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if (!me || !HasMovieValue(kMapClip) || !GetMovieValue(kMapClip).IsDisplayObject()) return;
     const CMapDataManager& maps = CMapDataManager::GetInstance();
-    m_center = maps.GetMiniMapData()
-                   ? maps.WorldToMapPosition(me->GetPosition(), m_mapScale, MapDataEntry::kTopologyMiniMap)
-                   : Scaleform::Render::Point{};
+    const Scaleform::Render::Point center =
+        maps.GetMiniMapData() ? maps.WorldToMapPosition(me->GetPosition(), m_mapScale, MapDataEntry::kTopologyMiniMap)
+                              : Scaleform::Render::Point{};
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    float cameraYaw = camera ? CMover::GetYawFromVector(camera->GetViewDirection()) : 0.0f;
+    if (!m_compassLocked) cameraYaw += 180.0f;
+    const float heading = me->GetDestYaw();
+    const float now = Vision::GetTimer()->GetTime();
+    const bool redraw = !(center == m_center) || heading != m_playerHeading || cameraYaw != m_cameraYaw ||
+                        m_redrawRequested || now > m_lastRedrawTime + kRedrawInterval;
+    m_center = center;
+    m_playerHeading = heading;
+    m_cameraYaw = cameraYaw;
+    m_redrawRequested = false;
+    if (!redraw) return;
+    m_lastRedrawTime = now;
     m_viewRadius = m_registeredRadius / m_mapScale;
     m_viewMatrix = Scaleform::Render::Matrix2x4::Translation(-m_center.x, -m_center.y);
     if (!m_compassLocked)
-    {
-        const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-        const float yaw = camera ? CMover::GetYawFromVector(camera->GetViewDirection()) + 180.0f : 180.0f;
-        m_viewMatrix.Append(Scaleform::Render::Matrix2x4::Rotation(yaw * kDegreesToRadians));
-    }
-    m_redrawRequested = false;
+        m_viewMatrix.Append(Scaleform::Render::Matrix2x4::Rotation(m_cameraYaw * kDegreesToRadians));
+    RefreshLayers();
+    TurnClips();
+    DriveIconCaches();
+}
+
+// The player's arrow, the view cone and the compass turn; the picture moves under the player, scaled, and turns
+// with the camera while the compass is not locked.
+void MiniMapControl_cl::TurnClips() const
+{
+    const float c = m_cameraYaw;
+    const float h = m_playerHeading;
+    VScaleformDisplayInfo player;
+    player.rotation = m_compassLocked ? -(h + 180.0f) : c - h + 180.0f;
+    m_playerClip.SetDisplayInfo(player);
+    VScaleformDisplayInfo cone;
+    cone.rotation = m_compassLocked ? -(c + 180.0f) : 0.0f;
+    m_cameraClip.SetDisplayInfo(cone);
+    VScaleformDisplayInfo compass;
+    compass.rotation = m_compassLocked ? 0.0f : c;
+    m_compassClip.SetDisplayInfo(compass);
+    Scaleform::Render::Matrix2x4 picture = Scaleform::Render::Matrix2x4::Scaling(m_mapScale, m_mapScale);
+    picture.Append(Scaleform::Render::Matrix2x4::Translation(-m_center.x, -m_center.y));
+    if (!m_compassLocked) picture.Append(Scaleform::Render::Matrix2x4::Rotation(c * kDegreesToRadians));
+    m_pictureClip.SetDisplayMatrix(picture);
+}
+
+// One timer value for every cache, in the layer order, the edge arrows last. The portals' cache is always handed
+// its requests, which are none while its layer is off.
+void MiniMapControl_cl::DriveIconCaches()
+{
     const uint64_t now = VGLGetTimer();
     for (const int32_t layer : kRefreshOrder)
     {
         VUserInterfaceMapIconCache* cache = m_iconCaches[static_cast<size_t>(layer)].get();
         if (!cache) continue;
         cache->Update(now);
-        const bool synchronised = layer == MapIconLayer_Portal || IsLayerShown(layer);
-        if (synchronised)
-        {
-            CollectRequests(layer, m_requests);
-            cache->SyncEntities(*this, m_requests);
-        }
+        if (layer == MapIconLayer_Portal || IsLayerShown(layer)) cache->SyncEntities(*this, RequestsOf(layer));
         cache->ReleaseUnused();
     }
 }
 
-// Every entity of a shown layer, with its squared distance from the centre.
-void MiniMapControl_cl::CollectRequests(int32_t layer, MapIconRequests& requests) const
+const MapIconRequests& MiniMapControl_cl::GetLayerRequests(int32_t layer) const
 {
-    requests.clear();
-    const MapEntityList* entities = m_icons.GetEntities(layer);
-    if (!entities || !IsLayerShown(layer)) return;
-    for (const auto& entity : *entities)
+    static const MapIconRequests kNone;
+    return layer >= 0 && static_cast<size_t>(layer) < kLayerCount ? m_layerRequests[static_cast<size_t>(layer)]
+                                                                  : kNone;
+}
+
+void MiniMapControl_cl::ReadMapClips()
+{
+    const VScaleformValue map = GetMovieValue(kMapClip);
+    map.GetMember("player", m_playerClip);
+    map.GetMember("camera_direction", m_cameraClip);
+    map.GetMember("map", m_pictureClip);
+    map.GetMember("compass", m_compassClip);
+}
+
+void MiniMapControl_cl::LoadPicture(const MapDataEntry& entry) const
+{
+    const std::string path = entry.GetPicturePath();
+    if (path.empty()) return;
+    InvokeMovie(kMapClip, "LoadMapPath", VScaleformValueArg{VScaleformValue(path.c_str())});
+}
+
+void MiniMapControl_cl::LoadSceneMap(const std::u16string& sceneName)
+{
+    if (!HasMovieValue(kMapClip) || !GetMovieValue(kMapClip).IsDisplayObject()) return;
+    CMapDataManager& maps = CMapDataManager::GetInstance();
+    const std::string name = OS::Utf16ToUtf8(sceneName);
+    if (!maps.Load(name)) return;
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (!me) return;
+    CDebugLog& log = *CDebugLog::GetInstance();
+    const hkvVec3 position = me->GetPosition();
+    if (const MapDataEntry* entry = maps.FindMapData(position, MapDataEntry::kTopologyMiniMap))
     {
-        const Scaleform::Render::Point at = entity->GetMapPosition(m_mapScale);
-        const float dx = at.x - m_center.x;
-        const float dy = at.y - m_center.y;
-        requests.push_back({entity.get(), dx * dx + dy * dy});
+        const MapDataEntry* current = maps.GetMiniMapData();
+        if (!current || current->textureFile != entry->textureFile)
+        {
+            LoadPicture(*entry);
+            maps.SetMiniMapData(entry);
+            log.ShowLog(2, "Reporting>> MINIMAP loaded Complete!!");
+        }
+        SetMapName();
     }
+    else
+        log.ShowLog(0, "Please check>> '%s' Can't find the MINIMAP info from user position. ", name.c_str());
+    if (const MapDataEntry* entry = maps.FindMapData(position, MapDataEntry::kTopologyWorldMap))
+    {
+        const MapDataEntry* current = maps.GetWorldMapData();
+        if (!current || current->textureFile != entry->textureFile)
+        {
+            maps.SetWorldMapData(entry);
+            log.ShowLog(2, "Reporting>> WORLDMAP loaded Complete!!");
+        }
+    }
+    else
+        log.ShowLog(0, "Please check>> '%s' Can't find the WORLDMAP info from user position. ", name.c_str());
+}
+
+bool MiniMapControl_cl::IsMazeLoaded()
+{
+    return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
+}
+
+std::u16string MiniMapControl_cl::CurrentSceneMapName()
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const int32_t worldId = GameWorldManager::s_currentWorldId;
+    if (!tables) return {};
+    if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze)
+    {
+        const tb_Maze_Info* row = tables->GetMazeInfo(static_cast<uint16_t>(worldId));
+        return row ? std::u16string(row->mapName) : std::u16string();
+    }
+    const tb_district* row = tables->GetDistrict(static_cast<int16_t>(worldId));
+    return row ? std::u16string(row->mapName) : std::u16string();
+}
+
+void MiniMapControl_cl::RefreshMapArea()
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (!me || !HasMovieValue(kMapClip) || !GetMovieValue(kMapClip).IsDisplayObject()) return;
+    CMapDataManager& maps = CMapDataManager::GetInstance();
+    const MapDataEntry* entry = maps.FindMapData(me->GetPosition(), MapDataEntry::kTopologyMiniMap);
+    if (!entry || entry == maps.GetMiniMapData()) return;
+    LoadPicture(*entry);
+    maps.SetMiniMapData(entry);
+    SetMapName();
+}
+
+// A district's or a maze's name from its row; empty elsewhere or without a row.
+void MiniMapControl_cl::SetMapName()
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const int32_t worldId = GameWorldManager::s_currentWorldId;
+    uint16_t nameId = 0;
+    if (tables && GameWorldManager::s_currentWorldKind == GameWorldManager::kDistrict)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "GetSceneFile>> District Scene Index =  %d", worldId);
+        if (const tb_district* row = tables->GetDistrict(static_cast<int16_t>(worldId))) nameId = row->nameTextId;
+    }
+    else if (tables && GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "GetSceneFile>> Maze Scene Index =  %d", worldId);
+        if (const tb_Maze_Info* row = tables->GetMazeInfo(static_cast<uint16_t>(worldId))) nameId = row->nameTextId;
+    }
+    m_mapName = nameId != 0 ? GetUIString(nameId) : std::u16string();
+    InvokeMovie(kPanelClip, "SetMapName", VScaleformValueArg{VScaleformValue(m_mapName)});
+    RefreshChanelEnabled();
+}
+
+// Only a district allows a channel change here: in the open fields it needs the special event box, which the
+// player does not know yet, and other mazes never allow it.
+void MiniMapControl_cl::RefreshChanelEnabled()
+{
+    const InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || !HasMovieValue(kPanelClip)) return;
+    const bool enabled =
+        GameWorldManager::s_currentWorldKind == GameWorldManager::kDistrict && !panel->IsItemProcessLocked();
+    if (m_chanelMenuEnabled == (enabled ? 1 : 0)) return;
+    m_chanelMenuEnabled = enabled ? 1 : 0;
+    InvokeMovie(kPanelClip, "SetChanelEnabled", VScaleformValueArg{VScaleformValue(enabled)});
 }
 
 void MiniMapControl_cl::Initialize()
@@ -285,10 +436,12 @@ void MiniMapControl_cl::Update(float timeDelta)
     const bool refreshDue = now - m_lastRefreshTime >= kRefreshInterval;
     if (refreshDue) m_lastRefreshTime = now;
     // The timed icons count maze time only: a spawn box's icon in a district stays until it is cleared.
-    if (GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze) AdvanceTimedIcons(timeDelta);
+    if (IsMazeLoaded()) AdvanceTimedIcons(timeDelta);
+    RefreshChanelEnabled();
+    if (refreshDue) RefreshView();
+    RunHelpTalkBox(timeDelta);
     if (refreshDue)
     {
-        RefreshView();
         ShowPlayerPosition();
     }
 }
@@ -317,6 +470,8 @@ void MiniMapControl_cl::UnregisterCallbacks()
 {
     UIObjectOf::UnregisterCallbacks();
     DestroyIconCaches();
+    for (VScaleformValue* clip : {&m_playerClip, &m_cameraClip, &m_pictureClip, &m_compassClip})
+        *clip = VScaleformValue();
     ClearMapLayersOnDeactivate();
     m_icons.Clear(MapIconLayer_Party);
 }
@@ -326,9 +481,13 @@ void MiniMapControl_cl::OnValueRegistered(const char* name)
     if (std::string_view(name) == kMapClip)
     {
         DestroyIconCaches();
+        ReadMapClips();
         CreateIconCaches();
+        // A movie that arrives after the world was entered still shows the world's map.
+        if (const std::u16string mapName = CurrentSceneMapName(); !mapName.empty()) LoadSceneMap(mapName);
         return;
     }
+    if (std::string_view(name) == kHelpAlarmClip) return SetUpHelpAlarm();
     if (std::string_view(name) != kPanelClip) return;
     VScaleformValueArg names(static_cast<uint32_t>(std::size(kCheckBoxNames)));
     for (uint32_t i = 0; i < std::size(kCheckBoxNames); ++i)

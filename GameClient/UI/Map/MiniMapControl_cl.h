@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "GameClient/UI/Map/MapIconRequest.h"
 #include "GameClient/UI/Map/VUserInterfaceMapViewBase.h"
 
+struct MapDataEntry;
 struct STChannelListInfo;
 class VUserInterfaceMapIconCache;
 
@@ -35,8 +37,19 @@ public:
     static constexpr float kSpawnBoxIconSeconds = 3.0f;
     static constexpr size_t kLayerCount = 22;
     static constexpr const char* kPanelClip = "MinimapPanel";
+    static constexpr const char* kHelpAlarmClip = "HelpAlarm";
     // The view is refreshed at most this often (seconds).
     static constexpr float kRefreshInterval = 0.04f;
+    // A redraw at least this often (seconds), changed or not.
+    static constexpr float kRedrawInterval = 0.033f;
+    // Outside this square around the centre an entity of a layer with arrows is drawn at the edge.
+    static constexpr float kArrowSquare = 100.0f;
+    static constexpr float kNoArrowSquare = 120.0f;
+    // Each help hint shows this long, with the pause between two hints.
+    static constexpr float kTalkBoxSeconds = 5.0f;
+    static constexpr float kTalkBoxPause = 0.5f;
+    // The world-mode event's map, which the district alarm leads to.
+    static constexpr int32_t kEventMazeId = 30031;
 
     static constexpr const char* kClassName = "MiniMapControl_cl";
     static const MovieCallbackRows<MiniMapControl_cl> kCallbacks;
@@ -49,6 +62,39 @@ public:
     void OnValueRegistered(const char* name) override;
     // Drops every icon that shows only for a while (their icons stay until cleared).
     void ClearAll() override;
+
+    // The map data of the scene just entered (its map-data name from the district's or maze's row) and the
+    // pictures of the entries that hold the local player; nothing before the movie has handed over its map clip.
+    void LoadSceneMap(const std::u16string& sceneName);
+    // The map-data name of the current district's or maze's row; empty without one.
+    static std::u16string CurrentSceneMapName();
+    // Whether the world loaded is a maze.
+    static bool IsMazeLoaded();
+    // Every frame: the minimap picture follows the player into the entry whose box holds it.
+    void RefreshMapArea();
+    // The frame shows the current district's or maze's name, and the channel menu is judged again.
+    void SetMapName();
+    // Whether the channel menu may be used (in a district, while no item process runs); the movie hears of a
+    // change only, and of the first state.
+    void RefreshChanelEnabled();
+    // The name the frame shows.
+    const std::u16string& GetMapName() const { return m_mapName; }
+    float GetPlayerHeading() const { return m_playerHeading; }
+
+    // The help alarm below the map: its count and the talk box that shows each queued hint for 5 seconds, with
+    // half a second between two hints. Help id 0 shows the queue's front again.
+    void SetHelpAlarm(bool visible, int32_t count, int32_t helpId);
+    void SetHelpAlarmCount(int32_t count) const;
+    void SetHelpAlarmText(int32_t helpId) const;
+    void ResetHelpAlarmQueue();
+    bool IsHelpTalkBoxShown() const { return m_talkBoxShown; }
+    const std::deque<int32_t>& GetHelpQueue() const { return m_helpQueue; }
+    // The district alarm of the world-mode event and the raid alarm.
+    void SetVisibleDistrictAlarm(bool visible) const;
+    void SetDistrictAlarm(const std::u16string& text) const;
+    void SetVisibleRaidAlarm(bool visible) const;
+    void SetRaidAlarmText(const std::u16string& text) const;
+    void SetVisibleRaidAlarmText(bool visible) const;
 
     MapIconLists& GetMapIcons() { return m_icons; }
     const MapIconLists& GetMapIcons() const { return m_icons; }
@@ -102,6 +148,8 @@ public:
     bool IsIconDataEnabled() const override { return false; }
     // The layer's icon cache; null for a layer without icons or while the movie is not set up.
     const VUserInterfaceMapIconCache* GetIconCache(int32_t layer) const;
+    // What the layer's icon cache was last handed; empty for a layer out of range.
+    const MapIconRequests& GetLayerRequests(int32_t layer) const;
     int32_t GetZoomStep() const { return m_zoomStep; }
     float GetRegisteredViewRadius() const { return m_registeredRadius; }
 
@@ -118,9 +166,31 @@ private:
     void ShowPlayerPosition();
     void CreateIconCaches();
     void DestroyIconCaches();
-    // The centre, the radius and the transform of the view, then every cache driven with its layer's entities.
+    // The centre, the radius and the transform of the view, then, when anything changed, the layers' requests,
+    // the clips turned and every cache driven with its layer's requests.
     void RefreshView();
-    void CollectRequests(int32_t layer, MapIconRequests& requests) const;
+    void ReadMapClips();
+    void LoadPicture(const MapDataEntry& entry) const;
+    void TurnClips() const;
+    void DriveIconCaches();
+    // The layer refresh: each shown layer's entities as requests, things outside the view at its edge with
+    // an arrow where the layer has arrows.
+    void RefreshLayers();
+    struct Placement
+    {
+        bool keepAll = false;
+        bool arrows = false;
+        int32_t companionLayer = 0;
+    };
+    void BuildLayer(int32_t layer, const Placement& placement);
+    bool PlaceEntity(VUserInterfaceMapEntity& entity, int32_t layer, const Placement& placement);
+    Scaleform::Render::Point FindEdgePoint(const Scaleform::Render::Point& entity) const;
+    void ApplyMonsterRules(VUserInterfaceMapEntity& entity);
+    MapIconRequests& RequestsOf(int32_t layer) { return m_layerRequests[static_cast<size_t>(layer)]; }
+    void RunHelpTalkBox(float timeDelta);
+    void SetUpHelpAlarm();
+    // Whether a call on the alarm clip reaches it.
+    bool HasHelpAlarm() const { return HasMovieValue(kHelpAlarmClip); }
 
     void _OnRegisterView(const VOnExternalInterfaceCall& call);
     void _OnZoom(const VOnExternalInterfaceCall& call);
@@ -129,6 +199,10 @@ private:
     void _OnScroll(const VOnExternalInterfaceCall& call);
     void _OnChannelMenuChange(const VOnExternalInterfaceCall& call);
     void _OnTotalMapButtonClick(const VOnExternalInterfaceCall& call);
+    void _OnClickAlarm(const VOnExternalInterfaceCall& call);
+    void _OnClickDailyMissionAlarm(const VOnExternalInterfaceCall& call);
+    void _OnClickWeeklyMissionAlarm(const VOnExternalInterfaceCall& call);
+    void _OnClickDistrictAlarm(const VOnExternalInterfaceCall& call);
 
     MapIconLists m_icons{{MapIconLayer_Party, MapIconLayer_League, MapIconLayer_Portal, MapIconLayer_Npc,
                           MapIconLayer_Monster, MapIconLayer_NpcProtect, MapIconLayer_Arrow, MapIconLayer_QuestMain,
@@ -137,10 +211,26 @@ private:
                           MapIconLayer_QuestRepeat},
                          &MiniMapControl_cl::MakeEntity};
     std::array<std::unique_ptr<VUserInterfaceMapIconCache>, kLayerCount> m_iconCaches;
-    MapIconRequests m_requests;
+    std::array<MapIconRequests, kLayerCount> m_layerRequests;
+    // The clips of the map clip that turn with the player and the camera, kept from set-up.
+    VScaleformValue m_playerClip;
+    VScaleformValue m_cameraClip;
+    VScaleformValue m_pictureClip;
+    VScaleformValue m_compassClip;
     Scaleform::Render::Matrix2x4 m_viewMatrix;
     Scaleform::Render::Point m_center;
     float m_viewRadius = 0.0f;
+    float m_playerHeading = 0.0f;
+    float m_cameraYaw = 0.0f;
+    float m_lastRedrawTime = 0.0f;
+    bool m_talkBoxShown = false;
+    bool m_nextTextPending = false;
+    float m_talkBoxTimer = 0.0f;
+    float m_talkBoxPeriod = kTalkBoxSeconds;
+    std::deque<int32_t> m_helpQueue;
+    std::u16string m_mapName;
+    // -1 until the menu's state has been sent, then 0 or 1.
+    int32_t m_chanelMenuEnabled = -1;
     std::vector<TimedIcon> m_timedIcons;
     std::array<bool, kLayerCount> m_layerShown{};
     int32_t m_zoomStep = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ protected:
     void SetUp() override
     {
         InGamePanelFixture::SetUp();
+        ScaleformMovieScript script;
+        script.Clip("MiniMap").Clip("MinimapPanel").Clip("HelpAlarm");
+        for (const char* function : {"HelpAlarmVisible", "HelpTalkBoxVisible", "HelpAlarmCount", "SetHelpAlarmText"})
+            script.Define("HelpAlarm", function);
+        script.OnLoad("onLoadMap", {ClipArg("MiniMap")});
+        script.OnLoad("onLoadHelpAlarm", {ClipArg("HelpAlarm")});
+        movies.RegisterMovieScript("minimap.gfx", script);
         Activate();
         PumpAndUpdate();
         ASSERT_NE(FindDialog<MiniMapControl_cl>(), nullptr);
@@ -138,5 +146,52 @@ TEST_F(HelpAlarmStateTest, ASeparatorInTheCharacterNameStaysInsideTheUserDataFol
     EXPECT_EQ(CHelpDataManager::StateFilePath(), dataRoot.Path() + "/UserData/.._RiaHelper.dat");
     EXPECT_TRUE(help.CompleteHelpAlarm(9));
     EXPECT_EQ(StoredState(5, ".._Ria"), "2");
+}
+
+TEST_F(HelpAlarmStateTest, EachQueuedHintShowsForFiveSecondsWithHalfASecondBetweenTwo)
+{
+    std::vector<tb_Help> rows = {HelpRow(5, 1, 1), HelpRow(6, 1, 2), HelpRow(7, 1, 3)};
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        rows[i].titleTextId = static_cast<uint16_t>(901 + i);
+        uiStrings[static_cast<uint16_t>(901 + i)] = std::u16string(u"Hint ") + static_cast<char16_t>(u'1' + i);
+    }
+    uiStrings[49500] = u"(click)";
+    LoadTopics(rows);
+    uiText.Load();
+    Testing::MakeLocalPlayer(objects, 1, "Ria");
+    ASSERT_TRUE(help.Load());
+    for (const int32_t slot : {1, 2, 3})
+        ASSERT_TRUE(help.CompleteHelpAlarm(slot));
+    MiniMapControl_cl* minimap = FindDialog<MiniMapControl_cl>();
+    const size_t before = Container()->InvocationsOn("HelpAlarm").size();
+    for (const int32_t id : {5, 6, 7})
+        minimap->SetHelpAlarm(true, 3, id);
+    EXPECT_EQ(minimap->GetHelpQueue(), (std::deque<int32_t>{5, 6, 7}));
+    EXPECT_EQ(Calls("HelpAlarm", "SetHelpAlarmText", before), (std::vector<std::vector<std::string>>{{"Hint 1 (click)"}}))
+        << "a hint queued behind another leaves the shown text";
+
+    CGeneral::GetInstance()->m_iWorldReady = 1;
+    // Quarter seconds add up exactly; the step at which each text shows and the box hides.
+    std::vector<std::string> events;
+    const auto hides = [this] {
+        size_t count = 0;
+        for (const auto& args : Calls("HelpAlarm", "HelpTalkBoxVisible"))
+            count += args == std::vector<std::string>{"false"} ? 1 : 0;
+        return count;
+    };
+    for (int step = 1; step <= 80; ++step)
+    {
+        const size_t texts = Calls("HelpAlarm", "SetHelpAlarmText").size();
+        const size_t hidden = hides();
+        minimap->Update(0.25f);
+        if (hides() > hidden) events.push_back(std::to_string(step) + ":hide");
+        if (Calls("HelpAlarm", "SetHelpAlarmText").size() > texts)
+            events.push_back(std::to_string(step) + ":" + Calls("HelpAlarm", "SetHelpAlarmText").back()[0]);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"20:hide", "22:Hint 2 (click)", "42:hide", "44:Hint 3 (click)",
+                                                "64:hide"}));
+    EXPECT_FALSE(minimap->IsHelpTalkBoxShown()) << "after the last hint the box stays hidden";
+    EXPECT_TRUE(minimap->GetHelpQueue().empty());
 }
 } // namespace

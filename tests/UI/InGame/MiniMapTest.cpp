@@ -9,14 +9,21 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MapIconLists.h"
+#include "GameClient/UI/Map/VUserInterfaceMapEntity.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/Engine/VisFile.h"
 #include "tests/Support/PeerSocket.h"
+#include "tests/Support/TempDir.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 namespace
@@ -35,7 +42,13 @@ protected:
         uiText.Load();
         ScaleformMovieScript script;
         script.Clip("MiniMap").Clip("MinimapPanel").Clip("HelpAlarm");
-        for (const char* function : {"SetCheckBoxName", "SetCheckBoxSelect", "SetChanelMenu", "SetChanelSelect", "SetMyPosition"})
+        for (const char* clip : {"MiniMap.player", "MiniMap.camera_direction", "MiniMap.map", "MiniMap.compass",
+                                 "MiniMap.icons_NPC_layer", "MiniMap.icons_party_layer", "MiniMap.icons_arrow_layer"})
+            script.Clip(clip);
+        script.LibrarySymbol("NPC_icon").LibrarySymbol("party_icon").LibrarySymbol("arrow_icon");
+        script.Define("MiniMap", "LoadMapPath");
+        for (const char* function : {"SetCheckBoxName", "SetCheckBoxSelect", "SetChanelMenu", "SetChanelSelect",
+                                     "SetMyPosition", "SetChanelEnabled", "SetMapName"})
             script.Define("MinimapPanel", function);
         script.OnLoad("onLoadMap", {ClipArg("MiniMap")});
         script.OnLoad("onLoadMinimap", {ClipArg("MinimapPanel")});
@@ -166,9 +179,10 @@ TEST_F(MiniMapTest, AChannelFromTheMenuIsAskedOfTheServerAndOneBeyondTheListIsNo
     ASSERT_TRUE(Testing::ConnectToPeer(Socket(), peer));
     Socket().SetChannelList({3, 5, 8});
     Call("onChanelMenuChange", {3});
+    Call("onChanelMenuChange", {-1});
     Call("onChanelMenuChange", {1});
     const auto sent = Testing::SentBeforeMarker(Socket(), peer);
-    ASSERT_EQ(sent.size(), 1u) << "index 3 is beyond the list";
+    ASSERT_EQ(sent.size(), 1u) << "index 3 is beyond the list and -1 before it";
     EXPECT_EQ(sent[0].Main(), 241);
     EXPECT_EQ(sent[0].Sub(), 2);
     EXPECT_EQ(sent[0].Fields(), (std::vector<uint8_t>{5, 0}));
@@ -220,5 +234,224 @@ TEST_F(MiniMapTest, TheMoviesTeardownTakesTheIconsWithItButTheSocialItems)
     Call("MinimapScroll", {100});
     EXPECT_FLOAT_EQ(minimap->GetMapScale(), 1.0f) << "the frame's calls reach nothing any more";
     minimap->GetMapIcons().Clear(MapIconLayer_Social);
+}
+
+// A map whose picture units are world units (y turned over): a world position (x, y) is the map position
+// (x, 1000 - y), so that the view's distances can be read off the world positions.
+class MiniMapViewTest : public MiniMapTest
+{
+protected:
+    void SetUp() override
+    {
+        MiniMapTest::SetUp();
+        root.Write("Map/View.xml", "<MapContents><MapData><Title>view</Title><MapTopology>MiniMap</MapTopology>"
+                                   "<TextureFile>Map/view_mini.dds</TextureFile><TopPosition>(0,0,0)</TopPosition>"
+                                   "<BottomPosition>(1000,1000,0)</BottomPosition><TopPosition2D>(0,1000)"
+                                   "</TopPosition2D><BottomPosition2D>(1000,0)</BottomPosition2D></MapData>"
+                                   "</MapContents>");
+        Vision::File.AddDataDirectory(root.Path());
+        me = objects.CreatePlayer(hkvVec3(500, 500, 0), "Me", 1, 1, true, 0).GetPtr();
+        ASSERT_NE(me, nullptr);
+        Call("lockMiniMapCompass", {true});
+    }
+    void TearDown() override
+    {
+        for (const int32_t layer : {MapIconLayer_Party, MapIconLayer_Arrow, MapIconLayer_Npc})
+            minimap->GetMapIcons().Clear(layer);
+        CMapDataManager::GetInstance().Clear();
+        Vision::File.RemoveDataDirectory(root.Path());
+        objects.DestroyMyPlayer();
+        Vision::GetTimer()->SetTime(start);
+        MiniMapTest::TearDown();
+    }
+    // One frame a little later than the last, past the next refresh.
+    void Frame()
+    {
+        at += 0.05f;
+        Vision::GetTimer()->SetTime(start + at);
+        minimap->Update(0.05f);
+    }
+    const MapIconRequest* RequestFor(int32_t layer, uint32_t id) const
+    {
+        for (const MapIconRequest& request : minimap->GetLayerRequests(layer))
+            if (request.entity->m_id == id) return &request;
+        return nullptr;
+    }
+
+    Testing::TempDir root;
+    CObjectMng objects;
+    CPlayer* me = nullptr;
+    const float start = Vision::GetTimer()->GetTime();
+    float at = 1.0f;
+};
+
+TEST_F(MiniMapViewTest, TheSceneMapLoadsThePictureOfTheEntryThatHoldsThePlayer)
+{
+    const size_t loads = InGamePanelFixture::Calls("MiniMap", "LoadMapPath").size();
+    minimap->LoadSceneMap(u"Map/View");
+    EXPECT_EQ(InGamePanelFixture::Calls("MiniMap", "LoadMapPath").size(), loads + 1);
+    EXPECT_EQ(InGamePanelFixture::Calls("MiniMap", "LoadMapPath").back(), std::vector<std::string>{"view_mini.png"});
+    ASSERT_NE(CMapDataManager::GetInstance().GetMiniMapData(), nullptr);
+    minimap->RefreshMapArea();
+    minimap->LoadSceneMap(u"Map/View");
+    EXPECT_EQ(InGamePanelFixture::Calls("MiniMap", "LoadMapPath").size(), loads + 1)
+        << "the same entry is not loaded again";
+}
+
+TEST_F(MiniMapViewTest, TheViewRadiusIsTheRegisteredOneOverTheMapScale)
+{
+    Call("registerMiniMapView", {0, 143});
+    Call("MinimapScroll", {50});
+    Frame();
+    EXPECT_FLOAT_EQ(minimap->GetViewRadius(), 64.0f);
+    EXPECT_FLOAT_EQ(minimap->GetViewRadiusSquared(), 4096.0f);
+}
+
+TEST_F(MiniMapViewTest, ThingsOutsideTheViewStandAtItsEdgeWithAnArrowAndComeBackWithout)
+{
+    minimap->LoadSceneMap(u"Map/View");
+    const struct
+    {
+        uint32_t id;
+        float worldY;
+        bool inView;
+        float mapY;
+    } cases[] = {{11, 1000, false, 400}, {12, 620, false, 400}, {13, 550, true, 450}};
+    for (const auto& c : cases)
+    {
+        ASSERT_NE(objects.CreatePlayer(hkvVec3(500, c.worldY, 0), "Other", 1, c.id, false, 0).GetPtr(), nullptr);
+        minimap->GetMapIcons().Add(MapIconLayer_Party, c.id);
+    }
+    Frame();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        const MapIconRequest* request = RequestFor(MapIconLayer_Party, c.id);
+        ASSERT_NE(request, nullptr);
+        const float distance = 500.0f - (1000.0f - c.worldY);
+        EXPECT_FLOAT_EQ(request->value, distance * distance);
+        const VUserInterfaceMapEntity& entity = *request->entity;
+        const Scaleform::Render::Point position = entity.GetMapPosition(1.0f);
+        EXPECT_NEAR(position.x, 500.0f, 0.01f);
+        EXPECT_NEAR(position.y, c.mapY, 0.01f) << "100 from the centre at the edge";
+        EXPECT_EQ(entity.m_positionMode,
+                  c.inView ? VUserInterfaceMapEntity::kModeFollow : VUserInterfaceMapEntity::kModeFixed);
+        const MapIconRequest* arrow = RequestFor(MapIconLayer_Arrow, c.id);
+        EXPECT_EQ(arrow != nullptr, !c.inView);
+        if (arrow)
+        {
+            EXPECT_NEAR(arrow->entity->GetMapPosition(1.0f).y, 400.0f, 0.01f);
+        }
+    }
+    objects.CreatePlayer(hkvVec3(500, 560, 0), "Other", 1, 11, false, 0);
+    Frame();
+    EXPECT_EQ(RequestFor(MapIconLayer_Arrow, 11), nullptr) << "back in view, its arrow goes";
+    EXPECT_FALSE(minimap->GetMapIcons().Contains(MapIconLayer_Arrow, 11));
+    EXPECT_EQ(RequestFor(MapIconLayer_Party, 11)->entity->m_positionMode, VUserInterfaceMapEntity::kModeFollow);
+    for (const auto& c : cases)
+        objects.DestroyPlayer(c.id);
+}
+
+TEST_F(MiniMapViewTest, ALayerWithoutArrowsShowsWhatLiesWithinOneHundredAndTwentyOnly)
+{
+    minimap->LoadSceneMap(u"Map/View");
+    ASSERT_NE(objects.CreatePlayer(hkvVec3(500, 610, 0), "Near", 1, 21, false, 0).GetPtr(), nullptr);
+    ASSERT_NE(objects.CreatePlayer(hkvVec3(500, 630, 0), "Far", 1, 22, false, 0).GetPtr(), nullptr);
+    minimap->GetMapIcons().Add(MapIconLayer_Npc, 21);
+    minimap->GetMapIcons().Add(MapIconLayer_Npc, 22);
+    Frame();
+    EXPECT_NE(RequestFor(MapIconLayer_Npc, 21), nullptr);
+    EXPECT_EQ(RequestFor(MapIconLayer_Npc, 22), nullptr);
+    EXPECT_TRUE(minimap->GetLayerRequests(MapIconLayer_Arrow).empty());
+    objects.DestroyPlayer(21);
+    objects.DestroyPlayer(22);
+}
+
+TEST_F(MiniMapViewTest, TheViewIsRefreshedAtMostEveryFourHundredthsAndTheClipsTurnWithTheLockedCompass)
+{
+    minimap->LoadSceneMap(u"Map/View");
+    me->SetDestYawMode(90.0f, 0);
+    Frame();
+    VScaleformValue player;
+    ASSERT_TRUE(minimap->GetMovieValue(MiniMapControl_cl::kMapClip).GetMember("player", player));
+    VScaleformDisplayInfo info;
+    ASSERT_TRUE(player.GetDisplayInfo(info));
+    EXPECT_DOUBLE_EQ(info.rotation.value_or(0.0), -270.0);
+    me->SetDestYawMode(0.0f, 0);
+    at += 0.01f;
+    Vision::GetTimer()->SetTime(start + at);
+    minimap->Update(0.01f);
+    ASSERT_TRUE(player.GetDisplayInfo(info));
+    EXPECT_DOUBLE_EQ(info.rotation.value_or(0.0), -270.0) << "no second refresh within 0.04 s";
+    Frame();
+    ASSERT_TRUE(player.GetDisplayInfo(info));
+    EXPECT_DOUBLE_EQ(info.rotation.value_or(0.0), -180.0);
+}
+
+TEST_F(MiniMapViewTest, TheMoviesTeardownRemovesEveryIconClipItAttached)
+{
+    minimap->LoadSceneMap(u"Map/View");
+    ASSERT_NE(objects.CreatePlayer(hkvVec3(500, 520, 0), "Near", 1, 31, false, 0).GetPtr(), nullptr);
+    minimap->GetMapIcons().Add(MapIconLayer_Npc, 31);
+    Frame();
+    VScaleformValue layer;
+    ASSERT_TRUE(minimap->GetMovieValue(MiniMapControl_cl::kMapClip).GetMember("icons_NPC_layer", layer));
+    for (int n = 0; n < MiniMapControl_cl::kIconRefillCount; ++n)
+        EXPECT_TRUE(layer.HasMember("NPC_icon" + std::to_string(n))) << n;
+    minimap->UnregisterCallbacks();
+    for (int n = 0; n < MiniMapControl_cl::kIconRefillCount; ++n)
+        EXPECT_FALSE(layer.HasMember("NPC_icon" + std::to_string(n))) << n;
+    objects.DestroyPlayer(31);
+}
+
+TEST_F(MiniMapTest, TheDistrictAlarmLeadsToTheEventMapFromADistrictOnlyAfterAConfirmAndNeverFromItself)
+{
+    for (const uint16_t id : {55063, 60296})
+    {
+        popups[id].id = id;
+        popups[id].buttonCount = 2;
+    }
+    uiText.Load();
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int32_t zoneId = world.m_zoneId;
+    const int32_t zoneKind = world.m_zoneKind;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_NE(box, nullptr);
+    const struct
+    {
+        int32_t zoneId;
+        int32_t zoneKind;
+        int32_t boxId;
+    } cases[] = {{MiniMapControl_cl::kEventMazeId, 1, 0}, {2, 0, 60296}, {10001, 1, 55063}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.zoneId);
+        world.m_zoneId = c.zoneId;
+        world.m_zoneKind = c.zoneKind;
+        ASSERT_TRUE(Call("onClickDistrictAlarm", {}));
+        EXPECT_EQ(box->GetCurrentBoxId(), c.boxId);
+        if (c.boxId != 0) box->RemoveMessageBox(c.boxId);
+    }
+    world.m_zoneId = zoneId;
+    world.m_zoneKind = zoneKind;
+}
+
+TEST_F(MiniMapTest, TheChannelMenuIsUsableInADistrictWhileNoItemProcessRunsAndTheMovieHearsOfChangesOnly)
+{
+    const int32_t worldKind = GameWorldManager::s_currentWorldKind;
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    minimap->RefreshChanelEnabled();
+    ASSERT_FALSE(Calls("SetChanelEnabled").empty()) << "the first state is always sent";
+    EXPECT_EQ(Calls("SetChanelEnabled").back(), std::vector<std::string>{"true"});
+    const size_t before = CallCount();
+    minimap->RefreshChanelEnabled();
+    panel->SetItemProcessLock(true);
+    minimap->RefreshChanelEnabled();
+    panel->SetItemProcessLock(false);
+    minimap->RefreshChanelEnabled();
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    minimap->RefreshChanelEnabled();
+    GameWorldManager::s_currentWorldKind = worldKind;
+    EXPECT_EQ(Calls("SetChanelEnabled", before), (Args{{"false"}, {"true"}, {"false"}})) << "changes only";
 }
 } // namespace

@@ -1,0 +1,188 @@
+// The minimap's layer refresh: on every redraw each shown layer's entities become the requests its icon cache
+// shows. What lies outside the view is left out, or, in a layer with arrows, drawn at the edge of the view along
+// the line to the player, with an arrow there.
+#include <cmath>
+
+#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Map/MapEntityList.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/UI/Map/VUserInterfaceMapEntity.h"
+
+namespace
+{
+// The edge search starts this far from the player toward the entity, and walks toward the player in steps of
+// six units, at most seven, until it is inside the view; then outward one unit at a time, at most six.
+constexpr float kEdgeStart = 140.0f;
+constexpr float kEdgeStep = 6.0f;
+constexpr int32_t kEdgeInwardSteps = 7;
+constexpr int32_t kEdgeOutwardSteps = 6;
+// A monster whose display flags carry this bit is hidden from the minimap.
+constexpr uint8_t kHiddenFromMinimap = 4;
+
+// The monster's icon frame by its grade; the grades that keep their edge arrow when outside.
+int32_t MinimapMonsterFrame(int32_t grade)
+{
+    switch (grade)
+    {
+    case 3:
+        return 5;
+    case 4:
+        return 3;
+    case 7:
+        return 7;
+    case 8:
+        return 9;
+    case 9:
+        return 11;
+    default:
+        return 1;
+    }
+}
+
+bool MinimapKeepsArrow(int32_t frame)
+{
+    return frame == 3 || frame == 9 || frame == 11;
+}
+
+// A live mover shows while it is visible or only hidden by the visibility limit.
+bool IsMinimapEligible(const VUserInterfaceMapEntity& entity)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMover* mover = objects ? objects->GetMoverObject(entity.m_id) : nullptr;
+    if (!mover) return true;
+    return mover->GetVisibleBitmask() != 0 || mover->IsStatus(OBJ_STATUS_VIEW_LIMIT) != 0;
+}
+} // namespace
+
+void MiniMapControl_cl::RefreshLayers()
+{
+    for (MapIconRequests& requests : m_layerRequests)
+        requests.clear();
+    if (!CObjectMng::FindMyPlayer()) return;
+    const bool maze = IsMazeLoaded();
+    BuildLayer(MapIconLayer_Monster, {true, true, 0});
+    BuildLayer(MapIconLayer_Party, {false, true, 0});
+    BuildLayer(MapIconLayer_League, {false, true, 0});
+    BuildLayer(MapIconLayer_Npc, {false, false, 0});
+    BuildLayer(MapIconLayer_NpcProtect, {false, false, 0});
+    BuildLayer(MapIconLayer_Portal, {false, maze, 0});
+    for (const int32_t layer :
+         {MapIconLayer_QuestMain, MapIconLayer_QuestSub, MapIconLayer_QuestHelper, MapIconLayer_QuestRepeat})
+        BuildLayer(layer, {false, true, MapIconLayer_Npc});
+    BuildLayer(MapIconLayer_Spawn, {false, true, 0});
+    BuildLayer(MapIconLayer_QuestObject, {false, true, 0});
+    if (!maze)
+    {
+        BuildLayer(MapIconLayer_QuestLink, {false, true, MapIconLayer_Portal});
+        // A social item's entity carries its social-item id, which names no mover, so its position is not known
+        // here: every listed item is kept rather than dropped as outside.
+        BuildLayer(MapIconLayer_Social, {true, false, 0});
+    }
+}
+
+void MiniMapControl_cl::BuildLayer(int32_t layer, const Placement& placement)
+{
+    const MapEntityList* entities = m_icons.GetEntities(layer);
+    if (!entities || !IsLayerShown(layer)) return;
+    for (const auto& entity : *entities)
+    {
+        if (!IsMinimapEligible(*entity)) continue;
+        PlaceEntity(*entity, layer, placement);
+        if (layer == MapIconLayer_Monster) ApplyMonsterRules(*entity);
+    }
+}
+
+// A monster gone keeps its first placement; a hidden one or one without its row goes; the others show their
+// grade's frame (one more as a quest target) and only the strong ones keep an edge icon and an arrow.
+void MiniMapControl_cl::ApplyMonsterRules(VUserInterfaceMapEntity& entity)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMonster* monster = objects ? objects->GetMonster(entity.m_id) : nullptr;
+    if (!monster) return;
+    MapIconRequests& requests = RequestsOf(MapIconLayer_Monster);
+    requests.pop_back();
+    const tb_Monster* row = monster->GetRow();
+    if (!row || (row->flags & kHiddenFromMinimap) != 0) return;
+    const int32_t frame = MinimapMonsterFrame(row->grade);
+    entity.m_frame = frame + (CQuestMgr::GetInstance().IsQuestTargetObject(row) ? 1 : 0);
+    const bool inView = PlaceEntity(entity, MapIconLayer_Monster, {false, true, 0});
+    if (inView || MinimapKeepsArrow(frame)) return;
+    requests.pop_back();
+    const VUserInterfaceMapEntity* arrow = m_icons.Find(MapIconLayer_Arrow, entity.m_id);
+    std::erase_if(RequestsOf(MapIconLayer_Arrow),
+                  [arrow](const MapIconRequest& request) { return request.entity == arrow; });
+    m_icons.Remove(MapIconLayer_Arrow, entity.m_id);
+}
+
+// True when the entity is in view (or kept as such); false when it is drawn at the edge or left out.
+bool MiniMapControl_cl::PlaceEntity(VUserInterfaceMapEntity& entity, int32_t layer, const Placement& placement)
+{
+    const Scaleform::Render::Point e = entity.GetMapPosition(m_mapScale, VUserInterfaceMapEntity::kModeFollow);
+    const Scaleform::Render::Point d{m_center.x - e.x, m_center.y - e.y};
+    const float distanceSquared = d.x * d.x + d.y * d.y;
+    const Scaleform::Render::Point v = m_viewMatrix.Transform(e);
+    const float limit = placement.arrows ? kArrowSquare : kNoArrowSquare;
+    if (placement.keepAll || (std::fabs(v.x) < limit && std::fabs(v.y) < limit))
+    {
+        entity.m_positionMode = VUserInterfaceMapEntity::kModeFollow;
+        RequestsOf(layer).push_back({&entity, distanceSquared});
+        if (placement.arrows) m_icons.Remove(MapIconLayer_Arrow, entity.m_id);
+        return true;
+    }
+    if (!placement.arrows) return false;
+    const Scaleform::Render::Point q = FindEdgePoint(e);
+    const hkvVec3 position(q.x, q.y, 0.0f);
+    const hkvVec3 origin(m_center.x, m_center.y, 0.0f);
+    const auto pin = [&](VUserInterfaceMapEntity& pinned, int32_t into)
+    {
+        pinned.m_positionMode = VUserInterfaceMapEntity::kModeFixed;
+        pinned.m_position = position;
+        pinned.m_origin = origin;
+        RequestsOf(into).push_back({&pinned, distanceSquared});
+    };
+    pin(entity, layer);
+    m_icons.Add(MapIconLayer_Arrow, entity.m_id);
+    if (VUserInterfaceMapEntity* arrow = m_icons.Find(MapIconLayer_Arrow, entity.m_id)) pin(*arrow, MapIconLayer_Arrow);
+    if (placement.companionLayer != 0)
+        if (VUserInterfaceMapEntity* companion = m_icons.Find(placement.companionLayer, entity.m_id))
+            pin(*companion, placement.companionLayer);
+    return false;
+}
+
+// Where the line from the entity's map position to the player crosses the edge of the view's square.
+Scaleform::Render::Point MiniMapControl_cl::FindEdgePoint(const Scaleform::Render::Point& e) const
+{
+    const Scaleform::Render::Point& p = m_center;
+    const float dx = p.x - e.x;
+    const float dy = p.y - e.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    if (length <= 0.0f) return e;
+    const Scaleform::Render::Point n{dx / length, dy / length};
+    Scaleform::Render::Point q = e;
+    if (length * length > kEdgeStart * kEdgeStart) q = {p.x - kEdgeStart * n.x, p.y - kEdgeStart * n.y};
+    const auto inside = [this](const Scaleform::Render::Point& at)
+    {
+        const Scaleform::Render::Point v = m_viewMatrix.Transform(at);
+        return std::fabs(v.x) < kArrowSquare && std::fabs(v.y) < kArrowSquare;
+    };
+    const auto outside = [this](const Scaleform::Render::Point& at)
+    {
+        const Scaleform::Render::Point v = m_viewMatrix.Transform(at);
+        return std::fabs(v.x) > kArrowSquare || std::fabs(v.y) > kArrowSquare;
+    };
+    Scaleform::Render::Point s = q;
+    for (int32_t step = 0; step < kEdgeInwardSteps; ++step)
+    {
+        s = {s.x + kEdgeStep * n.x, s.y + kEdgeStep * n.y};
+        if (!inside(s)) continue;
+        for (int32_t out = 0; out < kEdgeOutwardSteps && !outside(s); ++out)
+            s = {s.x - n.x, s.y - n.y};
+        return {s.x + n.x, s.y + n.y};
+    }
+    return q;
+}
