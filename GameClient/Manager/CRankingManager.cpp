@@ -22,6 +22,10 @@ constexpr const char16_t* kSeasonTitleFallback = u"시즌랭킹";
 constexpr uint8_t kRankedRaidKinds[] = {2, 8};
 constexpr size_t kTowerOwnValues = 15;
 constexpr int32_t kTowerSlots = 5;
+// The pages of the ranking window that show the lists of the time attacks, the tower chapters and District 6.
+constexpr int32_t kRaidPage = 1;
+constexpr int32_t kTowerPage = 2;
+constexpr int32_t kDistrict6Page = 3;
 
 bool FindText(uint16_t textId, std::u16string& text)
 {
@@ -199,6 +203,7 @@ void CRankingManager::ReceiveCasualRaidRankingList(const STRankTimeAttackList& l
     for (const CasualRaidRanker& ranker : list.ranks)
         AddCasualRaidRankerInfo(ranker);
     EndAddCasualRaidRankerInfo(list.mazeId);
+    if (m_view) m_view->RefreshPageIfShown(kRaidPage, list.mazeId);
 }
 
 bool CRankingManager::SetCasualRaidMyRankingInfo(int32_t mazeId, uint16_t rank, int32_t result)
@@ -274,6 +279,7 @@ void CRankingManager::ReceiveInfiniteTowerRanking(const STRankTowerList* list)
     BeginSteelGraveChapterRankerInfo(list->chapterId);
     for (const STRankTowerSlot& slot : list->slots)
         AddSteelGraveChapterRankerInfo(slot.ranker);
+    if (m_view) m_view->RefreshPageIfShown(kTowerPage, list->chapterId);
 }
 
 void CRankingManager::BeginSteelGraveChapterRankerInfo(int32_t chapterId)
@@ -312,6 +318,7 @@ void CRankingManager::ReceivePvPRanking(const STRankPvpList* list)
     pvp.entries = list->ranks;
     SortByRank(pvp.entries);
     pvp.loaded = 1;
+    if (m_view) m_view->RefreshPageIfShown(kDistrict6Page, list->kind);
 }
 
 void CRankingManager::ClearOperationRankings(bool keep)

@@ -14,6 +14,9 @@ public:
     virtual void ToggleRankingDialog() = 0;
     // Draws an operation's ranking in the open ranking window.
     virtual void UpdateOperationRankingInfo(uint32_t operationId) = 0;
+    // A list just stored for a page of the ranking window (1 raid, 2 tower chapter, 3 District 6) and its key; the
+    // window redraws it only when that page and key are on screen.
+    virtual void RefreshPageIfShown(int32_t page, int32_t key) = 0;
     // The operation page's take-reward button, when the ranking window is there.
     virtual void DisableTakeReward() = 0;
     virtual void OpenMessageBox(uint16_t popupId) = 0;

@@ -1,13 +1,16 @@
-// The play scene's handlers of the world event messages (main 42, subs 34 to 37): the event's whole state, a
-// registration of the character's with its confirmation box, a received reward and today's reward.
+// The play scene's handlers of the event messages (main 42): the values the server hands to the game script, and
+// the world event's messages (subs 34 to 37): the event's whole state, a registration of the character's with its
+// confirmation box, a received reward and today's reward.
 #include <string>
 
 #include "GameClient/Manager/CWorldEventManager.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/GameScriptManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -18,6 +21,7 @@ namespace
 {
 // "{0}" registered: "{1}" the amount.
 constexpr uint16_t kRegisteredPopup = 60630;
+constexpr const char* kLuaValueHook = "OnLuaValue";
 
 // The name of the item the current event takes; empty without the event's or the item's rows.
 std::u16string RegisteredItemName(int32_t eventId)
@@ -27,6 +31,22 @@ std::u16string RegisteredItemName(int32_t eventId)
     return event ? tables->GetItemName(event->registerItemId) : std::u16string();
 }
 } // namespace
+
+// Each value reaches the game script only as a string argument of its hook, in the order sent; it is never run.
+void PlayScene::receive_eSUB_CMD_EVENT_LUA_VALUES(XPacket& packet)
+{
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_EVENT_LUA_VALUES");
+    STLuaValueList list;
+    if (!ReadRecord(packet, list) || packet.HasError() || list.values.empty()) return;
+    GameScriptManager& scripts = GameScriptManager::GetInstance();
+    if (!scripts.HasMainFunction(kLuaValueHook))
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "Lua Function '%s' have't exist.", kLuaValueHook);
+        return;
+    }
+    for (const STLuaValue& value : list.values)
+        scripts.ExecuteMainFunction(kLuaValueHook, {value.text});
+}
 
 void PlayScene::receive_eSUB_CMD_EVENT_WORLD_EVENT_INFO(XPacket& packet)
 {

@@ -32,6 +32,11 @@ void RankingView::UpdateOperationRankingInfo(uint32_t operationId)
     if (RankingListDialog_cl* dialog = FindDialog<RankingListDialog_cl>()) dialog->UpdateOperationRankingInfo(operationId);
 }
 
+void RankingView::RefreshPageIfShown(int32_t page, int32_t key)
+{
+    if (RankingListDialog_cl* dialog = FindDialog<RankingListDialog_cl>()) dialog->RefreshPageIfShown(page, key);
+}
+
 void RankingView::DisableTakeReward()
 {
     if (RankingListDialog_cl* dialog = FindDialog<RankingListDialog_cl>()) dialog->SetTakeRewardEnabled(false);

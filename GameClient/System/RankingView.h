@@ -12,6 +12,7 @@ public:
     bool IsRankingDialogOpen() const override;
     void ToggleRankingDialog() override;
     void UpdateOperationRankingInfo(uint32_t operationId) override;
+    void RefreshPageIfShown(int32_t page, int32_t key) override;
     void DisableTakeReward() override;
     void OpenMessageBox(uint16_t popupId) override;
 };

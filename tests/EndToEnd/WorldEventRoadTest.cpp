@@ -1,9 +1,11 @@
 // The world event on the online maze road: the server describes the event and reports a registration of the
 // character's; the registration's box names the event's item and the amount registered. Reward reports and
-// today's reward follow, some for another event.
+// today's reward follow, some for another event. Values for the game script arrive too: each reaches the main
+// script's hook as a string, in the order sent, and is never run.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/PeerRecord.h"
 
@@ -35,6 +37,8 @@ TEST_F(WorldEventRoadTest, ARegistrationOpensItsBoxWithTheEventsItemAndTheAmount
                        to.Send(42, 36, Testing::PeerRecord(STWorldEventRewardInfo{kSampleEvent, 4, 40}));
                        to.Send(42, 37, Testing::PeerRecord(STIntResult{kSampleEvent + 1}));
                        to.Send(42, 37, Testing::PeerRecord(STIntResult{kSampleEvent}));
+                       const STLuaValueList values{{STLuaValue{"event=5"}, STLuaValue{"os.exit(3)"}}};
+                       to.Send(42, 16, Testing::PeerRecord(values));
                        to.Send(8, 73, Testing::PeerRecord(STItemSerialValueInfo{{{34, 3, 0}}}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/world-event.txt"));
@@ -42,8 +46,12 @@ TEST_F(WorldEventRoadTest, ARegistrationOpensItsBoxWithTheEventsItemAndTheAmount
     ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
     for (const char* handled :
-         {"receive_eSUB_CMD_EVENT_WORLD_EVENT_INFO", "receive_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER"})
+         {"receive_eSUB_CMD_EVENT_WORLD_EVENT_INFO", "receive_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER",
+          "receive_eSUB_CMD_EVENT_LUA_VALUES"})
         EXPECT_NE(text.find(handled), std::string::npos) << handled;
+    const size_t firstValue = text.find("[script] OnLuaValue string event=5\n");
+    ASSERT_NE(firstValue, std::string::npos);
+    EXPECT_NE(text.find("[script] OnLuaValue string os.exit(3)\n", firstValue), std::string::npos) << "in order, not run";
     const std::string call = Testing::LineStartingWith(text, "[player] waited GameContainer: OpenMessageBox(");
     ASSERT_FALSE(call.empty());
     EXPECT_NE(call.find("u\"You registered 20 of Reed Potion for the world event.\""), std::string::npos) << call;

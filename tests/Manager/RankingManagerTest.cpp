@@ -34,6 +34,10 @@ public:
         calls.push_back("Toggle");
     }
     void UpdateOperationRankingInfo(uint32_t id) override { calls.push_back("Update " + std::to_string(id)); }
+    void RefreshPageIfShown(int32_t page, int32_t key) override
+    {
+        calls.push_back("Refresh " + std::to_string(page) + " " + std::to_string(key));
+    }
     void DisableTakeReward() override { calls.push_back("DisableTakeReward"); }
     void OpenMessageBox(uint16_t popupId) override { calls.push_back("Box " + std::to_string(popupId)); }
 
@@ -434,6 +438,31 @@ TEST_F(RankingManagerTest, ADistrictListOfKindOneOrTwoIsSortedAndMarkedLoaded)
         EXPECT_EQ(rankings.GetPvPRankerId(c.kind, 3), 0u);
     }
     rankings.ReceivePvPRanking(nullptr);
+}
+
+TEST_F(RankingManagerTest, EveryStoredRaidTowerAndDistrictListAsksItsPageToRedrawAndADroppedOneDoesNot)
+{
+    STRankTimeAttackList raid;
+    raid.mazeId = kRaid;
+    raid.ranks = {RaidRanker(kRaid, 1)};
+    rankings.ReceiveCasualRaidRankingList(raid);
+    EXPECT_EQ(view.Take(), (RankingCalls{"Refresh 1 30100"}));
+    raid.mazeId = kDistrict6;
+    rankings.ReceiveCasualRaidRankingList(raid);
+    EXPECT_TRUE(view.Take().empty()) << "a raid of an unranked kind";
+
+    STRankTowerList tower;
+    tower.chapterId = 2;
+    rankings.ReceiveInfiniteTowerRanking(&tower);
+    EXPECT_EQ(view.Take(), (RankingCalls{"Refresh 2 2"}));
+
+    STRankPvpList pvp;
+    for (uint8_t kind : {uint8_t{2}, uint8_t{3}, uint8_t{1}})
+    {
+        pvp.kind = kind;
+        rankings.ReceivePvPRanking(&pvp);
+    }
+    EXPECT_EQ(view.Take(), (RankingCalls{"Refresh 3 2", "Refresh 3 1"}));
 }
 
 TEST_F(RankingManagerTest, TheWeeklyTitleFallsBackWhenItsTextIsMissing)

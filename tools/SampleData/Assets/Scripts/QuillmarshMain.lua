@@ -2,7 +2,8 @@
 -- root; the answer true says the script is ready. OnPick is called when the player picks a character,
 -- OnPlaySceneActivate each time the play scene has activated (it tells where the local player stands) and
 -- OnMazeResultEnd when the maze result closes; the quest hooks follow the quests' progress, and
--- OnInteractionEnable hears of each gathering object the server switches on or off.
+-- OnInteractionEnable hears of each gathering object the server switches on or off; OnLuaValue takes each value
+-- the server hands to the script, one string at a time.
 function InitScript(dataRoot)
     print("[script] InitScript: module " .. swig_type(Quillmarsh.ObjectManager()))
     return true
@@ -37,4 +38,8 @@ end
 
 function OnInteractionEnable(id, enabled)
     print("[script] OnInteractionEnable " .. id .. " " .. tostring(enabled))
+end
+
+function OnLuaValue(value)
+    print("[script] OnLuaValue " .. type(value) .. " " .. value)
 end
