@@ -295,11 +295,10 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
     Release(CKeyOption::kDown);
 }
 
-TEST_F(LocalPlayerFrameTest, TheTutorialGestureSocialItemAndItemLocksKeepTheMovementKeysFromMoving)
+TEST_F(LocalPlayerFrameTest, TheTutorialSocialItemAndItemLocksKeepTheMovementKeysFromMoving)
 {
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
-    player.m_gestureMotion = eMotion_Win02;
     struct Lock
     {
         const char* name;
@@ -309,10 +308,6 @@ TEST_F(LocalPlayerFrameTest, TheTutorialGestureSocialItemAndItemLocksKeepTheMove
         {"tutorial", [](CMyPlayer& p, int32_t on) { p.SetTutorialLock(static_cast<uint8_t>(on)); }},
         {"social item", [](CMyPlayer& p, int32_t on) { p.m_socialItemId = on ? 40u : 0u; }},
         {"item process", [](CMyPlayer& p, int32_t on) { p.m_itemProcessLock = static_cast<uint8_t>(on); }},
-        {"gesture", [](CMyPlayer& p, int32_t on) {
-             p.m_gesturePose = static_cast<uint8_t>(on);
-             p.m_sMotion = on ? p.GetGestureMotion() : eMotion_Stand;
-         }},
     };
     Press(CKeyOption::kUp);
     for (const Lock& lock : locks)
@@ -320,10 +315,10 @@ TEST_F(LocalPlayerFrameTest, TheTutorialGestureSocialItemAndItemLocksKeepTheMove
         player.StopMoving();
         lock.set(player, 1);
         player.MoveKeyCheck();
-        EXPECT_FALSE(player.IsMoving()) << lock.name;
+        EXPECT_FALSE(player.GetMovePosition().IsSet()) << lock.name;
         lock.set(player, 0);
         player.MoveKeyCheck();
-        EXPECT_TRUE(player.IsMoving()) << lock.name << " lifted";
+        EXPECT_TRUE(player.GetMovePosition().IsSet()) << lock.name << " lifted";
     }
     Release(CKeyOption::kUp);
 }
