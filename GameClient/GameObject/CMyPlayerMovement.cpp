@@ -2,6 +2,8 @@
 // character's move target.
 #include "GameClient/GameObject/CMyPlayer.h"
 
+#include "GameClient/GameObject/CMonster.h"
+
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -67,6 +69,30 @@ uint8_t KeepLaterOfOpposites(const CKeyboardBuffer& keys, const CKeyOption& opti
     const int32_t later = keys.GetLaterPressedKey(firstCode, options.GetKeyCode(second.action));
     return static_cast<uint8_t>(mask & ~(later == firstCode ? second.flag : first.flag));
 }
+
+// Tutorial, gesture, social-item, item-process and interaction locks keep the movement keys from moving.
+bool MoveKeysLocked(const CMyPlayer& player)
+{
+    if (!player.IsInputEnabled() || player.IsTutorialLocked() || player.m_socialItemId != 0 ||
+        player.m_itemProcessLock == 1)
+        return true;
+    const MotionType motion = player.m_sMotion;
+    if (player.m_gesturePose && player.GetGestureMotion() != eMotion_None && motion == player.GetGestureMotion())
+        return true;
+    return motion >= eMotion_InteractionStart && motion <= eMotion_InteractionEnd;
+}
+
+// Auto-run runs forward until a forward or backward key takes over.
+uint8_t ApplyAutoRun(CMyPlayer& player, uint8_t mask)
+{
+    if (!player.m_autoRun) return mask;
+    if (mask & (CMyPlayer::kKeyUp | CMyPlayer::kKeyDown))
+    {
+        player.m_autoRun = 0;
+        return mask;
+    }
+    return static_cast<uint8_t>(mask | CMyPlayer::kKeyUp);
+}
 } // namespace
 
 uint8_t CMyPlayer::GetMoveKeyMask() const
@@ -84,14 +110,20 @@ uint8_t CMyPlayer::GetMoveKeyMask() const
 
 void CMyPlayer::MoveKeyCheck()
 {
-    if (!IsInputEnabled() || GameWorldManager::GetInstance().IsLoading() || CameraTakesKeys()) return;
+    if (MoveKeysLocked(*this) || GameWorldManager::GetInstance().IsLoading() || CameraTakesKeys()) return;
     const MotionType motion = m_sMotion;
-    if (motion >= eMotion_InteractionStart && motion <= eMotion_InteractionEnd) return;
     // A dash jump flies on forward along the player's own front, whatever keys are held.
     const bool dashJump = IsDashJumpMotionType(motion);
-    uint8_t mask = GetMoveKeyMask();
+    uint8_t mask = ApplyAutoRun(*this, GetMoveKeyMask());
     if (dashJump) mask = kKeyUp;
-    if (mask != 0 && IsCanMove())
+    const bool moving = mask != 0 && IsCanMove();
+    if (mask != 0 && !moving && IsStatus(OBJ_STATUS_SKILL_HOLD))
+    {
+        // A held skill keeps the keys for its direction.
+        UpdateMoveDirType(0);
+        return;
+    }
+    if (moving)
     {
         const hkvVec3 view = dashJump ? GetFrontDirection() : ViewDirection();
         const float moveSpeed = CalcMoveSpeed();
@@ -105,9 +137,20 @@ void CMyPlayer::MoveKeyCheck()
         offset.set(DropSmallOffset(offset.x), DropSmallOffset(offset.y), DropSmallOffset(offset.z));
         if (offset.x != 0.0f || offset.y != 0.0f)
         {
-            const hkvVec3 target = GetPosition() + offset;
-            SetMovePosition(target.x, target.y);
-            SetDirectionTo(target);
+            // A rider steers its mount; the mount carries the player.
+            if (CMonster* mount = GetRideMonster())
+            {
+                const hkvVec3 target = mount->GetPosition() + offset;
+                mount->SetMovePosition(target.x, target.y);
+                mount->SetDirectionTo(target);
+            }
+            else
+            {
+                const hkvVec3 target = GetPosition() + offset;
+                SetMovePosition(target.x, target.y);
+                if (mask == kKeyUp && !IsJumpMotionType(motion)) m_turnRequest = 1;
+                SetDirectionTo(target);
+            }
             m_positionSync = 1;
         }
         m_keyFlags = mask;
@@ -121,6 +164,12 @@ void CMyPlayer::MoveKeyCheck()
             keys->ResetSecondClick();
         }
     m_keyFlags = 0;
+    if (CMonster* mount = GetRideMonster())
+    {
+        if (mount->IsMoving()) mount->StopMoving();
+        if (!mount->m_bBattlePose) mount->ClearMotion();
+        return;
+    }
     if (!IsMoving()) return;
     if (IsAirMotionType(motion)) return;
     // Stepping back out of a gate the server refused walks on without a key held.

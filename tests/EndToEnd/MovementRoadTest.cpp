@@ -68,7 +68,7 @@ TEST(MovementRoadTest, TheMovementKeysWalkAndTurnTheLocalPlayerOnTheGround)
     const std::string console = result.standardOutput + result.standardError;
     ExpectExit(result, 0);
     const std::vector<MoverState> states = MoverStates(console);
-    ASSERT_EQ(states.size(), 5u) << console;
+    ASSERT_EQ(states.size(), 7u) << console;
     const MoverState& placed = states[0];
     const MoverState& walking = states[1];
     const MoverState& released = states[2];
@@ -98,6 +98,13 @@ TEST(MovementRoadTest, TheMovementKeysWalkAndTurnTheLocalPlayerOnTheGround)
     EXPECT_NEAR(left.position[2], 0.0f, 0.01f);
     const float heading = std::atan2(left.position[0] - later.position[0], -(left.position[1] - later.position[1]));
     EXPECT_NEAR(ShortestTurn(left.yaw, heading * 180.0f / 3.14159265f), 0.0f, 2.0f) << "it moved the way it faces";
+
+    const MoverState& autoRunning = states[5];
+    const MoverState& stopped = states[6];
+    EXPECT_EQ(autoRunning.moving, 1) << "the auto-run key runs on with no key held";
+    EXPECT_EQ(autoRunning.motion, 5) << "running";
+    EXPECT_GT(GroundDistance(left, autoRunning), 20.0f);
+    EXPECT_EQ(stopped.moving, 0) << "the back key ended the auto-run; let go, the player stands";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 

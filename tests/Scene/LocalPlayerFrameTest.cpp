@@ -266,6 +266,63 @@ TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAl
     EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp) << "forward only";
 }
 
+TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    const float speed = player.CalcMoveSpeed();
+    player.m_autoRun = 1;
+    player.MoveKeyCheck();
+    // The camera looks along +y.
+    EXPECT_NEAR(player.GetMovePosition().x, 0.0f, 0.01f);
+    EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
+    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp);
+    EXPECT_EQ(player.m_turnRequest, 1) << "running straight ahead asks the facing code to turn";
+
+    player.StopMoving();
+    Press(CKeyOption::kLeft);
+    player.MoveKeyCheck();
+    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp | CMyPlayer::kKeyLeft) << "a side key steers the run";
+    EXPECT_EQ(player.m_autoRun, 1);
+    Release(CKeyOption::kLeft);
+
+    player.StopMoving();
+    Press(CKeyOption::kDown);
+    player.MoveKeyCheck();
+    EXPECT_EQ(player.m_autoRun, 0);
+    EXPECT_NEAR(player.GetMovePosition().y, -speed, 0.01f);
+    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyDown);
+    Release(CKeyOption::kDown);
+}
+
+TEST_F(LocalPlayerFrameTest, TheTutorialSocialItemAndItemLocksKeepTheMovementKeysFromMoving)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    struct Lock
+    {
+        const char* name;
+        void (*set)(CMyPlayer&, int32_t on);
+    };
+    const Lock locks[] = {
+        {"tutorial", [](CMyPlayer& p, int32_t on) { p.SetTutorialLock(static_cast<uint8_t>(on)); }},
+        {"social item", [](CMyPlayer& p, int32_t on) { p.m_socialItemId = on ? 40u : 0u; }},
+        {"item process", [](CMyPlayer& p, int32_t on) { p.m_itemProcessLock = static_cast<uint8_t>(on); }},
+    };
+    Press(CKeyOption::kUp);
+    for (const Lock& lock : locks)
+    {
+        player.StopMoving();
+        lock.set(player, 1);
+        player.MoveKeyCheck();
+        EXPECT_FALSE(player.GetMovePosition().IsSet()) << lock.name;
+        lock.set(player, 0);
+        player.MoveKeyCheck();
+        EXPECT_TRUE(player.GetMovePosition().IsSet()) << lock.name << " lifted";
+    }
+    Release(CKeyOption::kUp);
+}
+
 TEST_F(LocalPlayerFrameTest, TheThinkDrawsTheServerAndMemoryLinesWhileTheirFlagsAreSet)
 {
     EnterMaze();
