@@ -215,7 +215,7 @@ void CLogicCamera_cl::NotifyObjectsCleared()
     ForEachModifierSlot(&CameraModifierBase_cl::OnObjectsCleared);
 }
 
-void CLogicCamera_cl::NotifyScreenResize()
+void CLogicCamera_cl::RefreshModifiers()
 {
     ForEachModifierSlot(&CameraModifierBase_cl::OnScreenResize);
 }

@@ -65,7 +65,8 @@ public:
     void UpdateModifiers();
     void ApplyToEngineCamera();
     void NotifyObjectsCleared();
-    void NotifyScreenResize();
+    // Each modifier in a slot takes the new screen size (after a screen-mode change).
+    void RefreshModifiers();
 
     // Every camera-animation modifier of the update list forgets the files it has cached; a scene that
     // activates starts with none.

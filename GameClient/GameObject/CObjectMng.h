@@ -179,6 +179,10 @@ public:
     bool DestroyPersonalShopObject(uint32_t ownerId);
     void DestroyAllPersonalShopObject();
     CInteractiveObject* GetInteractiveObject(uint32_t objectId) const;
+    const std::map<uint32_t, VSmartPtr<CInteractiveObject>>& GetInteractiveObjects() const
+    {
+        return m_mapInteractiveObject;
+    }
     bool DestroyInteractiveObject(uint32_t objectId);
     // Ends the collections' screen focusing with them (through the host start-up hands over) when there were any.
     void DestroyAllInteractiveObjects();
@@ -200,6 +204,7 @@ public:
     CAkashicObject* GetAkashicObject(uint32_t objectId) const;
     bool DestroyAkashicObject(uint32_t objectId);
     size_t GetAkashicObjectCount() const { return m_mapAkashicObject.size(); }
+    const std::map<uint32_t, VSmartPtr<CAkashicObject>>& GetAkashicObjects() const { return m_mapAkashicObject; }
     // A placed social item on the ground near the local player; an existing one of the id is only moved. Null
     // without its tb_Social_Item row.
     CSocialItemObject* CreateSocialItemObject(SocialItemPlacement record);

@@ -1,5 +1,7 @@
 #include "GameClient/GameObject/GraphicOptionCharacters.h"
 
+#include "GameClient/GameObject/CAkashicObject.h"
+#include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
@@ -21,4 +23,6 @@ void CollectGraphicOptionCharacters(const CObjectMng& objects, std::vector<CMove
     AppendAll(objects.GetPlayers(), out);
     AppendAll(objects.GetMonsters(), out);
     AppendAll(objects.GetNpcs(), out);
+    AppendAll(objects.GetAkashicObjects(), out);
+    AppendAll(objects.GetInteractiveObjects(), out);
 }

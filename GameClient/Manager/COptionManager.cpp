@@ -1,11 +1,15 @@
 #include "GameClient/Manager/COptionManager.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/GraphicOptionCharacters.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/SystemOption.h"
-
 #include "Platform/OS/Desktop.h"
 #include "Platform/OS/Display.h"
+
+#include <vector>
 
 namespace
 {
@@ -28,7 +32,15 @@ float COptionManager::GetObjectVisibilityValue() const
 void COptionManager::SetObjectVisibility(int32_t value, bool apply)
 {
     m_graphicOption.m_iObjectVisibilityQuality = value;
-    if (apply) SystemOption::GetInstance().SetObjectVisibility(value);
+    if (!apply) return;
+    SystemOption& plugIn = SystemOption::GetInstance();
+    plugIn.SetObjectVisibility(value);
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    std::vector<CMover*> movers;
+    CollectGraphicOptionCharacters(*objects, movers);
+    for (CMover* mover : movers)
+        plugIn._getObjectVisibility(mover);
 }
 
 void COptionManager::SetTerrainVisibility(int32_t value, bool apply)
@@ -46,9 +58,8 @@ void COptionManager::Init()
 
 void COptionManager::ApplyGraphicPreset(int32_t preset, bool detected)
 {
-    // The detected preset is recorded; its values replace the stored ones only by the player's choice.
-    static_cast<void>(detected);
-    ApplyStartupGraphicSettings(preset, false);
+    // At the first start (no preset recorded yet) the detected preset's values replace the stored ones.
+    ApplyStartupGraphicSettings(preset, detected);
 }
 
 // Every stored graphic option goes to the engine again, in the order the engine needs them (the shadow type before

@@ -21,6 +21,7 @@
 struct GamePadTriggerState;
 class IOptionDialogView;
 class IOptionWidgetView;
+class IScreenModeView;
 class VisBaseEntity_cl;
 
 class COptionManager : public IGeneralOptionLink
@@ -108,6 +109,12 @@ public:
     // large as the desktop is made smaller by its frame, a size beyond the desktop is refused with a box, and a
     // window changes only when something changed. A failed change keeps the stored mode and size.
     void SetScreenMode(int32_t mode, int32_t index, int32_t vsync);
+    // A pending screen-mode change: the stored mode, size and sync again, then the gamma, and the option dialog's
+    // graphic page shows them.
+    void ReapplyScreenSettings();
+    // The desktop became smaller than the configured window: full screen at 1024 x 768 (or the nearest size) with
+    // gamma 50, stored for the next screen-mode change.
+    void SetFullScreenDefaults();
     GeneralGraphicSettings GetGraphicSettings() const override;
     void SetControlTestValues(bool, bool) override {}
     // 0 none, 2 the screenshot key of the game options, 5 an action of the key options.
@@ -241,6 +248,8 @@ public:
     IOptionDialogView* GetOptionDialogView() const { return m_optionDialogView; }
     // Start-up hands over the minimap's and the quick menu's view; null while there is none.
     void SetOptionWidgetView(IOptionWidgetView* view) { m_optionWidgetView = view; }
+    // Start-up hands over the view of the login option panel and the chat window; null while there is none.
+    void SetScreenModeView(IScreenModeView* view) { m_screenModeView = view; }
     // The minimap's compass is locked unless "MiniMapRotation" turns the map with the camera.
     void RefreshMinimapRotation() const;
     // Stores the speed (below 0: the stored one) as "MouseSensitivity" and hands it to the desktop.
@@ -374,6 +383,11 @@ public:
     bool IsPadConnected() const { return m_bPadConnected; }
 
 private:
+    // The engine part of a screen-mode change; true when the screen changed.
+    bool ChangeScreen(int32_t mode, Resolution size, Resolution window, int32_t vsync);
+    // After any screen-mode request: the login option panel closes; after a change the camera and the chat window
+    // take the new screen.
+    void FinishScreenModeChange(bool screenChanged);
     // Items 1 to 27 from a copy of this client's version; a copy cut short or holding other characters sets none.
     void ApplyServerOptionItems(const char* text);
 
@@ -410,6 +424,7 @@ private:
     std::array<std::vector<OptionItem>, kOptionItemGroupCount> m_optionItemGroups;
     IOptionDialogView* m_optionDialogView = nullptr;
     IOptionWidgetView* m_optionWidgetView = nullptr;
+    IScreenModeView* m_screenModeView = nullptr;
 
     static CKeyOption DefaultKeyOption();
     float GetChannelVolume(int32_t channel) const;

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/IOptionDialogView.h"
+#include "GameClient/Manager/IScreenModeView.h"
 #include "GameClient/Manager/OptionFiles.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/OS/Cursor.h"
@@ -35,6 +37,12 @@ constexpr uint16_t kScreenBoxTitle = 49600;
 constexpr uint16_t kScreenTooLargeText = 49623;
 constexpr uint16_t kScreenBoxButton = 1;
 constexpr int32_t kResolutionChanged = 1;
+constexpr float kChatWindowX = 0.0f;
+constexpr float kChatWindowY = 580.0f;
+// What the options fall back to when the desktop shrinks below the configured window.
+constexpr int32_t kFullScreenDefaultWidth = 1024;
+constexpr int32_t kFullScreenDefaultHeight = 768;
+constexpr int32_t kFullScreenDefaultGamma = 50;
 
 bool IsNearResolution(const COptionManager::Resolution& entry, int32_t width, int32_t height)
 {
@@ -94,55 +102,89 @@ void COptionManager::SetScreenMode(int32_t mode, int32_t index, int32_t vsync)
     const bool modes = m_supportedList.empty() || mode == kFullScreen;
     const std::vector<Resolution>& list = modes ? m_modeList : m_supportedList;
     if (m_modeList.empty() || index < 0 || index >= static_cast<int32_t>(list.size())) return;
-    const auto [width, height] = list[static_cast<size_t>(index)];
+    const Resolution size = list[static_cast<size_t>(index)];
     const OS::DisplaySize desktop = OS::GetPrimaryDisplaySize();
-    int32_t windowWidth = width;
-    int32_t windowHeight = height;
+    Resolution window = size;
     // A window as large as the desktop keeps its frame on the desktop; a side that fits with its frame keeps its
     // size.
-    if (mode == kWindow && (height >= desktop.height || width >= desktop.width))
+    if (mode == kWindow && (size.second >= desktop.height || size.first >= desktop.width))
     {
         auto [frameWidth, frameHeight] = WindowFrame();
-        if (width + frameWidth < desktop.width) frameWidth = 0;
-        if (height + frameHeight < desktop.height) frameHeight = 0;
-        windowWidth = width - frameWidth;
-        windowHeight = height - frameHeight;
+        if (size.first + frameWidth < desktop.width) frameWidth = 0;
+        if (size.second + frameHeight < desktop.height) frameHeight = 0;
+        window = {size.first - frameWidth, size.second - frameHeight};
     }
+    FinishScreenModeChange(ChangeScreen(mode, size, window, vsync));
+}
+
+bool COptionManager::ChangeScreen(int32_t mode, Resolution size, Resolution window, int32_t vsync)
+{
     CGraphicOption& graphic = m_graphicOption;
+    const auto [windowWidth, windowHeight] = window;
     const bool modeChanged = mode != graphic.m_iScreenMode;
     const bool sizeChanged = windowWidth != graphic.m_iScreenWidth || windowHeight != graphic.m_iScreenHeight;
     const bool vsyncChanged = vsync != graphic.m_byVSync;
+    const OS::DisplaySize desktop = OS::GetPrimaryDisplaySize();
     if (windowWidth > desktop.width || windowHeight > desktop.height)
     {
         if (m_optionDialogView)
             m_optionDialogView->OpenNoticeBox(kScreenBoxTitle, kScreenTooLargeText, kScreenBoxButton);
-        return;
+        return false;
     }
     VisionApp_cl* application = Vision::GetApplication();
-    if (!application) return;
+    if (!application) return false;
     const int32_t refresh = graphic.m_byVSync != 0 ? OS::GetCurrentDisplayMode().refreshRate : 0;
     SetVSync(vsync, true);
     VVideoConfig& video = application->m_appConfig.m_videoConfig;
     if (mode == kWindow || mode == kBorderlessWindow)
     {
-        if (!modeChanged && !sizeChanged && !vsyncChanged) return;
+        if (!modeChanged && !sizeChanged && !vsyncChanged) return false;
         const bool borderless = mode == kBorderlessWindow;
         if (Vision::Video::ChangeScreenResolution(windowWidth, windowHeight, false, refresh, borderless) !=
             kResolutionChanged)
-            return;
+            return false;
         video.m_bBorderlessWindow = borderless;
         // Leaving the borderless window takes a second change for the frame to come back.
         if (modeChanged && mode == kWindow)
             Vision::Video::ChangeScreenResolution(windowWidth, windowHeight, false, refresh, false);
         graphic.m_iScreenMode = mode;
         FindResolutionIndex(windowWidth, windowHeight);
-        return;
+        return true;
     }
-    if (mode != kFullScreen) return;
-    if (Vision::Video::ChangeScreenResolution(width, height, true, refresh, false) != kResolutionChanged) return;
+    if (mode != kFullScreen) return false;
+    if (Vision::Video::ChangeScreenResolution(size.first, size.second, true, refresh, false) != kResolutionChanged)
+        return false;
     video.m_bBorderlessWindow = true;
     graphic.m_iScreenMode = mode;
-    FindResolutionIndex(width, height);
+    FindResolutionIndex(size.first, size.second);
+    return true;
+}
+
+void COptionManager::FinishScreenModeChange(bool screenChanged)
+{
+    if (m_screenModeView) m_screenModeView->CloseLoginOptionPanel();
+    if (!screenChanged) return;
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->RefreshModifiers();
+    // The chat window goes back to the left edge of the new screen, and stays there.
+    if (!m_screenModeView || !m_screenModeView->HasChatWindow()) return;
+    m_chatOption.SetWindowPosition(kChatWindowX, kChatWindowY);
+    m_chatOption.Save();
+    m_screenModeView->PlaceChatWindow();
+}
+
+void COptionManager::ReapplyScreenSettings()
+{
+    const CGraphicOption& stored = m_graphicOption;
+    SetScreenMode(stored.m_iScreenMode, stored.m_iResolutionIndex, stored.m_byVSync);
+    SetGamma(m_graphicOption.m_iGamma, true);
+    RefreshOptionDialogPage(kGraphicKind);
+}
+
+void COptionManager::SetFullScreenDefaults()
+{
+    m_graphicOption.m_iScreenMode = kFullScreen;
+    FindResolutionIndex(kFullScreenDefaultWidth, kFullScreenDefaultHeight);
+    m_graphicOption.m_iGamma = kFullScreenDefaultGamma;
 }
 
 int32_t COptionManager::FindModeIndex(int32_t width, int32_t height) const

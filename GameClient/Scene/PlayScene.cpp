@@ -395,6 +395,7 @@ void PlayScene::SetUpUIOnActivate()
     m_inGamePanel->ShowTutorialEndButton(false);
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
     {
+        chat->PlaceWindow(false);
         chat->SetChattingUseToggle(true);
         if (CMyPlayer* player = MyPlayer()) chat->TakeOverForCharacter(static_cast<uint32_t>(player->GetObjectId()));
     }

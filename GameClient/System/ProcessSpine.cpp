@@ -122,6 +122,7 @@
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameVideoSystem.h"
 #include "GameClient/System/ProgramParts.h"
+#include "GameClient/System/ScreenModeView.h"
 #include "GameClient/System/GameWebViewManager.h"
 #include "GameClient/System/GraphicPresetDetection.h"
 #include "GameClient/System/LanguageDialog.h"
@@ -521,6 +522,7 @@ void StartWorldAndClocks()
     CRankingManager::GetInstance().SetView(&RankingView::GetInstance());
     COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());
     COptionManager::GetInstance().SetOptionWidgetView(&OptionWidgetView::GetInstance());
+    COptionManager::GetInstance().SetScreenModeView(&ScreenModeView::GetInstance());
     CHelperDatacontroller::GetInstance().SetPlaySceneQuery(
         [] { return SceneManager::GetInstance().IsCurrentScene("PlayScene"); });
     CGameItemUseInfoManager::GetInstance().SetServices(
@@ -674,6 +676,7 @@ void ReleaseWorldServices()
     CGameNavigatorManager::GetInstance().SetHost(nullptr);
     COptionManager::GetInstance().SetOptionDialogView(nullptr);
     COptionManager::GetInstance().SetOptionWidgetView(nullptr);
+    COptionManager::GetInstance().SetScreenModeView(nullptr);
 }
 
 void ReleaseHandlers()

@@ -210,10 +210,9 @@ void SceneManager::FinishPendingChange()
 
 void SceneManager::Update(float dt)
 {
-    const SceneEnvironment& environment = GetSceneEnvironment();
     if (m_screenModeChangePending)
     {
-        environment.reapplyScreenSettings();
+        COptionManager::GetInstance().ReapplyScreenSettings();
         m_screenModeChangePending = false;
     }
     m_currentScene->DoUpdateScene(dt);
@@ -231,10 +230,10 @@ void SceneManager::OnBeforeVideoChanged()
     m_currentScene->OnBeforeVideoChanged();
     const OS::DisplaySize desktop = OS::GetPrimaryDisplaySize();
     if (desktop.width == m_desktopWidth && desktop.height == m_desktopHeight) return;
-    const COptionManager& options = COptionManager::GetInstance();
+    COptionManager& options = COptionManager::GetInstance();
     if (options.GetWidth() + kWindowDecorationWidth >= desktop.width ||
         options.GetHeight() + kWindowDecorationHeight >= desktop.height)
-        GetSceneEnvironment().switchToFullScreenDefaults();
+        options.SetFullScreenDefaults();
     m_desktopWidth = desktop.width;
     m_desktopHeight = desktop.height;
     m_screenModeChangePending = true;

@@ -1,5 +1,7 @@
 #include "Platform/GamePlugin/SystemOption.h"
 
+#include "Platform/Engine/VisBaseEntity_cl.h"
+
 #include <cstddef>
 
 SystemOption& SystemOption::GetInstance()
@@ -26,6 +28,11 @@ int32_t SystemOption::GetSetting(const std::string& name) const
 {
     const auto found = m_settings.find(name);
     return found == m_settings.end() ? -1 : found->second;
+}
+
+void SystemOption::_getObjectVisibility(VisBaseEntity_cl* entity) const
+{
+    if (entity) entity->SetFarClipDistance(m_objectVisibilityValue);
 }
 
 bool SystemOption::CastsShadow(VisBaseEntity_cl* entity, bool* named) const

@@ -79,6 +79,8 @@ public:
     // An entity joins or leaves the set that casts real shadows.
     void _getAddShadowExpression(VisBaseEntity_cl* entity) { m_shadowCasters[entity] = true; }
     void _getRemoveShadowExpression(VisBaseEntity_cl* entity) { m_shadowCasters[entity] = false; }
+    // The entity takes the current object-visibility distance as its far-clip distance.
+    void _getObjectVisibility(VisBaseEntity_cl* entity) const;
     // Whether the entity was last added to the set; `named` tells whether it was added or removed at all.
     bool CastsShadow(VisBaseEntity_cl* entity, bool* named = nullptr) const;
     // The last value a setting was given; -1 when it was never set.

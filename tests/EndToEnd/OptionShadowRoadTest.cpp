@@ -44,7 +44,8 @@ TEST(OptionShadowRoadTest, AnAppliedShadowTypeSwitchesEveryCharacterOfTheWorld)
     client.WriteGeneralIni(Testing::kOfflineQuietIni);
     client.WriteDataFile("UserData/GameCommonOption.ini",
                          "[Option Info]\r\nOPTFile Version=212\r\n"
-                         "[Graphic Option]\r\nGraphicQuality=3\r\nShadowType=1\r\n");
+                         "[Graphic Option]\r\nGraphicQuality=3\r\nShadowType=1\r\n"
+                         "[My Graphic Card]\r\nMy Default Graphic Option=0\r\n");
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/options-shadow.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);

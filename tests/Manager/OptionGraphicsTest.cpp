@@ -68,6 +68,36 @@ TEST_F(OptionGraphicsTest, StartUpHandsOverTheStoredSettingsAndRecordsThePreset)
     EXPECT_EQ(options.GetWidth(), 1440);
 }
 
+TEST_F(OptionGraphicsTest, OnlyAFirstStartTakesTheDetectedPresetsValues)
+{
+    struct Case
+    {
+        const char* why;
+        bool detected;
+        int32_t width;
+        int32_t shadowQuality;
+    };
+    CGraphicOption high;
+    high.SetPreset(2);
+    // The stored options: 1600 x 900 with the shadows of preset 0.
+    const Case cases[] = {
+        {"a preset recorded before: the stored values stay", false, 1600, 0},
+        {"a first start: the detected preset's values", true, 1440, high.m_iShadowQuality},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        COptionManager manager;
+        manager.GetGraphicOption().SetPreset(0);
+        manager.GetGraphicOption().m_iScreenWidth = 1600;
+        manager.GetGraphicOption().m_iShadowQuality = 0;
+        manager.ApplyGraphicPreset(2, c.detected);
+        EXPECT_EQ(manager.GetGraphicPreset(), 2) << "recorded either way";
+        EXPECT_EQ(manager.GetWidth(), c.width);
+        EXPECT_EQ(manager.GetGraphicOption().m_iShadowQuality, c.shadowQuality);
+    }
+}
+
 TEST_F(OptionGraphicsTest, ASetterWithoutApplyOnlyStores)
 {
     options.SetGamma(10, false);

@@ -10,6 +10,8 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/IOptionDialogView.h"
+#include "GameClient/Manager/IScreenModeView.h"
+#include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/Engine/VisionApp.h"
 #include "Platform/OS/Cursor.h"
 #include "Platform/OS/Testing.h"
@@ -23,12 +25,24 @@ constexpr int32_t kFullScreenMode = 2;
 
 struct BoxRecorder : IOptionDialogView
 {
-    void RefreshPage(int32_t, const CGraphicOption&) override {}
+    void RefreshPage(int32_t page, const CGraphicOption&) override { pages.push_back(page); }
+    std::vector<int32_t> pages;
     void OpenNoticeBox(uint16_t title, uint16_t text, uint16_t button) override
     {
         boxes.push_back({title, text, button});
     }
     std::vector<std::vector<uint16_t>> boxes;
+};
+
+// What the layers above were asked after each screen-mode request.
+struct ScreenRecorder : IScreenModeView
+{
+    void CloseLoginOptionPanel() override { ++closeRequests; }
+    bool HasChatWindow() const override { return chatWindow; }
+    void PlaceChatWindow() override { ++chatPlacements; }
+    bool chatWindow = true;
+    int32_t closeRequests = 0;
+    int32_t chatPlacements = 0;
 };
 
 class OptionScreenModeTest : public testing::Test
@@ -199,5 +213,71 @@ TEST_F(OptionScreenModeTest, AppliedGraphicOptionsChangeTheScreenOnlyWhenItsMode
     EXPECT_EQ(Changes(), before + 1);
     EXPECT_EQ(options.GetScreenMode(), kBorderlessMode);
     EXPECT_TRUE(app.m_appConfig.m_videoConfig.m_bBorderlessWindow);
+}
+
+TEST_F(OptionScreenModeTest, EveryRequestClosesTheLoginOptionPanelAndAChangedScreenPutsTheChatWindowBackAtTheLeft)
+{
+    struct Case
+    {
+        const char* why;
+        int32_t mode;
+        int32_t index;
+        bool chatWindow;
+        int32_t placements;
+        float chatY;
+    };
+    // Stored: a window of 1280 x 720; the chat window saved at (300, 200).
+    const Case cases[] = {
+        {"the same window: nothing changed", kWindowMode, 0, true, 0, 200.0f},
+        {"beyond the desktop: refused", kFullScreenMode, 2, true, 0, 200.0f},
+        {"a borderless window", kBorderlessMode, 0, true, 1, 580.0f},
+        {"changed without a chat window", kBorderlessMode, 0, false, 0, 200.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        COptionManager options;
+        BoxRecorder boxes;
+        ScreenRecorder view;
+        view.chatWindow = c.chatWindow;
+        options.SetOptionDialogView(&boxes);
+        options.SetScreenModeView(&view);
+        Store(options, kWindowMode, 1280, 720);
+        options.GetChatOption().SetWindowPosition(300.0f, 200.0f);
+        options.SetScreenMode(c.mode, c.index, 0);
+        EXPECT_EQ(view.closeRequests, 1);
+        EXPECT_EQ(view.chatPlacements, c.placements);
+        EXPECT_FLOAT_EQ(options.GetChatOption().GetWindowX(), c.placements ? 0.0f : 300.0f);
+        EXPECT_FLOAT_EQ(options.GetChatOption().GetWindowY(), c.chatY);
+    }
+}
+
+TEST_F(OptionScreenModeTest, APendingScreenChangeAppliesTheStoredScreenAndGammaAndShowsTheGraphicPage)
+{
+    COptionManager options;
+    BoxRecorder view;
+    options.SetOptionDialogView(&view);
+    Store(options, kWindowMode, 1280, 720);
+    options.SetScreenMode(kBorderlessMode);
+    options.GetGraphicOption().m_iGamma = 70;
+    SystemOption::GetInstance().ClearRecordedCalls();
+    const int32_t before = Changes();
+    options.ReapplyScreenSettings();
+    EXPECT_EQ(Changes(), before) << "the stored screen is the one the window has";
+    EXPECT_EQ(SystemOption::GetInstance().GetSetting("SetGamma"), 70);
+    EXPECT_EQ(view.pages, std::vector<int32_t>{3});
+}
+
+TEST_F(OptionScreenModeTest, ADesktopSmallerThanTheWindowFallsBackToFullScreenAt1024By768WithGamma50)
+{
+    COptionManager options;
+    Store(options, kWindowMode, 1600, 900);
+    options.GetGraphicOption().m_iGamma = 80;
+    options.SetFullScreenDefaults();
+    EXPECT_EQ(options.GetScreenMode(), kFullScreenMode);
+    EXPECT_EQ(options.GetWidth(), 1024);
+    EXPECT_EQ(options.GetHeight(), 768);
+    EXPECT_EQ(options.GetResolutionIndex(), 0) << "1024 x 768 is the first of the adapter's modes";
+    EXPECT_EQ(options.GetGraphicOption().m_iGamma, 50);
 }
 } // namespace

@@ -1,7 +1,8 @@
 // The shadow type as the option manager hands it to the characters of the world: applied, each character of
 // the object manager is switched between its own shadow and the plug-in's shadow expression; stored only, or
 // with a value of neither kind, the characters stay as they are. An applied change of the graphic options
-// shows the dialog's graphic page again.
+// shows the dialog's graphic page again. An applied object visibility gives each character the plug-in's
+// visibility distance.
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CNpc.h"
@@ -89,6 +90,24 @@ TEST_F(OptionShadowWalkTest, AStoredOrUnknownShadowTypeLeavesTheCharactersAsThey
         EXPECT_TRUE(plugIn.CastsShadow(mover));
         EXPECT_FALSE(mover->IsShadowEnabled());
     }
+}
+
+TEST_F(OptionShadowWalkTest, AnAppliedObjectVisibilityGivesEveryCharacterTheVisibilityDistance)
+{
+    const float before = plugIn.GetObjectVisibilityValue();
+    plugIn.SetObjectVisibilityValue(1234.0f);
+    options.SetObjectVisibility(1, true);
+    EXPECT_EQ(plugIn.GetObjectVisibility(), 1);
+    for (CMover* mover : Characters())
+        EXPECT_FLOAT_EQ(mover->GetFarClipDistance(), 1234.0f);
+
+    plugIn.SetObjectVisibilityValue(800.0f);
+    options.SetObjectVisibility(0, false);
+    EXPECT_EQ(options.GetGraphicOption().m_iObjectVisibilityQuality, 0) << "stored";
+    EXPECT_EQ(plugIn.GetObjectVisibility(), 1) << "not handed on";
+    for (CMover* mover : Characters())
+        EXPECT_FLOAT_EQ(mover->GetFarClipDistance(), 1234.0f) << "stored only: the characters keep theirs";
+    plugIn.SetObjectVisibilityValue(before);
 }
 
 TEST_F(OptionShadowWalkTest, AChangedShadowTypeOfTheDialogReachesTheCharactersAndShowsTheGraphicPageAgain)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "GameClient/Manager/CChattingOption.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/TableView.h"
@@ -16,7 +18,27 @@ namespace
 constexpr int32_t kSystemKind = 6;
 // The language button's UI text of each input mode.
 constexpr uint16_t kLanguageButtonTexts[] = {537, 536, 35103, 35104};
+// The size the window is kept on the screen by.
+constexpr int32_t kWindowWidth = 482;
+constexpr int32_t kWindowHeight = 340;
 } // namespace
+
+void ChattingDialog_cl::PlaceWindow(bool force)
+{
+    if (!force && m_windowPlaced) return;
+    const VScaleformValue root = GetMovieValue(GetRootClipName());
+    if (root.IsUndefined()) return;
+    const COptionManager& options = COptionManager::GetInstance();
+    int32_t x = static_cast<int32_t>(options.GetChatOption().GetWindowX());
+    int32_t y = static_cast<int32_t>(options.GetChatOption().GetWindowY());
+    if (root.IsDisplayObject() && x >= 0 && y >= 0)
+    {
+        x = std::min(x, options.GetWidth() - kWindowWidth);
+        y = std::min(y, options.GetHeight() - kWindowHeight);
+        SetPosition(x, y);
+    }
+    m_windowPlaced = true;
+}
 
 void ChattingDialog_cl::AddMessage(const std::u16string& text, int32_t, const void*, int32_t colour, int32_t kind,
                                    const void*)

@@ -97,6 +97,9 @@ public:
     void TakeOverForCharacter(uint32_t characterId);
     // The movie empties its shown lines.
     void ClearChatMessage() { InvokeRoot("ClearChatMessage"); }
+    // Moves the window to the chat options' saved position, kept on the screen; once placed it stays unless
+    // forced (after a screen-mode change).
+    void PlaceWindow(bool force);
     // The input's IME display: the candidate list of a Japanese composition, and the language button's text for
     // the input mode (0 none, 1 Korean, 2 Japanese, 3 Chinese; nothing for another mode or a missing text).
     void SetIMECandidate(bool on) { InvokeRoot("SetIMECandidate", VScaleformValueArg{on}); }
@@ -166,6 +169,7 @@ private:
     int32_t m_dropdownMode = 0;
     std::deque<Line> m_pendingLines;
     float m_flushTimer = 0.0f;
+    bool m_windowPlaced = false;
 };
 
 // The UI text as a system line of the chat dialog; nothing without the dialog.
