@@ -1,5 +1,7 @@
 // The developer capture of the local player's animation: the animation stops, and each pre-think pictures the
 // player and moves the animation one step on, until the animation's end has been pictured as frame 9999.
+#include "GameClient/GameObject/CMyPlayerCapture.h"
+
 #include "GameClient/GameObject/CMyPlayer.h"
 
 #include "GameClient/System/CGeneral.h"
@@ -25,13 +27,13 @@ bool IsPlainName(std::string_view name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
     return true;
 }
+} // namespace
 
 std::string CaptureFolder()
 {
     const CGeneral* general = CGeneral::GetInstance();
     return std::string(general ? general->m_szDataRoot : ".") + "/" + kCaptureFolder;
 }
-} // namespace
 
 bool CMyPlayer::StartAnimationCapture(const char* prefix, float framesPerSecond)
 {

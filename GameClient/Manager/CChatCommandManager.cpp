@@ -6,6 +6,7 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CMyPlayerCapture.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CForceMgr.h"
@@ -19,7 +20,14 @@
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/TableView.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VRenderTargetObjectManager.h"
+#include "Platform/OS/Clock.h"
 #include "Platform/OS/TextConvert.h"
+#include "Platform/OS/WinFormat.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace
 {
@@ -38,6 +46,9 @@ constexpr uint16_t kBlockedNamePopup = 55105;
 constexpr uint16_t kBlockedInviteText = 31008;
 constexpr uint16_t kNoLeagueRightText = 28203;
 constexpr int32_t kLeagueLineColour = 2;
+constexpr std::u16string_view kFrameCaptureWord = u"all";
+constexpr std::u16string_view kStopCaptureWord = u"stop";
+constexpr float kDefaultCaptureFramesPerSecond = 20.0f;
 
 std::u16string LowerCaseWord(std::u16string text)
 {
@@ -80,17 +91,42 @@ int32_t CommandWordNumber(const std::u16string& word)
     return static_cast<int32_t>(negative ? -value : value);
 }
 
+float CommandWordFloat(const std::u16string& word)
+{
+    return std::strtof(OS::Utf16ToUtf8(word).c_str(), nullptr);
+}
+
+// The shot's name from the local time, in the capture folder's safe characters (no brackets).
+std::string TargetScreenShotName()
+{
+    const OS::SystemTime now = OS::GetLocalTime();
+    return OS::Format("QMTargetScreenShot_%d%02d%02d-%02d-%02d-%02d", now.year, now.month, now.day, now.hour,
+                      now.minute, now.second);
+}
+
+// The capture folder, made when missing; the current directory when it cannot be made.
+std::string TargetScreenShotFolder()
+{
+    const std::string folder = CaptureFolder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error) ? folder : std::string(".");
+}
+
+// The player's lock-on target, else the player.
+void SaveTargetPicture(CMyPlayer& player, const std::string& name)
+{
+    const CMoverEx* target = player.GetLockOnTarget();
+    const CMover& subject = target ? static_cast<const CMover&>(*target) : player;
+    const std::string file = TargetScreenShotFolder() + "/" + name + ".png";
+    if (!VRenderTargetObjectManager::SavePNGMover(subject, file.c_str()))
+        CDebugLog::GetInstance()->ShowLog(0, "CChatCommandManager::TargetScreenShot>> cannot write (%s)",
+                                          file.c_str());
+}
+
 CQMSocket& CommandSocket()
 {
     return CPacketParser::ClientSocket();
-}
-
-const CommunityFriendInfo* FindFriendEntryByName(const std::u16string& name)
-{
-    const auto& friends = CCommunityManager::GetInstance().GetFriendList();
-    const auto found = std::find_if(friends.begin(), friends.end(),
-                                    [&name](const CommunityFriendInfo& entry) { return entry.name == name; });
-    return found == friends.end() ? nullptr : &*found;
 }
 } // namespace
 
@@ -342,7 +378,7 @@ bool CChatCommandManager::FriendInvite(const Command& command)
 bool CChatCommandManager::FriendDelete(const Command& command)
 {
     if (command.Count() < 2) return true;
-    const CommunityFriendInfo* entry = FindFriendEntryByName(command.Name());
+    const CommunityFriendInfo* entry = CCommunityManager::GetInstance().FindFriendByName(command.Name());
     if (entry && m_view) m_view->ConfirmDeleteFriend(entry->characterId);
     return true;
 }
@@ -433,7 +469,28 @@ bool CChatCommandManager::ShowHpText(const Command& command)
     return true;
 }
 
-bool CChatCommandManager::TargetScreenShot(const Command&)
+// Never handled: an operator's text also goes to the server, and anyone else's back to the caller.
+bool CChatCommandManager::TargetScreenShot(const Command& command)
 {
+    CMyPlayer* player = CObjectMng::FindMyPlayer();
+    if (!player) return false;
+    const std::string name = TargetScreenShotName();
+    if (command.Count() == 1)
+    {
+        SaveTargetPicture(*player, name);
+        return false;
+    }
+    const std::u16string& word = command.Name();
+    if (word == kFrameCaptureWord)
+    {
+        const float framesPerSecond =
+            command.Count() >= 3 ? CommandWordFloat(command.words[2]) : kDefaultCaptureFramesPerSecond;
+        player->StartAnimationCapture(name.c_str(), framesPerSecond);
+    }
+    else if (word == kStopCaptureWord)
+        player->StopAnimationCapture();
+    else
+        CDebugLog::GetInstance()->ShowLog(1, "CChatCommandManager::TargetScreenShot>> no furniture preview (%d)",
+                                          CommandWordNumber(word));
     return false;
 }

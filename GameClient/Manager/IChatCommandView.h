@@ -24,7 +24,7 @@ public:
     virtual bool HasMessageBox() const = 0;
     // The community window asks the player to confirm the removal of that friend; false without the window.
     virtual bool ConfirmDeleteFriend(uint32_t characterId) = 0;
-    // The status window's profile: false without the window.
+    // The status window's profile, sent to the server once changed: false without the window.
     virtual bool SetProfileNoticeText(const std::u16string& text) = 0;
     virtual bool SetProfileMemoText(const std::u16string& text) = 0;
     virtual bool SelectProfileDropdownMenu(int32_t kind) = 0;

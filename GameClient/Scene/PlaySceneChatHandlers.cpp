@@ -17,7 +17,6 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
-#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -198,8 +197,7 @@ void PlayScene::receive_eSUB_CMD_CHAT_WHISPER(XPacket& packet)
     if (packet.HasError()) return;
     if (whisper.value > 0)
     {
-        if (MessageBoxDialog_cl* box = GetMessageBox())
-            box->OpenPopup(static_cast<uint16_t>(whisper.value), whisper.value, nullptr, whisper.name2.c_str());
+        OpenServerPopup(whisper.value, whisper.name2.c_str());
         return;
     }
     const CMyPlayer* me = CObjectMng::FindMyPlayer();

@@ -11,7 +11,6 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
-#include "Platform/GamePlugin/CDebugLog.h"
 
 namespace
 {
@@ -59,34 +58,37 @@ bool ChatCommandView::HasMessageBox() const
     return GetMessageBox() != nullptr;
 }
 
-// The community window does not ask for confirmations yet: the removal waits for it.
 bool ChatCommandView::ConfirmDeleteFriend(uint32_t characterId)
 {
-    if (!FindDialog<CommunityDialog_cl>()) return false;
-    CDebugLog::GetInstance()->ShowLog(1, "ChatCommandView::ConfirmDeleteFriend>> no confirmation yet (%u)",
-                                      characterId);
-    return false;
+    const CommunityDialog_cl* community = FindDialog<CommunityDialog_cl>();
+    return community && community->ConfirmDeleteFriend(characterId);
 }
 
 bool ChatCommandView::SetProfileNoticeText(const std::u16string& text)
 {
     StatusDialog_cl* status = FindDialog<StatusDialog_cl>();
-    if (status) status->SetProfileNoticeText(text);
-    return status != nullptr;
+    if (!status) return false;
+    status->SetProfileNoticeText(text);
+    status->SendProfile();
+    return true;
 }
 
 bool ChatCommandView::SetProfileMemoText(const std::u16string& text)
 {
     StatusDialog_cl* status = FindDialog<StatusDialog_cl>();
-    if (status) status->SetProfileMemoText(text);
-    return status != nullptr;
+    if (!status) return false;
+    status->SetProfileMemoText(text);
+    status->SendProfile();
+    return true;
 }
 
 bool ChatCommandView::SelectProfileDropdownMenu(int32_t kind)
 {
     StatusDialog_cl* status = FindDialog<StatusDialog_cl>();
-    if (status) status->SelectedProfileDropdownMenu(kind);
-    return status != nullptr;
+    if (!status) return false;
+    status->SelectedProfileDropdownMenu(kind);
+    status->SendProfile();
+    return true;
 }
 
 void ChatCommandView::SetInGameUIVisible(bool visible)

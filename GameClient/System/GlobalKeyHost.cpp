@@ -16,6 +16,7 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 #include "Platform/Engine/VisInput.h"
@@ -115,6 +116,11 @@ void GlobalKeyHost::OpenPopup(int32_t popupId, ButtonCallback onButton)
 {
     if (MessageBoxDialog_cl* box = GetMessageBox())
         box->OpenPopup(static_cast<uint16_t>(popupId), popupId, AnswerWith(std::move(onButton)));
+}
+
+void GlobalKeyHost::SendMacroChat(int32_t macro)
+{
+    if (const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->SendMacroChat(macro);
 }
 
 void GlobalKeyHost::AddChatSystemMessage(uint32_t textId)

@@ -33,7 +33,7 @@ public:
 
     bool IsChatShownAndIdle() const override { return false; }
     void DisableChatWritingMode() override {}
-    void SendMacroChat(int32_t) override {}
+    void SendMacroChat(int32_t macro) override;
     void AddChatSystemMessage(uint32_t textId) override;
 
     bool HasPlayer() const override;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,8 +115,23 @@ TEST_F(ChatRoadTest, TheServersLinesReachTheChatMovieAndTheChatBoxSendsTheComman
         const uint8_t channel = reader.U8();
         lines.push_back({channel, reader.WStr()});
     }
-    EXPECT_EQ(lines, (std::vector<SentLine>{{1, u"ready"}, {3, u"w1 w2"}, {1, u"hello all"}, {1, u"/dance now"}}))
-        << "party chat by its command, a plain line, an unknown command as chat; no league line without a league";
+    EXPECT_EQ(lines, (std::vector<SentLine>{
+                         {1, u"ready"}, {3, u"w1 w2"}, {1, u"hello all"}, {1, u"/dance now"}, {1, u"/ss"}}))
+        << "party chat by its command, a plain line, an unknown command and the screenshot command as chat; no "
+           "league line without a league";
+    const auto profiles = peer.ReceivedOf(3, 119);
+    ASSERT_EQ(profiles.size(), 1u) << "the profile notice command sends the profile";
+    Testing::PeerReader profile = profiles[0].Reader();
+    EXPECT_EQ(profile.U8(), 0u);
+    EXPECT_EQ(profile.WStr(), u"Fishing");
+    // The target screenshot: the player, pictured into the capture folder.
+    std::vector<std::string> shots;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(client.DataFile("Capture"), error))
+        shots.push_back(entry.path().filename().string());
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].rfind("QMTargetScreenShot_", 0), 0u) << shots[0];
+    EXPECT_EQ(shots[0].substr(shots[0].size() - 4), ".png") << shots[0];
     std::vector<std::u16string> whispers;
     for (const Testing::PeerMessage& message : peer.ReceivedOf(7, 2))
     {

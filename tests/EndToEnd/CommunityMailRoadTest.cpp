@@ -2,15 +2,18 @@
 // request that becomes a friendship with the friend coming online, an invitation the player accepts in its box
 // (the answer goes to the server), then every other friend message and the whole mail round: lists, new mail,
 // reading, taking, saving, sending back, a sent mail with money only, deletions and a receive-all step. The
-// console command Community prints what the client keeps.
+// console command Community prints what the client keeps. Last the player removes a friend by chat command,
+// confirming it in its box, and writes a mail from the mail box's write button.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/PeerRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -83,6 +86,8 @@ void SendOtherFriendAndMailMessages(Testing::ProtocolPeer& to)
     to.Send(25, 68, Testing::PeerRecord(STByteInfo{1}));
     to.Send(25, 81, Testing::PeerRecord(STRecommendList{0, {STRecommendInfo{.name = u"Kit", .characterId = 42}}}));
 
+    // Money for the postage of the mail the player writes.
+    to.Send(8, 32, Testing::PeerRecord(STMoneyUpdateInfo{5000, 0, 0}));
     to.Send(32, 16, Testing::PeerRecord(STMailCounts{2, 1}));
     to.Send(32, 2, Testing::PeerRecord(STMailList{{RoadMail(501, u"Wren", 100), RoadMail(502, u"Ash", 0)}, 1}));
     to.Send(32, 1, Testing::PeerRecord(STMailList{{RoadMail(701, u"Wren", 0)}, 1}));
@@ -186,5 +191,23 @@ TEST_F(CommunityMailRoadTest, AFriendComesOnlineAnInvitationIsAcceptedAndTheMail
     EXPECT_NE(mail.find("list1 loaded(702)"), std::string::npos) << mail;
     EXPECT_NE(mail.find("list2 loaded()"), std::string::npos) << mail;
     EXPECT_NE(mail.find("list3 loaded()"), std::string::npos) << mail;
+
+    // The chat command's removal, once confirmed in box 2126, asks the server for Wren.
+    const std::vector<Testing::PeerMessage> removals = peer.ReceivedOf(25, 21);
+    ASSERT_EQ(removals.size(), 1u);
+    Testing::PeerReader removal = removals.front().Reader();
+    EXPECT_EQ(removal.U32(), static_cast<uint32_t>(kRoadFriendWren));
+    EXPECT_EQ(removal.U8(), 0u);
+    // The written mail: no post-box NPC, the default title, the body; the window gives the write button back.
+    const std::vector<Testing::PeerMessage> sent = peer.ReceivedOf(32, 3);
+    ASSERT_EQ(sent.size(), 1u);
+    Testing::PeerReader written = sent.front().Reader();
+    EXPECT_EQ(written.U32(), 0u);
+    EXPECT_EQ(written.WStr(), u"Ash");
+    EXPECT_EQ(written.WStr(), u"(no title)");
+    EXPECT_EQ(written.WStr(), u"See you at the pier");
+    EXPECT_EQ(written.U64(), 0u);
+    const std::vector<std::string> buttons = Testing::PrintedCalls(text, "GameContainer", "SetWriteBtnEnable");
+    EXPECT_EQ(buttons, (std::vector<std::string>{"SetWriteBtnEnable(false)", "SetWriteBtnEnable(true)"}));
 }
 } // namespace

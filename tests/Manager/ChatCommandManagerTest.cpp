@@ -3,9 +3,11 @@
 // an operator command for an operator and ordinary chat for anyone else.
 #include "GameClient/Manager/CChatCommandManager.h"
 #include "GameClient/Manager/CCommunityManager.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/System/ChatCommandView.h"
+#include "GameClient/UI/Character/StatusDialog_cl.h"
 #include "GameClient/Table/Records/ChatToCustomizeRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -14,6 +16,7 @@
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/UITextRows.h"
+#include "Platform/GamePlugin/Testing.h"
 #include "Platform/UIRuntime/Testing.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,8 @@ namespace
 constexpr uint32_t kChatGmNotice = 10003;
 constexpr uint32_t kChatPartyInviteCommand = 100;
 constexpr uint16_t kChatBlockedWhisperPopup = 55116;
+constexpr uint16_t kChatDeleteFriendPopup = 2126;
+constexpr uint32_t kChatFriendId = 92;
 
 tb_ChattingCommand ChatCommandRow(uint32_t id, int8_t level, std::vector<std::u16string> words)
 {
@@ -59,9 +64,15 @@ protected:
                                           ChatCommandRow(101, 0, {u"leave"}),
                                           ChatCommandRow(kChatPartyInviteCommand, 0, {u"invite"}),
                                           ChatCommandRow(kChatGmNotice, 1, {u"-", u"notice", u"nt"}),
+                                          ChatCommandRow(103, 0, {u"delfriend"}),
+                                          ChatCommandRow(106, 0, {u"pnotice"}),
+                                          ChatCommandRow(107, 0, {u"pmemo"}),
+                                          ChatCommandRow(108, 0, {u"pkind"}),
+                                          ChatCommandRow(2003, 0, {u"ss"}),
                                       });
         uiText.texts = {{900, u"Title"}, {901, u"You blocked {0}"}};
         uiText.popups[kChatBlockedWhisperPopup] = Testing::PopUpRow(kChatBlockedWhisperPopup, 1, 901, 900);
+        uiText.popups[kChatDeleteFriendPopup] = Testing::PopUpRow(kChatDeleteFriendPopup, 2, 901, 900);
         UIRuntime::Testing::Reset();
         uiText.Load();
         UIManager& ui = UIManager::GetInstance();
@@ -98,6 +109,27 @@ protected:
         return texts;
     }
     ChattingDialog_cl& Chat() { return *FindDialog<ChattingDialog_cl>(); }
+    struct SentProfile
+    {
+        uint8_t kind = 0;
+        std::u16string notice;
+        std::u16string memo;
+        bool operator==(const SentProfile&) const = default;
+    };
+    std::vector<SentProfile> Profiles()
+    {
+        std::vector<SentProfile> profiles;
+        for (const auto& message : (CountRequests(3, 119), peer.ReceivedOf(3, 119)))
+        {
+            Testing::PeerReader reader = message.Reader();
+            SentProfile profile;
+            profile.kind = reader.U8();
+            profile.notice = reader.WStr();
+            profile.memo = reader.WStr();
+            profiles.push_back(profile);
+        }
+        return profiles;
+    }
 
     CChatCommandManager& manager = CChatCommandManager::GetInstance();
     ChatCommandView view;
@@ -198,5 +230,89 @@ TEST_F(ChatCommandManagerTest, LeavingThePartyTakesNoArgument)
     EXPECT_EQ(CountRequests(18, 5), 0u);
     EXPECT_TRUE(manager.ExecuteCommand(u"/leave"));
     EXPECT_EQ(CountRequests(18, 5), 1u);
+}
+
+TEST_F(ChatCommandManagerTest, DeletingAFriendAsksFirstAndTheConfirmationAsksTheServer)
+{
+    ShowMessageBoxes();
+    uiText.Load();
+    CommunityFriendInfo ash{.characterId = kChatFriendId, .name = u"Ash", .relationState = CommunityFriendInfo::kFriend};
+    CCommunityManager::GetInstance().AddFriend(ash);
+    EXPECT_TRUE(manager.ExecuteCommand(u"/delfriend Cai")) << "not a friend: nothing asked";
+    EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), kChatDeleteFriendPopup);
+    EXPECT_TRUE(manager.ExecuteCommand(u"/delfriend Ash"));
+    ASSERT_EQ(GetMessageBox()->GetCurrentBoxId(), kChatDeleteFriendPopup);
+    EXPECT_EQ(CountRequests(25, 21), 0u) << "nothing before the answer";
+    GetMessageBox()->AnswerCurrent(true);
+    const auto removals = (CountRequests(25, 21), peer.ReceivedOf(25, 21));
+    ASSERT_EQ(removals.size(), 1u);
+    Testing::PeerReader reader = removals[0].Reader();
+    EXPECT_EQ(reader.U32(), kChatFriendId);
+    EXPECT_EQ(reader.U8(), 0u);
+    ASSERT_NE(CCommunityManager::GetInstance().FindFriend(kChatFriendId), nullptr) << "until the server answers";
+}
+
+TEST_F(ChatCommandManagerTest, ADeclinedFriendRemovalSendsNothing)
+{
+    ShowMessageBoxes();
+    uiText.Load();
+    CommunityFriendInfo ash{.characterId = kChatFriendId, .name = u"Ash", .relationState = CommunityFriendInfo::kFriend};
+    CCommunityManager::GetInstance().AddFriend(ash);
+    EXPECT_TRUE(manager.ExecuteCommand(u"/delfriend Ash"));
+    GetMessageBox()->AnswerCurrent(false);
+    EXPECT_EQ(CountRequests(25, 21), 0u);
+}
+
+TEST_F(ChatCommandManagerTest, EachProfileCommandSendsTheWholeProfile)
+{
+    ASSERT_NE(FindDialog<StatusDialog_cl>(), nullptr);
+    EXPECT_TRUE(manager.ExecuteCommand(u"/pnotice hello"));
+    EXPECT_TRUE(manager.ExecuteCommand(u"/pmemo fishing"));
+    EXPECT_TRUE(manager.ExecuteCommand(u"/pkind 3"));
+    EXPECT_TRUE(manager.ExecuteCommand(u"/pkind")) << "no argument: consumed, nothing sent";
+    EXPECT_EQ(Profiles(), (std::vector<SentProfile>{{0, u"hello", u""}, {0, u"hello", u"fishing"},
+                                                    {3, u"hello", u"fishing"}}));
+}
+
+TEST_F(ChatCommandManagerTest, ATargetScreenShotPicturesThePlayerInTheCaptureFolderAndIsChatForAPlayer)
+{
+    Platform::Testing::TakeSavedMoverPictures();
+    EXPECT_FALSE(manager.ExecuteCommand(u"/ss")) << "never handled: a player's text goes on as chat";
+    const std::vector<std::string> pictures = Platform::Testing::TakeSavedMoverPictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    const std::string name = pictures[0].substr(pictures[0].find_last_of('/') + 1);
+    EXPECT_EQ(name.rfind("QMTargetScreenShot_", 0), 0u) << name;
+    EXPECT_EQ(name.size(), std::string("QMTargetScreenShot_20261220-15-37-21.png").size()) << name;
+    EXPECT_NE(pictures[0].find("/Capture/"), std::string::npos) << pictures[0];
+    player->m_permissionLevel = 1;
+    EXPECT_TRUE(manager.ExecuteCommand(u"/ss"));
+    EXPECT_EQ(OperatorCommands(), (std::vector<std::u16string>{u"/ss"})) << "an operator's goes to the server too";
+}
+
+TEST_F(ChatCommandManagerTest, ATargetScreenShotOfAllFramesRunsThePlayersCaptureUntilStop)
+{
+    general.m_iTestClient = 1;
+    player->m_permissionLevel = 1;
+    EXPECT_TRUE(manager.ExecuteCommand(u"/ss all 10"));
+    EXPECT_EQ(player->GetCaptureFrameIndex(), 0);
+    EXPECT_TRUE(manager.ExecuteCommand(u"/ss stop"));
+    EXPECT_EQ(player->GetCaptureFrameIndex(), -1);
+    general.m_iTestClient = 0;
+}
+
+TEST_F(ChatCommandManagerTest, AChatMacroRunsItsCommandOrGoesOutAsNormalChat)
+{
+    CChattingOption& options = COptionManager::GetInstance().GetChatOption();
+    options.SetMacroMessage(0, u"/p heading  out");
+    options.SetMacroMessage(1, u"hello all");
+    options.SetMacroMessage(2, u"/unknown word");
+    Chat().SendMacroChat(0);
+    Chat().SendMacroChat(1);
+    Chat().SendMacroChat(2);
+    Chat().SendMacroChat(3);
+    EXPECT_EQ(NormalLines(), (std::vector<SentChatLine>{{3, u"heading out"}, {1, u"hello all"}, {1, u"/unknown word"}}))
+        << "a command, a plain line, a slash text no command takes; an empty macro sends nothing";
+    for (int32_t macro = 0; macro < 3; ++macro)
+        options.SetMacroMessage(macro, u"");
 }
 } // namespace

@@ -6,6 +6,8 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/ChatRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
@@ -159,5 +161,32 @@ TEST_F(PlaySceneChatMessagesTest, TheMemoryReportAddsTwelveLines)
     EXPECT_EQ(Lines()[0].text, u"MemSize : 1.50  /  ResMgrMem : 2.25");
     EXPECT_EQ(Lines()[1].text, u"Monster : 4 / 9");
     EXPECT_EQ(Lines()[8].text, u"Vaccum : 0 / 0");
+}
+
+class PlaySceneWhisperErrorTest : public PlaySceneChatMessagesTest
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneChatMessagesTest::SetUp();
+        ShowMessageBoxes();
+        uiText.popups[kWhisperErrorPopup] = Testing::PopUpRow(kWhisperErrorPopup, 1, 546, 546);
+        uiText.Load();
+    }
+    void TearDown() override
+    {
+        UIManager::GetInstance().Deinit();
+        PlaySceneChatMessagesTest::TearDown();
+    }
+    static constexpr uint16_t kWhisperErrorPopup = 55116;
+};
+
+TEST_F(PlaySceneWhisperErrorTest, AnErrorCodeOpensItsPopUpAndOneBeyondSixteenBitsOpensNone)
+{
+    Whisper(u"", u"Wren", u"", 65536 + kWhisperErrorPopup).Deliver();
+    EXPECT_NE(GetMessageBox()->GetCurrentBoxId(), kWhisperErrorPopup) << "not cut to another pop-up's id";
+    Whisper(u"", u"Wren", u"", kWhisperErrorPopup).Deliver();
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), kWhisperErrorPopup);
+    EXPECT_TRUE(Texts().empty());
 }
 } // namespace

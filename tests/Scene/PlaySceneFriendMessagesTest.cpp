@@ -7,10 +7,13 @@
 #include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/System/CommunityServices.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Community/AddBlockDialog_cl.h"
+#include "GameClient/UI/Community/AddFriendDialog_cl.h"
 #include "GameClient/UI/Community/CommunityDialog_cl.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "Platform/OS/TextConvert.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/PeerSocket.h"
@@ -52,7 +55,9 @@ protected:
                         {55103, u"That player takes no friends."},
                         {55107, u"{0} declined your invitation."}};
         uiText.popups = {
-            {511, Testing::PopUpRow(511, 1)}, {2124, Testing::PopUpRow(2124, 2)}, {55104, Testing::PopUpRow(55104, 1)}};
+            {511, Testing::PopUpRow(511, 1)},     {2124, Testing::PopUpRow(2124, 2)},
+            {55104, Testing::PopUpRow(55104, 1)}, {2130, Testing::PopUpRow(2130, 2)},
+            {55105, Testing::PopUpRow(55105, 1)}};
         uiText.Load();
         AcceptRequests(true);
     }
@@ -249,5 +254,51 @@ TEST_F(PlaySceneFriendMessagesTest, ARequestPastItsDeadlineIsDeclinedOnceAndNotO
     community.Update();
     EXPECT_EQ(Count(Sent(), 25, 19), 0u);
     EXPECT_EQ(community.FindFriend(kAsh)->relationState, 2) << "the entry waits for the server's answer";
+}
+
+TEST_F(PlaySceneFriendMessagesTest, TheCommunityWindowsEmptyTheListsForTheNextCharacterOnceTheyHaveBeenOpen)
+{
+    CommunityDialog_cl* dialog = FindDialog<CommunityDialog_cl>();
+    AddFriendDialog_cl* search = FindDialog<AddFriendDialog_cl>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(search, nullptr);
+    community.SetFriend(kWren, true);
+    dialog->ClearAll();
+    search->ClearAll();
+    EXPECT_TRUE(community.IsFriend(kWren)) << "never opened: the windows leave the lists alone";
+    dialog->Open(nullptr);
+    const int32_t redraws = dialog->GetRefreshCount();
+    dialog->ClearAll();
+    EXPECT_FALSE(community.IsFriend(kWren));
+    EXPECT_EQ(dialog->GetRefreshCount(), redraws + 1);
+    community.SetFriend(kWren, true);
+    search->Open(nullptr);
+    search->ClearAll();
+    EXPECT_FALSE(community.IsFriend(kWren));
+}
+
+TEST_F(PlaySceneFriendMessagesTest, BlockingAWaitingRequestAsksFirstAndABlockedNameIsRefused)
+{
+    AddBlockDialog_cl* dialog = FindDialog<AddBlockDialog_cl>();
+    ASSERT_NE(dialog, nullptr);
+    community.AddFriend(CommunityFriendInfo{.characterId = kWren, .name = u"Wren",
+                                            .relationState = CommunityFriendInfo::kPendingRequest});
+    community.AddFriend(CommunityFriendInfo{.characterId = kAsh, .name = u"Ash",
+                                            .relationState = CommunityFriendInfo::kFriend});
+    community.AddBlock(STBlockInfo{77, u"Cai", 1});
+    GetMessageBox()->RemoveCurrentMessageBox();
+    dialog->RequestBlock(OS::Utf8ToUtf16(player->GetName()));
+    dialog->RequestBlock(u"Cai");
+    EXPECT_TRUE(GetMessageBox()->IsOpen(AddBlockDialog_cl::kAlreadyBlockedPopup));
+    GetMessageBox()->RemoveCurrentMessageBox();
+    dialog->RequestBlock(u"Wren");
+    EXPECT_TRUE(GetMessageBox()->IsOpen(AddBlockDialog_cl::kBlockFriendPopup));
+    EXPECT_EQ(CountRequests(25, 33), 0u) << "nothing before the answer; the own name and Cai send nothing";
+    GetMessageBox()->AnswerCurrent(true);
+    dialog->RequestBlock(u"Ash");
+    std::vector<std::u16string> blocked;
+    for (const auto& message : (CountRequests(25, 33), peer.ReceivedOf(25, 33)))
+        blocked.push_back(message.Reader().WStr());
+    EXPECT_EQ(blocked, (std::vector<std::u16string>{u"Wren", u"Ash"})) << "a friend in state 1 is blocked at once";
 }
 } // namespace

@@ -1,5 +1,8 @@
 #include "GameClient/UI/Character/StatusDialog_cl.h"
 
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 void StatusDialog_cl::SetMyCharacter()
@@ -33,4 +36,13 @@ void StatusDialog_cl::SetProfileMemoText(const std::u16string& text)
 {
     m_profileMemo = text.substr(0, kProfileMemoLength);
     InvokeRoot("SetProfileMemoText", VScaleformValueArg{VScaleformValue(m_profileMemo)});
+}
+
+void StatusDialog_cl::SendProfile() const
+{
+    STCharCommunityInfo profile;
+    profile.kind = static_cast<uint8_t>(m_profileKind);
+    profile.text1 = m_profileNotice.substr(0, kProfileNoticeLength);
+    profile.text2 = m_profileMemo.substr(0, kProfileMemoLength);
+    CPacketParser::ClientSocket().send_eSUB_CMD_CHARACTER_COMMUNITY(profile);
 }

@@ -31,6 +31,8 @@ public:
     // Each keeps at most its length of the text and shows what it kept.
     void SetProfileNoticeText(const std::u16string& text);
     void SetProfileMemoText(const std::u16string& text);
+    // The kept kind, notice and memo go to the server (every call sends).
+    void SendProfile() const;
     int32_t GetProfileKind() const { return m_profileKind; }
     const std::u16string& GetProfileNotice() const { return m_profileNotice; }
     const std::u16string& GetProfileMemo() const { return m_profileMemo; }

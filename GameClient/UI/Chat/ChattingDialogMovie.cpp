@@ -7,8 +7,10 @@
 
 #include "GameClient/Manager/CChatCommandManager.h"
 #include "GameClient/Manager/CCommunityManager.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
+#include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
@@ -128,4 +130,29 @@ void ChattingDialog_cl::_OnWhisperMessageSend(const VOnExternalInterfaceCall& ca
 void ChattingDialog_cl::_OnDropdownMenuChange(const VOnExternalInterfaceCall& call)
 {
     m_inputChannel = call.Arg(0).GetInt();
+}
+
+void ChattingDialog_cl::SendMacroChat(int32_t macro) const
+{
+    std::u16string text = COptionManager::GetInstance().GetChatOption().GetMacroMessage(macro);
+    if (text.empty()) return;
+    if (IsSlashText(text) && CChatCommandManager::GetInstance().ExecuteCommand(text)) return;
+    FilterSlang(text);
+    CChatCommandManager::GetInstance().SendChannelLine(CChatCommandManager::kNormalChannel, text, {});
+}
+
+void ChattingDialog_cl::TellForbiddenWord()
+{
+    constexpr uint16_t kForbiddenWordTitleText = 49600;
+    constexpr uint16_t kForbiddenWordBodyText = 49620;
+    constexpr uint16_t kForbiddenWordOkText = 1;
+    constexpr int32_t kForbiddenWordBoxId = -1;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return;
+    const std::u16string ok = GetUIString(kForbiddenWordOkText);
+    box->OpenMessageBox({.title = GetUIString(kForbiddenWordTitleText),
+                         .text = GetUIString(kForbiddenWordBodyText),
+                         .boxId = kForbiddenWordBoxId,
+                         .callback = [](int32_t) { return true; },
+                         .button1 = ok.empty() ? u"OK" : ok});
 }

@@ -66,6 +66,13 @@ public:
     // Masks every word of the chat filter list (compared in upper case) with '*' in place; true when anything
     // was masked.
     static bool FilterSlang(std::u16string& text);
+    // The message box that refuses a text holding a forbidden word (box -1, one button, an answer that does
+    // nothing).
+    static void TellForbiddenWord();
+
+    // Chat macro 0..9 of the chat options: a slash text goes to the chat commands first; otherwise, or when no
+    // command takes it, the (masked) text goes out as normal chat. Nothing for an empty macro.
+    void SendMacroChat(int32_t macro) const;
 
     // The chat input: opens it, or leaves it when it is open.
     void ToggleChatInput();

@@ -1,5 +1,9 @@
 #pragma once
-// Dialog type 25 of the in-game panel (movie "blockfriend"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 25 of the in-game panel (movie "blockfriend", root clip "AddBlockDialog"): the player types the name
+// of a character to block. The player's own name is ignored, a name already blocked is refused, a friend entry
+// whose relation asks for it (a waiting request, say) is confirmed first; the sent request closes the window.
+#include <string>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -7,5 +11,20 @@ class AddBlockDialog_cl : public UIObjectOf<AddBlockDialog_cl, QuillmarshDialogB
 {
 public:
     static constexpr const char* kClassName = "AddBlockDialog_cl";
+    static constexpr const char* kRootClip = "AddBlockDialog";
+    static constexpr const char* kLoadCallback = "onLoadBlackFriend";
     static constexpr int32_t kDialogType = 25;
+    static constexpr uint16_t kAlreadyBlockedPopup = 55105;
+    static constexpr uint16_t kBlockFriendPopup = 2130;
+    static const MovieCallbackRows<AddBlockDialog_cl> kCallbacks;
+
+    void Open(VTypedObject* argument) override;
+    // The block step for a typed name.
+    void RequestBlock(const std::u16string& name);
+
+private:
+    void _OnClickBlockEvent(const VOnExternalInterfaceCall& call);
+    static void SendBlock(const std::u16string& name);
+
+    bool m_textsShown = false;
 };

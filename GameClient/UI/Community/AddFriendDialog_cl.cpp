@@ -2,6 +2,19 @@
 
 #include "GameClient/Manager/CCommunityManager.h"
 
+void AddFriendDialog_cl::Open(VTypedObject* argument)
+{
+    QuillmarshDialogBase_cl::Open(argument);
+    m_openedOnce = true;
+}
+
+void AddFriendDialog_cl::ClearAll()
+{
+    if (!m_openedOnce) return;
+    CCommunityManager::GetInstance().Clear();
+    ShowFindResult();
+}
+
 void AddFriendDialog_cl::ShowFindResult() const
 {
     InvokeRoot("FriendListClear");

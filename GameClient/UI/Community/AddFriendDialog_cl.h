@@ -10,6 +10,13 @@ public:
     static constexpr const char* kClassName = "AddFriendDialog_cl";
     static constexpr int32_t kDialogType = 24;
 
+    void Open(VTypedObject* argument) override;
+    // A character entering the game server: once the window has been open, the community manager's lists of the
+    // last character empty and the search list redraws.
+    void ClearAll() override;
     // The movie's list shows the community manager's search results: name, level, location, online, id.
     void ShowFindResult() const;
+
+private:
+    bool m_openedOnce = false;
 };

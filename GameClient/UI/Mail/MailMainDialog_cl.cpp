@@ -5,8 +5,10 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Mail/MailReadDialog_cl.h"
+#include "GameClient/UI/Mail/MailWriteDialog_cl.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/Engine/VisTimer.h"
 
@@ -38,6 +40,24 @@ bool MoneyReachesCap(const MailEntry& mail)
     return mail.money > 0 && mail.money >= DropObjectHandler::kHeldAmountCap - held;
 }
 } // namespace
+
+const MovieCallbackRows<MailMainDialog_cl> MailMainDialog_cl::kCallbacks = {
+    {"onClickWriteMsgEvent", 0, &MailMainDialog_cl::_OnClickWriteMsgEvent},
+};
+
+void MailMainDialog_cl::EnableWriteButton(bool enabled) const
+{
+    InvokeRoot("SetWriteBtnEnable", VScaleformValueArg{VScaleformValue(enabled)});
+}
+
+void MailMainDialog_cl::_OnClickWriteMsgEvent(const VOnExternalInterfaceCall&)
+{
+    const MailWriteDialog_cl* writer = FindDialog<MailWriteDialog_cl>();
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!writer || writer->IsOpen() || !panel) return;
+    panel->Toggle(MailWriteDialog_cl::kDialogType, nullptr);
+    EnableWriteButton(false);
+}
 
 MailMainDialog_cl::RefreshWait* MailMainDialog_cl::FindRefreshWait(int32_t tab)
 {

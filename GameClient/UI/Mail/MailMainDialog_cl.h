@@ -15,6 +15,8 @@ class MailMainDialog_cl : public UIObjectOf<MailMainDialog_cl, QuillmarshDialogB
 {
 public:
     static constexpr const char* kClassName = "MailMainDialog_cl";
+    static constexpr const char* kRootClip = "MailMainDialog";
+    static constexpr const char* kLoadCallback = "onLoadMail";
     static constexpr int32_t kDialogType = 28;
     // The lists, which are also the tabs.
     static constexpr int32_t kReceivedTab = 0;
@@ -22,6 +24,7 @@ public:
     static constexpr int32_t kSavedTab = 2;
     static constexpr int32_t kAccountTab = 3;
     static constexpr size_t kListCount = 4;
+    static const MovieCallbackRows<MailMainDialog_cl> kCallbacks;
 
     // A refresh of a tab's list waits for the list; while its cool-down runs, the stamp is the engine time at
     // which it began (0: no cool-down).
@@ -35,6 +38,9 @@ public:
     RefreshWait* FindRefreshWait(int32_t tab);
     // A refresh failed: each refresh still pending ends and starts its cool-down now, as an answered one would.
     void OnRefreshError();
+
+    // The write button opens the writing window, which gives the button back when it closes.
+    void EnableWriteButton(bool enabled) const;
 
     // Both counters; the quick menu's mail entry shows their sum.
     void SetUnreadCounts(int16_t received, int16_t account);
@@ -81,6 +87,8 @@ public:
     void Reset();
 
 private:
+    void _OnClickWriteMsgEvent(const VOnExternalInterfaceCall& call);
+
     struct MailList
     {
         std::vector<MailEntry> entries;

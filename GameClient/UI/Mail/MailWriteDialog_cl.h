@@ -1,5 +1,13 @@
 #pragma once
-// Dialog type 29 of the in-game panel (movie "mailwrite"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 29 of the in-game panel (movie "mailwrite", root clip "MailWriteDialog"): the player writes a mail to
+// another character, with a title, a body and money, and sends it. Sending refuses the player's own name and a
+// receiver shorter than two characters, fills an empty title and body with their default texts, refuses
+// forbidden words, and refuses money plus postage beyond the player's money. The mail box and the reading window
+// open it. Attachment slots are not built yet: a mail goes without items.
+#include <cstdint>
+#include <string>
+
+#include "GameClient/Network/Records/CommunityRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -7,5 +15,60 @@ class MailWriteDialog_cl : public UIObjectOf<MailWriteDialog_cl, QuillmarshDialo
 {
 public:
     static constexpr const char* kClassName = "MailWriteDialog_cl";
+    static constexpr const char* kRootClip = "MailWriteDialog";
+    static constexpr const char* kLoadCallback = "onLoadMailWrite";
     static constexpr int32_t kDialogType = 29;
+    static constexpr int64_t kBasePostage = 100;
+    static constexpr size_t kAttachmentCount = 5;
+    // The container kind of an attachment entry that names no item.
+    static constexpr uint8_t kEmptyAttachmentKind = 19;
+    static constexpr uint16_t kOwnNamePopup = 2266;
+    static constexpr uint16_t kBadReceiverPopup = 2267;
+    static constexpr uint16_t kNotEnoughMoneyPopup = 55302;
+    static const MovieCallbackRows<MailWriteDialog_cl> kCallbacks;
+
+    // Money / 20 (towards zero) + the base postage + 100 × n × (n + 4) for n attachments.
+    static int64_t CalcPostage(int64_t money, int32_t attachments);
+
+    void Open(VTypedObject* argument) override;
+    void Close() override;
+    // The money input box's amount, while the window asked for it.
+    bool OnDivideBoxOK(int64_t amount) override;
+
+    // The form shows the stored money, texts and the player's money again, with the base postage.
+    void ResetForm();
+    void SetSendMoney(int64_t amount);
+    void SetReceiver(const std::u16string& receiver);
+    void SetTitle(const std::u16string& title);
+    void SetContent(const std::u16string& content);
+    // The player's send: the checks, then the mail goes (or waits for the trade-password gate).
+    void OnSend(const std::u16string& receiver, const std::u16string& title, const std::u16string& content);
+    // Sends the prepared mail and closes the window; nothing without a prepared receiver.
+    void SendPendingMail();
+
+    int64_t GetMoney() const { return m_money; }
+    int64_t GetPostage() const { return m_postage; }
+    const STMailSendRequest& GetPendingSend() const { return m_pendingSend; }
+
+private:
+    void _OnClickInputSendMoney(const VOnExternalInterfaceCall& call);
+    void _OnClickInit(const VOnExternalInterfaceCall& call);
+    void _OnClickSend(const VOnExternalInterfaceCall& call);
+    void _OnClickClose(const VOnExternalInterfaceCall& call);
+
+    void SetPostage(int64_t postage);
+    void ClearPendingSend();
+    // Title and body checked for forbidden words; true (and the box) when either holds one.
+    bool RefusesForbiddenWords(std::u16string title, std::u16string content) const;
+    void ToggleClosed();
+
+    uint32_t m_npcId = 0;
+    int32_t m_pendingInput = 0;
+    int64_t m_money = 0;
+    int64_t m_postage = 0;
+    std::u16string m_title;
+    std::u16string m_receiver;
+    std::u16string m_content;
+    STMailSendRequest m_pendingSend;
+    bool m_textsShown = false;
 };

@@ -1,0 +1,79 @@
+#include "GameClient/UI/Community/AddBlockDialog_cl.h"
+
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CCommunityManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
+
+namespace
+{
+constexpr uint16_t kBlockTitleText = 2119;
+constexpr uint16_t kBlockNameLabelText = 2120;
+constexpr uint16_t kBlockButtonText = 2121;
+constexpr int32_t kBlockConfirmButton = 0;
+} // namespace
+
+const MovieCallbackRows<AddBlockDialog_cl> AddBlockDialog_cl::kCallbacks = {
+    {"onClickBlackFriendEvent", 1, &AddBlockDialog_cl::_OnClickBlockEvent},
+};
+
+void AddBlockDialog_cl::Open(VTypedObject* argument)
+{
+    QuillmarshDialogBase_cl::Open(argument);
+    if (!m_textsShown && HasMovieValue(kRootClip))
+    {
+        InvokeRoot("SetBlockFriendText",
+                   VScaleformValueArg{VScaleformValue(GetUIString(kBlockTitleText)), VScaleformValue(u""),
+                                      VScaleformValue(GetUIString(kBlockNameLabelText)),
+                                      VScaleformValue(GetUIString(kBlockButtonText))});
+        m_textsShown = true;
+    }
+    InvokeRoot("SetBlockFriendTextInput", VScaleformValueArg{VScaleformValue(u"")});
+}
+
+void AddBlockDialog_cl::RequestBlock(const std::u16string& name)
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (me && name == OS::Utf8ToUtf16(me->GetName())) return;
+    const CCommunityManager& community = CCommunityManager::GetInstance();
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (community.FindBlockByName(name))
+    {
+        if (box) box->OpenPopup(kAlreadyBlockedPopup, kAlreadyBlockedPopup, nullptr);
+        return;
+    }
+    const CommunityFriendInfo* entry = community.FindFriendByName(name);
+    if (entry && CommunityStateAsksConfirm(entry->relationState))
+    {
+        if (box)
+            box->OpenPopup(kBlockFriendPopup, kBlockFriendPopup,
+                           [name](int32_t button)
+                           {
+                               if (button == kBlockConfirmButton) SendBlock(name);
+                               return true;
+                           });
+        return;
+    }
+    SendBlock(name);
+}
+
+// The request closes the window (when it is still open).
+void AddBlockDialog_cl::SendBlock(const std::u16string& name)
+{
+    CPacketParser::ClientSocket().send_eSUB_CMD_FRIEND_BLOCK_ADD(name);
+    const AddBlockDialog_cl* dialog = FindDialog<AddBlockDialog_cl>();
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (dialog && dialog->IsOpen() && panel) panel->Toggle(kDialogType, nullptr);
+}
+
+void AddBlockDialog_cl::_OnClickBlockEvent(const VOnExternalInterfaceCall& call)
+{
+    RequestBlock(call.Arg(0).GetStringW());
+}
