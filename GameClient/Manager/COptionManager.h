@@ -119,7 +119,8 @@ public:
     void SetControlTestValues(bool, bool) override {}
     // 0 none, 2 the screenshot key of the game options, 5 an action of the key options.
     int32_t GetKeyCaptureKind() const override { return m_iKeyCaptureKind; }
-    std::string GetScreenShotRoot() const override { return {}; }
+    // The game options' "Save ScreenShot Path", under which the screenshot key saves.
+    std::string GetScreenShotRoot() const override { return m_gameOption.m_strScreenShotPath; }
     int32_t GetMouseSpeed() const override { return m_gameOption.m_iMouseSensitivity; }
     void ApplyMouseSpeed() override {}
     uint8_t GetGameOptionFlag() const override { return 0; }

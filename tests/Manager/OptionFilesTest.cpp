@@ -91,6 +91,16 @@ std::string Value(const std::string& file, const char* section, const char* key)
 
 // The version rule of the common file: old enough files are replaced, recent older ones are loaded and
 // written again, newer ones are loaded and left as they are.
+TEST_F(OptionFilesTest, ScreenshotsGoUnderTheSavedScreenshotPath)
+{
+    WriteCommonFile("[Option Info]\r\nOPTFile Version=212\r\n[Game Option]\r\nSave ScreenShot Path=" + root.Path() +
+                    "\r\n");
+    const std::string saved = options.GetGameOption().m_strScreenShotPath;
+    options.ReadCommonOptionFile(general);
+    EXPECT_EQ(options.GetScreenShotRoot(), root.Path());
+    options.GetGameOption().m_strScreenShotPath = saved;
+}
+
 TEST_F(OptionFilesTest, TheCommonFileFollowsTheVersionRule)
 {
     const struct
