@@ -498,11 +498,14 @@ TEST_F(InGamePanelConfirmationsTest, TheRoomMenuMarksAFavouriteAndLeavesTheRoomO
     box->AnswerCurrent(false);
     EXPECT_TRUE(SentBeforeMarker().empty()) << "the player stays";
     Container()->CallExternal("onMyroomMenuBtnClick", {3});
+    rooms.SetSettingVisible(true);
     box->AnswerCurrent(true);
     sent = SentBeforeMarker();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 38);
     EXPECT_EQ(sent[0].Sub(), 19);
+    EXPECT_FALSE(rooms.IsSettingVisible()) << "the room's menus are refreshed after the request";
+    EXPECT_FALSE(rooms.IsInRoom());
 
     rooms.LeaveRoom();
 }
