@@ -36,6 +36,9 @@
 #include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/GamePlugin/VScopeVisualizer.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
+#include "Platform/Physics/vHavokRaycast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,8 +50,6 @@ namespace
 {
 constexpr float kBulletLaunchHeight = 120.0f;
 constexpr float kMinimumInterval = 0.1f;
-// How close to a bullet's line a monster's capsule must come to be hit.
-constexpr float kBulletHitRadius = 30.0f;
 constexpr int32_t kJudgmentsPerAction = 50;
 constexpr float kMissileGravity = 980.0f;
 constexpr uint8_t kActionTypeQueuedTargets = 6;
@@ -62,6 +63,54 @@ const VType* ProjectileType(const char* className)
     for (const VType* kind : kKinds)
         if (std::strcmp(kind->GetClassName(), className) == 0) return kind;
     return nullptr;
+}
+
+// Where an instant bullet flies: the aim ray's end, through the screen's aiming point from the camera (without a
+// camera or the program's view of it, along the shooter's facing from the launch point).
+struct BulletAim
+{
+    hkvVec3 end;
+};
+
+BulletAim AimBullet(const SkillWorldView* view, const hkvVec3& launch, const hkvVec3& facing, float range)
+{
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;
+    float x = 0.0f;
+    float y = 0.0f;
+    if (view) view->ScreenCenter(x, y);
+    hkvVec3 aim;
+    if (!view || !camera || !context->GetTraceDirFromScreenPos(x, y, aim, range))
+    {
+        hkvVec3 along = facing;
+        along.normalizeIfNotZero();
+        return {launch + along * range};
+    }
+    const hkvVec3 start = camera->GetPosition();
+    BulletAim bullet{start + aim};
+    // The ground the aim meets ahead of the launch point ends the flight there; ground behind the shooter (the
+    // camera looking down past it) does not.
+    VisTraceLineInfo_t ground;
+    if (!VisCollisionToolkit_cl::GetInstance().TraceLine(start, bullet.end, -1, ground) && ground.detected &&
+        aim.dot(ground.touchPoint - launch) > 0.0f)
+        bullet.end = ground.touchPoint;
+    return bullet;
+}
+
+// What the instant bullet strikes: the nearest collider on its line, when that is a monster it may hit. A wall
+// or any other character nearer the shooter takes the shot.
+CMoverEx* BulletTarget(const hkvVec3& launch, const hkvVec3& end, const AttackJudgmentTrigger& trigger,
+                       const tb_Skill* row)
+{
+    vHavokRaycast ray;
+    ray.m_vStart = launch;
+    ray.m_vEnd = end;
+    if (vHavokPhysicsModule::GetInstance().PerformRaycast(ray) == 0) return nullptr;
+    const vHavokRaycast::Hit& nearest = ray.m_hits[0];
+    if (nearest.kind != vHavokRaycast::kHitRigidBody && nearest.kind != vHavokRaycast::kHitEntity) return nullptr;
+    auto* mover = dynamic_cast<CMoverEx*>(nearest.entity);
+    if (!mover || mover->GetType() != TYPE_OBJ_MONSTER) return nullptr;
+    return mover->IsCanHit(trigger.m_nHitFilter, row ? row->skillKind : 0) ? mover : nullptr;
 }
 
 // The local player's missile goes where the camera looks, turned by the launch angles (first angle yaw, second
@@ -407,10 +456,12 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
     hkvVec3 launch = origin;
     hkvVec3 dir;
     std::optional<hkvMat3> cameraAim;
+    BulletAim bullet;
     if (trigger.m_fScopeAngle <= 1.0f)
     {
         launch.z += kBulletLaunchHeight;
-        dir = direction;
+        bullet = AimBullet(s_worldView, launch, direction, trigger.m_fScopeRange);
+        dir = bullet.end - launch;
     }
     else
     {
@@ -451,25 +502,10 @@ void CMySkillList::ShootProjectiles(CMoverEx& mover, const AttackJudgmentTrigger
                                       SkillIdOf(row, mover), launch.x, launch.y, launch.z,
                                       path ? path->GetName() : "none");
     if (trigger.m_fScopeAngle > 1.0f) return;
-    // The instant bullet hits the first monster on its line within its reach.
-    CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return;
-    const uint8_t skillKind = row ? row->skillKind : 0;
-    CMoverEx* nearest = nullptr;
-    float nearestAlong = trigger.m_fScopeRange;
-    for (const auto& [id, monster] : objects->GetMonsters())
-    {
-        if (!monster || !monster->IsCanHit(trigger.m_nHitFilter, skillKind)) continue;
-        const hkvVec3 apart = monster->GetPosition() - origin;
-        const float along = apart.x * dir.x + apart.y * dir.y;
-        if (along < 0.0f || along > nearestAlong) continue;
-        const float side = std::fabs(apart.x * dir.y - apart.y * dir.x);
-        if (side > kBulletHitRadius + monster->GetHavokCapsuleRadius()) continue;
-        nearestAlong = along;
-        nearest = monster.GetPtr();
-    }
-    if (nearest &&
-        SetAttackTarget(hitCount, nearest->GetID(), static_cast<uint8_t>(trigger.m_nReactionType), kNoHitPart))
+    CMoverEx* struck = BulletTarget(launch, bullet.end, trigger, row);
+    CDebugLog::GetInstance()->ShowLog(1, "ShootProjectiles>> the bullet flies to(%.0f,%.0f,%.0f) striking(%u)",
+                                      bullet.end.x, bullet.end.y, bullet.end.z, struck ? struck->GetID() : kNoObjectID);
+    if (struck && SetAttackTarget(hitCount, struck->GetID(), static_cast<uint8_t>(trigger.m_nReactionType), kNoHitPart))
         ++hitCount;
 }
 

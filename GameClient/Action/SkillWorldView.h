@@ -1,8 +1,8 @@
 #pragma once
 // What the skill code reads of the parts above it: the main camera's angles and cross-hair angle, the control
-// options of the local player's attacks, whether a cut-scene plays and the ground under a point. Start-up hands
-// the skill list the program's answers (CMySkillList::SetWorldView); without them every answer is neutral (no
-// camera, the camera's aim, no cut-scene, no ground).
+// options of the local player's attacks, whether a cut-scene plays, the ground under a point and the screen's
+// aiming point. Start-up hands the skill list the program's answers (CMySkillList::SetWorldView); without them
+// every answer is neutral (no camera, the camera's aim, no cut-scene, no ground, no aiming point).
 class hkvVec3;
 
 class SkillWorldView
@@ -20,4 +20,6 @@ public:
     virtual bool CutScenePlaying() const = 0;
     // Puts the point on the ground found within the range above and below it; false, unchanged, without one.
     virtual bool DropToGround(hkvVec3& position, float range) const = 0;
+    // The screen point aimed shots go through: half the window, raised by the camera's cross-hair offset.
+    virtual void ScreenCenter(float& x, float& y) const = 0;
 };

@@ -58,6 +58,9 @@ constexpr int32_t kWorldSubsystem = 1;
 constexpr int32_t kStrangerGroup = 2;
 // Wide names of monsters and NPCs are kept in buffers of this many characters with their terminator.
 constexpr size_t kNameCapacity = 32;
+// The characters' collision layer in the physics: aimed rays (a bullet, the target marking) meet the capsules
+// on it, while the movement, follow and camera casts filter it out.
+constexpr uint32_t kCharacterColliderBits = 0x02u;
 constexpr uint8_t kDestructibleKinds[] = {1, 2, 7};
 constexpr float kDefaultBreakLoopTime = 5.0f;
 constexpr float kOtherPlayerGroundSearch = 250.0f;
@@ -196,6 +199,7 @@ VSmartPtr<CPlayer> CObjectMng::CreatePlayer(const hkvVec3& position, const char*
         for (int32_t slot = 1; slot <= 6; ++slot)
             player->ShowBaseItem(slot, false);
     player->SetupPhysicsAndBound(row->boundRadius, row->boundHeight, 1.0f);
+    player->RegisterPhysicsCollider(kCharacterColliderBits);
     player->CalcAbility();
     const int32_t mazeKind = GameWorldManager::GetInstance().GetCurrentMazeType();
     if (localPlayer)
@@ -363,6 +367,7 @@ CMonster* CObjectMng::CreateMonster(const hkvVec3& position, uint32_t objectId, 
     monster->LoadDefaultItems();
     monster->SetupPhysicsAndBound(row->boundRadius, row->boundHeight, row->scale);
     monster->SetupCollision();
+    monster->RegisterPhysicsCollider(kCharacterColliderBits);
     monster->SetCollisionEnable(1);
     if (objectKey) monster->SetObjectKey(objectKey);
     monster->SetWeightRank(row->weightRank);
@@ -481,6 +486,7 @@ CNpc* CObjectMng::CreateNpc(const hkvVec3& position, uint32_t objectId, uint32_t
     npc->InitialObjectInfo(objectId, static_cast<int32_t>(tableId), shownName.c_str());
     npc->LoadParts();
     npc->SetupPhysicsAndBound(row->boundSizes[0], row->boundSizes[1], 1.0f);
+    npc->RegisterPhysicsCollider(kCharacterColliderBits);
     npc->SetCollisionEnable(npc->HasNoCollision() ? 0 : 1);
     npc->SetNation(row->nation);
     const std::string resource = WideToStdString(row->actionDataName.c_str());

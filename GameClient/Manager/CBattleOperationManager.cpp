@@ -126,6 +126,14 @@ int32_t CBattleOperationManager::GetReviveCount(int32_t memberId) const
     return found != m_reviveCounts.end() ? found->second : 0;
 }
 
+int32_t CBattleOperationManager::GetReviveWaitLeft() const
+{
+    const int64_t now = m_view ? m_view->GetServerTime() : 0;
+    const int64_t elapsed = now > m_deathTime ? now - m_deathTime : 0;
+    const int64_t left = static_cast<int64_t>(m_reviveWait) - elapsed;
+    return left > 0 ? static_cast<int32_t>(left) : 0;
+}
+
 void CBattleOperationManager::OnCharacterKilled(uint32_t victimId, uint32_t killerId)
 {
     if (victimId != 0 && victimId == ArenaMyPlayerId())

@@ -61,6 +61,11 @@ public:
     const std::vector<KillLine>& GetKillLines() const { return m_killLines; }
     int64_t GetDeathTime() const { return m_deathTime; }
     int32_t GetReviveWait() const { return m_reviveWait; }
+    // The revive wait still to run: the wait less the seconds since the death by the server's clock (none while the
+    // clock is earlier), at least 0.
+    int32_t GetReviveWaitLeft() const;
+    // The revival box has closed: the death is no longer timed.
+    void ClearDeathTime() { m_deathTime = 0; }
     void SetReviveCount(int32_t memberId, int32_t count) { m_reviveCounts[memberId] = count; }
     int32_t GetReviveCount(int32_t memberId) const;
     // A member's score: its overhead value and revive count, when its player is in the world.

@@ -17,6 +17,7 @@
 #include "Platform/OS/TextConvert.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokAiModule.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,6 +29,8 @@ constexpr uint8_t kMazeKindNone = 14;
 constexpr int32_t kLayerCodeHighest = 27;
 constexpr int32_t kLayerMaskAll = -1;
 constexpr int32_t kLayerMaskBaseBit = 1;
+// A wall of the scene: solid, on the world's own collision layer.
+constexpr uint32_t kWallCollisionBits = 0x01u;
 
 int32_t LayerMaskBit(int32_t layer)
 {
@@ -129,6 +132,7 @@ bool WorldResourceHandler::ReadZones(const std::string& file)
     std::istringstream lines(text);
     std::string line;
     std::vector<VisGroundSurface> ground;
+    m_walls.clear();
     while (std::getline(lines, line))
     {
         std::istringstream words(line.substr(0, line.find('#')));
@@ -140,6 +144,11 @@ bool WorldResourceHandler::ReadZones(const std::string& file)
             VisGroundSurface surface;
             if (!(words >> surface.minX >> surface.minY >> surface.maxX >> surface.maxY >> surface.height)) return false;
             ground.push_back(surface);
+            continue;
+        }
+        if (word == "wall")
+        {
+            if (!AddWall(words)) return false;
             continue;
         }
         if (word == "streaming")
@@ -174,6 +183,20 @@ bool WorldResourceHandler::ReadZones(const std::string& file)
         toolkit.ClearSurfaces();
         for (const VisGroundSurface& surface : ground) toolkit.AddSurface(surface);
     }
+    return true;
+}
+
+bool WorldResourceHandler::AddWall(std::istream& words)
+{
+    // wall <min x y z> <max x y z>: a solid block, stopping rays and the camera like any built mesh.
+    hkvVec3 low;
+    hkvVec3 high;
+    if (!(words >> low.x >> low.y >> low.z >> high.x >> high.y >> high.z)) return false;
+    const hkvAlignedBBox box(low, high);
+    if (!box.isValid()) return false;
+    VSmartPtr<VisStaticMeshInstance_cl> wall = new VisStaticMeshInstance_cl(box, kWallCollisionBits, {});
+    vHavokPhysicsModule::GetInstance().AddStaticMesh(wall.GetPtr());
+    m_walls.push_back(wall);
     return true;
 }
 

@@ -5,10 +5,13 @@
 // works, then the end of streaming and the scene-loaded notification once; a load without streaming finishes
 // within the call and raises only the scene-loaded notification.
 #include <cstdint>
+#include <istream>
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
 
 class VisObject3D_cl;
@@ -155,10 +158,13 @@ public:
 
 private:
     // The scene file's streaming zones, one a line: zone <file> <min x y z> <max x y z> [frames=N] [margin=M],
-    // its level floors: ground <min x> <min y> <max x> <max y> <height>, which replace the world's ground, and the
-    // frames a streamed load takes: streaming <frames>; other lines are the engine's. False for a zone, ground or
-    // streaming line that does not read.
+    // its level floors: ground <min x> <min y> <max x> <max y> <height>, which replace the world's ground, its
+    // solid walls: wall <min x y z> <max x y z>, which replace the walls of the scene before in the physics, and
+    // the frames a streamed load takes: streaming <frames>; other lines are the engine's. False for a zone,
+    // ground, wall or streaming line that does not read.
     bool ReadZones(const std::string& file);
+    // One wall line's box (after the word), put into the physics; false when it does not read or is empty.
+    bool AddWall(std::istream& words);
     // Before a scene change: the lights nothing else holds and every navigation mesh go, so that the new scene
     // starts from a clean element table.
     void DisposeSceneElements();
@@ -171,6 +177,8 @@ private:
     void FinishSceneLoad();
 
     std::vector<Zone> m_zones;
+    // The scene's walls, the physics' static meshes while they live.
+    std::vector<VSmartPtr<VisStaticMeshInstance_cl>> m_walls;
     std::vector<std::string> m_requestedScenes;
     hkvVec3 m_streamingReference;
     bool m_loadPending = false;

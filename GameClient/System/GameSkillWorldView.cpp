@@ -3,6 +3,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/GeneralServices.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/hkvVec3.h"
 
@@ -40,4 +41,9 @@ bool GameSkillWorldView::CutScenePlaying() const
 bool GameSkillWorldView::DropToGround(hkvVec3& position, float range) const
 {
     return GameWorldManager::GetInstance().GetGroundHeight(position, range);
+}
+
+void GameSkillWorldView::ScreenCenter(float& x, float& y) const
+{
+    GetScreenCenter(x, y);
 }

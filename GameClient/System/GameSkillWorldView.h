@@ -13,4 +13,5 @@ public:
     bool AttacksAlongFacing() const override;
     bool CutScenePlaying() const override;
     bool DropToGround(hkvVec3& position, float range) const override;
+    void ScreenCenter(float& x, float& y) const override;
 };

@@ -7,6 +7,7 @@
 #include "GameClient/Camera/CameraConsoleAction.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/UI/InGame/CurrentSectorQuery.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/GameObject/IBossSectorHost.h"
 #include "GameClient/GameObject/MeshAttachmentManager.h"
@@ -518,6 +519,8 @@ void StartWorldAndClocks()
     CServerOptionManager::GetInstance().SetView(&ServerOptionWindows::GetInstance());
     CWeeklyMissionManager::GetInstance().SetView(&WeeklyMissionWindows::GetInstance());
     InstallCommunityServices();
+    // The panel's skip-tutorial question reads the sector the player stands in.
+    SetCurrentSectorQuery([] { return g_Process.sectorHandler ? g_Process.sectorHandler->GetCurrentSectorID() : -1; });
     CRaidOpenTimeManager::GetInstance().SetView(&RaidAlarmWindows::GetInstance());
     CRankingManager::GetInstance().SetView(&RankingView::GetInstance());
     COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());

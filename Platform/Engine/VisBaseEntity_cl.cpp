@@ -2,12 +2,16 @@
 
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
 
 V_IMPLEMENT_DYNCREATE(VisBaseEntity_cl, VisObject3D_cl, &Vision::GetEngineModule())
 
 VisBaseEntity_cl::VisBaseEntity_cl() = default;
 
-VisBaseEntity_cl::~VisBaseEntity_cl() = default;
+VisBaseEntity_cl::~VisBaseEntity_cl()
+{
+    vHavokPhysicsModule::GetInstance().RemoveEntityCollider(this);
+}
 
 bool VisBaseEntity_cl::SetMesh(const char* modelFile)
 {

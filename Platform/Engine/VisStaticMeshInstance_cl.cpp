@@ -1,10 +1,16 @@
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 
 #include "Platform/Engine/VActionManager.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
 
 #include <cmath>
 
 V_IMPLEMENT_DYNAMIC(VisStaticMeshInstance_cl, VisTypedEngineObject_cl, &Vision::GetEngineModule())
+
+VisStaticMeshInstance_cl::~VisStaticMeshInstance_cl()
+{
+    vHavokPhysicsModule::GetInstance().RemoveStaticMesh(this);
+}
 
 void VisStaticMeshInstance_cl::SetTransform(const hkvMat3& rotation, const hkvVec3& translation, float tolerance)
 {

@@ -24,6 +24,8 @@ public:
         : m_box(box), m_collisionBitmask(collisionBitmask), m_surfaces(std::move(surfaces))
     {
     }
+    // A destroyed mesh leaves the physics' colliders.
+    ~VisStaticMeshInstance_cl() override;
 
     const hkvAlignedBBox& GetBoundingBox() const { return m_box; }
     uint32_t GetCollisionBitmask() const { return m_collisionBitmask; }

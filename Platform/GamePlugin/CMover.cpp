@@ -10,6 +10,7 @@
 #include "Platform/OS/Random.h"
 #include "Platform/Physics/VisCollisionToolkit.h"
 #include "Platform/Physics/vHavokCharacterController.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,20 @@ void CMover::RegisterHitCollision(const char* bone, float radius, int32_t parts,
 void CMover::SetupPhysicsAndBound(float radius, float height, float)
 {
     m_controller = std::make_unique<vHavokCharacterController>(*this, radius, height);
+    RefreshPhysicsCollider();
+}
+
+void CMover::RegisterPhysicsCollider(uint32_t collisionBits)
+{
+    m_colliderBits = collisionBits;
+    RefreshPhysicsCollider();
+}
+
+void CMover::RefreshPhysicsCollider()
+{
+    if (m_colliderBits == 0 || !m_controller) return;
+    vHavokPhysicsModule::GetInstance().AddCharacterCollider(this, GetHavokCapsuleRadius(), GetHavokCapsuleHeight(),
+                                                           m_colliderBits);
 }
 
 float CMover::GetHavokCapsuleRadius() const
@@ -81,6 +96,7 @@ float CMover::GetHavokCapsuleRadius() const
 void CMover::SetHavokCapsule(float radius, float height)
 {
     if (m_controller) m_controller->SetCapsuleSize(radius, height);
+    RefreshPhysicsCollider();
 }
 
 float CMover::GetHavokCapsuleHeight() const

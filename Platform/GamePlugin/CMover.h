@@ -206,6 +206,10 @@ public:
     float GetHavokCapsuleHeight() const;
     // The capsule's size for the character's collision tests (kept by its controller; nothing without one).
     void SetHavokCapsule(float radius, float height);
+    // Puts the capsule into the physics as the character's collider on the collision bits given (a ray cast
+    // meets it wherever the character stands); it keeps the capsule's size when that changes and goes with the
+    // mover.
+    void RegisterPhysicsCollider(uint32_t collisionBits);
     void SetCollisionEnable(int32_t enable) { m_collisionEnabled = enable != 0; }
     bool IsCollisionEnabled() const { return m_collisionEnabled; }
     // Whether the controller stands on the ground (the mover has a controller that is not flying).
@@ -721,6 +725,9 @@ private:
     ActionBufferQueue m_actionBuffer;
     VSmartPtr<VPublicTransport_cl> m_spPublicTransport;
     std::unique_ptr<vHavokCharacterController> m_controller;
+    // The collision bits of the capsule's collider in the physics; 0 while it has none.
+    uint32_t m_colliderBits = 0;
+    void RefreshPhysicsCollider();
     uint32_t m_holdWord = 0;
     bool m_collisionEnabled = true;
     bool m_flying = false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Physics/vHavokRaycast.h"
 
@@ -49,8 +50,9 @@ template <class Container, class Value> void EraseValue(Container& container, co
 
 vHavokPhysicsModule& vHavokPhysicsModule::GetInstance()
 {
-    static vHavokPhysicsModule module;
-    return module;
+    // Never destroyed: entities destroyed at exit still take their colliders out of it.
+    static vHavokPhysicsModule* const module = new vHavokPhysicsModule;
+    return *module;
 }
 
 void vHavokPhysicsModule::SetGroupsCollision(int32_t first, int32_t second, bool collide)
@@ -84,6 +86,28 @@ void vHavokPhysicsModule::AddEntityCollider(VisBaseEntity_cl* entity, const hkvA
     if (entity) m_entities.push_back(EntityCollider{entity, box, collisionBits, hitKind});
 }
 
+void vHavokPhysicsModule::AddCharacterCollider(VisBaseEntity_cl* entity, float radius, float height,
+                                               uint32_t collisionBits)
+{
+    RemoveEntityCollider(entity);
+    if (!entity) return;
+    const hkvAlignedBBox capsule(hkvVec3(-radius, -radius, 0.0f), hkvVec3(radius, radius, height));
+    m_entities.push_back(EntityCollider{entity, capsule, collisionBits, vHavokRaycast::kHitEntity, true});
+}
+
+bool vHavokPhysicsModule::HasEntityCollider(const VisBaseEntity_cl* entity) const
+{
+    return std::any_of(m_entities.begin(), m_entities.end(),
+                       [entity](const EntityCollider& collider) { return collider.entity == entity; });
+}
+
+hkvAlignedBBox vHavokPhysicsModule::WorldBoxOf(const EntityCollider& collider)
+{
+    if (!collider.carried) return collider.box;
+    const hkvVec3& at = collider.entity->GetPosition();
+    return hkvAlignedBBox(at + collider.box.m_vMin, at + collider.box.m_vMax);
+}
+
 void vHavokPhysicsModule::RemoveEntityCollider(VisBaseEntity_cl* entity)
 {
     m_entities.erase(std::remove_if(m_entities.begin(), m_entities.end(),
@@ -102,9 +126,13 @@ int32_t vHavokPhysicsModule::PerformRaycast(vHavokRaycast& raycast) const
             hits.push_back({fraction, {vHavokRaycast::kHitStaticMesh, nullptr, mesh, point,
                                        EntryNormal(mesh->GetBoundingBox(), point)}});
     for (const EntityCollider& collider : m_entities)
-        if ((collider.collisionBits & raycast.m_iCollisionFilter) != 0 &&
-            collider.box.getLineSegmentIntersection(raycast.m_vStart, raycast.m_vEnd, &fraction, &point))
-            hits.push_back({fraction, {collider.hitKind, collider.entity, nullptr, point, EntryNormal(collider.box, point)}});
+    {
+        if ((collider.collisionBits & raycast.m_iCollisionFilter) == 0 || collider.entity->IsRemoved()) continue;
+        const hkvAlignedBBox box = WorldBoxOf(collider);
+        if (collider.carried && box.contains(raycast.m_vStart)) continue;
+        if (box.getLineSegmentIntersection(raycast.m_vStart, raycast.m_vEnd, &fraction, &point))
+            hits.push_back({fraction, {collider.hitKind, collider.entity, nullptr, point, EntryNormal(box, point)}});
+    }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RankedHit& a, const RankedHit& b) { return a.distance < b.distance; });
     raycast.m_hitCount = static_cast<int32_t>(hits.size());

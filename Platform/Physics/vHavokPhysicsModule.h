@@ -2,7 +2,10 @@
 // The physics module's collision filter: which pairs of collision groups (0 to 31) collide. Every pair
 // collides until switched off; a pair is the same pair in either order. Its ray casts run against the colliders
 // added to it (static meshes and entities, each a box with collision bits): a collider is hit when its bits meet
-// the cast's filter. Queued casts run in the physics step of the next engine frame.
+// the cast's filter. A character's collider is its capsule's box, carried along wherever the character is at the
+// time of a cast; a cast that starts inside it passes out of it without a hit, as the physics' own rays do.
+// Queued casts run in the physics step of the next engine frame. An entity or a mesh takes its collider with it
+// when it is destroyed, so the module is never left holding one.
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -34,7 +37,11 @@ public:
     // Hits on it have the kind given: an entity (3) or a rigid body (2).
     void AddEntityCollider(VisBaseEntity_cl* entity, const hkvAlignedBBox& box, uint32_t collisionBits,
                            int32_t hitKind = 3);
+    // The capsule (radius, height) standing at the entity's position, wherever that is when a cast runs; hits on
+    // it have the entity kind (3). It replaces any collider the entity had.
+    void AddCharacterCollider(VisBaseEntity_cl* entity, float radius, float height, uint32_t collisionBits);
     void RemoveEntityCollider(VisBaseEntity_cl* entity);
+    bool HasEntityCollider(const VisBaseEntity_cl* entity) const;
 
     // Runs the cast at once: its hits from start to end, nearest first; returns the number of hits.
     int32_t PerformRaycast(vHavokRaycast& raycast) const;
@@ -65,7 +72,11 @@ private:
         hkvAlignedBBox box;
         uint32_t collisionBits;
         int32_t hitKind;
+        // The box is the entity's own (around its position), not the world's.
+        bool carried = false;
     };
+    // The collider's box in the world at the time of a cast.
+    static hkvAlignedBBox WorldBoxOf(const EntityCollider& collider);
 
     std::set<std::pair<int32_t, int32_t>> m_disabled;
     std::vector<VisStaticMeshInstance_cl*> m_meshes;

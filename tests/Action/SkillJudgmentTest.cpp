@@ -43,6 +43,10 @@
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 #include "Platform/OS/Random.h"
 #include "Platform/Sound/VFmodEvent.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
+#include "GameClient/System/GeneralServices.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/VectorExpect.h"
@@ -490,17 +494,138 @@ TEST_F(SkillJudgmentTest, NothingIsShotWhileACutScenePlays)
     g_Process.cutSceneManager.reset();
 }
 
-TEST_F(SkillJudgmentTest, AnInstantBulletHitsTheMonsterOnItsLine)
+// The instant bullet's aim is the camera's, through the screen centre: the camera stands behind and above the
+// player (at the origin, facing -y) and looks level along -y; the bullet leaves 120 above the player's feet for
+// the aim ray's end and strikes the nearest thing on that line.
+class InstantBulletTest : public SkillJudgmentTest
 {
-    Monster(41, hkvVec3(0.0f, -300.0f, 0.0f));
-    trigger.m_nJudgmentType = 1;
-    trigger.m_fScopeAngle = 1.0f;
-    trigger.m_fScopeRange = 1000.0f;
-    uint8_t count = 0;
-    skills.ShootProjectiles(*player, trigger, &Row(), player->GetPosition(), hkvVec3(0.0f, -1.0f, 0.0f), 0.0f, 0.0f,
-                            count);
-    ASSERT_EQ(count, 1);
+protected:
+    static constexpr float kRange = 1000.0f;
+
+    void SetUp() override
+    {
+        SkillJudgmentTest::SetUp();
+        VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+        if (!context->GetCamera()) context->SetCamera(new VisContextCamera_cl);
+        // The context's size is the window's, so that the screen centre is the middle of the view.
+        float x = 0.0f;
+        float y = 0.0f;
+        GetScreenCenter(x, y);
+        context->SetSize(static_cast<int32_t>(2.0f * x), static_cast<int32_t>(2.0f * y));
+        context->SetFOV(70.0f, 0.0f);
+        Aim(hkvVec3(0.0f, 100.0f, 170.0f), hkvVec3(0.0f, -1.0f, 0.0f));
+        trigger.m_nJudgmentType = 1;
+        trigger.m_fScopeAngle = 1.0f;
+        trigger.m_fScopeRange = kRange;
+        trigger.m_fProjectileSpeed = 1.0f;
+    }
+    void TearDown() override
+    {
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        vHavokPhysicsModule::GetInstance().Reset();
+        SkillJudgmentTest::TearDown();
+    }
+    static void Aim(const hkvVec3& eye, const hkvVec3& direction)
+    {
+        VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
+        camera->SetPosition(eye);
+        ASSERT_TRUE(camera->SetDirection(direction));
+    }
+    // A monster standing 200 high, tall enough for the level aim to meet.
+    CMonster* TallMonster(uint32_t id, const hkvVec3& position)
+    {
+        CMonster* monster = Monster(id, position);
+        if (monster) monster->SetupPhysicsAndBound(20.0f, 200.0f, 0.0f);
+        return monster;
+    }
+    // Shoots once; the number of targets hit, and the bullet's flight direction.
+    uint8_t Shoot(hkvVec3& flight)
+    {
+        uint8_t count = 0;
+        skills.ShootProjectiles(*player, trigger, &Row(), player->GetPosition(), hkvVec3(0.0f, -1.0f, 0.0f), 0.0f,
+                                0.0f, count);
+        const std::vector<GameProjectile*> shot = EntitiesOf<GameProjectile>();
+        EXPECT_EQ(shot.size(), 1u) << "the bullet flies whatever it strikes";
+        if (!shot.empty()) flight = shot[0]->GetVelocity();
+        return count;
+    }
+};
+
+TEST_F(InstantBulletTest, ItStrikesTheMonsterOnTheCamerasAimAndFliesToTheAimsEnd)
+{
+    TallMonster(41, hkvVec3(0.0f, -300.0f, 0.0f));
+    hkvVec3 flight;
+    ASSERT_EQ(Shoot(flight), 1);
     EXPECT_EQ(g_dwAttackTarget[0], 41u);
+    // The aim ends at the camera + 1000 along its look: (0, -900, 170), seen from the launch (0, 0, 120).
+    hkvVec3 expected(0.0f, -900.0f, 50.0f);
+    expected.normalizeIfNotZero();
+    Testing::ExpectNear(flight, expected, 1e-4f);
+}
+
+TEST_F(InstantBulletTest, WhatStandsNearerOnTheLineTakesTheShot)
+{
+    struct Case
+    {
+        const char* name;
+        bool wall;
+        bool player;
+        hkvVec3 monsterAt;
+    };
+    const Case cases[] = {
+        {"a wall between the player and the monster", true, false, {0.0f, -300.0f, 0.0f}},
+        {"another player in front of the monster", false, true, {0.0f, -300.0f, 0.0f}},
+        {"the monster beside the aim", false, false, {200.0f, -300.0f, 0.0f}},
+        {"the monster past the aim's reach", false, false, {0.0f, -950.0f, 0.0f}},
+    };
+    CMonster* monster = TallMonster(42, hkvVec3());
+    ASSERT_NE(monster, nullptr);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        monster->SetPosition(c.monsterAt);
+        VSmartPtr<VisStaticMeshInstance_cl> wall = new VisStaticMeshInstance_cl(
+            hkvAlignedBBox(hkvVec3(-100.0f, -200.0f, 0.0f), hkvVec3(100.0f, -190.0f, 500.0f)), 1u, {});
+        if (c.wall) vHavokPhysicsModule::GetInstance().AddStaticMesh(wall.GetPtr());
+        VSmartPtr<VisBaseEntity_cl> other = Vision::Game.CreateEntity("CPlayer", hkvVec3(0.0f, -150.0f, 0.0f));
+        auto* stranger = dynamic_cast<CPlayer*>(other.GetPtr());
+        ASSERT_NE(stranger, nullptr);
+        stranger->SetupPhysicsAndBound(20.0f, 200.0f, 0.0f);
+        if (c.player) stranger->RegisterPhysicsCollider(0x02u);
+        hkvVec3 flight;
+        EXPECT_EQ(Shoot(flight), 0);
+        Vision::Game.RemoveEntity(stranger);
+        for (GameProjectile* shot : EntitiesOf<GameProjectile>())
+            Vision::Game.RemoveEntity(shot);
+        Vision::Game.FreeRemovedEntities();
+    }
+}
+
+TEST_F(InstantBulletTest, GroundTheAimMeetsAheadEndsTheFlightAndTheShooterIsNeverStruck)
+{
+    VisGroundSurface floor;
+    floor.minX = floor.minY = -5000.0f;
+    floor.maxX = floor.maxY = 5000.0f;
+    VisCollisionToolkit_cl::GetInstance().AddSurface(floor);
+    // Looking down at one in two, the aim meets the floor at (0, -240, 0).
+    Aim(hkvVec3(0.0f, 100.0f, 170.0f), hkvVec3(0.0f, -2.0f, -1.0f));
+    hkvVec3 flight;
+    EXPECT_EQ(Shoot(flight), 0);
+    hkvVec3 expected(0.0f, -240.0f, -120.0f);
+    expected.normalizeIfNotZero();
+    Testing::ExpectNear(flight, expected, 1e-4f);
+    // Ground the aim meets before the launch point does not end it: the camera low in front of the player looks
+    // back at a slant and meets the floor at (0, -50, 0), short of the launch point along the aim.
+    for (GameProjectile* shot : EntitiesOf<GameProjectile>())
+        Vision::Game.RemoveEntity(shot);
+    Vision::Game.FreeRemovedEntities();
+    hkvVec3 look(0.0f, 1.0f, -0.2f);
+    Aim(hkvVec3(0.0f, -300.0f, 50.0f), look);
+    Shoot(flight);
+    look.normalizeIfNotZero();
+    expected = hkvVec3(0.0f, -300.0f, 50.0f) + look * kRange - hkvVec3(0.0f, 0.0f, 120.0f);
+    expected.normalizeIfNotZero();
+    Testing::ExpectNear(flight, expected, 1e-4f);
 }
 
 // The skills' own monster row (10000105) and its parts row with the model whose animation set the skill list

@@ -1,7 +1,7 @@
 // The local player's skills on the offline road: a skill used through the skill list starts its cool-time and
 // its attack judgment hits the monsters of the test world, which take the damage; used again while cooling down
-// it is refused; an instant-bullet skill hits the monster ahead; once the cool-time has run the skill is usable
-// again; a trap explodes over the monsters around and a missile flies where the camera looks into the monster
+// it is refused; an instant-bullet skill hits the monster the camera aims at; once the cool-time has run the skill
+// is usable again; a trap explodes over the monsters around and a missile flies where the camera looks into the monster
 // there along the arc path of the skills' animation set, each reported back to the skill list as a hit of its
 // scope; the damage frames of those hits make a monster hit the player's target, which the target frame shows.
 #include "tests/EndToEnd/SampleClient.h"
@@ -38,6 +38,8 @@ TEST(SkillRoadTest, ASkillCoolsDownAndItsJudgmentAndABulletHitTheMonsters)
     EXPECT_EQ(whirls.size(), 2u);
     EXPECT_NE(console.find("SkillUse>> skill(5002) judgment(102) result(0) hits(1)"), std::string::npos);
     EXPECT_NE(console.find("ShootProjectiles>> Bullet skill(5002)"), std::string::npos);
+    EXPECT_EQ(Matches(console, std::regex(R"(the bullet flies to\([-\d]+,[-\d]+,0\) striking\(4210000000\))")).size(), 1u)
+        << "the shot went where the camera aimed, down at the mudcrab, and its flight ends on the ground behind it";
     const std::vector<std::string> hits =
         Matches(console, std::regex(R"(SkillUse>> hit target\(\d+\) damage\(60\) hp\((240|180|120)/300\))"));
     EXPECT_GE(hits.size(), 3u) << "the whirl twice and the shot once, 60 each";

@@ -172,6 +172,22 @@ TEST_F(BattleOperationTest, TheReviveWaitGrowsWithEarlierRevivalsUpToThirtySecon
     }
 }
 
+TEST_F(BattleOperationTest, TheWaitLeftCountsTheServersSecondsSinceTheDeath)
+{
+    operations.PrepareOperation(kFiveSecondArena);
+    view.now = 5000;
+    operations.OnCharacterKilled(kArenaMe, kArenaOther);
+    ASSERT_EQ(operations.GetReviveWait(), 6);
+    const std::pair<int64_t, int32_t> cases[] = {{5000, 6}, {5004, 2}, {5006, 0}, {5010, 0}, {4990, 6}};
+    for (const auto& [now, left] : cases)
+    {
+        view.now = now;
+        EXPECT_EQ(operations.GetReviveWaitLeft(), left) << "at " << now << " (a clock before the death counts none)";
+    }
+    operations.ClearDeathTime();
+    EXPECT_EQ(operations.GetDeathTime(), 0);
+}
+
 TEST_F(BattleOperationTest, AnotherPlayersDeathLeavesTheReviveWait)
 {
     operations.PrepareOperation(kFiveSecondArena);

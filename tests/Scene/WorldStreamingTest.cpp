@@ -15,6 +15,8 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Physics/vHavokAiModule.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
+#include "Platform/Physics/vHavokRaycast.h"
 #include "tests/Scene/SceneTestFixture.h"
 
 namespace
@@ -224,6 +226,23 @@ TEST_F(WorldStreamingTest, TheZonesOfASceneFileReadTheirMargin)
     EXPECT_EQ(resources.GetZones()[0].margin, 25.0f);
     EXPECT_EQ(resources.GetZones()[0].loadFrames, 2);
     EXPECT_FALSE(resources.AreAllZonesLoaded());
+}
+
+TEST_F(WorldStreamingTest, ASceneFilesWallsStopRaysUntilTheNextSceneReplacesThem)
+{
+    root.Write("World/Scenes/Walled.vscene", "wall -100 -10 0 100 10 300\nwall 400 -10 0 500 10 300\n");
+    root.Write("World/Scenes/Open.vscene", "scene\n");
+    const auto hitsAlong = []
+    {
+        vHavokRaycast ray;
+        ray.m_vStart = hkvVec3(0.0f, -500.0f, 100.0f);
+        ray.m_vEnd = hkvVec3(0.0f, 500.0f, 100.0f);
+        return vHavokPhysicsModule::GetInstance().PerformRaycast(ray);
+    };
+    ASSERT_TRUE(resources.LoadScene("World/Scenes/Walled.vscene", false));
+    ASSERT_EQ(hitsAlong(), 1) << "the wall across the line; the other stands beside it";
+    ASSERT_TRUE(resources.LoadScene("World/Scenes/Open.vscene", false));
+    EXPECT_EQ(hitsAlong(), 0);
 }
 
 TEST_F(WorldStreamingTest, StreamingAZoneThatIsLoadedAlreadyDoesNothing)

@@ -1,10 +1,12 @@
 // The questions the in-game panel asks before it acts: skipping the tutorial.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/CurrentSectorQuery.h"
 #include "GameClient/UI/System/SystemMenuDialog_cl.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VScriptInstance.h"
@@ -14,6 +16,17 @@ namespace
 {
 constexpr uint16_t kPopupSkipTutorial = 18306;
 constexpr const char* kSkipTutorialHook = "OnSkipTutorial";
+// The tutorial's first sector and the episode that finishes it.
+constexpr int32_t kFirstTutorialSector = 10001;
+constexpr uint32_t kFirstTutorialEpisode = 100009;
+
+// The scene script is told whether the tutorial's episode is behind the player: not while the player is still in
+// the first sector with its episode unfinished.
+bool TutorialEpisodeFlag()
+{
+    return GetCurrentSectorForPanel() != kFirstTutorialSector ||
+           CQuestMgr::GetInstance().IsCompleteEpisode(kFirstTutorialEpisode) == 1;
+}
 
 // The scene script decides how the tutorial ends; without the hook the player leaves the maze.
 void SkipTutorial(bool episodeFlag)
@@ -32,12 +45,12 @@ void SkipTutorial(bool episodeFlag)
 }
 } // namespace
 
-// The world does not tell its sectors yet, so the first tutorial episode is never told apart: the flag is set.
+// The episode flag is taken when the question is asked, and the script hears it with the answer.
 void InGamePanel_cl::_OnTutorialEndButtonClick(const VOnExternalInterfaceCall&)
 {
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
-    const bool episodeFlag = true;
+    const bool episodeFlag = TutorialEpisodeFlag();
     box->OpenPopup(kPopupSkipTutorial, kPopupSkipTutorial,
                    [episodeFlag](int32_t button)
                    {

@@ -33,7 +33,10 @@ void AskToLeaveRoom()
     box->OpenPopup(kPopupLeaveRoom, kPopupLeaveRoom,
                    [](int32_t button)
                    {
-                       if (button == 0) CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_EXIT_REQ();
+                       if (button != 0) return true;
+                       CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_EXIT_REQ();
+                       // The menus go back to what fits the world the player is leaving for.
+                       CMyRoomMgr::GetInstance().RefreshMyRoomMenu();
                        return true;
                    });
 }

@@ -5,6 +5,7 @@
 #include "GameClient/Camera/GameDirector.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/ForceMember.h"
@@ -42,6 +43,7 @@ constexpr uint16_t kItemText = 514;
 constexpr uint16_t kSecondItemText = 517;
 constexpr uint16_t kPartyOfferText = 516;
 constexpr uint16_t kNoMeansText = 518;
+constexpr uint16_t kBattleOperationWaitText = 60518;
 constexpr uint16_t kNotAllowedText = 519;
 constexpr uint16_t kRemainingRevivalsLine = 508;
 constexpr uint16_t kLimitReachedText = 509;
@@ -203,6 +205,8 @@ void RevivalDialog_cl::Close()
     m_partyReviverId = 0;
     m_partyItemId = 0;
     GiveMouseBackToCamera();
+    CBattleOperationManager& operation = CBattleOperationManager::GetInstance();
+    if (operation.HasMembers()) operation.ClearDeathTime();
 }
 
 void RevivalDialog_cl::GiveMouseBackToCamera()
@@ -242,6 +246,14 @@ void RevivalDialog_cl::Update(float timeDelta)
         InvokeMovie(kRootClip, "SetRevivalTime",
                     VScaleformValueArg{VScaleformValue(m_countdown), VScaleformValue(CountdownText())});
     RefreshRevivalType();
+    // A death in a battle operation tells the wait its revival still has.
+    if (CBattleOperationManager::GetInstance().GetDeathTime() > 0) SetRevivalText(BattleOperationWaitText());
+}
+
+std::u16string RevivalDialog_cl::BattleOperationWaitText()
+{
+    return FormatUIString(kBattleOperationWaitText,
+                          {DecimalText(CBattleOperationManager::GetInstance().GetReviveWaitLeft())});
 }
 
 void RevivalDialog_cl::OnRevivalBtnClick(int32_t button)
@@ -249,7 +261,11 @@ void RevivalDialog_cl::OnRevivalBtnClick(int32_t button)
     if (button == 1)
         DoRevival(m_revivalType);
     else
-        DoRevival(button == 2 ? kTypeSecondButton : kTypeTimeOut);
+    {
+        // While a battle operation runs, the second button leaves its maze.
+        const bool operation = CBattleOperationManager::GetInstance().HasMembers();
+        DoRevival(button != 2 ? kTypeTimeOut : operation ? kTypeBattleOperation : kTypeSecondButton);
+    }
     InGamePanel_cl* panel = GetInGamePanel();
     if (panel && panel->IsUIMode()) panel->ToggleUIMode(false);
 }
@@ -441,9 +457,12 @@ void RevivalDialog_cl::SetRevivalDlgInfo(int32_t type)
         description = GetUIString(kNotAllowedText);
         break;
     case kTypeNone:
-    case kTypeBattleOperation:
         enabled = false;
         description = GetUIString(kNoMeansText);
+        break;
+    case kTypeBattleOperation:
+        enabled = false;
+        description = BattleOperationWaitText();
         break;
     default:
         return;

@@ -72,6 +72,8 @@ public:
 private:
     void _OnRevivalBtnClick(const VOnExternalInterfaceCall& call);
     std::u16string CountdownText() const;
+    // Text 60518 with the seconds the battle operation's revive wait still has.
+    static std::u16string BattleOperationWaitText();
     // The means the player has in a maze that allows revivals.
     static int32_t RevivalMeansInMaze(const CMyPlayer& me);
     // The line of revivals used of the maze's limit, when the maze has one; true when the limit is reached.

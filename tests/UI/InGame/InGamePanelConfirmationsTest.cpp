@@ -24,6 +24,10 @@
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/UI/InGame/CurrentSectorQuery.h"
+#include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VScriptInstance.h"
 #include "tests/Support/LocalPlayer.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Help/TutorialDialog_cl.h"
@@ -125,6 +129,56 @@ TEST_F(InGamePanelConfirmationsTest, ATutorialSkipWithoutAScriptHookLeavesTheMaz
     zerosThenFlag.push_back(1);
     EXPECT_EQ(sent[0].Fields(), zerosThenFlag);
     EXPECT_FALSE(panel->IsTutorialEndButtonShown());
+}
+
+int32_t g_sectorForTest = -1;
+int32_t SectorForTest()
+{
+    return g_sectorForTest;
+}
+
+TEST_F(InGamePanelConfirmationsTest, TheScriptHearsTheEpisodeFlagOfTheSectorThePlayerAskedIn)
+{
+    VSmartPtr<VScriptInstance> scene = Vision::GetScriptManager()->CreateScriptInstanceFromText(
+        "Scripts/Scene/Tutorial.lua", "heard = ''\n"
+                                      "function OnSkipTutorial(episode, second) "
+                                      "heard = tostring(episode) .. ' ' .. tostring(second) end\n"
+                                      "function Heard() return heard end\n");
+    ASSERT_TRUE(scene);
+    Vision::GetScriptManager()->SetSceneScript(scene.GetPtr());
+    SetCurrentSectorQuery(&SectorForTest);
+    struct Case
+    {
+        const char* name;
+        int32_t sector;
+        bool episodeDone;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"in the first sector with its episode unfinished", 10001, false, "false false"},
+        {"in the first sector with its episode done", 10001, true, "true false"},
+        {"in another sector", 10002, false, "true false"},
+        {"outside every sector", -1, false, "true false"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CQuestMgr::GetInstance().ReceiveCompleteList(nullptr, 0);
+        if (c.episodeDone) CQuestMgr::GetInstance().MarkEpisodeCompleted(100009);
+        g_sectorForTest = c.sector;
+        Container()->CallExternal("onTutorialEndButtonClick", {});
+        ASSERT_EQ(box->GetCurrentBoxId(), 18306);
+        // The flag is the one of the moment the question was asked.
+        g_sectorForTest = 10002;
+        box->AnswerCurrent(true);
+        std::string heard;
+        ASSERT_TRUE(scene->ExecuteFunctionArg("Heard", ">s", {&heard}));
+        EXPECT_EQ(heard, c.heard);
+    }
+    EXPECT_TRUE(SentBeforeMarker().empty()) << "the script's hook ends the tutorial, not a maze exit";
+    CQuestMgr::GetInstance().ReceiveCompleteList(nullptr, 0);
+    SetCurrentSectorQuery(nullptr);
+    Vision::GetScriptManager()->SetSceneScript(nullptr);
 }
 
 TEST_F(InGamePanelConfirmationsTest, TheHelpersExitMazeOutsideThePlaySceneStillAsksToLeave)
@@ -444,11 +498,14 @@ TEST_F(InGamePanelConfirmationsTest, TheRoomMenuMarksAFavouriteAndLeavesTheRoomO
     box->AnswerCurrent(false);
     EXPECT_TRUE(SentBeforeMarker().empty()) << "the player stays";
     Container()->CallExternal("onMyroomMenuBtnClick", {3});
+    rooms.SetSettingVisible(true);
     box->AnswerCurrent(true);
     sent = SentBeforeMarker();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 38);
     EXPECT_EQ(sent[0].Sub(), 19);
+    EXPECT_FALSE(rooms.IsSettingVisible()) << "the room's menus are refreshed after the request";
+    EXPECT_FALSE(rooms.IsInRoom());
 
     rooms.LeaveRoom();
 }

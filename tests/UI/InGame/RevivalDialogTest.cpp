@@ -8,6 +8,9 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CBattleOperationManager.h"
+#include "GameClient/Manager/IBattleOperationView.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CForceMgr.h"
@@ -50,6 +53,8 @@ constexpr uint16_t kKindDecidesMaze = 10008;
 constexpr uint16_t kNoRevivalMaze = 10009;
 constexpr uint16_t kRaidMaze = 10011;
 constexpr uint16_t kLimitedMaze = 10012;
+// A battle operation's maze (revival rule 2) whose deaths wait five seconds before the first revival.
+constexpr uint16_t kOperationMaze = 10013;
 constexpr uint32_t kPaidItem = 640101022;
 constexpr uint32_t kAllowanceItem = 640101011;
 constexpr uint16_t kPaidBilling = 7;
@@ -91,8 +96,11 @@ Testing::CharacterTableRows RevivalRows(bool withMeans)
 {
     tb_Maze_Info limited = Maze(kLimitedMaze, 0, 0, 0);
     limited.revivalLimit = 2;
+    tb_Maze_Info operation = Maze(kOperationMaze, 0, 0, 2);
+    operation.f9_11[0] = 5;
     Testing::CharacterTableRows rows{.mazes = {Maze(kPlainMaze, 0, 0, 0), Maze(kKindDecidesMaze, 0, 1, 0),
-                                               Maze(kNoRevivalMaze, 0, 0, 1), Maze(kRaidMaze, 11, 0, 0), limited}};
+                                               Maze(kNoRevivalMaze, 0, 0, 1), Maze(kRaidMaze, 11, 0, 0), limited,
+                                               operation}};
     tb_district district;
     district.id = kEscapeDistrict;
     district.nameTextId = 4003;
@@ -125,7 +133,8 @@ protected:
         InGamePanelFixture::SetUp();
         ScaleformMovieScript revival = ChildScript(RevivalDialog_cl::kRootClip, RevivalDialog_cl::kLoadCallback);
         for (const char* function :
-             {"OpenRevivalBox", "RemoveRevivalBox", "SetRevivalTime", "SetReviveItem", "SetRemainReviveNum"})
+             {"OpenRevivalBox", "RemoveRevivalBox", "SetRevivalTime", "SetReviveItem", "SetRemainReviveNum",
+              "SetRevivalText"})
             revival.Define(RevivalDialog_cl::kRootClip, function);
         movies.RegisterMovieScript("revival.gfx", revival);
         Activate();
@@ -257,6 +266,71 @@ TEST_F(RevivalDialogTest, EachOpeningsCountdownEndAsksOnceForARevivalInPlace)
     ASSERT_EQ(sent.size(), 2u) << "one request for each of the two openings";
     EXPECT_EQ(sent[1].Main(), 3);
     EXPECT_EQ(sent[1].Sub(), 66);
+}
+
+// The battle operation's server clock; nothing else of the operation is shown here.
+class OperationClock final : public IBattleOperationView
+{
+public:
+    int64_t now = 0;
+    int64_t GetServerTime() const override { return now; }
+    bool IsPlaySceneActive() const override { return true; }
+    void OpenResultPopup() override {}
+    bool IsResultPopupCurrent() const override { return false; }
+    bool ShowResultDialog() override { return false; }
+    void HideBattleHud() override {}
+    std::u16string FormatText(uint16_t, std::initializer_list<std::u16string>) const override { return {}; }
+    bool HasScoreBoard() const override { return false; }
+    bool HasScoreTimer() const override { return false; }
+    void SetScoreBoardLayout(int32_t, int32_t) override {}
+    void SetScoreBoardRow(int32_t, int32_t, int32_t, int32_t, const std::u16string&, int32_t, int32_t) override {}
+    void StartScoreTimer(int32_t) override {}
+    void UpdateScoreTimer(int32_t, int32_t, int32_t) override {}
+    void RemoveScoreTimer() override {}
+    void ShowNotices(const std::vector<std::u16string>&) override {}
+    void PostRewardLine(const std::u16string&) override {}
+    void AddKillLine(uint32_t, uint32_t) override {}
+};
+
+// Killed in a running battle operation (its member list holds the player), the box counts the revive wait down by
+// the server's clock, its second button asks to leave the maze, and closing it ends the timing.
+TEST_F(RevivalDialogTest, ABattleOperationsDeathShowsTheWaitLeftAndTheSecondButtonAsksToLeave)
+{
+    popups[29110].id = 29110;
+    popups[29110].buttonCount = 2;
+    uiStrings[60518] = u"revive in {0} s";
+    uiText.Load();
+    OperationClock clock;
+    CBattleOperationManager& operation = CBattleOperationManager::GetInstance();
+    operation.SetView(&clock);
+    operation.PrepareOperation(kOperationMaze);
+    OperationInfo info;
+    info.members.resize(1);
+    info.members[0].memberId = 7;
+    operation.ReceiveOperationInfo(info);
+    ASSERT_TRUE(operation.HasMembers());
+    clock.now = 9000;
+    operation.OnCharacterKilled(7, 0);
+    ASSERT_EQ(operation.GetReviveWait(), 6);
+    EnterMaze(kOperationMaze, 0);
+    Die();
+    RevivalDialog_cl* revival = Revival();
+    ASSERT_NE(revival, nullptr);
+    EXPECT_EQ(revival->GetRevivalType(), RevivalDialog_cl::kTypeBattleOperation);
+    const std::vector<VScaleformValue> item = LastCall("SetReviveItem");
+    ASSERT_EQ(item.size(), 5u);
+    EXPECT_EQ(item[3].GetString(), std::string("revive in 6 s")) << "the type's description is the wait";
+    clock.now = 9004;
+    Frame(0.1f);
+    const std::vector<VScaleformValue> text = LastCall("SetRevivalText");
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_EQ(text[0].GetString(), std::string("revive in 2 s"));
+    revival->OnRevivalBtnClick(2);
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 29110) << "the second button asks to leave the operation's maze";
+    revival->Close();
+    EXPECT_EQ(operation.GetDeathTime(), 0) << "a closed box times the death no more";
+    operation.Reset();
+    operation.SetView(nullptr);
 }
 
 TEST_F(RevivalDialogTest, LeavingTheMazeFromTheBoxEndsTheCameraAnimationAndTheDirecting)
