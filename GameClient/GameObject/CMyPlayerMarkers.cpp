@@ -84,7 +84,6 @@ int64_t PollenPlate(int32_t pollen)
     return pollen - kPollenPlateBase;
 }
 
-
 // A walking NPC, one whose talk is open and one without its overhead plate shows no marker plate.
 const EntityHeadUpDisplay* NpcOverheadForPlate(const HeadUpDisplay_cl& hud, const CNpc& npc)
 {
