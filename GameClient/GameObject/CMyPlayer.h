@@ -435,6 +435,17 @@ public:
     // The placed piece nearest the player within the reach (measured to its box); null outside a room, while the
     // room is edited or while the player uses furniture.
     const CBatchObject* FindNearestFurniture(float reach) const;
+    // The room's front door (within 80) and flowerpot (within 100, counted from 0) nearest the position, as the
+    // placement layer finds them in the room scene; none outside a room and while the room is edited.
+    static constexpr float kRoomDoorReach = 80.0f;
+    static constexpr float kRoomPollenReach = 100.0f;
+    int32_t GetRoomDoorAt(const hkvVec3& position) const;
+    int32_t GetRoomPollenAt(const hkvVec3& position) const;
+    // 200 above the room scene's door or flowerpot; false when the room has no such object.
+    bool RoomDoorMarkerPoint(int32_t door, hkvVec3& point) const;
+    bool RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point) const;
+    // The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
+    void ReportReadyPollens() const;
     int8_t m_nearbyDoor = kNoDoor;
     int64_t m_nearbyFurnitureKey = kNoFurniture;   // the placed piece's serial
     uint8_t m_furnitureUsePending = 0;

@@ -92,17 +92,16 @@ CMyPlayer::PickupResult CMyPlayer::ActionPickup(CDropObject* drop)
     { return DistanceBetween(position, GetPosition()) < dropDistance; };
     const CNpc* npc = objects && m_nearbyNpcId != 0 ? objects->GetNpc(m_nearbyNpcId) : nullptr;
     if (npc && nearer(npc->GetPosition())) return TalkToNearestNpc() ? PickupResult::kNpc : PickupResult::kNothing;
-    const CMyRoomMgr::DoorRecord* door =
-        m_nearbyDoor != kNoDoor ? CMyRoomMgr::GetInstance().FindDoor(m_nearbyDoor) : nullptr;
-    if (door && nearer(hkvVec3(door->x, door->y, door->z)))
+    const CBatchLayer* room = GetRoomBatchLayer();
+    if (room && m_nearbyDoor != kNoDoor && room->GetDoorEntity(m_nearbyDoor) &&
+        nearer(room->GetDoorPosition(m_nearbyDoor)))
         return ToggleNearbyDoor() ? PickupResult::kDoor : PickupResult::kNothing;
     // Beside a drop the flowerpot counts by the place of its pot in the room.
-    const CMyRoomMgr::PotPlace* pot =
-        m_nearbyPollen != kNoPollen ? CMyRoomMgr::GetInstance().FindPollenPot(m_nearbyPollen) : nullptr;
-    if (m_nearbyPollen != kNoPollen && (!drop || (pot && nearer(hkvVec3(pot->x, pot->y, pot->z)))))
+    const bool potThere = room && m_nearbyPollen != kNoPollen && room->GetFlowerpotEntity(m_nearbyPollen);
+    if (m_nearbyPollen != kNoPollen && (!drop || (potThere && nearer(room->GetFlowerpotPosition(m_nearbyPollen)))))
         return UseNearbyPollen() ? PickupResult::kPollen : PickupResult::kNothing;
-    const CBatchLayer* room = m_nearbyFurnitureKey != kNoFurniture ? GetRoomBatchLayer() : nullptr;
-    if (const CBatchObject* furniture = room ? room->GetBatchObject(m_nearbyFurnitureKey) : nullptr;
+    if (const CBatchObject* furniture =
+            room && m_nearbyFurnitureKey != kNoFurniture ? room->GetBatchObject(m_nearbyFurnitureKey) : nullptr;
         furniture && nearer(furniture->GetPosition()))
         return UseNearbyFurniture() ? PickupResult::kFurniture : PickupResult::kNothing;
     const CInteractiveObject* interactive =

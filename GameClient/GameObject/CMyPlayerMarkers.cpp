@@ -27,7 +27,6 @@ constexpr int32_t kPlateVisitedPollen = 5;
 // Doors and flowerpots have no object id: their plates are known by their index below these bases.
 constexpr int64_t kDoorPlateBase = 1000;
 constexpr int64_t kPollenPlateBase = 2000;
-constexpr float kRoomMarkerLift = 200.0f;
 constexpr float kNpcMarkerLift = 30.0f;
 constexpr float kMarkerHeightLimit = 200.0f;
 constexpr float kMarkerSearchPeriod = 0.1f;
@@ -83,21 +82,6 @@ int64_t DoorPlate(int32_t door)
 int64_t PollenPlate(int32_t pollen)
 {
     return pollen - kPollenPlateBase;
-}
-
-// 200 above the door or flowerpot; false when the room has no such place.
-bool DoorMarkerPoint(int32_t door, hkvVec3& point)
-{
-    const CMyRoomMgr::DoorRecord* record = CMyRoomMgr::GetInstance().FindDoor(door);
-    if (record) point = hkvVec3(record->x, record->y, record->z + kRoomMarkerLift);
-    return record != nullptr;
-}
-
-bool PollenMarkerPoint(int32_t pollen, hkvVec3& point)
-{
-    const CMyRoomMgr::PotPlace* place = CMyRoomMgr::GetInstance().FindPollenPot(pollen);
-    if (place) point = hkvVec3(place->x, place->y, place->z + kRoomMarkerLift);
-    return place != nullptr;
 }
 
 // A walking NPC, one whose talk is open and one without its overhead plate shows no marker plate.
@@ -193,10 +177,9 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
         return;
     }
     const hkvVec3& at = GetPosition();
-    const CMyRoomMgr& room = CMyRoomMgr::GetInstance();
     bool changed = SetInteractionAheadMarker(*hud, ahead);
-    changed = SetRoomDoorMarker(*hud, room.FindDoorAt(at.x, at.y, at.z), changed) || changed;
-    changed = SetRoomPollenMarker(*hud, room.FindPollenAt(at.x, at.y, at.z), changed) || changed;
+    changed = SetRoomDoorMarker(*hud, GetRoomDoorAt(at), changed) || changed;
+    changed = SetRoomPollenMarker(*hud, GetRoomPollenAt(at), changed) || changed;
     const bool roomPlace = m_nearbyDoor != kNoDoor || m_nearbyPollen != kNoPollen;
     changed = SetFurnitureMarker(*hud, roomPlace || changed) || changed;
     SetSocialItemMarker(*hud, changed ? nullptr : FindInteractionHere());
@@ -205,7 +188,7 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
 bool CMyPlayer::SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed)
 {
     hkvVec3 point;
-    if (door < 0 || changed || !DoorMarkerPoint(door, point))
+    if (door < 0 || changed || !RoomDoorMarkerPoint(door, point))
     {
         if (m_nearbyDoor != kNoDoor) RemoveMarkerPlate(hud, DoorPlate(m_nearbyDoor));
         m_nearbyDoor = kNoDoor;
@@ -221,7 +204,7 @@ bool CMyPlayer::SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool chan
 bool CMyPlayer::SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed)
 {
     hkvVec3 point;
-    if (pollen < 0 || changed || !PollenMarkerPoint(pollen, point))
+    if (pollen < 0 || changed || !RoomPollenMarkerPoint(pollen, point))
     {
         if (m_nearbyPollen != kNoPollen) RemoveMarkerPlate(hud, PollenPlate(m_nearbyPollen));
         m_nearbyPollen = kNoPollen;
@@ -275,9 +258,9 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
             m_nearbySocialItemId != 0 ? objects->GetSocialItemObject(m_nearbySocialItemId) : nullptr)
         MoveMarkerPlate(*hud, SocialItemMarkerPoint(*item), m_nearbySocialItemId);
     hkvVec3 point;
-    if (m_nearbyDoor != kNoDoor && DoorMarkerPoint(m_nearbyDoor, point))
+    if (m_nearbyDoor != kNoDoor && RoomDoorMarkerPoint(m_nearbyDoor, point))
         MoveMarkerPlate(*hud, point, DoorPlate(m_nearbyDoor));
-    if (m_nearbyPollen != kNoPollen && PollenMarkerPoint(m_nearbyPollen, point))
+    if (m_nearbyPollen != kNoPollen && RoomPollenMarkerPoint(m_nearbyPollen, point))
         MoveMarkerPlate(*hud, point, PollenPlate(m_nearbyPollen));
     if (FurnitureMarkerPoint(m_nearbyFurnitureKey, point)) MoveMarkerPlate(*hud, point, m_nearbyFurnitureKey);
 }

@@ -23,6 +23,7 @@ constexpr const char* kFurnitureSound = "/PC/MyRoom/Interaction";
 constexpr char16_t kNoSeat[] = u"0";
 constexpr int32_t kPlateFurniture = 2;
 constexpr float kFurniturePlateHeightLimit = 200.0f;
+constexpr float kRoomMarkerLift = 200.0f;
 
 // The seats of a piece: its animation entries other than "0".
 int32_t CountSeats(const tb_Myroom_Furniture& row)
@@ -34,12 +35,13 @@ int32_t CountSeats(const tb_Myroom_Furniture& row)
 }
 } // namespace
 
+// A door still opening or closing takes no new request.
 bool CMyPlayer::ToggleNearbyDoor()
 {
-    const CMyRoomMgr::DoorRecord* door = m_nearbyDoor >= 0 ? CMyRoomMgr::GetInstance().FindDoor(m_nearbyDoor) : nullptr;
-    if (!door || door->remainingMove > 0.0f) return false;
+    const CBatchLayer* layer = m_nearbyDoor != kNoDoor ? GetRoomBatchLayer() : nullptr;
+    if (!layer || !layer->GetDoorEntity(m_nearbyDoor) || layer->GetDoorTimer(m_nearbyDoor) > 0.0f) return false;
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_DOOR_STATE(
-        GetObjectId(), static_cast<uint8_t>(m_nearbyDoor), door->state == 0 ? 1 : 0);
+        GetObjectId(), static_cast<uint8_t>(m_nearbyDoor), layer->IsDoorOpen(m_nearbyDoor) ? 0 : 1);
     m_positionSync = 0;
     return true;
 }
@@ -48,6 +50,41 @@ CBatchLayer* CMyPlayer::GetRoomBatchLayer() const
 {
     const PlayScene* scene = PlayScene::FindCurrent();
     return scene ? scene->GetPlacementLayer() : nullptr;
+}
+
+int32_t CMyPlayer::GetRoomDoorAt(const hkvVec3& position) const
+{
+    const CBatchLayer* layer = GetRoomBatchLayer();
+    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return kNoDoor;
+    return layer->FindNearestDoor(position, kRoomDoorReach);
+}
+
+bool CMyPlayer::RoomDoorMarkerPoint(int32_t door, hkvVec3& point) const
+{
+    const CBatchLayer* layer = GetRoomBatchLayer();
+    if (!layer || !layer->GetDoorEntity(door)) return false;
+    point = layer->GetDoorPosition(door) + hkvVec3(0.0f, 0.0f, kRoomMarkerLift);
+    return true;
+}
+
+bool CMyPlayer::RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point) const
+{
+    const CBatchLayer* layer = GetRoomBatchLayer();
+    if (!layer || !layer->GetFlowerpotEntity(pollen)) return false;
+    point = layer->GetFlowerpotPosition(pollen) + hkvVec3(0.0f, 0.0f, kRoomMarkerLift);
+    return true;
+}
+
+void CMyPlayer::ReportReadyPollens() const
+{
+    CMyRoomMgr::GetInstance().ReportReadyMyPollens();
+}
+
+int32_t CMyPlayer::GetRoomPollenAt(const hkvVec3& position) const
+{
+    const CBatchLayer* layer = GetRoomBatchLayer();
+    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return kNoPollen;
+    return layer->FindNearestFlowerpot(position, kRoomPollenReach);
 }
 
 const CBatchObject* CMyPlayer::FindNearestFurniture(float reach) const

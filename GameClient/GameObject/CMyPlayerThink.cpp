@@ -1,8 +1,9 @@
 // The local player's frame: the pre-think (sound listener, capture, movement keys, the position lock, the nearby
-// markers and the fall from a ledge) and the think (movement-sync arming, countdowns, the skill list, the
-// movement reports, the fading objects, the heartbeat, the ids to destroy and the developer overlays), in that
-// fixed order.
+// markers, the cultivation alarm and the fall from a ledge) and the think (movement-sync arming, countdowns, the
+// skill list, the movement reports, the fading objects, the heartbeat, the ids to destroy and the developer
+// overlays), in that fixed order.
 #include "GameClient/GameObject/CMyPlayer.h"
+
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -57,6 +58,7 @@ void CMyPlayer::PreThinkFunction()
     WatchPosition();
     if (m_positionLock && GetOrientationYaw() != m_lockedYaw) SetOrientationYaw(m_lockedYaw);
     StepNearbyTargetMarkers(FrameClock::FrameTime());
+    ReportReadyPollens();
     DetectFall();
     CPlayer::PreThinkFunction();
 }

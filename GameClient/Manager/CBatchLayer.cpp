@@ -176,7 +176,7 @@ void CBatchLayer::ReadRoomBoxes(const tb_Myroom_Greed& row)
 
 void CBatchLayer::Update(float elapsed)
 {
-    // The arrange button follows IsPlayerInArrangeBox once the room manager offers it its switch.
+    UpdatePlayerInRoomBox();
     UpdateDoors(elapsed);
     UpdatePotDisplays();
     if (!m_editVisualsOn) return;
@@ -240,6 +240,11 @@ bool CBatchLayer::IsPlayerInArrangeBox() const
     if (!player) return false;
     const hkvVec3& at = player->GetPosition();
     return m_arrangeBox.contains(hkvVec3(at.x, at.y, m_origin.z));
+}
+
+void CBatchLayer::UpdatePlayerInRoomBox() const
+{
+    if (RoomLocalPlayer()) CMyRoomMgr::GetInstance().SetArrangeButtonEnabled(IsPlayerInArrangeBox());
 }
 
 bool CBatchLayer::IsInsideGrid(const VisObject3D_cl* object) const

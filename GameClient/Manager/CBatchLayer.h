@@ -75,8 +75,9 @@ public:
     // The room type's origin, yaw and boxes from the scene's room event boxes (type 6), then its grid with the
     // cut-outs; a room type without a row leaves the room without grid and boxes.
     void SetupRoom(int32_t roomId);
-    // Once per frame from the play scene: the arrange button test, and while the edit visuals are on the arrange
-    // menu beside the selection and, every 0.05 s, the stacking height of the piece in hand.
+    // Once per frame from the play scene: the arrange button test, the doors and flowerpots, and while the edit
+    // visuals are on the arrange menu beside the selection and, every 0.05 s, the hover and the stacking height
+    // of the piece in hand.
     void Update(float elapsed);
     // The input callbacks (key and mouse button up and down); nothing unless input is enabled.
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
@@ -116,6 +117,8 @@ public:
     bool CellTouchesPlayer(int32_t cellId) const;
     // Whether the local player stands in the room's arrange box (event box 9002); false without one.
     bool IsPlayerInArrangeBox() const;
+    // The room menu's arrange button is on exactly while the local player stands in the arrange box.
+    void UpdatePlayerInRoomBox() const;
     // Whether the object stands over the floor grid.
     bool IsInsideGrid(const VisObject3D_cl* object) const;
     // The layer's one road to an effect instance: detail by camera distance, optional refusal beyond the
@@ -177,6 +180,7 @@ public:
     // Whether an item is in hand (the pending object carries a serial).
     bool HasPending() const;
     CBatchObject& GetPendingObject() { return *m_pendingObject; }
+    const CBatchObject& GetPendingObject() const { return *m_pendingObject; }
     CBatchObject& GetEditObject() { return *m_editObject; }
     CBatchObject* GetSelectedObject() const { return m_selectedObject; }
     // The cells under the piece in hand, as the hover found them.
@@ -213,13 +217,15 @@ public:
     void CommitPlacement();
     CBatchObject* FindSavedObject(int64_t serial) const;
     size_t GetSavedObjectCount() const { return m_savedObjects.size(); }
+    // The serials of the saved view (or the placed one), in serial order.
+    std::vector<int64_t> GetPlacedSerials(bool saved) const;
     void ClearSavedObjects();
     // The entities the mouse can pick: the main entities of the placed pieces.
     const std::vector<VisBaseEntity_cl*>& GetPickEntities() const { return m_pickEntities; }
 
     // ---- what the room messages ask of the layer ----
-    // Where the room camera of furnishing looks from and at, the room's centre and the camera's value, as the
-    // room set-up stores them.
+    // The room camera of furnishing as the room set-up gives it: it keeps within the room box (its low and its
+    // high corner), turns about the room's centre and starts at the room's yaw.
     struct EditCamera
     {
         hkvVec3 eye;
@@ -227,8 +233,7 @@ public:
         hkvVec3 centre;
         float value = 0.0f;
     };
-    void SetEditCamera(const EditCamera& camera) { m_editCamera = camera; }
-    const EditCamera& GetEditCamera() const { return m_editCamera; }
+    EditCamera GetEditCamera() const { return {m_roomBox.m_vMin, m_roomBox.m_vMax, m_origin, m_roomYaw}; }
     // The end of furnishing goes to the server with the pieces that moved: saved pieces at another cell or
     // rotation, and pieces of this edit that moved after they were added.
     void SendEditEnd();
@@ -343,7 +348,6 @@ private:
     VisParticleEffectFile_cl* m_cellEffectRed = nullptr;
     std::array<hkvVec3, 5> m_faceOrigins{};
     InGamePanel_cl* m_panel = nullptr;
-    EditCamera m_editCamera;
     std::array<bool, kDoorCount> m_openDoors{};
     std::array<float, kDoorCount> m_doorTimers{};
     std::map<int32_t, PotDisplay> m_potDisplays;

@@ -1,4 +1,4 @@
-// The room's interior (windows and doors applied to the room scene), its front doors with their animations,
+// The room's interior (floor, wallpaper and ceiling textures, windows and doors applied to the room scene), its front doors with their animations,
 // sounds and blockers, and the flowerpots' plants and growth markers.
 #include "GameClient/Manager/CBatchLayer.h"
 
@@ -14,6 +14,8 @@
 #include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
+#include "Platform/Engine/VisTextureManager_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
@@ -25,6 +27,10 @@
 
 namespace
 {
+constexpr const char* kRoomMesh = "MR_Room_IN";
+constexpr const char* kFloorSurface = "MT_Floor";
+constexpr const char* kWallpaperSurface = "MT_Wallpaper";
+constexpr const char* kCeilingSurface = "MT_Ceiling";
 constexpr const char* kFrontDoorPrefix = "FrontDoor_";
 constexpr const char* kWindowPrefix = "Normal_Window_";
 constexpr const char* kTerraceDoorPrefix = "Normal_TerraceDoor_";
@@ -62,6 +68,35 @@ const char* EntityPrefixOf(uint32_t category)
     case FurnitureCategory::kFrontDoor: return kFrontDoorPrefix;
     case FurnitureCategory::kTerraceDoor: return kTerraceDoorPrefix;
     default: return nullptr;
+    }
+}
+
+// The surface of the room mesh that an interior texture goes on; null for the other categories.
+const char* SurfaceNameOf(uint32_t category)
+{
+    switch (category)
+    {
+    case FurnitureCategory::kFloorMaterial: return kFloorSurface;
+    case FurnitureCategory::kWallpaper: return kWallpaperSurface;
+    case FurnitureCategory::kCeiling: return kCeilingSurface;
+    default: return nullptr;
+    }
+}
+
+// The texture "<model>.dds" becomes the base texture of the first surface of the room mesh with that name; a
+// texture that does not load changes nothing.
+void ApplyRoomTexture(const char* surfaceName, const std::string& model)
+{
+    VisStaticMeshInstance_cl* room = Vision::Game.SearchStaticMeshInstance(kRoomMesh);
+    if (!room) return;
+    for (int32_t submesh = 0; submesh < room->GetSubmeshCount(); ++submesh)
+    {
+        VisSurface_cl* surface = room->GetSurface(submesh);
+        if (surface->name != surfaceName) continue;
+        VSmartPtr<VTextureObject> texture(
+            Vision::TextureManager().Load2DTexture(OS::Format("%s.dds", model.c_str()).c_str(), 0));
+        if (texture) surface->baseTexture = texture;
+        return;
     }
 }
 
@@ -133,11 +168,14 @@ void CBatchLayer::SetWorldLoadedTest(WorldLoadedTest test)
 void CBatchLayer::ApplyInterior(const tb_Myroom_Furniture* row)
 {
     if (!row) return;
-    const char* prefix = EntityPrefixOf(row->category);
-    // The floor, wallpaper and ceiling textures go on the room mesh's named surfaces, which the scene's static
-    // meshes do not name yet.
-    if (!prefix) return;
     const std::string model = Narrow(row->modelName);
+    if (const char* surface = SurfaceNameOf(row->category))
+    {
+        ApplyRoomTexture(surface, model);
+        return;
+    }
+    const char* prefix = EntityPrefixOf(row->category);
+    if (!prefix) return;
     VDynamicMesh* mesh = VDynamicMesh::LoadDynamicMesh(OS::Format("%s.model", model.c_str()).c_str());
     for (int32_t letter = 0; letter < kEntityLetters; ++letter)
     {

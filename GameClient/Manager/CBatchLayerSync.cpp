@@ -122,3 +122,11 @@ void CBatchLayer::ClearSavedObjects()
 {
     m_savedObjects.clear();
 }
+
+std::vector<int64_t> CBatchLayer::GetPlacedSerials(bool saved) const
+{
+    std::vector<int64_t> serials;
+    for (const auto& [serial, object] : saved ? m_savedObjects : m_placedObjects)
+        serials.push_back(serial);
+    return serials;
+}

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
@@ -131,8 +132,6 @@ void CMyRoomMgr::LeaveRoom()
     m_settingVisible = false;
     m_placing = false;
     m_roomPollens.clear();
-    m_doors.clear();
-    m_pollenPots.clear();
 }
 
 void CMyRoomMgr::RefreshMyRoomMenu()
@@ -230,6 +229,9 @@ void CMyRoomMgr::SetSettingVisible(bool on)
     if (!on) return;
     panel->InvokeRoot("SetMyroomSettingSelected", VScaleformValueArg{static_cast<int32_t>(m_settingSelected)});
     panel->InvokeRoot("SetMyroomSettingName", VScaleformValueArg{MenuText(m_settingName)});
+    // With the pad the cursor goes to the window's focused button.
+    if (COptionManager::GetInstance().GetUseGamePad() == 0 && m_services.focusGamePadPanel)
+        m_services.focusGamePadPanel(kSetupPadPanel);
 }
 
 void CMyRoomMgr::SetKeyGuideVisible(bool on)
@@ -344,15 +346,20 @@ bool CMyRoomMgr::HandleEscape()
         return true;
     }
     if (m_editMode != kEditMode) return false;
-    if (m_services.openPopup)
-        m_services.openPopup(kAskEndEditPopup,
-                             [this](int32_t button)
-                             {
-                                 if (button != 0) return;
-                                 if (CBatchLayer* layer = GetPlacementLayer()) layer->SendEditEnd();
-                                 SetEditMode(0);
-                             });
+    AskToEndEdit();
     return true;
+}
+
+void CMyRoomMgr::AskToEndEdit()
+{
+    if (!m_services.openPopup) return;
+    m_services.openPopup(kAskEndEditPopup,
+                         [this](int32_t button)
+                         {
+                             if (button != 0) return;
+                             if (CBatchLayer* layer = GetPlacementLayer()) layer->SendEditEnd();
+                             SetEditMode(0);
+                         });
 }
 
 // The setting window confirms as its OK button would, while the movie shows it.
@@ -445,61 +452,10 @@ int32_t CMyRoomMgr::CountReadyMyPollens() const
                                               { return pollen.values64[0] != 0 && pollen.values64[0] < now; }));
 }
 
-// ---- doors and flowerpot places ----
-
-void CMyRoomMgr::SetDoor(int32_t index, const DoorRecord& door)
+void CMyRoomMgr::ReportReadyMyPollens()
 {
-    if (index < 0 || index >= kDoorCount) return;
-    m_doors[index] = door;
-}
-
-namespace
-{
-// The key of the nearest record within reach of the point; -1 when none is.
-template <class Records> int32_t NearestWithin(const Records& records, float reach, float x, float y, float z)
-{
-    int32_t nearest = -1;
-    float best = reach * reach;
-    for (const auto& [key, record] : records)
-    {
-        const float dx = record.x - x;
-        const float dy = record.y - y;
-        const float dz = record.z - z;
-        const float distance = dx * dx + dy * dy + dz * dz;
-        if (distance >= best) continue;
-        best = distance;
-        nearest = key;
-    }
-    return nearest;
-}
-} // namespace
-
-int32_t CMyRoomMgr::FindDoorAt(float x, float y, float z) const
-{
-    return m_inRoom && !IsEditing() ? NearestWithin(m_doors, kDoorReach, x, y, z) : -1;
-}
-
-int32_t CMyRoomMgr::FindPollenAt(float x, float y, float z) const
-{
-    return m_inRoom && !IsEditing() ? NearestWithin(m_pollenPots, kPollenReach, x, y, z) : -1;
-}
-
-void CMyRoomMgr::SetPollenPot(int32_t index, const PotPlace& place)
-{
-    if (index < 0 || index >= kPollenPotCount) return;
-    m_pollenPots[index] = place;
-}
-
-const CMyRoomMgr::PotPlace* CMyRoomMgr::FindPollenPot(int32_t index) const
-{
-    if (!m_inRoom) return nullptr;
-    const auto found = m_pollenPots.find(index);
-    return found == m_pollenPots.end() ? nullptr : &found->second;
-}
-
-const CMyRoomMgr::DoorRecord* CMyRoomMgr::FindDoor(int32_t index) const
-{
-    if (!m_inRoom) return nullptr;
-    const auto found = m_doors.find(index);
-    return found == m_doors.end() ? nullptr : &found->second;
+    const int32_t ready = CountReadyMyPollens();
+    if (ready == m_readyCountReported) return;
+    if (m_services.raiseAlarm) m_services.raiseAlarm(kReadyPollenAlarm, ready);
+    m_readyCountReported = ready;
 }

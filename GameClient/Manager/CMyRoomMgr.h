@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,8 @@ public:
     static constexpr int32_t kArrangeButton = 1;
     static constexpr uint16_t kArrangeText = 29006;
     static constexpr uint16_t kEndArrangeText = 29009;
+    // The setting window's gamepad panel.
+    static constexpr const char* kSetupPadPanel = "MyRoomSetup";
 
     // What the room menu asks of the layers above the managers; start-up installs the program's answers.
     struct Services
@@ -40,6 +41,10 @@ public:
         std::function<void(uint16_t popupId, std::function<void(int32_t button)> onButton)> openPopup;
         // The server clock in seconds; 0 while it is not known.
         std::function<int64_t()> serverNow;
+        // The named gamepad panel, shown centred on the screen, takes the pad focus and the cursor.
+        std::function<void(const char* panelName)> focusGamePadPanel;
+        // A general message alarm of the type carrying the value.
+        std::function<void(int32_t type, int32_t value)> raiseAlarm;
     };
 
     virtual ~CMyRoomMgr();
@@ -125,6 +130,8 @@ public:
     // confirms a shown setting window. True when the key was consumed.
     virtual bool HandleEscape();
     virtual bool HandleConfirm();
+    // Pop-up 22013: once the player confirms, the placement layer reports the moved pieces and furnishing ends.
+    void AskToEndEdit();
     // The add request of an interior item that replaces the pieces of its category, kept until the server has
     // removed them; all zero: none.
     void SetPendingFurniture(const STMyRoomItemInfo& item) { m_pendingFurniture = item; }
@@ -157,40 +164,11 @@ public:
     // Own flowerpots past their first stage at the server time, and the count last reported to the alarm.
     int32_t CountReadyMyPollens() const;
     int32_t GetReadyCountReported() const { return m_readyCountReported; }
+    // Each frame of the local player: a ready count other than the one reported raises the cultivation alarm
+    // (type 12) with the count, and the count is reported.
+    static constexpr int32_t kReadyPollenAlarm = 12;
+    void ReportReadyMyPollens();
     void SetReadyCountReported(int32_t count) { m_readyCountReported = count; }
-
-    // ---- doors and flowerpot places of the room scene ----
-    // Where a flowerpot of the room stands (up to three, from index 0), planted or not.
-    static constexpr int32_t kPollenPotCount = 3;
-    struct PotPlace
-    {
-        float x = 0.0f;
-        float y = 0.0f;
-        float z = 0.0f;
-    };
-    void SetPollenPot(int32_t index, const PotPlace& place);
-    // Null outside the room or for a pot the room does not have.
-    const PotPlace* FindPollenPot(int32_t index) const;
-    // A door of the room ("FrontDoor_" objects, up to ten): open (1) or closed (0), the seconds its movement
-    // still runs, and where it stands.
-    static constexpr int32_t kDoorCount = 10;
-    struct DoorRecord
-    {
-        uint8_t state = 0;
-        float remainingMove = 0.0f;
-        float x = 0.0f;
-        float y = 0.0f;
-        float z = 0.0f;
-    };
-    void SetDoor(int32_t index, const DoorRecord& door);
-    // Null outside the room or for a door without a record.
-    const DoorRecord* FindDoor(int32_t index) const;
-    // The door (within 80) or flowerpot index (within 100, counted from 0) nearest to a point; -1 outside the
-    // room, while it is edited or when none is that near.
-    static constexpr float kDoorReach = 80.0f;
-    static constexpr float kPollenReach = 100.0f;
-    int32_t FindDoorAt(float x, float y, float z) const;
-    int32_t FindPollenAt(float x, float y, float z) const;
 
 private:
     int64_t ServerNow() const { return m_services.serverNow ? m_services.serverNow() : 0; }
@@ -220,6 +198,4 @@ private:
     std::vector<STPollenInfo> m_roomPollens;
     std::vector<STPollenInfo> m_myPollens;
     int32_t m_readyCountReported = 0;
-    std::map<int32_t, DoorRecord> m_doors;
-    std::map<int32_t, PotPlace> m_pollenPots;
 };

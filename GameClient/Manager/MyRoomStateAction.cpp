@@ -1,8 +1,12 @@
 #include "GameClient/Manager/MyRoomStateAction.h"
 
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
 #include "Platform/Engine/VModule.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -39,6 +43,60 @@ std::string FavouriteIds(const CMyRoomNoticeManager& board)
     for (const auto& [id, favourite] : board.GetFavorites()) AppendRoomEntry(text, std::to_string(id));
     return text;
 }
+// serial:item@cell/rotation for each piece of a view, in serial order.
+std::string PieceList(const CBatchLayer& layer, bool saved)
+{
+    std::string text;
+    for (const int64_t serial : layer.GetPlacedSerials(saved))
+    {
+        const CBatchObject* piece = saved ? layer.FindSavedObject(serial) : layer.GetBatchObject(serial);
+        AppendRoomEntry(text, std::to_string(serial) + ":" + std::to_string(piece->m_itemId) + "@" +
+                                  std::to_string(piece->m_cellId) + "/" + std::to_string(piece->m_rotation));
+    }
+    return text;
+}
+
+std::string OpenDoors(const CBatchLayer& layer)
+{
+    std::string text;
+    for (int32_t door = 0; door < CBatchLayer::kDoorCount; ++door)
+        if (layer.IsDoorOpen(door)) AppendRoomEntry(text, std::to_string(door));
+    return text;
+}
+
+// surface:texture for each surface of the room's own mesh ("-" without a texture); "none" without the mesh.
+std::string RoomSurfaces()
+{
+    const VisStaticMeshInstance_cl* room = Vision::Game.SearchStaticMeshInstance("MR_Room_IN");
+    if (!room) return "none";
+    std::string text;
+    for (int32_t submesh = 0; submesh < room->GetSubmeshCount(); ++submesh)
+    {
+        const VisSurface_cl& surface = room->GetSurfaceLook(submesh);
+        AppendRoomEntry(text, surface.name + ":" + (surface.baseTexture ? surface.baseTexture->GetFilename() : "-"));
+    }
+    return text;
+}
+
+void LogLayer(CDebugLog& log, const CMyRoomMgr& rooms)
+{
+    const CBatchLayer* layer = rooms.GetPlacementLayer();
+    if (!layer)
+    {
+        log.ShowLog(0, "MyRoomState>> layer(none)");
+        return;
+    }
+    const CBatchObject* selected = layer->GetSelectedObject();
+    log.ShowLog(0,
+                "MyRoomState>> layer(cells %d) edit(%d) input(%d) placed(%s) saved(%s) hand(%lld) selected(%lld) "
+                "highlighted(%d) doors(%s)",
+                static_cast<int32_t>(layer->GetCellCount()), rooms.GetEditMode(), layer->IsInputEnabled() ? 1 : 0,
+                PieceList(*layer, false).c_str(), PieceList(*layer, true).c_str(),
+                static_cast<long long>(layer->GetPendingObject().m_serial),
+                static_cast<long long>(selected ? selected->m_serial : CBatchObject::kNoSerial),
+                static_cast<int32_t>(layer->GetHighlightedCells().size()), OpenDoors(*layer).c_str());
+    log.ShowLog(0, "MyRoomState>> room(%s)", RoomSurfaces().c_str());
+}
 } // namespace
 
 bool MyRoomStateAction::Do(const VArgList&)
@@ -56,6 +114,7 @@ bool MyRoomStateAction::Do(const VArgList&)
                 post.postValues[0], OS::Utf16ToUtf8(post.postText).c_str(), FavouriteIds(board).c_str(),
                 static_cast<int32_t>(board.GetFirstRanking().size()),
                 static_cast<int32_t>(board.GetSecondRanking().size()), board.IsRankingLoaded() ? 1 : 0);
+    LogLayer(log, rooms);
     return true;
 }
 

@@ -5,11 +5,14 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisLightSource_cl.h"
 #include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VisShaders_cl.h"
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
@@ -89,6 +92,37 @@ void WorldResourceHandler::DisposeSceneElements()
             light->DisposeObject();
     VisLightSource_cl::ElementManagerCompact();
     vHavokAiModule::GetInstance().ClearNavAreas();
+    RemoveSceneEntities();
+}
+
+void WorldResourceHandler::MakeSceneEntities()
+{
+    for (const SceneEntity& row : m_sceneEntities)
+    {
+        VisBaseEntity_cl* entity = Vision::Game.CreateEntity("VisBaseEntity_cl", row.position,
+                                                             row.model.empty() ? nullptr : row.model.c_str());
+        if (!entity) continue;
+        entity->SetObjectKey(row.key.c_str());
+        m_madeEntityKeys.push_back(row.key);
+    }
+    for (const SceneMesh& row : m_sceneMeshes)
+    {
+        std::vector<VisSurface_cl> surfaces(row.surfaces.size());
+        for (size_t i = 0; i < surfaces.size(); ++i) surfaces[i].name = row.surfaces[i];
+        VSmartPtr<VisStaticMeshInstance_cl> mesh(new VisStaticMeshInstance_cl(row.box, 0, std::move(surfaces)));
+        mesh->SetObjectKey(row.key.c_str());
+        if (Vision::Game.AddStaticMeshInstance(mesh.GetPtr())) m_madeMeshes.push_back(mesh.GetPtr());
+    }
+}
+
+// By key: the game may have removed an object of the scene already.
+void WorldResourceHandler::RemoveSceneEntities()
+{
+    for (const std::string& key : m_madeEntityKeys)
+        if (VisBaseEntity_cl* entity = Vision::Game.SearchEntity(key.c_str())) Vision::Game.RemoveEntity(entity);
+    m_madeEntityKeys.clear();
+    for (VisStaticMeshInstance_cl* mesh : m_madeMeshes) Vision::Game.RemoveStaticMeshInstance(mesh);
+    m_madeMeshes.clear();
 }
 
 bool WorldResourceHandler::LoadScene(const std::string& file, bool asynchronous)
@@ -120,12 +154,15 @@ void WorldResourceHandler::FinishSceneLoad()
     CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler: %s scene loaded.", m_requestedScenes.back().c_str());
     CDebugLog::GetInstance()->ShowLog(0, "WorldResourceHandler: %s scene has %d zones.",
                                       m_requestedScenes.back().c_str(), static_cast<int32_t>(m_zones.size()));
+    MakeSceneEntities();
     OnSceneLoaded.TriggerCallbacks();
 }
 
 bool WorldResourceHandler::ReadZones(const std::string& file)
 {
     m_zones.clear();
+    m_sceneEntities.clear();
+    m_sceneMeshes.clear();
     m_sceneLoadFrames = 1;
     std::string text;
     if (!Vision::File.ReadText(file, text)) return true;
@@ -155,6 +192,28 @@ bool WorldResourceHandler::ReadZones(const std::string& file)
         {
             if (!(words >> m_sceneLoadFrames)) return false;
             m_sceneLoadFrames = std::max(1, m_sceneLoadFrames);
+            continue;
+        }
+        if (word == "entity")
+        {
+            SceneEntity entity;
+            if (!(words >> entity.key >> entity.model >> entity.position.x >> entity.position.y >> entity.position.z))
+                return false;
+            if (entity.model == "-") entity.model.clear();
+            m_sceneEntities.push_back(std::move(entity));
+            continue;
+        }
+        if (word == "staticmesh")
+        {
+            SceneMesh mesh;
+            float bounds[6] = {};
+            if (!(words >> mesh.key)) return false;
+            for (float& bound : bounds)
+                if (!(words >> bound)) return false;
+            mesh.box.set({bounds[0], bounds[1], bounds[2]}, {bounds[3], bounds[4], bounds[5]});
+            if (!mesh.box.isValid()) return false;
+            for (std::string surface; words >> surface;) mesh.surfaces.push_back(surface);
+            m_sceneMeshes.push_back(std::move(mesh));
             continue;
         }
         if (word != "zone") continue;

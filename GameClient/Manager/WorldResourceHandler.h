@@ -15,6 +15,7 @@
 #include "Platform/Engine/hkvAlignedBBox.h"
 
 class VisObject3D_cl;
+class VisStaticMeshInstance_cl;
 struct tb_Maze_Info;
 
 // The progress value of a streaming-progress notification (percent).
@@ -159,9 +160,10 @@ public:
 private:
     // The scene file's streaming zones, one a line: zone <file> <min x y z> <max x y z> [frames=N] [margin=M],
     // its level floors: ground <min x> <min y> <max x> <max y> <height>, which replace the world's ground, its
-    // solid walls: wall <min x y z> <max x y z>, which replace the walls of the scene before in the physics, and
-    // the frames a streamed load takes: streaming <frames>; other lines are the engine's. False for a zone,
-    // ground, wall or streaming line that does not read.
+    // solid walls: wall <min x y z> <max x y z>, which replace the walls of the scene before in the physics, the
+    // frames a streamed load takes: streaming <frames>, and its named objects, made once the scene has loaded:
+    // entity <key> <model or -> <x y z> and staticmesh <key> <min x y z> <max x y z> <surface name>...; other lines
+    // are the engine's. False for a zone, ground, wall, streaming, entity or static mesh line that does not read.
     bool ReadZones(const std::string& file);
     // One wall line's box (after the word), put into the physics; false when it does not read or is empty.
     bool AddWall(std::istream& words);
@@ -175,10 +177,31 @@ private:
     void AdvanceZoneLoads();
     void AdvanceSceneLoad();
     void FinishSceneLoad();
+    void MakeSceneEntities();
+    void RemoveSceneEntities();
 
+    // A named object of the scene: its key, its model file (empty: none) and its place.
+    struct SceneEntity
+    {
+        std::string key;
+        std::string model;
+        hkvVec3 position;
+    };
     std::vector<Zone> m_zones;
     // The scene's walls, the physics' static meshes while they live.
     std::vector<VSmartPtr<VisStaticMeshInstance_cl>> m_walls;
+    std::vector<SceneEntity> m_sceneEntities;
+    // A named static mesh of the scene: its key, its box and its surfaces' names.
+    struct SceneMesh
+    {
+        std::string key;
+        hkvAlignedBBox box;
+        std::vector<std::string> surfaces;
+    };
+    std::vector<SceneMesh> m_sceneMeshes;
+    std::vector<VisStaticMeshInstance_cl*> m_madeMeshes;
+    // The keys of the objects made for the scene now shown; the next scene takes them away.
+    std::vector<std::string> m_madeEntityKeys;
     std::vector<std::string> m_requestedScenes;
     hkvVec3 m_streamingReference;
     bool m_loadPending = false;

@@ -340,6 +340,9 @@ public:
     // ---- play-b: gamepad focus panels (PlaySceneGamePadPanels.cpp) ----
     // Puts the pad focus on the panel of the dialog the player looks at and the cursor on its focused button.
     void SelectGamePadPanel();
+    // The named panel (one shown centred on the screen, like the room's setting window) takes the pad focus and
+    // the cursor goes to its focused button.
+    void FocusCentredGamePadPanel(const char* panelName) const;
     // True when the named dialog is open and has laid out its own buttons again.
     bool BuildDialogGamePadLayout(const char* panelName);
     // Whether the named panel's dialog is open; x and y get its screen origin where it has one, else 0.

@@ -267,6 +267,17 @@ void PanelSize(const char* name, float& width, float& height)
     width = desc ? desc->bounds.right - desc->bounds.left : 0.0f;
     height = desc ? desc->bounds.bottom - desc->bounds.top : 0.0f;
 }
+
+// The top-left corner at which the panel sits centred on the configured screen, in whole pixels.
+void CentredOrigin(const char* name, int32_t& x, int32_t& y)
+{
+    const COptionManager& options = COptionManager::GetInstance();
+    float width = 0.0f;
+    float height = 0.0f;
+    PanelSize(name, width, height);
+    x = static_cast<int32_t>(options.GetWidth() / 2.0f - width / 2.0f);
+    y = static_cast<int32_t>(options.GetHeight() / 2.0f - height / 2.0f);
+}
 } // namespace
 
 void PlayScene::SelectGamePadPanel()
@@ -293,6 +304,18 @@ void PlayScene::SelectGamePadPanel()
     int32_t originX = 0;
     int32_t originY = 0;
     if (!GetGamePadPanelOrigin(name, originX, originY)) return;
+    PanelToScreenPosition(&position, originX, originY);
+    VInputManagerPC::GetMouse().SetPosition(static_cast<int32_t>(position.x), static_cast<int32_t>(position.y));
+}
+
+void PlayScene::FocusCentredGamePadPanel(const char* panelName) const
+{
+    VScaleformGamePadManager& manager = VScaleformGamePadManager::GlobalManager();
+    manager.ActivatePanel(panelName);
+    GamePadPoint position = manager.GetFocusPosition(panelName);
+    int32_t originX = 0;
+    int32_t originY = 0;
+    CentredOrigin(panelName, originX, originY);
     PanelToScreenPosition(&position, originX, originY);
     VInputManagerPC::GetMouse().SetPosition(static_cast<int32_t>(position.x), static_cast<int32_t>(position.y));
 }
@@ -349,10 +372,7 @@ bool PlayScene::GetGamePadPanelOrigin(const char* panelName, int32_t& x, int32_t
         return open;
     }
     case Origin::Centred:
-        if (!VScaleformGamePadManager::GlobalManager().FindPanel(row->name)) return open;
-        PanelSize(row->name, width, height);
-        x = static_cast<int32_t>(options.GetWidth() / 2.0f - width / 2.0f);
-        y = static_cast<int32_t>(options.GetHeight() / 2.0f - height / 2.0f);
+        if (VScaleformGamePadManager::GlobalManager().FindPanel(row->name)) CentredOrigin(row->name, x, y);
         return open;
     case Origin::RightAligned:
         if (!VScaleformGamePadManager::GlobalManager().FindPanel(row->name)) return open;

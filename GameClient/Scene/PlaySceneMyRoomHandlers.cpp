@@ -101,7 +101,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_EDIT_START(XPacket&)
         if (me->GetUsedRoomItemId() != CPlayer::kNoRoomItem) me->RequestReleaseUsedFurniture();
     }
     layer->SetInputEnabled(true);
-    const CBatchLayer::EditCamera& view = layer->GetEditCamera();
+    const CBatchLayer::EditCamera view = layer->GetEditCamera();
     const hkvVec3 eye = view.eye + hkvVec3(0.0f, 0.0f, kEditEyeLift);
     UIManager::GetInstance().ShowMouseCursor(true);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())

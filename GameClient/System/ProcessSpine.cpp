@@ -509,7 +509,14 @@ void StartWorldAndClocks()
                                     return true;
                                 });
          },
-         .serverNow = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); }});
+         .serverNow = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
+         .focusGamePadPanel =
+             [](const char* panelName)
+         {
+             if (const PlayScene* scene = PlayScene::FindCurrent()) scene->FocusCentredGamePadPanel(panelName);
+         },
+         .raiseAlarm = [](int32_t type, int32_t value)
+         { CGeneralMessageAlarmManager::GetInstance().AddValueAlarm(type, value, 0, false); }});
     InstallLeagueManagerServices();
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
     CBoosterEffectManager::GetInstance().SetView(&BoosterWindows::GetInstance());

@@ -24,6 +24,7 @@ struct PlayerCommand
         PrintCalls,
         Quit,
         MoveMouse,
+        PointMouse,
         TurnWheel,
         PadConnect,
         PadDisconnect,
@@ -48,6 +49,9 @@ struct PlayerCommand
     double moveX = 0.0;
     double moveY = 0.0;
     int32_t notches = 0;
+    // Point: the cursor's place on the screen in pixels.
+    int32_t pointX = 0;
+    int32_t pointY = 0;
     // Pad control: the control of pad 0 and the value it reads from now on.
     uint32_t padControl = 0;
     double padValue = 0.0;

@@ -266,6 +266,22 @@ bool ReadMove(const Words& args, std::string_view, PlayerCommand& command, std::
     return true;
 }
 
+bool ReadPoint(const Words& args, std::string_view, PlayerCommand& command, std::string& reason)
+{
+    for (size_t i = 0; i < 2; ++i)
+    {
+        double value = 0.0;
+        if (ReadNumber(args[i].text, false, value) && value == static_cast<double>(static_cast<int32_t>(value)))
+        {
+            (i == 0 ? command.pointX : command.pointY) = static_cast<int32_t>(value);
+            continue;
+        }
+        reason = "bad pixel " + Quote(args[i].text);
+        return false;
+    }
+    return true;
+}
+
 bool ReadNotches(const Words& args, std::string_view, PlayerCommand& command, std::string& reason)
 {
     const std::string& text = args[0].text;
@@ -335,6 +351,7 @@ constexpr CommandRow kCommands[] = {
     {"print calls", "print calls MOVIE FUNCTION", Kind::PrintCalls, 2, 2, false, ReadMovieFunction},
     {"quit", "quit", Kind::Quit, 0, 0, false, ReadNothing},
     {"move", "move DX DY", Kind::MoveMouse, 2, 2, false, ReadMove},
+    {"point", "point X Y", Kind::PointMouse, 2, 2, false, ReadPoint},
     {"wheel", "wheel N", Kind::TurnWheel, 1, 1, false, ReadNotches},
     {"pad connect", "pad connect NAME", Kind::PadConnect, 1, 1, false, ReadPadName},
     {"pad disconnect", "pad disconnect", Kind::PadDisconnect, 0, 0, false, ReadNothing},

@@ -155,6 +155,7 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Run(const PlayerCommand& command
     case Kind::Quit:
         return Quit();
     case Kind::MoveMouse:
+    case Kind::PointMouse:
     case Kind::TurnWheel:
         return Mouse(command);
     case Kind::PadConnect:
@@ -177,12 +178,17 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Input(const PlayerCommand& comma
     return Outcome::NextFrame;
 }
 
-// The mouse moves or its wheel turns in this frame; like a press, the next line waits for the next frame.
+// The mouse moves, is put at a pixel or its wheel turns in this frame; like a press, the next line waits for the next frame.
 PlayerScriptRunner::Outcome PlayerScriptRunner::Mouse(const PlayerCommand& command)
 {
     if (command.kind == Kind::MoveMouse)
     {
         VInputManagerPC::GetMouse().Move(static_cast<float>(command.moveX), static_cast<float>(command.moveY));
+        return Outcome::NextFrame;
+    }
+    if (command.kind == Kind::PointMouse)
+    {
+        VInputManagerPC::GetMouse().SetPosition(command.pointX, command.pointY);
         return Outcome::NextFrame;
     }
     constexpr int32_t kWheelDeltaPerNotch = 120;

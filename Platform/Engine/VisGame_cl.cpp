@@ -87,6 +87,25 @@ VisBaseEntity_cl* VisGame_cl::SearchEntity(const char* key) const
     return nullptr;
 }
 
+bool VisGame_cl::AddStaticMeshInstance(VisStaticMeshInstance_cl* mesh)
+{
+    if (!mesh || std::find(m_staticMeshes.begin(), m_staticMeshes.end(), mesh) != m_staticMeshes.end()) return false;
+    m_staticMeshes.emplace_back(mesh);
+    return true;
+}
+
+void VisGame_cl::RemoveStaticMeshInstance(VisStaticMeshInstance_cl* mesh)
+{
+    std::erase_if(m_staticMeshes, [mesh](const VSmartPtr<VisStaticMeshInstance_cl>& held) { return held == mesh; });
+}
+
+VisStaticMeshInstance_cl* VisGame_cl::SearchStaticMeshInstance(const char* key) const
+{
+    for (const VSmartPtr<VisStaticMeshInstance_cl>& mesh : m_staticMeshes)
+        if (mesh->HasObjectKey(key)) return mesh.GetPtr();
+    return nullptr;
+}
+
 VisBaseEntity_cl* VisGame_cl::GetEntity(int index) const
 {
     if (index < 0 || index >= GetEntityCount()) return nullptr;

@@ -8,6 +8,9 @@
 
 #include "Platform/Engine/VColorRef.h"
 
+#include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
+
 class hkvVec3;
 class VisBaseEntity_cl;
 class VisTypedEngineObject_cl;
@@ -30,6 +33,11 @@ public:
 
     // The first entity in creation order whose key matches exactly, or null.
     VisBaseEntity_cl* SearchEntity(const char* key) const;
+    // The static mesh instances of the scene (the game holds a reference of each), found by key like entities.
+    // False for null or a mesh already in the game.
+    bool AddStaticMeshInstance(VisStaticMeshInstance_cl* mesh);
+    void RemoveStaticMeshInstance(VisStaticMeshInstance_cl* mesh);
+    VisStaticMeshInstance_cl* SearchStaticMeshInstance(const char* key) const;
     int GetEntityCount() const { return static_cast<int>(m_entities.size()); }
     VisBaseEntity_cl* GetEntity(int index) const;
 
@@ -46,6 +54,7 @@ public:
 private:
     std::vector<VisBaseEntity_cl*> m_entities;
     std::vector<VisBaseEntity_cl*> m_removed;
+    std::vector<VSmartPtr<VisStaticMeshInstance_cl>> m_staticMeshes;
     // While think functions run, removed entities are kept until the walk has ended.
     bool m_thinking = false;
     int32_t m_linesDrawn = 0;

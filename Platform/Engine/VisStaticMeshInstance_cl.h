@@ -1,19 +1,21 @@
 #pragma once
 // A placed static mesh: its box in the world, the collision bit mask the physics and the cameras test, and the
-// look of each of its surfaces (transparency mode and shader effect), which callers change and put back, and its
-// transform (a rotation and a translation; identity until set).
+// look of each of its surfaces (name, transparency mode, shader effect and base texture), which callers change and
+// put back, and its transform (a rotation and a translation; identity until set). A scene's meshes carry the key
+// the scene finds them by.
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Platform/Engine/VisObjectKey_cl.h"
 #include "Platform/Engine/VisSurface_cl.h"
 #include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
 #include "Platform/Engine/hkvMat3.h"
 #include "Platform/Engine/hkvVec3.h"
 
-class VisStaticMeshInstance_cl : public VisTypedEngineObject_cl
+class VisStaticMeshInstance_cl : public VisTypedEngineObject_cl, public VisObjectKey_cl
 {
     V_DECLARE_DYNAMIC(VisStaticMeshInstance_cl)
 

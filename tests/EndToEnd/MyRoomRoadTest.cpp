@@ -5,13 +5,18 @@
 // post written too soon opens the box that tells the wait in whole minutes.
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/CommunityRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/OnlineMazeRoad.h"
 #include "tests/Support/PeerRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -157,5 +162,140 @@ TEST_F(MyRoomRoadTest, TheOwnRoomsMessagesFillTheMenuTheFlowerpotsAndTheBoard)
     const std::string box = Testing::LineStartingWith(text, "[player] waited GameContainer: OpenMessageBox(");
     ASSERT_FALSE(box.empty());
     EXPECT_NE(box.find("You can write on the board again in 2 minutes."), std::string::npos) << box;
+}
+
+// The furnishing road's room: maze 20313 (kind 6, its own scene with front door A and the room's origin box) of
+// room type 313 (a 10 x 8 grid of 50-unit cells about (0, 0)), where the server's bench 900 (2 x 1) stands at
+// cell 12, its wallpaper 901 is on the walls and the cube holds stool 75500.
+constexpr int16_t kFurnishRoom = 20313;
+constexpr int16_t kFurnishRoomType = 313;
+constexpr int64_t kFurnishBench = 900;
+constexpr int32_t kFurnishBenchItem = 75001;
+constexpr int64_t kFurnishWallpaper = 901;
+constexpr int32_t kFurnishWallpaperItem = 75003;
+constexpr int64_t kFurnishStool = 75500;
+constexpr int32_t kFurnishStoolItem = 75002;
+
+STWorldEnterReply FurnishRoomEntry(uint16_t port)
+{
+    STWorldEnterReply reply;
+    STServerEnterInfo& server = reply.enter.head;
+    server.worldKey = (int64_t{kFurnishRoom} << 32) | (int64_t{5} << 24);
+    server.serverAddress = "127.0.0.1";
+    server.serverPort = port;
+    server.position = {kFurnishRoom, server.worldKey, {0.0f, -190.0f, 0.0f}, 0.0f};
+    return reply;
+}
+
+// The pieces of an edit-end request: serial, item, rotation, cell.
+std::vector<std::tuple<int64_t, uint32_t, uint8_t, uint32_t>> FurnishEditEndList(const Testing::PeerMessage& message)
+{
+    Testing::PeerReader reader = message.Reader();
+    std::vector<std::tuple<int64_t, uint32_t, uint8_t, uint32_t>> pieces(reader.U16());
+    for (auto& [serial, item, rotation, cell] : pieces)
+    {
+        serial = static_cast<int64_t>(reader.U64());
+        item = reader.U32();
+        rotation = reader.U8();
+        cell = reader.U32();
+    }
+    return pieces;
+}
+
+class MyRoomFurnishingRoadTest : public Testing::OnlineMazeRoad
+{
+};
+
+// The server's entry into the player's own room reaches the client in the test maze, with the room's furniture;
+// the world entry into the room follows, and the room's scene makes its placement layer with the bench and puts
+// the wallpaper's texture on the room mesh. The
+// player starts furnishing from the room menu, takes the stool from the cube inventory, puts it down on the grid,
+// turns and confirms it (the add request and its reply), picks the bench, turns it about its centre and confirms
+// it, and ends furnishing: the edit end carries the bench alone, at its new cell and rotation. Then the pick-up key
+// opens front door A beside the player, whose plate shows, and the door stands open once its opening has run.
+TEST_F(MyRoomFurnishingRoadTest, TheRoomsLayerTakesAGoodAMoveAndATurnTheEditEndAndOpensADoor)
+{
+    const uint16_t port = peer.Port();
+    auto completions = std::make_shared<std::atomic<int>>(0);
+    peer.OnMessage(17, 34,
+                   [completions, port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       if (++*completions == 1)
+                       {
+                           STMyRoomInfo room = RoomRoadOwnRoom(0, 0);
+                           room.shorts = {0, kFurnishRoomType};
+                           to.Send(kRoomRoadMain, 17, Testing::PeerRecord(room));
+                           to.Send(kRoomRoadMain, 1,
+                                   Testing::PeerRecord(STMyRoomItemList{
+                                       {STMyRoomItemInfo{kFurnishBench, kFurnishBenchItem, 0, 12},
+                                        STMyRoomItemInfo{kFurnishWallpaper, kFurnishWallpaperItem, 0, 0}}}));
+                           to.Send(4, 2, Testing::PeerRecord(FurnishRoomEntry(port)));
+                           return;
+                       }
+                       STItemInfo stool;
+                       stool.itemId = kFurnishStoolItem;
+                       stool.serverId = kFurnishStool;
+                       stool.count = 1;
+                       to.Send(8, 74, Testing::PeerRecord(STItemListInfo{{STItemSlotItemInfo{11, 0, stool}}, 0}));
+                   });
+    peer.OnMessage(kRoomRoadMain, 5,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { to.Send(kRoomRoadMain, 5, Testing::PeerFields()); });
+    peer.OnMessage(kRoomRoadMain, 32,
+                   [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   { to.Send(kRoomRoadMain, 32, Testing::PeerFields().Raw(message.Fields())); });
+    peer.OnMessage(kRoomRoadMain, 6,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { to.Send(kRoomRoadMain, 6, Testing::PeerFields()); });
+    peer.OnMessage(kRoomRoadMain, 38,
+                   [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                   {
+                       Testing::PeerReader request = message.Reader();
+                       const uint32_t player = request.U32();
+                       const uint8_t door = request.U8();
+                       const uint8_t state = request.U8();
+                       to.Send(kRoomRoadMain, 38,
+                               Testing::PeerRecord(STMyRoomDoorStateInfo{static_cast<int32_t>(player), door, state}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/myroom-furnish.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+
+    const size_t entered = text.find("MyRoomState>> layer(cells 260) edit(0) input(0) placed(900:75001@12/0 "
+                                     "901:75003@0/0) saved(900:75001@12/0 901:75003@0/0)");
+    ASSERT_NE(entered, std::string::npos) << "the room's layer holds the server's bench and wallpaper";
+    EXPECT_NE(text.find("MyRoomState>> room(MT_Floor:- MT_Wallpaper:World/Textures/MyRoom_Wallpaper.dds "
+                        "MT_Ceiling:-)",
+                        entered),
+              std::string::npos)
+        << "the wallpaper's texture is on the room mesh's wallpaper surface";
+    ASSERT_EQ(peer.ReceivedOf(kRoomRoadMain, 5).size(), 1u) << "the room menu asked to start furnishing";
+    const auto adds = peer.ReceivedOf(kRoomRoadMain, 32);
+    ASSERT_EQ(adds.size(), 1u);
+    Testing::PeerReader add = adds[0].Reader();
+    EXPECT_EQ(static_cast<int64_t>(add.U64()), kFurnishStool);
+    EXPECT_EQ(add.U32(), static_cast<uint32_t>(kFurnishStoolItem));
+    EXPECT_EQ(add.U8(), 1) << "turned once before it was confirmed";
+    const uint32_t stoolCell = add.U32();
+    EXPECT_LT(stoolCell, 80u) << "a floor cell";
+    const auto ends = peer.ReceivedOf(kRoomRoadMain, 6);
+    ASSERT_EQ(ends.size(), 1u);
+    using Piece = std::tuple<int64_t, uint32_t, uint8_t, uint32_t>;
+    EXPECT_EQ(FurnishEditEndList(ends[0]), (std::vector<Piece>{{kFurnishBench, kFurnishBenchItem, 1, 3}}))
+        << "the bench turned about its centre from 12 to 3; the stool the server added is not listed";
+    const std::string stool = std::to_string(kFurnishStool) + ":" + std::to_string(kFurnishStoolItem) + "@" +
+                              std::to_string(stoolCell) + "/1";
+    EXPECT_NE(text.find("placed(900:75001@3/1 901:75003@0/0 " + stool + ") saved(900:75001@3/1 901:75003@0/0 " +
+                            stool + ")",
+                        entered),
+              std::string::npos)
+        << "the edit end's reply saved what the room shows";
+    const auto doors = peer.ReceivedOf(kRoomRoadMain, 38);
+    ASSERT_EQ(doors.size(), 1u) << "the pick-up key asked to open the door";
+    Testing::PeerReader door = doors[0].Reader();
+    EXPECT_EQ(door.U32(), Testing::LoginRoad::kCharacterId);
+    EXPECT_EQ(door.U8(), 0);
+    EXPECT_EQ(door.U8(), 1);
+    EXPECT_NE(text.find("[player] GameContainer: SetDropTarget"), std::string::npos) << "the door's plate";
+    EXPECT_NE(text.find("doors(0)"), std::string::npos) << "front door A stands open";
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "tests/Camera/CurrentPlayScene.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/RoomPollen.h"
 #include "tests/Support/LocalPlayer.h"
@@ -172,9 +173,13 @@ TEST_F(LocalPlayerPickupTest, AVisitorAtAFlowerpotIsToldWhyTheyCannotHelp)
 }
 TEST_F(LocalPlayerPickupTest, AFlowerpotNearerThanADropIsTendedAndAFartherOneLeavesTheDrop)
 {
+    Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
+    player.m_roomLayoutCount = 1;
+    play.ApplyMyRoomLayout();
+    VisBaseEntity_cl* pot = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(100.0f, 0.0f, 0.0f), nullptr);
+    pot->SetObjectKey("Flowerpot_Normal_A");
     CMyRoomMgr& room = CMyRoomMgr::GetInstance();
     room.EnterRoom(900);
-    room.SetPollenPot(0, {.x = 100.0f, .y = 0.0f, .z = 0.0f});
     room.UpdatePollen(Testing::GrowingPollen(1, 10, {1}));
     const struct
     {
@@ -196,6 +201,8 @@ TEST_F(LocalPlayerPickupTest, AFlowerpotNearerThanADropIsTendedAndAFartherOneLea
         ContentsSnapshot::GetInstance().GetDropObjectHandler().Clear();
         Vision::Game.FreeRemovedEntities();
     }
+    Vision::Game.RemoveEntity(pot);
+    Testing::CurrentPlayScene::End();
 }
 
 TEST_F(LocalPlayerPickupTest, WithoutTheHeadUpDisplayTheMarkerSearchLeavesEveryCandidateNone)

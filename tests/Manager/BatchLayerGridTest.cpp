@@ -31,6 +31,7 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/Physics/vHavokRigidBody.h"
 #include "tests/Support/TableFiles.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/TempDir.h"
 
 namespace
@@ -250,6 +251,34 @@ TEST_F(BatchLayerGridTest, TheRoomBoxesComeFromTheEventBoxesOrTheGrid)
     missing.SetupRoom(kGridNoRoom);
     EXPECT_EQ(missing.GetCellCount(), 0u) << "a room type without a row has no grid";
     EXPECT_EQ(missing.GetRoomRow(), nullptr);
+}
+
+// The room menu's arrange button follows the local player into and out of the arrange box (event box 9002,
+// bounds inclusive, the player's height not counted); without a local player the button is left alone.
+TEST_F(BatchLayerGridTest, TheArrangeButtonIsOnExactlyWhileThePlayerStandsInTheArrangeBox)
+{
+    auto arrange = std::make_unique<VEventBox>();
+    arrange->m_id = CBatchLayer::kArrangeBoxId;
+    arrange->m_type = CBatchLayer::kRoomBoxType;
+    arrange->m_box = hkvAlignedBBox(hkvVec3(-100, -100, -50), hkvVec3(100, 100, 50));
+    VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(arrange));
+    layer->SetupRoom(kGridPlainRoom);
+    CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    rooms.SetArrangeButtonEnabled(false);
+    layer->Update(0.0f);
+    EXPECT_FALSE(rooms.GetArrangeButtonState()) << "no local player: left alone";
+    {
+        CObjectMng objects;
+        CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+        player.SetPosition(hkvVec3(100.0f, -100.0f, 500.0f));
+        layer->Update(0.0f);
+        EXPECT_TRUE(rooms.GetArrangeButtonState()) << "on the box's corner, high above it";
+        player.SetPosition(hkvVec3(101.0f, 0.0f, 0.0f));
+        layer->Update(0.0f);
+        EXPECT_FALSE(rooms.GetArrangeButtonState());
+        objects.DestroyMyPlayer();
+    }
+    rooms.Reset();
 }
 
 TEST_F(BatchLayerGridTest, TheGridTurnsAboutTheOriginByTheRoomYaw)
@@ -621,6 +650,41 @@ VisBaseEntity_cl* NamedEntity(const char* key, const hkvVec3& at, const char* mo
     VisBaseEntity_cl* entity = Vision::Game.CreateEntity("VisBaseEntity_cl", at, model);
     entity->SetObjectKey(key);
     return entity;
+}
+
+// A floor item's texture "<model>.dds" goes on the first "MT_Floor" surface of the room mesh "MR_Room_IN" only; a
+// wallpaper whose texture does not load and a ceiling the mesh has no surface for change nothing.
+TEST_F(BatchLayerGridTest, FloorWallpaperAndCeilingTexturesGoOnTheRoomMeshsNamedSurfaces)
+{
+    root.Write("Textures/Oak.dds", "oak");
+    std::vector<VisSurface_cl> surfaces(3);
+    surfaces[0].name = "MT_Wallpaper";
+    surfaces[1].name = "MT_Floor";
+    surfaces[2].name = "MT_Floor";
+    VSmartPtr<VisStaticMeshInstance_cl> room(
+        new VisStaticMeshInstance_cl(hkvAlignedBBox(hkvVec3(-300, -300, 0), hkvVec3(300, 300, 300)), 0, surfaces));
+    room->SetObjectKey("MR_Room_IN");
+    ASSERT_TRUE(Vision::Game.AddStaticMeshInstance(room.GetPtr()));
+    tb_Myroom_Furniture floor;
+    floor.category = 0;
+    floor.modelName = u"Textures/Oak";
+    layer->ApplyInterior(&floor);
+    ASSERT_TRUE(room->GetSurface(1)->baseTexture);
+    EXPECT_STREQ(room->GetSurface(1)->baseTexture->GetFilename(), "Textures/Oak.dds");
+    EXPECT_FALSE(room->GetSurface(2)->baseTexture) << "the walk ends at the first floor surface";
+    tb_Myroom_Furniture wallpaper;
+    wallpaper.category = 3;
+    wallpaper.modelName = u"Textures/Missing";
+    layer->ApplyInterior(&wallpaper);
+    EXPECT_FALSE(room->GetSurface(0)->baseTexture) << "a texture that does not load";
+    tb_Myroom_Furniture ceiling;
+    ceiling.category = 4;
+    ceiling.modelName = u"Textures/Oak";
+    layer->ApplyInterior(&ceiling);
+    EXPECT_FALSE(room->GetSurface(0)->baseTexture);
+    EXPECT_FALSE(room->GetSurface(2)->baseTexture);
+    Vision::Game.RemoveStaticMeshInstance(room.GetPtr());
+    EXPECT_EQ(Vision::Game.SearchStaticMeshInstance("MR_Room_IN"), nullptr);
 }
 
 TEST_F(BatchLayerGridTest, DoorThreeOpensForItsAnimationsLengthThenItsBlockerStopsBlocking)

@@ -37,6 +37,9 @@ constexpr const char* kLayout = R"(<GamePad>
         <Button OriginalName="Ok" BoundsLeft="200" BoundsTop="200" BoundsRight="240" BoundsBottom="220" GroupID="0" DefaultFocusd="1"/>
     </ScaleformPanel>
     <ScaleformPanel PanelName="menu" BoundsLeft="0" BoundsTop="980" BoundsRight="1920" BoundsBottom="1080" GroupID="0"/>
+    <ScaleformPanel PanelName="MyRoomSetup" BoundsLeft="660" BoundsTop="390" BoundsRight="1260" BoundsBottom="690" GroupID="0">
+        <Button OriginalName="Ok" BoundsLeft="700" BoundsTop="400" BoundsRight="740" BoundsBottom="420" GroupID="0" DefaultFocusd="1"/>
+    </ScaleformPanel>
     <ScaleformPanel PanelName="NpcTalk" BoundsLeft="0" BoundsTop="0" BoundsRight="1920" BoundsBottom="1080" GroupID="0"/>
 </GamePad>
 )";
@@ -101,6 +104,16 @@ TEST_F(PlaySceneGamePadPanelsTest, ThePanelIsActivatedAndTheCursorPutOnItsFocuse
     // The focused button's centre (220, 210) keeps its offset from the panel's corner (100, 100).
     EXPECT_EQ(VInputManagerPC::GetMouse().GetX(), 420);
     EXPECT_EQ(VInputManagerPC::GetMouse().GetY(), 260);
+}
+
+// The room's setting window (600 x 300, centred on the 1280 x 720 screen at 340, 210) takes the focus: the
+// cursor goes to its focused button, 60 and 20 into the panel.
+TEST_F(PlaySceneGamePadPanelsTest, TheRoomSettingWindowTakesTheFocusCentredOnTheScreen)
+{
+    scene.FocusCentredGamePadPanel("MyRoomSetup");
+    EXPECT_EQ(manager.GetCurrentPanelName(), "MyRoomSetup");
+    EXPECT_EQ(VInputManagerPC::GetMouse().GetX(), 400);
+    EXPECT_EQ(VInputManagerPC::GetMouse().GetY(), 230);
 }
 
 TEST_F(PlaySceneGamePadPanelsTest, ACursorDialogWithoutPanelBlocksTheFallbacks)

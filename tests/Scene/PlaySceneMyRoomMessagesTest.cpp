@@ -3,6 +3,7 @@
 // a use by a character not yet in the world waits for it; the removal reply sends the interior piece that waited
 // for it, once; the board replies tell the wait in minutes and keep the posts; the flowerpots follow their replies.
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraBatchModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/Manager/CBatchLayer.h"
@@ -226,6 +227,26 @@ TEST_F(PlaySceneMyRoomMessagesTest, FurnishingStartsWithTheSeatGivenUpOnceAndEnd
 
     Payload(kMessagesMyRoomMain, 6).Deliver();
     EXPECT_FALSE(layer->IsInputEnabled());
+}
+
+// The room camera of furnishing keeps within the room box (without event box 9001 the 10 x 8 grid of 50-unit
+// cells about the room's origin), its low corner 10 higher.
+TEST_F(PlaySceneMyRoomMessagesTest, FurnishingKeepsTheRoomCameraWithinTheRoomBox)
+{
+    GiveRoomItsGoods();
+    CBatchLayer* layer = StartInRoom();
+    ASSERT_NE(layer, nullptr);
+    const CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    ASSERT_NE(camera, nullptr);
+    Payload(kMessagesMyRoomMain, 5).Deliver();
+    const auto* room = camera->GetModifierAs<CameraBatchModifier>(CAMERA_MODIFIER_BATCH);
+    ASSERT_NE(room, nullptr);
+    const hkvVec3 origin = layer->GetOrigin();
+    EXPECT_EQ(room->m_Bounds.m_vMin, origin + hkvVec3(-250.0f, -200.0f, 10.0f));
+    EXPECT_EQ(room->m_Bounds.m_vMax.x, origin.x + 250.0f);
+    EXPECT_EQ(room->m_Bounds.m_vMax.y, origin.y + 200.0f);
+    CLogicCamera_cl::RemoveMainCamera();
+    Vision::Game.FreeRemovedEntities();
 }
 
 TEST_F(PlaySceneMyRoomMessagesTest, AUseByACharacterNotYetInTheWorldWaitsOnTheLocalPlayer)

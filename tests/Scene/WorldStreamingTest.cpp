@@ -8,7 +8,9 @@
 
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisLightSource_cl.h"
 #include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VisShaders_cl.h"
@@ -243,6 +245,32 @@ TEST_F(WorldStreamingTest, ASceneFilesWallsStopRaysUntilTheNextSceneReplacesThem
     ASSERT_EQ(hitsAlong(), 1) << "the wall across the line; the other stands beside it";
     ASSERT_TRUE(resources.LoadScene("World/Scenes/Open.vscene", false));
     EXPECT_EQ(hitsAlong(), 0);
+}
+
+// The scene's named objects stand once it has loaded, found by their keys, and go with the next scene; a line
+// that does not read leaves the rest of the scene as it reads.
+TEST_F(WorldStreamingTest, TheScenesNamedObjectsStandOnceItHasLoadedAndGoWithTheNextScene)
+{
+    root.Write("World/Models/Door.model", "bbox -50 -5 0 50 5 200\n");
+    root.Write("World/Scenes/Room.vscene",
+               "entity FrontDoor_A World/Models/Door.model 0 -230 0\nentity Flowerpot_Normal_A - 100 0 0\n");
+    root.Write("World/Scenes/Bad.vscene", "entity Lonely\n");
+    ASSERT_TRUE(resources.LoadScene("World/Scenes/Room.vscene", true));
+    EXPECT_EQ(Vision::Game.SearchEntity("FrontDoor_A"), nullptr) << "not before the scene has loaded";
+    resources.Update();
+    const VisBaseEntity_cl* door = Vision::Game.SearchEntity("FrontDoor_A");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->GetPosition(), hkvVec3(0.0f, -230.0f, 0.0f));
+    ASSERT_NE(door->GetMesh(), nullptr);
+    const VisBaseEntity_cl* pot = Vision::Game.SearchEntity("Flowerpot_Normal_A");
+    ASSERT_NE(pot, nullptr);
+    EXPECT_EQ(pot->GetMesh(), nullptr) << "an object without a model";
+
+    EXPECT_TRUE(resources.LoadScene("World/Scenes/Bad.vscene", false));
+    EXPECT_EQ(Vision::Game.SearchEntity("FrontDoor_A"), nullptr);
+    EXPECT_EQ(Vision::Game.SearchEntity("Flowerpot_Normal_A"), nullptr);
+    EXPECT_EQ(Vision::Game.SearchEntity("Lonely"), nullptr);
+    Vision::Game.FreeRemovedEntities();
 }
 
 TEST_F(WorldStreamingTest, StreamingAZoneThatIsLoadedAlreadyDoesNothing)

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -23,8 +25,27 @@ constexpr size_t kMaxRoomTitle = 127;
 constexpr uint16_t kForbiddenWordTitle = 49600;
 constexpr uint16_t kForbiddenWordText = 49620;
 constexpr uint16_t kPopupLeaveRoom = 49008;
+constexpr uint16_t kPopupStartEdit = 22012;
+constexpr int32_t kMenuArrange = 1;
 constexpr int32_t kMenuCubeInventory = 2;
 constexpr int32_t kMenuLeave = 3;
+
+// Pop-up 22012: once the player confirms, the room's placement layer asks the server to start furnishing and the
+// room menu turns to furnishing at once.
+void AskToStartEdit()
+{
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return;
+    box->OpenPopup(kPopupStartEdit, kPopupStartEdit,
+                   [](int32_t button)
+                   {
+                       if (button != 0) return true;
+                       CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+                       if (rooms.GetPlacementLayer()) CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_EDIT_START();
+                       rooms.SetEditMode(1);
+                       return true;
+                   });
+}
 
 void AskToLeaveRoom()
 {
@@ -39,6 +60,13 @@ void AskToLeaveRoom()
                        CMyRoomMgr::GetInstance().RefreshMyRoomMenu();
                        return true;
                    });
+}
+
+bool CanArrangeRoom()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    return me && me->m_furnitureUsePending == 0;
 }
 
 void TellForbiddenWord()
@@ -84,8 +112,6 @@ void InGamePanel_cl::_OnClickMyroomMenuFavorite(const VOnExternalInterfaceCall&)
         CPacketParser::ClientSocket().send_eSUB_CMD_MYROOM_FAVORITE(rooms.GetOwnerId(), rooms.IsFavorite() ? 0 : 1);
 }
 
-// The room menu's buttons: the cube inventory with its close button (not while furniture is being placed) and
-// leaving the room.
 // The arrange menu beside the piece being furnished: turn, move again, confirm, remove, turn back.
 void InGamePanel_cl::_OnMyroomArrangeBtnClick(const VOnExternalInterfaceCall& call)
 {
@@ -94,13 +120,23 @@ void InGamePanel_cl::_OnMyroomArrangeBtnClick(const VOnExternalInterfaceCall& ca
         layer->OnArrangeMenu(static_cast<int32_t>(call.Arg(0).GetNumber()));
 }
 
+// The room menu's buttons: furnishing starts or ends (not while the local player's furniture use waits for its
+// answer), the cube inventory opens with its close button (not while the room is furnished), and the player
+// leaves the room.
 void InGamePanel_cl::_OnMyroomMenuBtnClick(const VOnExternalInterfaceCall& call)
 {
     if (call.m_iArgCount < 1) return;
     const auto button = static_cast<int32_t>(call.Arg(0).GetNumber());
-    const CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
     auto* cubes = Find<CubeInventoryDialog_cl>();
-    if (button == kMenuCubeInventory && !rooms.IsEditMode() && cubes)
+    if (button == kMenuArrange && CanArrangeRoom())
+    {
+        if (rooms.IsEditMode())
+            rooms.AskToEndEdit();
+        else
+            AskToStartEdit();
+    }
+    else if (button == kMenuCubeInventory && !rooms.IsEditMode() && cubes)
     {
         Toggle(CubeInventoryDialog_cl::kDialogType, nullptr);
         cubes->SetVisibleCloseBtn(true);

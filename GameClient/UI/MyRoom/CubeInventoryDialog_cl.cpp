@@ -1,5 +1,7 @@
 #include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
 #include "Platform/UIRuntime/VScaleformValueArg.h"
 
 void CubeInventoryDialog_cl::SetVisibleCloseBtn(bool show)
@@ -47,4 +49,15 @@ void CubeInventoryDialog_cl::PutInItem(int32_t slot, const STItemInfo& item)
 {
     m_slots.Clear(slot);
     SetSlotItem(slot, item);
+}
+
+void CubeInventoryDialog_cl::OnRightMenuSelect(int32_t slotIndex, int32_t entry)
+{
+    const VUserInterfaceItem* cell = m_slots.Filled(slotIndex);
+    if (!cell || entry != kPlaceInRoomEntry) return;
+    const STItemInfo& item = cell->GetItem();
+    CMyRoomMgr& rooms = CMyRoomMgr::GetInstance();
+    rooms.SetPlacing(true);
+    if (CBatchLayer* layer = rooms.GetPlacementLayer())
+        layer->BeginPlaceItem(item.serverId, static_cast<uint32_t>(item.itemId), 0);
 }

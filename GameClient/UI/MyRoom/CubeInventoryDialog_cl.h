@@ -1,7 +1,8 @@
 #pragma once
 // Dialog type 52 of the in-game panel (movie "myroominven"), the my-room's cube inventory. The window itself grows
 // with its feature; the panel creates it and gives it its movie, which hands over its root clip when it loads. What
-// is built of it yet is its item slots (container kind 11) as the server's item messages fill them.
+// is built of it yet is its item slots (container kind 11) as the server's item messages fill them, and placing a
+// slot's item in the room from the slot's right-click menu.
 #include <vector>
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
@@ -40,6 +41,11 @@ public:
     // As the inventory's: the slot's item moves out, and a swap refills the slot.
     void TakeOutItem(int32_t slot, const STItemInfo* swapped, STItemInfo& out);
     void PutInItem(int32_t slot, const STItemInfo& item);
+    // The right-click menu's entry 0 of a filled slot places its item in the room: the cube inventory makes way
+    // and the room's placement layer takes the item in hand (the menu offers the entry only while the room is
+    // furnished). Other entries do nothing yet.
+    static constexpr int32_t kPlaceInRoomEntry = 0;
+    void OnRightMenuSelect(int32_t slotIndex, int32_t entry) override;
 
 private:
     ItemSlotArray m_slots{kDialogType, 48, kBaseRows};

@@ -59,6 +59,14 @@ PlayerCommand Move(double x, double y)
     return command;
 }
 
+PlayerCommand Point(int32_t x, int32_t y)
+{
+    PlayerCommand command = Command(Kind::PointMouse);
+    command.pointX = x;
+    command.pointY = y;
+    return command;
+}
+
 PlayerCommand Wheel(int32_t notches)
 {
     PlayerCommand command = Command(Kind::TurnWheel);
@@ -111,6 +119,7 @@ TEST(PlayerScriptParserTest, EachCommandReadsItsArguments)
         {"every call of a function", "print calls party AddParty", Named(Kind::PrintCalls, "party", "AddParty")},
         {"quit with a Windows line end", "quit\r", Command(Kind::Quit)},
         {"a mouse movement", "move 0.25 -1", Move(0.25, -1.0)},
+        {"the cursor at a pixel", "point 960 540", Point(960, 540)},
         {"the wheel down", "wheel -3", Wheel(-3)},
         {"the wheel up", "WHEEL 2", Wheel(2)},
         {"a pad plugged in", "pad connect \"Wireless Controller\"",
@@ -156,6 +165,8 @@ TEST(PlayerScriptParserTest, ABadLineGivesItsNumberAndReasonAndNoCommands)
         {"two keys", "tap A B", 1, "wrong arguments, expected: tap KEY"},
         {"a movement along one axis", "move 0.5", 1, "wrong arguments, expected: move DX DY"},
         {"a movement in words", "move left 1", 1, "bad number \"left\""},
+        {"the cursor off the screen's top left", "point -1 5", 1, "bad pixel \"-1\""},
+        {"the cursor between pixels", "point 10 5.5", 1, "bad pixel \"5.5\""},
         {"no notches", "wheel 0", 1, "bad number of notches \"0\""},
         {"part of a notch", "wheel 1.5", 1, "bad number of notches \"1.5\""},
         {"a pad without a name", "pad connect", 1, "wrong arguments, expected: pad connect NAME"},

@@ -15,6 +15,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/hkvEulerUtil.h"
+#include "tests/Camera/CurrentPlayScene.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PlateShaders.h"
@@ -77,6 +78,8 @@ protected:
     }
     void TearDown() override
     {
+        for (VisBaseEntity_cl* entity : roomEntities) Vision::Game.RemoveEntity(entity);
+        if (sceneMade) Testing::CurrentPlayScene::End();
         CMyRoomMgr::GetInstance().Reset();
         objects.DeleteAll();
         objects.DestroyMyPlayer();
@@ -102,14 +105,28 @@ protected:
                 plates.emplace_back(call.args[4].GetString(), call.args[1].GetStringW());
         return plates;
     }
-    // The player stands in a room, 650 from the NPC.
-    void EnterRoom(int32_t ownerId)
+    // The player stands in a room, 650 from the NPC, whose scene has door 2 ("FrontDoor_C") and flowerpot 1
+    // ("Flowerpot_Normal_B") near the player (the doors and pots before them far away), or door 0 where given.
+    void EnterRoom(int32_t ownerId, const hkvVec3& doorA = hkvVec3(5000.0f, 0.0f, 0.0f))
     {
-        CMyRoomMgr& room = CMyRoomMgr::GetInstance();
-        room.EnterRoom(ownerId);
-        room.SetDoor(2, {.x = 0.0f, .y = -350.0f, .z = 0.0f});
-        room.SetPollenPot(1, {.x = 300.0f, .y = -400.0f, .z = 0.0f});
+        Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
+        player.m_roomLayoutCount = 1;
+        play.ApplyMyRoomLayout();
+        ASSERT_NE(player.GetRoomBatchLayer(), nullptr);
+        sceneMade = true;
+        for (const auto& [key, at] : {std::pair{"FrontDoor_A", doorA}, std::pair{"FrontDoor_B", hkvVec3(5000, 100, 0)},
+                                      std::pair{"FrontDoor_C", hkvVec3(0, -350, 0)},
+                                      std::pair{"Flowerpot_Normal_A", hkvVec3(5000, 200, 0)},
+                                      std::pair{"Flowerpot_Normal_B", hkvVec3(300, -400, 0)}})
+        {
+            VisBaseEntity_cl* entity = Vision::Game.CreateEntity("VisBaseEntity_cl", at, nullptr);
+            entity->SetObjectKey(key);
+            roomEntities.push_back(entity);
+        }
+        CMyRoomMgr::GetInstance().EnterRoom(ownerId);
     }
+    std::vector<VisBaseEntity_cl*> roomEntities;
+    bool sceneMade = false;
     using Plates = std::vector<std::pair<std::string, std::u16string>>;
 
     const Testing::PlateShaders plateShaders;
@@ -184,8 +201,7 @@ TEST_F(LocalPlayerMarkersTest, ThePlateOfACandidateBehindTheCameraComesUpOnceItI
 
 TEST_F(LocalPlayerMarkersTest, ATalkableNpcAt250WinsOverADoorAt50)
 {
-    EnterRoom(7);
-    CMyRoomMgr::GetInstance().SetDoor(0, {.x = 0.0f, .y = 50.0f, .z = 0.0f});
+    EnterRoom(7, hkvVec3(0.0f, 50.0f, 0.0f));
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.m_nearbyNpcId, kNpcId);
     EXPECT_EQ(player.m_nearbyDoor, CMyPlayer::kNoDoor);

@@ -42,6 +42,9 @@ constexpr uint16_t kBench = 60012;
 constexpr uint32_t kRoomChairItem = 500;
 constexpr uint32_t kRoomChairFurniture = 50;
 constexpr int64_t kRoomChairSerial = 0x0000000500000007;
+constexpr uint32_t kRoomDoorItem = 501;
+constexpr uint32_t kRoomDoorFurniture = 51;
+constexpr int64_t kRoomDoorSerial = 0x0000000500000008;
 
 class LocalPlayerRoomTest : public InGamePanelFixture
 {
@@ -78,14 +81,22 @@ protected:
         tb_Item chair;
         chair.id = kRoomChairItem;
         chair.furnitureId = kRoomChairFurniture;
-        rows.items = {chair};
+        tb_Item doorItem;
+        doorItem.id = kRoomDoorItem;
+        doorItem.furnitureId = kRoomDoorFurniture;
+        rows.items = {chair, doorItem};
         // A floor piece (it gets its model) with one seat.
         tb_Myroom_Furniture seat;
         seat.id = kRoomChairFurniture;
         seat.modelName = u"Chair";
         seat.category = 1;
         seat.loopAnimations = {u"Sit", u"0", u"0", u"0"};
-        rows.furniture = {seat};
+        // The room's front door (an interior piece): its opening has no sequence and takes a second.
+        tb_Myroom_Furniture frontDoor;
+        frontDoor.id = kRoomDoorFurniture;
+        frontDoor.category = 6;
+        frontDoor.doorBlockerName = u"0";
+        rows.furniture = {seat, frontDoor};
         return rows;
     }
 
@@ -97,14 +108,23 @@ protected:
     const Testing::PlateShaders plateShaders;
 };
 
+// Door 2 of the room scene ("FrontDoor_C") turns only once its opening has ended; the request asks for the
+// opposite of its state, and the pick-up key turns it too.
 TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
 {
-    CMyRoomMgr& room = CMyRoomMgr::GetInstance();
-    room.EnterRoom(900);
-    room.SetDoor(2, {.state = 0, .remainingMove = 0.5f});
+    Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
+    player.m_roomLayoutCount = 1;
+    play.ApplyMyRoomLayout();
+    CBatchLayer* layer = player.GetRoomBatchLayer();
+    ASSERT_NE(layer, nullptr);
+    layer->PlaceItem(kRoomDoorSerial, kRoomDoorItem, 0, 0);
+    VisBaseEntity_cl* door = Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(50.0f, 0.0f, 0.0f), nullptr);
+    door->SetObjectKey("FrontDoor_C");
+    CMyRoomMgr::GetInstance().EnterRoom(900);
+    layer->SetDoorState(2, true);
     player.m_nearbyDoor = 2;
-    EXPECT_FALSE(player.ToggleNearbyDoor()) << "still moving";
-    room.SetDoor(2, {.state = 0, .remainingMove = 0.0f});
+    EXPECT_FALSE(player.ToggleNearbyDoor()) << "still opening";
+    layer->Update(1.0f);
     EXPECT_TRUE(player.ToggleNearbyDoor());
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
@@ -113,13 +133,14 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     Testing::PeerReader fields = sent[0].Reader();
     EXPECT_EQ(fields.U32(), 7u);
     EXPECT_EQ(fields.U8(), 2);
-    EXPECT_EQ(fields.U8(), 1) << "a closed door opens";
+    EXPECT_EQ(fields.U8(), 0) << "an open door closes";
     EXPECT_EQ(player.m_positionSync, 0);
-    room.SetDoor(2, {.state = 1, .remainingMove = 0.0f, .x = 50.0f});
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kDoor) << "the key turns the nearby door";
     ASSERT_EQ(Sent().size(), 1u);
-    room.LeaveRoom();
-    EXPECT_FALSE(player.ToggleNearbyDoor()) << "outside the room";
+    player.m_nearbyDoor = 4;
+    EXPECT_FALSE(player.ToggleNearbyDoor()) << "a door the room scene does not have";
+    Vision::Game.RemoveEntity(door);
+    Testing::CurrentPlayScene::End();
 }
 
 // A chair 100 units wide: the player within 80 of its box gets its plate (kind 2, by the piece's serial) and the

@@ -4,6 +4,7 @@
 #include "GameClient/GameObject/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/COptionManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/RoomPollen.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -46,7 +48,8 @@ protected:
                                popupsAsked.push_back(popupId);
                                answer = std::move(onButton);
                            },
-                           .serverNow = [this] { return now; }});
+                           .serverNow = [this] { return now; },
+                           .focusGamePadPanel = [this](const char* name) { padPanels.push_back(name); }});
     }
     void TearDown() override
     {
@@ -63,6 +66,7 @@ protected:
     std::vector<uint16_t> popupsAsked;
     std::function<void(int32_t)> answer;
     int64_t now = 0;
+    std::vector<std::string> padPanels;
 };
 
 TEST_F(MyRoomMenuTest, TheOwnRoomTurnsTheOwnersButtonsOnAndShowsTheCountersWithoutPersonalFlags)
@@ -166,6 +170,23 @@ TEST_F(MyRoomMenuTest, EscapeWithTheSettingWindowOpenWhileFurnishingOnlyHidesIt)
     EXPECT_FALSE(rooms.HandleEscape()) << "nothing left to hide";
 }
 
+// Shown while the pad drives the game, the setting window takes the pad focus; with keyboard and mouse it does
+// not, and hiding it never does.
+TEST_F(MyRoomMenuTest, TheSettingWindowTakesThePadFocusOnlyWhileThePadDrivesTheGame)
+{
+    COptionManager& options = COptionManager::GetInstance();
+    const int32_t kept = options.GetUseGamePad();
+    options.SetUseGamePad(1);
+    rooms.SetSettingVisible(true);
+    EXPECT_TRUE(padPanels.empty());
+    options.SetUseGamePad(0);
+    rooms.SetSettingVisible(false);
+    EXPECT_TRUE(padPanels.empty());
+    rooms.SetSettingVisible(true);
+    EXPECT_EQ(padPanels, std::vector<std::string>{"MyRoomSetup"});
+    options.SetUseGamePad(kept);
+}
+
 TEST_F(MyRoomMenuTest, FurnishingOpensTheCubeInventoryAndPlacingMakesWayForTheObjectUntilEscape)
 {
     const QuillmarshDialogBase_cl* cube = panel->DialogOfType(52);
@@ -193,5 +214,24 @@ TEST_F(MyRoomMenuTest, FurnishingOpensTheCubeInventoryAndPlacingMakesWayForTheOb
     EXPECT_FALSE(cube->IsOpen());
     EXPECT_FALSE(rooms.IsKeyGuideVisible());
     EXPECT_EQ(LastCall("SetMyroomArrangeVisible"), (std::vector<std::string>{"false"}));
+}
+
+// The cultivation alarm (type 12) comes once for each new count of own flowerpots past their first stage, and
+// again after the room index's message has set the reported count back to 0.
+TEST_F(MyRoomMenuTest, ANewReadyCountRaisesTheCultivationAlarmOnce)
+{
+    std::vector<std::pair<int32_t, int32_t>> alarms;
+    rooms.SetServices({.serverNow = [this] { return now; },
+                       .raiseAlarm = [&alarms](int32_t type, int32_t value) { alarms.emplace_back(type, value); }});
+    rooms.UpdateMyPollen(Testing::GrowingPollen(1, 150));
+    rooms.UpdateMyPollen(Testing::GrowingPollen(2, 50));
+    rooms.ReportReadyMyPollens();
+    rooms.ReportReadyMyPollens();
+    EXPECT_EQ(alarms, (std::vector<std::pair<int32_t, int32_t>>{{12, 1}})) << "one alarm for one new count";
+    EXPECT_EQ(rooms.GetReadyCountReported(), 1);
+    rooms.SetReadyCountReported(0);
+    rooms.ReportReadyMyPollens();
+    EXPECT_EQ(alarms.size(), 2u) << "reported again after the room index";
+    rooms.ClearMyPollens();
 }
 } // namespace
