@@ -26,6 +26,7 @@ constexpr int32_t kLeagueRoadSecond = 32;
 constexpr int32_t kLeagueRoadForge = 33;
 constexpr uint32_t kLeagueRoadCai = 78;
 constexpr uint32_t kLeagueRoadDag = 79;
+constexpr uint8_t kLeagueRoadChatChannel = 4;
 
 STLeagueInviteInfo LeagueRoadInvitation(int32_t leagueId, const char16_t* leagueName)
 {
@@ -141,11 +142,13 @@ TEST_F(LeagueRoadTest, ThePlayerJoinsWrensLeagueByHerInvitationAndFollowsTheLeag
                        to.Send(34, 19, Testing::PeerRecord(LeagueRoadInvitation(kLeagueRoadReedfolk, u"Reedfolk")));
                        to.Send(34, 19, Testing::PeerRecord(LeagueRoadInvitation(kLeagueRoadSecond, u"Others")));
                    });
-    // Once in the league another invitation asks; the player declines it, and the leaving follows.
-    peer.OnMessage(34, 20,
-                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+    peer.OnMessage(34, 20, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendLeagueToRoad(to); });
+    // Once in the league the player speaks in the league's chat and another invitation asks; the player declines
+    // it, and the leaving follows.
+    peer.OnMessage(7, 1,
+                   [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       SendLeagueToRoad(to);
+                       if (message.Reader().U8() != kLeagueRoadChatChannel) return;
                        to.Send(34, 19, Testing::PeerRecord(LeagueRoadInvitation(kLeagueRoadSecond, u"Others")));
                    });
     peer.OnMessage(34, 21, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendLeagueLeaving(to); });
@@ -189,5 +192,26 @@ TEST_F(LeagueRoadTest, ThePlayerJoinsWrensLeagueByHerInvitationAndFollowsTheLeag
     EXPECT_NE(text.find("invitation(1) me42(31, Reedfolk, , )"), std::string::npos)
         << "the player's plate shows the league, and the declined invitation is still asking";
     EXPECT_NE(text.find("in 1 days."), std::string::npos) << "a founding refused for 86,399 s waits one day";
+
+    // The league window, opened by the league key, shows the league and its members, and follows them.
+    const auto calls = [&text](const char* function) { return Testing::PrintedCalls(text, "GameContainer", function); };
+    EXPECT_EQ(calls("SetName"), std::vector<std::string>{"SetName(u\"Reedfolk\", 0)"});
+    ASSERT_EQ(calls("SetProperties").size(), 1u);
+    EXPECT_EQ(calls("SetProperties").front().find("SetProperties(u\"1\", "), 0u) << "level 1";
+    EXPECT_NE(calls("SetProperties").front().find("u\"Rowan\", u\"\", u\"0/30\")"), std::string::npos)
+        << "the master after the hand-over, no vice master, the members against the level's limit";
+    const std::vector<std::string> rows = calls("SetStaffList");
+    const std::vector<std::string> opened = {
+        "SetStaffList(u\"Rowan\", u\"0\", u\"\", u\"Master\", u\"\", u\"Online\", true, 42, false)",
+        "SetStaffList(u\"Cai\", u\"21\", u\"\", u\"Officer\", u\"\", u\"Online\", true, 78, true)",
+        "SetStaffList(u\"Wren\", u\"0\", u\"\", u\"Member\", u\"\", u\"Online\", true, 77, true)",
+        "SetStaffList(u\"Dag\", u\"0\", u\"\", u\"Member\", u\"\", u\"Online\", true, 79, true)"};
+    ASSERT_GE(rows.size(), opened.size());
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 4), opened)
+        << "the master first, then the positions from the highest, each row the master's to manage but the own";
+    const std::vector<std::string> afterCai = {opened[0], opened[2], opened[3]};
+    ASSERT_GE(rows.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 4, rows.begin() + 7), afterCai)
+        << "Cai's withdrawal redraws the open window's list";
 }
 } // namespace

@@ -11,7 +11,8 @@ void LeagueApplicantDialog_cl::RefreshList() const
     for (const auto& [charId, applicant] : CLeagueManager::GetInstance().GetApplicants())
     {
         const std::u16string timeLeft = applicant.value2 > 0 ? FormatTimeLeft(applicant.value2) : std::u16string();
-        InvokeRoot("SetList", VScaleformValueArg{applicant.name, DecimalText(applicant.value1), u"", timeLeft, charId});
+        InvokeRoot("SetList", VScaleformValueArg{applicant.name, DecimalText(applicant.value1),
+                                                GetCharacterInfoText(applicant.value3), timeLeft, charId});
     }
 }
 
