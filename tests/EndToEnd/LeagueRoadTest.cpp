@@ -27,6 +27,8 @@ constexpr int32_t kLeagueRoadForge = 33;
 constexpr uint32_t kLeagueRoadCai = 78;
 constexpr uint32_t kLeagueRoadDag = 79;
 constexpr uint8_t kLeagueRoadChatChannel = 4;
+constexpr uint32_t kLeagueRoadEir = 80;
+constexpr uint8_t kLeagueRoadWarriorClass = 1;
 
 STLeagueInviteInfo LeagueRoadInvitation(int32_t leagueId, const char16_t* leagueName)
 {
@@ -71,6 +73,8 @@ void SendLeagueToRoad(Testing::ProtocolPeer& to)
     full.info = LeagueRoadReedfolk();
     full.members = {LeagueRoadMember(kOtherPlayerId, kOtherPlayerName, 100), LeagueRoadMember(kCharacterId, kCharacterName, 0),
                     LeagueRoadMember(kLeagueRoadDag, u"Dag", 0)};
+    full.applicants = {STLeagueApplicantInfo{.leagueId = kLeagueRoadReedfolk, .charId = kLeagueRoadEir, .name = u"Eir",
+                                             .value1 = 12, .value3 = kLeagueRoadWarriorClass}};
     full.tail = 255;
     to.Send(34, 7, Testing::PeerRecord(full));
     to.Send(34, 23, Testing::PeerRecord(LeagueRoadMember(kLeagueRoadCai, u"Cai", 0)));
@@ -213,5 +217,7 @@ TEST_F(LeagueRoadTest, ThePlayerJoinsWrensLeagueByHerInvitationAndFollowsTheLeag
     ASSERT_GE(rows.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(rows.begin() + 4, rows.begin() + 7), afterCai)
         << "Cai's withdrawal redraws the open window's list";
+    EXPECT_EQ(calls("SetList"), std::vector<std::string>{"SetList(u\"Eir\", u\"12\", u\"Warrior\", u\"\", 80)"})
+        << "the applicant list the master opens names the applicant's class";
 }
 } // namespace

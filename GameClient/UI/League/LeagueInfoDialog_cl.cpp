@@ -51,7 +51,19 @@ void PlayLeagueWindowSound(int32_t variant)
 
 const MovieCallbackRows<LeagueInfoDialog_cl> LeagueInfoDialog_cl::kCallbacks = {
     MovieCallback<LeagueInfoDialog_cl>::Load("onLoadLeagueMasterPopup", LeagueInfoDialog_cl::kMasterPopupClip),
+    {"onClickLeagueWindowApplistBtn", 0, &LeagueInfoDialog_cl::_OnClickApplicantList},
 };
+
+void LeagueInfoDialog_cl::OnClickApplicantList()
+{
+    if (!PlayerHasLeagueAuthority(kApplicantsAuthority)) return;
+    const LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>();
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel || !applicants || applicants->IsOpen()) return;
+    panel->Toggle(LeagueApplicantDialog_cl::kDialogType, nullptr);
+    CLeagueManager::GetInstance().SetNewApplicant(false);
+    RefreshApplicantMark();
+}
 
 void LeagueInfoDialog_cl::Open(VTypedObject* argument)
 {

@@ -81,7 +81,12 @@ public:
     int32_t GetEditPosition() const { return m_editPosition; }
     const std::array<std::u16string, 3>& GetPositionNameEdits() const { return m_positionNameEdits; }
 
+    // The applicant list button: for a holder of the applicant authority, the closed applicant list opens and the
+    // applicants are no longer new.
+    void OnClickApplicantList();
+
 private:
+    void _OnClickApplicantList(const VOnExternalInterfaceCall&) { OnClickApplicantList(); }
     void AddStaffListRows(uint8_t position) const;
     void SendPermissionDropdown() const;
     void ShowEditedPosition() const;
