@@ -219,5 +219,12 @@ TEST_F(LeagueRoadTest, ThePlayerJoinsWrensLeagueByHerInvitationAndFollowsTheLeag
         << "Cai's withdrawal redraws the open window's list";
     EXPECT_EQ(calls("SetList"), std::vector<std::string>{"SetList(u\"Eir\", u\"12\", u\"Warrior\", u\"\", 80)"})
         << "the applicant list the master opens names the applicant's class";
+    EXPECT_EQ(calls("SetLeagueMasterPopupTitleName"),
+              std::vector<std::string>{"SetLeagueMasterPopupTitleName(u\"\", u\"Warden\", u\"Scout\", u\"Scout\", u\"Scout\")"})
+        << "the master pop-up names positions 3, 2 and 1";
+    EXPECT_EQ(calls("SetPublicToggleSetting"), std::vector<std::string>{"SetPublicToggleSetting(false)"})
+        << "the league was closed to applications";
+    EXPECT_EQ(calls("SetLeagueMasterWithdrawal"), std::vector<std::string>{"SetLeagueMasterWithdrawal(0)"})
+        << "the authority table starts at position 7";
 }
 } // namespace

@@ -52,7 +52,26 @@ void PlayLeagueWindowSound(int32_t variant)
 const MovieCallbackRows<LeagueInfoDialog_cl> LeagueInfoDialog_cl::kCallbacks = {
     MovieCallback<LeagueInfoDialog_cl>::Load("onLoadLeagueMasterPopup", LeagueInfoDialog_cl::kMasterPopupClip),
     {"onClickLeagueWindowApplistBtn", 0, &LeagueInfoDialog_cl::_OnClickApplicantList},
+    {"onClickLeagueWindowMasterBtn", 0, &LeagueInfoDialog_cl::_OnClickMasterButton},
+    {"onLeagueMasterClose", 0, &LeagueInfoDialog_cl::_OnMasterPopupClose},
 };
+
+void LeagueInfoDialog_cl::OpenMasterPopup()
+{
+    if (!PlayerHasLeagueAuthority(kPositionAuthority)) return;
+    RefreshOpenState();
+    RefreshPositionNames();
+    RefreshPermissions();
+    m_masterPopupOpen = true;
+    InvokeMovie(kMasterPopupClip, "SetLeagueMasterPopupVisible", VScaleformValueArg{true});
+}
+
+// The movie hides the pop-up itself.
+void LeagueInfoDialog_cl::_OnMasterPopupClose(const VOnExternalInterfaceCall&)
+{
+    m_masterPopupOpen = false;
+    PlayLeagueWindowSound(kLeagueWindowCloseSound);
+}
 
 void LeagueInfoDialog_cl::OnClickApplicantList()
 {

@@ -84,9 +84,14 @@ public:
     // The applicant list button: for a holder of the applicant authority, the closed applicant list opens and the
     // applicants are no longer new.
     void OnClickApplicantList();
+    // The set-up button: for a holder of the position authority, the master pop-up shows the open state, the
+    // position names and the authority table.
+    void OpenMasterPopup();
 
 private:
     void _OnClickApplicantList(const VOnExternalInterfaceCall&) { OnClickApplicantList(); }
+    void _OnClickMasterButton(const VOnExternalInterfaceCall&) { OpenMasterPopup(); }
+    void _OnMasterPopupClose(const VOnExternalInterfaceCall&);
     void AddStaffListRows(uint8_t position) const;
     void SendPermissionDropdown() const;
     void ShowEditedPosition() const;

@@ -54,7 +54,8 @@ protected:
               "SetList"})
             container.Define("DialogClip", function);
         for (const char* function : {"SetLeagueMasterPopupTitleName", "SetLeagueMasterPopupPermissionDropdownMenu",
-                                     "SetLeagueMasterCheckBtn", "SetLeagueMasterWithdrawal"})
+                                     "SetLeagueMasterCheckBtn", "SetLeagueMasterWithdrawal",
+                                     "SetLeagueMasterPopupVisible", "SetPublicToggleSetting"})
             container.Define("MasterPopupClip", function);
         movies.RegisterMovieScript(GetMovieFolder() + "GameContainer.gfx", container);
         Testing::WriteEmptyTables(root);
@@ -206,6 +207,24 @@ TEST_F(LeagueWindowTest, ThePositionNamesAndTheAuthorityTableGoToTheMasterPopup)
               (LeagueArgs{{"true", "true", "false", "false", "false", "false"}}))
         << "position 7 holds the notice and applicant rights";
     EXPECT_EQ(Calls("MasterPopupClip", "SetLeagueMasterWithdrawal", before), (LeagueArgs{{"250"}}));
+}
+
+TEST_F(LeagueWindowTest, TheMasterPopupOpensOnlyForTheHolderOfThePositionAuthority)
+{
+    me = WindowMember(myId, u"Tester", 4);
+    Join({});
+    size_t before = CallCount("MasterPopupClip");
+    window->OpenMasterPopup();
+    EXPECT_EQ(CallCount("MasterPopupClip"), before) << "grade 4 holds only the kicking right";
+    EXPECT_FALSE(window->IsMasterPopupOpen());
+    STLeagueInfo& league = leagues.EditMyLeague();
+    league.authGrade[4] |= static_cast<int32_t>(LeagueInfoDialog_cl::kPositionAuthority);
+    window->OpenMasterPopup();
+    EXPECT_TRUE(window->IsMasterPopupOpen());
+    EXPECT_EQ(Calls("MasterPopupClip", "SetLeagueMasterPopupTitleName", before).size(), 1u);
+    EXPECT_EQ(Calls("MasterPopupClip", "SetLeagueMasterWithdrawal", before), (LeagueArgs{{"250"}}));
+    EXPECT_EQ(Calls("MasterPopupClip", "SetPublicToggleSetting", before), (LeagueArgs{{"true"}}));
+    EXPECT_EQ(Calls("MasterPopupClip", "SetLeagueMasterPopupVisible", before), (LeagueArgs{{"true"}}));
 }
 
 TEST_F(LeagueWindowTest, AnApplicantRowNamesTheClass)
