@@ -62,6 +62,7 @@ void CLeagueManager::Reset()
     m_boardCoolDown = 0;
     m_coolDownAccumulator = 0.0f;
     m_noticeShown = false;
+    LoadLeagueMarks();
 }
 
 void CLeagueManager::Release()
@@ -71,7 +72,9 @@ void CLeagueManager::Release()
     ClearBoard();
     ClearLeagueList();
     ClearAppliedLeagues();
+    ClearLeagueSkills();
     DeleteAllLeagueHIstory();
+    ClearLeagueMarks();
     m_boardCoolDown = 0;
 }
 
@@ -400,9 +403,30 @@ void CLeagueManager::GetGradeSevenNames(std::u16string& text) const
 
 void CLeagueManager::ChangeCard(uint32_t leagueId, int32_t cardId)
 {
+    if (const auto listed = m_leagueList.find(static_cast<int32_t>(leagueId)); listed != m_leagueList.end())
+        listed->second.value7 = cardId;
     if (!m_inLeague || static_cast<uint32_t>(m_myLeague.leagueId) != leagueId) return;
     m_myLeague.value7 = cardId;
     if (m_services.refreshLeagueWindow) m_services.refreshLeagueWindow(kRefreshCard);
+}
+
+// A row of kind 0 is a symbol, any other kind a background.
+void CLeagueManager::LoadLeagueMarks()
+{
+    ClearLeagueMarks();
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables) return;
+    for (const tb_League_Mark& row : tables->GetTable<tb_League_Mark>())
+    {
+        LeagueMark mark{static_cast<int32_t>(row.id), std::u16string(row.name) + u".png"};
+        (row.f2 != 0 ? m_backgroundMarks : m_symbolMarks).push_back(std::move(mark));
+    }
+}
+
+void CLeagueManager::ClearLeagueMarks()
+{
+    m_symbolMarks.clear();
+    m_backgroundMarks.clear();
 }
 
 void CLeagueManager::ReceiveInvite(uint32_t leagueId, uint32_t inviterId, uint32_t invitedId,

@@ -100,8 +100,20 @@ public:
     int32_t CountMembersOfGrade(int32_t grade) const;
     // The names of the grade-7 members in id order, separated by ",".
     void GetGradeSevenNames(std::u16string& text) const;
-    // The card (emblem) of the own league, when the id is its id.
+    // The card (emblem) of the listed league of that id, and of the own league when the id is its id.
     void ChangeCard(uint32_t leagueId, int32_t cardId);
+
+    // The league marks a card is made of, in the mark table's order: the symbols and the backgrounds, each with
+    // its image file.
+    struct LeagueMark
+    {
+        int32_t markId = 0;
+        std::u16string imageFile;
+    };
+    void LoadLeagueMarks();
+    void ClearLeagueMarks();
+    const std::vector<LeagueMark>& GetSymbolMarks() const { return m_symbolMarks; }
+    const std::vector<LeagueMark>& GetBackgroundMarks() const { return m_backgroundMarks; }
     STLeagueInfo& EditMyLeague() { return m_myLeague; }
 
     // A league invitation for the local player, kept until the player answers the box that asks.
@@ -264,4 +276,6 @@ private:
     std::map<int32_t, STLeagueInfo> m_leagueList;
     std::vector<int32_t> m_appliedLeagues;
     bool m_newApplicant = false;
+    std::vector<LeagueMark> m_symbolMarks;
+    std::vector<LeagueMark> m_backgroundMarks;
 };

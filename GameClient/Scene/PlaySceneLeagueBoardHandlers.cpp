@@ -54,7 +54,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_INFO_UPDATE(XPacket& packet)
     leagues.UpdateFigures(figures);
     LeagueInfoDialogEx_cl* window = FindDialog<LeagueInfoDialogEx_cl>();
     if (!window) return;
-    if (mainChanged && window->IsOpen()) window->RefreshLeagueInfo();
+    if (mainChanged && window->IsOpen()) window->RefreshLeagueHeader();
     if (cardChanged) window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshCard);
     if (expChanged) window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshMainPage);
 }

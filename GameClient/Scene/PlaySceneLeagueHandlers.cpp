@@ -98,6 +98,12 @@ std::u16string LeaveLeague(bool announceDeletion)
     return leagueName;
 }
 
+// The open league window's member list follows every change of the members.
+void RefreshOpenStaffList()
+{
+    if (const LeagueInfoDialog_cl* window = LeagueInfoDialog_cl::FindOpen()) window->RefreshStaffList();
+}
+
 // The member's name before it goes; empty for a character that is not a member.
 std::u16string RemoveLeagueMember(uint32_t charId)
 {
@@ -105,6 +111,7 @@ std::u16string RemoveLeagueMember(uint32_t charId)
     const STLeagueMemberInfo* member = leagues.FindMember(charId);
     const std::u16string name = member ? member->name : std::u16string();
     leagues.RemoveMember(charId);
+    RefreshOpenStaffList();
     return name;
 }
 
@@ -220,7 +227,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_INVITE_ACCEPT(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_INVITE_ACCEPT");
     STLeagueInviteAcceptInfo answer;
     if (!ReadRecord(packet, answer)) return;
-    if (answer.value2 != 0) LeagueErrorPopup(answer.value2);
+    if (answer.result != 0) LeagueErrorPopup(answer.result);
 }
 
 // The invited player declined the local player's invitation, or could not be asked.
@@ -242,6 +249,7 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_JOIN_USER(XPacket& packet)
     if (!ReadRecord(packet, member)) return;
     CLeagueManager& leagues = CLeagueManager::GetInstance();
     if (leagues.IsInLeague()) leagues.SetMembers(&member);
+    RefreshOpenStaffList();
     if (LeagueApplicantDialog_cl* applicants = FindDialog<LeagueApplicantDialog_cl>())
         applicants->SetRequestPending(false);
     PostLeagueLine(FormatUIString(kJoinedLine, {member.name, leagues.GetMyLeague().name}));
@@ -310,6 +318,11 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_MEMBER_UPDATE(XPacket& packet)
         member->value7 = update.value6;
         member->name = update.name;
         if (leagues.IsLeagueMaster(update.charId)) leagues.EditMyLeague().masterName = update.name;
+    }
+    if (const LeagueInfoDialog_cl* window = LeagueInfoDialog_cl::FindOpen())
+    {
+        window->RefreshLeagueHeader();
+        window->RefreshStaffList();
     }
 }
 

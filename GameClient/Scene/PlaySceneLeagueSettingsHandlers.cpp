@@ -106,9 +106,9 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_DELEGATE_RES(XPacket& packet)
 }
 
 // The answer to the player's own hand-over request; the members' message changes the league.
-void PlayScene::receive_eSUB_CMD_LEAGUE_SUB73(XPacket& packet)
+void PlayScene::receive_eSUB_CMD_LEAGUE_DELEGATE_RESULT(XPacket& packet)
 {
-    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_SUB73");
+    CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_DELEGATE_RESULT");
     STLeagueDelegateInfo record;
     if (!ReadRecord(packet, record)) return;
     if (record.value == 0)
@@ -188,7 +188,11 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_POSITION_NAME_CHANGE_RES(XPacket& packet
     if (!record.name.empty())
         PostLeagueLine(oldName.empty() ? FormatUIString(kPositionNamedLine, {record.name})
                                        : FormatUIString(kPositionRenamedLine, {oldName, record.name}));
-    if (LeagueInfoDialog_cl* window = LeagueInfoDialog_cl::FindOpen()) window->RefreshPositionNames();
+    if (LeagueInfoDialog_cl* window = LeagueInfoDialog_cl::FindOpen())
+    {
+        window->RefreshPositionNames();
+        window->RefreshPermissions();
+    }
 }
 
 void PlayScene::receive_eSUB_CMD_LEAGUE_MEMBER_POSITION_CHANGE(XPacket& packet)
@@ -206,7 +210,11 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_MEMBER_POSITION_CHANGE(XPacket& packet)
     if (!member) return;
     const bool removed = member->value1 != 0 && record.position == 0;
     member->value1 = record.position;
-    if (LeagueInfoDialog_cl* window = LeagueInfoDialog_cl::FindOpen()) window->AddRefreshBits(LeagueInfoDialog_cl::kRefreshMainPage);
+    if (const LeagueInfoDialog_cl* window = LeagueInfoDialog_cl::FindOpen())
+    {
+        window->RefreshLeagueHeader();
+        window->RefreshStaffList();
+    }
     PostLeagueLine(removed ? FormatUIString(kPositionRemovedLine, {member->name})
                            : FormatUIString(kPositionGivenLine, {member->name, leagues.GetLeagueText(record.position)}));
 }
@@ -321,8 +329,8 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_CARD_CHANGE(XPacket& packet)
     STLeagueCardInfo record;
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_CARD_CHANGE");
     if (!ReadRecord(packet, record)) return;
-    const int32_t leagueId = record.value1;
-    const int32_t card = record.value2;
+    const int32_t leagueId = record.leagueId;
+    const int32_t card = record.card;
     CLeagueManager::GetInstance().ChangeCard(static_cast<uint32_t>(leagueId), card);
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_LEAGUE_CARD_CHANGE CardValue %d, %d", leagueId, card);
     if (CMyPlayer* me = MyPlayer())

@@ -112,7 +112,6 @@ void PlayScene::DoUpdateScene(float dt)
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->ProcessMonsterChanges();
     CGameNavigatorManager::GetInstance().Update();
     GetSceneEnvironment().featureFrameSteps(dt);
-    CLeagueManager::GetInstance().Update(dt);
 
     UpdateArenaStartReport(dt);
     if (!UpdateMazeEnd(dt)) return;

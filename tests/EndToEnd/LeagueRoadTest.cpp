@@ -26,6 +26,9 @@ constexpr int32_t kLeagueRoadSecond = 32;
 constexpr int32_t kLeagueRoadForge = 33;
 constexpr uint32_t kLeagueRoadCai = 78;
 constexpr uint32_t kLeagueRoadDag = 79;
+constexpr uint8_t kLeagueRoadChatChannel = 4;
+constexpr uint32_t kLeagueRoadEir = 80;
+constexpr uint8_t kLeagueRoadWarriorClass = 1;
 
 STLeagueInviteInfo LeagueRoadInvitation(int32_t leagueId, const char16_t* leagueName)
 {
@@ -70,6 +73,8 @@ void SendLeagueToRoad(Testing::ProtocolPeer& to)
     full.info = LeagueRoadReedfolk();
     full.members = {LeagueRoadMember(kOtherPlayerId, kOtherPlayerName, 100), LeagueRoadMember(kCharacterId, kCharacterName, 0),
                     LeagueRoadMember(kLeagueRoadDag, u"Dag", 0)};
+    full.applicants = {STLeagueApplicantInfo{.leagueId = kLeagueRoadReedfolk, .charId = kLeagueRoadEir, .name = u"Eir",
+                                             .value1 = 12, .value3 = kLeagueRoadWarriorClass}};
     full.tail = 255;
     to.Send(34, 7, Testing::PeerRecord(full));
     to.Send(34, 23, Testing::PeerRecord(LeagueRoadMember(kLeagueRoadCai, u"Cai", 0)));
@@ -141,11 +146,13 @@ TEST_F(LeagueRoadTest, ThePlayerJoinsWrensLeagueByHerInvitationAndFollowsTheLeag
                        to.Send(34, 19, Testing::PeerRecord(LeagueRoadInvitation(kLeagueRoadReedfolk, u"Reedfolk")));
                        to.Send(34, 19, Testing::PeerRecord(LeagueRoadInvitation(kLeagueRoadSecond, u"Others")));
                    });
-    // Once in the league another invitation asks; the player declines it, and the leaving follows.
-    peer.OnMessage(34, 20,
-                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+    peer.OnMessage(34, 20, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendLeagueToRoad(to); });
+    // Once in the league the player speaks in the league's chat and another invitation asks; the player declines
+    // it, and the leaving follows.
+    peer.OnMessage(7, 1,
+                   [](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
                    {
-                       SendLeagueToRoad(to);
+                       if (message.Reader().U8() != kLeagueRoadChatChannel) return;
                        to.Send(34, 19, Testing::PeerRecord(LeagueRoadInvitation(kLeagueRoadSecond, u"Others")));
                    });
     peer.OnMessage(34, 21, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { SendLeagueLeaving(to); });
@@ -189,5 +196,35 @@ TEST_F(LeagueRoadTest, ThePlayerJoinsWrensLeagueByHerInvitationAndFollowsTheLeag
     EXPECT_NE(text.find("invitation(1) me42(31, Reedfolk, , )"), std::string::npos)
         << "the player's plate shows the league, and the declined invitation is still asking";
     EXPECT_NE(text.find("in 1 days."), std::string::npos) << "a founding refused for 86,399 s waits one day";
+
+    // The league window, opened by the league key, shows the league and its members, and follows them.
+    const auto calls = [&text](const char* function) { return Testing::PrintedCalls(text, "GameContainer", function); };
+    EXPECT_EQ(calls("SetName"), std::vector<std::string>{"SetName(u\"Reedfolk\", 0)"});
+    ASSERT_EQ(calls("SetProperties").size(), 1u);
+    EXPECT_EQ(calls("SetProperties").front().find("SetProperties(u\"1\", "), 0u) << "level 1";
+    EXPECT_NE(calls("SetProperties").front().find("u\"Rowan\", u\"\", u\"0/30\")"), std::string::npos)
+        << "the master after the hand-over, no vice master, the members against the level's limit";
+    const std::vector<std::string> rows = calls("SetStaffList");
+    const std::vector<std::string> opened = {
+        "SetStaffList(u\"Rowan\", u\"0\", u\"\", u\"Master\", u\"\", u\"Online\", true, 42, false)",
+        "SetStaffList(u\"Cai\", u\"21\", u\"\", u\"Officer\", u\"\", u\"Online\", true, 78, true)",
+        "SetStaffList(u\"Wren\", u\"0\", u\"\", u\"Member\", u\"\", u\"Online\", true, 77, true)",
+        "SetStaffList(u\"Dag\", u\"0\", u\"\", u\"Member\", u\"\", u\"Online\", true, 79, true)"};
+    ASSERT_GE(rows.size(), opened.size());
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 4), opened)
+        << "the master first, then the positions from the highest, each row the master's to manage but the own";
+    const std::vector<std::string> afterCai = {opened[0], opened[2], opened[3]};
+    ASSERT_GE(rows.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 4, rows.begin() + 7), afterCai)
+        << "Cai's withdrawal redraws the open window's list";
+    EXPECT_EQ(calls("SetList"), std::vector<std::string>{"SetList(u\"Eir\", u\"12\", u\"Warrior\", u\"\", 80)"})
+        << "the applicant list the master opens names the applicant's class";
+    EXPECT_EQ(calls("SetLeagueMasterPopupTitleName"),
+              std::vector<std::string>{"SetLeagueMasterPopupTitleName(u\"\", u\"Warden\", u\"Scout\", u\"Scout\", u\"Scout\")"})
+        << "the master pop-up names positions 3, 2 and 1";
+    EXPECT_EQ(calls("SetPublicToggleSetting"), std::vector<std::string>{"SetPublicToggleSetting(false)"})
+        << "the league was closed to applications";
+    EXPECT_EQ(calls("SetLeagueMasterWithdrawal"), std::vector<std::string>{"SetLeagueMasterWithdrawal(0)"})
+        << "the authority table starts at position 7";
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -382,5 +383,83 @@ TEST_F(LeagueSkillManagerTest, ALearnedSkillGivesItsEffectValueAndTheTopLevelIsM
     EXPECT_EQ(leagues.GetTotalSkillPoints(), 9);
     leagues.LearnLeagueSkill(1, 7);
     EXPECT_EQ(leagues.FindLeagueSkill(1)->skillId, 11) << "a level without a row changes nothing";
+}
+} // namespace
+
+namespace
+{
+// The league marks of the mark table (kind 0 symbols, any other backgrounds) and the card a league shows.
+class LeagueManagerMarks : public ::testing::Test
+{
+protected:
+    LeagueManagerMarks()
+    {
+        tables.ReplaceTable("tb_League_Mark", std::vector<tb_League_Mark>{{.id = 1, .f2 = 0, .name = u"sun"},
+                                                                          {.id = 2, .f2 = 1, .name = u"field"},
+                                                                          {.id = 3, .f2 = 0, .name = u"moon"},
+                                                                          {.id = 4, .f2 = 7, .name = u"sky"}});
+    }
+    ~LeagueManagerMarks() override
+    {
+        leagues.ResetLeagueInfo();
+        leagues.ClearLeagueList();
+        leagues.ClearLeagueMarks();
+    }
+    static std::vector<std::pair<int32_t, std::u16string>> Marks(const std::vector<CLeagueManager::LeagueMark>& list)
+    {
+        std::vector<std::pair<int32_t, std::u16string>> marks;
+        for (const CLeagueManager::LeagueMark& mark : list)
+            marks.emplace_back(mark.markId, mark.imageFile);
+        return marks;
+    }
+
+    Testing::CharacterTables tables{Testing::CharacterTableRows{}};
+    CLeagueManager& leagues = CLeagueManager::GetInstance();
+};
+
+TEST_F(LeagueManagerMarks, LoadingSortsTheMarksBySymbolAndBackground)
+{
+    leagues.Reset();
+    using MarkList = std::vector<std::pair<int32_t, std::u16string>>;
+    EXPECT_EQ(Marks(leagues.GetSymbolMarks()), (MarkList{{1, u"sun.png"}, {3, u"moon.png"}}));
+    EXPECT_EQ(Marks(leagues.GetBackgroundMarks()), (MarkList{{2, u"field.png"}, {4, u"sky.png"}}));
+    leagues.LoadLeagueMarks();
+    EXPECT_EQ(leagues.GetSymbolMarks().size(), 2u) << "a second load replaces the lists";
+}
+
+TEST_F(LeagueManagerMarks, ReleaseFreesTheSkillsAndMarks)
+{
+    tables.ReplaceTable("tb_League_Skill",
+                        std::vector<tb_League_Skill>{{.id = 11, .f2_9 = {1, 1, 0, 1, 0, 0, 0, 0}, .effectValue = 5}});
+    leagues.LoadLeagueMarks();
+    STLeagueInfo league;
+    league.flags[1] = 1;
+    leagues.SetMyLeagueInfo(&league);
+    ASSERT_TRUE(leagues.IsLeagueSkillActive(1));
+    leagues.Release();
+    EXPECT_EQ(leagues.FindLeagueSkill(1), nullptr);
+    EXPECT_EQ(leagues.GetLeagueSkillValue(0), 0);
+    EXPECT_TRUE(leagues.GetSymbolMarks().empty());
+    EXPECT_TRUE(leagues.GetBackgroundMarks().empty());
+}
+
+TEST_F(LeagueManagerMarks, ACardChangeReachesTheListedLeagueAndTheOwn)
+{
+    STLeagueListEntry listed;
+    listed.leagueId = 40;
+    leagues.ReceiveLeagueList(&listed);
+    leagues.ChangeCard(40, 0x00020001);
+    ASSERT_NE(leagues.GetApplication(40), nullptr);
+    EXPECT_EQ(leagues.GetApplication(40)->value7, 0x00020001) << "outside a league the listed league changes";
+    EXPECT_EQ(leagues.GetMyLeague().value7, 0);
+
+    STLeagueInfo own;
+    own.leagueId = 40;
+    leagues.SetMyLeagueInfo(&own);
+    leagues.ChangeCard(40, 0x00030004);
+    EXPECT_EQ(leagues.GetMyLeague().value7, 0x00030004);
+    EXPECT_EQ(leagues.GetApplication(40)->value7, 0x00030004);
+    leagues.ChangeCard(41, 7);
+    EXPECT_EQ(leagues.GetMyLeague().value7, 0x00030004) << "another league's card leaves the own";
 }
 } // namespace

@@ -312,6 +312,17 @@ TEST_F(PlaySceneLeagueMessagesTest, TheCoolDownCountsWholeSecondsOfTheFrameTimes
     EXPECT_EQ(leagues.GetBoardCoolDown(), 0);
 }
 
+// The play scene's frame runs the league manager's frame once: a second run counted the cool-down twice as fast.
+TEST_F(PlaySceneLeagueMessagesTest, OnePlaySceneFrameCountsTheBoardCoolDownDownOnce)
+{
+    STLeagueFullInfo full = League(kLeagueId);
+    full.members.push_back(Member(Me(), u"Rowan", 0, kLeagueNow - 600));
+    Payload(34, 7, full).Deliver();
+    ASSERT_EQ(leagues.GetBoardCoolDown(), 1200);
+    scene.DoUpdateScene(1.0f);
+    EXPECT_EQ(leagues.GetBoardCoolDown(), 1199);
+}
+
 TEST_F(PlaySceneLeagueMessagesTest, TheLeagueFundIsKeptBetweenZeroAndTheShownLimit)
 {
     const struct

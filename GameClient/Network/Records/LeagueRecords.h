@@ -227,14 +227,15 @@ struct STLeagueInviteInfo
               Rec::WText<21>(r.inviterName), r.values);
 };
 
+// The answer to an invitation: the inviter, the invited player and its name, the league and the result.
 struct STLeagueInviteAcceptInfo
 {
-    int32_t leagueId = 0;
-    uint32_t charId = 0;
+    int32_t inviterId = 0;
+    uint32_t invitedId = 0;
     std::u16string name;
-    int32_t value1 = 0;
-    int32_t value2 = 0;
-    QM_RECORD(STLeagueInviteAcceptInfo, r.leagueId, r.charId, Rec::WText<21>(r.name), r.value1, r.value2);
+    int32_t leagueId = 0;
+    int32_t result = 0;
+    QM_RECORD(STLeagueInviteAcceptInfo, r.inviterId, r.invitedId, Rec::WText<21>(r.name), r.leagueId, r.result);
 };
 
 struct STLeagueInviteRejectInfo
@@ -299,13 +300,14 @@ struct STLeagueDelegateInfo
     QM_RECORD(STLeagueDelegateInfo, r.leagueId, Rec::WText<21>(r.name1), Rec::WText<21>(r.name2), r.value);
 };
 
+// A league's new card (low 16 bits the symbol mark, high 16 bits the background), then two values kept as they came.
 struct STLeagueCardInfo
 {
-    int32_t value1 = 0;
+    int32_t leagueId = 0;
+    int32_t card = 0;
+    int16_t value1 = 0;
     int32_t value2 = 0;
-    int16_t cardId = 0;
-    int32_t value3 = 0;
-    QM_RECORD(STLeagueCardInfo, r.value1, r.value2, r.cardId, r.value3);
+    QM_RECORD(STLeagueCardInfo, r.leagueId, r.card, r.value1, r.value2);
 };
 
 struct STLeagueSkillLearnInfo

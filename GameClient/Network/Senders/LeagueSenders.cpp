@@ -63,14 +63,14 @@ bool CQMSocket::send_eSUB_CMD_LEAGUE_INVITE(const std::u16string& ownName, const
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_INVITE_ACCEPT(int32_t first, int32_t second, int32_t third,
-                                                   const std::u16string& inviterName)
+                                                   const std::u16string& name)
 {
-    if (inviterName.empty())
+    if (name.empty())
         return false;
-    return Send(kInviteAccept, STLeagueInviteAcceptInfo{.leagueId = second,
-                                                        .charId = static_cast<uint32_t>(third),
-                                                        .name = inviterName,
-                                                        .value1 = first});
+    return Send(kInviteAccept, STLeagueInviteAcceptInfo{.inviterId = second,
+                                                        .invitedId = static_cast<uint32_t>(third),
+                                                        .name = name,
+                                                        .leagueId = first});
 }
 
 bool CQMSocket::send_eSUB_CMD_LEAGUE_APPLICANT_ACCEPT(int32_t applicant, const std::u16string& name, int32_t league)

@@ -472,14 +472,15 @@ struct tb_League_Info
 {
     uint32_t id = 0;
     uint32_t level = 0;
-    uint32_t f3 = 0;
+    // The experience the level asks before the next.
+    uint32_t experienceNeeded = 0;
     uint32_t maxMembers = 0;
     uint32_t inventorySlotCount = 0;
     // The skill points granted on reaching the level.
     uint32_t skillPoints = 0;
     uint32_t f7 = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
-    { io(r.id, r.level, r.f3, r.maxMembers, r.inventorySlotCount, r.skillPoints, r.f7); };
+    { io(r.id, r.level, r.experienceNeeded, r.maxMembers, r.inventorySlotCount, r.skillPoints, r.f7); };
     bool operator==(const tb_League_Info&) const = default;
 };
 

@@ -3,7 +3,54 @@
 #include <algorithm>
 
 #include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/Framework/UIText.h"
+
+namespace
+{
+constexpr const char* kApplicantListSound = "Window_Normal";
+constexpr int32_t kApplicantListOpenSound = 2;
+constexpr int32_t kApplicantListCloseSound = 3;
+constexpr uint16_t kApplicantListTexts[] = {28177, 28128, 28129, 28130, 771};
+constexpr uint16_t kApplicantListButtonTexts[] = {8, 9, 31085};
+
+void PlayApplicantListSound(int32_t variant)
+{
+    if (IUISoundPlayer* sound = IUISoundPlayer::Get()) sound->PlayButtonSound(kApplicantListSound, variant);
+}
+
+template <size_t N> VScaleformValueArg ApplicantListCaptions(const uint16_t (&ids)[N])
+{
+    VScaleformValueArg captions(static_cast<uint32_t>(N));
+    for (uint32_t index = 0; index < N; ++index)
+        captions.Set(index, VScaleformValue(GetUIString(ids[index])));
+    return captions;
+}
+} // namespace
+
+void LeagueApplicantDialog_cl::Open(VTypedObject* argument)
+{
+    QuillmarshDialogBase_cl::Open(argument);
+    if (!m_captionsShown)
+    {
+        SetStaticTexts();
+        m_captionsShown = true;
+    }
+    RefreshList();
+    PlayApplicantListSound(kApplicantListOpenSound);
+}
+
+void LeagueApplicantDialog_cl::Close()
+{
+    QuillmarshDialogBase_cl::Close();
+    PlayApplicantListSound(kApplicantListCloseSound);
+}
+
+void LeagueApplicantDialog_cl::SetStaticTexts() const
+{
+    InvokeRoot("SetText", ApplicantListCaptions(kApplicantListTexts));
+    InvokeRoot("SetButtonText", ApplicantListCaptions(kApplicantListButtonTexts));
+}
 
 void LeagueApplicantDialog_cl::RefreshList() const
 {
@@ -11,7 +58,8 @@ void LeagueApplicantDialog_cl::RefreshList() const
     for (const auto& [charId, applicant] : CLeagueManager::GetInstance().GetApplicants())
     {
         const std::u16string timeLeft = applicant.value2 > 0 ? FormatTimeLeft(applicant.value2) : std::u16string();
-        InvokeRoot("SetList", VScaleformValueArg{applicant.name, DecimalText(applicant.value1), u"", timeLeft, charId});
+        InvokeRoot("SetList", VScaleformValueArg{applicant.name, DecimalText(applicant.value1),
+                                                GetCharacterInfoText(applicant.value3), timeLeft, charId});
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Dialog type 58 of the in-game panel (movie "leaguesupport"): the players who applied to join the player's league.
-// What is built of it yet is its list drawn from the league manager's applicants, the flag of a request it sent
-// that waits for its answer, and the wait for an applicant's character information; the window itself grows with
-// its feature; the panel creates it and gives it its movie.
+// Dialog type 58 of the in-game panel (movie "leaguesupport", root clip "LeagueApplicantDialog"): the players who
+// applied to join the player's league. What is built of it yet is its opening with its captions and its list drawn
+// from the league manager's applicants, the flag of a request it sent that waits for its answer, and the wait for an
+// applicant's character information; the window itself grows with its feature; the panel creates it and gives it
+// its movie.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,7 +15,13 @@ class LeagueApplicantDialog_cl : public UIObjectOf<LeagueApplicantDialog_cl, Qui
 {
 public:
     static constexpr const char* kClassName = "LeagueApplicantDialog_cl";
+    static constexpr const char* kRootClip = "LeagueApplicantDialog";
+    static constexpr const char* kLoadCallback = "onLoadLeagueSupport";
     static constexpr int32_t kDialogType = 58;
+
+    // The captions at the first opening, then the list.
+    void Open(VTypedObject* argument) override;
+    void Close() override;
 
     // While the character information of the applicant it names is asked for, the dialog waits for it.
     void SetWaiting(bool waiting) { m_waiting = waiting; }
@@ -36,6 +43,9 @@ public:
     static std::u16string FormatTimeLeft(int64_t appliedAt);
 
 private:
+    void SetStaticTexts() const;
+
+    bool m_captionsShown = false;
     bool m_requestPending = false;
     bool m_waiting = false;
     std::u16string m_requestedName;

@@ -3,7 +3,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/UI/Framework/UIText.h"
-#include "Platform/GamePlugin/CDebugLog.h"
 
 int32_t LeagueInfoDialog_cl::FormatElapsedTime(int64_t time, std::u16string& out)
 {
@@ -38,13 +37,4 @@ void LeagueInfoDialog_cl::RefreshApplicantMark() const
     if (!leagues.IsInLeague() || !objects || !objects->GetMyPlayer()) return;
     if (!leagues.HasAuthority(objects->GetMyPlayerID(), kApplicantAuthority)) return;
     InvokeRoot("SetNewImageVisible", VScaleformValueArg{leagues.HasNewApplicant()});
-}
-
-void LeagueInfoDialog_cl::RefreshLeagueInfo() const
-{
-    const CLeagueManager& leagues = CLeagueManager::GetInstance();
-    if (!leagues.IsInLeague()) return;
-    const STLeagueInfo& league = leagues.GetMyLeague();
-    CDebugLog::GetInstance()->ShowLog(2, "LeagueInfoDialog_cl::RefreshLeagueInfo level(%d) members(%d) gold(%lld)",
-                                      league.Level(), league.MemberCount(), static_cast<long long>(league.amount));
 }

@@ -31,5 +31,5 @@ void LeagueInfoDialogEx_cl::OnLeagueLevelUp()
     if (LeagueInventoryDialog_cl* inventory = FindDialog<LeagueInventoryDialog_cl>())
         inventory->SetSlotCount(CLeagueManager::FindInventorySlotCount(level));
     AddRefreshBits(kRefreshMainPage | kRefreshLevel);
-    if (IsOpen()) RefreshLeagueInfo();
+    if (IsOpen()) RefreshLeagueHeader();
 }
