@@ -6,6 +6,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "Platform/Engine/VPrefab.h"
+#include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/GamePlugin/GamePlugInCallbacks.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -85,8 +86,14 @@ void CWorldModeManager::Init()
 
 void CWorldModeManager::Release()
 {
-    if (m_instance) m_instance->DisposeObjects();
+    DisposeInstanceObjects();
     m_instance.reset();
+}
+
+void CWorldModeManager::DisposeInstanceObjects()
+{
+    if (m_instance) m_instance->DisposeObjects();
+    m_heldObjects.clear();
 }
 
 void CWorldModeManager::SetModeState(const WorldModeStateInfo* state)
@@ -256,16 +263,16 @@ void CWorldModeManager::InstantiateSlot(int32_t index)
     m_instance->m_bOutputInstances = true;
     m_instance->m_vInstancePos = slot.position;
     m_instance->m_vInstanceEuler = hkvVec3();
+    const size_t before = m_instance->m_Instances.size();
     prefab->Instantiate(*m_instance);
+    for (size_t i = before; i < m_instance->m_Instances.size(); ++i)
+        m_heldObjects.emplace_back(m_instance->m_Instances[i]);
 }
 
 void CWorldModeManager::DestroyInstance()
 {
-    if (m_instance)
-    {
-        m_instance->DisposeObjects();
-        m_instance.reset();
-    }
+    DisposeInstanceObjects();
+    m_instance.reset();
     m_currentSlot = kNoSlot;
 }
 

@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameClient/Network/Records/WorldRecords.h"
+#include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/hkvVec3.h"
 
 class IWorldModeView;
+class VisTypedEngineObject_cl;
 struct VPrefabInstanceInfo;
 struct tb_Mode_District6;
 struct tb_Mode_Resources;
@@ -89,6 +92,7 @@ private:
     void StepSchedule();
     int32_t ApplyModeState();
     int32_t ApplyModeResult();
+    void DisposeInstanceObjects();
 
     WorldModeStateInfo m_modeState;
     WorldModeResultInfo m_modeResult;
@@ -98,5 +102,8 @@ private:
     int32_t m_currentSlot = kNoSlot;
     bool m_switchPending = false;
     std::unique_ptr<VPrefabInstanceInfo> m_instance;
+    // A reference of every object the record lists, so that none it names is gone before the record disposes it,
+    // whoever else removes it first.
+    std::vector<VSmartPtr<VisTypedEngineObject_cl>> m_heldObjects;
     IWorldModeView* m_view = nullptr;
 };

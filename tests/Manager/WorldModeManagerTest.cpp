@@ -136,7 +136,9 @@ protected:
     }
     void TearDown() override
     {
+        // Nothing stays pending for the frames of later tests.
         modes.DestroyInstance();
+        modes.Init();
         modes.Release();
         modes.SetView(nullptr);
         Vision::Game.RemoveAllEntities();

@@ -67,6 +67,7 @@ TEST_F(PlaySceneWorldModeMessagesTest, TheStateAndTheResultReachTheWorldModeMana
     EXPECT_EQ(modes.GetModeResult(), (WorldModeResultInfo{0x147, 6, u"Ash", 7, 1}));
     EXPECT_FALSE(modes.IsApplied());
     modes.Init();
+    modes.Release();
 }
 
 TEST_F(PlaySceneWorldModeMessagesTest, TheRankingGoesToTheChatAndOpensTheDialogWithTheList)

@@ -17,16 +17,14 @@ namespace
 constexpr std::array<uint16_t, 7> kRankingTexts = {28275, 28270, 28271, 28272, 28273, 28274, 55078};
 } // namespace
 
-void RaidRankingResultDialog_cl::Initialize()
+RaidRankingResultDialog_cl::RaidRankingResultDialog_cl()
 {
-    UIObjectOf::Initialize();
     Vision::Callbacks.OnWorldDeInit += this;
 }
 
-void RaidRankingResultDialog_cl::Deinitialize()
+RaidRankingResultDialog_cl::~RaidRankingResultDialog_cl()
 {
     Vision::Callbacks.OnWorldDeInit -= this;
-    UIObjectOf::Deinitialize();
 }
 
 void RaidRankingResultDialog_cl::Open(VTypedObject* arg)

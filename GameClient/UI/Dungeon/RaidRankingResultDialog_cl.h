@@ -19,8 +19,12 @@ public:
     static constexpr const char* kRootClip = "RaidRankingResultDialog";
     static constexpr const char* kLoadCallback = "onLoadDistrict6Ranking";
 
-    void Initialize() override;
-    void Deinitialize() override;
+    // Listens for the world going away for as long as it lives, whether or not the panel ever set it up.
+    RaidRankingResultDialog_cl();
+    ~RaidRankingResultDialog_cl() override;
+    RaidRankingResultDialog_cl(const RaidRankingResultDialog_cl&) = delete;
+    RaidRankingResultDialog_cl& operator=(const RaidRankingResultDialog_cl&) = delete;
+
     void Open(VTypedObject* arg) override;
     void Close() override;
     void ProcessToggleReservation() override;
