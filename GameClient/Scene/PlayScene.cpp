@@ -14,6 +14,7 @@
 #include "GameClient/Manager/CAttendanceCheckManager.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/CItemExchangeManager.h"
+#include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/CGameNavigatorManager.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/CTitleList.h"
@@ -498,7 +499,7 @@ int32_t PlayScene::DeactivateScene()
 {
     CDebugLog* log = CDebugLog::GetInstance();
     log->ShowLog(0, "Play Scene DeactivateScene >> begin");
-    GetSceneEnvironment().worldModeDropObjects();
+    CWorldModeManager::GetInstance().DestroyInstance();
     if (MessageBoxDialog_cl* box = GetMessageBox()) box->RemoveCurrentMessageBox();
     CObjectMng* objects = CObjectMng::GetInstance();
     if (objects && m_inGamePanel)

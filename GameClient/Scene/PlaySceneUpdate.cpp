@@ -13,6 +13,7 @@
 #include "GameClient/Manager/CGameNavigatorManager.h"
 #include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Manager/CWeeklyMissionManager.h"
+#include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CLeagueManager.h"
@@ -82,7 +83,7 @@ void PlayScene::DoUpdateScene(float dt)
     if (application && application->WantsToQuit()) CGeneral::GetInstance()->PrepareQuit();
     if (ShowShutDownMessage()) return;
     OpenStartupPopups();
-    GetSceneEnvironment().worldModeFrameStep();
+    CWorldModeManager::GetInstance().Update();
 
     CMyPlayer* player = MyPlayer();
     if (!s_namePlateRefreshed)

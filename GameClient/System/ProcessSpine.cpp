@@ -48,6 +48,7 @@
 #include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Manager/CWorldEventManager.h"
 #include "GameClient/Manager/WorldEventStateAction.h"
+#include "GameClient/Manager/WorldModeStateAction.h"
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Manager/ForceStateAction.h"
@@ -60,6 +61,7 @@
 #include "GameClient/Scene/AttendanceWindows.h"
 #include "GameClient/Scene/ServerOptionWindows.h"
 #include "GameClient/Scene/BoosterWindows.h"
+#include "GameClient/Scene/WorldModeWindows.h"
 #include "GameClient/Scene/DailyMissionWindows.h"
 #include "GameClient/Scene/MissionStateAction.h"
 #include "GameClient/Scene/SharePointWindows.h"
@@ -380,6 +382,7 @@ void RegisterProgramModule()
     HelperStateAction::Register(module);
     ShopStateAction::Register(module);
     WorldEventStateAction::Register(module);
+    WorldModeStateAction::Register(module);
     SoundConsoleActions::Register(Vision::GetEngineModule());
     RegisterObjectListActions(module);
     RegisterInGamePanelActions(module);
@@ -520,6 +523,7 @@ void StartWorldAndClocks()
     InstallLeagueManagerServices();
     CDailyMissionMgr::GetInstance().SetView(&DailyMissionWindows::GetInstance());
     CBoosterEffectManager::GetInstance().SetView(&BoosterWindows::GetInstance());
+    CWorldModeManager::GetInstance().SetView(&WorldModeWindows::GetInstance());
     CAttendanceCheckManager::GetInstance().SetView(&AttendanceWindows::GetInstance());
     CSharePointManager::GetInstance().SetView(&SharePointWindows::GetInstance());
     AchievementProgressManager::GetInstance().SetView(&AchievementWindows::GetInstance());
@@ -753,6 +757,7 @@ void ReleaseFeatureManagers()
     CServerOptionManager::GetInstance().Release();
     CServerOptionManager::GetInstance().SetView(nullptr);
     CWorldModeManager::GetInstance().Release();
+    CWorldModeManager::GetInstance().SetView(nullptr);
     CMyRoomNoticeManager::GetInstance().Release();
     CRaidOpenTimeManager::GetInstance().ReleaseOpenControl();
     CRaidOpenTimeManager::GetInstance().SetView(nullptr);

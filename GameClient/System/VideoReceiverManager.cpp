@@ -4,6 +4,7 @@
 #include "Platform/Engine/VString.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/GamePlugInCallbacks.h"
 #include "Platform/GamePlugin/VElectronicDisplay_cl.h"
 
 #include <algorithm>
@@ -12,6 +13,11 @@ namespace
 {
 // Keys given to displays that have none, counted across the process.
 int32_t g_generatedVideoKeys = 0;
+
+VisCallback_cl& DistrictEvent()
+{
+    return VGamePlugInCallbackManager::GetInstance().GetCallback(GamePlugInCallback::kDistrictEvent);
+}
 
 bool IsVideoDisplay(const VisBaseEntity_cl* entity)
 {
@@ -32,10 +38,12 @@ void DetachFromOwner(VideoReceiver& receiver, const char* step)
 VideoReceiverManager::VideoReceiverManager()
 {
     SetInstance(kMovieType, this);
+    DistrictEvent() += this;
 }
 
 VideoReceiverManager::~VideoReceiverManager()
 {
+    DistrictEvent() -= this;
     SetInstance(kMovieType, nullptr);
     RemoveReceiverEntityAll();
 }
@@ -89,4 +97,11 @@ void VideoReceiverManager::ChangeMovieAll(const char* fileName)
 {
     for (const VSmartPtr<VideoReceiver>& receiver : m_receivers)
         receiver->ChangeMovie(fileName);
+}
+
+void VideoReceiverManager::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (!data || data->m_pSender != &DistrictEvent()) return;
+    const auto& event = *static_cast<const VDistrict6EventDataObject_cl*>(data);
+    ChangeMovieAll(event.m_iKind == 1 ? event.m_sText.AsChar() : nullptr);
 }

@@ -121,3 +121,19 @@ void VPrefabManager::UnloadAll()
 {
     m_prefabs.clear();
 }
+
+void VPrefabInstanceInfo::DisposeObjects()
+{
+    for (VisTypedEngineObject_cl* object : m_Instances)
+    {
+        if (object->IsOfType(VisBaseEntity_cl::GetClassTypeId()))
+        {
+            Vision::Game.RemoveEntity(static_cast<VisBaseEntity_cl*>(object));
+            continue;
+        }
+        if (object->IsOfType(VisParticleEffect_cl::GetClassTypeId()))
+            static_cast<VisParticleEffect_cl*>(object)->SetFinished();
+        object->Release();
+    }
+    m_Instances.clear();
+}

@@ -24,6 +24,10 @@ struct VPrefabInstanceInfo
     // When set, the created objects are listed in m_Instances.
     bool m_bOutputInstances = false;
     std::vector<VisTypedEngineObject_cl*> m_Instances;
+
+    // Disposes every listed object: the entities leave the game, particle effects finish, and the list's reference
+    // of each other object goes; the list is empty afterwards.
+    void DisposeObjects();
 };
 
 class VPrefab : public VRefCounter

@@ -3,6 +3,7 @@
 // background music, place the camera, hide or show the game, fade objects and refresh weapons. Each request
 // arrives as a data object on one numbered list.
 #include "Platform/Engine/VColorRef.h"
+#include "Platform/Engine/VString.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
 
@@ -35,19 +36,30 @@ constexpr int32_t kVideoEnd = 25;
 constexpr int32_t kAddAlphaObject = 28;
 constexpr int32_t kRemoveAlphaObject = 29;
 constexpr int32_t kUpdateWeaponVisibility = 34;
-constexpr int32_t kCount = 35;
+// The district's display screens play a named video or stop (VDistrict6EventDataObject_cl).
+constexpr int32_t kDistrictEvent = 35;
+constexpr int32_t kCount = 36;
 } // namespace GamePlugInCallback
 
 class VGamePlugInCallbackManager
 {
 public:
     static VGamePlugInCallbackManager& GetInstance();
-    // The list with the given number; numbers outside 0 to 34 give a list nobody triggers.
+    // The list with the given number; numbers outside 0 to 35 give a list nobody triggers.
     VisCallback_cl& GetCallback(int32_t index);
 
 private:
     std::array<VisCallback_cl, GamePlugInCallback::kCount> m_callbacks;
     VisCallback_cl m_none;
+};
+
+// The district's display screens: kind 1 plays the named video, kind 0 stops them (the text is empty then).
+class VDistrict6EventDataObject_cl : public IVisCallbackDataObject_cl
+{
+public:
+    using IVisCallbackDataObject_cl::IVisCallbackDataObject_cl;
+    int32_t m_iKind = 0;
+    VString m_sText;
 };
 
 // Strings are the plug-in's; null reads as empty.

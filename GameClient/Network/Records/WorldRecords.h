@@ -324,39 +324,44 @@ struct STMyRoomSetupReply
     QM_RECORD(STMyRoomSetupReply, r.kind, Rec::WText<20>(r.text));
 };
 
-// World mode.
-struct STWorldModeInfo
+// A world mode's state (48/1): the mode (its low byte is the mode table's key), its end in server seconds, the
+// state (0 started, 1 running, 2 a named notice, 4 a second notice) and a name the named notice shows.
+struct WorldModeStateInfo
 {
-    int32_t value = 0;
-    std::array<int64_t, 2> values64{};
-    uint8_t flag = 0;
+    int32_t modeId = 0;
+    int64_t time = 0;
+    int64_t endTime = 0;
+    uint8_t state = 0;
     std::u16string name;
-    QM_RECORD(STWorldModeInfo, r.value, r.values64, r.flag, Rec::WText<21>(r.name));
+    QM_RECORD(WorldModeStateInfo, r.modeId, r.time, r.endTime, r.state, Rec::WText<21>(r.name));
 };
 
-struct STWorldModeUpdateInfo
+// A world mode's result (48/3): the mode, a name and whether the result notice names it.
+struct WorldModeResultInfo
 {
-    int32_t value = 0;
-    int64_t value64 = 0;
+    int32_t modeId = 0;
+    int64_t time = 0;
     std::u16string name;
-    int64_t value64B = 0;
-    uint8_t flag = 0;
-    QM_RECORD(STWorldModeUpdateInfo, r.value, r.value64, Rec::WText<21>(r.name), r.value64B, r.flag);
+    int64_t secondTime = 0;
+    uint8_t named = 0;
+    QM_RECORD(WorldModeResultInfo, r.modeId, r.time, Rec::WText<21>(r.name), r.secondTime, r.named);
 };
 
-struct STWorldModeRankEntry
+// One line of the raid ranking result (48/4): the ranked player's name, a value, the score and three small
+// numbers (the result window shows the first and the third).
+struct District6RankerInfo
 {
     std::u16string name;
     int32_t value = 0;
-    int64_t value64 = 0;
+    int64_t score = 0;
     std::array<uint8_t, 3> bytes{};
-    QM_RECORD(STWorldModeRankEntry, Rec::WText<21>(r.name), r.value, r.value64, r.bytes);
+    QM_RECORD(District6RankerInfo, Rec::WText<21>(r.name), r.value, r.score, r.bytes);
 };
 
-struct STWorldModeRankInfo
+struct RaidRankerList
 {
-    std::vector<STWorldModeRankEntry> ranks;
-    QM_RECORD(STWorldModeRankInfo, Rec::List<int8_t>(r.ranks));
+    std::vector<District6RankerInfo> rankers;
+    QM_RECORD(RaidRankerList, Rec::List<int8_t>(r.rankers));
 };
 
 // Server options 0 to 13, one byte each.
@@ -664,10 +669,10 @@ struct STOptionLoadInfo
     X(STPollenHarvestResult)                                                                                    \
     X(STByteWTextInfo)                                                                                          \
     X(STMyRoomSetupReply)                                                                                       \
-    X(STWorldModeInfo)                                                                                          \
-    X(STWorldModeUpdateInfo)                                                                                    \
-    X(STWorldModeRankEntry)                                                                                     \
-    X(STWorldModeRankInfo)                                                                                      \
+    X(WorldModeStateInfo)                                                                                       \
+    X(WorldModeResultInfo)                                                                                      \
+    X(District6RankerInfo)                                                                                      \
+    X(RaidRankerList)                                                                                           \
     X(STServerOptionInfo)                                                                                       \
     X(STDistrictStateInfo)                                                                                      \
     X(STDistrictStateList)                                                                                      \

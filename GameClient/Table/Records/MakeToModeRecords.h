@@ -190,28 +190,36 @@ struct tb_MessageNotifyer
     bool operator==(const tb_MessageNotifyer&) const = default;
 };
 
+// A world mode: its notices (text ids with their display seconds) for the start (state 0), the second notice
+// (state 4), the named notice and the result notice; the movies of the start and the named notice, the display
+// screens' video ("0" = none); the prefab schedules of the mode (resourcesId) and of its notices (noticeResourcesId)
+// with the filter of the latter (0 always, 1 named notices only, 2 unnamed only).
 struct tb_Mode_District6
 {
     uint8_t id = 0;
     uint16_t f2 = 0;
-    uint32_t f3 = 0;
-    uint16_t f4 = 0;
-    uint32_t f5 = 0;
-    uint16_t f6 = 0;
-    uint32_t f7 = 0;
-    uint16_t f8 = 0;
-    uint32_t f9 = 0;
-    uint16_t f10 = 0;
+    uint32_t startTextId = 0;
+    uint16_t startSeconds = 0;
+    uint32_t secondTextId = 0;
+    uint16_t secondSeconds = 0;
+    uint32_t namedTextId = 0;
+    uint16_t namedSeconds = 0;
+    uint32_t resultTextId = 0;
+    uint16_t resultSeconds = 0;
     uint16_t f11 = 0;
-    uint8_t f12 = 0;
-    std::array<WText<2047>, 3> f13_15{};
+    uint8_t resultNotice = 0;
+    WText<2047> startMovie;
+    WText<2047> namedMovie;
+    WText<2047> screenVideo;
     uint16_t f16 = 0;
     uint16_t resourcesId = 0;
-    std::array<uint16_t, 2> f18_19{};
+    uint16_t resourceFilter = 0;
+    uint16_t noticeResourcesId = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
-        io(r.id, r.f2, r.f3, r.f4, r.f5, r.f6, r.f7, r.f8, r.f9, r.f10, r.f11, r.f12, r.f13_15, r.f16, r.resourcesId,
-           r.f18_19);
+        io(r.id, r.f2, r.startTextId, r.startSeconds, r.secondTextId, r.secondSeconds, r.namedTextId, r.namedSeconds,
+           r.resultTextId, r.resultSeconds, r.f11, r.resultNotice, r.startMovie, r.namedMovie, r.screenVideo, r.f16,
+           r.resourcesId, r.resourceFilter, r.noticeResourcesId);
     };
     bool operator==(const tb_Mode_District6&) const = default;
 };
@@ -226,13 +234,15 @@ struct tb_Mode_Operation
     bool operator==(const tb_Mode_Operation&) const = default;
 };
 
+// A world mode's prefab schedule: up to three prefabs ("0" = none) placed one after another, each for its
+// seconds (0 = no end), all at the one position.
 struct tb_Mode_Resources
 {
     uint8_t id = 0;
     uint8_t f2 = 0;
-    std::array<WText<2047>, 3> f3_5{};
-    std::array<uint16_t, 3> f6_8{};
-    std::array<float, 3> f9_11{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_5, r.f6_8, r.f9_11); };
+    std::array<WText<2047>, 3> prefabNames{};
+    std::array<uint16_t, 3> durations{};
+    std::array<float, 3> position{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.prefabNames, r.durations, r.position); };
     bool operator==(const tb_Mode_Resources&) const = default;
 };
