@@ -384,8 +384,11 @@ void CMapDataManager::RemoveMapIcon(const CMoverEx& object)
     const auto id = static_cast<uint32_t>(object.GetID());
     if (dynamic_cast<const CPlayer*>(&object))
     {
-        if (PartyMemberIsOffline(id))
-            ForEachView([id](MapIconLists& icons) { icons.Remove(MapIconLayer_Party, id); });
+        // The minimap keeps a member who only left sight (its collection decides what shows); the world map lists
+        // the players in sight only, so one who left would stay at the map's corner.
+        if (MapIconLists* icons = MinimapIcons(); icons && PartyMemberIsOffline(id))
+            icons->Remove(MapIconLayer_Party, id);
+        if (MapIconLists* icons = WorldMapIcons()) icons->Remove(MapIconLayer_Party, id);
     }
     else if (const auto* item = dynamic_cast<const CSocialItemObject*>(&object))
     {

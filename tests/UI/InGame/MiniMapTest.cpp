@@ -285,14 +285,16 @@ protected:
         return nullptr;
     }
 
-    // A member online on the player's map and channel, as the party frame holds them (both 0 here).
-    static void JoinParty(uint32_t id, bool online = true, int32_t channel = 0)
+    // A member online on the map of the location the party holds for the player, on the player's channel moved
+    // by `otherChannel`.
+    static void JoinParty(uint32_t id, bool online = true, int32_t otherChannel = 0)
     {
         SPartyInfo member;
         member.entry = SPartyInfo::kMessageEntry;
         member.memberId = id;
         member.login = online;
-        member.channel = channel;
+        member.mapId = static_cast<int16_t>(static_cast<uint16_t>(CParty::GetInstance().GetOwnLocation() >> 32));
+        member.channel = Socket().GetChannel() + otherChannel;
         CParty::GetInstance().AddMember(member);
     }
 
@@ -464,8 +466,9 @@ TEST_F(MiniMapViewTest, LeagueMembersInSightOnThisMapAndChannelShowWithTheirOwnC
         league.SetMembers(&member);
         ASSERT_NE(objects.CreatePlayer(hkvVec3(500, 520, 0), "Other", 1, id, false, 0).GetPtr(), nullptr);
     }
-    league.SetMemberLocation(51, static_cast<uint16_t>(world), 0);
-    league.SetMemberLocation(52, static_cast<uint16_t>(world + 1), 0); // another map
+    const auto channel = static_cast<uint8_t>(Socket().GetChannel());
+    league.SetMemberLocation(51, static_cast<uint16_t>(world), channel);
+    league.SetMemberLocation(52, static_cast<uint16_t>(world + 1), channel); // another map
     ASSERT_NE(objects.CreatePlayer(hkvVec3(500, 530, 0), "Mate", 1, 54, false, 0).GetPtr(), nullptr);
     minimap->GetMapIcons().Add(MapIconLayer_Party, 54);
     JoinParty(54);

@@ -266,4 +266,19 @@ TEST_F(WorldMapDialogTest, AQuestMarkThatStaysFromFrameToFrameSendsItsLabelOnce)
     map->Update(0.0f);
     EXPECT_FALSE(map->GetMapIcons().Contains(MapIconLayer_QuestMain, kMapNpcId)) << "state 4 shows no mark";
 }
+
+TEST_F(WorldMapDialogTest, APlayerWhoLeavesSightLeavesTheWorldMapThoughNotTheMinimapsParty)
+{
+    WorldMapDialog_cl* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    VSmartPtr<CPlayer> other = objects.CreatePlayer(hkvVec3(5, 5, 0), "Ivy", 1, kMapPlayerId, false, 0);
+    ASSERT_NE(other.GetPtr(), nullptr);
+    CMapDataManager& maps = CMapDataManager::GetInstance();
+    map->ClearAllMapIcons();
+    maps.AddMapIcon(*other);
+    ASSERT_TRUE(map->GetMapIcons().Contains(MapIconLayer_Party, kMapPlayerId));
+    maps.RemoveMapIcon(*other);
+    EXPECT_FALSE(map->GetMapIcons().Contains(MapIconLayer_Party, kMapPlayerId))
+        << "else its icon would stay at the map's corner";
+}
 } // namespace
