@@ -490,6 +490,41 @@ TEST_F(MiniMapViewTest, LeagueMembersInSightOnThisMapAndChannelShowWithTheirOwnC
     CParty::GetInstance().DeleteParty();
 }
 
+TEST_F(MiniMapViewTest, APlayerLeavingSightStaysAsAnOnlineMemberAndGoesAsAnOfflineOneOrAsALeagueMemberGone)
+{
+    CLeagueManager& league = CLeagueManager::GetInstance();
+    STLeagueInfo info{};
+    league.SetMyLeagueInfo(&info);
+    STLeagueMemberInfo friendly;
+    friendly.charId = 93;
+    league.SetMembers(&friendly);
+    const struct
+    {
+        uint32_t id;
+        int32_t layer;
+        bool online;
+        bool stays;
+    } cases[] = {{91, MapIconLayer_Party, true, true},
+                 {92, MapIconLayer_Party, false, false},
+                 {93, MapIconLayer_League, true, true},
+                 {94, MapIconLayer_League, false, false}};
+    for (const auto& c : cases)
+    {
+        VSmartPtr<CPlayer> other = objects.CreatePlayer(hkvVec3(500, 520, 0), "Other", 1, c.id, false, 0);
+        ASSERT_NE(other.GetPtr(), nullptr);
+        minimap->GetMapIcons().Add(c.layer, c.id);
+        if (c.layer == MapIconLayer_Party) JoinParty(c.id, c.online);
+        if (c.id == 93) league.SetMemberLocation(93, 1, 0); // online; 94 is in no league
+        CMapDataManager::GetInstance().RemoveMapIcon(*other);
+        EXPECT_EQ(minimap->GetMapIcons().Contains(c.layer, c.id), c.stays) << c.id;
+        objects.DestroyPlayer(c.id);
+    }
+    league.ClearMembers();
+    league.ResetLeagueInfo();
+    CParty::GetInstance().DeleteParty();
+    minimap->GetMapIcons().Clear(MapIconLayer_League);
+}
+
 TEST_F(MiniMapViewTest, AnNpcWhoseQuestIconNamesAMainEpisodeGetsAMainQuestMarkByItsState)
 {
     tb_Quest_Episode main{};
