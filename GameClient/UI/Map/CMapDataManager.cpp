@@ -3,12 +3,16 @@
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/ForceMember.h"
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/Network/Records/LeagueRecords.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"
@@ -208,11 +212,21 @@ int32_t PortalFrame(const VEventBox& box, int32_t fallback)
 }
 
 // A party member's icon goes only once the member is offline.
+// A party member whose online flag is clear, or a force member who is not present.
 bool PartyMemberIsOffline(uint32_t id)
 {
     const CParty& party = CParty::GetInstance();
-    const SPartyInfo* member = party.IsParty() ? party.FindPartyMember(id) : nullptr;
-    return member && !member->login;
+    if (const SPartyInfo* member = party.IsParty() ? party.FindPartyMember(id) : nullptr) return !member->login;
+    const ForceMember* member = CForceMgr::GetInstance().FindMember(id);
+    return member && member->presence == 0;
+}
+
+// A league member shown on the minimap goes when he is no longer in the league or no longer online.
+bool LeagueMemberIsGone(uint32_t id)
+{
+    const auto& members = CLeagueManager::GetInstance().GetMembers();
+    const auto member = members.find(id);
+    return member == members.end() || member->second.value5 == 0;
 }
 
 void AddMonsterIcon(const CMonster& monster)
@@ -384,8 +398,20 @@ void CMapDataManager::RemoveMapIcon(const CMoverEx& object)
     const auto id = static_cast<uint32_t>(object.GetID());
     if (dynamic_cast<const CPlayer*>(&object))
     {
-        if (PartyMemberIsOffline(id))
-            ForEachView([id](MapIconLists& icons) { icons.Remove(MapIconLayer_Party, id); });
+        // The minimap keeps a member who only left sight (its collection decides what shows); the world map lists
+        // the players in sight only, so one who left would stay at the map's corner.
+        if (MapIconLists* icons = MinimapIcons())
+        {
+            if (icons->Contains(MapIconLayer_Party, id))
+            {
+                if (PartyMemberIsOffline(id)) icons->Remove(MapIconLayer_Party, id);
+            }
+            else if (icons->Contains(MapIconLayer_League, id) && LeagueMemberIsGone(id))
+            {
+                icons->Remove(MapIconLayer_League, id);
+            }
+        }
+        if (MapIconLists* icons = WorldMapIcons()) icons->Remove(MapIconLayer_Party, id);
     }
     else if (const auto* item = dynamic_cast<const CSocialItemObject*>(&object))
     {

@@ -66,25 +66,31 @@ constexpr int32_t kDeactivationLayers[] = {MapIconLayer_Monster,   MapIconLayer_
                                            MapIconLayer_EnemyPlayer};
 
 // Each layer that draws icons: its icon clip symbol, the layer clip the clips are attached to and the icon kind.
+// The league's members take the party's symbol and layer clip; their clips are named "league_icon0" ... so that
+// the two pools never attach under one name and teardown finds both.
 struct IconLayerRow
 {
     int32_t layer;
     const char* symbol;
     const char* layerClip;
     std::unique_ptr<VUserInterfaceMapIconCache::Factory> (*factory)(const VScaleformValue& container,
-                                                                     const char* symbol);
+                                                                     const char* symbol, const char* prefix);
+    const char* instancePrefix = nullptr;
 };
+constexpr const char* kLeagueIconPrefix = "league_icon";
 
 template <class Icon>
-std::unique_ptr<VUserInterfaceMapIconCache::Factory> FactoryOf(const VScaleformValue& container, const char* symbol)
+std::unique_ptr<VUserInterfaceMapIconCache::Factory> FactoryOf(const VScaleformValue& container, const char* symbol,
+                                                               const char* prefix)
 {
-    return std::make_unique<VUserInterfaceMapIconFactoryBase<Icon>>(container, symbol,
+    return std::make_unique<VUserInterfaceMapIconFactoryBase<Icon>>(container, symbol, prefix ? prefix : symbol,
                                                                    MiniMapControl_cl::kIconRefillCount);
 }
 
 constexpr IconLayerRow kIconLayers[] = {
     {MapIconLayer_Party, "party_icon", "icons_party_layer", &FactoryOf<VUserInterfaceMapIconPlayer>},
-    {MapIconLayer_League, "party_icon", "icons_party_layer", &FactoryOf<VUserInterfaceMapIconLeaguePlayer>},
+    {MapIconLayer_League, "party_icon", "icons_party_layer", &FactoryOf<VUserInterfaceMapIconLeaguePlayer>,
+     kLeagueIconPrefix},
     {MapIconLayer_Portal, "potal_icon", "icons_potal_layer", &FactoryOf<VUserInterfaceMapIconPortalFlag>},
     {MapIconLayer_Npc, "NPC_icon", "icons_NPC_layer", &FactoryOf<VUserInterfaceMapIconNPC>},
     {MapIconLayer_Monster, "monster_icon", "icons_monster_layer", &FactoryOf<VUserInterfaceMapIconChangeObject>},
@@ -117,7 +123,7 @@ constexpr LayerClipRow kLayerClips[] = {
     {"icons_questSub_layer", "questSub_icon"},     {"icons_questHelp_layer", "questHelper_icon"},
     {"icons_questRepeat_layer", "questRepeat_icon"}, {"icons_questObject_layer", "questObject_icon"},
     {"icons_questLink_layer", "questLink_icon"},   {"icons_spawn_layer", "spawn_icon"},
-    {"icons_enemyPC_layer", "enemyPC_icon"}};
+    {"icons_enemyPC_layer", "enemyPC_icon"},       {"icons_party_layer", kLeagueIconPrefix}};
 
 // The caches are driven in this order, the edge arrows last.
 constexpr int32_t kRefreshOrder[] = {MapIconLayer_Party,       MapIconLayer_League,      MapIconLayer_Social,
@@ -202,7 +208,8 @@ void MiniMapControl_cl::CreateIconCaches()
             continue;
         }
         m_iconCaches[static_cast<size_t>(row.layer)] =
-            std::make_unique<VUserInterfaceMapIconCache>(row.factory(container, row.symbol), false, 1.0f, 1.0f);
+            std::make_unique<VUserInterfaceMapIconCache>(row.factory(container, row.symbol, row.instancePrefix), false,
+                                                        1.0f, 1.0f);
     }
 }
 
@@ -224,6 +231,13 @@ void MiniMapControl_cl::DestroyIconCaches()
             clip.Apply("removeMovieClip");
         }
     }
+}
+
+void MiniMapControl_cl::SetVisible(bool show)
+{
+    if (!HasMovieValue(kPanelClip)) return;
+    const VScaleformValue panel = GetMovieValue(kPanelClip);
+    if (panel.IsDisplayObject()) panel.SetDisplayVisible(show);
 }
 
 void MiniMapControl_cl::RefreshView()
@@ -354,6 +368,11 @@ void MiniMapControl_cl::LoadSceneMap(const std::u16string& sceneName)
 bool MiniMapControl_cl::IsMazeLoaded()
 {
     return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
+}
+
+int32_t MiniMapControl_cl::CurrentWorldId()
+{
+    return GameWorldManager::s_currentWorldId;
 }
 
 std::u16string MiniMapControl_cl::CurrentSceneMapName()

@@ -62,6 +62,8 @@ public:
     void OnValueRegistered(const char* name) override;
     // Drops every icon that shows only for a while (their icons stay until cleared).
     void ClearAll() override;
+    // Only the frame shows or hides; the map itself stays.
+    void SetVisible(bool show) override;
 
     // The map data of the scene just entered (its map-data name from the district's or maze's row) and the
     // pictures of the entries that hold the local player; nothing before the movie has handed over its map clip.
@@ -70,6 +72,8 @@ public:
     static std::u16string CurrentSceneMapName();
     // Whether the world loaded is a maze.
     static bool IsMazeLoaded();
+    // The id of the district or maze loaded.
+    static int32_t CurrentWorldId();
     // Every frame: the minimap picture follows the player into the entry whose box holds it.
     void RefreshMapArea();
     // The frame shows the current district's or maze's name, and the channel menu is judged again.
@@ -108,6 +112,9 @@ public:
     // party's and the social items' stay.
     void ClearMapLayersOnDeactivate();
     size_t GetTimedIconCount() const { return m_timedIcons.size(); }
+    // The party search's portals: the non-zero GUI id of every listed portal box whose icon shows no used or
+    // closed state (frames 2, 4 and 6), appended in the layer's order.
+    void CollectPortalGuiIds(std::vector<int32_t>& guiIds) const;
 
     // Whether the layer's icons are drawn (the frame's check boxes switch them); false for a layer out of range.
     bool IsLayerShown(int32_t layer) const;
@@ -181,7 +188,12 @@ private:
         bool keepAll = false;
         bool arrows = false;
         int32_t companionLayer = 0;
+        // The layer's collection: which of its entities this refresh shows; all without one.
+        bool (MiniMapControl_cl::*collect)(const VUserInterfaceMapEntity&) const = nullptr;
     };
+    bool IsShownPartyEntity(const VUserInterfaceMapEntity& entity) const;
+    void CollectLeagueMembers();
+    void CollectQuestTargets(int32_t layer);
     void BuildLayer(int32_t layer, const Placement& placement);
     bool PlaceEntity(VUserInterfaceMapEntity& entity, int32_t layer, const Placement& placement);
     Scaleform::Render::Point FindEdgePoint(const Scaleform::Render::Point& entity) const;

@@ -3,15 +3,30 @@
 // the line to the player, with an arrow there.
 #include <cmath>
 
+#include <set>
+
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CBattleOperationManager.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Manager/ForceMember.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/LeagueRecords.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Map/MapEntityList.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/VUserInterfaceMapEntity.h"
+#include "GameClient/UI/Map/WorldMapDialog_cl.h"
+#include "Platform/GamePlugin/VEventBox.h"
 
 namespace
 {
@@ -57,6 +72,66 @@ bool IsMinimapEligible(const VUserInterfaceMapEntity& entity)
     if (!mover) return true;
     return mover->GetVisibleBitmask() != 0 || mover->IsStatus(OBJ_STATUS_VIEW_LIMIT) != 0;
 }
+
+// Outside mazes, and in the open mazes of kinds 5 and 11, a member shows only on the player's own channel.
+bool MinimapNeedsSameChannel()
+{
+    if (!MiniMapControl_cl::IsMazeLoaded()) return true;
+    const uint8_t kind = WorldResourceHandler::GetInstance().GetMazeKind();
+    return kind == 5 || kind == 11;
+}
+
+int32_t MinimapCurrentChannel()
+{
+    return CPacketParser::GetInstance().GetSocket().GetChannel();
+}
+
+// The map of the location the party holds for the local player, read as the party frame reads its members'.
+int32_t MinimapPartyMapOfPlayer(const CParty& party)
+{
+    return static_cast<int16_t>(static_cast<uint16_t>(party.GetOwnLocation() >> 32));
+}
+
+int32_t MinimapForceMapOfPlayer(const CForceMgr& force, uint32_t myId)
+{
+    const ForceMember* me = force.FindMember(myId);
+    return me ? me->mapId : MiniMapControl_cl::CurrentWorldId();
+}
+
+// A party member online on the player's map (and channel where that counts); else a force member present there.
+bool IsMinimapPartyMember(uint32_t id, uint32_t myId, bool sameChannel)
+{
+    const CParty& party = CParty::GetInstance();
+    if (party.IsParty())
+    {
+        const SPartyInfo* member = party.FindPartyMember(id);
+        return member && member->login && member->mapId == MinimapPartyMapOfPlayer(party) &&
+               (!sameChannel || member->channel == MinimapCurrentChannel());
+    }
+    const CForceMgr& force = CForceMgr::GetInstance();
+    const ForceMember* member = force.FindMember(id);
+    return member && member->presence != 0 && member->mapId == MinimapForceMapOfPlayer(force, myId);
+}
+
+// The quest mark's frame by the NPC's quest icon state; -1 for a state that leaves the frame.
+int32_t MinimapQuestFrame(int32_t state)
+{
+    switch (state)
+    {
+    case 2:
+        return 4;
+    case 3:
+        return 3;
+    case 5:
+        return 2;
+    case 6:
+        return 5;
+    case 7:
+        return 1;
+    default:
+        return -1;
+    }
+}
 } // namespace
 
 void MiniMapControl_cl::RefreshLayers()
@@ -66,14 +141,19 @@ void MiniMapControl_cl::RefreshLayers()
     if (!CObjectMng::FindMyPlayer()) return;
     const bool maze = IsMazeLoaded();
     BuildLayer(MapIconLayer_Monster, {true, true, 0});
-    BuildLayer(MapIconLayer_Party, {false, true, 0});
+    BuildLayer(MapIconLayer_Party, {false, true, 0, &MiniMapControl_cl::IsShownPartyEntity});
+    if (IsLayerShown(MapIconLayer_League)) CollectLeagueMembers();
     BuildLayer(MapIconLayer_League, {false, true, 0});
     BuildLayer(MapIconLayer_Npc, {false, false, 0});
     BuildLayer(MapIconLayer_NpcProtect, {false, false, 0});
     BuildLayer(MapIconLayer_Portal, {false, maze, 0});
     for (const int32_t layer :
          {MapIconLayer_QuestMain, MapIconLayer_QuestSub, MapIconLayer_QuestHelper, MapIconLayer_QuestRepeat})
+    {
+        if (!IsLayerShown(layer)) continue;
+        CollectQuestTargets(layer);
         BuildLayer(layer, {false, true, MapIconLayer_Npc});
+    }
     BuildLayer(MapIconLayer_Spawn, {false, true, 0});
     BuildLayer(MapIconLayer_QuestObject, {false, true, 0});
     if (!maze)
@@ -92,8 +172,73 @@ void MiniMapControl_cl::BuildLayer(int32_t layer, const Placement& placement)
     for (const auto& entity : *entities)
     {
         if (!IsMinimapEligible(*entity)) continue;
+        if (placement.collect && !(this->*placement.collect)(*entity)) continue;
         PlaceEntity(*entity, layer, placement);
         if (layer == MapIconLayer_Monster) ApplyMonsterRules(*entity);
+    }
+}
+
+bool MiniMapControl_cl::IsShownPartyEntity(const VUserInterfaceMapEntity& entity) const
+{
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    return me && IsMinimapPartyMember(entity.m_id, static_cast<uint32_t>(me->GetID()), MinimapNeedsSameChannel());
+}
+
+// Each league member other than the player, online on this map and channel and in sight, but not shown as a
+// party member, keeps or gets its entity; the others' entities go. Nothing while an arena match runs.
+void MiniMapControl_cl::CollectLeagueMembers()
+{
+    const CLeagueManager& league = CLeagueManager::GetInstance();
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    std::set<uint32_t> shown;
+    if (league.IsInLeague() && me && objects && !CBattleOperationManager::GetInstance().HasMembers())
+        for (const auto& [charId, member] : league.GetMembers())
+        {
+            if (charId == static_cast<uint32_t>(me->GetID()) || member.value5 == 0) continue;
+            if (member.value6 != MiniMapControl_cl::CurrentWorldId() || member.value7 != MinimapCurrentChannel())
+                continue;
+            if (!objects->GetPlayer(charId) || m_icons.Contains(MapIconLayer_Party, charId)) continue;
+            shown.insert(charId);
+        }
+    for (const uint32_t id : m_icons.GetIds(MapIconLayer_League))
+        if (!shown.contains(id)) m_icons.Remove(MapIconLayer_League, id);
+    for (const uint32_t id : shown)
+        m_icons.Add(MapIconLayer_League, id);
+}
+
+// Each NPC whose quest icon names an episode of the layer's category gets a mark, its frame by the icon's state;
+// the marks of the others go.
+void MiniMapControl_cl::CollectQuestTargets(int32_t layer)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!objects || !tables) return;
+    const int32_t category = WorldMapDialog_cl::QuestKindOfLayer(layer);
+    for (const auto& [id, npc] : objects->GetNpcs())
+    {
+        if (!npc) continue;
+        const tb_Quest_Episode* episode = tables->FindQuestEpisode(npc->GetQuestEpisode());
+        if (!episode || episode->episodeType != category)
+        {
+            m_icons.Remove(layer, id);
+            continue;
+        }
+        m_icons.Add(layer, id);
+        if (const int32_t frame = MinimapQuestFrame(npc->GetQuestState()); frame >= 0)
+            m_icons.SetFrame(layer, id, frame);
+    }
+}
+
+void MiniMapControl_cl::CollectPortalGuiIds(std::vector<int32_t>& guiIds) const
+{
+    const MapEntityList* portals = m_icons.GetEntities(MapIconLayer_Portal);
+    if (!portals) return;
+    for (const auto& entity : *portals)
+    {
+        if (entity->m_frame == 2 || entity->m_frame == 4 || entity->m_frame == 6) continue;
+        const VEventBox* box = entity->FindObject().box;
+        if (box && box->GetType() == VEventBox::kPortal && box->GetGUI() != 0) guiIds.push_back(box->GetGUI());
     }
 }
 

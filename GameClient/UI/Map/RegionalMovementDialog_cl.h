@@ -14,7 +14,7 @@
 #include "GameClient/UI/Map/MapEntityList.h"
 #include "GameClient/UI/Map/MapIconRequest.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconCache.h"
-#include "GameClient/UI/Map/VUserInterfaceMapViewBase.h"
+#include "GameClient/UI/Map/VUserInterfaceWholeMapView.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
@@ -22,7 +22,7 @@ class CNpc;
 struct tb_Transport_Info;
 
 class RegionalMovementDialog_cl : public UIObjectOf<RegionalMovementDialog_cl, QuillmarshDialogBase_cl>,
-                                  public VUserInterfaceMapViewBase
+                                  public VUserInterfaceWholeMapView
 {
 public:
     static constexpr const char* kClassName = "RegionalMovementDialog_cl";
@@ -66,19 +66,9 @@ public:
     const std::u16string& GetRegionalTextB() const { return m_regionalTextB; }
     VUserInterfaceMapIconCache* GetIconCache(int32_t layer) const;
 
-    float GetMapScale() const override { return 1.0f; }
-    bool IsZoomedIn() const override { return true; }
-    void SetZoomedIn(bool) override {}
-    const Scaleform::Render::Matrix2x4& GetMapTransform() const override { return m_mapTransform; }
-    const Scaleform::Render::Point& GetCenterPosition() const override { return m_lastPlayerPos; }
-    // The buttons read no radius: the whole map is in view.
-    float GetViewRadius() const override { return kWholeMapRadius; }
-    float GetViewRadiusSquared() const override { return kWholeMapRadius * kWholeMapRadius; }
     bool IsIconDataEnabled() const override { return false; }
 
 private:
-    static constexpr float kWholeMapRadius = 1.0e6f;
-
     void _OnIconClick(const VOnExternalInterfaceCall& call);
     void SetUp();
     void ShowMap();
@@ -87,10 +77,8 @@ private:
     VScaleformValue m_player;
     VScaleformValue m_buttonLayer;
     std::array<std::unique_ptr<VUserInterfaceMapIconCache>, kLayerSlots> m_iconCaches;
-    Scaleform::Render::Matrix2x4 m_mapTransform;
     std::u16string m_regionalTextA;
     std::u16string m_regionalTextB;
-    Scaleform::Render::Point m_lastPlayerPos;
     float m_lastPlayerYaw = 0.0f;
     float m_lastCameraYaw = 0.0f;
     CNpc* m_npc = nullptr;

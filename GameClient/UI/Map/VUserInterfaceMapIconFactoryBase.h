@@ -1,7 +1,9 @@
 #pragma once
 // The factory of one icon kind T: attaches instances of the kind's library symbol to the layer's container clip,
 // named the symbol followed by a running number ("NPC_icon0", "NPC_icon1" ...), and wraps each in a T. The
-// number advances also when an attach fails, so names are never reused within a movie's life.
+// number advances also when an attach fails, so names are never reused within a movie's life. Two layers that
+// share a symbol and a container name their clips by prefixes of their own, so that neither takes the other's
+// names.
 #include <memory>
 #include <string>
 
@@ -12,7 +14,13 @@ template <class T> class VUserInterfaceMapIconFactoryBase : public VUserInterfac
 {
 public:
     VUserInterfaceMapIconFactoryBase(const VScaleformValue& container, std::string symbol, int32_t count)
-        : Factory(count), m_container(container), m_symbol(std::move(symbol))
+        : Factory(count), m_container(container), m_symbol(std::move(symbol)), m_instancePrefix(m_symbol)
+    {
+    }
+    VUserInterfaceMapIconFactoryBase(const VScaleformValue& container, std::string symbol, std::string instancePrefix,
+                                     int32_t count)
+        : Factory(count), m_container(container), m_symbol(std::move(symbol)),
+          m_instancePrefix(std::move(instancePrefix))
     {
     }
 
@@ -37,7 +45,7 @@ public:
 
     bool AttachClip(VScaleformValue& clip)
     {
-        const std::string instanceName = m_symbol + std::to_string(m_instanceCounter++);
+        const std::string instanceName = m_instancePrefix + std::to_string(m_instanceCounter++);
         return m_container.AttachMovie(clip, m_symbol, instanceName, -1);
     }
 
@@ -46,5 +54,6 @@ public:
 private:
     VScaleformValue m_container;
     std::string m_symbol;
+    std::string m_instancePrefix;
     int32_t m_instanceCounter = 0;
 };

@@ -155,6 +155,7 @@ bool IsListedOnWorldMapLayer(int32_t layer, const VUserInterfaceMapEntity& entit
 
 void SetWorldMapLabel(VUserInterfaceMapEntity& entity, std::u16string label)
 {
+    if (entity.m_label == label) return;
     entity.m_label = std::move(label);
     if (entity.m_icon) entity.m_icon->m_dataPending = true;
 }
@@ -435,10 +436,15 @@ void WorldMapDialog_cl::BuildQuestLayerRequests(int32_t layer, const MapIconRequ
     requests.clear();
     const MapEntityList* list = m_icons.GetEntities(layer);
     if (!list) return;
-    m_icons.Clear(layer);
     const CObjectMng* objects = CObjectMng::GetInstance();
     GameTableManager* tables = GameTableManager::GetInstance();
-    if (!CObjectMng::FindMyPlayer() || !objects || !tables) return;
+    if (!CObjectMng::FindMyPlayer() || !objects || !tables)
+    {
+        m_icons.Clear(layer);
+        return;
+    }
+    // The list holds this frame's marks only; a mark that stays keeps its entity, so that its icon stays linked
+    // and sends its label again only when the label changes.
     for (const MapIconRequest& request : npcRequests)
     {
         const CNpc* npc = objects->GetNpc(request.entity->m_id);
@@ -459,6 +465,9 @@ void WorldMapDialog_cl::BuildQuestLayerRequests(int32_t layer, const MapIconRequ
         SetWorldMapLabel(*entity, std::move(label));
         requests.push_back({entity, WorldMapDistanceSquared(center, entity->GetMapPosition(1.0f))});
     }
+    for (const uint32_t id : m_icons.GetIds(layer))
+        if (std::ranges::none_of(requests, [id](const MapIconRequest& kept) { return kept.entity->m_id == id; }))
+            m_icons.Remove(layer, id);
 }
 
 void WorldMapDialog_cl::AddNpcIcon(const CNpc& npc)

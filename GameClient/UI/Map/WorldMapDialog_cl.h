@@ -13,13 +13,13 @@
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Map/MapIconRequest.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconCache.h"
-#include "GameClient/UI/Map/VUserInterfaceMapViewBase.h"
+#include "GameClient/UI/Map/VUserInterfaceWholeMapView.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
 
 class CNpc;
 
 class WorldMapDialog_cl : public UIObjectOf<WorldMapDialog_cl, QuillmarshDialogBase_cl>,
-                          public VUserInterfaceMapViewBase
+                          public VUserInterfaceWholeMapView
 {
 public:
     static constexpr int32_t kDialogType = 20;
@@ -67,19 +67,9 @@ public:
     float GetRegisteredMapScale() const { return m_mapScale; }
     float GetLastPlayerYaw() const { return m_lastPlayerYaw; }
 
-    float GetMapScale() const override { return 1.0f; }
-    bool IsZoomedIn() const override { return true; }
-    void SetZoomedIn(bool) override {}
-    const Scaleform::Render::Matrix2x4& GetMapTransform() const override { return m_mapTransform; }
-    const Scaleform::Render::Point& GetCenterPosition() const override { return m_lastPlayerPos; }
-    // The whole map is in view: the social layer's flags never show range arrows.
-    float GetViewRadius() const override { return kWholeMapRadius; }
-    float GetViewRadiusSquared() const override { return kWholeMapRadius * kWholeMapRadius; }
     bool IsIconDataEnabled() const override { return true; }
 
 private:
-    static constexpr float kWholeMapRadius = 1.0e6f;
-
     void _OnRegisterView(const VOnExternalInterfaceCall& call);
     void _OnIconOver(const VOnExternalInterfaceCall& call);
     void _OnClickAlphaButton(const VOnExternalInterfaceCall& call);
@@ -94,10 +84,8 @@ private:
     std::array<VScaleformValue, 9> m_layerClips;
     std::array<std::unique_ptr<VUserInterfaceMapIconCache>, kLayerSlots> m_iconCaches;
     float m_mapScale = 1.0f;
-    Scaleform::Render::Point m_lastPlayerPos;
     float m_lastPlayerYaw = 0.0f;
     float m_lastCameraYaw = 0.0f;
-    Scaleform::Render::Matrix2x4 m_mapTransform;
     bool m_forceRefresh = true;
     bool m_isShown = false;
     bool m_alphaMode = false;

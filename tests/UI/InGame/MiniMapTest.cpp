@@ -3,11 +3,17 @@
 // menu marks a channel and asks the server for another one, and the frame's button opens the world map.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "GameClient/GameObject/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/Records/LeagueRecords.h"
+#include "GameClient/Table/TableRecords.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -22,6 +28,7 @@
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/VisFile.h"
+#include "tests/Support/CharacterTables.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/TempDir.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -278,6 +285,19 @@ protected:
         return nullptr;
     }
 
+    // A member online on the map of the location the party holds for the player, on the player's channel moved
+    // by `otherChannel`.
+    static void JoinParty(uint32_t id, bool online = true, int32_t otherChannel = 0)
+    {
+        SPartyInfo member;
+        member.entry = SPartyInfo::kMessageEntry;
+        member.memberId = id;
+        member.login = online;
+        member.mapId = static_cast<int16_t>(static_cast<uint16_t>(CParty::GetInstance().GetOwnLocation() >> 32));
+        member.channel = Socket().GetChannel() + otherChannel;
+        CParty::GetInstance().AddMember(member);
+    }
+
     Testing::TempDir root;
     CObjectMng objects;
     CPlayer* me = nullptr;
@@ -321,6 +341,7 @@ TEST_F(MiniMapViewTest, ThingsOutsideTheViewStandAtItsEdgeWithAnArrowAndComeBack
     {
         ASSERT_NE(objects.CreatePlayer(hkvVec3(500, c.worldY, 0), "Other", 1, c.id, false, 0).GetPtr(), nullptr);
         minimap->GetMapIcons().Add(MapIconLayer_Party, c.id);
+        JoinParty(c.id);
     }
     Frame();
     for (const auto& c : cases)
@@ -350,6 +371,7 @@ TEST_F(MiniMapViewTest, ThingsOutsideTheViewStandAtItsEdgeWithAnArrowAndComeBack
     EXPECT_EQ(RequestFor(MapIconLayer_Party, 11)->entity->m_positionMode, VUserInterfaceMapEntity::kModeFollow);
     for (const auto& c : cases)
         objects.DestroyPlayer(c.id);
+    CParty::GetInstance().DeleteParty();
 }
 
 TEST_F(MiniMapViewTest, ALayerWithoutArrowsShowsWhatLiesWithinOneHundredAndTwentyOnly)
@@ -402,6 +424,148 @@ TEST_F(MiniMapViewTest, TheMoviesTeardownRemovesEveryIconClipItAttached)
     for (int n = 0; n < MiniMapControl_cl::kIconRefillCount; ++n)
         EXPECT_FALSE(layer.HasMember("NPC_icon" + std::to_string(n))) << n;
     objects.DestroyPlayer(31);
+}
+
+TEST_F(MiniMapViewTest, OnlyPartyMembersOnlineOnThePlayersMapAndChannelShowInThePartyLayer)
+{
+    minimap->LoadSceneMap(u"Map/View");
+    const struct
+    {
+        uint32_t id;
+        bool member;
+        bool online;
+        int32_t channel;
+        bool shown;
+    } cases[] = {{41, true, true, 0, true}, {42, true, false, 0, false}, {43, true, true, 3, false},
+                 {44, false, true, 0, false}};
+    for (const auto& c : cases)
+    {
+        ASSERT_NE(objects.CreatePlayer(hkvVec3(500, 520, 0), "Other", 1, c.id, false, 0).GetPtr(), nullptr);
+        minimap->GetMapIcons().Add(MapIconLayer_Party, c.id);
+        if (c.member) JoinParty(c.id, c.online, c.channel);
+    }
+    Frame();
+    for (const auto& c : cases)
+        EXPECT_EQ(RequestFor(MapIconLayer_Party, c.id) != nullptr, c.shown) << c.id;
+    for (const auto& c : cases)
+        objects.DestroyPlayer(c.id);
+    CParty::GetInstance().DeleteParty();
+}
+
+TEST_F(MiniMapViewTest, LeagueMembersInSightOnThisMapAndChannelShowWithTheirOwnClipsAndTeardownRemovesBoth)
+{
+    minimap->LoadSceneMap(u"Map/View");
+    CLeagueManager& league = CLeagueManager::GetInstance();
+    STLeagueInfo info{};
+    league.SetMyLeagueInfo(&info);
+    const int32_t world = GameWorldManager::s_currentWorldId;
+    for (const uint32_t id : {51u, 52u, 53u})
+    {
+        STLeagueMemberInfo member;
+        member.charId = id;
+        league.SetMembers(&member);
+        ASSERT_NE(objects.CreatePlayer(hkvVec3(500, 520, 0), "Other", 1, id, false, 0).GetPtr(), nullptr);
+    }
+    const auto channel = static_cast<uint8_t>(Socket().GetChannel());
+    league.SetMemberLocation(51, static_cast<uint16_t>(world), channel);
+    league.SetMemberLocation(52, static_cast<uint16_t>(world + 1), channel); // another map
+    ASSERT_NE(objects.CreatePlayer(hkvVec3(500, 530, 0), "Mate", 1, 54, false, 0).GetPtr(), nullptr);
+    minimap->GetMapIcons().Add(MapIconLayer_Party, 54);
+    JoinParty(54);
+    Frame();
+    EXPECT_EQ(minimap->GetMapIcons().GetIds(MapIconLayer_League), std::vector<uint32_t>{51})
+        << "in sight, online, on this map and channel; 53 is not online";
+    ASSERT_NE(RequestFor(MapIconLayer_League, 51), nullptr);
+    VScaleformValue layer;
+    ASSERT_TRUE(minimap->GetMovieValue(MiniMapControl_cl::kMapClip).GetMember("icons_party_layer", layer));
+    EXPECT_TRUE(layer.HasMember("party_icon0")) << "the party's member";
+    EXPECT_TRUE(layer.HasMember("league_icon0")) << "the league's, in the same layer clip under its own name";
+    minimap->UnregisterCallbacks();
+    EXPECT_FALSE(layer.HasMember("party_icon0"));
+    EXPECT_FALSE(layer.HasMember("league_icon0"));
+    for (const uint32_t id : {51u, 52u, 53u, 54u})
+        objects.DestroyPlayer(id);
+    league.ClearMembers();
+    league.ResetLeagueInfo();
+    CParty::GetInstance().DeleteParty();
+}
+
+TEST_F(MiniMapViewTest, APlayerLeavingSightStaysAsAnOnlineMemberAndGoesAsAnOfflineOneOrAsALeagueMemberGone)
+{
+    CLeagueManager& league = CLeagueManager::GetInstance();
+    STLeagueInfo info{};
+    league.SetMyLeagueInfo(&info);
+    STLeagueMemberInfo friendly;
+    friendly.charId = 93;
+    league.SetMembers(&friendly);
+    const struct
+    {
+        uint32_t id;
+        int32_t layer;
+        bool online;
+        bool stays;
+    } cases[] = {{91, MapIconLayer_Party, true, true},
+                 {92, MapIconLayer_Party, false, false},
+                 {93, MapIconLayer_League, true, true},
+                 {94, MapIconLayer_League, false, false}};
+    for (const auto& c : cases)
+    {
+        VSmartPtr<CPlayer> other = objects.CreatePlayer(hkvVec3(500, 520, 0), "Other", 1, c.id, false, 0);
+        ASSERT_NE(other.GetPtr(), nullptr);
+        minimap->GetMapIcons().Add(c.layer, c.id);
+        if (c.layer == MapIconLayer_Party) JoinParty(c.id, c.online);
+        if (c.id == 93) league.SetMemberLocation(93, 1, 0); // online; 94 is in no league
+        CMapDataManager::GetInstance().RemoveMapIcon(*other);
+        EXPECT_EQ(minimap->GetMapIcons().Contains(c.layer, c.id), c.stays) << c.id;
+        objects.DestroyPlayer(c.id);
+    }
+    league.ClearMembers();
+    league.ResetLeagueInfo();
+    CParty::GetInstance().DeleteParty();
+    minimap->GetMapIcons().Clear(MapIconLayer_League);
+}
+
+TEST_F(MiniMapViewTest, AnNpcWhoseQuestIconNamesAMainEpisodeGetsAMainQuestMarkByItsState)
+{
+    tb_Quest_Episode main{};
+    main.id = 61;
+    main.episodeType = 0;
+    tb_Quest_Episode sub{};
+    sub.id = 62;
+    sub.episodeType = 1;
+    const Testing::CharacterTables tables{{.npcs = {Testing::NpcRow(60)}, .questEpisodes = {main, sub}}};
+    minimap->LoadSceneMap(u"Map/View");
+    CNpc* giver = objects.CreateNpc(hkvVec3(500, 520, 0), 71, 60, "Giver");
+    CNpc* other = objects.CreateNpc(hkvVec3(500, 530, 0), 72, 60, "Other");
+    ASSERT_NE(giver, nullptr);
+    ASSERT_NE(other, nullptr);
+    giver->SetQuestIcon(5, 61);
+    other->SetQuestIcon(2, 62);
+    Frame();
+    EXPECT_EQ(minimap->GetMapIcons().GetIds(MapIconLayer_QuestMain), std::vector<uint32_t>{71});
+    EXPECT_EQ(minimap->GetMapIcons().GetFrame(MapIconLayer_QuestMain, 71), 2) << "state 5 shows frame 2";
+    EXPECT_EQ(minimap->GetMapIcons().GetIds(MapIconLayer_QuestSub), std::vector<uint32_t>{72});
+    EXPECT_EQ(minimap->GetMapIcons().GetFrame(MapIconLayer_QuestSub, 72), 4) << "state 2 shows frame 4";
+    other->SetQuestIcon(2, 0);
+    Frame();
+    EXPECT_TRUE(minimap->GetMapIcons().GetIds(MapIconLayer_QuestSub).empty()) << "no episode, no mark";
+    for (const int32_t layer : {MapIconLayer_QuestMain, MapIconLayer_QuestSub})
+        minimap->GetMapIcons().Clear(layer);
+    objects.DeleteAll();
+}
+
+TEST_F(MiniMapTest, HidingTheMinimapHidesItsFrameOnlyAndTheMapStays)
+{
+    minimap->SetVisible(false);
+    VScaleformDisplayInfo frame;
+    ASSERT_TRUE(minimap->GetMovieValue(MiniMapControl_cl::kPanelClip).GetDisplayInfo(frame));
+    EXPECT_EQ(frame.visible, std::optional<bool>(false));
+    VScaleformDisplayInfo map;
+    ASSERT_TRUE(minimap->GetMovieValue(MiniMapControl_cl::kMapClip).GetDisplayInfo(map));
+    EXPECT_NE(map.visible, std::optional<bool>(false));
+    minimap->SetVisible(true);
+    ASSERT_TRUE(minimap->GetMovieValue(MiniMapControl_cl::kPanelClip).GetDisplayInfo(frame));
+    EXPECT_EQ(frame.visible, std::optional<bool>(true));
 }
 
 TEST_F(MiniMapTest, TheDistrictAlarmLeadsToTheEventMapFromADistrictOnlyAfterAConfirmAndNeverFromItself)

@@ -36,6 +36,7 @@ constexpr uint16_t kFirstMapMaze = 20200;
 constexpr uint32_t kMapNpcRow = 801;
 constexpr uint32_t kMapNpcId = 81;
 constexpr uint32_t kMapPlayerId = 82;
+constexpr uint32_t kMapEpisode = 83;
 
 Testing::CharacterTableRows WorldMapRows()
 {
@@ -51,6 +52,10 @@ Testing::CharacterTableRows WorldMapRows()
     tb_NPC smith = Testing::NpcRow(kMapNpcRow);
     smith.f10 = 1; // a service with its own text
     rows.npcs = {smith};
+    tb_Quest_Episode episode{};
+    episode.id = kMapEpisode;
+    episode.episodeType = 0; // main
+    rows.questEpisodes = {episode};
     return rows;
 }
 
@@ -230,5 +235,50 @@ TEST_F(WorldMapDialogTest, MarkersMoveOnlyWhenThePlayerMovesAndTeardownRemovesEv
     EXPECT_FALSE(npcLayer.GetMember("NPC_icon0", clip));
     EXPECT_EQ(map->GetIconCache(MapIconLayer_Npc), nullptr);
     EXPECT_EQ(map->GetMapIcons().GetEntities(MapIconLayer_Npc)->GetCount(), 0u);
+}
+
+TEST_F(WorldMapDialogTest, AQuestMarkThatStaysFromFrameToFrameSendsItsLabelOnce)
+{
+    WorldMapDialog_cl* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    CNpc* giver = objects.CreateNpc(hkvVec3(10, 20, 0), kMapNpcId, kMapNpcRow, "Hobb");
+    ASSERT_NE(giver, nullptr);
+    CMapDataManager::GetInstance().AddMapIcon(*giver);
+    giver->SetQuestIcon(5, kMapEpisode);
+    VScaleformMovieInstance* movie = WorldMapMovie(*map);
+    const auto labels = [&]
+    {
+        size_t count = 0;
+        for (const auto& call : movie->GetCallLog())
+            if (call.name == "SetData" && call.target.find("questMain_icon") != std::string::npos) ++count;
+        return count;
+    };
+    map->Update(0.0f);
+    const VUserInterfaceMapEntity* mark = map->GetMapIcons().Find(MapIconLayer_QuestMain, kMapNpcId);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->m_frame, 2) << "state 5";
+    EXPECT_EQ(labels(), 1u);
+    map->Update(0.0f);
+    map->Update(0.0f);
+    EXPECT_EQ(map->GetMapIcons().Find(MapIconLayer_QuestMain, kMapNpcId), mark) << "the mark keeps its entity";
+    EXPECT_EQ(labels(), 1u) << "and its icon sends the label once";
+    giver->SetQuestIcon(4, kMapEpisode);
+    map->Update(0.0f);
+    EXPECT_FALSE(map->GetMapIcons().Contains(MapIconLayer_QuestMain, kMapNpcId)) << "state 4 shows no mark";
+}
+
+TEST_F(WorldMapDialogTest, APlayerWhoLeavesSightLeavesTheWorldMapThoughNotTheMinimapsParty)
+{
+    WorldMapDialog_cl* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    VSmartPtr<CPlayer> other = objects.CreatePlayer(hkvVec3(5, 5, 0), "Ivy", 1, kMapPlayerId, false, 0);
+    ASSERT_NE(other.GetPtr(), nullptr);
+    CMapDataManager& maps = CMapDataManager::GetInstance();
+    map->ClearAllMapIcons();
+    maps.AddMapIcon(*other);
+    ASSERT_TRUE(map->GetMapIcons().Contains(MapIconLayer_Party, kMapPlayerId));
+    maps.RemoveMapIcon(*other);
+    EXPECT_FALSE(map->GetMapIcons().Contains(MapIconLayer_Party, kMapPlayerId))
+        << "else its icon would stay at the map's corner";
 }
 } // namespace

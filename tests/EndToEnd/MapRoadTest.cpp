@@ -1,0 +1,118 @@
+// The maps in the shipped program. Offline, the map key opens the world map of the test world, whose movie comes on
+// demand, and the teleport list that a teleport item opens lists the district its transport reaches. Online, a
+// party member in sight shows on the minimap with the party's icon beside the district's name, and a double click
+// in the teleport list sends one district transport request with the item.
+#include "GameClient/Network/Records/PartyRecords.h"
+#include "tests/EndToEnd/OnlineRoad.h"
+#include "tests/EndToEnd/SampleClient.h"
+#include "tests/Support/LoginRoadServer.h"
+#include "tests/Support/PeerRecord.h"
+#include "tests/Support/ProtocolPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace Testing::LoginRoad;
+
+constexpr int16_t kMapDistrict = 2;
+// The teleport item and the transport of the sample table it reaches (kind 2, to district 3).
+constexpr uint32_t kTeleportItem = 4001;
+constexpr uint16_t kTeleportTransport = 5;
+// The world move request that leads the district transport request.
+constexpr int kWorldMoveBytes = 36;
+
+std::string Line(const std::string& text, const std::string& start)
+{
+    const size_t at = text.find(start);
+    return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+}
+
+TEST(MapRoadTest, TheMapKeyOpensTheWorldMapAndATeleportItemListsItsDistricts)
+{
+    Testing::SampleClient client;
+    // The test world is a maze the world map does not serve (it is disabled there); the road starts in district 2.
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=2\r\nTestScene=2\r\nTestSceneType=0\r\n");
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maps.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    EXPECT_EQ(text.find("Missing child movie(..\\Assets\\GUI\\totalmap.gfx)"), std::string::npos);
+    EXPECT_NE(text.find("GameContainer: SetTotalMapName(u\"\", u\"Test District\")"), std::string::npos)
+        << "the world map opened over the district";
+    EXPECT_NE(Line(text, "MapIcons>> worldmap party(").find("portal(22:5)"), std::string::npos)
+        << "it shows the district's portal";
+    EXPECT_NE(text.find("MapIcons>> minimap picture(SampleWorld_mini.png) name(Test District)"), std::string::npos);
+    EXPECT_NE(text.find("GameContainer: SetTransportList([array])"), std::string::npos)
+        << "the teleport list came with its movie and listed the district";
+    EXPECT_EQ(Testing::Count(result, "eSUB_CMD_WORLD_DISTRICT_TRANSPORT_REQ"), 1u) << "the double click asked once";
+}
+
+class MapOnlineRoadTest : public Testing::OnlineRoad
+{
+protected:
+    void SetUp() override { Serve(kMapDistrict); }
+};
+
+TEST_F(MapOnlineRoadTest, APartyMemberShowsOnTheMinimapAndATeleportChoiceAsksTheServerOnce)
+{
+    struct Requests
+    {
+        std::mutex lock;
+        std::vector<std::vector<uint32_t>> fields;
+    };
+    auto requests = std::make_shared<Requests>();
+    peer.OnMessage(4, 6,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       static std::atomic<bool> sent{false};
+                       if (sent.exchange(true)) return;
+                       to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
+                       STPartyMemberInfo wren;
+                       wren.charId = kOtherPlayerId;
+                       wren.name = kOtherPlayerName;
+                       wren.level = kOtherPlayerLevel;
+                       wren.classId = kClass;
+                       wren.online = 1;
+                       wren.values = {kMapDistrict, 5, kOtherPlayerMaxHP, kOtherPlayerHP};
+                       wren.mapKey = static_cast<int64_t>(kWorldKey);
+                       STPartyMemberInfo self = wren;
+                       self.charId = kCharacterId;
+                       self.name = kCharacterName;
+                       to.Send(18, 16, Testing::PeerRecord(self));
+                       to.Send(18, 16, Testing::PeerRecord(wren));
+                   });
+    peer.OnMessage(4, 64,
+                   [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer&)
+                   {
+                       Testing::PeerReader reader = message.Reader();
+                       for (int i = 0; i < kWorldMoveBytes; ++i)
+                           reader.U8();
+                       const uint32_t objectId = reader.U32();
+                       const uint32_t transport = reader.U16();
+                       const uint32_t item = reader.U32();
+                       const std::lock_guard<std::mutex> hold(requests->lock);
+                       requests->fields.push_back({objectId, transport, item});
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maps-online.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    EXPECT_NE(Line(text, "MapIcons>> minimap party(").find("party(77)"), std::string::npos)
+        << "Wren is listed in the party layer";
+    EXPECT_NE(Line(text, "MapIcons>> minimap clips").find("party(party_icon0:1)"), std::string::npos)
+        << "and drawn with the first clip of the party's icons";
+    EXPECT_NE(text.find("MapIcons>> minimap picture(SampleWorld_mini.png) name(Test District)"), std::string::npos)
+        << "beside the district's name";
+    const std::lock_guard<std::mutex> hold(requests->lock);
+    const std::vector<std::vector<uint32_t>> expected = {{0, kTeleportTransport, kTeleportItem}};
+    EXPECT_EQ(requests->fields, expected) << "one request: the transport and the item";
+}
+} // namespace
