@@ -3,7 +3,7 @@
 // test maze (no ranked raid), a District 6 list and a tower chapter the client does not know are taken or dropped by
 // the ranking manager, and the tower's progress is taken; the answer to taking the reward opens its box. Then a
 // tower stage's reward shows the tower panel's clear result, the day's event boosts reach the maze entrance and a
-// used coupon's answer is told in a box.
+// used coupon's answer is told in a box; last the window's District 6 tab asks for the season-best list.
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -96,5 +97,11 @@ TEST_F(RankingRoadTest, AnOperationInThreePagesOpensTheRankingWindowOnceAndTheRe
     EXPECT_NE(text.find("receive_eSUB_CMD_EVENT_DAY_EVENT_BOOSTER_LIST"), std::string::npos);
     // A used coupon is told in a box.
     EXPECT_NE(text.find("u\"That coupon has been used.\""), std::string::npos);
+    // The District 6 tab asks for the season-best list, which the server had not sent.
+    const std::vector<Testing::PeerMessage> asked = peer.ReceivedOf(44, 2);
+    ASSERT_EQ(asked.size(), 1u);
+    Testing::PeerReader request = asked.front().Reader();
+    request.U32();
+    EXPECT_EQ(request.U8(), 2u) << "the season-best list";
 }
 } // namespace
