@@ -94,15 +94,27 @@ const MovieCallbackRows<InfiniteTowerDialog_cl> InfiniteTowerDialog_cl::kCallbac
     MovieCallback<InfiniteTowerDialog_cl>::Ignored("InfiniteMazePadPosition"),
 };
 
+InfiniteTowerDialog_cl::~InfiniteTowerDialog_cl()
+{
+    if (IInfiniteTowerHost::Get() == this) IInfiniteTowerHost::Install(nullptr);
+}
+
 void InfiniteTowerDialog_cl::Initialize()
 {
     UIObjectOf::Initialize();
+    IInfiniteTowerHost::Install(this);
     m_progressChapter = 0;
     m_currentStage = 1;
     m_selectedStage = 1;
     StopExitCountdown();
     m_viewState = kViewNone;
     m_isOpen = false;
+}
+
+void InfiniteTowerDialog_cl::Deinitialize()
+{
+    if (IInfiniteTowerHost::Get() == this) IInfiniteTowerHost::Install(nullptr);
+    UIObjectOf::Deinitialize();
 }
 
 bool InfiniteTowerDialog_cl::ReachesMovie(const PendingOpen& call)

@@ -8,11 +8,12 @@
 #include <string>
 #include <utility>
 
+#include "GameClient/GameObject/IInfiniteTowerHost.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
-class InfiniteTowerDialog_cl : public UIObjectOf<InfiniteTowerDialog_cl, QuillmarshUIBase_cl>
+class InfiniteTowerDialog_cl : public UIObjectOf<InfiniteTowerDialog_cl, QuillmarshUIBase_cl>, public IInfiniteTowerHost
 {
 public:
     static constexpr const char* kClassName = "InfiniteTowerDialog_cl";
@@ -37,7 +38,10 @@ public:
     static constexpr uint16_t kChapterCompletedPopup = 46300;
     static constexpr uint16_t kChapterLeftPopup = 46302;
 
+    ~InfiniteTowerDialog_cl() override;
+    // Set up, the panel is the one the local player's death in the tower reaches.
     void Initialize() override;
+    void Deinitialize() override;
     void Update(float timeDelta) override;
     void ProcessToggleReservation() override;
     bool OnEscapeEvent() override;
@@ -57,6 +61,7 @@ public:
     }
     // The end of a stage: cleared (the server's reward) or failed (the player's death).
     void ShowStageResult(bool cleared);
+    void ShowStageFailed() override { ShowStageResult(false); }
     // The clear result's way on: the next stage is asked for.
     void RequestNextStage();
     // The failed result's way out: the tower is left.

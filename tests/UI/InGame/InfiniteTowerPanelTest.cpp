@@ -261,3 +261,16 @@ TEST_F(InfiniteTowerPanelTest, TheChapterOpenedNamesTheDistrictsPopUpOnceAndItsE
     EXPECT_EQ(tower->TakeChapterPopup(name), InfiniteTowerDialog_cl::kChapterCompletedPopup);
 }
 } // namespace
+
+namespace
+{
+TEST_F(InfiniteTowerPanelTest, TheLocalPlayersDeathReachesThePanelAsAFailedStage)
+{
+    EnterTower();
+    IInfiniteTowerHost* host = IInfiniteTowerHost::Get();
+    ASSERT_EQ(host, static_cast<IInfiniteTowerHost*>(tower)) << "the panel set up is the one a death reaches";
+    host->ShowStageFailed();
+    EXPECT_EQ(tower->GetViewState(), InfiniteTowerDialog_cl::kViewFailed);
+    EXPECT_TRUE(tower->IsExitCountdownRunning());
+}
+} // namespace
