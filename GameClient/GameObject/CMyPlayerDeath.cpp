@@ -5,6 +5,7 @@
 #include "GameClient/Camera/ReviveDeathCallback.h"
 #include "GameClient/GameObject/CInteractiveObject.h"
 #include "GameClient/GameObject/GameMessage.h"
+#include "GameClient/GameObject/IInfiniteTowerHost.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/InterActionManager.h"
@@ -118,7 +119,7 @@ void CMyPlayer::OnMyPlayerDie()
                 timer->SetParameterFlag(kTimedDeathFlag);
             break;
         case kInfiniteTowerKind:
-            // The infinite tower's widget ends its run when it arrives with its feature.
+            if (IInfiniteTowerHost* tower = IInfiniteTowerHost::Get()) tower->ShowStageFailed();
             break;
         case RevivalDialog_cl::kMazeKindPartyRevival:
         case RevivalDialog_cl::kMazeKindRaidRevival:

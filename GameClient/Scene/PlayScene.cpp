@@ -322,6 +322,7 @@ int32_t PlayScene::ActivateScene()
     m_auraEffectName.clear();
     if (mazeKind == kMazeKindChaosAura) UpdateChaosAura(true);
     if (InDistrictOrMazeOfKind(kMazeKindDistrictLike)) QueueStartupPopups();
+    ShowInfiniteTowerResultPopup();
 
     if (MessageBoxDialog_cl* box = GetMessageBox(); box && box->GetCurrentBoxId() == kPcRoomBoxToClose)
         box->RemoveCurrentMessageBox();
@@ -393,6 +394,7 @@ void PlayScene::SetUpUIOnActivate()
     CParty::GetInstance().SetCheckMaze();
     const int32_t mazeKind = GetCurrentMazeKind();
     if (mazeKind == kMazeKindBattleArena) ShowBattleArenaHud(0);
+    if (mazeKind == kInfiniteTowerMazeKind) OpenInfiniteTowerPanel();
     m_inGamePanel->ShowTutorialEndButton(false);
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
     {

@@ -99,6 +99,7 @@ public:
     static constexpr float kArenaStartReportSeconds = 5.0f;
     // The maze kind of a zone that is no maze.
     static constexpr int32_t kNoMazeKind = 14;
+    static constexpr int32_t kInfiniteTowerMazeKind = 7;
     static constexpr int32_t kFirstMazeId = 20000;
 
     PlayScene();
@@ -395,6 +396,11 @@ private:
     // The attendance notice is shown once the weekly missions and the notices before it have had their turn.
     void QueueAttendanceNotice();
     void RequestActiveWorldEvent();
+    // Back in a district from the infinite tower: the pop-up that names the chapter played and whether it was
+    // completed, once.
+    void ShowInfiniteTowerResultPopup();
+    // The tower maze has loaded: the tower panel opens its in-tower view.
+    void OpenInfiniteTowerPanel();
     // Frame update steps (PlaySceneUpdate.cpp); false ends the frame's update.
     bool ShowShutDownMessage();
     void OpenStartupPopups();

@@ -1,11 +1,39 @@
 // The play scene's handlers of the infinite tower (main 40): the tower's progress, which sets the state of every
-// chapter of the tower ranking.
+// chapter of the tower ranking, and a stage's reward, which the tower panel shows as its clear result. Back in a
+// district from the tower, the scene names the chapter played in a pop-up.
 #include "GameClient/Manager/CRankingManager.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/GeneralServices.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/UI/Dungeon/InfiniteTowerDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/CDebugLog.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+// The clear time's unit words: hours, minutes, seconds.
+constexpr uint16_t kClearHourWord = 771;
+constexpr uint16_t kClearMinuteWord = 770;
+constexpr uint16_t kClearSecondWord = 769;
+constexpr int64_t kClearMillisecondsPerSecond = 1000;
+
+// The clear time in the milliseconds the remaining-time text takes; a time beyond its range is shown as the
+// longest it can show, a negative one as none.
+int32_t ClearTimeMilliseconds(int32_t seconds)
+{
+    const int64_t milliseconds = static_cast<int64_t>(seconds) * kClearMillisecondsPerSecond;
+    return static_cast<int32_t>(std::clamp<int64_t>(milliseconds, 0, std::numeric_limits<int32_t>::max()));
+}
+} // namespace
 
 void PlayScene::receive_eSUB_CMD_INFINITE_TOWER_LOAD_INFO(XPacket& packet)
 {
@@ -17,4 +45,37 @@ void PlayScene::receive_eSUB_CMD_INFINITE_TOWER_LOAD_INFO(XPacket& packet)
     m_towerValue4 = info.value4;
     CRankingManager::GetInstance().ReceiveInfiniteTowerInfo(info.value1);
     CDebugLog::GetInstance()->ShowLog(2, "eSUB_CMD_INFINITE_TOWER_LOAD_INFO");
+}
+
+void PlayScene::receive_eSUB_CMD_INFINITE_TOWER_REWARD(XPacket& packet)
+{
+    STInfiniteTowerRewardInfo reward;
+    if (!ReadRecord(packet, reward) || packet.HasError()) return;
+    if (InfiniteTowerDialog_cl* tower = FindDialog<InfiniteTowerDialog_cl>())
+    {
+        std::u16string clearTime;
+        FormatRemainTime(clearTime, ClearTimeMilliseconds(reward.value4), kClearHourWord, kClearMinuteWord,
+                         kClearSecondWord);
+        tower->SetStageReward(reward, std::move(clearTime));
+        tower->ShowStageResult(true);
+    }
+    CDebugLog::GetInstance()->ShowLog(2, "eSUB_CMD_INFINITE_TOWER_REWARD");
+}
+
+void PlayScene::OpenInfiniteTowerPanel()
+{
+    if (InfiniteTowerDialog_cl* tower = FindDialog<InfiniteTowerDialog_cl>()) tower->SetOpenUI(true, true);
+}
+
+void PlayScene::ShowInfiniteTowerResultPopup()
+{
+    if (GameWorldManager::s_currentWorldKind != GameWorldManager::kDistrict) return;
+    const tb_Maze_Info* lastMaze = GameWorldManager::GetInstance().GetLastMazeRow();
+    if (!lastMaze || lastMaze->kind != kInfiniteTowerMazeKind) return;
+    InfiniteTowerDialog_cl* tower = FindDialog<InfiniteTowerDialog_cl>();
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!tower || !box) return;
+    std::u16string chapter;
+    if (const uint16_t popup = tower->TakeChapterPopup(chapter); popup != 0)
+        box->OpenPopup(popup, popup, {}, chapter.c_str());
 }

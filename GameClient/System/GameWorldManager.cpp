@@ -180,6 +180,7 @@ bool GameWorldManager::ChangeMaze(int32_t mazeId)
 {
     m_districtId = kNoRow;
     m_mazeId = mazeId;
+    m_lastMazeId = mazeId;
     return StartWorldChange(kMaze, mazeId);
 }
 
@@ -192,6 +193,12 @@ const tb_district* GameWorldManager::GetDistrictRow() const
 const tb_Maze_Info* GameWorldManager::GetMazeRow() const
 {
     return m_mazeId == kNoRow ? nullptr : GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(m_mazeId));
+}
+
+const tb_Maze_Info* GameWorldManager::GetLastMazeRow() const
+{
+    return m_lastMazeId == kNoRow ? nullptr
+                                  : GameTableManager::GetInstance()->GetMazeInfo(static_cast<uint16_t>(m_lastMazeId));
 }
 
 int32_t GameWorldManager::GetCurrentMazeType() const

@@ -90,6 +90,8 @@ public:
     // while a world is set, and a kept row would then point into the freed table.
     const tb_district* GetDistrictRow() const;
     const tb_Maze_Info* GetMazeRow() const;
+    // The row of the last maze entered, kept when a district is entered after it; null before any maze.
+    const tb_Maze_Info* GetLastMazeRow() const;
     // The maze type of the current world; 0 in a district or without a maze row.
     int32_t GetCurrentMazeType() const;
     // Whether a maze of that maze type is the current world.
@@ -148,6 +150,7 @@ private:
     bool m_viewAnchorHeld = false;
     static constexpr int32_t kNoRow = -1;
     int32_t m_mazeId = kNoRow;
+    int32_t m_lastMazeId = kNoRow;
     int32_t m_districtId = kNoRow;
     hkvVec3 m_lastSettingPosition;
     float m_startYaw = 0.0f;

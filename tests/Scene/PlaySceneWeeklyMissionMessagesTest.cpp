@@ -59,3 +59,18 @@ TEST_F(PlaySceneWeeklyMissionMessagesTest, AWeekRewardReplyMarksTheWeekAndARefus
     EXPECT_EQ(WeekRewardState(), CWeeklyMissionManager::kRewarded);
 }
 } // namespace
+
+namespace
+{
+TEST_F(PlaySceneWeeklyMissionMessagesTest, AListWithoutDaysStillReachesTheManagerWhichKeepsItsLowestGroup)
+{
+    constexpr uint8_t kLaterGroup = 3;
+    Payload later(50, 1);
+    later.Put(kLaterGroup).Put(uint8_t{0}).Put(uint8_t{0}).Put(int64_t{0}).Put(int64_t{0}).Put(int16_t{0});
+    later.Deliver();
+    ASSERT_NE(weeks.FindWeekGroupState(kLaterGroup), nullptr) << "a count of 0 is still a group's list";
+    EXPECT_TRUE(weeks.FindWeekGroupState(kLaterGroup)->groups.empty());
+    EXPECT_EQ(weeks.GetSelectedGroup(), kWeekGroup) << "the lowest group stays selected";
+    ASSERT_NE(weeks.FindMission(kDayId, kWeekMission), nullptr) << "the other group's list is kept";
+}
+} // namespace

@@ -1,6 +1,9 @@
 #pragma once
 // HUD widget 12 of the in-game panel, the maze entrance (movie "maze"). Whether it is open is its own flag. The widget
 // itself grows with its feature; the panel creates it and gives it its movie.
+#include <cstdint>
+#include <map>
+
 #include "GameClient/UI/Dungeon/OwnOpenFlag.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
@@ -11,4 +14,12 @@ public:
     static constexpr int32_t kWidgetIndex = 12;
 
     static constexpr const char* kClassName = "MazeEnterUI_cl";
+
+    // The running day-event boosts by maze id (the booster id of each), as the server last listed them; the
+    // entrance's difficulty boxes show them for the mazes of its portal.
+    void SetEventBoostList(const std::map<int16_t, int16_t>& boosts) { m_eventBoostList = boosts; }
+    const std::map<int16_t, int16_t>& GetEventBoostList() const { return m_eventBoostList; }
+
+private:
+    std::map<int16_t, int16_t> m_eventBoostList;
 };

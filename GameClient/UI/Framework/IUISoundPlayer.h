@@ -1,6 +1,6 @@
 #pragma once
-// What dialogs ask of the UI sound manager, which sits above the UI: a button sound of the main sound project
-// with its variant. Start-up installs the manager; until then dialogs play nothing.
+// What dialogs ask of the UI sound manager, which sits above the UI: a button or an act sound of the main sound
+// project with its variant. Start-up installs the manager; until then dialogs play nothing.
 #include <cstdint>
 #include <string>
 
@@ -9,6 +9,7 @@ class IUISoundPlayer
 public:
     virtual ~IUISoundPlayer() = default;
     virtual void PlayButtonSound(const std::string& name, int32_t variant) = 0;
+    virtual void PlayActSound(const std::string& name, int32_t variant) = 0;
 
     static void Install(IUISoundPlayer* player);
     static IUISoundPlayer* Get();

@@ -1,5 +1,9 @@
 #pragma once
-// Dialog type 87 of the in-game panel (movie "couponinput"). The window itself grows with its feature; the panel creates it and gives it its movie.
+// Dialog type 87 of the in-game panel (movie "couponinput"): the player types a coupon code in the movie and
+// registers it with the server; the server's answer is told in a message box. A successful registration closes
+// the dialog first; after a refusal it stays open so that the code can be corrected.
+#include <cstdint>
+
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 
@@ -7,5 +11,19 @@ class CouponInputDialog_cl : public UIObjectOf<CouponInputDialog_cl, QuillmarshD
 {
 public:
     static constexpr const char* kClassName = "CouponInputDialog_cl";
+    static constexpr const char* kRootClip = "CouponInputThis";
+    static constexpr const char* kLoadCallback = "onLoadCouponInput";
+    static const MovieCallbackRows<CouponInputDialog_cl> kCallbacks;
     static constexpr int32_t kDialogType = 87;
+    static constexpr int32_t kResultRegistered = 0;
+
+    void OnMovieReady() override;
+    bool OnEnterEvent() override;
+
+    // The server's answer to a registration: the result code and, on success, the value whose low 16 bits name
+    // the text of what the coupon gave.
+    void ReceiveCouponResult(int32_t result, int32_t value);
+
+private:
+    void OnClickRegisterCoupon(const VOnExternalInterfaceCall& call);
 };

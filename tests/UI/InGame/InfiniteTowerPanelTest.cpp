@@ -1,0 +1,276 @@
+// The infinite tower's panel of the in-game panel: a stage result before the movie loads it and is shown once the
+// movie is there (a later result replacing an earlier open); the clear result's texts depend on the stage, its
+// rewards come from the chapter's row and the reward record; Escape and Enter go on or out as the view says; the
+// failed result counts ten seconds down and then leaves the tower; going on after the fifth stage completes it.
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/UI/Dungeon/InfiniteTowerDialog_cl.h"
+#include "GameClient/UI/Framework/IUISoundPlayer.h"
+#include "tests/Support/CharacterTables.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "tests/UI/InGame/InGamePanelFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+constexpr const char* kTowerRoot = InfiniteTowerDialog_cl::kRootClip;
+constexpr uint32_t kStageItem = 510001;
+constexpr uint32_t kMissionItem = 510002;
+
+// The sounds the panel asks for, by name and kind.
+class SoundLog final : public IUISoundPlayer
+{
+public:
+    void PlayButtonSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
+    void PlayActSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
+    std::vector<std::pair<std::string, int32_t>> played;
+};
+
+class InfiniteTowerPanelTest : public Testing::InGamePanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        InGamePanelFixture::SetUp();
+        ScaleformMovieScript script = ChildScript(kTowerRoot, InfiniteTowerDialog_cl::kLoadCallback);
+        for (const char* function :
+             {"InfiniteMazeInGameVisible", "InfiniteMazeVisible", "InfiniteMazeClearVisible",
+              "InfiniteMazeFailedVisible", "SetInfiniteMazeClearText", "SetInfiniteMazeFailedText",
+              "SetInfiniteMazeFailedMessage", "SetText", "SetInfiniteMazeSelectedStage",
+              "SetInfiniteMazeRewordListClear", "SetInfiniteMazeRewordList", "SetInfiniteMazeClearRewordListClear",
+              "SetInfiniteMazeClearRewordList", "SetInfiniteMazeClearMissionRewordListClear",
+              "SetInfiniteMazeClearMissionRewordList"})
+            script.Define(kTowerRoot, function);
+        movies.RegisterMovieScript("infinitemaze.gfx", script);
+        for (uint16_t id : {46100, 46101, 46102, 46103, 46104, 46105, 46106, 46107, 46304, 46200, 46201, 46203, 46204})
+            uiStrings[id] = u"T" + DecimalText(id);
+        uiStrings[46202] = u"Leaving in {0}";
+        uiStrings[3114] = u"BP";
+        uiText.Load();
+        previousSound = IUISoundPlayer::Get();
+        IUISoundPlayer::Install(&sounds);
+        Activate();
+        PumpAndUpdate();
+        tower = panel->Find<InfiniteTowerDialog_cl>();
+        ASSERT_NE(tower, nullptr);
+        ASSERT_FALSE(tower->HasFlashRoot()) << "the panel's movie loads on demand";
+    }
+    void TearDown() override
+    {
+        IUISoundPlayer::Install(previousSound);
+        InGamePanelFixture::TearDown();
+    }
+    // The tower maze has loaded: the panel's movie comes with the in-tower view.
+    void EnterTower()
+    {
+        tower->SetOpenUI(true, true);
+        LoadMovie();
+    }
+    void LoadMovie()
+    {
+        PumpAndUpdate();
+        ASSERT_TRUE(tower->HasFlashRoot());
+        PumpAndUpdate();
+    }
+    std::vector<ScaleformInvocation> CallsOf(const std::string& function) const
+    {
+        std::vector<ScaleformInvocation> calls;
+        for (VScaleformMovieInstance* movie : movies.GetMovies())
+            for (const ScaleformInvocation& call : movie->InvocationsOn(kTowerRoot))
+                if (call.function == function) calls.push_back(call);
+        return calls;
+    }
+    // The texts of the last call of the function.
+    std::vector<std::u16string> LastTexts(const std::string& function) const
+    {
+        const std::vector<ScaleformInvocation> calls = CallsOf(function);
+        std::vector<std::u16string> result;
+        if (calls.empty()) return result;
+        for (const VScaleformValue& arg : calls.back().args)
+            result.push_back(arg.GetStringW());
+        return result;
+    }
+
+    SoundLog sounds;
+    IUISoundPlayer* previousSound = nullptr;
+    InfiniteTowerDialog_cl* tower = nullptr;
+};
+
+TEST_F(InfiniteTowerPanelTest, AResultBeforeTheMovieReplacesTheOpenAndIsShownOnceTheMovieIsThere)
+{
+    tower->SetOpenUI(true, true);
+    STInfiniteTowerRewardInfo reward;
+    reward.value4 = 75;
+    tower->SetStageReward(reward, u"01m 15s ");
+    tower->ShowStageResult(true);
+    EXPECT_EQ(tower->GetViewState(), InfiniteTowerDialog_cl::kViewNone) << "nothing is shown before the movie";
+    LoadMovie();
+    EXPECT_EQ(tower->GetViewState(), InfiniteTowerDialog_cl::kViewCleared);
+    EXPECT_TRUE(CallsOf("InfiniteMazeInGameVisible").empty()) << "the later result replaced the open";
+    ASSERT_EQ(CallsOf("InfiniteMazeClearVisible").size(), 1u);
+    const std::vector<std::u16string> expected = {u"T46100", u"T46101", u"T46102", u"T46103",
+                                                  u"T46104", u"T46105", u"T46304", u"01m 15s "};
+    EXPECT_EQ(LastTexts("SetInfiniteMazeClearText"), expected);
+    const std::vector<std::pair<std::string, int32_t>> clearSound = {{"Clear_SG", 4}};
+    EXPECT_EQ(sounds.played, clearSound);
+}
+
+TEST_F(InfiniteTowerPanelTest, TheInTowerViewOpensWithItsSoundAndNeverHoldsThePlayer)
+{
+    tower->SetOpenUI(true, true);
+    LoadMovie();
+    EXPECT_EQ(tower->GetViewState(), InfiniteTowerDialog_cl::kViewInTower);
+    EXPECT_TRUE(tower->IsInTower());
+    EXPECT_FALSE(tower->IsOpen()) << "the in-tower view leaves the full panel closed";
+    EXPECT_EQ(sounds.played, (std::vector<std::pair<std::string, int32_t>>{{"Window_SG", 2}}));
+}
+
+TEST_F(InfiniteTowerPanelTest, TheFifthStageShowsTheLastTextsAndGoingOnCompletesTheTower)
+{
+    EnterTower();
+    tower->ShowStageResult(true);
+    for (int16_t stage = 1; stage < InfiniteTowerDialog_cl::kStagesPerChapter; ++stage)
+    {
+        ASSERT_EQ(tower->GetViewState(), InfiniteTowerDialog_cl::kViewCleared);
+        EXPECT_TRUE(tower->OnEnterEvent()) << "Enter on the clear result goes on";
+        EXPECT_EQ(tower->GetViewState(), InfiniteTowerDialog_cl::kViewNone);
+        EXPECT_FALSE(tower->IsTowerCompleted());
+        tower->ShowStageResult(true);
+    }
+    EXPECT_EQ(tower->GetCurrentStage(), 5);
+    const std::vector<std::u16string> clearTexts = LastTexts("SetInfiniteMazeClearText");
+    ASSERT_EQ(clearTexts.size(), 8u);
+    EXPECT_EQ(clearTexts[4], u"T46106");
+    EXPECT_EQ(clearTexts[5], u"T46107");
+    EXPECT_TRUE(tower->OnEscapeEvent()) << "Escape on the clear result goes on too";
+    EXPECT_EQ(tower->GetCurrentStage(), 6);
+    EXPECT_TRUE(tower->IsTowerCompleted());
+}
+
+TEST_F(InfiniteTowerPanelTest, TheFailedResultCountsTenSecondsDownOnceASecondAndThenLeaves)
+{
+    EnterTower();
+    tower->ShowStageResult(false);
+    ASSERT_EQ(tower->GetViewState(), InfiniteTowerDialog_cl::kViewFailed);
+    EXPECT_EQ(LastTexts("SetInfiniteMazeFailedText"),
+              (std::vector<std::u16string>{u"T46200", u"T46201", u"T46203", u"T46204"}));
+    EXPECT_FALSE(tower->OnEscapeEvent()) << "Escape on the failed result goes on to the other widgets";
+    const size_t before = CallsOf("SetInfiniteMazeFailedMessage").size();
+    tower->Update(0.1f);
+    EXPECT_EQ(LastTexts("SetInfiniteMazeFailedMessage"), std::vector<std::u16string>{u"Leaving in 10"});
+    tower->Update(0.1f);
+    EXPECT_EQ(CallsOf("SetInfiniteMazeFailedMessage").size(), before + 1) << "one number per second";
+    tower->Update(1.0f);
+    EXPECT_EQ(LastTexts("SetInfiniteMazeFailedMessage"), std::vector<std::u16string>{u"Leaving in 9"});
+    EXPECT_TRUE(tower->IsExitCountdownRunning());
+    tower->Update(9.0f);
+    EXPECT_FALSE(tower->IsExitCountdownRunning());
+    EXPECT_EQ(tower->GetViewState(), InfiniteTowerDialog_cl::kViewNone) << "the tower is left";
+}
+
+TEST_F(InfiniteTowerPanelTest, EnterOnTheFailedResultLeavesAndStopsTheCountdown)
+{
+    EnterTower();
+    tower->ShowStageResult(false);
+    EXPECT_TRUE(tower->OnEnterEvent());
+    EXPECT_FALSE(tower->IsExitCountdownRunning());
+    EXPECT_EQ(tower->GetViewState(), InfiniteTowerDialog_cl::kViewNone);
+    EXPECT_FALSE(tower->IsTowerCompleted());
+}
+
+TEST_F(InfiniteTowerPanelTest, TheClearRewardsListTheStagesBpAndItemAndTheRecordsMissionReward)
+{
+    const Testing::CharacterTables tables{{}};
+    tb_Infinite_Tower chapter{};
+    chapter.id = 1;
+    chapter.f10_14 = {kStageItem, 0, 0, 0, 0};
+    chapter.f15_19 = {3, 0, 0, 0, 0};
+    chapter.f20_24 = {250, 0, 0, 0, 0};
+    tables.ReplaceTable("tb_Infinite_Tower", std::vector<tb_Infinite_Tower>{chapter});
+    tb_Item stageItem{};
+    stageItem.id = kStageItem;
+    stageItem.Item_Script_ID = kStageItem;
+    tb_Item missionItem{};
+    missionItem.id = kMissionItem;
+    missionItem.Item_Script_ID = kMissionItem;
+    tables.ReplaceTable("tb_Item", std::vector<tb_Item>{stageItem, missionItem});
+    tb_item_script stageScript{};
+    stageScript.id = kStageItem;
+    stageScript.itemName = u"Tower Coin";
+    stageScript.iconName = u"Icon/Coin";
+    tb_item_script missionScript{};
+    missionScript.id = kMissionItem;
+    missionScript.itemName = u"Tower Key";
+    missionScript.iconName = u"Icon/Key";
+    tables.ReplaceTable("tb_item_script", std::vector<tb_item_script>{stageScript, missionScript});
+    STInfiniteTowerRewardInfo reward;
+    reward.value3 = static_cast<int32_t>(kMissionItem);
+    reward.short2 = 2;
+    uiText.Load();
+    tower->SetStageReward(reward, u"");
+    tower->ShowStageResult(true);
+    LoadMovie();
+    const std::vector<ScaleformInvocation> rows = CallsOf("SetInfiniteMazeClearRewordList");
+    ASSERT_EQ(rows.size(), 2u) << "BP first, then the item";
+    EXPECT_EQ(rows[0].args[0].GetStringW(), u"BP");
+    EXPECT_EQ(rows[0].args[1].GetStringW(), u"X 250");
+    EXPECT_EQ(rows[0].args[2].GetString(), "Icon/Item/Goods/Goods_BP.png");
+    EXPECT_EQ(rows[1].args[0].GetStringW(), u"Tower Coin");
+    EXPECT_EQ(rows[1].args[1].GetStringW(), u"X 3");
+    EXPECT_EQ(rows[1].args[2].GetString(), "Icon/Coin.png");
+    EXPECT_EQ(CallsOf("SetInfiniteMazeClearMissionRewordListClear").size(), 1u);
+    EXPECT_EQ(LastTexts("SetInfiniteMazeClearMissionRewordList")[0], u"Tower Key");
+    EXPECT_EQ(LastTexts("SetInfiniteMazeClearMissionRewordList")[1], u"X 2");
+}
+} // namespace
+
+namespace
+{
+TEST_F(InfiniteTowerPanelTest, TheChapterOpenedNamesTheDistrictsPopUpOnceAndItsEndChoosesWhich)
+{
+    constexpr uint16_t kChapterName = 46900;
+    const Testing::CharacterTables tables{{}};
+    tb_Infinite_Tower chapter{};
+    chapter.id = 1;
+    chapter.f2 = kChapterName;
+    tables.ReplaceTable("tb_Infinite_Tower", std::vector<tb_Infinite_Tower>{chapter});
+    uiStrings[kChapterName] = u"Iron Stair";
+    uiText.Load();
+    std::u16string name;
+    EXPECT_EQ(tower->TakeChapterPopup(name), 0) << "no chapter played, no pop-up";
+    tower->SetOpenUI(true, true);
+    LoadMovie();
+    EXPECT_EQ(tower->GetChapterName(), u"Iron Stair");
+    EXPECT_EQ(tower->TakeChapterPopup(name), InfiniteTowerDialog_cl::kChapterLeftPopup);
+    EXPECT_EQ(name, u"Iron Stair");
+    EXPECT_EQ(tower->TakeChapterPopup(name), 0) << "the name goes to one pop-up";
+
+    tower->SetOpenUI(false, true);
+    tower->SetOpenUI(true, true);
+    for (int16_t stage = 1; stage <= InfiniteTowerDialog_cl::kStagesPerChapter; ++stage)
+    {
+        tower->ShowStageResult(true);
+        tower->RequestNextStage();
+    }
+    ASSERT_TRUE(tower->IsTowerCompleted());
+    EXPECT_EQ(tower->TakeChapterPopup(name), InfiniteTowerDialog_cl::kChapterCompletedPopup);
+}
+} // namespace
+
+namespace
+{
+TEST_F(InfiniteTowerPanelTest, TheLocalPlayersDeathReachesThePanelAsAFailedStage)
+{
+    EnterTower();
+    IInfiniteTowerHost* host = IInfiniteTowerHost::Get();
+    ASSERT_EQ(host, static_cast<IInfiniteTowerHost*>(tower)) << "the panel set up is the one a death reaches";
+    host->ShowStageFailed();
+    EXPECT_EQ(tower->GetViewState(), InfiniteTowerDialog_cl::kViewFailed);
+    EXPECT_TRUE(tower->IsExitCountdownRunning());
+}
+} // namespace
