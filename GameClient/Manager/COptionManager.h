@@ -77,10 +77,12 @@ public:
     // With `detected`, the preset first becomes the graphic option values; then every graphic setting goes to
     // the game plug-in and the desktop size is recorded.
     void ApplyGraphicPreset(int32_t preset, bool detected);
-    // Hands the stored graphic settings to the game plug-in again; `forceHigh` is the world's wish for the high
-    // look. So far the object and terrain visibility are passed on; the screen settings (`screen`) are applied
-    // by the screen-mode change itself.
+    // Hands every stored graphic setting to the game plug-in again (with `screen` the screen mode first);
+    // `forceHigh` is the world's wish for the high look. The calling scene then lets the UI take the screen size.
     void ApplyAllGraphicSettings(bool screen, bool forceHigh);
+    // The anti-aliasing option to the game plug-in, which only start-up and the lobby pass on: two samples while it
+    // is on.
+    void ApplyAntiAliasing() const;
 
     // IGeneralOptionLink
     void BuildKeyActions() override { BuildOptionItemTable(); }
@@ -156,7 +158,7 @@ public:
     // The options the server stores for the player (items 1 to 27 of a 64-byte text; see the .cpp).
     static constexpr int32_t kServerOptionItemCount = 27;
     static constexpr size_t kServerOptionTextSize = 64;
-    // The server's copy: a version below this client's sends the client's own values instead.
+    // The server's copy: a version below this client's, or an empty copy, sends the client's own values instead.
     void ApplyServerOptionString(const char* text);
     // Items outside 1 to 27 are ignored; item 1 is always 1, switches store 1 only for 1.
     void SetServerOptionItem(int32_t item, int32_t value);

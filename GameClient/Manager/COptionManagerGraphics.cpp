@@ -176,7 +176,7 @@ void COptionManager::ApplyStartupGraphicSettings(int32_t preset, bool reset)
     plugIn.SetScreenBlur(graphic.m_byAfterimageEffect);
     plugIn.InitDepthOfField(graphic.m_byOutFocus);
     plugIn.InitDestructionPhysics(graphic.m_byUseDestroyPhysics);
-    plugIn.SetAntiAliasing(graphic.m_byAntiAliasing != 0 ? kAntiAliasingSamples : 0);
+    ApplyAntiAliasing();
     plugIn.InitVSync(graphic.m_byVSync);
     m_iGraphicPreset = preset;
     const OS::DisplaySize desktop = OS::GetPrimaryDisplaySize();
@@ -185,6 +185,11 @@ void COptionManager::ApplyStartupGraphicSettings(int32_t preset, bool reset)
     if (!reset) return;
     graphic.m_iScreenWidth = preset != 0 ? 1440 : 1024;
     graphic.m_iScreenHeight = preset != 0 ? 900 : 768;
+}
+
+void COptionManager::ApplyAntiAliasing() const
+{
+    GraphicPlugIn().SetAntiAliasing(m_graphicOption.m_byAntiAliasing != 0 ? kAntiAliasingSamples : 0);
 }
 
 void COptionManager::ApplyChangedGraphicOptions(const CGraphicOption& edited)

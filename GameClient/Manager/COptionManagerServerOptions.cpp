@@ -116,8 +116,8 @@ std::array<char, COptionManager::kServerOptionTextSize> COptionManager::BuildSer
 
 void COptionManager::ApplyServerOptionString(const char* text)
 {
-    if (!text || !IsDigit(text[0])) return;
-    // A copy written by an older client is replaced by this client's values.
+    if (!text) return;
+    // A copy written by an older client, or none at all (an empty text), is replaced by this client's values.
     if (text[0] < kServerOptionVersion)
         SendLoginOptionUpdate();
     else

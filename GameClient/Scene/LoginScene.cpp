@@ -109,6 +109,11 @@ int32_t LoginScene::ActivateScene()
     CForceMgr::GetInstance().Clear();
     // The daily missions of the world the player left go with it.
     CDailyMissionMgr::GetInstance().ClearMissionUI();
+    // The lobby shows the player's own graphic options, without the high look a world may have forced.
+    COptionManager& options = COptionManager::GetInstance();
+    options.ApplyAllGraphicSettings(false, false);
+    options.ApplyAntiAliasing();
+    UIManager::GetInstance().OnResolutionChanged(kName);
     // The rankings start again from the tables, empty until the server sends them.
     CRankingManager::GetInstance().Clear();
     CRankingManager::GetInstance().Init();

@@ -2,7 +2,8 @@
 // streamed district's spawn zone is asked for once while the loading screen shows, the world locks rendering
 // while it loads, and a warp into a zone that has not streamed in keeps the screen dark until the zone arrives
 // during play; offline, the test world's own graphics look reaches the plug-in and the test scene is entered by
-// its name; at the login screen, a play scene that cannot enter the world is reported as a failed change.
+// its name; at the login screen, a play scene that cannot enter the world is reported as a failed change, and the
+// lobby applies the player's own graphic options without the high look.
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/SampleClient.h"
@@ -101,5 +102,7 @@ TEST(SceneRoadTest, AtTheLoginScreenThePlaySceneCannotBeEnteredAndTheFailureIsRe
     EXPECT_TRUE(Contains(result, "SceneManager::TransitScene>> Activation failed(-1)"))
         << "the scene manager reports the failed activation";
     EXPECT_FALSE(Contains(result, "Play Scene ActivateScene >> End"));
+    EXPECT_TRUE(Contains(result, "COptionManager::ApplyAllGraphicSettings>> screen 0, force high 0"))
+        << "the lobby applies the player's own graphic options without the high look";
 }
 } // namespace

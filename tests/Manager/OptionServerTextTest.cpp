@@ -7,6 +7,8 @@
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/IOptionWidgetView.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "tests/Support/PeerSocket.h"
 
 namespace
 {
@@ -169,5 +171,61 @@ TEST_F(OptionServerTextTest, EveryServerCopyTellsTheMinimapWhetherItsCompassIsLo
     options.ApplyServerOptionString(nullptr);
     EXPECT_TRUE(widgets.calls.empty()) << "no copy, nothing to tell";
     options.SetOptionWidgetView(nullptr);
+}
+} // namespace
+
+namespace
+{
+// The server's copy as the login scene hands it over: a copy older than this client's, or none at all (an account
+// whose copy was never stored), is answered with this client's own block (main 2, sub 50) and sets nothing.
+class OptionServerCopyAnswerTest : public OptionServerTextTest
+{
+protected:
+    void SetUp() override
+    {
+        OptionServerTextTest::SetUp();
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+    }
+    void TearDown() override
+    {
+        Testing::GiveBackSocket(socket);
+        OptionServerTextTest::TearDown();
+    }
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    Testing::ProtocolPeer peer;
+};
+
+TEST_F(OptionServerCopyAnswerTest, AnOlderOrEmptyCopyIsAnsweredWithTheClientsOwnValues)
+{
+    const std::string items = std::string(16, '0') + "7" + std::string(10, '0');
+    const struct
+    {
+        const char* name;
+        std::string text;
+        bool answered;
+    } cases[] = {
+        {"an older copy", "4" + items, true},
+        {"an empty copy", "", true},
+        {"this client's copy", "5" + items, false},
+        {"no version digit", "x" + items, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        options.SetCameraSensitivity(2);
+        options.ApplyServerOptionString(c.text.c_str());
+        const std::vector<Testing::PeerMessage> sent = Testing::SentBeforeMarker(socket, peer);
+        ASSERT_EQ(sent.size(), c.answered ? 1u : 0u);
+        if (c.answered)
+        {
+            EXPECT_EQ(sent[0].Main(), 2);
+            EXPECT_EQ(sent[0].Sub(), 50);
+            const std::vector<uint8_t> block = sent[0].Fields();
+            ASSERT_EQ(block.size(), COptionManager::kServerOptionTextSize);
+            EXPECT_EQ(block[0], '5');
+            EXPECT_EQ(block[17], '2') << "the client's own camera sensitivity";
+        }
+        EXPECT_EQ(options.GetCameraSensitivity(), c.text[0] == '5' ? 7 : 2);
+    }
 }
 } // namespace

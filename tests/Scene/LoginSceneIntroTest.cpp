@@ -2,14 +2,17 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/COptionManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "GameClient/System/GameVideo.h"
 #include "GameClient/System/GameVideoSystem.h"
+#include "Platform/GamePlugin/SystemOption.h"
 #include "Platform/OS/Testing.h"
 #include "tests/Scene/SceneTestFixture.h"
 #include "tests/Support/LogCapture.h"
@@ -85,6 +88,26 @@ TEST_F(LoginSceneIntroTest, BackInTheLobbyTheForceOfTheLastStayIsGone)
     ASSERT_EQ(scene.ActivateScene(), 0);
     EXPECT_EQ(force.GetForceID(), 0u);
     EXPECT_EQ(force.GetMemberCount(), 0u);
+}
+
+// A district forces the high look; the lobby shows the player's own graphic options again, anti-aliasing with
+// them.
+TEST_F(LoginSceneIntroTest, BackInTheLobbyTheGraphicOptionsAreAppliedWithoutTheHighLook)
+{
+    SystemOption& plugIn = SystemOption::GetInstance();
+    CGraphicOption& graphic = COptionManager::GetInstance().GetGraphicOption();
+    const CGraphicOption stored = graphic;
+    graphic.m_byAntiAliasing = 1;
+    graphic.m_iBrightness = 65;
+    plugIn.SetForceHighOption(true);
+    plugIn.ClearRecordedCalls();
+    ASSERT_EQ(scene.ActivateScene(), 0);
+    EXPECT_FALSE(plugIn.IsForceHighOption());
+    const auto& calls = plugIn.GetRecordedCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), std::pair<std::string, int32_t>{"SetBrightness", 65}), calls.end());
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), (std::pair<std::string, int32_t>{"SetAntiAliasing", 2})) << "two samples while it is on";
+    graphic = stored;
 }
 
 TEST_F(LoginSceneIntroTest, TheTestClientGoesFromTheIntroToItsStep)

@@ -65,7 +65,15 @@ void Server::Serve(ProtocolPeer& peer)
                        server.Send(2, 52, PeerRecord(STEnterWaitInfo{2}));
                        server.Send(2, 20, PeerRecord(STEnterServerResult{enterServerResult, kEnterServerKey}));
                    });
-    peer.OnMessage(3, 17, [this](const PeerMessage&, ProtocolPeer& server) { server.Send(3, 18, CharacterList()); });
+    peer.OnMessage(3, 17,
+                   [this](const PeerMessage&, ProtocolPeer& server)
+                   {
+                       server.Send(3, 18, CharacterList());
+                       if (!optionText) return;
+                       STOptionLoadInfo loaded;
+                       loaded.optionText = *optionText;
+                       server.Send(2, 49, PeerRecord(loaded));
+                   });
     peer.OnMessage(3, 1,
                    [this](const PeerMessage&, ProtocolPeer& server)
                    {
