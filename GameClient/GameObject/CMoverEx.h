@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
+#include "GameClient/GameObject/Character/CharacterSummons.h"
 #include "GameClient/GameObject/CHitFXMinimizer.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -50,7 +51,6 @@ class FlareHole_cl;
 class ShaderEffectTrigger;
 class VActionResourceLump;
 struct VAnimationInfo;
-struct tb_Akashic_Records;
 struct tb_Divergence;
 struct tb_HitVFX;
 struct tb_Item;
@@ -833,10 +833,12 @@ public:
     // the next summoner), and the summons the pool does not keep are destroyed with it.
     void ReleaseSummonsOfDestroyed();
     virtual bool IsFadeWithOwner() const { return false; }
+    // What the character summoned, its summoner as a summon, and the record card it holds or belongs to.
+    CharacterSummons& Summons() { return m_summons; }
+    const CharacterSummons& Summons() const { return m_summons; }
     void ClearAkashicLink();
     void ClearAkashicData();
     void ChangeToAkashicData(const char* actionName, int32_t recordId);
-    const tb_Akashic_Records* m_pAkashicData = nullptr;
     // Calls up the record-card object of the character's card data beside it; the offset is turned by the yaw in
     // place, and id 0 takes the next client-side id.
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
@@ -983,8 +985,6 @@ public:
     VSmartPtr<VRefCounter> m_spActionEffect;
     // Other game objects, by object id (kNoObjectID: none).
     uint32_t m_uCarrierID = kNoObjectID;
-    float m_fAkashicTime = 0.0f;
-    uint32_t m_uAkashicLinkID = kNoObjectID;
     uint32_t m_uPersonalShopID = kNoObjectID;
     uint32_t m_uLinkedEntityID = kNoObjectID;
     int32_t m_iStateEffectHandle = kNoEffect;
@@ -995,10 +995,7 @@ public:
     int32_t m_bAutoTargetMarker = 0;
     int32_t m_iAreaLeaderID = -1;
     int32_t m_iEscapeDamageEffect = kNoEffect;
-    // Summon key to the summoned character's object id.
-    std::map<uint32_t, uint32_t> m_mapSummons;
     std::list<uint32_t> m_pTargetQueue;
-    int32_t m_bTurnWithOwner = 0;
     float m_fChargeHeldTime = 0.0f;
     float m_fInteractionTime = 0.0f;
     // The world event object of the interaction, by its event id; 0 for none.
@@ -1044,7 +1041,6 @@ public:
     float m_fSpinTime = 0.0f;
     int32_t m_iActionDamageSum = 0;
     uint8_t m_bClearMotionPending = 0;
-    uint32_t m_uSummonOwnerID = kNoObjectID;
     uint8_t m_bWander = 0;
     float m_fWanderTimer = 0.0f;
     float m_fWanderInterval = 0.0f;
@@ -1054,7 +1050,6 @@ public:
     float m_fApproachHoldTime = 0.0f;
     uint8_t m_bApproachMoving = 1;
     uint8_t m_bZoomApplied = 1;
-    uint32_t m_uAkashicOwnerID = kNoObjectID;
     uint8_t m_bPartBreakMotion = 0;
     uint32_t m_dwChangeObjectID = 0;
     int32_t m_iChangeTableID = 0;
@@ -1206,6 +1201,7 @@ private:
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
     CharacterBuffs m_buffs;
+    CharacterSummons m_summons;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);

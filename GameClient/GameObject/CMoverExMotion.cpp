@@ -219,8 +219,8 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
     const std::string name = GetAnimName(GetCurrentAnimKey());
-    for (const auto& [summonKey, summonId] : m_mapSummons)
-        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->m_uSummonOwnerID == GetID())
+    for (const auto& [summonKey, summonId] : m_summons.GetSummons())
+        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->Summons().GetOwnerID() == GetID())
             summon->PlaySequenceByName(name, 1);
     objects->RemoveChainsOfOwner(this);
 }
@@ -249,8 +249,8 @@ void CMoverEx::PlaySequenceByName(const std::string& name, int32_t reset)
     PlaySequence(GetAnimIndex(name), reset);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    for (const auto& [summonKey, summonId] : m_mapSummons)
-        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->m_uSummonOwnerID == GetID())
+    for (const auto& [summonKey, summonId] : m_summons.GetSummons())
+        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->Summons().GetOwnerID() == GetID())
         {
             summon->PlaySequenceByName(name, 1);
             summon->SetTimeScale(GetTimeScale());

@@ -82,7 +82,8 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     if (resume == 0.0f) ClearStatus(OBJ_STATUS_ATTACK);
     m_bSkipLandMotion = skill->noLanding;
     SetCurSkillTableIdx(skillId);
-    if (skill->actionKind == kRecordCardAction && m_pAkashicData) ChangeToAkashicData(name.c_str(), m_pAkashicData->id);
+    if (skill->actionKind == kRecordCardAction && m_summons.GetRecordCard())
+        ChangeToAkashicData(name.c_str(), m_summons.GetRecordCard()->id);
     if (skill->collisionOff == 1)
     {
         SetCollisionEnable(0);

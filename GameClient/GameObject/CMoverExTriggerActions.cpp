@@ -274,7 +274,7 @@ void SummonLocally(CMoverEx& mover, const SummonMonsterTrigger& trigger)
         objects->CreateMonster(position, id, static_cast<uint32_t>(trigger.m_nMonsterId), nullptr, nullptr);
     if (!monster) return;
     monster->SetDestYawMode(yaw, 2);
-    monster->m_uSummonOwnerID = mover.GetID();
+    monster->Summons().SetOwnerID(mover.GetID());
     if (waypoint >= 1) monster->m_iWaypointID = waypoint;
     if (mover.GetCurAction()) monster->SetCurAction(mover.GetCurAction());
     if (mover.m_pDivergence && mover.m_iDivergenceSkillID >= 1)
@@ -406,7 +406,7 @@ int32_t Invisible(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t Akashic(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<AkashicTrigger>(entry);
-    if (!trigger || !mover.m_pAkashicData || !IsLocalSimulation()) return 0;
+    if (!trigger || !mover.Summons().GetRecordCard() || !IsLocalSimulation()) return 0;
     hkvVec3 offset(trigger->m_fValue[2], trigger->m_fValue[3], trigger->m_fValue[4]);
     mover.SummonAkashicObject(trigger->m_fValue[0], trigger->m_fValue[1], offset, mover.GetDestYaw(),
                               trigger->m_aByte[0], 0);

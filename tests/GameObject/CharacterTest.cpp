@@ -61,11 +61,12 @@ const Default kDefaults[] = {
     FIELD(Fade().GetInvisibleHPPerMille(), 0), FIELD(m_bAttackLocked, 0), FIELD(m_fMoveRampStart, 0),
     FIELD(m_fTurnDelayStart, 0), FIELD(m_fTurnDelay, 0), FIELD(m_bTurning, 0), FIELD(m_bTurnStarted, 0),
     FIELD(m_bFaceTargetInAttack, 0), FIELD(m_fMoveEventStartPos, 0), FIELD(m_iLastPositionBox, -1),
-    FIELD(m_uCarrierID, kNoObjectID), FIELD(m_fAkashicTime, 0), FIELD(m_uAkashicLinkID, kNoObjectID),
+    FIELD(m_uCarrierID, kNoObjectID), FIELD(Summons().GetRecordCardTime(), 0),
+    FIELD(Summons().GetRecordCardObjectID(), kNoObjectID),
     FIELD(m_uPersonalShopID, kNoObjectID), FIELD(m_uLinkedEntityID, kNoObjectID), FIELD(m_iStateEffectHandle, -1),
     FIELD(m_fStateEffectTime, 0), FIELD(m_fStateEffectEndTime, 0), FIELD(m_bTargetingMark, 0),
     FIELD(m_bAutoTargetMarker, 0), FIELD(m_iAreaLeaderID, -1), FIELD(m_iEscapeDamageEffect, -1),
-    FIELD(m_bTurnWithOwner, 0), FIELD(Buffs().GetPopupTimer(), 0.5), FIELD(m_fChargeHeldTime, 0),
+    FIELD(Summons().IsTurningWithOwner(), 0), FIELD(Buffs().GetPopupTimer(), 0.5), FIELD(m_fChargeHeldTime, 0),
     FIELD(m_fInteractionTime, 0), FIELD(m_uInteractionObjectID, 0), FIELD(m_iWeaponTargetMode, 0),
     FIELD(m_bExtraInput, 0), FIELD(m_fExtraInputWindow, 0), FIELD(m_fExtraInputEndTime, 0),
     FIELD(m_iExtraInputMax, -1), FIELD(m_iExtraInputCount, 0), FIELD(m_iExtraInputAnim, -1),
@@ -82,10 +83,10 @@ const Default kDefaults[] = {
     FIELD(m_bTriggerHold, 0), FIELD(m_fTriggerHoldEnd, 0), FIELD(Grab().GetState(), 0),
     FIELD(Grab().GetAttackerID(), kNoObjectID), FIELD(Grab().GetVictimID(), kNoObjectID),
     FIELD(Grab().GetDirectionX(), 0), FIELD(Grab().GetDirectionY(), 0), FIELD(m_fSpinSpeed, 0), FIELD(m_fSpinTime, 0), FIELD(m_iActionDamageSum, 0),
-    FIELD(m_bClearMotionPending, 0), FIELD(m_uSummonOwnerID, kNoObjectID), FIELD(m_bWander, 0),
+    FIELD(m_bClearMotionPending, 0), FIELD(Summons().GetOwnerID(), kNoObjectID), FIELD(m_bWander, 0),
     FIELD(m_fWanderTimer, 0), FIELD(m_fWanderInterval, 0), FIELD(m_fWanderTime, 0), FIELD(m_bApproach, 0),
     FIELD(m_uApproachTargetID, kNoObjectID), FIELD(m_fApproachHoldTime, 0), FIELD(m_bApproachMoving, 1),
-    FIELD(m_bZoomApplied, 1), FIELD(m_uAkashicOwnerID, kNoObjectID), FIELD(m_bPartBreakMotion, 0),
+    FIELD(m_bZoomApplied, 1), FIELD(Summons().GetRecordCardHolderID(), kNoObjectID), FIELD(m_bPartBreakMotion, 0),
     FIELD(m_dwChangeObjectID, 0), FIELD(m_iChangeTableID, 0), FIELD(m_bMaxDamage, 0), FIELD(m_bTurnEnabled, 1),
     FIELD(m_bInvincible, 0), FIELD(m_fInvincibleTime, 0), FIELD(m_fDamageRate, 0), FIELD(m_bSABreakLoop, 0),
     FIELD(m_fSABreakTime, 5), FIELD(m_fSABreakLoopTime, 0), FIELD(m_bSABreakLooping, 0), FIELD(m_bSABreakStarted, 0),
@@ -111,7 +112,7 @@ TEST(CharacterDefaultsTest, ANewCharacterStartsFromItsDefinedValues)
         EXPECT_EQ(ability, 0.0f);
     EXPECT_EQ(character->m_pCurAction, nullptr);
     EXPECT_EQ(character->m_pHitVFX, nullptr);
-    EXPECT_TRUE(character->m_mapSummons.empty());
+    EXPECT_FALSE(character->Summons().HasSummons());
     EXPECT_TRUE(character->m_listEventBoxes.empty());
     EXPECT_EQ(character->m_vFallCheckPos, hkvVec3());
     EXPECT_EQ(character->GetHitFXTime(), 0.0f);
