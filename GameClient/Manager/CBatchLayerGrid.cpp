@@ -245,7 +245,7 @@ void CBatchLayer::SetEditVisuals(bool on)
             PositionObject(object.get(), serial);
         if (room.IsInRoom() && room.IsEditMode() && !room.IsPlacing())
         {
-            if (s_panelHost) s_panelHost->ToggleRoomInventory(m_panel);
+            if (IRoomLayerPanel* host = PanelHost()) host->ToggleRoomInventory(m_panel);
             room.SetPlacing(false);
         }
     }
