@@ -402,14 +402,11 @@ void CMoverEx::RunDueActions(float dt)
 // An extra-input window whose end time has come closes, and the action moves on unless it is in its end stage.
 void CMoverEx::CloseExtraInputWindowWhenDue()
 {
-    if (!m_bExtraInput || m_fExtraInputEndTime <= 0.0f) return;
+    if (!m_extraInput.IsOpen() || m_extraInput.GetEndTime() <= 0.0f) return;
     const IVTimer* timer = Vision::GetTimer();
-    if (!timer || timer->GetTime() < m_fExtraInputEndTime) return;
+    if (!timer || !m_extraInput.IsWindowDue(timer->GetTime())) return;
     m_fChargeTime = 0.0f;
-    m_fExtraInputEndTime = 0.0f;
-    m_iExtraInputCount = 0;
-    m_iExtraInputMax = -1;
-    m_bExtraInput = 0;
+    m_extraInput.Finish();
     if (m_byChargeMode != 3) ClearMotion();
 }
 

@@ -6,6 +6,7 @@
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/AI/WaypointFollower.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
+#include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
@@ -726,6 +727,9 @@ public:
     bool IsExtraInputAnimation() const;
     bool PlayExtraInput(bool advance, bool listA);
     bool PlayExtraInputAnimation(int32_t key);
+    // The block, the lists' places, the window and the presses of the action's extra input.
+    CharacterExtraInput& ExtraInput() { return m_extraInput; }
+    const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
     // The distance of a charged move, by how long the charge was held.
     float GetChargeDistance();
     // A move straight ahead along the destination yaw, over the time.
@@ -739,7 +743,6 @@ public:
     // Arms the sight trigger once the target stands in its distance band outside the front cone.
     void CheckSightTrigger(const CMover& target);
     const tb_Divergence* m_pDivergence = nullptr;
-    const SubordinationComboTrigger* m_pExtraInputData = nullptr;
     const CheckAttackSkillTrigger* m_pSightTrigger = nullptr;
     const LinkSkillTrigger* m_pLinkSkillTrigger = nullptr;
     // ---- end action details ----
@@ -1001,16 +1004,6 @@ public:
     // The world event object of the interaction, by its event id; 0 for none.
     uint32_t m_uInteractionObjectID = 0;
     int32_t m_iWeaponTargetMode = 0;
-    uint8_t m_bExtraInput = 0;
-    float m_fExtraInputWindow = 0.0f;
-    float m_fExtraInputEndTime = 0.0f;
-    int32_t m_iExtraInputMax = -1;
-    int32_t m_iExtraInputCount = 0;
-    int32_t m_iExtraInputAnim = -1;
-    int32_t m_iExtraInputIndexA = -1;
-    int32_t m_iExtraInputIndexB = -1;
-    int32_t m_iExtraAnimCountA = 0;
-    int32_t m_iExtraAnimCountB = 0;
     uint8_t m_bActionArea = 0;
     uint32_t m_uFollowTargetID = 0;
     hkvVec3 m_vFollowDir;
@@ -1202,6 +1195,7 @@ private:
     CharacterGrab m_grab;
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
+    CharacterExtraInput m_extraInput;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);

@@ -332,13 +332,10 @@ void CMoverEx::ClearMotion()
 {
     if (IsStatus(OBJ_STATUS_DEATH) && m_iDieType != 1 && m_iDieType != 2) return;
     if (FrameClock::GameTime() < m_fActionEndTime && m_fAnimProgress < kSequenceEndProgress) return;
-    if (m_iExtraInputMax > 0 && m_iExtraInputCount >= m_iExtraInputMax)
+    if (m_extraInput.IsSpent())
     {
         m_fChargeTime = 0.0f;
-        m_fExtraInputEndTime = 0.0f;
-        m_iExtraInputCount = 0;
-        m_iExtraInputMax = -1;
-        m_bExtraInput = 0;
+        m_extraInput.Finish();
         if (m_byChargeMode == 3) return;
     }
     m_bClearMotionPending = 0;

@@ -62,7 +62,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     int32_t upper = kNoAnimation;
     m_bChargeDone = 0;
     m_fActionEndTime = 0.0f;
-    m_pExtraInputData = nullptr;
+    m_extraInput.ForgetBlock();
     FadeOutSummons(false);
     m_bUpperBodyBlend = 0;
     if (const VAnimationInfo* description = GetActionDesc(name); description && IsUpperBodyAction(*description))
@@ -226,12 +226,7 @@ void CMoverEx::EndSkillAction()
     m_fChargeTime = 0.0f;
     m_fActionEndTime = 0.0f;
     m_uCarrierID = kNoObjectID;
-    m_bExtraInput = 0;
-    m_fExtraInputWindow = 0.0f;
-    m_fExtraInputEndTime = 0.0f;
-    m_iExtraInputMax = -1;
-    m_iExtraInputCount = 0;
-    m_iExtraInputAnim = -1;
+    m_extraInput.Cancel();
     if (m_slowTime.GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
     m_bActionNoTracking = 1;
     // The bonus of a slow-motion window belongs to the action that opened it.

@@ -353,9 +353,7 @@ int32_t SubordinationCombo(CMoverEx& mover, tagACTION_BUFFER& entry)
     const auto* trigger = TriggerOf<SubordinationComboTrigger>(entry);
     if (!trigger) return 0;
     mover.SetExtraInputData(trigger);
-    mover.m_fExtraInputWindow = trigger->m_fValue;
-    mover.m_iExtraInputMax = trigger->m_aValue[0];
-    mover.m_fExtraInputEndTime = trigger->m_fValue > 0.0f ? FrameClock::GameTime() + trigger->m_fValue : 0.0f;
+    mover.ExtraInput().OpenWindow(trigger->m_fValue, trigger->m_aValue[0], FrameClock::GameTime());
     return 0;
 }
 

@@ -1370,11 +1370,11 @@ protected:
 TEST_F(LocalPlayerLinkedAttackTest, EachAttackKeyPlaysTheNextLinkedAnimationOfItsOwnListAndTellsTheServer)
 {
     EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 1);
-    EXPECT_EQ(player.m_iExtraInputAnim, keys[0]);
+    EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[0]);
     EXPECT_EQ(player.GetCurrentAnimKey(), keys[0]) << "the linked animation plays at once";
     player.SetCurrentAnimKey(-1); // out of the linked animation again
     EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kSpecialAttack), 0), 1);
-    EXPECT_EQ(player.m_iExtraInputAnim, keys[2]);
+    EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[2]);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[2]}));
     EXPECT_TRUE(Attacks().empty()) << "no new attack starts";
 }
@@ -1393,7 +1393,7 @@ TEST_F(LocalPlayerLinkedAttackTest, InsideALinkedAnimationTheKeyWaitsForTheExecu
     player.m_fAnimTime = 0.5f;
     player.CheckLinkedAttackInput();
     EXPECT_EQ(buffer.GetSecondClickValue(), 0);
-    EXPECT_EQ(player.m_iExtraInputAnim, keys[1]) << "the list's next entry";
+    EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[1]) << "the list's next entry";
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[1]}));
 }
 
