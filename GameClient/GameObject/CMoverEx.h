@@ -5,6 +5,7 @@
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/AI/WaypointFollower.h"
+#include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
@@ -42,8 +43,6 @@ struct JumpDataCurve;
 struct tb_Aura;
 struct tb_Buff;
 class AttackJudgmentTrigger;
-class CheckAttackSkillTrigger;
-class LinkSkillTrigger;
 class SubordinationComboTrigger;
 class ActionTrigger;
 class ExtraInputTrigger;
@@ -742,9 +741,10 @@ public:
     virtual float GetAbilityValue(int32_t code) const;
     // Arms the sight trigger once the target stands in its distance band outside the front cone.
     void CheckSightTrigger(const CMover& target);
+    // The camera-lock hold, the link-skill window and the sight trigger of the action's triggers.
+    CharacterActionTriggers& ActionTriggers() { return m_actionTriggers; }
+    const CharacterActionTriggers& ActionTriggers() const { return m_actionTriggers; }
     const tb_Divergence* m_pDivergence = nullptr;
-    const CheckAttackSkillTrigger* m_pSightTrigger = nullptr;
-    const LinkSkillTrigger* m_pLinkSkillTrigger = nullptr;
     // ---- end action details ----
 
     // ---- skill actions: start, timing, charge input and end ----
@@ -1028,8 +1028,6 @@ public:
     float m_fSkillPlayLockTime = 0.0f;
     uint8_t m_bRealDieSent = 0;
     int32_t m_iDivergenceSkillID = 0;
-    uint8_t m_bTriggerHold = 0;
-    float m_fTriggerHoldEnd = 0.0f;
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
     int32_t m_iActionDamageSum = 0;
@@ -1061,10 +1059,6 @@ public:
     float m_fDistanceToCamera = 0.0f;
     std::array<float, kAbilityCount> m_arrAbility{};
     int32_t m_iStatusParticle = kNoEffect;
-    uint8_t m_bLinkSkillHit = 0;
-    float m_fLinkSkillWindow = 0.0f;
-    uint8_t m_bSightTriggered = 0;
-    float m_fSightTriggerTime = 0.0f;
     float m_fShadowCheckTime = 0.0f;
     // Set to 1 while a UI preview shows the character.
     int32_t m_bPreviewModel = 0;
@@ -1196,6 +1190,7 @@ private:
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
     CharacterExtraInput m_extraInput;
+    CharacterActionTriggers m_actionTriggers;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);

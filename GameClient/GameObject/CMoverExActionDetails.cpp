@@ -206,20 +206,8 @@ float CMoverEx::GetAbilityValue(int32_t code) const
 
 void CMoverEx::CheckSightTrigger(const CMover& target)
 {
-    if (m_fSightTriggerTime <= 0.0f || !m_pSightTrigger || m_bSightTriggered) return;
-    const int32_t angle = m_pSightTrigger->m_aValue[0];
+    if (!m_actionTriggers.IsWatching()) return;
     const hkvVec3 offset = target.GetPosition() - GetPosition();
     const auto distance = static_cast<int32_t>(std::sqrt(offset.x * offset.x + offset.y * offset.y));
-    if (distance < m_pSightTrigger->m_aValue[1] || distance > m_pSightTrigger->m_aValue[2]) return;
-    if (angle == 0 || angle == 180)
-    {
-        m_bSightTriggered = 1;
-        return;
-    }
-    float difference = GetYawFromVector(offset) - GetOrientationYaw();
-    if (difference > 180.0f)
-        difference -= 360.0f;
-    else if (difference < -180.0f)
-        difference += 360.0f;
-    if (static_cast<int32_t>(std::fabs(difference)) > angle) m_bSightTriggered = 1;
+    m_actionTriggers.SeeTarget(distance, GetYawFromVector(offset) - GetOrientationYaw());
 }

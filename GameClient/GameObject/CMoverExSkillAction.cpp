@@ -415,8 +415,7 @@ void CMoverEx::DropCurrentAction()
     m_pCurAction = nullptr;
     m_pDivergence = nullptr;
     m_iDivergenceSkillID = 0;
-    m_bTriggerHold = 0;
-    m_fTriggerHoldEnd = 0.0f;
+    m_actionTriggers.ReleaseHold();
 }
 
 void CMoverEx::RefreshActionState(const VAnimationInfo* description)

@@ -495,8 +495,7 @@ int32_t DeathShader(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CharacterCameraLock(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (!entry.pTrigger) return 0;
-    mover.m_bTriggerHold = 1;
-    mover.m_fTriggerHoldEnd = entry.pTrigger->m_fEnd;
+    mover.ActionTriggers().Hold(entry.pTrigger->m_fEnd);
     return 0;
 }
 
@@ -528,9 +527,7 @@ int32_t LinkSkill(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<LinkSkillTrigger>(entry);
     if (!trigger || !IsLocalSimulation()) return 1;
-    mover.m_fLinkSkillWindow = trigger->m_fValue;
-    mover.m_pLinkSkillTrigger = trigger;
-    mover.m_bLinkSkillHit = trigger->m_aValue[0] == 0 ? 1 : 0;
+    mover.ActionTriggers().OpenLinkSkillWindow(*trigger);
     return 0;
 }
 
@@ -538,9 +535,7 @@ int32_t CheckAttackSkill(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<CheckAttackSkillTrigger>(entry);
     if (!trigger || !IsLocalSimulation()) return 1;
-    mover.m_fSightTriggerTime = trigger->m_fValue;
-    mover.m_pSightTrigger = trigger;
-    mover.m_bSightTriggered = 0;
+    mover.ActionTriggers().ArmSightTrigger(*trigger);
     return 0;
 }
 

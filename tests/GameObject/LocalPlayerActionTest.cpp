@@ -577,15 +577,14 @@ TEST_F(LocalPlayerActionTest, TheEndStopsACameraShakeOnlyWhileOneOfTheSkillsOwnA
 // The hold a trigger set lasts to the trigger's end, not to the action's: the player's turn of each frame ends it.
 TEST_F(LocalPlayerActionTest, TheTurnOfAFrameEndsATriggersHoldOnceTheActionHasPassedItsEnd)
 {
-    player.m_bTriggerHold = 1;
-    player.m_fTriggerHoldEnd = 0.5f;
+    player.ActionTriggers().Hold(0.5f);
     player.m_fAnimTime = 0.4f;
     player.UpdateTurn(0.01f);
-    EXPECT_EQ(player.m_bTriggerHold, 1);
+    EXPECT_TRUE(player.ActionTriggers().IsHolding());
     player.m_fAnimTime = 0.6f;
     player.UpdateTurn(0.01f);
-    EXPECT_EQ(player.m_bTriggerHold, 0);
-    EXPECT_EQ(player.m_fTriggerHoldEnd, 0.0f);
+    EXPECT_FALSE(player.ActionTriggers().IsHolding());
+    EXPECT_EQ(player.ActionTriggers().GetHoldEnd(), 0.0f);
 }
 
 TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwiseDropsTheAimPitch)

@@ -485,15 +485,15 @@ TEST_F(TriggerActionTest, TheTriggerHoldEndsOnceTheActionTimePassesItsEnd)
     CharacterCameraLockTrigger trigger;
     trigger.m_fEnd = 1.5f;
     EXPECT_EQ(Run(ACT_CHARACTER_CAMERA_LOCK, trigger), 0);
-    EXPECT_EQ(owner->m_bTriggerHold, 1);
-    EXPECT_EQ(owner->m_fTriggerHoldEnd, 1.5f);
+    EXPECT_TRUE(owner->ActionTriggers().IsHolding());
+    EXPECT_EQ(owner->ActionTriggers().GetHoldEnd(), 1.5f);
     owner->m_fAnimTime = 1.5f;
     owner->UpdateTriggerHold();
-    EXPECT_EQ(owner->m_bTriggerHold, 1) << "still held at 1.5";
+    EXPECT_TRUE(owner->ActionTriggers().IsHolding()) << "still held at 1.5";
     owner->m_fAnimTime = 1.51f;
     owner->UpdateTriggerHold();
-    EXPECT_EQ(owner->m_bTriggerHold, 0);
-    EXPECT_EQ(owner->m_fTriggerHoldEnd, 0.0f);
+    EXPECT_FALSE(owner->ActionTriggers().IsHolding());
+    EXPECT_EQ(owner->ActionTriggers().GetHoldEnd(), 0.0f);
 }
 
 TEST_F(TriggerActionTest, AKindTwoDivergenceReplacesTheActionTypeAndSubType)
