@@ -424,8 +424,9 @@ void CAi::ExitGaze()
 void CAi::EnterMove()
 {
     const uint8_t kind = m_pOwner->GetMonsterKind();
-    const CMoverEx* reference =
-        kind == kKindSummon || kind == kKindGuard ? CObjectMng::FindMover(m_pOwner->m_uSummonOwnerID) : GetTarget();
+    const CMoverEx* reference = kind == kKindSummon || kind == kKindGuard
+                                    ? CObjectMng::FindMover(m_pOwner->Summons().GetOwnerID())
+                                    : GetTarget();
     if (!reference)
     {
         ClearTarget();

@@ -345,7 +345,7 @@ int32_t CMySkillList::JudgeSummon(CMoverEx& mover, const AttackJudgmentTrigger& 
         objects->CreateMonster(position, id, static_cast<uint32_t>(trigger.m_nTargetValue), nullptr, nullptr);
     if (!monster) return 0;
     monster->SetOrientationYaw(yaw);
-    monster->m_uSummonOwnerID = mover.GetID();
+    monster->Summons().SetOwnerID(mover.GetID());
     monster->SetNation(mover.GetNation());
     return 0;
 }

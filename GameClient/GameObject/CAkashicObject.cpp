@@ -75,6 +75,7 @@ void CAkashicObject::ClearMotion()
     }
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    if (auto* owner = dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_uAkashicOwnerID))) owner->ClearAkashicLink();
+    if (auto* owner = dynamic_cast<CMoverEx*>(objects->GetMoverObject(Summons().GetRecordCardHolderID())))
+        owner->ClearAkashicLink();
     objects->AddDestoryObject(GetID());
 }

@@ -86,13 +86,13 @@ void CMonster::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_
         if (retargets)
         {
             CMoverEx* attacker = this;
-            if (m_pRow && m_pRow->ownerDamage == 1 && m_uSummonOwnerID != kNoObjectID)
+            if (m_pRow && m_pRow->ownerDamage == 1 && Summons().GetOwnerID() != kNoObjectID)
             {
-                attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_uSummonOwnerID));
+                attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(Summons().GetOwnerID()));
                 if (!attacker)
                 {
                     log->ShowLog(1, "ApplySkillDamageFrame>> Not found owner id = %d",
-                                 static_cast<int32_t>(m_uSummonOwnerID));
+                                 static_cast<int32_t>(Summons().GetOwnerID()));
                     return;
                 }
             }

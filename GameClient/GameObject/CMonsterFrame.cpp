@@ -110,7 +110,8 @@ void CMonster::FollowOwner()
 {
     if (!IsFollowingOwner()) return;
     CObjectMng* objects = CObjectMng::GetInstance();
-    const auto* owner = objects ? dynamic_cast<const CMoverEx*>(objects->GetMoverObject(m_uSummonOwnerID)) : nullptr;
+    const auto* owner =
+        objects ? dynamic_cast<const CMoverEx*>(objects->GetMoverObject(Summons().GetOwnerID())) : nullptr;
     if (!owner) return;
     m_uLinkedEntityID = owner->GetID();
     SetPosition(owner->GetPosition());

@@ -368,7 +368,7 @@ void CMoverEx::ThinkFunction()
     UpdateShadows(dt);
     RunDown(m_fSkillPlayLockTime, dt);
     UpdateSABreakLoop(dt);
-    if (RunDown(m_fAkashicTime, dt)) ClearAkashicData();
+    m_summons.RunDownRecordCard(dt);
     HideParticlesInCutScene();
     // In the play scene the local player's think moves what is attached to the characters; elsewhere each
     // character's own does.
@@ -402,14 +402,11 @@ void CMoverEx::RunDueActions(float dt)
 // An extra-input window whose end time has come closes, and the action moves on unless it is in its end stage.
 void CMoverEx::CloseExtraInputWindowWhenDue()
 {
-    if (!m_bExtraInput || m_fExtraInputEndTime <= 0.0f) return;
+    if (!m_extraInput.IsOpen() || m_extraInput.GetEndTime() <= 0.0f) return;
     const IVTimer* timer = Vision::GetTimer();
-    if (!timer || timer->GetTime() < m_fExtraInputEndTime) return;
+    if (!timer || !m_extraInput.IsWindowDue(timer->GetTime())) return;
     m_fChargeTime = 0.0f;
-    m_fExtraInputEndTime = 0.0f;
-    m_iExtraInputCount = 0;
-    m_iExtraInputMax = -1;
-    m_bExtraInput = 0;
+    m_extraInput.Finish();
     if (m_byChargeMode != 3) ClearMotion();
 }
 
@@ -610,10 +607,7 @@ void CMoverEx::SceneChanged()
     m_iState = (m_iState & ~LOCATION_PLACED) | LOCATION_ZONE_MISSING;
     m_vSafePos.setZero();
     m_bAirFallPending = 0;
-    if (CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, summonId] : m_mapSummons)
-            objects->DestroyMonster(summonId);
-    m_mapSummons.clear();
+    DestroySummons();
     ClearAttackTargets();
     m_fInteractionTime = 0.0f;
     m_uInteractionObjectID = 0;
@@ -632,7 +626,7 @@ void CMoverEx::SetVisiblePlayer(int32_t show)
     SetVisibleBitmask(show ? EntityVisibility::kAllContexts : 0u);
     if (show && !wasVisible) RefreshShownEquipment();
     if (CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, summonId] : m_mapSummons)
+        for (const auto& [key, summonId] : m_summons.GetSummons())
             if (CMoverEx* summon = objects->GetMonster(summonId)) summon->SetVisiblePlayer(show);
     const bool changed = wasVisible != (show != 0);
     vHavokCharacterController* controller = GetPhysicsControl();

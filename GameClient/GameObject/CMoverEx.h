@@ -5,10 +5,13 @@
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/AI/WaypointFollower.h"
+#include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
+#include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
+#include "GameClient/GameObject/Character/CharacterSummons.h"
 #include "GameClient/GameObject/CHitFXMinimizer.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -40,8 +43,6 @@ struct JumpDataCurve;
 struct tb_Aura;
 struct tb_Buff;
 class AttackJudgmentTrigger;
-class CheckAttackSkillTrigger;
-class LinkSkillTrigger;
 class SubordinationComboTrigger;
 class ActionTrigger;
 class ExtraInputTrigger;
@@ -50,7 +51,6 @@ class FlareHole_cl;
 class ShaderEffectTrigger;
 class VActionResourceLump;
 struct VAnimationInfo;
-struct tb_Akashic_Records;
 struct tb_Divergence;
 struct tb_HitVFX;
 struct tb_Item;
@@ -726,6 +726,9 @@ public:
     bool IsExtraInputAnimation() const;
     bool PlayExtraInput(bool advance, bool listA);
     bool PlayExtraInputAnimation(int32_t key);
+    // The block, the lists' places, the window and the presses of the action's extra input.
+    CharacterExtraInput& ExtraInput() { return m_extraInput; }
+    const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
     // The distance of a charged move, by how long the charge was held.
     float GetChargeDistance();
     // A move straight ahead along the destination yaw, over the time.
@@ -738,10 +741,10 @@ public:
     virtual float GetAbilityValue(int32_t code) const;
     // Arms the sight trigger once the target stands in its distance band outside the front cone.
     void CheckSightTrigger(const CMover& target);
+    // The camera-lock hold, the link-skill window and the sight trigger of the action's triggers.
+    CharacterActionTriggers& ActionTriggers() { return m_actionTriggers; }
+    const CharacterActionTriggers& ActionTriggers() const { return m_actionTriggers; }
     const tb_Divergence* m_pDivergence = nullptr;
-    const SubordinationComboTrigger* m_pExtraInputData = nullptr;
-    const CheckAttackSkillTrigger* m_pSightTrigger = nullptr;
-    const LinkSkillTrigger* m_pLinkSkillTrigger = nullptr;
     // ---- end action details ----
 
     // ---- skill actions: start, timing, charge input and end ----
@@ -833,10 +836,12 @@ public:
     // the next summoner), and the summons the pool does not keep are destroyed with it.
     void ReleaseSummonsOfDestroyed();
     virtual bool IsFadeWithOwner() const { return false; }
+    // What the character summoned, its summoner as a summon, and the record card it holds or belongs to.
+    CharacterSummons& Summons() { return m_summons; }
+    const CharacterSummons& Summons() const { return m_summons; }
     void ClearAkashicLink();
     void ClearAkashicData();
     void ChangeToAkashicData(const char* actionName, int32_t recordId);
-    const tb_Akashic_Records* m_pAkashicData = nullptr;
     // Calls up the record-card object of the character's card data beside it; the offset is turned by the yaw in
     // place, and id 0 takes the next client-side id.
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
@@ -983,8 +988,6 @@ public:
     VSmartPtr<VRefCounter> m_spActionEffect;
     // Other game objects, by object id (kNoObjectID: none).
     uint32_t m_uCarrierID = kNoObjectID;
-    float m_fAkashicTime = 0.0f;
-    uint32_t m_uAkashicLinkID = kNoObjectID;
     uint32_t m_uPersonalShopID = kNoObjectID;
     uint32_t m_uLinkedEntityID = kNoObjectID;
     int32_t m_iStateEffectHandle = kNoEffect;
@@ -995,25 +998,12 @@ public:
     int32_t m_bAutoTargetMarker = 0;
     int32_t m_iAreaLeaderID = -1;
     int32_t m_iEscapeDamageEffect = kNoEffect;
-    // Summon key to the summoned character's object id.
-    std::map<uint32_t, uint32_t> m_mapSummons;
     std::list<uint32_t> m_pTargetQueue;
-    int32_t m_bTurnWithOwner = 0;
     float m_fChargeHeldTime = 0.0f;
     float m_fInteractionTime = 0.0f;
     // The world event object of the interaction, by its event id; 0 for none.
     uint32_t m_uInteractionObjectID = 0;
     int32_t m_iWeaponTargetMode = 0;
-    uint8_t m_bExtraInput = 0;
-    float m_fExtraInputWindow = 0.0f;
-    float m_fExtraInputEndTime = 0.0f;
-    int32_t m_iExtraInputMax = -1;
-    int32_t m_iExtraInputCount = 0;
-    int32_t m_iExtraInputAnim = -1;
-    int32_t m_iExtraInputIndexA = -1;
-    int32_t m_iExtraInputIndexB = -1;
-    int32_t m_iExtraAnimCountA = 0;
-    int32_t m_iExtraAnimCountB = 0;
     uint8_t m_bActionArea = 0;
     uint32_t m_uFollowTargetID = 0;
     hkvVec3 m_vFollowDir;
@@ -1038,13 +1028,10 @@ public:
     float m_fSkillPlayLockTime = 0.0f;
     uint8_t m_bRealDieSent = 0;
     int32_t m_iDivergenceSkillID = 0;
-    uint8_t m_bTriggerHold = 0;
-    float m_fTriggerHoldEnd = 0.0f;
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
     int32_t m_iActionDamageSum = 0;
     uint8_t m_bClearMotionPending = 0;
-    uint32_t m_uSummonOwnerID = kNoObjectID;
     uint8_t m_bWander = 0;
     float m_fWanderTimer = 0.0f;
     float m_fWanderInterval = 0.0f;
@@ -1054,7 +1041,6 @@ public:
     float m_fApproachHoldTime = 0.0f;
     uint8_t m_bApproachMoving = 1;
     uint8_t m_bZoomApplied = 1;
-    uint32_t m_uAkashicOwnerID = kNoObjectID;
     uint8_t m_bPartBreakMotion = 0;
     uint32_t m_dwChangeObjectID = 0;
     int32_t m_iChangeTableID = 0;
@@ -1073,10 +1059,6 @@ public:
     float m_fDistanceToCamera = 0.0f;
     std::array<float, kAbilityCount> m_arrAbility{};
     int32_t m_iStatusParticle = kNoEffect;
-    uint8_t m_bLinkSkillHit = 0;
-    float m_fLinkSkillWindow = 0.0f;
-    uint8_t m_bSightTriggered = 0;
-    float m_fSightTriggerTime = 0.0f;
     float m_fShadowCheckTime = 0.0f;
     // Set to 1 while a UI preview shows the character.
     int32_t m_bPreviewModel = 0;
@@ -1206,6 +1188,9 @@ private:
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
     CharacterBuffs m_buffs;
+    CharacterSummons m_summons;
+    CharacterExtraInput m_extraInput;
+    CharacterActionTriggers m_actionTriggers;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);

@@ -22,7 +22,6 @@ namespace
 constexpr uint8_t kDivergenceActionType = 2;
 constexpr uint8_t kDivergenceActionFlags = 3;
 constexpr int32_t kFirstAbilityCode = 100;
-constexpr size_t kExtraListLength = 10;
 constexpr uint8_t kJudgmentPickedOnly = 2;
 
 uint8_t LowByte(uint32_t value)
@@ -30,14 +29,6 @@ uint8_t LowByte(uint32_t value)
     return static_cast<uint8_t>(value & 0xFFu);
 }
 
-// The usable length of one list of an extra-input block: the first entry whose name is at most one character
-// long ends it; a list without one offers nothing (-1).
-int32_t ExtraListCount(const SubordinationComboTrigger& block, size_t first)
-{
-    for (size_t i = 0; i < kExtraListLength; ++i)
-        if (std::string_view(block.m_aCombo[first + i].szAction.c_str()).size() <= 1) return static_cast<int32_t>(i);
-    return -1;
-}
 } // namespace
 
 // ---- divergence ----
@@ -82,107 +73,62 @@ int32_t CMoverEx::GetDivergenceCode() const
 
 void CMoverEx::SetExtraInputData(const SubordinationComboTrigger* block)
 {
-    if (block == m_pExtraInputData) return;
-    m_iExtraAnimCountA = -1;
-    m_iExtraAnimCountB = -1;
-    if (block)
-    {
-        m_iExtraAnimCountA = ExtraListCount(*block, 0);
-        m_iExtraAnimCountB = ExtraListCount(*block, kExtraListLength);
-        if (m_iExtraAnimCountA > 0 || m_iExtraAnimCountB > 0)
-        {
-            m_pExtraInputData = block;
-            m_bExtraInput = 1;
-        }
-    }
-    m_iExtraInputIndexA = -1;
-    m_iExtraInputIndexB = -1;
+    m_extraInput.SetBlock(block);
 }
 
 bool CMoverEx::IsExtraInputAnimation() const
 {
-    if (!m_pExtraInputData) return false;
+    const SubordinationComboTrigger* block = m_extraInput.GetBlock();
+    if (!block) return false;
     const int32_t key = IsUpperBodyAnimationPlaying() ? m_iUpperBodyAnim : GetCurrentAnimKey();
-    const auto listHolds = [&](size_t first, int32_t count)
+    const auto listHolds = [&](bool listA)
     {
-        for (int32_t i = 0; i < count; ++i)
-            if (GetAnimIndex(m_pExtraInputData->m_aCombo[first + static_cast<size_t>(i)].szAction.c_str()) == key)
-                return true;
+        const size_t first = listA ? 0 : CharacterExtraInput::kListLength;
+        for (int32_t i = 0; i < m_extraInput.GetListCount(listA); ++i)
+            if (GetAnimIndex(block->m_aCombo[first + static_cast<size_t>(i)].szAction.c_str()) == key) return true;
         return false;
     };
-    return listHolds(0, m_iExtraAnimCountA) || listHolds(kExtraListLength, m_iExtraAnimCountB);
+    return listHolds(true) || listHolds(false);
 }
 
 void CMoverEx::CloseExtraInputWindow()
 {
-    m_iExtraInputAnim = -1;
-    m_fExtraInputWindow = 0.0f;
-    m_fExtraInputEndTime = FrameClock::GameTime();
-    m_iExtraInputMax = -1;
-    m_iExtraInputCount = 0;
+    m_extraInput.CloseWindow(FrameClock::GameTime());
 }
 
 bool CMoverEx::PlayExtraInput(bool advance, bool listA)
 {
-    if (!m_pCurAction || !m_pExtraInputData) return false;
-    const SubordinationComboTrigger& block = *m_pExtraInputData;
-    const bool listBEnds = block.m_aByte[0] != 0;
-    const bool oneWay = block.m_aByte[1] != 0;
-    if ((!listA && listBEnds) || (m_iExtraInputMax >= 1 && m_iExtraInputCount >= m_iExtraInputMax))
+    const SubordinationComboTrigger* block = m_extraInput.GetBlock();
+    if (!m_pCurAction || !block) return false;
+    const bool listBEnds = block->m_aByte[0] != 0;
+    if ((!listA && listBEnds) || m_extraInput.IsSpent())
     {
         CloseExtraInputWindow();
-        m_bExtraInput = 0;
+        m_extraInput.Close();
         ClearMotion();
         return true;
     }
-    int32_t& ownIndex = listA ? m_iExtraInputIndexA : m_iExtraInputIndexB;
-    int32_t& otherIndex = listA ? m_iExtraInputIndexB : m_iExtraInputIndexA;
-    const int32_t count = listA ? m_iExtraAnimCountA : m_iExtraAnimCountB;
-    const size_t first = listA ? 0 : kExtraListLength;
-    if (oneWay && otherIndex != -1) return false;
-    int32_t index = oneWay || advance ? ownIndex + 1 : 0;
-    int32_t found = -1;
-    for (int32_t step = 0; step < count; ++step, ++index)
-    {
-        if (index >= count)
-        {
-            if (oneWay) break;
-            index = 0;
-        }
-        if (block.m_aCombo[first + static_cast<size_t>(index)].nValue <= m_pCurAction->rank)
-        {
-            found = index;
-            break;
-        }
-    }
-    if (found < 0)
-    {
-        m_iExtraInputIndexA = -1;
-        m_iExtraInputIndexB = -1;
-        return false;
-    }
-    m_iExtraInputAnim = GetAnimIndex(block.m_aCombo[first + static_cast<size_t>(found)].szAction.c_str());
-    ownIndex = found;
-    otherIndex = -1;
-    m_fExtraInputEndTime = 0.0f;
-    PlayActionAnimation(m_iExtraInputAnim);
-    ++m_iExtraInputCount;
+    const int32_t entry = m_extraInput.PickEntry(listA, advance, m_pCurAction->rank);
+    if (entry < 0) return false;
+    const int32_t key = GetAnimIndex(block->m_aCombo[static_cast<size_t>(entry)].szAction.c_str());
+    m_extraInput.StartPress(key);
+    PlayActionAnimation(key);
+    m_extraInput.CountPress();
     return true;
 }
 
 bool CMoverEx::PlayExtraInputAnimation(int32_t key)
 {
     if (!m_pCurAction) return false;
-    if (key == kNoAnimation || (m_iExtraInputMax >= 1 && m_iExtraInputCount >= m_iExtraInputMax))
+    if (key == kNoAnimation || m_extraInput.IsSpent())
     {
         CloseExtraInputWindow();
         return false;
     }
-    m_iExtraInputAnim = key;
-    m_fExtraInputEndTime = 0.0f;
+    m_extraInput.StartPress(key);
     PlayActionAnimation(key);
-    ++m_iExtraInputCount;
-    ++m_iExtraInputIndexA;
+    m_extraInput.CountPress();
+    m_extraInput.StepListA();
     return true;
 }
 
@@ -260,20 +206,8 @@ float CMoverEx::GetAbilityValue(int32_t code) const
 
 void CMoverEx::CheckSightTrigger(const CMover& target)
 {
-    if (m_fSightTriggerTime <= 0.0f || !m_pSightTrigger || m_bSightTriggered) return;
-    const int32_t angle = m_pSightTrigger->m_aValue[0];
+    if (!m_actionTriggers.IsWatching()) return;
     const hkvVec3 offset = target.GetPosition() - GetPosition();
     const auto distance = static_cast<int32_t>(std::sqrt(offset.x * offset.x + offset.y * offset.y));
-    if (distance < m_pSightTrigger->m_aValue[1] || distance > m_pSightTrigger->m_aValue[2]) return;
-    if (angle == 0 || angle == 180)
-    {
-        m_bSightTriggered = 1;
-        return;
-    }
-    float difference = GetYawFromVector(offset) - GetOrientationYaw();
-    if (difference > 180.0f)
-        difference -= 360.0f;
-    else if (difference < -180.0f)
-        difference += 360.0f;
-    if (static_cast<int32_t>(std::fabs(difference)) > angle) m_bSightTriggered = 1;
+    m_actionTriggers.SeeTarget(distance, GetYawFromVector(offset) - GetOrientationYaw());
 }

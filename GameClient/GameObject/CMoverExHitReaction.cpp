@@ -235,7 +235,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     }
     CObjectMng* objects = CObjectMng::GetInstance();
     auto* attacker = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(hit.dwAttackerID)) : nullptr;
-    if (attacker && attacker->m_fLinkSkillWindow > 0.0f) attacker->m_bLinkSkillHit = 1;
+    if (attacker) attacker->ActionTriggers().LandLinkSkillHit();
     const bool died = DamageProcessHP(hit.dwAttackerID, hit.nDamage, hit.byDamageFlag, hit.byHitPart) != 0;
     PostCombatLines(hit, attacker, died);
     if (hit.fHitYaw > 180.0f)

@@ -177,12 +177,7 @@ void CMoverEx::PlayCounterAttack()
     m_bCounterStance = 0;
     if (m_szCounterAnim.empty()) return;
     ChangeMotion(AnimKeyToMotion(GetAnimIndex(m_szCounterAnim)), 1, 1);
-    m_bExtraInput = 0;
-    m_fExtraInputWindow = 0.0f;
-    m_fExtraInputEndTime = 0.0f;
-    m_iExtraInputMax = -1;
-    m_iExtraInputCount = 0;
-    m_iExtraInputAnim = -1;
+    m_extraInput.Cancel();
 }
 
 void CMoverEx::CancelPendingActions()

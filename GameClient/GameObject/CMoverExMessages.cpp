@@ -177,8 +177,9 @@ void CMoverEx::TakeEntityHit(intptr_t entityParameter, intptr_t ownerParameter)
     if (!entity || !owner || owner->skillId == 0 || !objects) return;
     auto* attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(OwnerIdOfEntity(*entity)));
     // A record card's summon fights for its own owner.
-    if (const auto* card = dynamic_cast<const CAkashicObject*>(attacker); card && card->m_uAkashicOwnerID != kNoObjectID)
-        attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(card->m_uAkashicOwnerID));
+    if (const auto* card = dynamic_cast<const CAkashicObject*>(attacker);
+        card && card->Summons().GetRecordCardHolderID() != kNoObjectID)
+        attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(card->Summons().GetRecordCardHolderID()));
     CMySkillList::GetInstance().ProcessTargetHit(*this, attacker, owner->skillId,
                                                  dynamic_cast<const AttackJudgmentTrigger*>(owner->trigger),
                                                  entity->GetPosition(), owner->hitPart);

@@ -219,8 +219,8 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
     const std::string name = GetAnimName(GetCurrentAnimKey());
-    for (const auto& [summonKey, summonId] : m_mapSummons)
-        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->m_uSummonOwnerID == GetID())
+    for (const auto& [summonKey, summonId] : m_summons.GetSummons())
+        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->Summons().GetOwnerID() == GetID())
             summon->PlaySequenceByName(name, 1);
     objects->RemoveChainsOfOwner(this);
 }
@@ -249,8 +249,8 @@ void CMoverEx::PlaySequenceByName(const std::string& name, int32_t reset)
     PlaySequence(GetAnimIndex(name), reset);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    for (const auto& [summonKey, summonId] : m_mapSummons)
-        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->m_uSummonOwnerID == GetID())
+    for (const auto& [summonKey, summonId] : m_summons.GetSummons())
+        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->Summons().GetOwnerID() == GetID())
         {
             summon->PlaySequenceByName(name, 1);
             summon->SetTimeScale(GetTimeScale());
@@ -332,13 +332,10 @@ void CMoverEx::ClearMotion()
 {
     if (IsStatus(OBJ_STATUS_DEATH) && m_iDieType != 1 && m_iDieType != 2) return;
     if (FrameClock::GameTime() < m_fActionEndTime && m_fAnimProgress < kSequenceEndProgress) return;
-    if (m_iExtraInputMax > 0 && m_iExtraInputCount >= m_iExtraInputMax)
+    if (m_extraInput.IsSpent())
     {
         m_fChargeTime = 0.0f;
-        m_fExtraInputEndTime = 0.0f;
-        m_iExtraInputCount = 0;
-        m_iExtraInputMax = -1;
-        m_bExtraInput = 0;
+        m_extraInput.Finish();
         if (m_byChargeMode == 3) return;
     }
     m_bClearMotionPending = 0;

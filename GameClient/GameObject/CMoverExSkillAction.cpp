@@ -62,7 +62,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     int32_t upper = kNoAnimation;
     m_bChargeDone = 0;
     m_fActionEndTime = 0.0f;
-    m_pExtraInputData = nullptr;
+    m_extraInput.ForgetBlock();
     FadeOutSummons(false);
     m_bUpperBodyBlend = 0;
     if (const VAnimationInfo* description = GetActionDesc(name); description && IsUpperBodyAction(*description))
@@ -82,7 +82,8 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     if (resume == 0.0f) ClearStatus(OBJ_STATUS_ATTACK);
     m_bSkipLandMotion = skill->noLanding;
     SetCurSkillTableIdx(skillId);
-    if (skill->actionKind == kRecordCardAction && m_pAkashicData) ChangeToAkashicData(name.c_str(), m_pAkashicData->id);
+    if (skill->actionKind == kRecordCardAction && m_summons.GetRecordCard())
+        ChangeToAkashicData(name.c_str(), m_summons.GetRecordCard()->id);
     if (skill->collisionOff == 1)
     {
         SetCollisionEnable(0);
@@ -225,12 +226,7 @@ void CMoverEx::EndSkillAction()
     m_fChargeTime = 0.0f;
     m_fActionEndTime = 0.0f;
     m_uCarrierID = kNoObjectID;
-    m_bExtraInput = 0;
-    m_fExtraInputWindow = 0.0f;
-    m_fExtraInputEndTime = 0.0f;
-    m_iExtraInputMax = -1;
-    m_iExtraInputCount = 0;
-    m_iExtraInputAnim = -1;
+    m_extraInput.Cancel();
     if (m_slowTime.GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
     m_bActionNoTracking = 1;
     // The bonus of a slow-motion window belongs to the action that opened it.
@@ -419,8 +415,7 @@ void CMoverEx::DropCurrentAction()
     m_pCurAction = nullptr;
     m_pDivergence = nullptr;
     m_iDivergenceSkillID = 0;
-    m_bTriggerHold = 0;
-    m_fTriggerHoldEnd = 0.0f;
+    m_actionTriggers.ReleaseHold();
 }
 
 void CMoverEx::RefreshActionState(const VAnimationInfo* description)

@@ -199,13 +199,15 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
     }
     else
     {
-        const bool played = m_iExtraInputIndexA != -1 || m_iExtraInputIndexB != -1;
-        const bool stageEnds = m_pExtraInputData && m_pExtraInputData->m_aByte[2] != 0 && played;
-        if ((!m_bExtraInput && !m_bCounterStance) || m_fChargeTime <= 0.0f || stageEnds)
+        const SubordinationComboTrigger* block = m_extraInput.GetBlock();
+        const bool played = m_extraInput.HasPlayedFromList();
+        const bool stageEnds = block && block->m_aByte[2] != 0 && played;
+        if ((!m_extraInput.IsOpen() && !m_bCounterStance) || m_fChargeTime <= 0.0f || stageEnds)
             m_byChargeMode = kSkillStageEnd;
-        if (m_bExtraInput && m_fExtraInputWindow > 0.0f && m_fChargeTime > 0.0f && m_byChargeMode == kSkillStageHold)
-            m_fExtraInputEndTime = FrameClock::GameTime() + m_fExtraInputWindow;
-        if (m_pExtraInputData && m_pExtraInputData->m_aByte[3] != 0 && played && m_byChargeMode == kSkillStageEnd)
+        if (m_extraInput.IsOpen() && m_extraInput.GetWindow() > 0.0f && m_fChargeTime > 0.0f &&
+            m_byChargeMode == kSkillStageHold)
+            m_extraInput.RestartWindow(FrameClock::GameTime());
+        if (block && block->m_aByte[3] != 0 && played && m_byChargeMode == kSkillStageEnd)
         {
             answered = true;
             return eMotion_Stand;

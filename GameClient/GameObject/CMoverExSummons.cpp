@@ -59,8 +59,8 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
     const SummonFields fields{trigger};
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    const auto known = m_mapSummons.find(static_cast<uint32_t>(fields.SummonKey()));
-    CMoverEx* summon = known != m_mapSummons.end() ? objects->GetMonster(known->second) : nullptr;
+    const uint32_t known = m_summons.FindSummon(static_cast<uint32_t>(fields.SummonKey()));
+    CMoverEx* summon = known != kNoObjectID ? objects->GetMonster(known) : nullptr;
     if (!summon)
     {
         if (fields.MonsterId() == 0) return;
@@ -76,7 +76,7 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
         created->SetCollisionEnable(0);
         created->SendMoverMessage(1, 0.0f);
         created->SetLocationState(LOCATION_LOCKED);
-        m_mapSummons[static_cast<uint32_t>(fields.SummonKey())] = created->GetID();
+        m_summons.AddSummon(static_cast<uint32_t>(fields.SummonKey()), created->GetID());
         InterActionManager::GetInstance().RemoveEntity(created, kInteractionSummonKind);
         summon = created;
     }
@@ -105,7 +105,7 @@ void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigg
     }
     if (GetCurAction()) summon.SetCurAction(GetCurAction());
     summon.m_iWeaponSetIndex = GetWeaponSetIndex();
-    summon.m_bTurnWithOwner = flags & kSummonTurnWithOwner;
+    summon.Summons().SetTurnWithOwner((flags & kSummonTurnWithOwner) != 0);
     if (fields.SkillId() > 0)
         summon.SendMoverMessage(1, 1.0f);
     else if (fields.ActionName()[0] != '\0')
@@ -115,7 +115,7 @@ void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigg
         summon.SetAnimSpeed(GetAnimSpeed());
         summon.SendMoverMessage(1, 1.0f);
     }
-    summon.m_uSummonOwnerID = fields.MonsterId() > 0 && (flags & kSummonRememberOwner) ? GetID() : kNoObjectID;
+    summon.Summons().SetOwnerID(fields.MonsterId() > 0 && (flags & kSummonRememberOwner) ? GetID() : kNoObjectID);
     if (auto* monster = dynamic_cast<CMonster*>(&summon))
     {
         monster->m_summon.handedInt = 0;
@@ -143,7 +143,7 @@ void CMoverEx::UpdateSummonFollow()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    for (const auto& [key, id] : m_mapSummons)
+    for (const auto& [key, id] : m_summons.GetSummons())
     {
         CMonster* summon = objects->GetMonster(id);
         if (!summon || !summon->m_summon.follow) continue;
@@ -158,19 +158,19 @@ void CMoverEx::TurnSummonsWithOwner()
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
-    for (const auto& [key, id] : m_mapSummons)
-        if (CMonster* summon = objects->GetMonster(id); summon && summon->m_bTurnWithOwner)
+    for (const auto& [key, id] : m_summons.GetSummons())
+        if (CMonster* summon = objects->GetMonster(id); summon && summon->Summons().IsTurningWithOwner())
             summon->SetYaw(GetOrientationYaw());
 }
 
 void CMoverEx::FadeOutSummons(bool all)
 {
     if (const CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, id] : m_mapSummons)
+        for (const auto& [key, id] : m_summons.GetSummons())
         {
             CMonster* summon = objects->GetMonster(id);
             if (!summon) continue;
-            summon->m_uSummonOwnerID = kNoObjectID;
+            summon->Summons().SetOwnerID(kNoObjectID);
             if (!summon->IsFadeWithOwner() && !all) continue;
             summon->m_summon.fadeAway = 1;
             summon->SetAlphaFade(kSummonFadeOutFrom, 0.0f, kSummonFadeOutTime, kSummonFadeKind);
@@ -181,18 +181,18 @@ void CMoverEx::FadeOutSummons(bool all)
 void CMoverEx::SetSummonsVisibleWhileSummoning(bool visible)
 {
     uint8_t position = 0;
-    if (m_mapSummons.empty() || !GetActionBuffer().FindKind(ACT_SUMMON_MONSTER, position)) return;
+    if (!m_summons.HasSummons() || !GetActionBuffer().FindKind(ACT_SUMMON_MONSTER, position)) return;
     if (const CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, id] : m_mapSummons)
+        for (const auto& [key, id] : m_summons.GetSummons())
             if (CMonster* summon = objects->GetMonster(id)) summon->SetVisiblePlayer(visible ? 1 : 0);
 }
 
 void CMoverEx::DestroySummons()
 {
     if (CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, id] : m_mapSummons)
+        for (const auto& [key, id] : m_summons.GetSummons())
             objects->DestroyMonster(id);
-    m_mapSummons.clear();
+    m_summons.ClearSummons();
 }
 
 void CMoverEx::ReleaseSummonsOfDestroyed()
@@ -201,9 +201,9 @@ void CMoverEx::ReleaseSummonsOfDestroyed()
     pool.Release(GetCharacterKind(), *this);
     // What the pool still holds is hidden for the next summoner, or was handed to another summoner already.
     if (CObjectMng* objects = CObjectMng::GetInstance())
-        for (const auto& [key, id] : m_mapSummons)
+        for (const auto& [key, id] : m_summons.GetSummons())
             if (!pool.HoldsMonster(id)) objects->DestroyMonster(id);
-    m_mapSummons.clear();
+    m_summons.ClearSummons();
 }
 
 // ---- record cards ----
@@ -211,35 +211,34 @@ void CMoverEx::ReleaseSummonsOfDestroyed()
 void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (!m_pAkashicData || !objects) return;
+    if (!m_summons.GetRecordCard() || !objects) return;
     offset = RotatedAboutUp(offset, yaw);
     if (id == 0) id = CMover::m_sCreateMonsterID++;
     CAkashicObject* card = objects->CreateAkashicObject(GetPosition() + offset, static_cast<uint32_t>(id),
-                                                        m_pAkashicData->id, nullptr);
+                                                        m_summons.GetRecordCard()->id, nullptr);
     if (!card) return;
     card->m_bLocalControl = 0;
     card->SetCollisionEnable(0);
     card->SetNation(GetNation());
     card->SetDestYawMode(yaw, 1);
     card->SetYaw(yaw);
-    card->StartSkillAction(static_cast<int32_t>(m_pAkashicData->skillId), 0);
-    card->m_uAkashicOwnerID = GetID();
+    card->StartSkillAction(static_cast<int32_t>(m_summons.GetRecordCard()->skillId), 0);
+    card->Summons().SetRecordCardHolderID(GetID());
     card->SetAlphaFade(0.0f, alpha, fadeTime, 1);
-    m_uAkashicLinkID = card->GetID();
+    m_summons.SetRecordCardObjectID(card->GetID());
     card->SendMoverMessage(1, 0.0f);
     if (g_Process.IsCutScenePlaying()) card->SetVisiblePlayer(0);
 }
 
 void CMoverEx::ClearAkashicLink()
 {
-    m_uAkashicLinkID = kNoObjectID;
+    m_summons.SetRecordCardObjectID(kNoObjectID);
     ClearAkashicData();
 }
 
 void CMoverEx::ClearAkashicData()
 {
-    m_pAkashicData = nullptr;
-    m_fAkashicTime = 0.0f;
+    m_summons.ForgetRecordCard();
 }
 
 // The record card's triggers replace those of the action on this character; its effects, the action's effects.

@@ -274,7 +274,7 @@ void SummonLocally(CMoverEx& mover, const SummonMonsterTrigger& trigger)
         objects->CreateMonster(position, id, static_cast<uint32_t>(trigger.m_nMonsterId), nullptr, nullptr);
     if (!monster) return;
     monster->SetDestYawMode(yaw, 2);
-    monster->m_uSummonOwnerID = mover.GetID();
+    monster->Summons().SetOwnerID(mover.GetID());
     if (waypoint >= 1) monster->m_iWaypointID = waypoint;
     if (mover.GetCurAction()) monster->SetCurAction(mover.GetCurAction());
     if (mover.m_pDivergence && mover.m_iDivergenceSkillID >= 1)
@@ -353,9 +353,7 @@ int32_t SubordinationCombo(CMoverEx& mover, tagACTION_BUFFER& entry)
     const auto* trigger = TriggerOf<SubordinationComboTrigger>(entry);
     if (!trigger) return 0;
     mover.SetExtraInputData(trigger);
-    mover.m_fExtraInputWindow = trigger->m_fValue;
-    mover.m_iExtraInputMax = trigger->m_aValue[0];
-    mover.m_fExtraInputEndTime = trigger->m_fValue > 0.0f ? FrameClock::GameTime() + trigger->m_fValue : 0.0f;
+    mover.ExtraInput().OpenWindow(trigger->m_fValue, trigger->m_aValue[0], FrameClock::GameTime());
     return 0;
 }
 
@@ -406,7 +404,7 @@ int32_t Invisible(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t Akashic(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<AkashicTrigger>(entry);
-    if (!trigger || !mover.m_pAkashicData || !IsLocalSimulation()) return 0;
+    if (!trigger || !mover.Summons().GetRecordCard() || !IsLocalSimulation()) return 0;
     hkvVec3 offset(trigger->m_fValue[2], trigger->m_fValue[3], trigger->m_fValue[4]);
     mover.SummonAkashicObject(trigger->m_fValue[0], trigger->m_fValue[1], offset, mover.GetDestYaw(),
                               trigger->m_aByte[0], 0);
@@ -497,8 +495,7 @@ int32_t DeathShader(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CharacterCameraLock(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (!entry.pTrigger) return 0;
-    mover.m_bTriggerHold = 1;
-    mover.m_fTriggerHoldEnd = entry.pTrigger->m_fEnd;
+    mover.ActionTriggers().Hold(entry.pTrigger->m_fEnd);
     return 0;
 }
 
@@ -530,9 +527,7 @@ int32_t LinkSkill(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<LinkSkillTrigger>(entry);
     if (!trigger || !IsLocalSimulation()) return 1;
-    mover.m_fLinkSkillWindow = trigger->m_fValue;
-    mover.m_pLinkSkillTrigger = trigger;
-    mover.m_bLinkSkillHit = trigger->m_aValue[0] == 0 ? 1 : 0;
+    mover.ActionTriggers().OpenLinkSkillWindow(*trigger);
     return 0;
 }
 
@@ -540,9 +535,7 @@ int32_t CheckAttackSkill(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<CheckAttackSkillTrigger>(entry);
     if (!trigger || !IsLocalSimulation()) return 1;
-    mover.m_fSightTriggerTime = trigger->m_fValue;
-    mover.m_pSightTrigger = trigger;
-    mover.m_bSightTriggered = 0;
+    mover.ActionTriggers().ArmSightTrigger(*trigger);
     return 0;
 }
 

@@ -41,11 +41,7 @@ void CMoverEx::ApplyCameraFov(float change, float time)
 
 void CMoverEx::UpdateTriggerHold()
 {
-    if (m_fTriggerHoldEnd >= 0.0f && m_fAnimTime > m_fTriggerHoldEnd)
-    {
-        m_bTriggerHold = 0;
-        m_fTriggerHoldEnd = 0.0f;
-    }
+    m_actionTriggers.ReleaseHoldAfter(m_fAnimTime);
 }
 
 float CMoverEx::GetBlockingCollision() const

@@ -199,7 +199,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
     }
     if (const int32_t taken = OnChargingSkillAttackKey(keyCode); taken >= 0) return taken;
     const bool linkKey = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode) || special;
-    if (m_pCurAction && linkKey && m_bExtraInput) return OnLinkedAttackKey(keyCode);
+    if (m_pCurAction && linkKey && ExtraInput().IsOpen()) return OnLinkedAttackKey(keyCode);
     if (IsStatus(OBJ_STATUS_ATTACK))
     {
         if (CanPreInput(keyCode)) StorePreInput(keyCode);

@@ -156,7 +156,7 @@ bool CMyPlayer::CanAirAction() const
         IsKnockDown())
         return false;
     if (m_fVerticalVelocity > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
-        (m_pCurAction && m_bTriggerHold))
+        (m_pCurAction && ActionTriggers().IsHolding()))
         return false;
     return !g_Process.IsCutSceneUserLocked();
 }

@@ -103,7 +103,8 @@ int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
         ArmLinkedAttackKey(keyCode);
         return 1;
     }
-    const uint8_t facing = m_pExtraInputData ? m_pExtraInputData->m_aByte[kSkipEndByte] : 0;
+    const SubordinationComboTrigger* block = ExtraInput().GetBlock();
+    const uint8_t facing = block ? block->m_aByte[kSkipEndByte] : 0;
     if (StartLinkedAttack(COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode),
                           facing))
         if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetSecondClick();
@@ -114,7 +115,7 @@ bool CMyPlayer::StartLinkedAttack(bool firstKey, uint8_t facing)
 {
     if (!PlayExtraInput(true, firstKey)) return false;
     ApplySkillFacing(m_pCurAction, facing);
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(*this, m_iExtraInputAnim);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(*this, ExtraInput().GetAnimation());
     return true;
 }
 

@@ -78,9 +78,10 @@ bool CMyPlayer::ActionUseQuickItem(int32_t slot)
 bool CMyPlayer::ActionAkashic(int32_t slot)
 {
     if (slot < 0 || slot >= static_cast<int32_t>(CMySkillList::GetInstance().m_aQuickCard.size())) return false;
-    if (!IsOnFloor() || !IsBasicMotionType(m_sMotion) || GetRideMonster() || m_uAkashicLinkID != kNoObjectID)
+    if (!IsOnFloor() || !IsBasicMotionType(m_sMotion) || GetRideMonster() ||
+        Summons().GetRecordCardObjectID() != kNoObjectID)
         return false;
-    if (!m_bBattlePose || m_pAkashicData) return false;
+    if (!m_bBattlePose || Summons().GetRecordCard()) return false;
     if (g_nRecordCardQuickUse != 0) return false;
     PostChatNotice(GetUIString(kRecordCardsUnavailable));
     return true;

@@ -444,7 +444,7 @@ CMoverEx* CObjectMng::GetWorldObject(uint32_t objectId) const
 void CObjectMng::DeleteAll()
 {
     if (CPlayer* character = GetMyPlayer())
-        for (const auto& [key, summonId] : character->m_mapSummons)
+        for (const auto& [key, summonId] : character->Summons().GetSummons())
             DestroyMonster(summonId);
     ClearProjectionTiles();
     ClearChains(true);

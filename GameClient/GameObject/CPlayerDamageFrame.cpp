@@ -114,11 +114,12 @@ void CPlayer::PassDamageFrameToRecordCard(int32_t skillId, int32_t eventIndex, i
                                           const hkvVec3& position, float yaw, int32_t combo, uint8_t finalHit)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    CMover* card = objects && m_uAkashicLinkID != kNoObjectID ? objects->GetMoverObject(m_uAkashicLinkID) : nullptr;
+    const uint32_t cardId = Summons().GetRecordCardObjectID();
+    CMover* card = objects && cardId != kNoObjectID ? objects->GetMoverObject(cardId) : nullptr;
     if (!card)
     {
         CDebugLog::GetInstance()->ShowLog(0, "Not found akashic object! (%d / %d)", skillId,
-                                          m_uAkashicLinkID == kNoObjectID ? 0 : static_cast<int32_t>(m_uAkashicLinkID));
+                                          cardId == kNoObjectID ? 0 : static_cast<int32_t>(cardId));
         return;
     }
     card->ApplySkillDamageFrame(skillId, eventIndex, count, position, yaw, combo, finalHit);

@@ -130,9 +130,9 @@ void ShowHitTarget(CMoverEx& target, const CMoverEx& attacker, int32_t remaining
 const CMoverEx& DamageFrameOwner(const CMoverEx& attacker)
 {
     if (dynamic_cast<const CMonster*>(&attacker))
-        if (const CMoverEx* summoner = CObjectMng::FindMover(attacker.m_uSummonOwnerID)) return *summoner;
+        if (const CMoverEx* summoner = CObjectMng::FindMover(attacker.Summons().GetOwnerID())) return *summoner;
     if (dynamic_cast<const CAkashicObject*>(&attacker))
-        if (const CMoverEx* holder = CObjectMng::FindMover(attacker.m_uAkashicOwnerID);
+        if (const CMoverEx* holder = CObjectMng::FindMover(attacker.Summons().GetRecordCardHolderID());
             holder && holder->GetType() == TYPE_OBJ_PLAYER)
             return *holder;
     return attacker;

@@ -37,8 +37,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB34(XPacket& packet)
     CMoverEx* mover = CObjectMng::FindMover(use.moverId);
     const tb_Akashic_Records* card = ShownCardRow(use.akashicId);
     if (!mover || !card) return;
-    mover->m_pAkashicData = card;
-    mover->m_fAkashicTime = kShownRecordCardSeconds;
+    mover->Summons().HoldRecordCard(card, kShownRecordCardSeconds);
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB123(XPacket& packet)

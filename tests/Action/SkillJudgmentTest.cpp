@@ -873,7 +873,7 @@ TEST_F(SkillJudgmentTest, ASummonScattersByAtLeastOneUnitEvenWithAReachBelowZero
         ASSERT_NE(summoned, nullptr) << reach;
         EXPECT_GE(summoned->GetPosition().x, -1.0f);
         EXPECT_LE(summoned->GetPosition().x, 0.0f);
-        EXPECT_EQ(summoned->m_uSummonOwnerID, player->GetID());
+        EXPECT_EQ(summoned->Summons().GetOwnerID(), player->GetID());
     }
 }
 
@@ -1242,7 +1242,7 @@ TEST_F(SkillJudgmentTest, QueuedSummonsRunAtTheirIntervalAtTheTurnedOffset)
     const hkvVec3 expected = player->GetPosition() + hkvVec3(100.0f, 0.0f, 0.0f);
     EXPECT_NEAR(monster->GetPosition().x, expected.x, 1e-3f) << "no scatter: the offset turned by the yaw";
     EXPECT_NEAR(monster->GetPosition().y, expected.y, 1e-3f);
-    EXPECT_EQ(monster->m_uSummonOwnerID, player->GetID());
+    EXPECT_EQ(monster->Summons().GetOwnerID(), player->GetID());
     // A count of 0 from the data summons nothing and goes.
     summon->m_nRepeatCount = 0;
     skills.QueueSummon(*player, *summon);

@@ -120,13 +120,13 @@ TEST_F(CharacterGrabTest, AGrabbedVictimAndAHitCharacterFadeTheirSummonsOut)
 {
     CMonster* summon = objects.CreateMonster(hkvVec3(), kMonsterId + 20, kMonsterTable, "", "");
     ASSERT_NE(summon, nullptr);
-    player->m_mapSummons[1] = summon->GetID();
+    player->Summons().AddSummon(1, summon->GetID());
     Grab();
     EXPECT_EQ(summon->m_summon.fadeAway, 1) << "the grab";
 
     CMonster* other = objects.CreateMonster(hkvVec3(), kMonsterId + 21, kMonsterTable, "", "");
     ASSERT_NE(other, nullptr);
-    monster->m_mapSummons[1] = other->GetID();
+    monster->Summons().AddSummon(1, other->GetID());
     HitResult hit;
     hit.byReactionType = HitResult::kReactLight;
     hit.byHitGrade = 1;

@@ -61,16 +61,19 @@ const Default kDefaults[] = {
     FIELD(Fade().GetInvisibleHPPerMille(), 0), FIELD(m_bAttackLocked, 0), FIELD(m_fMoveRampStart, 0),
     FIELD(m_fTurnDelayStart, 0), FIELD(m_fTurnDelay, 0), FIELD(m_bTurning, 0), FIELD(m_bTurnStarted, 0),
     FIELD(m_bFaceTargetInAttack, 0), FIELD(m_fMoveEventStartPos, 0), FIELD(m_iLastPositionBox, -1),
-    FIELD(m_uCarrierID, kNoObjectID), FIELD(m_fAkashicTime, 0), FIELD(m_uAkashicLinkID, kNoObjectID),
+    FIELD(m_uCarrierID, kNoObjectID), FIELD(Summons().GetRecordCardTime(), 0),
+    FIELD(Summons().GetRecordCardObjectID(), kNoObjectID),
     FIELD(m_uPersonalShopID, kNoObjectID), FIELD(m_uLinkedEntityID, kNoObjectID), FIELD(m_iStateEffectHandle, -1),
     FIELD(m_fStateEffectTime, 0), FIELD(m_fStateEffectEndTime, 0), FIELD(m_bTargetingMark, 0),
     FIELD(m_bAutoTargetMarker, 0), FIELD(m_iAreaLeaderID, -1), FIELD(m_iEscapeDamageEffect, -1),
-    FIELD(m_bTurnWithOwner, 0), FIELD(Buffs().GetPopupTimer(), 0.5), FIELD(m_fChargeHeldTime, 0),
+    FIELD(Summons().IsTurningWithOwner(), 0), FIELD(Buffs().GetPopupTimer(), 0.5), FIELD(m_fChargeHeldTime, 0),
     FIELD(m_fInteractionTime, 0), FIELD(m_uInteractionObjectID, 0), FIELD(m_iWeaponTargetMode, 0),
-    FIELD(m_bExtraInput, 0), FIELD(m_fExtraInputWindow, 0), FIELD(m_fExtraInputEndTime, 0),
-    FIELD(m_iExtraInputMax, -1), FIELD(m_iExtraInputCount, 0), FIELD(m_iExtraInputAnim, -1),
-    FIELD(m_iExtraInputIndexA, -1), FIELD(m_iExtraInputIndexB, -1), FIELD(m_iExtraAnimCountA, 0),
-    FIELD(m_iExtraAnimCountB, 0), FIELD(m_bActionArea, 0), FIELD(m_uFollowTargetID, 0), FIELD(m_fFollowDistance, 0),
+    FIELD(ExtraInput().IsOpen(), 0), FIELD(ExtraInput().GetWindow(), 0), FIELD(ExtraInput().GetEndTime(), 0),
+    FIELD(ExtraInput().GetMaxPresses(), -1), FIELD(ExtraInput().GetPressCount(), 0),
+    FIELD(ExtraInput().GetAnimation(), -1), FIELD(ExtraInput().GetListIndex(true), -1),
+    FIELD(ExtraInput().GetListIndex(false), -1), FIELD(ExtraInput().GetListCount(true), 0),
+    FIELD(ExtraInput().GetListCount(false), 0), FIELD(m_bActionArea, 0), FIELD(m_uFollowTargetID, 0),
+    FIELD(m_fFollowDistance, 0),
     FIELD(m_fActionAreaTime, 0), FIELD(m_iActionAreaWeight, 0), FIELD(m_bActionNoTracking, 1), FIELD(m_iDieType, 0),
     FIELD(m_iLookMode, 0), FIELD(m_bDiedInAir, 0), FIELD(m_bCounterStance, 0), FIELD(m_fCounterValue1, 0),
     FIELD(m_fCounterValue2, 0), FIELD(m_fCounterValue3, 0), FIELD(m_iCounterChance, 0),
@@ -79,19 +82,20 @@ const Default kDefaults[] = {
     FIELD(SlowTime().GetSlowMotionElapsed(), 0), FIELD(SlowTime().GetSlowMotionCharge(), 0),
     FIELD(SlowTime().GetSlowMotionBonus(), 0), FIELD(m_bInstantTurn, 0), FIELD(m_fAttackGauge1, 0), FIELD(m_fAttackGauge2, 0),
     FIELD(m_fSkillPlayLockTime, 0), FIELD(m_bRealDieSent, 0), FIELD(m_iDivergenceSkillID, 0),
-    FIELD(m_bTriggerHold, 0), FIELD(m_fTriggerHoldEnd, 0), FIELD(Grab().GetState(), 0),
+    FIELD(ActionTriggers().IsHolding(), 0), FIELD(ActionTriggers().GetHoldEnd(), 0), FIELD(Grab().GetState(), 0),
     FIELD(Grab().GetAttackerID(), kNoObjectID), FIELD(Grab().GetVictimID(), kNoObjectID),
     FIELD(Grab().GetDirectionX(), 0), FIELD(Grab().GetDirectionY(), 0), FIELD(m_fSpinSpeed, 0), FIELD(m_fSpinTime, 0), FIELD(m_iActionDamageSum, 0),
-    FIELD(m_bClearMotionPending, 0), FIELD(m_uSummonOwnerID, kNoObjectID), FIELD(m_bWander, 0),
+    FIELD(m_bClearMotionPending, 0), FIELD(Summons().GetOwnerID(), kNoObjectID), FIELD(m_bWander, 0),
     FIELD(m_fWanderTimer, 0), FIELD(m_fWanderInterval, 0), FIELD(m_fWanderTime, 0), FIELD(m_bApproach, 0),
     FIELD(m_uApproachTargetID, kNoObjectID), FIELD(m_fApproachHoldTime, 0), FIELD(m_bApproachMoving, 1),
-    FIELD(m_bZoomApplied, 1), FIELD(m_uAkashicOwnerID, kNoObjectID), FIELD(m_bPartBreakMotion, 0),
+    FIELD(m_bZoomApplied, 1), FIELD(Summons().GetRecordCardHolderID(), kNoObjectID), FIELD(m_bPartBreakMotion, 0),
     FIELD(m_dwChangeObjectID, 0), FIELD(m_iChangeTableID, 0), FIELD(m_bMaxDamage, 0), FIELD(m_bTurnEnabled, 1),
     FIELD(m_bInvincible, 0), FIELD(m_fInvincibleTime, 0), FIELD(m_fDamageRate, 0), FIELD(m_bSABreakLoop, 0),
     FIELD(m_fSABreakTime, 5), FIELD(m_fSABreakLoopTime, 0), FIELD(m_bSABreakLooping, 0), FIELD(m_bSABreakStarted, 0),
     FIELD(m_fSABreakLoopRemain, 0), FIELD(m_bAirFallPending, 0), FIELD(Fade().IsWeaponAlphaVisible(), 1),
-    FIELD(m_fDistanceToCamera, 0), FIELD(m_iStatusParticle, -1), FIELD(m_bLinkSkillHit, 0),
-    FIELD(m_fLinkSkillWindow, 0), FIELD(m_bSightTriggered, 0), FIELD(m_fSightTriggerTime, 0),
+    FIELD(m_fDistanceToCamera, 0), FIELD(m_iStatusParticle, -1), FIELD(ActionTriggers().HasLinkSkillHit(), 0),
+    FIELD(ActionTriggers().GetLinkSkillWindow(), 0), FIELD(ActionTriggers().IsSightTriggered(), 0),
+    FIELD(ActionTriggers().GetSightTriggerTime(), 0),
     FIELD(m_fShadowCheckTime, 0), FIELD(m_bPreviewModel, 0), FIELD(Fade().IsBodyFading(), 0), FIELD(Fade().IsWeaponMainFading(), 0),
     FIELD(m_iFallCount, 0), FIELD(m_bFallReported, 0), FIELD(m_fFallCheckTime, 0),
 };
@@ -111,7 +115,7 @@ TEST(CharacterDefaultsTest, ANewCharacterStartsFromItsDefinedValues)
         EXPECT_EQ(ability, 0.0f);
     EXPECT_EQ(character->m_pCurAction, nullptr);
     EXPECT_EQ(character->m_pHitVFX, nullptr);
-    EXPECT_TRUE(character->m_mapSummons.empty());
+    EXPECT_FALSE(character->Summons().HasSummons());
     EXPECT_TRUE(character->m_listEventBoxes.empty());
     EXPECT_EQ(character->m_vFallCheckPos, hkvVec3());
     EXPECT_EQ(character->GetHitFXTime(), 0.0f);

@@ -637,17 +637,16 @@ TEST_F(CombatHitTest, TheBreakLoopEndsWithItsEndMotionAndARecordCardGoesWithItsT
     mover->m_bSABreakStarted = 1;
     mover->m_fSABreakLoopRemain = 0.5f;
     tb_Akashic_Records card;
-    mover->m_pAkashicData = &card;
-    mover->m_fAkashicTime = 0.5f;
+    mover->Summons().HoldRecordCard(&card, 0.5f);
     ThinkFor(*mover, 0.25f);
     EXPECT_EQ(mover->m_bSABreakLooping, 1);
-    EXPECT_EQ(mover->m_pAkashicData, &card);
+    EXPECT_EQ(mover->Summons().GetRecordCard(), &card);
     ThinkFor(*mover, 0.25f);
     EXPECT_EQ(mover->m_bSABreakLooping, 0);
     EXPECT_EQ(mover->m_bSABreakStarted, 0);
     EXPECT_EQ(mover->m_fSABreakLoopRemain, 0.0f);
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_SABreakEnd}));
-    EXPECT_EQ(mover->m_pAkashicData, nullptr) << "the card's data goes when its time has run out";
+    EXPECT_EQ(mover->Summons().GetRecordCard(), nullptr) << "the card's data goes when its time has run out";
 }
 
 TEST_F(CombatHitTest, InTheLocalSimulationAWaitingPhaseChangePlaysItsMotionWhenItsTimeComes)

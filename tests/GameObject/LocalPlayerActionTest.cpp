@@ -577,15 +577,14 @@ TEST_F(LocalPlayerActionTest, TheEndStopsACameraShakeOnlyWhileOneOfTheSkillsOwnA
 // The hold a trigger set lasts to the trigger's end, not to the action's: the player's turn of each frame ends it.
 TEST_F(LocalPlayerActionTest, TheTurnOfAFrameEndsATriggersHoldOnceTheActionHasPassedItsEnd)
 {
-    player.m_bTriggerHold = 1;
-    player.m_fTriggerHoldEnd = 0.5f;
+    player.ActionTriggers().Hold(0.5f);
     player.m_fAnimTime = 0.4f;
     player.UpdateTurn(0.01f);
-    EXPECT_EQ(player.m_bTriggerHold, 1);
+    EXPECT_TRUE(player.ActionTriggers().IsHolding());
     player.m_fAnimTime = 0.6f;
     player.UpdateTurn(0.01f);
-    EXPECT_EQ(player.m_bTriggerHold, 0);
-    EXPECT_EQ(player.m_fTriggerHoldEnd, 0.0f);
+    EXPECT_FALSE(player.ActionTriggers().IsHolding());
+    EXPECT_EQ(player.ActionTriggers().GetHoldEnd(), 0.0f);
 }
 
 TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwiseDropsTheAimPitch)
@@ -1370,11 +1369,11 @@ protected:
 TEST_F(LocalPlayerLinkedAttackTest, EachAttackKeyPlaysTheNextLinkedAnimationOfItsOwnListAndTellsTheServer)
 {
     EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 1);
-    EXPECT_EQ(player.m_iExtraInputAnim, keys[0]);
+    EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[0]);
     EXPECT_EQ(player.GetCurrentAnimKey(), keys[0]) << "the linked animation plays at once";
     player.SetCurrentAnimKey(-1); // out of the linked animation again
     EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kSpecialAttack), 0), 1);
-    EXPECT_EQ(player.m_iExtraInputAnim, keys[2]);
+    EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[2]);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[2]}));
     EXPECT_TRUE(Attacks().empty()) << "no new attack starts";
 }
@@ -1393,7 +1392,7 @@ TEST_F(LocalPlayerLinkedAttackTest, InsideALinkedAnimationTheKeyWaitsForTheExecu
     player.m_fAnimTime = 0.5f;
     player.CheckLinkedAttackInput();
     EXPECT_EQ(buffer.GetSecondClickValue(), 0);
-    EXPECT_EQ(player.m_iExtraInputAnim, keys[1]) << "the list's next entry";
+    EXPECT_EQ(player.ExtraInput().GetAnimation(), keys[1]) << "the list's next entry";
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0], keys[1]}));
 }
 

@@ -320,7 +320,7 @@ TEST_F(ObjectManagerTest, DestroyReleasesTheSummonsWithoutALocalPlayer)
     ASSERT_EQ(objects.GetMyPlayer(), nullptr);
     CMonster* owner = AddMonster(70);
     AddMonster(71);
-    owner->m_mapSummons[1] = 71;
+    owner->Summons().AddSummon(1, 71);
     EXPECT_TRUE(objects.DestroyMonster(70));
     EXPECT_EQ(objects.GetMonster(71), nullptr);
 }

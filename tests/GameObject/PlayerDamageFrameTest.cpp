@@ -367,7 +367,7 @@ TEST_F(PlayerDamageFrameTest, ACardSummonsHitLandsForItsOwnerAndWithoutAnOwnerNo
     EXPECT_EQ(HitSounds(*monster), 0) << "a summon whose owner has gone";
     EXPECT_FLOAT_EQ(monster->GetSlowTime(), 0.0f);
 
-    summon->m_uAkashicOwnerID = kLocalId;
+    summon->Summons().SetRecordCardHolderID(kLocalId);
     summon->ApplySkillDamageFrame(kDamageSkill, 7, 1, summon->GetPosition(), 0.0f, 0, 0);
     EXPECT_TRUE(log.Contains("ApplySkillDamageFrame>> Not found action event. (7)"));
     summon->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, summon->GetPosition(), 0.0f, 0, 0);
@@ -396,7 +396,7 @@ TEST_F(PlayerDamageFrameTest, OfflineACardSummonsOwnAttackEventHitsForItsOwnerAn
     summon->ActionProcess(kJudgment);
     EXPECT_EQ(HitSounds(*monster), 0) << "a summon whose owner has gone";
 
-    summon->m_uAkashicOwnerID = kLocalId;
+    summon->Summons().SetRecordCardHolderID(kLocalId);
     summon->ActionProcess(kJudgment);
     EXPECT_EQ(g_dwAttackTarget[0], monster->GetID());
     EXPECT_EQ(summon->GetTargetID(), monster->GetID());

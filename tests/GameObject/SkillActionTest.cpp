@@ -544,6 +544,7 @@ TEST(SightTriggerTest, AnAngleOf90FiresForATargetBehindAndNotInFrontOrBeside)
     CMoverEx target;
     CheckAttackSkillTrigger trigger;
     trigger.m_aValue = {90, 100, 500, 0, 0};
+    trigger.m_fValue = 1.0f;
     const struct
     {
         const char* name;
@@ -563,12 +564,10 @@ TEST(SightTriggerTest, AnAngleOf90FiresForATargetBehindAndNotInFrontOrBeside)
     {
         SCOPED_TRACE(c.name);
         trigger.m_aValue[0] = c.angle;
-        watcher.m_pSightTrigger = &trigger;
-        watcher.m_fSightTriggerTime = 1.0f;
-        watcher.m_bSightTriggered = 0;
+        watcher.ActionTriggers().ArmSightTrigger(trigger);
         target.SetPosition(c.position);
         watcher.CheckSightTrigger(target);
-        EXPECT_EQ(watcher.m_bSightTriggered, c.fires ? 1 : 0);
+        EXPECT_EQ(watcher.ActionTriggers().IsSightTriggered(), c.fires);
     }
 }
 

@@ -144,7 +144,7 @@ TEST_F(TriggerActionTest, ASummonTriggerOfMonsterZeroCreatesNothing)
     trigger.m_nMonsterId = 0;
     EXPECT_EQ(Run(ACT_SUMMON_MONSTER, trigger), 1);
     EXPECT_EQ(objects.GetMonsterCount(), 1u);
-    EXPECT_TRUE(owner->m_mapSummons.empty());
+    EXPECT_FALSE(owner->Summons().HasSummons());
 }
 
 TEST_F(TriggerActionTest, ASummonOfAHiddenOwnerStaysHiddenAndOneOfAShownOwnerFollowsIt)
@@ -156,11 +156,11 @@ TEST_F(TriggerActionTest, ASummonOfAHiddenOwnerStaysHiddenAndOneOfAShownOwnerFol
     trigger.m_aByte[3] = 1;      // it remembers its owner
     owner->SetVisibleBitmask(0);
     owner->SummonByTrigger(trigger, CMoverEx::kSummonRememberOwner);
-    ASSERT_EQ(owner->m_mapSummons.size(), 1u);
-    CMonster* summon = objects.GetMonster(owner->m_mapSummons.begin()->second);
+    ASSERT_EQ(owner->Summons().GetSummons().size(), 1u);
+    CMonster* summon = objects.GetMonster(owner->Summons().GetSummons().begin()->second);
     ASSERT_NE(summon, nullptr);
     EXPECT_EQ(summon->GetVisibleBitmask(), 0u) << "hidden with its owner";
-    EXPECT_EQ(summon->m_uSummonOwnerID, owner->GetID());
+    EXPECT_EQ(summon->Summons().GetOwnerID(), owner->GetID());
     EXPECT_EQ(summon->GetPosition().x, 150.0f);
 
     owner->SetPosition(hkvVec3(0, 300, 0));
@@ -169,8 +169,8 @@ TEST_F(TriggerActionTest, ASummonOfAHiddenOwnerStaysHiddenAndOneOfAShownOwnerFol
     EXPECT_EQ(summon->GetPosition().y, 300.0f);
 
     owner->SummonByTrigger(trigger, 0);
-    EXPECT_EQ(owner->m_mapSummons.size(), 1u) << "the same key moves the summon it has";
-    EXPECT_EQ(summon->m_uSummonOwnerID, kNoObjectID) << "without the flag it forgets its owner";
+    EXPECT_EQ(owner->Summons().GetSummons().size(), 1u) << "the same key moves the summon it has";
+    EXPECT_EQ(summon->Summons().GetOwnerID(), kNoObjectID) << "without the flag it forgets its owner";
 }
 
 TEST_F(TriggerActionTest, ASummonFadesInToItsAlphaOverItsFadeTimeAndFadesOutWithItsOwner)
@@ -180,8 +180,8 @@ TEST_F(TriggerActionTest, ASummonFadesInToItsAlphaOverItsFadeTimeAndFadesOutWith
     trigger.m_fScale[0] = 1.0f; // the alpha it fades to
     trigger.m_fScale[1] = 0.5f; // over half a second
     owner->SummonByTrigger(trigger, 0);
-    ASSERT_EQ(owner->m_mapSummons.size(), 1u);
-    CMonster* summon = objects.GetMonster(owner->m_mapSummons.begin()->second);
+    ASSERT_EQ(owner->Summons().GetSummons().size(), 1u);
+    CMonster* summon = objects.GetMonster(owner->Summons().GetSummons().begin()->second);
     ASSERT_NE(summon, nullptr);
     EXPECT_LT(summon->GetAlpha(), 0.05f) << "it appears unseen";
     summon->UpdateAlphaFade(0.25f);
@@ -485,15 +485,15 @@ TEST_F(TriggerActionTest, TheTriggerHoldEndsOnceTheActionTimePassesItsEnd)
     CharacterCameraLockTrigger trigger;
     trigger.m_fEnd = 1.5f;
     EXPECT_EQ(Run(ACT_CHARACTER_CAMERA_LOCK, trigger), 0);
-    EXPECT_EQ(owner->m_bTriggerHold, 1);
-    EXPECT_EQ(owner->m_fTriggerHoldEnd, 1.5f);
+    EXPECT_TRUE(owner->ActionTriggers().IsHolding());
+    EXPECT_EQ(owner->ActionTriggers().GetHoldEnd(), 1.5f);
     owner->m_fAnimTime = 1.5f;
     owner->UpdateTriggerHold();
-    EXPECT_EQ(owner->m_bTriggerHold, 1) << "still held at 1.5";
+    EXPECT_TRUE(owner->ActionTriggers().IsHolding()) << "still held at 1.5";
     owner->m_fAnimTime = 1.51f;
     owner->UpdateTriggerHold();
-    EXPECT_EQ(owner->m_bTriggerHold, 0);
-    EXPECT_EQ(owner->m_fTriggerHoldEnd, 0.0f);
+    EXPECT_FALSE(owner->ActionTriggers().IsHolding());
+    EXPECT_EQ(owner->ActionTriggers().GetHoldEnd(), 0.0f);
 }
 
 TEST_F(TriggerActionTest, AKindTwoDivergenceReplacesTheActionTypeAndSubType)

@@ -200,15 +200,15 @@ TEST_F(WorldObjectTest, ACardTriggerSetsTheCharactersCardObjectAtItsOffsetAndLin
     EXPECT_EQ(owner->ActionBufferProcess(entry), 0) << "no card data";
     EXPECT_EQ(objects.GetAkashicObjectCount(), 0u);
 
-    owner->m_pAkashicData = GameTableManager::GetInstance()->FindAkashicRecords(kSummonedCard);
-    ASSERT_NE(owner->m_pAkashicData, nullptr);
+    owner->Summons().HoldRecordCard(GameTableManager::GetInstance()->FindAkashicRecords(kSummonedCard), 0.0f);
+    ASSERT_NE(owner->Summons().GetRecordCard(), nullptr);
     const int32_t nextId = CMover::m_sCreateMonsterID;
     EXPECT_EQ(owner->ActionBufferProcess(entry), 1);
     CAkashicObject* card = objects.GetAkashicObject(static_cast<uint32_t>(nextId));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(CMover::m_sCreateMonsterID, nextId + 1);
-    EXPECT_EQ(owner->m_uAkashicLinkID, card->GetID());
-    EXPECT_EQ(card->m_uAkashicOwnerID, owner->GetID());
+    EXPECT_EQ(owner->Summons().GetRecordCardObjectID(), card->GetID());
+    EXPECT_EQ(card->Summons().GetRecordCardHolderID(), owner->GetID());
     EXPECT_EQ(card->GetPosition(), hkvVec3(100, 0, 30));
     EXPECT_FALSE(card->IsCollisionEnabled());
 
@@ -241,11 +241,11 @@ TEST_F(WorldObjectTest, ASummonWhoseNextMotionIsStandLetsItsOwnerGoAndDestroysIt
     ASSERT_NE(summon, nullptr);
     CMonster* owner = objects.CreateMonster(hkvVec3(), kOwner, kSummonTable, nullptr, nullptr);
     ASSERT_NE(owner, nullptr);
-    owner->m_uAkashicLinkID = 905;
-    summon->m_uAkashicOwnerID = kOwner;
+    owner->Summons().SetRecordCardObjectID(905);
+    summon->Summons().SetRecordCardHolderID(kOwner);
     summon->m_sMotion = eMotion_Stand;
     summon->ClearMotion();
-    EXPECT_EQ(owner->m_uAkashicLinkID, kNoObjectID);
+    EXPECT_EQ(owner->Summons().GetRecordCardObjectID(), kNoObjectID);
     objects.Update(0.016f);
     EXPECT_EQ(objects.GetAkashicObject(905), nullptr);
 }
@@ -488,7 +488,7 @@ TEST_F(WorldObjectTest, AMotionOnSummonsReachesOnlyTheOwnersSummonsOfTheTableAnd
     {
         CMonster* summon = objects.CreateMonster(hkvVec3(), c.id, c.table, nullptr, nullptr);
         ASSERT_NE(summon, nullptr);
-        summon->m_uSummonOwnerID = c.owner;
+        summon->Summons().SetOwnerID(c.owner);
         summon->RegisterAnimInfo(40, 0, "Summon_Leave", 0);
         summon->SetAnimSequence("Summon_Leave", 2.5f, false);
         summon->m_summon.life = 30.0f;

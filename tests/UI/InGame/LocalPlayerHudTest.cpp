@@ -432,7 +432,7 @@ TEST_F(LocalPlayerHudTest, BuffsFromThePartyOrTheSummonsOfMatesSendTheBuffAutoWo
     CParty::GetInstance().AddMember(mate);
     CMonster* summon = objects.CreateMonster(hkvVec3(), kPartyMatesSummon, kHudMonsterRow, "", "");
     ASSERT_NE(summon, nullptr);
-    summon->m_uSummonOwnerID = kPartyMate;
+    summon->Summons().SetOwnerID(kPartyMate);
     struct Case
     {
         const char* name;

@@ -1,0 +1,59 @@
+#pragma once
+// What a character keeps of summoning, as state: the monsters it summoned through its action data (by summon key,
+// each by object id), and as a summon its summoner and whether it turns with it; the record card it holds for a
+// while, the card object it called up, and as such a card object the character that holds it. Every other
+// character is named by object id; the character finds them through the object manager to move, show or destroy
+// them.
+#include "GameClient/GameObject/ObjectIdentity.h"
+
+#include <cstdint>
+#include <map>
+
+struct tb_Akashic_Records;
+
+class CharacterSummons
+{
+public:
+    // Summon key to the summoned character's object id, walked in key order.
+    using SummonMap = std::map<uint32_t, uint32_t>;
+
+    // ---- what the character summoned ----
+    const SummonMap& GetSummons() const { return m_summons; }
+    bool HasSummons() const { return !m_summons.empty(); }
+    // The summon of the key; kNoObjectID when the key has none.
+    uint32_t FindSummon(uint32_t key) const;
+    // The key names this summon from now on, in place of any it named before.
+    void AddSummon(uint32_t key, uint32_t objectId) { m_summons[key] = objectId; }
+    void ClearSummons() { m_summons.clear(); }
+
+    // ---- the character as a summon ----
+    // The summoner it follows and answers to; kNoObjectID when it forgot it or was never summoned.
+    uint32_t GetOwnerID() const { return m_ownerId; }
+    void SetOwnerID(uint32_t id) { m_ownerId = id; }
+    bool IsTurningWithOwner() const { return m_turnWithOwner; }
+    void SetTurnWithOwner(bool on) { m_turnWithOwner = on; }
+
+    // ---- record cards ----
+    // The card the character holds, for the seconds given (0: until it is forgotten); null for none.
+    const tb_Akashic_Records* GetRecordCard() const { return m_recordCard; }
+    float GetRecordCardTime() const { return m_recordCardTime; }
+    void HoldRecordCard(const tb_Akashic_Records* card, float seconds);
+    // Counts the card's time down by dt; true when it has run out now, and the card is then forgotten.
+    bool RunDownRecordCard(float dt);
+    void ForgetRecordCard();
+    // The card object the character called up; kNoObjectID for none.
+    uint32_t GetRecordCardObjectID() const { return m_recordCardObjectId; }
+    void SetRecordCardObjectID(uint32_t id) { m_recordCardObjectId = id; }
+    // As a card object: the character whose card it is; kNoObjectID for none.
+    uint32_t GetRecordCardHolderID() const { return m_recordCardHolderId; }
+    void SetRecordCardHolderID(uint32_t id) { m_recordCardHolderId = id; }
+
+private:
+    SummonMap m_summons;
+    uint32_t m_ownerId = kNoObjectID;
+    bool m_turnWithOwner = false;
+    const tb_Akashic_Records* m_recordCard = nullptr;
+    float m_recordCardTime = 0.0f;
+    uint32_t m_recordCardObjectId = kNoObjectID;
+    uint32_t m_recordCardHolderId = kNoObjectID;
+};
