@@ -176,13 +176,14 @@ void CBatchLayer::ApplyInterior(const tb_Myroom_Furniture* row)
     }
     const char* prefix = EntityPrefixOf(row->category);
     if (!prefix) return;
-    VDynamicMesh* mesh = VDynamicMesh::LoadDynamicMesh(OS::Format("%s.model", model.c_str()).c_str());
+    // The entities share the one model; it goes when none of them took it.
+    const VSmartPtr<VDynamicMesh> mesh(VDynamicMesh::LoadDynamicMesh(OS::Format("%s.model", model.c_str()).c_str()));
     for (int32_t letter = 0; letter < kEntityLetters; ++letter)
     {
         VisBaseEntity_cl* entity = NamedEntity(prefix, letter);
         if (!entity) break;
-        if (!mesh || entity->GetMesh() == mesh) continue;
-        entity->SetMesh(mesh);
+        if (!mesh || entity->GetMesh() == mesh.GetPtr()) continue;
+        entity->SetMesh(mesh.GetPtr());
         if (row->category == FurnitureCategory::kFrontDoor && m_openDoors[static_cast<size_t>(letter)])
             PlayEntityAnimation(entity, Narrow(row->openAnimation).c_str(), false);
     }

@@ -136,8 +136,9 @@ void CBatchObject::CreateRigidBody()
     {
         const std::string file = OS::Utf16ToUtf8(meshName) + ".vmesh";
         // A mesh that does not load leaves the body without a shape.
-        if (VDynamicMesh* mesh = VDynamicMesh::LoadDynamicMesh(file.c_str()))
-            m_rigidBody->InitMeshRb(mesh, init.scale, init);
+        // The body keeps the mesh's shape, not the mesh.
+        if (const VSmartPtr<VDynamicMesh> mesh(VDynamicMesh::LoadDynamicMesh(file.c_str())); mesh)
+            m_rigidBody->InitMeshRb(mesh.GetPtr(), init.scale, init);
     }
     else
     {

@@ -13,6 +13,7 @@
 
 namespace
 {
+constexpr double kCountdownRoadSeconds = 240.0;
 constexpr int16_t kInPlaceField = 10066;
 
 class RevivalRoadTest : public Testing::OnlineRoad
@@ -33,7 +34,10 @@ TEST_F(RevivalRoadTest, InAnInPlaceMazeTheCountdownsEndAsksOnceToReviveAndTheBox
                    {
                        to.Send(3, 65, Testing::PeerRecord(STPlayerDeathInfo{Testing::LoginRoad::kCharacterId, 0, 0}));
                    });
-    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/revival-inplace.txt"));
+    // The countdown alone takes 100 s of the game's clock, which runs behind the wall clock on a loaded machine or
+    // under a sanitizer: the run gets twice the usual time.
+    const Testing::ProgramResult result =
+        client.Play(client.DataFile("Scripts/Player/revival-inplace.txt"), kCountdownRoadSeconds);
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
