@@ -10,6 +10,7 @@ public:
     virtual ~IUISoundPlayer() = default;
     virtual void PlayButtonSound(const std::string& name, int32_t variant) = 0;
     virtual void PlayActSound(const std::string& name, int32_t variant) = 0;
+    virtual void PlayInSound(const std::string& name, int32_t variant) = 0;
 
     static void Install(IUISoundPlayer* player);
     static IUISoundPlayer* Get();

@@ -13,6 +13,7 @@
 #include "GameClient/UI/Character/SkillDialog_cl.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/Chat/ServerRadioDialog_cl.h"
+#include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -38,6 +39,24 @@ constexpr int32_t kDragKindSkill = 199;
 constexpr int32_t kDragKindRecordCard = 202;
 constexpr int32_t kDragKindSocialSkill = 203;
 constexpr int32_t kDragKindNone = 1;
+// The icon sounds by kind, and the phases of a drag.
+constexpr int32_t kSoundKindNone = 0;
+constexpr int32_t kSoundKindItem = 1;
+constexpr int32_t kSoundKindSkill = 4;
+constexpr int32_t kSoundKindSocialSkill = 7;
+constexpr int32_t kSoundPickUp = 1;
+constexpr int32_t kSoundPutDown = 2;
+constexpr int32_t kSkillDragSoundVariant = 4;
+
+void PlayIconActSound(const char* name, int32_t variant)
+{
+    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayActSound(name, variant);
+}
+
+void PlayCursorButtonSound(const char* name)
+{
+    if (IUISoundPlayer* sounds = IUISoundPlayer::Get()) sounds->PlayButtonSound(name, 0);
+}
 constexpr int32_t kQuickSlotSkillEnd = 24;
 constexpr int32_t kSkillRowUndraggable = 1;
 constexpr int32_t kMaxCursorSelection = 10;
@@ -124,16 +143,18 @@ void InGamePanel_cl::DragIcon(int32_t type, int32_t index)
         return;
     }
     int32_t dragKind = kDragKindNone;
+    int32_t soundKind = kSoundKindNone;
     bool picked = false;
     if (type == SkillDialog_cl::kDialogType)
-        picked = PickUpSkillDialogSlot(index, dragKind);
+        picked = PickUpSkillDialogSlot(index, dragKind, soundKind);
     else if (type == QuickSlotDialog_cl::kDialogType && index < kQuickSlotSkillEnd)
-        picked = PickUpQuickSlot(index, dragKind);
+        picked = PickUpQuickSlot(index, dragKind, soundKind);
     else if (type == kSoulStoneDialog)
         return;
     else
-        picked = PickUpItem(type, index, dragKind);
+        picked = PickUpItem(type, index, dragKind, soundKind);
     if (!picked) return;
+    PlayIconSound(soundKind, kSoundPickUp);
     InvokeMovie(kIconManagerClip, "OnSelectSlot", VScaleformValueArg{true, type, index, 0});
     InvokeMovie(kIconManagerClip, "DragAbleEff", VScaleformValueArg{dragKind});
     if (QuillmarshDialogBase_cl* source = DialogOfType(type)) source->OnDragStart(index);
@@ -141,7 +162,7 @@ void InGamePanel_cl::DragIcon(int32_t type, int32_t index)
 
 // The skill dialog's current tab says what its slots hold; another tab or index picks nothing up but still
 // shows the press.
-bool InGamePanel_cl::PickUpSkillDialogSlot(int32_t index, int32_t& dragKind)
+bool InGamePanel_cl::PickUpSkillDialogSlot(int32_t index, int32_t& dragKind, int32_t& soundKind)
 {
     auto* dialog = Find<SkillDialog_cl>();
     if (!dialog) return false;
@@ -151,24 +172,29 @@ bool InGamePanel_cl::PickUpSkillDialogSlot(int32_t index, int32_t& dragKind)
         if (!dialog->GetSkillSlot(index)) return false;
         m_pendingSkill = {SkillDialog_cl::kDialogType, index};
         dragKind = kDragKindSkill;
+        soundKind = kSoundKindSkill;
+        PlayIconActSound("SkillDrag_Start", kSkillDragSoundVariant);
     }
     else if (tab == SkillDialog_cl::kTabRecordCards && index >= 0 && index < SkillDialog_cl::kRecordCardSlotCount)
     {
         if (!dialog->GetRecordCardSlot(index)) return false;
         m_pendingRecordCard = {SkillDialog_cl::kDialogType, index};
         dragKind = kDragKindRecordCard;
+        soundKind = kSoundKindItem;
+        PlayIconActSound("AkashicDrag_Start", 0);
     }
     else if (tab == SkillDialog_cl::kTabSocial && index >= 0 && index < SkillDialog_cl::kSkillSlotCount)
     {
         if (!dialog->GetSocialSkillSlot(index)) return false;
         m_pendingSocialSkill = {SkillDialog_cl::kDialogType, index};
         dragKind = kDragKindSocialSkill;
+        soundKind = kSoundKindSocialSkill;
     }
     return true;
 }
 
 // A skill that its row marks as not movable stays on the bar.
-bool InGamePanel_cl::PickUpQuickSlot(int32_t index, int32_t& dragKind)
+bool InGamePanel_cl::PickUpQuickSlot(int32_t index, int32_t& dragKind, int32_t& soundKind)
 {
     QuillmarshDialogBase_cl* bar = DialogOfType(QuickSlotDialog_cl::kDialogType);
     const auto* skill = bar ? dynamic_cast<const VUserInterfaceSkill*>(bar->GetSkillSlot(index)) : nullptr;
@@ -176,17 +202,28 @@ bool InGamePanel_cl::PickUpQuickSlot(int32_t index, int32_t& dragKind)
     if (skill->GetSkillRow() && skill->GetSkillRow()->slotKind == kSkillRowUndraggable) return false;
     m_pendingSkill = {QuickSlotDialog_cl::kDialogType, index};
     dragKind = kDragKindSkill;
+    soundKind = kSoundKindSkill;
     return true;
 }
 
-bool InGamePanel_cl::PickUpItem(int32_t type, int32_t index, int32_t& dragKind)
+bool InGamePanel_cl::PickUpItem(int32_t type, int32_t index, int32_t& dragKind, int32_t& soundKind)
 {
     VUserInterfaceItem* item = FindSlotItem(type, index, true);
     if (!item || !item->IsEnabled() || item->IsLocked()) return false;
     m_dragSource = {type, index};
     item->SetItemFlags(item->GetItemFlags() | VUserInterfaceItem::kItemDragged);
     dragKind = item->GetClassifyRow() ? item->GetClassifyRow()->itemType : 0;
+    soundKind = kSoundKindItem;
     return true;
+}
+
+// An item's own pick-up and put-down sounds are not among its rows' named sounds (those are put into a bag, put on
+// and taken off), so items are silent here.
+void InGamePanel_cl::PlayIconSound(int32_t soundKind, int32_t phase)
+{
+    if (soundKind != kSoundKindSkill || (phase != kSoundPickUp && phase != kSoundPutDown)) return;
+    if (IUISoundPlayer* sounds = IUISoundPlayer::Get())
+        sounds->PlayInSound(phase == kSoundPickUp ? "Slot_SkillEject" : "Slot_SkillStock", 0);
 }
 
 void InGamePanel_cl::MoveIcon(int32_t sourceType, int32_t sourceIndex, int32_t targetType, int32_t targetIndex)
@@ -228,11 +265,14 @@ bool InGamePanel_cl::DropPending(int32_t sourceType, int32_t sourceIndex, int32_
     {
         VUserInterfaceSlot* skill = GetPickedSlot(*held, &QuillmarshDialogBase_cl::GetSkillSlot);
         if (target && skill) target->OnDropSkill(skill, targetIndex);
+        PlayIconActSound("SkillDrag_End", kSkillDragSoundVariant);
+        PlayIconSound(kSoundKindSkill, kSoundPutDown);
     }
     else if (held == &m_pendingRecordCard)
     {
         VUserInterfaceSlot* card = GetPickedSlot(*held, &QuillmarshDialogBase_cl::GetRecordCardSlot);
         if (target && card) target->OnDropRecordCard(card, targetIndex);
+        PlayIconActSound("AkashicDrag_End", 0);
     }
     else if (held == &m_pendingSocialSkill)
     {
@@ -443,12 +483,16 @@ void InGamePanel_cl::RunCursorAction(int32_t type, int32_t index)
     if (IsSellCursor(cursor))
     {
         if (!IsOpenDialog(shop)) return;
+        PlayCursorButtonSound("Button_Sell");
         ToggleCursorSelection(*item, kPopupSellFull);
         return;
     }
     if (!IsDecomposeCursor(cursor)) return;
     if (IsOpenDialog(shop) && shop->GetMode() == ShopDialog_cl::kModeDecomposition)
+    {
+        PlayCursorButtonSound("Button_Decomposition");
         ToggleCursorSelection(*item, kPopupDecomposeFull);
+    }
     else
         ConfirmDisassembly(*item);
 }

@@ -455,9 +455,12 @@ private:
     void ConfirmDisassembly(const VUserInterfaceItem& item);
     void ConfirmRepair(const VUserInterfaceItem& item);
     void SendRepair(const STItemSlotRef& position) const;
-    bool PickUpSkillDialogSlot(int32_t index, int32_t& dragKind);
-    bool PickUpQuickSlot(int32_t index, int32_t& dragKind);
-    bool PickUpItem(int32_t type, int32_t index, int32_t& dragKind);
+    // Each picks up what the slot holds and answers the drag kind for the movie and the sound kind of the icon.
+    bool PickUpSkillDialogSlot(int32_t index, int32_t& dragKind, int32_t& soundKind);
+    bool PickUpQuickSlot(int32_t index, int32_t& dragKind, int32_t& soundKind);
+    bool PickUpItem(int32_t type, int32_t index, int32_t& dragKind, int32_t& soundKind);
+    // The sound of an icon of a sound kind picked up (phase 1) or put down (phase 2); only skills sound so far.
+    static void PlayIconSound(int32_t soundKind, int32_t phase);
     using SlotGetter = VUserInterfaceSlot* (QuillmarshDialogBase_cl::*)(int32_t);
     VUserInterfaceSlot* GetPickedSlot(const PickedSlot& picked, SlotGetter get) const;
     bool DropPending(int32_t sourceType, int32_t sourceIndex, int32_t targetType, int32_t targetIndex);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Framework/IUISoundPlayer.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
@@ -190,6 +193,48 @@ TEST_F(InGamePanelIconsTest, TheSellCursorSelectsItemsOnlyWhileTheShopIsOpenAndA
     EXPECT_EQ(panel->GetCursorSelectionCount(), 10);
     EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 18078) << "the eleventh pick is refused";
     EXPECT_FALSE(inventory->SearchItemFromSlotIndex(10)->GetItemFlags() & VUserInterfaceItem::kItemSelected);
+}
+
+// The sounds the panel asks for while icons are picked up and put down, by name and variant.
+class IconSoundLog final : public IUISoundPlayer
+{
+public:
+    using Sounds = std::vector<std::pair<std::string, int32_t>>;
+    void PlayButtonSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
+    void PlayActSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
+    void PlayInSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
+    Sounds Take() { return std::exchange(played, {}); }
+    Sounds played;
+};
+
+TEST_F(InGamePanelIconsTest, SkillsSoundAsTheyArePickedUpAndPutDownAndTheCursorsButtonsSoundAsTheySelect)
+{
+    IconSoundLog sounds;
+    IUISoundPlayer* const previous = IUISoundPlayer::Get();
+    IUISoundPlayer::Install(&sounds);
+    bar->SetSkill(0, 1001);
+    panel->DragIcon(QuickSlotDialog_cl::kDialogType, 0);
+    EXPECT_EQ(sounds.Take(), (IconSoundLog::Sounds{{"Slot_SkillEject", 0}}));
+    panel->MoveIcon(QuickSlotDialog_cl::kDialogType, 0, QuickSlotDialog_cl::kDialogType, 5);
+    EXPECT_EQ(sounds.Take(), (IconSoundLog::Sounds{{"SkillDrag_End", 4}, {"Slot_SkillStock", 0}}));
+
+    auto* inventory = panel->Find<InventoryDialog_cl>();
+    ASSERT_TRUE(inventory->SetItem(2, Item(2)));
+    ASSERT_TRUE(inventory->SetItem(4, Item(4)));
+    panel->DragIcon(kInventory, 2);
+    panel->MoveIcon(kInventory, 2, kInventory, 3);
+    EXPECT_EQ(sounds.Take(), IconSoundLog::Sounds{}) << "an item's own sounds are not among its named sounds";
+
+    Loaded(kShop);
+    ASSERT_TRUE(panel->Toggle(kShop, nullptr));
+    SetCursor(kSellCursor);
+    panel->DragIcon(kInventory, 4);
+    EXPECT_EQ(sounds.Take(), (IconSoundLog::Sounds{{"Button_Sell", 0}}));
+    panel->Find<ShopDialog_cl>()->SetMode(ShopDialog_cl::kModeDecomposition);
+    SetCursor(kDecomposeCursor);
+    panel->DragIcon(kInventory, 4);
+    EXPECT_EQ(sounds.Take(), (IconSoundLog::Sounds{{"Button_Decomposition", 0}}));
+    IUISoundPlayer::Install(previous);
 }
 
 TEST_F(InGamePanelIconsTest, TheDecomposeCursorInTheShopsModeSelectsAndUnselectsTheSameItem)

@@ -28,6 +28,7 @@ class SoundLog final : public IUISoundPlayer
 public:
     void PlayButtonSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
     void PlayActSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
+    void PlayInSound(const std::string& name, int32_t variant) override { played.emplace_back(name, variant); }
     std::vector<std::pair<std::string, int32_t>> played;
 };
 
