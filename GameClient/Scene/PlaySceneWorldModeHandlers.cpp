@@ -25,21 +25,17 @@ constexpr uint16_t kRaidRankingFirstLine = 55066;
 constexpr int32_t kRaidRankingChannel = 7;
 constexpr int32_t kRaidRankingColour = 4;
 
-void AddRaidRankingLine(ChattingDialog_cl& chat, const std::u16string& text)
-{
-    chat.AddMessage(text, kRaidRankingChannel, nullptr, kRaidRankingColour, kRaidRankingChannel, nullptr);
-}
-
-void PostRaidRankingLines(ChattingDialog_cl& chat, const std::vector<District6RankerInfo>& rankers)
+void PostRaidRankingLines(const std::vector<District6RankerInfo>& rankers)
 {
     const std::u16string heading = GetUIString(kRaidRankingHeading);
-    if (!heading.empty()) AddRaidRankingLine(chat, heading);
+    if (!heading.empty()) AddChatLine(heading, kRaidRankingChannel, kRaidRankingColour);
     for (size_t i = 0; i < rankers.size(); ++i)
     {
         std::u16string score;
         CGeneral::GetInstance()->FormatGroupedInteger(score, rankers[i].score);
         const uint16_t textId = static_cast<uint16_t>(kRaidRankingFirstLine + i);
-        AddRaidRankingLine(chat, FormatUIString(textId, {u"[" + rankers[i].name + u"]", score}));
+        AddChatLine(FormatUIString(textId, {u"[" + rankers[i].name + u"]", score}), kRaidRankingChannel,
+                    kRaidRankingColour);
     }
 }
 } // namespace
@@ -64,8 +60,7 @@ void PlayScene::receive_eSUB_CMD_RAID_RANKING_RESULT(XPacket& packet)
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_RAID_RANKING_RESULT");
     RaidRankerList list;
     if (!ReadRecord(packet, list) || !IsInGamePanelCurrent()) return;
-    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
-    if (chat && !list.rankers.empty()) PostRaidRankingLines(*chat, list.rankers);
+    if (!list.rankers.empty()) PostRaidRankingLines(list.rankers);
     RaidRankingResultDialog_cl* dialog = FindDialog<RaidRankingResultDialog_cl>();
     if (!dialog) return;
     dialog->SetRankingList(list.rankers);
