@@ -269,11 +269,14 @@ void CWorldModeManager::InstantiateSlot(int32_t index)
         m_heldObjects.emplace_back(m_instance->m_Instances[i]);
 }
 
+// A switch still waiting goes with the slot: its first prefab would otherwise stand twice once the next schedule
+// places it.
 void CWorldModeManager::DestroyInstance()
 {
     DisposeInstanceObjects();
     m_instance.reset();
     m_currentSlot = kNoSlot;
+    m_switchPending = false;
 }
 
 void CWorldModeManager::RaiseDistrictEvent(int32_t kind, const char16_t* text)

@@ -68,7 +68,7 @@ public:
     int32_t ShowModeNotice(const tb_Mode_District6* row, bool named, const std::u16string& name, bool useResources);
     int32_t ScheduleResources(const tb_Mode_Resources* row);
     void InstantiateSlot(int32_t index);
-    // Disposes the objects of the placed prefab; no slot is current afterwards.
+    // Disposes the objects of the placed prefab; no slot is current or waiting to be placed afterwards.
     void DestroyInstance();
     // Without text for kind 1 nothing is raised.
     void RaiseDistrictEvent(int32_t kind, const char16_t* text);

@@ -269,6 +269,26 @@ TEST_F(WorldModeManagerTest, ANewScheduleRemovesTheRunningPrefabAndPlacesItsFirs
     EXPECT_EQ(PlacedHeights(), (std::vector<float>{35.0f, 39.0f}));
 }
 
+// The play scene leaves between the switch and its next frame: the switch goes with the removed prefab, so the
+// next schedule's first prefab stands once, not twice.
+TEST_F(WorldModeManagerTest, ASwitchCutShortByLeavingTheSceneDoesNotPlaceTheNextFirstPrefabTwice)
+{
+    EnterSpecialMaze();
+    ReceiveState(1);
+    modes.Update();
+    ReceiveState(2);
+    modes.Update();
+    ASSERT_TRUE(modes.IsSwitchPending());
+    modes.DestroyInstance();
+    EXPECT_FALSE(modes.IsSwitchPending());
+    ReceiveState(1);
+    modes.Update();
+    modes.Update();
+    Vision::Game.FreeRemovedEntities();
+    EXPECT_EQ(Vision::Game.GetEntityCount(), 1) << "the gate once";
+    EXPECT_EQ(PlacedHeights(), (std::vector<float>{30.0f}));
+}
+
 TEST_F(WorldModeManagerTest, TheNamedNoticeNamesThePlayerAndPlaysItsMovie)
 {
     ReceiveState(2, kNow + 600, u"Ria");
