@@ -32,6 +32,8 @@ TEST_F(WorldModeRoadTest, TheSiegesNoticesAndPrefabsFollowTheServerAndItsRanking
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
+                       // The server's clock 10 minutes and 59 seconds before the siege ends.
+                       to.Send(4, 3, Testing::PeerRecord(STServerTimeInfo{4000000000 - 659}));
                        to.Send(48, 1,
                                Testing::PeerRecord(WorldModeStateInfo{kMarshSiege, 0, 4000000000, 0, u""}));
                    });
@@ -76,6 +78,11 @@ TEST_F(WorldModeRoadTest, TheSiegesNoticesAndPrefabsFollowTheServerAndItsRanking
                                     "[player] GameContainer: SetVisibleDistrictAlarm(true)\n"
                                     "[player] GameContainer: SetVisibleDistrictAlarm(false)\n");
     EXPECT_NE(alarms, std::string::npos);
+    // Its text: its own when shown, the minutes left under the pointer, its own again at rest.
+    const std::string rest = "[player] GameContainer: SetDistrictAlarm(u\"The marsh siege\")\n";
+    EXPECT_TRUE(Testing::Contains(result, "[player] calls GameContainer SetDistrictAlarm 3\n" + rest +
+                                              "[player] GameContainer: SetDistrictAlarm(u\"The marsh siege: 10 min "
+                                              "left\")\n" + rest));
 
     // The ranking: the chat's heading and rank lines with the grouped scores; the result window (a child movie of
     // the container) loaded, its static texts, and its two lines, drawn when it opens and again once its opening

@@ -9,6 +9,7 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/CWeeklyMissionManager.h"
+#include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -129,6 +130,20 @@ void MiniMapControl_cl::SetVisibleDistrictAlarm(bool visible) const
 void MiniMapControl_cl::SetDistrictAlarm(const std::u16string& text) const
 {
     if (HasHelpAlarm()) InvokeMovie(kHelpAlarmClip, "SetDistrictAlarm", VScaleformValueArg{VScaleformValue(text)});
+}
+
+// Under the pointer the alarm tells the event's state with the whole minutes left.
+void MiniMapControl_cl::_OnOverDistrictAlarm(const VOnExternalInterfaceCall&)
+{
+    const CWorldModeManager& worldMode = CWorldModeManager::GetInstance();
+    SetDistrictAlarm(FormatUIStringNumber(worldMode.GetStatusTextId(), worldMode.GetRemainingMinutes()));
+}
+
+// At rest it shows its own text again, while the event runs.
+void MiniMapControl_cl::_OnOutDistrictAlarm(const VOnExternalInterfaceCall&)
+{
+    const std::u16string text = GetUIString(kDistrictAlarmText);
+    if (!text.empty() && CWorldModeManager::GetInstance().IsModeRunning()) SetDistrictAlarm(text);
 }
 
 void MiniMapControl_cl::SetVisibleRaidAlarm(bool visible) const

@@ -168,9 +168,8 @@ const MovieCallbackRows<MiniMapControl_cl> MiniMapControl_cl::kCallbacks = {
     {"MiniMapTotalMapButtonClick", MiniMapRow::kAnyArgs, &MiniMapControl_cl::_OnTotalMapButtonClick},
     {"onClickAlarm", MiniMapRow::kAnyArgs, &MiniMapControl_cl::_OnClickAlarm},
     {"onClickMinimapDailyMissionAlarm", MiniMapRow::kAnyArgs, &MiniMapControl_cl::_OnClickDailyMissionAlarm},
-    // The hover and rest texts need the world-mode event's end and alarm text, which nothing keeps yet.
-    MiniMapRow::Ignored("onOverDistrictAlarm"),
-    MiniMapRow::Ignored("onOutDistrictAlarm"),
+    {"onOverDistrictAlarm", MiniMapRow::kAnyArgs, &MiniMapControl_cl::_OnOverDistrictAlarm},
+    {"onOutDistrictAlarm", MiniMapRow::kAnyArgs, &MiniMapControl_cl::_OnOutDistrictAlarm},
     {"onClickWeeklyMissionAlarm", 1, &MiniMapControl_cl::_OnClickWeeklyMissionAlarm},
     {"onClickDistrictAlarm", MiniMapRow::kAnyArgs, &MiniMapControl_cl::_OnClickDistrictAlarm},
 };

@@ -190,6 +190,8 @@ private:
         int32_t companionLayer = 0;
         // The layer's collection: which of its entities this refresh shows; all without one.
         bool (MiniMapControl_cl::*collect)(const VUserInterfaceMapEntity&) const = nullptr;
+        // The layer's final rule, after the first placement (whose result it is told) of each entity.
+        void (MiniMapControl_cl::*finalRule)(VUserInterfaceMapEntity&, int32_t layer, bool inView) = nullptr;
     };
     bool IsShownPartyEntity(const VUserInterfaceMapEntity& entity) const;
     void CollectLeagueMembers();
@@ -197,7 +199,10 @@ private:
     void BuildLayer(int32_t layer, const Placement& placement);
     bool PlaceEntity(VUserInterfaceMapEntity& entity, int32_t layer, const Placement& placement);
     Scaleform::Render::Point FindEdgePoint(const Scaleform::Render::Point& entity) const;
-    void ApplyMonsterRules(VUserInterfaceMapEntity& entity);
+    void ApplyMonsterRules(VUserInterfaceMapEntity& entity, int32_t layer, bool inView);
+    void ApplyMazePortalRules(VUserInterfaceMapEntity& entity, int32_t layer, bool inView);
+    void ApplyQuestTargetRules(VUserInterfaceMapEntity& entity, int32_t layer, bool inView);
+    void DropWithArrow(const VUserInterfaceMapEntity& entity, int32_t layer);
     MapIconRequests& RequestsOf(int32_t layer) { return m_layerRequests[static_cast<size_t>(layer)]; }
     void RunHelpTalkBox(float timeDelta);
     void SetUpHelpAlarm();
@@ -215,6 +220,8 @@ private:
     void _OnClickDailyMissionAlarm(const VOnExternalInterfaceCall& call);
     void _OnClickWeeklyMissionAlarm(const VOnExternalInterfaceCall& call);
     void _OnClickDistrictAlarm(const VOnExternalInterfaceCall& call);
+    void _OnOverDistrictAlarm(const VOnExternalInterfaceCall& call);
+    void _OnOutDistrictAlarm(const VOnExternalInterfaceCall& call);
 
     MapIconLists m_icons{{MapIconLayer_Party, MapIconLayer_League, MapIconLayer_Portal, MapIconLayer_Npc,
                           MapIconLayer_Monster, MapIconLayer_NpcProtect, MapIconLayer_Arrow, MapIconLayer_QuestMain,

@@ -38,6 +38,9 @@ constexpr int32_t kEdgeInwardSteps = 7;
 constexpr int32_t kEdgeOutwardSteps = 6;
 // A monster whose display flags carry this bit is hidden from the minimap.
 constexpr uint8_t kHiddenFromMinimap = 4;
+// A maze portal of this frame keeps the place it was kept at; in mazes of this kind portals outside the view go.
+constexpr int32_t kMazePortalKeptFrame = 2;
+constexpr uint8_t kMazeKindDropsOutsidePortals = 1;
 
 // The monster's icon frame by its grade; the grades that keep their edge arrow when outside.
 int32_t MinimapMonsterFrame(int32_t grade)
@@ -140,19 +143,22 @@ void MiniMapControl_cl::RefreshLayers()
         requests.clear();
     if (!CObjectMng::FindMyPlayer()) return;
     const bool maze = IsMazeLoaded();
-    BuildLayer(MapIconLayer_Monster, {true, true, 0});
+    BuildLayer(MapIconLayer_Monster, {true, true, 0, nullptr, &MiniMapControl_cl::ApplyMonsterRules});
     BuildLayer(MapIconLayer_Party, {false, true, 0, &MiniMapControl_cl::IsShownPartyEntity});
     if (IsLayerShown(MapIconLayer_League)) CollectLeagueMembers();
     BuildLayer(MapIconLayer_League, {false, true, 0});
     BuildLayer(MapIconLayer_Npc, {false, false, 0});
     BuildLayer(MapIconLayer_NpcProtect, {false, false, 0});
-    BuildLayer(MapIconLayer_Portal, {false, maze, 0});
+    if (maze)
+        BuildLayer(MapIconLayer_Portal, {true, true, 0, nullptr, &MiniMapControl_cl::ApplyMazePortalRules});
+    else
+        BuildLayer(MapIconLayer_Portal, {false, false, 0});
     for (const int32_t layer :
          {MapIconLayer_QuestMain, MapIconLayer_QuestSub, MapIconLayer_QuestHelper, MapIconLayer_QuestRepeat})
     {
         if (!IsLayerShown(layer)) continue;
         CollectQuestTargets(layer);
-        BuildLayer(layer, {false, true, MapIconLayer_Npc});
+        BuildLayer(layer, {false, true, MapIconLayer_Npc, nullptr, &MiniMapControl_cl::ApplyQuestTargetRules});
     }
     BuildLayer(MapIconLayer_Spawn, {false, true, 0});
     BuildLayer(MapIconLayer_QuestObject, {false, true, 0});
@@ -173,8 +179,8 @@ void MiniMapControl_cl::BuildLayer(int32_t layer, const Placement& placement)
     {
         if (!IsMinimapEligible(*entity)) continue;
         if (placement.collect && !(this->*placement.collect)(*entity)) continue;
-        PlaceEntity(*entity, layer, placement);
-        if (layer == MapIconLayer_Monster) ApplyMonsterRules(*entity);
+        const bool inView = PlaceEntity(*entity, layer, placement);
+        if (placement.finalRule) (this->*placement.finalRule)(*entity, layer, inView);
     }
 }
 
@@ -242,26 +248,51 @@ void MiniMapControl_cl::CollectPortalGuiIds(std::vector<int32_t>& guiIds) const
     }
 }
 
+// The entity's last request of the layer goes, and with it its arrow.
+void MiniMapControl_cl::DropWithArrow(const VUserInterfaceMapEntity& entity, int32_t layer)
+{
+    RequestsOf(layer).pop_back();
+    const VUserInterfaceMapEntity* arrow = m_icons.Find(MapIconLayer_Arrow, entity.m_id);
+    std::erase_if(RequestsOf(MapIconLayer_Arrow),
+                  [arrow](const MapIconRequest& request) { return request.entity == arrow; });
+    m_icons.Remove(MapIconLayer_Arrow, entity.m_id);
+}
+
+// A maze's portal showing frame 2 stays where it was kept; the others are placed with arrows, and in a maze of
+// kind 1 one outside the view goes with its arrow.
+void MiniMapControl_cl::ApplyMazePortalRules(VUserInterfaceMapEntity& entity, int32_t layer, bool)
+{
+    if (entity.m_frame == kMazePortalKeptFrame) return;
+    RequestsOf(layer).pop_back();
+    const bool inView = PlaceEntity(entity, layer, {false, true, 0});
+    if (!inView && WorldResourceHandler::GetInstance().GetMazeKind() == kMazeKindDropsOutsidePortals)
+        DropWithArrow(entity, layer);
+}
+
+// In a maze of kind 0 or 1 a quest NPC outside the view is not shown in its quest layer; its arrow and its NPC
+// icon at the edge stay.
+void MiniMapControl_cl::ApplyQuestTargetRules(VUserInterfaceMapEntity&, int32_t layer, bool inView)
+{
+    if (inView || !IsMazeLoaded()) return;
+    const uint8_t kind = WorldResourceHandler::GetInstance().GetMazeKind();
+    if (kind == 0 || kind == 1) RequestsOf(layer).pop_back();
+}
+
 // A monster gone keeps its first placement; a hidden one or one without its row goes; the others show their
 // grade's frame (one more as a quest target) and only the strong ones keep an edge icon and an arrow.
-void MiniMapControl_cl::ApplyMonsterRules(VUserInterfaceMapEntity& entity)
+void MiniMapControl_cl::ApplyMonsterRules(VUserInterfaceMapEntity& entity, int32_t, bool)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMonster* monster = objects ? objects->GetMonster(entity.m_id) : nullptr;
     if (!monster) return;
-    MapIconRequests& requests = RequestsOf(MapIconLayer_Monster);
-    requests.pop_back();
+    RequestsOf(MapIconLayer_Monster).pop_back();
     const tb_Monster* row = monster->GetRow();
     if (!row || (row->flags & kHiddenFromMinimap) != 0) return;
     const int32_t frame = MinimapMonsterFrame(row->grade);
     entity.m_frame = frame + (CQuestMgr::GetInstance().IsQuestTargetObject(row) ? 1 : 0);
     const bool inView = PlaceEntity(entity, MapIconLayer_Monster, {false, true, 0});
     if (inView || MinimapKeepsArrow(frame)) return;
-    requests.pop_back();
-    const VUserInterfaceMapEntity* arrow = m_icons.Find(MapIconLayer_Arrow, entity.m_id);
-    std::erase_if(RequestsOf(MapIconLayer_Arrow),
-                  [arrow](const MapIconRequest& request) { return request.entity == arrow; });
-    m_icons.Remove(MapIconLayer_Arrow, entity.m_id);
+    DropWithArrow(entity, MapIconLayer_Monster);
 }
 
 // True when the entity is in view (or kept as such); false when it is drawn at the edge or left out.

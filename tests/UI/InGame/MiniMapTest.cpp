@@ -11,6 +11,8 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/Manager/CLeagueManager.h"
+#include "GameClient/Manager/CWorldModeManager.h"
+#include "GameClient/Manager/IWorldModeView.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/LeagueRecords.h"
 #include "GameClient/Table/TableRecords.h"
@@ -554,6 +556,78 @@ TEST_F(MiniMapViewTest, AnNpcWhoseQuestIconNamesAMainEpisodeGetsAMainQuestMarkBy
     objects.DeleteAll();
 }
 
+// In a maze a portal is kept by its frame or placed with an arrow, and dropped outside the view in a maze of kind
+// 1; a quest NPC outside the view leaves its quest layer in mazes of kinds 0 and 1 but keeps its arrow and its NPC
+// icon at the edge. A portal without its box stands at the map's corner, outside the view.
+TEST_F(MiniMapViewTest, InAMazePortalsAndQuestNpcsOutsideTheViewFollowTheMazesKind)
+{
+    tb_Quest_Episode main{};
+    main.id = 61;
+    main.episodeType = 0;
+    tb_Maze_Info keeps{};
+    keeps.id = 10901;
+    keeps.kind = 0;
+    tb_Maze_Info drops = keeps;
+    drops.id = 10902;
+    drops.kind = 1;
+    tb_Maze_Info open = keeps;
+    open.id = 10903;
+    open.kind = 5;
+    const Testing::CharacterTables tables{
+        {.npcs = {Testing::NpcRow(60)}, .questEpisodes = {main}, .mazes = {keeps, drops, open}}};
+    minimap->LoadSceneMap(u"Map/View");
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int32_t worldKind = GameWorldManager::s_currentWorldKind;
+    const int32_t worldId = GameWorldManager::s_currentWorldId;
+    const int32_t zoneKind = world.m_zoneKind;
+    const int32_t zoneWorld = world.m_currentWorldId;
+    CNpc* giver = objects.CreateNpc(hkvVec3(500, 900, 0), 71, 60, "Giver");
+    ASSERT_NE(giver, nullptr);
+    giver->SetQuestIcon(5, 61);
+    minimap->GetMapIcons().Add(MapIconLayer_Npc, 71);
+    const struct
+    {
+        const char* name;
+        int32_t mazeId;
+        bool portalKeptByFrame;
+        bool portalAtEdge;
+        bool questMarkShown;
+    } cases[] = {{"district", 0, false, false, true},
+                 {"maze of kind 0", 10901, true, true, false},
+                 {"maze of kind 1", 10902, true, false, false},
+                 {"maze of kind 5", 10903, true, true, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const bool maze = c.mazeId != 0;
+        GameWorldManager::s_currentWorldKind = maze ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
+        GameWorldManager::s_currentWorldId = maze ? c.mazeId : 2;
+        world.m_zoneKind = maze ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
+        world.m_currentWorldId = GameWorldManager::s_currentWorldId;
+        for (const uint32_t id : {81u, 82u})
+            minimap->GetMapIcons().Add(MapIconLayer_Portal, id);
+        minimap->GetMapIcons().SetFrame(MapIconLayer_Portal, 81, 2);
+        minimap->GetMapIcons().SetFrame(MapIconLayer_Portal, 82, 3);
+        Frame();
+        EXPECT_EQ(RequestFor(MapIconLayer_Portal, 81) != nullptr, c.portalKeptByFrame);
+        EXPECT_EQ(RequestFor(MapIconLayer_Portal, 82) != nullptr, c.portalAtEdge);
+        EXPECT_EQ(RequestFor(MapIconLayer_Arrow, 82) != nullptr, c.portalAtEdge);
+        EXPECT_EQ(RequestFor(MapIconLayer_QuestMain, 71) != nullptr, c.questMarkShown);
+        EXPECT_NE(RequestFor(MapIconLayer_Arrow, 71), nullptr) << "the quest NPC's arrow stays";
+        const MapIconRequest* npc = RequestFor(MapIconLayer_Npc, 71);
+        ASSERT_NE(npc, nullptr) << "its NPC icon stands at the edge";
+        EXPECT_EQ(npc->entity->m_positionMode, VUserInterfaceMapEntity::kModeFixed);
+        minimap->GetMapIcons().Clear(MapIconLayer_Portal);
+    }
+    GameWorldManager::s_currentWorldKind = worldKind;
+    GameWorldManager::s_currentWorldId = worldId;
+    world.m_zoneKind = zoneKind;
+    world.m_currentWorldId = zoneWorld;
+    for (const int32_t layer : {MapIconLayer_QuestMain, MapIconLayer_Portal})
+        minimap->GetMapIcons().Clear(layer);
+    objects.DeleteAll();
+}
+
 TEST_F(MiniMapTest, HidingTheMinimapHidesItsFrameOnlyAndTheMapStays)
 {
     minimap->SetVisible(false);
@@ -598,6 +672,67 @@ TEST_F(MiniMapTest, TheDistrictAlarmLeadsToTheEventMapFromADistrictOnlyAfterACon
     }
     world.m_zoneId = zoneId;
     world.m_zoneKind = zoneKind;
+}
+
+// The world-mode event as the district alarm reads it: only the server clock and the panel matter here.
+class DistrictAlarmClock final : public IWorldModeView
+{
+public:
+    int64_t GetServerTime() const override { return now; }
+    bool HasInGamePanel() const override { return true; }
+    bool IsPresentationAllowed() const override { return false; }
+    bool IsMazeLoaded() const override { return false; }
+    uint8_t GetMazeKind() const override { return 0; }
+    int32_t GetMazeId() const override { return 0; }
+    std::u16string GetUIText(uint16_t) const override { return {}; }
+    std::u16string FormatUIText(uint16_t, const std::u16string&) const override { return {}; }
+    void SetDistrictAlarmVisible(bool) override {}
+    void DeleteRaidNotice() override {}
+    void SetRaidNotice(const std::u16string&, float) override {}
+    void PlayInfoMovie(const std::u16string&) override {}
+
+    int64_t now = 1700000000;
+};
+
+TEST_F(MiniMapTest, TheDistrictAlarmTellsTheEventsStateWithItsMinutesUnderThePointerAndItsOwnTextAtRest)
+{
+    for (const auto& [id, text] : {std::pair<uint16_t, std::u16string>{37007, u"Siege: {0} min"},
+                                   {37025, u"Siege ending: {0} min"}, {60295, u"The marsh siege"}})
+        uiStrings[id] = text;
+    uiText.Load();
+    DistrictAlarmClock clock;
+    CWorldModeManager& modes = CWorldModeManager::GetInstance();
+    modes.SetView(&clock);
+    modes.Init();
+    const struct
+    {
+        const char* name;
+        uint8_t state;
+        int64_t secondsLeft;
+        bool applied;
+        std::string over;
+        bool restText;
+    } cases[] = {{"running, ten minutes", 0, 600, true, "Siege: 10 min", true},
+                 {"a named notice, two and a bit", 2, 179, true, "Siege ending: 2 min", true},
+                 {"under a minute", 4, 30, true, "Siege: 1 min", true},
+                 {"over", 1, -300, true, "Siege: 1 min", false},
+                 {"not applied yet", 0, 600, false, "Siege: 1 min", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const WorldModeStateInfo info{71, clock.now, clock.now + c.secondsLeft, c.state, u""};
+        modes.SetModeState(&info);
+        if (c.applied) modes.Update();
+        const size_t from = InGamePanelFixture::CallCount("HelpAlarm");
+        ASSERT_TRUE(Call("onOverDistrictAlarm", {}));
+        EXPECT_EQ(InGamePanelFixture::Calls("HelpAlarm", "SetDistrictAlarm", from), (Args{{c.over}}));
+        const size_t rest = InGamePanelFixture::CallCount("HelpAlarm");
+        ASSERT_TRUE(Call("onOutDistrictAlarm", {}));
+        EXPECT_EQ(InGamePanelFixture::Calls("HelpAlarm", "SetDistrictAlarm", rest),
+                  c.restText ? Args{{"The marsh siege"}} : Args{});
+    }
+    modes.Init();
+    modes.SetView(nullptr);
 }
 
 TEST_F(MiniMapTest, TheChannelMenuIsUsableInADistrictWhileNoItemProcessRunsAndTheMovieHearsOfChangesOnly)
