@@ -547,6 +547,7 @@ public:
     // The held direction keys of the key options.
     uint8_t GetMoveKeyMask() const;
     uint8_t GetKeyFlags() const { return m_keyFlags; }
+    void SetKeyFlags(uint8_t flags) { m_keyFlags = flags; }
     // ---- end movement keys ----
 
     // ---- keys, attacks, skills, jumps, evades and the action buffer ----
@@ -671,6 +672,8 @@ public:
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
     // Where the player stood when its last skill started.
     const hkvVec3& GetSkillStartPosition() const { return m_skillStartPosition; }
+    // How far the camera followed the player when the running skill started.
+    float GetSavedCameraDistance() const { return m_savedCameraDistance; }
     void EndSkillAction() override;
     virtual void CancelSkillAction();
     // A marking skill that ends or is cancelled takes its markers and its list of marked ids with it.
@@ -808,6 +811,9 @@ public:
     void CheckSendMovePacket(int32_t force) override;
     virtual void SendRealTimeMovePacket(int32_t force);
     virtual void SendBatchedMovePacket();
+    // The district's stop report waits its 0.7 s from now (a stop already waiting keeps its time).
+    void RaiseStopReport();
+    bool IsStopReportPending() const { return m_moveReport.stopPending != 0; }
     virtual void ForceSendMovePacket();
     // Entering a world: nothing reported yet, the current yaw and pitch as the reported ones.
     void ResetMoveReport();
@@ -962,6 +968,7 @@ private:
     uint8_t m_aimMode = 0;
     int32_t m_savedMouseSpeed = 0;
     hkvVec3 m_skillStartPosition;
+    float m_savedCameraDistance = 0.0f;
     hkvVec3 m_savedCameraOrientation;
     float m_cameraOffsetTime = 0.0f;
     int32_t m_cameraOffsetKind = 0;

@@ -250,10 +250,15 @@ void CMyPlayer::SendBatchedMovePacket()
         }
     }
     // A run shorter than the delay stops before its start went out: its stop still follows 0.7 s after it.
-    else if ((report.open != 0 || report.startPending) && !report.stopPending)
-    {
-        report.stopPending = 1;
-        report.stopTimer = 0.0f;
-        report.standConfirm = 1;
-    }
+    else if (report.open != 0 || report.startPending)
+        RaiseStopReport();
+}
+
+void CMyPlayer::RaiseStopReport()
+{
+    MoveReport& report = m_moveReport;
+    if (report.stopPending) return;
+    report.stopPending = 1;
+    report.stopTimer = 0.0f;
+    report.standConfirm = 1;
 }

@@ -61,6 +61,14 @@ void HoldSkillCamera(uint8_t flags)
     if (flags & kCameraYawHeld) camera->SetCameraRotationLocks(false, true);
 }
 
+// How far the camera follows the player now; 0 without the look-at modifier.
+float CurrentLookAtDistance()
+{
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    const auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
+    return lookAt ? lookAt->m_fDistance : 0.0f;
+}
+
 void ReleaseSkillCamera(uint8_t flags)
 {
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
@@ -87,14 +95,20 @@ hkvVec3 WarpDirection(float yaw)
 
 const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
 {
+    // A linked attack armed in the previous action, and presses made before this one, do not carry into it.
+    if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get())
+    {
+        buffer->ResetSecondClick();
+        buffer->ResetKeyTimes();
+    }
     if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return nullptr;
-    // A linked attack armed in the previous action does not carry into this one.
-    if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetSecondClick();
     if (!GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))) return nullptr;
+    m_byComboIndex = 0;
     UpdateMoveDirType(1);
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = m_pCurAction ? m_pCurAction : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*hud, *skill);
+    m_savedCameraDistance = CurrentLookAtDistance();
     m_skillStartPosition = GetPosition();
     m_chargeGaugeShown = 0;
     if (skill && GetActionType(skill) == kActionTypeAimed && !m_aimMode)

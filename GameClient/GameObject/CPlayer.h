@@ -497,6 +497,8 @@ public:
     // A fall that lands with dust.
     void StartSpecialFall();
     int32_t GetEvadeDirection() const { return m_iEvadeDirection; }
+    // The battle pose asked for while the pose lock held it back; 0 for none.
+    uint8_t GetPendingBattlePose() const { return m_pendingBattlePose; }
     void OnEvadeEnd(MotionType motion) override;
     void OnDashEnd(MotionType motion) override;
     void StopMoving() override;
@@ -696,6 +698,7 @@ private:
     float m_fLevelUpTime = 0.0f;
     bool m_bSpecialLanding = false;
     int32_t m_iEvadeDirection = 0;
+    uint8_t m_pendingBattlePose = 0;
     int32_t m_iStance = kNoStance;
     int32_t m_iStanceAction = 0;
     int32_t m_iStanceValue = 0;

@@ -5,6 +5,7 @@
 
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
@@ -106,6 +107,9 @@ void CPlayer::JumpStart(int32_t fly)
         speed = dashing ? kDashJumpSpeed : RowJumpSpeed();
     else
         speed = dashing ? kRowlessDashJumpSpeed : (m_bBattlePose ? kRowlessBattleJumpSpeed : kRowlessJumpSpeed);
+    // A jump rises at the normal rate, whatever a special fall left.
+    m_fRiseFactor = 1.0f;
+    m_riseValues.fill(0.0f);
     // The dash ends into its own jump, so that the jump no longer counts as a dash.
     if (dashing)
         OnDashEnd(eMotion_DashJumpStart);
@@ -119,6 +123,12 @@ void CPlayer::JumpStart(int32_t fly)
 void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 {
     if (m_bBattlePose == pose) return;
+    // A locked pose keeps the request for when the lock lets go.
+    if (m_bPoseLock)
+    {
+        m_pendingBattlePose = pose;
+        return;
+    }
     m_bBattlePose = pose;
     if (pose == 1)
     {
@@ -135,7 +145,9 @@ void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
         StopMoving();
     }
     // The server learns the local player's pose; other players' poses come from it.
-    if (m_bLocalControl) CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, withMotion);
+    if (!m_bLocalControl) return;
+    CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, withMotion);
+    if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->RefreshQuickSlotBattleMode();
 }
 
 float CPlayer::CalcMoveSpeed()

@@ -4,6 +4,8 @@
 
 #include "GameClient/GameObject/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -13,15 +15,22 @@
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int32_t kMazeKindGuildArena = 11;
 constexpr uint32_t kGestureSingle = 1;
+constexpr float kDashStartTime = 0.167f;
+// The special fall starts on the falling side of the curve and falls five times as steeply.
+constexpr float kSpecialFallCurveTime = 0.5f;
+constexpr float kSpecialFallRiseFactor = 5.0f;
 } // namespace
 
 void CPlayer::StartEvade(int32_t direction, bool special)
 {
     StartVerticalMove(0.0f, 0);
+    CancelPendingActions();
     SetStatus(OBJ_STATUS_EVADE);
     MoveingValueClear();
     ClearExtraMoving();
@@ -30,26 +39,39 @@ void CPlayer::StartEvade(int32_t direction, bool special)
     ChangeMotion(special ? eMotion_SpecialEvade : eMotion_Evade, 1, 1);
     SetCollisionEnable(0);
     FadeOutSummons(false);
+    // An evade shakes off the slow-down of the hit it escapes, and no hold carries through it.
+    ResetHitSlow();
+    m_fChargeTime = 0.0f;
 }
 
 void CPlayer::StartRoll(int32_t direction)
 {
+    CancelPendingActions();
     SetStatus(OBJ_STATUS_EVADE);
     m_iEvadeDirection = direction;
     ChangeMotion(eMotion_Roll, 1, 1);
     SetCollisionEnable(0);
+    m_fChargeTime = 0.0f;
 }
 
 void CPlayer::StartDash()
 {
     SetStatus(OBJ_STATUS_DASH);
     SetDashing(true);
+    m_fDashBaseSpeed = CalcMoveSpeed();
     ChangeMotion(eMotion_DashStart, 1, 1);
+    m_fDashTimer = kDashStartTime;
 }
 
+// The fall goes on along the curve from past its top at least, five times as steep, with nothing left of the
+// rise; its landing raises dust.
 void CPlayer::StartSpecialFall()
 {
-    StartVerticalMove(0.0f, 0);
+    m_fVerticalVelocity = 0.0f;
+    m_fFallSpeed = std::max(m_fFallSpeed, kSpecialFallCurveTime);
+    m_fJumpElapsed = GetJumpCurveHeight(m_fJumpStartZ, m_fFallSpeed);
+    m_fRiseFactor = kSpecialFallRiseFactor;
+    m_riseValues.fill(0.0f);
     m_bSpecialLanding = true;
     SetMoveingInFly(0);
 }
@@ -73,8 +95,11 @@ void CPlayer::OnDashEnd(MotionType motion)
 
 void CPlayer::StopMoving()
 {
-    CMover::StopMoving();
+    MoveingValueClear();
     if (IsDashing()) OnDashEnd(eMotion_DashEnd);
+    if (IsLocalSimulation()) m_fMoveCountdown = 0.0f;
+    // What the action data hung on the player stays with the place in a maze only.
+    if (!CPacketParser::GetInstance().IsInMaze()) MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
 }
 
 // A rider turns its mount, not itself.

@@ -3,7 +3,8 @@
 // character shadows for a new object, the in-game panel's target frame for the local player's new target and for a
 // removed object, the map for a removed one, the social-item window as the items go, and whether the world's
 // panels are showing; and what a performance that takes over the screen changes above the
-// characters: the head-up display's cross-hair and the application's render flag. Start-up installs the
+// characters: the head-up display's cross-hair and the application's render flag; and the quick-slot bar's battle
+// mode as the local player's pose changes. Start-up installs the
 // program's host; until then new objects keep their shadows as they are, no target frame or map is told, no
 // panel counts as current and a performance leaves the cross-hair and the render flag alone.
 #include <cstdint>
@@ -32,6 +33,8 @@ public:
     virtual void ShowCrossHair(bool visible) = 0;
     // The application's render flag of a performance holding the screen.
     virtual void SetPerformanceRendering(bool on) = 0;
+    // The quick-slot bar of the in-game panel, when it exists, shows the local player's battle mode.
+    virtual void RefreshQuickSlotBattleMode() = 0;
 
     static void Install(IObjectPresentationHost* host);
     static IObjectPresentationHost* Get();

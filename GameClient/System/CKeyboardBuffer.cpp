@@ -110,6 +110,12 @@ void CKeyboardBuffer::ClearKeyHistory()
     m_head = 0;
 }
 
+void CKeyboardBuffer::ResetKeyTimes()
+{
+    for (KeyHistoryEntry& entry : m_history)
+        if (entry.releaseTime >= 0.0f) entry = KeyHistoryEntry{};
+}
+
 const KeyHistoryEntry& CKeyboardBuffer::GetHistoryEntry(int32_t n) const
 {
     return m_history[m_index[m_head + kHistorySize - n]];

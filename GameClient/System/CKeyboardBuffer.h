@@ -55,6 +55,9 @@ public:
     // 1 when the press or release was recorded, 0 when refused (blocked, or a press of a held key).
     int32_t PushKey(int32_t keyCode, uint8_t releaseFlag);
     void ClearKeyHistory();
+    // Forgets every press that has been released, so that no second press is matched against it; the keys still
+    // held stay held.
+    void ResetKeyTimes();
     // The entry n places behind the newest (0 = newest, valid up to 10).
     const KeyHistoryEntry& GetHistoryEntry(int32_t n) const;
     bool IsKeyHeld(int32_t keyCode) const;

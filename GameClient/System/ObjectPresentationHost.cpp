@@ -3,6 +3,7 @@
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/QMFramework.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"
@@ -53,4 +54,9 @@ void ObjectPresentationHost::ShowCrossHair(bool visible)
 void ObjectPresentationHost::SetPerformanceRendering(bool on)
 {
     if (g_Process.application) g_Process.application->SetPerformanceRendering(on);
+}
+
+void ObjectPresentationHost::RefreshQuickSlotBattleMode()
+{
+    if (QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>()) bar->UpdateBattleMode();
 }

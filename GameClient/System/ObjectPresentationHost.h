@@ -16,4 +16,5 @@ public:
     bool IsWorldPanelCurrent() const override;
     void ShowCrossHair(bool visible) override;
     void SetPerformanceRendering(bool on) override;
+    void RefreshQuickSlotBattleMode() override;
 };

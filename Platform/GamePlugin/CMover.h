@@ -511,6 +511,15 @@ public:
     float m_fMsgMoveSpeed = 0.0f;
     float m_fLastMoveMsgTime = 0.0f;
     float m_fLastStopMsgTime = 0.0f;
+    // The plug-in's values of a vertical move, a dash and a stop: the rise factor (1 for a jump, 5 for a fall
+    // that lands with dust) and the two rise values, the dash's base speed and its timer, the offline mode's
+    // move countdown, and the pose lock under which a battle-pose change waits.
+    float m_fRiseFactor = 1.0f;
+    std::array<float, 2> m_riseValues{};
+    float m_fDashBaseSpeed = 0.0f;
+    float m_fDashTimer = 0.0f;
+    float m_fMoveCountdown = 0.0f;
+    uint8_t m_bPoseLock = 0;
     // The movement observer: where the server last put the character on a move and the ground direction to its
     // destination (zero after a stop).
     void SetMoveOpserverPos(const hkvVec3& position) { m_vMoveObserverPos = position; }

@@ -442,6 +442,53 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
     CLogicCamera_cl::RemoveMainCamera();
 }
 
+TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAndKeepsTheCameraDistance)
+{
+    CKeyboardBuffer::CreateInstance();
+    CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    constexpr int32_t kReleased = 131;
+    constexpr int32_t kHeld = 132;
+    buffer->PushKey(kReleased, 0);
+    buffer->PushKey(kReleased, 1);
+    buffer->PushKey(kHeld, 0);
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT)->m_fDistance = 420.0f;
+    player.m_byComboIndex = 2;
+    player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
+    EXPECT_FLOAT_EQ(player.GetSavedCameraDistance(), 420.0f);
+    EXPECT_EQ(player.m_byComboIndex, 0);
+    int32_t releasedEntries = 0;
+    for (int32_t n = 0; n < CKeyboardBuffer::kHistorySize; ++n)
+        if (buffer->GetHistoryEntry(n).keyCode == kReleased) ++releasedEntries;
+    EXPECT_EQ(releasedEntries, 0) << "a released press is forgotten";
+    EXPECT_TRUE(buffer->IsKeyHeld(kHeld)) << "a held key stays held";
+    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kCameraSkill);
+    player.EndSkillAction();
+    CLogicCamera_cl::RemoveMainCamera();
+
+    player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
+    EXPECT_FLOAT_EQ(player.GetSavedCameraDistance(), 0.0f) << "without the follow camera";
+    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kCameraSkill);
+    player.EndSkillAction();
+    CKeyboardBuffer::DestroyInstance();
+}
+
+TEST_F(LocalPlayerActionTest, AStopWhileMovingRaisesTheStopReportUnlessADirectionKeyIsHeld)
+{
+    player.SetMoving(false);
+    player.SetKeyFlags(0);
+    player.StopMoving();
+    EXPECT_FALSE(player.IsStopReportPending()) << "standing";
+    player.SetMoving(true);
+    player.SetKeyFlags(CMyPlayer::kKeyUp);
+    player.StopMoving();
+    EXPECT_FALSE(player.IsStopReportPending()) << "a direction key held";
+    player.SetMoving(true);
+    player.SetKeyFlags(0);
+    player.StopMoving();
+    EXPECT_TRUE(player.IsStopReportPending());
+}
+
 TEST_F(LocalPlayerActionTest, AnAimedSkillPullsTheCameraBackToThePlayersFrontAndTheEndRunsItBackToItsDefault)
 {
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();

@@ -5,10 +5,12 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/CPlayer.h"
 #include "GameClient/GameObject/EntityAnimation.h"
+#include "GameClient/GameObject/MeshAttachmentManager.h"
 #include "GameClient/GameObject/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
@@ -364,6 +366,111 @@ TEST_F(PlayerHooksTest, StoppingEndsADashWithItsEndMotion)
     EXPECT_FALSE(player->IsDashing());
     EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DASH));
     EXPECT_EQ(player->GetMotionType(), eMotion_DashEnd);
+}
+
+TEST_F(PlayerHooksTest, AnEvadeOrARollDropsTheQueuedActionsAndTheHold)
+{
+    for (const bool roll : {false, true})
+    {
+        SCOPED_TRACE(roll ? "roll" : "evade");
+        VSmartPtr<CPlayer> player = Player();
+        tagACTION_BUFFER entry;
+        entry.nKind = 3;
+        entry.fDelay = 1.0f;
+        ASSERT_TRUE(player->AddActionBuffer(entry));
+        player->m_fChargeTime = 1.5f;
+        player->SetSlowTime(2.0f, 0.3f);
+        if (roll)
+            player->StartRoll(2);
+        else
+            player->StartEvade(2, false);
+        EXPECT_EQ(player->GetActionBuffer().GetCount(), 0);
+        EXPECT_FLOAT_EQ(player->m_fChargeTime, 0.0f);
+        EXPECT_TRUE(player->IsStatus(OBJ_STATUS_EVADE));
+        EXPECT_EQ(player->GetEvadeDirection(), 2);
+        // Only the evade shakes off the slow-down of a hit.
+        EXPECT_FLOAT_EQ(player->GetSlowTime(), roll ? 2.0f : 0.0f);
+    }
+}
+
+TEST_F(PlayerHooksTest, ADashTakesItsBaseSpeedFromTheSpeedQueryAndRunsItsStartForAFewFrames)
+{
+    VSmartPtr<CPlayer> player = Player();
+    player->CalcAbility();
+    player->SetDashSpeedOverride(900.0f);
+    player->StartDash();
+    EXPECT_FLOAT_EQ(player->m_fDashTimer, 0.167f);
+    EXPECT_FLOAT_EQ(player->m_fDashBaseSpeed, 900.0f) << "the dash speed override at 100 percent";
+}
+
+TEST_F(PlayerHooksTest, TheSpecialFallGoesOnPastTheTopOfTheCurveFiveTimesAsSteep)
+{
+    struct Case
+    {
+        float curveTime;
+        float expectedTime;
+    };
+    for (const Case& c : {Case{0.2f, 0.5f}, Case{0.8f, 0.8f}})
+    {
+        SCOPED_TRACE(c.curveTime);
+        VSmartPtr<CPlayer> player = Player();
+        player->m_fJumpPower = 700.0f;
+        player->m_fFallSpeed = c.curveTime;
+        player->m_fRiseFactor = 1.0f;
+        player->m_riseValues = {3.0f, 4.0f};
+        player->SetMoveingInFly(1);
+        player->StartSpecialFall();
+        EXPECT_FLOAT_EQ(player->m_fFallSpeed, c.expectedTime);
+        EXPECT_FLOAT_EQ(player->m_fJumpElapsed, 700.0f * c.expectedTime - 980.0f * c.expectedTime * c.expectedTime);
+        EXPECT_FLOAT_EQ(player->m_fRiseFactor, 5.0f);
+        EXPECT_FLOAT_EQ(player->m_riseValues[0], 0.0f);
+        EXPECT_FLOAT_EQ(player->m_riseValues[1], 0.0f);
+        EXPECT_TRUE(player->IsSpecialLandingPending());
+        EXPECT_FALSE(player->IsMovingInFly());
+    }
+}
+
+TEST_F(PlayerHooksTest, AStopZeroesTheOfflineMoveCountdownAndDropsTheHungMeshesOutsideMazes)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t offline;
+        int32_t inMaze;
+        float countdown;
+        bool meshKept;
+    };
+    const Case cases[] = {{"online district", 0, 0, 2.0f, false},
+                          {"offline district", 1, 0, 0.0f, false},
+                          {"online maze", 0, 1, 2.0f, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CGeneral::GetInstance()->m_iTestClient = c.offline;
+        CPacketParser::GetInstance().SetInMaze(c.inMaze);
+        VSmartPtr<CPlayer> player = Player();
+        VSmartPtr<VisBaseEntity_cl> mesh = new VisBaseEntity_cl();
+        ASSERT_TRUE(MeshAttachmentManager::GetInstance().AttachMesh(player.GetPtr(), 1, hkvVec3(), hkvVec3(), "",
+                                                                    mesh.GetPtr()));
+        player->m_fMoveCountdown = 2.0f;
+        player->StopMoving();
+        EXPECT_FLOAT_EQ(player->m_fMoveCountdown, c.countdown);
+        EXPECT_EQ(MeshAttachmentManager::GetInstance().GetAttachedMesh(player.GetPtr(), 1) != nullptr, c.meshKept);
+        MeshAttachmentManager::GetInstance().DetachAllMeshes(player.GetPtr(), false);
+    }
+    CPacketParser::GetInstance().SetInMaze(0);
+}
+
+TEST_F(PlayerHooksTest, APoseChangeUnderThePoseLockWaitsAsThePendingPose)
+{
+    VSmartPtr<CPlayer> player = Player();
+    player->m_bPoseLock = 1;
+    player->ChangeBattlePose(1, 0);
+    EXPECT_EQ(player->m_bBattlePose, 0);
+    EXPECT_EQ(player->GetPendingBattlePose(), 1);
+    player->m_bPoseLock = 0;
+    player->ChangeBattlePose(1, 0);
+    EXPECT_EQ(player->m_bBattlePose, 1);
 }
 
 TEST_F(PlayerHooksTest, AOneAnimationGestureBecomesTheMotionAndOthersLoop)

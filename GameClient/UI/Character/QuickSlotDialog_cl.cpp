@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/LocalPlayerView.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
@@ -16,6 +17,7 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Option/OptionDialog_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
 
 #include <algorithm>
 #include <iterator>
@@ -143,6 +145,17 @@ void QuickSlotDialog_cl::UpdateAttitude(int32_t key, uint32_t skillId)
     int32_t mark = 0;
     if (row && (row->attitudeFlag != 0) && player) mark = player->GetStance() == 1 ? 2 : 1;
     InvokeRoot("SetChangeAttitudeConversion", VScaleformValueArg{key, mark});
+}
+
+void QuickSlotDialog_cl::UpdateBattleMode()
+{
+    const CPlayer* player = LocalPlayerView::Player();
+    if (!player)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "QuickSlotDialog_cl::UpdateBattleMode() - MyPlayer NULL!!");
+        return;
+    }
+    InvokeRoot("SetMode", VScaleformValueArg{CPacketParser::GetInstance().IsInMaze(), player->m_bBattlePose != 0});
 }
 
 void QuickSlotDialog_cl::ShowKeySkill(int32_t key, int32_t skillId)

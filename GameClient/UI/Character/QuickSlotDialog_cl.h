@@ -62,6 +62,8 @@ public:
     // The stance mark of a skill key (0..5): 0 for a skill without the attitude flag (or without a local
     // player), else 2 in stance 1 and 1 in any other.
     void UpdateAttitude(int32_t key, uint32_t skillId);
+    // The bar's mode ("SetMode"): whether the player is in a maze and whether it is in the battle pose.
+    void UpdateBattleMode();
 
     // The skill a key (0..5) shows; 0 shows the key's own skill; a key outside the bar does nothing.
     void ShowKeySkill(int32_t key, int32_t skillId);

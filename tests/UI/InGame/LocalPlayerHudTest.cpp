@@ -18,6 +18,8 @@
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/ComboUI_cl.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/ObjectPresentationHost.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
@@ -115,6 +117,7 @@ protected:
         ScaleformMovieScript container = ContainerScript();
         container.Define("DialogClip", "SetExSkillState");
         container.Define("DialogClip", "SetChangeAttitudeConversion");
+        container.Define("DialogClip", "SetMode");
         for (const char* function : {"SetBreakSkillIcon", "OpenBreakUnlock", "BreakSkillEnabled", "CloseBreakUnlock"})
             container.Define("DialogClip", function);
         container.Clip("HpStateClip");
@@ -470,5 +473,19 @@ TEST_F(LocalPlayerHudTest, TheStanceOfAStanceClassMarksTheSkillKeysThatChangeWit
     std::vector<std::vector<std::string>> both = inStance;
     both.insert(both.end(), outOfStance.begin(), outOfStance.end());
     EXPECT_EQ(Calls("DialogClip", "SetChangeAttitudeConversion"), both);
+}
+TEST_F(LocalPlayerHudTest, ThePlayersPoseChangeSwitchesTheQuickSlotBarsBattleMode)
+{
+    ObjectPresentationHost host;
+    IObjectPresentationHost::Install(&host);
+    player.m_bBattlePose = 0;
+    player.ChangeBattlePose(1, 0);
+    player.ChangeBattlePose(1, 0);
+    CPacketParser::GetInstance().SetInMaze(1);
+    player.ChangeBattlePose(0, 0);
+    CPacketParser::GetInstance().SetInMaze(0);
+    IObjectPresentationHost::Install(nullptr);
+    const std::vector<std::vector<std::string>> modes = {{"false", "true"}, {"true", "false"}};
+    EXPECT_EQ(Calls("DialogClip", "SetMode"), modes) << "an unchanged pose refreshes nothing";
 }
 } // namespace
