@@ -14,6 +14,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameScriptManager.h"
@@ -42,6 +43,8 @@ protected:
         GeneralTesting::UseInstance(&general);
         m_worldKinds = {GameWorldManager::s_currentWorldKind, GameWorldManager::s_previousWorldKind};
         GetSceneEnvironment() = SceneEnvironment{};
+        // The quest manager's episodes point into the tables: none from an earlier test may outlive its tables.
+        CQuestMgr::GetInstance().Release();
         WorldResourceHandler::GetInstance().Reset();
         VGamePlugInSceneManager::GetInstance().Reset();
         vHavokAiModule::GetInstance().Reset();
@@ -72,6 +75,7 @@ protected:
         VGamePlugInSceneManager::GetInstance().Reset();
         GeneralTesting::UseInstance(nullptr);
         objects.reset();
+        CQuestMgr::GetInstance().Release();
         characterTables.reset();
     }
 
