@@ -3,9 +3,9 @@
 // mesh in its view. Neither allocates per frame; each keeps at most one queued cast outstanding.
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/Testing.h"
 #include "GameClient/Table/GameTableManager.h"

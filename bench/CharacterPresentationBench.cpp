@@ -2,7 +2,7 @@
 // numbers, 10, 30 and 50 hit effects by the particle level), and applying an alpha to a character with a body
 // of eight surfaces and ten worn items while a fade runs, with the heap allocations it makes counted (there
 // must be none).
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
 #include "Platform/Engine/VDynamicMesh.h"

@@ -1,10 +1,10 @@
 // The character's proximity loops over 200 monsters: the body overlap of a player, its enemy block test and
 // one frame of an action area that finds nobody to sweep. Each walks a copy of the monster map, taken on every
 // call, as the character code does.
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Support/CharacterTables.h"

@@ -2,7 +2,7 @@
 // a character's cancel of its pending actions, which walks its full queue once per kind (the 100 entries are of a
 // kind the cancel keeps, so every pass sees all of them).
 #include "GameClient/Action/eActionBufferKind.h"
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "Platform/GamePlugin/ActionBufferQueue.h"
 
 #include <benchmark/benchmark.h>

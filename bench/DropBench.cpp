@@ -1,10 +1,10 @@
 // Drops at volume: 300 drops lying in a world with a navigation mesh and a ground, the drop handler's frames
 // with their ticks every 0.1 s, the nearest-drop search within 10000 units of the pick-up key, and the landing
 // search of a message of 127 items among them (at most 32 navigation queries each, counted).
-#include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/World/CDropObject.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "Platform/Engine/VisGame_cl.h"

@@ -4,8 +4,8 @@
 // ridden monster that the player steers.
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"

@@ -1,7 +1,7 @@
 // The head-up display's pass over 200 plated monsters in one frame, against the recording movie of the game
 // container: each monster moves a little, so every plate's HP is written again; and the same pass with the HP
 // unchanged, when only the plates' places and fading are written.
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"
 #include "GameClient/UI/Framework/QuillmarshPanelBase_cl.h"

@@ -1,8 +1,8 @@
 // The local player's nearby-marker search: the nearest talkable NPC within 300 and the interactive object
 // ahead among a crowd of NPCs, once per search, and the paced step of a moving player (a search at most every
 // 0.1 s after moving).
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Support/CharacterTables.h"

@@ -1,6 +1,6 @@
 // Encode and decode of typical requests, what a request costs through its sender (time and heap blocks), and
 // the receive path from the socket to the main thread's dispatch over loopback.
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/CScrambleKeyTable.h"
 #include "GameClient/Network/Records/MovementRecords.h"

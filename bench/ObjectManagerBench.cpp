@@ -1,8 +1,8 @@
 // The object manager's frame: 200 monsters and 50 players thinking idle through one engine scene update and
 // the manager's own update; and the character look-up by id, found or not (a miss walks every map).
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "tests/Support/CharacterTables.h"

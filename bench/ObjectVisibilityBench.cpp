@@ -2,9 +2,9 @@
 // iteration at each object-visibility option (drawn limits 20, 40 and 100; frame skipping from 2000, 3000
 // and 5000 units; 15, 30 and 50 players); and the burst of queued monsters created in one frame outside the
 // mazes that create them one by one.
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"

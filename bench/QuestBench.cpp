@@ -1,8 +1,8 @@
 // The quest manager and the navigator at the sizes play reaches: the availability rules over 5000 episodes of
 // which 1000 are complete, the half-second refresh over 200 NPCs, 300 monsters and 50 portal boxes, and a route
 // over 200 places joined by 1000 warps.
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/IQuestUiHost.h"

@@ -1,7 +1,7 @@
 // The server's relay of movement at its usual rate: 200 other players each take a run message ten times a second,
 // and one iteration applies one such round to all of them (placing, steering and the side-step kind).
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "tests/Support/CharacterTables.h"

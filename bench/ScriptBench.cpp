@@ -1,7 +1,7 @@
 // The script module's calls: a monster's hit points read a million times through its proxy (by the monster's
 // own row and by the mover's, which converts the proxy), a method of six overloads called with all eight
 // arguments, and the opening of the module on a new state (its types, classes, commands and 251 constants).
-#include "GameClient/GameObject/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Script/QuillmarshModule.h"
 #include "GameClient/System/GameScriptManager.h"

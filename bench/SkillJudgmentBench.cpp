@@ -2,10 +2,10 @@
 // reaching about half of them, judged several times a frame as a busy fight does.
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 #include "tests/Support/CharacterTables.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Checks that the include lines point down the layers: Platform < Table < Network < GameObject, AI, Action <
-Camera < Manager < UI < Scene, System < Script (a folder may include its own layer and those below). X.h and
-X.cpp count as one unit, so an edge is from unit to unit, whichever of the two files has the include line.
+"""Checks that the include lines point down the layers: Platform < Table < Network < GameObject, Action <
+Camera < Manager < UI < Scene, System, Console < Script (a folder may include its own layer and those below).
+X.h and X.cpp count as one unit, so an edge is from unit to unit, whichever of the two files has the include line.
 Platform never includes GameClient. The upward edges of today are listed in the allow-list, which may only
 shrink: an upward edge that is not listed fails, and so does a listed edge that no longer exists (delete its
 line), and so does a line that the list of the commit before did not have (when the repository has that commit;
-a tree without history skips this). --write-allowed rewrites the list from the tree.
+a tree without history skips this; a file that git sees renamed since that commit keeps its edges under its new
+name). --write-allowed rewrites the list from the tree.
 Usage: check-include-direction.py [--root <project>] [--allowed <file>] [--write-allowed]"""
 import argparse
 import os
@@ -41,7 +42,24 @@ def read_previous_allowed(root, path):
     if shown.returncode != 0:
         return None
     lines = (line.strip() for line in shown.stdout.splitlines())
-    return {tuple(part.strip() for part in line.split("->")) for line in lines if line and not line.startswith("#")}
+    renamed = renamed_units(root)
+    return {tuple(renamed.get(part.strip(), part.strip()) for part in line.split("->"))
+            for line in lines if line and not line.startswith("#")}
+
+
+def renamed_units(root):
+    """The units that moved since the commit before HEAD (git's renames up to the working tree): {old: new}, so
+    that a moved file's listed edges are still the same edges, not new lines."""
+    shown = subprocess.run(["git", "-C", root, "diff", "--name-status", "--find-renames", "-l0", "HEAD~1", "--"],
+                           capture_output=True, text=True, check=False)
+    if shown.returncode != 0:
+        return {}
+    units = {}
+    for line in shown.stdout.splitlines():
+        fields = line.split("\t")
+        if len(fields) == 3 and fields[0].startswith("R"):
+            units[include_graph.unit_of(fields[1])] = include_graph.unit_of(fields[2])
+    return units
 
 
 def describe(source, destination, places):

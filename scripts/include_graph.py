@@ -16,11 +16,11 @@ LAYERS = (
     ("Platform",),
     ("Table",),
     ("Network",),
-    ("GameObject", "AI", "Action"),
+    ("GameObject", "Action"),
     ("Camera",),
     ("Manager",),
     ("UI",),
-    ("Scene", "System"),
+    ("Scene", "System", "Console"),
     ("Script",),
 )
 LAYER_OF = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}

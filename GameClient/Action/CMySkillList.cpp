@@ -1,8 +1,8 @@
 #include "GameClient/Action/CMySkillList.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"

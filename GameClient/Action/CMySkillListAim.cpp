@@ -4,7 +4,7 @@
 #include "GameClient/Action/CMySkillList.h"
 
 #include "GameClient/Action/SkillWorldView.h"
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 
 namespace

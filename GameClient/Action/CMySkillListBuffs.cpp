@@ -3,7 +3,7 @@
 #include "GameClient/Action/CMySkillList.h"
 
 #include "GameClient/Action/eActionBufferKind.h"
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"

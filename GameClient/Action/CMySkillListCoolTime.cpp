@@ -2,9 +2,9 @@
 // server decides on its own whether a use is accepted; this is the client's bookkeeping.
 #include "GameClient/Action/CMySkillList.h"
 
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/FrameClock.h"
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"

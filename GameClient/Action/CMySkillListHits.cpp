@@ -4,8 +4,8 @@
 
 #include "GameClient/Action/AttackJudgmentFields.h"
 #include "GameClient/Action/AttackJudgmentTrigger.h"
-#include "GameClient/GameObject/AngleMath.h"
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/AngleMath.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/HitResult.h"
 #include "GameClient/GameObject/LocalSimulation.h"

@@ -5,10 +5,10 @@
 
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/Action/SkillWorldView.h"
-#include "GameClient/GameObject/AngleMath.h"
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Character/AngleMath.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"

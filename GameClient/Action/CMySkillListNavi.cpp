@@ -5,7 +5,7 @@
 #include "GameClient/Manager/COptionManager.h"
 
 #include "GameClient/Action/SkillTexts.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"

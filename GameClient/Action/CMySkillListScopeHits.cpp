@@ -5,7 +5,7 @@
 #include "GameClient/Action/CMySkillList.h"
 
 #include "GameClient/Action/AttackJudgmentTrigger.h"
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/ObjectIdentity.h"

@@ -2,8 +2,8 @@
 // or a quick-slot row stands for. None of it sends anything.
 #include "GameClient/Action/CMySkillList.h"
 
-#include "GameClient/GameObject/LocalPlayerView.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 

@@ -4,8 +4,8 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"
 #include "GameClient/Table/GameTableManager.h"

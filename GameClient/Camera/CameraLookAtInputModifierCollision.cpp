@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/GameWorldManager.h"

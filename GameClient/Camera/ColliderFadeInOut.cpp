@@ -1,7 +1,7 @@
 #include "GameClient/Camera/ColliderFadeInOut.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/InterActionManager.h"
 

@@ -1,6 +1,6 @@
 #include "GameClient/GameObject/BasePartModel.h"
 
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 
 namespace

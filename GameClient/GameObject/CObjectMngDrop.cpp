@@ -2,9 +2,9 @@
 // directing, filed under the server's 64-bit drop serial.
 #include "GameClient/GameObject/CObjectMng.h"
 
-#include "GameClient/GameObject/CDropObject.h"
-#include "GameClient/GameObject/CharacterComponents.h"
-#include "GameClient/GameObject/IVDropUnit.h"
+#include "GameClient/GameObject/World/CDropObject.h"
+#include "GameClient/GameObject/Character/CharacterComponents.h"
+#include "GameClient/GameObject/World/IVDropUnit.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"

@@ -3,9 +3,9 @@
 // graphic options; and the monsters exempted from the engine's view-distance clipping.
 #include "GameClient/GameObject/CObjectMng.h"
 
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CParty.h"

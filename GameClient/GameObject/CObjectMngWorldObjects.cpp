@@ -1,18 +1,18 @@
 // The object manager's special world objects: record-card summons, the stalls of players who run a personal
 // shop, social items placed by players and gacha displays, each in a map of its own; and the two proximity
 // tests of stalls and social items.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CAkashicObject.h"
-#include "GameClient/GameObject/CGachaEffectObject.h"
-#include "GameClient/GameObject/CPersonalShopObject.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/World/CAkashicObject.h"
+#include "GameClient/GameObject/World/CGachaEffectObject.h"
+#include "GameClient/GameObject/World/CPersonalShopObject.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
 #include "GameClient/GameObject/IObjectPresentationHost.h"
-#include "GameClient/GameObject/CharacterComponents.h"
-#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/GameObject/Character/CharacterComponents.h"
+#include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"

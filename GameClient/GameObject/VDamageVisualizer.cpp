@@ -1,6 +1,6 @@
 #include "GameClient/GameObject/VDamageVisualizer.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/DamageNumberEntry.h"
 #include "Platform/Engine/IVRender2DInterface.h"

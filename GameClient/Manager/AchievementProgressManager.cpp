@@ -1,6 +1,6 @@
 #include "GameClient/Manager/AchievementProgressManager.h"
 
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/IAchievementView.h"
 #include "GameClient/Table/GameTableManager.h"

@@ -1,6 +1,6 @@
 #include "GameClient/Manager/CBatchLayer.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBatchCell.h"
 #include "GameClient/Manager/CBatchObject.h"

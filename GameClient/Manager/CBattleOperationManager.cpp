@@ -1,7 +1,7 @@
 #include "GameClient/Manager/CBattleOperationManager.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/IBattleOperationView.h"
 #include "GameClient/Table/GameTableManager.h"

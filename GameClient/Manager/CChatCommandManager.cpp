@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CMyPlayerCapture.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayerCapture.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CForceMgr.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/IForceView.h"
 #include "GameClient/Network/Records/PartyRecords.h"

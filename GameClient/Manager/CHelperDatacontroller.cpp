@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/SPartyInfo.h"

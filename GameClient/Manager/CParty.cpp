@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/WorldResourceHandler.h"

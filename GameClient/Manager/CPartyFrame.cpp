@@ -1,10 +1,10 @@
 // The party's entries from the party messages and the party frame (the party dialog) drawn from them.
 #include "GameClient/Manager/CParty.h"
 
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CParty.h"
 
 namespace

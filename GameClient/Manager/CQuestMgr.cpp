@@ -1,7 +1,7 @@
 #include "GameClient/Manager/CQuestMgr.h"
 
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/IQuestUiHost.h"
 #include "GameClient/Network/CPacketParser.h"

@@ -1,8 +1,8 @@
 #include "GameClient/Manager/CServerOptionManager.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CItemExchangeManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/IServerOptionView.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "GameClient/GameObject/CInteractiveObject.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/World/CInteractiveObject.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/FeatureRecords.h"

@@ -1,6 +1,6 @@
 #include "GameClient/Manager/CTitleList.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableView.h"

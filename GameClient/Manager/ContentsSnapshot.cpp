@@ -1,9 +1,9 @@
 #include "GameClient/Manager/ContentsSnapshot.h"
 
-#include "GameClient/GameObject/CDropObject.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/World/CDropObject.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/DropObjectHandler.h"
 #include "GameClient/Manager/IContentsUiHost.h"
 #include "GameClient/System/GameWorldManager.h"

@@ -1,7 +1,7 @@
 #include "GameClient/Manager/DropObjectHandler.h"
 
-#include "GameClient/GameObject/CDropObject.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/World/CDropObject.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/ContentsAdapter.h"
 #include "GameClient/Manager/ContentsSnapshot.h"

@@ -1,7 +1,7 @@
 #include "GameClient/Manager/EventDirectionManager.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameVideo.h"

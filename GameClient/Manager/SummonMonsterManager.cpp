@@ -1,6 +1,6 @@
 #include "GameClient/Manager/SummonMonsterManager.h"
 
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/ObjectIdentity.h"

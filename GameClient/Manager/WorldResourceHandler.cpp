@@ -1,6 +1,6 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 
-#include "GameClient/GameObject/VLocationSnapshot_cl.h"
+#include "GameClient/GameObject/Character/VLocationSnapshot_cl.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"

@@ -6,7 +6,7 @@
 #include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/Action/VActionResourceManager.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"

@@ -1,7 +1,7 @@
 #include "GameClient/Network/CPacketParser.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/QuillmarshProfiling_cl.h"
 #include "GameClient/Table/GameTableManager.h"

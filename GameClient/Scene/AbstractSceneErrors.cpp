@@ -3,7 +3,7 @@
 // cases, the id of the pop-up that tells the player.
 #include "GameClient/Scene/AbstractScene.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CParty.h"

@@ -4,7 +4,7 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/EventDirectionManager.h"

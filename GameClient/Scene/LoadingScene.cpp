@@ -1,7 +1,7 @@
 #include "GameClient/Scene/LoadingScene.h"
 
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/IRemoteSnapshot.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/WorldResourceHandler.h"

@@ -1,10 +1,10 @@
 // The play scene's handlers of the players, NPCs and monsters that come into and leave the player's sight, the
 // server's date and version, the spawn-box effects and the maze entry counters (main 4).
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CLeagueManager.h"

@@ -2,9 +2,9 @@
 // mover's skill use, one damage frame of hits, charging, targets, slow motion, the time scale of a player's
 // skill, stances and defence types.
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CAkashicObject.h"
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/World/CAkashicObject.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/CPacketParser.h"

@@ -2,8 +2,8 @@
 // the ground where it was judged, a stop at the server's point, slides of one mover or of several to a target over
 // a time, an upper-body motion over the running skill; and the local player's cool-times shortened by a skill.
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/XPacket.h"

@@ -1,6 +1,6 @@
 // The play scene's handlers of the booster messages (main 41): the list at login, additions, removals and the
 // clear. Each marks the local player's FP as changed, since its text shows the FP booster's bonus.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Network/Records/CommonRecords.h"

@@ -1,6 +1,6 @@
 // The play scene's handlers of the server's buffs, hit points and auras (main 6): they change the movers in
 // sight and keep the party frame, the force frame, the target frame and the local player's status window in step.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CMyBroachManager.h"

@@ -1,6 +1,6 @@
 // The play scene's channel messages: the channel list of the minimap's menu, and the move to another channel of
 // the same world, which keeps the scene and the local player and replaces only what belongs to the old channel.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"

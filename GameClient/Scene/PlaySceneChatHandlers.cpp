@@ -2,9 +2,9 @@
 // trade and megaphone lines, the server's notices and system texts, the monster notice and the developer memory
 // report, each turned into lines of the chat window. Item links in a line show the item's own name; blocked
 // players are not heard.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CLeagueManager.h"

@@ -2,7 +2,7 @@
 // dismantling, a record card's making, release and composing, a restore, an unseal and the option and rank changes
 // came to. A player in sight shows the craft's effect, the chat announces notable results of any player, and the
 // local player's dialogs take their own results.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"

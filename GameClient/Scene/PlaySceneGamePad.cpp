@@ -3,7 +3,7 @@
 #include "GameClient/Scene/PlayScene.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/COptionManager.h"

@@ -1,7 +1,7 @@
 // The play scene's handlers of the gathering command (main 37): a character's cast on a gathering object starts,
 // is cancelled or ends with its reward, and the server switches gathering objects on and off.
-#include "GameClient/GameObject/CInteractiveObject.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/World/CInteractiveObject.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/CPacketParser.h"

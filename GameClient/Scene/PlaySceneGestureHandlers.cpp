@@ -1,9 +1,9 @@
 // The play scene's gesture messages: a character's gesture (an emote) is shown where the server puts it, with a
 // line in the chat, and the server's gesture slots fill the quick bar's six.
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"

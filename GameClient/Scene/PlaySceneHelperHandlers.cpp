@@ -1,8 +1,8 @@
 // The play scene's handlers of the helper messages (main 39): the own helper list, summons and dismissals, new
 // helpers, their extra stats, the support reward and the auto-summon switch. The helper data live in
 // CHelperDatacontroller; the helper dialog redraws while it is shown.
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"

@@ -1,7 +1,7 @@
 // The play scene's handlers of the inventory contents (main 8): the full lists as the character enters, items the
 // server creates, updates, reduces and breaks, rows the player unlocks, and the server's sorted order of a tab. The
 // client keeps its copy of each container in the slots of the dialog that shows it.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"

@@ -1,9 +1,9 @@
 // The play scene's handlers of the item moves (main 8): the server's answer to a move between slots and
 // containers, with the model changes of what the player puts on or takes off, the cool-downs that follow the
 // items, and the sound of the move; and the worn items another player changed.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/PlayerDynamicLoadingSet.h"
+#include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"

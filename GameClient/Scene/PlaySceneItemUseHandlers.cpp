@@ -1,10 +1,10 @@
 // The play scene's handlers of item use (main 8): how often the player used each kind of limited-use item
 // today, all of them as the character enters and single kinds as they change; what using an item gave; a mover
 // using an item (its effect, and the local player's cool-down); and the appearance a player wears.
-#include "GameClient/GameObject/CMoverEx.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CGameItemUseInfoManager.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"

@@ -1,7 +1,7 @@
 // The play scene's handlers of the league messages (main 34) that make the player found, join or leave a league,
 // carry the whole league, change its members, answer an invitation and name the league of another player. The
 // league itself is CLeagueManager's; these handlers decide the chat lines, the pop-ups and the name plates.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/COptionManager.h"

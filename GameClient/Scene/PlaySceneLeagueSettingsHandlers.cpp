@@ -1,7 +1,7 @@
 // The play scene's handlers of the league messages (main 34) that change how the league is run: the master's
 // hand-over, the authority table, the custom position names, a member's position, the league name and the check
 // of a new one, the notice, the recruit notice, whether the league takes applications, and the league card.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Network/Records/LeagueRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"

@@ -3,7 +3,7 @@
 // maze-over pop-up. The hand-over only goes to a server of the configured set.
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CForceMgr.h"

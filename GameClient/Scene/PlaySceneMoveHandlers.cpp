@@ -2,10 +2,10 @@
 // falls, turns and aim, poses and motions, traces, and hit slows. The local player reports its own movement, so the echo
 // of it is dropped, except where the server overrides it (slows, holds, motion stops and states).
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/MovementRecords.h"

@@ -1,10 +1,10 @@
 // The play scene's handlers of the server's corrections of single characters in sight (main 23): a monster's death,
 // their stats, invisibility, a forced motion, the defence type, a player's transformation into a monster, the
 // super-armour gauge and a monster's breakable parts.
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"

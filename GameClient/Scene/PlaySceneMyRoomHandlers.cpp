@@ -4,7 +4,7 @@
 // before the layer or a character exists wait on the local player until the layer's set-up or the character's
 // creation takes them, once.
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CMyRoomMgr.h"

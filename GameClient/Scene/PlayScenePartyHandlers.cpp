@@ -5,7 +5,7 @@
 #include <string>
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/COptionManager.h"

@@ -4,7 +4,7 @@
 // in the matching manager; each handler logs its own name after its work.
 #include <string>
 
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"
 #include "GameClient/Network/Records/CharacterRecords.h"

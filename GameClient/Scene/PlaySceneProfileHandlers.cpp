@@ -1,8 +1,8 @@
 // The play scene's messages of what a character carries beyond its stats: its special options, its FP values, its
 // community profile, and the refusal to show another character's information.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/XPacket.h"

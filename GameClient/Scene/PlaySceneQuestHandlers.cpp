@@ -2,7 +2,7 @@
 // accept, completion, give-up, progress, the tracker switch, reset, failure and the repeat counts. The quest
 // manager keeps the model; the handlers also bring the journal, the tracker, the map views' quest marks, the
 // gain notices and the UI sounds up to date. A message that ends before its record does is not applied.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/CPacketParser.h"

@@ -1,6 +1,6 @@
 // The play scene's handlers of record cards in battle: the answer to the local player's own card use, a mover
 // showing the card it used, and the card's object the server calls up beside its owner.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/XPacket.h"

@@ -2,7 +2,7 @@
 // resets, points, the skill decks and their bonuses, applied to the skill list and shown by the skill window,
 // the quick-slot bar and the skill alarms.
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"

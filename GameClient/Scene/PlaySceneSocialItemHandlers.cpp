@@ -1,10 +1,10 @@
 // The play scene's social-item messages: placed items come and go, players sit down on them and get up again,
 // and the local player's use of one shows in the social-item window. A message about a player who is not in the
 // scene yet is kept at the object manager until the player is made.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"

@@ -2,10 +2,10 @@
 // local player's single stat and experience, levels, echelons and grades, the server's motion, death and revival
 // of a player, and the server's kick-out.
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/AchievementProgressManager.h"
 #include "GameClient/Manager/CBattleOperationManager.h"

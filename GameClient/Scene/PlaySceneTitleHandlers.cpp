@@ -1,6 +1,6 @@
 // The play scene's handlers of the title messages of the character command (main 3): the title list loaded,
 // a title gained, worn, opened, taken away or cleared, and another character's worn titles.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Network/Records/CharacterRecords.h"

@@ -1,7 +1,7 @@
 // Movement messages of the play scene: the server's sweep of a character along in front of another (its follow
 // target) and the end of it; players boarding and leaving a public transport.
-#include "GameClient/GameObject/CMoverEx.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/Records/MovementRecords.h"

@@ -5,7 +5,7 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Manager/CBatchLayer.h"

@@ -1,7 +1,7 @@
 // The play scene's handlers of the item-side state of main 8: the wallet (money, bank money, soul points, ether,
 // cash and the shop currency), the usable equipment slots, the cards and items of the quick slots, the answer to
 // a maze reward-box purchase and a newly obtained appearance. Each shows its values in the dialogs that are there.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Network/XPacket.h"

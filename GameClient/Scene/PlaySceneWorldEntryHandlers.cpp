@@ -1,9 +1,9 @@
 // The play scene's world entry messages: the reply to a world entry (a district or a maze, possibly on another
 // game server), the maze portals that open and close, the countdown before a maze warp, and the short re-entry
 // handshake with the game server after a channel or server switch.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CForceMgr.h"

@@ -1,6 +1,6 @@
 #include "GameClient/Scene/WorldModeWindows.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/CGameServerTimeManager.h"

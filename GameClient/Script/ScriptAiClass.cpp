@@ -4,8 +4,8 @@
 // (or changed phase) never touches a controller that is gone; one that a script made itself is the script's.
 #include "GameClient/Script/ScriptTypes.h"
 
-#include "GameClient/AI/CAi.h"
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CAi.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 
 using VScript::For;

@@ -3,11 +3,11 @@
 // deferred destruction, so that the script and the frame that runs it still find it.
 #include "GameClient/Script/ScriptTypes.h"
 
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "Platform/GamePlugin/CItem.h"

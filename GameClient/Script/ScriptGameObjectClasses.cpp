@@ -2,7 +2,7 @@
 // that every NPC, monster and player value also answers.
 #include "GameClient/Script/ScriptTypes.h"
 
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/hkvVec3.h"

@@ -2,11 +2,11 @@
 // manager and take the ids of the monsters they create from its counter. Nothing here reaches the server.
 #include "GameClient/Script/ScriptTypes.h"
 
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "Platform/GamePlugin/CDebugLog.h"

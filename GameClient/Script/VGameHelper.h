@@ -4,7 +4,7 @@
 // timers, the script's message box and chat line, leaving the maze and entering the second tutorial, spawn
 // boxes, despawning, interaction boxes, the follow camera's distance, height and shake, the background music's
 // mute, the collision filter of static meshes, and the play scene's screen fades and mask.
-#include "GameClient/GameObject/IScreenFadeHost.h"
+#include "GameClient/GameObject/Character/IScreenFadeHost.h"
 
 #include <cstdint>
 #include <list>

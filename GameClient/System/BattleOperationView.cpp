@@ -1,7 +1,7 @@
 #include "GameClient/System/BattleOperationView.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/System/CGameServerTimeManager.h"

@@ -4,7 +4,7 @@
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/GameDirector.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"

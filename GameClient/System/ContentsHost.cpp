@@ -1,6 +1,6 @@
 #include "GameClient/System/ContentsHost.h"
 
-#include "GameClient/GameObject/CDropObject.h"
+#include "GameClient/GameObject/World/CDropObject.h"
 #include "GameClient/System/CUISoundManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/ParticleEffects.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The program's answer to a boss directing: the force manager's members in the world the world handler has
 // loaded.
-#include "GameClient/GameObject/IForceMembersHost.h"
+#include "GameClient/GameObject/Character/IForceMembersHost.h"
 
 class ForceMembersHost : public IForceMembersHost
 {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GameClient/GameObject/IMoverSoundPlayer.h"
+#include "GameClient/GameObject/Character/IMoverSoundPlayer.h"
 #include "GameClient/UI/Framework/ISoundVolumeControl.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"

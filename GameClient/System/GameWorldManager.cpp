@@ -1,6 +1,6 @@
 #include "GameClient/System/GameWorldManager.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CPartyMatchingManager.h"

@@ -3,7 +3,7 @@
 #include "GameClient/System/GameWorldManager.h"
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"

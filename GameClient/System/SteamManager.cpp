@@ -1,6 +1,6 @@
 #include "GameClient/System/SteamManager.h"
 
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CGameServerTimeManager.h"

@@ -1,6 +1,6 @@
 #include "GameClient/System/VideoReceiver.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/GameSoundSystem.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GameClient/Camera/ColliderFadeInOut.h"
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisGame_cl.h"

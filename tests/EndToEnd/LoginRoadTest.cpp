@@ -4,9 +4,9 @@
 // movies' own calls and the server through the peer.
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraLookAtInputModifier.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/CharacterRecords.h"

@@ -5,10 +5,10 @@
 
 #include <fstream>
 
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/System/CGeneral.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/Engine/VisFile.h"

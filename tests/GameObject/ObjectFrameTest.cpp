@@ -1,16 +1,16 @@
 // The object manager's frame: the deferred destruction and its waits, the paced queues of NPCs and
 // monsters, the player resource loads and their expiry, the visibility limit and the player-count limit;
 // and the background loaders beneath them (the player's resource sets and the world's loader jobs).
-#include "GameClient/AI/CMonsterCellGrid.h"
+#include "GameClient/GameObject/Monster/CMonsterCellGrid.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CGameEntityDynamicLoading.h"
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/CPlayerDynamicLoading.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayerDynamicLoading.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/Manager/CCommunityManager.h"

@@ -1,14 +1,14 @@
 // What the object manager's characters ask of the layers above through the program's host: every object it
 // makes takes the character-shadow option, a removed player or monster leaves the target frame, and another
 // player made while the world's panel shows stands on the ground under where the server put it.
-#include "GameClient/GameObject/CAkashicObject.h"
-#include "GameClient/GameObject/CInteractiveObject.h"
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/World/CAkashicObject.h"
+#include "GameClient/GameObject/World/CInteractiveObject.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/CSocialItemObject.h"
-#include "GameClient/GameObject/VLocationSnapshot_cl.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
+#include "GameClient/GameObject/Character/VLocationSnapshot_cl.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/ObjectPresentationHost.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"

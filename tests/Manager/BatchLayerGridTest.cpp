@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBatchCell.h"
 #include "GameClient/Manager/CBatchLayer.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/IBattleOperationView.h"

@@ -1,10 +1,10 @@
 // The drops of the world: the drop tick's plate, send lock and automatic pick-up with its money cap, the
 // pick-up request's refusals and help pop-ups, the spawning delays and scatter, the landing search on a
 // navigation mesh with its spacing, portal boxes and fall-backs, the pick-up replies and the held boss drops.
-#include "GameClient/GameObject/CDropObject.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/World/CDropObject.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/PickUpDropAction.h"
+#include "GameClient/Console/PickUpDropAction.h"
 #include "GameClient/Manager/ContentsAdapter.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Manager/DropObjectHandler.h"

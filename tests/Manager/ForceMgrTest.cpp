@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"

@@ -3,11 +3,11 @@
 // with a value of neither kind, the characters stay as they are. An applied change of the graphic options
 // shows the dialog's graphic page again. An applied object visibility gives each character the plug-in's
 // visibility distance.
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/IOptionDialogView.h"
 #include "Platform/Engine/VisGame_cl.h"

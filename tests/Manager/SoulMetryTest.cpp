@@ -1,7 +1,7 @@
 // The collections: the completion-bit index, the completion bitmap, lists, additions and part updates with their
 // states, and the screen focusing of nearby collection objects, which runs only in mazes.
-#include "GameClient/GameObject/CInteractiveObject.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/World/CInteractiveObject.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Manager/InterActionManager.h"

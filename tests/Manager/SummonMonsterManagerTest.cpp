@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "GameClient/Action/ActionTriggerKinds.h"
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/SummonMonsterManager.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CMover.h"

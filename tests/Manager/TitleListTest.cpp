@@ -1,6 +1,6 @@
 // The local character's title list: the entries of its class with their option texts, the states of the load's
 // two lists, the sort with owned titles first, the worn titles and their removal.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"

@@ -4,7 +4,7 @@
 #include "tests/Support/TableFiles.h"
 #include "tests/Support/TempDir.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CMyRoomMgr.h"

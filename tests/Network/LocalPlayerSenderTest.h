@@ -4,7 +4,7 @@
 #include "tests/Network/SenderCases.h"
 #include "tests/Support/LocalPlayer.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/SceneEnvironment.h"

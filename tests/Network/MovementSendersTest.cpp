@@ -3,9 +3,9 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMoverEx.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"

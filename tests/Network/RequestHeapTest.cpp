@@ -1,5 +1,5 @@
 // What a request costs the heap: nothing, while none of its lines is logged.
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "tests/Network/HeapWatch.h"

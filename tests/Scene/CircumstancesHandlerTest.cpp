@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/CircumstancesHandler.h"

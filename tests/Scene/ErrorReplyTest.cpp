@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/RemoteSnapshot.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Manager/EventDirectionManager.h"

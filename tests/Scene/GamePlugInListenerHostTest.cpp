@@ -3,9 +3,9 @@
 // the configuration's busy cell and the event directing).
 #include <gtest/gtest.h>
 
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/EventDirectionManager.h"
 #include "GameClient/Scene/GamePlugInListenerHost.h"

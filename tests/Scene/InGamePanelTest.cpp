@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"

@@ -1,7 +1,7 @@
 // The mail the player writes: the postage grows with the money and the attachments, an empty title and body go
 // with their default texts, and a mail to oneself, to a receiver shorter than two characters or beyond the held
 // money is refused with its pop-up and sends nothing.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/UIManager.h"
 #include "GameClient/UI/InGame/FindDialog.h"

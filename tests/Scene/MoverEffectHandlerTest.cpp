@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "GameClient/GameObject/CMoverEffectHandler_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Character/CMoverEffectHandler_cl.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Sound/VFmodEvent.h"

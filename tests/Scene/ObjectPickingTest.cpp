@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "GameClient/GameObject/CDefensiveWeaponObject.h"
-#include "GameClient/GameObject/CInteractiveObject.h"
-#include "GameClient/GameObject/CNpc.h"
-#include "GameClient/GameObject/CPersonalShopObject.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/VLocationSnapshot_cl.h"
+#include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/World/CInteractiveObject.h"
+#include "GameClient/GameObject/World/CNpc.h"
+#include "GameClient/GameObject/World/CPersonalShopObject.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Character/VLocationSnapshot_cl.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/InterActionManager.h"

@@ -2,8 +2,8 @@
 // a world that keeps every player only hides a leaver and shows it again without making it anew, the kept
 // worlds' own player messages do nothing elsewhere, the local player's record updates its titles, the server's
 // version and date are kept, and the maze entry counters are reset for the local player only and updated.
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CLeagueManager.h"

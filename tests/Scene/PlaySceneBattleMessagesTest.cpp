@@ -2,7 +2,7 @@
 // rest read past with a log) and reach the attacker's damage frame even when there are none; the answer to the
 // own skill use cancels a refused skill, with a chat line unless the refusal is the quiet one; a player's time
 // scale slows the engine's time while the player keeps its pace, and a scale of 0 or less is ignored.
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/BattleRecords.h"

@@ -3,7 +3,7 @@
 // time has passed, an upper-body motion turning the mover at once; and the own cool-times shortened by a
 // percentage of their length, never below 0.
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Network/CPacketParser.h"

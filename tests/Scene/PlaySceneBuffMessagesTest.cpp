@@ -3,8 +3,8 @@
 // leave it, hit points show their amount and a stat list's rise of the hit points shows the heal it made; a forced
 // motion carries its hit status only for hit motions, a defence type needs a positive value, and the super-armour
 // gauge is kept as it comes, and a part gauge keeps at most its maximum.
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Network/Records/BattleRecords.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <thread>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CAttendanceCheckManager.h"
 #include "GameClient/Manager/COptionManager.h"

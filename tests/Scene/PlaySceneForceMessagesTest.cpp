@@ -1,8 +1,8 @@
 // The server's force messages in the play scene: the whole force, members joining, changing, leaving and being
 // expelled, a new master, refusals, the force's end, and the automatic matching's wait, exits and confirmation,
 // with the chat lines and pop-ups the player sees and the answers that go to the server.
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"

@@ -1,8 +1,8 @@
 // The server's gathering messages in the play scene (main 37): the objects it switches on, one after the other,
 // and off, the local player's cast on one of them, its end and its refusal, over real interaction boxes whose
 // interactive objects a world load built.
-#include "GameClient/GameObject/CInteractiveObject.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/World/CInteractiveObject.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/Table/TableRecords.h"

@@ -1,8 +1,8 @@
 // The server's helper messages in the play scene: the own helper list with its auto-summon switch, summons and
 // dismissals with their cool-downs, the world's list of summoned helpers and the party's helper entries, new
 // helpers, their extra stats, and the support reward's line.
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"

@@ -3,7 +3,7 @@
 // player the cool-down of the item's group), and the appearance a player wears.
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"

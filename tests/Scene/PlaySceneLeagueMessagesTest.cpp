@@ -1,7 +1,7 @@
 // The server's league messages in the play scene: the invitation and its answer, the whole league and its members,
 // leaving, the master's hand-over, the authority table, positions, names, notices and the card, with the chat
 // lines and pop-ups the player sees and the answers that go to the server.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/COptionManager.h"

@@ -2,7 +2,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"

@@ -3,8 +3,8 @@
 // object and calls the script function its row names; an interaction that did not run only says why. And the
 // warp of every player to one point of the maze (17/99), which leaves the dialogs' preview characters alone, and
 // a scene-directing box's cut-scene (17/52) and an escort's progress (17/103).
-#include "GameClient/GameObject/CInteractiveObject.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/World/CInteractiveObject.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CSoulMetryMgr.h"
 #include "GameClient/Manager/InterActionManager.h"

@@ -2,9 +2,9 @@
 // poses and gazes, motion stops one at a time and in lists, the invincible and invisible states, played motions,
 // held movers let go, and loop motions; the local player's own echo dropped where the server does not override it.
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"

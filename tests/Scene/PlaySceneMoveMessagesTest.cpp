@@ -1,9 +1,9 @@
 // The server's relay of other characters' movement in the play scene: the yaw bounds, the local player's own echo
 // dropped while the server's slows and holds on it still apply, far bodies placed and near ones steered, and the
 // side-step kind a player's travel takes against its facing.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"

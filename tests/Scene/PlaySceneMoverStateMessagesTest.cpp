@@ -3,10 +3,10 @@
 // damage frame gives a traced target the point its hit struck; a stance keeps its value; a slide keeps its target
 // as the trace target; an upper-body motion is laid over a running skill once; a defence type without a time is
 // fixed; and a player turns into a monster of the table and back.
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "Platform/Engine/VisTimer.h"

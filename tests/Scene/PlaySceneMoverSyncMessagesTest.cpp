@@ -1,10 +1,10 @@
 // The server's deaths and invisibility of characters in sight: a monster dies with the server's motion (a basic
 // motion as the stand death), not at all with the skip flag, and its id counts as gone either way; an invisible
 // character fades out with its collision off and comes back with its values cleared.
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "Platform/Engine/VActionManager.h"

@@ -5,7 +5,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraBatchModifier.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/CMyRoomMgr.h"

@@ -3,7 +3,7 @@
 // next update; a chain adds and removes the movers it links; a mover's charge targets queue up or set its charge
 // mode, never the local player's; a placed trap moves. A launch of a skill without its row or without the
 // owner's judgment logs which, and a session nobody filed changes nothing.
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"

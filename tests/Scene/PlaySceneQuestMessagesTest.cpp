@@ -1,7 +1,7 @@
 // The server's quest messages in the play scene when one ends before its record does: nothing of it is applied, so
 // a cut-short failure or completion neither changes the quests nor answers the server. And the quest marks over the
 // monsters that an accepted episode asks the player to hunt, by their own id or by a group they belong to.
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/Records/CommonRecords.h"

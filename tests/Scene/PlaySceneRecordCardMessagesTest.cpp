@@ -2,8 +2,8 @@
 // the card off, the server's summon calls the shown card's object up beside its owner (id 0: the next client-side
 // id), and a damage frame whose attack is the local player's own (its own, its summon's or its card object's)
 // counts up the combo by what the server adds.
-#include "GameClient/GameObject/CAkashicObject.h"
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/World/CAkashicObject.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"

@@ -1,7 +1,7 @@
 // The server's ride, death, revival and cash messages in the play scene: boarding and leaving a public transport
 // (the local player behind a fade unless the line has no route, a player not made yet once it is made), a death
 // report, the own revival allowance, a party member's revival offer in the revival box, and the cash balance.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/COptionManager.h"

@@ -1,7 +1,7 @@
 // The local player's skill tree in the play scene: the whole tree with its points, decks and bonuses, learning
 // and its refusal, point changes with their chat line, deck edits, removals and the paid one-line reset.
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"

@@ -3,10 +3,10 @@
 // start reads it); a divergence id without a row, or 0, leaves none. The acceptance of the local player's own
 // skill keeps the divergence it names on the player in the same way. A refusal of the local player's own skill
 // leaves a player lying on the ground in the motion of lying down.
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"

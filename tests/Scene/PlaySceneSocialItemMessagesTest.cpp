@@ -1,8 +1,8 @@
 // The social-item messages in the play scene: placed items come and go, players sit down on them and get up, and
 // a player who is not in the scene yet takes the item once made.
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"

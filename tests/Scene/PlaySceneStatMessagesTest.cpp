@@ -1,6 +1,6 @@
 // The server's stat messages in the play scene: stat lists and base stats of a mover, the local player's single
 // stat and experience, and the kick-out's text.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Network/CPacketParser.h"

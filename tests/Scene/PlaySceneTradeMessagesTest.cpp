@@ -1,9 +1,9 @@
 // The server's trade and personal-shop messages in the play scene: who may ask the player to trade and what the
 // client answers by itself, the trade's acceptance, items, money, checks and end, and the personal shops that
 // players open, list and close.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/Records/CommonRecords.h"

@@ -4,9 +4,9 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
-#include "GameClient/GameObject/CDefensiveWeaponObject.h"
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"

@@ -5,7 +5,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"

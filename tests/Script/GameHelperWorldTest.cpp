@@ -7,8 +7,8 @@
 #include "tests/Support/TempDir.h"
 
 #include "GameClient/Action/SkillKeyTable.h"
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/Testing.h"

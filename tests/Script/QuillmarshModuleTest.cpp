@@ -2,12 +2,12 @@
 // overloads, the text forms, fields of a script's own, and ownership.
 #include "tests/Script/ScriptTestFixture.h"
 
-#include "GameClient/GameObject/CDefensiveWeaponObject.h"
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Script/QuillmarshModule.h"
 #include "GameClient/Script/ScriptTypes.h"
 

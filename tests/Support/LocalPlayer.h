@@ -2,7 +2,7 @@
 // The local player of a test: the object manager's stand-alone player under the id the test names.
 #include <cstdint>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/Engine/hkvVec3.h"
 

@@ -2,7 +2,7 @@
 // A new monster plays its spawn motion, in which it neither moves nor attacks. Tests of what a standing
 // monster does first play that animation to its end (without the rest of a frame, which would move the body);
 // its end turns the motion into the stand.
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "Platform/Engine/VisTimer.h"
 
 namespace Testing

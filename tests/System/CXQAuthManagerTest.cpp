@@ -1,7 +1,7 @@
 #include "GameClient/System/CXQAuthManager.h"
 #include "tests/Support/LocalPlayer.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"

@@ -4,7 +4,7 @@
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
 #include "GameClient/Manager/CWeeklyMissionManager.h"
-#include "GameClient/Manager/ChangemapCommand.h"
+#include "GameClient/Console/ChangemapCommand.h"
 #include "GameClient/Manager/ContentsAdapter.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/Engine/VModule.h"

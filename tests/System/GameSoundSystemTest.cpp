@@ -5,7 +5,7 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/GameSoundSystem.h"
-#include "GameClient/System/SoundConsoleActions.h"
+#include "GameClient/Console/SoundConsoleActions.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VModule.h"
 #include "Platform/Engine/VisMessage.h"

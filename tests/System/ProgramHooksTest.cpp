@@ -6,10 +6,10 @@
 #include "tests/System/ProcessSpineFixture.h"
 
 // The classes the waiting hooks name, so that this test sees the moment a member they wait for exists.
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMoverEx.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CAttendanceCheckManager.h"

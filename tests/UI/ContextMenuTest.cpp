@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/WidgetTestFixture.h"

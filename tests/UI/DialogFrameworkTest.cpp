@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/UI/Framework/DialogStatusDataObject_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
-#include "GameClient/UI/Framework/ShowScaleformAction.h"
+#include "GameClient/Console/ShowScaleformAction.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "Platform/Engine/VArgList.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "tests/Support/LocalPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/Engine/VisInput.h"

@@ -1,6 +1,6 @@
 #include "GameClient/UI/Widgets/MoverPreviewComponent.h"
 
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Framework/UIManager.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/System/GameVideo.h"
 #include "GameClient/UI/Widgets/VUserInterfaceMovie.h"
 #include "tests/UI/OutGameCharacterFixture.h"

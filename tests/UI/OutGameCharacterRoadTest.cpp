@@ -3,7 +3,7 @@
 // server.
 #include <gmock/gmock.h>
 
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "tests/Support/PeerRecord.h"
 #include "tests/UI/OutGameCharacterFixture.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CCustomerGradeMgr.h"
 #include "GameClient/Network/Records/ItemRecords.h"

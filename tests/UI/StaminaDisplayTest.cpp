@@ -4,7 +4,7 @@
 #include "GameClient/UI/InGame/StaminaDisplay_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/Engine/VCompiledTechnique.h"
 #include "Platform/Engine/VisMeshBuffer_cl.h"

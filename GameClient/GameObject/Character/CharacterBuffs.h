@@ -2,7 +2,7 @@
 // What a character keeps of its buffs beside the plug-in's 30 slots: the motion a buff started, the queue of buff
 // names that pop up over the character one after another, and the skills that buffs of the skill-grant type give,
 // by slot. The character owns one; the slots themselves and their effects stay the plug-in's.
-#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/GameObject/Character/MotionType.h"
 
 #include <cstdint>
 #include <list>

@@ -1,6 +1,6 @@
 // The play scene's handlers of the character messages (main 3) whose bodies are written: a party cut-scene's
 // wait and the revival offers.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/XPacket.h"

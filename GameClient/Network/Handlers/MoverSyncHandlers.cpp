@@ -1,8 +1,8 @@
 // Character synchronisation messages of the play scene: who rides a defensive weapon. Both name a player and a
 // weapon; a message naming anything else is read whole and dropped.
-#include "GameClient/GameObject/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/XPacket.h"
 #include "GameClient/Scene/PlayScene.h"

@@ -1,7 +1,7 @@
 // The play scene's handlers of the warps and gates (main 4) whose bodies are written here.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"

@@ -3,7 +3,7 @@
 #include "GameClient/Network/Senders/RequestSend.h"
 
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"

@@ -3,7 +3,7 @@
 // logs: most go out many times a second.
 #include "GameClient/Network/Senders/RequestSend.h"
 
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Senders/RequestPlayer.h"

@@ -1,6 +1,6 @@
 #include "GameClient/Network/Senders/RequestPlayer.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/GamePlugin/CGameObject.h"
 

@@ -2,9 +2,9 @@
 // again: its ready flag is taken when a request goes out and given back by the answer or its error.
 #include "GameClient/Network/Senders/RequestSend.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Senders/RequestPlayer.h"
 #include "Platform/Engine/hkvVec3.h"

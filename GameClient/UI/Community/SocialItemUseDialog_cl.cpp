@@ -1,8 +1,8 @@
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "GameClient/GameObject/IInfiniteTowerHost.h"
+#include "GameClient/GameObject/Player/IInfiniteTowerHost.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"

@@ -1,6 +1,6 @@
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CRankingManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"

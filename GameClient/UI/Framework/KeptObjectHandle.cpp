@@ -1,6 +1,6 @@
 #include "GameClient/UI/Framework/KeptObjectHandle.h"
 
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "Platform/Engine/VisTypedEngineObject_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"

@@ -1,6 +1,6 @@
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/Framework/DialogStatusDataObject_cl.h"
 #include "GameClient/UI/Framework/PanelRegistry.h"

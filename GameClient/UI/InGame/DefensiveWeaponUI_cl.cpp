@@ -1,6 +1,6 @@
 #include "GameClient/UI/InGame/DefensiveWeaponUI_cl.h"
 
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Widgets/WarlordDCGauge.h"

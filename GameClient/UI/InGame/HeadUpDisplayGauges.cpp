@@ -3,7 +3,7 @@
 // endurance warning with its pop-up.
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"

@@ -3,7 +3,7 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"

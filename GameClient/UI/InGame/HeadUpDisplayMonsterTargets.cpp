@@ -3,9 +3,9 @@
 // distance to the local player and showing the object's HP.
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/Table/TableRecords.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/Framework/UIManager.h"

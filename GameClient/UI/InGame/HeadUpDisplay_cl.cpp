@@ -1,6 +1,6 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"

@@ -2,7 +2,7 @@
 // gives it back afterwards; the panel's own visibility carries the overhead displays with it.
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CForceMgr.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CMyRoomMgr.h"

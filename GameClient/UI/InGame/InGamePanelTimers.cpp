@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Script/VGameHelper.h"
 #include "Platform/Engine/IVScriptManager.h"
 #include "Platform/Engine/VHashString.h"

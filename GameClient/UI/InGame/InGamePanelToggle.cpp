@@ -2,7 +2,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Dungeon/MazeResultDialog_cl.h"

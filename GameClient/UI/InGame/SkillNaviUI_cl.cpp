@@ -2,7 +2,7 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/SkillTexts.h"
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"

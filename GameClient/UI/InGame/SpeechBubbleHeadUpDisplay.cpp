@@ -1,6 +1,6 @@
 #include "GameClient/UI/InGame/SpeechBubbleHeadUpDisplay.h"
 
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "Platform/Engine/VisTimer.h"

@@ -1,7 +1,7 @@
 #include "GameClient/UI/InGame/TargetUI_cl.h"
 
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Table/GameTableManager.h"

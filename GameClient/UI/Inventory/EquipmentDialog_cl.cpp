@@ -1,6 +1,6 @@
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/BoundedIndex.h"
 #include "GameClient/Table/GameTableManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Network/CPacketParser.h"

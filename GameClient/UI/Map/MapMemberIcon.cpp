@@ -1,7 +1,7 @@
 #include "GameClient/UI/Map/MapMemberIcon.h"
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/UI/Map/VUserInterfaceMapEntity.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIcon.h"

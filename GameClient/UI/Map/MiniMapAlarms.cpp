@@ -3,7 +3,7 @@
 // movie has not handed the clip over.
 #include <string>
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"

@@ -8,7 +8,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"

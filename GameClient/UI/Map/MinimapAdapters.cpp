@@ -1,7 +1,7 @@
 #include "GameClient/UI/Map/MinimapAdapters.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/UI/Map/CMapDataManager.h"

@@ -1,8 +1,8 @@
 #include "GameClient/UI/Map/RegionalMovementDialog_cl.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CCustomerGradeMgr.h"
 #include "GameClient/Manager/CForceMgr.h"

@@ -1,6 +1,6 @@
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Network/CPacketParser.h"

@@ -4,12 +4,12 @@
 #include <iterator>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
-#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/QuestRecords.h"
 #include "GameClient/Manager/WorldResourceHandler.h"

@@ -1,6 +1,6 @@
 #include "GameClient/UI/Map/WorldmapAdapters.h"
 
-#include "GameClient/GameObject/CMoverEx.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "Platform/GamePlugin/CMover.h"

@@ -3,9 +3,9 @@
 #include "GameClient/UI/Option/OptionDialog_cl.h"
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/OptionFiles.h"

@@ -3,7 +3,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"

@@ -2,7 +2,7 @@
 // and the customisation; the server's name check comes back through OnNameCheckResult.
 #include "GameClient/UI/OutGame/CharacterCustormizingPanel_cl.h"
 
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/CharacterRecords.h"

@@ -3,7 +3,7 @@
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CTitleList.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"

@@ -1,6 +1,6 @@
 #include "GameClient/UI/SystemHelp/CHelpDataManager.h"
 
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"

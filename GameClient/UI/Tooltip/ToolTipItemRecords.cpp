@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/Manager/ItemSocketMap.h"
 #include "GameClient/Table/GameTableManager.h"

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <utility>
 
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CGameItemUseInfoManager.h"
 #include "GameClient/Manager/ItemSocketMap.h"
 #include "GameClient/System/GeneralServices.h"

@@ -1,6 +1,6 @@
 #include "GameClient/UI/Tooltip/TooltipEnvironment.h"
 
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 
 TooltipEnvironment& GetTooltipEnvironment()
 {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "GameClient/GameObject/LocalPlayerView.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CCustomerGradeMgr.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Table/GameTableManager.h"

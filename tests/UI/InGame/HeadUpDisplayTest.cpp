@@ -2,10 +2,10 @@
 // character's frame sends HP once per change and warns at low HP, the class, EXP and endurance gauges follow
 // their rules, monster target plates are made once per object and follow escorts and bosses, the buff rows
 // refresh their sweeps at 10 and 5 seconds, and the world markers carry their keys and social-item times.
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/GameMessage.h"
+#include "GameClient/GameObject/Character/GameMessage.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/ObjectPresentationHost.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"

@@ -1,7 +1,7 @@
 // The small HUD widgets of the in-game panel: the panel's accessor by index, the boss banner and the combo
 // counter, the defensive-weapon gauge and the gamepad button guide, each over its own movie, loaded with the
 // panel or on demand with the last request replayed once the movie is there.
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/InGame/BossStringUI_cl.h"
 #include "GameClient/UI/InGame/ComboUI_cl.h"

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/GameTableManager.h"

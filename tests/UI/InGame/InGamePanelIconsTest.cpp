@@ -15,7 +15,7 @@
 #include "GameClient/UI/Framework/VUserInterfaceHandler.h"
 #include "GameClient/UI/Shop/ShopDialog_cl.h"
 #include "GameClient/UI/Widgets/VUserInterfaceItem.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "Platform/Engine/VisContextCamera.h"

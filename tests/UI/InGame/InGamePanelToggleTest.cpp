@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/CashShop/CashShopUI_cl.h"
 #include "GameClient/UI/Cinema/CinemaTalkDialog_cl.h"

@@ -3,7 +3,7 @@
 // the option definitions say, with the base values on top; the skill-option sums of worn items and their sets;
 // and the set skills taken out of the extra slots.
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CMySocketManager.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"

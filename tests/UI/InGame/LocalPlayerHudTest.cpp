@@ -6,8 +6,8 @@
 // the quick-slot bar while it runs; a buff from a party mate, or from a mate's summon, sends the auto word 6. The
 // stance of a stance class marks the bar's skill keys whose skill changes with it.
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"

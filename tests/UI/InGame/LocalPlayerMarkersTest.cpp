@@ -4,10 +4,10 @@
 // and one behind the camera comes up once it is in view. In the personal room the doors and flowerpots near the
 // player get their plates, unless a talkable NPC is near. An NPC without its overhead plate gets no marker plate;
 // a social item's plate stays while its window is open.
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"

@@ -4,7 +4,7 @@
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"

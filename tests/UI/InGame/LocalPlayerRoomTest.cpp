@@ -3,11 +3,11 @@
 // sits down on it, a party member's stall plate carries the shop title with
 // relation 2, and the maze-exit prompt holds input and focuses the screen until its answer sends the leave
 // request (and gives input back at once when its pop-up cannot open).
-#include "GameClient/GameObject/CDefensiveWeaponObject.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPersonalShopObject.h"
-#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/World/CPersonalShopObject.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
 #include "GameClient/Manager/CBatchLayer.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
@@ -16,7 +16,7 @@
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"

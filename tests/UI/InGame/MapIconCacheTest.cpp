@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/UI/Map/MinimapAdapters.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconButton.h"

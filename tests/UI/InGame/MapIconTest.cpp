@@ -7,16 +7,16 @@
 #include <memory>
 #include <vector>
 
-#include "GameClient/GameObject/CMonster.h"
-#include "GameClient/GameObject/MotionType.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CSocialItemObject.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/IWorldModeView.h"

@@ -4,9 +4,9 @@
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
 #include "GameClient/Action/ActionTriggerKinds.h"
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/MotionType.h"
+#include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/MovementRecords.h"

@@ -1,7 +1,7 @@
 // The personal room's menu on the in-game panel: entering the own room turns the owner's buttons on and shows the
 // counters without the visitor's flags, a visited room shows both flags and keeps its counters at 0 or more; the
 // flowerpots grow a hundred a stage; the entry requests wait; Escape hides the setting window before anything else.
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/COptionManager.h"

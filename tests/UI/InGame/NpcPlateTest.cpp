@@ -2,7 +2,7 @@
 // texts, shown and hidden with the NPC, and gone with it.
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "tests/Support/CharacterTables.h"

@@ -3,7 +3,7 @@
 // player-fight areas reach the plate's gauge and point; and the plate goes with the player.
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/InGame/CharacterHeadUpDisplay.h"

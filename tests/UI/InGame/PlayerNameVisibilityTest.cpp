@@ -2,9 +2,9 @@
 // own side, elsewhere as it was.
 #include "tests/UI/InGame/InGamePanelFixture.h"
 
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/CPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/CGeneral.h"

@@ -5,7 +5,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/CameraModifierBase_cl.h"
 #include "GameClient/Camera/GameDirector.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CBattleOperationManager.h"

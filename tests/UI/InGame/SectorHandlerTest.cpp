@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/IBossSectorHost.h"
 #include "GameClient/Manager/WorldResourceHandler.h"

@@ -10,7 +10,7 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/Manager/CKeyOption.h"

@@ -2,7 +2,7 @@
 // slot 1 for grades 4 and 5, slot 2 for the rest (0 and 2 never together); HP of living targets at most once per
 // 0.2 s, an HP of 0 always; a frame cleared 3 s after its mover left or 5 s after its last refresh; buffs shown
 // once each, the rest of a kind shown again when one goes.
-#include "GameClient/GameObject/CMonster.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/GameObject/ObjectIdentity.h"

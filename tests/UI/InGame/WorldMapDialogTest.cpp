@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "GameClient/GameObject/CMyPlayer.h"
-#include "GameClient/GameObject/CNpc.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/GameWorldManager.h"

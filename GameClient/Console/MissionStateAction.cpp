@@ -1,0 +1,53 @@
+#include "GameClient/Console/MissionStateAction.h"
+
+#include <string>
+
+#include "GameClient/Manager/CDailyMissionMgr.h"
+#include "GameClient/Manager/CSoulMetryMgr.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+void LogDailyMissions()
+{
+    for (const DailyMissionInfo& mission : CDailyMissionMgr::GetInstance().GetMissions())
+        CDebugLog::GetInstance()->ShowLog(
+            0, "MissionState>> daily %d kind(%d) state(%d) progress(%d) tracked(%d) wait(%u) limit(%u)",
+            mission.GetId(), mission.GetKind(), mission.state, mission.progress, mission.tracked ? 1 : 0,
+            mission.waitingTime / 1000, mission.timeLimit / 1000);
+}
+
+void LogTracker()
+{
+    const QuestAlramDialog_cl* tracker = FindDialog<QuestAlramDialog_cl>();
+    if (!tracker) return;
+    std::string ids;
+    for (const int32_t id : tracker->GetMissionEntries())
+        ids += " " + std::to_string(id);
+    CDebugLog::GetInstance()->ShowLog(0, "MissionState>> tracker%s", ids.c_str());
+}
+
+void LogCollections()
+{
+    for (const SoulMetryInfo& collection : CSoulMetryMgr::GetInstance().GetCollections())
+    {
+        std::string parts;
+        for (const int32_t part : collection.parts)
+            parts += part != 0 ? '1' : '0';
+        CDebugLog::GetInstance()->ShowLog(0, "MissionState>> collection %d state(%d) parts(%d %s) new(%d)",
+                                          collection.GetId(), collection.state, collection.partCount, parts.c_str(),
+                                          collection.newFlag);
+    }
+}
+} // namespace
+
+bool MissionStateAction::Do(const VArgList&)
+{
+    LogDailyMissions();
+    LogTracker();
+    LogCollections();
+    return true;
+}

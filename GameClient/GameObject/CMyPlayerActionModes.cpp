@@ -1,8 +1,0 @@
-// The local player's special control modes, ended when a cut-scene takes the screen.
-#include "GameClient/GameObject/CMyPlayer.h"
-
-void CMyPlayer::ClearActionModes()
-{
-    RestoreAimedSkill();
-    CancelSkillAction();
-}

@@ -1,0 +1,657 @@
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/GameObject/Character/CMoverEffectHandler_cl.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/EntityVisibility.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/GameObject/Character/MeshAttachmentManager.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/FlareHole_cl.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VScopeVisualizer.h"
+#include "Platform/OS/WinFormat.h"
+#include "Platform/Physics/vHavokCharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+V_IMPLEMENT_DYNCREATE(CMoverEx, CMover, &Vision::GetEngineModule())
+
+namespace
+{
+constexpr float kSafeProbeDepth = 2000.0f;
+constexpr float kSafeFloorTolerance = 10.0f;
+constexpr float kFallCheckInterval = 1.0f;
+constexpr float kHeadHeight = 160.0f;
+constexpr float kEventBoxProbeHeight = 10.0f;
+constexpr uint32_t kFallWaitMs = 5000;
+constexpr uint8_t kFallReportKind = 1;
+// The damage flash's alpha changes by this much a second, up to its peak and back to nothing.
+constexpr float kDamageFlashSpeed = 8.0f;
+constexpr float kDamageFlashPeak = 0.7f;
+constexpr float kShadowCheckInterval = 0.5f;
+constexpr int32_t kBlobShadowMazeKind = 6;
+// Event-box state bit 1: the character is inside; scene-manager and box state bit 2: tests are off.
+constexpr uint32_t kBoxInside = 0x1;
+constexpr uint32_t kBoxTestsOff = 0x2;
+
+// The current world record's id; the maze record's when there is none; 0 without either.
+int32_t CurrentMapId()
+{
+    const GameWorldManager& world = GameWorldManager::GetInstance();
+    if (const tb_district* district = world.GetDistrictRow()) return district->id;
+    if (const tb_Maze_Info* maze = world.GetMazeRow()) return maze->id;
+    return 0;
+}
+
+// The segment between two probe points meets the box, or ends in it.
+bool SegmentMeetsBox(const VEventBox& box, const hkvVec3& from, const hkvVec3& to)
+{
+    return box.GetBox().contains(to) || box.GetBox().getLineSegmentIntersection(from, to);
+}
+
+// A monster of death kind 5 that is a kind-2 monster of mover class 1 dies standing even in the air.
+bool DiesStandingInTheAir(const CMoverEx& mover)
+{
+    constexpr uint8_t kStandingDeathKind = 5;
+    const auto* monster = dynamic_cast<const CMonster*>(&mover);
+    return monster && monster->GetRow() && monster->GetRow()->dieType == kStandingDeathKind &&
+           mover.m_byMonsterKind == 2 && mover.m_byMoverClass == 1;
+}
+
+// A death held back by its delay is carried out: on the ground by its death motion, in the air by falling dead.
+void FinishDelayedDeath(CMoverEx& mover)
+{
+    mover.m_fDeathDelay = 0.0f;
+    mover.m_fDeathDelayLimit = 0.0f;
+    mover.ResetDieType();
+    mover.ClearStatus(OBJ_STATUS_DEATH);
+    if (!mover.IsFlying())
+        mover.RealDie(mover.IsHitDown() ? eMotion_DeathDown : eMotion_DeathStand);
+    else if (DiesStandingInTheAir(mover))
+        mover.RealDie(eMotion_DeathStand);
+    else
+        mover.SetStatus(OBJ_STATUS_DIE);
+}
+
+// In the local simulation a phase change that waits for its time plays the new phase's motion when it comes.
+void RunPendingPhaseChange(CMoverEx& mover, float dt)
+{
+    float& wait = mover.m_fPendingMotionTime;
+    if (!IsLocalSimulation() || wait <= 0.0f) return;
+    wait -= dt;
+    if (wait > 0.0f) return;
+    wait = 0.0f;
+    const int32_t key = mover.GetAnimIndex(mover.m_strPendingMotionAnim);
+    mover.ChangePhase(mover.m_byPendingPhase);
+    mover.m_sSpecialHitMotion = mover.AnimKeyToMotion(key);
+    mover.ChangeMotion(mover.m_sSpecialHitMotion, 1, 1);
+}
+} // namespace
+
+bool CMoverEx::RunDown(float& timer, float dt)
+{
+    if (timer <= 0.0f) return false;
+    timer -= dt;
+    if (timer > 0.0f) return false;
+    timer = 0.0f;
+    return true;
+}
+
+CMoverEx::CMoverEx() : VLocationSnapshot_cl(static_cast<CMover&>(*this)) {}
+
+CMoverEx::~CMoverEx() = default;
+
+void CMoverEx::InitFunction()
+{
+    CMover::InitFunction();
+    // The animation set is built when the character enters the game.
+    if (GetRegistrationCount() == 0) RegisterAnimations();
+    CheckTurnAnimations();
+    ResetAlphaFade();
+    SetTraceAccuracy(1);
+    m_pEffectHandler = std::make_unique<CMoverEffectHandler_cl>(this);
+    m_pEffectHandler->RegisterCallbacks();
+    const int32_t visualType = VScopeVisualizer::GetScopeVisualType();
+    ShowHitCollision(visualType == 2 || visualType == 3);
+    if (m_interactionKind >= 0) InterActionManager::GetInstance().AddEntity(this, m_interactionKind);
+}
+
+void CMoverEx::DeInitFunction()
+{
+    RestoreVisibility();
+    CMover::DeInitFunction();
+    if (m_interactionKind >= 0) InterActionManager::GetInstance().RemoveEntity(this, m_interactionKind);
+}
+
+void CMoverEx::SetYaw(float yaw)
+{
+    SetOrientationYaw(yaw);
+}
+
+void CMoverEx::SetDestYawMode(float yaw, uint8_t mode)
+{
+    m_fDestYaw = yaw;
+    if (mode == 1)
+        SetOrientationYaw(yaw);
+    else if (m_bInstantTurn && mode != 3)
+        SetYaw(yaw);
+}
+
+float CMoverEx::GetOverheadHeight() const
+{
+    const VDynamicMesh* mesh = GetMesh();
+    if (!mesh || !mesh->GetBoundingBox().isValid()) return 0.0f;
+    const hkvAlignedBBox& box = mesh->GetBoundingBox();
+    return box.m_vMax.z - box.m_vMin.z;
+}
+
+hkvVec3 CMoverEx::GetHeadPosition() const
+{
+    return GetPosition() + hkvVec3(0.0f, 0.0f, kHeadHeight);
+}
+
+hkvVec3 CMoverEx::GetYawDirection(const CMover& mover)
+{
+    const float radians = mover.GetOrientationYaw() * std::numbers::pi_v<float> / 180.0f;
+    return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
+}
+
+float CMoverEx::GetStat(int32_t stat) const
+{
+    if (stat < 0 || static_cast<size_t>(stat) >= kStatCount) return 0.0f;
+    return m_arrStat[static_cast<size_t>(stat)];
+}
+
+void CMoverEx::SetStat(int32_t stat, float value)
+{
+    if (stat >= 0 && static_cast<size_t>(stat) < kStatCount) m_arrStat[static_cast<size_t>(stat)] = value;
+}
+
+float CMoverEx::GetBaseStat(int32_t stat) const
+{
+    if (stat < 0 || static_cast<size_t>(stat) >= kStatCount) return 0.0f;
+    return m_arrBaseStat[static_cast<size_t>(stat)];
+}
+
+void CMoverEx::SetBaseStat(int32_t stat, float value)
+{
+    if (stat >= 0 && static_cast<size_t>(stat) < kStatCount) m_arrBaseStat[static_cast<size_t>(stat)] = value;
+}
+
+bool CMoverEx::IsMyPlayer() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects && objects->GetMyPlayer() == this;
+}
+
+void CMoverEx::StartWaitTimer()
+{
+    if (IsMyPlayer() || GetType() == TYPE_OBJ_NPC) return;
+    StartWait(kFallWaitMs);
+}
+
+// ---- per frame ----
+
+void CMoverEx::PreThinkFunction()
+{
+    // The plug-in's pre-think runs the upper-body timer down with the character's time scale.
+    const bool upperBodyRan = IsUpperBodyAnimationPlaying();
+    CMover::PreThinkFunction();
+    const float dt = Vision::GetTimer()->GetTimeDifference();
+    UpdateSafePosition();
+    VLocationSnapshot_cl::Update();
+    if (RunDown(m_fInvincibleTime, dt))
+    {
+        m_bInvincible = 0;
+        SetInvincibleActor(0);
+    }
+    UpdateFollowTarget();
+    UpdateAttachToAttacker();
+    if (m_bActionArea)
+    {
+        m_fActionAreaTime -= dt;
+        if (m_fActionAreaTime <= 0.0f)
+        {
+            SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+            EndActionArea();
+        }
+        else
+            UpdateActionArea();
+    }
+    if (upperBodyRan && !IsUpperBodyAnimationPlaying()) OnUpperBodyAnimationPlayedOut();
+    UpdateMovement();
+    ProcessExtraMoving(dt);
+    UpdateAirMotion();
+    UpdateActionTime(dt);
+    UpdateReactionSkillTimer(dt);
+    UpdateSecondReactionSkillTimer(dt);
+    UpdateHudMarkers();
+    UpdateSummonFollow();
+    UpdateFallCheck(dt);
+}
+
+// The upper body's own animation has played out: while the upper body still leads and the stage is not the
+// release of a charge, the next stage's animation follows; otherwise the upper body joins the whole-body motion.
+void CMoverEx::OnUpperBodyAnimationPlayedOut()
+{
+    m_fActionEndTime = 0.0f;
+    // A skill laid over the motion (never a whole-body skill action) lasts as long as its upper-body animation:
+    // the legs never played it, so no whole-body sequence would end it.
+    if (m_pCurAction && !IsStatus(OBJ_STATUS_SKILL))
+    {
+        m_bUpperBodyBlend = 0;
+        m_iUpperBodyAnim = -1;
+        BlendOutUpperBodyAnimation();
+        RefreshActionState(nullptr);
+        return;
+    }
+    if (m_bUpperBodyBlend && m_iUpperBodyAnim != -1 && m_byChargeMode != 3)
+    {
+        GetNextMotion();
+        BlendInUpperBodyAnimation(m_fChargeTime, m_iUpperBodyAnim, 1, GetAttackSpeedRate(), 0.0f);
+        return;
+    }
+    BlendOutUpperBodyAnimation();
+    if (!IsExtraInputAnimation()) ClearMotion();
+}
+
+// The movement step, or the motion that follows when a move has ended.
+void CMoverEx::UpdateMovement()
+{
+    // A character held at its attacker moves with the attacker instead.
+    if (!m_grab.IsFree()) return;
+    if (CheckMoveTick(1))
+        MoveTick();
+    else if (IsStatus(OBJ_STATUS_DEATH) || !IsMoveMotionType(m_sMotion))
+    {
+        if (m_bUpperBodyBlend && GetCurrentAnimKey() != m_iUpperBodyAnim)
+            ChangeMotion(AnimKeyToMotion(m_iUpperBodyAnim), 1, 1);
+    }
+    else if (CPacketParser::GetInstance().IsInMaze() && GetType() != TYPE_OBJ_PLAYER)
+        ChangeMotion(eMotion_Stand, 1, 1);
+    else
+        ChangeMotion(GetNextMotion(), 1, 1);
+}
+
+// While the character stands on a floor close under it, its position is the safe one.
+void CMoverEx::UpdateSafePosition()
+{
+    if (!HasLocationState(LOCATION_PLACED) || !IsPhysicsControlStanding()) return;
+    const hkvVec3 position = GetPosition();
+    hkvVec3 probe(position.x, position.y, position.z - kSafeProbeDepth);
+    if (CheckLandZPos(probe, kSafeProbeDepth, 0.0f) && std::fabs(probe.z - position.z) < kSafeFloorTolerance)
+        m_vSafePos = position;
+}
+
+// A character that keeps falling (a drop of more than 100 units in each of more than 20 checks a second
+// apart, ending below 0) is reported once in its life.
+void CMoverEx::UpdateFallCheck(float dt)
+{
+    if (m_bFallReported || HasLocationState(LOCATION_LOCKED)) return;
+    const hkvVec3 position = GetPosition();
+    if (m_vFallCheckPos.isZero())
+    {
+        m_vFallCheckPos = position;
+        m_fFallCheckTime = 0.0f;
+    }
+    else if (m_fFallCheckTime > kFallCheckInterval)
+    {
+        m_iFallCount = m_vFallCheckPos.z - position.z > kFallStep ? m_iFallCount + 1 : 0;
+        if (m_iFallCount > kFallCountLimit && position.z < 0.0f) ReportFall();
+        m_vFallCheckPos = position;
+        m_fFallCheckTime = 0.0f;
+    }
+    m_fFallCheckTime += dt;
+}
+
+void CMoverEx::ReportFall()
+{
+    m_bFallReported = 1;
+    const std::string text =
+        OS::Format("CheckLandZPos Name:%s, MapID:%d, IsMYPlayer:%d, UID : %d, Droping Occur Z: %f, Type :%d",
+                   GetName().c_str(), CurrentMapId(), IsMyPlayer() ? 1 : 0, static_cast<int32_t>(GetID()),
+                   GetPosition().z, GetType());
+    CDebugLog::GetInstance()->ShowLog(0, "%s", text.c_str());
+    CPacketParser::GetInstance().GetSocket().SendClientReport(kFallReportKind, text);
+}
+
+void CMoverEx::ThinkFunction()
+{
+    CMover::ThinkFunction();
+    const float dt = Vision::GetTimer()->GetTimeDifference();
+    if (!g_Process.IsCutSceneUserLocked() && !IsRiding()) CheckIdleTime();
+    RunDueActions(dt);
+    UpdateSlowTimes(dt);
+    RunDown(m_fHitSoundDelay, dt);
+    UpdateAlphaFade(dt);
+    UpdateCounterStance(dt);
+    CloseExtraInputWindowWhenDue();
+    // A dead character whose fade has run out does nothing more until it is destroyed.
+    if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
+    UpdateInvisibility(dt);
+    UpdateBossDirecting(dt);
+    UpdateDamageFlash(dt);
+    UpdateStateEffect(dt);
+    UpdateEscapeDamage(dt);
+    if (RunDown(m_fInteractionTime, dt)) FinishInteraction();
+    UpdateUpperDamage(dt);
+    UpdateWander(dt);
+    UpdateApproach(dt);
+    ProcessBuffStatus(dt);
+    UpdateOverheadTexts(dt);
+    RunPendingPhaseChange(*this, dt);
+    UpdateTurn(dt);
+    if (m_pEffectHandler) m_pEffectHandler->Update(dt);
+    CheckEventBoxes();
+    DrawScopeVisualizerPath();
+    UpdateShadows(dt);
+    RunDown(m_fSkillPlayLockTime, dt);
+    UpdateSABreakLoop(dt);
+    m_summons.RunDownRecordCard(dt);
+    HideParticlesInCutScene();
+    // In the play scene the local player's think moves what is attached to the characters; elsewhere each
+    // character's own does.
+    if (!g_Process.IsPlaySceneCurrent()) MeshAttachmentManager::GetInstance().Update();
+}
+
+// While the scope visualiser is on, the move path of every character, or with visual type 4 of the traced one.
+void CMoverEx::DrawScopeVisualizerPath()
+{
+    constexpr int32_t kTracedOnly = 4;
+    if (!VScopeVisualizer::IsEnableScopeVisualizer()) return;
+    if (VScopeVisualizer::GetScopeVisualType() != kTracedOnly || IsTraceUser()) DebugDrawMovePath();
+}
+
+// The delays run on the character's own clock; every entry whose delay has passed runs, oldest first.
+void CMoverEx::RunDueActions(float dt)
+{
+    ActionBufferQueue& queue = GetActionBuffer();
+    queue.ElapseTime(dt * GetTimeScale());
+    while (queue.GetCount() > 0 && queue.GetEntry(queue.GetHead()).fDelay < 0.0f)
+    {
+        const tagACTION_BUFFER* popped = queue.Pop();
+        if (!popped) break;
+        // The entry is carried out from a copy: its work may clear the queue or queue new entries, which reuse the
+        // ring slot it was popped from.
+        tagACTION_BUFFER entry = *popped;
+        ActionBufferProcess(entry);
+    }
+}
+
+// An extra-input window whose end time has come closes, and the action moves on unless it is in its end stage.
+void CMoverEx::CloseExtraInputWindowWhenDue()
+{
+    if (!m_extraInput.IsOpen() || m_extraInput.GetEndTime() <= 0.0f) return;
+    const IVTimer* timer = Vision::GetTimer();
+    if (!timer || !m_extraInput.IsWindowDue(timer->GetTime())) return;
+    m_fChargeTime = 0.0f;
+    m_extraInput.Finish();
+    if (m_byChargeMode != 3) ClearMotion();
+}
+
+// The aura of the local simulation: it ends once the engine's time has passed its end time, else it applies its
+// buff once each period.
+void CMoverEx::UpdateStateEffect(float dt)
+{
+    if (!m_pStateEffect || !IsLocalSimulation()) return;
+    if (m_fStateEffectEndTime > 0.0f && FrameClock::GameTime() > m_fStateEffectEndTime)
+    {
+        EndStateEffect();
+        return;
+    }
+    m_fStateEffectTime -= dt;
+    if (m_fStateEffectTime > 0.0f) return;
+    m_fStateEffectTime = static_cast<float>(m_pStateEffect->timeMs) * 0.001f;
+    CMySkillList::ApplyAuraBuffs(*this, *m_pStateEffect);
+}
+
+void CMoverEx::UpdateBossDirecting(float dt)
+{
+    if (!m_bBossDirecting) return;
+    m_fBossDirectingTime -= dt;
+    if (m_fBossDirectingTime <= 0.0f) SetBossDepthDirecting(false, 0.0f);
+}
+
+void CMoverEx::UpdateCounterStance(float dt)
+{
+    if (!m_bCounterStance) return;
+    m_fCounterStanceTime -= dt;
+    if (m_fCounterStanceTime > 0.0f) return;
+    m_fCounterStanceTime = 0.0f;
+    m_bCounterStance = 0;
+}
+
+// The damage flash brightens to its peak, then fades and ends.
+void CMoverEx::UpdateDamageFlash(float dt)
+{
+    if (m_byDamageEffectState == kDamageEffectRising)
+    {
+        m_fDamageEffectAlpha += dt * kDamageFlashSpeed;
+        if (m_fDamageEffectAlpha <= kDamageFlashPeak) return;
+        m_fDamageEffectAlpha = kDamageFlashPeak;
+        m_byDamageEffectState = kDamageEffectFalling;
+    }
+    else if (m_byDamageEffectState == kDamageEffectFalling)
+    {
+        m_fDamageEffectAlpha -= dt * kDamageFlashSpeed;
+        if (m_fDamageEffectAlpha < 0.0f) ClearDamageEffect();
+    }
+}
+
+// The escape from damage ends when its time has run out.
+void CMoverEx::UpdateEscapeDamage(float dt)
+{
+    float remaining = GetEscapeDamageTime();
+    if (remaining <= 0.0f) return;
+    remaining -= dt;
+    if (remaining > 0.0f)
+        CMover::SetEscapeDamage(remaining);
+    else
+        ClearEscapeDamage();
+}
+
+// A flinch of the upper body ends when its time, on the character's own clock, has run out.
+void CMoverEx::UpdateUpperDamage(float dt)
+{
+    float remaining = GetUpperDamageTime();
+    if (remaining <= 0.0f) return;
+    remaining -= dt * GetTimeScale();
+    if (remaining > 0.0f)
+        SetUpperDamageTime(remaining);
+    else
+        UpperDamageAnimationClear();
+}
+
+// Twice a second a living character chooses its shadow: a blob shadow in the mazes of kind 6, shown while the
+// character was drawn; elsewhere the scene chooses.
+void CMoverEx::UpdateShadows(float dt)
+{
+    if (IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_DIE)) return;
+    m_fShadowCheckTime += dt;
+    if (m_fShadowCheckTime <= kShadowCheckInterval) return;
+    m_fShadowCheckTime = 0.0f;
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    if (!GameWorldManager::GetInstance().IsInMazeOfType(kBlobShadowMazeKind))
+    {
+        scene.CheckMoverShadow(this);
+        return;
+    }
+    CreateBlobShadowComponent();
+    EnableShadow(0);
+    EnableBlobShadow(scene.WasVisibleLastFrame(this) && GetBlobShadowMask() == -1 ? 1 : 0);
+}
+
+// A broken super armour that loops ends its loop when the loop time has run out.
+void CMoverEx::UpdateSABreakLoop(float dt)
+{
+    if (!m_bSABreakLooping) return;
+    m_fSABreakLoopRemain -= dt;
+    if (m_fSABreakLoopRemain > 0.0f) return;
+    m_fSABreakLoopRemain = 0.0f;
+    m_bSABreakLooping = 0;
+    m_bSABreakStarted = 0;
+    ChangeMotion(eMotion_SABreakEnd, 1, 1);
+}
+
+// A dead character whose fade time has run out asks to be destroyed (unless it is kept); true when the
+// think ends here. The fade waits while a death directing plays.
+bool CMoverEx::RunDeathFade(float dt)
+{
+    if (m_bDeathDirection == 1) return false;
+    if (m_fDeathDelay > 0.0f && m_iDieType == 1)
+    {
+        m_fDeathDelayLimit -= dt;
+        m_fDeathDelay -= dt;
+        if (m_fDeathDelay <= 0.0f || m_fDeathDelayLimit <= 0.0f) FinishDelayedDeath(*this);
+        return false;
+    }
+    // The body stays while its death directing plays.
+    if (IsDeathDirecting()) return false;
+    m_fDieFadeTime -= dt;
+    if (m_fDieFadeTime > 0.0f || m_iDieType == 5) return false;
+    const bool fadeKeepsIt = m_fDeathFadeLimit > 0.0f && m_fDeathFadeLimit > m_fDeathFade;
+    if (IsBodyFadeRunning() || fadeKeepsIt || m_bNeverRemove) return true;
+    if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddDestoryObject(GetID());
+    return true;
+}
+
+void CMoverEx::CheckEventBoxes()
+{
+    if (!HasLocationState(LOCATION_PLACED)) return;
+    const hkvVec3 probe = GetPosition() + hkvVec3(0.0f, 0.0f, kEventBoxProbeHeight);
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    if ((scene.GetState() & kBoxTestsOff) != 0)
+    {
+        m_vEventBoxPos = probe;
+        return;
+    }
+    std::vector<VEventBox*> entered;
+    for (const int32_t id : m_listEventBoxes)
+    {
+        VEventBox* box = scene.FindEventBox(id);
+        if (!box || box->CheckState(kBoxTestsOff)) continue;
+        if (SegmentMeetsBox(*box, m_vEventBoxPos, probe))
+        {
+            if (box->CheckState(kBoxInside))
+                m_vEventBoxPos = probe;
+            else if (std::find(entered.begin(), entered.end(), box) == entered.end())
+                entered.push_back(box);
+        }
+        else if (box->CheckState(kBoxInside))
+        {
+            box->ClearState(kBoxInside);
+            scene.FireCollision(box, false);
+        }
+    }
+    for (VEventBox* box : entered)
+    {
+        box->SetState(kBoxInside);
+        scene.FireCollision(box, true);
+    }
+    m_vEventBoxPos = probe;
+}
+
+// ---- life ----
+
+void CMoverEx::Destroy()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CMyPlayer* myPlayer = objects ? objects->GetMyPlayer() : nullptr;
+    if (objects) objects->RemoveChainsOfOwner(this);
+    // A grab outlives neither of its two characters: the one left behind is free again.
+    FreeAttachPartners();
+    MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
+    MeshAttachmentManager::GetInstance().DetachAllEffects(this, true);
+    if (m_pEffectHandler) m_pEffectHandler->DeregisterCallbacks();
+    m_pEffectHandler.reset();
+    CMover::Destroy();
+    if (myPlayer && myPlayer->GetPickedMoverID() == static_cast<int32_t>(GetID())) myPlayer->SetPickedMover(nullptr);
+    if (myPlayer)
+    {
+        myPlayer->ForgetLockOnTarget(GetID());
+        myPlayer->ReleaseTrackedMover(GetID());
+    }
+    // Summons go with their summoner whether or not a local player exists.
+    ReleaseSummonsOfDestroyed();
+    m_listEventBoxes.clear();
+    m_listEventBoxes2.clear();
+    m_spActionEffect = nullptr;
+    m_spCollisionMesh = nullptr;
+    m_buffs.RevokeAllSkills();
+    m_attachedEntities.clear();
+}
+
+void CMoverEx::SceneChanged()
+{
+    m_iState = (m_iState & ~LOCATION_PLACED) | LOCATION_ZONE_MISSING;
+    m_vSafePos.setZero();
+    m_bAirFallPending = 0;
+    DestroySummons();
+    ClearAttackTargets();
+    m_fInteractionTime = 0.0f;
+    m_uInteractionObjectID = 0;
+    // The attached entities go with the old world.
+    MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
+    MeshAttachmentManager::GetInstance().DetachAllEffects(this, false);
+    CMover::SceneChanged();
+    m_iStatusParticle = kNoEffect;
+    m_buffs.SetBuffMotion(eMotion_None);
+}
+
+void CMoverEx::SetVisiblePlayer(int32_t show)
+{
+    if (show && (IsStatus(OBJ_STATUS_VIEW_LIMIT) || GetAlpha() == 0.0f)) return;
+    const bool wasVisible = GetVisibleBitmask() == EntityVisibility::kAllContexts;
+    SetVisibleBitmask(show ? EntityVisibility::kAllContexts : 0u);
+    if (show && !wasVisible) RefreshShownEquipment();
+    if (CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [key, summonId] : m_summons.GetSummons())
+            if (CMoverEx* summon = objects->GetMonster(summonId)) summon->SetVisiblePlayer(show);
+    const bool changed = wasVisible != (show != 0);
+    vHavokCharacterController* controller = GetPhysicsControl();
+    if (!changed || !controller || GetType() != TYPE_OBJ_PLAYER || IsMyPlayer() ||
+        CPacketParser::GetInstance().IsInMaze())
+        return;
+    if (show)
+        controller->StepEnable();
+    else
+        controller->StepDisable();
+}
+
+void CMoverEx::SetVisibleSimple(int32_t show)
+{
+    if (show && IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;
+    const bool wasShown = GetVisibleBitmask() == EntityVisibility::kAllContexts;
+    SetVisibleBitmask(show ? EntityVisibility::kAllContexts : 0u);
+    if (show && !wasShown) RefreshShownEquipment();
+}
+
+// A character shown again puts its equipment, their effects and its buff effects back.
+void CMoverEx::RefreshShownEquipment()
+{
+    SyncEquipAnimation();
+    UpdateWeaponVisibility();
+    for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot) AttachEquipEffect(slot);
+    ReattachBuffEffects();
+}

@@ -1,0 +1,1213 @@
+#pragma once
+// The program's base of every character and of every world object that moves or animates. It extends the
+// plug-in's character with the game's own state: stats, action state, the timers of many short effects,
+// summons, grabs, fades and the bookkeeping of the per-frame functions; the hit-effect throttle and the
+// location snapshot are bases of its own. The object manager creates and owns the instances; other game
+// objects are named here by object id, never by pointer, and looked up again when used.
+#include "GameClient/GameObject/Monster/WaypointFollower.h"
+#include "GameClient/GameObject/Character/CharacterActionTriggers.h"
+#include "GameClient/GameObject/Character/CharacterBuffs.h"
+#include "GameClient/GameObject/Character/CharacterExtraInput.h"
+#include "GameClient/GameObject/Character/CharacterFade.h"
+#include "GameClient/GameObject/Character/CharacterGrab.h"
+#include "GameClient/GameObject/Character/CharacterSlowTime.h"
+#include "GameClient/GameObject/Character/CharacterSummons.h"
+#include "GameClient/GameObject/Character/CHitFXMinimizer.h"
+#include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/GameObject/Character/VLocationSnapshot_cl.h"
+#include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/hkvVec3.h"
+#include "Platform/GamePlugin/CMover.h"
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CEquipItem;
+class CMoverEffectHandler_cl;
+class CItem;
+class CObjectMng;
+class HeadUpDisplay_cl;
+class VDynamicMesh;
+class MovingInputTrigger;
+class VEventObject;
+class VisParticleEffect_cl;
+struct AttackRecord;
+struct HitResult;
+struct JumpDataCurve;
+struct tb_Aura;
+struct tb_Buff;
+class AttackJudgmentTrigger;
+class SubordinationComboTrigger;
+class ActionTrigger;
+class ExtraInputTrigger;
+class SummonMonsterTrigger;
+class FlareHole_cl;
+class ShaderEffectTrigger;
+class VActionResourceLump;
+struct VAnimationInfo;
+struct tb_Divergence;
+struct tb_HitVFX;
+struct tb_Item;
+struct tb_item_model;
+struct tb_Skill;
+
+// The action-data set the characters' files are chosen by and the world kind their action data was last made for:
+// 0 before any world (the lobby), 1 in a district, 2 in a maze. The local player's scene activation and the end of
+// a cut-scene set it, after giving the local player the set.
+extern int32_t g_nActionDataSet;
+inline constexpr int32_t kLobbyActionDataSet = 0;
+inline constexpr int32_t kDistrictActionDataSet = 1;
+inline constexpr int32_t kMazeActionDataSet = 2;
+// Worlds of this kind give the body's equipment no animation.
+inline constexpr int32_t kNoAnimationWorldKind = 3;
+
+class CMoverEx : public CMover, public CHitFXMinimizer, public VLocationSnapshot_cl
+{
+    V_DECLARE_DYNCREATE(CMoverEx)
+
+public:
+    static constexpr size_t kStatCount = 77;
+    static constexpr size_t kAbilityCount = 55;
+    static constexpr int32_t kStatHP = 1;
+    static constexpr int32_t kStatMaxHP = 10;
+    static constexpr int32_t kStatMoveSpeed = 18;
+    static constexpr int32_t kStatAttackSpeed = 19;
+    static constexpr int32_t kNoEffect = -1;
+    // Fall detection: a drop of more than 100 units a second, more than 20 seconds in a row, ending below 0.
+    static constexpr float kFallStep = 100.0f;
+    static constexpr int32_t kFallCountLimit = 20;
+    // The defence types in force (GetDefenseType).
+    static constexpr uint8_t kDefenceTypeGuard = 1;
+    static constexpr uint8_t kDefenceTypeSuperArmour = 2;
+    static constexpr uint8_t kDefenceTypeInvincible = 3;
+    static constexpr uint8_t kDefenceTypeEndure = 5;
+    // An action description's defence type 4 brings back the type saved before the action (m_bySavedDefenseType).
+    static constexpr uint8_t kDefenceTypeSaved = 4;
+    // m_byDefenseTypeState while the super armour stands; a break sets the state to 0 until the defence type is
+    // recomputed.
+    static constexpr uint8_t kDefenceStateUnbroken = 4;
+    // The stances an animation is registered under.
+    static constexpr int32_t kNormalStance = 0;
+    static constexpr int32_t kBattleStance = 1;
+    // The variant of the down death that ends lying flat.
+    static constexpr int32_t kDeathFlatVariant = 10;
+    // The character kind that players answer.
+    static constexpr int32_t kCharacterKindPlayer = 3;
+    // The stages of a skill action, in the order of the skill row's animation names; m_byChargeMode holds the one
+    // playing.
+    static constexpr uint8_t kSkillStageStart = 0;
+    static constexpr uint8_t kSkillStageHold = 1;
+    static constexpr uint8_t kSkillStageRelease = 2;
+    static constexpr uint8_t kSkillStageEnd = 3;
+    // The action kind of the skills whose hold does not run out with the charge time.
+    static constexpr uint8_t kActionKindEndlessHold = 8;
+    // The action type of the skills that are aimed.
+    static constexpr uint8_t kActionTypeAimed = 4;
+    // Actions of types 2, 5 and 8 are cast in stages.
+    static bool IsCastActionType(uint8_t type) { return type == 2 || type == 5 || type == 8; }
+    // The yaw that a delayed action carries when it leaves the character's facing as it is.
+    static constexpr float kKeepYaw = -1000.0f;
+    // The bit of the invisibility's flags that still shows an invisible character's effects.
+    static constexpr int32_t kInvisibleEffectsShown = 0x2;
+    // How long a moving character goes between two checks that it has got stuck (m_fStuckCheckTime).
+    static constexpr float kStuckCheckSeconds = 1.4f;
+    // The move speed of a character under OBJ_STATUS_FAST_MOVE.
+    static constexpr float kFastMoveSpeed = 2000.0f;
+    // The abilities that add to the move speed in percent: outside mazes (and in mazes whose abilities are the
+    // field's), and in mazes.
+    static constexpr int32_t kAbilityMoveSpeedField = 149;
+    static constexpr int32_t kAbilityMoveSpeedMaze = 150;
+    // Whether the current world is a maze that plays like a district, whose abilities are the field's.
+    static bool IsInOpenWorldMaze();
+
+    CMoverEx();
+    ~CMoverEx() override;
+
+    float GetYaw() const { return GetOrientationYaw(); }
+    // Turns the character to the yaw (degrees), keeping its pitch and roll.
+    void SetYaw(float yaw);
+    // Mode 1 takes the yaw at once; other modes store it as the destination yaw and, for an instant-turning
+    // character and a mode other than 3, take it at once too.
+    virtual void SetDestYawMode(float yaw, uint8_t mode);
+    float GetDestYaw() const { return m_fDestYaw; }
+    float GetDestPitch() const { return m_fDestPitch; }
+    void SetDestPitch(float pitch) { m_fDestPitch = pitch; }
+    void SetInstantTurn(uint8_t instant) { m_bInstantTurn = instant; }
+    uint8_t IsInstantTurn() const { return m_bInstantTurn; }
+
+    // The unit vector (0, -1, 0) turned about the vertical axis by the mover's yaw (degrees).
+    static hkvVec3 GetYawDirection(const CMover& mover);
+
+    // How far above its position the character's head is: its model's height; 0 without a model.
+    virtual float GetOverheadHeight() const;
+    // The position 160 units up.
+    hkvVec3 GetHeadPosition() const;
+
+    // Entities attached to the character (weapons, effects), walked in key order.
+    const std::map<int32_t, VisBaseEntity_cl*>& GetAttachedEntities() const { return m_attachedEntities; }
+    void AttachEntity(int32_t key, VisBaseEntity_cl* entity) { m_attachedEntities[key] = entity; }
+    void DetachEntity(int32_t key) { m_attachedEntities.erase(key); }
+
+    // ---- engine functions ----
+    // Entering and leaving the engine's game registers the mover with the interaction manager under its
+    // kind, when its class has one.
+    void InitFunction() override;
+    void DeInitFunction() override;
+    void PreThinkFunction() override;
+    void ThinkFunction() override;
+
+    // Releases what the character holds of the world before the object manager takes it out of the engine:
+    // the local player's links to it, its chains, its summons, its event boxes, its effect handler and its
+    // buffs. It runs once, through the object manager's removal, with or without a local player.
+    void Destroy() override;
+    // A world change: the snapshot is no longer placed, summons go, a cast with time left ends.
+    void SceneChanged() override;
+    // Shows or hides the character with its summons and, for other players outside mazes, its controller.
+    virtual void SetVisiblePlayer(int32_t show);
+    // Shows or hides the entity only; the visibility limit is still kept.
+    virtual void SetVisibleSimple(int32_t show);
+    // Enter and leave reports of the event boxes the character tests.
+    virtual void CheckEventBoxes();
+    // The developer display of move paths while the scope visualiser is on.
+    void DrawScopeVisualizerPath();
+    // Carries out one due entry of the delayed-action queue by its kind, reading its arguments in order. 0 for a
+    // kind this class leaves to the character classes, which run this first and stop on any other answer.
+    virtual int32_t ActionBufferProcess(tagACTION_BUFFER& entry);
+
+    // ---- the character's answers ----
+    float GetHP() const { return m_arrStat[kStatHP]; }
+    float GetMaxHP() const { return m_arrStat[kStatMaxHP]; }
+    void SetHP(float hp) { m_arrStat[kStatHP] = hp; }
+    void SetMaxHP(float hp) { m_arrStat[kStatMaxHP] = hp; }
+    float GetStat(int32_t stat) const;
+    // Sets one stat value (a stat number outside 0..76 is ignored), as the server's stat messages do.
+    void SetStat(int32_t stat, float value);
+    // The base stats the server keeps apart from the current ones (a stat number outside 0..76 is ignored).
+    float GetBaseStat(int32_t stat) const;
+    void SetBaseStat(int32_t stat, float value);
+    float GetAttackSpeedRate() const { return m_arrStat[kStatAttackSpeed] * 0.01f; }
+    float GetMoveSpeedRate() const { return m_arrStat[kStatMoveSpeed] * 0.01f; }
+    int32_t GetShieldHP() const { return m_iShieldHP; }
+    void SetKnockBackDir(const hkvVec3& direction) { m_vKnockBackDir = direction; }
+    const hkvVec3& GetKnockBackDir() const { return m_vKnockBackDir; }
+    virtual uint8_t GetComboIndex() const { return m_byComboIndex; }
+    void SetAreaLeaderID(int32_t id) { m_iAreaLeaderID = id; }
+    void SetCurAction(const tb_Skill* action) { m_pCurAction = action; }
+    const tb_Skill* GetCurAction() const { return m_pCurAction; }
+    int32_t GetStatusParticle() const { return m_iStatusParticle; }
+    void ResetDieType() { m_iDieType = 0; }
+    bool IsBodyFadeRunning() const { return m_fade.IsBodyFading(); }
+    // Whether the character's directing component runs a death directing; false without the component.
+    bool IsDeathDirecting() const;
+    bool IsInvisibleMode4() const
+    {
+        return IsStatus(OBJ_STATUS_INVISIBLE) && m_fade.GetInvisibleEndMode() == CharacterFade::kEndModeHalfTransparent;
+    }
+    virtual void ChangeBattlePose(uint8_t pose) { m_bBattlePose = pose; }
+    // Goes on to the phase after the given one; only monsters have phases.
+    virtual void ChangePhase(uint8_t) {}
+    // The local player's character; the object manager knows which one it is.
+    virtual bool IsMyPlayer() const;
+    virtual int32_t GetCharacterKind() const { return 0; }
+    virtual bool IsBossMonster() const { return false; }
+    virtual uint16_t GetHitVFXID() const { return kDefaultHitVFX; }
+    virtual int32_t GetBattleMaterialType() const { return 0; }
+    virtual float GetRecordCardValue() const { return 0.0f; }
+    uint32_t GetInteractionObjectID() const { return m_uInteractionObjectID; }
+
+    // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
+    virtual void SetHighlightStatus(bool highlight) { m_bHighlight = highlight; }
+    bool GetHighlightStatus() const { return m_bHighlight; }
+
+    // ---- motions, turning, movement, air, skill and forced movement, permissions and action area ----
+    // Motions and animations: the key of a motion's animation in the current stance, form and direction; the
+    // animations every character shares; the motion change and the sequence play under it.
+    virtual int32_t GetMotionAnimKey(MotionType motion);
+    virtual int32_t RegisterAnimations();
+    virtual void ChangeMotion(MotionType motion, int32_t reset, int32_t mode);
+    virtual bool PlaySequence(int32_t key, int32_t reset);
+    virtual void PlaySequenceByName(const std::string& name, int32_t reset);
+    // The server's motion message: the motion with its variant (a knock-down's phase).
+    void SetMotionAndSub(MotionType motion, int16_t sub);
+    // The action-data set (particle events and animation triggers) of the world kind: 1 district, 0 lobby,
+    // else the general set; the character's two components are made again for it.
+    virtual void ChangeActionDataSet(int32_t worldKind);
+    struct ActionDataNames
+    {
+        std::string particleFile;
+        std::string triggerFile;
+        bool operator==(const ActionDataNames&) const = default;
+    };
+    // The names of the set for the world kind; the trigger name loses its extension.
+    static ActionDataNames RenameActionDataSet(const ActionDataNames& current, int32_t worldKind);
+    // The particle component's file and the trigger component's action data (with its ".adf"); empty for a
+    // component the character lacks.
+    ActionDataNames GetActionDataNames() const;
+    // A change of the world kind: the kind's action-data set and the equipment worn again for it; nothing for the
+    // kind in force unless forced or the character has no animations yet.
+    virtual void RefreshForWorldKind(int32_t worldKind, int32_t force);
+    // Before and after the equipment of a world-kind refresh; the player classes act on them.
+    virtual void OnWorldKindRefreshing() {}
+    virtual void OnWorldKindRefreshed() {}
+    // The action mode (0 lobby, 1 district, 2 maze): the mode's action-data set and the equipment worn again;
+    // nothing when the mode was the last one applied, unless forced or the character has no animations yet.
+    void ChangeActionMode(int32_t mode, bool force);
+
+    // Motion sequencing: leaving the current motion for the one that follows it.
+    virtual void ClearMotion();
+    virtual MotionType GetNextMotion();
+    virtual void CheckIdleTime();
+    virtual void EndUpperBodyAction();
+    virtual void CancelAttackMotion();
+    // The bits of the blob-shadow mask; a blob shadow shows only while every bit is set.
+    virtual int32_t GetBlobShadowMask() const { return -1; }
+    virtual bool IsInAction() const;
+    bool IsActionTracking() const { return m_pCurAction && !m_bActionNoTracking; }
+    void OnChargeTargets();
+    virtual void PopChargeTarget();
+    virtual bool KeepMotionOnClear() { return false; }
+    // Evade and dash end when another motion starts; the player classes act on it.
+    virtual void OnEvadeEnd(MotionType) {}
+    virtual void OnDashEnd(MotionType) {}
+    // The fly message (the plug-in's fly state and gravity factor).
+    void SendMoverMessage(int32_t fly, float gravity);
+
+    // Facing and turning.
+    virtual void TurnToYaw(float yaw, int32_t mode);
+    virtual void UpdateTurn(float dt);
+    virtual bool TurnToTarget(float dt);
+    virtual void FaceTarget(int32_t) {}
+    virtual void ResetLook(int32_t);
+    // The destination yaw follows the body's new facing.
+    void SetDirectionTo(const hkvVec3& point) override;
+    hkvVec3 GetFrontDirection() const;
+    hkvVec3 GetDestFrontDirection() const;
+    hkvVec3 GetDestSideDirection() const;
+    bool GetTargetAimPoint(hkvVec3& point) const;
+
+    // The movement step.
+    virtual bool MoveTick();
+    // A move came to its end: the last point of its path is reached.
+    virtual void OnMoveEnded() {}
+    virtual bool UpdateMoveMotion();
+    MotionType SelectMoveMotion();
+    virtual float CalcMoveSpeed();
+    virtual bool CanMoveDuringAction() { return false; }
+
+    // Air motion, landing and knock-down phases.
+    virtual void UpdateAirMotion();
+    void UpdateVerticalMove();
+    void OnLand();
+    void SnapToGround();
+    virtual bool GetNavMeshHeight(hkvVec3& position, float range) const;
+    virtual void OnLanded() {}
+    // The height of a curve at t: straight between the points, the last point's height outside them (0 for
+    // a curve without points).
+    static float EvaluateJumpCurve(const JumpDataCurve& curve, float t);
+    // The "JumpLine" curve of the character's action data; null without one.
+    const JumpDataCurve* FindJumpLine();
+    bool IsAttachFree() const { return m_grab.IsFree(); }
+
+    // Skill movement, vertical moves and collision-limited steps.
+    void ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange);
+    bool ClipMoveByCollision(hkvVec3& destination) const;
+    void StartVerticalMove(float height, int32_t flag);
+    float ComputeJumpStartSpeed(float& height);
+    float GetJumpCurveHeight(float, float t) const { return m_fJumpPower * t - m_fGravity * 0.5f * t * t; }
+    virtual void SetPositionKeepAir(const hkvVec3& position);
+    virtual void MarkTrapAtTarget(int32_t);
+    void ApplySkillMove(const MovingInputTrigger* trigger);
+    void MoveMoverBySkill(const MovingInputTrigger& trigger, CMoverEx& victim);
+    // The movement report of the local player; other characters report nothing.
+    virtual void CheckSendMovePacket(int32_t) {}
+    // The skill's reach of a straight move, in world units.
+    static uint16_t GetSkillMoveRange(const tb_Skill& skill);
+
+    // Action permissions and relations.
+    virtual bool IsCanMove();
+    virtual bool IsCanAttack();
+    virtual bool IsCanUseSkill();
+    virtual bool IsCanHit(int32_t reachKind, int32_t);
+    virtual bool IsSkillRetargeting(uint8_t skillKind);
+    virtual bool IsTargetInActionRange(const CMover& other) const;
+    virtual bool IsEnemy(const CMover* other) const;
+    virtual bool IsAlly(const CMover* other) const;
+    virtual bool IsEnemyTarget(const CMover* other) const;
+    virtual bool IsAllyTarget(const CMover* other) const;
+    virtual bool IsPartyRelated(const CMover* other) const;
+    virtual bool IsSameBattleMonsters(const CMover* other) const;
+    bool IsInHitState(uint8_t kind, uint32_t flags, uint32_t skillId) const;
+    // Whether a buff of effect type 33 on the character grants the skill.
+    virtual bool IsSkillInList(uint32_t skillId) const;
+    // The monster's summoner and its table's monster kind and untargetable byte; players answer none.
+    virtual uint32_t GetOwnerID() const { return kNoObjectID; }
+    virtual bool IsUntargetable() const { return false; }
+    virtual bool CanPassThrough() const { return false; }
+    virtual int32_t GetHitEnable() const { return 1; }
+    // How hard a monster is to pull or gather (its table row's value); other characters resist nothing.
+    virtual uint8_t GetMoveResistance() const { return 0; }
+
+    // Action area, follow targets, body contact and floor drop.
+    void SetActionArea(bool enable, float time, float value1, float value2, const hkvVec3& offset, int32_t weight);
+    void UpdateActionArea();
+    void EndActionArea();
+    void SetFollowTarget(CMoverEx* leader, const hkvVec3& direction, float distance);
+    void UpdateFollowTarget();
+    CMoverEx* GetFollowTarget() const;
+    float GetBodyOverlap(const hkvVec3& position) const;
+    static bool IsWithinRange2D(const hkvVec3& position, float range, const CMover* character);
+    bool IsBlockedByEnemy() const;
+    bool DropToFloor();
+    virtual void SetAnimMotionDelta(bool on) { m_bAnimMotionDelta = on ? 1 : 0; }
+    // Collision shapes in place of the capsule: the controller takes the collision mesh (its box sets the capsule
+    // size), or a fixed body is added, a cylinder of the radius and height or, with a collision mesh, that mesh.
+    virtual void SetupCollisionMesh();
+    virtual void CreateCollisionBody(float radius, float height);
+    float m_fActionAreaValue1 = 0.0f;
+    float m_fActionAreaValue2 = 0.0f;
+    uint8_t m_bAnimMotionDelta = 1;
+
+    // Forced movement and navigation-mesh moves.
+    void SetWander(bool on, float time);
+    void UpdateWander(float dt);
+    void SetApproach(bool on, float holdTime, uint32_t targetId);
+    void UpdateApproach(float dt);
+    bool MoveAroundCenter(const CMoverEx& center, float minDistance, float maxDistance, int32_t minAngle,
+                          int32_t maxAngle);
+    void MoveTo(const hkvVec3& point);
+    bool IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundBoth) const;
+    // ---- end motions, turning, movement, air, skill and forced movement, permissions and action area ----
+
+    // ---- hits, damage, death, buffs and their effects ----
+    // Buff status: the slots are the plug-in's; these fill, stack, refresh and empty them.
+    virtual void SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown);
+    void ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill) override;
+    void CastBuffEndSkill(uint32_t casterId, uint32_t skillId);
+    virtual void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount);
+    virtual void SetBuffEffectShow(int16_t slot, uint8_t show);
+    virtual bool IsClearBuff(uint16_t buffId, uint8_t mask) const;
+    bool IsBuffIconShown(uint16_t buffId) const;
+    bool HasBuffEffectType(uint8_t effectType) const;
+    bool IsBroochBuffEffectShown(uint16_t buffId) const;
+    bool CanReplaceBuff(int32_t slot, const tb_Buff& row) const;
+    bool CanStackBuff(int32_t slot, const tb_Buff& row) const;
+    // Re-application to an occupied group slot; false stops the application. `removedHere` tells whether it took
+    // the old effect off.
+    bool StackBuff(int32_t slot, const tb_Buff& row, uint32_t casterId, bool oldEffectRemoved,
+                   bool* removedHere = nullptr);
+    // A monster's buff immunity and type byte; other characters answer 0 and -1.
+    virtual uint8_t GetBuffImmunity() const { return 0; }
+    virtual int32_t GetMonsterType() const { return -1; }
+
+    // Buff effects on the character.
+    virtual void ApplyBuffEffect(int32_t slot, int32_t apply);
+    virtual void AddStatBuff(int32_t kind, float value);
+    virtual void RemoveStatBuff(int32_t kind, float value);
+    virtual void AddStatValue(int32_t index, float value);
+    virtual void RemoveStatValue(int32_t index, float value);
+    virtual void ApplyCasterAuraBuffs(uint32_t casterId);
+    virtual void RemoveCasterAuraBuffs(uint32_t casterId);
+    void ProcessBuffTick(int16_t slot, float dt) override;
+    virtual void SetFrozen(int32_t frozen);
+    void RefreshMoveSpeed();
+
+    // Link effects, buff visuals and auras; handles are -1 for none.
+    virtual int32_t CreateLinkEffect(const char* effectName, const char* boneName, int32_t attach, int32_t updateRotation,
+                                     float timeA, float timeB, const hkvVec3& offset);
+    virtual void RemoveLinkEffect(int32_t handle);
+    virtual int32_t CreateBuffEffect(uint16_t effectId, int32_t skipLooping, int32_t detached);
+    virtual int32_t CreateBuffEffectAt(uint16_t effectId, const hkvVec3& target, float, int32_t skipLooping,
+                                       int32_t detached);
+    virtual void PlayMoverSound(const std::u16string& eventName);
+    // The sounds of the character's skills and voices, which stop with their animation or skill; null before
+    // the character enters the game and after it is destroyed.
+    CMoverEffectHandler_cl* GetEffectHandler() const { return m_pEffectHandler.get(); }
+    // A tb_ResVFX effect on the character (100 is a monster's battle start); the handle of a looping one, or -1.
+    int32_t AttachResVFX(uint16_t effectId) { return CreateBuffEffect(effectId, 0, 0); }
+    // The buff motion, the pop-ups over the character and the skills its buffs grant.
+    CharacterBuffs& Buffs() { return m_buffs; }
+    const CharacterBuffs& Buffs() const { return m_buffs; }
+    // A slot index outside 0..29 arbitrates the effects of the brooch-set buffs.
+    void RefreshBuffEffects(int32_t slot);
+    void ReattachBuffEffects();
+    void ClearAllParticles();
+    bool SetAura(uint16_t auraId);
+    void EndStateEffect();
+    // The think's aura step (local simulation): its end, or its buff once each period.
+    void UpdateStateEffect(float dt);
+    virtual float GetLinkEffectOffsetZ() const { return 0.0f; }
+    virtual float GetLinkEffectScale() const { return 1.0f; }
+
+    // Damage, hit points and death.
+    virtual int32_t DamageProcessHP(uint32_t attackerId, int32_t damage, uint8_t flags, uint8_t hitPart);
+    virtual void Die(MotionType motion, int32_t);
+    virtual int32_t GetDamageCalc(int32_t attack, uint8_t kind, float factor);
+    virtual int32_t RollAttackPower(uint8_t kind);
+    virtual void CalcTargetDamage(CMoverEx& target, int32_t position, const AttackRecord& attack, float factor,
+                                  float scale);
+    virtual float CalcSkillDamageValue(CMoverEx& target, float flat, const AttackRecord& attack, float factor,
+                                       float scale);
+    // The damage of one skill hit on a target into the attack-target arrays at the position.
+    virtual void CalcHitDamage(CMoverEx& target, int32_t position, const tb_Skill& row, float damageRate,
+                               float multiplier);
+    // What a hit of this attacker takes off the target's super-armour gauge.
+    virtual float CalcSuperArmorDamage(const CMoverEx& target, float value, const tb_Skill& row, float damageRate,
+                                       float scale) const;
+    // Whether this character guards against the attacker: it stands in its guard (defence type 1) facing the
+    // attacker.
+    bool IsGuardingAgainst(const CMoverEx& attacker) const;
+    int32_t GetHPValue() const { return static_cast<int32_t>(m_arrStat[kStatHP]); }
+    // The trace line's labels of the damage flags ("[평타]" for none).
+    static std::string DamageFlagLabels(uint8_t flags);
+
+    // Death completion: the death carried out once, the scene script told once.
+    virtual int32_t RealDie(MotionType motion);
+    virtual void OnRealDie();
+    virtual void OnDeath() {}
+    virtual int32_t OnAfterRealDie() { return 0; }
+    void RemoveOverheadMarkers();
+
+    // Hit reaction.
+    virtual void DamageReaction(HitResult& hit);
+    virtual MotionType ChooseHitReaction(uint8_t type, float yaw, uint8_t grade, uint8_t power);
+    int32_t CheckPhaseHitMotion(uint8_t grade);
+    virtual bool IgnoresReactionImmunity(uint8_t) const { return false; }
+    virtual void DecideDieType(HitResult&) { m_iDieType = 0; }
+    virtual void OnFatalHit(const HitResult&) {}
+
+    // Hit reception, counter stance, action cancel and breakable parts.
+    virtual void ReceiveHit(const HitResult& hit, bool react);
+    // The word of a hit (the damage display's hit kind) by the damage flags and the defence state.
+    uint8_t ChooseHitWord(const HitResult& hit) const;
+    void SetCounterStance(float value1, float value2, float value3, const char* animation, int32_t chance, float time);
+    bool TryCounterAttack();
+    void PlayCounterAttack();
+    virtual void CancelPendingActions();
+    virtual void FlushActionKind(uint8_t kind);
+    virtual void FlushMeshAttachmentEvents();
+    virtual void FlushAlphaBlendingEvents();
+    void SetPartHP(int32_t part, int32_t hp, int32_t maxHp);
+    // Gives back the position slot this character reserved around its target (when the target still exists).
+    void ReleaseTargetPosSlot();
+    // A worn-down part breaks off (the monster turns into the replacement its broken-parts row names); false
+    // when that part has no broken-parts row, which ends the damage report at once.
+    bool CheckPartBreak();
+    void SetChangeTarget(uint32_t objectId, int32_t tableId) { m_dwChangeObjectID = objectId, m_iChangeTableID = tableId; }
+    void StartTimedInvincibility();
+
+    // Hit effects, damage display and hit feedback.
+    virtual bool PlayHitVFX(uint8_t flags, uint8_t grade, float newGauge, CMoverEx* attacker, float angle, float height);
+    virtual void PlayBattleMaterialEffect(uint8_t materialId, bool raise);
+    bool IsDamageShownFor(uint32_t attackerId) const;
+    virtual void ShowDamageNumber(int32_t amount, uint8_t hitKind, int32_t showWord);
+    void SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extra, float rotationX, float rotationY,
+                        int32_t forceLow);
+    void UpdateFlyMove();
+    void PlaySpawnMotion();
+    HeadUpDisplay_cl* GetHeadUpDisplay() const;
+    virtual int32_t GetArmorKind() const { return 0; }
+    // How the character shows its weapon; 3 shows it apart from the hand (players answer by their equipment).
+    virtual int32_t GetWeaponDisplayKind() const { return 0; }
+    // The point on the capsule towards the angle (degrees), its height held 20 inside the body's box.
+    hkvVec3 GetHitSurfacePoint(float angle, float height) const;
+
+    // Object interactions, defence type and the hit-effect row.
+    virtual void StartInteraction(float time, VEventObject* object, int32_t playMotion);
+    virtual void CancelInteraction();
+    virtual void FinishInteraction();
+    // Ends the interaction where it stands, at the server's word; only the local player can also tell the server.
+    virtual void StopInteraction(bool sendRequest);
+    virtual void UpdateDefenseType();
+    bool GetHitVFXRecord();
+    virtual void DebugDrawMovePath();
+
+    // A monster's two breakable parts.
+    struct PartState
+    {
+        uint32_t tableId = 0;
+        uint8_t bodyPart = 0;
+        int32_t hp = 0;
+        int32_t maxHp = 0;
+    };
+    std::array<PartState, 2> m_arrPartState{};
+    // Part 0 or 1; what the target frame shows of it.
+    const PartState& GetPartGauge(int32_t part) const { return m_arrPartState[static_cast<size_t>(part)]; }
+    const tb_Aura* m_pStateEffect = nullptr;
+    int32_t m_nLastDamage = 0;
+    float m_fFlyDistance = 0.0f;
+    float m_fFlyDistanceDone = 0.0f;
+    float m_fHitYaw = 0.0f;
+    // The cancel of an action has faded the body back in.
+    uint8_t m_bCancelFadeBack = 0;
+    // ---- end hits, damage, death, buffs and their effects ----
+    // ---- slow time, hit slow-down and slow-motion charge ----
+    // The attacker's freeze: a time above 0 slows it almost to a stop; 0 or less ends the freeze.
+    using CMover::SetSlowTime;
+    void SetSlowTime(float time);
+    // One hit slow-down of the target; ignored for a time of 0 and while refused after a run of five.
+    void AddHitSlow(float rate, float time, float delay);
+    // The slow-down time that a hit of the slow type gives against the defence type: 0 against any defence.
+    static float GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t fourth);
+    void UpdateHitSlow(float dt);
+    void ResetHitSlow();
+    void InitSlowMotion() { m_slowTime.InitSlowMotion(); }
+    void StartSlowMotion(float rate, float maxBonus, float duration)
+    {
+        m_slowTime.StartSlowMotion(rate, maxBonus, duration);
+    }
+    void FinishSlowMotionCharge() { m_slowTime.FinishCharge(); }
+    void UpdateSlowMotion();
+    void ResetSlowMotion();
+    // The think's countdowns of all three.
+    void UpdateSlowTimes(float dt);
+    // The freeze's, the hit slow-down's and the slow-motion window's state.
+    CharacterSlowTime& SlowTime() { return m_slowTime; }
+    const CharacterSlowTime& SlowTime() const { return m_slowTime; }
+    // ---- end slow time ----
+
+    // ---- alpha fades and invisibility ----
+    // The weapon's fade kinds fade its main entities, its sub entity or both; any other kind fades the body.
+    static constexpr int32_t kFadeWeaponMain = 6;
+    static constexpr int32_t kFadeWeaponSub = 7;
+    static constexpr int32_t kFadeWeaponBoth = 8;
+    void SetAlphaFade(float from, float to, float duration, int32_t kind);
+    void UpdateAlphaFade(float dt);
+    // The kind of the fade that holds the character see-through (0 when none), and the body fade's target and
+    // length.
+    int32_t GetBodyFadeKind() const;
+    float GetBodyFadeTarget() const { return m_fade.GetBodyRun().to; }
+    float GetBodyFadeDuration() const { return m_fade.GetBodyRun().duration; }
+    // The fades' and the invisibility's state.
+    CharacterFade& Fade() { return m_fade; }
+    const CharacterFade& Fade() const { return m_fade; }
+    void ResetAlphaFade();
+    void RestoreVisibility();
+    // The alpha at once on the body, its shadows and every equipped item.
+    void ApplyAlpha(float alpha);
+    // Part 0: the item's main and second entities; part 1: its promotion sub item.
+    void ApplyItemAlpha(CItem* item, float alpha, int32_t castShadows, int32_t part);
+    static void ApplyMeshTransparency(VDynamicMesh* mesh, float alpha);
+    void SetInvisible(int32_t on, int32_t flags, int32_t endMode, int32_t param);
+    void UpdateInvisibility(float dt);
+    virtual void OnWeaponVisibilityChanging(bool) {}
+    virtual void OnWeaponVisibilityChanged(bool) {}
+    virtual void OnSubWeaponVisibilityChanged(bool) {}
+    // ---- end alpha fades ----
+
+    // ---- equipment models, item entities, weapon visibility and damage-effect flags ----
+    // The equipment slots of the weapon, the left hand (a shield, or the second weapon of a class that carries
+    // two), the body and the costume weapon.
+    static constexpr uint8_t kWeaponSlot = 0;
+    static constexpr uint8_t kLeftHandSlot = 1;
+    static constexpr uint8_t kBodySlot = 8;
+    static constexpr uint8_t kCostumeWeaponSlot = 14;
+    static constexpr const char* kLeftWeaponBone = "LeftWeapon_Bone01";
+    // The shader flags of the hit flash: of every hit, and of the local player's own.
+    static constexpr uint32_t kDamageFlashFlag = 2;
+    static constexpr uint32_t kLocalDamageFlashFlag = 16;
+    // Turns one worn item into models: a weapon in the hand, a shield in the left hand, an accessory on a bone,
+    // the body's own mesh, or an entity of its own; set index 1 to 5 takes that part of the item's set.
+    void LoadItem(CItem* item, int32_t setIndex);
+    // Weapons show by stance and status; the left-hand item never shows.
+    void UpdateWeaponVisibility();
+    virtual void OnWeaponVisibilityUpdated(int32_t) {}
+    void SyncEquipAnimation();
+    void SetEquipAnimationsAlwaysUpdated(bool always);
+    void SetDamageEffect(int32_t kind) override;
+    void ClearDamageEffect() override;
+    void SetMouseOverEffect() override;
+    void ClearMouseOverEffect() override;
+    // The super-armour flash over the head shows while the escape from damage lasts.
+    void SetEscapeDamage(float time) override;
+    void ClearEscapeDamage() override;
+    // Every surface remembers its transparency, which a fade gives back at alpha 1.
+    static void ResetMeshSurfaces(VDynamicMesh* mesh);
+    void GenerateItemEntity(CItem* item);
+    // The character's render settings on its own entity and the item's.
+    void ApplyItemRendering(CItem* item);
+    void SyncItemAnimation(CItem* item);
+    void ApplyItemAnimationSet(CItem* item, int32_t animSetType);
+    // Whether an item's effect covers the whole body: the accessory slots, and others by their model row.
+    static bool IsWholeBodyEffect(uint8_t slot, const tb_Item& item, const tb_item_model& model);
+    static constexpr size_t kOptionTypeCount = 255;
+    using OptionTotals = std::array<float, kOptionTypeCount>;
+    // The values of each special option type, in the order they were added.
+    using OptionValueMap = std::map<uint16_t, std::vector<float>>;
+    // The options of the worn gear (slots 2 to 16) and of their sets' reached tiers, by option type; options of
+    // a kind other than 0 go to the special map as a single value, the last one of a type winning.
+    virtual void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special);
+    // The effect of the item in the slot (0 and 14 carry none) and an accessory's active animation.
+    void AttachEquipEffect(uint8_t slot);
+    // The item's effect, kept by the item; -1 for a missing or invalid item.
+    virtual int32_t CreateItemEffect(uint16_t effectId, CItem* item, bool wholeBody);
+    static constexpr size_t kMaxAttachmentText = 260;
+    // ---- end equipment ----
+
+    // ---- character messages ----
+    void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
+    virtual void OnCarrierRelease(intptr_t) {}
+    void PlayMessageSound(intptr_t eventName, intptr_t position);
+    // A hit scope of this character touched something (messages 11 and 20): the skill list judges it.
+    void TakeScopeReport(intptr_t report, intptr_t owner);
+    // An entity of another character (a projectile) hit this one (message 14).
+    void TakeEntityHit(intptr_t entity, intptr_t owner);
+    // ---- end messages ----
+
+    // ---- grabs at the attacker's bone, throws and landing ----
+    using GrabInfo = CharacterGrab::GrabInfo;
+    using ThrowInfo = CharacterGrab::ThrowInfo;
+    void AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab);
+    void SetAttachDest(const hkvVec3& landing);
+    void UpdateAttachToAttacker();
+    void FollowAttachBone();
+    void ReleaseFromAttacker(const ThrowInfo* info, float flightTime);
+    void UpdateAttachFlight();
+    void RunAttachFollowUp();
+    void ReleaseAttachToAttacker();
+    // Whether the character holds, is held or is thrown: only then has a release anything to undo.
+    bool IsInGrab() const { return m_grab.IsInGrab(); }
+    // The attacker's follow-up once its thrown victim has landed: the follow-up skill becomes the attacker's and
+    // the follow-up event of the named action runs through the action processing of the attacker's class.
+    virtual void RunFollowUpAction(const ThrowInfo& info);
+    CMoverEx* GetAttachAttacker() const;
+    CMoverEx* GetAttachVictim() const;
+    // The grab's partners, bone, landing point and throw.
+    CharacterGrab& Grab() { return m_grab; }
+    const CharacterGrab& Grab() const { return m_grab; }
+    // ---- end grabs ----
+
+    // ---- presentation effects ----
+    // Whether the character has a turn and a big-turn animation; only ever switched on.
+    virtual void CheckTurnAnimations();
+    // The boss death directing: on for the time with the local player's party (or force, or itself) and every
+    // monster; off again once the think has counted the time down.
+    void SetBossDepthDirecting(bool on, float time);
+    // In the local simulation only: the body's and the equipment's animations set up again from their files,
+    // and the motion starts afresh.
+    void ReloadAnimations();
+    // The skill-quarter, moving-object or rim-light effect of a shader-effect trigger, when the character is seen.
+    void PlayShaderEffect(const ShaderEffectTrigger* trigger);
+    // While a cut-scene plays, the particles of players and monsters whose kind the cut-scene does not keep.
+    void HideParticlesInCutScene();
+    // The queued buff names pop up over the character one every 0.5 s.
+    void UpdateOverheadTexts(float dt);
+    // The auto-target marker over the character on or off, at its middle on the screen; the same value again does
+    // nothing.
+    void SetAutoTargetMarker(int32_t on);
+    // ---- end presentation ----
+    // ---- delayed actions ----
+    // One user-data command of an action; b carries the bits of a float for the commands that take one.
+    virtual void ProcessUserCommand(int32_t command, int32_t a, int32_t b);
+    // Hooks of the user-data commands for the player classes.
+    virtual void OnUserCommandValue(int32_t) {}
+    virtual void OnUserCommandHookA() {}
+    virtual void OnUserCommandHookB() {}
+    virtual void OnUserCommandTimed(int32_t, float) {}
+    virtual void OnUserCommandPair(int32_t, float) {}
+    // The action description of an animation in the character's action data; null without one.
+    const VAnimationInfo* GetActionDesc(const std::string& animationName);
+    // ---- end delayed actions ----
+
+    // ---- action divergence, extra input, charge, gauges, special options and sight trigger ----
+    // The action's type, sub type and flags as an active divergence changes them; 0 for no action.
+    uint8_t GetActionType(const tb_Skill* action) const;
+    uint8_t GetActionSubType(const tb_Skill* action) const;
+    uint8_t GetActionFlags(const tb_Skill* action) const;
+    // 100 or 200 plus the divergence's variant when it aims at the action's first or second variant; else 0.
+    virtual int32_t GetDivergenceCode() const;
+    // The extra-input block of an action: two lists of animations a further press chains into the action.
+    void SetExtraInputData(const SubordinationComboTrigger* block);
+    bool IsExtraInputAnimation() const;
+    bool PlayExtraInput(bool advance, bool listA);
+    bool PlayExtraInputAnimation(int32_t key);
+    // The block, the lists' places, the window and the presses of the action's extra input.
+    CharacterExtraInput& ExtraInput() { return m_extraInput; }
+    const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
+    // The distance of a charged move, by how long the charge was held.
+    float GetChargeDistance();
+    // A move straight ahead along the destination yaw, over the time.
+    void MoveForward(float distance, float time);
+    void AddAttackGauge(bool first);
+    bool IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const;
+    // Special option values by index 0 to 54, or by their type code 100 to 154; others are ignored or 0.
+    void SetAbilityValue(int32_t index, float value);
+    static int32_t GetAbilityIndex(int32_t code);
+    virtual float GetAbilityValue(int32_t code) const;
+    // Arms the sight trigger once the target stands in its distance band outside the front cone.
+    void CheckSightTrigger(const CMover& target);
+    // The camera-lock hold, the link-skill window and the sight trigger of the action's triggers.
+    CharacterActionTriggers& ActionTriggers() { return m_actionTriggers; }
+    const CharacterActionTriggers& ActionTriggers() const { return m_actionTriggers; }
+    const tb_Divergence* m_pDivergence = nullptr;
+    // ---- end action details ----
+
+    // ---- skill actions: start, timing, charge input and end ----
+    // Starts the skill's attack animation as the character's action; the row, or null without one.
+    virtual const tb_Skill* StartSkillAction(int32_t skillId, int32_t);
+    virtual void EndSkillAction();
+    virtual bool CanStartSkill(int32_t skillId);
+    // Offline, the local player's attack plays the skill's own triggers on the character.
+    virtual void PlaySkillTriggers(int32_t skillId, float yaw);
+    // Starts the skill as a layered action: the upper body plays its stage animation over whatever the legs do,
+    // and the animation's triggers become delayed actions aimed along the yaw. Nothing while a layered action
+    // runs.
+    virtual void StartMovingSkillAction(int32_t skillId, float yaw);
+    // Blends an upper-body animation in over the running skill while the skill takes another one; -1 does nothing.
+    void PlayUpperBodyMotion(int32_t key);
+    // The upper-body animations laid over the running skill so far; a skill takes one.
+    uint8_t m_byUpperBodyActionCount = 0;
+    // What another mover's skill use brings beside the skill: its action byte, and the engine time it came.
+    uint8_t m_bySkillUseAction = 0;
+    float m_fLastSkillTime = 0.0f;
+    virtual void UpdateActionTime(float dt);
+    // A reaction skill waiting for its delay: when the delay runs out it starts by its chance, if armed; then the
+    // window empties.
+    struct ReactionSkill
+    {
+        float remaining = 0.0f;
+        uint32_t skillId = 0;
+        int32_t chance = 0;
+        bool armed = false;
+    };
+    void SetReactionSkill(size_t window, const ReactionSkill& reaction);
+    const ReactionSkill& GetReactionSkill(size_t window) const { return m_reactionSkills[window < 2 ? window : 1]; }
+    // The two per-frame hooks of the pre-think after the action timers: the first and the second window.
+    virtual void UpdateReactionSkillTimer(float dt) { RunReactionSkillWindow(0, dt); }
+    virtual void UpdateSecondReactionSkillTimer(float dt) { RunReactionSkillWindow(1, dt); }
+    void SetCharging(int32_t on);
+    // A sequence begins: the action follows whether it is an attack.
+    virtual void RefreshActionState(const VAnimationInfo* description);
+    static bool IsPlayableTriggerType(uint8_t type);
+    // True when a trigger's conditions leave it out for the masks.
+    static bool IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2);
+    virtual bool UseAlternativeSkill() const { return false; }
+    virtual void OnAttackAnimName(const std::string&) {}
+    virtual int32_t GetWeaponSetIndex() const { return m_iWeaponSetIndex; }
+    // The plug-in's trigger machinery: the triggers of the sequence that begins become queued actions.
+    void ChangeActionTrigger(const std::string& sequenceName);
+    // The triggers of the sequence as queued actions of the skill, aimed along the yaw.
+    void QueueSequenceTriggers(const std::string& sequenceName, int32_t skillId, float yaw);
+    // The actions of the character's action data become animations it can play.
+    void RegisterActionSequences();
+    void BeginSequence(const std::string& sequenceName);
+    int32_t m_iWeaponSetIndex = -1;
+
+    // ---- stage animations, cast steps and attack events ----
+    std::string GetAttackAnimName(const tb_Skill& row, uint8_t stage);
+    // A suffix that the kind of character adds to the name of the skill animation it starts.
+    virtual void AppendAnimSuffix(std::string&) {}
+    void InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& firstStage);
+    virtual void StartCastStage();
+    virtual void NextCastStep();
+    virtual void EndCastStage(int32_t force);
+    const ActionTrigger* GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n);
+    const ActionTrigger* GetAttackEventByName(const std::string& name, int32_t n);
+    const ActionTrigger* GetActionEventByName(uint16_t type, const std::string& name, int32_t n);
+    const ActionTrigger* GetAttackEvent(int32_t n);
+    const ExtraInputTrigger* FindResumeTrigger(const std::string& name);
+    bool IsInExtraInputWindow(const VAnimationInfo* description, float t) const;
+    bool IsInExtraInputWindow(const std::string& name, float t);
+    bool IsInExtraInputResumeWindow(const VAnimationInfo* description, float t) const;
+    bool IsInExtraInputResumeWindow(const std::string& name, float t);
+    bool HasResumeTrigger(const VAnimationInfo* description) const;
+    bool HasResumeTrigger(const std::string& name);
+
+    // ---- upper-body split and foot height ----
+    virtual void SetUpperBodyAction(const VAnimationInfo& description);
+    void SnapToFootHeight();
+
+    // ---- summons and record cards ----
+    static constexpr int32_t kSummonTurnWithOwner = 1;
+    static constexpr int32_t kSummonDropToGround = 2;
+    static constexpr int32_t kSummonRememberOwner = 4;
+    void SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags);
+    void UpdateSummonFollow();
+    void TurnSummonsWithOwner();
+    void FadeOutSummons(bool all);
+    void SetSummonsVisibleWhileSummoning(bool visible);
+    void DestroySummons();
+    // A character that goes: the summon pool lets go of what it summoned (keeping the first of each id hidden for
+    // the next summoner), and the summons the pool does not keep are destroyed with it.
+    void ReleaseSummonsOfDestroyed();
+    virtual bool IsFadeWithOwner() const { return false; }
+    // What the character summoned, its summoner as a summon, and the record card it holds or belongs to.
+    CharacterSummons& Summons() { return m_summons; }
+    const CharacterSummons& Summons() const { return m_summons; }
+    void ClearAkashicLink();
+    void ClearAkashicData();
+    void ChangeToAkashicData(const char* actionName, int32_t recordId);
+    // Calls up the record-card object of the character's card data beside it; the offset is turned by the yaw in
+    // place, and id 0 takes the next client-side id.
+    virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
+
+    // ---- event boxes and position boxes ----
+    // Rebuilds the lists of the scene's boxes that concern the entity type (and id; 0 for any).
+    void CollectEventBoxes(int32_t entityType, int32_t entityId);
+    // Mode 0 the first box, 2 any but the last one, others the next group; a yaw of -1 takes the box's own.
+    void MoveToPositionBox(int32_t mode, int32_t group, float yaw);
+
+    // ---- trigger services ----
+    void ApplyCameraFov(float change, float time);
+    // True when a new attachment was made.
+    bool CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
+                                const char* bone, const char* meshFile, const char* animationFile);
+    void UpdateTriggerHold();
+    // Shows (on != 0) or removes the player's targeting mark over this character on the in-game panel.
+    void SetTargetingMark(int32_t on);
+    // The mark of a target that a marking skill of the local player picked.
+    void SetMultiTargetMarker(bool on) { m_bMultiTargetMark = on ? 1 : 0; }
+    bool HasMultiTargetMarker() const { return m_bMultiTargetMark != 0; }
+    // The screen point of a mark over the character: its middle bone's world position, else half the capsule
+    // above the feet, projected by the main camera; false when it does not project.
+    bool ProjectMarkerPoint(int32_t& x, int32_t& y) const;
+    // Each frame: the targeting mark and the auto-target marker shown over the character follow it on the screen.
+    void UpdateHudMarkers() const;
+    virtual float GetBlockingCollision() const;
+    virtual bool IsGroundTargetAction() const;
+    // A trap this character placed; the local player of the trap class keeps some of its traps.
+    virtual void RegisterTrap(FlareHole_cl&) {}
+
+    // ---- fields; other parts of the character read and write them directly ----
+    float m_fIdleCheckTime = 0.0f;
+    std::array<float, kStatCount> m_arrStat{};
+    std::array<float, kStatCount> m_arrBaseStat{};
+    uint8_t m_bBattlePose = 0;
+    // Set by the first move the server relays for the character; until then a stop leaves its height as it is.
+    uint8_t m_bReceivedMove = 0;
+    // What the server gives a trace user's trace follower: the target, the points, the mode, the eleven values in
+    // their two groups, the 16-bit value and the two parallel lists.
+    struct TraceData
+    {
+        hkvVec3 target{0.0f, 0.0f, 0.0f};
+        // Where the character's last hit struck it (its push's end, or its place pushed along the attacker's
+        // facing).
+        hkvVec3 hitPoint{0.0f, 0.0f, 0.0f};
+        std::vector<hkvVec3> points;
+        uint8_t mode = 0;
+        std::array<int32_t, 4> firstValues{};
+        std::array<int32_t, 7> secondValues{};
+        uint16_t value = 0;
+        std::vector<uint32_t> keys;
+        std::vector<float> amounts;
+    };
+    TraceData m_traceData;
+    // The animation set and the hold time (seconds) of the server's last motion stop of the character.
+    uint8_t m_byAnimSet = 0;
+    float m_fMotionHoldTime = 0.0f;
+    int32_t m_bLocalControl = 0;
+    // A share added to the pushes of this character's hits (0.2: a fifth further).
+    float m_fPushBonus = 0.0f;
+    // The point the character's current skill aims at (a trap placed at the target position goes there).
+    hkvVec3 m_vStoredTargetPos{0.0f, 0.0f, 0.0f};
+    // The trap of the character's last ground-target action while it lasts in the world; one at a time.
+    VSmartPtr<FlareHole_cl> m_spGroundTrap;
+    bool HasGroundTrap() const;
+    float m_fStopYaw = 0.0f;
+    float m_fDestYaw = 0.0f;
+    float m_fDestPitch = 0.0f;
+    float m_fPitchWeight = 0.0f;
+    float m_fStuckCheckTime = 0.0f;
+    float m_fMoveBlendTime = 0.0f;
+    float m_fWalkSpeed = 100.0f;
+    float m_fRunSpeed = 300.0f;
+    float m_fTurnSpeed = 720.0f;
+    float m_fTurnSpeedBackup = 720.0f;
+    float m_fTurnRate = 1.0f;
+    float m_fTurnRate2 = 1.0f;
+    float m_fJumpPower = 0.0f;
+    float m_fVerticalSpeed = 0.0f;
+    float m_fAirHangTime = 0.0f;
+    float m_fApexHangTime = 0.0f;
+    float m_fFallSpeed = 0.0f;
+    float m_fJumpStartZ = 0.0f;
+    float m_fJumpElapsed = 0.0f;
+    float m_fVerticalVelocity = 0.0f;
+    float m_fGravity = 1960.0f;
+    float m_fMaxFallSpeed = 300.0f;
+    int32_t m_bJumping = 0;
+    int32_t m_iJumpState = 0;
+    float m_fLandTime = 0.0f;
+    int32_t m_iJumpCount = 0;
+    uint8_t m_bSkipLandMotion = 0;
+    uint8_t m_byLastMotionKind = 0;
+    const tb_Skill* m_pCurAction = nullptr;
+    int32_t m_bCharging = 0;
+    uint8_t m_byChargeMode = 0;
+    uint8_t m_byChargeState = 1;
+    int32_t m_bChargeDone = 0;
+    float m_fChargeTime = 0.0f;
+    float m_fActionEndTime = 0.0f;
+    uint8_t m_byComboIndex = 0;
+    uint8_t m_byComboCount = 0;
+    float m_fCastTime = 0.0f;
+    int32_t m_bTurnAnim = 0;
+    int32_t m_bBigTurnAnim = 0;
+    int32_t m_bSkillVideoPlaying = 0;
+    int32_t m_bAirHitPending = 0;
+    uint32_t m_uActionSkillID = 0;
+    const tb_HitVFX* m_pHitVFX = nullptr;
+    // Event boxes of the scene, by id.
+    std::vector<int32_t> m_listEventBoxes;
+    std::vector<int32_t> m_listEventBoxes2;
+    hkvVec3 m_vEventBoxPos;
+    VSmartPtr<VRefCounter> m_spCollisionMesh;
+    int32_t m_iShieldHP = 0;
+    uint8_t m_byHitKind = 0;
+    uint32_t m_iPhaseHitCount = 0;
+    std::string m_strPhaseHitAnim;
+    uint8_t m_byShieldHitMode = 0;
+    uint8_t m_byPendingPhase = 0;
+    uint8_t m_byFormVariant = 0;
+    std::string m_strPendingMotionAnim;
+    float m_fPendingMotionTime = 0.0f;
+    int16_t m_sSpecialHitMotion = -1;
+    uint8_t m_byMoverClass = 0;
+    uint8_t m_byMonsterKind = 0;
+    int32_t m_iGazeMode = 0;
+    float m_fIdleInterval = 5.0f;
+    int32_t m_iIdlePercent = 20;
+    std::string m_strCollisionMesh;
+    int32_t m_bSolidBody = 0;
+    int32_t m_bAttackLocked = 0;
+    float m_fMoveRampStart = 0.0f;
+    float m_fTurnDelayStart = 0.0f;
+    float m_fTurnDelay = 0.0f;
+    uint8_t m_bTurning = 0;
+    uint8_t m_bTurnStarted = 0;
+    uint8_t m_bFaceTargetInAttack = 0;
+    float m_fMoveEventStartPos = 0.0f;
+    int32_t m_iLastPositionBox = -1;
+    hkvVec3 m_vKnockBackDir;
+    hkvVec3 m_vTrapPos;
+    VSmartPtr<VRefCounter> m_spActionEffect;
+    // Other game objects, by object id (kNoObjectID: none).
+    uint32_t m_uCarrierID = kNoObjectID;
+    uint32_t m_uPersonalShopID = kNoObjectID;
+    uint32_t m_uLinkedEntityID = kNoObjectID;
+    int32_t m_iStateEffectHandle = kNoEffect;
+    float m_fStateEffectTime = 0.0f;
+    float m_fStateEffectEndTime = 0.0f;
+    int32_t m_bTargetingMark = 0;
+    uint8_t m_bMultiTargetMark = 0;
+    int32_t m_bAutoTargetMarker = 0;
+    int32_t m_iAreaLeaderID = -1;
+    int32_t m_iEscapeDamageEffect = kNoEffect;
+    std::list<uint32_t> m_pTargetQueue;
+    float m_fChargeHeldTime = 0.0f;
+    float m_fInteractionTime = 0.0f;
+    // The world event object of the interaction, by its event id; 0 for none.
+    uint32_t m_uInteractionObjectID = 0;
+    int32_t m_iWeaponTargetMode = 0;
+    uint8_t m_bActionArea = 0;
+    uint32_t m_uFollowTargetID = 0;
+    hkvVec3 m_vFollowDir;
+    float m_fFollowDistance = 0.0f;
+    float m_fActionAreaTime = 0.0f;
+    hkvVec3 m_vActionAreaOffset;
+    int32_t m_iActionAreaWeight = 0;
+    int32_t m_bActionNoTracking = 1;
+    int32_t m_iDieType = 0;
+    int32_t m_iLookMode = 0;
+    uint8_t m_bDiedInAir = 0;
+    uint8_t m_bCounterStance = 0;
+    float m_fCounterValue1 = 0.0f;
+    float m_fCounterValue2 = 0.0f;
+    float m_fCounterValue3 = 0.0f;
+    std::string m_szCounterAnim;
+    int32_t m_iCounterChance = 0;
+    float m_fCounterStanceTime = 0.0f;
+    uint8_t m_bInstantTurn = 0;
+    float m_fAttackGauge1 = 0.0f;
+    float m_fAttackGauge2 = 0.0f;
+    float m_fSkillPlayLockTime = 0.0f;
+    uint8_t m_bRealDieSent = 0;
+    int32_t m_iDivergenceSkillID = 0;
+    float m_fSpinSpeed = 0.0f;
+    float m_fSpinTime = 0.0f;
+    int32_t m_iActionDamageSum = 0;
+    uint8_t m_bClearMotionPending = 0;
+    uint8_t m_bWander = 0;
+    float m_fWanderTimer = 0.0f;
+    float m_fWanderInterval = 0.0f;
+    float m_fWanderTime = 0.0f;
+    uint8_t m_bApproach = 0;
+    uint32_t m_uApproachTargetID = kNoObjectID;
+    float m_fApproachHoldTime = 0.0f;
+    uint8_t m_bApproachMoving = 1;
+    uint8_t m_bZoomApplied = 1;
+    uint8_t m_bPartBreakMotion = 0;
+    uint32_t m_dwChangeObjectID = 0;
+    int32_t m_iChangeTableID = 0;
+    uint8_t m_bMaxDamage = 0;
+    uint8_t m_bTurnEnabled = 1;
+    uint8_t m_bInvincible = 0;
+    float m_fInvincibleTime = 0.0f;
+    float m_fDamageRate = 0.0f;
+    uint8_t m_bSABreakLoop = 0;
+    float m_fSABreakTime = 5.0f;
+    float m_fSABreakLoopTime = 0.0f;
+    uint8_t m_bSABreakLooping = 0;
+    uint8_t m_bSABreakStarted = 0;
+    float m_fSABreakLoopRemain = 0.0f;
+    uint8_t m_bAirFallPending = 0;
+    float m_fDistanceToCamera = 0.0f;
+    std::array<float, kAbilityCount> m_arrAbility{};
+    int32_t m_iStatusParticle = kNoEffect;
+    float m_fShadowCheckTime = 0.0f;
+    // Set to 1 while a UI preview shows the character.
+    int32_t m_bPreviewModel = 0;
+    // The character code's state word; 0 in the normal state. The camera's occluder fade leaves characters
+    // in any other state alone.
+    int32_t m_iMoverState = 0;
+    hkvVec3 m_vFallCheckPos;
+    int32_t m_iFallCount = 0;
+    uint8_t m_bFallReported = 0;
+    float m_fFallCheckTime = 0.0f;
+    // ---- the phase a monster is in and the transition out of it ----
+    uint8_t m_byPhase = 0;
+    uint8_t m_byPhaseA = 0;
+    std::string m_strPhaseName;
+    uint8_t m_byStanceLetter = 0;
+    uint8_t m_byMovementType = 0;
+    uint8_t m_byPhaseTransitionKind = 0;
+    int32_t m_iPhaseTransitionValue = 0;
+    float m_fPhaseTransitionTimer = 0.0f;
+    std::string m_strPhaseTransitionAnim;
+    uint32_t m_uPendingActionDataID = 0;
+    // The walk along the scene's waypoints.
+    WaypointFollower m_waypoint;
+
+
+protected:
+    static constexpr uint16_t kDefaultHitVFX = 101;
+
+    // The interaction manager's kind of the mover's class; -1 (the default) keeps it out of the manager.
+    void SetInteractionKind(int32_t kind) { m_interactionKind = kind; }
+    bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }
+    // Characters other than the local player and NPCs wait 5 s before a fall is handled.
+    void StartWaitTimer() override;
+
+    bool m_bHighlight = false;
+
+    // How a reaction skill starts: as the character's skill action; monsters attack with it.
+    virtual void StartReactionSkill(uint32_t skillId);
+    // Whether a window's skill waits for its arming; every window does unless a kind of character says otherwise.
+    virtual bool IsReactionArmingNeeded(size_t) const { return true; }
+
+    // Counts the timer down by dt; true when it was running and has now run out (it is then 0).
+    static bool RunDown(float& timer, float dt);
+    // The effect plays out and is removed once finished; the character lets it go.
+    static void EndParticleEffect(VSmartPtr<VisParticleEffect_cl>& effect);
+
+private:
+    void RunReactionSkillWindow(size_t window, float dt);
+    std::array<ReactionSkill, 2> m_reactionSkills{};
+    void StartBuffMotion(const tb_Buff& row);
+    void AnnounceBuff(const tb_Buff& row, uint32_t casterId);
+    void ApplyHPThresholdBuff(const tagBUFF_STATE& slot);
+    void FillBuffEffects(tagBUFF_STATE& slot, const tb_Buff& row);
+    void GetBodyHeightRange(float& bottom, float& top) const;
+    void PostCombatLines(const HitResult& hit, const CMoverEx* attacker, bool died);
+    void StartDelayedDeath();
+    bool StartKnockDownMove(const HitResult& hit, MotionType reaction);
+    void PlayHitReaction(const HitResult& hit, MotionType reaction, bool launched, bool breakMarked);
+    void FlinchUpperBody();
+    void ShowDamageValue(int32_t amount, uint8_t hitKind, hkvVec3& position) const;
+    float RollHitPower(const CMoverEx& target, float flat, const AttackRecord& attack, uint8_t& flags);
+    void RemoveBuffEffects(tagBUFF_STATE& slot);
+    // The body stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
+    void MarkGrounded();
+    void RestoreSafeHeightCollision();
+    void UpdateSafePosition();
+    void UpdateFallCheck(float dt);
+    void ReportFall();
+    void RunDueActions(float dt);
+    void UpdateBossDirecting(float dt);
+    void UpdateCounterStance(float dt);
+    void RefreshShownEquipment();
+    void CloseExtraInputWindowWhenDue();
+    bool RunDeathFade(float dt);
+    void UpdateShadows(float dt);
+    void UpdateSABreakLoop(float dt);
+    void UpdateDamageFlash(float dt);
+    void UpdateEscapeDamage(float dt);
+    void UpdateUpperDamage(float dt);
+    void FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind);
+
+    int32_t m_interactionKind = -1;
+    std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
+    const VActionResourceLump* LoadActionLump();
+    // The action-data file the character's action descriptions come from, held while the character lives.
+    std::string m_actionLumpName;
+    // The motion number the next action of a newly loaded action-data file becomes; the sequences of the
+    // action data number from 100 on, past the named motions.
+    int16_t m_sNextSequenceMotion = 100;
+    VSmartPtr<VRefCounter> m_spActionLump;
+    // Actions this character plays differently from its action data (record cards), by name.
+    std::map<std::string, std::unique_ptr<VAnimationInfo>> m_mapOwnActions;
+    std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
+
+    void CloseExtraInputWindow();
+    void PlayActionAnimation(int32_t key);
+    int32_t SplitUpperBody(const tb_Skill& skill, const std::string& name, const VAnimationInfo& description,
+                           int32_t& key);
+    void StartAtResumePoint(const std::string& name, int32_t upper, float resume);
+    void StartJumpSkill();
+    void ArmSightTriggersOfOthers();
+    void DropCurrentAction();
+    void PlayStageAnimation(uint8_t stage);
+    MotionType NextStageMotion(bool& answered);
+    MotionType StageAnimationMotion(const std::string& name);
+    bool IsInExtraInputWindow(const VAnimationInfo* description, float t, bool fromResume) const;
+    void PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigger, int32_t flags);
+    // The kinds that action-data triggers bring (19 to 50).
+    int32_t ProcessTriggerAction(tagACTION_BUFFER& entry);
+
+    // ---- motions and movement ----
+    void OnAnimationEnd() override { ClearMotion(); }
+    void OnUpperBodyAnimationPlayedOut();
+    void UpdateMovement();
+    bool ResetTurnState(float diff);
+    void StepTowardsDestination(float speed, float dt);
+    void ArriveAtDestination();
+    void TakeNextPathPoint();
+    void CorrectStuckBody(float dt);
+    void UpdateKnockDownAir();
+    void LandIfDue();
+    hkvVec3 AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r) const;
+    // ---- end motions and movement ----
+
+    void UpdateWeaponFade(float dt);
+    CharacterFade m_fade;
+    CharacterSlowTime m_slowTime;
+    CharacterGrab m_grab;
+    CharacterBuffs m_buffs;
+    CharacterSummons m_summons;
+    CharacterExtraInput m_extraInput;
+    CharacterActionTriggers m_actionTriggers;
+    bool ApplyShadows(bool shadows);
+    void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
+    void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);
+    void AttachItemModel(CItem& item, const tb_Item& row, const tb_item_model& model);
+    // The animation set of an item: the world kind for a player, -1 for other characters.
+    int32_t ItemAnimSetType() const;
+    CItem PromotionWeapon() const;
+    static void SetEntityFarClip(VisBaseEntity_cl* entity, float distance);
+    void ShowItem(CItem& item, bool visible);
+    // Messages.
+    void QueueAlphaBlend(intptr_t delay, intptr_t duration, float from, float to);
+    void ScreenFade(intptr_t time, intptr_t colour, int32_t kind);
+    static void ShowPlayers(uint8_t show);
+    static void ShowMonsters(uint8_t show);
+    static void SetPerformanceVisible(bool visible);
+    void CheckSafeHeight();
+    void SetFlyState(int32_t fly, int32_t gravity);
+    // Grabs: the victim follows its attacker's bone, and both are freed together.
+    void FreeAttachPartners();
+};

@@ -1,0 +1,213 @@
+// What the current action carries beyond its animation: the divergence that changes its type, the extra-input
+// animations chained into it, the charge distance and the two attack gauges, the judgment test, the special
+// option values and the sight trigger.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/GameObject/Character/AngleMath.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/Engine/hkvMat3.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+constexpr uint8_t kDivergenceActionType = 2;
+constexpr uint8_t kDivergenceActionFlags = 3;
+constexpr int32_t kFirstAbilityCode = 100;
+constexpr uint8_t kJudgmentPickedOnly = 2;
+
+uint8_t LowByte(uint32_t value)
+{
+    return static_cast<uint8_t>(value & 0xFFu);
+}
+
+} // namespace
+
+// ---- divergence ----
+
+uint8_t CMoverEx::GetActionType(const tb_Skill* action) const
+{
+    if (!action) return 0;
+    if (m_pDivergence && m_pDivergence->kind == kDivergenceActionType) return LowByte(m_pDivergence->value);
+    return action->actionType;
+}
+
+uint8_t CMoverEx::GetActionSubType(const tb_Skill* action) const
+{
+    if (!action) return 0;
+    if (m_pDivergence && m_pDivergence->kind == kDivergenceActionType) return LowByte(m_pDivergence->value);
+    return action->crossHairKind;
+}
+
+uint8_t CMoverEx::GetActionFlags(const tb_Skill* action) const
+{
+    if (!action) return 0;
+    if (m_pDivergence && m_pDivergence->kind == kDivergenceActionFlags) return LowByte(m_pDivergence->value);
+    return action->actionFlags;
+}
+
+int32_t CMoverEx::GetDivergenceCode() const
+{
+    if (!m_pCurAction || !m_pDivergence) return 0;
+    const auto codeFor = [this](const tb_Skill& skill)
+    {
+        if (m_pDivergence->targetId == skill.firstVariantId) return 100 + m_pDivergence->variantNumber;
+        if (m_pDivergence->targetId == skill.secondVariantId) return 200 + m_pDivergence->variantNumber;
+        return 0;
+    };
+    if (const int32_t code = codeFor(*m_pCurAction)) return code;
+    const tb_Skill* divergenceSkill =
+        GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(m_iDivergenceSkillID));
+    return divergenceSkill ? codeFor(*divergenceSkill) : 0;
+}
+
+// ---- extra input ----
+
+void CMoverEx::SetExtraInputData(const SubordinationComboTrigger* block)
+{
+    m_extraInput.SetBlock(block);
+}
+
+bool CMoverEx::IsExtraInputAnimation() const
+{
+    const SubordinationComboTrigger* block = m_extraInput.GetBlock();
+    if (!block) return false;
+    const int32_t key = IsUpperBodyAnimationPlaying() ? m_iUpperBodyAnim : GetCurrentAnimKey();
+    const auto listHolds = [&](bool listA)
+    {
+        const size_t first = listA ? 0 : CharacterExtraInput::kListLength;
+        for (int32_t i = 0; i < m_extraInput.GetListCount(listA); ++i)
+            if (GetAnimIndex(block->m_aCombo[first + static_cast<size_t>(i)].szAction.c_str()) == key) return true;
+        return false;
+    };
+    return listHolds(true) || listHolds(false);
+}
+
+void CMoverEx::CloseExtraInputWindow()
+{
+    m_extraInput.CloseWindow(FrameClock::GameTime());
+}
+
+bool CMoverEx::PlayExtraInput(bool advance, bool listA)
+{
+    const SubordinationComboTrigger* block = m_extraInput.GetBlock();
+    if (!m_pCurAction || !block) return false;
+    const bool listBEnds = block->m_aByte[0] != 0;
+    if ((!listA && listBEnds) || m_extraInput.IsSpent())
+    {
+        CloseExtraInputWindow();
+        m_extraInput.Close();
+        ClearMotion();
+        return true;
+    }
+    const int32_t entry = m_extraInput.PickEntry(listA, advance, m_pCurAction->rank);
+    if (entry < 0) return false;
+    const int32_t key = GetAnimIndex(block->m_aCombo[static_cast<size_t>(entry)].szAction.c_str());
+    m_extraInput.StartPress(key);
+    PlayActionAnimation(key);
+    m_extraInput.CountPress();
+    return true;
+}
+
+bool CMoverEx::PlayExtraInputAnimation(int32_t key)
+{
+    if (!m_pCurAction) return false;
+    if (key == kNoAnimation || m_extraInput.IsSpent())
+    {
+        CloseExtraInputWindow();
+        return false;
+    }
+    m_extraInput.StartPress(key);
+    PlayActionAnimation(key);
+    m_extraInput.CountPress();
+    m_extraInput.StepListA();
+    return true;
+}
+
+// Over the legs while the character plays upper-body animations, else as the whole body's motion.
+void CMoverEx::PlayActionAnimation(int32_t key)
+{
+    if (m_bUpperBodyBlend)
+    {
+        BlendInUpperBodyAnimation(GetAnimLength(key), key, 0, GetAttackSpeedRate(), 0.0f);
+        ClearActionBuffer();
+        SetStatus(OBJ_STATUS_ATTACK);
+        if (IsUpperBodyAnimationPlaying()) ChangeActionTrigger(GetAnimName(key));
+    }
+    else
+        ChangeMotion(AnimKeyToMotion(key), 1, 1);
+}
+
+// ---- charge and gauges ----
+
+float CMoverEx::GetChargeDistance()
+{
+    if (!IsStatus(OBJ_STATUS_ATTACK) || !m_pCurAction) return 0.0f;
+    const auto minimum = static_cast<float>(m_pCurAction->chargeDistanceMin);
+    const auto maximum = static_cast<float>(m_pCurAction->chargeDistanceMax);
+    const float longest = static_cast<float>(m_pCurAction->chargeStepTimes[0]) * 0.001f;
+    if (maximum == 0.0f) return 0.0f;
+    m_fChargeHeldTime = std::min(m_fChargeHeldTime, longest);
+    return longest > 0.0f ? minimum + (maximum - minimum) * m_fChargeHeldTime / longest : minimum;
+}
+
+void CMoverEx::MoveForward(float distance, float time)
+{
+    const hkvMat3 facing =
+        hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, m_fDestYaw * std::numbers::pi_v<float> / 180.0f);
+    const hkvVec3 target = GetPosition() + (facing * hkvVec3(0.0f, -1.0f, 0.0f)) * distance;
+    SetExtraMoving(target.x, target.y, time, 0);
+}
+
+void CMoverEx::AddAttackGauge(bool first)
+{
+    if (!m_pCurAction) return;
+    const size_t step = std::min<size_t>(m_byComboIndex, m_pCurAction->chargeStepTimes.size() - 1);
+    const float stepTime = static_cast<float>(m_pCurAction->chargeStepTimes[step]) * 0.001f;
+    if (stepTime <= 0.0f) return;
+    const float increment = static_cast<float>(m_pCurAction->gaugeThreshold) / stepTime * 0.5f;
+    (first ? m_fAttackGauge1 : m_fAttackGauge2) += increment;
+}
+
+bool CMoverEx::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const
+{
+    if (GetType() == TYPE_OBJ_PLAYER) return !(m_pCurAction && m_pCurAction->judgmentTargetMode == kJudgmentPickedOnly);
+    return trigger.m_aByte[3] != 0;
+}
+
+// ---- special option values ----
+
+void CMoverEx::SetAbilityValue(int32_t index, float value)
+{
+    if (index >= 0 && static_cast<size_t>(index) < kAbilityCount) m_arrAbility[static_cast<size_t>(index)] = value;
+}
+
+int32_t CMoverEx::GetAbilityIndex(int32_t code)
+{
+    const int32_t index = code - kFirstAbilityCode;
+    return index >= 0 && static_cast<size_t>(index) < kAbilityCount ? index : -1;
+}
+
+float CMoverEx::GetAbilityValue(int32_t code) const
+{
+    const int32_t index = GetAbilityIndex(code);
+    return index < 0 ? 0.0f : m_arrAbility[static_cast<size_t>(index)];
+}
+
+// ---- sight trigger ----
+
+void CMoverEx::CheckSightTrigger(const CMover& target)
+{
+    if (!m_actionTriggers.IsWatching()) return;
+    const hkvVec3 offset = target.GetPosition() - GetPosition();
+    const auto distance = static_cast<int32_t>(std::sqrt(offset.x * offset.x + offset.y * offset.y));
+    m_actionTriggers.SeeTarget(distance, GetYawFromVector(offset) - GetOrientationYaw());
+}

@@ -1,0 +1,292 @@
+// A character in the air: the vertical curve of jumps, launches and falls, the change from take-off to airborne
+// to landing, the phases of a knock-down, and putting the body on the ground.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/Action/JumpDataCurve.h"
+#include "GameClient/Action/PlayerActionData.h"
+#include "GameClient/Action/VActionResourceLump.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/Physics/vHavokAiModule.h"
+
+namespace
+{
+constexpr float kLandRange = 50.0f;
+constexpr float kFastFallVelocity = -40.0f;
+constexpr float kFastFallExtra = 10.0f;
+constexpr float kCurveFallSpeed = 1960.0f;
+constexpr float kKnockDownGravity = 1960.0f;
+constexpr float kAirLoopLimit = 5.0f;
+constexpr float kGroundSearchDepth = 2000.0f;
+constexpr float kGroundSnapRange = 200.0f;
+constexpr uint8_t kChargeStateEndOnly = 1;
+} // namespace
+
+float CMoverEx::EvaluateJumpCurve(const JumpDataCurve& curve, float t)
+{
+    const std::vector<JumpDataCurve::Key>& keys = curve.m_aKeys;
+    if (keys.empty()) return 0.0f;
+    for (size_t i = 0; i + 1 < keys.size(); ++i)
+    {
+        const JumpDataCurve::Key& a = keys[i];
+        const JumpDataCurve::Key& b = keys[i + 1];
+        if (a.x <= t && t < b.x) return b.x == a.x ? a.y : a.y + (b.y - a.y) * (t - a.x) / (b.x - a.x);
+    }
+    return keys.back().y;
+}
+
+const JumpDataCurve* CMoverEx::FindJumpLine()
+{
+    const VActionResourceLump* lump = LoadActionLump();
+    return lump ? lump->FindJumpCurve(PlayerActionData::kJumpCurveName) : nullptr;
+}
+
+bool CMoverEx::GetNavMeshHeight(hkvVec3& position, float range) const
+{
+    return vHavokAiModule::GetInstance().GetHeight(position, range);
+}
+
+void CMoverEx::UpdateVerticalMove()
+{
+    if (m_bNoVerticalMove || !m_grab.IsFree()) return;
+    float dt = FrameClock::FrameTime();
+    if (m_fAirHangTime > 0.0f)
+    {
+        m_fAirHangTime -= dt;
+        if (m_fAirHangTime >= 0.0f) return;
+        dt = -m_fAirHangTime;
+        m_fAirHangTime = 0.0f;
+    }
+    dt *= GetTimeScale();
+    m_fFallSpeed += dt;
+    float velocity;
+    const JumpDataCurve* jumpLine = m_bJumping && m_iJumpCount == 0 ? FindJumpLine() : nullptr;
+    if (jumpLine)
+    {
+        const float h = EvaluateJumpCurve(*jumpLine, m_fFallSpeed);
+        if (h <= 0.0f)
+            velocity = -kCurveFallSpeed * dt;
+        else
+        {
+            velocity = h - m_fJumpElapsed;
+            m_fJumpElapsed = h;
+        }
+    }
+    else
+    {
+        if (m_fJumpPower >= 0.0f)
+        {
+            const float h = GetJumpCurveHeight(m_fJumpStartZ, m_fFallSpeed);
+            velocity = h - m_fJumpElapsed;
+            m_fJumpElapsed = h;
+        }
+        else
+        {
+            velocity = m_fJumpPower * dt;
+            m_fJumpElapsed += velocity;
+        }
+        if (velocity <= 0.0f && m_fApexHangTime > 0.0f)
+        {
+            m_fAirHangTime = m_fApexHangTime;
+            m_fApexHangTime = 0.0f;
+        }
+    }
+    m_fVerticalVelocity = velocity;
+    hkvVec3 position = GetPosition();
+    position.z += velocity;
+    const float landRange = velocity < kFastFallVelocity ? kFastFallExtra - velocity : kLandRange;
+    if (velocity < 0.0f)
+    {
+        hkvVec3 ground = position;
+        if (CheckLandZPos(ground, landRange, 0.0f))
+        {
+            position.z = ground.z;
+            MarkGrounded();
+            OnLanded();
+        }
+    }
+    SetPosition_ForLua(position);
+    m_fVerticalSpeed += velocity;
+}
+
+void CMoverEx::UpdateAirMotion()
+{
+    if (IsStatus(OBJ_STATUS_FREEZE))
+    {
+        UpdateVerticalMove();
+        return;
+    }
+    const bool looped = TakeSequenceLooped();
+    CheckAnimationEnd();
+    if (GetCurrentAnimKey() == kNoAnimation) return;
+    if (IsLocalSimulation() && GetType() == TYPE_OBJ_MONSTER && GetPhysicsControl() && !GetMotionDelta().isZero() &&
+        GetBodyOverlap(GetPosition() + GetMotionDelta()) != 0.0f)
+    {
+        SetAnimMotionDelta(false);
+        ResetMotionDelta();
+        ClearExtraMoving();
+    }
+    // A looping animation went round: its triggers are armed again for the new round, and the queue catches up
+    // with the time the round has already played.
+    if (looped)
+    {
+        ChangeActionTrigger(GetAnimName(GetCurrentAnimKey()));
+        GetActionBuffer().ElapseTime(m_fAnimTime);
+    }
+
+    const MotionType motion = m_sMotion;
+    if (motion == eMotion_JumpStart || motion == eMotion_DashJumpStart)
+    {
+        UpdateVerticalMove();
+        if (m_fVerticalVelocity < 0.0f && !IsFlying() && m_bGrounded)
+            ChangeMotion(motion == eMotion_DashJumpStart ? eMotion_DashJumpEnd : eMotion_JumpLand, 1, 1);
+        if (IsMovingInFly()) UpdateFlyMove();
+    }
+    else if (motion == eMotion_JumpLoop || motion == eMotion_DashJumpLoop)
+    {
+        UpdateVerticalMove();
+        if (IsMovingInFly()) UpdateFlyMove();
+        if (!IsFlying() && m_bGrounded)
+            ChangeMotion(motion == eMotion_DashJumpLoop ? eMotion_DashJumpEnd : eMotion_JumpLand, 1, 1);
+    }
+    else if (IsKnockDownMotionType(motion))
+        UpdateKnockDownAir();
+    else
+        LandIfDue();
+}
+
+void CMoverEx::UpdateKnockDownAir()
+{
+    const MotionType motion = m_sMotion;
+    SetFixedMotionDelta(1);
+    SetLocationState(LOCATION_LOCKED);
+    ResetWait();
+    // A thrown victim that has landed is let go, and its thrower goes on with its follow-up.
+    RunAttachFollowUp();
+    m_fGravity = kKnockDownGravity;
+    const bool falling = m_fVerticalVelocity < 0.0f;
+    const int16_t phase = m_sKnockDownPhase;
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    if (phase == eKnockDown_Start || phase == eKnockDown_AirHit || phase == eKnockDown_Loop)
+    {
+        if (!IsFlying() && falling)
+        {
+            m_sKnockDownPhase = eKnockDown_End;
+            ChangeMotion(motion, 1, 1);
+            if (IsMyPlayer()) socket.SendMovePosition(*this);
+        }
+        else if (phase == eKnockDown_Loop)
+        {
+            m_fAirLoopTime += FrameClock::FrameTime();
+            if (m_fAirLoopTime >= kAirLoopLimit)
+            {
+                m_sKnockDownPhase = eKnockDown_End;
+                ChangeMotion(motion, 1, 1);
+                hkvVec3 ground = GetPosition();
+                ground.z -= kGroundSearchDepth - m_fGroundCheckRange;
+                if (CheckLandZPos(ground, kGroundSearchDepth, 0.0f)) SetPosition(ground);
+                if (IsMyPlayer()) socket.SendMovePosition(*this);
+            }
+        }
+        UpdateVerticalMove();
+        if (IsMovingInFly()) UpdateFlyMove();
+        return;
+    }
+    if (IsFlying())
+    {
+        UpdateVerticalMove();
+        UpdateFlyMove();
+    }
+    if (phase != eKnockDown_Down && phase != eKnockDown_DownHit) return;
+    if (IsStatus(OBJ_STATUS_DIE))
+    {
+        RealDie(eMotion_DeathDown);
+        return;
+    }
+    if (!IsAttachFree()) return;
+    m_fDownTime -= FrameClock::FrameTime();
+    if (m_fDownTime > 0.0f) return;
+    m_sKnockDownPhase = eKnockDown_Raise;
+    ChangeMotion(motion, 1, 1);
+}
+
+// Any other motion: a body that flies, is held by a skill move or has left the ground comes down.
+void CMoverEx::LandIfDue()
+{
+    if (IsFlying())
+    {
+        m_bGrounded = 0;
+        UpdateVerticalMove();
+    }
+    bool due;
+    if (IsStatus(OBJ_STATUS_SKILL_HOLD) || IsFlying())
+    {
+        due = false;
+        if (!IsFlying())
+        {
+            if (m_fVerticalVelocity < 0.0f)
+            {
+                ClearStatus(OBJ_STATUS_SKILL_HOLD);
+                OnLand();
+            }
+            else
+                due = IsStatus(OBJ_STATUS_SKILL_HOLD) != 0;
+        }
+    }
+    else
+        due = m_bGrounded == 0;
+    if (!due || (!IsStatus(OBJ_STATUS_SKILL_HOLD) && m_bGrounded)) return;
+    m_bGrounded = 1;
+    SendMoverMessage(0, 1.0f);
+    ClearStatus(OBJ_STATUS_SKILL_HOLD);
+    OnLand();
+}
+
+void CMoverEx::OnLand()
+{
+    if (IsStatus(OBJ_STATUS_EVADE)) return;
+    if (!IsStatus(OBJ_STATUS_DEATH))
+    {
+        if (!m_pCurAction)
+        {
+            if (!m_bSkipLandMotion) ChangeMotion(eMotion_JumpLand, 1, 1);
+        }
+        else if (m_pCurAction->noLanding != 1)
+        {
+            // An action that lands goes on with its end stage, unless that already plays.
+            const int32_t endStage = GetAnimIndex(GetAttackAnimName(*m_pCurAction, kSkillStageEnd));
+            if (m_byChargeState == kChargeStateEndOnly)
+                ChangeMotion(eMotion_JumpLand, 1, 1);
+            else if (endStage != kNoAnimation && endStage != GetCurrentAnimKey())
+                ChangeMotion(AnimKeyToMotion(endStage), 1, 1);
+        }
+    }
+    m_bSkipLandMotion = 0;
+}
+
+void CMoverEx::MarkGrounded()
+{
+    m_bGrounded = 1;
+    SendMoverMessage(0, 1.0f);
+    m_bJumping = 0;
+    if (m_iJumpState != 0)
+    {
+        m_iJumpState = 0;
+        m_fLandTime = FrameClock::GameTime();
+    }
+    m_iJumpCount = 0;
+    m_fVerticalSpeed = 0.0f;
+}
+
+void CMoverEx::SnapToGround()
+{
+    hkvVec3 ground = GetPosition();
+    if (!CheckLandZPos(ground, kGroundSnapRange, 0.0f)) return;
+    MarkGrounded();
+    SetPosition_ForLua(ground);
+}

@@ -1,0 +1,74 @@
+// The shapes a character collides with in place of its capsule, on request of its messages: the controller takes
+// the character's collision mesh, or the character gets a fixed body, a cylinder or that mesh.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "Platform/Engine/VDynamicMesh.h"
+#include "Platform/Engine/VString.h"
+#include "Platform/Engine/VisStaticMeshInstance_cl.h"
+#include "Platform/Physics/vHavokCharacterController.h"
+#include "Platform/Physics/vHavokRigidBody.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr const char* kCollisionMeshExtension = ".vmesh";
+constexpr float kMeshLift = 10.0f;
+constexpr float kBodyLift = 5.0f;
+constexpr int32_t kMotionFixed = 5;
+
+// "" and "0" name no collision mesh.
+bool NamesNoMesh(const std::string& name)
+{
+    return name.empty() || VString(name.c_str()).CompareNoCase("0") == 0;
+}
+
+std::string WithMeshExtension(const std::string& name)
+{
+    const size_t dot = name.find_last_of('.');
+    const size_t slash = name.find_last_of("/\\");
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return hasExtension ? name : name + kCollisionMeshExtension;
+}
+} // namespace
+
+void CMoverEx::SetupCollisionMesh()
+{
+    if (NamesNoMesh(m_strCollisionMesh)) return;
+    vHavokCharacterController* controller = GetPhysicsControl();
+    const std::string name = WithMeshExtension(m_strCollisionMesh);
+    VSmartPtr<VDynamicMesh> mesh(VDynamicMesh::LoadDynamicMesh(name.c_str()));
+    m_spCollisionMesh = mesh.GetPtr();
+    if (!mesh)
+    {
+        if (controller) controller->ChangePhysicsShape(name, 1.0f);
+        return;
+    }
+    const hkvAlignedBBox& box = mesh->GetBoundingBox();
+    const hkvVec3 lift(0.0f, 0.0f, kMeshLift);
+    const VisStaticMeshInstance_cl instance(hkvAlignedBBox(box.m_vMin + lift, box.m_vMax + lift), 0, {});
+    if (controller) controller->ChangePhysicsShape(&instance, name, 1.0f);
+    const float halfX = (box.m_vMax.x - box.m_vMin.x) * 0.5f;
+    const float halfY = (box.m_vMax.y - box.m_vMin.y) * 0.5f;
+    SetHavokCapsule(std::sqrt(halfX * halfX + halfY * halfY), box.m_vMax.z - box.m_vMin.z);
+}
+
+void CMoverEx::CreateCollisionBody(float radius, float height)
+{
+    SetHavokCapsule(radius, height);
+    const vHavokRigidBody::InitTemplate fixed{kMotionFixed, 0, 0.0f};
+    VSmartPtr<vHavokRigidBody> body(new vHavokRigidBody);
+    if (NamesNoMesh(m_strCollisionMesh))
+        body->InitCylinderRb(hkvVec3(0.0f, 0.0f, height + kBodyLift), hkvVec3(0.0f, 0.0f, kBodyLift),
+                             GetHavokCapsuleRadius() > 0.0f ? GetHavokCapsuleRadius() : radius, 1.0f, fixed);
+    else
+    {
+        VSmartPtr<VDynamicMesh> mesh(VDynamicMesh::LoadDynamicMesh(WithMeshExtension(m_strCollisionMesh).c_str()));
+        if (!body->InitMeshRb(mesh.GetPtr(), hkvVec3(1.0f, 1.0f, 1.0f), fixed)) return;
+    }
+    body->SetFriction(0.0f);
+    body->SetLinearDamping(0.0f);
+    body->SetCollisionInfo(static_cast<uint8_t>(GetCollisionLayer()), static_cast<uint8_t>(GetCollisionGroup()), 0, 0);
+    AddComponent(body.GetPtr());
+    SetCollisionEnable(0);
+}

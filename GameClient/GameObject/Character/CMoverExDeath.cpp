@@ -1,0 +1,95 @@
+// The death carried out: the character lets go of what it is linked to, plays its death motion, tells the log
+// and the scene script once, and starts the timer after which the think step removes it.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/UI/Map/CMapDataManager.h"
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/IVScriptManager.h"
+#include "Platform/Engine/VScriptInstance.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/GamePlugin/VDestructionComponent.h"
+#include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
+
+namespace
+{
+constexpr int32_t kDieTypeAfterReaction = 1;
+constexpr int32_t kDieTypeKnockedDown = 2;
+constexpr int32_t kDieTypeKeepMotion = 3;
+constexpr int32_t kDieTypeByAnimation = 4;
+constexpr int32_t kDieTypeNoReaction = 5;
+// Engine object flag of characters whose death the scene script directs.
+constexpr uint32_t kDeathDirectedFlag = 0x200000;
+} // namespace
+
+int32_t CMoverEx::RealDie(MotionType motion)
+{
+    if (IsStatus(OBJ_STATUS_DEATH)) return 0;
+    if (IsInGrab()) ReleaseAttachToAttacker();
+    FadeOutSummons(true);
+    CMapDataManager::GetInstance().RemoveMapIcon(*this);
+    if (m_iDieType == kDieTypeNoReaction) RemoveOverheadMarkers();
+    CMySkillList::GetInstance().ForgetMover(this);
+    m_bBattlePose = 1;
+    SetCollisionEnable(0);
+    m_bCollisionOff = 0;
+    ClearExtraMoving();
+    m_bDieFadeFlag = 1;
+    auto* particles = GetComponentOfType<VCharacterParticleComponent>();
+    if (particles && GetType() == TYPE_OBJ_PLAYER) particles->NotifyEntityDied();
+    const bool keepsMotion = m_iDieType == kDieTypeAfterReaction || m_iDieType == kDieTypeKnockedDown ||
+                             m_iDieType == kDieTypeKeepMotion;
+    if (!keepsMotion && motion != eMotion_None && motion != m_sMotion) ChangeMotion(motion, 1, 1);
+    if (particles) particles->ClearAlwaysContainerData(0);
+    CDebugLog::GetInstance()->ShowLog(1, "RealDie>>> ID : %d / Anim : %d", static_cast<int32_t>(GetID()), motion);
+    SetStatus(OBJ_STATUS_DEATH);
+    OnRealDie();
+    if (m_iDieType == kDieTypeByAnimation)
+    {
+        m_fDieFadeTime = GetCurrentAnimationLength();
+        return 0;
+    }
+    if (m_iDieType == kDieTypeNoReaction || m_iDieType == kDieTypeAfterReaction) return 0;
+    if (const auto* destruction = GetComponentOfType<VDestructionComponent>())
+        m_fDieFadeTime = destruction->GetDestructionTime() + 0.1f;
+    else if (m_fDeathFadeLimit <= 0.0f)
+    {
+        if (GetType() == TYPE_OBJ_PLAYER)
+            m_fDieFadeTime = GetCurrentAnimationLength() + 1.0f;
+        else
+            SetDieFadeTime(GetCurrentAnimationLength() + 1.0f);
+    }
+    return OnAfterRealDie();
+}
+
+bool CMoverEx::IsDeathDirecting() const
+{
+    const auto* directing = GetComponentOfType<VDirectingOfEntityComponent>();
+    return directing && directing->GetDeathDirecting();
+}
+
+void CMoverEx::OnRealDie()
+{
+    if (m_bRealDieSent) return;
+    m_bRealDieSent = 1;
+    OnDeath();
+    if (!GetComponentOfType<VDirectingOfEntityComponent>() && (GetObjectFlags() & kDeathDirectedFlag) == 0) return;
+    IVScriptManager* scripts = Vision::GetScriptManager();
+    VScriptInstance* scene = scripts ? scripts->GetSceneScript() : nullptr;
+    if (!scene || !scene->HasFunction("OnRealDie")) return;
+    scene->ExecuteFunctionArg("OnRealDie", "o", {static_cast<VTypedObject*>(this)});
+    CDebugLog::GetInstance()->ShowLog(1, "RealDie>>> DieDirecting ID : %d, lua execute OnRealDie()",
+                                      static_cast<int32_t>(GetID()));
+}
+
+void CMoverEx::RemoveOverheadMarkers()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    if (m_bTargetingMark) panel->RemoveTargeting(GetID());
+    if (!m_bAutoTargetMarker) return;
+    int32_t x = 0;
+    int32_t y = 0;
+    if (ProjectMarkerPoint(x, y)) panel->RemoveMonsterAutoTargeting(GetID(), x, y);
+}

@@ -1,0 +1,206 @@
+// Forced movements of the local player (wander and approach), which take its input away while they last, and
+// the navigation-mesh moves they use.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/Camera/CutSceneManager_cl.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/RandomRange.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "Platform/OS/Random.h"
+#include "Platform/Physics/vHavokAiModule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+constexpr float kWanderDistance = 300.0f;
+constexpr int32_t kWanderMaxAngle = 360;
+constexpr float kWanderIntervalMin = 0.5f;
+constexpr float kWanderIntervalMax = 1.0f;
+constexpr float kPathRadiusExtra = 10.0f;
+constexpr float kStepAngle = 45.0f;
+constexpr float kPathGroundRange = 200.0f;
+constexpr float kDetourShare = 0.05f;
+// Without a navigation mesh, or enclosed, no path ever comes: the search gives up after this many tries.
+constexpr int32_t kMaxPathAttempts = 32;
+constexpr int32_t kMaxPathPoints = vHavokAiModule::kMaxPathPoints;
+
+void SetPlayerLocked(bool locked)
+{
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->SetEnableInputProcess(!locked);
+    if (g_Process.cutSceneManager) g_Process.cutSceneManager->SetUserLock(locked);
+}
+
+float GroundLength(const hkvVec3& a, const hkvVec3& b)
+{
+    return hkvVec3(b.x - a.x, b.y - a.y, 0.0f).getLength();
+}
+
+float WrapYaw(float angle)
+{
+    if (angle > 180.0f) return angle - 360.0f;
+    if (angle < -180.0f) return angle + 360.0f;
+    return angle;
+}
+} // namespace
+
+void CMoverEx::SetWander(bool on, float time)
+{
+    if (!IsMyPlayer() || (m_bWander != 0) == on) return;
+    m_bWander = on ? 1 : 0;
+    m_fWanderTime = time;
+    SetPlayerLocked(on);
+}
+
+void CMoverEx::UpdateWander(float dt)
+{
+    if (!m_bWander) return;
+    if (m_fWanderTimer <= 0.0f)
+    {
+        StopMoving();
+        MoveAroundCenter(*this, kWanderDistance, kWanderDistance, 0, kWanderMaxAngle);
+        m_fWanderInterval = RandomFloatRange(kWanderIntervalMin, kWanderIntervalMax);
+    }
+    m_fWanderTime -= dt;
+    if (m_fWanderTime <= 0.0f)
+    {
+        SetWander(false, 0.0f);
+        return;
+    }
+    m_fWanderTimer += dt;
+    if (m_fWanderTimer <= m_fWanderInterval) return;
+    m_fWanderTimer = 0.0f;
+    MoveAroundCenter(*this, kWanderDistance, kWanderDistance, 0, kWanderMaxAngle);
+    m_fWanderInterval = RandomFloatRange(kWanderIntervalMin, kWanderIntervalMax);
+}
+
+void CMoverEx::SetApproach(bool on, float holdTime, uint32_t targetId)
+{
+    if (!IsMyPlayer() || (m_bApproach != 0) == on) return;
+    m_bApproach = on ? 1 : 0;
+    m_fApproachHoldTime = holdTime;
+    m_bApproachMoving = 0;
+    m_uApproachTargetID = targetId;
+    SetPlayerLocked(on);
+}
+
+void CMoverEx::UpdateApproach(float dt)
+{
+    if (!m_bApproach) return;
+    if (m_bApproachMoving)
+    {
+        m_fApproachHoldTime -= dt;
+        if (m_fApproachHoldTime <= 0.0f) SetApproach(false, 0.0f, 0);
+        return;
+    }
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMover* target = objects ? objects->GetMoverObject(m_uApproachTargetID) : nullptr;
+    if (!target)
+    {
+        SetApproach(false, 0.0f, 0);
+        return;
+    }
+    StopMoving();
+    MoveTo(target->GetPosition());
+    m_bApproachMoving = 1;
+}
+
+hkvVec3 CMoverEx::AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r) const
+{
+    hkvVec3 direction = v;
+    direction.normalizeIfNotZero();
+    hkvMat3 rotation;
+    rotation.setRotationMatrixZ(w);
+    return center.GetPosition() + direction.MultiplyWithTransposedMatrix(rotation) * r;
+}
+
+bool CMoverEx::MoveAroundCenter(const CMoverEx& center, float minDistance, float maxDistance, int32_t minAngle,
+                                int32_t maxAngle)
+{
+    if (!IsCanMove()) return false;
+    const vHavokAiModule& navigation = vHavokAiModule::GetInstance();
+    if (!navigation.HasNavMesh()) return false;
+    hkvVec3 v(GetPosition().x - center.GetPosition().x, GetPosition().y - center.GetPosition().y, 0.0f);
+    if (&center == this) v.set(RandomFloatRange(0.0f, 1.0f), RandomFloatRange(0.0f, 1.0f), 0.0f);
+    const float length = v.getLength();
+    const float pathRadius = GetHavokCapsuleRadius() + kPathRadiusExtra;
+    std::vector<hkvVec3> path;
+    float w = 0.0f;
+    float rest = 0.0f;
+    float r = 0.0f;
+    for (int32_t attempt = 0; attempt < kMaxPathAttempts && path.size() < 2; ++attempt)
+    {
+        r = length;
+        if (length < minDistance || length > maxDistance || OS::Rand() % 2 == 0)
+            r = RandomFloatRange(minDistance, maxDistance);
+        r += center.GetHavokCapsuleRadius();
+        const auto whole = static_cast<int32_t>(r);
+        const int32_t k = std::clamp(whole > 0 ? static_cast<int32_t>(length) / whole : 1, 1, 2);
+        const float step = static_cast<float>(k) * kStepAngle;
+        const float a = minAngle < maxAngle
+                            ? static_cast<float>(minAngle) +
+                                  static_cast<float>(OS::Rand() % ((maxAngle - minAngle) * 10 + 1)) * 0.1f
+                            : static_cast<float>(minAngle);
+        w = std::fabs(a) <= step ? a : std::copysign(step, a);
+        rest = a - w;
+        navigation.ComputePath(GetPosition(), AroundCandidate(center, v, w, r), pathRadius, kMaxPathPoints, path);
+        if (path.empty() && rest != 0.0f)
+        {
+            w += rest;
+            navigation.ComputePath(GetPosition(), AroundCandidate(center, v, w, r), pathRadius, kMaxPathPoints, path);
+        }
+    }
+    if (path.size() < 2) return false;
+    // The rest of the turn is walked in legs that each start from the first candidate.
+    const hkvVec3 first = AroundCandidate(center, v, w, r);
+    while (rest != 0.0f && path.size() < static_cast<size_t>(kMaxPathPoints))
+    {
+        const float turn = std::fabs(rest) < kStepAngle ? rest : std::copysign(kStepAngle, rest);
+        w += turn;
+        rest -= turn;
+        std::vector<hkvVec3> leg;
+        if (navigation.ComputePath(first, AroundCandidate(center, v, w, r), pathRadius, kMaxPathPoints, leg) < 2)
+            break;
+        path.push_back(leg[1]);
+    }
+    const hkvVec3 target(path[1].x, path[1].y, GetPosition().z);
+    if (path.size() > 2)
+    {
+        GetPathList().clear();
+        for (size_t i = 2; i < path.size(); ++i) GetPathList().push_back(MovePoint{path[i].x, path[i].y});
+    }
+    MoveTo(target);
+    return true;
+}
+
+void CMoverEx::MoveTo(const hkvVec3& point)
+{
+    SetMovePosition(point.x, point.y);
+    SetDirectionTo(point);
+    SetStatus(OBJ_STATUS_RUN);
+    const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
+    const float d = WrapYaw(GetYawFromVector(toPoint) - m_fDestYaw);
+    SetMoveDirType(d < -150.0f || d > 150.0f ? 3 : d < -30.0f ? 2 : d > 30.0f ? 1 : 0);
+}
+
+bool CMoverEx::IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundBoth) const
+{
+    if (from == to) return true;
+    const vHavokAiModule& navigation = vHavokAiModule::GetInstance();
+    hkvVec3 start = from;
+    hkvVec3 end = to;
+    navigation.GetHeight(start, kPathGroundRange);
+    if (groundBoth) navigation.GetHeight(end, kPathGroundRange);
+    std::vector<hkvVec3> path;
+    const int32_t count =
+        navigation.ComputePath(start, end, GetBodyRadius() + kPathRadiusExtra, kMaxPathPoints, path);
+    if (count < 2) return false;
+    if (count <= 3) return true;
+    const float straight = GroundLength(start, end);
+    float walked = 0.0f;
+    for (size_t i = 1; i < path.size(); ++i) walked += GroundLength(path[i - 1], path[i]);
+    return !(walked - straight > straight * kDetourShare);
+}

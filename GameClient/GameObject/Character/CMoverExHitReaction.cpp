@@ -1,0 +1,468 @@
+// A hit's effect on the body: the super-armour gauge and defence type, the hit points, the combat lines of
+// player-versus-player areas, the start of a death, the reaction motion with the launch and fall of knock-downs,
+// turning to the attacker, the upper-body flinch, the push and the shake of the bones.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/HitResult.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/OS/Random.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr uint8_t kImmunityKnockDown = 0x1;
+constexpr uint8_t kImmunityKnockBack = 0x2;
+constexpr uint8_t kUninterruptibleActionKind = 8;
+constexpr float kBoneShakeTime = 0.082f;
+constexpr int32_t kBoneShakeCount = 500;
+constexpr float kBoneShakeSize = 5.5f;
+constexpr uint16_t kTextDamageDealt = 35116;
+constexpr uint16_t kTextDamageTaken = 35117;
+constexpr uint16_t kTextKilled = 679;
+// A shield that still holds points shades the body; its parameter gives the shading.
+constexpr uint32_t kShieldShaderFlag = 4;
+constexpr int32_t kShieldShading = 3;
+
+bool IsKnockDownMotion(MotionType motion)
+{
+    return motion >= eMotion_KnockDownStr && motion <= eMotion_KnockDownHamB;
+}
+
+std::u16string NameOf(const CMoverEx* mover)
+{
+    if (const auto* player = dynamic_cast<const CPlayer*>(mover)) return player->GetNameW();
+    return u"Unkwown";
+}
+} // namespace
+
+MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8_t power)
+{
+    const bool knockDownImmune = (m_byReactionImmunity & kImmunityKnockDown) != 0;
+    if (!IgnoresReactionImmunity(power))
+    {
+        if ((m_byReactionImmunity & kImmunityKnockBack) && type == HitResult::kReactKnockBack)
+            type = HitResult::kReactLight;
+        else if (knockDownImmune && type >= HitResult::kReactLaunch && type <= HitResult::kReactKnockDown)
+            type = HitResult::kReactLight;
+    }
+    const auto keep = [&](int16_t phase)
+    {
+        m_sKnockDownPhase = knockDownImmune ? int16_t{eKnockDown_Start} : phase;
+        return m_sMotion;
+    };
+    const auto start = [&](MotionType motion)
+    {
+        m_sKnockDownPhase = eKnockDown_Start;
+        return motion;
+    };
+    if (IsHitDown())
+    {
+        switch (type)
+        {
+        case HitResult::kReactLaunch:
+            if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF) return keep(eKnockDown_DownHit);
+            return start(eMotion_KnockDownUpp);
+        case HitResult::kReactSlam:
+            m_bAirHitPending = 1;
+            if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF ||
+                m_sMotion == eMotion_KnockDownStr)
+                return start(eMotion_KnockDownHamB);
+            return start(eMotion_KnockDownHamF);
+        case HitResult::kReactKnockDown: return start(eMotion_KnockDownStr);
+        default: return keep(eKnockDown_DownHit);
+        }
+    }
+    if (IsFlying())
+    {
+        switch (type)
+        {
+        case HitResult::kReactSlam:
+            m_bAirHitPending = IsKnockDown() ? 1 : 0;
+            if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF)
+                return start(eMotion_KnockDownHamB);
+            return start(eMotion_KnockDownHamF);
+        case HitResult::kReactLaunch: return start(eMotion_KnockDownUpp);
+        case HitResult::kReactKnockDown: return start(eMotion_KnockDownStr);
+        default: break;
+        }
+        if (GetType() == TYPE_OBJ_PLAYER)
+        {
+            if (IsKnockDown() || type == HitResult::kReactKnockBack) return start(eMotion_KnockDownStr);
+            m_sKnockDownPhase = eKnockDown_AirHit;
+            return eMotion_JumpAirHit;
+        }
+        if (IsKnockDown()) return m_sKnockDownKind == 2 ? m_sMotion : keep(eKnockDown_AirHit);
+        m_sKnockDownPhase = knockDownImmune ? eKnockDown_Start : eKnockDown_AirHit;
+        return eMotion_KnockDownStr;
+    }
+    if (CheckPhaseHitMotion(grade) && IsLocalSimulation()) return m_sSpecialHitMotion;
+    MotionType answer = eMotion_DamageL;
+    switch (type)
+    {
+    case HitResult::kReactNone: answer = eMotion_None; break;
+    case HitResult::kReactLight:
+        if (m_sMotion == eMotion_DamageL)
+            answer = eMotion_DamageR;
+        else if (m_sMotion == eMotion_DamageR)
+            answer = eMotion_DamageL;
+        else
+            answer = static_cast<MotionType>(eMotion_DamageL + OS::Rand() % 2);
+        break;
+    case HitResult::kReactLaunch: answer = eMotion_KnockDownUpp; break;
+    case HitResult::kReactSlam: answer = eMotion_KnockDownHamB; break;
+    case HitResult::kReactKnockDown: answer = eMotion_KnockDownStr; break;
+    case HitResult::kReactKnockBack: answer = eMotion_KnockBack; break;
+    case HitResult::kReactStun: answer = eMotion_Stun; break;
+    default: break;
+    }
+    if (IsKnockDown() && m_sKnockDownPhase == eKnockDown_Start && !IsKnockDownMotion(answer)) answer = eMotion_KnockDownUpp;
+    if (answer >= eMotion_KnockBack && answer <= eMotion_KnockDownHamB) m_sKnockDownPhase = eKnockDown_Start;
+    return answer;
+}
+
+int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
+{
+    const auto motionOf = [&](const std::string& name) { return AnimKeyToMotion(GetAnimIndex(name)); };
+    const auto named = [](const std::string& name) { return !name.empty() && name != "0"; };
+    const auto changePhase = [&]
+    {
+        m_sSpecialHitMotion = motionOf(m_strPendingMotionAnim);
+        ChangePhase(m_byPendingPhase);
+        return 1;
+    };
+    if (m_byShieldHitMode == 1)
+    {
+        if (m_iShieldHP <= 0)
+        {
+            ClearShaderFlag(kShieldShaderFlag);
+            SetShaderFlagValue(kShieldShaderFlag, 0);
+            return changePhase();
+        }
+        SetShaderFlag(kShieldShaderFlag);
+        SetShaderFlagValue(kShieldShaderFlag, kShieldShading);
+        if (GetAnimIndex(m_strPhaseHitAnim) < 0) return m_sMotion == m_sSpecialHitMotion ? 1 : 0;
+        m_sSpecialHitMotion = motionOf(m_strPhaseHitAnim);
+        return 1;
+    }
+    if (m_byHitKind == 1)
+    {
+        if (GetMaxHP() > 0.0f && static_cast<float>(GetHPValue()) * 10000.0f / GetMaxHP() <= static_cast<float>(m_iPhaseHitCount))
+            return changePhase();
+    }
+    else if (m_byHitKind == 4 || m_byHitKind == 6)
+    {
+        if (m_iPhaseHitCount == 0) return changePhase();
+    }
+    else if (!IsDamageMotionDisplay(grade))
+        return m_sMotion == m_sSpecialHitMotion ? 1 : 0;
+    if (named(m_strPhaseHitAnim))
+    {
+        m_sSpecialHitMotion = motionOf(m_strPhaseHitAnim);
+        return 1;
+    }
+    return m_sMotion == m_sSpecialHitMotion ? 1 : 0;
+}
+
+// The combat lines of player-versus-player areas in the chat.
+void CMoverEx::PostCombatLines(const HitResult& hit, const CMoverEx* attacker, bool died)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    if (!me || !chat || !objects->IsPvPMap()) return;
+    const std::u16string damage = [&]
+    {
+        const std::string text = std::to_string(hit.nDamage);
+        return std::u16string(text.begin(), text.end());
+    }();
+    const bool targetIsPlayer = GetType() == TYPE_OBJ_PLAYER;
+    const bool attackerIsPlayer = attacker && attacker->GetType() == TYPE_OBJ_PLAYER;
+    if (attacker == me && targetIsPlayer)
+    {
+        if (CMyPlayer* local = objects->GetMyPlayer()) local->m_fPlayerCombatTime = 7.0f;
+        const std::u16string values[] = {NameOf(this), damage};
+        if (hit.nDamage > 0) chat->AddSystemMessageArgs(kTextDamageDealt, 2, values);
+    }
+    else if (this == me && attackerIsPlayer)
+    {
+        if (CMyPlayer* local = objects->GetMyPlayer()) local->m_fPlayerCombatTime = 7.0f;
+        const std::u16string values[] = {NameOf(attacker), damage};
+        if (hit.nDamage > 0) chat->AddSystemMessageArgs(kTextDamageTaken, 2, values);
+    }
+    if (!targetIsPlayer || !died || !attacker) return;
+    const CMoverEx* killer = attacker;
+    if (!attackerIsPlayer)
+    {
+        const auto* owner = dynamic_cast<const CMoverEx*>(objects->GetMoverObject(attacker->GetOwnerID()));
+        if (!owner || owner->GetType() != TYPE_OBJ_PLAYER) return;
+        killer = owner;
+    }
+    const std::u16string values[] = {NameOf(killer), NameOf(this)};
+    chat->AddSystemMessageArgs(kTextKilled, 2, values);
+}
+
+void CMoverEx::DamageReaction(HitResult& hit)
+{
+    m_fIdleCheckTime = FrameClock::GameTime();
+    m_nLastDamage = hit.nDamage;
+    SetCurSuperArmorGage(hit.fCurSuperArmorGage);
+    bool breakMarked = false;
+    if (hit.byDefenceType != HitResult::kKeepDefenceType)
+    {
+        if (GetMaxSuperArmorGage() > 0.0f && m_byDefenseTypeState == 4 && hit.fCurSuperArmorGage <= 0.0f)
+        {
+            SetCurSuperArmorGage(0.0f);
+            SetRestoreDefenseType();
+            if (m_bSABreakLoop == 1)
+            {
+                m_fSABreakLoopRemain = m_fSABreakLoopTime;
+                breakMarked = true;
+            }
+            SetDefenseType(0, m_fSABreakTime);
+        }
+        else if (!IsLocalSimulation())
+            SetDefenseType(hit.byDefenceType, m_fDefenseTime);
+    }
+    CObjectMng* objects = CObjectMng::GetInstance();
+    auto* attacker = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(hit.dwAttackerID)) : nullptr;
+    if (attacker) attacker->ActionTriggers().LandLinkSkillHit();
+    const bool died = DamageProcessHP(hit.dwAttackerID, hit.nDamage, hit.byDamageFlag, hit.byHitPart) != 0;
+    PostCombatLines(hit, attacker, died);
+    if (hit.fHitYaw > 180.0f)
+        hit.fHitYaw -= 360.0f;
+    else if (hit.fHitYaw < -180.0f)
+        hit.fHitYaw += 360.0f;
+    if (m_pCurAction && m_pCurAction->actionKind == kUninterruptibleActionKind) return;
+    const bool passes = died || hit.byReactionGate == 0 || hit.byReactionPass != 0;
+    // A knock-down without a launch height is a light hit, and is chosen as one.
+    if (passes && hit.byReactionType >= HitResult::kReactLaunch && hit.byReactionType <= HitResult::kReactKnockDown &&
+        hit.vExtraMove[2] <= 0.0f)
+    {
+        hit.byReactionType = HitResult::kReactLight;
+        m_fAirHangTime = 0.0f;
+    }
+    MotionType reaction = eMotion_None;
+    bool launched = false;
+    if (died)
+    {
+        SetDefenseType(0);
+        if (GetType() == TYPE_OBJ_PLAYER) return;
+        if (IsFlying())
+        {
+            m_bDiedInAir = 1;
+            Die(eMotion_DeathStand, 0);
+            StartDelayedDeath();
+            reaction = ChooseHitReaction(hit.byReactionType, hit.fHitYaw, hit.byHitGrade, hit.byReactionPower);
+        }
+        else
+        {
+            if (m_bDiedInAir && m_sMotion == eMotion_DeathDown) return;
+            const int32_t dieType = m_iDieType;
+            if (m_iDieType == 0 || m_iDieType == 1) DecideDieType(hit);
+            if (m_iDieType != dieType) ClearStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE);
+            if (m_iDieType != 1 && m_iDieType != 2) OnFatalHit(hit);
+            Die(eMotion_DeathStand, 0);
+            AllBuffClear(1);
+            switch (m_iDieType)
+            {
+            case 1:
+                StartDelayedDeath();
+                reaction = ChooseHitReaction(hit.byReactionType, hit.fHitYaw, hit.byHitGrade, hit.byReactionPower);
+                break;
+            case 2:
+                m_fDeathDelay = 0.0f;
+                m_fDeathDelayLimit = 0.0f;
+                launched = true;
+                reaction = eMotion_KnockDownStr;
+                m_sKnockDownPhase = eKnockDown_Start;
+                ClearStatus(OBJ_STATUS_DEATH);
+                SetStatus(OBJ_STATUS_DIE);
+                break;
+            case 4:
+            case 5: return;
+            default:
+                m_fDeathDelay = 0.0f;
+                m_fDeathDelayLimit = 0.0f;
+                if (m_fDieFadeTime <= 0.0f)
+                {
+                    if (GetType() == TYPE_OBJ_PLAYER)
+                        m_fDieFadeTime = 1.5f;
+                    else
+                        SetDieFadeTime(1.5f);
+                }
+                return;
+            }
+        }
+    }
+    else
+    {
+        if (hit.byDamageFlag & HitResult::kFlagCounter)
+        {
+            PlayCounterAttack();
+            return;
+        }
+        if (GetDefenseType() == 3) return;
+        if (GetDefenseType() == 5 && !breakMarked)
+        {
+            if (!IsMyPlayer() && !IsFlying())
+                SetBaseBoneMove(kBoneShakeTime, kBoneShakeCount, kBoneShakeSize, hit.fHitYaw, 1);
+            return;
+        }
+        reaction = ChooseHitReaction(hit.byReactionType, hit.fHitYaw, hit.byHitGrade, hit.byReactionPower);
+        if (GetType() == TYPE_OBJ_PLAYER && hit.byHitGrade == 1 && m_sMotion >= eMotion_Walk && m_sMotion <= eMotion_Run &&
+            (reaction == eMotion_DamageL || reaction == eMotion_DamageR))
+            hit.byHitGrade = 0;
+        if (IsStatus(OBJ_STATUS_REACT_1 | OBJ_STATUS_REACT_2)) hit.byHitGrade = 0;
+    }
+    const uint8_t defence = GetDefenseType();
+    const bool shown = (defence == 2 || defence == 3 || defence == 5) ? IsDamageMotionDisplay(hit.byHitGrade) : true;
+    if (passes && shown) launched = StartKnockDownMove(hit, reaction) || launched;
+    if (IsLocalSimulation() && GetType() != TYPE_OBJ_PLAYER && m_fDownTime == 3.0f)
+        m_fDownTime = 1.0f + static_cast<float>(OS::Rand() % 21) * 0.1f;
+    if (m_iDieType == 2 && GetHPValue() == 0) m_fApexHangTime = 0.0f;
+    if (breakMarked)
+    {
+        reaction = eMotion_SABreakStart;
+        m_bSABreakStarted = 1;
+    }
+    const bool special = reaction == m_sSpecialHitMotion && m_sMotion != m_sSpecialHitMotion;
+    const bool played = breakMarked || (passes && reaction != eMotion_None && (special || IsDamageMotionDisplay(hit.byHitGrade)));
+    if (played)
+        PlayHitReaction(hit, reaction, launched, breakMarked);
+    else if (reaction != eMotion_None && hit.byHitGrade == 0 && defence == 0 && !IsUpperBodyAnimationPlaying() &&
+             m_sMotion >= eMotion_Stand && m_sMotion <= eMotion_RunEnd)
+        FlinchUpperBody();
+    bool shake = false;
+    if (defence == 0 && !launched && (hit.vExtraMove[0] != 0.0f || hit.vExtraMove[1] != 0.0f) && passes)
+    {
+        const bool attackerArea = attacker && attacker->m_bActionArea;
+        const bool fixedClass = m_byMoverClass == 2 || m_byMoverClass == 3;
+        if (!attackerArea && !fixedClass && !m_bSABreakStarted && !m_bSABreakLooping)
+        {
+            ClearExtraMoving();
+            SetExtraMoving(hit.vExtraMove[0], hit.vExtraMove[1], 0.1f, 0);
+        }
+    }
+    else if ((defence == 1 || defence == 2 || defence == 5) && !IsMyPlayer() && !IsFlying())
+        shake = true;
+    if (m_fSABreakLoopRemain > 0.0f || shake)
+        SetBaseBoneMove(kBoneShakeTime, kBoneShakeCount, kBoneShakeSize, hit.fHitYaw, 1);
+    CancelInteraction();
+}
+
+void CMoverEx::StartDelayedDeath()
+{
+    m_fDeathDelay = 1.0f;
+    if (m_fDeathDelayLimit <= 0.0f) m_fDeathDelayLimit = 5.0f;
+}
+
+// The launch, slam and knock-down of a hit: true when the body is launched.
+bool CMoverEx::StartKnockDownMove(const HitResult& hit, MotionType reaction)
+{
+    const uint8_t type = hit.byReactionType;
+    const float z = hit.vExtraMove[2];
+    const float push = std::sqrt(hit.vExtraMove[0] * hit.vExtraMove[0] + hit.vExtraMove[1] * hit.vExtraMove[1]);
+    const auto horizontal = [&]
+    {
+        m_fFlyDistance = push;
+        m_fFlyDistanceDone = 0.0f;
+        m_fFlySpeed = hit.fFlySpeed;
+    };
+    const float launchHeight = m_fVerticalSpeed > 0.0f ? std::max(z - m_fVerticalSpeed, 50.0f) : z;
+    switch (type)
+    {
+    case HitResult::kReactLaunch:
+    case HitResult::kReactKnockDown:
+        StartVerticalMove(launchHeight, 0);
+        horizontal();
+        m_fApexHangTime = 0.3f;
+        m_fDownTime = 3.0f;
+        SetMoveingInFly(1);
+        return true;
+    case HitResult::kReactSlam:
+        StartVerticalMove(z, 0);
+        horizontal();
+        m_fApexHangTime = 0.3f;
+        m_fDownTime = 3.0f;
+        if (IsFlying() || m_bAirHitPending)
+        {
+            hkvVec3 ground = GetPosition();
+            if (CheckLandZPos(ground, m_fGroundCheckRange, 0.0f))
+                IncMotionDeltaUser(hkvVec3(0.0f, 0.0f, ground.z - GetPosition().z));
+            m_fAirHangTime = 0.05f;
+        }
+        else
+            m_fAirHangTime = 0.2f;
+        SetMoveingInFly(1);
+        return true;
+    default: break;
+    }
+    if (IsFlying() && IsKnockDownMotion(reaction))
+    {
+        m_fFlyDistance = push;
+        m_fFlyDistanceDone = 0.0f;
+        m_fFlySpeed = 0.0f;
+        SetMoveingInFly(0);
+        StartVerticalMove(z, 0);
+        m_fAirHangTime = m_fJumpPower == 0.0f ? 0.3f : 0.0f;
+        m_fApexHangTime = m_fJumpPower == 0.0f ? 0.0f : 0.3f;
+        m_fDownTime = 3.0f;
+    }
+    return false;
+}
+
+void CMoverEx::PlayHitReaction(const HitResult& hit, MotionType reaction, bool launched, bool breakMarked)
+{
+    m_fActionEndTime = 0.0f;
+    m_byChargeMode = 0;
+    BlendOutUpperBodyAnimation();
+    MoveingValueClear();
+    if (IsStatus(OBJ_STATUS_ATTACK)) EndUpperBodyAction();
+    ChangeMotion(reaction, 1, 1);
+    FadeOutSummons(true);
+    if (IsMyPlayer()) m_byComboIndex = 0;
+    const bool fixedClass = m_byMoverClass == 2 || m_byMoverClass == 3;
+    if (!fixedClass && !breakMarked && !IsMyPlayer() && !IsHitDown())
+    {
+        float yaw = hit.fHitYaw + 180.0f;
+        if (yaw > 180.0f) yaw -= 360.0f;
+        SetDestYawMode(yaw, 2);
+    }
+    if (!launched && !IsKnockDownMotion(reaction)) return;
+    if (launched)
+    {
+        m_fLandTimer = 0.0f;
+        m_fHitYaw = hit.fHitYaw;
+        SendMoverMessage(1, 0.0f);
+    }
+    m_vKnockBackDir = hkvVec3(0.0f, 0.0f, 0.0f);
+    if (GetPhysicsControl())
+    {
+        m_bCollisionOff = 1;
+        SetCollisionEnable(0);
+    }
+}
+
+// The upper body flinches when the body itself must not react.
+void CMoverEx::FlinchUpperBody()
+{
+    const bool player = GetType() == TYPE_OBJ_PLAYER;
+    const bool left = OS::Rand() % 2 == 0;
+    const char* name = player ? (left ? "B_DMG_W_L" : "B_DMG_W_R") : (left ? "B_DMG_L" : "B_DMG_R");
+    const int32_t key = GetAnimIndex(name);
+    if (key < 0) return;
+    // The local player's trigger detector follows the flinch animation.
+    if (IsMyPlayer())
+        if (auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>()) detector->RefreshEvents(name);
+    UpperDamageAnimation(0.3f, key);
+}

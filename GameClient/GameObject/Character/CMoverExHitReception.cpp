@@ -1,0 +1,326 @@
+// What a character does around being hit and around an interrupted action: the reception of one hit record
+// (the word shown with the number, the reaction, the status particles of the attacker), the counter stance,
+// the cancel of the queued actions of an interrupted action, a monster's breakable parts and the timed
+// invincibility a server message starts.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/HitResult.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/GamePlugin/tagATTACK_AREA.h"
+#include "Platform/OS/Random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+constexpr int32_t kInvisibleHitShown = 0x2;
+constexpr uint16_t kStatusParticleEffect = 106;
+constexpr uint8_t kKindBuff = 4;
+constexpr uint8_t kKindTrajectoryOff = 13;
+constexpr uint8_t kKindAlphaBlending = 17;
+constexpr uint8_t kKindUserData = 18;
+constexpr uint8_t kKindKept = 21;
+constexpr uint8_t kKindSummonMonster = 26;
+constexpr uint8_t kKindMeshAttachment = 29;
+constexpr uint8_t kKindCameraFov = 45;
+constexpr uint8_t kLastKind = 51;
+constexpr float kCounterReach = 200.0f;
+constexpr int32_t kCancelFadeKind = 6;
+constexpr float kDefaultInvincibleTime = 5.0f;
+
+// The trigger of the oldest queued entry of the kind; null without one.
+template <class Trigger> const Trigger* FirstTriggerOf(ActionBufferQueue& queue, uint8_t kind)
+{
+    uint8_t position = 0;
+    const tagACTION_BUFFER* entry = queue.FindKind(kind, position);
+    return entry ? dynamic_cast<const Trigger*>(entry->pTrigger) : nullptr;
+}
+
+// A summon at a place (any mode but the plain one) whose first value is 0 still comes after a cancel.
+bool SummonOutlivesCancel(const SummonMonsterTrigger* trigger)
+{
+    return trigger && trigger->m_aValue[0] != 0 && trigger->m_fValue[0] == 0.0f;
+}
+
+// Monsters whose display flags carry this bit never flash when hit.
+constexpr uint8_t kDisplayNoDamageFlash = 0x10;
+
+// A player always flashes when hit, a monster whose display flags forbid it never, any other character only when
+// the hit asks for it.
+bool ShowsDamageFlash(const CMoverEx& target, const HitResult& hit)
+{
+    if (const auto* monster = dynamic_cast<const CMonster*>(&target))
+        if (monster->GetDisplayFlags() & kDisplayNoDamageFlash) return false;
+    return target.GetType() == TYPE_OBJ_PLAYER || hit.byEffectFlag != 0;
+}
+
+// The status particle of the attacker exists: made again when it is gone.
+void KeepStatusParticle(CMoverEx& attacker)
+{
+    const auto* particles = attacker.GetComponentOfType<VCharacterParticleComponent>();
+    if (attacker.m_iStatusParticle != CMoverEx::kNoEffect && particles &&
+        particles->FindParticleObject(attacker.m_iStatusParticle))
+        return;
+    attacker.m_iStatusParticle = attacker.CreateBuffEffect(kStatusParticleEffect, 0, 0);
+}
+} // namespace
+
+uint8_t CMoverEx::ChooseHitWord(const HitResult& hit) const
+{
+    uint8_t word = 0;
+    if (hit.byDamageFlag & HitResult::kFlagFailed)
+        word = 4;
+    else if (hit.byDamageFlag & HitResult::kFlagCritical)
+        word = 1;
+    const uint8_t defence = GetDefenseType();
+    if (defence == 3) return 11;
+    if (word != 0) return word;
+    switch (defence)
+    {
+    case 2:
+        return (hit.byHitGrade == 3 || hit.byHitGrade == 4 || (GetCurSuperArmorGage() > 0.0f && hit.fCurSuperArmorGage <= 0.0f))
+                   ? 7
+                   : 9;
+    case 1: return (hit.byHitGrade == 2 || hit.byHitGrade == 4) ? 6 : 8;
+    case 5: return 10;
+    default: return IsFlying() ? 12 : 0;
+    }
+}
+
+void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
+{
+    CMoverEx* attacker = CObjectMng::FindMover(hit.dwAttackerID);
+    if (!IsStatus(OBJ_STATUS_INVISIBLE) || (m_fade.GetInvisibleFlags() & kInvisibleHitShown))
+    {
+        const uint8_t word = ChooseHitWord(hit);
+        if (IsDamageShownFor(hit.dwAttackerID) && hit.fShownDamage > 0.0f)
+        {
+            if (ShowsDamageFlash(*this, hit)) SetDamageEffect(attacker ? attacker->GetType() : TYPE_OBJ_NONE);
+            ShowDamageNumber(static_cast<int32_t>(hit.fShownDamage), word,
+                             IsMyPlayer() || (attacker && attacker->IsMyPlayer()) ? 1 : 0);
+        }
+        float angle = 0.0f;
+        if (attacker)
+        {
+            const hkvVec3 d = attacker->GetPosition() - GetPosition();
+            angle = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;
+            if (angle < 0.0f) angle += 360.0f;
+        }
+        if (react)
+        {
+            const float height = (attacker ? attacker->GetPosition().z : 0.0f) + hit.fHitHeight;
+            if (PlayHitVFX(hit.byDamageFlag, hit.byHitGrade, hit.fCurSuperArmorGage, attacker, angle, height))
+            {
+                const auto material = static_cast<uint8_t>(hit.dwBattleMaterialID);
+                if (attacker)
+                    SpawnHitEffect(material, angle, height, hit.nEffectExtra, attacker->m_fDestYaw, hit.fEffectRotation,
+                                   attacker->GetType() == TYPE_OBJ_PLAYER && !attacker->IsMyPlayer() ? 1 : 0);
+                else
+                    PlayBattleMaterialEffect(material, true);
+            }
+        }
+        if (react && attacker)
+        {
+            if (HasBuffEffectType(12)) KeepStatusParticle(*attacker);
+            if (attacker->HasBuffEffectType(9)) KeepStatusParticle(*attacker);
+        }
+    }
+    if (react && IsStatus(OBJ_STATUS_DIE) && m_iDieType != 1 && m_iDieType != 2)
+    {
+        OnFatalHit(hit);
+        return;
+    }
+    if (!m_bBattlePose) ChangeBattlePose(1);
+    SetHitID(hit.dwAttackerID);
+}
+
+void CMoverEx::SetCounterStance(float value1, float value2, float value3, const char* animation, int32_t chance,
+                                float time)
+{
+    m_bCounterStance = 1;
+    m_fCounterValue1 = value1;
+    m_fCounterValue2 = value2;
+    m_fCounterValue3 = value3;
+    m_szCounterAnim = std::string(animation ? animation : "").substr(0, 127);
+    m_iCounterChance = chance;
+    m_fCounterStanceTime = time;
+}
+
+bool CMoverEx::TryCounterAttack()
+{
+    if (!m_bCounterStance) return false;
+    const int32_t roll = OS::Rand() % 10000;
+    if (m_iCounterChance < roll) return false;
+    const CMoverEx* attacker = CObjectMng::FindMover(GetHitID());
+    if (!attacker) return false;
+    // The counter reaches an attacker within 200 units around the character, 200 high.
+    const std::array<int32_t, 6> area{0, 0, static_cast<int32_t>(kCounterReach), static_cast<int32_t>(kCounterReach),
+                                      static_cast<int32_t>(m_fCounterValue2 - m_fCounterValue1),
+                                      static_cast<int32_t>(m_fCounterValue3)};
+    return attacker->IsAttackDecision(CMySkillList::CalcAttackOffset(*this, GetPosition(), GetYaw(), 0, area)) == 0;
+}
+
+void CMoverEx::PlayCounterAttack()
+{
+    m_fCounterStanceTime = 0.0f;
+    m_bCounterStance = 0;
+    if (m_szCounterAnim.empty()) return;
+    ChangeMotion(AnimKeyToMotion(GetAnimIndex(m_szCounterAnim)), 1, 1);
+    m_extraInput.Cancel();
+}
+
+void CMoverEx::CancelPendingActions()
+{
+    ActionBufferQueue& queue = GetActionBuffer();
+    if (queue.GetCount() > 0)
+        for (uint8_t kind = 0; kind <= kLastKind; ++kind)
+            switch (kind)
+            {
+            case kKindKept: break;
+            case kKindBuff:
+            case kKindTrajectoryOff: FlushActionKind(kind); break;
+            case kKindMeshAttachment: FlushMeshAttachmentEvents(); break;
+            case kKindAlphaBlending:
+                if (IsStatus(OBJ_STATUS_DEATH) || IsInvisibleMode4()) break;
+                FlushAlphaBlendingEvents();
+                queue.RemoveKind(kind);
+                break;
+            case kKindSummonMonster:
+                if (!SummonOutlivesCancel(FirstTriggerOf<SummonMonsterTrigger>(queue, kind))) queue.RemoveKind(kind);
+                break;
+            case kKindCameraFov:
+                if (const auto* fov = FirstTriggerOf<CameraFOVTrigger>(queue, kind);
+                    IsMyPlayer() && fov && fov->m_fValue[1] == 0.0f)
+                    ApplyCameraFov(0.0f, 0.0f);
+                queue.RemoveKind(kind);
+                break;
+            case kKindUserData:
+                if (m_bFaceTargetInAttack)
+                {
+                    m_bFaceTargetInAttack = 0;
+                    m_fTurnSpeed = m_fTurnSpeedBackup;
+                }
+                queue.RemoveKind(kind);
+                break;
+            // A queued death outlives a cancel only when its trigger's second flag is set; the death trigger's
+            // data holds no second flag, so the death goes with the action like every other kind.
+            default: queue.RemoveKind(kind); break;
+            }
+    // A body an action faded out comes back once, when no action runs any more.
+    if (!m_pCurAction && !m_bCancelFadeBack)
+    {
+        m_bCancelFadeBack = 1;
+        SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
+    }
+}
+
+void CMoverEx::FlushActionKind(uint8_t kind)
+{
+    ActionBufferQueue& queue = GetActionBuffer();
+    uint8_t position = 0;
+    while (tagACTION_BUFFER* entry = queue.FindKind(kind, position))
+    {
+        entry->fDelay = 0.0f;
+        tagACTION_BUFFER due = *entry;
+        queue.RemoveAt(position);
+        due.nLength = 0;
+        ActionBufferProcess(due);
+    }
+}
+
+// Every event of the kind in the animations of the action's attack levels that the charge has not passed is
+// queued at its start time, and then all queued entries of the kind run at once.
+void CMoverEx::FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind)
+{
+    constexpr uint8_t kAttackLevels[] = {0, 1, 3};
+    if (!m_pCurAction) return;
+    for (const uint8_t level : kAttackLevels)
+    {
+        if (level < m_byChargeMode) continue;
+        const std::string name = GetAttackAnimName(*m_pCurAction, level);
+        const VAnimationInfo* description = name.empty() ? nullptr : GetActionDesc(name);
+        if (!description) continue;
+        for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
+        {
+            if (!trigger || trigger->m_eKind != triggerKind) continue;
+            tagACTION_BUFFER entry;
+            entry.nKind = queueKind;
+            entry.fDelay = trigger->m_fStart;
+            entry.pTrigger = trigger.GetPtr();
+            AddActionBuffer(entry);
+        }
+    }
+    FlushActionKind(queueKind);
+}
+
+void CMoverEx::FlushMeshAttachmentEvents()
+{
+    FlushAttackAnimationEvents(eTRIGGER_MESH_ATTACHMENT, kKindMeshAttachment);
+}
+
+void CMoverEx::FlushAlphaBlendingEvents()
+{
+    FlushAttackAnimationEvents(eTRIGGER_ALPHA_BLENDING, kKindAlphaBlending);
+}
+
+void CMoverEx::ReleaseTargetPosSlot()
+{
+    const int32_t held = GetTargetDestPos();
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    CMover* target = objects && GetTargetID() != kNoObjectID ? objects->GetMoverObject(GetTargetID()) : nullptr;
+    if (target && held != kNoHeldSlot && held != kNoTargetSlot) target->ClearTargetPosFlag(held);
+    SetTargetDestPos(kNoHeldSlot);
+}
+
+void CMoverEx::SetPartHP(int32_t part, int32_t hp, int32_t maxHp)
+{
+    if (part != 0 && part != 1) return;
+    PartState& state = m_arrPartState[static_cast<size_t>(part)];
+    state.hp = std::min(hp, maxHp);
+    state.maxHp = maxHp;
+}
+
+bool CMoverEx::CheckPartBreak()
+{
+    const auto broken = [](const PartState& part) { return part.maxHp > 0 && part.hp <= 0; };
+    const PartState* part = nullptr;
+    const PartState* other = nullptr;
+    if (broken(m_arrPartState[0]))
+        part = &m_arrPartState[0], other = &m_arrPartState[1];
+    else if (broken(m_arrPartState[1]))
+        part = &m_arrPartState[1], other = &m_arrPartState[0];
+    if (!part) return true;
+    const tb_Monster_Broken_Parts* row = GameTableManager::GetInstance()->FindMonsterBrokenParts(part->tableId);
+    if (!row) return false;
+    // The one-part change while the other part stands, the both-parts change once it is broken too.
+    const bool onePart = other->hp > 0;
+    const auto tableId = static_cast<int32_t>(onePart ? row->onePartMonsterId : row->bothPartsMonsterId);
+    if (tableId <= 0) return true;
+    SetChangeTarget(GetID(), tableId);
+    PlaySequenceByName(WideToStdString((onePart ? row->onePartMotion : row->bothPartsMotion).c_str()), 1);
+    m_bPartBreakMotion = 1;
+    SetInvincibleActor(1);
+    return true;
+}
+
+void CMoverEx::StartTimedInvincibility()
+{
+    m_bInvincible = 1;
+    SetInvincibleActor(1);
+    m_fInvincibleTime = kDefaultInvincibleTime;
+    m_bSABreakLoop = 0;
+    m_bSABreakLooping = 0;
+    m_bSABreakStarted = 0;
+    m_fSABreakLoopRemain = 0.0f;
+}

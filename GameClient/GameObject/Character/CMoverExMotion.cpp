@@ -1,0 +1,544 @@
+// A character's motions: the animation a motion plays, the animations every character shares, the motion
+// change with the sequence under it, the action-data set of the world kind, and the choice of the motion that
+// follows when one ends.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/CharacterComponents.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/CItem.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/OS/Random.h"
+#include "Platform/OS/TextConvert.h"
+#include "Platform/Physics/vHavokCharacterController.h"
+#include "Platform/Physics/vHavokRigidBody.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace
+{
+constexpr int32_t kStanceKeyStep = 100;
+constexpr int32_t kIdleAltVariant = 1;
+// Knock-down immunity bit 1 also makes a knocked-down character stand up early and die standing.
+constexpr uint8_t kImmunityStandUp = 0x2;
+// Knock-down kind 2 ends in the air without a loop.
+constexpr int16_t kKnockDownKindShort = 2;
+constexpr float kSequenceEndProgress = 0.99f;
+
+struct Registration
+{
+    MotionType motion;
+    int32_t sub;
+    int32_t stance;
+    const char* name;
+};
+
+constexpr Registration kSharedBefore[] = {
+    {eMotion_Spawn, 0, 0, "N_Spawn"},
+    {eMotion_Idle, 0, 0, "N_Idle_01"},
+    // Both stances spawn with the same animation.
+    {eMotion_Spawn, 0, 1, "N_Spawn"},
+    {eMotion_Idle, 0, 1, "B_Idle_01"},
+    {eMotion_DeathStand, 0, 1, "B_Death_Stand"},
+    {eMotion_DeathDown, 0, 1, "B_Death_Down"},
+    {eMotion_DeathDownWait, 0, 1, "B_Death_Down_Wait"},
+    {eMotion_DamageL, 0, 1, "B_DMG_L"},
+    {eMotion_DamageR, 0, 1, "B_DMG_R"},
+    {eMotion_KnockBack, 0, 1, "B_KB_Start"},
+    {eMotion_KnockBack, 1, 1, "B_KB_End"},
+};
+
+constexpr Registration kSharedAfter[] = {
+    {eMotion_Stun, 0, 1, "B_Stun"},
+    {eMotion_JumpAirHit, 0, 1, "B_Jump_Air_Hit"},
+};
+
+struct KnockDownFamily
+{
+    MotionType motion;
+    const char* part;
+};
+
+constexpr KnockDownFamily kKnockDownFamilies[] = {
+    {eMotion_KnockDownStr, "Str"},
+    {eMotion_KnockDownUpp, "Upp"},
+    {eMotion_KnockDownHamF, "Ham_F"},
+    {eMotion_KnockDownHamB, "Ham_B"},
+};
+
+// Phase suffixes of subs 1 to 6.
+constexpr const char* kKnockDownPhases[] = {"_End", "_Down", "_Down_Hit", "_Air_Hit", "_Raise", "_Loop"};
+
+// Players share the upward family's phases in every knock-down family.
+constexpr const char* kPlayerKnockDownPart = "Upp";
+
+bool IsDead(const CMoverEx& mover)
+{
+    return mover.IsStatus(OBJ_STATUS_DIE) != 0;
+}
+
+bool IsFrozen(const CMoverEx& mover)
+{
+    return mover.IsStatus(OBJ_STATUS_FREEZE) != 0;
+}
+
+// File names compare without case ("FXs\\Warrior.XML" ends in ".xml").
+void ReplaceFirst(std::string& text, const std::string& from, const std::string& to)
+{
+    const size_t at = OS::LowerCase(text).find(OS::LowerCase(from));
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+}
+
+const char* SetSuffix(int32_t worldKind)
+{
+    if (worldKind == 1) return "_District";
+    if (worldKind == 0) return "_Lobby";
+    return "";
+}
+} // namespace
+
+// ---- animation selection ----
+
+int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
+{
+    const int32_t stance = m_bBattlePose;
+    if (m_byFormVariant > 0 && m_bBattlePose && IsFormVariantMotionType(motion))
+        return GetAnimIndex(motion, m_byFormVariant, kBattleStance);
+    if (IsDirectionalMotionType(motion))
+    {
+        if (!m_bUpperBodyBlend) return GetAnimIndex(motion, 0, stance);
+        const int32_t key = GetAnimIndex(motion, m_byMoveDirType, stance);
+        return GetAnimName(key).empty() ? GetAnimIndex(motion, 0, stance) : key;
+    }
+    if (motion == eMotion_JumpStart || motion == eMotion_JumpLoop)
+    {
+        const int32_t variant = m_bJumpDirVariant ? m_byMoveDirType + 1 : 1;
+        const int32_t key = GetAnimIndex(motion, variant, stance);
+        if (!GetAnimName(key).empty()) return key;
+    }
+    else if (motion == eMotion_TurnL || motion == eMotion_TurnR)
+        return GetAnimIndex(motion, m_sTurnVariant, kBattleStance);
+    else if (IsKnockDownMotionType(motion) || motion == eMotion_KnockBack)
+        return GetAnimIndex(motion, m_sKnockDownPhase, kBattleStance);
+    else if (motion == eMotion_Idle)
+    {
+        if (!GetAnimName(GetAnimIndex(motion, kIdleAltVariant, stance)).empty())
+            return GetAnimIndex(motion, OS::Rand() % 2, stance);
+    }
+    else if (motion == eMotion_DeathDown && m_sMotion == eMotion_KnockDownHamB)
+    {
+        const int32_t key = GetAnimIndex(motion, kDeathFlatVariant, stance);
+        if (key != kNoAnimation) return key;
+    }
+    return GetAnimIndex(motion, 0, stance);
+}
+
+int32_t CMoverEx::RegisterAnimations()
+{
+    RegisterActionSequences();
+    int32_t result = kNoAnimation;
+    for (const Registration& r : kSharedBefore) result = RegisterAnimInfo(r.motion, r.sub, r.name, r.stance);
+    const bool player = GetType() == TYPE_OBJ_PLAYER;
+    for (const KnockDownFamily& family : kKnockDownFamilies)
+    {
+        const std::string prefix = "B_KD_";
+        result = RegisterAnimInfo(family.motion, 0, prefix + family.part + "_Start", kBattleStance);
+        const std::string part = player ? kPlayerKnockDownPart : family.part;
+        for (int32_t sub = 1; sub <= 6; ++sub)
+            result = RegisterAnimInfo(family.motion, sub, prefix + part + kKnockDownPhases[sub - 1], kBattleStance);
+    }
+    for (const Registration& r : kSharedAfter) result = RegisterAnimInfo(r.motion, r.sub, r.name, r.stance);
+    return result;
+}
+
+// ---- motion change and sequences ----
+
+void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
+{
+    if (m_bMotionLocked || m_bPartBreakMotion || IsFrozen(*this)) return;
+    int32_t key = GetMotionAnimKey(motion);
+    if (GetAnimName(key).empty())
+    {
+        const int32_t first = key;
+        key = first - kStanceKeyStep;
+        if (GetAnimName(key).empty()) key = first + kStanceKeyStep;
+        if (GetAnimName(key).empty()) return;
+    }
+    if (!GetAnimSeq(key)) return;
+    m_fMoveEventStartPos = 0.0f;
+    // What the old motion still had queued must not outlive it.
+    CancelPendingActions();
+
+    if (IsStatus(OBJ_STATUS_EVADE) && motion != eMotion_Evade && motion != eMotion_Roll &&
+        motion != eMotion_SpecialEvade && motion != eMotion_JumpMove)
+        OnEvadeEnd(motion);
+    else if (IsDashing() && !IsDashMotionType(motion))
+        OnDashEnd(eMotion_None);
+
+    if (m_slowTime.IsSetByAction())
+    {
+        m_slowTime.SetByAction(false);
+        if (GetSlowTime() > 0.0f) SetSlowTime(0.0f, 1.0f);
+    }
+    PlaySequence(key, reset);
+    if (IsAirMotionType(motion) || motion == eMotion_JumpAirHit)
+    {
+        SendMoverMessage(1, 0.0f);
+        m_fLandTimer = 0.0f;
+    }
+    if (m_bCollisionOff && (!IsKnockDownMotionType(motion) || (!IsFlying() && m_sKnockDownPhase != 0)))
+    {
+        SetCollisionEnable(1);
+        m_bCollisionOff = 0;
+    }
+    if (motion == eMotion_Stand)
+    {
+        m_iState &= ~LOCATION_LOCKED;
+        m_dwWaitStart = 0;
+        RestoreSafeHeightCollision();
+    }
+    // The resume of a hit in the air is for the motion that follows it only.
+    m_bAirHitPending = 0;
+    if (IsMovingMotionType(motion))
+    {
+        m_byLastMotionKind = m_byMoveDirType;
+        SetMoveSpeed(CalcMoveSpeed());
+    }
+    SetAnimMotionDelta(true);
+    if (!IsMoveMotionType(motion) && !IsLandMotionType(motion) && GetMovePosition().IsSet() && !IsInAction() &&
+        !IsDashing() && m_bLocalControl)
+        MoveingValueClear();
+    m_bAttackLocked = 0;
+    m_sMotion = motion;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    const std::string name = GetAnimName(GetCurrentAnimKey());
+    for (const auto& [summonKey, summonId] : m_summons.GetSummons())
+        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->Summons().GetOwnerID() == GetID())
+            summon->PlaySequenceByName(name, 1);
+    objects->RemoveChainsOfOwner(this);
+}
+
+bool CMoverEx::PlaySequence(int32_t key, int32_t reset)
+{
+    if (m_bMotionLocked || m_bPartBreakMotion) return false;
+    if (IsStatus(OBJ_STATUS_DEATH) && m_iDieType != 1 && m_iDieType != 2) return false;
+    if (key == kNoAnimation) return false;
+    const int32_t blend = m_bUpperBodyBlend && key != m_iUpperBodyAnim ? 0 : 1;
+    const int32_t played = GetAnimSeq(key) ? key : GetAnimIndex(eMotion_Stand, 0, m_bBattlePose);
+    const bool begins = reset != 0 || played != GetCurrentAnimKey();
+    ChangeSequence(GetCurrentAnimKey(), played, reset, blend);
+    m_vKnockBackDir.setZero();
+    m_fIdleCheckTime = FrameClock::GameTime();
+    m_sMotion = AnimKeyToMotion(played);
+    m_fCounterStanceTime = 0.0f;
+    m_bCounterStance = 0;
+    if (begins) BeginSequence(GetAnimName(played));
+    return true;
+}
+
+void CMoverEx::PlaySequenceByName(const std::string& name, int32_t reset)
+{
+    if (m_bMotionLocked) return;
+    PlaySequence(GetAnimIndex(name), reset);
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    for (const auto& [summonKey, summonId] : m_summons.GetSummons())
+        if (CMoverEx* summon = objects->GetMonster(summonId); summon && summon->Summons().GetOwnerID() == GetID())
+        {
+            summon->PlaySequenceByName(name, 1);
+            summon->SetTimeScale(GetTimeScale());
+        }
+}
+
+void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
+{
+    const int32_t key = GetAnimIndex(motion, sub, m_bBattlePose);
+    if (key == GetCurrentAnimKey()) return;
+    ClearMotion();
+    FadeOutSummons(false);
+    CancelPendingActions();
+    PlaySequence(key, 1);
+    m_sMotion = motion;
+    if (IsKnockDown()) m_sKnockDownPhase = sub;
+}
+
+CMoverEx::ActionDataNames CMoverEx::RenameActionDataSet(const ActionDataNames& current, int32_t worldKind)
+{
+    const std::string& particle = current.particleFile;
+    const std::string oldSuffix = particle.find("_District") != std::string::npos ? "_District"
+                                  : particle.find("_Lobby") != std::string::npos  ? "_Lobby"
+                                                                                  : "";
+    const std::string newSuffix = SetSuffix(worldKind);
+    ActionDataNames renamed = current;
+    ReplaceFirst(renamed.particleFile, oldSuffix + ".xml", newSuffix + ".xml");
+    if (OS::LowerCase(renamed.triggerFile).find(OS::LowerCase(oldSuffix + ".adf")) != std::string::npos)
+        ReplaceFirst(renamed.triggerFile, oldSuffix + ".adf", newSuffix);
+    else
+        ReplaceFirst(renamed.triggerFile, ".adf", "");
+    return renamed;
+}
+
+CMoverEx::ActionDataNames CMoverEx::GetActionDataNames() const
+{
+    ActionDataNames names;
+    if (const auto* particles = GetComponentOfType<VCharacterParticleComponent>())
+        names.particleFile = particles->GetFileName();
+    if (const auto* triggers = GetComponentOfType<AnimationTriggerDetectorComponent>())
+    {
+        names.triggerFile = triggers->GetActionDataName();
+        if (!names.triggerFile.empty() && names.triggerFile.find('.') == std::string::npos)
+            names.triggerFile += ".adf";
+    }
+    return names;
+}
+
+void CMoverEx::ChangeActionDataSet(int32_t worldKind)
+{
+    const ActionDataNames current = GetActionDataNames();
+    const std::string& particle = current.particleFile;
+    if ((worldKind == 1 && particle.find("_District") != std::string::npos) ||
+        (worldKind == 0 && particle.find("_Lobby") != std::string::npos))
+        return;
+    const ActionDataNames renamed = RenameActionDataSet(current, worldKind);
+    ReplaceParticleComponent(*this, renamed.particleFile);
+    ReplaceTriggerComponent(*this, renamed.triggerFile);
+    if (auto* triggers = GetComponentOfType<AnimationTriggerDetectorComponent>())
+        triggers->LoadJumpData(kPlayerJumpData);
+}
+
+// ---- sequencing ----
+
+// A body that stopped colliding high above its last safe floor collides again once it stands near that floor; a
+// character held by a fixed body keeps its controller's collision off.
+void CMoverEx::RestoreSafeHeightCollision()
+{
+    constexpr float kSafeFloorReach = 10.0f;
+    const hkvVec3& safe = GetSafePos();
+    if (!m_bSafeHeightCollisionOff || safe.isZero() || GetComponentOfType<vHavokRigidBody>() ||
+        std::fabs(GetPosition().z - safe.z) > kSafeFloorReach)
+        return;
+    m_bSafeHeightCollisionOff = 0;
+    SetCollisionEnable(1);
+}
+
+void CMoverEx::ClearMotion()
+{
+    if (IsStatus(OBJ_STATUS_DEATH) && m_iDieType != 1 && m_iDieType != 2) return;
+    if (FrameClock::GameTime() < m_fActionEndTime && m_fAnimProgress < kSequenceEndProgress) return;
+    if (m_extraInput.IsSpent())
+    {
+        m_fChargeTime = 0.0f;
+        m_extraInput.Finish();
+        if (m_byChargeMode == 3) return;
+    }
+    m_bClearMotionPending = 0;
+    if (KeepMotionOnClear()) return;
+    const MotionType next = GetNextMotion();
+    if (next != eMotion_None) ChangeMotion(next, 1, 1);
+}
+
+MotionType CMoverEx::GetNextMotion()
+{
+    MotionType next = eMotion_Stand;
+    const MotionType current = m_sMotion;
+    // A dead character dies on the ground, or standing with the stand-up immunity.
+    const auto dieOnGround = [&]
+    {
+        next = (m_byReactionImmunity & kImmunityStandUp) ? eMotion_DeathStand : eMotion_DeathDown;
+        RealDie(next);
+    };
+    if (current == eMotion_KnockBack)
+    {
+        if (m_sKnockDownPhase == eKnockDown_Start)
+        {
+            m_sKnockDownPhase = eKnockDown_End;
+            next = eMotion_KnockBack;
+        }
+        else
+            m_sKnockDownPhase = eKnockBack_Finished;
+    }
+    else if (IsKnockDown())
+    {
+        switch (m_sKnockDownPhase)
+        {
+        case eKnockDown_Start:
+            if (IsFlying())
+            {
+                if (m_sKnockDownKind == kKnockDownKindShort) return eMotion_None;
+                m_sKnockDownPhase = eKnockDown_Loop;
+                m_fAirLoopTime = 0.0f;
+                next = current;
+            }
+            else
+            {
+                m_sKnockDownPhase = eKnockDown_End;
+                next = current;
+                if (IsDead(*this)) dieOnGround();
+            }
+            break;
+        case eKnockDown_End:
+            if (IsDead(*this))
+                dieOnGround();
+            else if (m_sKnockDownKind == kKnockDownKindShort)
+                return eMotion_Stand;
+            else
+            {
+                m_sKnockDownPhase = eKnockDown_Down;
+                next = current;
+            }
+            break;
+        case eKnockDown_Loop:
+            m_sKnockDownPhase = eKnockDown_End;
+            next = current;
+            break;
+        case eKnockDown_DownHit:
+            if (m_byReactionImmunity & kImmunityStandUp) return eMotion_Stand;
+            m_sKnockDownPhase = eKnockDown_Down;
+            next = current;
+            break;
+        case eKnockDown_AirHit:
+            if (IsFlying())
+            {
+                m_sKnockDownPhase = eKnockDown_Loop;
+                m_fAirLoopTime = 0.0f;
+            }
+            else
+                m_sKnockDownPhase = eKnockDown_End;
+            next = current;
+            break;
+        default:
+            if (IsDead(*this))
+            {
+                next = eMotion_DeathStand;
+                RealDie(next);
+            }
+            break;
+        }
+    }
+    else if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction && m_byChargeMode != 3)
+    {
+        bool answered = false;
+        next = NextStageMotion(answered);
+        if (answered) return next;
+    }
+    else if (current == eMotion_JumpStart || current == eMotion_JumpAirHit)
+        next = IsFlying() ? eMotion_JumpLoop : eMotion_JumpLand;
+    else if (current == eMotion_DashJumpStart)
+        next = IsFlying() ? eMotion_DashJumpLoop : eMotion_DashJumpEnd;
+    else if (current == eMotion_InteractionStart)
+        next = eMotion_InteractionLoop;
+    else if (current == eMotion_InteractionLoop)
+        next = eMotion_InteractionEnd;
+    else if (IsStatus(OBJ_STATUS_ATTACK))
+    {
+        if (m_iAirAttack == 1)
+        {
+            next = eMotion_JumpLoop;
+            m_bUpperBodyBlend = 0;
+        }
+    }
+    else if (current == eMotion_DeathStand || current == eMotion_DeathDown)
+        next = eMotion_DeathDownWait;
+    else if (current == eMotion_SABreakStart)
+    {
+        next = eMotion_SABreakLoop;
+        m_bSABreakLooping = 1;
+        m_bSABreakStarted = 0;
+    }
+    else if (current == eMotion_DashStart)
+        next = eMotion_DashLoop;
+    if (next == eMotion_Stand && m_buffs.GetBuffMotion() != eMotion_None) return m_buffs.GetBuffMotion();
+    if (next == eMotion_Stand && GetType() == TYPE_OBJ_PLAYER && IsFlying()) return eMotion_JumpLoop;
+    return next;
+}
+
+void CMoverEx::CheckIdleTime()
+{
+    if (!m_bLocalControl && GetType() != TYPE_OBJ_NPC) return;
+    if (m_sMotion != eMotion_Stand || m_bBattlePose) return;
+    const float now = FrameClock::GameTime();
+    if (now - m_fIdleCheckTime <= m_fIdleInterval) return;
+    m_fIdleCheckTime = now;
+    if (OS::Rand() % 100 < m_iIdlePercent) ChangeMotion(eMotion_Idle, 1, 1);
+}
+
+void CMoverEx::EndUpperBodyAction()
+{
+    ActionBufferQueue& queue = GetActionBuffer();
+    if (m_bLocalControl)
+        for (const uint8_t kind : {1, 6, 8}) queue.RemoveKind(kind);
+    m_fChargeTime = 0.0f;
+    m_fActionEndTime = 0.0f;
+    if (m_bUpperBodyBlend)
+    {
+        m_bUpperBodyBlend = 0;
+        m_iUpperBodyAnim = -1;
+    }
+    queue.RemoveKind(7);
+    ClearAllParticles();
+    FadeOutSummons(true);
+}
+
+void CMoverEx::CancelAttackMotion()
+{
+    if (IsStatus(OBJ_STATUS_ATTACK)) ChangeMotion(eMotion_Stand, 1, 1);
+}
+
+bool CMoverEx::IsInAction() const
+{
+    return m_iActionControl != -1 || (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction && IsUpperBodyAnimationPlaying());
+}
+
+void CMoverEx::OnChargeTargets()
+{
+    if (m_pTargetQueue.empty())
+        m_byChargeMode = 1;
+    else
+        m_bCharging = 1;
+    ClearMotion();
+}
+
+void CMoverEx::PopChargeTarget()
+{
+    if (m_pTargetQueue.empty()) return;
+    const uint32_t id = m_pTargetQueue.front();
+    m_pTargetQueue.pop_front();
+    SetTargetID(id);
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (auto* target = dynamic_cast<CMoverEx*>(objects ? objects->GetMoverObject(id) : nullptr))
+        target->SetTargetingMark(0);
+}
+
+// The world kind changed: the kind's action data, and every worn part made again for it in the order in which the
+// parts rest on one another (each base part with the item over it, then the items that cover the whole body).
+void CMoverEx::RefreshForWorldKind(int32_t worldKind, int32_t force)
+{
+    constexpr int32_t kWorldKindKeepsActionData = 3;
+    constexpr std::array<std::pair<uint8_t, uint8_t>, 6> kPartsWithItems{
+        {{3, 8}, {6, 15}, {4, 6}, {5, 11}, {1, 12}, {2, 13}}};
+    constexpr std::array<uint8_t, 5> kCoveringSlots{9, 16, 3, 4, 2};
+    if (worldKind == g_nActionDataSet && force == 0 && GetRegistrationCount() > 0) return;
+    if (worldKind != kWorldKindKeepsActionData) ChangeActionDataSet(worldKind);
+    SetCurrentAnimKey(-1);
+    OnWorldKindRefreshing();
+    if (CEquipItem* equip = GetEquip())
+    {
+        for (const auto& [part, slot] : kPartsWithItems)
+        {
+            if (CItem* base = equip->GetBaseEquipItem(part); base && base->IsValid()) LoadItem(base, 0);
+            if (equip->IsEquip(slot)) LoadItem(equip->GetEquipItem(slot), 0);
+        }
+        for (const uint8_t slot : kCoveringSlots)
+            if (equip->IsEquip(slot)) LoadItem(equip->GetEquipItem(slot), 0);
+    }
+    OnWorldKindRefreshed();
+    UpdateWeaponVisibility();
+    for (uint8_t slot = 0; slot < CEquipItem::kSlotCount; ++slot) AttachEquipEffect(slot);
+}

@@ -1,0 +1,252 @@
+// A character's movement step: the movement motion (stand, walk, gaze, run) and its speed, the walk towards the
+// destination without overshooting, the queued path points, turning towards where it goes, and for characters
+// the server steers, the snap of a body that got stuck.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/GameObject/Character/AngleMath.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "Platform/Engine/VisTimer.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float kArrivalRange = 3.0f;
+constexpr float kStuckMoveSquared = 9.0f;
+constexpr float kStuckDriftDashing = 600.0f;
+constexpr float kStuckDriftOthers = 300.0f;
+constexpr float kStuckDriftPlayers = 3.0f;
+constexpr float kStuckGroundRange = 2000.0f;
+constexpr float kStuckGroundRangeMaze6 = 200.0f;
+constexpr float kPathTurnDistance = 30.0f;
+constexpr float kBackwardsShare = 0.6f;
+constexpr float kDashSpeed = 700.0f;
+constexpr uint8_t kMoveDirBack = 3;
+constexpr int32_t kGazeRightVariant = 2;
+
+hkvVec3 GroundVector(const hkvVec3& from, float toX, float toY)
+{
+    return hkvVec3(toX - from.x, toY - from.y, 0.0f);
+}
+} // namespace
+
+MotionType CMoverEx::SelectMoveMotion()
+{
+    if (m_iGazeMode)
+    {
+        const CMover* target = CObjectMng::FindMover(GetTargetID());
+        if (GetTargetID() == kNoObjectID || GetAnimIndex(eMotion_Gaze, kGazeRightVariant, m_bBattlePose) == kNoAnimation ||
+            !target)
+            return eMotion_Run;
+        const hkvVec3& position = GetPosition();
+        const float targetYaw = GetYawFromVector(GroundVector(position, target->GetPosition().x, target->GetPosition().y));
+        const float destYaw = GetYawFromVector(GroundVector(position, GetMovePosition().x, GetMovePosition().y));
+        const float d = WrapAngle180(destYaw - targetYaw);
+        if (GetAnimIndex(eMotion_Gaze, 0, m_bBattlePose) == kNoAnimation)
+            SetMoveDirType(d < 0.0f ? 2 : 1);
+        else if (d < -150.0f || d > 150.0f)
+            SetMoveDirType(3);
+        else if (d < -30.0f)
+            SetMoveDirType(2);
+        else if (d > 30.0f)
+            SetMoveDirType(1);
+        else
+            SetMoveDirType(0);
+        return eMotion_Gaze;
+    }
+    if (IsInAction()) return m_sMotion;
+    if (IsStatus(OBJ_STATUS_RUN)) return eMotion_Run;
+    return GetAnimIndex(eMotion_Walk, 0, m_bBattlePose) != kNoAnimation ? eMotion_Walk : eMotion_Run;
+}
+
+bool CMoverEx::IsInOpenWorldMaze()
+{
+    const tb_Maze_Info* maze = GameWorldManager::GetInstance().GetMazeRow();
+    return CPacketParser::GetInstance().IsInMaze() && maze && maze->kind == CPacketParser::kMazeKindOpenWorld;
+}
+
+float CMoverEx::CalcMoveSpeed()
+{
+    if (IsStatus(OBJ_STATUS_FAST_MOVE)) return kFastMoveSpeed;
+    if (IsDashing()) return kDashSpeed;
+    const float rate = GetStat(kStatMoveSpeed);
+    const bool messageSpeed = GetMovePosition().IsSet() && m_fMsgMoveSpeed > 0.0f && rate == 100.0f;
+    if (messageSpeed) return m_fMsgMoveSpeed;
+    float speed;
+    if (IsStatus(OBJ_STATUS_RUN))
+    {
+        speed = m_fRunSpeed * rate * 0.01f;
+        if (m_byMoveDirType == kMoveDirBack) speed *= kBackwardsShare;
+    }
+    else
+        speed = m_fWalkSpeed * rate * 0.01f;
+    const bool fieldAbility = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
+    const float ability = GetAbilityValue(fieldAbility ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze);
+    return speed + speed * ability * 0.01f;
+}
+
+bool CMoverEx::UpdateMoveMotion()
+{
+    const MotionType motion = m_sMotion;
+    const bool hasDest = GetMovePosition().IsSet();
+    if (IsBasicMotionType(motion) && !m_bUpperBodyBlend)
+    {
+        if (!hasDest && !IsMoving()) return false;
+        SetMoving(true);
+        const MotionType next = SelectMoveMotion();
+        if (next != motion || m_byMoveDirType != m_byLastMotionKind)
+        {
+            ChangeMotion(next, 1, 1);
+            SetMoveSpeed(CalcMoveSpeed());
+            // Moving off ends what the character was doing with an object.
+            CancelInteraction();
+        }
+        return true;
+    }
+    if (IsJumpMotionType(motion) && !IsLandMotionType(motion) && !m_bUpperBodyBlend)
+    {
+        if (!hasDest && !IsMoving()) return false;
+        SetMoving(true);
+        return true;
+    }
+    if (IsLandMotionType(motion))
+    {
+        if (hasDest) StopMoving();
+        return false;
+    }
+    if (IsInAction()) return CanMoveDuringAction();
+    if (motion == eMotion_DashStart || motion == eMotion_DashLoop)
+    {
+        SetMoving(true);
+        SetMoveSpeed(CalcMoveSpeed());
+        return true;
+    }
+    return m_bClearMotionPending != 0;
+}
+
+bool CMoverEx::MoveTick()
+{
+    if (!UpdateMoveMotion()) return false;
+    const float dt = FrameClock::FrameTime();
+    if (m_fMoveBlendTime > 0.0f)
+    {
+        m_fMoveBlendTime -= dt;
+        return true;
+    }
+    if (m_bClearMotionPending)
+    {
+        ClearMotion();
+        return false;
+    }
+    const bool local = IsMyPlayer();
+    if (!local && !CPacketParser::GetInstance().IsInMaze() && GetType() != TYPE_OBJ_NPC) CorrectStuckBody(dt);
+    if (!local && !CPacketParser::GetInstance().IsInMaze() && GetMovePosition().IsSet())
+        SetDestYawMode(GetYawFromVector(GroundVector(GetPosition(), GetMovePosition().x, GetMovePosition().y)), 2);
+    float speed = CalcMoveSpeed();
+    if (IsJumpMotionType(m_sMotion)) speed = m_fFlySpeed;
+    if (m_sMotion == eMotion_DashJumpEnd || m_sMotion == eMotion_RunEnd) speed = 0.0f;
+
+    const float dx = GetPosition().x - GetMovePosition().x;
+    const float dy = GetPosition().y - GetMovePosition().y;
+    const bool nearDest = std::fabs(dx) < kArrivalRange && std::fabs(dy) < kArrivalRange;
+    const bool passed = dx * m_vMoveDirSign.x <= 0.0f && dy * m_vMoveDirSign.y <= 0.0f;
+    if (nearDest || passed) ArriveAtDestination();
+    if (!GetMovePosition().IsSet())
+    {
+        if (!GetPathList().empty())
+            TakeNextPathPoint();
+        else
+        {
+            if (!IsInAction() && !IsJumpMotionType(m_sMotion) && !IsDashMotionType(m_sMotion)) ClearMotion();
+            StopMoving();
+            OnMoveEnded();
+            if (local) return true;
+            if (const CMover* target = CObjectMng::FindMover(GetTargetID())) SetDirectionTo(target->GetPosition());
+            return true;
+        }
+    }
+    StepTowardsDestination(speed, dt);
+    return true;
+}
+
+// Dead reckoning of a character the server steers: a body that hardly moved for 1.4 s while its prediction ran
+// off is placed on the ground under its destination.
+void CMoverEx::CorrectStuckBody(float dt)
+{
+    m_vPredictPos += m_vMoveDir * (GetMoveSpeed() * dt);
+    m_fStuckCheckTime += dt;
+    if (m_fStuckCheckTime < kStuckCheckSeconds) return;
+    m_fStuckCheckTime = 0.0f;
+    const hkvVec3 position = GetPosition();
+    if (!m_vLastCheckPos.isZero())
+    {
+        const hkvVec3 moved = GroundVector(m_vLastCheckPos, position.x, position.y);
+        if (moved.getLengthSquared() < kStuckMoveSquared)
+        {
+            const float drift = GetType() == TYPE_OBJ_PLAYER ? kStuckDriftPlayers
+                                : IsDashing()                  ? kStuckDriftDashing
+                                                               : kStuckDriftOthers;
+            if ((m_vPredictPos - position).getLength() > drift)
+            {
+                hkvVec3 ground(GetMovePosition().x, GetMovePosition().y, position.z);
+                if (CheckLandZPos(ground, IsInOpenWorldMaze() ? kStuckGroundRangeMaze6 : kStuckGroundRange, 0.0f))
+                {
+                    MoveingValueClear();
+                    SetPosition_ForLua(ground);
+                    m_vLastCheckPos.setZero();
+                    if (GetType() == TYPE_OBJ_PLAYER && m_fLastStopMsgTime >= m_fLastMoveMsgTime)
+                        ChangeMotion(eMotion_Stand, 1, 1);
+                    return;
+                }
+            }
+        }
+    }
+    m_vLastCheckPos = position;
+}
+
+void CMoverEx::ArriveAtDestination()
+{
+    const MovePoint dest = GetMovePosition();
+    if (dest.IsSet())
+    {
+        hkvVec3 arrival(dest.x, dest.y, GetPosition().z);
+        if (!IsFlying() && !IsAirMotionType(m_sMotion))
+        {
+            hkvVec3 ground = arrival;
+            if (CheckLandZPos(ground, m_fGroundCheckRange, 0.0f)) arrival.z = ground.z;
+        }
+        SetPositionKeepAir(arrival);
+    }
+    m_vMoveDest = MovePoint{};
+    m_vMoveDirSign = MovePoint{};
+    if (!IsMyPlayer() && !CPacketParser::GetInstance().IsInMaze() && m_fStopYaw != 0.0f) SetDestYawMode(m_fStopYaw, 2);
+}
+
+void CMoverEx::TakeNextPathPoint()
+{
+    std::deque<MovePoint>& path = GetPathList();
+    const MovePoint point = path.front();
+    path.pop_front();
+    CMover::SetMovePosition(point.x, point.y);
+    const hkvVec3& position = GetPosition();
+    if (!path.empty() && m_sMotion != eMotion_Gaze &&
+        (std::fabs(point.x - position.x) > kPathTurnDistance || std::fabs(point.y - position.y) > kPathTurnDistance))
+        SetDirectionTo(hkvVec3(point.x, point.y, position.z));
+}
+
+void CMoverEx::StepTowardsDestination(float speed, float dt)
+{
+    const MovePoint dest = GetMovePosition();
+    const hkvVec3& position = GetPosition();
+    const hkvVec3 remaining = GroundVector(position, dest.x, dest.y);
+    hkvVec3 dir = remaining;
+    dir.normalizeIfNotZero();
+    hkvVec3 step = dir * (speed * dt);
+    if (std::fabs(step.x) > std::fabs(remaining.x)) step.x = remaining.x;
+    if (std::fabs(step.y) > std::fabs(remaining.y)) step.y = remaining.y;
+    IncMotionDeltaUser(step);
+}

@@ -1,0 +1,511 @@
+// A skill used as an action: its start (animation, upper-body split, resume point, jump skills), its per-frame
+// timers, the charge input, the reaction to each new sequence, its end, the usability test and the local playing
+// of its triggers in the offline mode.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/Action/ActionTriggerEntries.h"
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/VActionResourceLump.h"
+#include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/Character/MeshAttachmentManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/OS/Clock.h"
+#include "Platform/OS/Random.h"
+
+#include <bit>
+#include <vector>
+
+namespace
+{
+constexpr uint8_t kDivergenceSkill = 4;
+constexpr uint8_t kRecordCardAction = 3;
+constexpr uint32_t kJumpSkillWaitMs = 10000;
+
+// The upper-body flag and the attack flag of an action description.
+bool IsUpperBodyAction(const VAnimationInfo& description)
+{
+    return description.m_nActionKind == 1;
+}
+
+bool IsAttackAction(const VAnimationInfo& description)
+{
+    return description.m_nParamA == 1;
+}
+} // namespace
+
+const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
+{
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_Skill* skill = tables.FindSkill(static_cast<uint32_t>(skillId));
+    if (!skill) return nullptr;
+    m_bActionNoTracking = GetActionFlags(skill) & 0x1;
+    if (m_pDivergence && m_pDivergence->kind == kDivergenceSkill && m_pDivergence->value != m_uActionSkillID)
+        if (const tb_Skill* replacement = tables.FindSkill(m_pDivergence->value))
+        {
+            const tb_Skill* alternative =
+                UseAlternativeSkill() ? tables.FindSkill(replacement->alternativeSkillId) : replacement;
+            skill = alternative ? alternative : replacement;
+            skillId = static_cast<int32_t>(skill->id);
+        }
+    InitChargeStage(*skill, m_byChargeState, m_byChargeMode);
+    std::string name = GetAttackAnimName(*skill, m_byChargeMode);
+    AppendAnimSuffix(name);
+    OnAttackAnimName(name);
+    int32_t key = GetAnimIndex(name);
+    int32_t upper = kNoAnimation;
+    m_bChargeDone = 0;
+    m_fActionEndTime = 0.0f;
+    m_extraInput.ForgetBlock();
+    FadeOutSummons(false);
+    m_bUpperBodyBlend = 0;
+    if (const VAnimationInfo* description = GetActionDesc(name); description && IsUpperBodyAction(*description))
+        upper = SplitUpperBody(*skill, name, *description, key);
+    if (key == kNoAnimation) return skill;
+
+    float resume = 0.0f;
+    if (const ExtraInputTrigger* resumeTrigger = FindResumeTrigger(name); resumeTrigger && GetCurrentAnimKey() == key)
+        resume = resumeTrigger->m_fInputFrom;
+    if (m_bUpperBodyBlend == 0) BlendOutUpperBodyAnimation();
+    m_iActionDamageSum = 0;
+    m_pCurAction = skill;
+    m_byUpperBodyActionCount = 0;
+    SetStatus(OBJ_STATUS_SKILL);
+    // A restart at the resume point goes on with the playing sequence, which begins no new sequence to set the
+    // attack state again: it keeps the state of the sequence it continues.
+    if (resume == 0.0f) ClearStatus(OBJ_STATUS_ATTACK);
+    m_bSkipLandMotion = skill->noLanding;
+    SetCurSkillTableIdx(skillId);
+    if (skill->actionKind == kRecordCardAction && m_summons.GetRecordCard())
+        ChangeToAkashicData(name.c_str(), m_summons.GetRecordCard()->id);
+    if (skill->collisionOff == 1)
+    {
+        SetCollisionEnable(0);
+        m_bCollisionOff = 0;
+    }
+    ChangeMotion(AnimKeyToMotion(key), resume == 0.0f ? 1 : 0, 1);
+    if (IsCastActionType(GetActionType(m_pCurAction))) StartCastStage();
+    StartAtResumePoint(name, upper, resume);
+    if (skill->jumpFlag == 1) StartJumpSkill();
+    ArmSightTriggersOfOthers();
+    return skill;
+}
+
+// The upper body plays the action over the legs: while moving the legs walk or run on under it, standing they
+// keep still. Returns the upper-body key; `key` becomes the key the whole body plays.
+int32_t CMoverEx::SplitUpperBody(const tb_Skill& skill, const std::string& name, const VAnimationInfo& description,
+                                 int32_t& key)
+{
+    if (key != kNoAnimation)
+    {
+        const float timeScale = GetTimeScale() > 0.0f ? GetTimeScale() : 1.0f;
+        m_fActionEndTime = FrameClock::GameTime() + description.m_fDuration / timeScale + 0.1f;
+    }
+    m_bUpperBodyBlend2 = 0;
+    const bool player = GetCharacterKind() == kCharacterKindPlayer;
+    const bool legsRun = skill.upperBodyClass > 1;
+    int32_t upper = kNoAnimation;
+    if (GetMovePosition().IsSet())
+    {
+        upper = GetAnimIndex(GetUpperMotionName(name, m_byMoveDirType, m_bUpperBodyBlend2));
+        m_iUpperBodyAnim = player ? upper : key;
+        if (legsRun)
+        {
+            m_bUpperBodyBlend = 3;
+            key = GetAnimIndex(eMotion_Run, m_byMoveDirType, 1);
+        }
+        else if (player)
+        {
+            m_bUpperBodyBlend = 2;
+            key = GetAnimIndex(eMotion_WalkLower, m_byMoveDirType == 3 ? 3 : 0, 1);
+        }
+        else
+        {
+            m_bUpperBodyBlend = 1;
+            key = GetAnimIndex(eMotion_WalkLower, m_byMoveDirType, 1);
+        }
+        return upper;
+    }
+    const std::string upperName = GetUpperMotionName(name, m_byMoveDirType, m_bUpperBodyBlend2);
+    upper = player ? GetAnimIndex(upperName) : key;
+    m_iUpperBodyAnim = upper;
+    m_bUpperBodyBlend = legsRun ? 3 : player ? 2 : 1;
+    return upper;
+}
+
+void CMoverEx::StartAtResumePoint(const std::string& name, int32_t upper, float resume)
+{
+    if (upper == kNoAnimation)
+    {
+        if (resume > 0.0f)
+        {
+            SetCurrentSequenceTime(resume);
+            // The motion change dropped what the sequence had queued: it goes on with its triggers queued again,
+            // and those due before the resume time go unprocessed below.
+            ChangeActionTrigger(name);
+        }
+    }
+    else
+    {
+        const VAnimationInfo* upperDescription = GetActionDesc(GetAnimName(upper));
+        const float length = upperDescription ? upperDescription->m_fDuration : 0.0f;
+        // A length of 0 (no description) starts the upper body at its beginning rather than dividing by it.
+        BlendInUpperBodyAnimation(length - resume, upper, 0, GetAttackSpeedRate(),
+                                  length > 0.0f ? resume / length : 0.0f);
+        SetStatus(OBJ_STATUS_ATTACK);
+        if (IsUpperBodyAnimationPlaying())
+        {
+            ClearActionBuffer();
+            ChangeActionTrigger(name);
+        }
+        SetMoveSpeed(CalcMoveSpeed());
+    }
+    if (resume <= 0.0f) return;
+    m_fActionEndTime -= resume;
+    ActionBufferQueue& queue = GetActionBuffer();
+    queue.ElapseTime(resume);
+    while (queue.GetCount() > 0 && queue.GetEntry(queue.GetHead()).fDelay < 0.0f)
+        queue.Pop();
+}
+
+void CMoverEx::StartJumpSkill()
+{
+    SendMoverMessage(1, 0.0f);
+    m_fLandTimer = 0.0f;
+    m_dwWaitStart = OS::GetTickCount();
+    m_dwWaitTime = kJumpSkillWaitMs;
+    CDebugLog::GetInstance()->ShowLog(1, "SetLocatime-JumpSkill : %d", static_cast<int32_t>(m_dwWaitStart));
+    if (m_iAirAttack == 1) SnapToFootHeight();
+}
+
+// Characters that have this one as their target may see it start.
+void CMoverEx::ArmSightTriggersOfOthers()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    std::vector<CMover*> movers;
+    objects->CollectMovers(movers, this);
+    for (CMover* mover : movers)
+    {
+        auto* other = dynamic_cast<CMoverEx*>(mover);
+        if (!other || other == this || other->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE)) continue;
+        if (other->GetTargetID() == GetID()) other->CheckSightTrigger(*this);
+    }
+}
+
+void CMoverEx::EndSkillAction()
+{
+    if (m_pCurAction)
+        CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) end", GetID(), m_pCurAction->id);
+    ClearStatus(OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_SKILL);
+    SetMoveSpeed(CalcMoveSpeed());
+    if (m_pCurAction && m_fCastTime > 0.0f) EndCastStage(1);
+    if (m_pCurAction && m_pCurAction->collisionOff == 1)
+    {
+        SetCollisionEnable(1);
+        m_bCollisionOff = 0;
+    }
+    SetCurSkillTableIdx(0);
+    m_byComboIndex = 0;
+    m_bCharging = 0;
+    m_iActionDamageSum = 0;
+    m_bUpperBodyBlend = 0;
+    BlendOutUpperBodyAnimation();
+    m_spActionEffect = nullptr;
+    MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
+    SetAnimMotionDelta(true);
+    SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
+    EndActionArea();
+    m_bChargeDone = 0;
+    m_fChargeTime = 0.0f;
+    m_fActionEndTime = 0.0f;
+    m_uCarrierID = kNoObjectID;
+    m_extraInput.Cancel();
+    if (m_slowTime.GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
+    m_bActionNoTracking = 1;
+    // The bonus of a slow-motion window belongs to the action that opened it.
+    InitSlowMotion();
+}
+
+void CMoverEx::SetReactionSkill(size_t window, const ReactionSkill& reaction)
+{
+    if (window < m_reactionSkills.size()) m_reactionSkills[window] = reaction;
+}
+
+// The window counts down while it holds a skill; when it runs out the skill starts when the draw of 1..100 lies
+// within its chance (and the window is armed where it must be), and the window is cleared either way.
+void CMoverEx::RunReactionSkillWindow(size_t window, float dt)
+{
+    ReactionSkill& reaction = m_reactionSkills[window];
+    if (reaction.remaining <= 0.0f || reaction.skillId == 0) return;
+    reaction.remaining -= dt;
+    if (reaction.remaining > 0.0f) return;
+    const ReactionSkill due = reaction;
+    reaction = ReactionSkill{};
+    if ((due.armed || !IsReactionArmingNeeded(window)) && static_cast<int32_t>(OS::Rand() % 100) + 1 <= due.chance)
+        StartReactionSkill(due.skillId);
+}
+
+void CMoverEx::StartReactionSkill(uint32_t skillId)
+{
+    SetCurSkillTableIdx(skillId);
+    StartSkillAction(static_cast<int32_t>(skillId), 0);
+}
+
+void CMoverEx::UpdateActionTime(float dt)
+{
+    if (!m_pCurAction || IsStatus(OBJ_STATUS_FREEZE)) return;
+    if (m_fChargeTime <= 0.0f && m_fActionEndTime > 0.0f && FrameClock::GameTime() >= m_fActionEndTime)
+    {
+        m_fActionEndTime = 0.0f;
+        if (IsStatus(OBJ_STATUS_ATTACK) || !m_bLocalControl)
+        {
+            ClearMotion();
+            return;
+        }
+    }
+    const uint8_t type = GetActionType(m_pCurAction);
+    if (IsCastActionType(type))
+    {
+        if (m_fCastTime > 0.0f)
+        {
+            m_fCastTime -= dt;
+            m_fChargeHeldTime += dt;
+            if (m_fCastTime <= 0.0f)
+            {
+                if (type == 2)
+                    NextCastStep();
+                else
+                    EndCastStage(0);
+            }
+        }
+        return;
+    }
+    if ((m_byChargeMode == 1 || m_byChargeMode == 2) && m_pCurAction->actionKind != kActionKindEndlessHold &&
+        m_fChargeTime > 0.0f)
+    {
+        m_fChargeTime -= dt;
+        if (m_fChargeTime > 0.0f) return;
+        if (m_bCharging)
+            SetCharging(0);
+        else
+            ClearMotion();
+        m_fChargeTime = 0.0f;
+    }
+}
+
+void CMoverEx::SetCharging(int32_t on)
+{
+    if (on == m_bCharging) return;
+    m_bCharging = on;
+    if ((on && (m_byChargeMode == 0 || m_byChargeMode == 2)) || (!on && (m_byChargeMode == 1 || m_byChargeMode == 2)))
+        ClearMotion();
+}
+
+bool CMoverEx::IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2)
+{
+    if ((condition1 == 0 && condition2 == 0) || (maskA == 0 && maskB == 0)) return false;
+    const auto bits = [](uint32_t value, uint32_t mask) { return value & mask; };
+    if (bits(condition1, 0xFFFFu) != 0 && bits(condition1 & maskA, 0xFFFFu) == 0) return true;
+    if (bits(condition1, 0xFF000000u) != 0 && bits(maskA, 0xFF000000u) != 0 &&
+        bits(condition1 & maskA, 0xFF000000u) == 0)
+        return true;
+    if (bits(condition1, 0x00FF0000u) != 0 && bits(maskA, 0x00FF0000u) != 0 &&
+        bits(condition1 & maskA, 0x00FF0000u) == 0)
+        return true;
+    if (condition2 == 0) return false;
+    const auto c2 = static_cast<uint32_t>(condition2);
+    const auto b = static_cast<uint32_t>(maskB);
+    if (c2 & 0x40000000u) return b != 0;
+    if ((c2 & 0xFFFFu & b) != 0 || (c2 & 0x3FFF0000u & b) != 0) return false;
+    return true;
+}
+
+bool CMoverEx::IsPlayableTriggerType(uint8_t type)
+{
+    return type == eTRIGGER_SOUND_PLAY || type == eTRIGGER_ATTACK_JUDGMENT || type == eTRIGGER_MOVING_INPUT ||
+           type == eTRIGGER_CREATE_EFFECT || type == eTRIGGER_DEFENSE_TYPE;
+}
+
+void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
+{
+    if (m_fSkillPlayLockTime > 0.0f) return;
+    const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
+    if (!skill) return;
+    const std::string name = GetAttackAnimName(*skill, kSkillStageEnd);
+    const std::string* sequence = GetAnimSeq(GetAnimIndex(name));
+    if (!sequence) return;
+    m_fSkillPlayLockTime = GetAnimLength(GetAnimIndex(name));
+    const VAnimationInfo* description = GetActionDesc(name);
+    if (!description) return;
+    uint32_t maskA = 0;
+    if (const uint8_t step = skill->stepNumber; step > 0 && step <= 16) maskA |= 1u << (step - 1);
+    if (const int32_t set = GetWeaponSetIndex(); set >= 0 && set < 16) maskA |= 1u << (set + 16);
+    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
+    {
+        if (!trigger || !IsPlayableTriggerType(trigger->m_eKind) ||
+            IsTriggerFiltered(maskA, 0, trigger->m_nFilterLow, static_cast<int32_t>(trigger->m_nFilterHigh)))
+            continue;
+        tagACTION_BUFFER entry;
+        if (MakeTriggerEntry(*trigger, skillId, std::bit_cast<int32_t>(yaw), entry)) AddActionBuffer(entry);
+    }
+    if (auto* particles = GetComponentOfType<VCharacterParticleComponent>())
+        particles->UpdateParticleEventList(sequence->c_str(), 0.0f, false);
+    if (auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>())
+        detector->RefreshEvents(sequence->c_str());
+}
+
+// The legs go on with their own motion: only the upper body takes the skill's stage animation, which keeps the
+// attack running until it ends.
+void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
+{
+    if (IsUpperBodyAnimationPlaying()) return;
+    const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
+    if (!skill) return;
+    InitChargeStage(*skill, m_byChargeState, m_byChargeMode);
+    std::string name = GetAttackAnimName(*skill, m_byChargeMode);
+    AppendAnimSuffix(name);
+    const int32_t key = GetAnimIndex(name);
+    if (key == kNoAnimation) return;
+    const VAnimationInfo* description = GetActionDesc(name);
+    m_pCurAction = skill;
+    SetCurSkillTableIdx(skillId);
+    SetStatus(OBJ_STATUS_ATTACK);
+    m_byUpperBodyActionCount = 0;
+    m_bUpperBodyBlend = skill->upperBodyClass > 1 ? 3 : 1;
+    BlendInUpperBodyAnimation(description ? description->m_fDuration : 0.0f, key, 0, GetAttackSpeedRate(), 0.0f);
+    QueueSequenceTriggers(name, skillId, yaw);
+    CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%d) layered", GetID(), skillId);
+}
+
+void CMoverEx::PlayUpperBodyMotion(int32_t key)
+{
+    // The server lays one upper-body animation over a skill.
+    constexpr uint8_t kUpperBodyActionsPerSkill = 1;
+    if (key == kNoAnimation || !m_pCurAction || m_byUpperBodyActionCount >= kUpperBodyActionsPerSkill) return;
+    ++m_byUpperBodyActionCount;
+    BlendInUpperBodyAnimation(GetAnimLength(key), key, 0, GetAttackSpeedRate(), 0.0f);
+}
+
+bool CMoverEx::CanStartSkill(int32_t skillId)
+{
+    const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
+    if (!skill) return false;
+    switch (skill->usableState)
+    {
+    case 1:
+        return IsStatus(OBJ_STATUS_ATTACK) != 0;
+    case 2:
+        return m_sMotion == eMotion_Stand || (m_sMotion >= eMotion_Walk && m_sMotion <= eMotion_RunEnd);
+    case 3:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMoverEx::DropCurrentAction()
+{
+    m_pCurAction = nullptr;
+    m_pDivergence = nullptr;
+    m_iDivergenceSkillID = 0;
+    m_actionTriggers.ReleaseHold();
+}
+
+void CMoverEx::RefreshActionState(const VAnimationInfo* description)
+{
+    if ((description && IsAttackAction(*description)) || IsUpperBodyAnimationPlaying())
+    {
+        SetStatus(OBJ_STATUS_ATTACK);
+        SetAnimSpeed(GetAttackSpeedRate());
+        SetMoveSpeed(CalcMoveSpeed());
+        SetFixedMotionDelta(1);
+    }
+    else if (IsStatus(OBJ_STATUS_ATTACK))
+    {
+        SetAnimSpeed(1.0f);
+        ClearStatus(OBJ_STATUS_ATTACK);
+        if (!IsStatus(OBJ_STATUS_EVADE)) SetFixedMotionDelta(0);
+        SetMoveSpeed(CalcMoveSpeed());
+        if (m_pCurAction)
+        {
+            EndSkillAction();
+            DropCurrentAction();
+        }
+    }
+    else if (IsStatus(OBJ_STATUS_EVADE))
+        SetFixedMotionDelta(1);
+    else
+    {
+        SetFixedMotionDelta(0);
+        if (!IsDashing() && !IsStatus(OBJ_STATUS_SKILL) && m_fActionEndTime <= 0.0f) DropCurrentAction();
+    }
+    if (!IsStatus(OBJ_STATUS_ATTACK | OBJ_STATUS_EVADE) && GetSlowTime() <= 0.0f)
+    {
+        const float speed = GetMovePosition().IsSet() ? GetMoveSpeedRate() : 1.0f;
+        if (GetAnimSpeed() != speed) SetAnimSpeed(speed);
+    }
+    if (description) SetUpperBodyAction(*description);
+    UpdateDefenseType();
+}
+
+// ---- the plug-in's trigger machinery ----
+
+// The model's sequences are the actions of its action data: each is an animation of its own, in both stances,
+// with the action's length.
+void CMoverEx::RegisterActionSequences()
+{
+    const VActionResourceLump* lump = LoadActionLump();
+    if (!lump) return;
+    // Each file's new actions number on from the last file's, so that a later set never takes an earlier
+    // action's motion.
+    for (const VAnimationInfo& action : lump->GetActions())
+    {
+        if (action.m_szName[0] == '\0' || GetAnimIndex(action.m_szName) != kNoAnimation) continue;
+        RegisterAnimInfo(m_sNextSequenceMotion, 0, action.m_szName, 0);
+        RegisterAnimInfo(m_sNextSequenceMotion, 0, action.m_szName, 1);
+        SetAnimSequence(action.m_szName, action.m_fDuration > 0.0f ? action.m_fDuration : 1.0f, false);
+        ++m_sNextSequenceMotion;
+    }
+}
+
+// A sequence begins: the plug-in runs its triggers and tells the character whether it attacks now.
+void CMoverEx::BeginSequence(const std::string& sequenceName)
+{
+    if (m_pCurAction)
+        CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) sequence(%s)", GetID(),
+                                          m_pCurAction->id, sequenceName.c_str());
+    ChangeActionTrigger(sequenceName);
+    const VAnimationInfo* description = GetActionDesc(sequenceName);
+    // The sequence's action is the one whose defence type the character falls back to.
+    m_bHasActionDesc = description != nullptr;
+    RefreshActionState(description);
+}
+
+// A sequence begins: its triggers become the character's queued actions, in list order, each due at its start.
+void CMoverEx::ChangeActionTrigger(const std::string& sequenceName)
+{
+    QueueSequenceTriggers(sequenceName, GetCurSkillTableIdx(), m_fDestYaw);
+}
+
+void CMoverEx::QueueSequenceTriggers(const std::string& sequenceName, int32_t skillId, float yaw)
+{
+    auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();
+    if (detector) detector->RefreshEvents(sequenceName.c_str());
+    const VAnimationInfo* description = GetActionDesc(sequenceName);
+    if (!description) return;
+    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
+    {
+        if (!trigger || (detector && detector->IsFiltering(trigger->m_nFilterLow, trigger->m_nFilterHigh))) continue;
+        tagACTION_BUFFER entries[2];
+        const int32_t made = MakeSequenceEntries(*trigger, skillId, std::bit_cast<int32_t>(yaw), entries);
+        for (int32_t i = 0; i < made; ++i)
+            AddActionBuffer(entries[i]);
+    }
+}

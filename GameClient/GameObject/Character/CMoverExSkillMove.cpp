@@ -1,0 +1,270 @@
+// Movements that skills and hit reactions start: a skill carrying its user towards the target or straight
+// ahead, a vertical curve, a short step cut in front of walls, a trap at the target, and in the local
+// simulation mode the pushes, pulls and gathers of the enemies in a skill's area.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/tagATTACK_AREA.h"
+#include "Platform/OS/Random.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
+#include "Platform/Physics/vHavokRaycast.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float kStepRayHeight = 50.0f;
+constexpr float kStepMargin = 10.0f;
+constexpr uint32_t kStepRayFilter = 0xFFFFFFE1u;
+constexpr uint32_t kGateMeshFlag = 0x80;
+constexpr float kDropRange = 200.0f;
+constexpr float kTiny = 1e-6f;
+
+enum SkillMoveKind : int32_t
+{
+    kMoveToTarget = 0,
+    kPush = 1,
+    kPull = 2,
+    kMoveToTargetInRange = 3,
+    kGather = 4,
+};
+
+hkvVec3 ForwardOfYaw(float yaw)
+{
+    hkvMat3 rotation;
+    rotation.setRotationMatrixZ(yaw);
+    return rotation * hkvVec3(0.0f, -1.0f, 0.0f);
+}
+
+float WeightScale(const CMoverEx& mover, const CMoverEx& victim)
+{
+    const auto r = static_cast<int8_t>(mover.GetWeightRank() - victim.GetWeightRank());
+    if (r >= 2) return 1.35f;
+    if (r == -2 || r == -3) return 0.65f;
+    if (r <= -4) return 0.0f;
+    return 1.0f;
+}
+
+// Pulls and gathers leave a monster alone whose resistance lies above the trigger's threshold.
+bool ResistsPull(const CMoverEx& victim, int32_t threshold)
+{
+    return victim.GetType() == TYPE_OBJ_MONSTER && static_cast<int32_t>(victim.GetMoveResistance()) > threshold;
+}
+} // namespace
+
+uint16_t CMoverEx::GetSkillMoveRange(const tb_Skill& skill)
+{
+    return skill.maxRange;
+}
+
+void CMoverEx::ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange)
+{
+    if (!m_pCurAction) return;
+    const float range = GetSkillMoveRange(*m_pCurAction);
+    const hkvVec3 position = GetPosition();
+    hkvVec3 direction = ForwardOfYaw(m_fDestYaw);
+    float distance = range;
+    if (const CMoverEx* target = CObjectMng::FindMover(GetTargetID()))
+    {
+        const hkvVec3 d(target->GetPosition().x - position.x, target->GetPosition().y - position.y, 0.0f);
+        const float length = d.getLength();
+        if (limitToRange && length > range)
+        {
+            direction = ForwardOfYaw(m_fDestYaw);
+            distance = range;
+        }
+        else
+        {
+            direction = d;
+            direction.normalizeIfNotZero(kTiny);
+            distance = length - (GetHavokCapsuleRadius() + target->GetHavokCapsuleRadius());
+        }
+    }
+    if (distance <= 0.0f) return;
+    distance -= gap;
+    const hkvVec3 destination = position + direction * distance;
+    SetDirectionTo(destination);
+    if (speed != 0.0f || time != 0.0f)
+    {
+        if (speed == 0.0f)
+            speed = distance / time;
+        else if (time > 0.0f && distance / speed > time)
+            speed = distance / time;
+        SetExtraMoving(destination.x, destination.y, speed, 0);
+        SendMoverMessage(1, 1.0f);
+        return;
+    }
+    hkvVec3 ground = destination;
+    CheckLandZPos(ground, kDropRange, 0.0f);
+    SetPositionKeepAir(ground);
+    if (m_bLocalControl) CheckSendMovePacket(0);
+}
+
+bool CMoverEx::ClipMoveByCollision(hkvVec3& destination) const
+{
+    const hkvVec3 start = GetPosition() + hkvVec3(0.0f, 0.0f, kStepRayHeight);
+    const float margin = GetHavokCapsuleRadius() + kStepMargin;
+    vHavokRaycast ray;
+    ray.m_vStart = start;
+    ray.m_vEnd = destination;
+    ray.m_iCollisionFilter = kStepRayFilter;
+    const int32_t count = vHavokPhysicsModule::GetInstance().PerformRaycast(ray);
+    if (count >= 1 && count <= vHavokRaycast::kMaxHits)
+        for (int32_t i = 0; i < count; ++i)
+        {
+            const vHavokRaycast::Hit& hit = ray.m_hits[static_cast<size_t>(i)];
+            const bool world = hit.kind == vHavokRaycast::kHitStaticMesh;
+            const bool body = (hit.kind == vHavokRaycast::kHitRigidBody || hit.kind == vHavokRaycast::kHitEntity) &&
+                              !dynamic_cast<const CMoverEx*>(hit.entity);
+            if (!world && !body) continue;
+            destination = hit.point + hit.normal * margin;
+            return true;
+        }
+    hkvVec3 gatePoint;
+    const VisBaseEntity_cl* gate = VGamePlugInSceneManager::GetInstance().CollisionGateEntity(start, destination, gatePoint);
+    if (gate && gate->GetMesh() && (gate->GetMesh()->GetMeshFlags() & kGateMeshFlag) != 0)
+    {
+        hkvVec3 direction(destination.x - start.x, destination.y - start.y, 0.0f);
+        direction.normalizeIfNotZero(kTiny);
+        destination = gatePoint - direction * margin;
+        return true;
+    }
+    return false;
+}
+
+void CMoverEx::StartVerticalMove(float height, int32_t)
+{
+    m_bJumping = 0;
+    m_iJumpState = 0;
+    m_fLandTime = 0.0f;
+    const float u = ComputeJumpStartSpeed(height);
+    if (height > 0.0f)
+    {
+        m_fJumpPower = u;
+        m_fJumpStartZ = height;
+        m_fFallSpeed = 0.0f;
+        m_fJumpElapsed = 0.0f;
+        m_fVerticalVelocity = 1.0f;
+        return;
+    }
+    m_fFallSpeed = 0.5f;
+    m_fJumpElapsed = GetJumpCurveHeight(m_fJumpStartZ, 0.5f);
+    m_fVerticalVelocity = 0.0f;
+}
+
+float CMoverEx::ComputeJumpStartSpeed(float& height)
+{
+    if (!IsFlying() || m_fVerticalSpeed < 0.0f) m_fVerticalSpeed = 0.0f;
+    if (height + m_fVerticalSpeed > m_fMaxFallSpeed)
+    {
+        height = m_fMaxFallSpeed - m_fVerticalSpeed;
+        if (height <= 0.0f) return 0.0f;
+    }
+    return std::sqrt(height * 2.0f * m_fGravity);
+}
+
+void CMoverEx::SetPositionKeepAir(const hkvVec3& position)
+{
+    hkvVec3 placed = GetPosition();
+    if (IsFlying() || IsKnockDownMotionType(m_sMotion))
+    {
+        placed.x = position.x;
+        placed.y = position.y;
+        if (position.z - 200.0f > placed.z) placed.z = position.z;
+    }
+    else
+        placed = position;
+    SetPosition_ForLua(placed);
+}
+
+void CMoverEx::MarkTrapAtTarget(int32_t)
+{
+    const CMoverEx* target = CObjectMng::FindMover(GetTargetID());
+    if (!target)
+    {
+        m_vTrapPos = GetPosition();
+        return;
+    }
+    m_vTrapPos = target->GetPosition();
+    CheckLandZPos(m_vTrapPos, kDropRange, 0.0f);
+}
+
+void CMoverEx::ApplySkillMove(const MovingInputTrigger* trigger)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!trigger || !objects || !IsLocalSimulation()) return;
+    const tagATTACK_AREA area =
+        CMySkillList::CalcAttackOffset(*this, GetPosition(), GetOrientationYaw(), 0, trigger->m_aValueC);
+    std::vector<CMoverEx*> candidates;
+    for (const auto& [id, monster] : objects->GetMonsters())
+        if (monster && monster.GetPtr() != this && monster->m_byMoverClass != 2 && monster->m_byMoverClass != 3 &&
+            !monster->IsStatus(OBJ_STATUS_DEATH) && !monster->IsStatus(OBJ_STATUS_DIE))
+            candidates.push_back(monster.GetPtr());
+    for (const auto& [id, player] : objects->GetPlayers())
+        if (player && player.GetPtr() != this) candidates.push_back(player.GetPtr());
+    if (CPlayer* mine = objects->GetMyPlayer(); mine && mine != this) candidates.push_back(mine);
+    for (CMoverEx* candidate : candidates)
+        if (IsEnemy(candidate) && candidate->IsCanHit(1, 0) && candidate->IsAttackDecision(area) == 0)
+            MoveMoverBySkill(*trigger, *candidate);
+}
+
+void CMoverEx::MoveMoverBySkill(const MovingInputTrigger& trigger, CMoverEx& victim)
+{
+    const float speed = trigger.m_fValueA[0];
+    const float time = trigger.m_fValueA[1];
+    const float gap = trigger.m_fValueA[2];
+    const int32_t kind = trigger.m_aValueA[0];
+    const int32_t threshold = trigger.m_aValueA[1];
+    const bool weighted = trigger.m_aValueA[2] == 1 && victim.GetType() == TYPE_OBJ_MONSTER;
+    const float reach = speed * time;
+    const hkvVec3& position = GetPosition();
+    const hkvVec3& victimPosition = victim.GetPosition();
+    hkvVec3 dir(victimPosition.x - position.x, victimPosition.y - position.y, 0.0f);
+    const float d = dir.getLength();
+    dir.normalizeIfNotZero(kTiny);
+    hkvVec3 destination;
+    float moveSpeed = 0.0f;
+    if (kind == kPush)
+    {
+        if (d >= gap) return;
+        const float push = std::min(gap - d, reach);
+        moveSpeed = push / time;
+        destination = victimPosition + dir * push;
+    }
+    else if (kind == kPull)
+    {
+        if (ResistsPull(victim, threshold) || gap >= d) return;
+        float pull = std::min(d - gap, reach);
+        moveSpeed = pull / time;
+        if (weighted) pull *= WeightScale(*this, victim);
+        destination = victimPosition - dir * pull;
+    }
+    else if (kind == kGather)
+    {
+        if (ResistsPull(victim, threshold)) return;
+        hkvMat3 rotation;
+        rotation.setRotationMatrixZ(m_fDestYaw);
+        const hkvVec3 point =
+            position + rotation * hkvVec3(trigger.m_fValueD[0], trigger.m_fValueD[1], trigger.m_fValueD[2]);
+        destination = point;
+        float g = std::min(hkvVec3(point.x - victimPosition.x, point.y - victimPosition.y, 0.0f).getLength(), reach);
+        if (weighted) g *= WeightScale(*this, victim);
+        moveSpeed = g / time;
+    }
+    else
+        return;
+    victim.SetExtraMoving(destination.x, destination.y, moveSpeed, 0);
+    victim.SetDirectionTo(position);
+    if (victim.GetDefenseType() == 0 || victim.GetDefenseType() == 1)
+        victim.ChangeMotion(static_cast<MotionType>(eMotion_DamageL + OS::Rand() % 2), 1, 1);
+    victim.SendMoverMessage(1, 1.0f);
+}

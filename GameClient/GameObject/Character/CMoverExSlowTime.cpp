@@ -1,0 +1,111 @@
+// The weight of a hit: the attacker's short freeze, the target's accumulated hit slow-down (refused for a while
+// after a run of five), and the slow-motion window in which the local player charges a bonus. All three slow
+// the character's own clock through the plug-in's slow time; the world runs on.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/GameObject/Character/CharacterSlowTime.h"
+
+#include "Platform/Engine/VisTimer.h"
+
+#include <array>
+
+namespace
+{
+// The attacker's freeze rate.
+constexpr float kAttackerSlowRate = 0.005f;
+// Hit slow-down factors by slow type; only the first row (defence type 0) is ever read, indexed by the slow
+// type alone, so the types past 4 reach into the rows that follow.
+constexpr std::array<float, 15> kSlowFactors = {0.1f,  1.0f, 1.0f,  1.0f,  1.0f, 0.35f, 0.5f, 1.25f,
+                                                0.75f, 1.25f, 0.2f, 0.25f, 0.75f, 1.5f,  1.5f};
+} // namespace
+
+void CMoverEx::SetSlowTime(float time)
+{
+    m_slowTime.SetFreezeTime(time);
+    if (time > 0.0f)
+        CMover::SetSlowTime(time, kAttackerSlowRate);
+    else
+        CMover::SetSlowTime(0.0f, GetAnimSpeed());
+}
+
+void CMoverEx::AddHitSlow(float rate, float time, float delay)
+{
+    switch (m_slowTime.AddHitSlow(rate, time, delay))
+    {
+    case CharacterSlowTime::HitSlowStart::Refused:
+        return;
+    case CharacterSlowTime::HitSlowStart::Delayed:
+        SetReactionRate(1.0f);
+        return;
+    case CharacterSlowTime::HitSlowStart::Now:
+        CMover::SetSlowTime(m_slowTime.GetHitSlowTime(), rate);
+        SetReactionRate(rate);
+        return;
+    }
+}
+
+// Slow types past the table's end give no slow-down instead of reading beyond it.
+float CMoverEx::GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t)
+{
+    if (defenceType != 0 || slowType == 0 || slowType >= kSlowFactors.size()) return 0.0f;
+    return time * kSlowFactors[slowType];
+}
+
+void CMoverEx::UpdateHitSlow(float dt)
+{
+    switch (m_slowTime.StepHitSlow(dt))
+    {
+    case CharacterSlowTime::HitSlowStep::None:
+        return;
+    case CharacterSlowTime::HitSlowStep::Begins:
+        CMover::SetSlowTime(m_slowTime.GetHitSlowTime(), m_slowTime.GetHitSlowRate());
+        SetReactionRate(m_slowTime.GetHitSlowRate());
+        return;
+    case CharacterSlowTime::HitSlowStep::Ends:
+        SetReactionRate(1.0f);
+        return;
+    }
+}
+
+void CMoverEx::ResetHitSlow()
+{
+    CMover::SetSlowTime(0.0f, GetAnimSpeed());
+    m_slowTime.ResetHitSlow();
+    SetReactionRate(1.0f);
+}
+
+// The window's rest runs at its rate, and the current action ends when its sequence now ends.
+void CMoverEx::UpdateSlowMotion()
+{
+    const float scale = GetTimeScale();
+    const float windowRate = m_slowTime.GetSlowMotionRate();
+    CMover::SetSlowTime((m_slowTime.GetSlowMotionTime() - m_slowTime.GetSlowMotionElapsed()) * (scale / windowRate),
+                        windowRate);
+    if (GetCurrentAnimKey() < 0 || m_fActionEndTime <= 0.0f) return;
+    const float rate = GetTimeScale();
+    if (rate <= 0.0f) return;
+    m_fActionEndTime = Vision::GetTimer()->GetTime() + (GetCurrentSequenceLength() - m_fAnimTime) / rate;
+}
+
+void CMoverEx::ResetSlowMotion()
+{
+    CMover::SetSlowTime(0.0f, GetAnimSpeed());
+    m_slowTime.ResetSlowMotion();
+}
+
+// The think's part, in frame order: the attacker's freeze, the hit slow-down, the plug-in's own slow timer,
+// then the slow-motion window.
+void CMoverEx::UpdateSlowTimes(float dt)
+{
+    if (m_slowTime.RunFreeze(dt)) SetSlowTime(0.0f);
+    UpdateHitSlow(dt);
+    if (GetSlowTime() > 0.0f)
+    {
+        const float remaining = GetSlowTime() - dt;
+        if (remaining <= 0.0f)
+            CMover::SetSlowTime(0.0f, GetAnimSpeed());
+        else
+            CMover::SetSlowTime(remaining, GetSlowRate());
+    }
+    if (m_slowTime.IsSlowMotionOpen()) m_slowTime.StepSlowMotion(dt * GetTimeScale());
+}

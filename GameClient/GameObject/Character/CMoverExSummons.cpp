@@ -1,0 +1,274 @@
+// The monsters a character summons through its action data, which stay with it (follow, turn, fade and go with
+// it), and the record-card objects and data a character calls up.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/AkashicRecordManager.h"
+#include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/GameObject/Character/AngleMath.h"
+#include "GameClient/GameObject/World/CAkashicObject.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/EntityVisibility.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Manager/SummonMonsterManager.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/GamePlugin/AnimationTriggerDetectorComponent.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/OS/WinFormat.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace
+{
+constexpr float kSummonGroundProbe = 2000.0f;
+constexpr float kSummonGroundProbeSecond = 200.0f;
+constexpr int32_t kInteractionSummonKind = 2;
+constexpr int32_t kRecordCardTable = 1;
+// Summons come and go through the body fade of the invisibility kind.
+constexpr int32_t kSummonFadeKind = 4;
+constexpr float kSummonFadeOutFrom = 0.1f;
+constexpr float kSummonFadeOutTime = 0.1f;
+
+// The fields of a summon trigger by their meaning.
+struct SummonFields
+{
+    const SummonMonsterTrigger& t;
+    float TargetAlpha() const { return t.m_fScale[0]; }
+    float FadeTime() const { return t.m_fScale[1]; }
+    int32_t MonsterId() const { return t.m_nMonsterId; }
+    const char* ActionName() const { return t.m_aText[0].c_str(); }
+    hkvVec3 Offset() const { return {t.m_fValue[0], t.m_fValue[1], t.m_fValue[2]}; }
+    int32_t SummonKey() const { return t.m_aValue[2]; }
+    uint8_t Setting() const { return t.m_aByte[2]; }
+    uint8_t Follow() const { return t.m_aByte[4]; }
+    float HandedFloat() const { return t.m_fValue[5]; }
+    int32_t HandedInt() const { return t.m_nRepeatCount; }
+    int32_t SkillId() const { return t.m_aValue[4]; }
+};
+} // namespace
+
+void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags)
+{
+    const SummonFields fields{trigger};
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    const uint32_t known = m_summons.FindSummon(static_cast<uint32_t>(fields.SummonKey()));
+    CMoverEx* summon = known != kNoObjectID ? objects->GetMonster(known) : nullptr;
+    if (!summon)
+    {
+        if (fields.MonsterId() == 0) return;
+        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), GetOrientationYaw());
+        CMonster* created = SummonMonsterManager::GetInstance().Summon(
+            fields.SummonKey(), GetCharacterKind(), static_cast<uint32_t>(fields.MonsterId()), position, *this);
+        if (!created) return;
+        if ((flags & kSummonDropToGround) && CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond))
+            created->SetPosition_ForLua(position);
+        created->m_bPreviewModel = m_bPreviewModel;
+        created->m_bLocalControl = 0;
+        created->SetDestYawMode(m_fDestYaw, 0);
+        created->SetCollisionEnable(0);
+        created->SendMoverMessage(1, 0.0f);
+        created->SetLocationState(LOCATION_LOCKED);
+        m_summons.AddSummon(static_cast<uint32_t>(fields.SummonKey()), created->GetID());
+        InterActionManager::GetInstance().RemoveEntity(created, kInteractionSummonKind);
+        summon = created;
+    }
+    else if (fields.MonsterId() > 0)
+    {
+        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), m_fDestYaw);
+        if (flags & kSummonDropToGround) CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond);
+        summon->SetPosition_ForLua(position);
+        summon->SetDestYawMode(m_fDestYaw, 2);
+    }
+    PrepareSummon(*summon, trigger, flags);
+}
+
+void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigger, int32_t flags)
+{
+    const SummonFields fields{trigger};
+    const bool ownerVisible = GetVisibleBitmask() != 0;
+    summon.ClearActionBuffer();
+    if (!ownerVisible)
+        summon.SetVisiblePlayer(0);
+    else if (fields.TargetAlpha() != 0.0f)
+    {
+        summon.SetVisibleBitmask(EntityVisibility::kAllContexts);
+        summon.SetAlpha(0.0f);
+        if (auto* particles = summon.GetComponentOfType<VCharacterParticleComponent>()) particles->SetVisible(true);
+    }
+    if (GetCurAction()) summon.SetCurAction(GetCurAction());
+    summon.m_iWeaponSetIndex = GetWeaponSetIndex();
+    summon.Summons().SetTurnWithOwner((flags & kSummonTurnWithOwner) != 0);
+    if (fields.SkillId() > 0)
+        summon.SendMoverMessage(1, 1.0f);
+    else if (fields.ActionName()[0] != '\0')
+    {
+        summon.PlaySequenceByName(fields.ActionName(), 1);
+        summon.SetCurrentSequenceFlags(0);
+        summon.SetAnimSpeed(GetAnimSpeed());
+        summon.SendMoverMessage(1, 1.0f);
+    }
+    summon.Summons().SetOwnerID(fields.MonsterId() > 0 && (flags & kSummonRememberOwner) ? GetID() : kNoObjectID);
+    if (auto* monster = dynamic_cast<CMonster*>(&summon))
+    {
+        monster->m_summon.handedInt = 0;
+        monster->m_summon.handedFloat = fields.HandedFloat();
+        monster->m_summon.handedInt = fields.HandedInt();
+        monster->SetSummonSetting(fields.Setting());
+        monster->m_summon.follow = fields.Follow();
+        monster->m_summon.followOffset = fields.Offset();
+        if (fields.TargetAlpha() == 1.0f)
+            monster->m_summon.fadeAway = 0;
+        else if (fields.TargetAlpha() == 0.0f)
+            monster->m_summon.fadeAway = 1;
+    }
+    if (fields.SkillId() > 0 && IsLocalSimulation())
+    {
+        summon.SetCurSkillTableIdx(fields.SkillId());
+        summon.StartSkillAction(fields.SkillId(), 0);
+    }
+    if (auto* monster = dynamic_cast<CMonster*>(&summon)) monster->RemoveTargetPlate();
+    if (ownerVisible) summon.SetAlphaFade(summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(), kSummonFadeKind);
+    if (g_Process.IsCutScenePlaying()) summon.SetVisiblePlayer(0);
+}
+
+void CMoverEx::UpdateSummonFollow()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    for (const auto& [key, id] : m_summons.GetSummons())
+    {
+        CMonster* summon = objects->GetMonster(id);
+        if (!summon || !summon->m_summon.follow) continue;
+        const hkvVec3& offset = summon->m_summon.followOffset;
+        const bool atOwner = offset.x == 0.0f && offset.y == 0.0f && offset.z == 0.0f;
+        summon->SetPosition_ForLua(atOwner ? GetPosition()
+                                           : GetPosition() + RotatedAboutUp(offset, GetOrientationYaw()));
+    }
+}
+
+void CMoverEx::TurnSummonsWithOwner()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    for (const auto& [key, id] : m_summons.GetSummons())
+        if (CMonster* summon = objects->GetMonster(id); summon && summon->Summons().IsTurningWithOwner())
+            summon->SetYaw(GetOrientationYaw());
+}
+
+void CMoverEx::FadeOutSummons(bool all)
+{
+    if (const CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [key, id] : m_summons.GetSummons())
+        {
+            CMonster* summon = objects->GetMonster(id);
+            if (!summon) continue;
+            summon->Summons().SetOwnerID(kNoObjectID);
+            if (!summon->IsFadeWithOwner() && !all) continue;
+            summon->m_summon.fadeAway = 1;
+            summon->SetAlphaFade(kSummonFadeOutFrom, 0.0f, kSummonFadeOutTime, kSummonFadeKind);
+        }
+    GetActionBuffer().RemoveKind(ACT_SUMMON_MONSTER);
+}
+
+void CMoverEx::SetSummonsVisibleWhileSummoning(bool visible)
+{
+    uint8_t position = 0;
+    if (!m_summons.HasSummons() || !GetActionBuffer().FindKind(ACT_SUMMON_MONSTER, position)) return;
+    if (const CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [key, id] : m_summons.GetSummons())
+            if (CMonster* summon = objects->GetMonster(id)) summon->SetVisiblePlayer(visible ? 1 : 0);
+}
+
+void CMoverEx::DestroySummons()
+{
+    if (CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [key, id] : m_summons.GetSummons())
+            objects->DestroyMonster(id);
+    m_summons.ClearSummons();
+}
+
+void CMoverEx::ReleaseSummonsOfDestroyed()
+{
+    SummonMonsterManager& pool = SummonMonsterManager::GetInstance();
+    pool.Release(GetCharacterKind(), *this);
+    // What the pool still holds is hidden for the next summoner, or was handed to another summoner already.
+    if (CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [key, id] : m_summons.GetSummons())
+            if (!pool.HoldsMonster(id)) objects->DestroyMonster(id);
+    m_summons.ClearSummons();
+}
+
+// ---- record cards ----
+
+void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!m_summons.GetRecordCard() || !objects) return;
+    offset = RotatedAboutUp(offset, yaw);
+    if (id == 0) id = CMover::m_sCreateMonsterID++;
+    CAkashicObject* card = objects->CreateAkashicObject(GetPosition() + offset, static_cast<uint32_t>(id),
+                                                        m_summons.GetRecordCard()->id, nullptr);
+    if (!card) return;
+    card->m_bLocalControl = 0;
+    card->SetCollisionEnable(0);
+    card->SetNation(GetNation());
+    card->SetDestYawMode(yaw, 1);
+    card->SetYaw(yaw);
+    card->StartSkillAction(static_cast<int32_t>(m_summons.GetRecordCard()->skillId), 0);
+    card->Summons().SetRecordCardHolderID(GetID());
+    card->SetAlphaFade(0.0f, alpha, fadeTime, 1);
+    m_summons.SetRecordCardObjectID(card->GetID());
+    card->SendMoverMessage(1, 0.0f);
+    if (g_Process.IsCutScenePlaying()) card->SetVisiblePlayer(0);
+}
+
+void CMoverEx::ClearAkashicLink()
+{
+    m_summons.SetRecordCardObjectID(kNoObjectID);
+    ClearAkashicData();
+}
+
+void CMoverEx::ClearAkashicData()
+{
+    m_summons.ForgetRecordCard();
+}
+
+// The record card's triggers replace those of the action on this character; its effects, the action's effects.
+void CMoverEx::ChangeToAkashicData(const char* actionName, int32_t recordId)
+{
+    const std::string key = OS::Format("%d:%s", recordId, actionName ? actionName : "");
+    const AkashicRecordManager& records = AkashicRecordManager::GetInstance();
+    const std::vector<VSmartPtr<ActionTrigger>>* triggers = records.GetTriggers(kRecordCardTable, key.c_str());
+    if (!triggers)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "ChangeToAkashicData>> No action data found. Key:%s", key.c_str());
+        return;
+    }
+    // The character's own copy of the action takes the card's triggers; the shared action data stays as loaded.
+    if (const VAnimationInfo* shared = GetActionDesc(actionName ? actionName : ""))
+    {
+        auto own = std::make_unique<VAnimationInfo>(*shared);
+        own->m_aTriggers.assign(triggers->begin(), triggers->end());
+        // The record-card triggers come at the time the character's class gives them.
+        const float recordCardTime = GetRecordCardValue();
+        for (const VSmartPtr<ActionTrigger>& trigger : own->m_aTriggers)
+            if (trigger && trigger->m_eKind == eTRIGGER_AKASHIC) trigger->m_fStart = recordCardTime;
+        m_mapOwnActions[shared->m_szName] = std::move(own);
+    }
+    const auto* particles = records.GetParticleData(kRecordCardTable, key.c_str());
+    if (!particles)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "ChangeToAkashicData>> No particle data found. Key:%s", key.c_str());
+        return;
+    }
+    if (auto* component = GetComponentOfType<VCharacterParticleComponent>())
+        component->SetParticleDataList(actionName ? actionName : "", *particles);
+}

@@ -1,0 +1,125 @@
+// Small services of a character that action triggers and the aiming code use: the field-of-view change of the
+// camera for this character, the hold of a character-camera lock, animated meshes on its bones, and answers read from one field or another
+// part.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/MeshAttachmentManager.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisAnimConfig_cl.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/GamePlugin/FlareHole_cl.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+namespace
+{
+constexpr uint8_t kGroundTargetAction = 4;
+} // namespace
+
+// A change of the field of view by `change` over `time`, or (change 0) back to the default; a character whose
+// change is in force makes no second one, and none starts while one runs.
+void CMoverEx::ApplyCameraFov(float change, float time)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    auto* look = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
+    if (!look || look->m_fFovTime > 0.0f) return;
+    if (change != 0.0f)
+    {
+        if (m_bZoomApplied) return;
+        m_bZoomApplied = 1;
+        look->StartFovTransition(look->m_fDefaultFov + change, time);
+        return;
+    }
+    if (!m_bZoomApplied) return;
+    m_bZoomApplied = 0;
+    look->RestoreFov();
+}
+
+void CMoverEx::UpdateTriggerHold()
+{
+    m_actionTriggers.ReleaseHoldAfter(m_fAnimTime);
+}
+
+float CMoverEx::GetBlockingCollision() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return objects ? objects->GetBlockingCollision(*this) : 0.0f;
+}
+
+bool CMoverEx::HasGroundTrap() const
+{
+    return m_spGroundTrap && !m_spGroundTrap->IsRemoved();
+}
+
+bool CMoverEx::IsGroundTargetAction() const
+{
+    return m_pCurAction && GetActionType(m_pCurAction) == kGroundTargetAction;
+}
+
+// An animated mesh on one of the character's bones under the id; an id it already has keeps its entity, whose
+// animation starts again, and takes the new place.
+bool CMoverEx::CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
+                                      const char* bone, const char* meshFile, const char* animationFile)
+{
+    MeshAttachmentManager& attachments = MeshAttachmentManager::GetInstance();
+    const uint32_t flags = GetCurrentSequenceFlags();
+    VisBaseEntity_cl* entity = attachments.GetAttachedMesh(this, id);
+    if (!entity)
+    {
+        entity = Vision::Game.CreateEntity("VisBaseEntity_cl", offset);
+        if (!entity) return false;
+        entity->SetMesh(meshFile);
+        entity->SetScaling(scale);
+        VGamePlugInSceneManager::GetInstance().AddFakeHDREntity(entity);
+        entity->SetCastShadows(GetCastShadows());
+        if (g_Process.IsCutScenePlaying()) entity->SetVisibleBitmask(0);
+    }
+    VisAnimConfig_cl::StartSkeletalAnimation(entity, animationFile, flags, 1.0f);
+    return attachments.AttachMesh(this, id, offset, rotation, bone ? bone : "", entity);
+}
+
+void CMoverEx::SetTargetingMark(int32_t on)
+{
+    if (on == m_bTargetingMark) return;
+    m_bTargetingMark = on;
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    if (on == 0)
+    {
+        panel->RemoveTargeting(GetID());
+        return;
+    }
+    int32_t x = 0;
+    int32_t y = 0;
+    if (ProjectMarkerPoint(x, y)) panel->SetAddTargeting(GetID(), x, y);
+}
+
+void CMoverEx::UpdateHudMarkers() const
+{
+    if (!m_bTargetingMark && !m_bAutoTargetMarker) return;
+    const InGamePanel_cl* panel = GetInGamePanel();
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!panel || !ProjectMarkerPoint(x, y)) return;
+    if (m_bTargetingMark) panel->SetPosTargeting(GetID(), x, y);
+    if (m_bAutoTargetMarker) panel->SetMonsterAutoTargetingPosition(GetID(), x, y);
+}
+
+bool CMoverEx::ProjectMarkerPoint(int32_t& x, int32_t& y) const
+{
+    hkvVec3 point;
+    if (!GetBoneWorldPosition("fx_middle", point))
+        point = GetPosition() + hkvVec3(0.0f, 0.0f, GetHavokCapsuleHeight() * 0.5f);
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    float screenX = 0.0f;
+    float screenY = 0.0f;
+    float depth = 0.0f;
+    if (!context || !context->Project2D(point, screenX, screenY, depth)) return false;
+    x = static_cast<int32_t>(screenX);
+    y = static_cast<int32_t>(screenY);
+    return true;
+}

@@ -1,0 +1,241 @@
+// A character's facing: the destination yaw it turns to at its turn speed, the turn animations of the
+// characters that have them, facing the target, and the direction vectors and aim points others ask for.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/GameObject/Character/AngleMath.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "Platform/Physics/vHavokCharacterController.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+constexpr float kMinTurn = 1.0f;
+constexpr float kBigTurn = 90.0f;
+constexpr float kAnimatedTurn = 45.0f;
+constexpr float kTurnResetDelay = 1.0f;
+constexpr float kAimHeightShare = 0.7f;
+constexpr int32_t kLookModeAimHeight = 2;
+constexpr int16_t kTurnVariantBig = 1;
+constexpr uint8_t kTurnModeNow = 1;
+
+hkvVec3 DirectionOfYaw(float yaw)
+{
+    const float radians = yaw * 3.14159265358979f / 180.0f;
+    return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
+}
+
+bool IsTurnMotion(MotionType motion)
+{
+    return motion == eMotion_TurnL || motion == eMotion_TurnR;
+}
+} // namespace
+
+hkvVec3 RotatedAboutUp(const hkvVec3& v, float yawDegrees)
+{
+    const float radians = yawDegrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+float WrapAngle180(float angle)
+{
+    if (angle > 180.0f) return angle - 360.0f;
+    if (angle < -180.0f) return angle + 360.0f;
+    return angle;
+}
+
+float RotateTowardsAngle(float a, float b, float step)
+{
+    float r;
+    if (a > b)
+    {
+        if (a - b > 180.0f)
+        {
+            r = a + step;
+            if (r > 180.0f)
+            {
+                r -= 360.0f;
+                if (b < r) r = b;
+            }
+        }
+        else
+        {
+            r = a - step;
+            if (b > r) r = b;
+        }
+    }
+    else if (a - b < -180.0f)
+    {
+        r = a - step;
+        if (r < -180.0f)
+        {
+            r += 360.0f;
+            if (b > r) r = b;
+        }
+    }
+    else
+    {
+        r = a + step;
+        if (b < r) r = b;
+    }
+    return r;
+}
+
+float LerpAngleDegrees(float a, float b, float t)
+{
+    a -= std::floor(a / 360.0f) * 360.0f;
+    b -= std::floor(b / 360.0f) * 360.0f;
+    if (b - a > 180.0f) b -= 360.0f;
+    if (b - a < -180.0f) b += 360.0f;
+    return (1.0f - t) * a + t * b;
+}
+
+void CMoverEx::TurnToYaw(float yaw, int32_t mode)
+{
+    if (mode == kTurnModeNow && IsMyPlayer())
+        if (vHavokCharacterController* controller = GetPhysicsControl()) controller->SetPosition(GetPosition());
+    SetDestYawMode(yaw, static_cast<uint8_t>(mode));
+}
+
+void CMoverEx::SetDirectionTo(const hkvVec3& point)
+{
+    CMover::SetDirectionTo(point);
+    m_fDestYaw = GetOrientationYaw();
+}
+
+void CMoverEx::ResetLook(int32_t value)
+{
+    m_fDestPitch = 0.0f;
+    if (m_fPitchWeight != 0.0f)
+    {
+        m_fPitchWeight = 0.0f;
+        UpdatePitchBlendWeight(0.0f);
+    }
+    RestoreLookatArmRotation(static_cast<float>(value));
+}
+
+hkvVec3 CMoverEx::GetFrontDirection() const
+{
+    return DirectionOfYaw(GetOrientationYaw());
+}
+
+hkvVec3 CMoverEx::GetDestFrontDirection() const
+{
+    return DirectionOfYaw(m_fDestYaw);
+}
+
+hkvVec3 CMoverEx::GetDestSideDirection() const
+{
+    return DirectionOfYaw(m_fDestYaw - 90.0f);
+}
+
+bool CMoverEx::GetTargetAimPoint(hkvVec3& point) const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMover* target = objects && GetTargetID() != kNoObjectID ? objects->GetMoverObject(GetTargetID()) : nullptr;
+    if (!target) return false;
+    point = target->GetPosition();
+    point.z = m_iLookMode == kLookModeAimHeight ? point.z + kAimHeightShare * target->GetHavokCapsuleHeight()
+                                                : GetPosition().z;
+    return true;
+}
+
+bool CMoverEx::TurnToTarget(float dt)
+{
+    if (!m_bFaceTargetInAttack) return false;
+    FaceTarget(0);
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMover* target = objects && GetTargetID() != kNoObjectID ? objects->GetMoverObject(GetTargetID()) : nullptr;
+    if (!target) return false;
+    m_fDestYaw = GetYawFromVector(target->GetPosition() - GetPosition());
+    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), m_fDestYaw,
+                                         dt * m_fTurnSpeed * m_fTurnRate * m_fTurnRate2));
+    return true;
+}
+
+void CMoverEx::UpdateTurn(float dt)
+{
+    if (IsInstantTurn() || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_FREEZE) || !m_bTurnEnabled) return;
+    if (GetType() != TYPE_OBJ_PLAYER && m_fSpinTime > 0.0f)
+    {
+        m_fSpinTime -= dt;
+        const float yaw = WrapAngle180(m_fDestYaw + dt * m_fSpinSpeed);
+        SetOrientationYaw(yaw);
+        m_fDestYaw = yaw;
+        return;
+    }
+    if (TurnToTarget(dt)) return;
+    float diff = m_fDestYaw - GetOrientationYaw();
+    bool force = false;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMover* target = objects && GetTargetID() != kNoObjectID ? objects->GetMoverObject(GetTargetID()) : nullptr;
+    if (GetTargetID() != kNoObjectID)
+    {
+        if (IsActionTracking())
+        {
+            FaceTarget(0);
+            SetDestYawMode(m_fDestYaw, 2);
+            return;
+        }
+        if (IsStatus(OBJ_STATUS_SKILL) || IsStatus(OBJ_STATUS_ATTACK)) return;
+        if (m_sMotion == eMotion_Gaze)
+        {
+            force = true;
+            FaceTarget(1);
+        }
+        else if (IsTurnMotion(m_sMotion) && !m_bTurnStarted)
+            FaceTarget(0);
+        else if (m_sMotion == eMotion_Stand)
+        {
+            if (m_byMoverClass == 2 || m_byMoverClass == 4) return;
+            if (target)
+            {
+                m_fDestYaw = GetYawFromVector(target->GetPosition() - GetPosition());
+                diff = m_fDestYaw - GetOrientationYaw();
+            }
+        }
+    }
+    diff = WrapAngle180(diff);
+    if (std::fabs(diff) < kMinTurn) return;
+    if (!ResetTurnState(diff)) return;
+    if (GetMovePosition().IsSet() && IsMoving()) return;
+    if (std::fabs(diff) > kAnimatedTurn && !m_bTurning)
+    {
+        if (m_bTurnAnim && m_sMotion == eMotion_Stand)
+        {
+            if (std::fabs(diff) > kBigTurn && m_bBigTurnAnim) m_sTurnVariant = kTurnVariantBig;
+            ChangeMotion(diff > 0.0f ? eMotion_TurnL : eMotion_TurnR, 1, 1);
+            m_sTurnVariant = 0;
+        }
+        m_bTurning = 1;
+    }
+    if (m_bTurning)
+        force = m_bTurnAnim ? IsTurnMotion(m_sMotion) : true;
+    else if (std::fabs(diff) <= kAnimatedTurn)
+        force = true; // a small turn needs no turn animation: the body turns at once
+    if (!force) return;
+    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), m_fDestYaw,
+                                         dt * m_fTurnSpeed * m_fTurnRate * m_fTurnRate2));
+}
+
+// The turn delay of characters with turn animations; false while a new turn still waits.
+bool CMoverEx::ResetTurnState(float diff)
+{
+    const float now = FrameClock::GameTime();
+    if (m_bTurnAnim && m_sMotion == eMotion_Stand && m_bTurning)
+    {
+        m_bTurning = 0;
+        m_fTurnDelayStart = now;
+        m_fTurnDelay = kTurnResetDelay;
+        m_bTurnStarted = 0;
+        m_fTurnRate2 = 1.0f;
+    }
+    if (std::fabs(diff) > kBigTurn) m_fTurnDelay = 0.0f;
+    if (m_fTurnDelay > 0.0f && now < m_fTurnDelayStart + m_fTurnDelay) return false;
+    m_fTurnDelay = 0.0f;
+    return true;
+}

@@ -1,0 +1,56 @@
+// The upper-body split of an action that begins while the legs do something else, and the foot-height snap of a
+// jump skill that starts in the air.
+#include "GameClient/GameObject/Character/CMoverEx.h"
+
+#include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/hkvMat3.h"
+
+namespace
+{
+constexpr const char* kFootBone = "Bip01 R Foot";
+} // namespace
+
+void CMoverEx::SetUpperBodyAction(const VAnimationInfo& description)
+{
+    const bool upperBody = description.m_nActionKind == 1;
+    if (upperBody == (m_bUpperBodyBlend != 0)) return;
+    if (!upperBody)
+    {
+        // A skill laid over the motion goes on while the legs begin their next sequence; it ends with its own
+        // upper-body animation.
+        if (m_pCurAction && !IsStatus(OBJ_STATUS_SKILL) && IsUpperBodyAnimationPlaying()) return;
+        m_bUpperBodyBlend = 0;
+        BlendOutUpperBodyAnimation();
+        return;
+    }
+    m_bUpperBodyBlend2 = 0;
+    const bool player = GetCharacterKind() == kCharacterKindPlayer;
+    if (player)
+        m_iUpperBodyAnim = GetAnimIndex(GetUpperMotionName(description.m_szName, m_byMoveDirType, m_bUpperBodyBlend2));
+    else if (m_pCurAction)
+        m_iUpperBodyAnim = GetAnimIndex(GetAttackAnimName(*m_pCurAction, m_byChargeMode));
+    else
+        m_iUpperBodyAnim = GetAnimIndex(description.m_szName);
+    const bool legsRun = !m_pCurAction || m_pCurAction->upperBodyClass > 1;
+    m_bUpperBodyBlend = legsRun ? 3 : player ? 2 : 1;
+    int32_t key = m_iUpperBodyAnim;
+    if (GetMovePosition().IsSet())
+    {
+        if (m_bUpperBodyBlend == 3)
+            key = GetAnimIndex(eMotion_Run, m_byMoveDirType, kBattleStance);
+        else
+            key = GetAnimIndex(eMotion_WalkLower, player ? (m_byMoveDirType == 3 ? 3 : 0) : m_byMoveDirType,
+                               kBattleStance);
+    }
+    if (key != kNoAnimation && key != GetCurrentAnimKey()) ChangeMotion(AnimKeyToMotion(key), 1, 1);
+}
+
+void CMoverEx::SnapToFootHeight()
+{
+    hkvVec3 foot;
+    hkvMat3 rotation;
+    if (!GetBoneWorldSpaceTransformation2(kFootBone, foot, rotation)) return;
+    const hkvVec3& position = GetPosition();
+    SetPosition_ForLua(hkvVec3(position.x, position.y, foot.z));
+}

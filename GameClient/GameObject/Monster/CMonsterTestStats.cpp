@@ -1,0 +1,30 @@
+// The fixed stats a monster takes in the local simulation, where no server sends them.
+#include "GameClient/GameObject/Monster/CMonster.h"
+
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/Table/TableRecords.h"
+
+namespace
+{
+constexpr float kTestAttackMin = 10.0f;
+constexpr float kTestAttackMax = 20.0f;
+constexpr float kTestMoveSpeedPercent = 100.0f;
+} // namespace
+
+void CMonster::ApplyTestStats()
+{
+    if (!IsLocalSimulation()) return;
+    // Read each time, so that a tester can change the monsters' toughness between spawns; the offline mode's
+    // header brings the settings.
+    const CGeneral* general = CGeneral::GetInstance();
+    SetMaxHP(static_cast<float>(general ? general->GetTestMonsterHP() : 0));
+    SetHP(GetMaxHP());
+    m_arrStat[20] = kTestAttackMin;
+    m_arrStat[21] = kTestAttackMax;
+    m_arrStat[kStatMoveSpeed] = kTestMoveSpeedPercent;
+    if (m_pRow && m_pRow->defenseType == kDefenceTypeSuperArmour)
+    {
+        SetMaxSuperArmorGage(GetMaxHP());
+        SetCurSuperArmorGage(GetMaxHP());
+    }
+}

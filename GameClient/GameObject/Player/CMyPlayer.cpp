@@ -1,0 +1,168 @@
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "Platform/Engine/VisObject3D_cl.h"
+#include "Platform/Engine/VisParticle.h"
+#include "Platform/Engine/VActionManager.h"
+#include "Platform/Engine/VisCallbackManager.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/CMover.h"
+#include "Platform/GamePlugin/FlareHole_cl.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VEventObject.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/Sound/VFmodManager.h"
+
+V_IMPLEMENT_DYNCREATE(CMyPlayer, CPlayer, &Vision::GetEngineModule())
+
+namespace
+{
+constexpr int32_t kGaugeExtraMs = 100;
+// The fade of an invisible character's body.
+constexpr int32_t kInvisibleFadeKind = 4;
+// Set from the start of a scene load to its end; one local player at a time.
+bool g_messageSuspended = false;
+} // namespace
+
+// This client drives the local player, which runs unless something makes it walk.
+CMyPlayer::CMyPlayer()
+{
+    m_bLocalControl = 1;
+    SetStatus(OBJ_STATUS_RUN);
+    Vision::Callbacks.OnBeforeSceneLoaded += this;
+    Vision::Callbacks.OnAfterSceneLoaded += this;
+}
+
+void CMyPlayer::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    if (data->m_pSender == &Vision::Callbacks.OnBeforeSceneLoaded)
+        g_messageSuspended = true;
+    else if (data->m_pSender == &Vision::Callbacks.OnAfterSceneLoaded)
+        g_messageSuspended = false;
+}
+
+bool CMyPlayer::IsMessageSuspended()
+{
+    return g_messageSuspended;
+}
+
+bool CMyPlayer::IsInSafeArea(bool rescan) const
+{
+    if (!rescan) return m_safeAreaFlag != 0;
+    return VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, GetPosition());
+}
+
+void CMyPlayer::SetPickedMover(CMover* mover)
+{
+    if (!mover)
+    {
+        m_pickedMoverId = -1;
+        return;
+    }
+    const int32_t id = static_cast<int32_t>(mover->GetID());
+    if (id == m_pickedMoverId) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (CMover* previous = objects ? objects->GetMoverObject(m_pickedMoverId) : nullptr) previous->SetPickType(0);
+    mover->SetPickType(kPickTypeTarget);
+    m_pickedMoverId = id;
+}
+
+void CMyPlayer::StartInteraction(float seconds, VEventObject* object, int32_t playMotion)
+{
+    if (seconds <= 0.0f || !object) return;
+    CPlayer::StartInteraction(seconds, object, playMotion);
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (!hud) return;
+    hud->SetCrossHairType(HeadUpDisplay_cl::kCrossHairInteracting);
+    hud->StartInteractionGauge(static_cast<uint32_t>(static_cast<int32_t>(seconds * 1000.0f) + kGaugeExtraMs));
+}
+
+void CMyPlayer::InitFunction()
+{
+    CPlayer::InitFunction();
+    m_listenerObject = new VisObject3D_cl();
+}
+
+// The sound system must not go on listening from a player that has left: the listener is let go there
+// before it is deleted.
+void CMyPlayer::DeInitFunction()
+{
+    VFmodManager& sound = VFmodManager::GlobalManager();
+    if (m_listenerObject && sound.GetListenerObject() == m_listenerObject.GetPtr()) sound.SetListenerObject(nullptr);
+    m_listenerObject = nullptr;
+    CPlayer::DeInitFunction();
+}
+
+void CMyPlayer::Destroy()
+{
+    m_alphaObjects.clear();
+    m_zombieList.clear();
+    CPlayer::Destroy();
+    if (VisParticleEffect_cl* marker = m_skillTargetMarker.GetPtr()) marker->SetFinished();
+    m_skillTargetMarker = nullptr;
+    for (VSmartPtr<FlareHole_cl>& trap : m_ownTraps)
+        trap = nullptr;
+    m_evadeKey = 0;
+    m_evadeAfterMove = 0;
+    m_fpBase = m_fpBonus = m_fpBooster = -1;
+    m_fpChanged = 0;
+    m_permissionLevel = 0;
+}
+
+CMyPlayer::~CMyPlayer()
+{
+    Vision::Callbacks.OnBeforeSceneLoaded -= this;
+    Vision::Callbacks.OnAfterSceneLoaded -= this;
+}
+
+void CMyPlayer::ResumeAfterDirecting()
+{
+    if (!m_pausedByDirecting) return;
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairVisible(true);
+    m_pausedByDirecting = 0;
+    SetCharging(1);
+    CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, m_byChargeState);
+}
+
+void CMyPlayer::OnActivateScene()
+{
+    ++m_sceneActivations;
+    CDebugLog::GetInstance()->ShowLog(
+        1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' ");
+    SetEnableInputProcess(true);
+    // A world entered: its reports start afresh.
+    m_positionSync = 1;
+    ResetMoveReport();
+    ResetDamageDisplay();
+    // An invisible player comes in half seen; any other is shown whole.
+    if (IsStatus(OBJ_STATUS_INVISIBLE))
+        SetAlphaFade(1.0f, 0.5f, 0.1f, kInvisibleFadeKind);
+    else
+        SetVisiblePlayer(1);
+    if (IsInGrab()) ReleaseAttachToAttacker();
+    ApplyWorldActionDataSet();
+    ChangeMotion(eMotion_Stand, 1, 1);
+    RefreshTutorialUI();
+}
+
+// A maze has its own action data, a district and a personal room the district's; the set goes to the character
+// before it becomes the one in force, so the character is made again only for a set it does not have. A maze of
+// type 12 needs every animation list loaded.
+void CMyPlayer::ApplyWorldActionDataSet()
+{
+    constexpr int32_t kAllAnimationsMazeType = 12;
+    const GameWorldManager& world = GameWorldManager::GetInstance();
+    const int32_t mazeType = world.GetCurrentMazeType();
+    const bool maze = GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze;
+    const int32_t set =
+        maze && mazeType != GameWorldManager::kMyRoomMazeType ? kMazeActionDataSet : kDistrictActionDataSet;
+    m_bLoadAllAnimXML = mazeType == kAllAnimationsMazeType;
+    ChangeActionMode(set, true);
+    g_nActionDataSet = set;
+}

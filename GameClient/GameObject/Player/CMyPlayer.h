@@ -1,0 +1,1007 @@
+#pragma once
+// The local player: the one player character this client controls. It is a player entity of the engine's
+// game like the others, created by the object manager from the local character's information and held apart
+// from the other players; beside the player it keeps what only the local character has (input locks, requests
+// the play scene answers, the room layout it carries into a personal room, the flags the movement and world
+// requests test, the sound listener) and it listens to the engine's scene loading.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "Platform/Engine/VRefCounter.h"
+#include "Platform/Engine/VisCallback.h"
+#include "Platform/Engine/hkvVec3.h"
+
+class CBatchObject;
+class CDropObject;
+class CSocialItemObject;
+class FlareHole_cl;
+class HeadUpDisplay_cl;
+class CInteractiveObject;
+class CMover;
+struct tagACTION_BUFFER;
+struct tb_Skill;
+class HeadUpDisplay_cl;
+struct tb_Gesture;
+class CMoverEx;
+class CNpc;
+
+// While 0 (it never changes) the record cards cannot be used from the quick slots.
+extern int32_t g_nRecordCardQuickUse;
+class VEventObject;
+class VEventBox;
+class VisObject3D_cl;
+class VisBaseEntity_cl;
+class VisParticleEffect_cl;
+
+class CMyPlayer : public CPlayer, public IVisCallbackHandler_cl
+{
+    V_DECLARE_DYNCREATE(CMyPlayer)
+
+public:
+    // The owners of the input lock, one bit each: the modal dialog, the game logic (SetEnableInputProcess) and
+    // the cut-scene manager's user lock. Input returns only when the last of them lets go; other bits are kept
+    // and ignored.
+    static constexpr uint32_t kInputLockModal = 0x1;
+    static constexpr uint32_t kInputLockLogic = 0x2;
+    static constexpr uint32_t kInputLockCutScene = 0x4;
+    static constexpr uint32_t kInputLockOwners = kInputLockModal | kInputLockLogic | kInputLockCutScene;
+
+    // One piece of furniture of the room as its load message tells it: its key, item, placement byte and value.
+    struct RoomItem
+    {
+        int64_t key = 0;
+        uint32_t itemId = 0;
+        uint8_t placeFlag = 0;
+        int32_t placeValue = 0;
+    };
+
+    CMyPlayer();
+    ~CMyPlayer() override;
+
+    int32_t GetObjectId() const { return static_cast<int32_t>(GetID()); }
+
+    // The engine's scene loading brackets a scene change: messages wait from its start to its end.
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
+    static bool IsMessageSuspended();
+    // Messages wait while a scene loads; the revive-directing message plays the revival's directing and asks the
+    // server to leave the maze, the others are every character's.
+    void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
+
+    void AddInputLock(uint32_t bits);
+    void RemoveInputLock(uint32_t bits);
+    // Any value but 0 enables (lock bit 2 off); the log line says "true" only for 1.
+    void SetEnableInputProcess(int32_t enable);
+    bool IsInputEnabled() const { return m_inputEnabled; }
+    uint32_t GetInputLockBits() const { return m_inputLockBits; }
+
+    // ---- script services ----
+    // The skill-learning request for a skill id given as decimal text; false, with nothing sent, for any other
+    // text.
+    bool LearnSkill(const char* skillText);
+    // Whether the skill of the decimal text stands among the learned entries of the skill list.
+    bool IsLearn(const char* skillText) const;
+    bool IsSkillLearned(int32_t skillId) const;
+    // The tutorial maze allows only the actions of its list; everywhere else every action.
+    void ResetTutorialActionList();
+    void AddTutorialActionSkill(uint8_t actionCode);
+    bool IsTutorialActionAllowed(uint8_t actionCode) const;
+    const std::vector<uint8_t>& GetTutorialActions() const { return m_tutorialActions; }
+    // The world warp request to a portal of the current map.
+    bool WarpToPortal(int32_t portalId);
+    // ---- end script services ----
+
+    // Placed for the new zone with its input enabled again.
+    void OnActivateScene();
+    // The player goes with what it showed and held in the world: the aim marker, its traps, its see-through
+    // objects, its out-of-view list and its FP values.
+    void Destroy() override;
+    // The action-data set of the world entered, given to the character and kept process-wide.
+    void ApplyWorldActionDataSet();
+    int32_t GetSceneActivationCount() const { return m_sceneActivations; }
+    // A low-level player in one of the first fields gets the evade prompt at its first damage: the prompt's
+    // timer is armed (-1) there and cleared (0) anywhere else.
+    void RefreshTutorialUI();
+    float GetControlTutorialTime() const { return m_fControlTutorialTime; }
+    // A hit that did damage shows the armed evade prompt for 5 seconds; then the mover's own reaction.
+    void DamageReaction(HitResult& hit) override;
+    void RunScreenFocus() { ++m_screenFocusRuns; }
+    int32_t GetScreenFocusRunCount() const { return m_screenFocusRuns; }
+
+    // ---- win pose ----
+    // 1 when the pose started (or a dead player has nothing to do), 0 when the scene must try again later.
+    int32_t StartWinPose();
+    // While the pose motion or its camera file still plays.
+    bool IsPlayingWinPose() const;
+    bool HasWinPoseFlag() const { return m_winPose != 0; }
+    void EndWinPose();
+    // The camera file the pose of the class plays: the second pose has its own.
+    static std::string WinPoseCameraFile(const std::string& classResource, bool secondPose);
+    // Asks whether to leave the finished maze: input waits and the screen focuses on the player until the
+    // answer, which (whatever it is) sends the leave request. Nothing while the prompt is open.
+    void OpenMazeExitPrompt();
+    void AnswerMazeExitPrompt();
+    bool IsMazeExitPromptOpen() const { return m_mazeExitPromptOpen; }
+    // Set when the maze asks to be left; the play scene's next update opens the prompt and clears it.
+    uint8_t m_mazeExitPending = 0;
+    // ---- end win pose ----
+
+    // The target lock is the lock-on mode: on locks the nearest enemy; the update with false moves the lock to
+    // the nearest one not locked before (with every one in reach locked, the lock goes off), with true cycles.
+    void SetTargetLock(bool on) { SetLockOnMode(on ? 1 : 0); }
+    void UpdateLockTarget(bool cycle) { SelectLockOnTarget(cycle); }
+    bool IsTargetLockOn() const { return m_lockOnMode != 0; }
+    // Straight-line distance from the player to a point.
+    float GetDistanceTo(const hkvVec3& point) const { return (point - GetPosition()).getLength(); }
+
+    // ---- picking and interactions ----
+    // Status flag 1: the player is busy with an action and starts no interaction.
+    static constexpr uint32_t kStatusActing = 0x1;
+    static constexpr int32_t kPickTypeTarget = 2;
+    // The mover becomes the picked target (pick type 2) and the one picked before is released (pick type 0);
+    // null forgets the picked id and leaves the mover's pick type as it is.
+    void SetPickedMover(CMover* mover);
+    int32_t GetPickedMoverID() const { return m_pickedMoverId; }
+    // A timed interaction with a world object: nothing for a time at or below 0 or without an object.
+    // Otherwise the character's interaction starts and the HUD's cross-hair shows it with a progress circle of
+    // the time plus 100 ms.
+    void StartInteraction(float seconds, VEventObject* object, int32_t playMotion) override;
+    float GetInteractionTime() const { return m_fInteractionTime; }
+
+    // ---- pick-up key, interaction gauge, death and revival ----
+    // What the pick-up key acted on.
+    enum class PickupResult : uint8_t
+    {
+        kNothing,
+        kDrop,
+        kNpc,
+        kPollen,
+        kInteractiveObject,
+        kDoor,
+        kFurniture,
+        kSocialItem
+    };
+    static constexpr float kDropSearchRange = 10000.0f;
+    static constexpr float kDropPickupRange = 200.0f;
+    static constexpr float kNpcTalkRange = 300.0f;
+    static constexpr int32_t kNoPollen = -1;
+    // The pick-up key: the drop (without one, the nearest usable drop) or, when one is nearer than the drop,
+    // the nearby NPC, door, flowerpot, furniture, interactive object or social item, in that order. A drop is
+    // asked for only within 200.
+    PickupResult ActionPickup(CDropObject* drop);
+    // The nearest shown NPC that can be talked to, nearer than the distance; null when none.
+    CNpc* FindNearestNpcMarker(float maxDistance) const;
+    // The nearest shown interactive object whose range holds the player and that the player can see.
+    CInteractiveObject* FindInteractionAhead() const;
+    // The nearest active social item whose place holds the player, while none is used and the weapon is away.
+    CSocialItemObject* FindInteractionHere() const;
+    bool TalkToNearestNpc();
+    bool UseNearbyPollen();
+    bool UseNearbyInteractiveObject();
+    // Joins the nearby social item (or tells that it takes nobody more) while standing with the weapon away.
+    bool UseNearbySocialItem();
+    uint32_t m_nearbySocialItemId = 0; // 0 for none
+    uint32_t m_nearbyNpcId = 0;            // 0 for none
+    uint32_t m_nearbyInteractiveId = 0;    // the interactive object's object id; 0 for none
+    int32_t m_nearbyPollen = kNoPollen;    // flowerpot index of the personal room
+    float m_fPollenHelpCoolTime = 0.0f;
+    int32_t m_pollenHelpItem = 0;          // the flowerpot being watered plus 1; 0 while none
+
+    // The interaction gauge: a cancel tells the server (with `send`) and ends the HUD's circle; the completion
+    // asks for the interaction (run here in the test-client mode).
+    void CancelInteraction() override { CancelInteractionGauge(true); }
+    void FinishInteraction() override { CompleteInteractionGauge(); }
+    void StopInteraction(bool sendRequest) override { CancelInteractionGauge(sendRequest); }
+    void CancelInteractionGauge(bool send);
+    void CompleteInteractionGauge();
+    // The HUD shows the player dead; in a maze the revival opens (or a notice by the maze's kind).
+    void OnMyPlayerDie();
+    // Up again with full hit points: the revival skill, the revival dialog told, collision back, a movement
+    // report.
+    void Revive() override;
+    static constexpr uint16_t kRevivalSkillActionKey = 901;
+    void StartRevivalSkill();
+    void ResetDamageDisplay();
+    float GetDieFadeTime() const { return m_fDieFadeTime; }
+    // Stores the hit points and shows their percentage on the HUD.
+    void UpdateHp(float hp);
+    void SetPollenHelpAction(int32_t item, int32_t start);
+    // The revivals of the character's own allowance, as the server counts them: used so far and in all.
+    void SetRevivalAllowance(int32_t used, int32_t total)
+    {
+        m_revivalAllowanceUsed = used;
+        m_revivalAllowanceTotal = total;
+    }
+    int32_t GetRevivalAllowanceUsed() const { return m_revivalAllowanceUsed; }
+    int32_t GetRevivalAllowanceTotal() const { return m_revivalAllowanceTotal; }
+    int32_t m_revivalAllowanceUsed = 0;
+    int32_t m_revivalAllowanceTotal = 0;
+    // The character's cash balance as the server last told it (the cash shop compares prices with it).
+    void SetCash(uint32_t cash) { m_cash = cash; }
+    uint32_t GetCash() const { return m_cash; }
+    uint32_t m_cash = 0;
+    // The rest of the wallet as the server last told it (the money is the character's gold).
+    void SetSoulPoint(int64_t points) { m_soulPoint = points; }
+    int64_t GetSoulPoint() const { return m_soulPoint; }
+    int64_t m_soulPoint = 0;
+    void SetEther(int64_t ether) { m_ether = ether; }
+    int64_t GetEther() const { return m_ether; }
+    int64_t m_ether = 0;
+    void SetShopCurrency(int64_t amount) { m_shopCurrency = amount; }
+    int64_t GetShopCurrency() const { return m_shopCurrency; }
+    int64_t m_shopCurrency = 0;
+    // The friend points the helpers' support earns, as the server last told them.
+    void SetFriendPoint(int64_t points) { m_friendPoint = points; }
+    int64_t GetFriendPoint() const { return m_friendPoint; }
+    int64_t m_friendPoint = 0;
+
+    // The marker plate of the nearby candidate: the search (the NPC wins, else the interactive object ahead)
+    // and the plates kept on their objects. The step searches at most every 0.1 s and only after the player
+    // moved or turned, and moves the plates every frame; true when it searched. Turning on the spot only looks
+    // again for the interactive object ahead.
+    void UpdateNearbyTargetMarkers();
+    void UpdateNearbyMarkerPositions();
+    bool StepNearbyTargetMarkers(float dt);
+    void RefreshInteractionAheadMarker();
+    float m_fMarkerTimer = 0.0f;
+    hkvVec3 m_markerSearchPosition;
+    float m_markerSearchYaw = 0.0f;
+    bool m_markerSearchDone = false; // the first step always searches
+    // A plate of a candidate: its kind and, once the HUD shows it, the screen point it was last given.
+    struct ShownPlate
+    {
+        int64_t key = 0;
+        int32_t kind = 0;
+        bool shown = false;
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    std::vector<ShownPlate> m_markerPlates;
+
+    // ---- status on the HUD ----
+    // Each runs the character's own first; the HUD shows buffs of display kind 0 and 1 only.
+    void SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown) override;
+    void ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill) override;
+    void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount) override;
+    // The combo counter, kept as every player keeps it and shown on the combo widget; a grade of the combo table
+    // passed between the previous count and this one plays its effect, and beyond the table the top grade comes
+    // again past each multiple of 100.
+    void SetComboCount(uint16_t count) override;
+    // A new target shows in the target frame and goes on to the ridden monster.
+    void SetTargetID(uint32_t id) override;
+    // In player-versus-player areas the player's own frame shows the gauge break, its return and its amount.
+    void SetCurSuperArmorGage(float gauge) override;
+    // Unchanged values change nothing; changed ones are shown by the next UpdateFPGauge.
+    void SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker);
+    void UpdateFPGauge();
+    // The stamina circle over the player, a world-space panel keyed by the player's id: shown (made once, then
+    // only updated) or removed.
+    void ShowStaminaDisplay(bool show, float value, float maximum);
+    uint16_t m_previousComboCount = 0;
+    float m_fLastComboTime = 0.0f;
+    int32_t m_fpBase = 0;
+    int32_t m_fpBonus = 0;
+    int32_t m_fpBooster = 0;
+    uint8_t m_fpMarker = 0;
+    uint8_t m_fpChanged = 0;
+    // ---- end status on the HUD ----
+
+    // ---- lock-on and players out of view (all by object id) ----
+    // In mazes only: switching on locks the nearest enemy within 3000 not locked before; cycling walks back
+    // through the targets locked since; with every target in reach locked the mode switches off.
+    void SetLockOnMode(uint8_t mode);
+    void SelectLockOnTarget(bool cycle);
+    void SetLockOnTarget(CMoverEx* target);
+    CMoverEx* GetLockOnTarget() const;
+    bool IsVisitedLockOnTarget(uint32_t objectId) const;
+    void ForgetLockOnTarget(uint32_t objectId);
+    // Each frame: off once the target is gone, dead or beyond 3000; otherwise the camera turns to it.
+    void UpdateLockOn();
+    void TurnCameraToLockOn(const CMoverEx& target);
+    // Each frame while the follow switch is set and no lock-on runs: the camera swings behind the player.
+    void UpdateCameraFollow(float dt);
+    // The main camera's pitch in degrees, up positive.
+    float GetCameraPitch() const;
+    uint8_t m_lockOnMode = 0;
+    uint32_t m_lockOnTargetId = kNoObjectID;
+    std::vector<uint32_t> m_visitedLockOn;
+
+    bool IsInZombieList(uint32_t objectId) const;
+    void AddToZombieList(uint32_t objectId);
+    bool IsInOutList(uint32_t objectId) const;
+    // Mazes of type 5, 11 and 12 keep every player: one leaving sight is only hidden.
+    static bool IsAllPlayersWorld();
+    // Nothing in mazes of type 5, 11 and 12, nor for an id in the zombie list.
+    void AddToOutList(uint32_t objectId);
+    void RemoveFromOutList(uint32_t objectId);
+    void ClearOutList();
+    void ReleaseTrackedMover(uint32_t objectId);
+    std::vector<uint32_t> m_zombieList;
+    std::vector<uint32_t> m_outList;
+    uint32_t m_trackedMoverId = kNoObjectID;
+    // ---- end lock-on and players out of view ----
+
+    // The bonus chosen for each of the three extra skill decks: a tb_Deck_Bonus id, 0 for none.
+    static constexpr int32_t kDeckBonusTierCount = 3;
+    std::array<uint16_t, kDeckBonusTierCount> m_deckBonusIds{};
+
+    // Releasing all support companions: alone or in a party of one only; once every 10 s. The request is sent
+    // once and kept pending until its answer; a call while it is pending does nothing until 10 s have passed,
+    // and then sends it again. Otherwise within the 10 s the chat tells the seconds left.
+    // The traps of the class that lays them (class 2): at most two of kind 2 are the player's own, held until
+    // they leave the world.
+    static constexpr uint8_t kTrapClass = 2;
+    static constexpr uint8_t kOwnTrapSkillKind = 2;
+    void RegisterTrap(FlareHole_cl& trap) override { AddOwnTrap(trap); }
+    void AddOwnTrap(FlareHole_cl& trap);
+    void RemoveOwnTrap(const FlareHole_cl& trap);
+    bool CanAddOwnTrap() const;
+    VSmartPtr<FlareHole_cl> m_ownTraps[2];
+
+    static constexpr uint64_t kReleaseAllHelpersMs = 10000;
+    // The chat colour and kind of the local player's own notices: the seconds left of the release, the record
+    // cards that cannot be used.
+    static constexpr int32_t kNoticeChatColour = 4;
+    static constexpr int32_t kNoticeChatKind = 7;
+    // A line of the chat window's notice kind and colour; nothing without the window.
+    void PostChatNotice(const std::u16string& text) const;
+    void RequestReleaseAllHelpers();
+    uint64_t m_releaseAllTime = 0; // tick count (ms) of the last request sent
+
+    // ---- end pick-up key, interaction gauge, death and revival ----
+
+    // ---- public transport and ride monsters ----
+    // The line's riding camera first; off again the follow camera returns and the position is reported.
+    void TakeTransport(uint16_t transportId, float elapsed) override;
+    void GetOffTransport() override;
+    // The camera follows the ridden monster, which the player steers; after the ride the player again.
+    void RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, float alpha, float fadeTime,
+                     const char* animation, bool fadePlayer) override;
+    // ---- end public transport and ride monsters ----
+
+    // ---- my-room furniture ----
+    // The player's own use and release also clear the pending request; the release turns movement
+    // reports back on.
+    void UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant) override;
+    void ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
+                              float yaw) override;
+    uint8_t m_furnitureRequest = 0;
+    // A use of furniture heard of before the character using it existed; its creation takes the first one of
+    // its id.
+    struct MyRoomFurnitureUser
+    {
+        uint32_t characterId = 0;
+        uint64_t objectKey = 0;
+        uint8_t seat = 0;
+        int32_t variant = 0;
+    };
+    std::vector<MyRoomFurnitureUser> m_waitingFurnitureUses;
+    // ---- end my-room furniture ----
+
+    // ---- world interactions (CMyPlayerWorld.cpp) ----
+    // A loop motion whose start the server hears of: its four animations are reported.
+    void StartReportedLoopMotion(const std::string& start, const std::string& loop, const std::string& end,
+                                 const std::string& specialIdle);
+    // The end of a loop motion is reported and stands the player up.
+    bool AdvanceLoopMotion() override;
+    // Each frame: a movement key gets the player up from furniture (a release request) or ends a loop motion.
+    void CheckFurnitureRelease();
+    void RequestReleaseUsedFurniture();
+    // Ends the social item in use (any with id 0); mark 1 notes that it was ended.
+    void EndSocialItemUse(uint32_t itemId, int32_t mark);
+    // 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.
+    void SetMoveReportMode(int32_t mode) { m_moveReportMode = mode; }
+    void SetMoveReportModeByMap(uint16_t mapId);
+    // Whether a safe-area box of the player's nearby event boxes (type 20) holds the position.
+    bool IsInEventBox20(const hkvVec3& position) const;
+    // The scene's boxes of the types the player tests, without duplicates; portal effects from the episodes.
+    void CollectNearbyEventBoxes();
+    // A world change: the nearby event boxes are those of the new scene.
+    void ResetWorldState() override;
+    // Placed elsewhere, the local player drops its skill with the skill's camera and marks, and its movement
+    // reports start afresh from where it stands.
+    void ResetActionState() override;
+    const std::vector<const VEventBox*>& GetNearbyEventBoxes() const { return m_nearbyEventBoxes; }
+    // No part of the program sets the marker: movement is never blocked by it.
+    bool IsMoveBlockedMarker() const { return m_moveBlockedMarker != 0; }
+    // The camera fades the player as it comes close; an invisible player stays as it is.
+    void SetCameraFadeAlpha(float alpha);
+    // The ridden monster's movement reports (sent while the player rides one).
+    void CheckSendRideMovePacket(int32_t force);
+    // The answer to the confirmation that plants the pollen: 0 plants it from the inventory (or tells which
+    // seed item is missing).
+    void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
+    std::vector<const VEventBox*> m_nearbyEventBoxes;
+    uint32_t m_socialItemId = 0;   // the social item in use; 0 for none
+    int32_t m_socialItemEnded = 0;
+    int32_t m_moveBlockedMarker = 0;
+    float m_fRideReportTime = 0.0f;
+    std::array<int16_t, 2> m_rideReportDirection{};
+    CMover::MovePoint m_rideReportTarget{};
+    uint8_t m_rideReportKeys = 0;
+    bool m_rideReportMoving = false;
+    // ---- end world interactions ----
+
+    // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
+    static constexpr int8_t kNoDoor = -1;
+    static constexpr int64_t kNoFurniture = -1;
+    static constexpr float kFurnitureReach = 80.0f;
+    bool ToggleNearbyDoor();
+    bool UseNearbyFurniture();
+    // The play scene's room placement layer; null outside the play scene or without a room.
+    CBatchLayer* GetRoomBatchLayer() const;
+    // The placed piece nearest the player within the reach (measured to its box); null outside a room, while the
+    // room is edited or while the player uses furniture.
+    const CBatchObject* FindNearestFurniture(float reach) const;
+    // The room's front door (within 80) and flowerpot (within 100, counted from 0) nearest the position, as the
+    // placement layer finds them in the room scene; none outside a room and while the room is edited.
+    static constexpr float kRoomDoorReach = 80.0f;
+    static constexpr float kRoomPollenReach = 100.0f;
+    int32_t GetRoomDoorAt(const hkvVec3& position) const;
+    int32_t GetRoomPollenAt(const hkvVec3& position) const;
+    // 200 above the room scene's door or flowerpot; false when the room has no such object.
+    bool RoomDoorMarkerPoint(int32_t door, hkvVec3& point) const;
+    bool RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point) const;
+    // The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
+    void ReportReadyPollens() const;
+    int8_t m_nearbyDoor = kNoDoor;
+    int64_t m_nearbyFurnitureKey = kNoFurniture;   // the placed piece's serial
+    uint8_t m_furnitureUsePending = 0;
+    uint8_t m_furnitureUsed = 0;
+    // ---- end room actions ----
+
+    // ---- quick items, record cards and gestures ----
+    // The item of quick slot 0..3: refused in a maze that forbids items (chat 52616), told while it cools down
+    // (chat 52602), else the use request; true when the request went out.
+    bool ActionUseQuickItem(int32_t slot);
+    // Card slot 0..4: on the floor in a basic motion, unmounted, in battle pose and with no card in use, the
+    // chat says that cards cannot be used from the keys (nothing is sent); true when that was said.
+    bool ActionAkashic(int32_t slot);
+    // Gesture slot 0..5: starts its cool-down and asks the server (or, offline, plays it); input waits for the
+    // gesture's end.
+    bool ActionGesture(int32_t slot);
+    bool IsCanGesture(const tb_Gesture* gesture);
+    void EndGesture();
+    std::vector<uint32_t> m_unlockedGestures;
+    uint8_t m_gesturePose = 0;
+    hkvVec3 m_gestureReportPosition;
+    // ---- end quick items, record cards and gestures ----
+
+    // ---- ability values from equipment and set-item skills (CMyPlayerAbility.cpp) ----
+    // The mover's totals, then the equipment dialog's gear and costumes (table options, rolled options, socket
+    // gems), the sets they complete and the two selected titles; stats 100..154 are the player's base values.
+    // Summed option kinds (2, 3) keep one value a type, listed kinds every value, kind 4 none.
+    void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special) override;
+    // What the worn items and their completed sets give, in options of kind 2, to the skill option of the key
+    // in the group; 0 without equipment.
+    int32_t GetSkillOptionSum(int16_t optionKey, uint32_t group) const;
+    // The skills the completed sets grant, built first when the list is empty.
+    const std::vector<uint32_t>& GetSetItemEffectList();
+    // Takes every set skill out of the skill list's extra slots (building the list first when asked), empties
+    // the list and ends a running set-skill gesture.
+    virtual void ClearSetSkills(bool rebuild);
+    static void ClearOptionValueMap(OptionValueMap& values) { values.clear(); }
+    std::vector<uint32_t> m_setSkills;
+    // ---- end ability values ----
+
+    // ---- what the world manager's event and portal boxes keep on the player ----
+    // The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
+    bool IsInSafeArea(bool rescan) const;
+    uint8_t m_safeAreaFlag = 0;
+    int32_t m_box17Flag = 0;
+    int32_t m_portalBoxId = -1;          // the portal box the player is held at; -1 for none
+    int32_t m_lastLuaFunctionBoxId = -1; // the last kind-4 script box that answered true; -1 for none
+    uint8_t m_mazeEntranceFlag = 0;      // the player asked to enter the maze of the open entrance
+    uint8_t m_noticeSuppressed = 0;      // the safe-area notices stay hidden
+    uint8_t m_cameraFollow = 0;          // the camera turns behind the player while set
+
+    // Fields the play scene, the world requests and the HUD read and write directly.
+    uint8_t m_introCameraRequest = 0;
+    uint8_t m_screenFocusRequest = 0;
+    uint8_t m_serverControl = 0;        // the server moves the player (stop sync applies)
+    uint8_t m_worldStateBytes[3] = {};  // cleared and set by a world change
+    uint8_t m_positionSync = 0;         // movement reports allowed
+    uint8_t m_socialItemReady = 1;
+    // Seconds of player-versus-player combat left; a hit between the player and another player sets 7.
+    float m_fPlayerCombatTime = 0.0f;
+    bool m_bNothingHovered = true;      // no object is under the cursor
+    int16_t m_interactionState = 0;     // not 0 while an interaction runs
+    bool m_bMyRoomInteractionBusy = false;
+    float m_lastWorldRequestTime = 0.0f; // of the last (4, 51) request
+    // The room just entered (room value A of the entry reply; 0: none) with the furniture and open doors its
+    // messages brought before the placement layer existed; the layer's set-up takes them once.
+    int32_t m_roomLayoutCount = 0;
+    std::vector<RoomItem> m_roomItems;
+    std::vector<uint8_t> m_roomDoors;
+    // The room's leave reason as the server last told it.
+    int32_t m_roomLeaveReason = 0;
+    // From the use reply of the player's own furniture use to the end of its fade.
+    bool m_furnitureUseInProgress = false;
+
+    // ---- directing, sound listener and developer rights ----
+    // The object the sound system listens from while this player is in the world; made with the player.
+    VisObject3D_cl* GetListenerObject() const { return m_listenerObject.GetPtr(); }
+    // Back from a directing that paused the player: the cross-hair shows again, charging input is on again and
+    // the server hears of the charge state.
+    void ResumeAfterDirecting();
+    uint8_t m_pausedByDirecting = 0;
+    // From the character information the server sends; the developer hot keys act only above 0.
+    int32_t m_permissionLevel = 0;
+    // While set, the player's think prints the revision and table-version lines, respectively the memory lines.
+    uint8_t m_revisionDisplay = 0;
+    uint8_t m_memoryDisplay = 0;
+    // ---- end directing, sound listener and developer rights ----
+
+    // ---- movement keys ----
+    // Direction keys acted on: 1 "Up", 2 "Down", 4 "Left", 8 "Right".
+    static constexpr uint8_t kKeyUp = 0x1;
+    static constexpr uint8_t kKeyDown = 0x2;
+    static constexpr uint8_t kKeyLeft = 0x4;
+    static constexpr uint8_t kKeyRight = 0x8;
+    // Once per frame, before the player's own step: the held direction keys and the camera's view direction
+    // become the move target one second of its speed ahead; with no key held a walking player leaves its move
+    // motion.
+    void MoveKeyCheck();
+    // The held direction keys of the key options.
+    uint8_t GetMoveKeyMask() const;
+    uint8_t GetKeyFlags() const { return m_keyFlags; }
+    void SetKeyFlags(uint8_t flags) { m_keyFlags = flags; }
+    // ---- end movement keys ----
+
+    // ---- keys, attacks, skills, jumps, evades and the action buffer ----
+    // A key event of the play scene's dispatcher (states 0 press, 1 release, 2 double press, 3 quick release):
+    // 1 when taken or needing nothing more, 0 when refused or unknown.
+    int32_t InputProcess(int32_t keyCode, int32_t state);
+    // Whether the keyboard buffer holds the key down; false without a buffer.
+    static bool IsKeyHeld(int32_t keyCode);
+    bool IsMoveKeyHeld() const;
+    // The key code of the held attack binding ("DefaultAttack", "SpecialAttack", "SubWeaponAttack"); 0 for none.
+    int32_t GetHeldAttackKey() const;
+    // The key code of the first held "UseSkill" binding with the modifier state; 0 for none.
+    int32_t GetHeldSkillKey() const;
+    void UpdateMoveDirType(uint8_t force);
+    void TurnToMoveKeys();
+    // Pre-input: a key pressed while an action runs is kept in the keyboard buffer's click when the running
+    // action's extra-input window is open, and the frame replays it once the window's execution point is reached.
+    void StorePreInput(int32_t keyCode);
+    // Whether the key's skill may follow the running one: its skill category is not below the running skill's.
+    bool CanPreInput(int32_t keyCode);
+    void CheckPreAttackKey();
+    void SetTutorialLock(uint8_t locked) { m_tutorialLock = locked; }
+    bool IsTutorialLocked() const { return m_tutorialLock != 0; }
+
+    bool IsCanMove() override;
+    bool IsCanAttack() override;
+    virtual bool IsCanJump();
+    virtual bool CanStartEvadeSkill();
+    virtual bool IsCounterState();
+    virtual bool IsCanAttackInAction();
+    void UpdateActionTime(float dt) override;
+
+    // ---- the current action's frame steps: overlap push, target marking, the skill target point ----
+    // Check 1 keeps the push going while the overlapped mover still touches the player and lets go of it
+    // otherwise; check 0 takes the first monster and then the first NPC touching the player both ways and
+    // switches its collision off.
+    void UpdateOverlapCollision(int32_t check);
+    // The frame's push out of the overlapped mover; false when the rest of the frame is skipped (a jump
+    // start or flying).
+    bool PushOutOfOverlap(float dt);
+    uint32_t m_overlappedMoverId = kNoObjectID;
+    float m_fOverlapTime = 0.0f;
+    float m_fOverlapDepth = 0.0f;
+    // A marking skill (of this action type) marks enemies under the screen centre until its time runs out or
+    // (in charge phase 2) its count is reached, and then tells the server the marked ids.
+    static constexpr uint8_t kMarkingActionType = 6;
+    void StartTargetMarking(const tb_Skill& skill);
+    void UpdateTargetMarking(float dt);
+    void FinishTargetMarking();
+    float m_fMarkingTime = 0.0f;
+    std::vector<uint32_t> m_markedTargets;
+    int32_t m_maxMarks = 1;
+    float m_markMinRange = 10.0f;
+    float m_markMaxRange = 1000.0f;
+    // The ground point of an aimed skill: its marker effect follows the ground under the aim while the skill
+    // charges, and the HUD cross-hair shows whether an enemy is aimed at.
+    void UpdateSkillTargetPoint();
+    bool HasSkillTargetMarker() const { return m_skillTargetMarker.GetPtr() != nullptr; }
+    VSmartPtr<VisParticleEffect_cl> m_skillTargetMarker;
+    // Whether the screen centre aims at a monster that the current (or the next default) attack reaches; asked
+    // again at most every 0.05 s.
+    bool CheckAimTarget();
+    float m_fAimCheckTime = -1.0f;
+    bool m_aimCheckAnswer = false;
+    // What the HUD cross-hair was last told: 1 aiming at a monster, 0 not.
+    int32_t m_crossHairAimType = 0;
+    // ---- end frame steps ----
+
+    // Attack kinds of the skill list's grades.
+    static constexpr uint8_t kAttackKindDefault = 1;
+    static constexpr uint8_t kAttackKindSpecial = 2;
+    static constexpr uint8_t kAttackKindSubWeapon = 3;
+    static constexpr uint8_t kActionKindEvade = 4;
+    static constexpr uint8_t kActionKindCounterEvade = 5;
+    static constexpr uint8_t kAttackKindGround = 7;
+    static constexpr uint8_t kActionKindRecovery = 8;
+    static constexpr uint8_t kActionKindDash = 10;
+    // A dash turns the default attack key's attack and the other attack keys' into these.
+    static constexpr uint8_t kAttackKindDashDefault = 11;
+    static constexpr uint8_t kAttackKindDashOther = 12;
+    void ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced);
+    void ActionSkill(int32_t slot);
+    // A skill key takes the player out of the interface's pointer mode.
+    void LeaveInterfacePointerMode();
+    void ActionBreakSkill();
+    // 0 started, -1 refused before the use check or used at once, else the refusal text of the use check.
+    int32_t StartSkill(int32_t skillId, uint8_t replaced, int32_t slot);
+    uint8_t GetAttackKind(int32_t keyCode) const;
+    bool IsAirAttackVariant(uint8_t kind) const;
+    uint32_t GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t& kind, bool air);
+    uint32_t GetClassActionSkillId(uint8_t kind, bool variant, uint8_t step) const;
+    // The skill row of the id; null for 0 (no skill) and for an id the table lacks.
+    static const tb_Skill* FindSkillRow(uint32_t skillId);
+    // The motion of the skill's attack animation; kNoSkillMotion without a row or an animation.
+    static constexpr uint16_t kNoSkillMotion = 0xFFFF;
+    uint16_t GetSkillMotionType(uint32_t skillId);
+    // The length in seconds of the skill's action animation; 0 without a row or an animation.
+    float GetSkillAnimLength(int32_t skillId);
+    // The seconds a skill's action takes: its opening and closing animations and its extra duration (or, without
+    // one, its middle animation); 0 without a row. The skill navigation waits this long.
+    float GetSkillActionDuration(int32_t skillId);
+    // The skill navigation after a quick-slot skill: the slot's chain moves on when it is navigated, else it
+    // starts; while it offers a next skill the navigation time runs.
+    void NavigateSkill(int32_t slot, int32_t usedSkillId);
+    // The navigation time runs down; at 0 the navigation ends.
+    void UpdateSkillNaviTime(float dt);
+    // The skill list ended the navigation: its time is over too.
+    void ClearNaviSkill() { m_skillNaviTime = 0.0f; }
+    float GetSkillNaviTime() const { return m_skillNaviTime; }
+    void UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t force);
+    float AimPitchOfCurrentAnimation();
+    // Turns the player for a skill as its row asks: to the held direction keys, at once to the camera's view, or
+    // toward the view at the player's turn speed.
+    void ApplySkillFacing(const tb_Skill* skill, uint8_t force);
+    // Linked attacks: an attack key pressed inside the running action's extra-input window is held in the
+    // keyboard buffer, and the frame plays the action's next linked animation for it and tells the server.
+    void ArmLinkedAttackKey(int32_t keyCode);
+    void CheckLinkedAttackInput();
+    uint8_t GetComboStep() const { return m_comboStep; }
+    float GetAttackChainDeadline() const { return m_attackChainDeadline; }
+
+    const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
+    // Where the player stood when its last skill started.
+    const hkvVec3& GetSkillStartPosition() const { return m_skillStartPosition; }
+    // How far the camera followed the player when the running skill started.
+    float GetSavedCameraDistance() const { return m_savedCameraDistance; }
+    void EndSkillAction() override;
+    virtual void CancelSkillAction();
+    // A marking skill that ends or is cancelled takes its markers and its list of marked ids with it.
+    void ClearMarkedTargets(const tb_Skill& ended);
+    // A cut-scene starts: the aim mode hands the camera and the pointer speed back, and a running skill ends.
+    void ClearActionModes();
+    // The player's transparency (clamped to [0, 1]) on its model, equipment and shadows; an invisible player
+    // keeps the transparency its invisibility gave it.
+    void SetTransparency(float alpha);
+    void EndSkillCharge(int32_t flag);
+    void NextCastStep() override;
+    void UpdateTurn(float dt) override;
+    // The upper body's pitch as shown, moving toward the aim pitch.
+    float GetDisplayedPitch() const { return m_displayedPitch; }
+    // The camera offset of the running animation's action data: seconds left, and how the camera runs back.
+    float GetCameraOffsetTime() const { return m_cameraOffsetTime; }
+    // The link of the last ended skill: the target waiting for it (none: kNoObjectID), the link skill and the
+    // skill it came from.
+    uint32_t m_pendingLinkTarget = kNoObjectID;
+    uint32_t m_linkSkill = 0;
+    uint32_t m_linkSource = 0;
+    bool IsChargingSkill() const;
+    bool IsSkillKind18(int32_t slot) const;
+    bool IsAimMode() const { return m_aimMode != 0; }
+
+    void ActionJump();
+    // The jump's report: sent at once in a maze, marked pending for the batched sender in a district.
+    void ReportJump(uint8_t moving);
+    void ActionRun() {}
+    // The flying jump's check: in a maze, flying with the air-action input bit, free of knock-downs, vertical
+    // moves, binding states, death and skill holds.
+    virtual bool CanAirAction() const;
+    static constexpr uint32_t kInputStateAirAction = 0x80;
+    uint32_t m_inputStateBits = 0;
+    bool IsCanEvade() const;
+    bool ActionEvade(uint8_t direction);
+    void ActionDash(int32_t keyCode);
+    hkvVec3 GetMoveKeyTarget(int32_t keyCode) const;
+    void ActionTargetChange();
+    // After a warp: the camera turns to look along the given yaw from behind the player, and the player with it.
+    void ResetCameraBehind(float yaw);
+    // The game time of the last evade mark (0: none): no evade until a second after it.
+    float m_evadeMark = 0.0f;
+    hkvVec3 m_evadeStartPosition;
+    // The game time of the last jump mark: no jump until half a second after it.
+    float m_jumpBlockMark = -1.0f;
+    // Above 0 blocks jumps and attacks.
+    float m_jumpAttackBlockTime = 0.0f;
+
+    int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
+    void OnActionUserData(int32_t subType, int32_t value, float duration);
+    // The damage frame of the player's attack event; the answer says whether the event was handled.
+    void ActionProcess(int16_t eventIndex) override { ProcessAttackEvent(eventIndex); }
+    bool ProcessAttackEvent(int16_t eventIndex);
+
+    // What the action data's windows leave for the keys: the input flags of the running action and the combo
+    // branching.
+    static constexpr uint32_t kInputDiscardClick = 0x1;
+    static constexpr uint32_t kInputMove = 0x2;
+    static constexpr uint32_t kInputAttack = 0x4;
+    static constexpr uint32_t kInputSkill = 0x8;
+    static constexpr uint32_t kInputJump = 0x20;
+    uint32_t m_inputFlags = 0;
+    int32_t m_nextAttackId = 0;
+    int32_t m_pendingAttackId = 0;
+    int32_t m_queuedAttackId = 0;
+    // A follow-up skill the next think starts.
+    int32_t m_queuedSkillId = 0;
+    int32_t m_queuedSkillValue = 0;
+    int32_t m_defaultAttackReleases = 0;
+    int32_t m_extraInputMode = 0;
+    uint8_t m_freeToAct = 0;
+    uint8_t m_evadeAfterMove = 0;
+    int32_t m_autoRun = 0;
+    int32_t m_attackInput = 1;
+    int32_t m_heldSkillKey = 0;
+    float m_skillNaviTime = 0.0f;
+    int32_t m_evadeKey = 0;
+    int32_t m_dashKey = 0;
+    uint8_t m_gesturePending = 0;
+    uint8_t m_itemProcessLock = 0;
+    uint8_t m_facingLock = 0;
+    uint8_t m_turnRequest = 0;
+    // The player's promotion level: above 0 its own default-attack rows are looked for first.
+    uint8_t m_promotionLevel = 0;
+    // ---- end keys and actions ----
+
+
+    // ---- the frame, movement reports, motion and ground, developer overlays (CMyPlayerThink.cpp,
+    // CMyPlayerCapture.cpp, CMyPlayerAlphaObjects.cpp, CMyPlayerMovementReport.cpp, CMyPlayerGround.cpp,
+    // CMyPlayerOverlays.cpp) ----
+    // The engine's frame, pre-think first; neither does anything while no world is loaded, and the think
+    // nothing while the battle arena's matching state is 2.
+    void PreThinkFunction() override;
+    void ThinkFunction() override;
+    // Held at a place and yaw (the win pose) while the lock is set.
+    void SetPositionLock(bool locked);
+    bool IsPositionLocked() const { return m_positionLock != 0; }
+    // Developer capture of the playing animation: one PNG a frame, "<prefix>_%04d.png" in the capture folder.
+    // Refused without the developer switch and rights above 0, and for a prefix that is not a plain name.
+    bool StartAnimationCapture(const char* prefix, float framesPerSecond);
+    void StopAnimationCapture();
+    int32_t GetCaptureFrameIndex() const { return m_captureFrame; }
+    // Entities that fade while near the player (by their engine ids: one that is gone is skipped).
+    void AddAlphaObject(const VisBaseEntity_cl* entity);
+    void RemoveAlphaObject(const VisBaseEntity_cl* entity);
+    void UpdateAlphaObjects();
+    size_t GetAlphaObjectCount() const { return m_alphaObjects.size(); }
+    // The opacity last given to the entity; 1 for one not listed.
+    float GetAlphaObjectFade(const VisBaseEntity_cl* entity) const;
+    // What the movement reports keep (the real-time sender in mazes, the batched one in districts).
+    struct MoveReport
+    {
+        float timer = 0.0f;
+        int32_t open = 0;
+        int32_t standConfirm = 1;
+        uint8_t keyFlags = 0;
+        MovePoint target;
+        hkvVec3 position;
+        int16_t yaw = 0;
+        int16_t pitch = 0;
+        uint8_t startPending = 0;
+        float startTimer = 0.0f;
+        hkvVec3 startPosition;
+        uint8_t speedCode = 0;
+        uint8_t stopPending = 0;
+        float stopTimer = 0.0f;
+        uint8_t jumpPending = 0;
+        float jumpTimer = 0.0f;
+        uint8_t jumpFly = 0;
+    };
+    static constexpr uint8_t kSpeedWalk = 0;
+    static constexpr uint8_t kSpeedRun = 1;
+    static constexpr uint8_t kSpeedDash = 100;
+    void CheckSendMovePacket(int32_t force) override;
+    virtual void SendRealTimeMovePacket(int32_t force);
+    virtual void SendBatchedMovePacket();
+    // The district's stop report waits its 0.7 s from now (a stop already waiting keeps its time).
+    void RaiseStopReport();
+    bool IsStopReportPending() const { return m_moveReport.stopPending != 0; }
+    virtual void ForceSendMovePacket();
+    // Entering a world: nothing reported yet, the current yaw and pitch as the reported ones.
+    void ResetMoveReport();
+    uint8_t GetSpeedCode() const;
+    MoveReport m_moveReport;
+    int32_t m_moveReportMode = 2;
+    uint8_t m_positionSyncPending = 0;
+    // Motion and ground.
+    void ClearMotion() override;
+    void ChangeMotion(MotionType motion, int32_t reset, int32_t mode) override;
+    // The end of an evade: with evading from the move keys, a remembered evade key dashes in the next think.
+    void OnEvadeEnd(MotionType motion) override;
+    // The end of a dash: the dash skill is no longer the current one.
+    void OnDashEnd(MotionType motion) override;
+    void StopMoving() override;
+    using CPlayer::ChangeBattlePose;
+    // Outside mazes a change of pose is remembered for the frame.
+    void ChangeBattlePose(uint8_t pose, int32_t withMotion) override;
+    // The charge time of the running skill on the cross-hair, once per charge.
+    void ShowChargeGauge();
+    bool IsChargeGaugeShown() const { return m_chargeGaugeShown != 0; }
+    int32_t m_poseChanged = 0;
+    // Set while the player steps back from a gate; a stop ends it.
+    uint8_t m_steppingBack = 0;
+    // The player held at a portal box walks 150 units back out of it, away from the way the box faces, and
+    // the box lets go of the player.
+    void StepBackFromGate();
+    MotionType GetNextMotion() override;
+    bool IsCanTurn() const;
+    void OnChangeGroundState(int32_t groundState) override;
+    void SetCrossHairState(int32_t value, int32_t extra);
+    // Outside mazes, onto the floor under the player.
+    void SnapToFloor();
+    void NotifyTutorialActionState();
+    int32_t GetCrossHairValue() const { return m_crossHairValue; }
+    bool IsOnFloor() const { return m_onFloor != 0; }
+    float m_fCollisionOffTime = 0.0f;
+    float m_fCrossHairResetTime = 0.0f;
+    float m_fCriticalBlurTime = 0.0f;
+    float m_fControlTutorialTime = 0.0f;
+    uint8_t m_snapshotArmed = 0;
+    // Developer overlays: text lines from the bottom of the screen upward, and the server and memory lines.
+    void DebugDrawMovePath() override;
+    void DrawServerInfoOverlay();
+    void DrawMemoryOverlay();
+    int32_t m_statListFlag = 0;
+    // ---- end frame ----
+    // Entering the engine's game makes the sound listener object; leaving lets the sound system go of it first.
+    void InitFunction() override;
+    void DeInitFunction() override;
+
+private:
+    uint32_t m_inputLockBits = 0;
+    bool m_inputEnabled = true;
+    std::vector<uint8_t> m_tutorialActions;
+    int32_t m_sceneActivations = 0;
+    int32_t m_screenFocusRuns = 0;
+    int32_t m_winPose = 0;
+    bool m_mazeExitPromptOpen = false;
+    hkvVec3 m_winPosePosition;
+    float m_winPoseYaw = 0.0f;
+    VSmartPtr<VisObject3D_cl> m_listenerObject;
+    int32_t m_pickedMoverId = -1;
+    uint8_t m_keyFlags = 0;
+    void PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key);
+    void MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key);
+    void RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key);
+    void ShowMarkerPlate(HeadUpDisplay_cl& hud, ShownPlate& plate, const hkvVec3& point);
+    ShownPlate* FindMarkerPlate(int64_t key);
+    bool SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead);
+    // The plate of the door or flowerpot found (-1 none) over the current one; true when a new plate went up.
+    bool SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed);
+    bool SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed);
+    void ClearRoomMarkers(HeadUpDisplay_cl& hud);
+    // The plate of the nearest piece of furniture, only when no door, no flowerpot and no new plate came up in
+    // this search; true when a new plate went up.
+    bool SetFurnitureMarker(HeadUpDisplay_cl& hud, bool roomPlaceOrChanged);
+    void ClearFurnitureMarker(HeadUpDisplay_cl& hud);
+    // Half the diagonal of the piece's box above it, at most 200; false when the room has no such piece.
+    bool FurnitureMarkerPoint(int64_t key, hkvVec3& point) const;
+    void SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here);
+    struct LockOnScan
+    {
+        CMoverEx* best = nullptr;
+        float bestDistance = 0.0f;
+        bool inReach = false;
+    };
+    void ScanLockOnCandidate(CMoverEx& candidate, LockOnScan& scan) const;
+    bool IsLockablePlayer(const CPlayer& player) const;
+    bool CanSeeLockOnCandidate(const CMoverEx& candidate) const;
+    // ---- keys and actions ----
+    int32_t OnKeyPress(int32_t keyCode);
+    int32_t OnKeyRelease(int32_t keyCode);
+    int32_t OnKeyDoublePress(int32_t keyCode);
+    int32_t OnAttackKeyPress(int32_t keyCode);
+    // The attack key while the running skill charges, steers or waits for its release; -1 when the key is not
+    // taken by the running skill.
+    int32_t OnChargingSkillAttackKey(int32_t keyCode);
+    // The attack key let go while the running skill charges: the charging input ends, and a hold that waits for
+    // the release ends too (the server hears of it); -1 when the release is not the running skill's.
+    int32_t OnChargingSkillAttackRelease(int32_t keyCode);
+    // The attack key while the running skill offers linked attacks: it arms the key inside a linked animation,
+    // else starts the next linked animation at once.
+    int32_t OnLinkedAttackKey(int32_t keyCode);
+    // Plays the running action's next linked animation of list A (the first attack key) or B and sends it.
+    bool StartLinkedAttack(bool firstKey, uint8_t facing);
+    int32_t OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill);
+    int32_t OnDirectionKeyDoublePress(int32_t keyCode);
+    bool IsAttackChainOpen() const;
+    // The quick-slot index of a "UseSkill" binding under the held modifier; -1 for other keys.
+    int32_t GetSkillSlotOfKey(int32_t keyCode) const;
+    bool IsBreakSkillKeyNow(int32_t keyCode) const;
+    const VAnimationInfo* GetCurrentActionDesc();
+    bool IsCurrentExtraInputOpen();
+    bool IsCurrentExtraInputExecutable();
+    uint32_t GetPreInputSkillId(int32_t keyCode);
+    bool StartStanceAttack(int32_t keyCode);
+    void RunPreInputKey(int32_t keyCode, uint8_t chain);
+    bool IsSkillRequestPending() const;
+    void SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8_t slotByte, uint8_t forced,
+                                bool startLocally, int32_t startValue);
+    void SetAttackChainDeadline(const tb_Skill& skill);
+    void ApplyAttackJunction(const tagACTION_BUFFER& entry);
+    void ApplyInputFlags(const tagACTION_BUFFER& entry);
+    void ResumeMovementMotion();
+    void RestoreAimedSkill();
+    void StartAimedSkill();
+    void ShowSkillOnHud(HeadUpDisplay_cl& hud, const tb_Skill& skill) const;
+    void EndSkillPresentation();
+    void StopSkillCameraShake(const tb_Skill& skill);
+    bool IsFacingHeld() const;
+    void BlendAimPitch(float dt);
+    void StartCameraOffset(const tagACTION_BUFFER& entry);
+    void StartOwnCameraShake(const tagACTION_BUFFER& entry);
+    void StartOwnScreenBlur(const tagACTION_BUFFER& entry);
+    void ApplyOwnSkillMove(const tagACTION_BUFFER& entry);
+    bool WarpAhead(float angle, float distance);
+    void PlayOwnCameraAnimation(const tagACTION_BUFFER& entry, bool optionOn);
+    void EndCameraOffset();
+    uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;
+    void AfterAlternateSkill(uint8_t replaced);
+    void ReportSkillMovement();
+    void RollLinkSkill(const tb_Skill& ended);
+    void HoldSlowMotion(float dt);
+    void EndSlowMotionCharge();
+    uint8_t m_tutorialLock = 0;
+    uint8_t m_comboStep = 0;
+    uint8_t m_lastAttackKind = 0;
+    uint8_t m_lastAirVariant = 0;
+    float m_attackChainDeadline = 0.0f;
+    float m_lastAttackTime = 0.0f;
+    uint8_t m_aimMode = 0;
+    int32_t m_savedMouseSpeed = 0;
+    hkvVec3 m_skillStartPosition;
+    float m_savedCameraDistance = 0.0f;
+    hkvVec3 m_savedCameraOrientation;
+    float m_cameraOffsetTime = 0.0f;
+    int32_t m_cameraOffsetKind = 0;
+    float m_displayedPitch = 0.0f;
+    int32_t m_lastReportedAttackYaw = 0x7fffffff;
+    // ---- end keys and actions ----
+    // The frame's own state.
+    struct AlphaObject
+    {
+        uint64_t entityId = 0;
+        float fade = 1.0f;
+    };
+    void WatchPosition();
+    void DetectFall();
+    void DashAfterEvade();
+    void StartQueuedSkill();
+    void RunTimers(float dt);
+    void ReleaseDeadTargetInMaze();
+    void DestroyZombies();
+    void StepAnimationCapture();
+    bool IsReportGrouped() const;
+    std::vector<AlphaObject> m_alphaObjects;
+    int32_t m_positionLock = 0;
+    hkvVec3 m_lockedPosition;
+    float m_lockedYaw = 0.0f;
+    float m_fallStartTime = 0.0f;
+    int32_t m_captureFrame = -1;
+    float m_captureStep = 0.05f;
+    std::string m_capturePrefix;
+    int32_t m_crossHairValue = 0;
+    uint8_t m_chargeGaugeShown = 0;
+    int32_t m_onFloor = 0;
+    int32_t m_groundState = 0;
+    float m_groundReference = 0.0f;
+    int32_t m_groundCounter = 0;
+};

@@ -1,0 +1,207 @@
+// The delayed actions that concern only the player at the keyboard: the movement resumption after an action,
+// the combo branching and input windows of the action data, the user data of moves and evades, and the attack
+// event at the damage frame.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/AttackJudgmentTrigger.h"
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/tagACTION_BUFFER.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int32_t kUserDataMoveResume = 14;
+constexpr int32_t kUserDataEvadeAfterMove = 20;
+// The cross-hair look while the action offers its follow-up combo.
+constexpr int32_t kCrossHairCombo = 2;
+} // namespace
+
+int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
+{
+    switch (entry.nKind)
+    {
+    case ACT_UI_INIT:
+        if (IsStatus(OBJ_STATUS_ATTACK) && !IsFlying() && !IsMoveMotionType(m_sMotion))
+        {
+            if (!IsMoveKeyHeld())
+                m_freeToAct = 1;
+            else
+                ResumeMovementMotion();
+        }
+        return 1;
+    case ACT_CAMERA_VIBRATE:
+        if (COptionManager::GetInstance().IsCameraShakeOn()) StartOwnCameraShake(entry);
+        return 1;
+    case ACT_SCREEN_BLUR:
+        StartOwnScreenBlur(entry);
+        return 1;
+    case ACT_MOVING_INPUT:
+        ApplyOwnSkillMove(entry);
+        return 1;
+    case ACT_CAMERA_ZOOM:
+        StartCameraOffset(entry);
+        return 1;
+    case ACT_CAMERA_ANIM:
+        PlayOwnCameraAnimation(entry, COptionManager::GetInstance().IsSkillDirectionCameraOn());
+        return CPlayer::ActionBufferProcess(entry);
+    case ACT_SUBORDINATION_COMBO:
+        SetCrossHairState(kCrossHairCombo, m_crossHairValue);
+        return CPlayer::ActionBufferProcess(entry);
+    case ACT_ATTACK_JUNCTION:
+        ApplyAttackJunction(entry);
+        return 1;
+    case ACT_INPUT_FLAG:
+        ApplyInputFlags(entry);
+        return 1;
+    default:
+        return CPlayer::ActionBufferProcess(entry);
+    }
+}
+
+void CMyPlayer::ResumeMovementMotion()
+{
+    UpdateMoveDirType(0);
+    ChangeMotion(SelectMoveMotion(), 1, 1);
+    SetMoveSpeed(CalcMoveSpeed());
+}
+
+// The combo's branching: the next attack's row by mode, a timed window, a pending attack that a double press
+// or the special attack takes, or a branch by how often the default attack was let go.
+void CMyPlayer::ApplyAttackJunction(const tagACTION_BUFFER& entry)
+{
+    const auto* trigger = static_cast<const AttackJunctionTrigger*>(entry.pTrigger);
+    if (!trigger) return;
+    m_extraInputMode = trigger->m_aValue[0];
+    switch (m_extraInputMode)
+    {
+    case 0:
+        m_nextAttackId = trigger->m_aValue[1];
+        break;
+    case 2:
+    case 4:
+        m_pendingAttackId = trigger->m_aValue[1];
+        break;
+    case 3:
+    {
+        const int32_t releases = m_defaultAttackReleases;
+        if (releases >= static_cast<int32_t>(trigger->m_fValue[1]) && trigger->m_aValue[2] >= 1)
+            m_nextAttackId = trigger->m_aValue[2];
+        else if (releases >= static_cast<int32_t>(trigger->m_fValue[0]) && trigger->m_aValue[1] > 0)
+            m_nextAttackId = trigger->m_aValue[1];
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The keys the running action lets interrupt it; a key already held (or clicked early) acts at once.
+void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
+{
+    const auto* trigger = static_cast<const InputFlagTrigger*>(entry.pTrigger);
+    if (!trigger || GetPublicTransportPath()) return;
+    const int32_t level = trigger->m_aValue[1];
+    if (level >= 1 && m_pCurAction && level > m_pCurAction->rank) return;
+    m_inputFlags = static_cast<uint32_t>(trigger->m_aValue[0]);
+    CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
+    const int32_t clicked = buffer ? buffer->GetClickKey() : 0;
+    if ((m_inputFlags & kInputDiscardClick) && buffer) buffer->ResetClick();
+    if (m_inputFlags & kInputAttack)
+    {
+        if (const int32_t held = GetHeldAttackKey(); held != 0)
+        {
+            ActionAttack(held, 1, 1);
+            return;
+        }
+        if (buffer && buffer->GetClickKey() != 0 && keys.IsAttackKey(clicked))
+        {
+            ActionAttack(clicked, 1, 1);
+            buffer->ResetClick();
+            return;
+        }
+    }
+    if (m_inputFlags & kInputSkill)
+    {
+        const int32_t modifier = buffer && buffer->IsKeyHeld(CKeyOption::kModifierKey) ? CKeyOption::kModifierKey
+                                                                                         : CKeyOption::kNoKey;
+        if (const int32_t held = GetHeldSkillKey(); held != 0)
+        {
+            ActionSkill(keys.GetUseSkillIndex(held, modifier));
+            return;
+        }
+        if (const int32_t slot = keys.GetUseSkillIndex(clicked, modifier); buffer && clicked != 0 && slot >= 0)
+        {
+            ActionSkill(slot);
+            buffer->ResetClick();
+            return;
+        }
+    }
+    if ((m_inputFlags & kInputJump) && buffer && buffer->IsKeyHeld(keys.GetKeyCode(CKeyOption::kJump)))
+    {
+        ActionJump();
+        return;
+    }
+    if ((m_inputFlags & kInputMove) && (IsMoveKeyHeld() || m_autoRun))
+    {
+        MoveKeyCheck();
+        const MotionType previous = m_sMotion;
+        const MotionType chosen = SelectMoveMotion();
+        if (previous == eMotion_Evade && chosen == eMotion_Run) return;
+        ChangeMotion(chosen, 1, 1);
+        SetMoveSpeed(CalcMoveSpeed());
+        if (chosen != previous) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_SUB16(*this, chosen, 0);
+    }
+}
+
+void CMyPlayer::OnActionUserData(int32_t subType, int32_t value, float duration)
+{
+    (void)value;
+    (void)duration;
+    if (subType == kUserDataMoveResume && !IsFlying() && !IsMoveMotionType(m_sMotion) && IsMoveKeyHeld())
+        ResumeMovementMotion();
+    else if (subType == kUserDataEvadeAfterMove && COptionManager::GetInstance().IsEvadeFromMoveKey() &&
+             m_evadeKey != 0)
+        m_evadeAfterMove = 1;
+}
+
+// The damage frame of the player's attack: outside the offline mode an event without hits reports the turn
+// and an event with hits goes to the skill list's judgment, which asks the server for the hits. Offline the
+// character's own attack scope judges them.
+bool CMyPlayer::ProcessAttackEvent(int16_t eventIndex)
+{
+    const uint32_t skillId = GetCurSkillTableIdx();
+    const tb_Skill* row = skillId > 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
+    if (!row || IsStatus(OBJ_STATUS_DIE)) return false;
+    if (row->actionType == kMarkingActionType && m_markedTargets.empty()) return false;
+    const auto* event = static_cast<const AttackJudgmentTrigger*>(GetAttackEvent(eventIndex));
+    if (!event) return false;
+    // Offline the damage frame's attack scope, built right after this step, judges and applies the hits.
+    if (CGeneral::IsTestClient()) return true;
+    if (event->m_nHitLevel <= 0)
+    {
+        const auto yaw = static_cast<int32_t>(GetYaw());
+        if (yaw != m_lastReportedAttackYaw)
+        {
+            m_lastReportedAttackYaw = yaw;
+            CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB71(*this, GetPosition());
+        }
+        return true;
+    }
+    uint8_t hits = 0;
+    CMySkillList::GetInstance().ProcessSkillTargets(*this, event, row, hits);
+    return true;
+}

@@ -1,0 +1,142 @@
+// Whether the local player may move, attack, jump or evade now, and whether it stands in a counter state.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/TableRecords.h"
+
+namespace
+{
+constexpr float kJumpBlockSeconds = 0.5f;
+constexpr int32_t kCounterMazeType = 5;
+constexpr uint16_t kStatusMoveLocked = 0x200;
+constexpr uint32_t kStatusNoJump = 0x20;
+// The hit-down state of a player lying after a knock-down, who may still evade (the recovery roll).
+constexpr int16_t kHitDownLying = 2;
+
+// The legs walk on under an upper-body action.
+bool LowerBodyWalks(const tb_Skill* skill)
+{
+    return skill && skill->upperBodyClass > 1;
+}
+} // namespace
+
+bool CMyPlayer::IsCanMove()
+{
+    if (!CPlayer::IsCanMove()) return false;
+    // A rider moves as its mount may.
+    if (const CMonster* mount = GetRideMonster())
+    {
+        if (mount->IsStatus(OBJ_STATUS_ATTACK) && !LowerBodyWalks(mount->m_pCurAction)) return false;
+    }
+    else
+    {
+        if (m_freeToAct || (m_inputFlags & kInputMove)) return true;
+        if (IsStatus(OBJ_STATUS_ATTACK) && !LowerBodyWalks(m_pCurAction)) return false;
+    }
+    return !IsStatus(kStatusMoveLocked);
+}
+
+bool CMyPlayer::IsCanAttack()
+{
+    if (!m_bBattlePose) return false;
+    return CPlayer::IsCanAttack();
+}
+
+bool CMyPlayer::IsCanJump()
+{
+    if (GetRideMonster() || IsFlying() || IsKnockDown()) return false;
+    if (IsJumpMotionType(m_sMotion) && m_sMotion != eMotion_JumpLand) return false;
+    if (IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump | OBJ_STATUS_MOVE_LOCK)) return false;
+    if (FrameClock::GameTime() < m_jumpBlockMark + kJumpBlockSeconds) return false;
+    if (m_inputFlags & kInputJump) return true;
+    if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeAfterMove) return false;
+    if (GameWorldManager::GetInstance().IsLoading()) return false;
+    const tb_Skill* skill = m_pCurAction;
+    if (IsStatus(OBJ_STATUS_ATTACK) && skill && skill->upperBodyClass > 1) return false;
+    return m_sMotion != eMotion_NormalToBattle;
+}
+
+bool CMyPlayer::CanStartEvadeSkill()
+{
+    if (GetRideMonster()) return false;
+    if ((IsKnockDown() && m_sKnockDownPhase != kHitDownLying && !IsCounterState()) || IsStatus(OBJ_STATUS_DEATH) ||
+        GetHP() <= 0.0f)
+        return false;
+    if (IsStatus(OBJ_STATUS_EVADE | OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump)) return false;
+    if (GameWorldManager::GetInstance().IsLoading() || IsStatus(OBJ_STATUS_MOVE_LOCK)) return false;
+    const bool counter = IsCounterState();
+    const uint8_t kind = counter ? kActionKindCounterEvade : kActionKindEvade;
+    const uint32_t skillId = GetClassActionSkillId(kind, !counter && IsFlying(), 0);
+    if (CMySkillList::GetInstance().GetActionGrade(kind) == 0 || skillId == 0) return false;
+    const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(skillId);
+    if (!row || CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true) != 0) return false;
+    if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction && row->upperBodyClass < m_pCurAction->upperBodyClass) return false;
+    return true;
+}
+
+bool CMyPlayer::IsCounterState()
+{
+    if (IsHitDown()) return false;
+    const bool counterMaze = GameWorldManager::GetInstance().IsInMazeOfType(kCounterMazeType);
+    const int16_t first = counterMaze ? 15 : 17;
+    return m_sMotion >= first && m_sMotion <= 23 && m_sMotion != 22;
+}
+
+bool CMyPlayer::IsCanAttackInAction()
+{
+    return (m_inputFlags & kInputAttack) && CPlayer::IsCanAttack();
+}
+
+// A held charge skill whose key has been let go without its release reaching the player ends its charge once.
+void CMyPlayer::UpdateActionTime(float dt)
+{
+    const uint8_t type = m_pCurAction ? GetActionType(m_pCurAction) : 0;
+    if ((type == 2 || type == 5) && m_fChargeTime > 0.0f && m_heldSkillKey != 0)
+    {
+        const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+        const int32_t naviKey = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kNaviSkill);
+        if (!buffer || (!buffer->IsKeyHeld(m_heldSkillKey) && !buffer->IsKeyHeld(naviKey))) EndSkillCharge(0);
+    }
+    if (SlowTime().IsSlowMotionOpen()) HoldSlowMotion(dt);
+    CPlayer::UpdateActionTime(dt);
+}
+
+// While a slow-motion window is open, holding the default attack slows the action and charges its bonus; letting
+// go tells the server how long it was held and takes the bonus.
+void CMyPlayer::HoldSlowMotion(float dt)
+{
+    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    if (buffer && buffer->IsKeyHeld(key))
+    {
+        if (SlowTime().GetSlowMotionRate() != GetTimeScale())
+        {
+            UpdateSlowMotion();
+            socket.send_eSUB_CMD_BATTLE_SUB76();
+        }
+        SlowTime().AddSlowMotionCharge(dt * GetTimeScale());
+        return;
+    }
+    if (SlowTime().GetSlowMotionCharge() <= 0.0f) return;
+    socket.send_eSUB_CMD_BATTLE_SUB76(SlowTime().GetSlowMotionCharge());
+    FinishSlowMotionCharge();
+    ResetSlowMotion();
+}
+
+// A jump or a dash breaks off a charge in progress: its window closes and earns nothing (the animation keeps
+// the speed it runs at, which is the character's normal one here).
+void CMyPlayer::EndSlowMotionCharge()
+{
+    if (SlowTime().GetSlowMotionCharge() > 0.0f) InitSlowMotion();
+}

@@ -1,0 +1,87 @@
+// The objects that fade out while they stand near the local player, so that the camera sees the player
+// through them. They are kept by their engine ids: an object destroyed while listed is simply gone.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/hkvAlignedBBox.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr float kNearAlphaDistanceSquared = 1000.0f * 1000.0f;
+constexpr float kCameraInsideAlpha = 0.01f;
+constexpr float kNearAlpha = 0.3f;
+constexpr float kOpaque = 1.0f;
+
+VisBaseEntity_cl* FindEntity(uint64_t entityId)
+{
+    return dynamic_cast<VisBaseEntity_cl*>(VisTypedEngineObject_cl::FindByUniqueID(entityId));
+}
+
+hkvVec3 MainCameraPosition()
+{
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;
+    return camera ? camera->GetPosition() : hkvVec3();
+}
+} // namespace
+
+void CMyPlayer::AddAlphaObject(const VisBaseEntity_cl* entity)
+{
+    if (!entity) return;
+    const uint64_t id = entity->GetUniqueID();
+    const auto listed = [id](const AlphaObject& object) { return object.entityId == id; };
+    if (std::none_of(m_alphaObjects.begin(), m_alphaObjects.end(), listed)) m_alphaObjects.push_back({id, kOpaque});
+}
+
+void CMyPlayer::RemoveAlphaObject(const VisBaseEntity_cl* entity)
+{
+    if (!entity) return;
+    const uint64_t id = entity->GetUniqueID();
+    const auto found = std::find_if(m_alphaObjects.begin(), m_alphaObjects.end(),
+                                    [id](const AlphaObject& object) { return object.entityId == id; });
+    if (found != m_alphaObjects.end()) m_alphaObjects.erase(found);
+}
+
+float CMyPlayer::GetAlphaObjectFade(const VisBaseEntity_cl* entity) const
+{
+    for (const AlphaObject& object : m_alphaObjects)
+        if (entity && object.entityId == entity->GetUniqueID()) return object.fade;
+    return kOpaque;
+}
+
+// Near ones turn see-through (almost invisible while the camera is inside one); far ones keep their look
+// until a frame comes in which none is near, and then every one is opaque again.
+void CMyPlayer::UpdateAlphaObjects()
+{
+    if (m_alphaObjects.empty()) return;
+    const hkvVec3 player = GetPosition();
+    const hkvVec3 camera = MainCameraPosition();
+    bool anyFaded = false;
+    for (AlphaObject& object : m_alphaObjects)
+    {
+        VisBaseEntity_cl* entity = FindEntity(object.entityId);
+        if (!entity || !entity->GetMesh()) continue;
+        if ((entity->GetPosition() - player).getLengthSquared() < kNearAlphaDistanceSquared)
+        {
+            object.fade = entity->GetCurrentVisBoundingBox().contains(camera) ? kCameraInsideAlpha : kNearAlpha;
+            CMoverEx::ApplyMeshTransparency(entity->GetMesh(), object.fade);
+            anyFaded = true;
+        }
+        else
+            object.fade = kOpaque;
+    }
+    if (anyFaded) return;
+    for (const AlphaObject& object : m_alphaObjects)
+        if (VisBaseEntity_cl* entity = FindEntity(object.entityId); entity && entity->GetMesh())
+            CMoverEx::ApplyMeshTransparency(entity->GetMesh(), kOpaque);
+}
+
+void CMyPlayer::SetTransparency(float alpha)
+{
+    if (!IsStatus(OBJ_STATUS_INVISIBLE)) ApplyAlpha(alpha);
+}

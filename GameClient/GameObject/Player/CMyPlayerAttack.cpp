@@ -1,0 +1,346 @@
+// The local player's normal attacks: the attack kind of a key, the combo's skill from the default-attack table,
+// the chain window and the combo step, and the skill-action request that starts each attack.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/VAnimationInfo.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/Player/LocalPlayerTexts.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr int32_t kComboSteps = 8;
+constexpr int32_t kPromotionRowStep = 1000;
+constexpr uint8_t kNoAttackMazeType = 6;
+constexpr uint8_t kDashJumpAttackKind = 19;
+constexpr uint8_t kBasicMotionSkillKind = 14;
+constexpr float kLandingMargin = 75.0f;
+// A skill row's two facing bytes: the facing mode 1 turns the player to the direction keys; the other byte turns
+// it at once to the camera's view with 1 and to the direction keys with 2.
+constexpr uint8_t kFacingModeToMoveKeys = 1;
+constexpr uint8_t kFacingToCamera = 1;
+constexpr uint8_t kFacingToMoveKeys = 2;
+// A skill with this facing bit keeps the player's yaw while the camera turns.
+constexpr uint8_t kSkillHoldsFacing = 0x10;
+// The aim pitch has faded out completely when this much of the animation has played.
+constexpr float kAimFadeEnd = 0.99f;
+// The ridden monster's turn modes (CMonster::SetDirection): 3 only sets where it heads, 2 turns it now.
+constexpr int32_t kMountTurnWhileMoving = 3;
+constexpr int32_t kMountTurnStanding = 2;
+
+// The entry of a combo step in the ground column (the first eight ids) or the air column (the next eight).
+uint32_t ComboEntry(const tb_Def_Attack& row, uint8_t step, bool air)
+{
+    return row.values[static_cast<size_t>((air ? kComboSteps : 0) + step % kComboSteps)];
+}
+} // namespace
+
+bool CMyPlayer::IsSkillRequestPending() const
+{
+    return CPacketParser::GetInstance().GetLastSkillSent() > 0 && !CGeneral::IsTestClient();
+}
+
+uint8_t CMyPlayer::GetAttackKind(int32_t keyCode) const
+{
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
+    if (!keys.IsAttackKey(keyCode)) return keys.IsKeyFor(CKeyOption::kEvade, keyCode) ? kActionKindEvade : 0;
+    const bool isDefault = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode);
+    const bool isSpecial = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
+    uint8_t kind = isDefault ? kAttackKindDefault : kAttackKindSpecial;
+    if (isSpecial && m_extraInputMode == 4 && m_nextAttackId != 0) kind = kAttackKindDefault;
+    if (IsDashing())
+        kind = isDefault ? kAttackKindDashDefault : kAttackKindDashOther;
+    else if (IsDashJumpMotionType(m_sMotion) && isSpecial)
+        kind = kDashJumpAttackKind;
+    else if (IsHitDown() && m_sKnockDownPhase == 2 && !IsFlying())
+        kind = kAttackKindGround;
+    if (keys.IsKeyFor(CKeyOption::kSubWeaponAttack, keyCode))
+    {
+        const bool subWeapon = IsEquip(1) && kind == kAttackKindSpecial &&
+                               CMySkillList::GetInstance().GetActionGrade(kAttackKindSubWeapon) > 0;
+        kind = subWeapon ? kAttackKindSubWeapon : 0;
+    }
+    return kind;
+}
+
+bool CMyPlayer::IsAirAttackVariant(uint8_t kind) const
+{
+    if (!IsFlying() || kind < 1 || kind > 4) return false;
+    const bool airborne = m_sMotion == 9 || m_sMotion == 10 || m_sMotion == 34 || m_sMotion == 35;
+    return airborne || m_iAirAttack == 1;
+}
+
+uint32_t CMyPlayer::GetClassActionSkillId(uint8_t kind, bool variant, uint8_t step) const
+{
+    const uint8_t grade = CMySkillList::GetInstance().GetActionGrade(kind);
+    if (grade == 0) return 0;
+    const GameTableManager& tables = *GameTableManager::GetInstance();
+    const uint8_t classId = GetClassId();
+    if (kind > kAttackKindSubWeapon)
+    {
+        const auto key = static_cast<uint16_t>(100 * kind + grade);
+        const tb_Skill_Action* row = variant ? tables.FindSkillAction(static_cast<uint16_t>(key + 50)) : nullptr;
+        if (!row) row = tables.FindSkillAction(key);
+        if (!row || classId < 1 || classId > row->f2_10.size())
+        {
+            CDebugLog::GetInstance()->ShowLog(0, "TB_SKILL_ACTION Not found!! (%d)", key);
+            return 0;
+        }
+        return row->f2_10[classId - 1u];
+    }
+    const int32_t hundreds = m_nextAttackId != 0 ? m_nextAttackId : kind - 1;
+    const auto key = static_cast<uint16_t>(classId + 10 * grade + 100 * hundreds);
+    const tb_Def_Attack* row = nullptr;
+    if (m_promotionLevel > 0)
+        row = tables.FindDefAttack(static_cast<uint16_t>(key + kPromotionRowStep * m_promotionLevel));
+    if (!row) row = tables.FindDefAttack(key);
+    if (!row)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "TB_DEF_ATTACK Not found!! (%d)", key);
+        return 0;
+    }
+    return ComboEntry(*row, step, variant);
+}
+
+uint32_t CMyPlayer::GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t& kind, bool air)
+{
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
+    if (!keys.IsAttackKey(keyCode))
+    {
+        if (keys.IsKeyFor(CKeyOption::kEvade, keyCode)) return GetClassActionSkillId(kind, air, 0);
+        return 0;
+    }
+    CMySkillList& skills = CMySkillList::GetInstance();
+    if (skills.GetActionGrade(kind) == 0) return 0;
+    if (kind > kAttackKindSubWeapon)
+    {
+        const uint32_t skillId = GetClassActionSkillId(kind, false, 0);
+        const tb_Skill* row = FindSkillRow(skillId);
+        const bool dashAttack = kind == kAttackKindDashDefault || kind == kAttackKindDashOther;
+        if (!dashAttack || !row || skills.GetRemainSkillCoolTime(static_cast<int32_t>(row->cooldownId)) <= 0.0f)
+            return skillId;
+        kind = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode) ? kAttackKindDefault : kAttackKindSpecial;
+        step = 0;
+        return GetClassActionSkillId(kind, air, 0);
+    }
+    if (step != 0 && GetClassActionSkillId(kind, air, step) == 0) step = 0;
+    return GetClassActionSkillId(kind, air, step);
+}
+
+const tb_Skill* CMyPlayer::FindSkillRow(uint32_t skillId)
+{
+    return skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
+}
+
+uint16_t CMyPlayer::GetSkillMotionType(uint32_t skillId)
+{
+    const tb_Skill* row = FindSkillRow(skillId);
+    if (!row) return kNoSkillMotion;
+    const int32_t key = GetAnimIndex(GetAttackAnimName(*row, m_byChargeMode));
+    return key < 0 ? kNoSkillMotion : static_cast<uint16_t>(AnimKeyToMotion(key));
+}
+
+void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
+{
+    if (!CPacketParser::GetInstance().IsInMaze() ||
+        GameWorldManager::GetInstance().IsInMazeOfType(kNoAttackMazeType) || IsSkillRequestPending() ||
+        !m_inputEnabled)
+        return;
+    if (IsJumpMotionType(m_sMotion))
+    {
+        hkvVec3 ground = GetPosition();
+        if (m_sMotion == eMotion_JumpLand) return;
+        if (CheckLandZPos(ground, 2000.0f, 200.0f) && ground.z + kLandingMargin > GetPosition().z) return;
+    }
+    if (m_jumpAttackBlockTime > 0.0f || !IsCanAttack() || !IsEquip(0)) return;
+    uint8_t kind = GetAttackKind(keyCode);
+    const bool air = IsAirAttackVariant(kind);
+    if (kind == kAttackKindSpecial && !air && m_queuedAttackId == 0 && IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction &&
+        m_pCurAction->upperBodyClass == 1 && !(m_inputFlags & kInputAttack))
+        return;
+    // The trap class's special attack lays a trap: not while both of its own traps stand.
+    if (GetClassId() == kTrapClass && kind == kAttackKindSpecial && !CanAddOwnTrap()) return;
+    uint8_t step = m_comboStep;
+    if (!chain || kind != m_lastAttackKind || (air ? 1 : 0) != m_lastAirVariant) step = 0;
+    if (step == 0) m_nextAttackId = 0;
+    if (m_queuedAttackId > 0)
+    {
+        m_nextAttackId = m_queuedAttackId;
+        step = m_comboStep;
+        m_queuedAttackId = 0;
+    }
+    uint8_t replaced = 0;
+    const uint32_t skillId = UseAlternateSkill(GetNextAttackSkillId(keyCode, step, kind, air), replaced);
+    const tb_Skill* row = FindSkillRow(skillId);
+    if (!row) return;
+    const uint8_t skillKind = row->skillKind;
+    if (skillKind == kBasicMotionSkillKind && (m_sMotion < 1 || m_sMotion > 6)) return;
+    if (skillKind != kDashJumpAttackKind && skillKind != kActionKindEvade && IsDashJumpMotionType(m_sMotion)) return;
+    if (!IsTutorialActionAllowed(skillKind)) return;
+    if (const int32_t refusal = CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true); refusal != 0)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> skill(%u) refused(%d)", skillId, refusal);
+        LocalPlayerTexts::PostSystemMessage(static_cast<uint16_t>(refusal));
+        return;
+    }
+    m_lastAttackKind = kind;
+    m_lastAirVariant = air ? 1 : 0;
+    m_facingLock = 0;
+    m_pendingAttackId = 0;
+    m_extraInputMode = 0;
+    // The attack takes over from a dash or an evade: that one ends first.
+    if (IsDashing()) OnDashEnd(eMotion_None);
+    if (IsStatus(OBJ_STATUS_EVADE)) OnEvadeEnd(eMotion_None);
+    ApplySkillFacing(row, 1);
+    if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction)
+    {
+        EndSkillAction();
+        if (step == 0) ClearMotion();
+    }
+    CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> skill(%u) kind(%d) step(%d)", skillId, kind, step);
+    SendOrStartSkillAction(skillId, replaced, 0, forced, kind != kAttackKindGround, 1);
+    AfterAlternateSkill(replaced);
+    if (row->actionType == 2 || row->actionType == 5) m_heldSkillKey = keyCode;
+    SetAttackChainDeadline(*row);
+    if (kind < kActionKindEvade)
+    {
+        step = static_cast<uint8_t>((step + 1) % kComboSteps);
+        uint8_t normalisedKind = kind;
+        GetNextAttackSkillId(keyCode, step, normalisedKind, air);
+    }
+    else
+    {
+        step = 0;
+    }
+    m_comboStep = step;
+    m_lastAttackTime = FrameClock::GameTime();
+    m_autoRun = 0;
+}
+
+// Classes 4 and 5 in their second stance use a skill's alternate id where it has one; `replaced` notes it.
+uint32_t CMyPlayer::UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const
+{
+    replaced = 0;
+    const tb_Skill* row = FindSkillRow(skillId);
+    if (!row || !IsInClassStance() || row->alternativeSkillId == 0) return skillId;
+    replaced = 1;
+    return row->alternativeSkillId;
+}
+
+// Offline, an alternate skill played while the test countdown runs takes the player back to its first stance.
+void CMyPlayer::AfterAlternateSkill(uint8_t replaced)
+{
+    if (replaced && CGeneral::IsTestClient() && GetTestCountdown() > 0.0f) ChangeStanceForAction(0, kNoStance);
+}
+
+// Outside the offline mode the server hears of the skill and the action starts here at once; offline the
+// cool-down starts here too.
+void CMyPlayer::SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8_t slotByte, uint8_t forced,
+                                       bool startLocally, int32_t startValue)
+{
+    const auto id = static_cast<int32_t>(skillId);
+    if (CGeneral::IsTestClient())
+    {
+        CMySkillList::GetInstance().StartSkillCoolTime(FindSkillRow(skillId), 0);
+        StartSkillAction(id, startValue);
+        return;
+    }
+    const auto running = static_cast<int32_t>(GetCurSkillTableIdx());
+    const uint16_t motion = GetSkillMotionType(skillId);
+    CPacketParser::GetInstance().GetSocket().SendSkillAction(*this, id, running, slotByte,
+                                                             static_cast<int16_t>(motion), replaced, forced);
+    if (startLocally) StartSkillAction(id, startValue);
+}
+
+// A following press continues the combo until the attack's extra-input window has passed, played at the
+// player's attack speed.
+void CMyPlayer::SetAttackChainDeadline(const tb_Skill& skill)
+{
+    const VAnimationInfo* description = GetActionDesc(GetAttackAnimName(skill, m_byChargeMode));
+    if (!description) return;
+    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
+    {
+        if (!trigger) break;
+        if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT) continue;
+        const float rate = GetAttackSpeedRate() > 0.0f ? GetAttackSpeedRate() : 1.0f;
+        m_attackChainDeadline =
+            FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) + trigger->m_fStart / rate;
+        return;
+    }
+}
+
+void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t force)
+{
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    const hkvVec3 view = camera ? camera->GetViewDirection() : hkvVec3();
+    const float viewYaw = GetYawFromVector(hkvVec3(view.x, view.y, 0.0f));
+    if (turnNow == 1)
+    {
+        m_fDestYaw = viewYaw;
+        SetYaw(viewYaw);
+    }
+    else
+    {
+        const tb_Skill* skill = action ? action : m_pCurAction;
+        const bool skillHoldsFacing = skill && !force && (GetActionFlags(skill) & kSkillHoldsFacing);
+        const bool keepsYaw = skillHoldsFacing || IsStatus(OBJ_STATUS_EVADE) || m_facingLock;
+        m_fDestYaw = keepsYaw ? GetYaw() : viewYaw;
+        if (force) SetYaw(m_fDestYaw);
+    }
+    m_fDestPitch = AimPitchOfCurrentAnimation();
+    // A ridden monster carries the rider: it takes the wanted yaw, turning on its way while it runs.
+    if (CMonster* mount = GetRideMonster())
+        mount->SetDirection(m_fDestYaw, IsMoving() ? kMountTurnWhileMoving : kMountTurnStanding);
+}
+
+// The upper body follows the camera's pitch as far as the animation's aim factor allows, and lets go of it over
+// the rest of the animation once the played part passes the fade start.
+float CMyPlayer::AimPitchOfCurrentAnimation()
+{
+    const VAnimationInfo* description = GetCurrentActionDesc();
+    if (!description || description->m_fParam <= 0.0f) return 0.0f;
+    const float pitch = GetCameraPitch() * description->m_fParam;
+    const float fadeStart = m_fMoveRampStart;
+    const float played = GetCurrentSequencePosition();
+    if (fadeStart <= 0.0f || fadeStart >= 1.0f || played <= fadeStart) return pitch;
+    const float left = kAimFadeEnd - played;
+    return left > 0.0f ? pitch * left / (1.0f - fadeStart) : 0.0f;
+}
+
+void CMyPlayer::ApplySkillFacing(const tb_Skill* skill, uint8_t force)
+{
+    if (!skill) return;
+    if (skill->facingMode == kFacingModeToMoveKeys)
+    {
+        TurnToMoveKeys();
+        return;
+    }
+    const COptionManager& options = COptionManager::GetInstance();
+    const bool cameraMode = options.GetCameraControlMode() != 0;
+    const bool faceAttack = options.IsCameraLookAtToAttack();
+    if ((cameraMode && faceAttack) || skill->facingModeAlt == kFacingToCamera)
+    {
+        m_turnRequest = 1;
+        UpdateFacing(0, skill, force);
+        SetYaw(m_fDestYaw);
+        return;
+    }
+    if (skill->facingModeAlt == kFacingToMoveKeys || (cameraMode && !faceAttack))
+        TurnToMoveKeys();
+    else
+        UpdateFacing(0, skill, force);
+}

@@ -1,0 +1,207 @@
+// The local player's interaction gauge (its cancel and completion tell the server), its death (the HUD and the
+// revival dialog, or what the maze's kind asks for) and its revival, and its hit points on the HUD.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Camera/ReviveDeathCallback.h"
+#include "GameClient/GameObject/World/CInteractiveObject.h"
+#include "GameClient/GameObject/Character/GameMessage.h"
+#include "GameClient/GameObject/Player/IInfiniteTowerHost.h"
+#include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/InGame/RevivalDialog_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/LogicTimer.h"
+#include "Platform/GamePlugin/VEventObject.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+namespace
+{
+// Interaction kind 2: a vacuum-cleaner box, whose cancel has a message of its own and which is not asked for.
+constexpr uint8_t kVacuumKind = 2;
+constexpr uint16_t kInteractionRefused = 52264;
+constexpr uint16_t kNoRevivalHere = 52617;
+constexpr int32_t kRevivalDialogType = RevivalDialog_cl::kDialogType;
+// Maze kinds whose death handling differs when the maze asks for it.
+constexpr int32_t kTimedDeathKind = 4;
+constexpr int32_t kInfiniteTowerKind = 7;
+constexpr int32_t kTimedDeathTimer = 9;
+constexpr float kTimedDeathSeconds = 3.0f;
+constexpr uint32_t kTimedDeathFlag = 4;
+
+CInteractiveObject* FindInteractiveOf(uint32_t eventId)
+{
+    return InterActionManager::GetInstance().FindInteractiveObject(static_cast<int32_t>(eventId));
+}
+
+bool IsVacuumBox(const CInteractiveObject* object)
+{
+    return object && object->GetInteractionKind() == kVacuumKind;
+}
+
+void EndGaugeDisplay()
+{
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (!hud) return;
+    hud->EndInteractionGauge(false, true);
+    hud->SetCrossHairType(HeadUpDisplay_cl::kCrossHairNormal);
+}
+} // namespace
+
+void CMyPlayer::CancelInteractionGauge(bool send)
+{
+    const uint32_t eventId = GetInteractionObjectID();
+    if (eventId == 0) return;
+    if (send)
+    {
+        CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+        const auto id = static_cast<int32_t>(eventId);
+        if (IsVacuumBox(FindInteractiveOf(eventId)))
+            socket.send_eSUB_CMD_VACCUM_CLICK_CANCEL(id);
+        else
+            socket.send_eSUB_CMD_MAZE_INTERACTION_MOTION(1, id);
+    }
+    CMoverEx::CancelInteraction();
+    EndGaugeDisplay();
+}
+
+void CMyPlayer::CompleteInteractionGauge()
+{
+    const uint32_t eventId = GetInteractionObjectID();
+    if (eventId == 0) return;
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (m_nearbyInteractiveId != 0)
+    {
+        if (hud) RemoveMarkerPlate(*hud, m_nearbyInteractiveId);
+        m_nearbyInteractiveId = 0;
+    }
+    const auto id = static_cast<int32_t>(eventId);
+    if (!IsVacuumBox(FindInteractiveOf(eventId)))
+    {
+        if (InterActionManager::GetInstance().CanInteract(id))
+            CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MAZE_INTERACTION_CLICK_REQ(id);
+        else if (MessageBoxDialog_cl* box = GetMessageBox())
+            box->OpenPopup(kInteractionRefused, kInteractionRefused, [](int32_t) { return true; });
+    }
+    CMoverEx::FinishInteraction();
+    if (CKeyboardBuffer* keys = CKeyboardBuffer::Get()) keys->ClearKeyHistory();
+    EndGaugeDisplay();
+    if (!CGeneral::IsTestClient()) return;
+    if (VEventObject* box = VGamePlugInSceneManager::GetInstance().FindEventBox(id))
+        InterActionManager::GetInstance().RunInteraction(box, true);
+}
+
+void CMyPlayer::OnMyPlayerDie()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    if (HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>()) hud->SetCharacterIsLife(false);
+    auto* revival = panel->Find<RevivalDialog_cl>();
+    const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
+    if (maze && maze->revivalKind == 1)
+    {
+        switch (WorldResourceHandler::GetInstance().m_mazeKind)
+        {
+        case kTimedDeathKind:
+            if (LogicTimer* timer = panel->AddTimer(kTimedDeathTimer, kTimedDeathSeconds))
+                timer->SetParameterFlag(kTimedDeathFlag);
+            break;
+        case kInfiniteTowerKind:
+            if (IInfiniteTowerHost* tower = IInfiniteTowerHost::Get()) tower->ShowStageFailed();
+            break;
+        case RevivalDialog_cl::kMazeKindPartyRevival:
+        case RevivalDialog_cl::kMazeKindRaidRevival:
+            if (revival && !revival->IsBoxShown()) panel->Toggle(kRevivalDialogType, nullptr);
+            break;
+        default:
+            if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
+                chat->AddSystemMessageArgs(kNoRevivalHere, 0, nullptr);
+            break;
+        }
+    }
+    else
+    {
+        if (!revival) return;
+        if (!revival->IsBoxShown()) panel->Toggle(kRevivalDialogType, nullptr);
+    }
+    TriggerDeathDirecting(this);
+    VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(true, 0);
+}
+
+void CMyPlayer::Revive()
+{
+    CPlayer::Revive();
+    m_bRealDieSent = 0;
+    m_bDieFadeFlag = 0;
+    UpdateHp(GetMaxHP());
+    ChangeMotion(eMotion_Stand, 1, 1);
+    StartRevivalSkill();
+    if (IsFlying() && m_fVerticalVelocity != 0.0f) return;
+    if (InGamePanel_cl* panel = GetInGamePanel())
+    {
+        if (auto* revival = panel->Find<RevivalDialog_cl>()) revival->OnPlayerRevived();
+        TriggerReviveDirecting(this);
+        HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
+        if (hud && GetMaxSuperArmorGage() > 0.0f)
+        {
+            hud->SetSuperArmorGaugeState(false);
+            hud->SetSuperArmorGaugeAmount(1.0f);
+        }
+        if (hud) hud->SetCharacterIsLife(true);
+    }
+    SetCollisionEnable(1);
+    ResetDamageDisplay();
+    ForceSendMovePacket();
+    CDebugLog::GetInstance()->ShowLog(1, "MyPlayer Revive>> ID : %d hp(%d/%d)", GetObjectId(), GetHPValue(),
+                                      static_cast<int32_t>(GetMaxHP()));
+}
+
+// The class's revival skill (the skill-action row of the revivals), where the class has one.
+void CMyPlayer::StartRevivalSkill()
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Skill_Action* row = tables ? tables->FindSkillAction(kRevivalSkillActionKey) : nullptr;
+    const uint8_t classId = GetClassId();
+    if (!row || classId < 1 || classId > row->f2_10.size()) return;
+    if (const uint32_t skillId = row->f2_10[classId - 1u]; skillId != 0)
+        StartSkill(static_cast<int32_t>(skillId), 0, -1);
+}
+
+void CMyPlayer::ResetDamageDisplay()
+{
+    SetHitEffectStatus(0, 0);
+    AnimPlay(0);
+}
+
+void CMyPlayer::UpdateHp(float hp)
+{
+    SetHP(hp);
+    const float maxHp = GetMaxHP();
+    const int32_t percent = maxHp > 0.0f ? static_cast<int32_t>(hp / maxHp * 100.0f) : 0;
+    if (InGamePanel_cl* panel = GetInGamePanel())
+        panel->InvokeMovie("UserHP", "SetHp", VScaleformValueArg{VScaleformValue(percent)});
+}
+
+void CMyPlayer::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
+{
+    if (IsMessageSuspended()) return;
+    if (id != GAME_MSG_REVIVE_DIRECTING)
+    {
+        CPlayer::MessageFunction(id, paramA, paramB);
+        return;
+    }
+    TriggerReviveDirecting(this);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 1);
+}

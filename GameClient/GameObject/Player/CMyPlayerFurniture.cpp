@@ -1,0 +1,21 @@
+// The local player's own furniture use: the request it made is answered, and getting up lets its movement be
+// reported again.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "Platform/GamePlugin/CDebugLog.h"
+
+void CMyPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant)
+{
+    CPlayer::UseFurniture(layer, keyLow, keyHigh, seat, variant);
+    m_furnitureRequest = 0;
+    CDebugLog::GetInstance()->ShowLog(2, "UseFurniture");
+}
+
+void CMyPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
+                                     float yaw)
+{
+    CPlayer::ReleaseUsedFurniture(layer, keyLow, keyHigh, position, yaw);
+    m_positionSync = 1;
+    m_furnitureRequest = 0;
+    CDebugLog::GetInstance()->ShowLog(2, "ReleaseUsedFurniture");
+}

@@ -1,0 +1,187 @@
+// The local player's own side of its motions and its ground: a motion change keeps the movement reports in
+// step, arms the location snapshot for jumps, lands without sticking in others and tells the tutorial script of
+// knock-downs; the ground state goes to the server only once it has settled.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameScriptManager.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/OS/Clock.h"
+
+#include <cmath>
+
+namespace
+{
+// Delayed actions that belong to the motion being left.
+constexpr uint8_t kActionKindsOfMotion[] = {37, 38};
+constexpr float kLandingReportDelay = 0.6f;
+constexpr float kLandingCollisionOff = 0.05f;
+constexpr uint32_t kJumpSnapshotHoldMs = 10000;
+constexpr float kFloorSearch = 2000.0f;
+constexpr float kGroundSettle = 10.0f;
+constexpr int32_t kGroundSettleCalls = 5;
+constexpr int32_t kCrossHairKeepsValue = 28;
+constexpr const char* kTutorialStateFunction = "OnTutorialActionState";
+// The knock-down state last told to the tutorial script; one local player at a time.
+int32_t g_lastTutorialActionState = 0;
+} // namespace
+
+void CMyPlayer::ClearMotion()
+{
+    if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return;
+    CMoverEx::ClearMotion();
+}
+
+bool CMyPlayer::IsCanTurn() const
+{
+    return !IsFlying() && !IsAirMotionType(m_sMotion) && !IsStatus(OBJ_STATUS_BIND_MASK) && !IsKnockDown();
+}
+
+void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
+{
+    if (motion < 0) return;
+    for (uint8_t kind : kActionKindsOfMotion)
+        GetActionBuffer().RemoveKind(kind);
+    m_inputFlags = 0;
+    // Landing on the spot without a turn since the last report: the stop goes out at once.
+    if (IsLandMotionType(m_sMotion) && motion == eMotion_Stand &&
+        static_cast<int16_t>(GetOrientationYaw()) == m_moveReport.yaw &&
+        static_cast<int16_t>(m_fDestPitch) == m_moveReport.pitch)
+        ForceSendMovePacket();
+    CPlayer::ChangeMotion(motion, reset, mode);
+    if (HasLocationState(LOCATION_PLACED) && IsPhysicsControlStanding() && m_sMotion == eMotion_Stand)
+        m_snapshotArmed = 1;
+    if (IsAirMotionType(motion) && m_snapshotArmed)
+    {
+        StartWait(kJumpSnapshotHoldMs);
+        CDebugLog::GetInstance()->ShowLog(1, "SetLocationTime-MyJump : %d", static_cast<int32_t>(GetWaitStart()));
+    }
+    if (m_sMotion == eMotion_Stand) m_byComboIndex = 0;
+    if (IsLandMotionType(motion))
+    {
+        if (!IsMovingInFly() && !GetMovePosition().IsSet())
+            MoveingValueClear();
+        else if (IsMovingInFly())
+        {
+            const hkvVec3 ahead = GetPosition() + GetFrontDirection() * GetMoveSpeed();
+            SetMovePosition(ahead.x, ahead.y);
+            SetMoving(true);
+        }
+        m_moveReport.timer = kLandingReportDelay;
+        SetCollisionEnable(0);
+        m_fCollisionOffTime = kLandingCollisionOff;
+    }
+    m_attackChainDeadline = 0.0f;
+    if (IsStatus(kStatusActing) && m_byChargeMode == 1 && m_fChargeTime > 0.0f && !m_chargeGaugeShown)
+        ShowChargeGauge();
+    if (m_crossHairValue > 0) SetCrossHairState(0, 0);
+    if (motion == eMotion_Stand) SnapToFloor();
+    NotifyTutorialActionState();
+}
+
+void CMyPlayer::ShowChargeGauge()
+{
+    m_chargeGaugeShown = 1;
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetSkillKeepTime(m_fChargeTime);
+}
+
+void CMyPlayer::OnEvadeEnd(MotionType motion)
+{
+    CPlayer::OnEvadeEnd(motion);
+    if (COptionManager::GetInstance().IsEvadeFromMoveKey() && m_evadeKey != 0) m_evadeAfterMove = 1;
+}
+
+void CMyPlayer::OnDashEnd(MotionType motion)
+{
+    m_pCurAction = nullptr;
+    CPlayer::OnDashEnd(motion);
+}
+
+void CMyPlayer::StopMoving()
+{
+    // A stop that no direction key holds back is reported like the end of a run.
+    if (IsMoving() && m_keyFlags == 0) RaiseStopReport();
+    CPlayer::StopMoving();
+    m_steppingBack = 0;
+}
+
+void CMyPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
+{
+    if (pose != m_bBattlePose && !CPacketParser::GetInstance().IsInMaze()) m_poseChanged = 1;
+    CPlayer::ChangeBattlePose(pose, withMotion);
+}
+
+MotionType CMyPlayer::GetNextMotion()
+{
+    const MotionType next = CPlayer::GetNextMotion();
+    if (next != eMotion_Stand || GetMoveKeyMask() == 0) return next;
+    if (m_bUpperBodyBlend != 0) return eMotion_WalkLower;
+    return IsDashing() && m_byMoveDirType == 0 ? MotionType{eMotion_DashLoop} : SelectMoveMotion();
+}
+
+void CMyPlayer::SetCrossHairState(int32_t value, int32_t extra)
+{
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairType(value);
+    if (value != kCrossHairKeepsValue) m_crossHairValue = extra;
+}
+
+// Outside mazes a standing player is put on the floor under it.
+void CMyPlayer::SnapToFloor()
+{
+    if (CPacketParser::GetInstance().IsInMaze()) return;
+    hkvVec3 floor(GetPosition().x, GetPosition().y, GetPosition().z - kFloorSearch);
+    if (!GetHeight(floor, kFloorSearch, this, 0)) return;
+    m_onFloor = 1;
+    SetPosition_ForLua(floor);
+}
+
+// Going airborne is confirmed by the second call; a landing only once the height stayed within 10 units over
+// five further calls. A long fall is reported as it goes.
+void CMyPlayer::OnChangeGroundState(int32_t groundState)
+{
+    const float height = GetPosition().z;
+    if (groundState == m_groundState || !m_onFloor)
+    {
+        if (m_groundState == 0 && groundState == 0 && std::fabs(m_groundReference - height) >= kGroundSettle &&
+            m_groundCounter++ >= kGroundSettleCalls)
+        {
+            m_groundCounter = 0;
+            m_groundReference = height;
+            CPacketParser::GetInstance().GetSocket().SendGroundState(*this);
+        }
+        return;
+    }
+    if (m_groundCounter == 0)
+    {
+        m_groundReference = height;
+        m_groundCounter = 1;
+        return;
+    }
+    if (groundState != 0)
+    {
+        if (std::fabs(m_groundReference - height) > kGroundSettle)
+        {
+            m_groundCounter = 0;
+            return;
+        }
+        if (m_groundCounter++ < kGroundSettleCalls) return;
+    }
+    m_groundCounter = 0;
+    m_groundState = groundState;
+    CPlayer::OnChangeGroundState(groundState);
+    CPacketParser::GetInstance().GetSocket().SendGroundState(*this);
+}
+
+void CMyPlayer::NotifyTutorialActionState()
+{
+    GameScriptManager& scripts = GameScriptManager::GetInstance();
+    if (!scripts.HasSceneScript()) return;
+    const int32_t state = IsHitDown() && m_sKnockDownPhase == eKnockDown_Down ? 1 : 0;
+    if (state == g_lastTutorialActionState || !scripts.HasSceneFunction(kTutorialStateFunction)) return;
+    scripts.ExecuteSceneFunction(kTutorialStateFunction, {state});
+    g_lastTutorialActionState = state;
+}

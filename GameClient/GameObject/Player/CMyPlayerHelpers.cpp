@@ -1,0 +1,99 @@
+// The local player's own traps, and its request to release all its support companions: sent at most once in ten
+// seconds without waiting for the server's answer; the cool-down is shown on the quick-slot bar and, when asked
+// again too soon, the seconds left are told in the chat (as a notice line, which other parts of the player post too).
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Manager/CHelperDatacontroller.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/FlareHole_cl.h"
+#include "Platform/OS/Clock.h"
+
+#include <string>
+
+namespace
+{
+constexpr uint16_t kReleaseAllWaitText = 22674;
+
+// The players of the party: its entries but the supporters.
+size_t CountPartyPlayers(const CParty& party)
+{
+    size_t players = 0;
+    for (size_t i = 0; i < party.GetMemberCount(); ++i)
+        if (const SPartyInfo* member = party.GetMember(i); member && member->entry != SPartyInfo::kHelperEntry)
+            ++players;
+    return players;
+}
+
+void SendReleaseAll()
+{
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_HELPER_ALL_RELEASE();
+    if (InGamePanel_cl* panel = GetInGamePanel())
+        if (QuickSlotDialog_cl* bar = panel->Find<QuickSlotDialog_cl>())
+            bar->StartHelperRecallCoolTime(static_cast<int32_t>(CMyPlayer::kReleaseAllHelpersMs),
+                                           static_cast<int32_t>(CMyPlayer::kReleaseAllHelpersMs));
+}
+} // namespace
+
+void CMyPlayer::RequestReleaseAllHelpers()
+{
+    if (!CHelperDatacontroller::GetInstance().HasOwnSupportHelper()) return;
+    CParty& party = CParty::GetInstance();
+    party.RefreshPartyUI();
+    if (party.GetMemberCount() == 0 || CountPartyPlayers(party) > 1) return;
+    const uint64_t now = OS::GetTickCount64();
+    // At most one request in ten seconds; the server's answer is not waited for.
+    if (m_releaseAllTime == 0 || now > m_releaseAllTime + kReleaseAllHelpersMs)
+    {
+        m_releaseAllTime = now;
+        SendReleaseAll();
+        return;
+    }
+    uint64_t seconds = (m_releaseAllTime + kReleaseAllHelpersMs - now) / 1000;
+    if (seconds < 1) seconds = 1;
+    const std::u16string text = FormatUIStringNumber(kReleaseAllWaitText, static_cast<int32_t>(seconds));
+    if (!text.empty()) PostChatNotice(text);
+}
+
+void CMyPlayer::PostChatNotice(const std::u16string& text) const
+{
+    if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
+        chat->AddMessage(text, 0, nullptr, kNoticeChatColour, kNoticeChatKind, nullptr);
+}
+
+void CMyPlayer::AddOwnTrap(FlareHole_cl& trap)
+{
+    if (GetClassId() != kTrapClass) return;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Skill* skill = tables ? tables->FindSkill(static_cast<uint32_t>(trap.GetSkillID())) : nullptr;
+    if (!skill || skill->skillKind != kOwnTrapSkillKind) return;
+    for (VSmartPtr<FlareHole_cl>& slot : m_ownTraps)
+        if (!slot || slot->IsRemoved())
+        {
+            slot = &trap;
+            return;
+        }
+}
+
+void CMyPlayer::RemoveOwnTrap(const FlareHole_cl& trap)
+{
+    for (VSmartPtr<FlareHole_cl>& slot : m_ownTraps)
+        if (slot.GetPtr() == &trap) slot = nullptr;
+}
+
+// A trap that has left the world frees its slot.
+bool CMyPlayer::CanAddOwnTrap() const
+{
+    for (const VSmartPtr<FlareHole_cl>& slot : m_ownTraps)
+        if (!slot || slot->IsRemoved()) return true;
+    return false;
+}

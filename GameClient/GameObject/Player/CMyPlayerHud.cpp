@@ -1,0 +1,269 @@
+// What the local player shows of its status on the HUD: its buff and debuff icons (and the combo widget's buff
+// line), the quick-slot bar's extra skill, the wander state that takes its controls away, the auto word of a
+// company buff, the combo counter with its grade effects, the FP gauge with its tooltip and booster line, and the
+// stamina circle.
+// Each change is the character's first; a missing panel or widget skips only the UI.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
+#include "GameClient/Manager/CBoosterEffectManager.h"
+#include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/ChatToCustomizeRecords.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/Table/TableView.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/ComboUI_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/InGame/StaminaDisplay_cl.h"
+#include "GameClient/UI/Widgets/VUserInterfaceScaleformPanelManager.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VScopeVisualizer.h"
+#include "Platform/OS/TextConvert.h"
+
+#include <string>
+
+namespace
+{
+constexpr uint16_t kExSkillEffect = 33;
+constexpr uint16_t kLureEffect = 125;
+constexpr uint16_t kWanderEffect = 126;
+constexpr float kComboResetSeconds = 3.0f;
+constexpr uint16_t kFpGaugeText = 60503;
+constexpr uint16_t kFpTooltipTitle = 23004;
+constexpr uint16_t kFpBaseLine = 23003;
+constexpr uint16_t kFpBonusLine = 23001;
+constexpr uint16_t kFpBonusMarker = 23002;
+constexpr uint16_t kFpBoosterLine = 23005;
+constexpr uint8_t kFpBoosterEffect = 4;
+constexpr int32_t kBuffAutoWord = 6;
+const hkvVec3 kStaminaOffset(0.0f, 0.0f, 40.0f);
+const char* const kComboEffect = "FXs/Common/Eff_DMG_Soul_01";
+const char* const kComboEffectBone = "Fx_Middle";
+
+bool ShowsIcon(const tb_Buff& row)
+{
+    return row.displayKind <= 1;
+}
+
+// A script text counts unless it begins with '0'.
+std::u16string ScriptText(const std::u16string& text, const char16_t* suffix)
+{
+    if (text.empty() || text[0] == u'0') return {};
+    return text + suffix;
+}
+
+std::u16string NumberText(int32_t value)
+{
+    return OS::Utf8ToUtf16(std::to_string(value));
+}
+
+// A lure walks the player to the caster and a wander walks it at random; both take its input away while they last.
+// Their own timers may end them before the buff is cleared.
+void StartForcedMove(CMyPlayer& player, const tb_Buff& row, uint32_t casterId)
+{
+    const float seconds = static_cast<float>(row.durationMs) * 0.001f;
+    const uint16_t effect = row.effectType;
+    if (effect == kLureEffect) player.SetApproach(true, seconds, casterId);
+    if (effect == kWanderEffect) player.SetWander(true, seconds);
+}
+
+// A buff from the player's company (or from a summon of a companion) says so in the chat, when the player has
+// switched its auto words on.
+void SendCompanyBuffAutoWord(const CMyPlayer& player, uint32_t casterId)
+{
+    if (!CParty::GetInstance().IsParty() && CForceMgr::GetInstance().GetForceID() == 0) return;
+    if (casterId == 0 || casterId == player.GetID()) return;
+    bool fromCompany = CParty::IsPartyOrForceMember(casterId);
+    if (!fromCompany)
+    {
+        const CObjectMng* objects = CObjectMng::GetInstance();
+        const auto* summon = objects ? dynamic_cast<const CMonster*>(objects->GetMoverObject(casterId)) : nullptr;
+        const uint32_t owner = summon ? summon->Summons().GetOwnerID() : kNoObjectID;
+        fromCompany = owner != kNoObjectID && CParty::IsPartyOrForceMember(owner);
+    }
+    if (fromCompany) COptionManager::GetInstance().SendAutoWordMessage(kBuffAutoWord);
+}
+
+void EndForcedMove(CMyPlayer& player, const tb_Buff& row)
+{
+    const uint16_t effect = row.effectType;
+    if (effect == kLureEffect) player.SetApproach(false, 0.0f, 0);
+    if (effect == kWanderEffect) player.SetWander(false, 0.0f);
+}
+} // namespace
+
+void CMyPlayer::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown)
+{
+    CMoverEx::SetBuffStatus(buffId, casterId, effectShown);
+    const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
+    if (!row)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "SetBuffStatus>> not exist buff id. (%d)", buffId);
+        return;
+    }
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (hud && ShowsIcon(*row)) hud->AddBuffIcon(*row);
+    StartForcedMove(*this, *row, casterId);
+    SendCompanyBuffAutoWord(*this, casterId);
+    if (VScopeVisualizer::IsEnableScopeVisualizer()) PostChatNotice(u"버프 등록 : " + NumberText(buffId));
+}
+
+void CMyPlayer::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
+{
+    CMoverEx::ClearBuffStatus(buffId, castEndSkill);
+    const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
+    if (!row) return;
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (hud && ShowsIcon(*row)) hud->RemoveBuffIcon(*row);
+    QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
+    if (bar && row->effectType == kExSkillEffect) bar->ClearExSkillState();
+    EndForcedMove(*this, *row);
+    if (VScopeVisualizer::IsEnableScopeVisualizer()) PostChatNotice(u"버프 삭제 : " + NumberText(buffId));
+}
+
+void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
+{
+    CMoverEx::SetBuffTime(slot, remainTime, stackCount);
+    const tagBUFF_STATE* state = GetBuffSlot(slot);
+    const tb_Buff* row = state ? GameTableManager::GetInstance()->FindBuff(state->buffId) : nullptr;
+    if (!row) return;
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (hud && ShowsIcon(*row)) hud->UpdateBuffIconTime(*row, stackCount, remainTime);
+    QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
+    if (bar && row->effectType == kExSkillEffect) bar->SetExSkillState(*row);
+    ComboUI_cl* combo = FindDialog<ComboUI_cl>();
+    if (!combo || row->displayKind != 0) return;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Buff_Script* script = tables ? tables->FindBuffScript(row->scriptId) : nullptr;
+    const std::u16string name = script ? ScriptText(script->name, u"") : std::u16string();
+    const std::u16string icon = script ? ScriptText(script->iconName, u".png") : std::u16string();
+    combo->AddBuff(row->id, name, icon);
+}
+
+void CMyPlayer::SetComboCount(uint16_t count)
+{
+    const float now = Vision::GetTimer()->GetTime();
+    const CGeneral* general = CGeneral::GetInstance();
+    if (general && general->m_iTestClient != 0 && m_fLastComboTime > 0.0f && now - m_fLastComboTime > kComboResetSeconds)
+        count = 1;
+    ComboUI_cl* combo = FindDialog<ComboUI_cl>();
+    if (!combo) return;
+    const uint16_t previous = m_previousComboCount;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Combo_Buff* top = nullptr;
+    if (tables)
+        for (const tb_Combo_Buff& row : tables->GetTable<tb_Combo_Buff>())
+            top = &row;
+    const auto play = [&](const tb_Combo_Buff& row)
+    {
+        if (row.f2_3[1] == 0) return;
+        CreateLinkEffect(kComboEffect, kComboEffectBone, 1, 7, 0.0f, 0.0f, hkvVec3());
+        combo->SetGrade(row.f2_3[0]);
+    };
+    if (top && top->id < count)
+    {
+        // Beyond the table the top grade comes again each time the count passes a multiple of 100.
+        if (count % 100 < previous % 100) play(*top);
+    }
+    else if (tables)
+    {
+        for (const tb_Combo_Buff& row : tables->GetTable<tb_Combo_Buff>())
+        {
+            if (row.id > count) break;
+            if (row.id <= previous) continue;
+            play(row);
+            break;
+        }
+    }
+    m_previousComboCount = count;
+    const bool newRecord = count > GetHighestCombo();
+    CPlayer::SetComboCount(count);
+    combo->SetComboValue(count, newRecord);
+    m_fLastComboTime = now;
+}
+
+void CMyPlayer::SetTargetID(uint32_t id)
+{
+    if (id == GetTargetID()) return;
+    if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->ShowTarget(id);
+    CPlayer::SetTargetID(id);
+    if (CMonster* ridden = GetRideMonster()) ridden->SetTargetID(id);
+}
+
+void CMyPlayer::SetCurSuperArmorGage(float gauge)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (objects && objects->IsPvPMap() && hud)
+    {
+        const float held = GetCurSuperArmorGage();
+        if (gauge <= 0.0f && held > 0.0f)
+            hud->SetSuperArmorGaugeBreak();
+        else if (gauge > 0.0f && held <= 0.0f)
+            hud->SetSuperArmorGaugeOn();
+        const float maximum = GetMaxSuperArmorGage();
+        hud->SetSuperArmorGaugeAmount(maximum > 0.0f ? gauge / maximum : 0.0f);
+    }
+    CPlayer::SetCurSuperArmorGage(gauge);
+}
+
+void CMyPlayer::SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker)
+{
+    if (base == m_fpBase && bonus == m_fpBonus && booster == m_fpBooster && marker == m_fpMarker) return;
+    m_fpBase = base;
+    m_fpBonus = bonus;
+    m_fpBooster = booster;
+    m_fpMarker = marker;
+    m_fpChanged = 1;
+}
+
+void CMyPlayer::UpdateFPGauge()
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    if (!panel) return;
+    const int32_t total = m_fpBase + m_fpBonus;
+    const bool marker = m_fpMarker != 0 && WorldResourceHandler::GetInstance().m_zoneKind != 0;
+    float fpBonus = 0.0f;
+    const bool booster = CBoosterEffectManager::GetInstance().GetEffectValue(kFpBoosterEffect, fpBonus);
+    panel->InvokeRoot("SetFPGage",
+                      VScaleformValueArg{VScaleformValue(total), VScaleformValue(booster ? m_fpBooster : 0),
+                                         VScaleformValue(marker), VScaleformValue(GetUIString(kFpGaugeText))});
+    std::u16string text = FormatUIString(kFpBaseLine, {NumberText(m_fpBase)}) + u"\n" +
+                          FormatUIString(kFpBonusLine, {NumberText(m_fpBonus)});
+    if (marker) text += u" : " + GetUIString(kFpBonusMarker);
+    if (booster)
+        text += u"\n<font color='#00FF00'>" + FormatUIString(kFpBoosterLine, {NumberText(m_fpBooster)}) +
+                u"<font color='#FFFFFF'>";
+    panel->InvokeRoot("SetFPToolTip",
+                      VScaleformValueArg{VScaleformValue(GetUIString(kFpTooltipTitle)), VScaleformValue(text)});
+    m_fpChanged = 0;
+}
+
+void CMyPlayer::ShowStaminaDisplay(bool show, float value, float maximum)
+{
+    VUserInterfaceScaleformPanelManager& panels = VUserInterfaceScaleformPanelManager::GetInstance();
+    const auto key = static_cast<int32_t>(GetID());
+    if (!show)
+    {
+        panels.RemovePanelsOf(key);
+        return;
+    }
+    auto* display = dynamic_cast<StaminaDisplay_cl*>(panels.Find(key));
+    if (!display)
+    {
+        display = new StaminaDisplay_cl;
+        display->Attach(key, this, kStaminaOffset);
+    }
+    display->SetProgressCircle(value, maximum);
+}

@@ -1,0 +1,237 @@
+// The local player's pick-up key: one key for everything in front of the player. A drop is picked up unless
+// something else the key can use stands nearer; without a drop the first present of the nearby NPC, the door
+// and the flowerpot of the personal room, its furniture, the interactive object and the social item is used.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/GameObject/World/CDropObject.h"
+#include "GameClient/GameObject/World/CInteractiveObject.h"
+#include "GameClient/GameObject/World/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
+#include "GameClient/GameObject/Player/LocalPlayerTexts.h"
+#include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/ContentsAdapter.h"
+#include "GameClient/Manager/ContentsSnapshot.h"
+#include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/SceneManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Chat/ChattingDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VInterActionBox.h"
+
+#include <limits>
+
+namespace
+{
+using LocalPlayerTexts::ItemNameOrUnknown;
+using LocalPlayerTexts::kUnknownText;
+using LocalPlayerTexts::PostSystemMessage;
+
+constexpr uint16_t kPollenHelpStarted = 34025;
+constexpr uint16_t kPollenHelpersFull = 34026;
+constexpr uint16_t kPollenAlreadyHelped = 34027;
+constexpr uint16_t kPollenFullyGrown = 34028;
+constexpr float kPollenGrowthLimit = 100.0f;
+constexpr size_t kPollenHelperLimit = 5;
+constexpr int32_t kFlowerpotDialogType = 75;
+constexpr uint16_t kSocialItemFull = 23004;
+// The inventory's "no room" line, as for a drop it cannot take.
+constexpr uint16_t kNoRoomForQuestItems = 52029;
+
+constexpr uint16_t kPlantingPopup = 34006;
+
+// The empty flowerpot's owner is asked to plant the seed of the pot's pollen row; the texts are the row's and
+// its seed item's, "Unkwnon" when missing.
+bool OfferPlanting(int32_t pot)
+{
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const uint32_t pollenId = static_cast<uint32_t>(pot + 1);
+    const tb_Pollen* pollen = tables ? tables->FindPollen(pollenId) : nullptr;
+    std::u16string pollenText = pollen ? GetUIString(static_cast<uint16_t>(pollen->nameTextId)) : std::u16string();
+    if (pollenText.empty()) pollenText = kUnknownText;
+    const std::u16string seedText = pollen ? ItemNameOrUnknown(*tables, pollen->requiredItemId) : kUnknownText;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    if (!box) return false;
+    const auto plant = [pollenId](int32_t answer)
+    {
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->AnswerPollenAdd(pollenId, answer);
+        return true;
+    };
+    box->OpenPopup(kPlantingPopup, kPlantingPopup, plant, pollenText.c_str(), seedText.c_str());
+    return true;
+}
+
+
+float DistanceBetween(const hkvVec3& a, const hkvVec3& b)
+{
+    return (a - b).getLength();
+}
+} // namespace
+
+CMyPlayer::PickupResult CMyPlayer::ActionPickup(CDropObject* drop)
+{
+    if (m_sMotion == eMotion_Looting || IsStatus(kStatusActing)) return PickupResult::kNothing;
+    if (!drop) drop = ContentsSnapshot::GetInstance().GetDropObjectHandler().FindNearestDrop(GetPosition(),
+                                                                                            kDropSearchRange);
+    const float dropDistance = drop ? DistanceBetween(drop->GetPosition(), GetPosition())
+                                    : std::numeric_limits<float>::infinity();
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const auto nearer = [this, dropDistance](const hkvVec3& position)
+    { return DistanceBetween(position, GetPosition()) < dropDistance; };
+    const CNpc* npc = objects && m_nearbyNpcId != 0 ? objects->GetNpc(m_nearbyNpcId) : nullptr;
+    if (npc && nearer(npc->GetPosition())) return TalkToNearestNpc() ? PickupResult::kNpc : PickupResult::kNothing;
+    const CBatchLayer* room = GetRoomBatchLayer();
+    if (room && m_nearbyDoor != kNoDoor && room->GetDoorEntity(m_nearbyDoor) &&
+        nearer(room->GetDoorPosition(m_nearbyDoor)))
+        return ToggleNearbyDoor() ? PickupResult::kDoor : PickupResult::kNothing;
+    // Beside a drop the flowerpot counts by the place of its pot in the room.
+    const bool potThere = room && m_nearbyPollen != kNoPollen && room->GetFlowerpotEntity(m_nearbyPollen);
+    if (m_nearbyPollen != kNoPollen && (!drop || (potThere && nearer(room->GetFlowerpotPosition(m_nearbyPollen)))))
+        return UseNearbyPollen() ? PickupResult::kPollen : PickupResult::kNothing;
+    if (const CBatchObject* furniture =
+            room && m_nearbyFurnitureKey != kNoFurniture ? room->GetBatchObject(m_nearbyFurnitureKey) : nullptr;
+        furniture && nearer(furniture->GetPosition()))
+        return UseNearbyFurniture() ? PickupResult::kFurniture : PickupResult::kNothing;
+    const CInteractiveObject* interactive =
+        objects && m_nearbyInteractiveId != 0 ? objects->GetInteractiveObject(m_nearbyInteractiveId) : nullptr;
+    if (interactive && nearer(interactive->GetPosition()))
+        return UseNearbyInteractiveObject() ? PickupResult::kInteractiveObject : PickupResult::kNothing;
+    const CSocialItemObject* social =
+        objects && m_nearbySocialItemId != 0 ? objects->GetSocialItemObject(m_nearbySocialItemId) : nullptr;
+    if (social && nearer(social->GetPosition()))
+        return UseNearbySocialItem() ? PickupResult::kSocialItem : PickupResult::kNothing;
+    if (!drop || dropDistance >= kDropPickupRange) return PickupResult::kNothing;
+    ContentsAdapter::GetInstance().RequestPickup(*drop, Vision::GetTimer()->GetTime());
+    return PickupResult::kDrop;
+}
+
+CNpc* CMyPlayer::FindNearestNpcMarker(float maxDistance) const
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return nullptr;
+    CNpc* nearest = nullptr;
+    float nearestDistance = maxDistance;
+    for (const auto& [id, npc] : objects->GetNpcs())
+    {
+        if (!npc || !npc->IsShown() || npc->GetServiceValue() == 0) continue;
+        const float distance = DistanceBetween(npc->GetPosition(), GetPosition());
+        if (distance >= nearestDistance) continue;
+        nearestDistance = distance;
+        nearest = npc.GetPtr();
+    }
+    return nearest;
+}
+
+CInteractiveObject* CMyPlayer::FindInteractionAhead() const
+{
+    return InterActionManager::GetInstance().FindFacingInteraction(GetPosition(), GetYaw());
+}
+
+bool CMyPlayer::TalkToNearestNpc()
+{
+    CNpc* npc = FindNearestNpcMarker(kNpcTalkRange);
+    if (!npc) return false;
+    npc->OnPicked(VMouseButton::kKeyCodes[VMouseButton::kLeft]);
+    return true;
+}
+
+bool CMyPlayer::UseNearbyPollen()
+{
+    if (m_nearbyPollen == kNoPollen) return false;
+    CMyRoomMgr& room = CMyRoomMgr::GetInstance();
+    if (!room.IsInRoom()) return false;
+    // Flowerpot records are numbered from 1, their places from 0.
+    const int32_t index = m_nearbyPollen + 1;
+    const STPollenInfo* pollen = room.FindPollen(index);
+    if (room.IsRoomOwner(GetObjectId()))
+    {
+        if (!pollen) return OfferPlanting(m_nearbyPollen);
+        InGamePanel_cl* panel = GetInGamePanel();
+        return panel && panel->Toggle(kFlowerpotDialogType, nullptr);
+    }
+    if (!pollen || m_fPollenHelpCoolTime > 0.0f) return false;
+    if (room.GetPollenGrowth(index) > kPollenGrowthLimit)
+    {
+        PostSystemMessage(kPollenFullyGrown);
+        return true;
+    }
+    if (pollen->helpers.size() >= kPollenHelperLimit)
+    {
+        PostSystemMessage(kPollenHelpersFull);
+        return true;
+    }
+    if (room.HasPollenHelp(index, static_cast<int32_t>(GetID())))
+    {
+        PostSystemMessage(kPollenAlreadyHelped);
+        return true;
+    }
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetQuestSubAlram(GetUIString(kPollenHelpStarted));
+    SetPollenHelpAction(m_nearbyPollen, 1);
+    return true;
+}
+
+void CMyPlayer::SetPollenHelpAction(int32_t item, int32_t start)
+{
+    if (start != 0)
+    {
+        m_pollenHelpItem = item + 1;
+        return;
+    }
+    m_pollenHelpItem = 0;
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_POLLEN_HELP(item);
+}
+
+bool CMyPlayer::UseNearbyInteractiveObject()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CInteractiveObject* object = objects && m_nearbyInteractiveId != 0
+                                     ? objects->GetInteractiveObject(m_nearbyInteractiveId)
+                                     : nullptr;
+    if (!object || IsStatus(OBJ_STATUS_DIE) || IsStatus(OBJ_STATUS_DEATH)) return false;
+    VInterActionBox* box = object->GetBox();
+    if (!box || !SceneManager::GetInstance().IsCurrentScene("PlayScene")) return false;
+    if (object->GetInteractionKind() == CInteractiveObject::kKindSightChecked && !object->IsVisibleFromMyPlayer())
+        return false;
+    if (box->CheckState(VInterActionBox::kEventStateFinished) || box->IsBoxState(VInterActionBox::kBoxStateClosed))
+        return false;
+    if (object->GetRunLimit() >= 1 && box->GetRemainingRuns() <= 0) return false;
+    // The quest this interaction serves would hand over items the inventory has no slots for.
+    if (!InterActionManager::GetInstance().HasInventoryRoomFor(box->GetInteractionID()))
+    {
+        PostSystemMessage(kNoRoomForQuestItems);
+        return false;
+    }
+    StartInteraction(static_cast<float>(object->GetInteractionTimeMs()) * 0.001f, box, 1);
+    return GetInteractionObjectID() != 0;
+}
+
+CSocialItemObject* CMyPlayer::FindInteractionHere() const
+{
+    if (m_socialItemId != 0 || m_bBattlePose) return nullptr;
+    return InterActionManager::GetInstance().FindNearestSocialItem(GetPosition());
+}
+
+bool CMyPlayer::UseNearbySocialItem()
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const CSocialItemObject* item =
+        objects && m_nearbySocialItemId != 0 ? objects->GetSocialItemObject(m_nearbySocialItemId) : nullptr;
+    if (!item || m_socialItemId != 0 || m_bBattlePose || m_sMotion != eMotion_Stand) return false;
+    if (item->CanJoin(GetID()))
+        return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SOCIAL_ITEM_USE(static_cast<int32_t>(item->GetID()));
+    if (MessageBoxDialog_cl* box = GetMessageBox())
+        box->OpenPopup(kSocialItemFull, kSocialItemFull, [](int32_t) { return true; });
+    return false;
+}

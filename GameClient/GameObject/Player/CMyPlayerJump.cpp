@@ -1,0 +1,315 @@
+// The local player's jump, evade, dash and target change: each starts here at once and is reported to the
+// server.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/World/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/ProcessObjects.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
+#include "Platform/Engine/hkvMat3.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+#include <cmath>
+
+namespace
+{
+// How far the player walks back out of the portal box that held it.
+constexpr float kGateStepBack = 150.0f;
+constexpr uint8_t kTutorialJump = 15;
+constexpr uint8_t kTutorialEvade = 4;
+constexpr uint8_t kTutorialDash = 10;
+constexpr int32_t kNoJumpMazeType = 6;
+constexpr int32_t kNoDashMazeType = 1;
+constexpr int16_t kLying = 2;
+constexpr int16_t kGettingUp = 5;
+constexpr int16_t kEvading = 7;
+constexpr float kEvadeBlockSeconds = 1.0f;
+constexpr float kKeyTargetDistance = 800.0f;
+constexpr float kTargetChangeRange = 2000.0f;
+constexpr uint8_t kSpeedCodeDash = 100;
+constexpr uint8_t kSpeedCodeEvade = 2;
+constexpr uint8_t kSpeedCodeCounterEvade = 22;
+constexpr uint8_t kSpeedCodeRecovery = 10;
+
+hkvVec3 TurnedAboutUp(const hkvVec3& v, float degrees)
+{
+    hkvMat3 rotation;
+    rotation.setRotationMatrixZ(degrees);
+    return rotation * v;
+}
+
+// An open conversation with an NPC keeps the player on the ground.
+bool IsNpcTalkShown()
+{
+    const auto* talk = FindDialog<NPCTalkDialog_cl>();
+    return talk && talk->GetVisible();
+}
+
+void ResetClicks()
+{
+    if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get())
+    {
+        buffer->ResetClick();
+        buffer->ResetSecondClick();
+    }
+}
+
+// The camera's view direction in the ground plane (the player's front without a camera).
+hkvVec3 FlatViewDirection(const CMyPlayer& player)
+{
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    hkvVec3 view = camera ? camera->GetViewDirection() : player.GetFrontDirection();
+    view.z = 0.0f;
+    view.normalizeIfNotZero();
+    return view;
+}
+} // namespace
+
+hkvVec3 CMyPlayer::GetMoveKeyTarget(int32_t keyCode) const
+{
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
+    const hkvVec3 view = FlatViewDirection(*this);
+    hkvVec3 target = GetPosition();
+    if (keys.IsKeyFor(CKeyOption::kUp, keyCode)) target += view * kKeyTargetDistance;
+    if (keys.IsKeyFor(CKeyOption::kDown, keyCode)) target -= view * kKeyTargetDistance;
+    if (keys.IsKeyFor(CKeyOption::kLeft, keyCode)) target += TurnedAboutUp(view, 90.0f) * kKeyTargetDistance;
+    if (keys.IsKeyFor(CKeyOption::kRight, keyCode)) target += TurnedAboutUp(view, -90.0f) * kKeyTargetDistance;
+    return target;
+}
+
+void CMyPlayer::ActionJump()
+{
+    if (IsSkillRequestPending() || m_tutorialLock || !IsTutorialActionAllowed(kTutorialJump) ||
+        IsDashJumpMotionType(m_sMotion) || m_jumpAttackBlockTime > 0.0f || m_socialItemId != 0)
+        return;
+    if (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType))
+        return;
+    if (IsNpcTalkShown()) return;
+    if (IsHitDown() && m_sKnockDownPhase == kLying)
+    {
+        m_fDownTime = 0.0f;
+        m_sKnockDownPhase = kGettingUp;
+        ChangeMotion(m_sMotion, 1, 1);
+        CPacketParser::ClientSocket().send_eSUB_CMD_CHARACTER_ACTION_STATE(m_sMotion, m_sKnockDownPhase);
+        return;
+    }
+    if (CanAirAction())
+    {
+        CPacketParser::ClientSocket().send_eSUB_CMD_MOVE_SUB80(static_cast<int32_t>(GetID()));
+        StartSpecialFall();
+        return;
+    }
+    if (!IsCanJump()) return;
+    UpdateMoveDirType(0);
+    if (const uint8_t mask = GetMoveKeyMask(); mask != 0 && !IsDashing())
+    {
+        const hkvVec3 view = FlatViewDirection(*this);
+        const float speed = GetMoveSpeed();
+        hkvVec3 sum;
+        if (mask & kKeyUp) sum += view * speed;
+        if (mask & kKeyDown) sum -= view * speed;
+        if (mask & kKeyLeft) sum += TurnedAboutUp(view, 90.0f) * speed;
+        if (mask & kKeyRight) sum += TurnedAboutUp(view, -90.0f) * speed;
+        if (sum.x != 0.0f || sum.y != 0.0f) SetYaw(GetYawFromVector(sum));
+    }
+    m_comboStep = 0;
+    EndSlowMotionCharge();
+    const uint8_t moving = GetMoveKeyMask() != 0 ? 1 : 0;
+    JumpStart(moving);
+    ReportJump(moving);
+    ResetClicks();
+}
+
+// A maze hears of the jump at once; a district hears of it from the batched sender, once per pending report.
+void CMyPlayer::ReportJump(uint8_t moving)
+{
+    if (CPacketParser::GetInstance().IsInMaze())
+    {
+        CPacketParser::ClientSocket().SendJump(*this, moving, 0);
+        return;
+    }
+    if (m_moveReport.jumpPending) return;
+    m_moveReport.jumpPending = 1;
+    m_moveReport.jumpTimer = 0.0f;
+    m_moveReport.jumpFly = moving;
+}
+
+bool CMyPlayer::CanAirAction() const
+{
+    if (!(m_inputStateBits & kInputStateAirAction) || !CPacketParser::GetInstance().IsInMaze() || !IsFlying() ||
+        IsKnockDown())
+        return false;
+    if (m_fVerticalVelocity > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
+        (m_pCurAction && ActionTriggers().IsHolding()))
+        return false;
+    return !g_Process.IsCutSceneUserLocked();
+}
+
+bool CMyPlayer::IsCanEvade() const
+{
+    if (!CPacketParser::GetInstance().IsInMaze() || IsSkillRequestPending() || m_tutorialLock ||
+        !IsTutorialActionAllowed(kTutorialEvade))
+        return false;
+    return !(m_evadeMark > 0.0f && FrameClock::GameTime() < m_evadeMark + kEvadeBlockSeconds);
+}
+
+bool CMyPlayer::ActionEvade(uint8_t direction)
+{
+    if (!IsCanEvade()) return false;
+    m_evadeMark = 0.0f;
+    if (!m_bBattlePose || !CanStartEvadeSkill()) return false;
+    CMySkillList& skills = CMySkillList::GetInstance();
+    uint8_t kind = kActionKindEvade;
+    uint8_t speedCode = kSpeedCodeEvade;
+    if (IsHitDown() && m_sKnockDownPhase == kLying)
+    {
+        kind = kActionKindRecovery;
+        speedCode = kSpeedCodeRecovery;
+    }
+    else if (IsCounterState())
+    {
+        kind = kActionKindCounterEvade;
+        speedCode = kSpeedCodeCounterEvade;
+    }
+    else if (IsFlying())
+    {
+        ActionAttack(COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade), 1, 0);
+        return true;
+    }
+    const uint32_t skillId = GetClassActionSkillId(kind, kind == kActionKindEvade && IsFlying(), 0);
+    const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
+    if (skills.GetActionGrade(kind) == 0 || !row || skills.CheckUseSkill(*this, *row, true, true) != 0) return false;
+    UpdateFacing(1, nullptr, 0);
+    CPacketParser::ClientSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(skillId));
+    const auto code = static_cast<uint8_t>(direction + speedCode);
+    if (kind == kActionKindRecovery)
+        StartRoll(COptionManager::GetInstance().GetCameraControlMode() == 0 ? code : 0);
+    else
+        StartEvade(code, kind == kActionKindCounterEvade);
+    m_pCurAction = row;
+    m_comboStep = 0;
+    m_evadeStartPosition = GetPosition();
+    if (m_fInteractionTime > 0.0f) CancelInteraction();
+    skills.StartSkillCoolTime(row, 0);
+    m_sKnockDownPhase = kEvading;
+    m_fDownTime = 0.0f;
+    hkvVec3 target = GetPosition();
+    const uint8_t mask = GetMoveKeyMask();
+    const hkvVec3 view = FlatViewDirection(*this);
+    if (mask & kKeyUp) target += view * kKeyTargetDistance;
+    if (mask & kKeyDown) target -= view * kKeyTargetDistance;
+    if (mask & kKeyLeft) target += TurnedAboutUp(view, 90.0f) * kKeyTargetDistance;
+    if (mask & kKeyRight) target += TurnedAboutUp(view, -90.0f) * kKeyTargetDistance;
+    if (mask != 0) SetDirectionTo(target);
+    SetYaw(m_fDestYaw);
+    CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, code, 0, 0);
+    ResetClicks();
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->EnableCameraInput(true);
+    return true;
+}
+
+void CMyPlayer::ActionDash(int32_t keyCode)
+{
+    CMySkillList& skills = CMySkillList::GetInstance();
+    if (skills.GetActionGrade(kActionKindDash) == 0 || !IsTutorialActionAllowed(kTutorialDash) ||
+        IsDashJumpMotionType(m_sMotion) ||
+        (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoDashMazeType)) ||
+        !IsCanJump())
+        return;
+    const uint32_t skillId = GetClassActionSkillId(kActionKindDash, false, 0);
+    const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
+    if (!row || skills.CheckUseSkill(*this, *row, true, false) != 0) return;
+    if (m_fInteractionTime > 0.0f) CancelInteraction();
+    const hkvVec3 toTarget = GetMoveKeyTarget(keyCode) - GetPosition();
+    if (toTarget.x != 0.0f || toTarget.y != 0.0f)
+    {
+        m_fDestYaw = GetYawFromVector(hkvVec3(toTarget.x, toTarget.y, 0.0f));
+        SetYaw(m_fDestYaw);
+    }
+    m_pCurAction = row;
+    m_comboStep = 0;
+    m_dashKey = keyCode;
+    CDebugLog::GetInstance()->ShowLog(1, "ActionDash>> skill(%u)", skillId);
+    EndSlowMotionCharge();
+    StartDash();
+    const hkvVec3 ahead = GetPosition() + GetFrontDirection() * GetMoveSpeed();
+    SetMovePosition(ahead.x, ahead.y);
+    if (CPacketParser::GetInstance().IsInMaze())
+        CPacketParser::ClientSocket().SendMove(*this, ahead.x, ahead.y, kSpeedCodeDash, 0, 0);
+    else if (m_moveReport.startPending)
+        m_moveReport.speedCode = kSpeedCodeDash;
+    ResetClicks();
+}
+
+void CMyPlayer::ActionTargetChange()
+{
+    const uint32_t previous = GetTargetID();
+    SetTargetID(kNoObjectID);
+    float nearest = kTargetChangeRange;
+    CMonster* chosen = nullptr;
+    if (const CObjectMng* objects = CObjectMng::GetInstance())
+        for (const auto& [id, monster] : objects->GetMonsters())
+        {
+            if (!monster || IsAlly(monster.GetPtr())) continue;
+            const float distance = GetDistanceTo(monster->GetPosition());
+            if (distance < nearest)
+            {
+                nearest = distance;
+                chosen = monster.GetPtr();
+            }
+        }
+    if (chosen)
+    {
+        SetTargetID(chosen->GetID());
+        SetPickedMover(chosen);
+    }
+    if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetClick();
+    if (GetTargetID() != previous) CPacketParser::ClientSocket().SendTargetChange(static_cast<int32_t>(GetTargetID()));
+}
+
+void CMyPlayer::ResetCameraBehind(float yaw)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
+    if (!lookAt) return;
+    float behind = yaw + 180.0f;
+    if (behind > 180.0f) behind -= 360.0f;
+    lookAt->SetYaw(behind);
+    m_turnRequest = 1;
+    UpdateFacing(0, nullptr, 0);
+}
+
+void CMyPlayer::StepBackFromGate()
+{
+    if (m_portalBoxId == -1) return;
+    const VEventBox* gate = VGamePlugInSceneManager::GetInstance().FindEventBox(m_portalBoxId);
+    const int32_t gateId = m_portalBoxId;
+    m_portalBoxId = -1;
+    if (!gate)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "StepBackFromGate>> Not found gate box(%d)", gateId);
+        return;
+    }
+    m_steppingBack = 1;
+    hkvMat3 turn;
+    turn.setRotationMatrixZ(gate->GetRotation().x);
+    const hkvVec3 target = GetPosition() + turn * hkvVec3(0.0f, -1.0f, 0.0f) * kGateStepBack;
+    SetMovePosition(target.x, target.y);
+    SetDirectionTo(target);
+}

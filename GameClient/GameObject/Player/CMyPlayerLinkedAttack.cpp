@@ -1,0 +1,144 @@
+// The attack keys while a skill runs: a charging skill takes "DefaultAttack" as its release, a skill that waits
+// for "SpecialAttack" takes it, and a skill whose action offers linked animations plays the next one of the key's
+// list, at once or, inside a linked animation, once the frame finds the window's execution point.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VisTimer.h"
+
+namespace
+{
+constexpr uint8_t kActionTypeSpecialRelease = 10;
+// The stage layouts of a skill row: 1 the end stage alone, 3 and 4 with a hold stage.
+constexpr uint8_t kLayoutEndOnly = 1;
+constexpr uint8_t kLayoutWithHold = 3;
+constexpr uint8_t kChargeReleased = 1;
+constexpr uint8_t kChargeLetGo = 0;
+// The stage layout whose hold stage waits for the attack key's release.
+constexpr uint8_t kLayoutHoldToRelease = 4;
+// The action state (the byte the state-change report carries) in which an armed linked attack is not played.
+constexpr uint8_t kActionStateSkipsLinks = 3;
+// The byte of the extra-input data that the linked attack's facing takes.
+constexpr size_t kSkipEndByte = 3;
+
+bool IsReleaseChargeType(uint8_t type)
+{
+    return type == 2 || type == 5 || type == 8;
+}
+
+void ReportChargeState(const CMoverEx& player, uint8_t state)
+{
+    CPacketParser::GetInstance().GetSocket().SendMoverStateChange(player, state);
+}
+} // namespace
+
+int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
+{
+    if (!m_pCurAction) return -1;
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
+    const uint8_t type = GetActionType(m_pCurAction);
+    const bool chargeable = m_byChargeState >= kLayoutWithHold;
+    if (chargeable && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
+    {
+        m_bCharging = 1;
+        if (m_byChargeMode != kSkillStageRelease || IsReleaseChargeType(type)) return -1;
+        if (type == kMarkingActionType)
+        {
+            FinishTargetMarking();
+            return 1;
+        }
+        ReportChargeState(*this, kChargeReleased);
+        ClearMotion();
+        return 1;
+    }
+    if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
+        m_byChargeMode != kSkillStageEnd && (m_inputFlags & kInputAttack))
+    {
+        m_bCharging = 1;
+        ReportChargeState(*this, kChargeReleased);
+        ClearMotion();
+        return 1;
+    }
+    return -1;
+}
+
+int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
+{
+    if (!m_pCurAction) return -1;
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
+    const uint8_t type = GetActionType(m_pCurAction);
+    const bool chargeable = m_byChargeState >= kLayoutWithHold;
+    if (chargeable && type != kMarkingActionType && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
+    {
+        m_bCharging = 0;
+        if (m_byChargeMode != kSkillStageHold || m_byChargeState != kLayoutHoldToRelease) return -1;
+        ReportChargeState(*this, kChargeLetGo);
+        ClearMotion();
+        return 1;
+    }
+    if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
+        m_byChargeMode == kSkillStageHold)
+    {
+        m_bCharging = 0;
+        ReportChargeState(*this, kChargeLetGo);
+        ClearMotion();
+        return 1;
+    }
+    return -1;
+}
+
+int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
+{
+    const bool chargeAllows =
+        m_byChargeState == kLayoutEndOnly || (m_byChargeState >= kLayoutWithHold && m_byChargeMode == kSkillStageHold);
+    if (!chargeAllows) return 1;
+    if (IsExtraInputAnimation())
+    {
+        ArmLinkedAttackKey(keyCode);
+        return 1;
+    }
+    const SubordinationComboTrigger* block = ExtraInput().GetBlock();
+    const uint8_t facing = block ? block->m_aByte[kSkipEndByte] : 0;
+    if (StartLinkedAttack(COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode),
+                          facing))
+        if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetSecondClick();
+    return 1;
+}
+
+bool CMyPlayer::StartLinkedAttack(bool firstKey, uint8_t facing)
+{
+    if (!PlayExtraInput(true, firstKey)) return false;
+    ApplySkillFacing(m_pCurAction, facing);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(*this, ExtraInput().GetAnimation());
+    return true;
+}
+
+void CMyPlayer::ArmLinkedAttackKey(int32_t keyCode)
+{
+    CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    if (buffer && COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode) && IsCurrentExtraInputOpen())
+        buffer->RecordSecondClick(keyCode);
+}
+
+// The armed key waits for the window's execution point while the action acts on the ground; once past that
+// point it is spent whether or not a linked animation follows.
+void CMyPlayer::CheckLinkedAttackInput()
+{
+    CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    const IVTimer* timer = Vision::GetTimer();
+    if (!buffer || !timer || m_fActionEndTime - timer->GetTime() <= 0.0f ||
+        m_byChargeState == kActionStateSkipsLinks)
+        return;
+    const int32_t keyCode = buffer->GetSecondClickValue();
+    if (keyCode == 0) return;
+    if (IsStatus(OBJ_STATUS_ATTACK) && !IsCurrentExtraInputExecutable()) return;
+    buffer->ResetSecondClick();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
+    if (keys.IsAttackKey(keyCode)) StartLinkedAttack(keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode), 0);
+}

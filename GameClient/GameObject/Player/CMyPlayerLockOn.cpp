@@ -1,0 +1,193 @@
+// The local player's lock-on in mazes: the nearest enemy within 3000 units (in the horizontal plane) that was
+// not locked before becomes the target, the camera keeps turning toward it, and cycling walks back through
+// the targets locked since the mode was switched on. Targets are kept by object id and looked up each time.
+// Outside lock-on the camera may follow the player round; the camera's pitch is what a ridden weapon aims by.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/GameObject/Character/AngleMath.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float kLockOnReach = 3000.0f;
+constexpr float kLockOnTurnFactor = 0.1f;
+constexpr uint32_t kHiddenStatus = 0x2000 | 0x40000;
+constexpr float kLockOnSightHeight = 100.0f;
+constexpr float kCameraFollowYawOffset = 181.5f;
+// A skill with this camera flag keeps the camera where it looks.
+constexpr uint8_t kSkillHoldsCameraYaw = 0x10;
+constexpr float kCameraFollowPace = 0.3f;
+
+float HorizontalDistance(const hkvVec3& a, const hkvVec3& b)
+{
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// A mover already taken out of the world waits in the lists for the end of the frame: it is no candidate.
+bool IsLockableMonster(const CMonster& monster)
+{
+    return !monster.IsRemoved() && !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | kHiddenStatus) &&
+           monster.HasTargetableRow() &&
+           !VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, monster.GetPosition());
+}
+} // namespace
+
+CMoverEx* CMyPlayer::GetLockOnTarget() const
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects || m_lockOnTargetId == kNoObjectID) return nullptr;
+    return dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_lockOnTargetId));
+}
+
+void CMyPlayer::SetLockOnMode(uint8_t mode)
+{
+    if (!CPacketParser::GetInstance().IsInMaze()) return;
+    m_lockOnMode = mode;
+    SetLockOnTarget(nullptr);
+    m_visitedLockOn.clear();
+    if (mode != 0) SelectLockOnTarget(false);
+}
+
+void CMyPlayer::SelectLockOnTarget(bool cycle)
+{
+    if (!CPacketParser::GetInstance().IsInMaze()) return;
+    if (cycle)
+    {
+        const auto found = std::find(m_visitedLockOn.rbegin(), m_visitedLockOn.rend(), m_lockOnTargetId);
+        if (found == m_visitedLockOn.rend()) return;
+        const size_t index = static_cast<size_t>(m_visitedLockOn.rend() - found - 1);
+        const uint32_t next = index == 0 ? m_visitedLockOn.back() : m_visitedLockOn[index - 1];
+        CObjectMng* objects = CObjectMng::GetInstance();
+        if (next != m_lockOnTargetId && objects)
+            SetLockOnTarget(dynamic_cast<CMoverEx*>(objects->GetMoverObject(next)));
+        return;
+    }
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    LockOnScan scan{nullptr, kLockOnReach, false};
+    // In player-versus-player mazes the enemy players come first; monsters only when no new player was found.
+    if (objects->IsPvPMap())
+        for (const auto& [id, player] : objects->GetPlayers())
+            if (player && player.GetPtr() != this && IsLockablePlayer(*player)) ScanLockOnCandidate(*player, scan);
+    if (!scan.best)
+        for (const auto& [id, monster] : objects->GetMonsters())
+            if (monster && IsLockableMonster(*monster)) ScanLockOnCandidate(*monster, scan);
+    if (scan.best)
+    {
+        m_visitedLockOn.push_back(scan.best->GetID());
+        SetLockOnTarget(scan.best);
+    }
+    else if (scan.inReach)
+    {
+        SetLockOnMode(0);
+    }
+}
+
+// The nearest not locked before wins, the later of two at the same distance.
+void CMyPlayer::ScanLockOnCandidate(CMoverEx& candidate, LockOnScan& scan) const
+{
+    if (!CanSeeLockOnCandidate(candidate)) return;
+    const float distance = HorizontalDistance(candidate.GetPosition(), GetPosition());
+    if (distance > scan.bestDistance) return;
+    scan.inReach = true;
+    if (IsVisitedLockOnTarget(candidate.GetID())) return;
+    scan.best = &candidate;
+    scan.bestDistance = distance;
+}
+
+bool CMyPlayer::IsLockablePlayer(const CPlayer& player) const
+{
+    return !player.IsRemoved() && !player.IsStatus(OBJ_STATUS_DEATH) && IsEnemy(&player);
+}
+
+bool CMyPlayer::CanSeeLockOnCandidate(const CMoverEx& candidate) const
+{
+    const hkvVec3 eye = GetPosition() + hkvVec3(0.0f, 0.0f, kLockOnSightHeight);
+    const hkvVec3 target = candidate.GetPosition() + hkvVec3(0.0f, 0.0f, kLockOnSightHeight);
+    return VGamePlugInSceneManager::GetInstance().CheckMoverVisibleLastFrame(eye, target);
+}
+
+// The target wears the player's targeting mark while it is locked.
+void CMyPlayer::SetLockOnTarget(CMoverEx* target)
+{
+    const uint32_t id = target ? target->GetID() : kNoObjectID;
+    if (id == m_lockOnTargetId && (!target || target->m_bTargetingMark)) return;
+    if (CMoverEx* previous = id == m_lockOnTargetId ? nullptr : GetLockOnTarget()) previous->SetTargetingMark(0);
+    m_lockOnTargetId = id;
+    if (target) target->SetTargetingMark(1);
+}
+
+bool CMyPlayer::IsVisitedLockOnTarget(uint32_t objectId) const
+{
+    return std::find(m_visitedLockOn.begin(), m_visitedLockOn.end(), objectId) != m_visitedLockOn.end();
+}
+
+void CMyPlayer::ForgetLockOnTarget(uint32_t objectId)
+{
+    if (objectId == m_lockOnTargetId) SetLockOnTarget(nullptr);
+    m_visitedLockOn.erase(std::remove(m_visitedLockOn.begin(), m_visitedLockOn.end(), objectId), m_visitedLockOn.end());
+}
+
+void CMyPlayer::UpdateLockOn()
+{
+    if (m_lockOnMode == 0) return;
+    CMoverEx* target = GetLockOnTarget();
+    if (!target || target->GetHP() < 0.0f || target->IsStatus(OBJ_STATUS_DEATH) ||
+        HorizontalDistance(target->GetPosition(), GetPosition()) > kLockOnReach)
+    {
+        SetLockOnMode(0);
+        return;
+    }
+    TurnCameraToLockOn(*target);
+}
+
+void CMyPlayer::TurnCameraToLockOn(const CMoverEx& target)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
+    if (!lookAt) return;
+    const float wanted = CMover::GetYawFromVector(GetPosition() - target.GetPosition());
+    lookAt->SetYaw(LerpAngleDegrees(camera->GetOrientation().x, wanted, kLockOnTurnFactor));
+}
+
+// Outside lock-on the camera may swing slowly round behind the player, at the pace the player itself turns.
+void CMyPlayer::UpdateCameraFollow(float dt)
+{
+    if (!m_cameraFollow || m_lockOnMode != 0 || IsStatus(OBJ_STATUS_EVADE)) return;
+    const bool skillHoldsYaw = m_pCurAction && (GetActionFlags(m_pCurAction) & kSkillHoldsCameraYaw);
+    if ((m_inputLockBits & kInputLockCutScene) || skillHoldsYaw) return;
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
+    if (!lookAt) return;
+    const auto upright = [](float yaw) { return yaw < 0.0f ? yaw + 360.0f : yaw; };
+    const float wanted = upright(GetYaw() + kCameraFollowYawOffset);
+    const float current = upright(camera->GetOrientation().x);
+    lookAt->SetYaw(LerpAngleDegrees(current, wanted, dt * m_fTurnRate * m_fTurnRate2 * kCameraFollowPace));
+}
+
+float CMyPlayer::GetCameraPitch() const
+{
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;
+    if (!camera) return 0.0f;
+    float roll = 0.0f;
+    float pitch = 0.0f;
+    float yaw = 0.0f;
+    hkvEulerUtil::ConvertMat3ToEuler_Rad(camera->GetRotationMatrix(), roll, pitch, yaw);
+    return -pitch * 180.0f / 3.14159265f;
+}

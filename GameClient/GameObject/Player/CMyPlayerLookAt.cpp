@@ -1,0 +1,86 @@
+// Where the local player looks each frame. While it acts the character faces where the camera looks (or always,
+// with the camera control that turns the player by the camera alone), and its upper body pitches toward the aim
+// pitch of the current animation; otherwise it turns as every character does. The shown pitch follows at a
+// bounded speed while the blend weight follows the aim at once. A skill that holds the facing, an evade, a grab by
+// an attacker and the dash jump leave the character's own turn alone.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/TableRecords.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr uint8_t kFacingHeldFlag = 0x10;
+// The pitch blend is full at 40 degrees of aim; the shown pitch moves at most 270 degrees a second.
+constexpr float kFullBlendPitch = 40.0f;
+constexpr float kPitchSpeed = 270.0f;
+// A skill's facing byte: 1 faces the camera, 2 the held direction keys.
+constexpr uint8_t kSkillFacesCamera = 1;
+constexpr uint8_t kSkillFacesMoveKeys = 2;
+// The character faces a little to the left of the camera's line.
+constexpr float kCameraFacingOffset = 1.5f;
+
+// Dead, bound or knocked down, the player neither follows the camera nor turns by itself.
+bool CanTurnItself(const CMyPlayer& player)
+{
+    return !player.IsStatus(OBJ_STATUS_BIND_MASK) && !player.IsStatus(OBJ_STATUS_DEATH) && !player.IsKnockDown();
+}
+
+bool FollowsCamera(const CMyPlayer& player)
+{
+    const uint8_t facing = player.m_pCurAction ? player.m_pCurAction->facingModeAlt : 0;
+    if (facing == kSkillFacesMoveKeys) return false;
+    const COptionManager& options = COptionManager::GetInstance();
+    const bool cameraMode = options.GetCameraControlMode() != 0;
+    const bool faceAttack = options.IsCameraLookAtToAttack();
+    const bool acting = player.IsStatus(OBJ_STATUS_ATTACK);
+    return ((cameraMode && !faceAttack) || acting) && (!cameraMode || faceAttack || facing == kSkillFacesCamera);
+}
+
+void FaceCamera(CMyPlayer& player)
+{
+    player.m_turnRequest = 1;
+    player.UpdateFacing(0, nullptr, 0);
+    if (player.m_fDestYaw != player.GetYaw()) player.SetYaw(player.m_fDestYaw - kCameraFacingOffset);
+}
+} // namespace
+
+void CMyPlayer::UpdateTurn(float dt)
+{
+    // A hold that an action trigger set ends with the trigger, not with the action.
+    UpdateTriggerHold();
+    if (GameWorldManager::GetInstance().IsLoading()) return;
+    if (IsFacingHeld())
+    {
+        CPlayer::UpdateTurn(dt);
+        return;
+    }
+    if (CanTurnItself(*this))
+    {
+        if (FollowsCamera(*this))
+            FaceCamera(*this);
+        else
+        {
+            CPlayer::UpdateTurn(dt);
+            m_fDestPitch = 0.0f;
+        }
+    }
+    BlendAimPitch(dt);
+}
+
+bool CMyPlayer::IsFacingHeld() const
+{
+    return (m_pCurAction && (GetActionFlags(m_pCurAction) & kFacingHeldFlag)) || IsStatus(OBJ_STATUS_EVADE) ||
+           !IsAttachFree() || IsDashJumpMotionType(m_sMotion);
+}
+
+void CMyPlayer::BlendAimPitch(float dt)
+{
+    if (!m_headLook.HasUpperBodyLayer()) m_fDestPitch = 0.0f;
+    const float step = dt * kPitchSpeed;
+    m_displayedPitch += std::clamp(m_fDestPitch - m_displayedPitch, -step, step);
+    UpdatePitchBlendWeight(m_fDestPitch / kFullBlendPitch);
+}

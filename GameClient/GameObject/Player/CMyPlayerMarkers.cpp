@@ -1,0 +1,309 @@
+// The marker plate over the one thing near the local player that the pick-up key would use: the nearest NPC
+// that can be talked to wins over everything else, otherwise the interactive object ahead, a door or a
+// flowerpot of the personal room, else its nearest piece of furniture, else the social item the player stands
+// at. The search runs at most every 0.1 s and only after the player moved (or turned); the plates follow their
+// objects every frame.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/GameObject/World/CInteractiveObject.h"
+#include "GameClient/GameObject/World/CNpc.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/World/CSocialItemObject.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int32_t kPlateNpc = 0;
+constexpr int32_t kPlateInteractive = 2;
+constexpr int32_t kPlateSocialItem = 3;
+constexpr int32_t kPlateOwnPollen = 4;
+constexpr int32_t kPlateVisitedPollen = 5;
+// Doors and flowerpots have no object id: their plates are known by their index below these bases.
+constexpr int64_t kDoorPlateBase = 1000;
+constexpr int64_t kPollenPlateBase = 2000;
+constexpr float kNpcMarkerLift = 30.0f;
+constexpr float kMarkerHeightLimit = 200.0f;
+constexpr float kMarkerSearchPeriod = 0.1f;
+constexpr int32_t kWalkingMotionClass = 3;
+
+// The social-item use window (in-game dialog 74).
+constexpr int32_t kSocialItemDialogType = 74;
+
+bool IsDialogOpen(int32_t type)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    const QuillmarshDialogBase_cl* dialog = panel ? panel->DialogOfType(type) : nullptr;
+    return dialog && dialog->IsOpen();
+}
+
+bool IsTalkDialogOpen()
+{
+    return IsDialogOpen(CNpc::kTalkDialogType);
+}
+
+// The plate's screen point; false behind the camera.
+bool ProjectPlate(const hkvVec3& point, float& x, float& y)
+{
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    float depth = 0.0f;
+    return context && context->Project2D(point, x, y, depth);
+}
+
+// 30 above the NPC's own overhead plate, which the caller has found.
+hkvVec3 NpcMarkerPoint(const CNpc& npc, const EntityHeadUpDisplay& overhead)
+{
+    return npc.GetPosition() + hkvVec3(0.0f, 0.0f, overhead.GetHeight() + kNpcMarkerLift);
+}
+
+// Half the diagonal of the object's box, at most 200 above it.
+hkvVec3 ObjectMarkerPoint(const CMoverEx& object)
+{
+    const hkvAlignedBBox box = object.GetCurrentVisBoundingBox();
+    const float half = box.isValid() ? 0.5f * (box.m_vMax - box.m_vMin).getLength() : 0.0f;
+    return object.GetPosition() + hkvVec3(0.0f, 0.0f, std::min(half, kMarkerHeightLimit));
+}
+
+hkvVec3 SocialItemMarkerPoint(const CSocialItemObject& item)
+{
+    return item.GetPosition() + hkvVec3(0.0f, 0.0f, std::min(item.GetOverheadHeight(), kMarkerHeightLimit));
+}
+
+int64_t DoorPlate(int32_t door)
+{
+    return door - kDoorPlateBase;
+}
+
+int64_t PollenPlate(int32_t pollen)
+{
+    return pollen - kPollenPlateBase;
+}
+
+// A walking NPC, one whose talk is open and one without its overhead plate shows no marker plate.
+const EntityHeadUpDisplay* NpcOverheadForPlate(const HeadUpDisplay_cl& hud, const CNpc& npc)
+{
+    if (npc.GetMotionClass() == kWalkingMotionClass || IsTalkDialogOpen()) return nullptr;
+    return hud.FindHeadUpDisplay(npc.GetID(), HeadUpDisplay_cl::kCharacterPlateList);
+}
+} // namespace
+
+// The HUD hears of a plate only when it appears, moves on screen or goes: the plates follow their objects every
+// frame, and a standing player's plates would otherwise be sent again each frame.
+void CMyPlayer::PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key)
+{
+    ShownPlate* plate = FindMarkerPlate(key);
+    if (!plate) plate = &m_markerPlates.emplace_back();
+    *plate = {key, kind};
+    ShowMarkerPlate(hud, *plate, point);
+}
+
+// A plate whose object is behind the camera waits, and comes up once the object is in view.
+void CMyPlayer::MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key)
+{
+    if (ShownPlate* plate = FindMarkerPlate(key)) ShowMarkerPlate(hud, *plate, point);
+}
+
+void CMyPlayer::ShowMarkerPlate(HeadUpDisplay_cl& hud, ShownPlate& plate, const hkvVec3& point)
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    if (!ProjectPlate(point, x, y) || (plate.shown && plate.x == x && plate.y == y)) return;
+    if (plate.shown)
+        hud.SetDropTargetPosition(plate.key, x, y);
+    else
+        hud.SetDropTarget(plate.kind, x, y, plate.key);
+    plate.shown = true;
+    plate.x = x;
+    plate.y = y;
+}
+
+void CMyPlayer::RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key)
+{
+    const auto plate = std::find_if(m_markerPlates.begin(), m_markerPlates.end(),
+                                    [key](const ShownPlate& shown) { return shown.key == key; });
+    if (plate == m_markerPlates.end()) return;
+    const bool shown = plate->shown;
+    m_markerPlates.erase(plate);
+    if (shown) hud.RemoveDropTarget(key);
+}
+
+CMyPlayer::ShownPlate* CMyPlayer::FindMarkerPlate(int64_t key)
+{
+    for (ShownPlate& plate : m_markerPlates)
+        if (plate.key == key) return &plate;
+    return nullptr;
+}
+
+void CMyPlayer::UpdateNearbyTargetMarkers()
+{
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (!hud)
+    {
+        m_nearbyNpcId = 0;
+        m_nearbyInteractiveId = 0;
+        m_nearbySocialItemId = 0;
+        m_nearbyPollen = kNoPollen;
+        m_nearbyDoor = kNoDoor;
+        m_nearbyFurnitureKey = kNoFurniture;
+        m_markerPlates.clear();
+        return;
+    }
+    const CNpc* npc = FindNearestNpcMarker(kNpcTalkRange);
+    const CInteractiveObject* ahead = FindInteractionAhead();
+    const uint32_t npcId = npc ? npc->GetID() : 0;
+    if (npcId != m_nearbyNpcId)
+    {
+        if (m_nearbyNpcId != 0) RemoveMarkerPlate(*hud, m_nearbyNpcId);
+        m_nearbyNpcId = npcId;
+        const EntityHeadUpDisplay* overhead = npc ? NpcOverheadForPlate(*hud, *npc) : nullptr;
+        if (npc && !overhead)
+            RemoveMarkerPlate(*hud, npcId);
+        else if (npc && npc->GetServiceValue() != 0)
+            PutMarkerPlate(*hud, kPlateNpc, NpcMarkerPoint(*npc, *overhead), npcId);
+    }
+    if (m_nearbyNpcId != 0)
+    {
+        // The NPC wins over everything else near the player.
+        if (m_nearbyInteractiveId != 0) RemoveMarkerPlate(*hud, m_nearbyInteractiveId);
+        if (m_nearbySocialItemId != 0) RemoveMarkerPlate(*hud, m_nearbySocialItemId);
+        m_nearbyInteractiveId = 0;
+        m_nearbySocialItemId = 0;
+        ClearRoomMarkers(*hud);
+        return;
+    }
+    const hkvVec3& at = GetPosition();
+    bool changed = SetInteractionAheadMarker(*hud, ahead);
+    changed = SetRoomDoorMarker(*hud, GetRoomDoorAt(at), changed) || changed;
+    changed = SetRoomPollenMarker(*hud, GetRoomPollenAt(at), changed) || changed;
+    const bool roomPlace = m_nearbyDoor != kNoDoor || m_nearbyPollen != kNoPollen;
+    changed = SetFurnitureMarker(*hud, roomPlace || changed) || changed;
+    SetSocialItemMarker(*hud, changed ? nullptr : FindInteractionHere());
+}
+
+bool CMyPlayer::SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed)
+{
+    hkvVec3 point;
+    if (door < 0 || changed || !RoomDoorMarkerPoint(door, point))
+    {
+        if (m_nearbyDoor != kNoDoor) RemoveMarkerPlate(hud, DoorPlate(m_nearbyDoor));
+        m_nearbyDoor = kNoDoor;
+        return false;
+    }
+    if (door == m_nearbyDoor) return false;
+    if (m_nearbyDoor != kNoDoor) RemoveMarkerPlate(hud, DoorPlate(m_nearbyDoor));
+    m_nearbyDoor = static_cast<int8_t>(door);
+    PutMarkerPlate(hud, kPlateInteractive, point, DoorPlate(door));
+    return true;
+}
+
+bool CMyPlayer::SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed)
+{
+    hkvVec3 point;
+    if (pollen < 0 || changed || !RoomPollenMarkerPoint(pollen, point))
+    {
+        if (m_nearbyPollen != kNoPollen) RemoveMarkerPlate(hud, PollenPlate(m_nearbyPollen));
+        m_nearbyPollen = kNoPollen;
+        return false;
+    }
+    if (pollen == m_nearbyPollen) return false;
+    if (m_nearbyPollen != kNoPollen) RemoveMarkerPlate(hud, PollenPlate(m_nearbyPollen));
+    m_nearbyPollen = pollen;
+    const bool owner = CMyRoomMgr::GetInstance().IsRoomOwner(static_cast<int32_t>(GetObjectId()));
+    PutMarkerPlate(hud, owner ? kPlateOwnPollen : kPlateVisitedPollen, point, PollenPlate(pollen));
+    return true;
+}
+
+void CMyPlayer::ClearRoomMarkers(HeadUpDisplay_cl& hud)
+{
+    if (m_nearbyDoor != kNoDoor) RemoveMarkerPlate(hud, DoorPlate(m_nearbyDoor));
+    if (m_nearbyPollen != kNoPollen) RemoveMarkerPlate(hud, PollenPlate(m_nearbyPollen));
+    m_nearbyDoor = kNoDoor;
+    m_nearbyPollen = kNoPollen;
+    ClearFurnitureMarker(hud);
+}
+
+// A new plate of the object ahead wins over the social item's.
+void CMyPlayer::SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here)
+{
+    const uint32_t hereId = here ? here->GetID() : 0;
+    // While the item's window is open its plate stays as it is.
+    if (here && IsDialogOpen(kSocialItemDialogType)) return;
+    if (hereId == m_nearbySocialItemId) return;
+    if (m_nearbySocialItemId != 0) RemoveMarkerPlate(hud, m_nearbySocialItemId);
+    m_nearbySocialItemId = hereId;
+    if (here) PutMarkerPlate(hud, kPlateSocialItem, SocialItemMarkerPoint(*here), hereId);
+}
+
+void CMyPlayer::UpdateNearbyMarkerPositions()
+{
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!hud || !objects) return;
+    if (const CNpc* npc = m_nearbyNpcId != 0 ? objects->GetNpc(m_nearbyNpcId) : nullptr)
+    {
+        if (const EntityHeadUpDisplay* overhead = NpcOverheadForPlate(*hud, *npc))
+            MoveMarkerPlate(*hud, NpcMarkerPoint(*npc, *overhead), m_nearbyNpcId);
+        else
+            RemoveMarkerPlate(*hud, m_nearbyNpcId);
+    }
+    if (const CInteractiveObject* object =
+            m_nearbyInteractiveId != 0 ? objects->GetInteractiveObject(m_nearbyInteractiveId) : nullptr)
+        MoveMarkerPlate(*hud, ObjectMarkerPoint(*object), m_nearbyInteractiveId);
+    if (const CSocialItemObject* item =
+            m_nearbySocialItemId != 0 ? objects->GetSocialItemObject(m_nearbySocialItemId) : nullptr)
+        MoveMarkerPlate(*hud, SocialItemMarkerPoint(*item), m_nearbySocialItemId);
+    hkvVec3 point;
+    if (m_nearbyDoor != kNoDoor && RoomDoorMarkerPoint(m_nearbyDoor, point))
+        MoveMarkerPlate(*hud, point, DoorPlate(m_nearbyDoor));
+    if (m_nearbyPollen != kNoPollen && RoomPollenMarkerPoint(m_nearbyPollen, point))
+        MoveMarkerPlate(*hud, point, PollenPlate(m_nearbyPollen));
+    if (FurnitureMarkerPoint(m_nearbyFurnitureKey, point)) MoveMarkerPlate(*hud, point, m_nearbyFurnitureKey);
+}
+
+void CMyPlayer::RefreshInteractionAheadMarker()
+{
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    const bool aheadOrDoor = m_nearbyInteractiveId != 0 || m_nearbyDoor != kNoDoor;
+    const bool other = m_nearbyNpcId != 0 || m_nearbyFurnitureKey != kNoFurniture || m_nearbySocialItemId != 0;
+    if (!hud || (!aheadOrDoor && other)) return;
+    SetInteractionAheadMarker(*hud, FindInteractionAhead());
+}
+
+// True when a new object ahead got its plate.
+bool CMyPlayer::SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead)
+{
+    const uint32_t aheadId = ahead ? ahead->GetID() : 0;
+    if (aheadId == m_nearbyInteractiveId) return false;
+    if (m_nearbyInteractiveId != 0) RemoveMarkerPlate(hud, m_nearbyInteractiveId);
+    m_nearbyInteractiveId = aheadId;
+    if (!ahead) return false;
+    PutMarkerPlate(hud, kPlateInteractive, ObjectMarkerPoint(*ahead), aheadId);
+    return true;
+}
+
+bool CMyPlayer::StepNearbyTargetMarkers(float dt)
+{
+    m_fMarkerTimer -= dt;
+    const bool moved = !m_markerSearchDone || !(GetPosition() == m_markerSearchPosition);
+    const bool turned = GetYaw() != m_markerSearchYaw;
+    const bool due = (moved || turned) && m_fMarkerTimer <= 0.0f && !IsPositionLocked();
+    if (due)
+    {
+        m_fMarkerTimer = kMarkerSearchPeriod;
+        m_markerSearchDone = true;
+        m_markerSearchPosition = GetPosition();
+        m_markerSearchYaw = GetYaw();
+        // Turning on the spot changes only what lies ahead.
+        if (moved)
+            UpdateNearbyTargetMarkers();
+        else
+            RefreshInteractionAheadMarker();
+    }
+    UpdateNearbyMarkerPositions();
+    return due && moved;
+}

@@ -1,0 +1,54 @@
+// The prompt that asks the local player to leave a finished maze: the screen focuses on the player, input
+// waits, and whatever the answer, the leave request goes out and everything returns.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+namespace
+{
+constexpr uint16_t kMazeExitPopup = 20035;
+constexpr int32_t kFocusStart = 1;
+constexpr int32_t kFocusEnd = 2;
+constexpr float kFocusFade = 1.0f;
+constexpr uint8_t kLeaveByPrompt = 1;
+
+void EndFocusing()
+{
+    VGamePlugInSceneManager::GetInstance().ShowScreenFocusing(kFocusEnd, kFocusFade);
+}
+} // namespace
+
+void CMyPlayer::OpenMazeExitPrompt()
+{
+    if (m_mazeExitPromptOpen) return;
+    SetEnableInputProcess(0);
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    scene.ShowScreenFocusing(kFocusStart, kFocusFade);
+    scene.AddScreenFocusing(this, 1.0f, VColorRef(255, 255, 255, 255));
+    m_mazeExitPromptOpen = true;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    const auto answer = [](int32_t)
+    {
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->AnswerMazeExitPrompt();
+        return true;
+    };
+    if (box && box->OpenTimedPopup(kMazeExitPopup, answer, nullptr, nullptr, 0, 0.0f, 1)) return;
+    // Without its pop-up the prompt could never be answered: the player is given back its input.
+    CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::OpenMazeExitPrompt>> no pop-up %d", kMazeExitPopup);
+    m_mazeExitPromptOpen = false;
+    SetEnableInputProcess(1);
+    EndFocusing();
+}
+
+void CMyPlayer::AnswerMazeExitPrompt()
+{
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, kLeaveByPrompt);
+    m_mazeExitPromptOpen = false;
+    SetEnableInputProcess(1);
+    EndFocusing();
+}

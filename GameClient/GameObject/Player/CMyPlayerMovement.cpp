@@ -1,0 +1,183 @@
+// The local player's movement keys: the held direction keys and the camera's view direction give the
+// character's move target.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/GameObject/Monster/CMonster.h"
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/GameWorldManager.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float kSmallOffset = 0.1f;
+
+struct DirectionKey
+{
+    int32_t action;
+    uint8_t flag;
+};
+
+constexpr DirectionKey kDirectionKeys[] = {
+    {CKeyOption::kUp, CMyPlayer::kKeyUp},
+    {CKeyOption::kDown, CMyPlayer::kKeyDown},
+    {CKeyOption::kLeft, CMyPlayer::kKeyLeft},
+    {CKeyOption::kRight, CMyPlayer::kKeyRight},
+};
+
+// The camera's view direction in the ground plane; none without a logic camera.
+hkvVec3 ViewDirection()
+{
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (!camera) return hkvVec3();
+    hkvVec3 view = camera->GetViewDirection();
+    view.z = 0.0f;
+    view.normalizeIfNotZero();
+    return view;
+}
+
+// The free camera flies with the same keys: the player does not move while it is in use.
+bool CameraTakesKeys()
+{
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    return camera && camera->m_iCameraMode == CAMERA_MODE_DIRECTED;
+}
+
+hkvVec3 TurnedQuarter(const hkvVec3& v, float degrees)
+{
+    hkvMat3 rotation;
+    rotation.setRotationMatrixZ(degrees);
+    return rotation * v;
+}
+
+float DropSmallOffset(float value)
+{
+    return std::fabs(value) < kSmallOffset ? 0.0f : value;
+}
+
+
+// Of two opposite keys both held, the one pressed later counts.
+uint8_t KeepLaterOfOpposites(const CKeyboardBuffer& keys, const CKeyOption& options, uint8_t mask,
+                             const DirectionKey& first, const DirectionKey& second)
+{
+    if ((mask & first.flag) == 0 || (mask & second.flag) == 0) return mask;
+    const int32_t firstCode = options.GetKeyCode(first.action);
+    const int32_t later = keys.GetLaterPressedKey(firstCode, options.GetKeyCode(second.action));
+    return static_cast<uint8_t>(mask & ~(later == firstCode ? second.flag : first.flag));
+}
+
+// Tutorial, gesture, social-item, item-process and interaction locks keep the movement keys from moving.
+bool MoveKeysLocked(const CMyPlayer& player)
+{
+    if (!player.IsInputEnabled() || player.IsTutorialLocked() || player.m_socialItemId != 0 ||
+        player.m_itemProcessLock == 1)
+        return true;
+    const MotionType motion = player.m_sMotion;
+    if (player.m_gesturePose && player.GetGestureMotion() != eMotion_None && motion == player.GetGestureMotion())
+        return true;
+    return motion >= eMotion_InteractionStart && motion <= eMotion_InteractionEnd;
+}
+
+// Auto-run runs forward until a forward or backward key takes over.
+uint8_t ApplyAutoRun(CMyPlayer& player, uint8_t mask)
+{
+    if (!player.m_autoRun) return mask;
+    if (mask & (CMyPlayer::kKeyUp | CMyPlayer::kKeyDown))
+    {
+        player.m_autoRun = 0;
+        return mask;
+    }
+    return static_cast<uint8_t>(mask | CMyPlayer::kKeyUp);
+}
+} // namespace
+
+uint8_t CMyPlayer::GetMoveKeyMask() const
+{
+    const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
+    if (!keys) return 0;
+    if (IsDashJumpMotionType(m_sMotion)) return kKeyUp;
+    const CKeyOption& options = COptionManager::GetInstance().GetKeyOption();
+    uint8_t mask = 0;
+    for (const DirectionKey& key : kDirectionKeys)
+        if (keys->IsKeyHeld(options.GetKeyCode(key.action))) mask |= key.flag;
+    mask = KeepLaterOfOpposites(*keys, options, mask, kDirectionKeys[0], kDirectionKeys[1]);
+    return KeepLaterOfOpposites(*keys, options, mask, kDirectionKeys[2], kDirectionKeys[3]);
+}
+
+void CMyPlayer::MoveKeyCheck()
+{
+    if (MoveKeysLocked(*this) || GameWorldManager::GetInstance().IsLoading() || CameraTakesKeys()) return;
+    const MotionType motion = m_sMotion;
+    // A dash jump flies on forward along the player's own front, whatever keys are held.
+    const bool dashJump = IsDashJumpMotionType(motion);
+    uint8_t mask = ApplyAutoRun(*this, GetMoveKeyMask());
+    if (dashJump) mask = kKeyUp;
+    const bool moving = mask != 0 && IsCanMove();
+    if (mask != 0 && !moving && IsStatus(OBJ_STATUS_SKILL_HOLD))
+    {
+        // A held skill keeps the keys for its direction.
+        UpdateMoveDirType(0);
+        return;
+    }
+    if (moving)
+    {
+        const hkvVec3 view = dashJump ? GetFrontDirection() : ViewDirection();
+        const float moveSpeed = CalcMoveSpeed();
+        SetMoveSpeed(moveSpeed);
+        const float speed = IsJumpMotionType(motion) ? GetJumpSpeed() : moveSpeed;
+        hkvVec3 offset;
+        if (mask & kKeyUp) offset += view * speed;
+        if (mask & kKeyDown) offset += view * -speed;
+        if (mask & kKeyLeft) offset += TurnedQuarter(view, 90.0f) * speed;
+        if (mask & kKeyRight) offset += TurnedQuarter(view, -90.0f) * speed;
+        offset.set(DropSmallOffset(offset.x), DropSmallOffset(offset.y), DropSmallOffset(offset.z));
+        if (offset.x != 0.0f || offset.y != 0.0f)
+        {
+            // A rider steers its mount; the mount carries the player.
+            if (CMonster* mount = GetRideMonster())
+            {
+                const hkvVec3 target = mount->GetPosition() + offset;
+                mount->SetMovePosition(target.x, target.y);
+                mount->SetDirectionTo(target);
+            }
+            else
+            {
+                const hkvVec3 target = GetPosition() + offset;
+                SetMovePosition(target.x, target.y);
+                if (mask == kKeyUp && !IsJumpMotionType(motion)) m_turnRequest = 1;
+                SetDirectionTo(target);
+            }
+            m_positionSync = 1;
+        }
+        m_keyFlags = mask;
+        return;
+    }
+    // Letting go of the keys forgets the click recorded while they were held.
+    if (m_keyFlags != 0)
+        if (CKeyboardBuffer* keys = CKeyboardBuffer::Get())
+        {
+            keys->ResetClick();
+            keys->ResetSecondClick();
+        }
+    m_keyFlags = 0;
+    if (CMonster* mount = GetRideMonster())
+    {
+        if (mount->IsMoving()) mount->StopMoving();
+        if (!mount->m_bBattlePose) mount->ClearMotion();
+        return;
+    }
+    if (!IsMoving()) return;
+    if (IsAirMotionType(motion)) return;
+    // Stepping back out of a gate the server refused walks on without a key held.
+    if (m_steppingBack) return;
+    if (IsLandMotionType(motion))
+    {
+        StopMoving();
+        return;
+    }
+    if (!m_bBattlePose && !IsStatus(OBJ_STATUS_EVADE)) ClearMotion();
+}

@@ -1,0 +1,139 @@
+// The local player's quick bindings beside attacks and skills: the consumable items of the four item slots,
+// the record cards of the five card slots (not usable from the keys while their switch is off) and, outside
+// mazes, the gestures of the gesture slots with the test that decides whether one may start now and its end.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/Player/LocalPlayerTexts.h"
+#include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+
+#include <algorithm>
+
+int32_t g_nRecordCardQuickUse = 0;
+
+namespace
+{
+using LocalPlayerTexts::PostSystemMessage;
+
+constexpr uint16_t kNoItemsInMaze = 52616;
+constexpr uint16_t kItemCoolingDown = 52602;
+constexpr uint16_t kRecordCardsUnavailable = 6058;
+constexpr uint8_t kUsableConsumable = 200;
+constexpr uint8_t kUseOnce = 1;
+constexpr int32_t kGestureCoolTimeKind = 2;
+constexpr uint8_t kPoseRulePeaceOnly = 1;
+constexpr uint8_t kPoseRuleBattleOnly = 2;
+constexpr uint8_t kNeedsUnlock = 1;
+
+bool IsItemUseForbiddenHere()
+{
+    const tb_Maze_Info* maze = WorldResourceHandler::GetInstance().GetCurrentMazeRow();
+    return maze && maze->noItemUse == 1;
+}
+
+} // namespace
+
+bool CMyPlayer::ActionUseQuickItem(int32_t slot)
+{
+    if (slot < 0 || slot >= static_cast<int32_t>(CMySkillList::GetInstance().m_aQuickItem.size())) return false;
+    if (IsItemUseForbiddenHere())
+    {
+        PostSystemMessage(kNoItemsInMaze);
+        return false;
+    }
+    const int32_t itemId = CMySkillList::GetInstance().m_aQuickItem[static_cast<size_t>(slot)].nItemId;
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Item* item = tables ? tables->GetItem(static_cast<uint32_t>(itemId)) : nullptr;
+    const tb_Item_Classify* classify = item ? tables->FindItemClassify(item->Item_Classify) : nullptr;
+    if (!classify || classify->useKind != kUsableConsumable) return false;
+    InventoryDialog_cl* inventory = FindDialog<InventoryDialog_cl>();
+    VUserInterfaceItem* cell = inventory ? inventory->FindItemById(itemId) : nullptr;
+    if (!cell || !InventoryDialog_cl::CanUseItem(*cell)) return false;
+    if (cell->GetRemainingCoolTime() > 0.0f)
+    {
+        PostSystemMessage(kItemCoolingDown);
+        return false;
+    }
+    STItemUseInfo use;
+    use.containerKind = static_cast<uint8_t>(cell->GetContainerKind());
+    use.slot = static_cast<int16_t>(cell->GetSlotIndex());
+    use.serverId = cell->GetItem().serverId;
+    use.useFlag = kUseOnce;
+    return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_ITEM_USE(use);
+}
+
+bool CMyPlayer::ActionAkashic(int32_t slot)
+{
+    if (slot < 0 || slot >= static_cast<int32_t>(CMySkillList::GetInstance().m_aQuickCard.size())) return false;
+    if (!IsOnFloor() || !IsBasicMotionType(m_sMotion) || GetRideMonster() ||
+        Summons().GetRecordCardObjectID() != kNoObjectID)
+        return false;
+    if (!m_bBattlePose || Summons().GetRecordCard()) return false;
+    if (g_nRecordCardQuickUse != 0) return false;
+    PostChatNotice(GetUIString(kRecordCardsUnavailable));
+    return true;
+}
+
+bool CMyPlayer::ActionGesture(int32_t slot)
+{
+    const auto& gestures = CMySkillList::GetInstance().m_aGestureSlot;
+    if (slot < 0 || slot >= static_cast<int32_t>(gestures.size())) return false;
+    const uint16_t gestureId = gestures[static_cast<size_t>(slot)];
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Gesture* gesture = gestureId != 0 && tables ? tables->FindGesture(gestureId) : nullptr;
+    if (!gesture || !IsCanGesture(gesture)) return false;
+    CMySkillList::GetInstance().StartGestureCoolTime(*gesture);
+    if (CGeneral::GetInstance()->m_iTestClient != 0)
+    {
+        PlayGesture(gestureId);
+        return true;
+    }
+    m_gesturePose = 1;
+    m_gestureReportPosition = GetPosition();
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    socket.SendMovePosition(*this);
+    socket.send_eSUB_CMD_DO_GESTURE(gestureId);
+    m_gesturePending = 1;
+    return true;
+}
+
+bool CMyPlayer::IsCanGesture(const tb_Gesture* gesture)
+{
+    if (IsAirMotionType(m_sMotion) || IsDashMotionType(m_sMotion) || m_sMotion == eMotion_BattleToNormal ||
+        m_sMotion == eMotion_NormalToBattle)
+        return false;
+    if (CMyRoomMgr::GetInstance().IsEditing()) return false;
+    if (!gesture || (GetGestureMotion() != eMotion_None && m_sMotion == GetGestureMotion())) return false;
+    const int32_t coolKey = gesture->id;
+    if (CMySkillList::GetInstance().GetRemainCoolTime(kGestureCoolTimeKind, coolKey, gesture->sharedCoolTimeMs) > 0.0f)
+        return false;
+    const uint8_t poseRule = gesture->poseRule;
+    if ((poseRule == kPoseRulePeaceOnly && m_bBattlePose) || (poseRule == kPoseRuleBattleOnly && !m_bBattlePose))
+        return false;
+    if (gesture->needsUnlock == kNeedsUnlock &&
+        std::find(m_unlockedGestures.begin(), m_unlockedGestures.end(), static_cast<uint32_t>(gesture->id)) ==
+            m_unlockedGestures.end())
+        return false;
+    return IsInHitState(0, 0, 0);
+}
+
+void CMyPlayer::EndGesture()
+{
+    m_gesturePending = 0;
+    ResetLoopMotionState();
+    ClearMotion();
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_SUB16(*this, static_cast<int16_t>(m_sMotion), 0);
+}

@@ -1,0 +1,58 @@
+// What the local player adds to public transport and ride monsters: the riding camera of the line, the
+// movement report at the end of the ride, and the camera following the ridden monster.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraRidingModifier.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/UI/Framework/QuillmarshUIBase_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+
+namespace
+{
+// Boarding closes the player market (ExchangeDialog_cl).
+constexpr int32_t kExchangeDialog = 64;
+} // namespace
+
+void CMyPlayer::TakeTransport(uint16_t transportId, float elapsed)
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    const QuillmarshUIBase_cl* market = panel ? panel->GetDialog(kExchangeDialog) : nullptr;
+    if (market && market->GetVisible()) panel->Toggle(kExchangeDialog, nullptr);
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Transport_Info* row = tables ? tables->FindTransportInfo(transportId) : nullptr;
+    if (!row) return;
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+        camera->StartRidingCamera(this, RideCameraRecord{.height = row->cameraHeight,
+                                                         .distance = row->cameraDistance,
+                                                         .sideOffset = row->cameraSideOffset,
+                                                         .initialPitch = row->cameraInitialPitch,
+                                                         .pitchBoundA = row->cameraPitchBoundA,
+                                                         .pitchBoundB = row->cameraPitchBoundB,
+                                                         .reversed = row->cameraReversed,
+                                                         .mouseSpeed = row->cameraMouseSpeed});
+    CPlayer::TakeTransport(transportId, elapsed);
+}
+
+void CMyPlayer::GetOffTransport()
+{
+    CPlayer::GetOffTransport();
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
+    CheckSendMovePacket(1);
+}
+
+void CMyPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, float alpha, float fadeTime,
+                            const char* animation, bool fadePlayer)
+{
+    CPlayer::RideMonster(position, objectId, tableId, alpha, fadeTime, animation, fadePlayer);
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (CMonster* mount = GetRideMonster())
+    {
+        if (camera) camera->SetFollowTarget(mount, GetClassId(), false);
+        mount->m_bLocalControl = 1;
+        return;
+    }
+    if (camera) camera->SetFollowTarget(this, GetClassId(), false);
+}

@@ -1,0 +1,147 @@
+// The pick-up key's actions on the personal room: opening or closing the nearby door and sitting down on the
+// nearby piece of furniture at a seat drawn at random; the search for that piece and its marker plate.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Manager/CMyRoomMgr.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "Platform/OS/Random.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace
+{
+constexpr const char* kFurnitureSound = "/PC/MyRoom/Interaction";
+constexpr char16_t kNoSeat[] = u"0";
+constexpr int32_t kPlateFurniture = 2;
+constexpr float kFurniturePlateHeightLimit = 200.0f;
+constexpr float kRoomMarkerLift = 200.0f;
+
+// The seats of a piece: its animation entries other than "0".
+int32_t CountSeats(const tb_Myroom_Furniture& row)
+{
+    int32_t seats = 0;
+    for (const WText<2047>& loop : row.loopAnimations)
+        if (std::u16string_view(loop.c_str()) != kNoSeat) ++seats;
+    return seats;
+}
+} // namespace
+
+// A door still opening or closing takes no new request.
+bool CMyPlayer::ToggleNearbyDoor()
+{
+    const CBatchLayer* layer = m_nearbyDoor != kNoDoor ? GetRoomBatchLayer() : nullptr;
+    if (!layer || !layer->GetDoorEntity(m_nearbyDoor) || layer->GetDoorTimer(m_nearbyDoor) > 0.0f) return false;
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_DOOR_STATE(
+        GetObjectId(), static_cast<uint8_t>(m_nearbyDoor), layer->IsDoorOpen(m_nearbyDoor) ? 0 : 1);
+    m_positionSync = 0;
+    return true;
+}
+
+CBatchLayer* CMyPlayer::GetRoomBatchLayer() const
+{
+    const PlayScene* scene = PlayScene::FindCurrent();
+    return scene ? scene->GetPlacementLayer() : nullptr;
+}
+
+int32_t CMyPlayer::GetRoomDoorAt(const hkvVec3& position) const
+{
+    const CBatchLayer* layer = GetRoomBatchLayer();
+    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return kNoDoor;
+    return layer->FindNearestDoor(position, kRoomDoorReach);
+}
+
+bool CMyPlayer::RoomDoorMarkerPoint(int32_t door, hkvVec3& point) const
+{
+    const CBatchLayer* layer = GetRoomBatchLayer();
+    if (!layer || !layer->GetDoorEntity(door)) return false;
+    point = layer->GetDoorPosition(door) + hkvVec3(0.0f, 0.0f, kRoomMarkerLift);
+    return true;
+}
+
+bool CMyPlayer::RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point) const
+{
+    const CBatchLayer* layer = GetRoomBatchLayer();
+    if (!layer || !layer->GetFlowerpotEntity(pollen)) return false;
+    point = layer->GetFlowerpotPosition(pollen) + hkvVec3(0.0f, 0.0f, kRoomMarkerLift);
+    return true;
+}
+
+void CMyPlayer::ReportReadyPollens() const
+{
+    CMyRoomMgr::GetInstance().ReportReadyMyPollens();
+}
+
+int32_t CMyPlayer::GetRoomPollenAt(const hkvVec3& position) const
+{
+    const CBatchLayer* layer = GetRoomBatchLayer();
+    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return kNoPollen;
+    return layer->FindNearestFlowerpot(position, kRoomPollenReach);
+}
+
+const CBatchObject* CMyPlayer::FindNearestFurniture(float reach) const
+{
+    const CBatchLayer* layer = GetRoomBatchLayer();
+    if (!layer || CMyRoomMgr::GetInstance().IsEditing() || GetUsedRoomItemId() != kNoRoomItem) return nullptr;
+    return layer->FindNearestFurniture(GetPosition(), reach);
+}
+
+bool CMyPlayer::FurnitureMarkerPoint(int64_t key, hkvVec3& point) const
+{
+    const CBatchLayer* layer = key != kNoFurniture ? GetRoomBatchLayer() : nullptr;
+    const CBatchObject* object = layer ? layer->GetBatchObject(key) : nullptr;
+    if (!object) return false;
+    const float lift = std::min(0.5f * object->GetLargestDiagonal(), kFurniturePlateHeightLimit);
+    point = object->GetPosition() + hkvVec3(0.0f, 0.0f, lift);
+    return true;
+}
+
+bool CMyPlayer::SetFurnitureMarker(HeadUpDisplay_cl& hud, bool roomPlaceOrChanged)
+{
+    const CBatchObject* nearest = roomPlaceOrChanged ? nullptr : FindNearestFurniture(kFurnitureReach);
+    if (!nearest)
+    {
+        ClearFurnitureMarker(hud);
+        return false;
+    }
+    if (nearest->m_serial == m_nearbyFurnitureKey) return false;
+    ClearFurnitureMarker(hud);
+    m_nearbyFurnitureKey = nearest->m_serial;
+    hkvVec3 point;
+    FurnitureMarkerPoint(m_nearbyFurnitureKey, point);
+    PutMarkerPlate(hud, kPlateFurniture, point, m_nearbyFurnitureKey);
+    return true;
+}
+
+void CMyPlayer::ClearFurnitureMarker(HeadUpDisplay_cl& hud)
+{
+    if (m_nearbyFurnitureKey != kNoFurniture) RemoveMarkerPlate(hud, m_nearbyFurnitureKey);
+    m_nearbyFurnitureKey = kNoFurniture;
+}
+
+bool CMyPlayer::UseNearbyFurniture()
+{
+    if (m_furnitureUsePending || CMyRoomMgr::GetInstance().IsEditing()) return false;
+    const CBatchLayer* layer = m_nearbyFurnitureKey != kNoFurniture ? GetRoomBatchLayer() : nullptr;
+    const CBatchObject* object = layer ? layer->GetBatchObject(m_nearbyFurnitureKey) : nullptr;
+    if (!object || !object->m_furniture) return false;
+    const int32_t seats = CountSeats(*object->m_furniture);
+    if (seats < 1) return false;
+    m_furnitureUsed = 1;
+    const uint8_t seat = static_cast<uint8_t>(OS::Rand() % seats);
+    const hkvVec3 position = object->GetPosition();
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_USE(
+        GetObjectId(), m_nearbyFurnitureKey, GetPosition(), GetDestYaw(), position, object->GetOrientation().x, seat);
+    m_furnitureUsePending = 1;
+    m_positionSync = 0;
+    GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kFurnitureSound, GetPosition());
+    return true;
+}

@@ -1,0 +1,93 @@
+// The local player's input locks and the small services it offers the scripts: skill learning, the tutorial's
+// list of allowed actions and portal warps.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/Action/SkillKeyTable.h"
+#include "GameClient/Action/SkillTreeSlot.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+#include <algorithm>
+#include <optional>
+
+// ---- input locks ----
+
+void CMyPlayer::AddInputLock(uint32_t bits)
+{
+    m_inputLockBits |= bits;
+    m_inputEnabled = (m_inputLockBits & kInputLockOwners) == 0;
+}
+
+void CMyPlayer::RemoveInputLock(uint32_t bits)
+{
+    m_inputLockBits &= ~bits;
+    m_inputEnabled = (m_inputLockBits & kInputLockOwners) == 0;
+}
+
+void CMyPlayer::SetEnableInputProcess(int32_t enable)
+{
+    CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::SetEnableInputProcess bEnable : %s",
+                                      enable == 1 ? "true" : "false");
+    if (enable != 0)
+        RemoveInputLock(kInputLockLogic);
+    else
+        AddInputLock(kInputLockLogic);
+}
+
+// ---- skills ----
+
+bool CMyPlayer::LearnSkill(const char* skillText)
+{
+    const std::optional<int32_t> skillId = ParseDecimalSkillId(skillText);
+    if (!skillId)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::LearnSkill>> not a skill id (%s)", skillText ? skillText : "");
+        return false;
+    }
+    return CPacketParser::GetInstance().GetSocket().SendSkillDialogData(*skillId);
+}
+
+bool CMyPlayer::IsLearn(const char* skillText) const
+{
+    const std::optional<int32_t> skillId = ParseDecimalSkillId(skillText);
+    return skillId && IsSkillLearned(*skillId);
+}
+
+bool CMyPlayer::IsSkillLearned(int32_t skillId) const
+{
+    const CMySkillList& skills = CMySkillList::GetInstance();
+    for (int32_t slot = 0; slot < CMySkillList::kTreeSlotCount; ++slot)
+    {
+        const SkillTreeSlot* entry = skills.GetTreeSlot(slot);
+        if (entry && entry->m_nLevel > 0 && entry->m_nSkillId == skillId) return true;
+    }
+    return false;
+}
+
+// ---- the tutorial's allowed actions ----
+
+void CMyPlayer::ResetTutorialActionList()
+{
+    m_tutorialActions.clear();
+}
+
+void CMyPlayer::AddTutorialActionSkill(uint8_t actionCode)
+{
+    m_tutorialActions.push_back(actionCode);
+}
+
+bool CMyPlayer::IsTutorialActionAllowed(uint8_t actionCode) const
+{
+    if (!GameWorldManager::GetInstance().IsInMazeOfType(GameWorldManager::kTutorialMazeType)) return true;
+    return std::find(m_tutorialActions.begin(), m_tutorialActions.end(), actionCode) != m_tutorialActions.end();
+}
+
+// ---- warps ----
+
+bool CMyPlayer::WarpToPortal(int32_t portalId)
+{
+    return CPacketParser::GetInstance().GetSocket().SendWorldWarpReq(GameWorldManager::s_currentWorldId, portalId, 0);
+}

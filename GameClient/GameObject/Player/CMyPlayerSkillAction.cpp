@@ -1,0 +1,346 @@
+// What the local player adds to a skill action's start and end: the skill's cross-hair, charge gauge and pointer
+// image on the HUD; aimed skills hand the camera and the pointer to the player (with the program's own pointer
+// sensitivity lowered, never the system's), pulling the camera back; other skills may take the camera input,
+// pull the camera in or hold the camera's pitch or yaw until they end; the end stops the camera shake of the
+// skill's own animation; the start position for the end's movement report, the charge release and the cancel.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Action/ActionTriggerKinds.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/Camera/CameraLookAtInputModifier.h"
+#include "GameClient/Camera/CameraShake.h"
+#include "GameClient/GameObject/VDamageVisualizer.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/GamePlugin/tagACTION_BUFFER.h"
+#include "Platform/OS/Random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace
+{
+constexpr int32_t kAimSensitivityDivisor = 4;
+constexpr float kSkillMoveReportSquared = 100.0f;
+// The aimed skill pulls the camera back and looks at the player's front from slightly above.
+constexpr float kAimZoomDistance = 160.0f;
+constexpr float kAimCameraPitch = -10.0f;
+constexpr float kSkillZoomInDistance = -135.0f;
+constexpr float kSkillZoomDuration = 0.2f;
+// The camera runs back to its zoomed default distance when the skill ends.
+constexpr int32_t kZoomBackToDefault = 3;
+
+// Camera bits of a skill's action flags: the camera input goes off, the camera is pulled in, the camera's pitch
+// or its yaw is held.
+constexpr uint8_t kCameraInputOff = 0x1;
+constexpr uint8_t kCameraZoomIn = 0x2;
+constexpr uint8_t kCameraPitchHeld = 0x4;
+constexpr uint8_t kCameraYawHeld = 0x8;
+
+bool IsChargeActionType(uint8_t type)
+{
+    return type == 2 || type == 5 || type == 8;
+}
+
+void HoldSkillCamera(uint8_t flags)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (!camera) return;
+    if (flags & kCameraInputOff) camera->EnableCameraInput(false);
+    if (flags & kCameraZoomIn) camera->ChangeCameraDistance(kSkillZoomInDistance, 0.0f, kSkillZoomDuration);
+    if (flags & kCameraPitchHeld) camera->SetCameraRotationLocks(true, false);
+    if (flags & kCameraYawHeld) camera->SetCameraRotationLocks(false, true);
+}
+
+// How far the camera follows the player now; 0 without the look-at modifier.
+float CurrentLookAtDistance()
+{
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    const auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
+    return lookAt ? lookAt->m_fDistance : 0.0f;
+}
+
+void ReleaseSkillCamera(uint8_t flags)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (!camera) return;
+    if (flags & kCameraInputOff) camera->EnableCameraInput(true);
+    if (flags & (kCameraPitchHeld | kCameraYawHeld)) camera->SetCameraRotationLocks(true, true);
+}
+// A skill's own movement: offline every kind moves the player; online the server moves it for all but the warp,
+// which lands only on ground found again within 200 units below its raised target.
+constexpr int32_t kOwnMoveToTarget = 0;
+constexpr int32_t kOwnMoveToTargetInRange = 3;
+constexpr int32_t kOwnMoveWarp = 5;
+constexpr float kWarpGroundDrop = 200.0f;
+constexpr float kWarpRaise = 50.0f;
+constexpr float kWarpCameraFollow = 0.3f;
+
+// The unit vector (0, -1, 0) turned about the vertical axis by the yaw (degrees).
+hkvVec3 WarpDirection(float yaw)
+{
+    const float radians = yaw * std::numbers::pi_v<float> / 180.0f;
+    return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
+}
+} // namespace
+
+const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
+{
+    // A linked attack armed in the previous action, and presses made before this one, do not carry into it.
+    if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get())
+    {
+        buffer->ResetSecondClick();
+        buffer->ResetKeyTimes();
+    }
+    if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return nullptr;
+    if (!GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))) return nullptr;
+    m_byComboIndex = 0;
+    UpdateMoveDirType(1);
+    const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
+    const tb_Skill* skill = m_pCurAction ? m_pCurAction : started;
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*hud, *skill);
+    m_savedCameraDistance = CurrentLookAtDistance();
+    m_skillStartPosition = GetPosition();
+    m_chargeGaugeShown = 0;
+    if (skill && GetActionType(skill) == kActionTypeAimed && !m_aimMode)
+        StartAimedSkill();
+    else if (skill && GetActionType(skill) != kActionTypeAimed)
+        HoldSkillCamera(GetActionFlags(skill));
+    return started;
+}
+
+// The skill's cross-hair look and the steps of a charge skill's gauge (empty without steps).
+void CMyPlayer::ShowSkillOnHud(HeadUpDisplay_cl& hud, const tb_Skill& skill) const
+{
+    hud.SetCrossHairTypeOverride(GetActionSubType(&skill));
+    if (IsChargeActionType(GetActionType(&skill)))
+    {
+        const bool stepped = skill.chargeStepCount > 0;
+        hud.SetMaxSkillCharge(stepped ? skill.chargeStepCount : 0);
+        hud.SetSkillChargeTime(0, stepped ? skill.chargeStepTimes[0] : 0);
+    }
+}
+
+// The camera pulls back and looks at the player's front; the pointer aims, slower, and the damage numbers and
+// the cross-hair make way for it.
+void CMyPlayer::StartAimedSkill()
+{
+    m_aimMode = 1;
+    m_savedMouseSpeed = CGeneral::GetMouseSensitivity();
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+    {
+        m_savedCameraOrientation = camera->GetOrientation();
+        camera->EnableCameraInput(false);
+        camera->ChangeCameraDistance(kAimZoomDistance, 0.0f, kSkillZoomDuration);
+        const auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+        const uint32_t locks =
+            CameraLookAtInputModifier::LOOKAT_YAW_LOCKED | CameraLookAtInputModifier::LOOKAT_PITCH_LOCKED;
+        if (!lookAt || (lookAt->m_uFlags & locks) == 0)
+            camera->SetOrientation(GetYaw() + 180.0f, m_savedCameraOrientation.y, kAimCameraPitch);
+    }
+    CGeneral::SetMouseSensitivity(std::max(1, m_savedMouseSpeed / kAimSensitivityDivisor));
+    CLogicCamera_cl::m_iMouseLook = 0;
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
+    {
+        VDamageVisualizer::GetInstance().m_bHidden = true;
+        hud->SetCrossHairHidden(true);
+    }
+}
+
+// The camera and the pointer return to the player's hand as they were before the aim.
+void CMyPlayer::RestoreAimedSkill()
+{
+    if (!m_aimMode) return;
+    m_aimMode = 0;
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+    {
+        camera->SetOrientation(m_savedCameraOrientation);
+        camera->EnableCameraInput(true);
+    }
+    CGeneral::SetMouseSensitivity(m_savedMouseSpeed);
+    CLogicCamera_cl::m_iMouseLook = 1;
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
+    {
+        VDamageVisualizer::GetInstance().m_bHidden = false;
+        hud->SetCrossHairHidden(false);
+        hud->UpdateCrossHairPosition(true);
+    }
+}
+
+// A camera shake that the skill's own animation started stops with the skill.
+void CMyPlayer::StopSkillCameraShake(const tb_Skill& skill)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    auto* shake = camera ? camera->GetModifierAs<CameraShake>(CAMERA_MODIFIER_SHAKE) : nullptr;
+    if (!shake) return;
+    for (uint8_t stage = 0; stage < skill.animationNames.size(); ++stage)
+    {
+        const std::string name = GetAttackAnimName(skill, stage);
+        if (name.empty()) continue;
+        const int32_t key = GetAnimIndex(name);
+        if (key == VAnimationEntity_cl::kNoAnimation || key != GetCurrentAnimKey()) continue;
+        shake->SetActive(false);
+        shake->m_Timer.SetEnable(false);
+        return;
+    }
+}
+
+// The player's own camera shake: an entry without a fall-off distance shakes the camera at full strength for
+// its duration (an entry with one shakes the others' cameras by their distance, not the player's own).
+void CMyPlayer::StartOwnCameraShake(const tagACTION_BUFFER& entry)
+{
+    const auto* trigger = static_cast<const CameraShakingTrigger*>(entry.pTrigger);
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (!trigger || !camera || trigger->m_fValue[2] != 0.0f) return;
+    auto* shake = camera->GetModifierAs<CameraShake>(CAMERA_MODIFIER_SHAKE);
+    if (!shake) return;
+    shake->m_fPeriod = trigger->m_fValue[0];
+    shake->m_fAmplitude = trigger->m_fValue[1];
+    shake->m_iAxis = trigger->m_aValue[0];
+    shake->Start(trigger->m_fEnd - trigger->m_fStart);
+    CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d) own shake(%.2f) for(%.2f)", GetID(),
+                                      m_pCurAction ? m_pCurAction->id : 0u, static_cast<int32_t>(entry.nKind),
+                                      shake->m_fAmplitude, shake->m_fDuration);
+}
+
+// The skill's camera pull and its looks on the HUD end with it.
+void CMyPlayer::EndSkillPresentation()
+{
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->RestoreCameraDistance(kZoomBackToDefault);
+    RestoreAimedSkill();
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
+    {
+        hud->SetCrossHairTypeOverride(0);
+        hud->SetCrossMouseImage(0);
+    }
+}
+
+// A skill that carried the player more than 10 units away from where it started is reported at once.
+void CMyPlayer::ReportSkillMovement()
+{
+    if ((GetPosition() - m_skillStartPosition).getLengthSquared() > kSkillMoveReportSquared) ForceSendMovePacket();
+}
+
+void CMyPlayer::EndSkillAction()
+{
+    const tb_Skill* ended = m_pCurAction;
+    if (ended) ReleaseSkillCamera(GetActionFlags(ended));
+    if (ended) StopSkillCameraShake(*ended);
+    EndSkillPresentation();
+    ReportSkillMovement();
+    CPlayer::EndSkillAction();
+    if (ended) ClearMarkedTargets(*ended);
+    m_heldSkillKey = 0;
+    if (ended) RollLinkSkill(*ended);
+}
+
+// A skill with a link value may link on by its chance in percent: with a target waiting for the link it becomes
+// the target and the link value the link skill, without one the link skill is the value plus one.
+void CMyPlayer::RollLinkSkill(const tb_Skill& ended)
+{
+    if (ended.linkSkillValue == 0) return;
+    const int32_t roll = OS::Rand() % 100;
+    if (roll <= static_cast<int32_t>(ended.linkChance) - 1)
+    {
+        const bool targeted = m_pendingLinkTarget != kNoObjectID;
+        if (targeted) SetTargetID(m_pendingLinkTarget);
+        m_linkSkill = targeted ? ended.linkSkillValue : ended.linkSkillValue + 1;
+        m_linkSource = ended.id;
+    }
+    m_pendingLinkTarget = kNoObjectID;
+}
+
+void CMyPlayer::CancelSkillAction()
+{
+    if (!m_pCurAction) return;
+    const tb_Skill& cancelled = *m_pCurAction;
+    ReleaseSkillCamera(GetActionFlags(&cancelled));
+    StopSkillCameraShake(cancelled);
+    EndSkillPresentation();
+    ReportSkillMovement();
+    CPlayer::EndSkillAction();
+    ClearMarkedTargets(cancelled);
+    m_heldSkillKey = 0;
+    m_pendingLinkTarget = kNoObjectID;
+    ClearMotion();
+    FadeOutSummons(true);
+}
+
+void CMyPlayer::EndSkillCharge(int32_t flag)
+{
+    SetCharging(0);
+    if (flag == 0) CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, m_byChargeState);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->ResetSkillCharge();
+    m_heldSkillKey = 0;
+}
+
+// A cast step of a skill charged in steps moves the HUD's charge gauge on to the new step and its time.
+void CMyPlayer::NextCastStep()
+{
+    const uint8_t step = m_byComboIndex;
+    CPlayer::NextCastStep();
+    if (!m_pCurAction || m_pCurAction->chargeStepCount == 0 || m_byComboIndex == step) return;
+    const size_t index = std::min<size_t>(m_byComboIndex, m_pCurAction->chargeStepTimes.size() - 1);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
+        hud->SetSkillChargeTime(m_byComboIndex, m_pCurAction->chargeStepTimes[index]);
+}
+
+bool CMyPlayer::IsChargingSkill() const
+{
+    return m_pCurAction && m_pCurAction->chargeStepCount > 0;
+}
+
+void CMyPlayer::ApplyOwnSkillMove(const tagACTION_BUFFER& entry)
+{
+    const auto* trigger = static_cast<const MovingInputTrigger*>(entry.pTrigger);
+    if (!trigger) return;
+    const int32_t kind = trigger->m_aValueA[0];
+    const bool offline = CGeneral::IsTestClient();
+    // Online the server moves the player for every kind but the warp.
+    if (!offline && kind != kOwnMoveWarp) return;
+    if (kind == kOwnMoveToTarget || kind == kOwnMoveToTargetInRange)
+        ComputeSkillMovePosition(trigger->m_fValueA[0], trigger->m_fValueA[1], trigger->m_fValueA[2],
+                                 kind == kOwnMoveToTargetInRange);
+    else if (kind == kOwnMoveWarp)
+        WarpAhead(trigger->m_fValueD[0], trigger->m_fValueA[2]);
+    else
+        ApplySkillMove(trigger);
+}
+
+// A short warp in the direction the player faces turned by the angle: onto ground only, never off a cliff.
+bool CMyPlayer::WarpAhead(float angle, float distance)
+{
+    hkvVec3 target = GetPosition() + WarpDirection(GetYaw() + angle) * distance;
+    CheckLandZPos(target, distance, 0.0f);
+    target.z += kWarpRaise;
+    GetNavMeshHeight(target, kWarpGroundDrop);
+    hkvVec3 ground = target;
+    if (!CheckLandZPos(ground, kWarpGroundDrop, 0.0f) || ground.z < target.z - kWarpGroundDrop)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "WarpAhead>> mover(%u) no ground (%.0f, %.0f)", GetID(), target.x,
+                                          target.y);
+        return false;
+    }
+    m_fJumpPower = 0.0f;
+    m_fJumpStartZ = 0.0f;
+    m_fFallSpeed = 0.0f;
+    m_fJumpElapsed = 0.0f;
+    m_fVerticalVelocity = 1.0f;
+    SetPosition_ForLua(ground);
+    if (!CGeneral::IsTestClient()) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB69(ground);
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+        if (auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT))
+            lookAt->StartViewBlend(kWarpCameraFollow);
+    CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) warp to (%.0f, %.0f, %.0f)", GetID(),
+                                      m_pCurAction ? m_pCurAction->id : 0u, ground.x, ground.y, ground.z);
+    return true;
+}

@@ -1,0 +1,202 @@
+// The targeting of the local player: a marking skill marks the enemies the screen centre passes over and tells
+// the server their ids; an aimed skill shows its marker on the ground point under the aim; the cross-hair shows
+// whether it aims at a monster the attack reaches.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include <algorithm>
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/Manager/CKeyOption.h"
+#include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GeneralServices.h"
+#include "GameClient/System/ParticleEffects.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/SkillGageUI_cl.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisParticle.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/Physics/vHavokPhysicsModule.h"
+#include "Platform/Physics/vHavokRaycast.h"
+
+namespace
+{
+constexpr float kScreenRayLength = 2000.0f;
+constexpr const char* kTargetPointMarker = "FXs/Character/PC_B/EF_PC_B_B_Skill_SoulViper_01_marker_00.vpfx";
+constexpr uint32_t kMarkerVisibility = 32;
+constexpr float kAimCheckSeconds = 0.05f;
+constexpr int32_t kCrossHairOnTarget = 5;
+
+// The ray from the camera through the screen centre, its hits nearest first; false when it hits nothing.
+bool CastThroughScreenCenter(vHavokRaycast& ray)
+{
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;
+    float x = 0.0f;
+    float y = 0.0f;
+    GetScreenCenter(x, y);
+    hkvVec3 direction;
+    if (!camera || !context->GetTraceDirFromScreenPos(x, y, direction, kScreenRayLength)) return false;
+    ray.m_vStart = camera->GetPosition();
+    ray.m_vEnd = ray.m_vStart + direction;
+    return vHavokPhysicsModule::GetInstance().PerformRaycast(ray) > 0;
+}
+
+// The mover nearest along the ray through the screen centre; null when the ray hits nothing else first.
+CMoverEx* MoverUnderScreenCenter()
+{
+    vHavokRaycast ray;
+    return CastThroughScreenCenter(ray) ? dynamic_cast<CMoverEx*>(ray.m_hits[0].entity) : nullptr;
+}
+
+// A monster the aim can take: alive, seen, targetable and outside the safe areas.
+bool IsAimableMonster(const CMonster& monster)
+{
+    return !monster.IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH | OBJ_STATUS_INVISIBLE) && monster.HasTargetableRow() &&
+           !VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, monster.GetPosition());
+}
+
+// An aimed skill's marker sits on the ground point under the aim while the skill charges, and goes after.
+void PlaceTargetPointMarker(VSmartPtr<VisParticleEffect_cl>& marker, bool aiming)
+{
+    if (!aiming)
+    {
+        if (VisParticleEffect_cl* shown = marker.GetPtr()) shown->SetFinished();
+        marker = nullptr;
+        return;
+    }
+    const hkvVec3 point = CMySkillList::GetInstance().PickGroundTarget();
+    if (VisParticleEffect_cl* shown = marker.GetPtr())
+    {
+        shown->SetPosition(point);
+        return;
+    }
+    VisParticleEffect_cl* created = CreateParticleEffect(kTargetPointMarker, point, hkvVec3(0.0f, 0.0f, -1.0f));
+    if (!created) return;
+    created->SetObjectFlags(created->GetObjectFlags() | kMarkerVisibility);
+    marker = created;
+}
+} // namespace
+
+void CMyPlayer::StartTargetMarking(const tb_Skill& skill)
+{
+    m_fMarkingTime = static_cast<float>(skill.holdTime) * 0.001f;
+    m_maxMarks = skill.maxTarget;
+    m_markMinRange = skill.minRange;
+    m_markMaxRange = skill.maxRange;
+    if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->ShowSkillGage(m_fMarkingTime);
+}
+
+void CMyPlayer::UpdateTargetMarking(float dt)
+{
+    if (m_fMarkingTime <= 0.0f) return;
+    m_fMarkingTime -= dt;
+    if (m_fMarkingTime <= 0.0f)
+    {
+        FinishTargetMarking();
+        return;
+    }
+    const bool full = static_cast<int32_t>(m_markedTargets.size()) >= m_maxMarks;
+    if (!full)
+    {
+        CMoverEx* target = MoverUnderScreenCenter();
+        const bool known = target && std::find(m_markedTargets.begin(), m_markedTargets.end(), target->GetID()) !=
+                                         m_markedTargets.end();
+        if (target && !known && IsEnemy(target))
+        {
+            const float distance = GetDistanceTo(target->GetPosition());
+            if (distance >= m_markMinRange && distance <= m_markMaxRange)
+            {
+                target->SetMultiTargetMarker(true);
+                m_markedTargets.push_back(target->GetID());
+            }
+        }
+        if (static_cast<int32_t>(m_markedTargets.size()) < m_maxMarks) return;
+    }
+    if (m_byChargeMode == 2) FinishTargetMarking();
+}
+
+void CMyPlayer::FinishTargetMarking()
+{
+    if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
+    m_fMarkingTime = 0.0f;
+    if (m_markedTargets.empty())
+        m_byChargeMode = 1;
+    else
+        m_bCharging = 1;
+    ClearMotion();
+    std::vector<int32_t> ids;
+    ids.reserve(m_markedTargets.size());
+    for (const uint32_t id : m_markedTargets)
+        ids.push_back(static_cast<int32_t>(id));
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB54(ids);
+}
+
+// A marking skill's marks end with it: its gauge goes, every marked object loses its marker and the next marking
+// starts from an empty list.
+void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
+{
+    if (GetActionType(&ended) != kMarkingActionType) return;
+    if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
+    for (const uint32_t id : m_markedTargets)
+        if (CMoverEx* marked = CObjectMng::FindMover(id)) marked->SetMultiTargetMarker(false);
+    m_markedTargets.clear();
+    m_fMarkingTime = 0.0f;
+}
+
+// The marker reads the skill's own action type: a transformation that turns the skill into another kind does
+// not move the marker.
+void CMyPlayer::UpdateSkillTargetPoint()
+{
+    const bool aiming = m_pCurAction && m_pCurAction->actionType == kActionTypeAimed &&
+                        (m_byChargeMode == 1 || m_byChargeMode == 2);
+    PlaceTargetPointMarker(m_skillTargetMarker, aiming);
+    const int32_t aimed = CheckAimTarget() ? 1 : 0;
+    if (aimed == m_crossHairAimType) return;
+    m_crossHairAimType = aimed;
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairType(aimed ? kCrossHairOnTarget : 0);
+}
+
+bool CMyPlayer::CheckAimTarget()
+{
+    const float now = Vision::GetTimer()->GetTime();
+    if (m_fAimCheckTime >= 0.0f && now >= m_fAimCheckTime && now - m_fAimCheckTime < kAimCheckSeconds)
+        return m_aimCheckAnswer;
+    m_fAimCheckTime = now;
+    m_aimCheckAnswer = false;
+    const tb_Skill* row = m_pCurAction;
+    if (!row)
+    {
+        const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
+        uint8_t step = m_comboStep;
+        uint8_t kind = GetAttackKind(key);
+        const uint32_t skillId = GetNextAttackSkillId(key, step, kind, IsAirAttackVariant(kind));
+        row = skillId != 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
+    }
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;
+    if (!row || !camera) return false;
+    const auto nearDistance = static_cast<float>(row->minRange);
+    const auto farDistance = static_cast<float>(row->maxRange);
+    vHavokRaycast ray;
+    if (!CastThroughScreenCenter(ray)) return false;
+    const hkvVec3 reachFrom = GetPosition() + camera->GetDirection() * nearDistance;
+    for (int32_t i = 0; i < ray.GetStoredHitCount() && !m_aimCheckAnswer; ++i)
+    {
+        const auto* monster = dynamic_cast<const CMonster*>(ray.m_hits[static_cast<size_t>(i)].entity);
+        m_aimCheckAnswer = monster && IsAimableMonster(*monster) &&
+                           CMoverEx::IsWithinRange2D(reachFrom, farDistance - nearDistance, monster);
+    }
+    return m_aimCheckAnswer;
+}

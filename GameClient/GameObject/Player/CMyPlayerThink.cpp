@@ -1,0 +1,217 @@
+// The local player's frame: the pre-think (sound listener, capture, movement keys, the position lock, the nearby
+// markers, the cultivation alarm and the fall from a ledge) and the think (movement-sync arming, countdowns, the
+// skill list, the movement reports, the fading objects, the heartbeat, the ids to destroy and the developer
+// overlays), in that fixed order.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/Character/MeshAttachmentManager.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/CKeyboardBuffer.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/UI/Help/TutorialDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "Platform/Engine/VisContextCamera.h"
+#include "Platform/Engine/VisObject3D_cl.h"
+#include "Platform/Engine/VisRenderContext.h"
+#include "Platform/Engine/hkvEulerUtil.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float kFallDelay = 0.6f;
+constexpr float kFallProbeDepth = 2200.0f;
+constexpr float kFallHeight = 100.0f;
+constexpr float kAirborneHeight = 5.0f;
+
+// The main camera's yaw in degrees.
+float MainCameraYaw()
+{
+    const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
+    const VisContextCamera_cl* camera = context ? context->GetCamera() : nullptr;
+    if (!camera) return 0.0f;
+    float roll = 0.0f, pitch = 0.0f, yaw = 0.0f;
+    hkvEulerUtil::ConvertMat3ToEuler_Rad(camera->GetRotationMatrix(), roll, pitch, yaw);
+    return yaw * 180.0f / 3.14159265f;
+}
+} // namespace
+
+void CMyPlayer::PreThinkFunction()
+{
+    if (!GameWorldManager::GetInstance().IsSceneLoaded()) return;
+    if (VisObject3D_cl* listener = m_listenerObject.GetPtr())
+    {
+        listener->SetPosition(GetPosition());
+        listener->SetOrientation(MainCameraYaw() + 90.0f, 0.0f, 0.0f);
+    }
+    StepAnimationCapture();
+    if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() && GetUsedRoomItemId() == kNoRoomItem)
+        MoveKeyCheck();
+    WatchPosition();
+    if (m_positionLock && GetOrientationYaw() != m_lockedYaw) SetOrientationYaw(m_lockedYaw);
+    StepNearbyTargetMarkers(FrameClock::FrameTime());
+    ReportReadyPollens();
+    DetectFall();
+    CPlayer::PreThinkFunction();
+}
+
+void CMyPlayer::SetPositionLock(bool locked)
+{
+    m_positionLock = locked ? 1 : 0;
+    m_lockedPosition = GetPosition();
+    m_lockedYaw = GetOrientationYaw();
+}
+
+// A player held by the lock goes back to its place; one that moved and left the ground starts its fall clock.
+void CMyPlayer::WatchPosition()
+{
+    const hkvVec3& position = GetPosition();
+    if (position.x == m_lockedPosition.x && position.y == m_lockedPosition.y) return;
+    if (m_positionLock)
+    {
+        SetPosition_ForLua(m_lockedPosition);
+        SetOrientationYaw(m_lockedYaw);
+        return;
+    }
+    if (IsPhysicsControlStanding())
+        m_fallStartTime = 0.0f;
+    else if (m_fallStartTime == 0.0f)
+        m_fallStartTime = FrameClock::GameTime();
+}
+
+// A player that left the ground more than 0.6 s ago and is more than 100 units above the ground below starts
+// to fall, and the server hears of it as a jump.
+void CMyPlayer::DetectFall()
+{
+    if (GetPublicTransportPath() || GetUsedRoomItemId() != kNoRoomItem || m_fallStartTime <= 0.0f ||
+        FrameClock::GameTime() - m_fallStartTime <= kFallDelay)
+        return;
+    const hkvVec3 position = GetPosition();
+    hkvVec3 ground(position.x, position.y, position.z - kFallProbeDepth);
+    const bool found = GetHeight(ground, kFallProbeDepth, this, 0);
+    const float height = found ? position.z - ground.z : kFallProbeDepth;
+    const bool falling = height >= kFallHeight;
+    const bool airborne = height > kAirborneHeight;
+    if (falling && airborne && !IsKnockDown() && m_sMotion != eMotion_Evade && m_sMotion != eMotion_JumpAirHit &&
+        !IsAirMotionType(m_sMotion) && IsAttachFree())
+    {
+        StartVerticalMove(0.0f, 0);
+        m_fallStartTime = -1.0f;
+        ChangeMotion(eMotion_JumpLoop, 1, 1);
+        CPacketParser::GetInstance().GetSocket().SendJump(*this, IsMovingInFly() ? 1 : 0, 1);
+        return;
+    }
+    if (!IsFlying()) m_fallStartTime = -1.0f;
+}
+
+void CMyPlayer::ThinkFunction()
+{
+    if (BattleArenaMatchState::GetInstance().GetMatchState() == BattleArenaMatchState::kMatchWaitingStart ||
+        !GameWorldManager::GetInstance().IsSceneLoaded())
+        return;
+    const float dt = FrameClock::FrameTime();
+    m_turnRequest = 0;
+    if (m_positionSyncPending && !m_positionSync && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
+    {
+        m_positionSync = 1;
+        m_positionSyncPending = 0;
+    }
+    RunTimers(dt);
+    DashAfterEvade();
+    if (m_fpChanged) UpdateFPGauge();
+    const bool loading = GameWorldManager::GetInstance().IsLoading();
+    CheckFurnitureRelease();
+    CPlayer::ThinkFunction();
+    if (!m_positionLock)
+    {
+        m_lockedPosition = GetPosition();
+        m_lockedYaw = GetOrientationYaw();
+    }
+    UpdateLockOn();
+    UpdateCameraFollow(dt);
+    CMySkillList::GetInstance().Update(dt);
+    UpdateSkillNaviTime(dt);
+    StartQueuedSkill();
+    if (!CheckMoveTick(1) && IsMoveMotionType(m_sMotion))
+    {
+        ClearMotion();
+        StopMoving();
+    }
+    if (!loading)
+    {
+        CheckSendMovePacket(0);
+        UpdateAlphaObjects();
+    }
+    UpdateTargetMarking(dt);
+    CheckPreAttackKey();
+    CheckLinkedAttackInput();
+    ReleaseDeadTargetInMaze();
+    UpdateSkillTargetPoint();
+    if (RunDown(m_cameraOffsetTime, dt)) EndCameraOffset();
+    if (!PushOutOfOverlap(dt)) return;
+    if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
+    CPacketParser::GetInstance().GetSocket().SendHeartbeat();
+    DestroyZombies();
+    if (m_revisionDisplay) DrawServerInfoOverlay();
+    if (m_memoryDisplay) DrawMemoryOverlay();
+    MeshAttachmentManager::GetInstance().Update();
+}
+
+void CMyPlayer::RunTimers(float dt)
+{
+    if (m_fPlayerCombatTime > 0.0f) m_fPlayerCombatTime = std::fmax(0.0f, m_fPlayerCombatTime - dt);
+    if (RunDown(m_fCriticalBlurTime, dt)) VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
+    if (RunDown(m_fControlTutorialTime, dt))
+        if (TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>()) tutorial->HideControlTutorial();
+    if (m_fCollisionOffTime > 0.0f && RunDown(m_fCollisionOffTime, dt)) SetCollisionEnable(1);
+}
+
+// An evade that ended while its direction key is still held goes on as a dash.
+void CMyPlayer::DashAfterEvade()
+{
+    if (!m_evadeAfterMove) return;
+    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    if (m_evadeKey != 0 && buffer && buffer->IsKeyHeld(m_evadeKey)) ActionDash(m_evadeKey);
+    m_evadeKey = 0;
+    m_evadeAfterMove = 0;
+}
+
+void CMyPlayer::StartQueuedSkill()
+{
+    if (m_queuedSkillId <= 0) return;
+    const int32_t skillId = m_queuedSkillId;
+    m_queuedSkillId = 0;
+    m_queuedSkillValue = 0;
+    StartSkill(skillId, 0, -1);
+}
+
+// In a maze the target is let go once it is gone or dead.
+void CMyPlayer::ReleaseDeadTargetInMaze()
+{
+    if (!CPacketParser::GetInstance().IsInMaze() || GetTargetID() == kNoObjectID) return;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMover* target = objects ? objects->GetMoverObject(GetTargetID()) : nullptr;
+    if (!target || target->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH)) SetTargetID(kNoObjectID);
+}
+
+void CMyPlayer::DestroyZombies()
+{
+    if (m_zombieList.empty()) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const std::vector<uint32_t> ids = std::move(m_zombieList);
+    m_zombieList.clear();
+    if (!objects) return;
+    for (uint32_t id : ids)
+    {
+        objects->DestroyMonster(id);
+        objects->DestroyPlayer(id);
+    }
+}

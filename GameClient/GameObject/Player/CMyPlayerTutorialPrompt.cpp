@@ -1,0 +1,45 @@
+// The evade prompt of the first fields: armed when the player is placed there, shown at the first damage and
+// hidden by the think function's timer.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/GameObject/HitResult.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/Records/MakeToModeRecords.h"
+#include "GameClient/UI/Help/TutorialDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+
+#include <algorithm>
+#include <array>
+
+namespace
+{
+constexpr float kPromptArmed = -1.0f;
+constexpr float kPromptSeconds = 5.0f;
+constexpr int32_t kEvadePrompt = 6;
+constexpr int32_t kPromptMaxLevel = 10;
+constexpr uint8_t kFieldMazeType = 0;
+constexpr std::array<uint16_t, 4> kPromptMazes = {21211, 21221, 21231, 21241};
+
+bool IsPromptMaze()
+{
+    if (GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze) return false;
+    const tb_Maze_Info* maze = GameWorldManager::GetInstance().GetMazeRow();
+    return maze && maze->kind == kFieldMazeType &&
+           std::find(kPromptMazes.begin(), kPromptMazes.end(), maze->id) != kPromptMazes.end();
+}
+} // namespace
+
+void CMyPlayer::RefreshTutorialUI()
+{
+    m_fControlTutorialTime = GetLevel() <= kPromptMaxLevel && IsPromptMaze() ? kPromptArmed : 0.0f;
+}
+
+void CMyPlayer::DamageReaction(HitResult& hit)
+{
+    if (hit.nDamage > 0 && m_fControlTutorialTime == kPromptArmed)
+    {
+        m_fControlTutorialTime = kPromptSeconds;
+        if (TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>()) tutorial->ShowControlTutorial(kEvadePrompt);
+    }
+    CMoverEx::DamageReaction(hit);
+}

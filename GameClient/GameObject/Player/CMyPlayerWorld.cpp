@@ -1,0 +1,235 @@
+// What only the controlling client does of the world interactions: reporting loop motions, getting up from
+// furniture with a movement key, the own traps of class 2, the social item in use, the movement report mode of
+// the map, the nearby event boxes, the camera's fade of the player, the ridden monster's movement reports and
+// the planting confirmation of a flowerpot.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+
+#include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Player/LocalPlayerTexts.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/BattleArenaMatchState.h"
+#include "GameClient/Manager/CQuestMgr.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Network/Records/ItemRecords.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/Framework/PopupRequest.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int32_t kCameraModeBatch = 3;
+constexpr uint16_t kRealTimeMap = 30021;
+constexpr uint16_t kThirdModeMap = 30031;
+constexpr int32_t kLoopStageEnd = 2;
+constexpr int32_t kNoAnimation = -1;
+constexpr uint16_t kMissingSeedPopup = 34008;
+constexpr float kRideReportMin = 0.033f;
+constexpr float kRideReportIdle = 0.1f;
+constexpr float kRideStopPause = 0.05f;
+constexpr int32_t kSafeAreaBox = 20;
+constexpr int32_t kCameraFadeKind = 1;
+constexpr int32_t kLuaFunctionBox = 11;
+constexpr int32_t kCollectedBoxTypes[] = {3, 5, 8, 11, 13, 14, 15, 17, 9, 18, 20};
+
+// A portal lights its effect (1) by the state of the episodes it names; the completion episode's rule wins.
+void LightPortalByEpisodes(VEventBox& portal)
+{
+    const CQuestMgr& quests = CQuestMgr::GetInstance();
+    if (const uint32_t open = portal.GetOpenEpisode(); open != 0)
+        portal.SetEffectType(quests.HasEpisode(open) || quests.IsCompleteEpisode(open) ? 0 : 1);
+    if (const uint32_t complete = portal.GetCompleteEpisode(); complete != 0)
+        portal.SetEffectType(quests.IsCompleteEpisode(complete) ? 1 : 0);
+}
+
+} // namespace
+
+using LocalPlayerTexts::ItemNameOrUnknown;
+using LocalPlayerTexts::kUnknownText;
+
+void CMyPlayer::StartReportedLoopMotion(const std::string& start, const std::string& loop, const std::string& end,
+                                        const std::string& specialIdle)
+{
+    CPlayer::SetLoopMotion(start, loop, end, specialIdle);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_LOOP_MOTION_START(
+        *this, GetAnimIndex(start), GetAnimIndex(loop), GetAnimIndex(end), GetAnimIndex(specialIdle));
+}
+
+bool CMyPlayer::AdvanceLoopMotion()
+{
+    const bool wasRunning = IsLoopMotionActive();
+    const uint8_t stage = GetLoopMotionStage();
+    const bool advanced = CPlayer::AdvanceLoopMotion();
+    if (!wasRunning || stage < kLoopStageEnd) return advanced;
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_LOOP_MOTION_END(*this);
+    SetCollisionEnable(1);
+    SendMoverMessage(0, 1.0f);
+    if (!advanced)
+    {
+        ResetLoopMotionState();
+        ChangeMotion(eMotion_Stand, 1, 1);
+        SetOrientation(GetDestYaw(), 0.0f, 0.0f);
+    }
+    return advanced;
+}
+
+void CMyPlayer::CheckFurnitureRelease()
+{
+    if (!IsLoopMotionActive()) return;
+    const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    if (camera && camera->m_iCameraMode == kCameraModeBatch) return;
+    if (GetMoveKeyMask() == 0) return;
+    if (GetUsedRoomItemId() != kNoRoomItem)
+    {
+        RequestReleaseUsedFurniture();
+        return;
+    }
+    if (GetLoopMotionStage() == 1) AdvanceLoopMotion();
+}
+
+void CMyPlayer::RequestReleaseUsedFurniture()
+{
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_RELEASE_USED(
+        GetObjectId(), static_cast<int64_t>(GetUsedRoomItemId()));
+    ResetLoopMotionState();
+}
+
+void CMyPlayer::EndSocialItemUse(uint32_t itemId, int32_t mark)
+{
+    if (m_socialItemId == 0 || (itemId != 0 && itemId != m_socialItemId)) return;
+    if (GetInGamePanel())
+        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveHeadUpEntry(m_socialItemId, 0);
+    m_socialItemId = 0;
+    if (mark == 1) m_socialItemEnded = 1;
+}
+
+void CMyPlayer::SetMoveReportModeByMap(uint16_t mapId)
+{
+    const int32_t arenaMap = BattleArenaMatchState::GetInstance().GetMatchMazeId();
+    if (mapId == kRealTimeMap || static_cast<int32_t>(mapId) == arenaMap)
+        SetMoveReportMode(1);
+    else if (mapId == kThirdModeMap)
+        SetMoveReportMode(3);
+    else
+        SetMoveReportMode(2);
+}
+
+void CMyPlayer::CollectNearbyEventBoxes()
+{
+    const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    for (int32_t type : kCollectedBoxTypes)
+        for (VEventBox* box : scene.GetSortedEventBoxes(type))
+        {
+            if (type == kLuaFunctionBox && box->m_eventState != 0 && box->m_eventState != 1 && box->m_eventState != 4)
+                continue;
+            if (type == VEventBox::kPortal) LightPortalByEpisodes(*box);
+            if (std::find(m_nearbyEventBoxes.begin(), m_nearbyEventBoxes.end(), box) == m_nearbyEventBoxes.end())
+                m_nearbyEventBoxes.push_back(box);
+        }
+}
+
+void CMyPlayer::ResetWorldState()
+{
+    CPlayer::ResetWorldState();
+    // The old scene's boxes are gone with it.
+    m_nearbyEventBoxes.clear();
+    CollectNearbyEventBoxes();
+}
+
+void CMyPlayer::ResetActionState()
+{
+    CancelSkillAction();
+    ResetMoveReport();
+}
+
+bool CMyPlayer::IsInEventBox20(const hkvVec3& position) const
+{
+    for (const VEventBox* box : m_nearbyEventBoxes)
+        if (box->GetType() == kSafeAreaBox && box->GetBox().contains(position)) return true;
+    return false;
+}
+
+void CMyPlayer::SetCameraFadeAlpha(float alpha)
+{
+    if (IsStatus(OBJ_STATUS_INVISIBLE)) return;
+    const float opacity = std::clamp(alpha, 0.0f, 1.0f);
+    SetAlphaFade(opacity, opacity, 0.0f, kCameraFadeKind);
+}
+
+void CMyPlayer::CheckSendRideMovePacket(int32_t force)
+{
+    CMonster* mount = GetRideMonster();
+    if (!mount) return;
+    m_fRideReportTime += Vision::GetTimer()->GetTimeDifference();
+    const std::array<int16_t, 2> direction = {static_cast<int16_t>(mount->GetYaw()),
+                                              static_cast<int16_t>(mount->GetPitch())};
+    const bool turned = direction != m_rideReportDirection;
+    const bool changed = turned && mount->IsStatus(OBJ_STATUS_ATTACK) && m_fRideReportTime > kRideReportMin;
+    if (static_cast<float>(m_rideReportDirection[0]) < 0.6f && !changed && !force)
+    {
+        if (m_fRideReportTime <= kRideReportIdle) return;
+        if (m_rideReportKeys == GetKeyFlags() && !turned && !m_rideReportMoving) return;
+    }
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    if (mount->IsMoving())
+    {
+        const CMover::MovePoint target = mount->GetMovePosition();
+        if (target == m_rideReportTarget) return;
+        // A steered mount takes a new target every frame: its reports keep the spacing of the other movement reports.
+        if (!force && m_fRideReportTime <= kRideReportMin) return;
+        m_rideReportMoving = true;
+        m_fRideReportTime = 0.0f;
+        m_rideReportDirection = direction;
+        m_rideReportTarget = target;
+        m_rideReportKeys = GetKeyFlags();
+        const uint8_t speed = mount->IsDashing() ? kSpeedDash : (mount->IsStatus(OBJ_STATUS_RUN) ? kSpeedRun : kSpeedWalk);
+        socket.SendMove(*mount, target.x, target.y, speed, 0, 0);
+        return;
+    }
+    if (!turned && !m_rideReportMoving && !force) return;
+    if (mount->m_sMotion == eMotion_KnockBack || mount->IsKnockDown() || mount->IsFlying()) return;
+    m_rideReportMoving = false;
+    m_rideReportKeys = 0;
+    m_fRideReportTime = kRideStopPause;
+    m_rideReportDirection = direction;
+    socket.SendMovePosition(*mount);
+}
+
+void CMyPlayer::AnswerPollenAdd(uint32_t pollenId, int32_t answer)
+{
+    if (answer != 0) return;
+    GameTableManager* tables = GameTableManager::GetInstance();
+    const tb_Pollen* pollen = tables ? tables->FindPollen(pollenId) : nullptr;
+    auto* inventory = FindDialog<InventoryDialog_cl>();
+    if (!pollen || !inventory) return;
+    const uint32_t seedId = pollen->requiredItemId;
+    if (const VUserInterfaceItem* seed = inventory->FindItemById(static_cast<int32_t>(seedId)))
+    {
+        STItemSlotRef slot;
+        slot.containerKind = static_cast<uint8_t>(seed->GetContainerKind());
+        slot.slot = static_cast<int16_t>(seed->GetSlotIndex());
+        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_POLLEN_ADD(static_cast<int32_t>(pollenId), slot);
+        return;
+    }
+    const std::u16string seedName = ItemNameOrUnknown(*tables, seedId);
+    const std::u16string pollenName = GetUIString(static_cast<uint16_t>(pollen->nameTextId));
+    PopupRequest request;
+    request.popupId = kMissingSeedPopup;
+    request.args[0] = seedName;
+    request.args[1] = pollenName.empty() ? kUnknownText : pollenName;
+    request.callback = [](int32_t) { return true; };
+    if (MessageBoxDialog_cl* box = GetMessageBox()) box->ReservePopupEx(request);
+}

@@ -1,0 +1,215 @@
+// A player sitting on, lying on or otherwise using a placed piece of furniture of a personal room: attached to
+// the piece at a bone of the seat, looping the seat's animation, flying without collision, and for the uses
+// that undress (a bed, a bath) without its equipment, which it puts on again when it gets up.
+#include "GameClient/GameObject/Player/CPlayer.h"
+
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Scene/PlayScene.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/System/GameSoundSystem.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/OS/WinFormat.h"
+#include "Platform/Physics/vHavokCharacterController.h"
+#include "Platform/Sound/VFmodEvent.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+constexpr const char* kRootBone = "PC_A_Root_Bone";
+constexpr float kLoopSoundDelay = 0.1f;
+constexpr uint32_t kUndressingUse = 1;
+constexpr const char16_t* kNoOwnNames = u"0";
+
+uint64_t FurnitureKey(uint32_t low, uint32_t high)
+{
+    return (static_cast<uint64_t>(high) << 32) | low;
+}
+
+const CBatchObject* FindFurniture(const CBatchLayer* layer, uint64_t key)
+{
+    const CBatchObject* object = layer ? layer->GetBatchObject(static_cast<int64_t>(key)) : nullptr;
+    return object && object->m_furniture ? object : nullptr;
+}
+
+// A sound name of one character or less names no sound.
+bool NamesSound(const WText<2047>& name)
+{
+    return std::u16string_view(name.c_str()).size() > 1;
+}
+
+VFmodEvent* PlayFurnitureSound(const WText<2047>& name, const hkvVec3& position)
+{
+    return GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, WideToStdString(name.c_str()).c_str(),
+                                                      position);
+}
+
+// The slots an undressing use takes off: all but underwear and the two that stay.
+bool IsUndressedSlot(uint8_t type)
+{
+    return type != CPlayer::kUnderwearSlot && type != 12 && type != 13;
+}
+} // namespace
+
+std::string CPlayer::FurnitureBoneName(const std::string& prefix, const std::string& suffix, uint8_t seat)
+{
+    if (prefix.empty()) return kRootBone;
+    return seat > 0 ? OS::Format("%s_%s%02d", prefix.c_str(), suffix.c_str(), static_cast<int32_t>(seat))
+                    : OS::Format("%s_%s", prefix.c_str(), suffix.c_str());
+}
+
+void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant)
+{
+    const uint64_t key = FurnitureKey(keyLow, keyHigh);
+    const CBatchObject* object = FindFurniture(layer, key);
+    if (!object) return;
+    const tb_Myroom_Furniture& row = *object->m_furniture;
+    if (row.hideEquipment == kUndressingUse && GetEquip()) Undress();
+    ChangeBattlePose(0, 0);
+    UpdateWeaponVisibility();
+    int32_t names = 0;
+    if (variant > 0 && static_cast<size_t>(variant) < row.loopAnimations.size() &&
+        std::u16string_view(row.loopAnimations[static_cast<size_t>(variant)].c_str()) != kNoOwnNames)
+        names = variant;
+    SetLoopMotion(std::string(), WideToStdString(row.loopAnimations[static_cast<size_t>(names)].c_str()), std::string(),
+                  WideToStdString(row.idleAnimations[static_cast<size_t>(names)].c_str()));
+    StopMoving();
+    ClearExtraMoving();
+    ResetMotionDelta();
+    PlayUseSounds(row, object->GetPosition());
+    SendMoverMessage(1, 0.0f);
+    SetCollisionEnable(0);
+    // The seat holds the character: its controller no longer moves it.
+    if (vHavokCharacterController* controller = GetPhysicsControl()) controller->NoUpdateOwner();
+    const std::string bone =
+        FurnitureBoneName(m_pCharacterInfo ? WideToStdString(m_pCharacterInfo->resourceName.c_str()) : std::string(),
+                          WideToStdString(row.boneSuffixes[static_cast<size_t>(names)].c_str()), seat);
+    m_furnitureBone = bone;
+    const_cast<CBatchObject*>(object)->AttachEntity(this, bone);
+    m_usedRoomItemId = key;
+    m_furnitureSeat = seat;
+}
+
+void CPlayer::Undress()
+{
+    const CEquipItem* equip = GetEquip();
+    const CItem* underwear = equip->GetEquipItem(kUnderwearSlot);
+    if (underwear && underwear->IsValid() && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge)
+    {
+        const uint32_t body = m_pCharacterInfo ? m_pCharacterInfo->AlternativeBodyPartId() : 0;
+        const uint32_t lower = m_pCharacterInfo ? m_pCharacterInfo->AlternativeLowerPartId() : 0;
+        if (body != 0) ChangePartsBaseEquip(static_cast<int32_t>(body), kBodyBasePart, kBodySlot);
+        if (lower != 0) ChangePartsBaseEquip(static_cast<int32_t>(lower), kLowerBasePart, kLowerGearSlot);
+        ReapplySocksTextures();
+        ReapplyUnderwearTextures();
+    }
+    m_undressedItems.clear();
+    for (uint8_t type = 0; type < CEquipItem::kSlotCount; ++type)
+    {
+        const CItem* item = equip->GetEquipItem(type);
+        if (!IsUndressedSlot(type) || !item || !item->IsValid() || item->GetHasFakeID()) continue;
+        m_undressedItems.push_back({item->GetServerID(), item->GetID(), item->GetUpgrade(), type});
+        GetDynamicLoadingSet().RemoveEquip(type);
+    }
+}
+
+void CPlayer::PlayUseSounds(const tb_Myroom_Furniture& row, const hkvVec3& position)
+{
+    m_useSound = nullptr;
+    m_loopSound = nullptr;
+    m_fLoopSoundDelay = 0.0f;
+    if (NamesSound(row.useSound)) m_useSound = PlayFurnitureSound(row.useSound, position);
+    if (!NamesSound(row.loopSound)) return;
+    m_loopSoundName = WideToStdString(row.loopSound.c_str());
+    m_loopSoundPosition = position;
+    if (m_useSound && m_useSound->IsPlaying())
+        m_fLoopSoundDelay = kLoopSoundDelay;
+    else
+        m_loopSound =
+            GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, m_loopSoundName.c_str(), position);
+}
+
+void CPlayer::UpdateFurnitureSound(float dt)
+{
+    if (!RunDown(m_fLoopSoundDelay, dt)) return;
+    m_loopSound = GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, m_loopSoundName.c_str(),
+                                                             m_loopSoundPosition);
+}
+
+void CPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
+                                   float yaw)
+{
+    CBatchObject* object = const_cast<CBatchObject*>(FindFurniture(layer, FurnitureKey(keyLow, keyHigh)));
+    if (!object) return;
+    const tb_Myroom_Furniture& row = *object->m_furniture;
+    SetPosition_ForLua(position);
+    object->DetachEntity(this);
+    SendMoverMessage(0, 1.0f);
+    SetCollisionEnable(1);
+    if (vHavokCharacterController* controller = GetPhysicsControl()) controller->SetUpdateOwner(true);
+    SetOrientationYaw(yaw);
+    SetDestYawMode(yaw, 1);
+    m_furnitureBone.clear();
+    if (m_loopSound) m_loopSound->Stop();
+    m_loopSound = nullptr;
+    m_fLoopSoundDelay = 0.0f;
+    m_usedRoomItemId = kNoRoomItem;
+    m_furnitureSeat = kNoSeat;
+    if (row.hideEquipment == kUndressingUse && GetEquip()) Redress();
+    ChangeMotion(eMotion_Stand, 1, 1);
+    StopLoopMotion();
+    if (NamesSound(row.releaseSound)) PlayFurnitureSound(row.releaseSound, object->GetPosition());
+}
+
+void CPlayer::Redress()
+{
+    DetachRenderEffects();
+    const uint32_t body = m_pCharacterInfo ? m_pCharacterInfo->BasePartId(kBodyBasePart) : 0;
+    const uint32_t lower = m_pCharacterInfo ? m_pCharacterInfo->BasePartId(kLowerBasePart) : 0;
+    if (body != 0) ChangePartsBaseEquip(static_cast<int32_t>(body), kBodyBasePart, kBodySlot);
+    if (lower != 0) ChangePartsBaseEquip(static_cast<int32_t>(lower), kLowerBasePart, kLowerGearSlot);
+    for (const UndressedItem& remembered : m_undressedItems)
+    {
+        const CItem item(remembered.type, remembered.itemId, remembered.upgrade, remembered.serverId);
+        EquipChange(&item, 0, remembered.type);
+    }
+    ReattachRenderEffects();
+    m_undressedItems.clear();
+}
+
+// A use of furniture that arrived before this character existed: the first one waiting for its id, once the
+// room's placement layer holds the piece.
+void CPlayer::UseWaitingFurniture()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    PlayScene* scene = me ? PlayScene::FindCurrent() : nullptr;
+    CBatchLayer* layer = scene ? scene->GetPlacementLayer() : nullptr;
+    if (!layer) return;
+    auto& waiting = me->m_waitingFurnitureUses;
+    const auto use = std::find_if(waiting.begin(), waiting.end(), [this](const CMyPlayer::MyRoomFurnitureUser& entry)
+                                  { return entry.characterId == GetID(); });
+    if (use == waiting.end() || !layer->GetBatchObject(static_cast<int64_t>(use->objectKey))) return;
+    const CMyPlayer::MyRoomFurnitureUser entry = *use;
+    waiting.erase(use);
+    UseFurniture(layer, static_cast<uint32_t>(entry.objectKey), static_cast<uint32_t>(entry.objectKey >> 32),
+                 entry.seat, entry.variant);
+}
+
+float CPlayer::GetUsedFurnitureCameraValue() const
+{
+    if (m_usedRoomItemId == kNoRoomItem) return 0.0f;
+    const PlayScene* scene = PlayScene::FindCurrent();
+    const CBatchObject* object =
+        FindFurniture(scene ? scene->GetPlacementLayer() : nullptr, m_usedRoomItemId);
+    return object ? static_cast<float>(object->m_furniture->cameraValue) : 0.0f;
+}

@@ -1,0 +1,186 @@
+// A player's motions: the motion change with its jump speeds and run timing, the next motion after the special
+// motion and after a run, the special motion's sub-index, the jump start, the battle pose and the move speed of
+// the class row.
+#include "GameClient/GameObject/Player/CPlayer.h"
+
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/FrameClock.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+
+namespace
+{
+constexpr float kDashJumpSpeed = 500.0f;
+constexpr float kRowlessDashJumpSpeed = 700.0f;
+constexpr float kRowlessBattleJumpSpeed = 400.0f;
+constexpr float kRowlessJumpSpeed = 300.0f;
+constexpr float kJumpPower = 250.0f;
+constexpr float kRunEndAfter = 0.5f;
+constexpr int32_t kMovementKindBattle = 3;
+constexpr int32_t kSpecialMotionNone = -1;
+} // namespace
+
+void CPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
+{
+    if (m_sMotion == eMotion_BattleToNormal && motion != eMotion_BattleToNormal) UpdateWeaponVisibility();
+    if (IsJumpMotionType(motion) && m_pCharacterInfo)
+        SetJumpSpeed(IsDashJumpMotionType(motion) ? kDashJumpSpeed : RowJumpSpeed());
+    CMoverEx::ChangeMotion(motion, reset, mode);
+    if (m_sMotion != eMotion_Run)
+        m_fRunStartTime = 0.0f;
+    else if (m_fRunStartTime == 0.0f)
+        m_fRunStartTime = FrameClock::GameTime();
+}
+
+float CPlayer::RowJumpSpeed() const
+{
+    if (!m_pCharacterInfo) return 0.0f;
+    return m_bBattlePose ? m_pCharacterInfo->battleJumpSpeed : m_pCharacterInfo->jumpSpeed;
+}
+
+MotionType CPlayer::GetNextMotion()
+{
+    if (m_sMotion == eMotion_LoginClass) return NextSpecialMotion();
+    if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return eMotion_None;
+    const MotionType next = CMoverEx::GetNextMotion();
+    const bool afterRun = m_sMotion == eMotion_Run && next == eMotion_Stand && m_fRunStartTime > 0.0f &&
+                          FrameClock::GameTime() - m_fRunStartTime > kRunEndAfter;
+    if (!afterRun) return next;
+    const int32_t runKey = GetAnimIndex(eMotion_Run, 0, m_bBattlePose);
+    const int32_t runEndKey = GetAnimIndex(eMotion_RunEnd, 0, m_bBattlePose);
+    const bool running = GetCurrentAnimKey() == runKey;
+    return running && !GetAnimName(runEndKey).empty() ? MotionType{eMotion_RunEnd} : next;
+}
+
+// The sub-indices of the special motion follow one another; the companion byte picks the branch.
+MotionType CPlayer::NextSpecialMotion()
+{
+    switch (m_specialMotionIndex)
+    {
+    case 2:
+        m_specialMotionIndex = 1;
+        break;
+    case 3:
+        m_specialMotionIndex = m_specialMotionCompanion ? 5 : 4;
+        break;
+    case 4:
+        m_specialMotionIndex = m_specialMotionCompanion ? 3 : 0;
+        break;
+    case 6:
+        m_specialMotionIndex = 7;
+        break;
+    case 9:
+        m_specialMotionIndex = 8;
+        break;
+    default:
+        return eMotion_None;
+    }
+    return eMotion_LoginClass;
+}
+
+void CPlayer::StartSpecialMotion(int32_t subIndex)
+{
+    m_specialMotionIndex = static_cast<uint8_t>(subIndex);
+    ChangeMotion(eMotion_LoginClass, 1, 1);
+}
+
+int32_t CPlayer::GetMotionAnimKey(MotionType motion)
+{
+    if (motion == eMotion_LoginClass) return GetAnimIndex(eMotion_LoginClass, m_specialMotionIndex, 1);
+    return CMoverEx::GetMotionAnimKey(motion);
+}
+
+void CPlayer::JumpStart(int32_t fly)
+{
+    SetMoveingInFly(fly);
+    m_fJumpStartZ = GetPosition().z;
+    const bool dashing = IsDashing();
+    // A jump out of a dash rises no higher than its own power.
+    const float riseLimit = m_fMaxFallSpeed;
+    if (dashing) m_fMaxFallSpeed = kJumpPower;
+    StartVerticalMove(kJumpPower, 0);
+    m_fMaxFallSpeed = riseLimit;
+    float speed;
+    if (m_pCharacterInfo)
+        speed = dashing ? kDashJumpSpeed : RowJumpSpeed();
+    else
+        speed = dashing ? kRowlessDashJumpSpeed : (m_bBattlePose ? kRowlessBattleJumpSpeed : kRowlessJumpSpeed);
+    // A jump rises at the normal rate, whatever a special fall left.
+    m_fRiseFactor = 1.0f;
+    m_riseValues.fill(0.0f);
+    // The dash ends into its own jump, so that the jump no longer counts as a dash.
+    if (dashing)
+        OnDashEnd(eMotion_DashJumpStart);
+    else
+        ChangeMotion(eMotion_JumpStart, 1, 1);
+    BlendOutUpperBodyAnimation();
+    // The rise takes half the jump speed; set after the motion change, which sets the whole speed of the pose.
+    SetJumpSpeed(speed * 0.5f);
+}
+
+void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
+{
+    if (m_bBattlePose == pose) return;
+    // A locked pose keeps the request for when the lock lets go.
+    if (m_bPoseLock)
+    {
+        m_pendingBattlePose = pose;
+        return;
+    }
+    m_bBattlePose = pose;
+    if (pose == 1)
+    {
+        if (withMotion)
+        {
+            ChangeMotion(eMotion_NormalToBattle, 1, 1);
+            StopMoving();
+        }
+        if (!IsStatus(OBJ_STATUS_INVISIBLE)) UpdateWeaponVisibility();
+    }
+    else if (withMotion)
+    {
+        ChangeMotion(eMotion_BattleToNormal, 1, 1);
+        StopMoving();
+    }
+    // The server learns the local player's pose; other players' poses come from it.
+    if (!m_bLocalControl) return;
+    CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, withMotion);
+    if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->RefreshQuickSlotBattleMode();
+}
+
+float CPlayer::CalcMoveSpeed()
+{
+    if (!m_pCharacterInfo) return CMoverEx::CalcMoveSpeed();
+    if (CMonster* mount = GetRideMonster()) return mount->CalcMoveSpeed();
+    const tb_Character_Info& row = *m_pCharacterInfo;
+    float speed;
+    if (IsStatus(OBJ_STATUS_FAST_MOVE))
+        speed = kFastMoveSpeed;
+    else if (IsDashing())
+        speed = m_fDashSpeedOverride > 0.0f ? m_fDashSpeedOverride : row.dashSpeed;
+    else if (IsFlying())
+        speed = GetJumpSpeed();
+    else if (IsStatus(OBJ_STATUS_RUN))
+        speed = m_bBattlePose ? row.battleWalkSpeed : row.walkSpeed;
+    else
+        speed = row.baseSpeed;
+    if (CPacketParser::GetInstance().IsInMaze() && m_bBattlePose && m_byMovementType == kMovementKindBattle)
+        speed *= row.mazeBattleSpeedFactor;
+    speed *= GetMoveSpeedRate();
+    const bool field = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
+    return speed + speed * GetAbilityValue(field ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze) / 100.0f;
+}
+
+void CPlayer::SetLobbyPose(int32_t pose)
+{
+    m_lobbyPose = pose;
+    StartSpecialMotion(pose);
+}
+
+void CPlayer::PlayAnimationByName(const std::string& name, int32_t reset, int32_t)
+{
+    m_playedAnimations.push_back(name);
+    PlaySequenceByName(name, reset);
+}

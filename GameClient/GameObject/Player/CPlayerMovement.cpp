@@ -1,0 +1,189 @@
+// A player's evade, roll and dash, the special fall, the stop and the turn towards a point, gestures and the
+// reset of its motion state, and whether another player may pick it.
+#include "GameClient/GameObject/Player/CPlayer.h"
+
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/GameObject/Character/MeshAttachmentManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int32_t kMazeKindGuildArena = 11;
+constexpr uint32_t kGestureSingle = 1;
+constexpr float kDashStartTime = 0.167f;
+// The special fall starts on the falling side of the curve and falls five times as steeply.
+constexpr float kSpecialFallCurveTime = 0.5f;
+constexpr float kSpecialFallRiseFactor = 5.0f;
+} // namespace
+
+void CPlayer::StartEvade(int32_t direction, bool special)
+{
+    StartVerticalMove(0.0f, 0);
+    CancelPendingActions();
+    SetStatus(OBJ_STATUS_EVADE);
+    MoveingValueClear();
+    ClearExtraMoving();
+    BlendOutUpperBodyAnimation();
+    m_iEvadeDirection = direction;
+    ChangeMotion(special ? eMotion_SpecialEvade : eMotion_Evade, 1, 1);
+    SetCollisionEnable(0);
+    FadeOutSummons(false);
+    // An evade shakes off the slow-down of the hit it escapes, and no hold carries through it.
+    ResetHitSlow();
+    m_fChargeTime = 0.0f;
+}
+
+void CPlayer::StartRoll(int32_t direction)
+{
+    CancelPendingActions();
+    SetStatus(OBJ_STATUS_EVADE);
+    m_iEvadeDirection = direction;
+    ChangeMotion(eMotion_Roll, 1, 1);
+    SetCollisionEnable(0);
+    m_fChargeTime = 0.0f;
+}
+
+void CPlayer::StartDash()
+{
+    SetStatus(OBJ_STATUS_DASH);
+    SetDashing(true);
+    m_fDashBaseSpeed = CalcMoveSpeed();
+    ChangeMotion(eMotion_DashStart, 1, 1);
+    m_fDashTimer = kDashStartTime;
+}
+
+// The fall goes on along the curve from past its top at least, five times as steep, with nothing left of the
+// rise; its landing raises dust.
+void CPlayer::StartSpecialFall()
+{
+    m_fVerticalVelocity = 0.0f;
+    m_fFallSpeed = std::max(m_fFallSpeed, kSpecialFallCurveTime);
+    m_fJumpElapsed = GetJumpCurveHeight(m_fJumpStartZ, m_fFallSpeed);
+    m_fRiseFactor = kSpecialFallRiseFactor;
+    m_riseValues.fill(0.0f);
+    m_bSpecialLanding = true;
+    SetMoveingInFly(0);
+}
+
+// The evade is over: the player collides again.
+void CPlayer::OnEvadeEnd(MotionType)
+{
+    ClearStatus(OBJ_STATUS_EVADE | OBJ_STATUS_SKILL);
+    SetCollisionEnable(1);
+}
+
+// The dash is over: its speed override goes with it, and the motion asked for follows.
+void CPlayer::OnDashEnd(MotionType motion)
+{
+    if (motion == m_sMotion) m_fDashSpeedOverride = 0.0f;
+    ClearStatus(OBJ_STATUS_DASH | OBJ_STATUS_SKILL);
+    SetDashing(false);
+    if (motion != eMotion_None) ChangeMotion(motion, 1, 1);
+    BlendOutUpperBodyAnimation();
+}
+
+void CPlayer::StopMoving()
+{
+    MoveingValueClear();
+    if (IsDashing()) OnDashEnd(eMotion_DashEnd);
+    if (IsLocalSimulation()) m_fMoveCountdown = 0.0f;
+    // What the action data hung on the player stays with the place in a maze only.
+    if (!CPacketParser::GetInstance().IsInMaze()) MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
+}
+
+// A rider turns its mount, not itself.
+void CPlayer::SetDirectionTo(const hkvVec3& point)
+{
+    if (CMonster* mount = GetRideMonster())
+    {
+        mount->SetDirectionTo(point);
+        return;
+    }
+    const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
+    if (toPoint.isZero()) return;
+    m_fDestYaw = GetYawFromVector(toPoint);
+}
+
+void CPlayer::PlayGesture(uint16_t gestureId)
+{
+    const tb_Gesture* row = GameTableManager::GetInstance()->FindGesture(gestureId);
+    if (!row) return;
+    const std::string first = WideToStdString(row->animationNames[0].c_str());
+    if (row->playMode != kGestureSingle)
+    {
+        m_gestureId = gestureId;
+        SetLoopMotion(first, WideToStdString(row->animationNames[1].c_str()),
+                      WideToStdString(row->animationNames[2].c_str()), std::string());
+        return;
+    }
+    const int32_t key = GetAnimIndex(first);
+    if (key < 0) return;
+    m_gestureId = gestureId;
+    m_gestureMotion = static_cast<MotionType>(AnimKeyToMotion(key));
+    ChangeMotion(m_gestureMotion, 1, 1);
+}
+
+void CPlayer::ResetMotionState()
+{
+    m_socialItemKind = 0;
+    m_socialItemObjectId = 0;
+    m_socialItemStarted = false;
+    if (m_loopMotionActive)
+    {
+        m_loopMotionEnding = true;
+        AdvanceLoopMotion();
+        return;
+    }
+    ChangeMotion(eMotion_Stand, 1, 1);
+}
+
+void CPlayer::SetSocialItem(uint16_t socialItemId, uint32_t objectId)
+{
+    m_socialItemKind = socialItemId;
+    m_socialItemObjectId = objectId;
+    m_socialItemStarted = false;
+    if (m_appearanceApplied) StartSocialItem();
+}
+
+void CPlayer::StartSocialItem()
+{
+    if (m_socialItemStarted) return;
+    if (m_socialItemKind == 0)
+    {
+        CObjectMng* objects = CObjectMng::GetInstance();
+        m_socialItemKind = objects ? objects->TakeQueuedSocialAction(GetID()) : 0;
+        if (m_socialItemKind == 0) return;
+    }
+    m_socialItemStarted = true;
+}
+
+void CPlayer::EventStartedClearValue()
+{
+    SetMoveingInFly(0);
+    MoveingValueClear();
+}
+
+bool CPlayer::CanBePicked() const
+{
+    if (GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze) return true;
+    const int32_t kind = WorldResourceHandler::GetInstance().m_mazeKind;
+    if (kind == CPacketParser::kMazeKindOpenWorld) return true;
+    if (kind == kArenaMazeKind || kind == kMazeKindGuildArena) return IsInsideEventBox18();
+    return false;
+}
+
+bool CPlayer::IsInsideEventBox18() const
+{
+    return VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, GetPosition());
+}

@@ -1,0 +1,180 @@
+// What a player's name plate shows: the name (with its number in some mazes), the relation to the local
+// player, the titles, the echelon icon and the league texts, each by the display mode of the options.
+#include "GameClient/GameObject/Player/CPlayer.h"
+
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/System/CGeneral.h"
+#include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "Platform/OS/TextConvert.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int32_t kMazeKindNumbered = 5;
+constexpr int32_t kShownForAll = 0;
+constexpr int32_t kShownForOwnSide = 1;
+constexpr int32_t kRelationSelf = 0;
+constexpr int32_t kRelationStranger = 1;
+constexpr int32_t kRelationOwnSide = 2;
+constexpr int32_t kNamePlateList = 0;
+
+CPlayer::NameTagModes& Modes()
+{
+    static CPlayer::NameTagModes modes;
+    return modes;
+}
+
+std::u16string TitleText(int32_t titleId)
+{
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_Title_Info* info = titleId > 0 ? tables.FindTitleInfo(static_cast<uint32_t>(titleId)) : nullptr;
+    const tb_Title_String* text = info ? tables.FindTitleString(info->titleStringId) : nullptr;
+    return text ? std::u16string(text->texts[0]) : std::u16string();
+}
+
+bool InNumberedMaze()
+{
+    return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze &&
+           GameWorldManager::GetInstance().GetCurrentMazeType() == kMazeKindNumbered;
+}
+} // namespace
+
+void CPlayer::SetNameTagModes(const NameTagModes& modes)
+{
+    Modes() = modes;
+}
+
+int32_t CPlayer::RelationToLocalPlayer() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CPlayer* local = objects ? objects->GetMyPlayer() : nullptr;
+    if (local == this) return kRelationSelf;
+    const uint32_t localId = local ? local->GetID() : 0;
+    return CParty::GetInstance().IsPartyMember(GetID(), localId) ? kRelationOwnSide : kRelationStranger;
+}
+
+CPlayer::NameTag CPlayer::BuildNameTag() const
+{
+    NameTag tag;
+    tag.name = NameTagText(GetNameW(), m_nameNumber, InNumberedMaze());
+    tag.relation = RelationToLocalPlayer();
+    const NameTagModes& modes = Modes();
+    const bool ownSide = tag.relation != kRelationStranger;
+    if (modes.title == kShownForAll || (modes.title == kShownForOwnSide && ownSide))
+        tag.titles = {TitleText(m_titleId), TitleText(m_secondTitle)};
+    const bool echelonShown = modes.echelon == kShownForAll || (modes.echelon == kShownForOwnSide && ownSide);
+    if (m_echelonGrade != 0 && echelonShown)
+        if (const tb_Echelon* row = GameTableManager::GetInstance()->FindEchelon(m_echelonGrade))
+            tag.echelonIcon = OS::Utf16ToUtf8(row->iconName) + ".png";
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CPlayer* local = objects ? objects->GetMyPlayer() : nullptr;
+    const bool sameLeague = local && local->m_leagueId == m_leagueId;
+    if (modes.league == kShownForAll || (modes.league == kShownForOwnSide && sameLeague)) tag.league = m_leagueName;
+    tag.marks = m_leagueMarks;
+    return tag;
+}
+
+std::u16string CPlayer::NameTagText(const std::u16string& name, int32_t number, bool numbered)
+{
+    if (!numbered || number == 0) return name;
+    return name + u" (" + OS::Utf8ToUtf16(std::to_string(number)) + u")";
+}
+
+void CPlayer::SetLeagueInfo(int32_t leagueId, const std::u16string& leagueName, const std::u16string& symbolImage,
+                            const std::u16string& backgroundImage)
+{
+    m_leagueId = leagueId;
+    m_leagueName = leagueName;
+    m_leagueMarks = {symbolImage, backgroundImage};
+}
+
+void CPlayer::UpdateNameTag()
+{
+    m_nameTag = BuildNameTag();
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (!hud) return;
+    // An open personal shop shows the shop's plate instead.
+    if (m_shopState == kShopPreparing || m_shopState == kShopSelling)
+    {
+        UpdateShopStallPlate();
+        return;
+    }
+    const NameTag& tag = m_nameTag;
+    hud->SetCharacterStatInfo(GetID(), tag.marks[0], tag.marks[1], tag.titles[0], tag.titles[1], tag.name, tag.league,
+                              tag.relation, OS::Utf8ToUtf16(tag.echelonIcon));
+}
+
+void CPlayer::CreateNamePlate()
+{
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (!hud || !m_pCharacterInfo || IsLocalPlayer()) return;
+    if (!hud->CreateCharacterHeadUpDisplay(GetID(), this, static_cast<float>(m_pCharacterInfo->overheadHeight)))
+        return;
+    UpdateNameTag();
+    ApplyPvPHeadUp();
+    if (m_headUpFlag == 1) SetHeadUpGauges(1.0f, 1.0f);
+}
+
+void CPlayer::DeInitFunction()
+{
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
+    {
+        hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kCharacterPlateList);
+        hud->RemoveHeadUpEntry(GetID(), HeadUpDisplay_cl::kLinkedCharacterList);
+    }
+    CMoverEx::DeInitFunction();
+}
+
+void CPlayer::SetHeadUpFlag(uint8_t flag)
+{
+    m_headUpFlag = flag;
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCharacterGaugeVisible(GetID(), flag != 0);
+}
+
+void CPlayer::SetHeadUpValues(int32_t first, int32_t second)
+{
+    m_headUpValues = {first, second};
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCharacterPointInfo(GetID(), first != 0, second);
+}
+
+void CPlayer::SetHeadUpGauges(float first, float second)
+{
+    m_headUpGauges = {first, second};
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCharacterGaugeInfo(GetID(), first, second);
+}
+
+void CPlayer::SetEchelon(uint8_t echelon)
+{
+    m_echelonGrade = echelon;
+    UpdateNameTag();
+}
+
+void CPlayer::RefreshHeadUpNameVisibility()
+{
+    if (WorldResourceHandler::GetInstance().m_mazeKind != kArenaMazeKind) return;
+    HeadUpDisplay_cl* display = FindDialog<HeadUpDisplay_cl>();
+    if (!display) return;
+    if (!display->FindHeadUpDisplay(GetID(), kNamePlateList)) return;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CPlayer* local = objects ? objects->GetMyPlayer() : nullptr;
+    const bool sameLeague = local && local != this && m_leagueId != 0 && local->m_leagueId == m_leagueId;
+    const CGeneral* general = CGeneral::GetInstance();
+    const bool hidden = local != this && !CParty::GetInstance().IsPartyMember(GetID()) && !sameLeague &&
+                        general && general->m_byPvPFlag != 0;
+    display->SetHeadUpDisplayVisible(GetID(), kNamePlateList, !hidden);
+}
+
+void CPlayer::SetTitle(int32_t titleId, int32_t secondTitle)
+{
+    m_titleId = titleId;
+    m_secondTitle = secondTitle;
+}

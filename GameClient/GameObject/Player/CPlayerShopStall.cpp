@@ -1,0 +1,111 @@
+// A player running a personal shop is shown as a stall: a vending machine stands in its place with the shop's
+// title on its plate while the player fades out; closing the shop fades the player back in and keeps the stall
+// for the next opening.
+#include "GameClient/GameObject/Player/CPlayer.h"
+
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/World/CPersonalShopObject.h"
+#include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "GameClient/UI/Framework/UIText.h"
+#include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/OS/TextConvert.h"
+
+namespace
+{
+constexpr const char* kStallModel = "World\\Models\\Rorevuvir\\F001\\HF_CokeMACHINE";
+constexpr uint16_t kStallNameText = 3051;
+constexpr uint16_t kPreparingText = 3072;
+constexpr size_t kTitleLength = 20;
+constexpr float kCrossFadeSeconds = 0.1f;
+constexpr int32_t kFadeStall = 5;
+constexpr float kPlateRaise = 60.0f;
+constexpr int32_t kRelationOwn = 0;
+constexpr int32_t kRelationOther = 1;
+constexpr int32_t kRelationParty = 2;
+} // namespace
+
+CMoverEx* CPlayer::GetShopStall() const
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    return m_hasShopStall && objects ? objects->GetPersonalShopObject(GetID()) : nullptr;
+}
+
+void CPlayer::SetPersonalShopInfo(uint8_t state, const std::u16string& title)
+{
+    m_shopState = state;
+    m_shopTitle = title.substr(0, kTitleLength);
+    if (state == kShopSelling) ShowAsShopStall(1);
+}
+
+void CPlayer::ShowAsShopStall(int32_t mode)
+{
+    StopMoving();
+    ChangeMotion(eMotion_Stand, 1, 1);
+    if (!GetShopStall())
+        CreateShopStallObject(GetPosition(), kStallModel, FormatUIString(kStallNameText, {GetNameW()}));
+    CMoverEx* stall = GetShopStall();
+    const bool showStall = mode == 1;
+    if (stall) stall->SetAlphaFade(showStall ? 0.0f : 1.0f, showStall ? 1.0f : 0.0f, kCrossFadeSeconds, kFadeStall);
+    SetAlphaFade(showStall ? 1.0f : 0.0f, showStall ? 0.0f : 1.0f, kCrossFadeSeconds, kFadeStall);
+    if (stall)
+    {
+        stall->SetPosition(GetPosition());
+        stall->m_bLocalControl = 0;
+        stall->SetCollisionEnable(1);
+        stall->SetNation(GetNation());
+        stall->SetYaw(GetDestYaw());
+    }
+    if (showStall)
+    {
+        UpdateShopStallPlate();
+        return;
+    }
+    SetTitle(m_titleId, m_secondTitle);
+    UpdateNameTag();
+}
+
+void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, const std::u16string& name)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (GetShopStall() || !objects) return;
+    CPersonalShopObject* stall =
+        objects->CreatePersonalShopObject(position, GetID(), 0, model, OS::Utf16ToUtf8(name).c_str());
+    if (!stall) return;
+    stall->m_bLocalControl = 0;
+    stall->SetCollisionEnable(1);
+    stall->SetNation(GetNation());
+    stall->SetYaw(GetDestYaw());
+    if (GetInGamePanel())
+        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
+        {
+            // The stall's title fills the plate later.
+            const float height =
+                static_cast<float>(m_pCharacterInfo ? m_pCharacterInfo->overheadHeight : 0) + kPlateRaise;
+            if (hud->CreateCharacterHeadUpDisplay(GetID(), stall, height))
+                hud->SetCharacterStatInfo(GetID(), u"", u"", u"", u"", u"", u"", kRelationOwn, u"");
+        }
+    m_hasShopStall = true;
+}
+
+void CPlayer::UpdateShopStallPlate()
+{
+    HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
+    if (!hud || !hud->FindCharacterHeadUpDisplay(GetID())) return;
+    if (m_shopState != kShopSelling && m_shopState != kShopPreparing)
+    {
+        m_shopTitle.clear();
+        return;
+    }
+    const std::u16string preparing = GetUIString(kPreparingText);
+    if (m_shopState == kShopPreparing && preparing.empty()) return;
+    const CMoverEx* stall = GetShopStall();
+    const int32_t relation = IsLocalPlayer()                                             ? kRelationOwn
+                             : CParty::GetInstance().IsPartyMember(GetID(), kNoObjectID) ? kRelationParty
+                                                                                         : kRelationOther;
+    hud->SetCharacterStatInfo(GetID(), u"", u"", u"", u"", m_shopState == kShopSelling ? m_shopTitle : preparing,
+                              stall ? OS::Utf8ToUtf16(stall->GetName()) : std::u16string(), relation, u"");
+}

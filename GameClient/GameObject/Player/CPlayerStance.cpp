@@ -1,0 +1,86 @@
+// The stance of the classes that have one, what a left click on another player does, and the player's additions
+// to starting and ending a skill action.
+#include "GameClient/GameObject/Player/CPlayer.h"
+
+#include "GameClient/Action/CMySkillList.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/EntityVisibility.h"
+#include "GameClient/UI/Character/QuickSlotDialog_cl.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/Engine/VisInput.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+
+namespace
+{
+constexpr float kPickReach = 300.0f;
+constexpr uint8_t kClassWithSecondHand = 3;
+constexpr uint8_t kLastStanceSkillClass = 5;
+
+// The local player of a stance class shows its stance with the marks of the quick-slot bar's six skill keys.
+void ShowStanceOnQuickSlots(uint8_t classId)
+{
+    if (classId != CPlayer::kFirstStanceClass && classId != kLastStanceSkillClass) return;
+    QuickSlotDialog_cl* bar = FindDialog<QuickSlotDialog_cl>();
+    if (!bar) return;
+    const CMySkillList& skills = CMySkillList::GetInstance();
+    for (int32_t key = 0; key < QuickSlotDialog_cl::kSkillKeyCount; ++key)
+        bar->UpdateAttitude(key, static_cast<uint32_t>(skills.GetQuickSkill(key)));
+}
+} // namespace
+
+void CPlayer::SetStance(int32_t stance)
+{
+    if (stance != m_iStance) m_iStance = stance;
+    if (this == CObjectMng::FindMyPlayer()) ShowStanceOnQuickSlots(m_classId);
+}
+
+void CPlayer::ToggleStance()
+{
+    SetStance(m_iStance == 0 ? 1 : 0);
+}
+
+void CPlayer::ChangeStanceForAction(int32_t stance, int32_t action)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects || !objects->GetMyPlayer() || m_iStance == kNoStance) return;
+    m_iStanceAction = action;
+    if (stance != m_iStance) ToggleStance();
+}
+
+bool CPlayer::IsInClassStance() const
+{
+    return (m_classId == kFirstStanceClass || m_classId == kLastStanceSkillClass) && m_iStance != 0 &&
+           m_iStance != kNoStance;
+}
+
+void CPlayer::OnPicked(int32_t kind)
+{
+    if (kind != VMouseButton::kKeyCodes[VMouseButton::kLeft] || !CanBePicked() ||
+        GetUsedRoomItemId() != kNoRoomItem)
+        return;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    if (!me || me == this) return;
+    if ((me->GetPosition() - GetPosition()).getLength() > kPickReach) return;
+    if (me->IsStatus(OBJ_STATUS_ATTACK) || IsStatus(OBJ_STATUS_ATTACK)) return;
+    if (InGamePanel_cl* panel = GetInGamePanel()) panel->OpenPlayerContextMenu(GetID());
+}
+
+const tb_Skill* CPlayer::StartSkillAction(int32_t skillId, int32_t option)
+{
+    if (IsDashing()) OnDashEnd(eMotion_None);
+    return CMoverEx::StartSkillAction(skillId, option);
+}
+
+// The second hand's item, hidden while the action ran, shows again.
+void CPlayer::EndSkillAction()
+{
+    CMoverEx::EndSkillAction();
+    if (m_classId != kClassWithSecondHand) return;
+    const CEquipItem* equip = GetEquip();
+    if (!equip || !equip->IsEquip(kLeftHandSlot)) return;
+    if (VisBaseEntity_cl* entity = equip->GetEquipItem(kLeftHandSlot)->GetEntity())
+        entity->SetVisibleBitmask(EntityVisibility::kAllContexts);
+}

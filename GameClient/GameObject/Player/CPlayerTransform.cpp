@@ -1,0 +1,45 @@
+// A player's transformation into a monster: while it lasts the monster stands in for the player, who keeps out
+// of collisions and cannot be hit.
+#include "GameClient/GameObject/Player/CPlayer.h"
+
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+
+namespace
+{
+constexpr uint32_t kEndTransformation = 0;
+constexpr int32_t kFadeBody = 0;
+constexpr float kReturnFadeTime = 0.2f;
+} // namespace
+
+void CPlayer::SetTransformMonster(const hkvVec3& position, uint32_t monsterId, uint32_t tableId, float fadeValue,
+                                  float fadeTime, const std::string& animationName, uint8_t fadePlayer)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    // A player is one monster at a time: the monster of the last transformation goes first.
+    if (m_uTransformMonsterID != kNoObjectID) objects->DestroyMonster(m_uTransformMonsterID);
+    m_uTransformMonsterID = kNoObjectID;
+    if (tableId == kEndTransformation)
+    {
+        SetAlphaFade(GetAlpha(), 1.0f, kReturnFadeTime, kFadeBody);
+        SetCollisionEnable(1);
+        SetInvincibleActor(0);
+        return;
+    }
+    if (fadePlayer) SetAlphaFade(GetAlpha(), 0.0f, fadeTime, kFadeBody);
+    SetCollisionEnable(0);
+    SetInvincibleActor(1);
+    CMonster* monster = objects->CreateMonster(position, monsterId, tableId, nullptr, nullptr);
+    if (!monster)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "Can't create monster>> %d.", static_cast<int32_t>(tableId));
+        return;
+    }
+    m_uTransformMonsterID = monsterId;
+    monster->SetNation(GetNation());
+    monster->SetStatus(OBJ_STATUS_RUN);
+    monster->PlaySequenceByName(animationName, 1);
+    monster->SetAlphaFade(fadeValue, 1.0f, fadeTime, kFadeBody);
+}

@@ -1,0 +1,128 @@
+// The glows of a player's weapons: the drawn weapon's effect from its model row, the second hand's glow (the
+// next effect id, on the left weapon bone), and the promotion sub-weapon's glow; the trails of the weapon in
+// hand, which the action data switches while a swing lasts; and the overlap surface a class shows while its
+// weapon is away.
+#include "GameClient/GameObject/Player/CPlayer.h"
+
+#include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/ItemRecords.h"
+#include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
+#include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Table/TableRecords.h"
+#include "Platform/Engine/VisBaseEntity_cl.h"
+#include "Platform/GamePlugin/CEquipItem.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
+#include "Platform/GamePlugin/WeaponTrajectoryComponent.h"
+#include "Platform/OS/TextConvert.h"
+
+namespace
+{
+constexpr const char* kOverlapSurface = "MT_OVERLAP";
+constexpr uint8_t kOverlapClass = 4;
+
+void ShowSurfaceOf(const VisBaseEntity_cl* entity, bool show)
+{
+    if (entity && entity->GetMesh()) entity->GetMesh()->SetSurfaceVisible(kOverlapSurface, show);
+}
+
+std::string AttachPointOf(uint16_t effectId)
+{
+    const tb_ResVFX* row = GameTableManager::GetInstance()->FindResVFX(effectId);
+    return row ? OS::Utf16ToUtf8(row->boneName) : std::string();
+}
+} // namespace
+
+void CPlayer::OnWeaponVisibilityChanged(bool visible)
+{
+    const bool poseChanging = m_sMotion == eMotion_NormalToBattle || m_sMotion == eMotion_BattleToNormal;
+    if (!poseChanging) ShowOverlapSurface(!visible);
+    if (!visible)
+        ShowWeaponItemEffect(false);
+    else if (m_sMotion != eMotion_NormalToBattle)
+        ShowWeaponItemEffect(true);
+}
+
+void CPlayer::ShowOverlapSurface(bool show)
+{
+    if (m_classId != kOverlapClass) return;
+    ShowSurfaceOf(this, show);
+    CEquipItem* equip = GetEquip();
+    if (!equip) return;
+    const CItem* top =
+        equip->IsEquip(kBodySlot) ? equip->GetEquipItem(kBodySlot) : equip->GetBaseEquipItem(kBodyBasePart);
+    if (!top) return;
+    ShowSurfaceOf(top->GetEntity(), show);
+    ShowSurfaceOf(top->GetSecondEntity(), show);
+}
+
+void CPlayer::SetVisibleWeaponTrajectory(bool visible)
+{
+    const CEquipItem* equip = GetEquip();
+    if (!equip || !equip->IsEquip(kWeaponSlot)) return;
+    const CItem* weapon = equip->GetEquipItem(kWeaponSlot);
+    for (int32_t trail = 0; trail < WeaponTrajectoryComponent::kTrailCount; ++trail)
+        if (WeaponTrajectoryComponent* component = weapon->GetWeaponTrajectory(trail)) component->SetVisible(visible);
+}
+
+void CPlayer::ActivateWeaponTrajectory(int32_t active, int32_t secondTrail)
+{
+    const CEquipItem* equip = GetEquip();
+    if (!equip || !equip->IsEquip(kWeaponSlot)) return;
+    if (WeaponTrajectoryComponent* component =
+            equip->GetEquipItem(kWeaponSlot)->GetWeaponTrajectory(secondTrail != 0 ? 1 : 0))
+        component->SetActive(active != 0);
+}
+
+CItem* CPlayer::GetWeaponItem() const
+{
+    CEquipItem* equip = GetEquip();
+    if (!equip) return nullptr;
+    if (equip->IsEquip(kCostumeWeaponSlot)) return equip->GetEquipItem(kCostumeWeaponSlot);
+    return equip->IsEquip(kWeaponSlot) ? equip->GetEquipItem(kWeaponSlot) : nullptr;
+}
+
+void CPlayer::RemoveItemEffect(CItem* item)
+{
+    if (!item || item->GetItemEffect() == CItem::kNoEffect) return;
+    RemoveLinkEffect(item->GetItemEffect());
+    item->SetItemEffect(CItem::kNoEffect);
+}
+
+void CPlayer::ShowWeaponItemEffect(bool show)
+{
+    CItem* weapon = GetWeaponItem();
+    if (!weapon) return;
+    RemoveItemEffect(weapon);
+    RemoveItemEffect(weapon->GetSubItem());
+    ShowPromotionWeaponEffect(show);
+    if (!show) return;
+    const tb_Item* row = GameTableManager::GetInstance()->GetItem(weapon->GetID());
+    const tb_item_model* model = row ? GameTableManager::GetInstance()->FindItemModel(row->Item_Model_ID) : nullptr;
+    auto* particles = GetComponentOfType<VCharacterParticleComponent>();
+    if (!model || model->effectId == 0 || !particles) return;
+    // A model row flagged 1 asks for the effect's second variant, which stands free of the weapon's bone.
+    const int32_t handle = CreateItemEffect(model->effectId, weapon, model->accActive == 1);
+    if (handle == CItem::kNoEffect) return;
+    weapon->AttachItemEffect(particles, handle, AttachPointOf(model->effectId));
+    CItem* second = weapon->GetSubItem();
+    if (!second) return;
+    const auto secondEffect = static_cast<uint16_t>(model->effectId + 1);
+    second->AttachItemEffect(particles, CreateBuffEffect(secondEffect, 0, 0), kLeftWeaponBone);
+}
+
+void CPlayer::ShowPromotionWeaponEffect(bool show)
+{
+    CItem* weapon = GetWeaponItem();
+    if (!weapon) return;
+    CItem* promotion = weapon->GetPromoSubItem();
+    RemoveItemEffect(promotion);
+    if (!show || !promotion) return;
+    const tb_SubWeapon* sub =
+        GameTableManager::GetInstance()->FindSubWeapon(static_cast<uint32_t>(GetPromotionSubWeaponIndex()));
+    const tb_item_model* model = sub ? GameTableManager::GetInstance()->FindItemModel(sub->modelId) : nullptr;
+    auto* particles = GetComponentOfType<VCharacterParticleComponent>();
+    if (!model || model->effectId == 0 || !particles) return;
+    const int32_t handle = CreateBuffEffect(model->effectId, 0, 0);
+    if (handle != CItem::kNoEffect) promotion->AttachItemEffect(particles, handle, AttachPointOf(model->effectId));
+}

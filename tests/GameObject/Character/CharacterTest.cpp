@@ -1,0 +1,326 @@
+// The character base: its defaults, its per-frame functions (fall detection, event boxes, the death fade) and
+// the hit-effect throttle.
+#include "GameClient/GameObject/Character/CHitFXMinimizer.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
+#include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/SystemOption.h"
+#include "Platform/GamePlugin/VDirectingOfEntityComponent.h"
+#include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/OS/Random.h"
+#include "Platform/Physics/VisCollisionToolkit.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LogCapture.h"
+#include "tests/Support/PeerSocket.h"
+#include "tests/Support/SocketPump.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace
+{
+struct Default
+{
+    const char* name;
+    std::function<double(const CMoverEx&)> read;
+    double expected;
+};
+#define FIELD(field, value) {#field, [](const CMoverEx& m) { return static_cast<double>(m.field); }, value}
+
+// Every scalar of a new character has its defined start value; the few the plug-in leaves open (turn-speed
+// backup, jump start height, step count, turn start, approach times, weapon alpha) get one too.
+const Default kDefaults[] = {
+    FIELD(m_fIdleCheckTime, 0), FIELD(m_bBattlePose, 0), FIELD(m_bLocalControl, 0), FIELD(SlowTime().GetFreezeTime(), 0),
+    FIELD(SlowTime().GetHitSlowCount(), 0), FIELD(SlowTime().GetHitSlowRate(), 0),
+    FIELD(SlowTime().GetHitSlowTime(), 0), FIELD(SlowTime().GetHitSlowDelay(), 0),
+    FIELD(SlowTime().GetHitSlowBlockTime(), 0), FIELD(SlowTime().IsSetByAction(), 0), FIELD(m_fStopYaw, 0), FIELD(m_fDestYaw, 0),
+    FIELD(m_fDestPitch, 0), FIELD(m_fPitchWeight, 0), FIELD(m_fStuckCheckTime, 0), FIELD(m_fMoveBlendTime, 0),
+    FIELD(m_fWalkSpeed, 100), FIELD(m_fRunSpeed, 300), FIELD(m_fTurnSpeed, 720), FIELD(m_fTurnSpeedBackup, 720),
+    FIELD(m_fTurnRate, 1), FIELD(m_fTurnRate2, 1), FIELD(m_fJumpPower, 0), FIELD(m_fVerticalSpeed, 0),
+    FIELD(m_fAirHangTime, 0), FIELD(m_fApexHangTime, 0), FIELD(m_fFallSpeed, 0), FIELD(m_fJumpStartZ, 0),
+    FIELD(m_fJumpElapsed, 0), FIELD(m_fVerticalVelocity, 0), FIELD(m_fGravity, 1960), FIELD(m_fMaxFallSpeed, 300),
+    FIELD(m_bJumping, 0), FIELD(m_iJumpState, 0), FIELD(m_fLandTime, 0), FIELD(m_iJumpCount, 0),
+    FIELD(m_bSkipLandMotion, 0), FIELD(m_byLastMotionKind, 0), FIELD(m_bCharging, 0), FIELD(m_byChargeMode, 0),
+    FIELD(m_byChargeState, 1), FIELD(m_bChargeDone, 0), FIELD(m_fChargeTime, 0), FIELD(m_fActionEndTime, 0),
+    FIELD(m_byComboIndex, 0), FIELD(m_byComboCount, 0), FIELD(m_fCastTime, 0), FIELD(m_bTurnAnim, 0),
+    FIELD(m_bBigTurnAnim, 0), FIELD(m_bSkillVideoPlaying, 0), FIELD(m_bAirHitPending, 0), FIELD(m_uActionSkillID, 0),
+    FIELD(m_iShieldHP, 0), FIELD(m_byHitKind, 0), FIELD(m_iPhaseHitCount, 0), FIELD(m_byShieldHitMode, 0),
+    FIELD(m_byPendingPhase, 0), FIELD(m_byFormVariant, 0), FIELD(m_fPendingMotionTime, 0),
+    FIELD(m_sSpecialHitMotion, -1), FIELD(Buffs().GetBuffMotion(), -1), FIELD(m_byMoverClass, 0), FIELD(m_byMonsterKind, 0),
+    FIELD(m_iGazeMode, 0), FIELD(m_fIdleInterval, 5), FIELD(m_iIdlePercent, 20), FIELD(m_bSolidBody, 0),
+    FIELD(Fade().GetInvisibleFlags(), 0), FIELD(Fade().GetInvisibleTime(), 0), FIELD(Fade().GetInvisibleEndMode(), 0),
+    FIELD(Fade().GetInvisibleHPPerMille(), 0), FIELD(m_bAttackLocked, 0), FIELD(m_fMoveRampStart, 0),
+    FIELD(m_fTurnDelayStart, 0), FIELD(m_fTurnDelay, 0), FIELD(m_bTurning, 0), FIELD(m_bTurnStarted, 0),
+    FIELD(m_bFaceTargetInAttack, 0), FIELD(m_fMoveEventStartPos, 0), FIELD(m_iLastPositionBox, -1),
+    FIELD(m_uCarrierID, kNoObjectID), FIELD(Summons().GetRecordCardTime(), 0),
+    FIELD(Summons().GetRecordCardObjectID(), kNoObjectID),
+    FIELD(m_uPersonalShopID, kNoObjectID), FIELD(m_uLinkedEntityID, kNoObjectID), FIELD(m_iStateEffectHandle, -1),
+    FIELD(m_fStateEffectTime, 0), FIELD(m_fStateEffectEndTime, 0), FIELD(m_bTargetingMark, 0),
+    FIELD(m_bAutoTargetMarker, 0), FIELD(m_iAreaLeaderID, -1), FIELD(m_iEscapeDamageEffect, -1),
+    FIELD(Summons().IsTurningWithOwner(), 0), FIELD(Buffs().GetPopupTimer(), 0.5), FIELD(m_fChargeHeldTime, 0),
+    FIELD(m_fInteractionTime, 0), FIELD(m_uInteractionObjectID, 0), FIELD(m_iWeaponTargetMode, 0),
+    FIELD(ExtraInput().IsOpen(), 0), FIELD(ExtraInput().GetWindow(), 0), FIELD(ExtraInput().GetEndTime(), 0),
+    FIELD(ExtraInput().GetMaxPresses(), -1), FIELD(ExtraInput().GetPressCount(), 0),
+    FIELD(ExtraInput().GetAnimation(), -1), FIELD(ExtraInput().GetListIndex(true), -1),
+    FIELD(ExtraInput().GetListIndex(false), -1), FIELD(ExtraInput().GetListCount(true), 0),
+    FIELD(ExtraInput().GetListCount(false), 0), FIELD(m_bActionArea, 0), FIELD(m_uFollowTargetID, 0),
+    FIELD(m_fFollowDistance, 0),
+    FIELD(m_fActionAreaTime, 0), FIELD(m_iActionAreaWeight, 0), FIELD(m_bActionNoTracking, 1), FIELD(m_iDieType, 0),
+    FIELD(m_iLookMode, 0), FIELD(m_bDiedInAir, 0), FIELD(m_bCounterStance, 0), FIELD(m_fCounterValue1, 0),
+    FIELD(m_fCounterValue2, 0), FIELD(m_fCounterValue3, 0), FIELD(m_iCounterChance, 0),
+    FIELD(m_fCounterStanceTime, 0), FIELD(SlowTime().GetSlowMotionRate(), 1),
+    FIELD(SlowTime().GetSlowMotionMaxBonus(), 0), FIELD(SlowTime().GetSlowMotionTime(), 0),
+    FIELD(SlowTime().GetSlowMotionElapsed(), 0), FIELD(SlowTime().GetSlowMotionCharge(), 0),
+    FIELD(SlowTime().GetSlowMotionBonus(), 0), FIELD(m_bInstantTurn, 0), FIELD(m_fAttackGauge1, 0), FIELD(m_fAttackGauge2, 0),
+    FIELD(m_fSkillPlayLockTime, 0), FIELD(m_bRealDieSent, 0), FIELD(m_iDivergenceSkillID, 0),
+    FIELD(ActionTriggers().IsHolding(), 0), FIELD(ActionTriggers().GetHoldEnd(), 0), FIELD(Grab().GetState(), 0),
+    FIELD(Grab().GetAttackerID(), kNoObjectID), FIELD(Grab().GetVictimID(), kNoObjectID),
+    FIELD(Grab().GetDirectionX(), 0), FIELD(Grab().GetDirectionY(), 0), FIELD(m_fSpinSpeed, 0), FIELD(m_fSpinTime, 0), FIELD(m_iActionDamageSum, 0),
+    FIELD(m_bClearMotionPending, 0), FIELD(Summons().GetOwnerID(), kNoObjectID), FIELD(m_bWander, 0),
+    FIELD(m_fWanderTimer, 0), FIELD(m_fWanderInterval, 0), FIELD(m_fWanderTime, 0), FIELD(m_bApproach, 0),
+    FIELD(m_uApproachTargetID, kNoObjectID), FIELD(m_fApproachHoldTime, 0), FIELD(m_bApproachMoving, 1),
+    FIELD(m_bZoomApplied, 1), FIELD(Summons().GetRecordCardHolderID(), kNoObjectID), FIELD(m_bPartBreakMotion, 0),
+    FIELD(m_dwChangeObjectID, 0), FIELD(m_iChangeTableID, 0), FIELD(m_bMaxDamage, 0), FIELD(m_bTurnEnabled, 1),
+    FIELD(m_bInvincible, 0), FIELD(m_fInvincibleTime, 0), FIELD(m_fDamageRate, 0), FIELD(m_bSABreakLoop, 0),
+    FIELD(m_fSABreakTime, 5), FIELD(m_fSABreakLoopTime, 0), FIELD(m_bSABreakLooping, 0), FIELD(m_bSABreakStarted, 0),
+    FIELD(m_fSABreakLoopRemain, 0), FIELD(m_bAirFallPending, 0), FIELD(Fade().IsWeaponAlphaVisible(), 1),
+    FIELD(m_fDistanceToCamera, 0), FIELD(m_iStatusParticle, -1), FIELD(ActionTriggers().HasLinkSkillHit(), 0),
+    FIELD(ActionTriggers().GetLinkSkillWindow(), 0), FIELD(ActionTriggers().IsSightTriggered(), 0),
+    FIELD(ActionTriggers().GetSightTriggerTime(), 0),
+    FIELD(m_fShadowCheckTime, 0), FIELD(m_bPreviewModel, 0), FIELD(Fade().IsBodyFading(), 0), FIELD(Fade().IsWeaponMainFading(), 0),
+    FIELD(m_iFallCount, 0), FIELD(m_bFallReported, 0), FIELD(m_fFallCheckTime, 0),
+};
+#undef FIELD
+
+TEST(CharacterDefaultsTest, ANewCharacterStartsFromItsDefinedValues)
+{
+    const auto character = std::make_unique<CMoverEx>();
+    for (const Default& d : kDefaults)
+    {
+        SCOPED_TRACE(d.name);
+        EXPECT_EQ(d.read(*character), d.expected);
+    }
+    for (float stat : character->m_arrStat)
+        EXPECT_EQ(stat, 0.0f);
+    for (float ability : character->m_arrAbility)
+        EXPECT_EQ(ability, 0.0f);
+    EXPECT_EQ(character->m_pCurAction, nullptr);
+    EXPECT_EQ(character->m_pHitVFX, nullptr);
+    EXPECT_FALSE(character->Summons().HasSummons());
+    EXPECT_TRUE(character->m_listEventBoxes.empty());
+    EXPECT_EQ(character->m_vFallCheckPos, hkvVec3());
+    EXPECT_EQ(character->GetHitFXTime(), 0.0f);
+    EXPECT_EQ(character->GetLocationState(), VLocationSnapshot_cl::LOCATION_ZONE_MISSING);
+    EXPECT_EQ(character->GetHitVFXID(), 101);
+}
+
+// A character on a ground surface far below 0, in an object manager, thinking one second per frame.
+class CharacterFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        monster = objects.CreateMonster(hkvVec3(0, 0, 5000), 9, 100, 0, 0);
+        ASSERT_NE(monster, nullptr);
+    }
+    void TearDown() override
+    {
+        VGamePlugInSceneManager::GetInstance().Reset();
+        VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
+        objects.DeleteAll();
+        Vision::Game.FreeRemovedEntities();
+        Vision::GetTimer()->SetTimeDifference(0.0f);
+    }
+    void Frame(float dt)
+    {
+        Vision::GetTimer()->SetTimeDifference(dt);
+        monster->PreThinkFunction();
+        monster->ThinkFunction();
+    }
+
+    Testing::LogCapture log;
+    const Testing::CharacterTables tables{{.monsters = {Testing::MonsterRow(100)}}};
+    CObjectMng objects;
+    CMonster* monster = nullptr;
+};
+
+class FallReportTest : public CharacterFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        CharacterFrameTest::SetUp();
+        CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+        ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
+    }
+    void TearDown() override
+    {
+        CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+        Testing::GiveBackSocket(socket);
+        CharacterFrameTest::TearDown();
+    }
+    int FallLines() const
+    {
+        int count = 0;
+        for (const std::string& line : log.Lines())
+            if (line.find("CheckLandZPos Name:") != std::string::npos) ++count;
+        return count;
+    }
+
+    Testing::ProtocolPeer peer;
+};
+
+TEST_F(FallReportTest, MoreThanTwentyDropsEndingBelowZeroAreReportedOnce)
+{
+    // The first frame only takes the position; each later second drops 300 units.
+    for (int second = 0; second <= 40; ++second)
+    {
+        monster->SetPosition(hkvVec3(0, 0, 5000.0f - 300.0f * second));
+        Frame(1.01f);
+    }
+    EXPECT_EQ(FallLines(), 1);
+    EXPECT_TRUE(log.Contains("CheckLandZPos Name:, MapID:0, IsMYPlayer:0, UID : 9, Droping Occur Z: -1300.000000, "
+                             "Type :2"));
+    const auto report = peer.WaitFor(1, 8);
+    ASSERT_TRUE(report);
+    Testing::PumpSocketFor(CPacketParser::GetInstance().GetSocket(), std::chrono::milliseconds(100));
+    EXPECT_EQ(peer.ReceivedOf(1, 8).size(), 1u);
+}
+
+TEST_F(CharacterFrameTest, OneDeepTeleportOrDropsThatEndAboveZeroAreNotReported)
+{
+    struct Case
+    {
+        const char* name;
+        float start;
+        float step;
+        int seconds;
+    };
+    const Case cases[] = {{"twenty drops", 5000, -300, 20}, {"drops ending above 0", 20000, -300, 40}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        monster->m_bFallReported = 0;
+        monster->m_vFallCheckPos.setZero();
+        monster->m_iFallCount = 0;
+        for (int second = 0; second <= c.seconds; ++second)
+        {
+            monster->SetPosition(hkvVec3(0, 0, c.start + c.step * second));
+            Frame(1.01f);
+        }
+        EXPECT_EQ(monster->m_bFallReported, 0);
+    }
+    EXPECT_FALSE(log.Contains("CheckLandZPos Name:, MapID:0"));
+}
+
+TEST_F(CharacterFrameTest, AnEventBoxReportsEnterAndLeaveOnceEach)
+{
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    auto box = std::make_unique<VEventBox>();
+    box->m_id = 77;
+    box->m_box = hkvAlignedBBox(hkvVec3(100, -50, 0), hkvVec3(200, 50, 100));
+    scene.AddEventBox(std::move(box));
+    monster->m_listEventBoxes.push_back(77);
+    monster->SetLocationState(VLocationSnapshot_cl::LOCATION_PLACED);
+
+    struct Recorder : IVisCallbackHandler_cl
+    {
+        void OnHandleCallback(IVisCallbackDataObject_cl* data) override
+        {
+            calls.push_back(static_cast<VEventObjectCallData*>(data)->IsEnter());
+        }
+        std::vector<bool> calls;
+    } recorder;
+    scene.OnCollisionEventObjectCallBack.RegisterCallback(&recorder);
+    for (float x : {0.0f, 50.0f, 120.0f, 150.0f, 180.0f, 250.0f, 300.0f})
+    {
+        monster->SetPosition(hkvVec3(x, 0, 0));
+        monster->CheckEventBoxes();
+    }
+    scene.OnCollisionEventObjectCallBack.DeregisterCallback(&recorder);
+    EXPECT_EQ(recorder.calls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(CharacterFrameTest, ADeadCharacterWhoseFadeRanOutAsksOnceToBeDestroyed)
+{
+    monster->SetStatus(OBJ_STATUS_DEATH);
+    monster->m_fDieFadeTime = 1.5f;
+    Frame(1.0f);
+    EXPECT_TRUE(objects.GetDestroyList().empty());
+    Frame(1.0f);
+    Frame(1.0f);
+    EXPECT_EQ(objects.GetDestroyList(), (std::list<uint32_t>{9}));
+    objects.Update(0.1f);
+    EXPECT_EQ(objects.GetMonster(9), nullptr);
+    monster = nullptr;
+}
+
+TEST_F(CharacterFrameTest, TheFadeOfADeadCharacterWaitsWhileItsDeathDirectingPlays)
+{
+    EXPECT_FALSE(monster->IsDeathDirecting()) << "no directing component, no death directing";
+    auto* directing = new VDirectingOfEntityComponent;
+    monster->AddComponent(directing);
+    EXPECT_FALSE(monster->IsDeathDirecting());
+    directing->SetDeathDirecting(true);
+    EXPECT_TRUE(monster->IsDeathDirecting());
+    monster->SetStatus(OBJ_STATUS_DEATH);
+    monster->m_fDieFadeTime = 1.5f;
+    for (int frame = 0; frame < 3; ++frame)
+        Frame(1.0f);
+    EXPECT_TRUE(objects.GetDestroyList().empty()) << "the directing keeps the body";
+    EXPECT_FLOAT_EQ(monster->m_fDieFadeTime, 1.5f);
+    directing->SetDeathDirecting(false);
+    Frame(1.0f);
+    Frame(1.0f);
+    EXPECT_EQ(objects.GetDestroyList(), (std::list<uint32_t>{9})) << "once it has ended the fade runs out";
+}
+
+TEST(HitFXMinimizerTest, HitEffectsAreAllowedOnceEveryTenthOfASecondFromTheLastAllowedFrame)
+{
+    IVTimer& timer = *Vision::GetTimer();
+    const float before = timer.GetTime();
+    CHitFXMinimizer throttle;
+    timer.SetTime(10.0f);
+    EXPECT_TRUE(throttle.IsElapsed()) << "the first damage frame always passes";
+    throttle.Restart();
+    timer.SetTime(10.05f);
+    EXPECT_FALSE(throttle.IsElapsed());
+    throttle.Restart();
+    EXPECT_FLOAT_EQ(throttle.GetHitFXTime(), 10.0f) << "a restart inside the interval changes nothing";
+    timer.SetTime(10.1f);
+    EXPECT_TRUE(throttle.IsElapsed());
+    timer.SetTime(before);
+}
+
+TEST(HitFXMinimizerTest, TheTargetCountFollowsTheParticleLevel)
+{
+    struct Case
+    {
+        int32_t level;
+        std::set<int32_t> counts;
+    };
+    const Case cases[] = {{0, {1, 2}}, {1, {3, 4}}, {2, {4, 5, 6, 7}}};
+    SystemOption& options = SystemOption::GetInstance();
+    const int32_t before = options.GetParticleVisibility();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.level);
+        options.SetParticleVisibility(c.level);
+        std::set<int32_t> seen;
+        for (int i = 0; i < 400; ++i)
+            seen.insert(CHitFXMinimizer::RandomEffectCountByParticleOption());
+        EXPECT_EQ(seen, c.counts);
+    }
+    options.SetParticleVisibility(before);
+}
+} // namespace

@@ -1,0 +1,101 @@
+// The local player as the play scene takes it up: what the scene's activation does to it.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/EntityVisibility.h"
+#include "GameClient/Network/CPacketParser.h"
+#include "GameClient/Network/CQMSocket.h"
+#include "GameClient/System/GameWorldManager.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/Engine/VisParticle.h"
+#include "Platform/GamePlugin/FlareHole_cl.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class LocalPlayerSceneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        player.RegisterAnimInfo(eMotion_Stand, 0, "N_Stand", 0);
+        player.RegisterAnimInfo(eMotion_Run, 0, "N_Run", 0);
+    }
+    void TearDown() override
+    {
+        objects.DeleteAll();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+    }
+
+    Testing::CharacterTables tables{{}};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+};
+
+TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisibleOneInAndGivesInputBack)
+{
+    struct Case
+    {
+        const char* name;
+        bool invisible;
+    };
+    const Case cases[] = {{"visible", false}, {"invisible", true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Testing::LogCapture log;
+        player.ResetAlphaFade();
+        player.SetVisibleBitmask(0u);
+        if (c.invisible)
+            player.SetStatus(OBJ_STATUS_INVISIBLE);
+        else
+            player.ClearStatus(OBJ_STATUS_INVISIBLE);
+        player.ChangeMotion(eMotion_Run, 1, 1);
+        player.SetEnableInputProcess(0);
+        player.m_fVerticalVelocity = 0.0f;
+        player.OnActivateScene();
+        EXPECT_FLOAT_EQ(player.m_fVerticalVelocity, 0.0f) << "a player no one holds is not let go of";
+        EXPECT_EQ(player.m_sMotion, eMotion_Stand);
+        EXPECT_TRUE(player.IsInputEnabled());
+        EXPECT_TRUE(log.Contains("GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' "));
+        EXPECT_EQ(player.IsBodyFadeRunning(), c.invisible);
+        if (c.invisible)
+            EXPECT_FLOAT_EQ(player.GetBodyFadeTarget(), 0.5f);
+        else
+            EXPECT_EQ(player.GetVisibleBitmask(), EntityVisibility::kAllContexts);
+    }
+}
+
+TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTrapsSeeThroughObjectsAndFpValues)
+{
+    VSmartPtr<VisParticleEffect_cl> marker = new VisParticleEffect_cl({}, hkvVec3(), hkvVec3(0.0f, 0.0f, -1.0f), 0, 0);
+    player.m_skillTargetMarker = marker;
+    player.m_ownTraps[0] = new FlareHole_cl();
+    player.m_ownTraps[1] = new FlareHole_cl();
+    player.m_zombieList = {41, 42};
+    player.AddAlphaObject(Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(300.0f, 0.0f, 0.0f)));
+    player.m_evadeKey = 30;
+    player.m_evadeAfterMove = 1;
+    player.m_fpBase = 12;
+    player.m_fpChanged = 1;
+    player.m_permissionLevel = 3;
+    player.Destroy();
+    EXPECT_TRUE(marker->IsFinished()) << "the aim marker does not stay in the world";
+    EXPECT_FALSE(player.HasSkillTargetMarker());
+    EXPECT_EQ(player.m_ownTraps[0].GetPtr(), nullptr);
+    EXPECT_EQ(player.m_ownTraps[1].GetPtr(), nullptr);
+    EXPECT_TRUE(player.m_zombieList.empty());
+    EXPECT_EQ(player.GetAlphaObjectCount(), 0u);
+    EXPECT_EQ(player.m_evadeKey, 0);
+    EXPECT_EQ(player.m_evadeAfterMove, 0);
+    EXPECT_EQ(player.m_fpBase, -1);
+    EXPECT_EQ(player.m_fpBonus, -1);
+    EXPECT_EQ(player.m_fpBooster, -1);
+    EXPECT_EQ(player.m_fpChanged, 0);
+    EXPECT_EQ(player.m_permissionLevel, 0);
+}
+} // namespace

@@ -1,0 +1,245 @@
+// Using a placed piece of personal-room furniture: the player hangs at the seat's bone (seat 3 of the suffix
+// "Sit" is "..._Sit03", seat 0 has no number), a seat variant without names of its own uses variant 0's, an
+// undressing use takes the equipment off and puts it on again on release (below the age of 15 without the
+// adult underwear parts), a key the layer does not know changes nothing, and a use heard of before its character
+// existed is taken when the character is made.
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CBatchLayer.h"
+#include "GameClient/Manager/CBatchObject.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
+#include "GameClient/System/CGeneral.h"
+#include "Platform/Engine/VisGame_cl.h"
+#include "Platform/GamePlugin/CItem.h"
+#include "Platform/GamePlugin/CDebugLog.h"
+#include "Platform/Physics/vHavokCharacterController.h"
+#include "tests/Camera/CurrentPlayScene.h"
+#include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
+#include "tests/Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr uint32_t kChairItem = 10;
+constexpr uint32_t kBedItem = 11;
+constexpr uint32_t kChairFurniture = 100;
+constexpr uint32_t kBedFurniture = 101;
+constexpr uint32_t kFurnitureSword = 200100;
+constexpr int64_t kChairSerial = 0x0000000500000007;
+constexpr int64_t kBedSerial = 9;
+
+tb_Myroom_Furniture UsableFurniture(uint32_t id, uint32_t useKind)
+{
+    tb_Myroom_Furniture row;
+    row.id = id;
+    row.category = 3;
+    row.hideEquipment = useKind;
+    row.cameraValue = 45;
+    for (size_t variant = 0; variant < row.loopAnimations.size(); ++variant)
+    {
+        row.loopAnimations[variant] = variant == 1 ? u"0" : u"Loop";
+        row.idleAnimations[variant] = u"Idle";
+        row.boneSuffixes[variant] = variant == 2 ? u"Lie" : u"Sit";
+    }
+    return row;
+}
+
+Testing::CharacterTableRows FurnitureRows()
+{
+    Testing::CharacterTableRows rows = Testing::WeaponItemRows(kFurnitureSword);
+    tb_Item chair;
+    chair.id = kChairItem;
+    chair.furnitureId = kChairFurniture;
+    tb_Item bed;
+    bed.id = kBedItem;
+    bed.furnitureId = kBedFurniture;
+    rows.items.push_back(chair);
+    rows.items.push_back(bed);
+    rows.furniture = {UsableFurniture(kChairFurniture, 0), UsableFurniture(kBedFurniture, 1)};
+    return rows;
+}
+
+uint32_t Low(int64_t key)
+{
+    return static_cast<uint32_t>(key & 0xFFFFFFFF);
+}
+
+uint32_t High(int64_t key)
+{
+    return static_cast<uint32_t>(static_cast<uint64_t>(key) >> 32);
+}
+
+class PlayerFurnitureTest : public ::testing::Test
+{
+protected:
+    PlayerFurnitureTest()
+    {
+        CDebugLog::GetInstance()->SetNormalLogLv(2);
+        layer.PlaceItem(kChairSerial, kChairItem, 0, 0);
+        layer.PlaceItem(kBedSerial, kBedItem, 0, 0);
+    }
+    ~PlayerFurnitureTest() override
+    {
+        CDebugLog::GetInstance()->SetNormalLogLv(m_logLevel);
+        CGeneral::GetInstance()->m_iAccountAge = m_age;
+        layer.ClearPlacedObjects();
+        objects.DestroyMyPlayer();
+        Vision::Game.FreeRemovedEntities();
+    }
+
+    const int32_t m_logLevel = CDebugLog::GetInstance()->GetNormalLogLv();
+    const int32_t m_age = CGeneral::GetInstance()->m_iAccountAge;
+    Testing::LogCapture log;
+    Testing::CharacterTables tables{FurnitureRows()};
+    CBatchLayer layer{nullptr};
+    CObjectMng objects;
+    CMyPlayer& player = Testing::MakeLocalPlayer(objects, 7, "me");
+};
+
+TEST(FurnitureBoneNameTest, SeatsAboveZeroCarryTwoDigitsAndWithoutAPrefixTheRootBoneIsUsed)
+{
+    EXPECT_EQ(CPlayer::FurnitureBoneName("PC_F", "Sit", 3), "PC_F_Sit03");
+    EXPECT_EQ(CPlayer::FurnitureBoneName("PC_F", "Sit", 12), "PC_F_Sit12");
+    EXPECT_EQ(CPlayer::FurnitureBoneName("PC_F", "Sit", 0), "PC_F_Sit");
+    EXPECT_EQ(CPlayer::FurnitureBoneName("", "Sit", 3), "PC_A_Root_Bone");
+}
+
+TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUntilItGetsUp)
+{
+    player.m_furnitureRequest = 1;
+    player.m_positionSync = 0;
+    player.SetupPhysicsAndBound(30.0f, 160.0f, 0.0f);
+    player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 3, 2);
+    EXPECT_EQ(player.GetUsedRoomItemId(), static_cast<uint64_t>(kChairSerial));
+    EXPECT_EQ(player.GetFurnitureSeat(), 3);
+    EXPECT_FALSE(player.IsCollisionEnabled());
+    ASSERT_NE(player.GetPhysicsControl(), nullptr);
+    EXPECT_FALSE(player.GetPhysicsControl()->GetUpdateOwner()) << "the seat holds the player";
+    EXPECT_EQ(player.m_furnitureRequest, 0);
+    EXPECT_TRUE(log.Contains("UseFurniture"));
+    const CBatchObject* chair = layer.GetBatchObject(kChairSerial);
+    EXPECT_EQ(chair->GetAttachedEntityId(), player.GetUniqueID());
+    EXPECT_EQ(player.GetUsedFurnitureCameraValue(), 0.0f) << "only the play scene's layer is asked";
+
+    player.ReleaseUsedFurniture(&layer, Low(kChairSerial), High(kChairSerial), hkvVec3(10, 20, 0), 45.0f);
+    EXPECT_EQ(player.GetUsedRoomItemId(), CPlayer::kNoRoomItem);
+    EXPECT_EQ(player.GetFurnitureSeat(), CPlayer::kNoSeat);
+    EXPECT_TRUE(player.IsCollisionEnabled());
+    EXPECT_TRUE(player.GetPhysicsControl()->GetUpdateOwner());
+    EXPECT_EQ(player.GetPosition(), hkvVec3(10, 20, 0));
+    EXPECT_EQ(player.m_positionSync, 1) << "movement reports again";
+    EXPECT_EQ(chair->GetAttachedEntityId(), 0u);
+    EXPECT_TRUE(log.Contains("ReleaseUsedFurniture"));
+}
+
+TEST_F(PlayerFurnitureTest, AVariantWithoutNamesOfItsOwnUsesVariantZero)
+{
+    const struct
+    {
+        int32_t variant;
+        const char* bone;
+    } kCases[] = {{2, "_Lie"}, {1, "_Sit"}, {0, "_Sit"}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.variant);
+        player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 0, c.variant);
+        const std::string& bone = player.GetFurnitureBone();
+        EXPECT_TRUE(bone == "PC_A_Root_Bone" || bone.ends_with(c.bone)) << bone;
+        player.ReleaseUsedFurniture(&layer, Low(kChairSerial), High(kChairSerial), hkvVec3(), 0.0f);
+    }
+}
+
+TEST_F(PlayerFurnitureTest, AnUndressingUseRemembersTheEquipmentAndPutsItOnAgain)
+{
+    CGeneral::GetInstance()->m_iAccountAge = 14;
+    ASSERT_TRUE(player.EquipChange(0, static_cast<int32_t>(kFurnitureSword)));
+    player.UseFurniture(&layer, Low(kBedSerial), High(kBedSerial), 0, 0);
+    ASSERT_EQ(player.GetUndressedItems().size(), 1u);
+    EXPECT_EQ(player.GetUndressedItems()[0].itemId, kFurnitureSword);
+    EXPECT_EQ(player.GetEquippedItem(0), -1) << "taken off";
+    player.ReleaseUsedFurniture(&layer, Low(kBedSerial), High(kBedSerial), hkvVec3(), 0.0f);
+    EXPECT_TRUE(player.GetUndressedItems().empty());
+    EXPECT_EQ(player.GetEquippedItem(0), static_cast<int32_t>(kFurnitureSword)) << "put on again";
+}
+
+TEST_F(PlayerFurnitureTest, AKeyTheLayerDoesNotKnowChangesNothing)
+{
+    player.UseFurniture(&layer, 1234, 0, 1, 0);
+    EXPECT_EQ(player.GetUsedRoomItemId(), CPlayer::kNoRoomItem);
+    player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 1, 0);
+    player.ReleaseUsedFurniture(&layer, 1234, 0, hkvVec3(5, 5, 5), 0.0f);
+    EXPECT_EQ(player.GetUsedRoomItemId(), static_cast<uint64_t>(kChairSerial)) << "still seated";
+    EXPECT_FALSE(player.IsCollisionEnabled());
+}
+
+TEST_F(PlayerFurnitureTest, AUseHeardOfBeforeItsCharacterExistedIsTakenAtItsCreationOneAtATime)
+{
+    constexpr uint32_t kGuest = 42;
+    Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
+    player.m_roomLayoutCount = 1;
+    play.ApplyMyRoomLayout();
+    CBatchLayer* room = play.GetPlacementLayer();
+    ASSERT_NE(room, nullptr);
+    room->PlaceItem(kChairSerial, kChairItem, 0, 0);
+    room->PlaceItem(kBedSerial, kBedItem, 0, 0);
+    auto create = [](uint32_t id)
+    {
+        VSmartPtr<CPlayer> guest = new CPlayer();
+        guest->InitPlayer(id, u"Guest", 1);
+        guest->CreatePlayer(STCharInfoEx{});
+        return guest;
+    };
+    const uint64_t chair = static_cast<uint64_t>(kChairSerial);
+    const uint64_t bed = static_cast<uint64_t>(kBedSerial);
+
+    player.m_waitingFurnitureUses = {{kGuest, 1234, 1, 0}, {kGuest, chair, 3, 0}};
+    EXPECT_EQ(create(kGuest)->GetFurnitureSeat(), CPlayer::kNoSeat) << "the first entry names no piece of the room";
+    EXPECT_EQ(player.m_waitingFurnitureUses.size(), 2u);
+
+    player.m_waitingFurnitureUses = {{7 + kGuest, chair, 1, 0}, {kGuest, chair, 3, 2}, {kGuest, bed, 0, 0}};
+    VSmartPtr<CPlayer> seated = create(kGuest);
+    EXPECT_EQ(seated->GetFurnitureSeat(), 3);
+    ASSERT_EQ(player.m_waitingFurnitureUses.size(), 2u) << "only the first use of the character is taken";
+    EXPECT_EQ(player.m_waitingFurnitureUses[0].characterId, 7 + kGuest);
+    EXPECT_EQ(player.m_waitingFurnitureUses[1].objectKey, bed);
+    seated->ReleaseUsedFurniture(room, Low(kChairSerial), High(kChairSerial), hkvVec3(), 0.0f);
+    room->ClearPlacedObjects();
+    Testing::CurrentPlayScene::End();
+}
+
+TEST_F(PlayerFurnitureTest, OnFurnitureThatHidesTheEquipmentChangesWaitButUnderwearHairAndFaceChangeAtOnce)
+{
+    Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
+    player.m_roomLayoutCount = 1;
+    play.ApplyMyRoomLayout();
+    CBatchLayer* room = play.GetPlacementLayer();
+    ASSERT_NE(room, nullptr);
+    room->PlaceItem(kBedSerial, kBedItem, 0, 0);
+    room->PlaceItem(kChairSerial, kChairItem, 0, 0);
+    VSmartPtr<CPlayer> guest = new CPlayer();
+    guest->InitPlayer(42, u"Guest", 1);
+
+    const CItem sword(0, kFurnitureSword, 3, 77);
+    ASSERT_TRUE(guest->EquipChange(&sword, 0, 0));
+    guest->SetUsedRoomItemId(static_cast<uint64_t>(kChairSerial));
+    EXPECT_FALSE(guest->IsEquipmentHeldByFurniture()) << "a chair keeps the equipment on";
+    guest->SetUsedRoomItemId(static_cast<uint64_t>(kBedSerial));
+    ASSERT_TRUE(guest->IsEquipmentHeldByFurniture());
+    EXPECT_TRUE(guest->EquipChange(nullptr, 0, 0));
+    EXPECT_EQ(guest->GetEquippedItem(0), static_cast<int32_t>(kFurnitureSword)) << "taking the weapon off waits";
+    EXPECT_TRUE(guest->EquipChange(&sword, 0, 0));
+    EXPECT_EQ(guest->GetPendingEquipment()[0], (CPlayer::PendingEquip{77, kFurnitureSword, 3}));
+    for (const uint8_t slot : {7, 12, 13})
+    {
+        SCOPED_TRACE(static_cast<int>(slot));
+        const CItem item(slot, kFurnitureSword);
+        guest->EquipChange(&item, 0, slot);
+        EXPECT_EQ(guest->GetPendingEquipment()[slot], CPlayer::PendingEquip{});
+        EXPECT_EQ(guest->GetEquippedItem(slot), static_cast<int32_t>(kFurnitureSword));
+    }
+    room->ClearPlacedObjects();
+    Testing::CurrentPlayScene::End();
+}
+} // namespace
