@@ -14,6 +14,7 @@
 #include "GameClient/GameObject/NpcStateAction.h"
 #include "GameClient/GameObject/ObjectShadowsAction.h"
 #include "GameClient/GameObject/OtherPlayersAction.h"
+#include "GameClient/GameObject/Player/AuthorityLevelAction.h"
 #include "GameClient/GameObject/PickUpDropAction.h"
 #include "GameClient/GameObject/ServerProjectileAction.h"
 #include "GameClient/GameObject/ShadowStateAction.h"
@@ -57,6 +58,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"ServerProjectile", &ServerProjectileAction::Create},
     {"ObjectShadows", &ObjectShadowsAction::Create},
     {"ShadowState", &ShadowStateAction::Create},
+    {"Authority", &AuthorityLevelAction::Create},
 };
 } // namespace
 
