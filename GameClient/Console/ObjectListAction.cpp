@@ -22,6 +22,7 @@
 #include "GameClient/Console/CinemaTalkAction.h"
 #include "GameClient/Console/SkillNaviAction.h"
 #include "GameClient/Console/MapIconsAction.h"
+#include "GameClient/Console/AuthorityLevelAction.h"
 #include "Platform/Engine/VModule.h"
 
 namespace
@@ -57,6 +58,7 @@ constexpr ActionRow kObjectListActions[] = {
     {"ServerProjectile", &ServerProjectileAction::Create},
     {"ObjectShadows", &ObjectShadowsAction::Create},
     {"ShadowState", &ShadowStateAction::Create},
+    {"Authority", &AuthorityLevelAction::Create},
 };
 } // namespace
 

@@ -70,8 +70,9 @@ void GroupFirst(std::list<STCharInfoEx>& candidates, auto inGroup)
 std::vector<CMoverEx*> CObjectMng::CollectVisibilityCandidates() const
 {
     std::vector<CMoverEx*> candidates;
+    // An operator's character is never hidden by the limit (nor shown by it).
     for (const auto& [id, player] : m_mapPlayer)
-        if (player.GetPtr() != GetMyPlayer()) candidates.push_back(player.GetPtr());
+        if (player.GetPtr() != GetMyPlayer() && player->m_permissionLevel <= 0) candidates.push_back(player.GetPtr());
     for (const auto& [id, monster] : m_mapMonster)
         candidates.push_back(monster.GetPtr());
     return candidates;

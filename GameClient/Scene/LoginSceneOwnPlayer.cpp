@@ -136,6 +136,8 @@ void LoginScene::EnterWithOwnPlayer(bool disableInput, const char* caller)
         return;
     }
     player->SetLevel(own.level);
+    // The own character's operator gates follow its record's authority level.
+    player->m_permissionLevel = own.protectState;
     // The quests the character may take follow its class and level before any quest message arrives.
     CQuestMgr& quests = CQuestMgr::GetInstance();
     quests.SetClass(own.base.classId);

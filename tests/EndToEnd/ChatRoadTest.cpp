@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -77,20 +78,25 @@ class ChatRoadTest : public Testing::OnlineRoad
 {
 protected:
     void SetUp() override { Serve(kChatDistrict); }
+
+    // Wren comes into sight once the district has loaded; the player's first line, once she is there, is the
+    // server's cue for everything it has to say.
+    void CueTheServersLines()
+    {
+        peer.OnMessage(4, 6, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                       { to.Send(4, 17, Testing::PeerRecord(OtherPlayer())); });
+        auto cued = std::make_shared<std::atomic<bool>>(false);
+        peer.OnMessage(7, 1,
+                       [cued](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                       {
+                           if (!cued->exchange(true)) SendTheServersLines(to);
+                       });
+    }
 };
 
 TEST_F(ChatRoadTest, TheServersLinesReachTheChatMovieAndTheChatBoxSendsTheCommandsRequests)
 {
-    // Wren comes into sight once the district has loaded; the player's first line, once she is there, is the
-    // server's cue for everything it has to say.
-    peer.OnMessage(4, 6, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   { to.Send(4, 17, Testing::PeerRecord(OtherPlayer())); });
-    auto cued = std::make_shared<std::atomic<bool>>(false);
-    peer.OnMessage(7, 1,
-                   [cued](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   {
-                       if (!cued->exchange(true)) SendTheServersLines(to);
-                   });
+    CueTheServersLines();
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/chat.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
@@ -147,5 +153,28 @@ TEST_F(ChatRoadTest, TheServersLinesReachTheChatMovieAndTheChatBoxSendsTheComman
     EXPECT_TRUE(Testing::Contains(result, "OpenMessageBox")) << "league chat without a league is refused";
     EXPECT_TRUE(Testing::Contains(result, "SetDropdownSelected(3)")) << "the party command selects its channel";
     EXPECT_TRUE(Testing::Contains(result, "SetDropdownSelected(5, u\"Wren\")")) << "the whisper selects Wren";
+}
+
+// The character record's authority level opens the operator gate: the same unknown command that a player's chat
+// box sends as a chat line goes to the server as an operator command when the record carries level 1.
+TEST_F(ChatRoadTest, AnOperatorsUnknownCommandGoesToTheServerAsAnOperatorCommand)
+{
+    server.authorityLevel = 1;
+    CueTheServersLines();
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/chat.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+
+    std::vector<std::u16string> commands;
+    for (const Testing::PeerMessage& message : peer.ReceivedOf(7, 10))
+        commands.push_back(message.Reader().WStr());
+    EXPECT_NE(std::find(commands.begin(), commands.end(), u"/dance now"), commands.end())
+        << "the operator's unknown command";
+    for (const Testing::PeerMessage& message : peer.ReceivedOf(7, 1))
+    {
+        Testing::PeerReader reader = message.Reader();
+        reader.U8();
+        EXPECT_NE(reader.WStr(), u"/dance now") << "no chat line for the operator's command";
+    }
 }
 } // namespace

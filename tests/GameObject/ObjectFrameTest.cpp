@@ -333,6 +333,17 @@ TEST_F(ObjectFrameTest, ABossIsNeverHiddenAndAMonsterOutOfViewIs)
     EXPECT_EQ(boss->GetFrameSkip(), 0.0f);
 }
 
+TEST_F(ObjectFrameTest, AnOperatorsCharacterIsNoCandidateAndAnotherPlayerOutOfViewIsHidden)
+{
+    const VSmartPtr<CPlayer> stranger = objects.CreatePlayer(hkvVec3(0, -50, 0), "Stranger", 1, 80, false, 0);
+    const VSmartPtr<CPlayer> operatorPlayer = objects.CreatePlayer(hkvVec3(0, -60, 0), "Operator", 1, 81, false, 0);
+    ASSERT_TRUE(stranger && operatorPlayer);
+    operatorPlayer->m_permissionLevel = 1;
+    VisibilityPass();
+    EXPECT_TRUE(Hidden(stranger.GetPtr()));
+    EXPECT_FALSE(Hidden(operatorPlayer.GetPtr())) << "an operator's character is left as it is";
+}
+
 TEST_F(ObjectFrameTest, WhileACutScenePlaysOrACharacterPreviewExistsTheLimitHidesNothing)
 {
     CMonster* behind = Monster(310, hkvVec3(0, -50, 0));

@@ -113,6 +113,7 @@ void Server::Serve(ProtocolPeer& peer)
                        own.accountText = "player";
                        own.shownItem1.itemId = weaponItemId;
                        own.stanceState = worldKind;
+                       own.protectState = authorityLevel;
                        reply.playerByte = 1;
                        reply.worldKind = worldKind;
                        server.Send(3, 50, PeerRecord(reply));

@@ -183,7 +183,8 @@ public:
     // ---- the character's answers ----
     float GetHP() const { return m_arrStat[kStatHP]; }
     float GetMaxHP() const { return m_arrStat[kStatMaxHP]; }
-    void SetHP(float hp) { m_arrStat[kStatHP] = hp; }
+    // A player also refreshes its plate's gauges in player-fight areas.
+    virtual void SetHP(float hp) { m_arrStat[kStatHP] = hp; }
     void SetMaxHP(float hp) { m_arrStat[kStatMaxHP] = hp; }
     float GetStat(int32_t stat) const;
     // Sets one stat value (a stat number outside 0..76 is ignored), as the server's stat messages do.

@@ -527,8 +527,6 @@ public:
     // the server hears of the charge state.
     void ResumeAfterDirecting();
     uint8_t m_pausedByDirecting = 0;
-    // From the character information the server sends; the developer hot keys act only above 0.
-    int32_t m_permissionLevel = 0;
     // While set, the player's think prints the revision and table-version lines, respectively the memory lines.
     uint8_t m_revisionDisplay = 0;
     uint8_t m_memoryDisplay = 0;

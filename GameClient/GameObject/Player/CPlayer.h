@@ -324,6 +324,11 @@ public:
     const std::array<int32_t, 2>& GetHeadUpValues() const { return m_headUpValues; }
     // The two gauges of the overhead entry (full at 1.0).
     void SetHeadUpGauges(float first, float second);
+    // The plate's gauges: the HP share and the super-armour share (0 without a maximum).
+    void UpdateHeadUpGauges();
+    // In player-fight areas a change of either value redraws the plate's gauges.
+    void SetHP(float hp) override;
+    void SetCurSuperArmorGage(float gauge) override;
     const std::array<float, 2>& GetHeadUpGauges() const { return m_headUpGauges; }
     // The flag and values as the area asks; the last step of applying a record.
     void ApplyPvPHeadUp();
@@ -582,6 +587,9 @@ public:
     void PlayFootstep();
     // ---- end weapon effects ----
 
+    // The character's authority level from its record; developer keys, overlays and commands act only above 0.
+    int32_t m_permissionLevel = 0;
+
 private:
     // ---- public transport and ride monsters ----
     void FlyWithoutCollision(bool on);
@@ -623,6 +631,7 @@ private:
     std::u16string m_leagueName;
     std::array<std::u16string, 2> m_leagueMarks;
     NameTag m_nameTag;
+    void RefreshPvPHeadUpGauges();
     uint8_t m_headUpFlag = 0;
     std::array<int32_t, 2> m_headUpValues{};
     std::array<float, 2> m_headUpGauges{};
@@ -662,6 +671,7 @@ private:
     std::vector<std::string> m_playedAnimations;
     float m_fRunStartTime = 0.0f;
     float m_fDashSpeedOverride = 0.0f;
+    bool HasReceivedMoveSpeed() const;
     uint8_t m_specialMotionIndex = 0;
     uint8_t m_specialMotionCompanion = 0;
     static constexpr size_t kLoopStart = 0;

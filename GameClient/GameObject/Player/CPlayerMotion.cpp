@@ -159,11 +159,13 @@ float CPlayer::CalcMoveSpeed()
     if (IsStatus(OBJ_STATUS_FAST_MOVE))
         speed = kFastMoveSpeed;
     else if (IsDashing())
-        speed = m_fDashSpeedOverride > 0.0f ? m_fDashSpeedOverride : row.dashSpeed;
+        speed = HasReceivedMoveSpeed()       ? m_fMsgMoveSpeed
+                : m_fDashSpeedOverride > 0.0f ? m_fDashSpeedOverride
+                                              : row.dashSpeed;
     else if (IsFlying())
         speed = GetJumpSpeed();
     else if (IsStatus(OBJ_STATUS_RUN))
-        speed = m_bBattlePose ? row.battleWalkSpeed : row.walkSpeed;
+        speed = HasReceivedMoveSpeed() ? m_fMsgMoveSpeed : m_bBattlePose ? row.battleWalkSpeed : row.walkSpeed;
     else
         speed = row.baseSpeed;
     if (CPacketParser::GetInstance().IsInMaze() && m_bBattlePose && m_byMovementType == kMovementKindBattle)
@@ -171,6 +173,12 @@ float CPlayer::CalcMoveSpeed()
     speed *= GetMoveSpeedRate();
     const bool field = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
     return speed + speed * GetAbilityValue(field ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze) / 100.0f;
+}
+
+// Another player on its way dashes and walks at the speed its last move message gave.
+bool CPlayer::HasReceivedMoveSpeed() const
+{
+    return m_bLocalControl == 0 && GetMovePosition().IsSet() && m_fMsgMoveSpeed > 0.0f;
 }
 
 void CPlayer::SetLobbyPose(int32_t pose)

@@ -152,6 +152,32 @@ void CPlayer::SetHeadUpGauges(float first, float second)
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCharacterGaugeInfo(GetID(), first, second);
 }
 
+void CPlayer::UpdateHeadUpGauges()
+{
+    const float maxHP = GetMaxHP();
+    const float maxArmour = GetMaxSuperArmorGage();
+    SetHeadUpGauges(maxHP > 0.0f ? GetHP() / maxHP : 0.0f,
+                    maxArmour > 0.0f ? GetCurSuperArmorGage() / maxArmour : 0.0f);
+}
+
+void CPlayer::SetHP(float hp)
+{
+    CMoverEx::SetHP(hp);
+    RefreshPvPHeadUpGauges();
+}
+
+void CPlayer::SetCurSuperArmorGage(float gauge)
+{
+    CMoverEx::SetCurSuperArmorGage(gauge);
+    RefreshPvPHeadUpGauges();
+}
+
+void CPlayer::RefreshPvPHeadUpGauges()
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (objects && objects->IsPvPMap()) UpdateHeadUpGauges();
+}
+
 void CPlayer::SetEchelon(uint8_t echelon)
 {
     m_echelonGrade = echelon;

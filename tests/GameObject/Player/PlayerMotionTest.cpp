@@ -176,3 +176,30 @@ TEST(PlayerAnimationTest, ALoopMotionWithOnlyAnEndPlaysItAtOnceAndClearsItselfAf
     EXPECT_FALSE(player->IsLoopMotionActive());
 }
 } // namespace
+
+TEST(PlayerAnimationTest, AnotherPlayerOnItsWayWalksAndDashesAtTheSpeedItsMoveMessageGave)
+{
+    Testing::CharacterTables tables{PlayerMotionRows()};
+    struct Case
+    {
+        bool dashing;
+        bool local;
+        bool onItsWay;
+        float speed;
+    };
+    const Case cases[] = {{false, false, true, 420.0f}, {true, false, true, 420.0f}, {false, false, false, 310.0f},
+                          {true, false, false, 350.0f}, {false, true, true, 310.0f}, {true, true, true, 350.0f}};
+    for (const Case& c : cases)
+    {
+        VSmartPtr<CPlayer> player = Player();
+        player->SetCharacterInfo(GameTableManager::GetInstance()->FindCharacterInfo(kWarriorRow));
+        player->m_bLocalControl = c.local ? 1 : 0;
+        player->SetStat(CMoverEx::kStatMoveSpeed, 100.0f);
+        player->SetStatus(OBJ_STATUS_RUN);
+        player->SetDashing(c.dashing);
+        if (c.onItsWay) player->SetMovePosition(500.0f, 0.0f);
+        player->m_fMsgMoveSpeed = 420.0f;
+        EXPECT_FLOAT_EQ(player->CalcMoveSpeed(), c.speed)
+            << "dashing " << c.dashing << " local " << c.local << " on its way " << c.onItsWay;
+    }
+}

@@ -254,6 +254,37 @@ TEST_F(PlayerRecordTest, InAPlayerFightAreaTheOverheadEntryCarriesTheFlagAndATea
     EXPECT_EQ(player->GetHeadUpFlag(), 0) << "outside the fight";
 }
 
+TEST_F(PlayerRecordTest, InAPlayerFightAreaAChangeOfHealthOrSuperArmourRedrawsThePlatesGauges)
+{
+    CObjectMng objects;
+    tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = 30012, .kind = 12}});
+    GameWorldManager::GetInstance().ChangeMaze(30012);
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
+    player->SetMaxHP(1000.0f);
+    player->SetMaxSuperArmorGage(200.0f);
+    player->SetHP(250.0f);
+    EXPECT_EQ(player->GetHeadUpGauges(), (std::array<float, 2>{0.25f, 0.0f})) << "no super armour yet";
+    player->SetCurSuperArmorGage(50.0f);
+    EXPECT_EQ(player->GetHeadUpGauges(), (std::array<float, 2>{0.25f, 0.25f}));
+    player->SetMaxSuperArmorGage(0.0f);
+    player->SetHP(500.0f);
+    EXPECT_EQ(player->GetHeadUpGauges(), (std::array<float, 2>{0.5f, 0.0f})) << "no maximum: no share";
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    player->SetHP(100.0f);
+    EXPECT_EQ(player->GetHeadUpGauges(), (std::array<float, 2>{0.5f, 0.0f})) << "outside the fight";
+}
+
+TEST_F(PlayerRecordTest, TheRecordsAuthorityLevelIsKept)
+{
+    for (const uint8_t level : {uint8_t{1}, uint8_t{0}})
+    {
+        STCharInfoEx info = Record();
+        info.protectState = level;
+        player->ApplyCharInfoStatus(info);
+        EXPECT_EQ(player->m_permissionLevel, level);
+    }
+}
+
 TEST_F(PlayerRecordTest, InAMazeOtherThanKindSixAPlayerWithoutHealthIsInBattlePoseAndLiesDead)
 {
     GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
