@@ -431,6 +431,7 @@ public:
     float GetUpperDamageTime() const { return m_fUpperDamageTime; }
     void SetUpperDamageTime(float time) { m_fUpperDamageTime = time; }
     void SetMoveingInFly(int32_t moving) { m_bMovingInFly = moving != 0; }
+    bool IsCounterAttackHit() const { return m_bCounterAttackHit != 0; }
     bool IsMovingInFly() const { return m_bMovingInFly; }
     void SetDieFadeTime(float time) { m_fDieFadeTime = time; }
     // Where the plug-in last drew the character's chat bubble and name on the screen. Drawing is an effect the

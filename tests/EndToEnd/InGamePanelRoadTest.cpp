@@ -137,6 +137,24 @@ TEST(InGamePanelRoadTest, TheQuickSlotBarGetsItsMovieAndHearsThatAnExtraSkillBuf
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 
+TEST(InGamePanelRoadTest, TheQuickSlotBarSwitchesToItsBattleModeAsThePlayerDrawsTheWeaponAndBackAsItPutsItAway)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni("[System Info]\r\nFile Version=24\r\nFile Archive=0\r\n[Network Info]\r\nMODE=0\r\n"
+                           "[Test Info]\r\nTestClient=1\r\nNormalLogShowLv=1\r\n");
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/quickslot-pose.txt"));
+    const std::string console = Console(result);
+    ExpectExit(result, 0);
+    // The test world is a maze (the first flag); the pose is the second.
+    EXPECT_NE(console.find("[player] calls GameContainer SetMode 2"), std::string::npos);
+    const size_t drawn = console.find("[player] GameContainer: SetMode(true, true)");
+    const size_t putAway = console.find("[player] GameContainer: SetMode(true, false)");
+    EXPECT_NE(drawn, std::string::npos) << "drawn: the battle mode";
+    EXPECT_NE(putAway, std::string::npos) << "put away: the normal mode";
+    EXPECT_LT(drawn, putAway);
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+
 TEST(InGamePanelRoadTest, TheContainerLoadsTheHudWidgetsAndTheOverheadRendererItsPlateMovies)
 {
     Testing::SampleClient client;

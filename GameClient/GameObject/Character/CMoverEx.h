@@ -305,9 +305,12 @@ public:
     virtual void UpdateAirMotion();
     void UpdateVerticalMove();
     void OnLand();
+    void LandFromJump(MotionType landing);
     void SnapToGround();
     virtual bool GetNavMeshHeight(hkvVec3& position, float range) const;
     virtual void OnLanded() {}
+    // A jump touches down and is about to play its landing motion (11, or 36 after a dash jump).
+    virtual void OnJumpLand(MotionType) {}
     // The height of a curve at t: straight between the points, the last point's height outside them (0 for
     // a curve without points).
     static float EvaluateJumpCurve(const JumpDataCurve& curve, float t);

@@ -144,7 +144,7 @@ void CMoverEx::UpdateAirMotion()
     {
         UpdateVerticalMove();
         if (m_fVerticalVelocity < 0.0f && !IsFlying() && m_bGrounded)
-            ChangeMotion(motion == eMotion_DashJumpStart ? eMotion_DashJumpEnd : eMotion_JumpLand, 1, 1);
+            LandFromJump(motion == eMotion_DashJumpStart ? eMotion_DashJumpEnd : eMotion_JumpLand);
         if (IsMovingInFly()) UpdateFlyMove();
     }
     else if (motion == eMotion_JumpLoop || motion == eMotion_DashJumpLoop)
@@ -152,7 +152,7 @@ void CMoverEx::UpdateAirMotion()
         UpdateVerticalMove();
         if (IsMovingInFly()) UpdateFlyMove();
         if (!IsFlying() && m_bGrounded)
-            ChangeMotion(motion == eMotion_DashJumpLoop ? eMotion_DashJumpEnd : eMotion_JumpLand, 1, 1);
+            LandFromJump(motion == eMotion_DashJumpLoop ? eMotion_DashJumpEnd : eMotion_JumpLand);
     }
     else if (IsKnockDownMotionType(motion))
         UpdateKnockDownAir();
@@ -245,6 +245,12 @@ void CMoverEx::LandIfDue()
     SendMoverMessage(0, 1.0f);
     ClearStatus(OBJ_STATUS_SKILL_HOLD);
     OnLand();
+}
+
+void CMoverEx::LandFromJump(MotionType landing)
+{
+    OnJumpLand(landing);
+    ChangeMotion(landing, 1, 1);
 }
 
 void CMoverEx::OnLand()

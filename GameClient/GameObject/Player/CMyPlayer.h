@@ -543,6 +543,9 @@ public:
     // motion.
     void MoveKeyCheck();
     // The held direction keys of the key options.
+    uint8_t GetDashKeyMask() const;
+    bool EvadeWithMoveKeys();
+    bool DashHoldsKeys();
     uint8_t GetMoveKeyMask() const;
     uint8_t GetKeyFlags() const { return m_keyFlags; }
     void SetKeyFlags(uint8_t flags) { m_keyFlags = flags; }
@@ -840,6 +843,10 @@ public:
     // the box lets go of the player.
     void StepBackFromGate();
     MotionType GetNextMotion() override;
+    // A plain landing keeps flying on only while a direction key still points the way the jump went.
+    void OnJumpLand(MotionType landing) override;
+    // The move-direction type the last jump took off with.
+    uint8_t m_landingDirType = 0;
     bool IsCanTurn() const;
     void OnChangeGroundState(int32_t groundState) override;
     void SetCrossHairState(int32_t value, int32_t extra);

@@ -115,6 +115,13 @@ void CMyPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
     CPlayer::ChangeBattlePose(pose, withMotion);
 }
 
+void CMyPlayer::OnJumpLand(MotionType landing)
+{
+    if (landing == eMotion_JumpLand)
+        SetMoveingInFly(GetMoveKeyMask() != 0 && m_byMoveDirType == m_landingDirType ? 1 : 0);
+    CPlayer::OnJumpLand(landing);
+}
+
 MotionType CMyPlayer::GetNextMotion()
 {
     const MotionType next = CPlayer::GetNextMotion();

@@ -117,6 +117,7 @@ void CMyPlayer::ActionJump()
     }
     if (!IsCanJump()) return;
     UpdateMoveDirType(0);
+    m_landingDirType = m_byMoveDirType;
     if (const uint8_t mask = GetMoveKeyMask(); mask != 0 && !IsDashing())
     {
         const hkvVec3 view = FlatViewDirection(*this);

@@ -7,6 +7,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/GameWorldManager.h"
 
@@ -108,14 +109,63 @@ uint8_t CMyPlayer::GetMoveKeyMask() const
     return KeepLaterOfOpposites(*keys, options, mask, kDirectionKeys[2], kDirectionKeys[3]);
 }
 
+// A dash reads the keys as they are: forward before back, left before right.
+uint8_t CMyPlayer::GetDashKeyMask() const
+{
+    const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
+    if (!keys) return 0;
+    const CKeyOption& options = COptionManager::GetInstance().GetKeyOption();
+    const auto held = [&](int32_t action) { return keys->IsKeyHeld(options.GetKeyCode(action)); };
+    uint8_t mask = 0;
+    if (held(CKeyOption::kUp))
+        mask |= kKeyUp;
+    else if (held(CKeyOption::kDown))
+        mask |= kKeyDown;
+    if (held(CKeyOption::kLeft))
+        mask |= kKeyLeft;
+    else if (held(CKeyOption::kRight))
+        mask |= kKeyRight;
+    return mask;
+}
+
+// In a maze a held "Evade" key turns the direction keys into an evade that way.
+bool CMyPlayer::EvadeWithMoveKeys()
+{
+    const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
+    const int32_t evade = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade);
+    if (!keys || !keys->IsKeyHeld(evade) || !CPacketParser::GetInstance().IsInMaze()) return false;
+    UpdateMoveDirType(0);
+    return ActionEvade(m_byMoveDirType);
+}
+
+// A dash runs while a direction key holds it; let go, it ends. Its end stops the keys unless the action lets
+// the player move on.
+bool CMyPlayer::DashHoldsKeys()
+{
+    if (m_sMotion == eMotion_DashLoop)
+    {
+        if (GetMoveKeyMask() != 0) return false;
+        OnDashEnd(eMotion_DashEnd);
+        return true;
+    }
+    return m_sMotion == eMotion_DashEnd && !(m_inputFlags & kInputMove);
+}
+
 void CMyPlayer::MoveKeyCheck()
 {
     if (MoveKeysLocked(*this) || GameWorldManager::GetInstance().IsLoading() || CameraTakesKeys()) return;
+    if (DashHoldsKeys()) return;
     const MotionType motion = m_sMotion;
     // A dash jump flies on forward along the player's own front, whatever keys are held.
     const bool dashJump = IsDashJumpMotionType(motion);
-    uint8_t mask = ApplyAutoRun(*this, GetMoveKeyMask());
-    if (dashJump) mask = kKeyUp;
+    uint8_t mask = IsDashing() ? GetDashKeyMask() : GetMoveKeyMask();
+    if (!IsDashing() && !dashJump && mask != 0 && EvadeWithMoveKeys()) return;
+    mask = ApplyAutoRun(*this, mask);
+    if (dashJump)
+    {
+        if (mask != 0 && EvadeWithMoveKeys()) return;
+        mask = kKeyUp;
+    }
     const bool moving = mask != 0 && IsCanMove();
     if (mask != 0 && !moving && IsStatus(OBJ_STATUS_SKILL_HOLD))
     {

@@ -2,6 +2,8 @@
 // from the bottom of the screen upward, and the server and memory figures at the top. Off in normal play.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
+#include "GameClient/GameObject/Monster/AiStateLabels.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -88,13 +90,23 @@ void CMyPlayer::DebugDrawMovePath()
     const auto* target = dynamic_cast<const CMoverEx*>(mover);
     if (!target) return;
     const hkvVec3& at = target->GetPosition();
+    const auto* monster = dynamic_cast<const CMonster*>(target);
+    const int32_t aiState = monster ? monster->GetAiState() : 0;
     PrintLine(kOverlayLeft, 20,
-              OS::Format("Target>> ID : %d Motion : %d(%d) Hit : %d Defense : %d LookYaw : %.2f(%.2f) MoveYaw : %.2f "
-                         "Speed : %.2f (%X)",
-                         static_cast<int32_t>(target->GetID()), target->m_sMotion, target->GetMotionClass(),
-                         target->IsHit() ? 1 : 0, target->GetDefenseType(), target->GetOrientationYaw(),
-                         target->GetPitch(), target->GetOrientationYaw(), target->GetMoveSpeed(), target->GetStatus()));
+              OS::Format("Target>> ID : %d AI : %s(%d) Motion : %d(%d) Hit : %d Defense : %d LookYaw : %.2f(%.2f) "
+                         "MoveYaw : %.2f Speed : %.2f (%X)",
+                         static_cast<int32_t>(target->GetID()), GetAiStateString(aiState), aiState, target->m_sMotion,
+                         target->GetMotionClass(), target->IsHit() ? 1 : 0, target->GetDefenseType(),
+                         target->GetOrientationYaw(), target->GetPitch(), target->GetOrientationYaw(),
+                         target->GetMoveSpeed(), target->GetStatus()));
     PrintLine(kOverlayLeft, 40, OS::Format("Pos : (%.2f, %.2f, %.2f)", at.x * 0.01f, at.y * 0.01f, at.z * 0.01f));
+    if (monster && !monster->GetAggroTable().empty())
+    {
+        std::string aggro = "Aggro : ";
+        for (const auto& [attackerId, entry] : monster->GetAggroTable())
+            aggro += OS::Format("%d = %.2f / ", static_cast<int32_t>(attackerId), entry.damage);
+        PrintLine(kOverlayLeft, 60, aggro);
+    }
     if (m_statListFlag) PrintStats(target->m_arrStat, "Target Stat List", kTargetStatsTitleY);
 }
 

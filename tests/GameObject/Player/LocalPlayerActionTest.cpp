@@ -735,6 +735,128 @@ TEST_F(LocalPlayerActionTest, ADashStartsThePlayersDashAndItsEndLetsGoOfTheDashS
     EXPECT_FALSE(player.IsDashing());
 }
 
+// The keyboard buffer of one test: the movement keys are read from it.
+struct KeyboardForTest
+{
+    ~KeyboardForTest() { CKeyboardBuffer::DestroyInstance(); }
+    CKeyboardBuffer& keys = (CKeyboardBuffer::CreateInstance(), *CKeyboardBuffer::Get());
+};
+
+TEST_F(LocalPlayerActionTest, ADirectionKeyWithEvadeHeldEvadesThatWayInAMazeAndOnlyWalksInADistrict)
+{
+    KeyboardForTest keyboard;
+    CKeyboardBuffer& keys = keyboard.keys;
+    player.SetHP(100.0f);
+    keys.PushKey(BoundKey(CKeyOption::kEvade), 0);
+    keys.PushKey(BoundKey(CKeyOption::kLeft), 0);
+    player.MoveKeyCheck();
+    EXPECT_TRUE(player.IsStatus(OBJ_STATUS_EVADE));
+    EXPECT_EQ(player.m_sMotion, eMotion_Evade);
+    EXPECT_EQ(player.GetKeyFlags(), 0) << "the evade takes the keys for this frame";
+
+    player.OnEvadeEnd(eMotion_None);
+    player.m_pCurAction = nullptr;
+    player.ChangeMotion(eMotion_Stand, 1, 1);
+    player.m_evadeMark = 0.0f;
+    CPacketParser::GetInstance().SetInMaze(0);
+    player.MoveKeyCheck();
+    EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
+    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyLeft) << "a district has no evade by the move keys";
+    keys.PushKey(BoundKey(CKeyOption::kLeft), 1);
+    keys.PushKey(BoundKey(CKeyOption::kEvade), 1);
+}
+
+TEST_F(LocalPlayerActionTest, ADashReadsItsKeysAsTheyAreEndsWhenTheyAreLetGoAndItsEndHoldsThePlayer)
+{
+    KeyboardForTest keyboard;
+    CKeyboardBuffer& keys = keyboard.keys;
+    const int32_t up = BoundKey(CKeyOption::kUp);
+    const int32_t down = BoundKey(CKeyOption::kDown);
+    player.ActionDash(up);
+    ASSERT_TRUE(player.IsDashing());
+    player.m_sMotion = eMotion_DashLoop;
+    keys.PushKey(up, 0);
+    keys.PushKey(down, 0);
+    player.MoveKeyCheck();
+    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp) << "forward before back, whichever was pressed later";
+    keys.PushKey(up, 1);
+    keys.PushKey(down, 1);
+
+    player.MoveKeyCheck();
+    EXPECT_FALSE(player.IsDashing()) << "no key holds the dash";
+    EXPECT_EQ(player.m_sMotion, eMotion_DashEnd);
+
+    // The dash's end holds the player: a new key does not reach the movement (the last keys stay).
+    const int32_t left = BoundKey(CKeyOption::kLeft);
+    player.m_inputFlags = 0;
+    keys.PushKey(left, 0);
+    player.MoveKeyCheck();
+    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp);
+    player.m_inputFlags = CMyPlayer::kInputMove;
+    player.MoveKeyCheck();
+    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyLeft) << "unless its action lets the player move";
+    keys.PushKey(left, 1);
+}
+
+TEST_F(LocalPlayerActionTest, DuringTheOwnCounterStanceOnlyACounterAttackHitIsTheCounterState)
+{
+    struct Case
+    {
+        float stanceTime;
+        uint8_t counterHit;
+        int16_t motion;
+        bool counter;
+    };
+    // Motion 17 is a hit motion that counts outside mazes of type 5; motion 1 (standing) never does by itself.
+    const Case cases[] = {
+        {0.0f, 0, 17, true}, {0.0f, 1, 1, false}, {0.5f, 0, 17, false}, {0.5f, 1, 1, true}, {0.5f, 1, 17, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.stanceTime << " " << int(c.counterHit) << " " << c.motion);
+        player.m_fCounterStanceTime = c.stanceTime;
+        player.m_bCounterAttackHit = c.counterHit;
+        player.m_sMotion = c.motion;
+        EXPECT_EQ(player.IsCounterState(), c.counter);
+    }
+    player.m_fCounterStanceTime = 0.0f;
+    player.m_bCounterAttackHit = 0;
+    player.m_sMotion = eMotion_Stand;
+}
+
+TEST_F(LocalPlayerActionTest, ALandingFliesOnOnlyWhileADirectionKeyStillPointsTheWayTheJumpWent)
+{
+    KeyboardForTest keyboard;
+    CKeyboardBuffer& keys = keyboard.keys;
+    const int32_t up = BoundKey(CKeyOption::kUp);
+    struct Case
+    {
+        bool keyHeld;
+        uint8_t direction;
+        int16_t landing;
+        bool flying;
+    };
+    // The jump went forward (direction 0).
+    const Case cases[] = {
+        {true, 0, eMotion_JumpLand, true},
+        {true, 1, eMotion_JumpLand, false},
+        {false, 0, eMotion_JumpLand, false},
+        {false, 1, eMotion_DashJumpEnd, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.keyHeld << " " << int(c.direction) << " " << c.landing);
+        keys.PushKey(up, c.keyHeld ? 0 : 1);
+        player.m_landingDirType = 0;
+        player.m_byMoveDirType = c.direction;
+        player.SetMoveingInFly(1);
+        player.OnJumpLand(c.landing);
+        EXPECT_EQ(player.IsMovingInFly(), c.flying);
+    }
+    keys.PushKey(up, 1);
+    player.SetMoveingInFly(0);
+}
+
 TEST_F(LocalPlayerActionTest, AStopEndsTheStepBackAndAPoseChangeIsRememberedOnlyOutsideMazes)
 {
     player.m_steppingBack = 1;

@@ -4,6 +4,7 @@
 // monster shows when it goes into battle.
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Monster/AiStateLabels.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -13,6 +14,7 @@
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisMessage.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisGame_cl.h"
@@ -345,6 +347,30 @@ TEST_F(LocalPlayerFrameStepsTest, HoldingTheDefaultAttackInASlowMotionWindowSlow
     EXPECT_NEAR(FloatOf(end.U32()), 0.1f, 1e-5f);
     EXPECT_EQ(end.Remaining(), 0u);
 }
+TEST_F(LocalPlayerFrameStepsTest, TheDeveloperTargetLinesNameTheMonstersAiStateAndListItsAggro)
+{
+    CMonster& monster = MonsterAt(45, hkvVec3(0.0f, 200.0f, 0.0f));
+    player.SetTargetID(45);
+    const auto lineAt = [](int y)
+    {
+        for (const auto& text : Vision::Message.GetLastFrameTexts())
+            if (text.y == y) return text.text;
+        return std::string();
+    };
+    player.DebugDrawMovePath();
+    Vision::Message.RenderFrame();
+    const std::string ai = std::string("Target>> ID : 45 AI : ") + GetAiStateString(0) + "(0) ";
+    EXPECT_EQ(lineAt(20).rfind(ai, 0), 0u) << lineAt(20);
+    EXPECT_EQ(lineAt(60), "") << "no aggro, no aggro line";
+
+    monster.AddAggro(7, 25);
+    monster.AddAggro(9, 4);
+    player.DebugDrawMovePath();
+    Vision::Message.RenderFrame();
+    EXPECT_EQ(lineAt(60), "Aggro : 7 = 25.00 / 9 = 4.00 / ");
+    player.SetTargetID(kNoObjectID);
+}
+
 TEST_F(LocalPlayerFrameStepsTest, AMonsterGoingIntoBattleShowsTheBattleStartBurstOnlyWhenHostileToThePlayer)
 {
     const auto effects = [](const CMonster& monster)
