@@ -26,6 +26,7 @@ public:
     bool HasPanel() const override { return false; }
     void OpenDialog() override {}
     void SetQuickMenuCount(int32_t) override {}
+    void RefreshPlayTimeClock() override {}
 };
 } // namespace
 
@@ -154,5 +155,7 @@ void CAttendanceCheckManager::Update()
         m_timeLeft = 0;
         m_lastStepTime = 0.0f;
     }
-    if (View().HasPanel() && m_timeLeft <= 0) RefreshQuickMenu();
+    if (!View().HasPanel()) return;
+    View().RefreshPlayTimeClock();
+    if (m_timeLeft <= 0) RefreshQuickMenu();
 }

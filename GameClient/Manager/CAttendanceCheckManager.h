@@ -51,6 +51,9 @@ public:
     void SetShowPending(bool pending) { m_showPending = pending; }
     bool TakeNoticeFlag() { const bool flag = m_noticeFlag; m_noticeFlag = false; return flag; }
     void SetNoticeFlag() { m_noticeFlag = true; }
+    // Set while the game opened the attendance dialog by itself; the dialog clears it when it closes.
+    bool HasNoticeFlag() const { return m_noticeFlag; }
+    void ClearNoticeFlag() { m_noticeFlag = false; }
     int32_t GetCurrentDay() const { return m_currentDay; }
     int32_t GetDayCount() const { return m_dayCount; }
     int32_t GetStep() const { return m_step; }

@@ -15,6 +15,9 @@ constexpr uint8_t kCountInModeTwo = 2;
 constexpr uint8_t kCountAlways = 3;
 constexpr uint8_t kCountAlwaysToo = 4;
 
+// The effects that change the exchange: its dialog lists the boosters that have one.
+constexpr uint8_t kExchangeEffects[] = {14, 15, 16};
+
 float BoosterClockNow()
 {
     return Vision::GetTimer()->GetTime();
@@ -41,6 +44,7 @@ public:
     void SetBuffTime(BoosterInfo&) override {}
     void RemoveBuffIcon(uint16_t) override {}
     void RemoveBoosterTooltip() override {}
+    void RefreshExchangeBoosters(bool) override {}
 };
 } // namespace
 
@@ -106,6 +110,14 @@ void CBoosterEffectManager::AddBooster(const BoosterInfo* entry, uint8_t mode)
         SetCountState(booster, mode);
         if (hudReady) view.SetBuffTime(booster);
     }
+    if (AffectsExchange(entry->boosterId)) view.RefreshExchangeBoosters(false);
+}
+
+bool CBoosterEffectManager::AffectsExchange(uint16_t boosterId)
+{
+    for (const uint8_t effect : kExchangeEffects)
+        if (HasEffect(boosterId, effect)) return true;
+    return false;
 }
 
 void CBoosterEffectManager::RemoveBooster(uint16_t boosterId)
@@ -116,6 +128,7 @@ void CBoosterEffectManager::RemoveBooster(uint16_t boosterId)
     view.RemoveBuffIcon(boosterId);
     m_boosters.erase(found);
     view.RemoveBoosterTooltip();
+    if (AffectsExchange(boosterId)) view.RefreshExchangeBoosters(true);
 }
 
 void CBoosterEffectManager::RemoveAllBoosters()

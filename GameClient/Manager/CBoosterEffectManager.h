@@ -33,6 +33,8 @@ public:
     BoosterInfo* FindBooster(uint16_t boosterId) const;
     bool IsGroupActive(uint16_t group) const;
     static bool HasEffect(uint16_t boosterId, uint8_t effectType);
+    // Whether the booster's row lists an effect that changes the exchange (14, 15 or 16).
+    static bool AffectsExchange(uint16_t boosterId);
     // False with 0 when no active booster has the effect; type 15 answers its first value, others the sum.
     bool GetEffectValue(uint8_t effectType, float& value) const;
     void CollectBoostersWithEffect(uint8_t effectType, std::vector<uint16_t>& ids) const;

@@ -13,4 +13,6 @@ public:
     // Opens the attendance dialog unless it is open already.
     virtual void OpenDialog() = 0;
     virtual void SetQuickMenuCount(int32_t count) = 0;
+    // While the attendance dialog is open: its clock of the running play-time step is drawn again.
+    virtual void RefreshPlayTimeClock() = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What the booster manager asks of the layers above it, handed in by start-up: the server clock's set flag and
-// the in-game panel's booster icons and tooltip. Each HUD call does nothing while the panel is absent.
+// the in-game panel's booster icons and tooltip, and the exchange dialog's booster lines. Each HUD call does nothing
+// while the panel is absent.
 #include <cstdint>
 
 struct BoosterInfo;
@@ -19,4 +20,7 @@ public:
     virtual void RemoveBuffIcon(uint16_t boosterId) = 0;
     // Removes the panel's tooltip while it shows a booster.
     virtual void RemoveBoosterTooltip() = 0;
+    // While the exchange dialog is open on its registrations tab: its booster lines are drawn again and, with the
+    // flag, its registration count and limit.
+    virtual void RefreshExchangeBoosters(bool withRegisterLimit) = 0;
 };

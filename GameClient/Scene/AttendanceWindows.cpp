@@ -28,3 +28,9 @@ void AttendanceWindows::SetQuickMenuCount(int32_t count)
     if (QuickMenuDialog_cl* menu = FindDialog<QuickMenuDialog_cl>())
         menu->SetNotifyCount(AttendanceCheckDialog_cl::kDialogType, count);
 }
+
+void AttendanceWindows::RefreshPlayTimeClock()
+{
+    if (AttendanceCheckDialog_cl* dialog = FindDialog<AttendanceCheckDialog_cl>(); dialog && dialog->IsOpen())
+        dialog->RefreshPlayTimeClock();
+}

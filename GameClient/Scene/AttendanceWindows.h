@@ -11,4 +11,5 @@ public:
     bool HasPanel() const override;
     void OpenDialog() override;
     void SetQuickMenuCount(int32_t count) override;
+    void RefreshPlayTimeClock() override;
 };

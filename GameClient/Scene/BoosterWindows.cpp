@@ -1,6 +1,8 @@
 #include "GameClient/Scene/BoosterWindows.h"
 
 #include "GameClient/System/CGameServerTimeManager.h"
+#include "GameClient/UI/Exchange/ExchangeDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Tooltip/ToolTip_cl.h"
 
@@ -41,4 +43,12 @@ void BoosterWindows::RemoveBoosterTooltip()
     InGamePanel_cl* panel = GetInGamePanel();
     ToolTip_cl* tooltip = panel ? panel->Find<ToolTip_cl>() : nullptr;
     if (tooltip && tooltip->GetTooltipKind() == ToolTip_cl::kKindBooster) tooltip->RemoveTooltip(false);
+}
+
+void BoosterWindows::RefreshExchangeBoosters(bool withRegisterLimit)
+{
+    ExchangeDialog_cl* exchange = FindDialog<ExchangeDialog_cl>();
+    if (!exchange || !exchange->IsOpen() || exchange->GetTab() != ExchangeDialog_cl::kMyListTab) return;
+    exchange->RefreshVipInfo();
+    if (withRegisterLimit) exchange->RefreshEntryCount();
 }

@@ -14,4 +14,5 @@ public:
     void SetBuffTime(BoosterInfo& booster) override;
     void RemoveBuffIcon(uint16_t boosterId) override;
     void RemoveBoosterTooltip() override;
+    void RefreshExchangeBoosters(bool withRegisterLimit) override;
 };

@@ -34,6 +34,7 @@ public:
     bool HasPanel() const override { return true; }
     void OpenDialog() override { ++openings; }
     void SetQuickMenuCount(int32_t) override {}
+    void RefreshPlayTimeClock() override {}
     int32_t openings = 0;
 };
 

@@ -62,6 +62,7 @@ public:
     void SetBuffTime(BoosterInfo&) override {}
     void RemoveBuffIcon(uint16_t boosterId) override { removed.push_back(boosterId); }
     void RemoveBoosterTooltip() override {}
+    void RefreshExchangeBoosters(bool) override {}
 
     bool area = false;
     std::vector<uint16_t> added;

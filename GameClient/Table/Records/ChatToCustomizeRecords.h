@@ -46,9 +46,13 @@ struct tb_Check_Attendance_Info
 
 struct tb_Check_Attendance_Reward
 {
-    uint32_t id = 0;
-    std::array<uint32_t, 13> f2_14{};
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2_14); };
+    static constexpr size_t kItemCount = 5;
+    uint32_t id = 0; // month key * 100 + day number
+    uint32_t f2 = 0;
+    std::array<uint32_t, 2> shownValues{}; // shown with the day's reward
+    std::array<uint32_t, kItemCount> itemIds{}; // 0: none
+    std::array<uint32_t, kItemCount> itemCounts{};
+    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.shownValues, r.itemIds, r.itemCounts); };
     bool operator==(const tb_Check_Attendance_Reward&) const = default;
 };
 

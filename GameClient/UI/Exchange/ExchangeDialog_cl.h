@@ -1,7 +1,8 @@
 #pragma once
 // Dialog type 64 of the in-game panel (movie "exchange"). The window itself grows with its feature; the panel
 // creates it and gives it its movie. What is built of it yet is what the exchange replies redraw: its tab (1 the
-// search, 2 the own registrations), its interest and price-history views, and their redraws.
+// search, 2 the own registrations), its interest and price-history views, and their redraws; on the registrations
+// tab the boosters that change the market and the count of registrations against the limit they raise.
 #include <cstdint>
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
@@ -15,6 +16,11 @@ public:
     static constexpr int32_t kMyListTab = 2;
 
     static constexpr const char* kClassName = "ExchangeDialog_cl";
+    // The registrations tab's movie, which hands over its clip once loaded.
+    static constexpr const char* kEntryClip = "ExchangeEntry";
+    static const MovieCallbackRows<ExchangeDialog_cl> kCallbacks;
+    // Registrations the market takes without a booster.
+    static constexpr int32_t kBaseRegistrationLimit = 10;
 
     int32_t GetTab() const { return m_tab; }
     void SetTab(int32_t tab) { m_tab = tab; }
@@ -31,6 +37,11 @@ public:
     void RedrawInterestList();
     // The own registrations, ten to a page.
     void RedrawMyList();
+    // On the registrations tab only: the lines of the active boosters that change the market (effects 14, 15 and 16),
+    // one block per booster with its name and the descriptions of those effects.
+    void RefreshVipInfo();
+    // On the registrations tab only: the registered sales against the limit, 10 plus the boosters' effect 14.
+    void RefreshEntryCount();
     // The character's money, shown beside the prices ("SetMoney").
     void SetMoney(int64_t money);
     int64_t GetMoney() const { return m_money; }

@@ -7,6 +7,7 @@
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/MyRoom/CubeInventoryDialog_cl.h"
 #include "GameClient/UI/SystemHelp/CHelpPopupManager.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
@@ -380,6 +381,65 @@ int32_t InventoryDialog_cl::FindStackSlot(int32_t tab, int32_t itemId, int32_t c
         if (cell && cell->GetItem().itemId == itemId && cell->GetItem().count + count <= row->maxStack) return slot;
     }
     return -1;
+}
+
+namespace
+{
+// The classification's tab value of cube items, which go to the room's cube inventory.
+constexpr uint8_t kCubeItemClassifyKind = 9;
+
+// The container an item of the classification's tab value takes a slot in; 0 for a tab value that needs none.
+int32_t RoomKindOfTab(uint8_t tabValue)
+{
+    switch (tabValue)
+    {
+    case 0: return InventoryDialog_cl::kBagContainer;
+    case kCostumeItemClassifyKind: return InventoryDialog_cl::kCostumeContainer;
+    case kCashItemClassifyKind: return InventoryDialog_cl::kCashContainer;
+    case kCubeItemClassifyKind: return CubeInventoryDialog_cl::kCubeContainer;
+    default: return 0;
+    }
+}
+
+// Without the cube inventory no cube item finds a slot.
+bool CubeHasRoom(int32_t need)
+{
+    const CubeInventoryDialog_cl* cube = FindDialog<CubeInventoryDialog_cl>();
+    return cube && cube->FindEmptySlot(need) >= 0;
+}
+} // namespace
+
+int32_t InventoryDialog_cl::CheckRoomForItems(const std::vector<STItemInfo>& records) const
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    if (!tables) return kRoomForAll;
+    int32_t bagNeed = 0;
+    int32_t costumeNeed = 0;
+    int32_t cashNeed = 0;
+    int32_t cubeNeed = 0;
+    for (const STItemInfo& record : records)
+    {
+        if (record.itemId == 0) continue;
+        const tb_Item* row = tables->GetItem(static_cast<uint32_t>(record.itemId));
+        const tb_Item_Classify* classify = row ? tables->FindItemClassify(row->Item_Classify) : nullptr;
+        if (!classify) continue;
+        const int32_t kind = RoomKindOfTab(classify->inventoryKind);
+        const bool stacks = row->maxStack > 1 && record.count < row->maxStack;
+        if (kind == 0 ||
+            (stacks && kind != CubeInventoryDialog_cl::kCubeContainer &&
+             FindStackSlot(kind, record.itemId, record.count) >= 0))
+            continue;
+        if (kind == kBagContainer) ++bagNeed;
+        if (kind == kCostumeContainer) ++costumeNeed;
+        if (kind == kCashContainer) ++cashNeed;
+        if (kind == CubeInventoryDialog_cl::kCubeContainer) ++cubeNeed;
+    }
+    int32_t result = kRoomForAll;
+    if (bagNeed > 0 && FindEmptySlot(kBagContainer, bagNeed) < 0) result = kBagContainer;
+    if (cashNeed > 0 && FindEmptySlot(kCashContainer, cashNeed) < 0) result = kCashContainer;
+    if (costumeNeed > 0 && FindEmptySlot(kCostumeContainer, costumeNeed) < 0) result = kCostumeContainer;
+    if (cubeNeed > 0 && !CubeHasRoom(cubeNeed)) result = CubeInventoryDialog_cl::kCubeContainer;
+    return result;
 }
 
 namespace

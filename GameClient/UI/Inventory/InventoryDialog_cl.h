@@ -146,6 +146,13 @@ public:
     int32_t FindEmptySlot(int32_t tab, int32_t n) const;
     // A slot holding the item with room for the count under the item's stack maximum, or -1.
     int32_t FindStackSlot(int32_t tab, int32_t itemId, int32_t count) const;
+    // What answers that item records would fit: 1 when every one does, otherwise the kind that lacks room.
+    static constexpr int32_t kRoomForAll = 1;
+    // Whether the item records would fit. An item that joins an existing stack needs no slot (each record is
+    // tried against the stacks as they stand); every other needs an empty slot in its tab (the common items, the
+    // costumes, the cash items) or in the room's cube inventory. The kinds are tested in the order 2, 13, 4, 11 and
+    // the last one that lacks room answers. Records without an item id or without table rows need nothing.
+    int32_t CheckRoomForItems(const std::vector<STItemInfo>& records) const;
     // The page of the bag the window shows; a slot the movie names is counted from the page's first.
     int32_t GetCurrentPage() const { return m_currentPage; }
     void SetCurrentPage(int32_t page) { m_currentPage = page; }

@@ -19,6 +19,14 @@ bool CubeInventoryDialog_cl::SetSlotItem(int32_t slot, const STItemInfo& item)
     return m_slots.Put("CubeInven AddItem", slot, item, kCubeContainer, 1);
 }
 
+int32_t CubeInventoryDialog_cl::FindEmptySlot(int32_t n) const
+{
+    if (n <= 0) return -1;
+    for (int32_t slot = 0; slot < m_slots.GetSize(); ++slot)
+        if (!m_slots.Filled(slot) && --n == 0) return slot;
+    return -1;
+}
+
 std::vector<STItemInfo> CubeInventoryDialog_cl::CollectItems() const
 {
     std::vector<STItemInfo> items;

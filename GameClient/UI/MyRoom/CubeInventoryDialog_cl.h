@@ -32,6 +32,8 @@ public:
     bool SetSlotItem(int32_t slot, const STItemInfo& item);
     void ClearSlot(int32_t slot) { m_slots.Clear(slot); }
     void ClearAllSlots() { m_slots.ClearAll(); }
+    // The n-th empty cube slot (n counted from 1), or -1 when there are fewer (also for n of 0 or less).
+    int32_t FindEmptySlot(int32_t n) const;
     // The filled cube slots' items in slot order.
     std::vector<STItemInfo> CollectItems() const;
     // The open rows and the slot array resized to the slot count.
