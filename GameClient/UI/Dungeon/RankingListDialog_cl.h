@@ -64,6 +64,10 @@ public:
     int32_t GetSelectedId() const { return m_selectedId; }
     int32_t GetSeasonTab() const { return m_seasonTab; }
     float GetEnableTimer() const { return m_enableTimer; }
+    bool IsTabVisible(int32_t tab) const
+    {
+        return tab >= 0 && tab < static_cast<int32_t>(kTabCount) && m_tabVisible[static_cast<size_t>(tab)];
+    }
 
 private:
     void OnChangeRankingTab(const VOnExternalInterfaceCall& call);
