@@ -84,8 +84,8 @@ TEST_F(QuickMenuServerOptionsTest, TheRaidSwitchHidesTheRankingWindowsRaidTowerA
     values[CServerOptionManager::kRaidOption] = 0;
     switches.ApplyServerOptions(values);
     EXPECT_TRUE(ranking->IsTabVisible(RankingListDialog_cl::kOperationPage));
-    for (const int32_t tab : {RankingListDialog_cl::kRaidPage, RankingListDialog_cl::kTowerPage,
-                              RankingListDialog_cl::kDistrict6Page})
+    for (const int32_t tab :
+         {RankingListDialog_cl::kRaidPage, RankingListDialog_cl::kTowerPage, RankingListDialog_cl::kDistrict6Page})
         EXPECT_FALSE(ranking->IsTabVisible(tab)) << tab;
     switches.ApplyServerOptions(EverySwitchOn());
     EXPECT_TRUE(ranking->IsTabVisible(RankingListDialog_cl::kDistrict6Page));
