@@ -45,6 +45,11 @@ public:
     void ReceiveInfiniteTowerRanking(const STRankTowerList* list);
     void ReceivePvPRanking(const STRankPvpList* list);
 
+    // The season the operation rankings are asked for: the ranking window's season tab sets it, and it outlasts
+    // the window (the next opening and the arena lobby's ranking request use the season last chosen).
+    void SetPreviousSeason(bool previous) { m_previousSeason = previous ? 1 : 0; }
+    bool IsPreviousSeason() const { return m_previousSeason != 0; }
+
     // With keep, every operation keeps its record and loses its rankers; without, the operations are gone.
     void ClearOperationRankings(bool keep);
 
@@ -80,5 +85,6 @@ private:
     std::map<int32_t, std::unique_ptr<TowerChapterRanking>> m_towerChapters;
     std::map<int32_t, std::unique_ptr<PvPRanking>> m_pvpRankings;
     uint8_t m_initialised = 0;
+    uint8_t m_previousSeason = 0;
     IRankingView* m_view = nullptr;
 };

@@ -15,26 +15,6 @@
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
-#include <algorithm>
-#include <limits>
-
-namespace
-{
-// The clear time's unit words: hours, minutes, seconds.
-constexpr uint16_t kClearHourWord = 771;
-constexpr uint16_t kClearMinuteWord = 770;
-constexpr uint16_t kClearSecondWord = 769;
-constexpr int64_t kClearMillisecondsPerSecond = 1000;
-
-// The clear time in the milliseconds the remaining-time text takes; a time beyond its range is shown as the
-// longest it can show, a negative one as none.
-int32_t ClearTimeMilliseconds(int32_t seconds)
-{
-    const int64_t milliseconds = static_cast<int64_t>(seconds) * kClearMillisecondsPerSecond;
-    return static_cast<int32_t>(std::clamp<int64_t>(milliseconds, 0, std::numeric_limits<int32_t>::max()));
-}
-} // namespace
-
 void PlayScene::receive_eSUB_CMD_INFINITE_TOWER_LOAD_INFO(XPacket& packet)
 {
     STInfiniteTowerInfo info;
@@ -53,10 +33,7 @@ void PlayScene::receive_eSUB_CMD_INFINITE_TOWER_REWARD(XPacket& packet)
     if (!ReadRecord(packet, reward) || packet.HasError()) return;
     if (InfiniteTowerDialog_cl* tower = FindDialog<InfiniteTowerDialog_cl>())
     {
-        std::u16string clearTime;
-        FormatRemainTime(clearTime, ClearTimeMilliseconds(reward.value4), kClearHourWord, kClearMinuteWord,
-                         kClearSecondWord);
-        tower->SetStageReward(reward, std::move(clearTime));
+        tower->SetStageReward(reward, FormatClearTime(reward.value4));
         tower->ShowStageResult(true);
     }
     CDebugLog::GetInstance()->ShowLog(2, "eSUB_CMD_INFINITE_TOWER_REWARD");

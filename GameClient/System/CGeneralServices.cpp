@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <filesystem>
+#include <limits>
 
 namespace
 {
@@ -226,6 +227,20 @@ void FormatRemainTime(std::u16string& out, int32_t milliseconds, uint16_t hourWo
                       uint16_t secondWord)
 {
     FormatRemainTimeParts(out, milliseconds, {UIText(hourWord), UIText(minuteWord), UIText(secondWord)}, false);
+}
+
+std::u16string FormatClearTime(int32_t seconds)
+{
+    constexpr uint16_t kClearHourWord = 771;
+    constexpr uint16_t kClearMinuteWord = 770;
+    constexpr uint16_t kClearSecondWord = 769;
+    constexpr int64_t kClearMillisecondsPerSecond = 1000;
+    const int64_t milliseconds = static_cast<int64_t>(seconds) * kClearMillisecondsPerSecond;
+    std::u16string text;
+    FormatRemainTime(text,
+                     static_cast<int32_t>(std::clamp<int64_t>(milliseconds, 0, std::numeric_limits<int32_t>::max())),
+                     kClearHourWord, kClearMinuteWord, kClearSecondWord);
+    return text;
 }
 
 void FormatRemainTimeWithDays(std::u16string& out, int32_t milliseconds, uint16_t dayWord, uint16_t hourWord,

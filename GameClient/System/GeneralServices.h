@@ -40,6 +40,9 @@ void FormatRemainTimeWithDaysParts(std::u16string& out, int32_t milliseconds, co
 // The same texts with unit words that are UI texts by id (a missing text is an empty word); short form.
 void FormatRemainTime(std::u16string& out, int32_t milliseconds, uint16_t hourWord, uint16_t minuteWord,
                       uint16_t secondWord);
+// A clear time (the tower's stages, the raid time attacks) in seconds, in the short form with the hour, minute and
+// second words 771, 770 and 769; a time beyond the milliseconds' range reads as the longest, a negative one as 0.
+std::u16string FormatClearTime(int32_t seconds);
 void FormatRemainTimeWithDays(std::u16string& out, int32_t milliseconds, uint16_t dayWord, uint16_t hourWord,
                               uint16_t minuteWord, uint16_t secondWord);
 

@@ -77,6 +77,8 @@
 #include "GameClient/System/RankingView.h"
 #include "GameClient/System/CompassHost.h"
 #include "GameClient/System/SceneEnvironment.h"
+#include "GameClient/System/GeneralServices.h"
+#include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/Scene/PlayScene.h"
@@ -534,6 +536,7 @@ void StartWorldAndClocks()
     SetCurrentSectorQuery([] { return g_Process.sectorHandler ? g_Process.sectorHandler->GetCurrentSectorID() : -1; });
     CRaidOpenTimeManager::GetInstance().SetView(&RaidAlarmWindows::GetInstance());
     CRankingManager::GetInstance().SetView(&RankingView::GetInstance());
+    RankingListDialog_cl::SetTimeTextFormat(&FormatClearTime);
     COptionManager::GetInstance().SetOptionDialogView(&OptionDialogView::GetInstance());
     COptionManager::GetInstance().SetOptionWidgetView(&OptionWidgetView::GetInstance());
     COptionManager::GetInstance().SetScreenModeView(&ScreenModeView::GetInstance());

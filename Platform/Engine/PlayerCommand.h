@@ -22,6 +22,7 @@ struct PlayerCommand
         PrintUi,
         PrintScreen,
         PrintCalls,
+        PrintMember,
         Quit,
         MoveMouse,
         PointMouse,
@@ -36,9 +37,10 @@ struct PlayerCommand
     // Press, release, tap: an engine key number, or a mouse button index when `mouseButton` is set.
     int32_t key = 0;
     bool mouseButton = false;
-    // Click and wait call: the movie's file name without folder and extension, as written.
+    // Click, wait call, print calls and print member: the movie's file name without folder and extension, as
+    // written.
     std::string movie;
-    // Click: the method; wait call: the function; wait log: the text; console: the whole console line; pad
+    // Click: the method; wait call: the function; print member: the member's dotted path; wait log: the text; console: the whole console line; pad
     // connect: the pad's device name.
     std::string name;
     std::vector<VScaleformValue> args;

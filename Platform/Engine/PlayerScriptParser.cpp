@@ -349,6 +349,7 @@ constexpr CommandRow kCommands[] = {
     {"print ui", "print ui", Kind::PrintUi, 0, 0, false, ReadNothing},
     {"print screen", "print screen", Kind::PrintScreen, 0, 0, false, ReadNothing},
     {"print calls", "print calls MOVIE FUNCTION", Kind::PrintCalls, 2, 2, false, ReadMovieFunction},
+    {"print member", "print member MOVIE PATH", Kind::PrintMember, 2, 2, false, ReadMovieFunction},
     {"quit", "quit", Kind::Quit, 0, 0, false, ReadNothing},
     {"move", "move DX DY", Kind::MoveMouse, 2, 2, false, ReadMove},
     {"point", "point X Y", Kind::PointMouse, 2, 2, false, ReadPoint},

@@ -152,6 +152,8 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::Run(const PlayerCommand& command
         return PrintScreen();
     case Kind::PrintCalls:
         return PrintCalls(command);
+    case Kind::PrintMember:
+        return PrintMember(command);
     case Kind::Quit:
         return Quit();
     case Kind::MoveMouse:
@@ -324,6 +326,33 @@ PlayerScriptRunner::Outcome PlayerScriptRunner::PrintCalls(const PlayerCommand& 
     PrintLine(OS::Format("calls %s %s %zu", name.c_str(), command.name.c_str(), calls.size()));
     for (const ScaleformInvocation& call : calls)
         PrintLine(name + ": " + DescribeCall(call));
+    return Outcome::NextLine;
+}
+
+// A member's value with what it holds; an array (a list's data provider) one element a line, in order.
+PlayerScriptRunner::Outcome PlayerScriptRunner::PrintMember(const PlayerCommand& command)
+{
+    const VScaleformMovieInstance* movie = FindMovie(command.movie);
+    if (!movie) return Fail(command.line, "no movie " + command.movie);
+    const std::string prefix = "member " + OS::FileNameWithoutExtension(movie->GetFileName()) + " " + command.name;
+    VScaleformValue value;
+    if (!movie->GetVariable(command.name, value))
+    {
+        PrintLine(prefix + " missing");
+        return Outcome::NextLine;
+    }
+    if (!value.IsArray())
+    {
+        PrintLine(prefix + " " + DescribeContents(value));
+        return Outcome::NextLine;
+    }
+    PrintLine(OS::Format("%s %s %u", prefix.c_str(), DescribeValue(value).c_str(), value.GetArraySize()));
+    for (uint32_t i = 0; i < value.GetArraySize(); ++i)
+    {
+        VScaleformValue element;
+        value.GetElement(i, element);
+        PrintLine(OS::Format("%s[%u] %s", prefix.c_str(), i, DescribeContents(element).c_str()));
+    }
     return Outcome::NextLine;
 }
 

@@ -65,6 +65,7 @@ private:
     Outcome PrintUi();
     Outcome PrintScreen();
     Outcome PrintCalls(const PlayerCommand& command);
+    Outcome PrintMember(const PlayerCommand& command);
     Outcome Quit();
     // Waiting until `found` or the line's limit, which ends the script.
     Outcome WaitWithLimit(const PlayerCommand& command, bool found, const std::string& what);

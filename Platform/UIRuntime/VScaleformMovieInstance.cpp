@@ -115,11 +115,24 @@ bool VScaleformMovieInstance::CreateObject(VScaleformValue& out, std::string_vie
                                            const VScaleformValueArg* args)
 {
     if (!m_life->movie) return false;
-    auto node = MakeNode(ValueKind::Object, "");
+    const bool dataProvider = className == kDataProviderClass;
+    auto node = MakeNode(dataProvider ? ValueKind::Array : ValueKind::Object, "");
     node->className = className.empty() ? "Object" : std::string(className);
     if (args) node->constructorArgs = args->GetValues();
-    Record({ScaleformCall::Kind::Create, "", node->className, node->constructorArgs, true});
-    out = VScaleformValue::Reference(node);
+    const bool made = !dataProvider || TakeDataProviderSource(*node);
+    Record({ScaleformCall::Kind::Create, "", node->className, node->constructorArgs, made});
+    if (made) out = VScaleformValue::Reference(node);
+    return made;
+}
+
+// The data provider copies its source's elements, so a later change to the source does not reach the list.
+bool VScaleformMovieInstance::TakeDataProviderSource(ScaleformNode& provider) const
+{
+    if (provider.constructorArgs.empty()) return true;
+    const VScaleformValue& source = provider.constructorArgs.front();
+    if (source.IsUndefined() || source.IsNull()) return true;
+    if (!source.IsArray() || !source.GetMovie()) return false;
+    provider.elements = source.GetNode()->elements;
     return true;
 }
 

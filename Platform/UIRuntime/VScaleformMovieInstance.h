@@ -31,8 +31,12 @@ public:
     bool GetVariable(std::string_view path, VScaleformValue& out) const;
     bool SetVariable(std::string_view path, const VScaleformValue& value);
 
-    // Objects made in the movie; a class name makes an instance of that class with the constructor's arguments
-    // ("scaleform.clik.data.DataProvider").
+    // The list components' data class: an array that copies the elements of the array it is made from.
+    static constexpr const char* kDataProviderClass = "scaleform.clik.data.DataProvider";
+
+    // Objects made in the movie; a class name makes an instance of that class with the constructor's arguments.
+    // A data provider (kDataProviderClass) is an array holding the elements of its one argument, an array (none:
+    // empty); any other argument makes no object (false, recorded as failed).
     bool CreateObject(VScaleformValue& out, std::string_view className = {}, const VScaleformValueArg* args = nullptr);
     bool CreateArray(VScaleformValue& out);
 
@@ -112,6 +116,7 @@ private:
     void BuildClips(const ScaleformMovieScript& script);
     VScaleformValue Resolve(const ScaleformScriptArg& arg, bool& ok) const;
     std::shared_ptr<ScaleformNode> MakeNode(VScaleformValue::Kind kind, std::string name);
+    bool TakeDataProviderSource(ScaleformNode& provider) const;
 
     std::string m_fileName;
     ScaleformMovieScript m_script;

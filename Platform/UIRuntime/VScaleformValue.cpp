@@ -385,6 +385,9 @@ std::string DescribeValue(const VScaleformValue& value)
     case Kind::StringW:
         return "u\"" + value.GetString() + "\"";
     case Kind::Array:
+        // A data provider is an array of a class of its own.
+        if (value.GetNode() && value.GetNode()->className != "Array")
+            return "[object " + value.GetNode()->className + "]";
         return "[array]";
     case Kind::Object:
         return "[object " + (value.GetNode() ? value.GetNode()->className : std::string()) + "]";
@@ -392,6 +395,22 @@ std::string DescribeValue(const VScaleformValue& value)
         return "[clip " + (value.GetNode() ? value.GetNode()->Path() : std::string()) + "]";
     }
     return "?";
+}
+
+std::string DescribeContents(const VScaleformValue& value)
+{
+    const ScaleformNode* node = value.GetMovie() ? value.GetNode().get() : nullptr;
+    if (!node || value.IsDisplayObject()) return DescribeValue(value);
+    std::string text;
+    if (value.IsArray())
+    {
+        for (const VScaleformValue& element : node->elements)
+            text += (text.empty() ? "" : ", ") + DescribeContents(element);
+        return "[" + text + "]";
+    }
+    for (const auto& [name, member] : node->members)
+        text += (text.empty() ? "" : ", ") + name + ": " + DescribeContents(member);
+    return "{" + text + "}";
 }
 
 void PrintTo(const VScaleformValue& value, std::ostream* out)

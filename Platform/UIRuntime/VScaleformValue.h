@@ -141,4 +141,7 @@ private:
 
 // Readable form for test messages: 42, true, "text", u"text", [clip CreditPanel.btnOk].
 std::string DescribeValue(const VScaleformValue& value);
+// With what objects and arrays hold, in member and element order (clips stay by path):
+// {txt0: 1, txt2: u"Wren"}, [{label: u"Raid", id: 3}].
+std::string DescribeContents(const VScaleformValue& value);
 void PrintTo(const VScaleformValue& value, std::ostream* out);

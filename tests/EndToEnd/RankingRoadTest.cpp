@@ -15,12 +15,44 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
-constexpr uint32_t kOperation = 7;
+constexpr uint32_t kOperation = 28203;
+constexpr int32_t kRankedRaid = 28201;
 constexpr int32_t kUnknownChapter = 3;
+constexpr int32_t kFirstChapter = 1;
+
+STRankTowerSlot TowerBest(int32_t rank, int32_t myTime, uint8_t classId, const char16_t* name, int32_t time)
+{
+    STRankTowerSlot slot;
+    slot.stageValue = myTime;
+    slot.ranker.chapterAndRank = static_cast<int64_t>((static_cast<uint64_t>(rank) << 32) | kFirstChapter);
+    slot.ranker.classId = classId;
+    slot.ranker.name = name;
+    slot.ranker.result = time;
+    return slot;
+}
+
+// The value the road printed for a member of the ranking window.
+std::string Member(const std::string& text, const std::string& path)
+{
+    const std::string line =
+        Testing::LineStartingWith(text, "[player] member GameContainer RankingListDialog." + path + " ");
+    return line.empty() ? "(not printed)" : line.substr(line.find(path) + path.size() + 1);
+}
+
+// The lines the road printed for a list's data provider, its rows in order.
+std::vector<std::string> ProviderRows(const std::string& text, const std::string& list)
+{
+    std::vector<std::string> rows;
+    const std::string prefix = "[player] member GameContainer RankingListDialog." + list + ".dataProvider[";
+    for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1))
+        rows.push_back(text.substr(at + prefix.size(), text.find('\n', at) - at - prefix.size()));
+    return rows;
+}
 
 STModeMazeRankingInfo Page(uint32_t operationId, int32_t firstRank, int32_t count, uint8_t lastPage)
 {
@@ -45,30 +77,63 @@ class RankingRoadTest : public Testing::OnlineMazeRoad
 
 TEST_F(RankingRoadTest, AnOperationInThreePagesOpensTheRankingWindowOnceAndTheRewardOpensItsBox)
 {
-    peer.OnMessage(17, 34,
-                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(51, 33, Testing::PeerRecord(Page(kOperation, 101, 100, 0)));
-                       to.Send(51, 33, Testing::PeerRecord(Page(kOperation, 1, 100, 0)));
-                       to.Send(51, 33, Testing::PeerRecord(Page(kOperation, 201, 37, 1)));
-                       STRankTimeAttackList raid;
-                       raid.mazeId = Testing::kSampleTestMaze;
-                       to.Send(44, 1, Testing::PeerRecord(raid));
-                       STRankPvpList week;
-                       week.kind = 1;
-                       week.ranks = {STRankPvpInfo{.charId = 91, .rank = 1, .name = u"Wren"}};
-                       to.Send(44, 2, Testing::PeerRecord(week));
-                       STRankTowerList tower;
-                       tower.chapterId = kUnknownChapter;
-                       to.Send(44, 3, Testing::PeerRecord(tower));
-                       to.Send(40, 1, Testing::PeerRecord(STInfiniteTowerInfo{2, 0, 0, 0}));
-                       to.Send(51, 34, Testing::PeerRecord(STFourIntInfo{{0, static_cast<int32_t>(kOperation), 0, 0}}));
-                       to.Send(40, 4, Testing::PeerRecord(STInfiniteTowerRewardInfo{0, 0, 0, 0, 0, 75}));
-                       STDayEventBoosterList boosts;
-                       boosts.values = {{static_cast<int16_t>(Testing::kSampleTestMaze), 5}};
-                       to.Send(42, 32, Testing::PeerRecord(boosts));
-                       to.Send(42, 33, Testing::PeerRecord(STTwoIntInfo{3, 0}));
-                   });
+    peer.OnMessage(
+        17, 34,
+        [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            to.Send(51, 33, Testing::PeerRecord(Page(kOperation, 101, 100, 0)));
+            to.Send(51, 33, Testing::PeerRecord(Page(kOperation, 1, 100, 0)));
+            to.Send(51, 33, Testing::PeerRecord(Page(kOperation, 201, 37, 1)));
+            STRankTimeAttackList raid;
+            raid.mazeId = Testing::kSampleTestMaze;
+            to.Send(44, 1, Testing::PeerRecord(raid));
+            STRankTimeAttackList board;
+            board.mazeId = kRankedRaid;
+            board.own.rank = 2;
+            board.own.result = 880;
+            board.ranks = {STRankTimeAttackInfo{.charId = 92,
+                                                .mazeId = kRankedRaid,
+                                                .rank = 2,
+                                                .classId = 1,
+                                                .iconId = 30,
+                                                .name = u"Rowan",
+                                                .value = 65,
+                                                .result = 880},
+                           STRankTimeAttackInfo{.charId = 91,
+                                                .mazeId = kRankedRaid,
+                                                .rank = 1,
+                                                .classId = 2,
+                                                .iconId = 41,
+                                                .name = u"Wren",
+                                                .value = 3725,
+                                                .result = 990}};
+            to.Send(44, 1, Testing::PeerRecord(board));
+            STRankTowerList firstChapter;
+            firstChapter.chapterId = kFirstChapter;
+            firstChapter.slots[0] = TowerBest(1, 75, 2, u"Wren", 70);
+            firstChapter.slots[1] = TowerBest(2, 0, 0, u"", 0);
+            to.Send(44, 3, Testing::PeerRecord(firstChapter));
+            STRankPvpList week;
+            week.kind = 1;
+            week.own = STRankPvpInfo{.rank = 0, .value = 3};
+            week.ranks = {
+                STRankPvpInfo{.charId = 93, .rank = 2, .classId = 1, .iconId = 28, .name = u"Ash", .value = 7},
+                STRankPvpInfo{.charId = 91, .rank = 1, .classId = 2, .iconId = 41, .name = u"Wren", .value = 12}};
+            to.Send(44, 2, Testing::PeerRecord(week));
+            STRankTowerList tower;
+            tower.chapterId = kUnknownChapter;
+            // A chapter the client does not know still numbers the chapters it knows.
+            tower.ownValues[0] = 5;
+            tower.ownValues[1] = 6;
+            to.Send(44, 3, Testing::PeerRecord(tower));
+            to.Send(40, 1, Testing::PeerRecord(STInfiniteTowerInfo{2, 0, 0, 0}));
+            to.Send(51, 34, Testing::PeerRecord(STFourIntInfo{{0, static_cast<int32_t>(kOperation), 0, 0}}));
+            to.Send(40, 4, Testing::PeerRecord(STInfiniteTowerRewardInfo{0, 0, 0, 0, 0, 75}));
+            STDayEventBoosterList boosts;
+            boosts.values = {{static_cast<int16_t>(Testing::kSampleTestMaze), 5}};
+            to.Send(42, 32, Testing::PeerRecord(boosts));
+            to.Send(42, 33, Testing::PeerRecord(STTwoIntInfo{3, 0}));
+        });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/rankings.txt"));
     const Testing::ConsoleOnFailure console{result};
     ExpectExit(result, 0);
@@ -88,7 +153,8 @@ TEST_F(RankingRoadTest, AnOperationInThreePagesOpensTheRankingWindowOnceAndTheRe
     const size_t towerLoad = text.find(tower);
     ASSERT_NE(towerLoad, std::string::npos);
     EXPECT_EQ(text.find(tower, towerLoad + 1), std::string::npos);
-    const std::string clear = Testing::LineStartingWith(text, "[player] waited GameContainer: SetInfiniteMazeClearText(");
+    const std::string clear =
+        Testing::LineStartingWith(text, "[player] waited GameContainer: SetInfiniteMazeClearText(");
     ASSERT_FALSE(clear.empty());
     EXPECT_NE(clear.find("u\"Stage cleared\""), std::string::npos) << clear;
     EXPECT_NE(clear.find("u\"On to the next stage\""), std::string::npos) << clear;
@@ -97,6 +163,47 @@ TEST_F(RankingRoadTest, AnOperationInThreePagesOpensTheRankingWindowOnceAndTheRe
     EXPECT_NE(text.find("receive_eSUB_CMD_EVENT_DAY_EVENT_BOOSTER_LIST"), std::string::npos);
     // A used coupon is told in a box.
     EXPECT_NE(text.find("u\"That coupon has been used.\""), std::string::npos);
+    // The operation page shows the operation's 237 rankers in rank order, and the player's own line unranked.
+    const std::vector<std::string> operation = ProviderRows(text, "OperationPage.RankingList");
+    ASSERT_EQ(operation.size(), 237u);
+    EXPECT_EQ(operation[0], "0] {txt0: 1, icon0: 0, icon1: 1, txt1: 0, txt2: u\"Ranker\", txt3: 0, txt4: 0, key0: "
+                            "1001, label0: u\"Info\"}");
+    EXPECT_EQ(operation[236].rfind("236] {txt0: 237, ", 0), 0u) << operation[236];
+    EXPECT_EQ(Member(text, "OperationPage.MyInfo.txtMyRank.text"), "u\"-\"") << "not ranked";
+    EXPECT_EQ(Member(text, "OperationPage.MyInfo.txtMyRank.textColor"), "10066329");
+    EXPECT_EQ(ProviderRows(text, "OperationPage.OperationList"),
+              (std::vector<std::string>{"0] {label: u\"Marsh Operation\", id: 28203}"}));
+    // The raid page: the ranked raid's board, its rankers by rank with their clear times, and the player's rank.
+    EXPECT_EQ(ProviderRows(text, "RaidPage.RaidList"),
+              (std::vector<std::string>{"0] {label: u\"Marsh Raid\", id: 28201}"}));
+    EXPECT_EQ(ProviderRows(text, "RaidPage.RankingList"),
+              (std::vector<std::string>{"0] {txt0: 1, icon0: 2, txt1: 41, txt2: u\"Wren\", txt3: u\"01h 02m 05s \", "
+                                        "txt4: 990, key0: 91, label0: u\"Info\"}",
+                                        "1] {txt0: 2, icon0: 1, txt1: 30, txt2: u\"Rowan\", txt3: u\"01m 05s \", txt4: "
+                                        "880, key0: 92, label0: u\"Info\"}"}));
+    EXPECT_EQ(Member(text, "RaidPage.txtMyRank.text"), "u\"2\"");
+    EXPECT_EQ(Member(text, "RaidPage.txtMyRank.textColor"), "14141881");
+    // The tower page: both chapters, cleared by the tower's progress of 2, and the first chapter's five stages.
+    EXPECT_EQ(ProviderRows(text, "SteelGravePage.ChapterList"),
+              (std::vector<std::string>{"0] {txt0: u\"The First Stair\", MyProgress: 0, txt1: u\"Progress\", txt2: "
+                                        "u\"Cleared\", txt3: u\"Chapter\", txt4: 5, key: 1}",
+                                        "1] {txt0: u\"The Second Stair\", MyProgress: 0, txt1: u\"Progress\", txt2: "
+                                        "u\"Cleared\", txt3: u\"Chapter\", txt4: 6, key: 2}"}));
+    const std::pair<const char*, const char*> kStages[] = {
+        {"Stage1.txt1.text", "u\"1\""},        {"Stage1.txt2.text", "u\"01m 15s \""}, {"Stage1.txt3.text", "u\"Wren\""},
+        {"Stage1.txt4.text", "u\"01m 10s \""}, {"Stage1.icon0.currentFrame", "2"},    {"Stage1.icon0.visible", "true"},
+        {"Stage2.txt1.text", "u\"2\""},        {"Stage2.txt2.text", "u\"00:00:00\""}, {"Stage2.txt3.text", "u\"\""},
+        {"Stage2.txt4.text", "u\"\""},         {"Stage2.icon0.visible", "false"}};
+    for (const auto& [member, value] : kStages)
+        EXPECT_EQ(Member(text, std::string("SteelGravePage.") + member), value) << member;
+    EXPECT_EQ(peer.ReceivedOf(44, 3).size(), 1u) << "the tower page asks for its first chapter";
+    // The District 6 page: the weekly list, which the server had sent, is drawn without asking again.
+    EXPECT_EQ(
+        ProviderRows(text, "D6Page.Weekly.RankingList"),
+        (std::vector<std::string>{"0] {txt0: 1, icon0: 2, txt1: 41, txt2: u\"Wren\", txt3: 12, label0: u\"Info\"}",
+                                  "1] {txt0: 2, icon0: 1, txt1: 28, txt2: u\"Ash\", txt3: 7, label0: u\"Info\"}"}));
+    EXPECT_EQ(Member(text, "D6Page.txtMyRanking.text"), "u\"0\"") << "not ranked this week";
+    EXPECT_EQ(Member(text, "D6Page.txtMyRanking.textColor"), "10066329");
     // The District 6 tab asks for the season-best list, which the server had not sent.
     const std::vector<Testing::PeerMessage> asked = peer.ReceivedOf(44, 2);
     ASSERT_EQ(asked.size(), 1u);

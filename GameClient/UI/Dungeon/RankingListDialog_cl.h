@@ -2,12 +2,17 @@
 // Dialog type 73 of the in-game panel (movie "ranking"): the ranking window. It holds no ranking of its own and
 // reads every list from the ranking manager. The movie reports the tab chosen; the window then selects the page's
 // first list and draws it, or asks the server for it when the manager does not hold it yet, and draws it when the
-// manager says it has stored it. The raid and battle-operation switches of the server enable it; the panel creates
+// manager says it has stored it. The pages' lists are movie data: arrays of row objects wrapped in the list
+// components' data providers. The raid and battle-operation switches of the server enable it; the panel creates
 // it and gives it its movie.
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/Framework/UIObjectOf.h"
+#include "Platform/UIRuntime/VScaleformValue.h"
 
 class RankingListDialog_cl : public UIObjectOf<RankingListDialog_cl, QuillmarshDialogBase_cl>
 {
@@ -24,29 +29,88 @@ public:
     static constexpr int32_t kTowerPage = 2;
     static constexpr int32_t kDistrict6Page = 3;
     static constexpr int32_t kNoPage = 4;
+    static constexpr size_t kTabCount = 4;
+    // How long a season change keeps the window disabled at most while its list is on the way.
+    static constexpr float kRequestGuardSeconds = 5.0f;
+
+    // The clear times of the raid and tower pages, as "%02d<unit> " parts; start-up installs the program's
+    // remaining-time text. Without one the times read empty.
+    using TimeTextFormat = std::u16string (*)(int32_t seconds);
+    static void SetTimeTextFormat(TimeTextFormat format);
 
     void OnMovieReady() override;
+    void Update(float timeDelta) override;
+    void Open(VTypedObject* arg) override;
+    void Close() override;
+    // The reward pop-up takes the close key first.
+    bool OnEscapeEvent() override;
     // The raid (3) and battle-operation (13) switches: the window stays usable while either is on.
     void SetEnableContents(int32_t index, bool enable) override;
 
     // An operation's ranking to draw; one not yet received (or received empty) is logged.
     void UpdateOperationRankingInfo(uint32_t operationId);
+    void UpdateRaidRankingInfo(int32_t boardId);
+    void UpdateSteelGraveListInfo();
+    void UpdateChapterStageInfo(int32_t chapterId);
+    // Kind 1 the week's District 6 list, 2 the season's best.
+    void UpdatePvPInfo(int32_t kind);
     void SetTakeRewardEnabled(bool enabled);
+    void SetTabVisible(int32_t tab, bool visible);
     // A list the ranking manager has just stored: drawn again only when its page and key are the ones on screen,
     // otherwise it waits in the manager until its page is shown.
     void RefreshPageIfShown(int32_t page, int32_t key);
 
     int32_t GetCurrentPage() const { return m_currentPage; }
     int32_t GetSelectedId() const { return m_selectedId; }
+    int32_t GetSeasonTab() const { return m_seasonTab; }
+    float GetEnableTimer() const { return m_enableTimer; }
+    bool IsTabVisible(int32_t tab) const
+    {
+        return tab >= 0 && tab < static_cast<int32_t>(kTabCount) && m_tabVisible[static_cast<size_t>(tab)];
+    }
 
 private:
     void OnChangeRankingTab(const VOnExternalInterfaceCall& call);
+    void OnSelectRankingRaid(const VOnExternalInterfaceCall& call);
+    void OnSelectRankingChapter(const VOnExternalInterfaceCall& call);
+    void OnSelectRankingPvP(const VOnExternalInterfaceCall& call);
+    void OnChangeOperationSeason(const VOnExternalInterfaceCall& call);
+    void OnClickOperationPlayerInfo(const VOnExternalInterfaceCall& call);
+    void OnClickRaidPlayerInfo(const VOnExternalInterfaceCall& call);
+    void OnClickWeeklyPlayerInfo(const VOnExternalInterfaceCall& call);
+    void OnClickSeasonPlayerInfo(const VOnExternalInterfaceCall& call);
+    void OnOutRankRewardItem(const VOnExternalInterfaceCall& call);
+
+    void SetUpPages();
     void ShowCurrentPage();
     // Selects the first entry of the page's list in the movie; false when the page or its list is not there.
     bool SelectFirstEntry(const char* member, const VScaleformValue& value) const;
     void RefreshPage(int32_t key);
     void RequestOperationRanking(uint32_t operationId);
+    void RequestRaidRanking(int32_t boardId) const;
+    void RequestPvPRanking(int32_t kind) const;
+    void RequestChapterRanking(int32_t chapterId) const;
+    void SetEnabledDialog(bool enabled);
+    void RequestPlayerInfo(uint32_t characterId) const;
+
+    // The page drawing (RankingListDialogPages.cpp).
+    void SetStaticTexts() const;
+    void InitOperationPageInfo() const;
+    void InitRaidPageInfo() const;
+    void FillSelectorList(const char* page, const char* list, const std::vector<int32_t>& ids,
+                          const char* failure) const;
+    void UpdateWeeklyInfo() const;
+    void UpdateSeasonInfo() const;
+    // Wraps the rows in a data provider set as the list's "dataProvider" and lets the list draw them; false when
+    // the provider cannot be made. A refused assignment is logged under the caller's line.
+    bool ShowRows(const VScaleformValue& list, const VScaleformValue& rows, const char* failure) const;
 
     int32_t m_currentPage = kNoPage;
+    uint32_t m_myCharacterId = 0;
     int32_t m_selectedId = 0;
+    int32_t m_seasonTab = 0;
+    float m_enableTimer = -1.0f;
+    std::array<bool, kTabCount> m_tabVisible{true, true, true, true};
+    bool m_pagesReady = false;
+    bool m_overRewardItem = false;
 };

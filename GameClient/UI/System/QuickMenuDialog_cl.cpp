@@ -2,6 +2,8 @@
 
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
+#include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <iterator>
@@ -40,6 +42,14 @@ void QuickMenuDialog_cl::SetEnableContents(int32_t index, bool enable)
         break;
     case CServerOptionManager::kRaidOption:
         ShowMenuButton(kRaidButton, enable);
+        // The ranking window keeps its operation tab; the raid, tower and District 6 tabs follow the switch.
+        if (RankingListDialog_cl* ranking = FindDialog<RankingListDialog_cl>())
+        {
+            ranking->SetTabVisible(RankingListDialog_cl::kOperationPage, true);
+            for (const int32_t tab : {RankingListDialog_cl::kRaidPage, RankingListDialog_cl::kTowerPage,
+                                      RankingListDialog_cl::kDistrict6Page})
+                ranking->SetTabVisible(tab, enable);
+        }
         break;
     case CServerOptionManager::kCashShopOption:
         GetMovieValue(kRootClip).SetMember("CashShopBtn.enabled", VScaleformValue(enable));

@@ -117,6 +117,8 @@ TEST(PlayerScriptParserTest, EachCommandReadsItsArguments)
         {"print ui", "  print   ui  ", Command(Kind::PrintUi)},
         {"print screen", "print screen", Command(Kind::PrintScreen)},
         {"every call of a function", "print calls party AddParty", Named(Kind::PrintCalls, "party", "AddParty")},
+        {"a member of a movie", "print member ranking RankingListDialog.RaidPage.RankingList.dataProvider",
+         Named(Kind::PrintMember, "ranking", "RankingListDialog.RaidPage.RankingList.dataProvider")},
         {"quit with a Windows line end", "quit\r", Command(Kind::Quit)},
         {"a mouse movement", "move 0.25 -1", Move(0.25, -1.0)},
         {"the cursor at a pixel", "point 960 540", Point(960, 540)},

@@ -415,6 +415,39 @@ TEST_F(PlayerScriptRunnerTest, PrintCallsShowsEveryCallOfOneFunctionOfAMovieAndA
     EXPECT_TRUE(runner->HasFailed());
 }
 
+TEST_F(PlayerScriptRunnerTest, PrintMemberShowsAListsRowsInOrderAndAMissingMemberWithoutEndingTheScript)
+{
+    VScaleformMovieInstance* login = LoadMovie(kLoginMovie);
+    VScaleformValue rows;
+    ASSERT_TRUE(login->CreateArray(rows));
+    for (const char16_t* name : {u"Wren", u"Rowan"})
+    {
+        VScaleformValue row;
+        ASSERT_TRUE(login->CreateObject(row));
+        row.SetMember("txt0", static_cast<int32_t>(rows.GetArraySize() + 1));
+        row.SetMember("txt2", name);
+        rows.PushBack(row);
+    }
+    VScaleformValue provider;
+    const VScaleformValueArg source{rows};
+    ASSERT_TRUE(login->CreateObject(provider, VScaleformMovieInstance::kDataProviderClass, &source));
+    ASSERT_TRUE(login->GetRoot().SetMember("dataProvider", provider));
+    login->GetRoot().SetMember("title", u"Ranks");
+    const auto runner =
+        Start("print member loginScene dataProvider\nprint member loginScene title\nprint member loginScene nothing\n"
+              "print member nosuchmovie title\n");
+    ::testing::internal::CaptureStdout();
+    runner->Step();
+    EXPECT_EQ(SplitLines(::testing::internal::GetCapturedStdout()),
+              (std::vector<std::string>{
+                  "[player] member loginScene dataProvider [object scaleform.clik.data.DataProvider] 2",
+                  "[player] member loginScene dataProvider[0] {txt0: 1, txt2: u\"Wren\"}",
+                  "[player] member loginScene dataProvider[1] {txt0: 2, txt2: u\"Rowan\"}",
+                  "[player] member loginScene title u\"Ranks\"", "[player] member loginScene nothing missing"}))
+        << "a missing member is printed and the script goes on";
+    EXPECT_TRUE(runner->HasFailed()) << "no such movie";
+}
+
 TEST_F(PlayerScriptRunnerTest, PrintUiWithoutPanelOrMovies)
 {
     for (const bool reporter : {false, true})

@@ -282,6 +282,83 @@ TEST_F(ScaleformRuntimeTest, CreatedObjectsAndArraysKeepTheirClassAndContents)
     EXPECT_EQ(movie->GetCallLog().back().args, std::vector<VScaleformValue>{rows});
 }
 
+TEST_F(ScaleformRuntimeTest, ADataProviderHoldsACopyOfItsSourceAndReadsBackFromTheListItIsSetOn)
+{
+    ScaleformMovieScript script;
+    script.Clip("Page.RankingList");
+    manager.RegisterMovieScript("m.gfx", script);
+    VScaleformMovieInstance* movie = manager.LoadMovie("m.gfx");
+    VScaleformValue rows;
+    ASSERT_TRUE(movie->CreateArray(rows));
+    for (const int32_t rank : {1, 2, 3})
+    {
+        VScaleformValue row;
+        ASSERT_TRUE(movie->CreateObject(row));
+        row.SetMember("txt0", rank);
+        rows.PushBack(row);
+    }
+    VScaleformValue provider;
+    const VScaleformValueArg source{rows};
+    ASSERT_TRUE(movie->CreateObject(provider, VScaleformMovieInstance::kDataProviderClass, &source));
+    EXPECT_TRUE(provider.IsArray());
+    EXPECT_EQ(DescribeValue(provider), "[object scaleform.clik.data.DataProvider]");
+    rows.PushBack(VScaleformValue(4));
+    EXPECT_EQ(provider.GetArraySize(), 3u) << "the source's later rows do not reach the provider";
+
+    VScaleformValue list;
+    ASSERT_TRUE(movie->GetVariable("Page.RankingList", list));
+    ASSERT_TRUE(list.SetMember("dataProvider", provider));
+    VScaleformValue read;
+    ASSERT_TRUE(movie->GetVariable("Page.RankingList.dataProvider", read));
+    EXPECT_EQ(read, provider);
+    VScaleformValue length;
+    ASSERT_TRUE(read.GetMember("length", length));
+    EXPECT_EQ(length.GetInt(), 3);
+    VScaleformValue second;
+    ASSERT_TRUE(read.GetElement(1, second));
+    VScaleformValue rank;
+    ASSERT_TRUE(second.GetMember("txt0", rank));
+    EXPECT_EQ(rank.GetInt(), 2);
+    EXPECT_EQ(DescribeContents(read), "[{txt0: 1}, {txt0: 2}, {txt0: 3}]");
+    const ScaleformCall& set = movie->GetCallLog().back();
+    EXPECT_EQ(set.kind, ScaleformCall::Kind::SetMember);
+    EXPECT_EQ(set.name, "dataProvider");
+    EXPECT_EQ(set.target, "Page.RankingList");
+
+    manager.UnloadMovie(movie);
+    EXPECT_EQ(read.GetArraySize(), 0u) << "the provider dies with its movie";
+}
+
+TEST_F(ScaleformRuntimeTest, ADataProviderIsMadeOnlyFromAnArrayOrNothing)
+{
+    manager.RegisterMovieScript("m.gfx", ScaleformMovieScript());
+    VScaleformMovieInstance* movie = manager.LoadMovie("m.gfx");
+    VScaleformValue plain;
+    ASSERT_TRUE(movie->CreateObject(plain));
+    const struct
+    {
+        const char* what;
+        std::vector<VScaleformValue> args;
+        bool made;
+    } kCases[] = {{"no argument", {}, true},
+                  {"null", {VScaleformValue(nullptr)}, true},
+                  {"a number", {VScaleformValue(3)}, false},
+                  {"a text", {VScaleformValue("rows")}, false},
+                  {"a plain object", {plain}, false}};
+    for (const auto& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        VScaleformValueArg args(static_cast<uint32_t>(c.args.size()));
+        for (uint32_t i = 0; i < c.args.size(); ++i)
+            args.Set(i, c.args[i]);
+        VScaleformValue provider;
+        EXPECT_EQ(movie->CreateObject(provider, VScaleformMovieInstance::kDataProviderClass, &args), c.made);
+        EXPECT_EQ(provider.IsArray(), c.made);
+        EXPECT_EQ(provider.GetArraySize(), 0u);
+        EXPECT_EQ(movie->GetCallLog().back().succeeded, c.made);
+    }
+}
+
 TEST_F(ScaleformRuntimeTest, NumbersReadAsIntegersAreCutTowardsZero)
 {
     const struct

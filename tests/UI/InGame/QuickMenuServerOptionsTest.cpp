@@ -8,6 +8,8 @@
 
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Scene/ServerOptionWindows.h"
+#include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "tests/Support/LogCapture.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -71,6 +73,22 @@ TEST_F(QuickMenuServerOptionsTest, TheMarketAndRaidSwitchesHideAndShowTheirButto
     switches.ApplyServerOptions(values);
     EXPECT_EQ(Calls("DialogClip", "PopHideBtnIndex"), (MenuCallArguments{{"13"}}));
     EXPECT_EQ(Calls("DialogClip", "PushHideBtnIndex").size(), 2u) << "the raid switch did not change";
+}
+
+TEST_F(QuickMenuServerOptionsTest, TheRaidSwitchHidesTheRankingWindowsRaidTowerAndDistrictTabsButNotItsOperationTab)
+{
+    RankingListDialog_cl* ranking = FindDialog<RankingListDialog_cl>();
+    ASSERT_NE(ranking, nullptr);
+    menu->OnMovieReady();
+    MenuSwitches values = EverySwitchOn();
+    values[CServerOptionManager::kRaidOption] = 0;
+    switches.ApplyServerOptions(values);
+    EXPECT_TRUE(ranking->IsTabVisible(RankingListDialog_cl::kOperationPage));
+    for (const int32_t tab :
+         {RankingListDialog_cl::kRaidPage, RankingListDialog_cl::kTowerPage, RankingListDialog_cl::kDistrict6Page})
+        EXPECT_FALSE(ranking->IsTabVisible(tab)) << tab;
+    switches.ApplyServerOptions(EverySwitchOn());
+    EXPECT_TRUE(ranking->IsTabVisible(RankingListDialog_cl::kDistrict6Page));
 }
 
 TEST_F(QuickMenuServerOptionsTest, ASwitchTheMenuDoesNotOfferIsLogged)
