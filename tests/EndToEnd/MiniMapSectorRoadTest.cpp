@@ -82,7 +82,7 @@ TEST_F(MiniMapSectorRoadTest, TheMinimapDrawsTheMonsterOfThePlayersSectorOnlyAnd
     EXPECT_FALSE(Drawn(drawn[0], south)) << "the southern one does not: " << drawn[0];
     EXPECT_TRUE(Drawn(drawn[1], south)) << "across the border the southern crab shows: " << drawn[1];
     EXPECT_FALSE(Drawn(drawn[1], north)) << "and the northern one no longer: " << drawn[1];
-    const size_t crossed = text.find("SectorHandler>> sector 83011 left");
+    const size_t crossed = text.find("SectorHandler>> sector 831 left");
     ASSERT_NE(crossed, std::string::npos);
     EXPECT_LT(text.find("MapIcons>> minimap drawn "), crossed);
     EXPECT_GT(text.rfind("MapIcons>> minimap drawn "), crossed);

@@ -4,5 +4,5 @@
 box 0 1 -50 -48 100 50 52 120 yaw=90
 # Two sectors side by side: the northern one holds the start, the southern one begins 22 units ahead of the
 # player, who walks into it with the "Up" key (toward -y).
-box 7 83011 -500 -20 -1000 500 500 1000
-box 7 83012 -500 -600 -1000 500 -20 1000
+box 7 831 -500 -20 -1000 500 500 1000
+box 7 832 -500 -600 -1000 500 -20 1000
