@@ -1,7 +1,8 @@
 // The minimap in a maze parted by sectors, in the shipped program: online in the world of two sectors side by side
 // (maze 10083), where the server shows a mudcrab in each near the player, the minimap holds both crabs but draws
 // only the one of the sector the player stands in; once the player has walked into the other sector, it draws the
-// other crab instead.
+// other crab instead (and the other sector's interaction object's quest flag), and the northern sector's portal
+// that leads into the southern one is lit.
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/EndToEnd/RoadMonster.h"
 #include "tests/Support/PeerRecord.h"
@@ -60,9 +61,10 @@ TEST_F(MiniMapSectorRoadTest, TheMinimapDrawsTheMonsterOfThePlayersSectorOnlyAnd
     peer.OnMessage(17, 34,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       to.Send(4, 21, Testing::PeerRecord(STMonsterInOutList{
-                                          {Testing::RoadMonster(kNorthCrab, kSectorCrabRow, 80.0f, 60.0f),
-                                           Testing::RoadMonster(kSouthCrab, kSectorCrabRow, 80.0f, -100.0f)}}));
+                       to.Send(4, 21,
+                               Testing::PeerRecord(STMonsterInOutList{
+                                   {Testing::RoadMonster(kNorthCrab, kSectorCrabRow, 80.0f, 60.0f),
+                                    Testing::RoadMonster(kSouthCrab, kSectorCrabRow, 80.0f, -100.0f)}}));
                    });
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/minimap-sectors.txt"));
     const Testing::ConsoleOnFailure console{result};
@@ -82,6 +84,15 @@ TEST_F(MiniMapSectorRoadTest, TheMinimapDrawsTheMonsterOfThePlayersSectorOnlyAnd
     EXPECT_FALSE(Drawn(drawn[0], south)) << "the southern one does not: " << drawn[0];
     EXPECT_TRUE(Drawn(drawn[1], south)) << "across the border the southern crab shows: " << drawn[1];
     EXPECT_FALSE(Drawn(drawn[1], north)) << "and the northern one no longer: " << drawn[1];
+    // So with the interaction objects' quest flags: the object of the player's sector is drawn, the other's not.
+    for (const std::string& line : held)
+        EXPECT_TRUE(LayerHolds(line, "questobject", "6") && LayerHolds(line, "questobject", "7")) << line;
+    EXPECT_TRUE(LayerHolds(drawn[0], "questobject", "6") && !LayerHolds(drawn[0], "questobject", "7")) << drawn[0];
+    EXPECT_TRUE(LayerHolds(drawn[1], "questobject", "7") && !LayerHolds(drawn[1], "questobject", "6")) << drawn[1];
+    // The northern sector's portal into the southern one shows by its jump type (frame 1) until the player has
+    // left the northern sector for the southern; then it is lit (frame 4).
+    EXPECT_TRUE(LayerHolds(held[0], "portal", "5:1")) << held[0];
+    EXPECT_TRUE(LayerHolds(held[1], "portal", "5:4")) << held[1];
     const size_t crossed = text.find("SectorHandler>> sector 831 left");
     ASSERT_NE(crossed, std::string::npos);
     EXPECT_LT(text.find("MapIcons>> minimap drawn "), crossed);

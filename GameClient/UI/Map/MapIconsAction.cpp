@@ -21,7 +21,7 @@ struct LayerRow
 constexpr LayerRow kLayers[] = {
     {"party", MapIconLayer_Party},     {"portal", MapIconLayer_Portal},      {"npc", MapIconLayer_Npc},
     {"monster", MapIconLayer_Monster}, {"protect", MapIconLayer_NpcProtect}, {"spawn", MapIconLayer_Spawn},
-    {"social", MapIconLayer_Social},   {"league", MapIconLayer_League}};
+    {"social", MapIconLayer_Social},   {"league", MapIconLayer_League},      {"questobject", MapIconLayer_QuestObject}};
 
 // The id, then ":frame" for a frame other than the icon kind's default and "=label" for a label.
 std::string IconText(const MapIconLists& icons, int32_t layer, uint32_t id)
