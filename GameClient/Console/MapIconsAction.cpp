@@ -21,7 +21,7 @@ struct LayerRow
 constexpr LayerRow kLayers[] = {
     {"party", MapIconLayer_Party},     {"portal", MapIconLayer_Portal},      {"npc", MapIconLayer_Npc},
     {"monster", MapIconLayer_Monster}, {"protect", MapIconLayer_NpcProtect}, {"spawn", MapIconLayer_Spawn},
-    {"social", MapIconLayer_Social},   {"league", MapIconLayer_League}};
+    {"social", MapIconLayer_Social},   {"league", MapIconLayer_League},      {"questobject", MapIconLayer_QuestObject}};
 
 // The id, then ":frame" for a frame other than the icon kind's default and "=label" for a label.
 std::string IconText(const MapIconLists& icons, int32_t layer, uint32_t id)
@@ -77,6 +77,22 @@ void LogMinimapClips(const MiniMapControl_cl& minimap)
     CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> minimap clips%s", line.c_str());
 }
 
+// The ids of the entities the minimap draws, by layer: what the view shows, where the list above also holds what
+// it leaves out (another sector's, what lies beyond the view).
+void LogMinimapDrawn(const MiniMapControl_cl& minimap)
+{
+    std::string line;
+    for (const LayerRow& row : kLayers)
+    {
+        std::string ids;
+        if (const MapEntityList* entities = minimap.GetMapIcons().GetEntities(row.layer))
+            for (const auto& entity : *entities)
+                if (entity->m_icon) ids += (ids.empty() ? "" : ",") + std::to_string(entity->m_id);
+        line += std::string(" ") + row.word + "(" + ids + ")";
+    }
+    CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> minimap drawn%s", line.c_str());
+}
+
 // The minimap's scale, the layers its check boxes have switched off and whether its compass is locked.
 void LogMinimapView(const MiniMapControl_cl& minimap)
 {
@@ -99,6 +115,7 @@ bool MapIconsAction::Do(const VArgList&)
     LogView("minimap", minimap ? &minimap->GetMapIcons() : nullptr);
     if (minimap) LogMinimapView(*minimap);
     if (minimap) LogMinimapClips(*minimap);
+    if (minimap) LogMinimapDrawn(*minimap);
     LogView("worldmap", worldMap ? &worldMap->GetMapIcons() : nullptr);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/UI/InGame/CurrentSectorQuery.h"
+#include "GameClient/UI/Map/IMiniMapSectorHost.h"
 #include "GameClient/UI/InGame/EntityHeadUpDisplayMgr.h"
 #include "GameClient/GameObject/IBossSectorHost.h"
 #include "GameClient/GameObject/Character/MeshAttachmentManager.h"
@@ -297,6 +298,7 @@ void CreateHandlers()
     g_Process.sectorHandler = std::make_unique<SectorHandler>();
     g_Process.sectorHandler->InitSectors();
     IBossSectorHost::Install(g_Process.sectorHandler.get());
+    IMiniMapSectorHost::Install(g_Process.sectorHandler.get());
     g_Process.director = std::make_unique<GameDirector>();
     g_Process.windowMessageHandler = std::make_unique<EtcWindowMessageHandler>();
     g_Process.windowMessageHandler->Register();
@@ -713,6 +715,7 @@ void ReleaseHandlers()
     WorldResourceHandler::GetInstance().DeInit();
     WorldResourceHandler::GetInstance().Reset();
     IBossSectorHost::Install(nullptr);
+    IMiniMapSectorHost::Install(nullptr);
     if (g_Process.sectorHandler)
         g_Process.sectorHandler->DeInit();
     g_Process.sectorHandler.reset();

@@ -155,6 +155,19 @@ int32_t SectorHandler::GetCurrentSectorPortalID() const
     return m_sectors[static_cast<size_t>(m_current)].box->GetSectorPortalID();
 }
 
+VisCallback_cl& SectorHandler::GetSectorEventCallback()
+{
+    return GameCallbacks::OnSectorEvent;
+}
+
+VEventBox* SectorHandler::GetLeftSectorBox(const IVisCallbackDataObject_cl& data) const
+{
+    if (data.m_pSender != &GameCallbacks::OnSectorEvent) return nullptr;
+    const auto& sector = static_cast<const VSectorEventDataObject_cl&>(data);
+    if (sector.m_iStatus != VSectorEventDataObject_cl::kLeft) return nullptr;
+    return dynamic_cast<VEventBox*>(sector.m_pEventObject);
+}
+
 bool SectorHandler::IsInCurrentSector(const hkvVec3& position) const
 {
     const int32_t id = GetCurrentSectorID();

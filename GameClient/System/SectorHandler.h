@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "GameClient/GameObject/IBossSectorHost.h"
+#include "GameClient/UI/Map/IMiniMapSectorHost.h"
 #include "Platform/Engine/VisCallback.h"
 
 class hkvVec3;
 class VSectorBox;
 
-class SectorHandler : public IVisCallbackHandler_cl, public IBossSectorHost
+class SectorHandler : public IVisCallbackHandler_cl, public IBossSectorHost, public IMiniMapSectorHost
 {
 public:
     struct SectorEntry
@@ -42,11 +43,14 @@ public:
     // The frame's step: which sector holds the local player, its title, and the entered and left events.
     void Update();
 
-    int32_t GetCurrentSectorID() const;
+    int32_t GetCurrentSectorID() const override;
     bool GetCurrentSectorFlag() const;
     bool IsCurrentSectorCleared() const;
-    int32_t GetCurrentSectorPortalID() const;
-    bool IsInCurrentSector(const hkvVec3& position) const;
+    int32_t GetCurrentSectorPortalID() const override;
+    bool IsInCurrentSector(const hkvVec3& position) const override;
+    // The sector-event callback (GameCallbacks::OnSectorEvent), and the box its left events carry.
+    VisCallback_cl& GetSectorEventCallback() override;
+    VEventBox* GetLeftSectorBox(const IVisCallbackDataObject_cl& data) const override;
     // Marks the first sector of the current layer that holds the position as a boss sector.
     void CheckBossSector(const hkvVec3& position);
     // A boss created by the object manager: its sector is marked, and standing in a boss sector starts the boss

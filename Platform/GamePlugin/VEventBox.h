@@ -66,6 +66,8 @@ public:
     uint32_t GetCompleteEpisode() const { return m_completeEpisode; }
     // A warp through the portal asks the scene script first (its cut-scene plays before the warp).
     bool HasCallScript() const { return m_callScript; }
+    // The maze sector the portal leads into; 0 names none.
+    int32_t GetNextSectorID() const { return m_nextSectorId; }
 
     // Lua-function boxes: enabled until the box fires once.
     bool m_enabled = true;
@@ -109,6 +111,7 @@ public:
     uint32_t m_openEpisode = 0;
     uint32_t m_completeEpisode = 0;
     bool m_callScript = false;
+    int32_t m_nextSectorId = 0;
     bool m_checked = false;
     void SetEffectType(int32_t type) { m_effectType = type; }
 };

@@ -119,6 +119,8 @@ bool ApplyKey(VEventBox& box, const std::string& key, const std::string& value)
         box.m_callScript = number != 0;
     else if (key == "uistring")
         box.m_uiString = static_cast<uint16_t>(number);
+    else if (key == "nextsector")
+        box.m_nextSectorId = number;
     else if (key == "kind")
         box.m_luaKind = number;
     else if (key == "entitytype")

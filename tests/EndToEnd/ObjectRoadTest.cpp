@@ -46,8 +46,9 @@ TEST(ObjectRoadTest, TheTestPlayerIsTheLocalPlayerAndTheConsoleSwitchesTheObject
     const auto blocks = ScreenBlocks(result.standardOutput);
     ASSERT_EQ(blocks.size(), 3u);
     // The local player is not one of the other players; the test world's scene script spawns two monsters that
-    // stay (a third goes at once) and two NPCs, and the world holds eight event boxes (the start, two
-    // interaction boxes, the ferry's landing, the boss sector, the gate, the maze portal and the scene directing).
+    // stay (a third goes at once) and two NPCs, and the world holds nine event boxes (the start, two
+    // interaction boxes, the ferry's landing, the boss sector, the gate, the maze portal, the scene directing and
+    // the sector around the start).
     const std::vector<std::string> objectList = {
         "10 200 StartGameObjectList--------------------------------------------",
         "10 220 PlayerCount: 0",
@@ -55,7 +56,7 @@ TEST(ObjectRoadTest, TheTestPlayerIsTheLocalPlayerAndTheConsoleSwitchesTheObject
         "10 260 NPCCount: 2",
         "10 280 DropObjectCount: 0",
         "10 300 ProjectionTileCount: 0",
-        "10 320 EventObjectCount: 8",
+        "10 320 EventObjectCount: 9",
         "10 340 EndGameObjectList--------------------------------------------",
     };
     const std::vector<std::string> monsterList = {

@@ -92,10 +92,12 @@ TEST_F(SocialItemMapRoadTest, TheOwnBenchLeavesTheMapWhenItGoes)
     for (const std::string& line : MapIconLines(result.standardOutput + result.standardError))
         layers.push_back(SocialLayer(line));
     // The minimap knows the bench by its social item id, the world map by its object id; the minimap draws it
-    // with the first clip of its social icons (a flag in the default frame, which sends no frame), and no more.
-    const std::vector<std::string> expected = {"minimap social(1)",  "minimap social(social_icon0)",
-                                               "worldmap social(9001)", "minimap social()",
-                                               "minimap social()",   "worldmap social()"};
+    // with the first clip of its social icons (a flag in the default frame, which sends no frame), and no more
+    // (its "drawn" line names the bench's id, and nothing once it has gone).
+    const std::vector<std::string> expected = {"minimap social(1)", "minimap social(social_icon0)",
+                                               "minimap social(1)", "worldmap social(9001)",
+                                               "minimap social()",  "minimap social()",
+                                               "minimap social()",  "worldmap social()"};
     EXPECT_EQ(layers, expected);
 }
 } // namespace

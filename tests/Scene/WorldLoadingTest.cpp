@@ -177,7 +177,7 @@ TEST_F(WorldLoadingTest, AMazesEscapeBoxNamesItsDistrictAPortalItsEpisodesAndASe
 {
     AddMaze(20003, u"Keep", 1);
     root.Write("World/Table/Keep.bat", "box 10 4 0 0 0 10 10 10 field=3\n"
-                                       "box 5 5 20 0 0 30 10 10 openepisode=7 completeepisode=8\n"
+                                       "box 5 5 20 0 0 30 10 10 openepisode=7 completeepisode=8 nextsector=6\n"
                                        "box 7 6 40 0 0 50 10 10 sectortype=1\n");
     ASSERT_TRUE(world.ChangeMaze(20003));
     resources.Update();
@@ -190,6 +190,7 @@ TEST_F(WorldLoadingTest, AMazesEscapeBoxNamesItsDistrictAPortalItsEpisodesAndASe
     ASSERT_EQ(portals.size(), 1u);
     EXPECT_EQ(portals[0]->GetOpenEpisode(), 7u);
     EXPECT_EQ(portals[0]->GetCompleteEpisode(), 8u);
+    EXPECT_EQ(portals[0]->GetNextSectorID(), 6) << "the sector the portal leads into";
     const auto* sector = dynamic_cast<const VSectorBox*>(plugin.FindEventBox(6));
     ASSERT_NE(sector, nullptr) << "a sector box has a class of its own";
     EXPECT_EQ(sector->GetSectorType(), VSectorBox::kBossSector);

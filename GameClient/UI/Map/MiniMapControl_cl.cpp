@@ -25,6 +25,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/Map/IMiniMapSectorHost.h"
 #include "GameClient/UI/Map/MinimapAdapters.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconChangeObject.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIconCompassObject.h"
@@ -178,6 +179,7 @@ MiniMapControl_cl::MiniMapControl_cl() = default;
 
 MiniMapControl_cl::~MiniMapControl_cl()
 {
+    if (m_sectorEvents) *m_sectorEvents -= this;
     DestroyIconCaches();
 }
 
@@ -444,6 +446,18 @@ void MiniMapControl_cl::Initialize()
     m_mapScale = 1.0f;
     m_shownX = INT_MAX;
     m_shownY = INT_MAX;
+    if (IMiniMapSectorHost* sectors = IMiniMapSectorHost::Get(); sectors && !m_sectorEvents)
+    {
+        m_sectorEvents = &sectors->GetSectorEventCallback();
+        *m_sectorEvents += this;
+    }
+}
+
+void MiniMapControl_cl::Deinitialize()
+{
+    QuillmarshUIBase_cl::Deinitialize();
+    if (m_sectorEvents) *m_sectorEvents -= this;
+    m_sectorEvents = nullptr;
 }
 
 void MiniMapControl_cl::Update(float timeDelta)

@@ -19,12 +19,15 @@
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Map/MapIconRequest.h"
 #include "GameClient/UI/Map/VUserInterfaceMapViewBase.h"
+#include "Platform/Engine/VisCallback.h"
 
 struct MapDataEntry;
 struct STChannelListInfo;
 class VUserInterfaceMapIconCache;
 
-class MiniMapControl_cl : public UIObjectOf<MiniMapControl_cl, QuillmarshUIBase_cl>, public VUserInterfaceMapViewBase
+class MiniMapControl_cl : public UIObjectOf<MiniMapControl_cl, QuillmarshUIBase_cl>,
+                          public VUserInterfaceMapViewBase,
+                          public IVisCallbackHandler_cl
 {
 public:
     static constexpr const char* kMapClip = "MiniMap";
@@ -55,8 +58,14 @@ public:
     static const MovieCallbackRows<MiniMapControl_cl> kCallbacks;
     MiniMapControl_cl();
     ~MiniMapControl_cl() override;
+    // Besides the defaults, the minimap starts hearing of the maze's sector changes (when start-up has installed
+    // the sectors); Deinitialize stops it.
     void Initialize() override;
+    void Deinitialize() override;
     void Update(float timeDelta) override;
+    // A sector left: each listed portal that stands in the left sector's box and leads into the sector the
+    // player is now in shows frame 4 and its effect is switched on.
+    void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
     void UnregisterCallbacks() override;
     // The frame's clip gets its check-box names and states once the movie hands it over.
     void OnValueRegistered(const char* name) override;
@@ -194,7 +203,13 @@ private:
         void (MiniMapControl_cl::*finalRule)(VUserInterfaceMapEntity&, int32_t layer, bool inView) = nullptr;
     };
     bool IsShownPartyEntity(const VUserInterfaceMapEntity& entity) const;
+    // In a maze whose things are parted by sectors: a mover only in the player's sector, a portal or a spawn box
+    // by the maze's kind; everything outside mazes.
+    static bool IsInPlayersSector(const VUserInterfaceMapEntity& entity, int32_t layer);
     void CollectLeagueMembers();
+    // In a maze: an interaction object whose row is of kind 1 or 2, or whose box is done, has no flag; every other
+    // one has one.
+    void CollectQuestObjects();
     void CollectQuestTargets(int32_t layer);
     void BuildLayer(int32_t layer, const Placement& placement);
     bool PlaceEntity(VUserInterfaceMapEntity& entity, int32_t layer, const Placement& placement);
@@ -251,6 +266,8 @@ private:
     // -1 until the menu's state has been sent, then 0 or 1.
     int32_t m_chanelMenuEnabled = -1;
     std::vector<TimedIcon> m_timedIcons;
+    // The callback the minimap hears sector changes on, while it does.
+    VisCallback_cl* m_sectorEvents = nullptr;
     std::array<bool, kLayerCount> m_layerShown{};
     int32_t m_zoomStep = 0;
     bool m_zoomedIn = false;

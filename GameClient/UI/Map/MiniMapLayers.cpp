@@ -1,13 +1,16 @@
 // The minimap's layer refresh: on every redraw each shown layer's entities become the requests its icon cache
 // shows. What lies outside the view is left out, or, in a layer with arrows, drawn at the edge of the view along
 // the line to the player, with an arrow there.
+#include <algorithm>
 #include <cmath>
-
+#include <iterator>
 #include <set>
+
 
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
+#include "GameClient/GameObject/World/CInteractiveObject.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CBattleOperationManager.h"
@@ -16,17 +19,20 @@
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/ForceMember.h"
+#include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/LeagueRecords.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
+#include "GameClient/UI/Map/IMiniMapSectorHost.h"
 #include "GameClient/UI/Map/MapEntityList.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/Map/VUserInterfaceMapEntity.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "Platform/GamePlugin/VEventBox.h"
+#include "Platform/GamePlugin/VInterActionBox.h"
 
 namespace
 {
@@ -41,6 +47,9 @@ constexpr uint8_t kHiddenFromMinimap = 4;
 // A maze portal of this frame keeps the place it was kept at; in mazes of this kind portals outside the view go.
 constexpr int32_t kMazePortalKeptFrame = 2;
 constexpr uint8_t kMazeKindDropsOutsidePortals = 1;
+// A portal of the sector just left that leads into the player's sector: its frame and its effect.
+constexpr int32_t kPortalIntoPlayersSectorFrame = 4;
+constexpr int32_t kPortalEffectOn = 1;
 
 // The monster's icon frame by its grade; the grades that keep their edge arrow when outside.
 int32_t MinimapMonsterFrame(int32_t grade)
@@ -70,11 +79,26 @@ bool MinimapKeepsArrow(int32_t frame)
 // A live mover shows while it is visible or only hidden by the visibility limit.
 bool IsMinimapEligible(const VUserInterfaceMapEntity& entity)
 {
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMover* mover = objects ? objects->GetMoverObject(entity.m_id) : nullptr;
+    const CMover* mover = entity.FindObject().mover;
     if (!mover) return true;
     return mover->GetVisibleBitmask() != 0 || mover->IsStatus(OBJ_STATUS_VIEW_LIMIT) != 0;
 }
+
+// The open mazes (kinds 5 and 11) are not parted by sectors; in mazes of kinds 2 and 8 a portal shows in the sector
+// whose box holds it, in the others only as the sector's own portal.
+bool IsMinimapOpenMaze(uint8_t kind)
+{
+    return kind == 5 || kind == 11;
+}
+
+bool IsMinimapPortalBySectorBox(uint8_t kind)
+{
+    return kind == 2 || kind == 8;
+}
+
+// Record kinds of interaction objects that have no quest flag, and the state of a box whose event is done.
+constexpr uint8_t kQuestObjectKindsWithoutFlag[] = {1, 2};
+constexpr uint32_t kQuestObjectDoneState = 2;
 
 // Outside mazes, and in the open mazes of kinds 5 and 11, a member shows only on the player's own channel.
 bool MinimapNeedsSameChannel()
@@ -161,6 +185,7 @@ void MiniMapControl_cl::RefreshLayers()
         BuildLayer(layer, {false, true, MapIconLayer_Npc, nullptr, &MiniMapControl_cl::ApplyQuestTargetRules});
     }
     BuildLayer(MapIconLayer_Spawn, {false, true, 0});
+    if (maze && IsLayerShown(MapIconLayer_QuestObject)) CollectQuestObjects();
     BuildLayer(MapIconLayer_QuestObject, {false, true, 0});
     if (!maze)
     {
@@ -177,11 +202,26 @@ void MiniMapControl_cl::BuildLayer(int32_t layer, const Placement& placement)
     if (!entities || !IsLayerShown(layer)) return;
     for (const auto& entity : *entities)
     {
-        if (!IsMinimapEligible(*entity)) continue;
+        if (!IsMinimapEligible(*entity) || !IsInPlayersSector(*entity, layer)) continue;
         if (placement.collect && !(this->*placement.collect)(*entity)) continue;
         const bool inView = PlaceEntity(*entity, layer, placement);
         if (placement.finalRule) (this->*placement.finalRule)(*entity, layer, inView);
     }
+}
+
+bool MiniMapControl_cl::IsInPlayersSector(const VUserInterfaceMapEntity& entity, int32_t layer)
+{
+    if (!IsMazeLoaded()) return true;
+    const uint8_t kind = WorldResourceHandler::GetInstance().GetMazeKind();
+    if (IsMinimapOpenMaze(kind)) return true;
+    const IMiniMapSectorHost* sectors = IMiniMapSectorHost::Get();
+    const VUserInterfaceMapEntity::Target target = entity.FindObject();
+    if (target.mover) return sectors && sectors->IsInCurrentSector(target.mover->GetPosition());
+    if (layer != MapIconLayer_Portal && layer != MapIconLayer_Spawn) return true;
+    if (!target.box || !sectors) return false;
+    if (layer == MapIconLayer_Portal && !IsMinimapPortalBySectorBox(kind))
+        return static_cast<int32_t>(entity.m_id) == sectors->GetCurrentSectorPortalID();
+    return sectors->IsInCurrentSector(target.box->GetPosition());
 }
 
 bool MiniMapControl_cl::IsShownPartyEntity(const VUserInterfaceMapEntity& entity) const
@@ -233,6 +273,41 @@ void MiniMapControl_cl::CollectQuestTargets(int32_t layer)
         m_icons.Add(layer, id);
         if (const int32_t frame = MinimapQuestFrame(npc->GetQuestState()); frame >= 0)
             m_icons.SetFrame(layer, id, frame);
+    }
+}
+
+void MiniMapControl_cl::CollectQuestObjects()
+{
+    for (VisBaseEntity_cl* listed : InterActionManager::GetInstance().GetEntities(InterActionManager::kKindInteractive))
+    {
+        const auto* object = dynamic_cast<const CInteractiveObject*>(listed);
+        if (!object) continue;
+        const uint32_t id = object->GetID();
+        const VInterActionBox* box = object->GetEventObject();
+        if (std::ranges::find(kQuestObjectKindsWithoutFlag, object->GetInteractionKind()) !=
+                std::end(kQuestObjectKindsWithoutFlag) ||
+            (box && box->CheckState(kQuestObjectDoneState)))
+            m_icons.Remove(MapIconLayer_QuestObject, id);
+        else
+            m_icons.Add(MapIconLayer_QuestObject, id);
+    }
+}
+
+// The sector the player has left tells which of its portals now lead back into the player's sector.
+void MiniMapControl_cl::OnHandleCallback(IVisCallbackDataObject_cl* data)
+{
+    IMiniMapSectorHost* sectors = IMiniMapSectorHost::Get();
+    const VEventBox* left = data && sectors ? sectors->GetLeftSectorBox(*data) : nullptr;
+    const MapEntityList* portals = m_icons.GetEntities(MapIconLayer_Portal);
+    if (!left || !portals) return;
+    const int32_t current = sectors->GetCurrentSectorID();
+    for (const auto& entity : *portals)
+    {
+        VEventBox* portal = entity->FindObject().box;
+        if (!portal || portal->GetType() != VEventBox::kPortal || portal->GetNextSectorID() != current) continue;
+        if (!left->IsInside(portal->GetPosition())) continue;
+        entity->m_frame = kPortalIntoPlayersSectorFrame;
+        portal->SetEffectType(kPortalEffectOn);
     }
 }
 

@@ -3,6 +3,7 @@
 // menu marks a channel and asks the server for another one, and the frame's button opens the world map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "GameClient/Manager/CLeagueManager.h"
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/IWorldModeView.h"
+#include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/LeagueRecords.h"
 #include "GameClient/Table/TableRecords.h"
@@ -20,16 +22,21 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/System/SectorHandler.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/Framework/QuillmarshDialogBase_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/Map/IMiniMapSectorHost.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Map/VUserInterfaceMapEntity.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/Network/Records/WorldRecords.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/Engine/VisFile.h"
+#include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/GamePlugin/VInterActionBox.h"
+#include "Platform/GamePlugin/VSectorBox.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/TempDir.h"
@@ -63,6 +70,8 @@ protected:
         script.OnLoad("onLoadMinimap", {ClipArg("MinimapPanel")});
         script.OnLoad("onLoadHelpAlarm", {ClipArg("HelpAlarm")});
         movies.RegisterMovieScript("minimap.gfx", script);
+        // The minimap hears of the maze's sectors from its start, as in the program.
+        IMiniMapSectorHost::Install(&sectors);
         Activate();
         PumpAndUpdate();
         minimap = FindDialog<MiniMapControl_cl>();
@@ -72,6 +81,7 @@ protected:
     {
         Socket().SetChannelList({});
         InGamePanelFixture::TearDown();
+        IMiniMapSectorHost::Install(nullptr);
     }
     static CQMSocket& Socket() { return CPacketParser::GetInstance().GetSocket(); }
     Args Calls(const std::string& function, size_t from = 0) const
@@ -84,6 +94,7 @@ protected:
         return Container()->CallExternal(function, args);
     }
 
+    SectorHandler sectors;
     MiniMapControl_cl* minimap = nullptr;
 };
 
@@ -300,9 +311,49 @@ protected:
         CParty::GetInstance().AddMember(member);
     }
 
+    // The scene's boxes: a sector, a portal (leading into a sector) or a spawn box over x from..to, y from 400 to
+    // 600 (z -100 to 100).
+    VEventBox& AddBox(int32_t type, int32_t id, float from, float to)
+    {
+        std::unique_ptr<VEventBox> box = type == VEventBox::kSector ? std::make_unique<VSectorBox>()
+                                                                    : std::make_unique<VEventBox>();
+        box->m_type = type;
+        box->m_id = id;
+        box->m_box = hkvAlignedBBox(hkvVec3(from, 400, -100), hkvVec3(to, 600, 100));
+        box->m_position = box->m_box.getCenter();
+        return *VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+    }
+    // The world the minimap shows: a maze (its sectors read from the scene's boxes and the player's one found) or
+    // district 2 for id 0.
+    void EnterWorld(int32_t mazeId)
+    {
+        const bool maze = mazeId != 0;
+        GameWorldManager::s_currentWorldKind = maze ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
+        GameWorldManager::s_currentWorldId = maze ? mazeId : 2;
+        WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+        world.m_zoneKind = GameWorldManager::s_currentWorldKind;
+        world.m_currentWorldId = GameWorldManager::s_currentWorldId;
+        sectors.DeInitSectors();
+        sectors.InitSectors();
+        sectors.Update();
+    }
+    void LeaveWorlds()
+    {
+        sectors.DeInitSectors();
+        VGamePlugInSceneManager::GetInstance().Reset();
+        GameWorldManager::s_currentWorldKind = worldKind;
+        GameWorldManager::s_currentWorldId = worldId;
+        WorldResourceHandler::GetInstance().m_zoneKind = zoneKind;
+        WorldResourceHandler::GetInstance().m_currentWorldId = zoneWorld;
+    }
+
     Testing::TempDir root;
     CObjectMng objects;
     CPlayer* me = nullptr;
+    const int32_t worldKind = GameWorldManager::s_currentWorldKind;
+    const int32_t worldId = GameWorldManager::s_currentWorldId;
+    const int32_t zoneKind = WorldResourceHandler::GetInstance().m_zoneKind;
+    const int32_t zoneWorld = WorldResourceHandler::GetInstance().m_currentWorldId;
     const float start = Vision::GetTimer()->GetTime();
     float at = 1.0f;
 };
@@ -558,7 +609,8 @@ TEST_F(MiniMapViewTest, AnNpcWhoseQuestIconNamesAMainEpisodeGetsAMainQuestMarkBy
 
 // In a maze a portal is kept by its frame or placed with an arrow, and dropped outside the view in a maze of kind
 // 1; a quest NPC outside the view leaves its quest layer in mazes of kinds 0 and 1 but keeps its arrow and its NPC
-// icon at the edge. A portal without its box stands at the map's corner, outside the view.
+// icon at the edge. The maze's one sector holds everything; of the portals, in these mazes, only the sector's own
+// shows, so each portal is tried as the sector's portal in turn.
 TEST_F(MiniMapViewTest, InAMazePortalsAndQuestNpcsOutsideTheViewFollowTheMazesKind)
 {
     tb_Quest_Episode main{};
@@ -576,11 +628,11 @@ TEST_F(MiniMapViewTest, InAMazePortalsAndQuestNpcsOutsideTheViewFollowTheMazesKi
     const Testing::CharacterTables tables{
         {.npcs = {Testing::NpcRow(60)}, .questEpisodes = {main}, .mazes = {keeps, drops, open}}};
     minimap->LoadSceneMap(u"Map/View");
-    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    const int32_t worldKind = GameWorldManager::s_currentWorldKind;
-    const int32_t worldId = GameWorldManager::s_currentWorldId;
-    const int32_t zoneKind = world.m_zoneKind;
-    const int32_t zoneWorld = world.m_currentWorldId;
+    auto& sector = static_cast<VSectorBox&>(AddBox(VEventBox::kSector, 80, 0, 1000));
+    sector.m_box = hkvAlignedBBox(hkvVec3(0, 0, -100), hkvVec3(1000, 1000, 100));
+    // Both portals stand far ahead of the player, outside the view.
+    for (const int32_t id : {81, 82})
+        AddBox(VEventBox::kPortal, id, 480, 520).SetPosition(hkvVec3(500, 900, 0));
     CNpc* giver = objects.CreateNpc(hkvVec3(500, 900, 0), 71, 60, "Giver");
     ASSERT_NE(giver, nullptr);
     giver->SetQuestIcon(5, 61);
@@ -597,35 +649,186 @@ TEST_F(MiniMapViewTest, InAMazePortalsAndQuestNpcsOutsideTheViewFollowTheMazesKi
                  {"maze of kind 1", 10902, true, false, false},
                  {"maze of kind 5", 10903, true, true, true}};
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        const bool maze = c.mazeId != 0;
-        GameWorldManager::s_currentWorldKind = maze ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
-        GameWorldManager::s_currentWorldId = maze ? c.mazeId : 2;
-        world.m_zoneKind = maze ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
-        world.m_currentWorldId = GameWorldManager::s_currentWorldId;
-        for (const uint32_t id : {81u, 82u})
-            minimap->GetMapIcons().Add(MapIconLayer_Portal, id);
-        minimap->GetMapIcons().SetFrame(MapIconLayer_Portal, 81, 2);
-        minimap->GetMapIcons().SetFrame(MapIconLayer_Portal, 82, 3);
-        Frame();
-        EXPECT_EQ(RequestFor(MapIconLayer_Portal, 81) != nullptr, c.portalKeptByFrame);
-        EXPECT_EQ(RequestFor(MapIconLayer_Portal, 82) != nullptr, c.portalAtEdge);
-        EXPECT_EQ(RequestFor(MapIconLayer_Arrow, 82) != nullptr, c.portalAtEdge);
-        EXPECT_EQ(RequestFor(MapIconLayer_QuestMain, 71) != nullptr, c.questMarkShown);
-        EXPECT_NE(RequestFor(MapIconLayer_Arrow, 71), nullptr) << "the quest NPC's arrow stays";
-        const MapIconRequest* npc = RequestFor(MapIconLayer_Npc, 71);
-        ASSERT_NE(npc, nullptr) << "its NPC icon stands at the edge";
-        EXPECT_EQ(npc->entity->m_positionMode, VUserInterfaceMapEntity::kModeFixed);
-        minimap->GetMapIcons().Clear(MapIconLayer_Portal);
-    }
-    GameWorldManager::s_currentWorldKind = worldKind;
-    GameWorldManager::s_currentWorldId = worldId;
-    world.m_zoneKind = zoneKind;
-    world.m_currentWorldId = zoneWorld;
+        for (const int32_t sectorPortal : {81, 82})
+        {
+            SCOPED_TRACE(std::string(c.name) + ", the sector's portal " + std::to_string(sectorPortal));
+            sector.m_sectorPortalId = sectorPortal;
+            EnterWorld(c.mazeId);
+            for (const uint32_t id : {81u, 82u})
+                minimap->GetMapIcons().Add(MapIconLayer_Portal, id);
+            minimap->GetMapIcons().SetFrame(MapIconLayer_Portal, 81, 2);
+            minimap->GetMapIcons().SetFrame(MapIconLayer_Portal, 82, 3);
+            Frame();
+            if (sectorPortal == 81)
+                EXPECT_EQ(RequestFor(MapIconLayer_Portal, 81) != nullptr, c.portalKeptByFrame);
+            else
+            {
+                EXPECT_EQ(RequestFor(MapIconLayer_Portal, 82) != nullptr, c.portalAtEdge);
+                EXPECT_EQ(RequestFor(MapIconLayer_Arrow, 82) != nullptr, c.portalAtEdge);
+            }
+            EXPECT_EQ(RequestFor(MapIconLayer_QuestMain, 71) != nullptr, c.questMarkShown);
+            EXPECT_NE(RequestFor(MapIconLayer_Arrow, 71), nullptr) << "the quest NPC's arrow stays";
+            const MapIconRequest* npc = RequestFor(MapIconLayer_Npc, 71);
+            ASSERT_NE(npc, nullptr) << "its NPC icon stands at the edge";
+            EXPECT_EQ(npc->entity->m_positionMode, VUserInterfaceMapEntity::kModeFixed);
+            minimap->GetMapIcons().Clear(MapIconLayer_Portal);
+        }
+    LeaveWorlds();
     for (const int32_t layer : {MapIconLayer_QuestMain, MapIconLayer_Portal})
         minimap->GetMapIcons().Clear(layer);
     objects.DeleteAll();
+}
+
+// A maze parted into two sectors side by side, the player in the western one: an NPC shows only in the player's
+// sector, and so does a spawn box; of the portals, a maze of kind 2 or 8 shows those whose box its sector holds,
+// the other mazes the sector's own portal only, wherever it stands. The open mazes (kind 5) and the districts
+// show everything. Once the player has crossed, the other sector's things show instead.
+TEST_F(MiniMapViewTest, InAMazeOnlyWhatStandsInThePlayersSectorShows)
+{
+    tb_Maze_Info sectored{};
+    sectored.id = 10911;
+    sectored.kind = 0;
+    tb_Maze_Info byBox = sectored;
+    byBox.id = 10912;
+    byBox.kind = 2;
+    tb_Maze_Info byBoxToo = sectored;
+    byBoxToo.id = 10913;
+    byBoxToo.kind = 8;
+    tb_Maze_Info open = sectored;
+    open.id = 10914;
+    open.kind = 5;
+    const Testing::CharacterTables tables{
+        {.npcs = {Testing::NpcRow(60)}, .mazes = {sectored, byBox, byBoxToo, open}}};
+    minimap->LoadSceneMap(u"Map/View");
+    auto& west = static_cast<VSectorBox&>(AddBox(VEventBox::kSector, 90, 400, 540));
+    AddBox(VEventBox::kSector, 91, 540, 700);
+    // The western sector's own portal stands in the eastern one.
+    west.m_sectorPortalId = 93;
+    AddBox(VEventBox::kPortal, 92, 460, 480);
+    AddBox(VEventBox::kPortal, 93, 580, 600);
+    AddBox(VEventBox::kSpawn, 94, 460, 480);
+    AddBox(VEventBox::kSpawn, 95, 580, 600);
+    ASSERT_NE(objects.CreateNpc(hkvVec3(520, 520, 0), 96, 60, "West"), nullptr);
+    ASSERT_NE(objects.CreateNpc(hkvVec3(560, 520, 0), 97, 60, "East"), nullptr);
+    for (const auto& [layer, ids] : {std::pair<int32_t, std::vector<uint32_t>>{MapIconLayer_Npc, {96, 97}},
+                                     {MapIconLayer_Portal, {92, 93}},
+                                     {MapIconLayer_Spawn, {94, 95}}})
+        for (const uint32_t id : ids)
+            minimap->GetMapIcons().Add(layer, id);
+    const auto shown = [this](int32_t layer, uint32_t id) { return RequestFor(layer, id) != nullptr; };
+    const struct
+    {
+        const char* name;
+        int32_t mazeId;
+        float playerX;
+        bool westNpc, eastNpc, westPortal, eastPortal, westSpawn, eastSpawn;
+    } cases[] = {{"district", 0, 500, true, true, true, true, true, true},
+                 {"maze of kind 0, west", 10911, 500, true, false, false, true, true, false},
+                 {"maze of kind 0, crossed east", 10911, 580, false, true, false, false, false, true},
+                 {"maze of kind 2, west", 10912, 500, true, false, true, false, true, false},
+                 {"maze of kind 8, crossed east", 10913, 580, false, true, false, true, false, true},
+                 {"maze of kind 5", 10914, 500, true, true, true, true, true, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        me->SetPosition(hkvVec3(c.playerX, 500, 0));
+        EnterWorld(c.mazeId);
+        Frame();
+        EXPECT_EQ(shown(MapIconLayer_Npc, 96), c.westNpc);
+        EXPECT_EQ(shown(MapIconLayer_Npc, 97), c.eastNpc);
+        EXPECT_EQ(shown(MapIconLayer_Portal, 92), c.westPortal);
+        EXPECT_EQ(shown(MapIconLayer_Portal, 93), c.eastPortal);
+        EXPECT_EQ(shown(MapIconLayer_Spawn, 94), c.westSpawn);
+        EXPECT_EQ(shown(MapIconLayer_Spawn, 95), c.eastSpawn);
+    }
+    LeaveWorlds();
+    for (const int32_t layer : {MapIconLayer_Portal, MapIconLayer_Spawn, MapIconLayer_Arrow})
+        minimap->GetMapIcons().Clear(layer);
+    objects.DeleteAll();
+}
+
+// Walking out of a sector into the next: the left sector's portals that lead into the sector the player is now in
+// show frame 4 and have their effect switched on; a portal leading elsewhere, or one outside the left sector's box,
+// keeps its frame and effect.
+TEST_F(MiniMapViewTest, LeavingASectorLightsItsPortalsThatLeadIntoThePlayersNewSector)
+{
+    tb_Maze_Info sectored{};
+    sectored.id = 10921;
+    sectored.kind = 0;
+    const Testing::CharacterTables tables{{.mazes = {sectored}}};
+    AddBox(VEventBox::kSector, 90, 400, 540);
+    AddBox(VEventBox::kSector, 91, 540, 700);
+    VEventBox& back = AddBox(VEventBox::kPortal, 92, 460, 480);
+    back.m_nextSectorId = 91;
+    VEventBox& elsewhere = AddBox(VEventBox::kPortal, 93, 480, 500);
+    elsewhere.m_nextSectorId = 99;
+    VEventBox& outside = AddBox(VEventBox::kPortal, 94, 580, 600);
+    outside.m_nextSectorId = 91;
+    for (const uint32_t id : {92u, 93u, 94u})
+        minimap->GetMapIcons().Add(MapIconLayer_Portal, id);
+    me->SetPosition(hkvVec3(500, 500, 0));
+    EnterWorld(10921);
+    ASSERT_EQ(sectors.GetCurrentSectorID(), 90);
+    me->SetPosition(hkvVec3(600, 500, 0));
+    sectors.Update();
+    ASSERT_EQ(sectors.GetCurrentSectorID(), 91);
+    const MapIconLists& icons = minimap->GetMapIcons();
+    EXPECT_EQ(icons.GetFrame(MapIconLayer_Portal, 92), 4);
+    EXPECT_EQ(back.GetEffectType(), 1);
+    for (const VEventBox* kept : {&elsewhere, &outside})
+    {
+        SCOPED_TRACE(kept->GetID());
+        EXPECT_EQ(icons.GetFrame(MapIconLayer_Portal, static_cast<uint32_t>(kept->GetID())), 0);
+        EXPECT_EQ(kept->GetEffectType(), 0);
+    }
+    LeaveWorlds();
+    minimap->GetMapIcons().Clear(MapIconLayer_Portal);
+}
+
+// In a maze each interaction object gets a quest flag, but not one whose row is of kind 1 or 2 nor one whose box is
+// done (state 2), and a flag whose box becomes done goes; outside mazes no flag is collected.
+TEST_F(MiniMapViewTest, InAMazeTheInteractionObjectsStillToBeUsedCarryQuestFlags)
+{
+    tb_Maze_Info open{};
+    open.id = 10931;
+    open.kind = 5;
+    std::vector<tb_Interaction_Object> rows;
+    for (const uint8_t kind : {0, 1, 2, 3})
+    {
+        tb_Interaction_Object row{};
+        row.id = 700u + kind;
+        row.f2 = kind;
+        row.range = 500;
+        rows.push_back(row);
+    }
+    const Testing::CharacterTables tables{{.mazes = {open}, .interactions = rows}};
+    minimap->LoadSceneMap(u"Map/View");
+    InterActionManager::GetInstance().Reset();
+    // Boxes 710 to 713 beside the player, one per row kind 0 to 3; and 714 of kind 3 already done.
+    for (int32_t id = 710; id <= 714; ++id)
+    {
+        auto box = std::make_unique<VInterActionBox>();
+        box->m_id = id;
+        box->m_interactionId = static_cast<uint32_t>(700 + std::min(id - 710, 3));
+        box->m_position = hkvVec3(480.0f + static_cast<float>(id - 710) * 10.0f, 520.0f, 0.0f);
+        if (id == 714) box->SetState(2);
+        VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
+    }
+    ASSERT_TRUE(InterActionManager::GetInstance().SetupInteractionBoxes());
+    const MapIconLists& icons = minimap->GetMapIcons();
+    EnterWorld(0);
+    Frame();
+    EXPECT_TRUE(icons.GetIds(MapIconLayer_QuestObject).empty()) << "a district collects none";
+    EnterWorld(10931);
+    Frame();
+    EXPECT_EQ(icons.GetIds(MapIconLayer_QuestObject), (std::vector<uint32_t>{710, 713}));
+    VGamePlugInSceneManager::GetInstance().FindEventBox(713)->SetState(2);
+    Frame();
+    EXPECT_EQ(icons.GetIds(MapIconLayer_QuestObject), std::vector<uint32_t>{710}) << "a box done loses its flag";
+    InterActionManager::GetInstance().Reset();
+    objects.DestroyAllInteractiveObjects();
+    LeaveWorlds();
+    minimap->GetMapIcons().Clear(MapIconLayer_QuestObject);
 }
 
 TEST_F(MiniMapTest, HidingTheMinimapHidesItsFrameOnlyAndTheMapStays)

@@ -8,3 +8,6 @@ box 14 2 -100 -400 0 100 100 300 cutscene=Cutscene/CinemaField_Intro.cut
 # A portal far from the start, which the maps show once the world has loaded: the minimap by where it leads, the
 # world map also by its name.
 box 5 3 2950 -50 100 3050 50 120 jump=1 map=10001 uistring=7101
+# The sector around the start and the cut-scene box: the world's portal, far away, is the sector's own, so the
+# minimap shows it from the sector.
+box 7 4 -500 -500 -1000 500 500 1000 sectorportal=3

@@ -24,3 +24,6 @@ box 4 23 4500 -100 -1000 4700 100 1000 cutscene=Cutscene/TestField_Portal.cut lo
 # hands the effect on to the second (the maze handlers road).
 escortpoint 901 0 -250 110 function=OnEscort value=5 next=902
 escortpoint 902 0 -150 110 function=OnEscort value=6 next=0
+# The sector around the start, the marsh creatures, the ferryman and the guide, and the landing: the minimap shows
+# what stands in the player's sector only. Its id follows the boss sector's, so that the boss sector stays first.
+box 7 30 -600 -600 -1000 600 600 1000

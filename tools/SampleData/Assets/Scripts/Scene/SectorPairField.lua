@@ -1,0 +1,5 @@
+-- The scene script of the minimap sector road's world (maze 10083), a world of two sectors side by side whose
+-- creatures the server brings.
+function OnStartSceneScript(player, party)
+    print("[script] the sector pair field is shown")
+end
