@@ -76,9 +76,15 @@ TEST(ProgramRoadTest, OfflineTheTestClientGoesFromTheIntroToTheTestWorldWithTheT
                                  "body(Character/NPC/Marsh.model) part4(Character/NPC/Lantern.model) part5(none) "
                                  "plate(Keeper of the Crossing / Ferryman Oren)"))
         << "the ferryman wears his parts and carries his plate";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: onToggleUI()")) << "the ferryman's talk window opened";
-    EXPECT_TRUE(Contains(result, "[player] GameContainer: RemoveDropTarget(\"5001\")"))
+    // The waits saw the calls; the UI state printed at the end is of the frames after the talk closed.
+    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: onToggleUI()")) << "the ferryman's talk window opened";
+    EXPECT_TRUE(Contains(result, "[player] waited GameContainer: RemoveDropTarget(\"5001\")"))
         << "his marker plate went while he talks";
+    const std::string text = Console(result);
+    const size_t talkEnds = text.find("[player] waited GameContainer: RemoveDropTarget");
+    ASSERT_NE(talkEnds, std::string::npos);
+    EXPECT_NE(text.find("[player] waited GameContainer: SetDropTarget", talkEnds), std::string::npos)
+        << "his plate came back once his talk closed";
     EXPECT_FALSE(Contains(result, "(null)")) << "every panel step has a name";
     EXPECT_FALSE(Contains(result, "Wrong item ID")) << "the test items are in the item table";
     EXPECT_FALSE(Contains(result, "No local player"));

@@ -1,6 +1,7 @@
 // The channel messages in the play scene: a move to another channel takes its number from the world key, tells
 // the server that the world is ready (or reconnects, only to a configured server), and names the channel in the
-// chat window once the fade turns; a refusal leaves the player where it is.
+// chat window once the fade turns; a refusal leaves the player where it is. A stance class comes back to the
+// new channel in its first stance, its stance gauge empty.
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/Network/Records/WorldRecords.h"
@@ -87,6 +88,23 @@ TEST_F(PlaySceneChannelMessagesTest, AMoveTakesTheChannelOfTheWorldKeyAndNamesIt
     EXPECT_EQ(ChannelLines(*chat, u"Moved to channel 5"), 0u) << "not before the fade turns";
     Frames(12);
     EXPECT_EQ(ChannelLines(*chat, u"Moved to channel 5"), 1u);
+}
+
+TEST_F(PlaySceneChannelMessagesTest, AMoveTakesAStanceClassBackToItsFirstStance)
+{
+    player->SetClassId(4);
+    player->SetStance(1);
+    player->SetStanceValue(35);
+    Payload(241, 2, ChannelChange(3, 1, 3, "127.0.0.1")).Deliver();
+    EXPECT_EQ(player->GetStance(), 1) << "a refused move keeps it";
+    Payload(241, 2, ChannelChange(3, 0, 0, "127.0.0.1")).Deliver();
+    EXPECT_EQ(player->GetStance(), 0);
+    EXPECT_EQ(player->GetStanceValue(), 0);
+    player->SetStance(0);
+    player->SetStanceValue(20);
+    Payload(241, 2, ChannelChange(4, 0, 0, "127.0.0.1")).Deliver();
+    EXPECT_EQ(player->GetStance(), 0) << "the first stance stays";
+    EXPECT_EQ(player->GetStanceValue(), 20) << "and keeps its gauge";
 }
 
 TEST_F(PlaySceneChannelMessagesTest, ARefusalOrAnUnknownServerConnectsNowhere)

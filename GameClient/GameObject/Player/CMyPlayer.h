@@ -269,6 +269,7 @@ public:
     // passed between the previous count and this one plays its effect, and beyond the table the top grade comes
     // again past each multiple of 100.
     void SetComboCount(uint16_t count) override;
+    void PlayComboEffect();
     // A new target shows in the target frame and goes on to the ridden monster.
     void SetTargetID(uint32_t id) override;
     // In player-versus-player areas the player's own frame shows the gauge break, its return and its amount.
@@ -391,6 +392,8 @@ public:
     void RequestReleaseUsedFurniture();
     // Ends the social item in use (any with id 0); mark 1 notes that it was ended.
     void EndSocialItemUse(uint32_t itemId, int32_t mark);
+    // A stance class in its second stance goes back to the first, its gauge emptied (on a channel change).
+    void ResetStance();
     // 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.
     void SetMoveReportMode(int32_t mode) { m_moveReportMode = mode; }
     void SetMoveReportModeByMap(uint16_t mapId);
@@ -885,6 +888,7 @@ private:
     uint8_t m_keyFlags = 0;
     void PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key);
     void MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key);
+    void FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point);
     void RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key);
     void ShowMarkerPlate(HeadUpDisplay_cl& hud, ShownPlate& plate, const hkvVec3& point);
     ShownPlate* FindMarkerPlate(int64_t key);

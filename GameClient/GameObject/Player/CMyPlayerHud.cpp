@@ -168,7 +168,7 @@ void CMyPlayer::SetComboCount(uint16_t count)
     const auto play = [&](const tb_Combo_Buff& row)
     {
         if (row.f2_3[1] == 0) return;
-        CreateLinkEffect(kComboEffect, kComboEffectBone, 1, 7, 0.0f, 0.0f, hkvVec3());
+        PlayComboEffect();
         combo->SetGrade(row.f2_3[0]);
     };
     if (top && top->id < count)
@@ -191,6 +191,16 @@ void CMyPlayer::SetComboCount(uint16_t count)
     CPlayer::SetComboCount(count);
     combo->SetComboValue(count, newRecord);
     m_fLastComboTime = now;
+}
+
+// A class whose row names a combo effect plays its own; the others the common link effect.
+void CMyPlayer::PlayComboEffect()
+{
+    const tb_Character_Info* info = GetCharacterInfo();
+    if (info && info->comboEffectId != 0)
+        CreateBuffEffect(info->comboEffectId, 0, 0);
+    else
+        CreateLinkEffect(kComboEffect, kComboEffectBone, 1, 7, 0.0f, 0.0f, hkvVec3());
 }
 
 void CMyPlayer::SetTargetID(uint32_t id)

@@ -247,7 +247,7 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
     if (const CNpc* npc = m_nearbyNpcId != 0 ? objects->GetNpc(m_nearbyNpcId) : nullptr)
     {
         if (const EntityHeadUpDisplay* overhead = NpcOverheadForPlate(*hud, *npc))
-            MoveMarkerPlate(*hud, NpcMarkerPoint(*npc, *overhead), m_nearbyNpcId);
+            FollowNpcMarkerPlate(*hud, *npc, NpcMarkerPoint(*npc, *overhead));
         else
             RemoveMarkerPlate(*hud, m_nearbyNpcId);
     }
@@ -263,6 +263,16 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
     if (m_nearbyPollen != kNoPollen && RoomPollenMarkerPoint(m_nearbyPollen, point))
         MoveMarkerPlate(*hud, point, PollenPlate(m_nearbyPollen));
     if (FurnitureMarkerPoint(m_nearbyFurnitureKey, point)) MoveMarkerPlate(*hud, point, m_nearbyFurnitureKey);
+}
+
+// The plate a talk or a walk took away comes back once the NPC can be marked again: the search puts a plate
+// only when the nearest NPC changes, and a player standing at the NPC it talked to keeps the same one.
+void CMyPlayer::FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point)
+{
+    if (FindMarkerPlate(m_nearbyNpcId))
+        MoveMarkerPlate(hud, point, m_nearbyNpcId);
+    else if (npc.GetServiceValue() != 0)
+        PutMarkerPlate(hud, kPlateNpc, point, m_nearbyNpcId);
 }
 
 void CMyPlayer::RefreshInteractionAheadMarker()

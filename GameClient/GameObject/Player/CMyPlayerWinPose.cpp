@@ -78,6 +78,7 @@ int32_t CMyPlayer::StartWinPose()
     }
     BlendOutUpperBodyAnimation();
     UpdatePitchBlendWeight(0.0f);
+    UpperDamageAnimationClear();
     ShowWorldDecorations(false);
     SetVisiblePlayer(1);
 

@@ -116,6 +116,13 @@ void CMyPlayer::EndSocialItemUse(uint32_t itemId, int32_t mark)
     if (mark == 1) m_socialItemEnded = 1;
 }
 
+void CMyPlayer::ResetStance()
+{
+    if (GetStance() != 1) return;
+    SetStanceValue(0);
+    ToggleStance();
+}
+
 void CMyPlayer::SetMoveReportModeByMap(uint16_t mapId)
 {
     const int32_t arenaMap = BattleArenaMatchState::GetInstance().GetMatchMazeId();

@@ -375,7 +375,8 @@ struct tb_Character_Info
     float recordCardTriggerTime = 0;
     uint32_t nameTextId = 0;
     uint32_t f82 = 0;
-    uint16_t f83 = 0;
+    // The effect (tb_ResVFX) a combo grade plays on the class's characters; 0 for the common one.
+    uint16_t comboEffectId = 0;
     uint8_t classOpen = 0;
     static constexpr auto Fields = [](auto& r, auto& io)
     {
@@ -383,7 +384,7 @@ struct tb_Character_Info
            r.createClothIds, r.partsId, r.f26_30, r.nation, r.footstepSoundRow, r.footstepEffectRow, r.f34,
            r.defaultHitEffectId, r.linkEffectScale, r.linkEffectOffsetZ, r.baseSpeed, r.walkSpeed, r.jumpSpeed,
            r.battleWalkSpeed, r.battleJumpSpeed, r.dashSpeed, r.mazeBattleSpeedFactor, r.f45, r.cameraSettings,
-           r.cameraSettingSigned, r.f56, r.overheadHeight, r.f58, r.f59_78, r.f79, r.recordCardTriggerTime, r.nameTextId, r.f82, r.f83,
+           r.cameraSettingSigned, r.f56, r.overheadHeight, r.f58, r.f59_78, r.f79, r.recordCardTriggerTime, r.nameTextId, r.f82, r.comboEffectId,
            r.classOpen);
     };
     bool operator==(const tb_Character_Info&) const = default;

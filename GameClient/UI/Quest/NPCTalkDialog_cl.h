@@ -13,4 +13,7 @@ public:
 
     static constexpr const char* kClassName = "NPCTalkDialog_cl";
     static constexpr int32_t kDialogType = 13;
+
+    // The NPC's marker plate, taken away while the talk was open, comes back once it closes.
+    void Close() override;
 };

@@ -64,19 +64,21 @@ TEST_F(LocalPlayerWinPoseTest, AStartOnTheGroundStandsThePlayerThereInOneOfTheTw
 }
 
 // A player carried off its feet (by a blow, a jump) strikes the pose where it last stood on the ground, with its
-// motion's root movement and its pitch blend dropped.
+// motion's root movement, its pitch blend and the upper-body flinch of a hit dropped.
 TEST_F(LocalPlayerWinPoseTest, ThePoseStartsWhereThePlayerLastStoodOnTheGround)
 {
     player.*LastGroundAccess::kLastGround = hkvVec3(10.0f, 20.0f, 0.0f);
     player.SetPosition(hkvVec3(300.0f, 20.0f, 90.0f));
     player.SetMotionDelta(hkvVec3(5.0f, 0.0f, 0.0f));
     player.UpdatePitchBlendWeight(0.7f);
+    player.UpperDamageAnimation(0.4f, 0); // the flinch of a hit taken just before
     ASSERT_EQ(player.StartWinPose(), 1);
     EXPECT_FLOAT_EQ(player.GetPosition().x, 10.0f);
     EXPECT_FLOAT_EQ(player.GetPosition().y, 20.0f);
     EXPECT_FLOAT_EQ(player.GetPosition().z, 0.0f);
     EXPECT_TRUE(player.GetMotionDelta().isZero());
     EXPECT_EQ(player.GetHeadLook().GetPitchBlendWeight(), 0.0f);
+    EXPECT_EQ(player.GetUpperDamageTime(), 0.0f) << "no flinch plays over the pose";
 }
 
 TEST_F(LocalPlayerWinPoseTest, AStartThatCannotBeDoneYetReturnsZero)

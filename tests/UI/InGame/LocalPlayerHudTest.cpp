@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Manager/CParty.h"
@@ -23,6 +24,7 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VScopeVisualizer.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,10 @@ constexpr uint32_t kSpecialSlotSkill = 5400;
 constexpr uint32_t kFirstBreakSkill = 5401;
 constexpr uint32_t kLaterBreakSkill = 5402;
 constexpr uint32_t kHudMonsterRow = 60;
+constexpr uint16_t kOwnComboEffect = 77;
+// A class row naming its own combo effect, and one naming none.
+constexpr uint16_t kOwnComboClassRow = 2 * tb_Character_Info::kClassRowStep;
+constexpr uint16_t kCommonComboClassRow = 3 * tb_Character_Info::kClassRowStep;
 
 tb_Buff HudBuffRow(uint16_t id, uint8_t displayKind)
 {
@@ -180,6 +187,18 @@ protected:
         rows.monsters = {Testing::MonsterRow(kHudMonsterRow)};
         rows.buffScripts = {script};
         rows.comboBuffs = {ComboRow(10, 1), ComboRow(50, 2)};
+        tb_Character_Info ownCombo;
+        ownCombo.id = kOwnComboClassRow;
+        ownCombo.comboEffectId = kOwnComboEffect;
+        tb_Character_Info commonCombo;
+        commonCombo.id = kCommonComboClassRow;
+        rows.characters = {ownCombo, commonCombo};
+        tb_ResVFX effect{};
+        effect.id = kOwnComboEffect;
+        effect.fileName = u"FXs/Character/Eff_Combo_Own";
+        effect.animationName = u"0";
+        effect.boneName = u"0";
+        rows.effects = {effect};
         return rows;
     }
 
@@ -360,6 +379,40 @@ TEST_F(LocalPlayerHudTest, ANewSpecialSkillShowsItsBannerOnTheQuickSlotBar)
     bar->CloseBreakUnlock();
     EXPECT_EQ(CountCalls("CloseBreakUnlock"), 1u) << "only an open banner is closed";
     skills.SetInGamePanel(nullptr);
+}
+
+// The grade's effect is the one the class row names; a row naming none plays the common link effect.
+TEST_F(LocalPlayerHudTest, AComboGradePlaysTheEffectTheClassRowNamesElseTheCommonOne)
+{
+    // The particles a character made from its record carries; the stand-alone player is given them here.
+    if (!player.GetComponentOfType<VCharacterParticleComponent>())
+        player.AddComponent(new VCharacterParticleComponent(""));
+    const auto particles = [this]
+    {
+        std::vector<std::string> files;
+        if (const auto* component = player.GetComponentOfType<VCharacterParticleComponent>())
+            for (const auto& [handle, particle] : component->GetExtraParticles())
+                files.push_back(particle.effectFile);
+        return files;
+    };
+    const struct
+    {
+        uint16_t classRow;
+        const char* effect;
+    } kCases[] = {{kOwnComboClassRow, "FXs/Character/Eff_Combo_Own.xml"},
+                  {kCommonComboClassRow, "FXs/Common/Eff_DMG_Soul_01.xml"}};
+    for (const auto& step : kCases)
+    {
+        SCOPED_TRACE(step.classRow);
+        player.SetCharacterInfo(GameTableManager::GetInstance()->FindCharacterInfo(step.classRow));
+        const std::vector<std::string> before = particles();
+        player.SetComboCount(0);
+        player.SetComboCount(12);
+        std::vector<std::string> played = particles();
+        for (const std::string& file : before)
+            if (const auto kept = std::find(played.begin(), played.end(), file); kept != played.end()) played.erase(kept);
+        EXPECT_EQ(played, std::vector<std::string>{step.effect});
+    }
 }
 
 TEST_F(LocalPlayerHudTest, ACountGivenToThePlayerAsAnyPlayerKeepsItAndShowsItOnTheComboWidget)

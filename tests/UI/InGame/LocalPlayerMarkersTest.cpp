@@ -3,7 +3,8 @@
 // runs at most every 0.1 s and only after the player moved; a plate is moved only when its screen point changes,
 // and one behind the camera comes up once it is in view. In the personal room the doors and flowerpots near the
 // player get their plates, unless a talkable NPC is near. An NPC without its overhead plate gets no marker plate;
-// a social item's plate stays while its window is open.
+// a social item's plate stays while its window is open. The NPC's plate goes while its talk is open and comes back
+// when the talk closes.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -11,6 +12,7 @@
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
+#include "GameClient/UI/Quest/NPCTalkDialog_cl.h"
 #include "Platform/Engine/VisContextCamera.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -147,6 +149,24 @@ TEST_F(LocalPlayerMarkersTest, TheNearestTalkableNpcGetsAPlateThatGoesWhenThePla
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.m_nearbyNpcId, 0u);
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"55"}));
+}
+
+// The player still stands at the NPC it talked to: the nearest NPC is the same one, and its plate comes back.
+TEST_F(LocalPlayerMarkersTest, TheNpcsPlateGoesWhileItsTalkIsOpenAndComesBackWhenTheTalkCloses)
+{
+    player.UpdateNearbyTargetMarkers();
+    ASSERT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55"}));
+    QuillmarshDialogBase_cl* talk = panel->DialogOfType(NPCTalkDialog_cl::kDialogType);
+    ASSERT_NE(talk, nullptr);
+    talk->Open(nullptr);
+    player.UpdateNearbyMarkerPositions();
+    EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"55"})) << "no plate while the NPC talks";
+    player.UpdateNearbyMarkerPositions();
+    EXPECT_EQ(KeysOf("SetDropTarget", 4).size(), 1u);
+    talk->Close();
+    player.UpdateNearbyMarkerPositions();
+    EXPECT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55", "55"}));
+    EXPECT_EQ(player.m_nearbyNpcId, kNpcId);
 }
 
 // The NPC's marker plate stands 30 above its own overhead plate; without that plate it gets no marker plate.
