@@ -81,6 +81,8 @@ public:
     // Whether the channel menu may be used (in a district, while no item process runs); the movie hears of a
     // change only, and of the first state.
     void RefreshChanelEnabled();
+    // Whether the current world and the local player allow a channel change, the item process aside.
+    static bool IsChanelChangeAllowed();
     // The name the frame shows.
     const std::u16string& GetMapName() const { return m_mapName; }
     float GetPlayerHeading() const { return m_playerHeading; }
