@@ -56,6 +56,7 @@ TEST(MapRoadTest, TheMapKeyOpensTheWorldMapAndATeleportItemListsItsDistricts)
     EXPECT_NE(Line(text, "MapIcons>> worldmap party(").find("portal(22:5)"), std::string::npos)
         << "it shows the district's portal";
     EXPECT_NE(text.find("MapIcons>> minimap picture(SampleWorld_mini.png) name(Test District)"), std::string::npos);
+    EXPECT_NE(text.find("MapIcons>> minimap episode(|)"), std::string::npos) << "a district has no episode line";
     EXPECT_NE(text.find("GameContainer: SetTransportList([array])"), std::string::npos)
         << "the teleport list came with its movie and listed the district";
     EXPECT_EQ(Testing::Count(result, "eSUB_CMD_WORLD_DISTRICT_TRANSPORT_REQ"), 1u) << "the double click asked once";

@@ -56,6 +56,11 @@ constexpr size_t kCheckBoxNameLimit = 79;
 // The open mazes whose special event box allows a channel change; in the first a party does not.
 constexpr uint8_t kChanelFieldMazeKind = 5;
 constexpr uint8_t kChanelOpenMazeKind = 11;
+// The episode line: a maze of kind 7 shows its name alone; the others its number ("Lv" text) and difficulty.
+constexpr uint8_t kEpisodeNameOnlyMazeKind = 7;
+constexpr uint16_t kEpisodeNumberText = 31048;
+constexpr uint16_t kEpisodeDifficultyTexts[] = {735, 736, 737};
+constexpr size_t kEpisodeTextLimit = 511;
 constexpr int32_t kQuestLayers[] = {MapIconLayer_QuestMain, MapIconLayer_QuestSub, MapIconLayer_QuestHelper,
                                     MapIconLayer_QuestRepeat};
 
@@ -425,6 +430,30 @@ void MiniMapControl_cl::SetMapName()
     m_mapName = nameId != 0 ? GetUIString(nameId) : std::u16string();
     InvokeMovie(kPanelClip, "SetMapName", VScaleformValueArg{VScaleformValue(m_mapName)});
     RefreshChanelEnabled();
+}
+
+// The episode line of a maze: its name alone in a maze of kind 7; its episode number and name with the difficulty
+// in the other mazes but the open ones; nothing in a district or an open maze.
+void MiniMapControl_cl::SetEpisode(const tb_Maze_Info* row)
+{
+    std::u16string first;
+    std::u16string second;
+    const uint8_t kind = WorldResourceHandler::GetInstance().GetMazeKind();
+    if (row && kind == kEpisodeNameOnlyMazeKind)
+    {
+        first = GetUIString(row->nameTextId);
+    }
+    else if (row && kind != kChanelFieldMazeKind && kind != kChanelOpenMazeKind)
+    {
+        const std::u16string label = GetUIString(kEpisodeNumberText);
+        const std::u16string name = GetUIString(row->nameTextId);
+        if (!label.empty() && !name.empty())
+            first = (label + u" " + OS::Utf8ToUtf16(std::to_string(row->VoteLevel())) + u". " + name)
+                        .substr(0, kEpisodeTextLimit);
+        if (row->difficulty < std::size(kEpisodeDifficultyTexts)) second = GetUIString(kEpisodeDifficultyTexts[row->difficulty]);
+    }
+    m_episodeLine = {first, second};
+    InvokeMovie(kPanelClip, "SetEpisode", VScaleformValueArg{VScaleformValue(first), VScaleformValue(second)});
 }
 
 // A district allows a channel change; of the mazes only the open fields (kinds 5 and 11) do, inside their special

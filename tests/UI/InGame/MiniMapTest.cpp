@@ -18,6 +18,7 @@
 #include "GameClient/Manager/SPartyInfo.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Network/Records/LeagueRecords.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -61,7 +62,7 @@ protected:
         script.LibrarySymbol("NPC_icon").LibrarySymbol("party_icon").LibrarySymbol("arrow_icon");
         script.Define("MiniMap", "LoadMapPath");
         for (const char* function : {"SetCheckBoxName", "SetCheckBoxSelect", "SetChanelMenu", "SetChanelSelect",
-                                     "SetMyPosition", "SetChanelEnabled", "SetMapName"})
+                                     "SetMyPosition", "SetChanelEnabled", "SetMapName", "SetEpisode"})
             script.Define("MinimapPanel", function);
         script.OnLoad("onLoadMap", {ClipArg("MiniMap")});
         script.OnLoad("onLoadMinimap", {ClipArg("MinimapPanel")});
@@ -875,5 +876,49 @@ TEST_F(MiniMapTest, TheDistrictAlarmLeadsOutOfTheOpenFieldOnlyFromItsSpecialEven
     world.m_zoneKind = zoneKind;
     world.m_currentWorldId = zoneWorld;
     objects.DestroyMyPlayer();
+}
+
+TEST_F(MiniMapTest, TheEpisodeLineNamesAMazesNumberNameAndDifficultyButInKindSevenTheNameAloneAndInOpenMazesNothing)
+{
+    uiStrings[31048] = u"Lv";
+    uiStrings[736] = u"Hard";
+    uiStrings[9301] = u"Reed Caves";
+    auto episodeMaze = [](uint16_t id, uint8_t kind)
+    {
+        tb_Maze_Info row = ChanelMaze(id, kind);
+        row.nameTextId = 9301;
+        row.difficulty = 1;
+        row.f16_17[0] = 3;
+        return row;
+    };
+    const Testing::CharacterTables tables{
+        {.mazes = {episodeMaze(10931, 1), episodeMaze(10932, 7), episodeMaze(10933, 5), episodeMaze(10934, 11)}}};
+    uiText.Load();
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int32_t zoneKind = world.m_zoneKind;
+    const int32_t zoneWorld = world.m_currentWorldId;
+    const struct
+    {
+        uint16_t maze;
+        std::vector<std::string> line;
+    } cases[] = {{10931, {"Lv 3. Reed Caves", "Hard"}},
+                 {10932, {"Reed Caves", ""}},
+                 {10933, {"", ""}},
+                 {10934, {"", ""}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.maze);
+        world.m_zoneKind = GameWorldManager::kMaze;
+        world.m_currentWorldId = c.maze;
+        const size_t from = CallCount();
+        minimap->SetEpisode(GameTableManager::GetInstance()->GetMazeInfo(c.maze));
+        EXPECT_EQ(Calls("SetEpisode", from), Args{c.line});
+    }
+    world.m_zoneKind = GameWorldManager::kDistrict;
+    const size_t from = CallCount();
+    minimap->SetEpisode(nullptr);
+    EXPECT_EQ(Calls("SetEpisode", from), (Args{{"", ""}})) << "a district has no episode line";
+    world.m_zoneKind = zoneKind;
+    world.m_currentWorldId = zoneWorld;
 }
 } // namespace
