@@ -105,6 +105,9 @@ void LogMinimapView(const MiniMapControl_cl& minimap)
     CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> minimap picture(%s) name(%s)",
                                       picture ? picture->GetPicturePath().c_str() : "",
                                       OS::Utf16ToUtf8(minimap.GetMapName()).c_str());
+    CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> minimap episode(%s|%s)",
+                                      OS::Utf16ToUtf8(minimap.GetEpisodeLine()[0]).c_str(),
+                                      OS::Utf16ToUtf8(minimap.GetEpisodeLine()[1]).c_str());
 }
 } // namespace
 

@@ -17,7 +17,7 @@ bool TeleportListAction::Do(const VArgList& args)
         return false;
     }
     if (!list->IsOpen())
-        list->SetTeleportItem(std::atoi(args.GetText(0).c_str()),
+        list->SetTravelItem(std::atoi(args.GetText(0).c_str()),
                               args.GetCount() > 1 ? std::atoi(args.GetText(1).c_str()) : -1);
     const bool toggled = panel->Toggle(TeleportDialog_cl::kDialogType, nullptr);
     CDebugLog::GetInstance()->ShowLog(0, "TeleportList>> open(%d) item(%d)", list->IsOpen() ? 1 : 0, list->GetItemId());

@@ -22,6 +22,7 @@
 #include "GameClient/UI/InGame/HeadUpDisplay_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "Platform/Engine/VisCallbackManager.h"
 #include "Platform/Engine/VisFile.h"
 #include "Platform/Engine/VisRenderContext.h"
@@ -294,6 +295,7 @@ void GameWorldManager::OnDistrictLoadedComplete()
         player->ResetTutorialActionList();
     }
     FinishWorld();
+    if (MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl()) minimap->SetEpisode(nullptr);
     if (name.size() > 1) RunSceneScript(name);
     // Back from a matched maze the group cleared: the party and the force windows will ask about leaving.
     CPartyMatchingManager::GetInstance().OnDistrictLoaded();
@@ -338,6 +340,7 @@ void GameWorldManager::OnMazeLoadedComplete()
     parser.SetInMaze(1);
     parser.SetCurrentMazeKind(static_cast<uint8_t>(maze->kind));
     FinishWorld();
+    if (MiniMapControl_cl* minimap = CMapDataManager::FindMiniMapControl()) minimap->SetEpisode(maze);
     const std::string script = NarrowPath(maze->scriptPath);
     // The row may carry a folder and ".lua"; the scene-script folder and extension are added again.
     if (script.size() > 1) RunSceneScript(OS::FileNameWithoutExtension(script));

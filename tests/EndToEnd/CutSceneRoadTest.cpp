@@ -141,6 +141,8 @@ TEST(CutSceneRoadTest, TheWorldsIntroPlaysUnderTheLockAndHandsControlBack)
     // Entering the world loaded its map data: the minimap shows the picture of the entry that holds the player
     // and the maze's name.
     EXPECT_NE(console.Find("MapIcons>> minimap picture(SampleWorld_mini.png) name(Test Field)"), std::string::npos);
+    // Below it the maze's episode line: its number and name, and its difficulty.
+    EXPECT_NE(console.Find("MapIcons>> minimap episode(Lv 0. Test Field|Normal)"), std::string::npos);
     if (::testing::Test::HasFailure())
         for (const std::string& line : console.lines)
             std::printf("%s\n", line.c_str());

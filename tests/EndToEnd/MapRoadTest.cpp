@@ -1,7 +1,9 @@
 // The maps in the shipped program. Offline, the map key opens the world map of the test world, whose movie comes on
 // demand, and the teleport list that a teleport item opens lists the district its transport reaches. Online, a
 // party member in sight shows on the minimap with the party's icon beside the district's name, and a double click
-// in the teleport list sends one district transport request with the item.
+// on a teleport item in the bag opens the teleport list with it, and a double click there sends one district
+// transport request with the item.
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/EndToEnd/SampleClient.h"
@@ -23,7 +25,11 @@ using namespace Testing::LoginRoad;
 
 constexpr int16_t kMapDistrict = 2;
 // The teleport item and the transport of the sample table it reaches (kind 2, to district 3).
-constexpr uint32_t kTeleportItem = 4001;
+constexpr uint32_t kTeleportItem = 84001;
+// The bag (container kind 2) slot the server puts it in, which the player's script double clicks.
+constexpr uint8_t kBag = 2;
+constexpr int16_t kTeleportBagSlot = 3;
+constexpr int64_t kTeleportServerId = 84100;
 constexpr uint16_t kTeleportTransport = 5;
 // The world move request that leads the district transport request.
 constexpr int kWorldMoveBytes = 36;
@@ -50,6 +56,7 @@ TEST(MapRoadTest, TheMapKeyOpensTheWorldMapAndATeleportItemListsItsDistricts)
     EXPECT_NE(Line(text, "MapIcons>> worldmap party(").find("portal(22:5)"), std::string::npos)
         << "it shows the district's portal";
     EXPECT_NE(text.find("MapIcons>> minimap picture(SampleWorld_mini.png) name(Test District)"), std::string::npos);
+    EXPECT_NE(text.find("MapIcons>> minimap episode(|)"), std::string::npos) << "a district has no episode line";
     EXPECT_NE(text.find("GameContainer: SetTransportList([array])"), std::string::npos)
         << "the teleport list came with its movie and listed the district";
     EXPECT_EQ(Testing::Count(result, "eSUB_CMD_WORLD_DISTRICT_TRANSPORT_REQ"), 1u) << "the double click asked once";
@@ -61,7 +68,7 @@ protected:
     void SetUp() override { Serve(kMapDistrict); }
 };
 
-TEST_F(MapOnlineRoadTest, APartyMemberShowsOnTheMinimapAndATeleportChoiceAsksTheServerOnce)
+TEST_F(MapOnlineRoadTest, APartyMemberShowsOnTheMinimapAndATeleportItemsChoiceAsksTheServerOnce)
 {
     struct Requests
     {
@@ -88,6 +95,14 @@ TEST_F(MapOnlineRoadTest, APartyMemberShowsOnTheMinimapAndATeleportChoiceAsksThe
                        self.name = kCharacterName;
                        to.Send(18, 16, Testing::PeerRecord(self));
                        to.Send(18, 16, Testing::PeerRecord(wren));
+                       STItemInfo scroll;
+                       scroll.itemId = static_cast<int32_t>(kTeleportItem);
+                       scroll.serverId = kTeleportServerId;
+                       scroll.count = 1;
+                       to.Send(8, 1,
+                               Testing::PeerRecord(STItemListInfo{
+                                   {STItemSlotItemInfo{kBag, kTeleportBagSlot, scroll}},
+                                   0}));
                    });
     peer.OnMessage(4, 64,
                    [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer&)
@@ -105,6 +120,8 @@ TEST_F(MapOnlineRoadTest, APartyMemberShowsOnTheMinimapAndATeleportChoiceAsksThe
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
     const std::string text = Testing::Console(result);
+    EXPECT_NE(text.find("GameContainer: SetTransportList([array])"), std::string::npos)
+        << "the teleport item's double click opened the list";
     EXPECT_NE(Line(text, "MapIcons>> minimap party(").find("party(77)"), std::string::npos)
         << "Wren is listed in the party layer";
     EXPECT_NE(Line(text, "MapIcons>> minimap clips").find("party(party_icon0:1)"), std::string::npos)

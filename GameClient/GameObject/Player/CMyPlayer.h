@@ -507,6 +507,8 @@ public:
     uint8_t m_worldStateBytes[3] = {};  // cleared and set by a world change
     uint8_t m_positionSync = 0;         // movement reports allowed
     uint8_t m_socialItemReady = 1;
+    // While set the minimap's channel menu stays disabled and its district alarm leads nowhere.
+    uint8_t m_restrictedState = 0;
     // Seconds of player-versus-player combat left; a hit between the player and another player sets 7.
     float m_fPlayerCombatTime = 0.0f;
     bool m_bNothingHovered = true;      // no object is under the cursor

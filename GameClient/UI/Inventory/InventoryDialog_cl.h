@@ -157,7 +157,20 @@ public:
     int32_t GetCurrentPage() const { return m_currentPage; }
     void SetCurrentPage(int32_t page) { m_currentPage = page; }
 
+    // ---- item use ----
+    void OnDoubleClickSlot(int32_t slotIndex) override;
+    // A double click on the filled slot at the position of the shown page uses its item by the item's category:
+    // a teleport item (category 112) opens the teleport list with it. True when something was done.
+    bool DoubleClickItem(int32_t index);
+    // Whether the local player may use the slot's item now (class, level, cool-down); a refusal that names a
+    // message box shows it when asked.
+    bool CheckUseRequirement(const VUserInterfaceItem* slot, bool showMessage) const;
+    // Sets or clears the in-use mark of every filled slot of the three tabs that holds the item.
+    void MarkItemInUse(int32_t itemId, bool on);
+    // ---- end item use ----
+
 private:
+    bool OpenTeleportList(const VUserInterfaceItem& slot);
     const ItemSlotArray* ShownTab() const;
     void MarkNew(int32_t containerKind, int32_t slot);
 

@@ -35,9 +35,10 @@ constexpr int32_t kQuestDialogMissionTab = 3;
 constexpr int32_t kDistrictAlarmDistrictZone = 0;
 constexpr int32_t kDistrictAlarmMazeZone = 1;
 constexpr size_t kHelpAlarmTextLimit = 511;
-// The maze kinds in which the district alarm may lead to the event map: an open field only from its special
-// event box (which the player does not know yet, so never), a my-room always.
+// The maze kinds in which the district alarm may lead to the event map: a my-room always, an open field only from
+// its special event box.
 constexpr uint8_t kDistrictAlarmMyRoomKind = 6;
+constexpr uint8_t kDistrictAlarmFieldKind = 5;
 } // namespace
 
 void MiniMapControl_cl::SetUpHelpAlarm()
@@ -189,7 +190,8 @@ void MiniMapControl_cl::_OnClickWeeklyMissionAlarm(const VOnExternalInterfaceCal
 void MiniMapControl_cl::_OnClickDistrictAlarm(const VOnExternalInterfaceCall&)
 {
     const WorldResourceHandler& world = WorldResourceHandler::GetInstance();
-    if (world.m_zoneId == kEventMazeId) return;
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if ((me && me->m_restrictedState != 0) || world.m_zoneId == kEventMazeId) return;
     const CParty& party = CParty::GetInstance();
     if (party.IsParty() && party.GetPartyMemberMazeInfo()) return;
     if (CForceMgr::GetInstance().GetMemberMazeInfo()) return;
@@ -197,6 +199,9 @@ void MiniMapControl_cl::_OnClickDistrictAlarm(const VOnExternalInterfaceCall&)
     if (!box) return;
     bool allowed = world.m_zoneKind == kDistrictAlarmDistrictZone;
     if (world.m_zoneKind == kDistrictAlarmMazeZone && world.GetMazeKind() == kDistrictAlarmMyRoomKind) allowed = true;
+    // In the open field only its special event box leads there.
+    if (world.m_zoneKind == kDistrictAlarmMazeZone && world.GetMazeKind() == kDistrictAlarmFieldKind)
+        allowed = me && me->IsInSafeArea(false);
     if (!allowed)
     {
         box->OpenPopup(kDistrictAlarmRefused, kDistrictAlarmRefused, nullptr);

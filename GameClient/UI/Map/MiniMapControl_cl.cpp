@@ -10,7 +10,10 @@
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Network/Records/WorldRecords.h"
@@ -51,6 +54,14 @@ constexpr float kViewFrame = 15.0f;
 // The check boxes' names: party, league, quests, portals, NPCs; each name at most 79 characters.
 constexpr uint16_t kCheckBoxNames[] = {851, 852, 853, 855, 856};
 constexpr size_t kCheckBoxNameLimit = 79;
+// The open mazes whose special event box allows a channel change; in the first a party does not.
+constexpr uint8_t kChanelFieldMazeKind = 5;
+constexpr uint8_t kChanelOpenMazeKind = 11;
+// The episode line: a maze of kind 7 shows its name alone; the others its number ("Lv" text) and difficulty.
+constexpr uint8_t kEpisodeNameOnlyMazeKind = 7;
+constexpr uint16_t kEpisodeNumberText = 31048;
+constexpr uint16_t kEpisodeDifficultyTexts[] = {735, 736, 737};
+constexpr size_t kEpisodeTextLimit = 511;
 constexpr int32_t kQuestLayers[] = {MapIconLayer_QuestMain, MapIconLayer_QuestSub, MapIconLayer_QuestHelper,
                                     MapIconLayer_QuestRepeat};
 
@@ -423,17 +434,52 @@ void MiniMapControl_cl::SetMapName()
     RefreshChanelEnabled();
 }
 
-// Only a district allows a channel change here: in the open fields it needs the special event box, which the
-// player does not know yet, and other mazes never allow it.
+// The episode line of a maze: its name alone in a maze of kind 7; its episode number and name with the difficulty
+// in the other mazes but the open ones; nothing in a district or an open maze.
+void MiniMapControl_cl::SetEpisode(const tb_Maze_Info* row)
+{
+    std::u16string first;
+    std::u16string second;
+    const uint8_t kind = WorldResourceHandler::GetInstance().GetMazeKind();
+    if (row && kind == kEpisodeNameOnlyMazeKind)
+    {
+        first = GetUIString(row->nameTextId);
+    }
+    else if (row && kind != kChanelFieldMazeKind && kind != kChanelOpenMazeKind)
+    {
+        const std::u16string label = GetUIString(kEpisodeNumberText);
+        const std::u16string name = GetUIString(row->nameTextId);
+        if (!label.empty() && !name.empty())
+            first = (label + u" " + OS::Utf8ToUtf16(std::to_string(row->VoteLevel())) + u". " + name)
+                        .substr(0, kEpisodeTextLimit);
+        if (row->difficulty < std::size(kEpisodeDifficultyTexts)) second = GetUIString(kEpisodeDifficultyTexts[row->difficulty]);
+    }
+    m_episodeLine = {first, second};
+    InvokeMovie(kPanelClip, "SetEpisode", VScaleformValueArg{VScaleformValue(first), VScaleformValue(second)});
+}
+
+// A district allows a channel change; of the mazes only the open fields (kinds 5 and 11) do, inside their special
+// event box, outside a party in kind 5 and outside a force; a restricted player and a running item process never.
 void MiniMapControl_cl::RefreshChanelEnabled()
 {
     const InGamePanel_cl* panel = GetInGamePanel();
     if (!panel || !HasMovieValue(kPanelClip)) return;
-    const bool enabled =
-        GameWorldManager::s_currentWorldKind == GameWorldManager::kDistrict && !panel->IsItemProcessLocked();
+    const bool enabled = IsChanelChangeAllowed() && !panel->IsItemProcessLocked();
     if (m_chanelMenuEnabled == (enabled ? 1 : 0)) return;
     m_chanelMenuEnabled = enabled ? 1 : 0;
     InvokeMovie(kPanelClip, "SetChanelEnabled", VScaleformValueArg{VScaleformValue(enabled)});
+}
+
+bool MiniMapControl_cl::IsChanelChangeAllowed()
+{
+    if (GameWorldManager::s_currentWorldKind == GameWorldManager::kDistrict) return true;
+    if (GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze) return false;
+    const uint8_t kind = WorldResourceHandler::GetInstance().GetMazeKind();
+    if (kind != kChanelFieldMazeKind && kind != kChanelOpenMazeKind) return false;
+    if (kind == kChanelFieldMazeKind && CParty::GetInstance().IsParty()) return false;
+    const CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (!me || !me->IsInSafeArea(false)) return false;
+    return CForceMgr::GetInstance().GetForceID() == 0 && me->m_restrictedState == 0;
 }
 
 void MiniMapControl_cl::Initialize()

@@ -21,6 +21,7 @@
 #include "GameClient/UI/Map/VUserInterfaceMapViewBase.h"
 #include "Platform/Engine/VisCallback.h"
 
+struct tb_Maze_Info;
 struct MapDataEntry;
 struct STChannelListInfo;
 class VUserInterfaceMapIconCache;
@@ -87,11 +88,17 @@ public:
     void RefreshMapArea();
     // The frame shows the current district's or maze's name, and the channel menu is judged again.
     void SetMapName();
+    // The episode line of the maze of that row, or none (a district's).
+    void SetEpisode(const tb_Maze_Info* row);
     // Whether the channel menu may be used (in a district, while no item process runs); the movie hears of a
     // change only, and of the first state.
     void RefreshChanelEnabled();
+    // Whether the current world and the local player allow a channel change, the item process aside.
+    static bool IsChanelChangeAllowed();
     // The name the frame shows.
     const std::u16string& GetMapName() const { return m_mapName; }
+    // The episode line as last shown: its two texts.
+    const std::array<std::u16string, 2>& GetEpisodeLine() const { return m_episodeLine; }
     float GetPlayerHeading() const { return m_playerHeading; }
 
     // The help alarm below the map: its count and the talk box that shows each queued hint for 5 seconds, with
@@ -263,6 +270,7 @@ private:
     float m_talkBoxPeriod = kTalkBoxSeconds;
     std::deque<int32_t> m_helpQueue;
     std::u16string m_mapName;
+    std::array<std::u16string, 2> m_episodeLine;
     // -1 until the menu's state has been sent, then 0 or 1.
     int32_t m_chanelMenuEnabled = -1;
     std::vector<TimedIcon> m_timedIcons;

@@ -10,6 +10,7 @@
 #include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
 #include "Platform/UIRuntime/VOnExternalInterfaceCall.h"
 #include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "Platform/UIRuntime/VScaleformValue.h"
@@ -24,7 +25,7 @@ const MovieCallbackRows<TeleportDialog_cl> TeleportDialog_cl::kCallbacks = {
     {"onClickTransport", 1, &TeleportDialog_cl::_OnClickTransport},
 };
 
-void TeleportDialog_cl::SetTeleportItem(int32_t itemId, int32_t slot)
+void TeleportDialog_cl::SetTravelItem(int32_t itemId, int32_t slot)
 {
     m_itemId = itemId;
     m_itemSlot = slot;
@@ -45,10 +46,11 @@ bool TeleportDialog_cl::OnEscapeEvent()
     return true;
 }
 
-// The item's in-use mark in the inventory belongs to the inventory's item use, which is not built yet.
+// The inventory marks the item in use from the list's opening to its closing.
 void TeleportDialog_cl::Open(VTypedObject* arg)
 {
     QuillmarshDialogBase_cl::Open(arg);
+    MarkItemInUse(true);
     SetTransportList();
     m_requestPending = false;
 }
@@ -56,9 +58,17 @@ void TeleportDialog_cl::Open(VTypedObject* arg)
 void TeleportDialog_cl::Close()
 {
     QuillmarshDialogBase_cl::Close();
+    MarkItemInUse(false);
     m_itemId = 0;
     m_itemSlot = -1;
     m_requestPending = false;
+}
+
+void TeleportDialog_cl::MarkItemInUse(bool on) const
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    InventoryDialog_cl* inventory = panel ? panel->Find<InventoryDialog_cl>() : nullptr;
+    if (inventory && m_itemId != 0) inventory->MarkItemInUse(m_itemId, on);
 }
 
 void TeleportDialog_cl::SetText(const std::u16string& a, const std::u16string& b, const std::u16string& c,

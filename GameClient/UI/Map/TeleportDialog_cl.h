@@ -24,8 +24,8 @@ public:
     void Open(VTypedObject* arg) override;
     void Close() override;
 
-    // The teleport item in use, set by the inventory's item use before it opens the dialog.
-    void SetTeleportItem(int32_t itemId, int32_t slot);
+    // The teleport item in use and its inventory slot, set by the inventory's item use before it opens the list.
+    void SetTravelItem(int32_t itemId, int32_t slot);
     int32_t GetItemId() const { return m_itemId; }
     int32_t GetItemSlot() const { return m_itemSlot; }
 
@@ -43,6 +43,8 @@ public:
 
 private:
     void _OnClickTransport(const VOnExternalInterfaceCall& call);
+    // The inventory's in-use mark of the item the list was opened with.
+    void MarkItemInUse(bool on) const;
 
     int32_t m_itemId = 0;
     int32_t m_itemSlot = -1;

@@ -15,8 +15,12 @@
 #include "GameClient/Manager/CWorldModeManager.h"
 #include "GameClient/Manager/IWorldModeView.h"
 #include "GameClient/Manager/InterActionManager.h"
+#include "GameClient/Manager/CForceMgr.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Manager/SPartyInfo.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Network/Records/LeagueRecords.h"
+#include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
@@ -38,6 +42,7 @@
 #include "Platform/GamePlugin/VInterActionBox.h"
 #include "Platform/GamePlugin/VSectorBox.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 #include "tests/Support/PeerSocket.h"
 #include "tests/Support/TempDir.h"
 #include "tests/UI/InGame/InGamePanelFixture.h"
@@ -64,7 +69,7 @@ protected:
         script.LibrarySymbol("NPC_icon").LibrarySymbol("party_icon").LibrarySymbol("arrow_icon");
         script.Define("MiniMap", "LoadMapPath");
         for (const char* function : {"SetCheckBoxName", "SetCheckBoxSelect", "SetChanelMenu", "SetChanelSelect",
-                                     "SetMyPosition", "SetChanelEnabled", "SetMapName"})
+                                     "SetMyPosition", "SetChanelEnabled", "SetMapName", "SetEpisode"})
             script.Define("MinimapPanel", function);
         script.OnLoad("onLoadMap", {ClipArg("MiniMap")});
         script.OnLoad("onLoadMinimap", {ClipArg("MinimapPanel")});
@@ -955,5 +960,168 @@ TEST_F(MiniMapTest, TheChannelMenuIsUsableInADistrictWhileNoItemProcessRunsAndTh
     minimap->RefreshChanelEnabled();
     GameWorldManager::s_currentWorldKind = worldKind;
     EXPECT_EQ(Calls("SetChanelEnabled", before), (Args{{"false"}, {"true"}, {"false"}})) << "changes only";
+}
+} // namespace
+
+namespace
+{
+tb_Maze_Info ChanelMaze(uint16_t id, uint8_t kind)
+{
+    tb_Maze_Info row{};
+    row.id = id;
+    row.kind = kind;
+    return row;
+}
+
+TEST_F(MiniMapTest, InTheOpenMazesTheChannelMenuNeedsTheSpecialEventBoxAndNoPartyInKindFiveNoForceNoRestriction)
+{
+    constexpr uint16_t kFieldMaze = 10911;
+    constexpr uint16_t kOpenMaze = 10912;
+    constexpr uint16_t kOtherMaze = 10913;
+    const Testing::CharacterTables tables{
+        {.mazes = {ChanelMaze(kFieldMaze, 5), ChanelMaze(kOpenMaze, 11), ChanelMaze(kOtherMaze, 1)}}};
+    CObjectMng objects;
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 7, "me");
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int32_t worldKind = GameWorldManager::s_currentWorldKind;
+    const int32_t zoneKind = world.m_zoneKind;
+    const int32_t zoneWorld = world.m_currentWorldId;
+    CParty& party = CParty::GetInstance();
+    struct Case
+    {
+        const char* name;
+        uint16_t maze; // 0: a district
+        uint8_t inBox;
+        bool inParty;
+        bool inForce;
+        uint8_t restricted;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"a district", 0, 0, true, true, 1, true},
+        {"kind 5 inside the box", kFieldMaze, 1, false, false, 0, true},
+        {"kind 5 outside the box", kFieldMaze, 0, false, false, 0, false},
+        {"kind 5 inside the box in a party", kFieldMaze, 1, true, false, 0, false},
+        {"kind 11 inside the box in a party", kOpenMaze, 1, true, false, 0, true},
+        {"kind 11 inside the box in a force", kOpenMaze, 1, false, true, 0, false},
+        {"kind 11 inside the box while restricted", kOpenMaze, 1, false, false, 1, false},
+        {"another maze inside a box", kOtherMaze, 1, false, false, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const bool maze = c.maze != 0;
+        GameWorldManager::s_currentWorldKind = maze ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
+        world.m_zoneKind = GameWorldManager::s_currentWorldKind;
+        world.m_currentWorldId = maze ? c.maze : 2;
+        me.m_safeAreaFlag = c.inBox;
+        me.m_restrictedState = c.restricted;
+        party.DeleteParty();
+        if (c.inParty)
+        {
+            SPartyInfo mate{};
+            mate.memberId = 31;
+            party.AddMember(mate);
+        }
+        CForceMgr::GetInstance().Clear();
+        if (c.inForce) CForceMgr::GetInstance().SetForce(40, {7, 41});
+        minimap->RefreshChanelEnabled();
+        ASSERT_FALSE(Calls("SetChanelEnabled").empty());
+        EXPECT_EQ(Calls("SetChanelEnabled").back(), std::vector<std::string>{c.enabled ? "true" : "false"});
+        EXPECT_EQ(MiniMapControl_cl::IsChanelChangeAllowed(), c.enabled);
+    }
+    party.DeleteParty();
+    CForceMgr::GetInstance().Clear();
+    GameWorldManager::s_currentWorldKind = worldKind;
+    world.m_zoneKind = zoneKind;
+    world.m_currentWorldId = zoneWorld;
+    objects.DestroyMyPlayer();
+}
+
+TEST_F(MiniMapTest, TheDistrictAlarmLeadsOutOfTheOpenFieldOnlyFromItsSpecialEventBoxAndNowhereWhileRestricted)
+{
+    for (const uint16_t id : {55063, 60296})
+    {
+        popups[id].id = id;
+        popups[id].buttonCount = 2;
+    }
+    constexpr uint16_t kFieldMaze = 10921;
+    const Testing::CharacterTables tables{{.mazes = {ChanelMaze(kFieldMaze, 5)}}};
+    uiText.Load();
+    CObjectMng objects;
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 7, "me");
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int32_t zoneId = world.m_zoneId;
+    const int32_t zoneKind = world.m_zoneKind;
+    const int32_t zoneWorld = world.m_currentWorldId;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_NE(box, nullptr);
+    const struct
+    {
+        const char* name;
+        uint8_t inBox;
+        uint8_t restricted;
+        int32_t boxId;
+    } cases[] = {{"inside the box", 1, 0, 60296}, {"outside the box", 0, 0, 55063}, {"restricted", 1, 1, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        world.m_zoneId = kFieldMaze;
+        world.m_zoneKind = GameWorldManager::kMaze;
+        world.m_currentWorldId = kFieldMaze;
+        me.m_safeAreaFlag = c.inBox;
+        me.m_restrictedState = c.restricted;
+        ASSERT_TRUE(Call("onClickDistrictAlarm", {}));
+        EXPECT_EQ(box->GetCurrentBoxId(), c.boxId);
+        if (c.boxId != 0) box->RemoveMessageBox(c.boxId);
+    }
+    world.m_zoneId = zoneId;
+    world.m_zoneKind = zoneKind;
+    world.m_currentWorldId = zoneWorld;
+    objects.DestroyMyPlayer();
+}
+
+TEST_F(MiniMapTest, TheEpisodeLineNamesAMazesNumberNameAndDifficultyButInKindSevenTheNameAloneAndInOpenMazesNothing)
+{
+    uiStrings[31048] = u"Lv";
+    uiStrings[736] = u"Hard";
+    uiStrings[9301] = u"Reed Caves";
+    auto episodeMaze = [](uint16_t id, uint8_t kind)
+    {
+        tb_Maze_Info row = ChanelMaze(id, kind);
+        row.nameTextId = 9301;
+        row.difficulty = 1;
+        row.f16_17[0] = 3;
+        return row;
+    };
+    const Testing::CharacterTables tables{
+        {.mazes = {episodeMaze(10931, 1), episodeMaze(10932, 7), episodeMaze(10933, 5), episodeMaze(10934, 11)}}};
+    uiText.Load();
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int32_t zoneKind = world.m_zoneKind;
+    const int32_t zoneWorld = world.m_currentWorldId;
+    const struct
+    {
+        uint16_t maze;
+        std::vector<std::string> line;
+    } cases[] = {{10931, {"Lv 3. Reed Caves", "Hard"}},
+                 {10932, {"Reed Caves", ""}},
+                 {10933, {"", ""}},
+                 {10934, {"", ""}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.maze);
+        world.m_zoneKind = GameWorldManager::kMaze;
+        world.m_currentWorldId = c.maze;
+        const size_t from = CallCount();
+        minimap->SetEpisode(GameTableManager::GetInstance()->GetMazeInfo(c.maze));
+        EXPECT_EQ(Calls("SetEpisode", from), Args{c.line});
+    }
+    world.m_zoneKind = GameWorldManager::kDistrict;
+    const size_t from = CallCount();
+    minimap->SetEpisode(nullptr);
+    EXPECT_EQ(Calls("SetEpisode", from), (Args{{"", ""}})) << "a district has no episode line";
+    world.m_zoneKind = zoneKind;
+    world.m_currentWorldId = zoneWorld;
 }
 } // namespace

@@ -11,6 +11,9 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/UI/Map/TeleportDialog_cl.h"
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
@@ -30,6 +33,11 @@ constexpr int16_t kPeakDistrict = 42;
 constexpr uint16_t kHarbourName = 9201;
 constexpr uint16_t kPeakName = 9202;
 constexpr int32_t kTeleportScroll = 700123;
+// A teleport item of the bag (category 112) that needs level 5, and its classification.
+constexpr uint32_t kTeleportClassify = 7001;
+constexpr uint8_t kTeleportCategory = 112;
+constexpr uint16_t kTeleportItemLevel = 5;
+constexpr int32_t kTeleportBagSlot = 3;
 
 tb_Transport_Info TeleportLine(uint16_t id, uint8_t kind, int16_t district, uint8_t level = 0)
 {
@@ -44,6 +52,13 @@ tb_Transport_Info TeleportLine(uint16_t id, uint8_t kind, int16_t district, uint
 Testing::CharacterTableRows TeleportRows()
 {
     Testing::CharacterTableRows rows;
+    rows.classifications.resize(1);
+    rows.classifications[0].id = kTeleportClassify;
+    rows.classifications[0].useKind = kTeleportCategory;
+    rows.items.resize(1);
+    rows.items[0].id = static_cast<uint32_t>(kTeleportScroll);
+    rows.items[0].Item_Classify = kTeleportClassify;
+    rows.items[0].requiredLevel = kTeleportItemLevel;
     rows.transports = {TeleportLine(3, 2, kHarbourDistrict), TeleportLine(4, 0, kHarbourDistrict),
                        TeleportLine(5, 1, kPeakDistrict),    TeleportLine(6, 2, kPeakDistrict, 99),
                        TeleportLine(7, 2, kPeakDistrict),    TeleportLine(8, 2, 77)};
@@ -87,7 +102,7 @@ protected:
     {
         auto* list = panel->Find<TeleportDialog_cl>();
         if (!list) return nullptr;
-        list->SetTeleportItem(itemId, 12);
+        list->SetTravelItem(itemId, 12);
         panel->Toggle(TeleportDialog_cl::kDialogType, nullptr);
         PumpAndUpdate();
         PumpAndUpdate();
@@ -156,12 +171,50 @@ TEST_F(TeleportDialogTest, WithoutAnItemTheListShowsButAClickSendsNothingAndClos
     TeleportMovie(*list)->CallExternal("onClickTransport", {3});
     TeleportMovie(*list)->CallExternal("onClickTransport", {0});
     EXPECT_TRUE(Sent().empty());
-    list->SetTeleportItem(kTeleportScroll, 4);
+    list->SetTravelItem(kTeleportScroll, 4);
     EXPECT_TRUE(list->OnEscapeEvent());
     EXPECT_FALSE(list->IsOpen()) << "closed at once";
     PumpAndUpdate();
     EXPECT_FALSE(list->IsOpen());
     EXPECT_EQ(list->GetItemId(), 0);
     EXPECT_EQ(list->GetItemSlot(), -1);
+}
+
+TEST_F(TeleportDialogTest, ADoubleClickedTeleportItemOpensTheListWithItselfMarkedInUseUntilTheListCloses)
+{
+    popups[21042].id = 21042;
+    uiText.Load();
+    auto* inventory = panel->Find<InventoryDialog_cl>();
+    auto* list = panel->Find<TeleportDialog_cl>();
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_NE(list, nullptr);
+    STItemInfo scroll = STItemInfo::Zeroed();
+    scroll.itemId = kTeleportScroll;
+    scroll.serverId = 55;
+    scroll.count = 1;
+    ASSERT_TRUE(inventory->SetItem(kTeleportBagSlot, scroll));
+
+    player.SetLevel(kTeleportItemLevel - 1);
+    ASSERT_TRUE(Container()->CallExternal("onDoubleClick", {InventoryDialog_cl::kDialogType, kTeleportBagSlot}));
+    PumpAndUpdate();
+    EXPECT_FALSE(list->IsOpen()) << "a player below the item's level may not use it";
+    EXPECT_EQ(GetMessageBox()->GetCurrentBoxId(), 21042);
+    GetMessageBox()->RemoveMessageBox(21042);
+
+    player.SetLevel(kTeleportItemLevel);
+    ASSERT_TRUE(Container()->CallExternal("onDoubleClick", {InventoryDialog_cl::kDialogType, kTeleportBagSlot}));
+    PumpAndUpdate();
+    PumpAndUpdate();
+    ASSERT_TRUE(list->IsOpen());
+    EXPECT_EQ(list->GetItemId(), kTeleportScroll);
+    EXPECT_EQ(list->GetItemSlot(), kTeleportBagSlot);
+    EXPECT_EQ(inventory->SearchItemFromSlotIndex(kTeleportBagSlot)->GetInUseMark(), 1);
+    ASSERT_TRUE(TeleportMovie(*list)->CallExternal("onClickTransport", {3}));
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << "the choice asks with the item";
+
+    EXPECT_TRUE(list->OnEscapeEvent());
+    EXPECT_EQ(inventory->SearchItemFromSlotIndex(kTeleportBagSlot)->GetInUseMark(), 0);
+    EXPECT_EQ(list->GetItemId(), 0);
 }
 } // namespace
