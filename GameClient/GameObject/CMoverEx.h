@@ -6,6 +6,7 @@
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/AI/WaypointFollower.h"
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
+#include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
@@ -441,6 +442,8 @@ public:
     void EndStateEffect();
     // The think's aura step (local simulation): its end, or its buff once each period.
     void UpdateStateEffect(float dt);
+    // The aura's row, the effect that shows it, its period and its end.
+    const CharacterAura& Aura() const { return m_aura; }
     virtual float GetLinkEffectOffsetZ() const { return 0.0f; }
     virtual float GetLinkEffectScale() const { return 1.0f; }
 
@@ -538,7 +541,6 @@ public:
     std::array<PartState, 2> m_arrPartState{};
     // Part 0 or 1; what the target frame shows of it.
     const PartState& GetPartGauge(int32_t part) const { return m_arrPartState[static_cast<size_t>(part)]; }
-    const tb_Aura* m_pStateEffect = nullptr;
     int32_t m_nLastDamage = 0;
     float m_fFlyDistance = 0.0f;
     float m_fFlyDistanceDone = 0.0f;
@@ -990,9 +992,6 @@ public:
     uint32_t m_uCarrierID = kNoObjectID;
     uint32_t m_uPersonalShopID = kNoObjectID;
     uint32_t m_uLinkedEntityID = kNoObjectID;
-    int32_t m_iStateEffectHandle = kNoEffect;
-    float m_fStateEffectTime = 0.0f;
-    float m_fStateEffectEndTime = 0.0f;
     int32_t m_bTargetingMark = 0;
     uint8_t m_bMultiTargetMark = 0;
     int32_t m_bAutoTargetMarker = 0;
@@ -1191,6 +1190,7 @@ private:
     CharacterSummons m_summons;
     CharacterExtraInput m_extraInput;
     CharacterActionTriggers m_actionTriggers;
+    CharacterAura m_aura;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);
