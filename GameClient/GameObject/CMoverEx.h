@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
+#include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
@@ -723,6 +724,9 @@ public:
     uint8_t GetActionFlags(const tb_Skill* action) const;
     // 100 or 200 plus the divergence's variant when it aims at the action's first or second variant; else 0.
     virtual int32_t GetDivergenceCode() const;
+    // The divergence the server's skill use named, which the next skill start reads.
+    CharacterDivergence& Divergence() { return m_divergence; }
+    const CharacterDivergence& Divergence() const { return m_divergence; }
     // The extra-input block of an action: two lists of animations a further press chains into the action.
     void SetExtraInputData(const SubordinationComboTrigger* block);
     bool IsExtraInputAnimation() const;
@@ -746,7 +750,6 @@ public:
     // The camera-lock hold, the link-skill window and the sight trigger of the action's triggers.
     CharacterActionTriggers& ActionTriggers() { return m_actionTriggers; }
     const CharacterActionTriggers& ActionTriggers() const { return m_actionTriggers; }
-    const tb_Divergence* m_pDivergence = nullptr;
     // ---- end action details ----
 
     // ---- skill actions: start, timing, charge input and end ----
@@ -1026,7 +1029,6 @@ public:
     float m_fAttackGauge2 = 0.0f;
     float m_fSkillPlayLockTime = 0.0f;
     uint8_t m_bRealDieSent = 0;
-    int32_t m_iDivergenceSkillID = 0;
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
     int32_t m_iActionDamageSum = 0;
@@ -1191,6 +1193,7 @@ private:
     CharacterExtraInput m_extraInput;
     CharacterActionTriggers m_actionTriggers;
     CharacterAura m_aura;
+    CharacterDivergence m_divergence;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);

@@ -19,15 +19,8 @@
 
 namespace
 {
-constexpr uint8_t kDivergenceActionType = 2;
-constexpr uint8_t kDivergenceActionFlags = 3;
 constexpr int32_t kFirstAbilityCode = 100;
 constexpr uint8_t kJudgmentPickedOnly = 2;
-
-uint8_t LowByte(uint32_t value)
-{
-    return static_cast<uint8_t>(value & 0xFFu);
-}
 
 } // namespace
 
@@ -35,38 +28,26 @@ uint8_t LowByte(uint32_t value)
 
 uint8_t CMoverEx::GetActionType(const tb_Skill* action) const
 {
-    if (!action) return 0;
-    if (m_pDivergence && m_pDivergence->kind == kDivergenceActionType) return LowByte(m_pDivergence->value);
-    return action->actionType;
+    return action ? m_divergence.GetActionType(*action) : 0;
 }
 
 uint8_t CMoverEx::GetActionSubType(const tb_Skill* action) const
 {
-    if (!action) return 0;
-    if (m_pDivergence && m_pDivergence->kind == kDivergenceActionType) return LowByte(m_pDivergence->value);
-    return action->crossHairKind;
+    return action ? m_divergence.GetActionSubType(*action) : 0;
 }
 
 uint8_t CMoverEx::GetActionFlags(const tb_Skill* action) const
 {
-    if (!action) return 0;
-    if (m_pDivergence && m_pDivergence->kind == kDivergenceActionFlags) return LowByte(m_pDivergence->value);
-    return action->actionFlags;
+    return action ? m_divergence.GetActionFlags(*action) : 0;
 }
 
 int32_t CMoverEx::GetDivergenceCode() const
 {
-    if (!m_pCurAction || !m_pDivergence) return 0;
-    const auto codeFor = [this](const tb_Skill& skill)
-    {
-        if (m_pDivergence->targetId == skill.firstVariantId) return 100 + m_pDivergence->variantNumber;
-        if (m_pDivergence->targetId == skill.secondVariantId) return 200 + m_pDivergence->variantNumber;
-        return 0;
-    };
-    if (const int32_t code = codeFor(*m_pCurAction)) return code;
+    if (!m_pCurAction || !m_divergence.GetRow()) return 0;
+    if (const int32_t code = m_divergence.GetCode(*m_pCurAction)) return code;
     const tb_Skill* divergenceSkill =
-        GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(m_iDivergenceSkillID));
-    return divergenceSkill ? codeFor(*divergenceSkill) : 0;
+        GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(m_divergence.GetSkillID()));
+    return divergenceSkill ? m_divergence.GetCode(*divergenceSkill) : 0;
 }
 
 // ---- extra input ----

@@ -24,7 +24,6 @@
 
 namespace
 {
-constexpr uint8_t kDivergenceSkill = 4;
 constexpr uint8_t kRecordCardAction = 3;
 constexpr uint32_t kJumpSkillWaitMs = 10000;
 
@@ -46,8 +45,9 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     const tb_Skill* skill = tables.FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return nullptr;
     m_bActionNoTracking = GetActionFlags(skill) & 0x1;
-    if (m_pDivergence && m_pDivergence->kind == kDivergenceSkill && m_pDivergence->value != m_uActionSkillID)
-        if (const tb_Skill* replacement = tables.FindSkill(m_pDivergence->value))
+    uint32_t replacementId = 0;
+    if (m_divergence.GetReplacementSkill(replacementId) && replacementId != m_uActionSkillID)
+        if (const tb_Skill* replacement = tables.FindSkill(replacementId))
         {
             const tb_Skill* alternative =
                 UseAlternativeSkill() ? tables.FindSkill(replacement->alternativeSkillId) : replacement;
@@ -413,8 +413,7 @@ bool CMoverEx::CanStartSkill(int32_t skillId)
 void CMoverEx::DropCurrentAction()
 {
     m_pCurAction = nullptr;
-    m_pDivergence = nullptr;
-    m_iDivergenceSkillID = 0;
+    m_divergence.Clear();
     m_actionTriggers.ReleaseHold();
 }
 

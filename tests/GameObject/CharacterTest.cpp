@@ -81,7 +81,7 @@ const Default kDefaults[] = {
     FIELD(SlowTime().GetSlowMotionMaxBonus(), 0), FIELD(SlowTime().GetSlowMotionTime(), 0),
     FIELD(SlowTime().GetSlowMotionElapsed(), 0), FIELD(SlowTime().GetSlowMotionCharge(), 0),
     FIELD(SlowTime().GetSlowMotionBonus(), 0), FIELD(m_bInstantTurn, 0), FIELD(m_fAttackGauge1, 0), FIELD(m_fAttackGauge2, 0),
-    FIELD(m_fSkillPlayLockTime, 0), FIELD(m_bRealDieSent, 0), FIELD(m_iDivergenceSkillID, 0),
+    FIELD(m_fSkillPlayLockTime, 0), FIELD(m_bRealDieSent, 0), FIELD(Divergence().GetSkillID(), 0),
     FIELD(ActionTriggers().IsHolding(), 0), FIELD(ActionTriggers().GetHoldEnd(), 0), FIELD(Grab().GetState(), 0),
     FIELD(Grab().GetAttackerID(), kNoObjectID), FIELD(Grab().GetVictimID(), kNoObjectID),
     FIELD(Grab().GetDirectionX(), 0), FIELD(Grab().GetDirectionY(), 0), FIELD(m_fSpinSpeed, 0), FIELD(m_fSpinTime, 0), FIELD(m_iActionDamageSum, 0),

@@ -505,7 +505,7 @@ TEST_F(TriggerActionTest, AKindTwoDivergenceReplacesTheActionTypeAndSubType)
     tb_Divergence divergence;
     divergence.kind = 2;
     divergence.value = 0x105;
-    owner->m_pDivergence = &divergence;
+    owner->Divergence().Set(&divergence, 0);
     EXPECT_EQ(owner->GetActionType(&skill), 5);
     EXPECT_EQ(owner->GetActionSubType(&skill), 5);
     EXPECT_EQ(owner->GetActionFlags(&skill), 0x11);
@@ -513,7 +513,7 @@ TEST_F(TriggerActionTest, AKindTwoDivergenceReplacesTheActionTypeAndSubType)
     EXPECT_EQ(owner->GetActionFlags(&skill), 5);
     EXPECT_EQ(owner->GetActionType(&skill), 1);
     EXPECT_EQ(owner->GetActionType(nullptr), 0);
-    owner->m_pDivergence = nullptr;
+    owner->Divergence().Clear();
 }
 
 TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialOptionsKeepTheirRange)
