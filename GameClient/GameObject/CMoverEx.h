@@ -8,6 +8,7 @@
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
+#include "GameClient/GameObject/Character/CharacterCast.h"
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
@@ -198,7 +199,7 @@ public:
     int32_t GetShieldHP() const { return m_iShieldHP; }
     void SetKnockBackDir(const hkvVec3& direction) { m_vKnockBackDir = direction; }
     const hkvVec3& GetKnockBackDir() const { return m_vKnockBackDir; }
-    virtual uint8_t GetComboIndex() const { return m_byComboIndex; }
+    virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
     void SetAreaLeaderID(int32_t id) { m_iAreaLeaderID = id; }
     void SetCurAction(const tb_Skill* action) { m_pCurAction = action; }
     const tb_Skill* GetCurAction() const { return m_pCurAction; }
@@ -811,6 +812,9 @@ public:
     virtual void StartCastStage();
     virtual void NextCastStep();
     virtual void EndCastStage(int32_t force);
+    // The steps, the hold and the attack gauges of a cast in stages, and the combo count.
+    CharacterCast& Cast() { return m_cast; }
+    const CharacterCast& Cast() const { return m_cast; }
     const ActionTrigger* GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n);
     const ActionTrigger* GetAttackEventByName(const std::string& name, int32_t n);
     const ActionTrigger* GetActionEventByName(uint16_t type, const std::string& name, int32_t n);
@@ -948,9 +952,6 @@ public:
     int32_t m_bChargeDone = 0;
     float m_fChargeTime = 0.0f;
     float m_fActionEndTime = 0.0f;
-    uint8_t m_byComboIndex = 0;
-    uint8_t m_byComboCount = 0;
-    float m_fCastTime = 0.0f;
     int32_t m_bTurnAnim = 0;
     int32_t m_bBigTurnAnim = 0;
     int32_t m_bSkillVideoPlaying = 0;
@@ -1001,7 +1002,6 @@ public:
     int32_t m_iAreaLeaderID = -1;
     int32_t m_iEscapeDamageEffect = kNoEffect;
     std::list<uint32_t> m_pTargetQueue;
-    float m_fChargeHeldTime = 0.0f;
     float m_fInteractionTime = 0.0f;
     // The world event object of the interaction, by its event id; 0 for none.
     uint32_t m_uInteractionObjectID = 0;
@@ -1025,8 +1025,6 @@ public:
     int32_t m_iCounterChance = 0;
     float m_fCounterStanceTime = 0.0f;
     uint8_t m_bInstantTurn = 0;
-    float m_fAttackGauge1 = 0.0f;
-    float m_fAttackGauge2 = 0.0f;
     float m_fSkillPlayLockTime = 0.0f;
     uint8_t m_bRealDieSent = 0;
     float m_fSpinSpeed = 0.0f;
@@ -1193,6 +1191,7 @@ private:
     CharacterExtraInput m_extraInput;
     CharacterActionTriggers m_actionTriggers;
     CharacterAura m_aura;
+    CharacterCast m_cast;
     CharacterDivergence m_divergence;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);

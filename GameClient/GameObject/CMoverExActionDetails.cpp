@@ -136,8 +136,8 @@ float CMoverEx::GetChargeDistance()
     const auto maximum = static_cast<float>(m_pCurAction->chargeDistanceMax);
     const float longest = static_cast<float>(m_pCurAction->chargeStepTimes[0]) * 0.001f;
     if (maximum == 0.0f) return 0.0f;
-    m_fChargeHeldTime = std::min(m_fChargeHeldTime, longest);
-    return longest > 0.0f ? minimum + (maximum - minimum) * m_fChargeHeldTime / longest : minimum;
+    const float held = m_cast.LimitHeldTime(longest);
+    return longest > 0.0f ? minimum + (maximum - minimum) * held / longest : minimum;
 }
 
 void CMoverEx::MoveForward(float distance, float time)
@@ -151,11 +151,11 @@ void CMoverEx::MoveForward(float distance, float time)
 void CMoverEx::AddAttackGauge(bool first)
 {
     if (!m_pCurAction) return;
-    const size_t step = std::min<size_t>(m_byComboIndex, m_pCurAction->chargeStepTimes.size() - 1);
+    const size_t step = std::min<size_t>(m_cast.GetComboIndex(), m_pCurAction->chargeStepTimes.size() - 1);
     const float stepTime = static_cast<float>(m_pCurAction->chargeStepTimes[step]) * 0.001f;
     if (stepTime <= 0.0f) return;
     const float increment = static_cast<float>(m_pCurAction->gaugeThreshold) / stepTime * 0.5f;
-    (first ? m_fAttackGauge1 : m_fAttackGauge2) += increment;
+    m_cast.AddToGauge(first, increment);
 }
 
 bool CMoverEx::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const

@@ -205,14 +205,14 @@ void CMoverEx::EndSkillAction()
         CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) end", GetID(), m_pCurAction->id);
     ClearStatus(OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_SKILL);
     SetMoveSpeed(CalcMoveSpeed());
-    if (m_pCurAction && m_fCastTime > 0.0f) EndCastStage(1);
+    if (m_pCurAction && m_cast.IsStepTimed()) EndCastStage(1);
     if (m_pCurAction && m_pCurAction->collisionOff == 1)
     {
         SetCollisionEnable(1);
         m_bCollisionOff = 0;
     }
     SetCurSkillTableIdx(0);
-    m_byComboIndex = 0;
+    m_cast.SetComboIndex(0);
     m_bCharging = 0;
     m_iActionDamageSum = 0;
     m_bUpperBodyBlend = 0;
@@ -273,17 +273,12 @@ void CMoverEx::UpdateActionTime(float dt)
     const uint8_t type = GetActionType(m_pCurAction);
     if (IsCastActionType(type))
     {
-        if (m_fCastTime > 0.0f)
+        if (m_cast.RunStep(dt))
         {
-            m_fCastTime -= dt;
-            m_fChargeHeldTime += dt;
-            if (m_fCastTime <= 0.0f)
-            {
-                if (type == 2)
-                    NextCastStep();
-                else
-                    EndCastStage(0);
-            }
+            if (type == 2)
+                NextCastStep();
+            else
+                EndCastStage(0);
         }
         return;
     }

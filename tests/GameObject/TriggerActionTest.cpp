@@ -524,11 +524,11 @@ TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialO
     skill.chargeStepTimes[0] = 2000;
     owner->m_pCurAction = &skill;
     owner->SetStatus(OBJ_STATUS_ATTACK);
-    owner->m_fChargeHeldTime = 1.0f;
+    owner->Cast().SetHeldTime(1.0f);
     EXPECT_FLOAT_EQ(owner->GetChargeDistance(), 300.0f);
-    owner->m_fChargeHeldTime = 5.0f;
+    owner->Cast().SetHeldTime(5.0f);
     EXPECT_FLOAT_EQ(owner->GetChargeDistance(), 500.0f);
-    EXPECT_FLOAT_EQ(owner->m_fChargeHeldTime, 2.0f) << "the held time itself is lowered";
+    EXPECT_FLOAT_EQ(owner->Cast().GetHeldTime(), 2.0f) << "the held time itself is lowered";
     owner->m_pCurAction = nullptr;
 
     owner->SetAbilityValue(50, 7.5f);
