@@ -109,9 +109,9 @@ void CMySkillList::ProcessMoverAttackJudgment(CMoverEx& attacker, const hkvVec3&
         }
         if (IsLocalSimulation())
         {
-            if (attacker.IsMyPlayer()) attacker.m_byComboCount = static_cast<uint8_t>(attacker.m_byComboCount + count);
+            if (attacker.IsMyPlayer()) attacker.Cast().AddToComboCount(count);
             attacker.ApplySkillDamageFrame(skillId, trigger->m_nIndex, count, origin,
-                                           CMover::GetYawFromVector(direction), attacker.m_byComboCount,
+                                           CMover::GetYawFromVector(direction), attacker.Cast().GetComboCount(),
                                            CMover::kNoFinalHit);
         }
         if (trigger->m_nHitBuffId > 0)

@@ -150,8 +150,7 @@ void CMySkillList::UpdateSummons(CMoverEx& summoner, const SummonMonsterTrigger&
     {
         if (summoner.GetCurAction()) monster->SetCurAction(summoner.GetCurAction());
         if (summoner.GetSkillOption() && summoner.m_skillOption.count > 0) monster->m_skillOption = summoner.m_skillOption;
-        monster->m_pDivergence = summoner.m_pDivergence;
-        monster->m_iDivergenceSkillID = summoner.m_iDivergenceSkillID;
+        monster->Divergence() = summoner.Divergence();
         monster->PlaySequence(monster->GetAnimIndex(fields.AnimationName()), 1);
     }
     else

@@ -175,8 +175,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB9(XPacket& packet)
         if (!row) return;
         CMySkillList::GetInstance().StartSkillCoolTime(row, me->GetSkillOptionSum(kCoolTimeOption, row->skillGroup));
         // The accepted use names the divergence the skill plays with; a later read of the action takes it.
-        me->m_pDivergence = FindDivergenceRow(divergenceId);
-        me->m_iDivergenceSkillID = me->m_pDivergence ? divergenceId : 0;
+        me->Divergence().Set(FindDivergenceRow(divergenceId), divergenceId);
         return;
     }
     if (textId != kQuietRefusal)
@@ -197,8 +196,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB16(XPacket& packet)
     // A player drawing her weapon for the skill shows it.
     mover->ChangeBattlePose(1);
     // The skill start reads the divergence: a diverged skill plays as the skill its row names.
-    mover->m_pDivergence = FindDivergenceRow(use.divergenceId);
-    mover->m_iDivergenceSkillID = mover->m_pDivergence ? use.divergenceId : 0;
+    mover->Divergence().Set(FindDivergenceRow(use.divergenceId), use.divergenceId);
     mover->SetCharging(0);
     mover->m_bySkillUseAction = use.tailFlag;
     StartSkillOnMover(*mover, use.skillId, use.pos.direction);

@@ -414,16 +414,13 @@ void CMoverEx::CloseExtraInputWindowWhenDue()
 // buff once each period.
 void CMoverEx::UpdateStateEffect(float dt)
 {
-    if (!m_pStateEffect || !IsLocalSimulation()) return;
-    if (m_fStateEffectEndTime > 0.0f && FrameClock::GameTime() > m_fStateEffectEndTime)
+    if (!m_aura.IsActive() || !IsLocalSimulation()) return;
+    if (m_aura.HasRunOut(FrameClock::GameTime()))
     {
         EndStateEffect();
         return;
     }
-    m_fStateEffectTime -= dt;
-    if (m_fStateEffectTime > 0.0f) return;
-    m_fStateEffectTime = static_cast<float>(m_pStateEffect->timeMs) * 0.001f;
-    CMySkillList::ApplyAuraBuffs(*this, *m_pStateEffect);
+    if (m_aura.RunPeriod(dt)) CMySkillList::ApplyAuraBuffs(*this, *m_aura.GetRow());
 }
 
 void CMoverEx::UpdateBossDirecting(float dt)

@@ -6,7 +6,10 @@
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/GameObject/Monster/WaypointFollower.h"
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
+#include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
+#include "GameClient/GameObject/Character/CharacterCast.h"
+#include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
@@ -197,7 +200,7 @@ public:
     int32_t GetShieldHP() const { return m_iShieldHP; }
     void SetKnockBackDir(const hkvVec3& direction) { m_vKnockBackDir = direction; }
     const hkvVec3& GetKnockBackDir() const { return m_vKnockBackDir; }
-    virtual uint8_t GetComboIndex() const { return m_byComboIndex; }
+    virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
     void SetAreaLeaderID(int32_t id) { m_iAreaLeaderID = id; }
     void SetCurAction(const tb_Skill* action) { m_pCurAction = action; }
     const tb_Skill* GetCurAction() const { return m_pCurAction; }
@@ -445,6 +448,8 @@ public:
     void EndStateEffect();
     // The think's aura step (local simulation): its end, or its buff once each period.
     void UpdateStateEffect(float dt);
+    // The aura's row, the effect that shows it, its period and its end.
+    const CharacterAura& Aura() const { return m_aura; }
     virtual float GetLinkEffectOffsetZ() const { return 0.0f; }
     virtual float GetLinkEffectScale() const { return 1.0f; }
 
@@ -542,7 +547,6 @@ public:
     std::array<PartState, 2> m_arrPartState{};
     // Part 0 or 1; what the target frame shows of it.
     const PartState& GetPartGauge(int32_t part) const { return m_arrPartState[static_cast<size_t>(part)]; }
-    const tb_Aura* m_pStateEffect = nullptr;
     int32_t m_nLastDamage = 0;
     float m_fFlyDistance = 0.0f;
     float m_fFlyDistanceDone = 0.0f;
@@ -725,6 +729,9 @@ public:
     uint8_t GetActionFlags(const tb_Skill* action) const;
     // 100 or 200 plus the divergence's variant when it aims at the action's first or second variant; else 0.
     virtual int32_t GetDivergenceCode() const;
+    // The divergence the server's skill use named, which the next skill start reads.
+    CharacterDivergence& Divergence() { return m_divergence; }
+    const CharacterDivergence& Divergence() const { return m_divergence; }
     // The extra-input block of an action: two lists of animations a further press chains into the action.
     void SetExtraInputData(const SubordinationComboTrigger* block);
     bool IsExtraInputAnimation() const;
@@ -748,7 +755,6 @@ public:
     // The camera-lock hold, the link-skill window and the sight trigger of the action's triggers.
     CharacterActionTriggers& ActionTriggers() { return m_actionTriggers; }
     const CharacterActionTriggers& ActionTriggers() const { return m_actionTriggers; }
-    const tb_Divergence* m_pDivergence = nullptr;
     // ---- end action details ----
 
     // ---- skill actions: start, timing, charge input and end ----
@@ -810,6 +816,9 @@ public:
     virtual void StartCastStage();
     virtual void NextCastStep();
     virtual void EndCastStage(int32_t force);
+    // The steps, the hold and the attack gauges of a cast in stages, and the combo count.
+    CharacterCast& Cast() { return m_cast; }
+    const CharacterCast& Cast() const { return m_cast; }
     const ActionTrigger* GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n);
     const ActionTrigger* GetAttackEventByName(const std::string& name, int32_t n);
     const ActionTrigger* GetActionEventByName(uint16_t type, const std::string& name, int32_t n);
@@ -947,9 +956,6 @@ public:
     int32_t m_bChargeDone = 0;
     float m_fChargeTime = 0.0f;
     float m_fActionEndTime = 0.0f;
-    uint8_t m_byComboIndex = 0;
-    uint8_t m_byComboCount = 0;
-    float m_fCastTime = 0.0f;
     int32_t m_bTurnAnim = 0;
     int32_t m_bBigTurnAnim = 0;
     int32_t m_bSkillVideoPlaying = 0;
@@ -994,16 +1000,12 @@ public:
     uint32_t m_uCarrierID = kNoObjectID;
     uint32_t m_uPersonalShopID = kNoObjectID;
     uint32_t m_uLinkedEntityID = kNoObjectID;
-    int32_t m_iStateEffectHandle = kNoEffect;
-    float m_fStateEffectTime = 0.0f;
-    float m_fStateEffectEndTime = 0.0f;
     int32_t m_bTargetingMark = 0;
     uint8_t m_bMultiTargetMark = 0;
     int32_t m_bAutoTargetMarker = 0;
     int32_t m_iAreaLeaderID = -1;
     int32_t m_iEscapeDamageEffect = kNoEffect;
     std::list<uint32_t> m_pTargetQueue;
-    float m_fChargeHeldTime = 0.0f;
     float m_fInteractionTime = 0.0f;
     // The world event object of the interaction, by its event id; 0 for none.
     uint32_t m_uInteractionObjectID = 0;
@@ -1027,11 +1029,8 @@ public:
     int32_t m_iCounterChance = 0;
     float m_fCounterStanceTime = 0.0f;
     uint8_t m_bInstantTurn = 0;
-    float m_fAttackGauge1 = 0.0f;
-    float m_fAttackGauge2 = 0.0f;
     float m_fSkillPlayLockTime = 0.0f;
     uint8_t m_bRealDieSent = 0;
-    int32_t m_iDivergenceSkillID = 0;
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
     int32_t m_iActionDamageSum = 0;
@@ -1195,6 +1194,9 @@ private:
     CharacterSummons m_summons;
     CharacterExtraInput m_extraInput;
     CharacterActionTriggers m_actionTriggers;
+    CharacterAura m_aura;
+    CharacterCast m_cast;
+    CharacterDivergence m_divergence;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);

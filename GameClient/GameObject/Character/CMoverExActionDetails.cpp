@@ -19,15 +19,8 @@
 
 namespace
 {
-constexpr uint8_t kDivergenceActionType = 2;
-constexpr uint8_t kDivergenceActionFlags = 3;
 constexpr int32_t kFirstAbilityCode = 100;
 constexpr uint8_t kJudgmentPickedOnly = 2;
-
-uint8_t LowByte(uint32_t value)
-{
-    return static_cast<uint8_t>(value & 0xFFu);
-}
 
 } // namespace
 
@@ -35,38 +28,26 @@ uint8_t LowByte(uint32_t value)
 
 uint8_t CMoverEx::GetActionType(const tb_Skill* action) const
 {
-    if (!action) return 0;
-    if (m_pDivergence && m_pDivergence->kind == kDivergenceActionType) return LowByte(m_pDivergence->value);
-    return action->actionType;
+    return action ? m_divergence.GetActionType(*action) : 0;
 }
 
 uint8_t CMoverEx::GetActionSubType(const tb_Skill* action) const
 {
-    if (!action) return 0;
-    if (m_pDivergence && m_pDivergence->kind == kDivergenceActionType) return LowByte(m_pDivergence->value);
-    return action->crossHairKind;
+    return action ? m_divergence.GetActionSubType(*action) : 0;
 }
 
 uint8_t CMoverEx::GetActionFlags(const tb_Skill* action) const
 {
-    if (!action) return 0;
-    if (m_pDivergence && m_pDivergence->kind == kDivergenceActionFlags) return LowByte(m_pDivergence->value);
-    return action->actionFlags;
+    return action ? m_divergence.GetActionFlags(*action) : 0;
 }
 
 int32_t CMoverEx::GetDivergenceCode() const
 {
-    if (!m_pCurAction || !m_pDivergence) return 0;
-    const auto codeFor = [this](const tb_Skill& skill)
-    {
-        if (m_pDivergence->targetId == skill.firstVariantId) return 100 + m_pDivergence->variantNumber;
-        if (m_pDivergence->targetId == skill.secondVariantId) return 200 + m_pDivergence->variantNumber;
-        return 0;
-    };
-    if (const int32_t code = codeFor(*m_pCurAction)) return code;
+    if (!m_pCurAction || !m_divergence.GetRow()) return 0;
+    if (const int32_t code = m_divergence.GetCode(*m_pCurAction)) return code;
     const tb_Skill* divergenceSkill =
-        GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(m_iDivergenceSkillID));
-    return divergenceSkill ? codeFor(*divergenceSkill) : 0;
+        GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(m_divergence.GetSkillID()));
+    return divergenceSkill ? m_divergence.GetCode(*divergenceSkill) : 0;
 }
 
 // ---- extra input ----
@@ -155,8 +136,8 @@ float CMoverEx::GetChargeDistance()
     const auto maximum = static_cast<float>(m_pCurAction->chargeDistanceMax);
     const float longest = static_cast<float>(m_pCurAction->chargeStepTimes[0]) * 0.001f;
     if (maximum == 0.0f) return 0.0f;
-    m_fChargeHeldTime = std::min(m_fChargeHeldTime, longest);
-    return longest > 0.0f ? minimum + (maximum - minimum) * m_fChargeHeldTime / longest : minimum;
+    const float held = m_cast.LimitHeldTime(longest);
+    return longest > 0.0f ? minimum + (maximum - minimum) * held / longest : minimum;
 }
 
 void CMoverEx::MoveForward(float distance, float time)
@@ -170,11 +151,11 @@ void CMoverEx::MoveForward(float distance, float time)
 void CMoverEx::AddAttackGauge(bool first)
 {
     if (!m_pCurAction) return;
-    const size_t step = std::min<size_t>(m_byComboIndex, m_pCurAction->chargeStepTimes.size() - 1);
+    const size_t step = std::min<size_t>(m_cast.GetComboIndex(), m_pCurAction->chargeStepTimes.size() - 1);
     const float stepTime = static_cast<float>(m_pCurAction->chargeStepTimes[step]) * 0.001f;
     if (stepTime <= 0.0f) return;
     const float increment = static_cast<float>(m_pCurAction->gaugeThreshold) / stepTime * 0.5f;
-    (first ? m_fAttackGauge1 : m_fAttackGauge2) += increment;
+    m_cast.AddToGauge(first, increment);
 }
 
 bool CMoverEx::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const

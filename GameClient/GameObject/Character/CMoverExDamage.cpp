@@ -30,23 +30,11 @@ struct FlagLabel
 };
 constexpr FlagLabel kFlagLabels[] = {{0x1, "[공격실패]"}, {0x2, "[감쇄]"}, {0x4, "[치명타]"}, {0x8, "[카운터]"}};
 
-constexpr uint8_t kDivergenceMultipliesDamage = 0;
-constexpr uint8_t kDivergenceAddsToDamage = 1;
-
 int32_t Truncate(float value)
 {
     return static_cast<int32_t>(value);
 }
 
-// An active divergence of the damage kinds changes every hit the character deals, while its record leaves it on.
-int32_t ApplyDivergenceDamage(const tb_Divergence* divergence, int32_t damage)
-{
-    if (!divergence || divergence->damageEnable != 0) return damage;
-    const float value = divergence->damageValue;
-    if (divergence->kind == kDivergenceMultipliesDamage) return Truncate(static_cast<float>(damage) * value);
-    if (divergence->kind == kDivergenceAddsToDamage) return Truncate(static_cast<float>(damage) + value);
-    return damage;
-}
 } // namespace
 
 std::string CMoverEx::DamageFlagLabels(uint8_t flags)
@@ -186,7 +174,7 @@ void CMoverEx::CalcTargetDamage(CMoverEx& target, int32_t position, const Attack
     damage = Truncate(static_cast<float>(damage) * scale);
     const bool local = IsLocalSimulation();
     if (local && m_slowTime.GetSlowMotionBonus() > 0.0f) damage += Truncate(static_cast<float>(damage) * m_slowTime.GetSlowMotionBonus());
-    damage = ApplyDivergenceDamage(m_pDivergence, damage);
+    damage = m_divergence.ApplyToDamage(damage);
     if (local) flags = static_cast<uint8_t>(OS::Rand() % 8);
     if (m_fDamageRate > 0.0f) damage = Truncate(static_cast<float>(damage) * m_fDamageRate);
     g_nAttackTargetDamage[at] = damage;
@@ -204,7 +192,7 @@ float CMoverEx::CalcSkillDamageValue(CMoverEx& target, float flat, const AttackR
     const bool local = IsLocalSimulation();
     int32_t result = Truncate(value);
     if (local && m_slowTime.GetSlowMotionBonus() > 0.0f) result += Truncate(static_cast<float>(result) * m_slowTime.GetSlowMotionBonus());
-    result = ApplyDivergenceDamage(m_pDivergence, result);
+    result = m_divergence.ApplyToDamage(result);
     if (local) OS::Rand();
     target.RemoveCasterAuraBuffs(GetID());
     return static_cast<float>(result);

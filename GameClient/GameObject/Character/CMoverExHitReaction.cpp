@@ -430,7 +430,7 @@ void CMoverEx::PlayHitReaction(const HitResult& hit, MotionType reaction, bool l
     if (IsStatus(OBJ_STATUS_ATTACK)) EndUpperBodyAction();
     ChangeMotion(reaction, 1, 1);
     FadeOutSummons(true);
-    if (IsMyPlayer()) m_byComboIndex = 0;
+    if (IsMyPlayer()) m_cast.SetComboIndex(0);
     const bool fixedClass = m_byMoverClass == 2 || m_byMoverClass == 3;
     if (!fixedClass && !breakMarked && !IsMyPlayer() && !IsHitDown())
     {

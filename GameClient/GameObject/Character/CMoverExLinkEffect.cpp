@@ -222,24 +222,16 @@ bool CMoverEx::SetAura(uint16_t auraId)
     }
     CMySkillList::ApplyAuraBuffs(*this, *row);
     EndStateEffect();
-    m_pStateEffect = row;
-    if (row->startEffect != 0) m_iStateEffectHandle = CreateBuffEffect(row->startEffect, 0, 0);
-    m_fStateEffectTime = static_cast<float>(row->timeMs) * 0.001f;
-    m_fStateEffectEndTime =
-        row->durationMs == 0 ? 0.0f : FrameClock::GameTime() + static_cast<float>(row->durationMs) * 0.001f;
+    m_aura.Start(*row, row->startEffect != 0 ? CreateBuffEffect(row->startEffect, 0, 0) : kNoEffect,
+                 FrameClock::GameTime());
     return true;
 }
 
 void CMoverEx::EndStateEffect()
 {
-    if (!m_pStateEffect) return;
-    if (m_iStateEffectHandle != kNoEffect)
-    {
-        RemoveLinkEffect(m_iStateEffectHandle);
-        m_iStateEffectHandle = kNoEffect;
-    }
-    if (m_pStateEffect->endEffect != 0) CreateBuffEffect(m_pStateEffect->endEffect, 0, 0);
-    m_pStateEffect = nullptr;
-    m_fStateEffectTime = 0.0f;
-    m_fStateEffectEndTime = 0.0f;
+    const tb_Aura* row = m_aura.GetRow();
+    if (!row) return;
+    if (m_aura.GetEffectHandle() != kNoEffect) RemoveLinkEffect(m_aura.GetEffectHandle());
+    m_aura.Clear();
+    if (row->endEffect != 0) CreateBuffEffect(row->endEffect, 0, 0);
 }

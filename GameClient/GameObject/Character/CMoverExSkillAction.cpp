@@ -24,7 +24,6 @@
 
 namespace
 {
-constexpr uint8_t kDivergenceSkill = 4;
 constexpr uint8_t kRecordCardAction = 3;
 constexpr uint32_t kJumpSkillWaitMs = 10000;
 
@@ -46,8 +45,9 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     const tb_Skill* skill = tables.FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return nullptr;
     m_bActionNoTracking = GetActionFlags(skill) & 0x1;
-    if (m_pDivergence && m_pDivergence->kind == kDivergenceSkill && m_pDivergence->value != m_uActionSkillID)
-        if (const tb_Skill* replacement = tables.FindSkill(m_pDivergence->value))
+    uint32_t replacementId = 0;
+    if (m_divergence.GetReplacementSkill(replacementId) && replacementId != m_uActionSkillID)
+        if (const tb_Skill* replacement = tables.FindSkill(replacementId))
         {
             const tb_Skill* alternative =
                 UseAlternativeSkill() ? tables.FindSkill(replacement->alternativeSkillId) : replacement;
@@ -205,14 +205,14 @@ void CMoverEx::EndSkillAction()
         CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) end", GetID(), m_pCurAction->id);
     ClearStatus(OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_SKILL);
     SetMoveSpeed(CalcMoveSpeed());
-    if (m_pCurAction && m_fCastTime > 0.0f) EndCastStage(1);
+    if (m_pCurAction && m_cast.IsStepTimed()) EndCastStage(1);
     if (m_pCurAction && m_pCurAction->collisionOff == 1)
     {
         SetCollisionEnable(1);
         m_bCollisionOff = 0;
     }
     SetCurSkillTableIdx(0);
-    m_byComboIndex = 0;
+    m_cast.SetComboIndex(0);
     m_bCharging = 0;
     m_iActionDamageSum = 0;
     m_bUpperBodyBlend = 0;
@@ -273,17 +273,12 @@ void CMoverEx::UpdateActionTime(float dt)
     const uint8_t type = GetActionType(m_pCurAction);
     if (IsCastActionType(type))
     {
-        if (m_fCastTime > 0.0f)
+        if (m_cast.RunStep(dt))
         {
-            m_fCastTime -= dt;
-            m_fChargeHeldTime += dt;
-            if (m_fCastTime <= 0.0f)
-            {
-                if (type == 2)
-                    NextCastStep();
-                else
-                    EndCastStage(0);
-            }
+            if (type == 2)
+                NextCastStep();
+            else
+                EndCastStage(0);
         }
         return;
     }
@@ -413,8 +408,7 @@ bool CMoverEx::CanStartSkill(int32_t skillId)
 void CMoverEx::DropCurrentAction()
 {
     m_pCurAction = nullptr;
-    m_pDivergence = nullptr;
-    m_iDivergenceSkillID = 0;
+    m_divergence.Clear();
     m_actionTriggers.ReleaseHold();
 }
 

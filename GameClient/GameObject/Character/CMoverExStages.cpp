@@ -68,9 +68,10 @@ std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
     if (type == 8 && stage == kSkillStageEnd)
     {
         const auto threshold = static_cast<float>(row.gaugeThreshold);
-        const char* format = m_fAttackGauge1 >= threshold   ? "%s_Attack01"
-                             : m_fAttackGauge2 >= threshold ? "%s_Attack02"
-                                                            : "%s";
+        const CharacterCast::FullGauge full = m_cast.GetFullGauge(threshold);
+        const char* format = full == CharacterCast::FullGauge::First    ? "%s_Attack01"
+                             : full == CharacterCast::FullGauge::Second ? "%s_Attack02"
+                                                                        : "%s";
         return existingOrBase(Composed(OS::Format(format, base.c_str())));
     }
     if (row.directionFlag == 1) return Composed(base + kDirectionSuffixes[std::min<size_t>(m_byMoveDirType, 3)]);
@@ -94,24 +95,18 @@ void CMoverEx::StartCastStage()
 {
     if (!m_pCurAction || !IsCastActionType(GetActionType(m_pCurAction))) return;
     m_bCharging = 1;
-    m_byComboIndex = 0;
-    m_byComboCount = m_pCurAction->chargeStepCount;
-    m_fCastTime = StepTime(*m_pCurAction, 0);
-    m_fChargeHeldTime = 0.0f;
-    m_fAttackGauge1 = 0.0f;
-    m_fAttackGauge2 = 0.0f;
+    m_cast.Start(m_pCurAction->chargeStepCount, StepTime(*m_pCurAction, 0));
 }
 
 void CMoverEx::NextCastStep()
 {
     if (!m_pCurAction || !m_bCharging) return;
-    if (m_byComboIndex + 1 == m_byComboCount)
+    if (m_cast.IsLastStep())
     {
         EndCastStage(0);
         return;
     }
-    ++m_byComboIndex;
-    m_fCastTime = StepTime(*m_pCurAction, m_byComboIndex);
+    m_cast.NextStep(StepTime(*m_pCurAction, static_cast<size_t>(m_cast.GetComboIndex()) + 1));
     m_byChargeMode = kSkillStageRelease;
     PlayStageAnimation(kSkillStageRelease);
 }
@@ -122,12 +117,11 @@ void CMoverEx::EndCastStage(int32_t force)
     if (!force && m_byChargeMode == kSkillStageStart)
     {
         // The start animation still plays: the cast is asked again a moment later.
-        m_byComboCount = 1;
-        m_fCastTime = kCastRetryTime;
+        m_cast.Retry(kCastRetryTime);
         return;
     }
     m_bCharging = 0;
-    m_fCastTime = 0.0f;
+    m_cast.EndStepTime();
     m_byChargeMode = kSkillStageEnd;
     if (!force) PlayStageAnimation(kSkillStageEnd);
 }

@@ -277,11 +277,7 @@ void SummonLocally(CMoverEx& mover, const SummonMonsterTrigger& trigger)
     monster->Summons().SetOwnerID(mover.GetID());
     if (waypoint >= 1) monster->m_iWaypointID = waypoint;
     if (mover.GetCurAction()) monster->SetCurAction(mover.GetCurAction());
-    if (mover.m_pDivergence && mover.m_iDivergenceSkillID >= 1)
-    {
-        monster->m_pDivergence = mover.m_pDivergence;
-        monster->m_iDivergenceSkillID = mover.m_iDivergenceSkillID;
-    }
+    if (mover.Divergence().GetSkillID() >= 1) monster->Divergence() = mover.Divergence();
     monster->m_iWeaponSetIndex = mover.GetWeaponSetIndex();
     monster->PlaySequence(monster->GetAnimIndex(trigger.m_aText[0].c_str()), 1);
 }

@@ -60,7 +60,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
         StartWait(kJumpSnapshotHoldMs);
         CDebugLog::GetInstance()->ShowLog(1, "SetLocationTime-MyJump : %d", static_cast<int32_t>(GetWaitStart()));
     }
-    if (m_sMotion == eMotion_Stand) m_byComboIndex = 0;
+    if (m_sMotion == eMotion_Stand) Cast().SetComboIndex(0);
     if (IsLandMotionType(motion))
     {
         if (!IsMovingInFly() && !GetMovePosition().IsSet())

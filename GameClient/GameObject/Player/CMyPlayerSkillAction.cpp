@@ -103,7 +103,7 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     }
     if (m_sMotion == eMotion_Win || m_sMotion == eMotion_Win02) return nullptr;
     if (!GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId))) return nullptr;
-    m_byComboIndex = 0;
+    Cast().SetComboIndex(0);
     UpdateMoveDirType(1);
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = m_pCurAction ? m_pCurAction : started;
@@ -286,12 +286,13 @@ void CMyPlayer::EndSkillCharge(int32_t flag)
 // A cast step of a skill charged in steps moves the HUD's charge gauge on to the new step and its time.
 void CMyPlayer::NextCastStep()
 {
-    const uint8_t step = m_byComboIndex;
+    const uint8_t step = Cast().GetComboIndex();
     CPlayer::NextCastStep();
-    if (!m_pCurAction || m_pCurAction->chargeStepCount == 0 || m_byComboIndex == step) return;
-    const size_t index = std::min<size_t>(m_byComboIndex, m_pCurAction->chargeStepTimes.size() - 1);
+    const uint8_t next = Cast().GetComboIndex();
+    if (!m_pCurAction || m_pCurAction->chargeStepCount == 0 || next == step) return;
+    const size_t index = std::min<size_t>(next, m_pCurAction->chargeStepTimes.size() - 1);
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
-        hud->SetSkillChargeTime(m_byComboIndex, m_pCurAction->chargeStepTimes[index]);
+        hud->SetSkillChargeTime(next, m_pCurAction->chargeStepTimes[index]);
 }
 
 bool CMyPlayer::IsChargingSkill() const

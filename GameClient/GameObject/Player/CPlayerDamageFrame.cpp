@@ -143,8 +143,8 @@ void CPlayer::ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, c
                 CalcHitDamage(*target, i, *row, event.m_fDamageRate, 1.0f);
         SetTargetID(g_dwAttackTarget[0]);
     }
-    m_byComboCount = static_cast<uint8_t>(m_byComboCount + count);
-    ApplySkillDamageFrame(static_cast<int32_t>(skillId), event.m_nIndex, count, position, GetYaw(), m_byComboCount,
+    Cast().AddToComboCount(count);
+    ApplySkillDamageFrame(static_cast<int32_t>(skillId), event.m_nIndex, count, position, GetYaw(), Cast().GetComboCount(),
                           kNoFinalHit);
     if (event.m_nHitBuffId <= 0) return;
     for (uint8_t i = 0; i < count; ++i)

@@ -140,7 +140,7 @@ TEST_F(CombatBuffTest, AnAuraAppliesItsBuffAtOnceAndThenOnceEachPeriodUntilItsEn
     EXPECT_EQ(mover->FindBuffStatus(4321), -1) << "the first period has not run out";
     mover->UpdateStateEffect(0.6f);
     EXPECT_GE(mover->FindBuffStatus(4321), 0);
-    EXPECT_FLOAT_EQ(mover->m_fStateEffectTime, 1.0f) << "the period starts again";
+    EXPECT_FLOAT_EQ(mover->Aura().GetPeriodTime(), 1.0f) << "the period starts again";
 
     ASSERT_TRUE(mover->SetAura(4322));
     mover->UpdateStateEffect(1.1f);
@@ -433,12 +433,12 @@ TEST_F(CombatBuffTest, AnAuraWithAMissingRowEndsTheAuraAndPlaysItsEndEffect)
     Load({}, {Testing::ParticleRow(4311, u"aura", true), Testing::ParticleRow(4312, u"aura_end", false)}, {aura});
     auto mover = Character(TYPE_OBJ_MONSTER);
     EXPECT_TRUE(mover->SetAura(4310));
-    EXPECT_NE(mover->m_iStateEffectHandle, CMoverEx::kNoEffect);
-    EXPECT_FLOAT_EQ(mover->m_fStateEffectTime, 2.0f);
-    const int32_t handle = mover->m_iStateEffectHandle;
+    EXPECT_NE(mover->Aura().GetEffectHandle(), CMoverEx::kNoEffect);
+    EXPECT_FLOAT_EQ(mover->Aura().GetPeriodTime(), 2.0f);
+    const int32_t handle = mover->Aura().GetEffectHandle();
     EXPECT_FALSE(mover->SetAura(4399));
-    EXPECT_EQ(mover->m_pStateEffect, nullptr);
-    EXPECT_EQ(mover->m_iStateEffectHandle, CMoverEx::kNoEffect);
+    EXPECT_EQ(mover->Aura().GetRow(), nullptr);
+    EXPECT_EQ(mover->Aura().GetEffectHandle(), CMoverEx::kNoEffect);
     const auto* particles = mover->GetComponentOfType<VCharacterParticleComponent>();
     EXPECT_EQ(particles->FindParticleObject(handle), nullptr);
     ASSERT_EQ(ParticleCount(*mover), 1u);

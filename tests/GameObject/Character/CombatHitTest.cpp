@@ -160,14 +160,14 @@ TEST_F(CombatHitTest, ADivergenceOfTheDamageKindsMultipliesOrAddsWhileItsRecordL
         divergence.kind = c.kind;
         divergence.damageEnable = c.enable;
         divergence.damageValue = c.value;
-        attacker->m_pDivergence = c.active ? &divergence : nullptr;
+        attacker->Divergence().Set(c.active ? &divergence : nullptr, 0);
         g_nAttackTargetDamage[3] = 0;
         attacker->CalcTargetDamage(*target, 3, AttackRecord{}, 1.0f, 1.0f);
         EXPECT_EQ(g_nAttackTargetDamage[3], c.damage);
         EXPECT_FLOAT_EQ(attacker->CalcSkillDamageValue(*target, 0.0f, AttackRecord{}, 1.0f, 1.0f),
                         static_cast<float>(c.damage));
     }
-    attacker->m_pDivergence = nullptr;
+    attacker->Divergence().Clear();
 }
 
 TEST_F(CombatHitTest, TheDeathIsCarriedOutOnceAndTheScriptHookRunsOnce)

@@ -367,14 +367,14 @@ TEST_F(SkillActionTest, ACastHeldToTheEndEndsWithItsLastStepsNameAndOneReleasedE
     EXPECT_EQ(Playing(), "Cast_Start");
     EXPECT_EQ(mover->m_byChargeState, 4);
     EXPECT_EQ(mover->m_bCharging, 1);
-    EXPECT_EQ(mover->m_byComboCount, 3);
-    EXPECT_FLOAT_EQ(mover->m_fCastTime, 0.5f);
+    EXPECT_EQ(mover->Cast().GetComboCount(), 3);
+    EXPECT_FLOAT_EQ(mover->Cast().GetStepTime(), 0.5f);
     mover->UpdateActionTime(0.5f);
     EXPECT_EQ(Playing(), "Cast_Release") << "the second step plays the release again";
-    EXPECT_EQ(mover->m_byComboIndex, 1);
-    EXPECT_FLOAT_EQ(mover->m_fCastTime, 0.4f);
+    EXPECT_EQ(mover->Cast().GetComboIndex(), 1);
+    EXPECT_FLOAT_EQ(mover->Cast().GetStepTime(), 0.4f);
     mover->UpdateActionTime(0.4f);
-    EXPECT_EQ(mover->m_byComboIndex, 2);
+    EXPECT_EQ(mover->Cast().GetComboIndex(), 2);
     mover->UpdateActionTime(0.3f);
     EXPECT_EQ(Playing(), "Cast_03");
     EXPECT_EQ(mover->m_byChargeMode, 3);
@@ -392,8 +392,8 @@ TEST_F(SkillActionTest, ReleasingTheCastDuringItsStartAnimationAsksAgainAMomentL
     ASSERT_EQ(mover->m_byChargeMode, 0);
     mover->EndCastStage(0);
     EXPECT_EQ(mover->m_bCharging, 1);
-    EXPECT_EQ(mover->m_byComboCount, 1);
-    EXPECT_FLOAT_EQ(mover->m_fCastTime, 0.05f);
+    EXPECT_EQ(mover->Cast().GetComboCount(), 1);
+    EXPECT_FLOAT_EQ(mover->Cast().GetStepTime(), 0.05f);
     EXPECT_EQ(Playing(), "Cast_Start");
     mover->EndCastStage(1);
     EXPECT_EQ(mover->m_byChargeMode, 3) << "a forced end ends the cast in place";
@@ -404,12 +404,15 @@ TEST_F(SkillActionTest, TheStageNamesFollowTheGaugesTheDirectionAndTheStepVarian
 {
     const tb_Skill* gauge = GameTableManager::GetInstance()->FindSkill(kGaugeSkill);
     ASSERT_NE(gauge, nullptr);
-    mover->m_fAttackGauge1 = 10.0f;
-    mover->m_fAttackGauge2 = 10.0f;
+    mover->Cast().AddToGauge(true, 10.0f);
+    mover->Cast().AddToGauge(false, 10.0f);
     EXPECT_EQ(mover->GetAttackAnimName(*gauge, 3), "Cast_Attack01") << "gauge 1 wins when both are full";
-    mover->m_fAttackGauge1 = 9.0f;
+    mover->Cast().Start(0, 0.0f);
+    mover->Cast().AddToGauge(true, 9.0f);
+    mover->Cast().AddToGauge(false, 10.0f);
     EXPECT_EQ(mover->GetAttackAnimName(*gauge, 3), "Cast_Attack02");
-    mover->m_fAttackGauge2 = 0.0f;
+    mover->Cast().Start(0, 0.0f);
+    mover->Cast().AddToGauge(true, 9.0f);
     EXPECT_EQ(mover->GetAttackAnimName(*gauge, 3), "Cast");
 
     const tb_Skill* direction = GameTableManager::GetInstance()->FindSkill(kDirectionSkill);

@@ -505,7 +505,7 @@ TEST_F(TriggerActionTest, AKindTwoDivergenceReplacesTheActionTypeAndSubType)
     tb_Divergence divergence;
     divergence.kind = 2;
     divergence.value = 0x105;
-    owner->m_pDivergence = &divergence;
+    owner->Divergence().Set(&divergence, 0);
     EXPECT_EQ(owner->GetActionType(&skill), 5);
     EXPECT_EQ(owner->GetActionSubType(&skill), 5);
     EXPECT_EQ(owner->GetActionFlags(&skill), 0x11);
@@ -513,7 +513,7 @@ TEST_F(TriggerActionTest, AKindTwoDivergenceReplacesTheActionTypeAndSubType)
     EXPECT_EQ(owner->GetActionFlags(&skill), 5);
     EXPECT_EQ(owner->GetActionType(&skill), 1);
     EXPECT_EQ(owner->GetActionType(nullptr), 0);
-    owner->m_pDivergence = nullptr;
+    owner->Divergence().Clear();
 }
 
 TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialOptionsKeepTheirRange)
@@ -524,11 +524,11 @@ TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialO
     skill.chargeStepTimes[0] = 2000;
     owner->m_pCurAction = &skill;
     owner->SetStatus(OBJ_STATUS_ATTACK);
-    owner->m_fChargeHeldTime = 1.0f;
+    owner->Cast().SetHeldTime(1.0f);
     EXPECT_FLOAT_EQ(owner->GetChargeDistance(), 300.0f);
-    owner->m_fChargeHeldTime = 5.0f;
+    owner->Cast().SetHeldTime(5.0f);
     EXPECT_FLOAT_EQ(owner->GetChargeDistance(), 500.0f);
-    EXPECT_FLOAT_EQ(owner->m_fChargeHeldTime, 2.0f) << "the held time itself is lowered";
+    EXPECT_FLOAT_EQ(owner->Cast().GetHeldTime(), 2.0f) << "the held time itself is lowered";
     owner->m_pCurAction = nullptr;
 
     owner->SetAbilityValue(50, 7.5f);

@@ -453,10 +453,10 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
     buffer->PushKey(kHeld, 0);
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
     camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT)->m_fDistance = 420.0f;
-    player.m_byComboIndex = 2;
+    player.Cast().SetComboIndex(2);
     player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
     EXPECT_FLOAT_EQ(player.GetSavedCameraDistance(), 420.0f);
-    EXPECT_EQ(player.m_byComboIndex, 0);
+    EXPECT_EQ(player.Cast().GetComboIndex(), 0);
     int32_t releasedEntries = 0;
     for (int32_t n = 0; n < CKeyboardBuffer::kHistorySize; ++n)
         if (buffer->GetHistoryEntry(n).keyCode == kReleased) ++releasedEntries;

@@ -309,7 +309,7 @@ TEST_F(PlayerDamageFrameTest, OfflineABuffsEndSkillHitsTheMonstersAroundAndTheir
     member->ClearBuffProcess(kDamageSkill, judgment, monster->GetPosition());
     EXPECT_EQ(g_dwAttackTarget[0], monster->GetID());
     EXPECT_EQ(member->GetTargetID(), monster->GetID());
-    EXPECT_EQ(member->m_byComboCount, 1);
+    EXPECT_EQ(member->Cast().GetComboCount(), 1);
     EXPECT_EQ(HitSounds(*monster), 1) << "the damage frame ran";
 }
 } // namespace
@@ -400,14 +400,14 @@ TEST_F(PlayerDamageFrameTest, OfflineACardSummonsOwnAttackEventHitsForItsOwnerAn
     summon->ActionProcess(kJudgment);
     EXPECT_EQ(g_dwAttackTarget[0], monster->GetID());
     EXPECT_EQ(summon->GetTargetID(), monster->GetID());
-    EXPECT_EQ(me->m_byComboCount, 1) << "a combo card's hit counts for the local player";
+    EXPECT_EQ(me->Cast().GetComboCount(), 1) << "a combo card's hit counts for the local player";
     EXPECT_EQ(HitSounds(*monster), 1) << "the summon's own damage frame ran";
 
     const auto* judgment = summon->GetAttackEvent(0);
     ASSERT_NE(judgment, nullptr);
     summon->ClearBuffProcess(0, judgment, monster->GetPosition());
-    EXPECT_EQ(me->m_byComboCount, 1) << "no skill, no judgment";
+    EXPECT_EQ(me->Cast().GetComboCount(), 1) << "no skill, no judgment";
     summon->ClearBuffProcess(kDamageSkill, judgment, monster->GetPosition());
-    EXPECT_EQ(me->m_byComboCount, 2) << "a buff's end skill is judged at its place and hits for the owner too";
+    EXPECT_EQ(me->Cast().GetComboCount(), 2) << "a buff's end skill is judged at its place and hits for the owner too";
 }
 } // namespace
