@@ -14,6 +14,8 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
+#include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/Quest/WorldEventDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -29,6 +31,12 @@ std::u16string RegisteredItemName(int32_t eventId)
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_world_event* event = tables ? tables->GetWorldEvent(static_cast<uint32_t>(eventId)) : nullptr;
     return event ? tables->GetItemName(event->registerItemId) : std::u16string();
+}
+
+// The world event window, when the panel has created it, shows the manager's state as it now stands.
+void RedrawWorldEventProgress()
+{
+    if (WorldEventDialog_cl* dialog = FindDialog<WorldEventDialog_cl>()) dialog->SetProgress();
 }
 } // namespace
 
@@ -54,6 +62,7 @@ void PlayScene::receive_eSUB_CMD_EVENT_WORLD_EVENT_INFO(XPacket& packet)
     STWorldEventInfo info;
     if (!ReadRecord(packet, info)) return;
     CWorldEventManager::GetInstance().SetEventInfo(info);
+    RedrawWorldEventProgress();
 }
 
 void PlayScene::receive_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER(XPacket& packet)
@@ -64,6 +73,7 @@ void PlayScene::receive_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER(XPacket& packet)
     CWorldEventManager& events = CWorldEventManager::GetInstance();
     events.UpdateRegistration(registered.eventId, registered.worldAmount, registered.myAmount,
                               registered.registeredAmount, registered.dailyRewardState);
+    RedrawWorldEventProgress();
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
     const std::u16string name = RegisteredItemName(events.GetEventId());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameClient/Manager/CWorldEventManager.h"
+#include "GameClient/UI/Quest/WorldEventDialog_cl.h"
 
 namespace
 {
@@ -81,3 +82,11 @@ TEST_F(WorldEventManagerTest, AResetLeavesNoEvent)
     EXPECT_EQ(events.GetDailyRewardState(), 0);
 }
 } // namespace
+
+TEST(WorldEventDialogPercentTest, HalfTheGoalIsFiftyAndMoreThanTheGoalIsAHundred)
+{
+    struct Case { uint32_t amount; uint32_t goal; int32_t percent; };
+    const Case cases[] = {{500, 1000, 50}, {1500, 1000, 100}, {0, 1000, 0}, {7, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(WorldEventDialog_cl::WorldPercent(c.amount, c.goal), c.percent) << c.amount << "/" << c.goal;
+}
