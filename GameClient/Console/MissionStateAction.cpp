@@ -4,6 +4,7 @@
 
 #include "GameClient/Manager/CDailyMissionMgr.h"
 #include "GameClient/Manager/CSoulMetryMgr.h"
+#include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
@@ -42,6 +43,17 @@ void LogCollections()
                                           collection.newFlag);
     }
 }
+
+// The week group the weekly mission dialog shows: its id, its week reward state and its number of days.
+void LogWeeklyGroup()
+{
+    const CWeeklyMissionManager& weekly = CWeeklyMissionManager::GetInstance();
+    const CWeeklyMissionManager::WeekGroupState* group = weekly.FindWeekGroupState(weekly.GetSelectedGroup());
+    if (!group) return;
+    CDebugLog::GetInstance()->ShowLog(0, "MissionState>> weekly selected(%d) reward(%d) days(%d)",
+                                      weekly.GetSelectedGroup(), group->values[2],
+                                      static_cast<int32_t>(group->groups.size()));
+}
 } // namespace
 
 bool MissionStateAction::Do(const VArgList&)
@@ -49,5 +61,6 @@ bool MissionStateAction::Do(const VArgList&)
     LogDailyMissions();
     LogTracker();
     LogCollections();
+    LogWeeklyGroup();
     return true;
 }

@@ -143,4 +143,25 @@ TEST_F(MissionRoadTest, TheServersCollectionResetForgetsEveryCollection)
     EXPECT_TRUE(Contains(result, "receive_eSUB_CMD_SOULMETRY_RESET"));
     EXPECT_FALSE(Contains(result, "MissionState>> collection")) << "no collection is left";
 }
+// The week's missions: the server sends two week groups without days yet, in the order 5 then 3, and the week
+// reward of group 3; the dialog shows the lowest group with its reward taken.
+TEST_F(MissionRoadTest, TheLowestWeekGroupIsShownAndItsWeekRewardIsTaken)
+{
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STWeeklyMissionList later;
+                       later.values = {5, 0, 0};
+                       to.Send(50, 1, Testing::PeerRecord(later));
+                       STWeeklyMissionList first;
+                       first.values = {3, 0, 1};
+                       to.Send(50, 1, Testing::PeerRecord(first));
+                       to.Send(50, 4, Testing::PeerRecord(STWeeklyWeekReward{3, 0, {}}));
+                       to.Send(36, 4, RoadLastMessage());
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/missions.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    EXPECT_TRUE(Contains(result, "MissionState>> weekly selected(3) reward(2) days(0)"));
+}
 } // namespace
