@@ -132,7 +132,11 @@ void PlayScene::receive_eSUB_CMD_BATTLE_HP_UPDATE(XPacket& packet)
     if (!ReadRecord(packet, update)) return;
     CMoverEx* mover = CObjectMng::FindMover(update.moverId);
     if (!mover) return;
-    mover->SetHP(static_cast<float>(update.hp));
+    // The local player's HP also feeds the HUD's HP gauge.
+    if (mover->IsMyPlayer())
+        static_cast<CMyPlayer*>(mover)->UpdateHp(static_cast<float>(update.hp));
+    else
+        mover->SetHP(static_cast<float>(update.hp));
     mover->SetDamageEffect(kNoDamageEffect);
     if (mover->IsDamageShownFor(static_cast<uint32_t>(update.relation)))
         mover->ShowDamageNumber(update.amount, kHpUpdateNumber, 0);

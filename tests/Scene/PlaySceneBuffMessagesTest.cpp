@@ -1,6 +1,6 @@
 // The server's buff, hit-point and stat corrections in the play scene: a buff for a player not made yet waits for
 // its creation, a refresh keeps its slot, a hidden buff stays out of the force frame, a buff's end and replacement
-// leave it, hit points show their amount and a stat list's rise of the hit points shows the heal it made; a forced
+// leave it, hit points show their amount (the local player's also as the HUD gauge's percentage) and a stat list's rise of the hit points shows the heal it made; a forced
 // motion carries its hit status only for hit motions, a defence type needs a positive value, and the super-armour
 // gauge is kept as it comes, and a part gauge keeps at most its maximum.
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -12,6 +12,9 @@
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisGame_cl.h"
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/LogCapture.h"
@@ -192,6 +195,34 @@ TEST_F(PlaySceneBuffMessagesTest, HitPointsAreSetAndTheirAmountShownAHealingOneN
     Payload(6, 23, STHpUpdateInfo{kMonster, 0, -25, 85, 0}).Deliver();
     EXPECT_EQ(monster->GetHP(), 85.0f);
     EXPECT_EQ(monster->shown, (ShownNumbers{{40, 2}, {-25, 2}}));
+}
+
+TEST_F(PlaySceneBuffMessagesTest, TheLocalPlayersHitPointsReachTheHudGaugeAsATruncatedPercentage)
+{
+    constexpr const char* kGauge = "UserHP";
+    ScaleformMovieScript container;
+    container.Clip(kGauge);
+    container.Define(kGauge, "SetHp");
+    VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
+    panel->Deinitialize();
+    panel->Initialize();
+    // The current panel has its movie loaded.
+    SetCurrentPanel(panel.GetPtr());
+    VScaleformMovieInstance* movie =
+        VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
+    ASSERT_NE(movie, nullptr);
+    VScaleformValue gauge;
+    movie->GetVariable(kGauge, gauge);
+    panel->StoreDictionaryValue(kGauge, gauge);
+    player->SetMaxHP(3000.0f);
+
+    std::vector<int32_t> shown;
+    for (const int32_t hp : {1500, 1999, 0})
+        Payload(6, 23, STHpUpdateInfo{player->GetID(), 0, 10, hp, 0}).Deliver();
+    for (const ScaleformInvocation& call : movie->InvocationsOn(kGauge))
+        if (call.function == "SetHp") shown.push_back(call.args[0].GetInt());
+    EXPECT_EQ(shown, (std::vector<int32_t>{50, 66, 0}));
+    EXPECT_EQ(player->GetHP(), 0.0f);
 }
 
 TEST_F(PlaySceneBuffMessagesTest, AStatListRiseOfTheHitPointsShowsTheTruncatedHealAndAFallShowsNothing)
