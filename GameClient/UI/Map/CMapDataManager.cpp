@@ -362,8 +362,13 @@ void CMapDataManager::AddMapIcon(const CMoverEx& object)
     const auto id = static_cast<uint32_t>(object.GetID());
     if (layer == MapIconLayer_Npc)
     {
-        // The world map lists an NPC each time it is added, with its service label.
-        if (MapIconLists* icons = MinimapIcons()) icons->Add(layer, id);
+        // The minimap draws an NPC with the icon of its function type; the world map lists an NPC each time it
+        // is added, with its service label.
+        if (MapIconLists* icons = MinimapIcons())
+        {
+            icons->Add(layer, id);
+            icons->SetFrame(layer, id, npc->GetNpcKind());
+        }
         if (WorldMapDialog_cl* worldMap = FindWorldMapDialog()) worldMap->AddNpcIcon(*npc);
         return;
     }

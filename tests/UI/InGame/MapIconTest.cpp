@@ -61,6 +61,17 @@ STMonsterInOutInfo MonsterInfo(uint32_t id, uint32_t table, const hkvVec3& posit
     return r;
 }
 
+// An NPC row of function type 5.
+constexpr uint32_t kMapMerchantTable = 501;
+constexpr uint8_t kMapMerchantFunction = 5;
+
+tb_NPC MapMerchantRow()
+{
+    tb_NPC row = Testing::NpcRow(kMapMerchantTable);
+    row.f10 = kMapMerchantFunction;
+    return row;
+}
+
 STNpcInOutInfo NpcInfo(uint32_t id, uint32_t table)
 {
     STNpcInOutInfo r;
@@ -101,7 +112,7 @@ protected:
                       Testing::MonsterRow(kUndyingMonster, 8), Testing::MonsterRow(kCompanionMonster, 10),
                       Unregistered(kUnregisteredMonster), Testing::MonsterRow(kHostileMonster, 12),
                       Testing::MonsterRow(kWeaponMonster, 5), Testing::MonsterRow(kGreatBoss, 0, 8)},
-         .npcs = {Testing::NpcRow(kMapNpcTable)}}};
+         .npcs = {Testing::NpcRow(kMapNpcTable), MapMerchantRow()}}};
     CObjectMng objects;
     MiniMapControl_cl* minimap = nullptr;
     WorldMapDialog_cl* worldMap = nullptr;
@@ -125,6 +136,20 @@ TEST_F(MapIconTest, ArrivingNpcsGetAnIconAndTheSceneResetTakesItOffWhileTheParty
     EXPECT_TRUE(worldMap->GetMapIcons().GetIds(MapIconLayer_Npc).empty());
     EXPECT_EQ(Icons(MapIconLayer_Party), std::vector<uint32_t>{9}) << "the party's icons are the party's to clear";
     CMapDataManager::GetInstance().ClearMapIcons(MapIconLayer_Party);
+}
+
+// The minimap's NPC icon shows the frame of the NPC's function type (0 leaves the icon's default).
+TEST_F(MapIconTest, AnArrivingNpcsMinimapIconTakesTheFrameOfItsFunctionType)
+{
+    objects.AddPendingNpc(NpcInfo(41, kMapMerchantTable));
+    objects.AddPendingNpc(NpcInfo(42, kMapNpcTable));
+    objects.ProcessPendingNpcs(0.5f);
+    objects.ProcessPendingNpcs(0.5f);
+    ASSERT_NE(objects.GetNpc(41), nullptr);
+    ASSERT_NE(objects.GetNpc(42), nullptr);
+    EXPECT_EQ(minimap->GetMapIcons().GetFrame(MapIconLayer_Npc, 41), kMapMerchantFunction);
+    EXPECT_EQ(minimap->GetMapIcons().GetFrame(MapIconLayer_Npc, 42), 0);
+    objects.ResetSceneObjects();
 }
 
 TEST_F(MapIconTest, MonstersGetTheirMinimapLayerByTheirTypeAndTheWorldMapShowsOnlyGreatBossesOfMazesFiveAndEleven)
