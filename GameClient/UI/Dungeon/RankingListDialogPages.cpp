@@ -89,22 +89,38 @@ constexpr RankingStaticText kRankingStaticTexts[] = {
     {"D6Page.btnCategory1.label", 60126},
 };
 
+// A ranker's value a District 6 list row shows, and the row member that shows it.
+enum class PvPRowValue : uint8_t { Rank, Class, Icon, Name, Value };
+struct PvPRowMember
+{
+    const char* member;
+    PvPRowValue value;
+};
+
 // What the two District 6 lists differ in.
 struct PvPListForm
 {
     int32_t kind;
-    const char* clip;
     const char* failure;
-    std::array<uint16_t, 4> texts; // "txt6", "txt7", "txt8", "txtCategory"
+    std::array<uint16_t, 4> texts;             // "txt6", "txt7", "txt8", "txtCategory"
+    std::array<PvPRowMember, 5> rowMembers;    // in the order the row receives them
 };
 constexpr PvPListForm kWeeklyForm = {CRankingManager::kWeeklyPvP,
-                                     "Weekly",
                                      "UpdateWeeklyInfo error setmember dataprovider",
-                                     {60131, 60132, 60103, 60128}};
+                                     {60131, 60132, 60103, 60128},
+                                     {{{"txt0", PvPRowValue::Rank},
+                                       {"icon0", PvPRowValue::Class},
+                                       {"txt1", PvPRowValue::Icon},
+                                       {"txt2", PvPRowValue::Name},
+                                       {"txt3", PvPRowValue::Value}}}};
 constexpr PvPListForm kSeasonForm = {CRankingManager::kSeasonPvP,
-                                     "SeasonBest",
                                      "UpdateSeasonInfo error setmember dataprovider",
-                                     {60129, 60130, 60102, 60124}};
+                                     {60129, 60130, 60102, 60124},
+                                     {{{"icon0", PvPRowValue::Class},
+                                       {"icon1", PvPRowValue::Rank},
+                                       {"txt0", PvPRowValue::Icon},
+                                       {"txt1", PvPRowValue::Name},
+                                       {"txt2", PvPRowValue::Value}}}};
 constexpr const char* kPvPFormTextMembers[] = {"txt6.text", "txt7.text", "txt8.text", "txtCategory.text"};
 
 const tb_UI_String* FindRankingText(uint16_t textId)
@@ -144,6 +160,44 @@ VScaleformValue NewRow(VScaleformMovieInstance& movie)
     VScaleformValue row;
     movie.CreateObject(row);
     return row;
+}
+
+VScaleformValue PvPRowValueOf(const PvPRanker& ranker, PvPRowValue value)
+{
+    switch (value)
+    {
+    case PvPRowValue::Rank: return VScaleformValue(static_cast<int32_t>(ranker.rank));
+    case PvPRowValue::Class: return VScaleformValue(static_cast<int32_t>(ranker.classId));
+    case PvPRowValue::Icon: return VScaleformValue(static_cast<int32_t>(ranker.iconId));
+    case PvPRowValue::Name: return VScaleformValue(ranker.name);
+    case PvPRowValue::Value: break;
+    }
+    return VScaleformValue(ranker.value);
+}
+
+// The rows of a District 6 list, each with the row label, in the ranking's order.
+void FillPvPRows(VScaleformMovieInstance& movie, const PvPRanking& ranking, const PvPListForm& form,
+                 VScaleformValue& rows)
+{
+    const std::u16string label = RankingTextOr(kRowLabelText, u" ");
+    for (const PvPRanker& ranker : ranking.entries)
+    {
+        VScaleformValue row = NewRow(movie);
+        for (const PvPRowMember& member : form.rowMembers)
+            row.SetMember(member.member, PvPRowValueOf(ranker, member.value));
+        row.SetMember("label0", VScaleformValue(label));
+        rows.PushBack(row);
+    }
+}
+
+// The player's own line under a District 6 list and the page's texts.
+void ShowPvPOwnLineAndTexts(const VScaleformValue& page, const PvPRanking& ranking, const PvPListForm& form)
+{
+    const int32_t colour = ranking.ownRank > 0 ? kRankedColour : kUnrankedColour;
+    SetOwnLineText(page, "txtMyRanking", DecimalText(ranking.ownRank), colour);
+    SetOwnLineText(page, "txtMyKill", DecimalText(ranking.ownValue), colour);
+    for (size_t text = 0; text < form.texts.size(); ++text)
+        SetRankingText(page, kPvPFormTextMembers[text], form.texts[text]);
 }
 
 void SetRowLabel(const VScaleformValue& row)
@@ -403,25 +457,10 @@ void RankingListDialog_cl::UpdateWeeklyInfo() const
     if (!GetMovieValue(kRootClip).GetMember("D6Page", page) || !page.GetMember("Weekly.RankingList", list) || !movie ||
         !ranking || !movie->CreateArray(rows))
         return;
-    const std::u16string label = RankingTextOr(kRowLabelText, u" ");
-    for (const PvPRanker& ranker : ranking->entries)
-    {
-        VScaleformValue row = NewRow(*movie);
-        row.SetMember("txt0", VScaleformValue(static_cast<int32_t>(ranker.rank)));
-        row.SetMember("icon0", VScaleformValue(static_cast<int32_t>(ranker.classId)));
-        row.SetMember("txt1", VScaleformValue(static_cast<int32_t>(ranker.iconId)));
-        row.SetMember("txt2", VScaleformValue(ranker.name));
-        row.SetMember("txt3", VScaleformValue(ranker.value));
-        row.SetMember("label0", VScaleformValue(label));
-        rows.PushBack(row);
-    }
+    FillPvPRows(*movie, *ranking, kWeeklyForm, rows);
     if (!ShowRows(list, rows, kWeeklyForm.failure)) return;
     list.Apply("validateNow");
-    const int32_t colour = ranking->ownRank > 0 ? kRankedColour : kUnrankedColour;
-    SetOwnLineText(page, "txtMyRanking", DecimalText(ranking->ownRank), colour);
-    SetOwnLineText(page, "txtMyKill", DecimalText(ranking->ownValue), colour);
-    for (size_t text = 0; text < kWeeklyForm.texts.size(); ++text)
-        SetRankingText(page, kPvPFormTextMembers[text], kWeeklyForm.texts[text]);
+    ShowPvPOwnLineAndTexts(page, *ranking, kWeeklyForm);
 }
 
 void RankingListDialog_cl::UpdateSeasonInfo() const
@@ -435,27 +474,12 @@ void RankingListDialog_cl::UpdateSeasonInfo() const
     if (!GetMovieValue(kRootClip).GetMember("D6Page", page) || !page.GetMember("SeasonBest", season) ||
         !season.GetMember("RankingList", list) || !movie || !ranking || !movie->CreateArray(rows))
         return;
-    const std::u16string label = RankingTextOr(kRowLabelText, u" ");
-    for (const PvPRanker& ranker : ranking->entries)
-    {
-        VScaleformValue row = NewRow(*movie);
-        row.SetMember("icon0", VScaleformValue(static_cast<int32_t>(ranker.classId)));
-        row.SetMember("icon1", VScaleformValue(static_cast<int32_t>(ranker.rank)));
-        row.SetMember("txt0", VScaleformValue(static_cast<int32_t>(ranker.iconId)));
-        row.SetMember("txt1", VScaleformValue(ranker.name));
-        row.SetMember("txt2", VScaleformValue(ranker.value));
-        row.SetMember("label0", VScaleformValue(label));
-        rows.PushBack(row);
-    }
+    FillPvPRows(*movie, *ranking, kSeasonForm, rows);
     if (!ShowRows(list, rows, kSeasonForm.failure)) return;
     // The scroll bar shows only when the rows do not fit the list.
     VScaleformValue rowCount;
     if (season.HasMember("scroll") && list.GetMember("rowCount", rowCount))
         season.SetMember("scroll.visible", VScaleformValue(rowCount.GetNumber() < rows.GetArraySize()));
     list.Apply("validateNow");
-    const int32_t colour = ranking->ownRank > 0 ? kRankedColour : kUnrankedColour;
-    SetOwnLineText(page, "txtMyRanking", DecimalText(ranking->ownRank), colour);
-    SetOwnLineText(page, "txtMyKill", DecimalText(ranking->ownValue), colour);
-    for (size_t text = 0; text < kSeasonForm.texts.size(); ++text)
-        SetRankingText(page, kPvPFormTextMembers[text], kSeasonForm.texts[text]);
+    ShowPvPOwnLineAndTexts(page, *ranking, kSeasonForm);
 }
