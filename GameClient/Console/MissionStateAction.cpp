@@ -44,7 +44,8 @@ void LogCollections()
     }
 }
 
-// The week group the weekly mission dialog shows: its id, its week reward state and its number of days.
+// The week group the weekly mission dialog shows: its id, its week reward state and its number of days, then
+// each day's missions with their states and progress.
 void LogWeeklyGroup()
 {
     const CWeeklyMissionManager& weekly = CWeeklyMissionManager::GetInstance();
@@ -53,6 +54,10 @@ void LogWeeklyGroup()
     CDebugLog::GetInstance()->ShowLog(0, "MissionState>> weekly selected(%d) reward(%d) days(%d)",
                                       weekly.GetSelectedGroup(), group->values[2],
                                       static_cast<int32_t>(group->groups.size()));
+    for (const auto& [dayId, day] : group->groups)
+        for (const STWeeklyMissionEntry& mission : day.entries)
+            CDebugLog::GetInstance()->ShowLog(0, "MissionState>> weekly day %d mission %d state(%d) progress(%d)",
+                                              dayId, mission.missionId, mission.state, mission.value);
 }
 } // namespace
 

@@ -164,4 +164,34 @@ TEST_F(MissionRoadTest, TheLowestWeekGroupIsShownAndItsWeekRewardIsTaken)
     ExpectExit(result, 0);
     EXPECT_TRUE(Contains(result, "MissionState>> weekly selected(3) reward(2) days(0)"));
 }
+
+// The sample week group 3 with its two days (301: missions 3101 and 3102; 302: mission 3201). The server reports
+// progress on 3101, gives the reward of 3102, refuses the reward of 3201 and reports a mission of no group.
+TEST_F(MissionRoadTest, AWeekDaysMissionsTakeTheServersProgressAndRewards)
+{
+    peer.OnMessage(17, 34,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STWeeklyMissionList week;
+                       week.values = {3, 0, 0};
+                       week.groups[301].entries = {STWeeklyMissionEntry{3101, 0, 0, 0}, STWeeklyMissionEntry{3102, 5, 1, 0}};
+                       week.groups[302].entries = {STWeeklyMissionEntry{3201, 0, 0, 0}};
+                       to.Send(50, 1, Testing::PeerRecord(week));
+                       to.Send(50, 2, Testing::PeerRecord(STWeeklyMissionEntry{3101, 4, 1, 0}));
+                       to.Send(50, 2, Testing::PeerRecord(STWeeklyMissionEntry{9999, 7, 1, 0}));
+                       to.Send(50, 3, Testing::PeerRecord(STWeeklyMissionReward{3, 301, 3102, 0, {}}));
+                       to.Send(50, 3, Testing::PeerRecord(STWeeklyMissionReward{3, 302, 3201, 1, {}}));
+                       to.Send(36, 4, RoadLastMessage());
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/missions.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    for (const char* line : {"MissionState>> weekly selected(3) reward(0) days(2)",
+                             "MissionState>> weekly day 301 mission 3101 state(1) progress(4)",
+                             "MissionState>> weekly day 301 mission 3102 state(2) progress(5)",
+                             "MissionState>> weekly day 302 mission 3201 state(0) progress(0)"})
+        EXPECT_TRUE(Contains(result, line)) << "missing: " << line;
+    EXPECT_FALSE(Contains(result, "mission 3101 state(0)")) << "the progress report reached the mission";
+    EXPECT_FALSE(Contains(result, "mission 9999")) << "a mission of no group is not added";
+}
 } // namespace
