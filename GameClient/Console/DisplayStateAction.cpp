@@ -1,7 +1,6 @@
 #include "GameClient/Console/DisplayStateAction.h"
 
-#include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameVideoSystem.h"
 #include "GameClient/System/VideoReceiver.h"
@@ -33,7 +32,6 @@ bool DisplayStateAction::Do(const VArgList&)
     const VideoReceiverManager* receivers = GameVideoSystem::GetInstance().GetReceiverManager();
     const int32_t count = receivers ? receivers->GetReceiverCount() : 0;
     log.ShowLog(0, "DisplayState>> displays(%d) music(%.2f)", count, GameSoundSystem::GetInstance().m_bgmOverrideVolume);
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
     for (int32_t index = 0; index < count; ++index)
     {
         const VideoReceiver* receiver = receivers->GetReceiver(index);
@@ -45,7 +43,7 @@ bool DisplayStateAction::Do(const VArgList&)
                     owner ? owner->GetObjectKey() : "", receiver->GetMovieName(), decoder ? decoder->GetStatus() : -1,
                     receiver->GetCurrentVolume(), texture ? texture->GetTextureWidth() : 0,
                     texture ? texture->GetTextureHeight() : 0, SurfacesShowing(owner, texture),
-                    player && owner ? player->GetDistanceTo(owner->GetPosition()) : -1.0f);
+                    LocalPlayerView::Exists() && owner ? LocalPlayerView::DistanceTo(owner->GetPosition()) : -1.0f);
     }
     return true;
 }

@@ -1,7 +1,6 @@
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Console/EquipmentStateAction.h"
 
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "Platform/Engine/VDynamicMesh.h"
 #include "Platform/GamePlugin/CAttachItem.h"
@@ -11,8 +10,7 @@
 bool EquipmentStateAction::Do(const VArgList&)
 {
     CDebugLog& log = *CDebugLog::GetInstance();
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const CPlayer* character = objects ? objects->GetMyPlayer() : nullptr;
+    const CPlayer* character = LocalPlayerView::Player();
     if (!character)
     {
         log.ShowLog(0, "EquipmentState>> none");

@@ -1,7 +1,6 @@
 #include "GameClient/Console/HelperStateAction.h"
 
-#include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CHelperDatacontroller.h"
 #include "Platform/Engine/VModule.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -16,9 +15,8 @@ bool HelperStateAction::Do(const VArgList&)
     log.ShowLog(0, "HelperState>> auto(%d) summoned(%d) supports(%d)", helpers.IsAutoSummon() ? 1 : 0,
                 static_cast<int32_t>(helpers.GetFriendHelpers().size()),
                 static_cast<int32_t>(helpers.GetSupportList().size()));
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr)
-        log.ShowLog(0, "HelperState>> friend points(%lld)", static_cast<long long>(me->GetFriendPoint()));
+    if (LocalPlayerView::Exists())
+        log.ShowLog(0, "HelperState>> friend points(%lld)", static_cast<long long>(LocalPlayerView::FriendPoint()));
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Console/MoverAttackAction.h"
 
 #include "GameClient/Action/AttackRecord.h"
@@ -34,7 +34,7 @@ CMonster* NearestLiveMonster(const CObjectMng& objects, const hkvVec3& from)
 bool MoverAttackAction::Do(const VArgList& args)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* attacker = objects ? objects->GetMyPlayer() : nullptr;
+    CPlayer* attacker = LocalPlayerView::Player();
     CMonster* target = attacker ? NearestLiveMonster(*objects, attacker->GetPosition()) : nullptr;
     if (!target)
     {

@@ -1,8 +1,7 @@
 #include "GameClient/Console/MoverBuffAction.h"
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 
 #include "GameClient/Action/CMySkillList.h"
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "Platform/Engine/VArgList.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -11,8 +10,7 @@
 
 bool MoverBuffAction::Do(const VArgList& args)
 {
-    CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* character = objects ? objects->GetMyPlayer() : nullptr;
+    CPlayer* character = LocalPlayerView::Player();
     const long buffId = args.GetCount() > 0 ? std::strtol(args.GetText(0).c_str(), nullptr, 10) : 0;
     if (!character || buffId <= 0 || buffId > 0xFFFF)
     {

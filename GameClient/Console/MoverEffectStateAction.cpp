@@ -1,7 +1,6 @@
 #include "GameClient/Console/MoverEffectStateAction.h"
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/VDamageVisualizer.h"
 #include "GameClient/System/GameSoundSystem.h"
@@ -43,15 +42,13 @@ const char* ForcedMoveOf(const CPlayer& character)
 
 int32_t InputOf()
 {
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    return me && me->IsInputEnabled() ? 1 : 0;
+    return LocalPlayerView::IsInputEnabled() ? 1 : 0;
 }
 } // namespace
 
 bool MoverEffectStateAction::Do(const VArgList&)
 {
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* character = objects ? objects->GetMyPlayer() : nullptr;
+    CPlayer* character = LocalPlayerView::Player();
     if (!character)
     {
         CDebugLog::GetInstance()->ShowLog(0, "MoverEffectState>> none");

@@ -1,7 +1,6 @@
 #include "GameClient/Console/MoverMessageAction.h"
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Character/GameMessage.h"
 #include "Platform/Engine/VArgList.h"
@@ -29,8 +28,7 @@ intptr_t PackedBody(int32_t radius, int32_t height)
 
 bool MoverMessageAction::Do(const VArgList& args)
 {
-    CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* character = objects ? objects->GetMyPlayer() : nullptr;
+    CPlayer* character = LocalPlayerView::Player();
     const int32_t id = args.GetCount() > 0 ? Number(args, 0) : 0;
     const std::string text = args.GetText(1);
     const hkvVec3 position = character ? character->GetPosition() : hkvVec3();

@@ -1,7 +1,7 @@
 #include "GameClient/Console/ObjectShadowsAction.h"
 
 #include "GameClient/GameObject/Monster/CMonster.h"
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
@@ -23,9 +23,9 @@ bool ObjectShadowsAction::Do(const VArgList&)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return true;
-    if (CMyPlayer* me = objects->GetMyPlayer()) LogShadow("me", *me);
+    if (CPlayer* me = LocalPlayerView::Player()) LogShadow("me", *me);
     for (const auto& [id, player] : objects->GetPlayers())
-        if (player && player.GetPtr() != objects->GetMyPlayer()) LogShadow("player", *player);
+        if (player && player.GetPtr() != LocalPlayerView::Player()) LogShadow("player", *player);
     for (const auto& [id, monster] : objects->GetMonsters())
         if (monster) LogShadow("monster", *monster);
     for (const auto& [id, npc] : objects->GetNpcs())

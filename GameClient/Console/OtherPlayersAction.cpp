@@ -1,6 +1,6 @@
 #include "GameClient/Console/OtherPlayersAction.h"
 
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -31,7 +31,7 @@ bool OtherPlayersAction::Do(const VArgList&)
     if (objects)
         for (const auto& [id, player] : objects->GetPlayers())
         {
-            if (!player || player.GetPtr() == objects->GetMyPlayer()) continue;
+            if (!player || player.GetPtr() == LocalPlayerView::Player()) continue;
             ++count;
             log.ShowLog(0, "OtherPlayers>> id(%u) name(%s) class(%d) level(%d) hp(%.0f/%.0f) pose(%d) motion(%d) "
                            "weapon(%d) items(%d) buffs(%s) defence(%d) armour(%.0f/%.0f) pos(%.0f, %.0f) yaw(%.0f) "

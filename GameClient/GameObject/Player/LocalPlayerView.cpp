@@ -97,4 +97,27 @@ bool SkillStartPositionOf(const CMoverEx& mover, hkvVec3& position)
     position = player->GetSkillStartPosition();
     return true;
 }
+
+float DistanceTo(const hkvVec3& point)
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->GetDistanceTo(point) : 0.0f;
+}
+
+int64_t FriendPoint()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->GetFriendPoint() : 0;
+}
+
+bool IsInputEnabled()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player && player->IsInputEnabled();
+}
+
+void SetPermissionLevel(int32_t level)
+{
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_permissionLevel = level;
+}
 } // namespace LocalPlayerView

@@ -38,4 +38,10 @@ void StopMoving();
 void SetTransparency(float alpha);
 // Where the player stood when its last skill started; false, untouched, unless the mover is the local player.
 bool SkillStartPositionOf(const CMoverEx& mover, hkvVec3& position);
+// The distance from the player to a point.
+float DistanceTo(const hkvVec3& point);
+int64_t FriendPoint();
+// Whether the player takes input now.
+bool IsInputEnabled();
+void SetPermissionLevel(int32_t level);
 } // namespace LocalPlayerView

@@ -30,6 +30,11 @@ TEST(LocalPlayerViewTest, WithoutALocalPlayerEveryAnswerIsNeutral)
     EXPECT_EQ(std::string(LocalPlayerView::Name()), "");
     EXPECT_FALSE(LocalPlayerView::Position(position));
     EXPECT_EQ(position, hkvVec3(1.0f, 2.0f, 3.0f)) << "the position is left as it was";
+    EXPECT_EQ(LocalPlayerView::DistanceTo(position), 0.0f);
+    EXPECT_EQ(LocalPlayerView::FriendPoint(), 0);
+    EXPECT_FALSE(LocalPlayerView::IsInputEnabled());
+    LocalPlayerView::SetPermissionLevel(3);
+    EXPECT_EQ(LocalPlayerView::PermissionLevel(), 0);
 }
 
 TEST(LocalPlayerViewTest, ReadsTheLocalPlayersIdLevelClassNameAndPosition)
@@ -50,6 +55,13 @@ TEST(LocalPlayerViewTest, ReadsTheLocalPlayersIdLevelClassNameAndPosition)
     hkvVec3 position;
     ASSERT_TRUE(LocalPlayerView::Position(position));
     EXPECT_EQ(position, hkvVec3(10.0f, -4.0f, 2.5f));
+    EXPECT_FLOAT_EQ(LocalPlayerView::DistanceTo(hkvVec3(13.0f, 0.0f, 2.5f)), 5.0f);
+    player.SetFriendPoint(1200);
+    EXPECT_EQ(LocalPlayerView::FriendPoint(), 1200);
+    LocalPlayerView::SetPermissionLevel(2);
+    EXPECT_EQ(LocalPlayerView::PermissionLevel(), 2);
+    LocalPlayerView::SetInputEnabled(false);
+    EXPECT_FALSE(LocalPlayerView::IsInputEnabled());
 
     objects.DestroyMyPlayer();
     EXPECT_FALSE(LocalPlayerView::Exists()) << "the view follows the object manager, it keeps nothing";
