@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "GameClient/Camera/CLogicCamera_cl.h"
-#include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CQuestMgr.h"
 #include "GameClient/Manager/ICompassHost.h"
 #include "GameClient/Manager/QuestRecords.h"
@@ -128,9 +127,8 @@ void CGameNavigatorManager::Update()
     if (now - m_lastUpdateTime < kUpdateInterval) return;
     m_lastUpdateTime = now;
 
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
-    if (!player)
+    hkvVec3 playerPosition;
+    if (!LocalPlayerView::Position(playerPosition))
     {
         if (m_shown) SetShown(false);
         return;
@@ -157,7 +155,7 @@ void CGameNavigatorManager::Update()
     if (visible)
     {
         const hkvVec3 point = target ? target->GetPosition() : CMover::m_vGateOrPortalPos;
-        if (player->GetPosition().getDistanceTo(point) * kUnitsToMetres <= kArrivalDistance)
+        if (playerPosition.getDistanceTo(point) * kUnitsToMetres <= kArrivalDistance)
         {
             visible = false;
             CMover::m_vGateOrPortalPos = hkvVec3();

@@ -1,7 +1,6 @@
 #include "GameClient/Manager/CTitleList.h"
 
-#include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableView.h"
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
@@ -34,9 +33,8 @@ std::optional<std::u16string> CTitleList::DescribeOption(const TitleOption& opti
 
 void CTitleList::Load(const LoadRecord& record)
 {
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
-    if (!player) return;
+    if (!LocalPlayerView::Exists()) return;
+    const uint8_t playerClass = LocalPlayerView::ClassId();
     // A second list without a clear in between builds the entries anew, so that the sorted list never holds an
     // entry the map has replaced.
     if (!m_titles.empty()) Clear();
@@ -45,7 +43,7 @@ void CTitleList::Load(const LoadRecord& record)
     {
         // Column 4 is the class that may hold the title (0: every class).
         const uint8_t titleClass = row.f3_4[1];
-        if (titleClass != 0 && titleClass != player->GetClassId()) continue;
+        if (titleClass != 0 && titleClass != playerClass) continue;
         auto entry = std::make_unique<TitleInfo>();
         entry->row = &row;
         const tb_Title_String* name = tables->FindTitleString(row.titleStringId);
@@ -70,7 +68,7 @@ void CTitleList::Load(const LoadRecord& record)
     m_loaded = 1;
     Sort();
     CDebugLog::GetInstance()->ShowLog(1, "CTitleList>> %d titles of class %d, %d owned, %d open",
-                                      static_cast<int32_t>(m_titles.size()), player->GetClassId(),
+                                      static_cast<int32_t>(m_titles.size()), playerClass,
                                       static_cast<int32_t>(record.owned.size()), static_cast<int32_t>(record.open.size()));
 }
 

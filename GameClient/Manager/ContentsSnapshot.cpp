@@ -1,7 +1,7 @@
 #include "GameClient/Manager/ContentsSnapshot.h"
 
 #include "GameClient/GameObject/World/CDropObject.h"
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/DropObjectHandler.h"
@@ -64,8 +64,7 @@ std::u16string CountedName(const std::u16string& name, int32_t count, bool alone
 // The local player's position raised by its capsule height and more, on the screen.
 bool ProjectAbovePlayer(float raise, float& x, float& y)
 {
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const CPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
+    const CPlayer* player = LocalPlayerView::Player();
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();
     if (!player || !context) return false;
     float depth = 0.0f;

@@ -1,7 +1,7 @@
 #include "GameClient/Manager/DropObjectHandler.h"
 
 #include "GameClient/GameObject/World/CDropObject.h"
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/ContentsAdapter.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
@@ -236,10 +236,9 @@ void DropObjectHandler::UpdateDrops(float dt)
     }
     MoveLandedDrops();
     RemoveFinishedDrops();
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMyPlayer* player = objects ? objects->GetMyPlayer() : nullptr;
-    if (!player) return;
-    const CDropObject* candidate = PickUpNearbyDrops(player->GetPosition());
+    hkvVec3 playerPosition;
+    if (!LocalPlayerView::Position(playerPosition)) return;
+    const CDropObject* candidate = PickUpNearbyDrops(playerPosition);
     IContentsUiHost* host = ContentsSnapshot::GetInstance().GetUiHost();
     if (!host || !host->HasHud()) return;
     UpdatePlate(*host, candidate);

@@ -5,8 +5,8 @@
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/VActionResourceLump.h"
 #include "GameClient/Action/VActionResourceManager.h"
-#include "GameClient/GameObject/CObjectMng.h"
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/VLoaderTaskScheduler.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
@@ -131,7 +131,7 @@ void WorldResourceHandler::PreloadMazeClasses()
                                         kind) != std::end(kPreloadOwnClassMazeKinds);
     if (ownClassOnly) CPlayer::PreloadCharacterClassResources(false);
     // The local player's class; the arena's other players have no list here yet.
-    if (const CMyPlayer* me = CObjectMng::FindMyPlayer()) PreloadPlayerClass(me->GetClassId());
+    if (LocalPlayerView::Exists()) PreloadPlayerClass(LocalPlayerView::ClassId());
 }
 
 void WorldResourceHandler::PreloadDistrictClassSounds(std::vector<std::string>& sounds)
