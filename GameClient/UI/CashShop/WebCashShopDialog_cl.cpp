@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Framework/IWebPageHost.h"
@@ -25,10 +24,9 @@ double ProgramSeconds()
 // The player takes no game input while the shop is open.
 void LockPlayerInput(bool locked)
 {
-    CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (!player) return;
-    player->SetEnableInputProcess(locked ? 0 : 1);
-    if (locked) player->StopMoving();
+    if (!LocalPlayerView::Exists()) return;
+    LocalPlayerView::SetInputEnabled(!locked);
+    if (locked) LocalPlayerView::StopMoving();
 }
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "GameClient/UI/Community/AddBlockDialog_cl.h"
 
-#include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -40,8 +39,7 @@ void AddBlockDialog_cl::Open(VTypedObject* argument)
 
 void AddBlockDialog_cl::RequestBlock(const std::u16string& name)
 {
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (me && name == OS::Utf8ToUtf16(me->GetName())) return;
+    if (LocalPlayerView::Exists() && name == OS::Utf8ToUtf16(LocalPlayerView::Name())) return;
     const CCommunityManager& community = CCommunityManager::GetInstance();
     MessageBoxDialog_cl* box = GetMessageBox();
     if (community.FindBlockByName(name))

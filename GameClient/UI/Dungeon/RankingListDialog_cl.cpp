@@ -1,7 +1,6 @@
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
 
-#include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CRankingManager.h"
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -72,7 +71,7 @@ void RankingListDialog_cl::Update(float timeDelta)
 void RankingListDialog_cl::Open(VTypedObject* arg)
 {
     UIObjectOf::Open(arg);
-    if (const CMyPlayer* me = CObjectMng::FindMyPlayer()) m_myCharacterId = static_cast<uint32_t>(me->GetObjectId());
+    if (LocalPlayerView::Exists()) m_myCharacterId = LocalPlayerView::ObjectId();
     if (!m_pagesReady && HasFlashRoot()) SetUpPages();
     ShowCurrentPage();
     SetEnabledDialog(true);

@@ -5,9 +5,8 @@
 #include <cwctype>
 #include <iterator>
 
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/World/CNpc.h"
-#include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -43,8 +42,7 @@ std::u16string LowerCased(std::u16string text)
 
 std::u16string LocalPlayerName()
 {
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    return me ? OS::Utf8ToUtf16(me->GetName()) : std::u16string();
+    return LocalPlayerView::Exists() ? OS::Utf8ToUtf16(LocalPlayerView::Name()) : std::u16string();
 }
 
 int64_t HeldMoney()
