@@ -1,7 +1,6 @@
 #include "GameClient/System/SectorHandler.h"
 
-#include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/CircumstancesHandler.h"
 #include "GameClient/System/GameCallbacks.h"
@@ -75,9 +74,9 @@ void SectorHandler::OnHandleCallback(IVisCallbackDataObject_cl* data)
 
 void SectorHandler::Update()
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (!player) return;
-    const SectorEntry* found = FindSectorAt(player->GetPosition());
+    hkvVec3 playerPosition;
+    if (!LocalPlayerView::Position(playerPosition)) return;
+    const SectorEntry* found = FindSectorAt(playerPosition);
     const int32_t next = found ? static_cast<int32_t>(found - m_sectors.data()) : -1;
     const IVTimer* timer = Vision::GetTimer();
     const float now = timer->GetTime();

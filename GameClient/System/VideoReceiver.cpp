@@ -1,7 +1,6 @@
 #include "GameClient/System/VideoReceiver.h"
 
-#include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/System/GameSoundSystem.h"
 #include "GameClient/System/GameVideoSystem.h"
@@ -154,12 +153,11 @@ float VideoReceiver::MusicShare(float distance, float volumeDistance, float base
 
 void VideoReceiver::UpdateVolumes()
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
     VElectronicDisplay_cl* display = Display();
-    if (!player || !display) return;
+    if (!LocalPlayerView::Exists() || !display) return;
     COptionManager& options = COptionManager::GetInstance();
     const float base = std::clamp(options.GetEnvSoundVolume(), 0.0f, 1.0f);
-    const float distance = player->GetDistanceTo(display->GetPosition());
+    const float distance = LocalPlayerView::DistanceTo(display->GetPosition());
     const float range = display->GetVolumeDistance();
     const int32_t level = VolumeLevel(distance, range, base);
     if (level != m_currentVolume)
