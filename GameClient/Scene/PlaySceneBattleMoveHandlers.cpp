@@ -3,7 +3,7 @@
 // a time, an upper-body motion over the running skill; and the local player's cool-times shortened by a skill.
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/XPacket.h"
@@ -126,6 +126,5 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB124(XPacket& packet)
     const auto id = static_cast<uint32_t>(packet.ReadInt());
     const float percent = packet.ReadFloat();
     if (packet.HasError()) return;
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (me && me->GetID() == id) CMySkillList::GetInstance().RescaleSkillCoolTimes(percent);
+    if (LocalPlayerView::HasId(id)) CMySkillList::GetInstance().RescaleSkillCoolTimes(percent);
 }

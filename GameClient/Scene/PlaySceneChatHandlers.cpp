@@ -2,7 +2,7 @@
 // trade and megaphone lines, the server's notices and system texts, the monster notice and the developer memory
 // report, each turned into lines of the chat window. Item links in a line show the item's own name; blocked
 // players are not heard.
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CCommunityManager.h"
@@ -200,8 +200,7 @@ void PlayScene::receive_eSUB_CMD_CHAT_WHISPER(XPacket& packet)
         OpenServerPopup(whisper.value, whisper.name2.c_str());
         return;
     }
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    const std::u16string myName = me ? OS::Utf8ToUtf16(me->GetName()) : std::u16string();
+    const std::u16string myName = OS::Utf8ToUtf16(LocalPlayerView::Name());
     if (myName.empty()) return;
     const bool own = whisper.name1 == myName;
     if (!own && (CCommunityManager::GetInstance().FindBlockByName(whisper.name1) ||
@@ -282,9 +281,8 @@ void PlayScene::receive_eSUB_CMD_CHAT_NOTICE_EX(XPacket& packet)
     const std::u16string monster = MonsterNameOf(monsterId);
     if (monster.empty()) return;
     const std::u16string bracketed = u"[" + monster + u"]";
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
     const std::u16string line =
-        me && me->GetID() == characterId
+        LocalPlayerView::HasId(characterId)
             ? FormatUIString(kOwnMonsterNoticeText, {bracketed})
             : FormatUIString(kOthersMonsterNoticeText, {u"[" + notice.text + u"]", bracketed});
     window->AddMessage(line, {}, kMonsterNoticeChannel, kServerLineColour);

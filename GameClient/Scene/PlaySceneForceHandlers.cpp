@@ -1,7 +1,6 @@
 // The play scene's handlers of the force messages (main 46): the force's answers, its master, members leaving,
 // joining and changing, the whole force, its end, and the automatic matching for raids. The force itself is
 // CForceMgr's; these handlers decide the chat lines, the pop-ups and the answers.
-#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CCommunityManager.h"
 #include "GameClient/Manager/CForceMgr.h"

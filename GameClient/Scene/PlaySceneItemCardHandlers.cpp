@@ -1,8 +1,7 @@
 // The play scene's handlers of the record-card lists (main 8): the cards of the skill window and the owned-card
 // collection of the record-card window; and of the item-side changes of the character: the fashion slots and a
 // changed name.
-#include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Network/Records/CommonRecords.h"
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/RecordIO.h"
@@ -30,8 +29,7 @@ void RefreshOpenCardTab(SkillDialog_cl& skills)
 
 bool IsLocalPlayerId(int32_t characterId)
 {
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    return me && me->GetObjectId() == characterId;
+    return LocalPlayerView::HasId(static_cast<uint32_t>(characterId));
 }
 } // namespace
 

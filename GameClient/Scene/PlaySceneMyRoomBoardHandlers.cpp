@@ -1,7 +1,6 @@
 // The play scene's handlers of the personal room's flowerpots and of its notice board, favourites,
 // recommendations and ranking (main 38). The flowerpots are CMyRoomMgr's; the board's data are
 // CMyRoomNoticeManager's; the room menu's board counters follow the replies while the player is in a room.
-#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
 #include "GameClient/Manager/CMyRoomNoticeManager.h"
 #include "GameClient/Network/Records/CommonRecords.h"

@@ -3,7 +3,6 @@
 #include "GameClient/Script/ScriptTypes.h"
 
 #include "GameClient/GameObject/Monster/CMonster.h"
-#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
