@@ -39,9 +39,11 @@ bool MoverBattleStateAction::Do(const VArgList& args)
         "MoverBattle>> id(%u) skill(%u) layered(%d) upper body(%d) use action(%d) trap(%d) skill time(%.2f) "
         "trace target(%.0f, %.0f, %.0f) hit point(%.0f, %.0f, %.0f) defence(%d) fixed defence(%d)%s",
         mover->GetID(), mover->GetCurAction() ? mover->GetCurAction()->id : 0u,
-        mover->IsUpperBodyAnimationPlaying() ? 1 : 0, static_cast<int32_t>(mover->m_byUpperBodyActionCount),
-        static_cast<int32_t>(mover->m_bySkillUseAction), mover->GetRandomTrapIndex(), mover->m_fLastSkillTime, trace.x,
-        trace.y, trace.z, hit.x, hit.y, hit.z, static_cast<int32_t>(mover->GetDefenseType()),
-        static_cast<int32_t>(mover->GetFixedDefenseType()), PlayerPart(*mover).c_str());
+        mover->IsUpperBodyAnimationPlaying() ? 1 : 0,
+        static_cast<int32_t>(mover->CurrentAction().GetUpperBodyActionCount()),
+        static_cast<int32_t>(mover->CurrentAction().GetSkillUseAction()), mover->GetRandomTrapIndex(),
+        mover->CurrentAction().GetLastSkillTime(), trace.x, trace.y, trace.z, hit.x, hit.y, hit.z,
+        static_cast<int32_t>(mover->GetDefenseType()), static_cast<int32_t>(mover->GetFixedDefenseType()),
+        PlayerPart(*mover).c_str());
     return true;
 }

@@ -198,10 +198,10 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB16(XPacket& packet)
     // The skill start reads the divergence: a diverged skill plays as the skill its row names.
     mover->Divergence().Set(FindDivergenceRow(use.divergenceId), use.divergenceId);
     mover->SetCharging(0);
-    mover->m_bySkillUseAction = use.tailFlag;
+    const uint8_t useAction = use.tailFlag;
     StartSkillOnMover(*mover, use.skillId, use.pos.direction);
     mover->SetRandomTrapIndex(use.trapIndex);
-    mover->m_fLastSkillTime = Vision::GetTimer()->GetTime();
+    mover->CurrentAction().NoteSkillUse(useAction, Vision::GetTimer()->GetTime());
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB18(XPacket& packet)

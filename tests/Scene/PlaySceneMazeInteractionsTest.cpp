@@ -237,7 +237,7 @@ TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorEndsTheActionOfEveryPlayer
     preview->m_bPreviewModel = 1;
     for (CPlayer* swinging : {static_cast<CPlayer*>(player), wren.GetPtr(), preview.GetPtr()})
     {
-        swinging->m_pCurAction = &swing;
+        swinging->SetCurAction(&swing);
         swinging->SetStatus(OBJ_STATUS_ATTACK);
     }
     // The keys of a run the local player was reporting when the warp came.
@@ -248,7 +248,7 @@ TEST_F(PlaySceneMazeInteractionsTest, AWarpInTheSectorEndsTheActionOfEveryPlayer
     EXPECT_EQ(player->m_moveReport.keyFlags, 0) << "its movement reports start afresh";
     EXPECT_EQ(wren->GetCurAction(), nullptr);
     EXPECT_EQ(preview->GetCurAction(), &swing) << "a preview character is not warped";
-    preview->m_pCurAction = nullptr;
+    preview->SetCurAction(nullptr);
 }
 
 TEST_F(PlaySceneMazeInteractionsTest, ASceneDirectingBoxPlaysAsOftenAsItsLoopCountAllowsAndInADistrictOnlyForItsPlayer)

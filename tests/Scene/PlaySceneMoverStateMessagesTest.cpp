@@ -92,9 +92,9 @@ TEST_F(PlaySceneMoverStateMessagesTest, ASkillUseKeepsItsActionByteItsTrapIndexA
 {
     Vision::GetTimer()->Update();
     Payload(6, 16, Use(kFirstUsableSkill)).Deliver();
-    EXPECT_EQ(user->m_bySkillUseAction, 7);
+    EXPECT_EQ(user->CurrentAction().GetSkillUseAction(), 7);
     EXPECT_EQ(user->GetRandomTrapIndex(), 12345);
-    EXPECT_FLOAT_EQ(user->m_fLastSkillTime, Vision::GetTimer()->GetTime());
+    EXPECT_FLOAT_EQ(user->CurrentAction().GetLastSkillTime(), Vision::GetTimer()->GetTime());
 }
 
 TEST_F(PlaySceneMoverStateMessagesTest, ASkillThatMayStartNowIsLaidOverTheMotionAndAnyOtherTurnsTheWholeBody)
@@ -171,19 +171,19 @@ TEST_F(PlaySceneMoverStateMessagesTest, AnUpperBodyMotionIsLaidOverARunningSkill
     const auto upperBody = [this](int32_t key)
     { Payload(6, 75).Put<uint32_t>(kLayeringUserId).Put<int32_t>(key).Put(90.0f).Deliver(); };
     upperBody(5);
-    EXPECT_EQ(user->m_byUpperBodyActionCount, 0) << "no skill runs";
+    EXPECT_EQ(user->CurrentAction().GetUpperBodyActionCount(), 0) << "no skill runs";
     EXPECT_EQ(user->m_iUpperBodyAnim, -1);
     const tb_Skill running = UsableSkill(3);
-    user->m_pCurAction = &running;
+    user->SetCurAction(&running);
     upperBody(-1);
-    EXPECT_EQ(user->m_byUpperBodyActionCount, 0) << "key -1 plays nothing";
+    EXPECT_EQ(user->CurrentAction().GetUpperBodyActionCount(), 0) << "key -1 plays nothing";
     upperBody(5);
-    EXPECT_EQ(user->m_byUpperBodyActionCount, 1);
+    EXPECT_EQ(user->CurrentAction().GetUpperBodyActionCount(), 1);
     EXPECT_EQ(user->m_iUpperBodyAnim, 5);
     upperBody(6);
     EXPECT_EQ(user->m_iUpperBodyAnim, 5) << "the skill takes one";
     EXPECT_FLOAT_EQ(user->GetYaw(), 90.0f) << "each turns the mover at once";
-    user->m_pCurAction = nullptr;
+    user->SetCurAction(nullptr);
 }
 
 TEST_F(PlaySceneMoverStateMessagesTest, ADefenceTypeWithoutATimeIsFixed)

@@ -143,13 +143,13 @@ TEST_F(PlaySceneProjectileMessagesTest, ChargeTargetsQueueUpOrSetTheChargeModeBu
     Payload(6, 54).Put<uint32_t>(kLaunchOwnerId).Put<uint8_t>(2).Put<uint32_t>(kLaunchTargetId).Put<uint32_t>(60).Deliver();
     EXPECT_EQ(owner->m_pTargetQueue, (std::list<uint32_t>{kLaunchTargetId, 60}));
     EXPECT_EQ(owner->m_bCharging, 1);
-    EXPECT_EQ(owner->m_byChargeMode, 0);
+    EXPECT_EQ(owner->CurrentAction().GetStage(), 0);
     Payload(6, 54).Put<uint32_t>(kLaunchTargetId).Put<uint8_t>(0).Deliver();
     EXPECT_TRUE(target->m_pTargetQueue.empty());
-    EXPECT_EQ(target->m_byChargeMode, 1) << "no ids: charge mode 1";
+    EXPECT_EQ(target->CurrentAction().GetStage(), 1) << "no ids: charge mode 1";
     Payload(6, 54).Put<uint32_t>(player->GetID()).Put<uint8_t>(1).Put<uint32_t>(kLaunchTargetId).Deliver();
     EXPECT_TRUE(player->m_pTargetQueue.empty());
-    EXPECT_EQ(player->m_byChargeMode, 0);
+    EXPECT_EQ(player->CurrentAction().GetStage(), 0);
 }
 
 TEST_F(PlaySceneProjectileMessagesTest, APlacedTrapMovesWithItsOwnersMessage)

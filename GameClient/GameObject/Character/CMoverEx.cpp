@@ -255,10 +255,10 @@ void CMoverEx::PreThinkFunction()
 // release of a charge, the next stage's animation follows; otherwise the upper body joins the whole-body motion.
 void CMoverEx::OnUpperBodyAnimationPlayedOut()
 {
-    m_fActionEndTime = 0.0f;
+    m_action.ClearEndTime();
     // A skill laid over the motion (never a whole-body skill action) lasts as long as its upper-body animation:
     // the legs never played it, so no whole-body sequence would end it.
-    if (m_pCurAction && !IsStatus(OBJ_STATUS_SKILL))
+    if (GetCurAction() && !IsStatus(OBJ_STATUS_SKILL))
     {
         m_bUpperBodyBlend = 0;
         m_iUpperBodyAnim = -1;
@@ -266,7 +266,7 @@ void CMoverEx::OnUpperBodyAnimationPlayedOut()
         RefreshActionState(nullptr);
         return;
     }
-    if (m_bUpperBodyBlend && m_iUpperBodyAnim != -1 && m_byChargeMode != 3)
+    if (m_bUpperBodyBlend && m_iUpperBodyAnim != -1 && m_action.GetStage() != 3)
     {
         GetNextMotion();
         BlendInUpperBodyAnimation(m_fChargeTime, m_iUpperBodyAnim, 1, GetAttackSpeedRate(), 0.0f);
@@ -366,7 +366,7 @@ void CMoverEx::ThinkFunction()
     CheckEventBoxes();
     DrawScopeVisualizerPath();
     UpdateShadows(dt);
-    RunDown(m_fSkillPlayLockTime, dt);
+    m_action.RunTriggerPlayLock(dt);
     UpdateSABreakLoop(dt);
     m_summons.RunDownRecordCard(dt);
     HideParticlesInCutScene();
@@ -407,7 +407,7 @@ void CMoverEx::CloseExtraInputWindowWhenDue()
     if (!timer || !m_extraInput.IsWindowDue(timer->GetTime())) return;
     m_fChargeTime = 0.0f;
     m_extraInput.Finish();
-    if (m_byChargeMode != 3) ClearMotion();
+    if (m_action.GetStage() != 3) ClearMotion();
 }
 
 // The aura of the local simulation: it ends once the engine's time has passed its end time, else it applies its

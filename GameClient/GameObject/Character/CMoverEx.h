@@ -5,6 +5,7 @@
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/GameObject/Monster/WaypointFollower.h"
+#include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
@@ -102,12 +103,12 @@ public:
     static constexpr int32_t kDeathFlatVariant = 10;
     // The character kind that players answer.
     static constexpr int32_t kCharacterKindPlayer = 3;
-    // The stages of a skill action, in the order of the skill row's animation names; m_byChargeMode holds the one
-    // playing.
-    static constexpr uint8_t kSkillStageStart = 0;
-    static constexpr uint8_t kSkillStageHold = 1;
-    static constexpr uint8_t kSkillStageRelease = 2;
-    static constexpr uint8_t kSkillStageEnd = 3;
+    // The stages of a skill action, in the order of the skill row's animation names; the current action holds the
+    // one playing.
+    static constexpr uint8_t kSkillStageStart = CharacterAction::kStageStart;
+    static constexpr uint8_t kSkillStageHold = CharacterAction::kStageHold;
+    static constexpr uint8_t kSkillStageRelease = CharacterAction::kStageRelease;
+    static constexpr uint8_t kSkillStageEnd = CharacterAction::kStageEnd;
     // The action kind of the skills whose hold does not run out with the charge time.
     static constexpr uint8_t kActionKindEndlessHold = 8;
     // The action type of the skills that are aimed.
@@ -202,8 +203,11 @@ public:
     const hkvVec3& GetKnockBackDir() const { return m_vKnockBackDir; }
     virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
     void SetAreaLeaderID(int32_t id) { m_iAreaLeaderID = id; }
-    void SetCurAction(const tb_Skill* action) { m_pCurAction = action; }
-    const tb_Skill* GetCurAction() const { return m_pCurAction; }
+    void SetCurAction(const tb_Skill* action) { m_action.SetRow(action); }
+    const tb_Skill* GetCurAction() const { return m_action.GetRow(); }
+    // The skill row, stages, end time and counters of the action playing.
+    CharacterAction& CurrentAction() { return m_action; }
+    const CharacterAction& CurrentAction() const { return m_action; }
     int32_t GetStatusParticle() const { return m_iStatusParticle; }
     void ResetDieType() { m_iDieType = 0; }
     bool IsBodyFadeRunning() const { return m_fade.IsBodyFading(); }
@@ -272,7 +276,7 @@ public:
     // The bits of the blob-shadow mask; a blob shadow shows only while every bit is set.
     virtual int32_t GetBlobShadowMask() const { return -1; }
     virtual bool IsInAction() const;
-    bool IsActionTracking() const { return m_pCurAction && !m_bActionNoTracking; }
+    bool IsActionTracking() const { return m_action.IsTracking(); }
     void OnChargeTargets();
     virtual void PopChargeTarget();
     virtual bool KeepMotionOnClear() { return false; }
@@ -770,11 +774,6 @@ public:
     virtual void StartMovingSkillAction(int32_t skillId, float yaw);
     // Blends an upper-body animation in over the running skill while the skill takes another one; -1 does nothing.
     void PlayUpperBodyMotion(int32_t key);
-    // The upper-body animations laid over the running skill so far; a skill takes one.
-    uint8_t m_byUpperBodyActionCount = 0;
-    // What another mover's skill use brings beside the skill: its action byte, and the engine time it came.
-    uint8_t m_bySkillUseAction = 0;
-    float m_fLastSkillTime = 0.0f;
     virtual void UpdateActionTime(float dt);
     // A reaction skill waiting for its delay: when the delay runs out it starts by its chance, if armed; then the
     // window empties.
@@ -949,18 +948,13 @@ public:
     int32_t m_iJumpCount = 0;
     uint8_t m_bSkipLandMotion = 0;
     uint8_t m_byLastMotionKind = 0;
-    const tb_Skill* m_pCurAction = nullptr;
     int32_t m_bCharging = 0;
-    uint8_t m_byChargeMode = 0;
-    uint8_t m_byChargeState = 1;
     int32_t m_bChargeDone = 0;
     float m_fChargeTime = 0.0f;
-    float m_fActionEndTime = 0.0f;
     int32_t m_bTurnAnim = 0;
     int32_t m_bBigTurnAnim = 0;
     int32_t m_bSkillVideoPlaying = 0;
     int32_t m_bAirHitPending = 0;
-    uint32_t m_uActionSkillID = 0;
     const tb_HitVFX* m_pHitVFX = nullptr;
     // Event boxes of the scene, by id.
     std::vector<int32_t> m_listEventBoxes;
@@ -1017,7 +1011,6 @@ public:
     float m_fActionAreaTime = 0.0f;
     hkvVec3 m_vActionAreaOffset;
     int32_t m_iActionAreaWeight = 0;
-    int32_t m_bActionNoTracking = 1;
     int32_t m_iDieType = 0;
     int32_t m_iLookMode = 0;
     uint8_t m_bDiedInAir = 0;
@@ -1029,11 +1022,9 @@ public:
     int32_t m_iCounterChance = 0;
     float m_fCounterStanceTime = 0.0f;
     uint8_t m_bInstantTurn = 0;
-    float m_fSkillPlayLockTime = 0.0f;
     uint8_t m_bRealDieSent = 0;
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
-    int32_t m_iActionDamageSum = 0;
     uint8_t m_bClearMotionPending = 0;
     uint8_t m_bWander = 0;
     float m_fWanderTimer = 0.0f;
@@ -1164,6 +1155,8 @@ private:
     void StartJumpSkill();
     void ArmSightTriggersOfOthers();
     void DropCurrentAction();
+    // The current action's stage layout and first stage from the row's stage animation names.
+    void BeginStages(const tb_Skill& row);
     void PlayStageAnimation(uint8_t stage);
     MotionType NextStageMotion(bool& answered);
     MotionType StageAnimationMotion(const std::string& name);
@@ -1187,6 +1180,7 @@ private:
     // ---- end motions and movement ----
 
     void UpdateWeaponFade(float dt);
+    CharacterAction m_action;
     CharacterFade m_fade;
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;

@@ -48,17 +48,17 @@ class ScopedEntrySkill
 {
 public:
     ScopedEntrySkill(CMoverEx& mover, int32_t skillId)
-        : m_mover(mover), m_skillId(mover.GetCurSkillTableIdx()), m_action(mover.m_pCurAction)
+        : m_mover(mover), m_skillId(mover.GetCurSkillTableIdx()), m_action(mover.GetCurAction())
     {
         if (skillId < 1) return;
         mover.SetCurSkillTableIdx(skillId);
         if (const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)))
-            mover.m_pCurAction = row;
+            mover.SetCurAction(row);
     }
     ~ScopedEntrySkill()
     {
         m_mover.SetCurSkillTableIdx(m_skillId);
-        m_mover.m_pCurAction = m_action;
+        m_mover.SetCurAction(m_action);
     }
     ScopedEntrySkill(const ScopedEntrySkill&) = delete;
     ScopedEntrySkill& operator=(const ScopedEntrySkill&) = delete;
@@ -344,8 +344,8 @@ int32_t CMoverEx::ActionBufferProcess(tagACTION_BUFFER& entry)
         &ProcessUserData,      // 18
     };
     static_assert(std::size(kHandlers) == ACT_USER_DATA + 1);
-    if (m_pCurAction)
-        CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d)", GetID(), m_pCurAction->id,
+    if (GetCurAction())
+        CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d)", GetID(), GetCurAction()->id,
                                           static_cast<int32_t>(entry.nKind));
     if (entry.nKind >= std::size(kHandlers)) return ProcessTriggerAction(entry);
     if (!kHandlers[entry.nKind]) return 0;

@@ -43,8 +43,8 @@ uint8_t CMoverEx::GetActionFlags(const tb_Skill* action) const
 
 int32_t CMoverEx::GetDivergenceCode() const
 {
-    if (!m_pCurAction || !m_divergence.GetRow()) return 0;
-    if (const int32_t code = m_divergence.GetCode(*m_pCurAction)) return code;
+    if (!GetCurAction() || !m_divergence.GetRow()) return 0;
+    if (const int32_t code = m_divergence.GetCode(*GetCurAction())) return code;
     const tb_Skill* divergenceSkill =
         GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(m_divergence.GetSkillID()));
     return divergenceSkill ? m_divergence.GetCode(*divergenceSkill) : 0;
@@ -80,7 +80,7 @@ void CMoverEx::CloseExtraInputWindow()
 bool CMoverEx::PlayExtraInput(bool advance, bool listA)
 {
     const SubordinationComboTrigger* block = m_extraInput.GetBlock();
-    if (!m_pCurAction || !block) return false;
+    if (!GetCurAction() || !block) return false;
     const bool listBEnds = block->m_aByte[0] != 0;
     if ((!listA && listBEnds) || m_extraInput.IsSpent())
     {
@@ -89,7 +89,7 @@ bool CMoverEx::PlayExtraInput(bool advance, bool listA)
         ClearMotion();
         return true;
     }
-    const int32_t entry = m_extraInput.PickEntry(listA, advance, m_pCurAction->rank);
+    const int32_t entry = m_extraInput.PickEntry(listA, advance, GetCurAction()->rank);
     if (entry < 0) return false;
     const int32_t key = GetAnimIndex(block->m_aCombo[static_cast<size_t>(entry)].szAction.c_str());
     m_extraInput.StartPress(key);
@@ -100,7 +100,7 @@ bool CMoverEx::PlayExtraInput(bool advance, bool listA)
 
 bool CMoverEx::PlayExtraInputAnimation(int32_t key)
 {
-    if (!m_pCurAction) return false;
+    if (!GetCurAction()) return false;
     if (key == kNoAnimation || m_extraInput.IsSpent())
     {
         CloseExtraInputWindow();
@@ -131,10 +131,10 @@ void CMoverEx::PlayActionAnimation(int32_t key)
 
 float CMoverEx::GetChargeDistance()
 {
-    if (!IsStatus(OBJ_STATUS_ATTACK) || !m_pCurAction) return 0.0f;
-    const auto minimum = static_cast<float>(m_pCurAction->chargeDistanceMin);
-    const auto maximum = static_cast<float>(m_pCurAction->chargeDistanceMax);
-    const float longest = static_cast<float>(m_pCurAction->chargeStepTimes[0]) * 0.001f;
+    if (!IsStatus(OBJ_STATUS_ATTACK) || !GetCurAction()) return 0.0f;
+    const auto minimum = static_cast<float>(GetCurAction()->chargeDistanceMin);
+    const auto maximum = static_cast<float>(GetCurAction()->chargeDistanceMax);
+    const float longest = static_cast<float>(GetCurAction()->chargeStepTimes[0]) * 0.001f;
     if (maximum == 0.0f) return 0.0f;
     const float held = m_cast.LimitHeldTime(longest);
     return longest > 0.0f ? minimum + (maximum - minimum) * held / longest : minimum;
@@ -150,17 +150,18 @@ void CMoverEx::MoveForward(float distance, float time)
 
 void CMoverEx::AddAttackGauge(bool first)
 {
-    if (!m_pCurAction) return;
-    const size_t step = std::min<size_t>(m_cast.GetComboIndex(), m_pCurAction->chargeStepTimes.size() - 1);
-    const float stepTime = static_cast<float>(m_pCurAction->chargeStepTimes[step]) * 0.001f;
+    if (!GetCurAction()) return;
+    const size_t step = std::min<size_t>(m_cast.GetComboIndex(), GetCurAction()->chargeStepTimes.size() - 1);
+    const float stepTime = static_cast<float>(GetCurAction()->chargeStepTimes[step]) * 0.001f;
     if (stepTime <= 0.0f) return;
-    const float increment = static_cast<float>(m_pCurAction->gaugeThreshold) / stepTime * 0.5f;
+    const float increment = static_cast<float>(GetCurAction()->gaugeThreshold) / stepTime * 0.5f;
     m_cast.AddToGauge(first, increment);
 }
 
 bool CMoverEx::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const
 {
-    if (GetType() == TYPE_OBJ_PLAYER) return !(m_pCurAction && m_pCurAction->judgmentTargetMode == kJudgmentPickedOnly);
+    if (GetType() == TYPE_OBJ_PLAYER)
+        return !(GetCurAction() && GetCurAction()->judgmentTargetMode == kJudgmentPickedOnly);
     return trigger.m_aByte[3] != 0;
 }
 

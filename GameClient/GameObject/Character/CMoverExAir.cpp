@@ -258,15 +258,15 @@ void CMoverEx::OnLand()
     if (IsStatus(OBJ_STATUS_EVADE)) return;
     if (!IsStatus(OBJ_STATUS_DEATH))
     {
-        if (!m_pCurAction)
+        if (!GetCurAction())
         {
             if (!m_bSkipLandMotion) ChangeMotion(eMotion_JumpLand, 1, 1);
         }
-        else if (m_pCurAction->noLanding != 1)
+        else if (GetCurAction()->noLanding != 1)
         {
             // An action that lands goes on with its end stage, unless that already plays.
-            const int32_t endStage = GetAnimIndex(GetAttackAnimName(*m_pCurAction, kSkillStageEnd));
-            if (m_byChargeState == kChargeStateEndOnly)
+            const int32_t endStage = GetAnimIndex(GetAttackAnimName(*GetCurAction(), kSkillStageEnd));
+            if (m_action.GetStageLayout() == kChargeStateEndOnly)
                 ChangeMotion(eMotion_JumpLand, 1, 1);
             else if (endStage != kNoAnimation && endStage != GetCurrentAnimKey())
                 ChangeMotion(AnimKeyToMotion(endStage), 1, 1);

@@ -242,7 +242,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
         hit.fHitYaw -= 360.0f;
     else if (hit.fHitYaw < -180.0f)
         hit.fHitYaw += 360.0f;
-    if (m_pCurAction && m_pCurAction->actionKind == kUninterruptibleActionKind) return;
+    if (GetCurAction() && GetCurAction()->actionKind == kUninterruptibleActionKind) return;
     const bool passes = died || hit.byReactionGate == 0 || hit.byReactionPass != 0;
     // A knock-down without a launch height is a light hit, and is chosen as one.
     if (passes && hit.byReactionType >= HitResult::kReactLaunch && hit.byReactionType <= HitResult::kReactKnockDown &&
@@ -423,8 +423,8 @@ bool CMoverEx::StartKnockDownMove(const HitResult& hit, MotionType reaction)
 
 void CMoverEx::PlayHitReaction(const HitResult& hit, MotionType reaction, bool launched, bool breakMarked)
 {
-    m_fActionEndTime = 0.0f;
-    m_byChargeMode = 0;
+    m_action.ClearEndTime();
+    m_action.SetStage(0);
     BlendOutUpperBodyAnimation();
     MoveingValueClear();
     if (IsStatus(OBJ_STATUS_ATTACK)) EndUpperBodyAction();

@@ -218,7 +218,7 @@ void CMoverEx::CancelPendingActions()
             default: queue.RemoveKind(kind); break;
             }
     // A body an action faded out comes back once, when no action runs any more.
-    if (!m_pCurAction && !m_bCancelFadeBack)
+    if (!GetCurAction() && !m_bCancelFadeBack)
     {
         m_bCancelFadeBack = 1;
         SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
@@ -244,11 +244,11 @@ void CMoverEx::FlushActionKind(uint8_t kind)
 void CMoverEx::FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind)
 {
     constexpr uint8_t kAttackLevels[] = {0, 1, 3};
-    if (!m_pCurAction) return;
+    if (!GetCurAction()) return;
     for (const uint8_t level : kAttackLevels)
     {
-        if (level < m_byChargeMode) continue;
-        const std::string name = GetAttackAnimName(*m_pCurAction, level);
+        if (level < m_action.GetStage()) continue;
+        const std::string name = GetAttackAnimName(*GetCurAction(), level);
         const VAnimationInfo* description = name.empty() ? nullptr : GetActionDesc(name);
         if (!description) continue;
         for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)

@@ -331,12 +331,12 @@ void CMoverEx::RestoreSafeHeightCollision()
 void CMoverEx::ClearMotion()
 {
     if (IsStatus(OBJ_STATUS_DEATH) && m_iDieType != 1 && m_iDieType != 2) return;
-    if (FrameClock::GameTime() < m_fActionEndTime && m_fAnimProgress < kSequenceEndProgress) return;
+    if (FrameClock::GameTime() < m_action.GetEndTime() && m_fAnimProgress < kSequenceEndProgress) return;
     if (m_extraInput.IsSpent())
     {
         m_fChargeTime = 0.0f;
         m_extraInput.Finish();
-        if (m_byChargeMode == 3) return;
+        if (m_action.GetStage() == 3) return;
     }
     m_bClearMotionPending = 0;
     if (KeepMotionOnClear()) return;
@@ -422,7 +422,7 @@ MotionType CMoverEx::GetNextMotion()
             break;
         }
     }
-    else if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction && m_byChargeMode != 3)
+    else if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() && m_action.GetStage() != 3)
     {
         bool answered = false;
         next = NextStageMotion(answered);
@@ -475,7 +475,7 @@ void CMoverEx::EndUpperBodyAction()
     if (m_bLocalControl)
         for (const uint8_t kind : {1, 6, 8}) queue.RemoveKind(kind);
     m_fChargeTime = 0.0f;
-    m_fActionEndTime = 0.0f;
+    m_action.ClearEndTime();
     if (m_bUpperBodyBlend)
     {
         m_bUpperBodyBlend = 0;
@@ -493,13 +493,13 @@ void CMoverEx::CancelAttackMotion()
 
 bool CMoverEx::IsInAction() const
 {
-    return m_iActionControl != -1 || (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction && IsUpperBodyAnimationPlaying());
+    return m_iActionControl != -1 || (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() && IsUpperBodyAnimationPlaying());
 }
 
 void CMoverEx::OnChargeTargets()
 {
     if (m_pTargetQueue.empty())
-        m_byChargeMode = 1;
+        m_action.SetStage(1);
     else
         m_bCharging = 1;
     ClearMotion();

@@ -44,9 +44,9 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     const GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_Skill* skill = tables.FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return nullptr;
-    m_bActionNoTracking = GetActionFlags(skill) & 0x1;
+    m_action.SetNoTracking(GetActionFlags(skill) & 0x1);
     uint32_t replacementId = 0;
-    if (m_divergence.GetReplacementSkill(replacementId) && replacementId != m_uActionSkillID)
+    if (m_divergence.GetReplacementSkill(replacementId) && replacementId != m_action.GetSkillID())
         if (const tb_Skill* replacement = tables.FindSkill(replacementId))
         {
             const tb_Skill* alternative =
@@ -54,14 +54,14 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
             skill = alternative ? alternative : replacement;
             skillId = static_cast<int32_t>(skill->id);
         }
-    InitChargeStage(*skill, m_byChargeState, m_byChargeMode);
-    std::string name = GetAttackAnimName(*skill, m_byChargeMode);
+    BeginStages(*skill);
+    std::string name = GetAttackAnimName(*skill, m_action.GetStage());
     AppendAnimSuffix(name);
     OnAttackAnimName(name);
     int32_t key = GetAnimIndex(name);
     int32_t upper = kNoAnimation;
     m_bChargeDone = 0;
-    m_fActionEndTime = 0.0f;
+    m_action.ClearEndTime();
     m_extraInput.ForgetBlock();
     FadeOutSummons(false);
     m_bUpperBodyBlend = 0;
@@ -73,9 +73,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     if (const ExtraInputTrigger* resumeTrigger = FindResumeTrigger(name); resumeTrigger && GetCurrentAnimKey() == key)
         resume = resumeTrigger->m_fInputFrom;
     if (m_bUpperBodyBlend == 0) BlendOutUpperBodyAnimation();
-    m_iActionDamageSum = 0;
-    m_pCurAction = skill;
-    m_byUpperBodyActionCount = 0;
+    m_action.Start(*skill);
     SetStatus(OBJ_STATUS_SKILL);
     // A restart at the resume point goes on with the playing sequence, which begins no new sequence to set the
     // attack state again: it keeps the state of the sequence it continues.
@@ -90,7 +88,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
         m_bCollisionOff = 0;
     }
     ChangeMotion(AnimKeyToMotion(key), resume == 0.0f ? 1 : 0, 1);
-    if (IsCastActionType(GetActionType(m_pCurAction))) StartCastStage();
+    if (IsCastActionType(GetActionType(GetCurAction()))) StartCastStage();
     StartAtResumePoint(name, upper, resume);
     if (skill->jumpFlag == 1) StartJumpSkill();
     ArmSightTriggersOfOthers();
@@ -105,7 +103,7 @@ int32_t CMoverEx::SplitUpperBody(const tb_Skill& skill, const std::string& name,
     if (key != kNoAnimation)
     {
         const float timeScale = GetTimeScale() > 0.0f ? GetTimeScale() : 1.0f;
-        m_fActionEndTime = FrameClock::GameTime() + description.m_fDuration / timeScale + 0.1f;
+        m_action.SetEndTime(FrameClock::GameTime() + description.m_fDuration / timeScale + 0.1f);
     }
     m_bUpperBodyBlend2 = 0;
     const bool player = GetCharacterKind() == kCharacterKindPlayer;
@@ -167,7 +165,7 @@ void CMoverEx::StartAtResumePoint(const std::string& name, int32_t upper, float 
         SetMoveSpeed(CalcMoveSpeed());
     }
     if (resume <= 0.0f) return;
-    m_fActionEndTime -= resume;
+    m_action.AdvanceEndTime(resume);
     ActionBufferQueue& queue = GetActionBuffer();
     queue.ElapseTime(resume);
     while (queue.GetCount() > 0 && queue.GetEntry(queue.GetHead()).fDelay < 0.0f)
@@ -201,12 +199,12 @@ void CMoverEx::ArmSightTriggersOfOthers()
 
 void CMoverEx::EndSkillAction()
 {
-    if (m_pCurAction)
-        CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) end", GetID(), m_pCurAction->id);
+    if (GetCurAction())
+        CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) end", GetID(), GetCurAction()->id);
     ClearStatus(OBJ_STATUS_SKILL_HOLD | OBJ_STATUS_SKILL);
     SetMoveSpeed(CalcMoveSpeed());
-    if (m_pCurAction && m_cast.IsStepTimed()) EndCastStage(1);
-    if (m_pCurAction && m_pCurAction->collisionOff == 1)
+    if (GetCurAction() && m_cast.IsStepTimed()) EndCastStage(1);
+    if (GetCurAction() && GetCurAction()->collisionOff == 1)
     {
         SetCollisionEnable(1);
         m_bCollisionOff = 0;
@@ -214,7 +212,7 @@ void CMoverEx::EndSkillAction()
     SetCurSkillTableIdx(0);
     m_cast.SetComboIndex(0);
     m_bCharging = 0;
-    m_iActionDamageSum = 0;
+    m_action.ResetDamageSum();
     m_bUpperBodyBlend = 0;
     BlendOutUpperBodyAnimation();
     m_spActionEffect = nullptr;
@@ -224,11 +222,11 @@ void CMoverEx::EndSkillAction()
     EndActionArea();
     m_bChargeDone = 0;
     m_fChargeTime = 0.0f;
-    m_fActionEndTime = 0.0f;
+    m_action.ClearEndTime();
     m_uCarrierID = kNoObjectID;
     m_extraInput.Cancel();
     if (m_slowTime.GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
-    m_bActionNoTracking = 1;
+    m_action.SetNoTracking(1);
     // The bonus of a slow-motion window belongs to the action that opened it.
     InitSlowMotion();
 }
@@ -260,17 +258,17 @@ void CMoverEx::StartReactionSkill(uint32_t skillId)
 
 void CMoverEx::UpdateActionTime(float dt)
 {
-    if (!m_pCurAction || IsStatus(OBJ_STATUS_FREEZE)) return;
-    if (m_fChargeTime <= 0.0f && m_fActionEndTime > 0.0f && FrameClock::GameTime() >= m_fActionEndTime)
+    if (!GetCurAction() || IsStatus(OBJ_STATUS_FREEZE)) return;
+    if (m_fChargeTime <= 0.0f && m_action.IsEndDue(FrameClock::GameTime()))
     {
-        m_fActionEndTime = 0.0f;
+        m_action.ClearEndTime();
         if (IsStatus(OBJ_STATUS_ATTACK) || !m_bLocalControl)
         {
             ClearMotion();
             return;
         }
     }
-    const uint8_t type = GetActionType(m_pCurAction);
+    const uint8_t type = GetActionType(GetCurAction());
     if (IsCastActionType(type))
     {
         if (m_cast.RunStep(dt))
@@ -282,8 +280,7 @@ void CMoverEx::UpdateActionTime(float dt)
         }
         return;
     }
-    if ((m_byChargeMode == 1 || m_byChargeMode == 2) && m_pCurAction->actionKind != kActionKindEndlessHold &&
-        m_fChargeTime > 0.0f)
+    if (m_action.IsHoldOrRelease() && GetCurAction()->actionKind != kActionKindEndlessHold && m_fChargeTime > 0.0f)
     {
         m_fChargeTime -= dt;
         if (m_fChargeTime > 0.0f) return;
@@ -299,8 +296,8 @@ void CMoverEx::SetCharging(int32_t on)
 {
     if (on == m_bCharging) return;
     m_bCharging = on;
-    if ((on && (m_byChargeMode == 0 || m_byChargeMode == 2)) || (!on && (m_byChargeMode == 1 || m_byChargeMode == 2)))
-        ClearMotion();
+    const uint8_t stage = m_action.GetStage();
+    if ((on && (stage == 0 || stage == 2)) || (!on && (stage == 1 || stage == 2))) ClearMotion();
 }
 
 bool CMoverEx::IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2)
@@ -330,13 +327,13 @@ bool CMoverEx::IsPlayableTriggerType(uint8_t type)
 
 void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
 {
-    if (m_fSkillPlayLockTime > 0.0f) return;
+    if (m_action.IsTriggerPlayLocked()) return;
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return;
     const std::string name = GetAttackAnimName(*skill, kSkillStageEnd);
     const std::string* sequence = GetAnimSeq(GetAnimIndex(name));
     if (!sequence) return;
-    m_fSkillPlayLockTime = GetAnimLength(GetAnimIndex(name));
+    m_action.LockTriggerPlay(GetAnimLength(GetAnimIndex(name)));
     const VAnimationInfo* description = GetActionDesc(name);
     if (!description) return;
     uint32_t maskA = 0;
@@ -363,16 +360,15 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
     if (IsUpperBodyAnimationPlaying()) return;
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return;
-    InitChargeStage(*skill, m_byChargeState, m_byChargeMode);
-    std::string name = GetAttackAnimName(*skill, m_byChargeMode);
+    BeginStages(*skill);
+    std::string name = GetAttackAnimName(*skill, m_action.GetStage());
     AppendAnimSuffix(name);
     const int32_t key = GetAnimIndex(name);
     if (key == kNoAnimation) return;
     const VAnimationInfo* description = GetActionDesc(name);
-    m_pCurAction = skill;
+    m_action.StartLayered(*skill);
     SetCurSkillTableIdx(skillId);
     SetStatus(OBJ_STATUS_ATTACK);
-    m_byUpperBodyActionCount = 0;
     m_bUpperBodyBlend = skill->upperBodyClass > 1 ? 3 : 1;
     BlendInUpperBodyAnimation(description ? description->m_fDuration : 0.0f, key, 0, GetAttackSpeedRate(), 0.0f);
     QueueSequenceTriggers(name, skillId, yaw);
@@ -381,10 +377,7 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
 
 void CMoverEx::PlayUpperBodyMotion(int32_t key)
 {
-    // The server lays one upper-body animation over a skill.
-    constexpr uint8_t kUpperBodyActionsPerSkill = 1;
-    if (key == kNoAnimation || !m_pCurAction || m_byUpperBodyActionCount >= kUpperBodyActionsPerSkill) return;
-    ++m_byUpperBodyActionCount;
+    if (key == kNoAnimation || !GetCurAction() || !m_action.LayUpperBodyAction()) return;
     BlendInUpperBodyAnimation(GetAnimLength(key), key, 0, GetAttackSpeedRate(), 0.0f);
 }
 
@@ -407,7 +400,7 @@ bool CMoverEx::CanStartSkill(int32_t skillId)
 
 void CMoverEx::DropCurrentAction()
 {
-    m_pCurAction = nullptr;
+    SetCurAction(nullptr);
     m_divergence.Clear();
     m_actionTriggers.ReleaseHold();
 }
@@ -427,7 +420,7 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
         ClearStatus(OBJ_STATUS_ATTACK);
         if (!IsStatus(OBJ_STATUS_EVADE)) SetFixedMotionDelta(0);
         SetMoveSpeed(CalcMoveSpeed());
-        if (m_pCurAction)
+        if (GetCurAction())
         {
             EndSkillAction();
             DropCurrentAction();
@@ -438,7 +431,7 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
     else
     {
         SetFixedMotionDelta(0);
-        if (!IsDashing() && !IsStatus(OBJ_STATUS_SKILL) && m_fActionEndTime <= 0.0f) DropCurrentAction();
+        if (!IsDashing() && !IsStatus(OBJ_STATUS_SKILL) && m_action.GetEndTime() <= 0.0f) DropCurrentAction();
     }
     if (!IsStatus(OBJ_STATUS_ATTACK | OBJ_STATUS_EVADE) && GetSlowTime() <= 0.0f)
     {
@@ -472,9 +465,9 @@ void CMoverEx::RegisterActionSequences()
 // A sequence begins: the plug-in runs its triggers and tells the character whether it attacks now.
 void CMoverEx::BeginSequence(const std::string& sequenceName)
 {
-    if (m_pCurAction)
+    if (GetCurAction())
         CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%u) sequence(%s)", GetID(),
-                                          m_pCurAction->id, sequenceName.c_str());
+                                          GetCurAction()->id, sequenceName.c_str());
     ChangeActionTrigger(sequenceName);
     const VAnimationInfo* description = GetActionDesc(sequenceName);
     // The sequence's action is the one whose defence type the character falls back to.

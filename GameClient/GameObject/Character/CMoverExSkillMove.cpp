@@ -68,8 +68,8 @@ uint16_t CMoverEx::GetSkillMoveRange(const tb_Skill& skill)
 
 void CMoverEx::ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange)
 {
-    if (!m_pCurAction) return;
-    const float range = GetSkillMoveRange(*m_pCurAction);
+    if (!GetCurAction()) return;
+    const float range = GetSkillMoveRange(*GetCurAction());
     const hkvVec3 position = GetPosition();
     hkvVec3 direction = ForwardOfYaw(m_fDestYaw);
     float distance = range;

@@ -81,10 +81,10 @@ void CMoverEx::UpdateSlowMotion()
     const float windowRate = m_slowTime.GetSlowMotionRate();
     CMover::SetSlowTime((m_slowTime.GetSlowMotionTime() - m_slowTime.GetSlowMotionElapsed()) * (scale / windowRate),
                         windowRate);
-    if (GetCurrentAnimKey() < 0 || m_fActionEndTime <= 0.0f) return;
+    if (GetCurrentAnimKey() < 0 || m_action.GetEndTime() <= 0.0f) return;
     const float rate = GetTimeScale();
     if (rate <= 0.0f) return;
-    m_fActionEndTime = Vision::GetTimer()->GetTime() + (GetCurrentSequenceLength() - m_fAnimTime) / rate;
+    m_action.SetEndTime(Vision::GetTimer()->GetTime() + (GetCurrentSequenceLength() - m_fAnimTime) / rate);
 }
 
 void CMoverEx::ResetSlowMotion()

@@ -91,30 +91,38 @@ void CMoverEx::InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& fi
         layout = 3, firstStage = kSkillStageStart;
 }
 
+void CMoverEx::BeginStages(const tb_Skill& row)
+{
+    uint8_t layout = 0;
+    uint8_t firstStage = 0;
+    InitChargeStage(row, layout, firstStage);
+    m_action.BeginStages(layout, firstStage);
+}
+
 void CMoverEx::StartCastStage()
 {
-    if (!m_pCurAction || !IsCastActionType(GetActionType(m_pCurAction))) return;
+    if (!GetCurAction() || !IsCastActionType(GetActionType(GetCurAction()))) return;
     m_bCharging = 1;
-    m_cast.Start(m_pCurAction->chargeStepCount, StepTime(*m_pCurAction, 0));
+    m_cast.Start(GetCurAction()->chargeStepCount, StepTime(*GetCurAction(), 0));
 }
 
 void CMoverEx::NextCastStep()
 {
-    if (!m_pCurAction || !m_bCharging) return;
+    if (!GetCurAction() || !m_bCharging) return;
     if (m_cast.IsLastStep())
     {
         EndCastStage(0);
         return;
     }
-    m_cast.NextStep(StepTime(*m_pCurAction, static_cast<size_t>(m_cast.GetComboIndex()) + 1));
-    m_byChargeMode = kSkillStageRelease;
+    m_cast.NextStep(StepTime(*GetCurAction(), static_cast<size_t>(m_cast.GetComboIndex()) + 1));
+    m_action.SetStage(kSkillStageRelease);
     PlayStageAnimation(kSkillStageRelease);
 }
 
 void CMoverEx::EndCastStage(int32_t force)
 {
-    if (!m_pCurAction || !m_bCharging) return;
-    if (!force && m_byChargeMode == kSkillStageStart)
+    if (!GetCurAction() || !m_bCharging) return;
+    if (!force && m_action.GetStage() == kSkillStageStart)
     {
         // The start animation still plays: the cast is asked again a moment later.
         m_cast.Retry(kCastRetryTime);
@@ -122,13 +130,13 @@ void CMoverEx::EndCastStage(int32_t force)
     }
     m_bCharging = 0;
     m_cast.EndStepTime();
-    m_byChargeMode = kSkillStageEnd;
+    m_action.SetStage(kSkillStageEnd);
     if (!force) PlayStageAnimation(kSkillStageEnd);
 }
 
 void CMoverEx::PlayStageAnimation(uint8_t stage)
 {
-    const int32_t key = GetAnimIndex(GetAttackAnimName(*m_pCurAction, stage));
+    const int32_t key = GetAnimIndex(GetAttackAnimName(*GetCurAction(), stage));
     ChangeMotion(AnimKeyToMotion(key), 1, 1);
 }
 
@@ -138,25 +146,25 @@ void CMoverEx::PlayStageAnimation(uint8_t stage)
 // that the answer is final (the motion is not the next stage's).
 MotionType CMoverEx::NextStageMotion(bool& answered)
 {
-    const tb_Skill& action = *m_pCurAction;
+    const tb_Skill& action = *GetCurAction();
     const uint8_t type = GetActionType(&action);
     const float holdTime = static_cast<float>(action.holdTime) * 0.001f;
     const bool endlessHold = action.actionKind == kActionKindEndlessHold;
     const auto hold = [&](float time)
     {
-        m_byChargeMode = kSkillStageHold;
+        m_action.SetStage(kSkillStageHold);
         m_fChargeTime = time;
     };
     const auto release = [&]
     {
-        m_byChargeMode = kSkillStageRelease;
+        m_action.SetStage(kSkillStageRelease);
         m_fChargeTime = kReleaseTime;
     };
     answered = false;
-    if (m_byChargeMode == kSkillStageStart && m_byChargeState == 3)
+    if (m_action.GetStage() == kSkillStageStart && m_action.GetStageLayout() == 3)
     {
         if ((type == 2 || type == 5) && !m_bCharging)
-            m_byChargeMode = kSkillStageEnd;
+            m_action.SetStage(kSkillStageEnd);
         else if (type == 10 && !m_bCharging)
         {
             answered = true;
@@ -165,12 +173,12 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
         else
             hold(holdTime);
     }
-    else if (m_byChargeMode == kSkillStageStart && m_byChargeState == 4)
+    else if (m_action.GetStage() == kSkillStageStart && m_action.GetStageLayout() == 4)
     {
         if (endlessHold)
-            m_byChargeMode = m_grab.GetVictimID() == kNoObjectID ? kSkillStageRelease : kSkillStageEnd;
+            m_action.SetStage(m_grab.GetVictimID() == kNoObjectID ? kSkillStageRelease : kSkillStageEnd);
         else if (type == 2 || type == 5)
-            m_byChargeMode = m_bCharging ? kSkillStageHold : kSkillStageEnd;
+            m_action.SetStage(m_bCharging ? kSkillStageHold : kSkillStageEnd);
         else
         {
             // The server learns whether the key is still held before the hold or the release plays.
@@ -182,9 +190,9 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
                 release();
         }
     }
-    else if (m_byChargeMode == kSkillStageStart)
-        m_byChargeMode = kSkillStageEnd;
-    else if (m_byChargeMode == kSkillStageRelease && m_bCharging)
+    else if (m_action.GetStage() == kSkillStageStart)
+        m_action.SetStage(kSkillStageEnd);
+    else if (m_action.GetStage() == kSkillStageRelease && m_bCharging)
         hold(holdTime);
     else if (endlessHold)
     {
@@ -197,17 +205,17 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
         const bool played = m_extraInput.HasPlayedFromList();
         const bool stageEnds = block && block->m_aByte[2] != 0 && played;
         if ((!m_extraInput.IsOpen() && !m_bCounterStance) || m_fChargeTime <= 0.0f || stageEnds)
-            m_byChargeMode = kSkillStageEnd;
+            m_action.SetStage(kSkillStageEnd);
         if (m_extraInput.IsOpen() && m_extraInput.GetWindow() > 0.0f && m_fChargeTime > 0.0f &&
-            m_byChargeMode == kSkillStageHold)
+            m_action.GetStage() == kSkillStageHold)
             m_extraInput.RestartWindow(FrameClock::GameTime());
-        if (block && block->m_aByte[3] != 0 && played && m_byChargeMode == kSkillStageEnd)
+        if (block && block->m_aByte[3] != 0 && played && m_action.GetStage() == kSkillStageEnd)
         {
             answered = true;
             return eMotion_Stand;
         }
     }
-    return StageAnimationMotion(GetAttackAnimName(action, m_byChargeMode));
+    return StageAnimationMotion(GetAttackAnimName(action, m_action.GetStage()));
 }
 
 // The motion of a stage animation; an upper-body one plays over the legs at once.

@@ -61,14 +61,14 @@ class ScopedSkillAndYaw
 {
 public:
     ScopedSkillAndYaw(CMoverEx& mover, int32_t skillId, float yaw)
-        : m_mover(mover), m_skillId(mover.GetCurSkillTableIdx()), m_action(mover.m_pCurAction), m_yaw(mover.GetYaw()),
+        : m_mover(mover), m_skillId(mover.GetCurSkillTableIdx()), m_action(mover.GetCurAction()), m_yaw(mover.GetYaw()),
           m_destYaw(mover.m_fDestYaw)
     {
         if (skillId >= 1)
         {
             mover.SetCurSkillTableIdx(skillId);
             if (const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId)))
-                mover.m_pCurAction = row;
+                mover.SetCurAction(row);
         }
         if (yaw != CMoverEx::kKeepYaw) mover.SetDestYawMode(yaw, 1);
     }
@@ -77,7 +77,7 @@ public:
         m_mover.SetDestYawMode(m_yaw, 1);
         m_mover.m_fDestYaw = m_destYaw;
         m_mover.SetCurSkillTableIdx(m_skillId);
-        m_mover.m_pCurAction = m_action;
+        m_mover.SetCurAction(m_action);
     }
     ScopedSkillAndYaw(const ScopedSkillAndYaw&) = delete;
     ScopedSkillAndYaw& operator=(const ScopedSkillAndYaw&) = delete;

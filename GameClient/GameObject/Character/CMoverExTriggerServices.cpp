@@ -57,7 +57,7 @@ bool CMoverEx::HasGroundTrap() const
 
 bool CMoverEx::IsGroundTargetAction() const
 {
-    return m_pCurAction && GetActionType(m_pCurAction) == kGroundTargetAction;
+    return GetCurAction() && GetActionType(GetCurAction()) == kGroundTargetAction;
 }
 
 // An animated mesh on one of the character's bones under the id; an id it already has keeps its entity, whose

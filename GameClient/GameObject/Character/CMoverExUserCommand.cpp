@@ -58,8 +58,8 @@ void UserValue(CMoverEx& mover, int32_t a, int32_t)
 // The skill's directing video, full screen, for the character this client drives.
 void PlaySkillVideo(CMoverEx& mover, int32_t a, int32_t)
 {
-    if (!mover.m_bLocalControl || !mover.m_pCurAction || mover.m_pCurAction->id != static_cast<uint32_t>(a)) return;
-    const std::string video = OS::Utf16ToUtf8(mover.m_pCurAction->directingVideo);
+    if (!mover.m_bLocalControl || !mover.GetCurAction() || mover.GetCurAction()->id != static_cast<uint32_t>(a)) return;
+    const std::string video = OS::Utf16ToUtf8(mover.GetCurAction()->directingVideo);
     if (EventDirectionManager::GetInstance().PlayVideoDefault(video.c_str(), 0, false) != 0)
         mover.m_bSkillVideoPlaying = 1;
 }
@@ -90,10 +90,10 @@ void SetSkillAction(CMoverEx& mover, int32_t a, int32_t)
     const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(a));
     if (!row) return;
     mover.SetCurSkillTableIdx(a);
-    mover.m_pCurAction = row;
+    mover.SetCurAction(row);
     mover.SetStatus(OBJ_STATUS_SKILL);
-    mover.m_byChargeState = 1;
-    mover.m_byChargeMode = 3;
+    mover.CurrentAction().SetStageLayout(1);
+    mover.CurrentAction().SetStage(3);
 }
 
 // The counter-attack window of the action; an open one holds the character in the air.
@@ -115,7 +115,7 @@ void MoveByCharge(CMoverEx& mover, int32_t, int32_t b)
 
 void HoldWhileMoving(CMoverEx& mover, int32_t, int32_t)
 {
-    if (mover.m_pCurAction && mover.m_pCurAction->holdByMovement == 1) mover.SetStatus(OBJ_STATUS_SKILL_HOLD);
+    if (mover.GetCurAction() && mover.GetCurAction()->holdByMovement == 1) mover.SetStatus(OBJ_STATUS_SKILL_HOLD);
 }
 
 // The weapon's aim mode; mode 0 puts the aim of the weapon in the left hand back to its rest.

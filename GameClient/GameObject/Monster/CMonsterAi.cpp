@@ -277,7 +277,7 @@ void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
 bool CMonster::IsTurnForbidden() const
 {
     constexpr uint8_t kActionHoldsFacing = 8;
-    return m_byMovementType == kMovementNoTurn || (m_pCurAction && m_pCurAction->actionKind == kActionHoldsFacing);
+    return m_byMovementType == kMovementNoTurn || (GetCurAction() && GetCurAction()->actionKind == kActionHoldsFacing);
 }
 
 void CMonster::SetDirection(float yaw, int32_t mode)

@@ -78,8 +78,8 @@ bool CMonster::ActionAttack()
 void CMonster::UpdateActionTime(float dt)
 {
     CMoverEx::UpdateActionTime(dt);
-    if (m_uNextSkillID == 0 || !m_pCurAction || m_byChargeMode != kSkillStageEnd) return;
-    const std::string name = GetAttackAnimName(*m_pCurAction, kSkillStageEnd);
+    if (m_uNextSkillID == 0 || !GetCurAction() || CurrentAction().GetStage() != kSkillStageEnd) return;
+    const std::string name = GetAttackAnimName(*GetCurAction(), kSkillStageEnd);
     if (!FindResumeTrigger(name))
     {
         SetNextSkill(0, 0);
@@ -104,21 +104,21 @@ void CMonster::StartReactionSkill(uint32_t skillId)
 // Damage breaks an action in its hold stage.
 bool CMonster::CountActionBreak(HitResult& hit)
 {
-    if (!m_pCurAction || m_byChargeMode != kSkillStageHold) return false;
-    const auto threshold = static_cast<int32_t>(m_pCurAction->breakThreshold);
+    if (!GetCurAction() || CurrentAction().GetStage() != kSkillStageHold) return false;
+    const auto threshold = static_cast<int32_t>(GetCurAction()->breakThreshold);
     if (threshold <= 0) return false;
-    const uint8_t kind = m_pCurAction->actionKind;
+    const uint8_t kind = GetCurAction()->actionKind;
     if (kind != kBreakWhenReached && kind != kBreakWhenUsedUp) return false;
-    m_iActionDamageSum += hit.nDamage;
-    if (m_iActionDamageSum <= 0) return false;
-    const bool broken = kind == kBreakWhenReached ? m_iActionDamageSum * 100 / threshold >= 100
-                                                  : (threshold - m_iActionDamageSum) * 100 / threshold <= 0;
+    const int32_t sum = CurrentAction().AddDamage(hit.nDamage);
+    if (sum <= 0) return false;
+    const bool broken =
+        kind == kBreakWhenReached ? sum * 100 / threshold >= 100 : (threshold - sum) * 100 / threshold <= 0;
     if (!broken) return false;
     SetDefenseType(kDefenceTypeSuperArmour);
     hit.byReactionType = kBrokenReaction;
     hit.byHitGrade = kBrokenKnockClass;
     hit.byReactionPower = kBrokenDownClass;
-    m_iActionDamageSum = 0;
+    CurrentAction().ResetDamageSum();
     return true;
 }
 

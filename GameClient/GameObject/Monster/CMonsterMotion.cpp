@@ -71,7 +71,8 @@ void CMonster::ClearMotion()
         m_bMotionLocked = 0;
         SetInvincibleActor(0);
     }
-    const bool waiting = Vision::GetTimer()->GetTime() < m_fActionEndTime && m_fAnimProgress < kSequenceEnded;
+    const bool waiting =
+        Vision::GetTimer()->GetTime() < CurrentAction().GetEndTime() && m_fAnimProgress < kSequenceEnded;
     if (m_bPartBreakMotion)
     {
         // The broken body replaces the monster here only in the local simulation; else the server sends it.

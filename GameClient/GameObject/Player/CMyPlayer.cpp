@@ -127,7 +127,7 @@ void CMyPlayer::ResumeAfterDirecting()
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairVisible(true);
     m_pausedByDirecting = 0;
     SetCharging(1);
-    CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, m_byChargeState);
+    CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, CurrentAction().GetStageLayout());
 }
 
 void CMyPlayer::OnActivateScene()

@@ -114,7 +114,7 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
     const auto* trigger = static_cast<const InputFlagTrigger*>(entry.pTrigger);
     if (!trigger || GetPublicTransportPath()) return;
     const int32_t level = trigger->m_aValue[1];
-    if (level >= 1 && m_pCurAction && level > m_pCurAction->rank) return;
+    if (level >= 1 && GetCurAction() && level > GetCurAction()->rank) return;
     m_inputFlags = static_cast<uint32_t>(trigger->m_aValue[0]);
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();

@@ -36,12 +36,12 @@ bool CMyPlayer::IsCanMove()
     // A rider moves as its mount may.
     if (const CMonster* mount = GetRideMonster())
     {
-        if (mount->IsStatus(OBJ_STATUS_ATTACK) && !LowerBodyWalks(mount->m_pCurAction)) return false;
+        if (mount->IsStatus(OBJ_STATUS_ATTACK) && !LowerBodyWalks(mount->GetCurAction())) return false;
     }
     else
     {
         if (m_freeToAct || (m_inputFlags & kInputMove)) return true;
-        if (IsStatus(OBJ_STATUS_ATTACK) && !LowerBodyWalks(m_pCurAction)) return false;
+        if (IsStatus(OBJ_STATUS_ATTACK) && !LowerBodyWalks(GetCurAction())) return false;
     }
     return !IsStatus(kStatusMoveLocked);
 }
@@ -61,7 +61,7 @@ bool CMyPlayer::IsCanJump()
     if (m_inputFlags & kInputJump) return true;
     if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeAfterMove) return false;
     if (GameWorldManager::GetInstance().IsLoading()) return false;
-    const tb_Skill* skill = m_pCurAction;
+    const tb_Skill* skill = GetCurAction();
     if (IsStatus(OBJ_STATUS_ATTACK) && skill && skill->upperBodyClass > 1) return false;
     return m_sMotion != eMotion_NormalToBattle;
 }
@@ -80,7 +80,8 @@ bool CMyPlayer::CanStartEvadeSkill()
     if (CMySkillList::GetInstance().GetActionGrade(kind) == 0 || skillId == 0) return false;
     const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(skillId);
     if (!row || CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true) != 0) return false;
-    if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction && row->upperBodyClass < m_pCurAction->upperBodyClass) return false;
+    if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() && row->upperBodyClass < GetCurAction()->upperBodyClass)
+        return false;
     return true;
 }
 
@@ -102,7 +103,7 @@ bool CMyPlayer::IsCanAttackInAction()
 // A held charge skill whose key has been let go without its release reaching the player ends its charge once.
 void CMyPlayer::UpdateActionTime(float dt)
 {
-    const uint8_t type = m_pCurAction ? GetActionType(m_pCurAction) : 0;
+    const uint8_t type = GetCurAction() ? GetActionType(GetCurAction()) : 0;
     if ((type == 2 || type == 5) && m_fChargeTime > 0.0f && m_heldSkillKey != 0)
     {
         const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();

@@ -150,7 +150,7 @@ uint16_t CMyPlayer::GetSkillMotionType(uint32_t skillId)
 {
     const tb_Skill* row = FindSkillRow(skillId);
     if (!row) return kNoSkillMotion;
-    const int32_t key = GetAnimIndex(GetAttackAnimName(*row, m_byChargeMode));
+    const int32_t key = GetAnimIndex(GetAttackAnimName(*row, CurrentAction().GetStage()));
     return key < 0 ? kNoSkillMotion : static_cast<uint16_t>(AnimKeyToMotion(key));
 }
 
@@ -169,8 +169,8 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     if (m_jumpAttackBlockTime > 0.0f || !IsCanAttack() || !IsEquip(0)) return;
     uint8_t kind = GetAttackKind(keyCode);
     const bool air = IsAirAttackVariant(kind);
-    if (kind == kAttackKindSpecial && !air && m_queuedAttackId == 0 && IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction &&
-        m_pCurAction->upperBodyClass == 1 && !(m_inputFlags & kInputAttack))
+    if (kind == kAttackKindSpecial && !air && m_queuedAttackId == 0 && IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() &&
+        GetCurAction()->upperBodyClass == 1 && !(m_inputFlags & kInputAttack))
         return;
     // The trap class's special attack lays a trap: not while both of its own traps stand.
     if (GetClassId() == kTrapClass && kind == kAttackKindSpecial && !CanAddOwnTrap()) return;
@@ -206,7 +206,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     if (IsDashing()) OnDashEnd(eMotion_None);
     if (IsStatus(OBJ_STATUS_EVADE)) OnEvadeEnd(eMotion_None);
     ApplySkillFacing(row, 1);
-    if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction)
+    if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction())
     {
         EndSkillAction();
         if (step == 0) ClearMotion();
@@ -270,7 +270,7 @@ void CMyPlayer::SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8
 // player's attack speed.
 void CMyPlayer::SetAttackChainDeadline(const tb_Skill& skill)
 {
-    const VAnimationInfo* description = GetActionDesc(GetAttackAnimName(skill, m_byChargeMode));
+    const VAnimationInfo* description = GetActionDesc(GetAttackAnimName(skill, CurrentAction().GetStage()));
     if (!description) return;
     for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
     {
@@ -295,7 +295,7 @@ void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t fo
     }
     else
     {
-        const tb_Skill* skill = action ? action : m_pCurAction;
+        const tb_Skill* skill = action ? action : GetCurAction();
         const bool skillHoldsFacing = skill && !force && (GetActionFlags(skill) & kSkillHoldsFacing);
         const bool keepsYaw = skillHoldsFacing || IsStatus(OBJ_STATUS_EVADE) || m_facingLock;
         m_fDestYaw = keepsYaw ? GetYaw() : viewYaw;

@@ -76,7 +76,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
         m_fCollisionOffTime = kLandingCollisionOff;
     }
     m_attackChainDeadline = 0.0f;
-    if (IsStatus(kStatusActing) && m_byChargeMode == 1 && m_fChargeTime > 0.0f && !m_chargeGaugeShown)
+    if (IsStatus(kStatusActing) && CurrentAction().GetStage() == 1 && m_fChargeTime > 0.0f && !m_chargeGaugeShown)
         ShowChargeGauge();
     if (m_crossHairValue > 0) SetCrossHairState(0, 0);
     if (motion == eMotion_Stand) SnapToFloor();
@@ -97,7 +97,7 @@ void CMyPlayer::OnEvadeEnd(MotionType motion)
 
 void CMyPlayer::OnDashEnd(MotionType motion)
 {
-    m_pCurAction = nullptr;
+    SetCurAction(nullptr);
     CPlayer::OnDashEnd(motion);
 }
 

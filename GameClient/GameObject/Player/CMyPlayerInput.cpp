@@ -191,7 +191,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
         m_pendingAttackId = 0;
     }
     const bool chain = IsAttackChainOpen();
-    if ((m_inputFlags & kInputAttack) && GetActionType(m_pCurAction) != 10)
+    if ((m_inputFlags & kInputAttack) && GetActionType(GetCurAction()) != 10)
     {
         ActionAttack(keyCode, chain, 0);
         ResetClick();
@@ -199,7 +199,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
     }
     if (const int32_t taken = OnChargingSkillAttackKey(keyCode); taken >= 0) return taken;
     const bool linkKey = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode) || special;
-    if (m_pCurAction && linkKey && ExtraInput().IsOpen()) return OnLinkedAttackKey(keyCode);
+    if (GetCurAction() && linkKey && ExtraInput().IsOpen()) return OnLinkedAttackKey(keyCode);
     if (IsStatus(OBJ_STATUS_ATTACK))
     {
         if (CanPreInput(keyCode)) StorePreInput(keyCode);
@@ -263,7 +263,7 @@ int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
     if (keys.IsKeyFor(CKeyOption::kTurnAround, keyCode))
     {
         const bool turning = m_sMotion >= 12 && m_sMotion <= 14;
-        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera(); camera && !turning && !m_pCurAction)
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera(); camera && !turning && !GetCurAction())
             camera->ReturnCameraBehind();
         return 1;
     }

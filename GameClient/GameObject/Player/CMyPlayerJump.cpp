@@ -157,7 +157,7 @@ bool CMyPlayer::CanAirAction() const
         IsKnockDown())
         return false;
     if (m_fVerticalVelocity > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
-        (m_pCurAction && ActionTriggers().IsHolding()))
+        (GetCurAction() && ActionTriggers().IsHolding()))
         return false;
     return !g_Process.IsCutSceneUserLocked();
 }
@@ -203,7 +203,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
         StartRoll(COptionManager::GetInstance().GetCameraControlMode() == 0 ? code : 0);
     else
         StartEvade(code, kind == kActionKindCounterEvade);
-    m_pCurAction = row;
+    SetCurAction(row);
     m_comboStep = 0;
     m_evadeStartPosition = GetPosition();
     if (m_fInteractionTime > 0.0f) CancelInteraction();
@@ -243,7 +243,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
         m_fDestYaw = GetYawFromVector(hkvVec3(toTarget.x, toTarget.y, 0.0f));
         SetYaw(m_fDestYaw);
     }
-    m_pCurAction = row;
+    SetCurAction(row);
     m_comboStep = 0;
     m_dashKey = keyCode;
     CDebugLog::GetInstance()->ShowLog(1, "ActionDash>> skill(%u)", skillId);

@@ -40,14 +40,14 @@ void ReportChargeState(const CMoverEx& player, uint8_t state)
 
 int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
 {
-    if (!m_pCurAction) return -1;
+    if (!GetCurAction()) return -1;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const uint8_t type = GetActionType(m_pCurAction);
-    const bool chargeable = m_byChargeState >= kLayoutWithHold;
+    const uint8_t type = GetActionType(GetCurAction());
+    const bool chargeable = CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
         m_bCharging = 1;
-        if (m_byChargeMode != kSkillStageRelease || IsReleaseChargeType(type)) return -1;
+        if (CurrentAction().GetStage() != kSkillStageRelease || IsReleaseChargeType(type)) return -1;
         if (type == kMarkingActionType)
         {
             FinishTargetMarking();
@@ -58,7 +58,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
         return 1;
     }
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
-        m_byChargeMode != kSkillStageEnd && (m_inputFlags & kInputAttack))
+        CurrentAction().GetStage() != kSkillStageEnd && (m_inputFlags & kInputAttack))
     {
         m_bCharging = 1;
         ReportChargeState(*this, kChargeReleased);
@@ -70,20 +70,21 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
 
 int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
 {
-    if (!m_pCurAction) return -1;
+    if (!GetCurAction()) return -1;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const uint8_t type = GetActionType(m_pCurAction);
-    const bool chargeable = m_byChargeState >= kLayoutWithHold;
+    const uint8_t type = GetActionType(GetCurAction());
+    const bool chargeable = CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && type != kMarkingActionType && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
         m_bCharging = 0;
-        if (m_byChargeMode != kSkillStageHold || m_byChargeState != kLayoutHoldToRelease) return -1;
+        if (!CurrentAction().IsInStage(kSkillStageHold) || CurrentAction().GetStageLayout() != kLayoutHoldToRelease)
+            return -1;
         ReportChargeState(*this, kChargeLetGo);
         ClearMotion();
         return 1;
     }
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
-        m_byChargeMode == kSkillStageHold)
+        CurrentAction().GetStage() == kSkillStageHold)
     {
         m_bCharging = 0;
         ReportChargeState(*this, kChargeLetGo);
@@ -95,8 +96,9 @@ int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
 
 int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
 {
+    const uint8_t layout = CurrentAction().GetStageLayout();
     const bool chargeAllows =
-        m_byChargeState == kLayoutEndOnly || (m_byChargeState >= kLayoutWithHold && m_byChargeMode == kSkillStageHold);
+        layout == kLayoutEndOnly || (layout >= kLayoutWithHold && CurrentAction().IsInStage(kSkillStageHold));
     if (!chargeAllows) return 1;
     if (IsExtraInputAnimation())
     {
@@ -114,7 +116,7 @@ int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
 bool CMyPlayer::StartLinkedAttack(bool firstKey, uint8_t facing)
 {
     if (!PlayExtraInput(true, firstKey)) return false;
-    ApplySkillFacing(m_pCurAction, facing);
+    ApplySkillFacing(GetCurAction(), facing);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(*this, ExtraInput().GetAnimation());
     return true;
 }
@@ -132,8 +134,8 @@ void CMyPlayer::CheckLinkedAttackInput()
 {
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     const IVTimer* timer = Vision::GetTimer();
-    if (!buffer || !timer || m_fActionEndTime - timer->GetTime() <= 0.0f ||
-        m_byChargeState == kActionStateSkipsLinks)
+    if (!buffer || !timer || CurrentAction().GetEndTime() - timer->GetTime() <= 0.0f ||
+        CurrentAction().GetStageLayout() == kActionStateSkipsLinks)
         return;
     const int32_t keyCode = buffer->GetSecondClickValue();
     if (keyCode == 0) return;

@@ -169,7 +169,7 @@ void CMyPlayer::TurnCameraToLockOn(const CMoverEx& target)
 void CMyPlayer::UpdateCameraFollow(float dt)
 {
     if (!m_cameraFollow || m_lockOnMode != 0 || IsStatus(OBJ_STATUS_EVADE)) return;
-    const bool skillHoldsYaw = m_pCurAction && (GetActionFlags(m_pCurAction) & kSkillHoldsCameraYaw);
+    const bool skillHoldsYaw = GetCurAction() && (GetActionFlags(GetCurAction()) & kSkillHoldsCameraYaw);
     if ((m_inputLockBits & kInputLockCutScene) || skillHoldsYaw) return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;

@@ -31,7 +31,7 @@ bool CanTurnItself(const CMyPlayer& player)
 
 bool FollowsCamera(const CMyPlayer& player)
 {
-    const uint8_t facing = player.m_pCurAction ? player.m_pCurAction->facingModeAlt : 0;
+    const uint8_t facing = player.GetCurAction() ? player.GetCurAction()->facingModeAlt : 0;
     if (facing == kSkillFacesMoveKeys) return false;
     const COptionManager& options = COptionManager::GetInstance();
     const bool cameraMode = options.GetCameraControlMode() != 0;
@@ -73,7 +73,7 @@ void CMyPlayer::UpdateTurn(float dt)
 
 bool CMyPlayer::IsFacingHeld() const
 {
-    return (m_pCurAction && (GetActionFlags(m_pCurAction) & kFacingHeldFlag)) || IsStatus(OBJ_STATUS_EVADE) ||
+    return (GetCurAction() && (GetActionFlags(GetCurAction()) & kFacingHeldFlag)) || IsStatus(OBJ_STATUS_EVADE) ||
            !IsAttachFree() || IsDashJumpMotionType(m_sMotion);
 }
 

@@ -35,7 +35,7 @@ void ForgetClick()
 
 const VAnimationInfo* CMyPlayer::GetCurrentActionDesc()
 {
-    return m_pCurAction ? GetActionDesc(GetAttackAnimName(*m_pCurAction, m_byChargeMode)) : nullptr;
+    return GetCurAction() ? GetActionDesc(GetAttackAnimName(*GetCurAction(), CurrentAction().GetStage())) : nullptr;
 }
 
 bool CMyPlayer::IsCurrentExtraInputOpen()
@@ -64,9 +64,9 @@ uint32_t CMyPlayer::GetPreInputSkillId(int32_t keyCode)
 
 bool CMyPlayer::CanPreInput(int32_t keyCode)
 {
-    if (!m_pCurAction) return false;
+    if (!GetCurAction()) return false;
     const tb_Skill* next = FindSkillRow(GetPreInputSkillId(keyCode));
-    return next && next->upperBodyClass >= m_pCurAction->upperBodyClass;
+    return next && next->upperBodyClass >= GetCurAction()->upperBodyClass;
 }
 
 void CMyPlayer::StorePreInput(int32_t keyCode)
@@ -117,7 +117,7 @@ bool CMyPlayer::StartStanceAttack(int32_t keyCode)
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(row->id));
         return true;
     }
-    const bool dashAttackRuns = m_pCurAction && m_lastAttackKind == kAttackKindDashOther;
+    const bool dashAttackRuns = GetCurAction() && m_lastAttackKind == kAttackKindDashOther;
     const bool airSpecialRuns = m_lastAttackKind == kAttackKindSpecial && air;
     if (!dashAttackRuns && !airSpecialRuns) ActionAttack(keyCode, 0, 0);
     return true;
@@ -144,11 +144,11 @@ void CMyPlayer::CheckPreAttackKey()
     if (keyCode == 0)
     {
         const int32_t defaultAttack = keys.GetKeyCode(CKeyOption::kDefaultAttack);
-        if (m_sMotion == eMotion_Stand && !m_pCurAction)
+        if (m_sMotion == eMotion_Stand && !GetCurAction())
         {
             if (IsKeyHeld(defaultAttack)) InputProcess(defaultAttack, CKeyboardBuffer::kKeyStatePress);
         }
-        else if (m_bBattlePose && m_pCurAction && IsCurrentExtraInputOpen())
+        else if (m_bBattlePose && GetCurAction() && IsCurrentExtraInputOpen())
         {
             if (const int32_t held = GetHeldAttackKey(); held != 0) StorePreInput(held);
         }

@@ -106,7 +106,7 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     Cast().SetComboIndex(0);
     UpdateMoveDirType(1);
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
-    const tb_Skill* skill = m_pCurAction ? m_pCurAction : started;
+    const tb_Skill* skill = GetCurAction() ? GetCurAction() : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*hud, *skill);
     m_savedCameraDistance = CurrentLookAtDistance();
     m_skillStartPosition = GetPosition();
@@ -207,9 +207,9 @@ void CMyPlayer::StartOwnCameraShake(const tagACTION_BUFFER& entry)
     shake->m_fAmplitude = trigger->m_fValue[1];
     shake->m_iAxis = trigger->m_aValue[0];
     shake->Start(trigger->m_fEnd - trigger->m_fStart);
-    CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d) own shake(%.2f) for(%.2f)", GetID(),
-                                      m_pCurAction ? m_pCurAction->id : 0u, static_cast<int32_t>(entry.nKind),
-                                      shake->m_fAmplitude, shake->m_fDuration);
+    CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d) own shake(%.2f) for(%.2f)",
+                                      GetID(), GetCurAction() ? GetCurAction()->id : 0u,
+                                      static_cast<int32_t>(entry.nKind), shake->m_fAmplitude, shake->m_fDuration);
 }
 
 // The skill's camera pull and its looks on the HUD end with it.
@@ -232,7 +232,7 @@ void CMyPlayer::ReportSkillMovement()
 
 void CMyPlayer::EndSkillAction()
 {
-    const tb_Skill* ended = m_pCurAction;
+    const tb_Skill* ended = GetCurAction();
     if (ended) ReleaseSkillCamera(GetActionFlags(ended));
     if (ended) StopSkillCameraShake(*ended);
     EndSkillPresentation();
@@ -261,8 +261,8 @@ void CMyPlayer::RollLinkSkill(const tb_Skill& ended)
 
 void CMyPlayer::CancelSkillAction()
 {
-    if (!m_pCurAction) return;
-    const tb_Skill& cancelled = *m_pCurAction;
+    if (!GetCurAction()) return;
+    const tb_Skill& cancelled = *GetCurAction();
     ReleaseSkillCamera(GetActionFlags(&cancelled));
     StopSkillCameraShake(cancelled);
     EndSkillPresentation();
@@ -278,7 +278,8 @@ void CMyPlayer::CancelSkillAction()
 void CMyPlayer::EndSkillCharge(int32_t flag)
 {
     SetCharging(0);
-    if (flag == 0) CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, m_byChargeState);
+    if (flag == 0)
+        CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, CurrentAction().GetStageLayout());
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->ResetSkillCharge();
     m_heldSkillKey = 0;
 }
@@ -289,15 +290,15 @@ void CMyPlayer::NextCastStep()
     const uint8_t step = Cast().GetComboIndex();
     CPlayer::NextCastStep();
     const uint8_t next = Cast().GetComboIndex();
-    if (!m_pCurAction || m_pCurAction->chargeStepCount == 0 || next == step) return;
-    const size_t index = std::min<size_t>(next, m_pCurAction->chargeStepTimes.size() - 1);
+    if (!GetCurAction() || GetCurAction()->chargeStepCount == 0 || next == step) return;
+    const size_t index = std::min<size_t>(next, GetCurAction()->chargeStepTimes.size() - 1);
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
-        hud->SetSkillChargeTime(next, m_pCurAction->chargeStepTimes[index]);
+        hud->SetSkillChargeTime(next, GetCurAction()->chargeStepTimes[index]);
 }
 
 bool CMyPlayer::IsChargingSkill() const
 {
-    return m_pCurAction && m_pCurAction->chargeStepCount > 0;
+    return GetCurAction() && GetCurAction()->chargeStepCount > 0;
 }
 
 void CMyPlayer::ApplyOwnSkillMove(const tagACTION_BUFFER& entry)
@@ -342,6 +343,6 @@ bool CMyPlayer::WarpAhead(float angle, float distance)
         if (auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT))
             lookAt->StartViewBlend(kWarpCameraFollow);
     CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) warp to (%.0f, %.0f, %.0f)", GetID(),
-                                      m_pCurAction ? m_pCurAction->id : 0u, ground.x, ground.y, ground.z);
+                                      GetCurAction() ? GetCurAction()->id : 0u, ground.x, ground.y, ground.z);
     return true;
 }

@@ -123,7 +123,7 @@ int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
     {
         TurnToMoveKeys();
     }
-    if (IsStatus(OBJ_STATUS_ATTACK) && m_pCurAction)
+    if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction())
     {
         EndSkillAction();
         ClearMotion();

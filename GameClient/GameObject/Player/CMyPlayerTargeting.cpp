@@ -124,7 +124,7 @@ void CMyPlayer::UpdateTargetMarking(float dt)
         }
         if (static_cast<int32_t>(m_markedTargets.size()) < m_maxMarks) return;
     }
-    if (m_byChargeMode == 2) FinishTargetMarking();
+    if (CurrentAction().GetStage() == 2) FinishTargetMarking();
 }
 
 void CMyPlayer::FinishTargetMarking()
@@ -132,7 +132,7 @@ void CMyPlayer::FinishTargetMarking()
     if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
     m_fMarkingTime = 0.0f;
     if (m_markedTargets.empty())
-        m_byChargeMode = 1;
+        CurrentAction().SetStage(1);
     else
         m_bCharging = 1;
     ClearMotion();
@@ -159,8 +159,8 @@ void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
 // not move the marker.
 void CMyPlayer::UpdateSkillTargetPoint()
 {
-    const bool aiming = m_pCurAction && m_pCurAction->actionType == kActionTypeAimed &&
-                        (m_byChargeMode == 1 || m_byChargeMode == 2);
+    const bool aiming =
+        GetCurAction() && GetCurAction()->actionType == kActionTypeAimed && CurrentAction().IsHoldOrRelease();
     PlaceTargetPointMarker(m_skillTargetMarker, aiming);
     const int32_t aimed = CheckAimTarget() ? 1 : 0;
     if (aimed == m_crossHairAimType) return;
@@ -175,7 +175,7 @@ bool CMyPlayer::CheckAimTarget()
         return m_aimCheckAnswer;
     m_fAimCheckTime = now;
     m_aimCheckAnswer = false;
-    const tb_Skill* row = m_pCurAction;
+    const tb_Skill* row = GetCurAction();
     if (!row)
     {
         const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);

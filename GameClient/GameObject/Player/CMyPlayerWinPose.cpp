@@ -139,5 +139,6 @@ void CMyPlayer::PlayOwnCameraAnimation(const tagACTION_BUFFER& entry, bool optio
         return;
     }
     CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) kind(%d) camera(%s)", GetID(),
-                                      m_pCurAction ? m_pCurAction->id : 0u, static_cast<int32_t>(entry.nKind), file);
+                                      GetCurAction() ? GetCurAction()->id : 0u, static_cast<int32_t>(entry.nKind),
+                                      file);
 }

@@ -274,7 +274,7 @@ TEST(MotionSequenceTest, ClearMotionWaitsOutTheProtectedTimeOfAnAction)
     mover->RegisterAnimInfo(eMotion_Stand, 0, "B_Stand", 1);
     mover->ChangeMotion(eMotion_DamageR, 1, 1);
     Vision::GetTimer()->SetTime(10.0f);
-    mover->m_fActionEndTime = 11.0f;
+    mover->CurrentAction().SetEndTime(11.0f);
     mover->ClearMotion();
     EXPECT_EQ(mover->m_sMotion, eMotion_DamageR);
     Vision::GetTimer()->SetTime(11.5f);

@@ -176,9 +176,9 @@ TEST_F(SlowTimeTest, TheSlowMotionRetimesTheCurrentAction)
     mover.ChangeSequence(-1, mover.GetAnimIndex("B_Stand"), 1, 0);
     mover.m_fAnimLength = 2.0f;
     mover.m_fAnimTime = 1.0f;
-    mover.m_fActionEndTime = 11.0f;
+    mover.CurrentAction().SetEndTime(11.0f);
     mover.StartSlowMotion(0.5f, 1.0f, 1.0f);
     mover.UpdateSlowMotion();
-    EXPECT_FLOAT_EQ(mover.m_fActionEndTime, 12.0f);
+    EXPECT_FLOAT_EQ(mover.CurrentAction().GetEndTime(), 12.0f);
 }
 } // namespace

@@ -49,10 +49,10 @@ const Default kDefaults[] = {
     FIELD(m_fAirHangTime, 0), FIELD(m_fApexHangTime, 0), FIELD(m_fFallSpeed, 0), FIELD(m_fJumpStartZ, 0),
     FIELD(m_fJumpElapsed, 0), FIELD(m_fVerticalVelocity, 0), FIELD(m_fGravity, 1960), FIELD(m_fMaxFallSpeed, 300),
     FIELD(m_bJumping, 0), FIELD(m_iJumpState, 0), FIELD(m_fLandTime, 0), FIELD(m_iJumpCount, 0),
-    FIELD(m_bSkipLandMotion, 0), FIELD(m_byLastMotionKind, 0), FIELD(m_bCharging, 0), FIELD(m_byChargeMode, 0),
-    FIELD(m_byChargeState, 1), FIELD(m_bChargeDone, 0), FIELD(m_fChargeTime, 0), FIELD(m_fActionEndTime, 0),
+    FIELD(m_bSkipLandMotion, 0), FIELD(m_byLastMotionKind, 0), FIELD(m_bCharging, 0), FIELD(CurrentAction().GetStage(), 0),
+    FIELD(CurrentAction().GetStageLayout(), 1), FIELD(m_bChargeDone, 0), FIELD(m_fChargeTime, 0), FIELD(CurrentAction().GetEndTime(), 0),
     FIELD(Cast().GetComboIndex(), 0), FIELD(Cast().GetComboCount(), 0), FIELD(Cast().GetStepTime(), 0), FIELD(m_bTurnAnim, 0),
-    FIELD(m_bBigTurnAnim, 0), FIELD(m_bSkillVideoPlaying, 0), FIELD(m_bAirHitPending, 0), FIELD(m_uActionSkillID, 0),
+    FIELD(m_bBigTurnAnim, 0), FIELD(m_bSkillVideoPlaying, 0), FIELD(m_bAirHitPending, 0), FIELD(CurrentAction().GetSkillID(), 0),
     FIELD(m_iShieldHP, 0), FIELD(m_byHitKind, 0), FIELD(m_iPhaseHitCount, 0), FIELD(m_byShieldHitMode, 0),
     FIELD(m_byPendingPhase, 0), FIELD(m_byFormVariant, 0), FIELD(m_fPendingMotionTime, 0),
     FIELD(m_sSpecialHitMotion, -1), FIELD(Buffs().GetBuffMotion(), -1), FIELD(m_byMoverClass, 0), FIELD(m_byMonsterKind, 0),
@@ -74,17 +74,17 @@ const Default kDefaults[] = {
     FIELD(ExtraInput().GetListIndex(false), -1), FIELD(ExtraInput().GetListCount(true), 0),
     FIELD(ExtraInput().GetListCount(false), 0), FIELD(m_bActionArea, 0), FIELD(m_uFollowTargetID, 0),
     FIELD(m_fFollowDistance, 0),
-    FIELD(m_fActionAreaTime, 0), FIELD(m_iActionAreaWeight, 0), FIELD(m_bActionNoTracking, 1), FIELD(m_iDieType, 0),
+    FIELD(m_fActionAreaTime, 0), FIELD(m_iActionAreaWeight, 0), FIELD(CurrentAction().GetNoTracking(), 1), FIELD(m_iDieType, 0),
     FIELD(m_iLookMode, 0), FIELD(m_bDiedInAir, 0), FIELD(m_bCounterStance, 0), FIELD(m_fCounterValue1, 0),
     FIELD(m_fCounterValue2, 0), FIELD(m_fCounterValue3, 0), FIELD(m_iCounterChance, 0),
     FIELD(m_fCounterStanceTime, 0), FIELD(SlowTime().GetSlowMotionRate(), 1),
     FIELD(SlowTime().GetSlowMotionMaxBonus(), 0), FIELD(SlowTime().GetSlowMotionTime(), 0),
     FIELD(SlowTime().GetSlowMotionElapsed(), 0), FIELD(SlowTime().GetSlowMotionCharge(), 0),
     FIELD(SlowTime().GetSlowMotionBonus(), 0), FIELD(m_bInstantTurn, 0), FIELD(Cast().GetGauge(true), 0), FIELD(Cast().GetGauge(false), 0),
-    FIELD(m_fSkillPlayLockTime, 0), FIELD(m_bRealDieSent, 0), FIELD(Divergence().GetSkillID(), 0),
+    FIELD(CurrentAction().GetTriggerPlayLock(), 0), FIELD(m_bRealDieSent, 0), FIELD(Divergence().GetSkillID(), 0),
     FIELD(ActionTriggers().IsHolding(), 0), FIELD(ActionTriggers().GetHoldEnd(), 0), FIELD(Grab().GetState(), 0),
     FIELD(Grab().GetAttackerID(), kNoObjectID), FIELD(Grab().GetVictimID(), kNoObjectID),
-    FIELD(Grab().GetDirectionX(), 0), FIELD(Grab().GetDirectionY(), 0), FIELD(m_fSpinSpeed, 0), FIELD(m_fSpinTime, 0), FIELD(m_iActionDamageSum, 0),
+    FIELD(Grab().GetDirectionX(), 0), FIELD(Grab().GetDirectionY(), 0), FIELD(m_fSpinSpeed, 0), FIELD(m_fSpinTime, 0), FIELD(CurrentAction().GetDamageSum(), 0),
     FIELD(m_bClearMotionPending, 0), FIELD(Summons().GetOwnerID(), kNoObjectID), FIELD(m_bWander, 0),
     FIELD(m_fWanderTimer, 0), FIELD(m_fWanderInterval, 0), FIELD(m_fWanderTime, 0), FIELD(m_bApproach, 0),
     FIELD(m_uApproachTargetID, kNoObjectID), FIELD(m_fApproachHoldTime, 0), FIELD(m_bApproachMoving, 1),
@@ -113,7 +113,7 @@ TEST(CharacterDefaultsTest, ANewCharacterStartsFromItsDefinedValues)
         EXPECT_EQ(stat, 0.0f);
     for (float ability : character->m_arrAbility)
         EXPECT_EQ(ability, 0.0f);
-    EXPECT_EQ(character->m_pCurAction, nullptr);
+    EXPECT_EQ(character->GetCurAction(), nullptr);
     EXPECT_EQ(character->m_pHitVFX, nullptr);
     EXPECT_FALSE(character->Summons().HasSummons());
     EXPECT_TRUE(character->m_listEventBoxes.empty());

@@ -731,16 +731,17 @@ TEST_F(CombatHitTest, WhenTheUpperBodysAnimationHasPlayedOutALeadingUpperBodyGoe
         mover->m_iUpperBodyAnim = 4;
         mover->BlendInUpperBodyAnimation(0.5f, 4, 1, 1.0f, 0.0f);
         mover->m_bUpperBodyBlend = c.upperBodyBlend;
-        mover->m_byChargeMode = c.chargeMode;
+        mover->CurrentAction().SetStage(c.chargeMode);
         mover->m_fChargeTime = 0.8f;
-        mover->m_fActionEndTime = 50.0f;
+        mover->CurrentAction().SetEndTime(50.0f);
         Vision::GetTimer()->SetTimeDifference(0.3f);
         mover->PreThinkFunction();
-        EXPECT_FLOAT_EQ(mover->m_fActionEndTime, 50.0f) << "still playing";
+        EXPECT_FLOAT_EQ(mover->CurrentAction().GetEndTime(), 50.0f) << "still playing";
         mover->PreThinkFunction();
         Vision::GetTimer()->SetTimeDifference(0.0f);
         EXPECT_FLOAT_EQ(mover->m_fUpperBodyTime, c.upperBodyTime);
-        EXPECT_EQ(mover->m_fActionEndTime, 0.0f) << "the action's end time goes with the upper body's animation";
+        EXPECT_EQ(mover->CurrentAction().GetEndTime(), 0.0f)
+            << "the action's end time goes with the upper body's animation";
     }
 }
 

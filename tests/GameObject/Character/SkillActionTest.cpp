@@ -216,19 +216,19 @@ TEST_F(SkillActionTest, ALandingActionGoesOnWithItsEndStageUnlessItPlaysNoLandin
         mover->ChangeMotion(eMotion_Stand, 1, 1);
         const std::string standing = Playing();
         action.noLanding = c.noLanding;
-        mover->m_pCurAction = &action;
-        mover->m_byChargeState = c.chargeState;
+        mover->SetCurAction(&action);
+        mover->CurrentAction().SetStageLayout(c.chargeState);
         mover->OnLand();
         EXPECT_EQ(Playing(), std::string(c.playing) == "B_Stand" ? standing : std::string(c.playing));
     }
-    mover->m_pCurAction = nullptr;
-    mover->m_byChargeState = 0;
+    mover->SetCurAction(nullptr);
+    mover->CurrentAction().SetStageLayout(0);
 }
 
 TEST_F(SkillActionTest, AnUnknownSkillStartsNothing)
 {
     EXPECT_EQ(mover->StartSkillAction(999, 0), nullptr);
-    EXPECT_EQ(mover->m_pCurAction, nullptr);
+    EXPECT_EQ(mover->GetCurAction(), nullptr);
     EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_SKILL));
     EXPECT_FALSE(mover->CanStartSkill(999));
 }
@@ -237,10 +237,10 @@ TEST_F(SkillActionTest, AStartedSkillPlaysItsEndStageAsTheCharactersAction)
 {
     const tb_Skill* row = mover->StartSkillAction(kPlainActionSkill, 0);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(mover->m_pCurAction, row);
+    EXPECT_EQ(mover->GetCurAction(), row);
     EXPECT_EQ(Playing(), "Attack01");
-    EXPECT_EQ(mover->m_byChargeState, 1) << "only an end stage";
-    EXPECT_EQ(mover->m_byChargeMode, 3);
+    EXPECT_EQ(mover->CurrentAction().GetStageLayout(), 1) << "only an end stage";
+    EXPECT_EQ(mover->CurrentAction().GetStage(), 3);
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_SKILL));
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "an attack animation began";
     EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainActionSkill));
@@ -250,7 +250,7 @@ TEST_F(SkillActionTest, AMonsterChainStartsItsNextSkillOnceTheExtraInputReachesI
 {
     mover->m_bLocalControl = 1;
     ASSERT_NE(mover->StartSkillAction(kPlainActionSkill, 0), nullptr);
-    ASSERT_EQ(mover->m_byChargeMode, 3);
+    ASSERT_EQ(mover->CurrentAction().GetStage(), 3);
     mover->SetNextSkill(kPlainActionSkill, kHoldSkill);
     mover->m_fAnimTime = 0.3f;
     mover->UpdateActionTime(0.0f);
@@ -342,7 +342,7 @@ TEST_F(SkillActionTest, RestartingThePlayingSkillResumesAtItsResumeTimeAndDropsT
     mover->StartSkillAction(kPlainActionSkill, 0);
     EXPECT_FLOAT_EQ(mover->m_fAnimTime, 0.4f) << "the sequence goes on at the resume time";
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "the attack animation still plays";
-    EXPECT_FLOAT_EQ(mover->m_fActionEndTime, -0.4f);
+    EXPECT_FLOAT_EQ(mover->CurrentAction().GetEndTime(), -0.4f);
     const ActionBufferQueue& queue = mover->GetActionBuffer();
     ASSERT_EQ(queue.GetCount(), 1) << "the entries due by then were dropped unprocessed";
     EXPECT_FLOAT_EQ(queue.GetEntry(queue.GetHead()).fDelay, 0.2f);
@@ -365,7 +365,7 @@ TEST_F(SkillActionTest, ACastHeldToTheEndEndsWithItsLastStepsNameAndOneReleasedE
 {
     mover->StartSkillAction(kCastSkill, 0);
     EXPECT_EQ(Playing(), "Cast_Start");
-    EXPECT_EQ(mover->m_byChargeState, 4);
+    EXPECT_EQ(mover->CurrentAction().GetStageLayout(), 4);
     EXPECT_EQ(mover->m_bCharging, 1);
     EXPECT_EQ(mover->Cast().GetComboCount(), 3);
     EXPECT_FLOAT_EQ(mover->Cast().GetStepTime(), 0.5f);
@@ -377,7 +377,7 @@ TEST_F(SkillActionTest, ACastHeldToTheEndEndsWithItsLastStepsNameAndOneReleasedE
     EXPECT_EQ(mover->Cast().GetComboIndex(), 2);
     mover->UpdateActionTime(0.3f);
     EXPECT_EQ(Playing(), "Cast_03");
-    EXPECT_EQ(mover->m_byChargeMode, 3);
+    EXPECT_EQ(mover->CurrentAction().GetStage(), 3);
     EXPECT_EQ(mover->m_bCharging, 0);
 
     mover->StartSkillAction(kCastSkill, 0);
@@ -389,14 +389,14 @@ TEST_F(SkillActionTest, ACastHeldToTheEndEndsWithItsLastStepsNameAndOneReleasedE
 TEST_F(SkillActionTest, ReleasingTheCastDuringItsStartAnimationAsksAgainAMomentLater)
 {
     mover->StartSkillAction(kCastSkill, 0);
-    ASSERT_EQ(mover->m_byChargeMode, 0);
+    ASSERT_EQ(mover->CurrentAction().GetStage(), 0);
     mover->EndCastStage(0);
     EXPECT_EQ(mover->m_bCharging, 1);
     EXPECT_EQ(mover->Cast().GetComboCount(), 1);
     EXPECT_FLOAT_EQ(mover->Cast().GetStepTime(), 0.05f);
     EXPECT_EQ(Playing(), "Cast_Start");
     mover->EndCastStage(1);
-    EXPECT_EQ(mover->m_byChargeMode, 3) << "a forced end ends the cast in place";
+    EXPECT_EQ(mover->CurrentAction().GetStage(), 3) << "a forced end ends the cast in place";
     EXPECT_EQ(Playing(), "Cast_Start");
 }
 
@@ -451,7 +451,7 @@ TEST_F(SkillActionTest, TheStageLayoutComesFromWhichStageNamesAreGiven)
 TEST_F(SkillActionTest, CancellingAChargedActionRunsTheFadesOfItsLaterAttackAnimationsAtOnce)
 {
     mover->StartSkillAction(kFadingEndSkill, 0);
-    ASSERT_EQ(mover->m_byChargeMode, 0) << "in the start stage, before the end stage's animation plays";
+    ASSERT_EQ(mover->CurrentAction().GetStage(), 0) << "in the start stage, before the end stage's animation plays";
     ASSERT_EQ(Playing(), "Cast_Start");
     // A cancel looks at the queue only while it holds something; a hit sound always stays.
     tagACTION_BUFFER sound;
@@ -467,12 +467,12 @@ TEST_F(SkillActionTest, CancellingAChargedActionRunsTheFadesOfItsLaterAttackAnim
 TEST_F(SkillActionTest, TheChargeInputMovesTheStageOnOnlyWhereTheStageTakesIt)
 {
     mover->StartSkillAction(kHoldSkill, 0);
-    ASSERT_EQ(mover->m_byChargeMode, 0);
+    ASSERT_EQ(mover->CurrentAction().GetStage(), 0);
     mover->m_bCharging = 1;
     mover->SetCharging(0);
     EXPECT_EQ(mover->m_bCharging, 0);
     EXPECT_EQ(Playing(), "Cast_Start") << "in the start stage a release changes only the flag";
-    mover->m_byChargeMode = 1;
+    mover->CurrentAction().SetStage(1);
     mover->m_bCharging = 1;
     mover->SetCharging(0);
     EXPECT_EQ(Playing(), "Cast") << "in the hold stage a release ends the hold";
@@ -615,25 +615,25 @@ int32_t QueuedOfKind(const ActionBufferQueue& queue, uint8_t kind)
 TEST_F(SkillActionTest, ALayeredSkillPlaysItsStageOverTheLegsOneAtATime)
 {
     const int32_t legs = mover->GetCurrentAnimKey();
-    mover->m_byUpperBodyActionCount = 1;
+    mover->CurrentAction().LayUpperBodyAction();
     mover->StartMovingSkillAction(kPlainActionSkill, 45.0f);
     EXPECT_TRUE(mover->IsUpperBodyAnimationPlaying());
     EXPECT_EQ(mover->m_iUpperBodyAnim, mover->GetAnimIndex("Attack01"));
     EXPECT_EQ(mover->GetCurrentAnimKey(), legs) << "the legs go on";
-    ASSERT_NE(mover->m_pCurAction, nullptr);
-    EXPECT_EQ(mover->m_pCurAction->id, kPlainActionSkill);
+    ASSERT_NE(mover->GetCurAction(), nullptr);
+    EXPECT_EQ(mover->GetCurAction()->id, kPlainActionSkill);
     EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainActionSkill));
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK));
-    EXPECT_EQ(mover->m_byUpperBodyActionCount, 0) << "a new skill takes its own upper-body motion";
+    EXPECT_EQ(mover->CurrentAction().GetUpperBodyActionCount(), 0) << "a new skill takes its own upper-body motion";
     EXPECT_EQ(QueuedOfKind(mover->GetActionBuffer(), ACT_CAMERA_VIBRATE), 3) << "the animation's three shakes";
 
     mover->StartMovingSkillAction(kCastSkill, 0.0f);
-    EXPECT_EQ(mover->m_pCurAction->id, kPlainActionSkill) << "one layered action at a time";
+    EXPECT_EQ(mover->GetCurAction()->id, kPlainActionSkill) << "one layered action at a time";
     EXPECT_EQ(QueuedOfKind(mover->GetActionBuffer(), ACT_CAMERA_VIBRATE), 3);
 
     mover->BlendOutUpperBodyAnimation();
     mover->StartMovingSkillAction(999, 0.0f);
-    EXPECT_EQ(mover->m_pCurAction->id, kPlainActionSkill) << "a skill without its row";
+    EXPECT_EQ(mover->GetCurAction()->id, kPlainActionSkill) << "a skill without its row";
 }
 
 // A layered skill lasts as long as its upper-body animation, whatever sequence the legs begin meanwhile; then the
@@ -650,12 +650,12 @@ TEST_F(SkillActionTest, ALayeredSkillEndsWhenItsUpperBodyAnimationHasPlayedOut)
         mover->PreThinkFunction();
     EXPECT_FALSE(mover->IsUpperBodyAnimationPlaying()) << "the stage animation is not laid on again";
     EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_ATTACK));
-    EXPECT_EQ(mover->m_pCurAction, nullptr);
+    EXPECT_EQ(mover->GetCurAction(), nullptr);
     EXPECT_EQ(mover->GetCurrentAnimKey(), legs) << "the legs are on their own motion";
 
     mover->StartMovingSkillAction(kCastSkill, 0.0f);
-    ASSERT_NE(mover->m_pCurAction, nullptr) << "the next layered skill starts";
-    EXPECT_EQ(mover->m_pCurAction->id, kCastSkill);
+    ASSERT_NE(mover->GetCurAction(), nullptr) << "the next layered skill starts";
+    EXPECT_EQ(mover->GetCurAction()->id, kCastSkill);
 }
 // A looping animation arms its triggers again each time it goes round, and they run at their time in the new
 // round.

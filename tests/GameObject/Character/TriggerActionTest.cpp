@@ -522,14 +522,14 @@ TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialO
     skill.chargeDistanceMin = 100;
     skill.chargeDistanceMax = 500;
     skill.chargeStepTimes[0] = 2000;
-    owner->m_pCurAction = &skill;
+    owner->SetCurAction(&skill);
     owner->SetStatus(OBJ_STATUS_ATTACK);
     owner->Cast().SetHeldTime(1.0f);
     EXPECT_FLOAT_EQ(owner->GetChargeDistance(), 300.0f);
     owner->Cast().SetHeldTime(5.0f);
     EXPECT_FLOAT_EQ(owner->GetChargeDistance(), 500.0f);
     EXPECT_FLOAT_EQ(owner->Cast().GetHeldTime(), 2.0f) << "the held time itself is lowered";
-    owner->m_pCurAction = nullptr;
+    owner->SetCurAction(nullptr);
 
     owner->SetAbilityValue(50, 7.5f);
     owner->SetAbilityValue(55, 9.0f);

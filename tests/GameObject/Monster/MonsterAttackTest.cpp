@@ -102,7 +102,7 @@ TEST_F(MonsterAttackTest, AnActionOfKindSixOrSevenBreaksOnceItsDamageReachesTheT
         action.actionKind = c.kind;
         action.breakThreshold = c.threshold;
         monster.SetCurAction(&action);
-        monster.m_byChargeMode = c.stage;
+        monster.CurrentAction().SetStage(c.stage);
         int32_t brokeOn = -1;
         for (size_t i = 0; i < c.damages.size(); ++i)
         {
@@ -116,7 +116,7 @@ TEST_F(MonsterAttackTest, AnActionOfKindSixOrSevenBreaksOnceItsDamageReachesTheT
                 EXPECT_EQ(static_cast<int32_t>(hit.byHitGrade), 3);
                 EXPECT_EQ(static_cast<int32_t>(hit.byReactionPower), 8);
                 EXPECT_EQ(monster.GetDefenseType(), 2) << "super armour after the break";
-                EXPECT_EQ(monster.m_iActionDamageSum, 0);
+                EXPECT_EQ(monster.CurrentAction().GetDamageSum(), 0);
             }
         }
         EXPECT_EQ(brokeOn, c.breaksOnHit);
@@ -133,10 +133,10 @@ TEST_F(MonsterAttackTest, AChainWithoutAnExecutionPointDropsItsFollowUpAtOnce)
     ASSERT_NE(action, nullptr);
     monster.SetCurAction(action);
     monster.SetNextSkill(kSkill, kFollowUp);
-    monster.m_byChargeMode = 2;
+    monster.CurrentAction().SetStage(2);
     monster.UpdateActionTime(0.1f);
     EXPECT_EQ(monster.GetNextSkillID(), kFollowUp) << "only the chaining stage chains";
-    monster.m_byChargeMode = 3;
+    monster.CurrentAction().SetStage(3);
     monster.UpdateActionTime(0.1f);
     EXPECT_EQ(monster.GetNextSkillID(), 0u);
     EXPECT_EQ(monster.GetNextActionID(), 0u);

@@ -342,7 +342,7 @@ TEST_F(LocalPlayerActionTest, ASecondEvadeWithinASecondOfTheMarkIsRefused)
     player.SetHP(100.0f);
     player.m_evadeMark = 0.0f;
     EXPECT_TRUE(player.ActionEvade(0));
-    EXPECT_EQ(player.m_pCurAction, GameTableManager::GetInstance()->FindSkill(kEvadeSkill));
+    EXPECT_EQ(player.GetCurAction(), GameTableManager::GetInstance()->FindSkill(kEvadeSkill));
 }
 
 TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowOftenTheDefaultAttackWasLetGo)
@@ -374,7 +374,7 @@ TEST_F(LocalPlayerActionTest, AnAimedSkillLowersTheProgramsPointerSensitivityAnd
         player.StartSkillAction(static_cast<int32_t>(kAimedSkill), 0);
         EXPECT_TRUE(player.IsAimMode());
         EXPECT_EQ(CGeneral::GetMouseSensitivity(), 1) << "a quarter of 3, at least 1";
-        player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kAimedSkill);
+        player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
         if (cancel)
             player.CancelSkillAction();
         else
@@ -397,7 +397,7 @@ TEST_F(LocalPlayerActionTest, ASkillWithCameraFlagsTakesTheCameraInputAndHoldsIt
         player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
         EXPECT_EQ(lookAt->m_uFlags & kHeld, kHeld);
         EXPECT_EQ(lookAt->m_uFlags & CameraLookAtInputModifier::LOOKAT_YAW_LOCKED, 0u);
-        player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kCameraSkill);
+        player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kCameraSkill));
         if (cancel)
             player.CancelSkillAction();
         else
@@ -428,7 +428,7 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
     {
         SCOPED_TRACE(c.name);
         camera->SetOrientation(10.0f, 0.0f, 0.0f);
-        player.m_pCurAction = c.skill ? GameTableManager::GetInstance()->FindSkill(c.skill) : nullptr;
+        player.SetCurAction(c.skill ? GameTableManager::GetInstance()->FindSkill(c.skill) : nullptr);
         if (c.userLocked)
             player.AddInputLock(CMyPlayer::kInputLockCutScene);
         else
@@ -437,7 +437,7 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
         EXPECT_EQ(camera->GetOrientation().x != 10.0f, c.turns);
     }
     player.RemoveInputLock(CMyPlayer::kInputLockCutScene);
-    player.m_pCurAction = nullptr;
+    player.SetCurAction(nullptr);
     player.m_cameraFollow = 0;
     CLogicCamera_cl::RemoveMainCamera();
 }
@@ -462,13 +462,13 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
         if (buffer->GetHistoryEntry(n).keyCode == kReleased) ++releasedEntries;
     EXPECT_EQ(releasedEntries, 0) << "a released press is forgotten";
     EXPECT_TRUE(buffer->IsKeyHeld(kHeld)) << "a held key stays held";
-    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kCameraSkill);
+    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kCameraSkill));
     player.EndSkillAction();
     CLogicCamera_cl::RemoveMainCamera();
 
     player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
     EXPECT_FLOAT_EQ(player.GetSavedCameraDistance(), 0.0f) << "without the follow camera";
-    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kCameraSkill);
+    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kCameraSkill));
     player.EndSkillAction();
     CKeyboardBuffer::DestroyInstance();
 }
@@ -507,7 +507,7 @@ TEST_F(LocalPlayerActionTest, AnAimedSkillPullsTheCameraBackToThePlayersFrontAnd
 
     // The pull has run its course when the skill ends.
     lookAt->m_fDistance = 510.0f;
-    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kAimedSkill);
+    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
     player.EndSkillAction();
     EXPECT_EQ(camera->GetOrientation(), hkvVec3(30.0f, 0.0f, -19.0f));
     EXPECT_EQ(lookAt->m_uFlags & CameraLookAtInputModifier::LOOKAT_INPUT_OFF, 0u);
@@ -526,7 +526,7 @@ TEST_F(LocalPlayerActionTest, ACameraLockedByTheFollowCameraStaysWhereItLooksWhe
     camera->SetOrientation(30.0f, 0.0f, -19.0f);
     player.StartSkillAction(static_cast<int32_t>(kAimedSkill), 0);
     EXPECT_EQ(camera->GetOrientation(), hkvVec3(30.0f, 0.0f, -19.0f));
-    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kAimedSkill);
+    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
     player.CancelSkillAction();
     CLogicCamera_cl::RemoveMainCamera();
     CGeneral::SetMouseSensitivity(0);
@@ -613,7 +613,7 @@ TEST_F(LocalPlayerActionTest, TheEndStopsACameraShakeOnlyWhileOneOfTheSkillsOwnA
         SCOPED_TRACE(stops);
         shake->Start(1.0f);
         player.SetCurrentAnimKey(playing);
-        player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kShakingSkill);
+        player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kShakingSkill));
         player.EndSkillAction();
         EXPECT_EQ(shake->IsActive(), !stops);
         EXPECT_EQ(shake->m_Timer.IsEnabled(), !stops);
@@ -644,7 +644,7 @@ TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwis
     COptionManager& options = COptionManager::GetInstance();
     options.SetCameraControlMode(1);
     options.SetCameraLookAtToAttack(1);
-    player.m_pCurAction = nullptr;
+    player.SetCurAction(nullptr);
     player.SetOrientationYaw(90.0f);
     player.SetStatus(OBJ_STATUS_ATTACK);
     player.UpdateTurn(0.01f);
@@ -678,7 +678,7 @@ TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingS
     player.OnEvadeEnd(eMotion_None);
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
     player.m_evadeMark = 0.0f;
-    player.m_pCurAction = nullptr;
+    player.SetCurAction(nullptr);
     player.m_sKnockDownPhase = 2;
     player.m_fDownTime = 3.0f;
     player.SetHitDown(true);
@@ -686,7 +686,7 @@ TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingS
     ASSERT_TRUE(player.ActionEvade(0));
     EXPECT_EQ(player.m_sMotion, eMotion_Roll);
     EXPECT_EQ(player.GetEvadeDirection(), 10) << "the recovery's speed code with the camera mode 0";
-    EXPECT_EQ(player.m_pCurAction, GameTableManager::GetInstance()->FindSkill(kRecoverySkill));
+    EXPECT_EQ(player.GetCurAction(), GameTableManager::GetInstance()->FindSkill(kRecoverySkill));
     EXPECT_EQ(player.m_fDownTime, 0.0f);
     COptionManager::GetInstance().SetCameraControlMode(1);
 }
@@ -726,12 +726,12 @@ TEST_F(LocalPlayerActionTest, AnEvadeEndingWithItsKeyRememberedDashesOnlyWhenEva
 TEST_F(LocalPlayerActionTest, ADashStartsThePlayersDashAndItsEndLetsGoOfTheDashSkill)
 {
     player.ActionDash(BoundKey(CKeyOption::kUp));
-    ASSERT_EQ(player.m_pCurAction, GameTableManager::GetInstance()->FindSkill(kDashSkill));
+    ASSERT_EQ(player.GetCurAction(), GameTableManager::GetInstance()->FindSkill(kDashSkill));
     EXPECT_TRUE(player.IsDashing());
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_DASH));
     EXPECT_EQ(player.m_dashKey, BoundKey(CKeyOption::kUp));
     player.OnDashEnd(eMotion_None);
-    EXPECT_EQ(player.m_pCurAction, nullptr);
+    EXPECT_EQ(player.GetCurAction(), nullptr);
     EXPECT_FALSE(player.IsDashing());
 }
 
@@ -755,7 +755,7 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyWithEvadeHeldEvadesThatWayInAMazeAndO
     EXPECT_EQ(player.GetKeyFlags(), 0) << "the evade takes the keys for this frame";
 
     player.OnEvadeEnd(eMotion_None);
-    player.m_pCurAction = nullptr;
+    player.SetCurAction(nullptr);
     player.ChangeMotion(eMotion_Stand, 1, 1);
     player.m_evadeMark = 0.0f;
     CPacketParser::GetInstance().SetInMaze(0);
@@ -879,7 +879,7 @@ TEST_F(LocalPlayerActionTest, AMotionChangeInTheChargeStageShowsTheChargeGaugeOn
     // A playing upper-body action keeps the player acting whatever motion it changes to.
     player.m_fUpperBodyTime = 10.0f;
     player.SetStatus(OBJ_STATUS_ATTACK);
-    player.m_byChargeMode = 1;
+    player.CurrentAction().SetStage(1);
     player.m_fChargeTime = 0.0f;
     player.ChangeMotion(eMotion_Stand, 1, 1);
     EXPECT_FALSE(player.IsChargeGaugeShown()) << "no charge time";
@@ -896,10 +896,10 @@ TEST_F(LocalPlayerActionTest, APreInputNeedsARunningSkillAndAFollowUpOfNoLowerSk
     const int32_t attack = BoundKey(CKeyOption::kDefaultAttack);
     const int32_t special = BoundKey(CKeyOption::kSpecialAttack);
     EXPECT_FALSE(player.CanPreInput(attack)) << "nothing runs";
-    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kCombo[0]);
+    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kCombo[0]));
     EXPECT_TRUE(player.CanPreInput(attack));
     EXPECT_TRUE(player.CanPreInput(special)) << "category 2 after category 0";
-    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kSpecialSkill);
+    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kSpecialSkill));
     EXPECT_FALSE(player.CanPreInput(attack)) << "category 0 after category 2";
     EXPECT_FALSE(player.CanPreInput(250)) << "a key without a skill";
 }
@@ -909,7 +909,7 @@ TEST_F(LocalPlayerActionTest, AnAttackKeyPressedWhileAnAttackRunsOutsideItsWindo
     CKeyboardBuffer::CreateInstance();
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     // The first attack of the combo runs, without action data and so without an extra-input window.
-    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kCombo[0]);
+    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kCombo[0]));
     player.SetStatus(OBJ_STATUS_ATTACK);
     ASSERT_TRUE(player.CanPreInput(key));
     EXPECT_EQ(player.InputProcess(key, 0), 1);
@@ -929,7 +929,7 @@ TEST_F(LocalPlayerActionTest, ARecordedClickIsReplayedOutsideTheBattlePoseAndFor
     EXPECT_EQ(buffer.GetClickKey(), 0);
 
     player.m_bBattlePose = 1;
-    player.m_pCurAction = nullptr;
+    player.SetCurAction(nullptr);
     buffer.RecordClick(key, 1);
     log.Clear();
     player.CheckPreAttackKey();
@@ -1062,7 +1062,7 @@ TEST_F(LocalPlayerActionTest, AnEndedSkillLinksOnByItsChanceToTheWaitingTargetOr
         player.SetTargetID(kNoObjectID);
         player.m_linkSkill = 0;
         player.m_pendingLinkTarget = c.waitingTarget;
-        player.m_pCurAction = tables.FindSkill(c.skill);
+        player.SetCurAction(tables.FindSkill(c.skill));
         player.EndSkillAction();
         EXPECT_EQ(player.m_linkSkill, c.linkSkill);
         EXPECT_EQ(player.GetTargetID(), c.target);
@@ -1117,15 +1117,15 @@ protected:
         player.AddComponent(new AnimationTriggerDetectorComponent("Character\\ActionData\\Test"));
         running = *GameTableManager::GetInstance()->FindSkill(kCombo[0]);
         running.animationNames = {WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"Attack01")};
-        player.m_pCurAction = &running;
-        player.m_byChargeMode = 3;
+        player.SetCurAction(&running);
+        player.CurrentAction().SetStage(3);
         player.SetStatus(OBJ_STATUS_ATTACK);
         CKeyboardBuffer::CreateInstance();
     }
     void TearDown() override
     {
         CKeyboardBuffer::DestroyInstance();
-        player.m_pCurAction = nullptr;
+        player.SetCurAction(nullptr);
         LocalPlayerActionTest::TearDown();
         Vision::ResourceSystem.UnregisterResourceManager(&manager);
         manager.UnloadAll();
@@ -1285,7 +1285,7 @@ TEST_F(LocalPlayerRequestTest, ASkillEndingMoreThanTenUnitsFromItsStartReportsTh
 TEST_F(LocalPlayerRequestTest, AChargeWhoseKeyIsNoLongerHeldEndsOnceWithOneStateChange)
 {
     CKeyboardBuffer::CreateInstance();
-    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kChargeSkill);
+    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kChargeSkill));
     player.m_heldSkillKey = BoundKey(CKeyOption::kFirstUseSkill);
     for (int32_t frame = 0; frame < 3; ++frame)
     {
@@ -1316,10 +1316,10 @@ TEST_F(LocalPlayerRequestTest, AStartStageOfAHeldChargeTellsTheServerWhetherTheK
         const size_t all = peer.Received().size();
         action.actionType = c.type;
         action.actionKind = 0;
-        player.m_pCurAction = &action;
+        player.SetCurAction(&action);
         player.SetStatus(OBJ_STATUS_ATTACK);
-        player.m_byChargeMode = 0;
-        player.m_byChargeState = 4;
+        player.CurrentAction().SetStage(0);
+        player.CurrentAction().SetStageLayout(4);
         player.m_bCharging = c.charging;
         player.GetNextMotion();
         CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
@@ -1331,7 +1331,7 @@ TEST_F(LocalPlayerRequestTest, AStartStageOfAHeldChargeTellsTheServerWhetherTheK
             EXPECT_EQ(reports.back().Fields()[4], c.charging) << "after the mover id, the held flag";
         }
     }
-    player.m_pCurAction = nullptr;
+    player.SetCurAction(nullptr);
     player.ClearStatus(OBJ_STATUS_ATTACK);
 }
 
@@ -1359,9 +1359,9 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
         tb_Skill running{};
         running.id = kCombo[0];
         running.actionType = c.actionType;
-        player.m_pCurAction = &running;
-        player.m_byChargeState = c.layout;
-        player.m_byChargeMode = c.stage;
+        player.SetCurAction(&running);
+        player.CurrentAction().SetStageLayout(c.layout);
+        player.CurrentAction().SetStage(c.stage);
         player.m_inputFlags = c.inputFlags;
         player.m_bCharging = 0;
         player.SetStatus(OBJ_STATUS_ATTACK);
@@ -1376,7 +1376,7 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
         }
         EXPECT_EQ(stateChanges, c.stateChanges);
         EXPECT_EQ(markings, c.markings);
-        player.m_pCurAction = nullptr;
+        player.SetCurAction(nullptr);
         player.ClearStatus(OBJ_STATUS_ATTACK);
     }
     EXPECT_TRUE(Attacks().empty()) << "the running skill takes the key";
@@ -1408,9 +1408,9 @@ TEST_F(LocalPlayerRequestTest, LettingGoOfTheAttackKeyEndsTheChargingInputAndAHo
         tb_Skill running{};
         running.id = kCombo[0];
         running.actionType = c.actionType;
-        player.m_pCurAction = &running;
-        player.m_byChargeState = c.layout;
-        player.m_byChargeMode = c.stage;
+        player.SetCurAction(&running);
+        player.CurrentAction().SetStageLayout(c.layout);
+        player.CurrentAction().SetStage(c.stage);
         player.m_bCharging = 1;
         EXPECT_EQ(player.InputProcess(BoundKey(c.action), 1), 1);
         EXPECT_EQ(player.m_bCharging, c.chargingAfter);
@@ -1424,7 +1424,7 @@ TEST_F(LocalPlayerRequestTest, LettingGoOfTheAttackKeyEndsTheChargingInputAndAHo
                 EXPECT_EQ(change.U8(), 0) << "the hold is let go";
             }
         EXPECT_EQ(stateChanges, c.stateChanges);
-        player.m_pCurAction = nullptr;
+        player.SetCurAction(nullptr);
     }
 }
 
@@ -1510,8 +1510,8 @@ protected:
                                           std::pair{10, "Link_B1"}, std::pair{11, "0"}})
             std::strncpy(links.m_aCombo[entry].szAction.sz, name, sizeof links.m_aCombo[entry].szAction.sz - 1);
         player.SetExtraInputData(&links);
-        player.m_byChargeState = 1;
-        player.m_fActionEndTime = Vision::GetTimer()->GetTime() + 1.0f;
+        player.CurrentAction().SetStageLayout(1);
+        player.CurrentAction().SetEndTime(Vision::GetTimer()->GetTime() + 1.0f);
         player.m_fAnimTime = 0.2f;
     }
     void TearDown() override
@@ -1572,8 +1572,8 @@ TEST_F(LocalPlayerLinkedAttackTest, AKeyArmedOutsideTheWindowOrDuringAChargesSta
     player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0);
     EXPECT_EQ(CKeyboardBuffer::Get()->GetSecondClickValue(), 0);
     player.SetCurrentAnimKey(-1);
-    player.m_byChargeState = 2; // a start stage without a hold: no linked attack
-    player.m_byChargeMode = 0;
+    player.CurrentAction().SetStageLayout(2); // a start stage without a hold: no linked attack
+    player.CurrentAction().SetStage(0);
     player.InputProcess(BoundKey(CKeyOption::kSpecialAttack), 0);
     EXPECT_EQ(SentLinks(), (std::vector<int32_t>{keys[0]}));
 }

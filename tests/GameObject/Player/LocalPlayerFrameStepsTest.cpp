@@ -207,7 +207,7 @@ TEST_F(LocalPlayerFrameStepsTest, AMarkingSkillMarksEnemiesUnderTheScreenCentreA
     player.StartTargetMarking(*GameTableManager::GetInstance()->FindSkill(kMarkingSkill));
     EXPECT_FLOAT_EQ(player.m_fMarkingTime, 3.0f);
     EXPECT_EQ(player.m_maxMarks, kMarks);
-    player.m_byChargeMode = 2;
+    player.CurrentAction().SetStage(2);
     player.UpdateTargetMarking(0.1f);
     player.UpdateTargetMarking(0.1f);
     EXPECT_EQ(player.m_markedTargets, (std::vector<uint32_t>{41})) << "a target is marked once";
@@ -233,13 +233,13 @@ TEST_F(LocalPlayerFrameStepsTest, AMarkingWhoseTimeRunsOutWithNothingInRangeFall
     CMonster& far = MonsterAt(43, hkvVec3(0.0f, 1200.0f, 0.0f)); // beyond the maximum range of 1000
     ColliderAround(far);
     player.StartTargetMarking(*GameTableManager::GetInstance()->FindSkill(kMarkingSkill));
-    player.m_byChargeMode = 2;
+    player.CurrentAction().SetStage(2);
     player.UpdateTargetMarking(1.0f);
     EXPECT_TRUE(player.m_markedTargets.empty());
     EXPECT_GT(player.m_fMarkingTime, 0.0f);
     player.UpdateTargetMarking(2.5f);
     EXPECT_FLOAT_EQ(player.m_fMarkingTime, 0.0f);
-    EXPECT_EQ(player.m_byChargeMode, 1);
+    EXPECT_EQ(player.CurrentAction().GetStage(), 1);
     const auto sent = Of(Sent(), 6, 54);
     ASSERT_EQ(sent.size(), 1u);
     Testing::PeerReader ids = sent.front().Reader();
@@ -263,7 +263,7 @@ TEST_F(LocalPlayerFrameStepsTest, AMarkingSkillThatEndsOrIsCancelledUnmarksItsTa
     {
         SCOPED_TRACE(c.name);
         const tb_Skill* marking = GameTableManager::GetInstance()->FindSkill(kMarkingSkill);
-        player.m_pCurAction = marking;
+        player.SetCurAction(marking);
         player.StartTargetMarking(*marking);
         player.UpdateTargetMarking(0.1f);
         ASSERT_EQ(player.m_markedTargets, (std::vector<uint32_t>{45}));
@@ -288,19 +288,19 @@ TEST_F(LocalPlayerFrameStepsTest, AnAimedSkillShowsItsGroundMarkerWhileItCharges
     ground.maxX = ground.maxY = 2000.0f;
     VisCollisionToolkit_cl::GetInstance().AddSurface(ground);
     VInputManagerPC::GetMouse().SetPosition(640, 360);
-    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kAimedMarkerSkill);
-    player.m_byChargeMode = 0;
+    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedMarkerSkill));
+    player.CurrentAction().SetStage(0);
     player.UpdateSkillTargetPoint();
     EXPECT_FALSE(player.HasSkillTargetMarker()) << "not in a charge phase";
-    player.m_byChargeMode = 1;
+    player.CurrentAction().SetStage(1);
     player.UpdateSkillTargetPoint();
     ASSERT_TRUE(player.HasSkillTargetMarker());
     VSmartPtr<VisParticleEffect_cl> marker = player.m_skillTargetMarker;
     EXPECT_TRUE(marker->GetObjectFlags() & 32u);
-    player.m_byChargeMode = 2;
+    player.CurrentAction().SetStage(2);
     player.UpdateSkillTargetPoint();
     EXPECT_EQ(player.m_skillTargetMarker.GetPtr(), marker.GetPtr()) << "one marker, moved";
-    player.m_pCurAction = nullptr;
+    player.SetCurAction(nullptr);
     player.UpdateSkillTargetPoint();
     EXPECT_FALSE(player.HasSkillTargetMarker());
     EXPECT_TRUE(marker->IsFinished());
@@ -313,7 +313,7 @@ TEST_F(LocalPlayerFrameStepsTest, TheAimFindsAMonsterInReachUnderTheScreenCentre
     CameraBehindThePlayer();
     CMonster& monster = MonsterAt(44, hkvVec3(0.0f, 200.0f, 0.0f));
     ColliderAround(monster);
-    player.m_pCurAction = GameTableManager::GetInstance()->FindSkill(kAimedMarkerSkill);
+    player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedMarkerSkill));
     player.UpdateSkillTargetPoint();
     EXPECT_TRUE(player.m_aimCheckAnswer) << "150 from the reach's start, within its 550";
     EXPECT_EQ(player.m_crossHairAimType, 1);

@@ -1,0 +1,46 @@
+// The action's row, stages, end time and counters change as the character starts, plays and ends its actions.
+#include "GameClient/GameObject/Character/CharacterAction.h"
+
+void CharacterAction::Start(const tb_Skill& row)
+{
+    m_damageSum = 0;
+    StartLayered(row);
+}
+
+void CharacterAction::StartLayered(const tb_Skill& row)
+{
+    m_row = &row;
+    m_upperBodyActions = 0;
+}
+
+void CharacterAction::BeginStages(uint8_t layout, uint8_t firstStage)
+{
+    m_stageLayout = layout;
+    m_stage = firstStage;
+}
+
+int32_t CharacterAction::AddDamage(int32_t damage)
+{
+    m_damageSum += damage;
+    return m_damageSum;
+}
+
+bool CharacterAction::LayUpperBodyAction()
+{
+    if (m_upperBodyActions >= kUpperBodyActionsPerSkill) return false;
+    ++m_upperBodyActions;
+    return true;
+}
+
+void CharacterAction::RunTriggerPlayLock(float dt)
+{
+    if (m_triggerPlayLock <= 0.0f) return;
+    m_triggerPlayLock -= dt;
+    if (m_triggerPlayLock <= 0.0f) m_triggerPlayLock = 0.0f;
+}
+
+void CharacterAction::NoteSkillUse(uint8_t action, float time)
+{
+    m_skillUseAction = action;
+    m_lastSkillTime = time;
+}

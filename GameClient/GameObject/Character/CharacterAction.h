@@ -1,0 +1,96 @@
+#pragma once
+// The action a character plays: the skill row it carries from the start of a skill action until the action is
+// dropped, the stage playing (start, hold, release, end) and the layout of stages the row's animation names give,
+// the engine time the action ends at, whether it keeps the character turned to its target, the damage taken
+// meanwhile, the upper-body animations laid over it, the lock on playing a skill's triggers offline, and what
+// another mover's skill use brought beside the skill. The character owns one and plays the animations.
+#include <cstdint>
+
+struct tb_Skill;
+
+class CharacterAction
+{
+public:
+    // The stages, in the order of the skill row's animation names.
+    static constexpr uint8_t kStageStart = 0;
+    static constexpr uint8_t kStageHold = 1;
+    static constexpr uint8_t kStageRelease = 2;
+    static constexpr uint8_t kStageEnd = 3;
+    // The server lays one upper-body animation over a skill.
+    static constexpr uint8_t kUpperBodyActionsPerSkill = 1;
+
+    // ---- the row ----
+    const tb_Skill* GetRow() const { return m_row; }
+    void SetRow(const tb_Skill* row) { m_row = row; }
+    // A skill action begins with its row: no damage taken and no upper-body animation laid over it yet.
+    void Start(const tb_Skill& row);
+    // A layered skill begins with its row: nothing laid over it yet.
+    void StartLayered(const tb_Skill& row);
+    // The skill id the attack requests of the action carry; a divergence's replacement equal to it is not taken.
+    uint32_t GetSkillID() const { return m_skillId; }
+
+    // ---- the stages ----
+    uint8_t GetStage() const { return m_stage; }
+    void SetStage(uint8_t stage) { m_stage = stage; }
+    bool IsInStage(uint8_t stage) const { return m_stage == stage; }
+    // The hold and the release count their time down.
+    bool IsHoldOrRelease() const { return m_stage == kStageHold || m_stage == kStageRelease; }
+    // Which of the stages the row has (1 only an end, 2 no hold, 3 no release, 4 all), and the first stage.
+    uint8_t GetStageLayout() const { return m_stageLayout; }
+    void SetStageLayout(uint8_t layout) { m_stageLayout = layout; }
+    void BeginStages(uint8_t layout, uint8_t firstStage);
+
+    // ---- the end time (engine time; 0 for none) ----
+    float GetEndTime() const { return m_endTime; }
+    void SetEndTime(float time) { m_endTime = time; }
+    void ClearEndTime() { m_endTime = 0.0f; }
+    bool HasEndTime() const { return m_endTime > 0.0f; }
+    // A set end time that the time has reached.
+    bool IsEndDue(float now) const { return HasEndTime() && now >= m_endTime; }
+    // A restart at a resume point ends that much earlier.
+    void AdvanceEndTime(float by) { m_endTime -= by; }
+
+    // ---- the target ----
+    // Bit 0 of the action's flags: the action does not keep the character turned to its target; set while no
+    // action runs.
+    void SetNoTracking(int32_t noTracking) { m_noTracking = noTracking; }
+    int32_t GetNoTracking() const { return m_noTracking; }
+    bool IsTracking() const { return m_row && !m_noTracking; }
+
+    // ---- the damage taken during the action ----
+    int32_t GetDamageSum() const { return m_damageSum; }
+    // Adds the damage; the new sum.
+    int32_t AddDamage(int32_t damage);
+    void ResetDamageSum() { m_damageSum = 0; }
+
+    // ---- the upper-body animations laid over the action ----
+    uint8_t GetUpperBodyActionCount() const { return m_upperBodyActions; }
+    // Counts one more; false (and nothing counted) once the skill has its share.
+    bool LayUpperBodyAction();
+
+    // ---- the offline playing of a skill's triggers ----
+    // Refused while the animation last played runs; the think counts the lock down.
+    bool IsTriggerPlayLocked() const { return m_triggerPlayLock > 0.0f; }
+    float GetTriggerPlayLock() const { return m_triggerPlayLock; }
+    void LockTriggerPlay(float time) { m_triggerPlayLock = time; }
+    void RunTriggerPlayLock(float dt);
+
+    // ---- another mover's skill use ----
+    // The action byte of the use, and the engine time it came.
+    void NoteSkillUse(uint8_t action, float time);
+    uint8_t GetSkillUseAction() const { return m_skillUseAction; }
+    float GetLastSkillTime() const { return m_lastSkillTime; }
+
+private:
+    const tb_Skill* m_row = nullptr;
+    uint32_t m_skillId = 0;
+    uint8_t m_stage = kStageStart;
+    uint8_t m_stageLayout = 1;
+    float m_endTime = 0.0f;
+    int32_t m_noTracking = 1;
+    int32_t m_damageSum = 0;
+    uint8_t m_upperBodyActions = 0;
+    float m_triggerPlayLock = 0.0f;
+    uint8_t m_skillUseAction = 0;
+    float m_lastSkillTime = 0.0f;
+};

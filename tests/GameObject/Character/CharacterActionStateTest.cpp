@@ -1,0 +1,135 @@
+// A character's current action on its own: what a start and a layered start reset, the stages and their layout,
+// the end time and its resume, the target tracking, the damage taken, the one upper-body animation a skill takes,
+// the offline trigger lock and another mover's skill use.
+#include "GameClient/GameObject/Character/CharacterAction.h"
+
+#include "GameClient/Table/TableRecords.h"
+
+#include <gtest/gtest.h>
+
+TEST(CharacterActionStateTest, ANewActionHasNoRowAndOnlyAnEndStageLayout)
+{
+    const CharacterAction action;
+    EXPECT_EQ(action.GetRow(), nullptr);
+    EXPECT_EQ(action.GetStage(), CharacterAction::kStageStart);
+    EXPECT_EQ(action.GetStageLayout(), 1);
+    EXPECT_FALSE(action.HasEndTime());
+    EXPECT_EQ(action.GetNoTracking(), 1);
+    EXPECT_FALSE(action.IsTracking());
+    EXPECT_EQ(action.GetDamageSum(), 0);
+    EXPECT_EQ(action.GetUpperBodyActionCount(), 0);
+    EXPECT_FALSE(action.IsTriggerPlayLocked());
+    EXPECT_EQ(action.GetSkillID(), 0u);
+    EXPECT_EQ(action.GetSkillUseAction(), 0);
+    EXPECT_EQ(action.GetLastSkillTime(), 0.0f);
+}
+
+TEST(CharacterActionStateTest, AStartTakesTheRowAndForgetsTheDamageAndTheUpperBodyAnimation)
+{
+    const tb_Skill first;
+    const tb_Skill second;
+    CharacterAction action;
+    action.Start(first);
+    EXPECT_EQ(action.AddDamage(30), 30);
+    EXPECT_EQ(action.AddDamage(-50), -20) << "a heal lowers the sum";
+    EXPECT_TRUE(action.LayUpperBodyAction());
+
+    action.StartLayered(second);
+    EXPECT_EQ(action.GetRow(), &second);
+    EXPECT_EQ(action.GetUpperBodyActionCount(), 0) << "a layered skill takes its own upper-body animation";
+    EXPECT_EQ(action.GetDamageSum(), -20) << "only a whole skill action forgets the damage";
+
+    action.Start(first);
+    EXPECT_EQ(action.GetRow(), &first);
+    EXPECT_EQ(action.GetDamageSum(), 0);
+    action.AddDamage(5);
+    action.ResetDamageSum();
+    EXPECT_EQ(action.GetDamageSum(), 0);
+}
+
+TEST(CharacterActionStateTest, ASkillTakesOneUpperBodyAnimation)
+{
+    const tb_Skill skill;
+    CharacterAction action;
+    action.Start(skill);
+    EXPECT_TRUE(action.LayUpperBodyAction());
+    EXPECT_FALSE(action.LayUpperBodyAction()) << "the second is refused";
+    EXPECT_EQ(action.GetUpperBodyActionCount(), CharacterAction::kUpperBodyActionsPerSkill);
+}
+
+TEST(CharacterActionStateTest, TheHoldAndTheReleaseAreTheStagesThatCountTheirTimeDown)
+{
+    struct Case
+    {
+        uint8_t stage;
+        bool holdOrRelease;
+    };
+    const Case kCases[] = {
+        {CharacterAction::kStageStart, false},
+        {CharacterAction::kStageHold, true},
+        {CharacterAction::kStageRelease, true},
+        {CharacterAction::kStageEnd, false},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.stage));
+        CharacterAction action;
+        action.BeginStages(4, CharacterAction::kStageStart);
+        action.SetStage(c.stage);
+        EXPECT_EQ(action.IsHoldOrRelease(), c.holdOrRelease);
+        EXPECT_TRUE(action.IsInStage(c.stage));
+        EXPECT_EQ(action.GetStageLayout(), 4);
+    }
+}
+
+TEST(CharacterActionStateTest, TheEndTimeIsDueOnceReachedAndAResumeBringsItForward)
+{
+    CharacterAction action;
+    EXPECT_FALSE(action.IsEndDue(100.0f)) << "no end time, never due";
+    action.SetEndTime(12.0f);
+    EXPECT_FALSE(action.IsEndDue(11.9f));
+    EXPECT_TRUE(action.IsEndDue(12.0f));
+    action.AdvanceEndTime(0.5f);
+    EXPECT_FLOAT_EQ(action.GetEndTime(), 11.5f);
+    EXPECT_TRUE(action.IsEndDue(11.5f));
+    action.ClearEndTime();
+    EXPECT_FALSE(action.HasEndTime());
+    EXPECT_FALSE(action.IsEndDue(100.0f));
+}
+
+TEST(CharacterActionStateTest, OnlyARunningActionWithoutTheNoTrackingBitTracksItsTarget)
+{
+    const tb_Skill skill;
+    CharacterAction action;
+    action.SetNoTracking(0);
+    EXPECT_FALSE(action.IsTracking()) << "no action runs";
+    action.Start(skill);
+    EXPECT_TRUE(action.IsTracking());
+    action.SetNoTracking(1);
+    EXPECT_FALSE(action.IsTracking());
+    action.SetNoTracking(0);
+    action.SetRow(nullptr);
+    EXPECT_FALSE(action.IsTracking());
+}
+
+TEST(CharacterActionStateTest, TheTriggerPlayLockRunsDownToZero)
+{
+    CharacterAction action;
+    action.LockTriggerPlay(1.0f);
+    EXPECT_TRUE(action.IsTriggerPlayLocked());
+    action.RunTriggerPlayLock(0.4f);
+    EXPECT_FLOAT_EQ(action.GetTriggerPlayLock(), 0.6f);
+    action.RunTriggerPlayLock(1.0f);
+    EXPECT_EQ(action.GetTriggerPlayLock(), 0.0f) << "the lock stops at 0, never below";
+    EXPECT_FALSE(action.IsTriggerPlayLocked());
+    action.RunTriggerPlayLock(1.0f);
+    EXPECT_EQ(action.GetTriggerPlayLock(), 0.0f);
+}
+
+TEST(CharacterActionStateTest, ASkillUseKeepsItsActionByteAndTime)
+{
+    CharacterAction action;
+    action.NoteSkillUse(7, 3.25f);
+    EXPECT_EQ(action.GetSkillUseAction(), 7);
+    EXPECT_EQ(action.GetLastSkillTime(), 3.25f);
+}
