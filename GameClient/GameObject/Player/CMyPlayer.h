@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
@@ -132,7 +133,7 @@ public:
     // the nearest one not locked before (with every one in reach locked, the lock goes off), with true cycles.
     void SetTargetLock(bool on) { SetLockOnMode(on ? 1 : 0); }
     void UpdateLockTarget(bool cycle) { SelectLockOnTarget(cycle); }
-    bool IsTargetLockOn() const { return m_lockOnMode != 0; }
+    bool IsTargetLockOn() const { return m_lockOn.IsOn(); }
     // Straight-line distance from the player to a point.
     float GetDistanceTo(const hkvVec3& point) const { return (point - GetPosition()).getLength(); }
 
@@ -305,9 +306,7 @@ public:
     void UpdateCameraFollow(float dt);
     // The main camera's pitch in degrees, up positive.
     float GetCameraPitch() const;
-    uint8_t m_lockOnMode = 0;
-    uint32_t m_lockOnTargetId = kNoObjectID;
-    std::vector<uint32_t> m_visitedLockOn;
+    const LocalPlayerLockOn& LockOn() const { return m_lockOn; }
 
     bool IsInZombieList(uint32_t objectId) const;
     void AddToZombieList(uint32_t objectId);
@@ -915,6 +914,7 @@ private:
     void ScanLockOnCandidate(CMoverEx& candidate, LockOnScan& scan) const;
     bool IsLockablePlayer(const CPlayer& player) const;
     bool CanSeeLockOnCandidate(const CMoverEx& candidate) const;
+    LocalPlayerLockOn m_lockOn;
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);
     int32_t OnKeyRelease(int32_t keyCode);

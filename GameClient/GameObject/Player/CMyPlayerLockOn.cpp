@@ -17,7 +17,6 @@
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace
@@ -50,16 +49,15 @@ bool IsLockableMonster(const CMonster& monster)
 CMoverEx* CMyPlayer::GetLockOnTarget() const
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects || m_lockOnTargetId == kNoObjectID) return nullptr;
-    return dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_lockOnTargetId));
+    if (!objects || m_lockOn.GetTargetId() == kNoObjectID) return nullptr;
+    return dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_lockOn.GetTargetId()));
 }
 
 void CMyPlayer::SetLockOnMode(uint8_t mode)
 {
     if (!CPacketParser::GetInstance().IsInMaze()) return;
-    m_lockOnMode = mode;
+    m_lockOn.SetMode(mode);
     SetLockOnTarget(nullptr);
-    m_visitedLockOn.clear();
     if (mode != 0) SelectLockOnTarget(false);
 }
 
@@ -68,12 +66,10 @@ void CMyPlayer::SelectLockOnTarget(bool cycle)
     if (!CPacketParser::GetInstance().IsInMaze()) return;
     if (cycle)
     {
-        const auto found = std::find(m_visitedLockOn.rbegin(), m_visitedLockOn.rend(), m_lockOnTargetId);
-        if (found == m_visitedLockOn.rend()) return;
-        const size_t index = static_cast<size_t>(m_visitedLockOn.rend() - found - 1);
-        const uint32_t next = index == 0 ? m_visitedLockOn.back() : m_visitedLockOn[index - 1];
+        const uint32_t next = m_lockOn.GetCycleTargetId();
+        if (next == kNoObjectID) return;
         CObjectMng* objects = CObjectMng::GetInstance();
-        if (next != m_lockOnTargetId && objects)
+        if (next != m_lockOn.GetTargetId() && objects)
             SetLockOnTarget(dynamic_cast<CMoverEx*>(objects->GetMoverObject(next)));
         return;
     }
@@ -89,7 +85,7 @@ void CMyPlayer::SelectLockOnTarget(bool cycle)
             if (monster && IsLockableMonster(*monster)) ScanLockOnCandidate(*monster, scan);
     if (scan.best)
     {
-        m_visitedLockOn.push_back(scan.best->GetID());
+        m_lockOn.Visit(scan.best->GetID());
         SetLockOnTarget(scan.best);
     }
     else if (scan.inReach)
@@ -126,26 +122,26 @@ bool CMyPlayer::CanSeeLockOnCandidate(const CMoverEx& candidate) const
 void CMyPlayer::SetLockOnTarget(CMoverEx* target)
 {
     const uint32_t id = target ? target->GetID() : kNoObjectID;
-    if (id == m_lockOnTargetId && (!target || target->m_bTargetingMark)) return;
-    if (CMoverEx* previous = id == m_lockOnTargetId ? nullptr : GetLockOnTarget()) previous->SetTargetingMark(0);
-    m_lockOnTargetId = id;
+    if (id == m_lockOn.GetTargetId() && (!target || target->m_bTargetingMark)) return;
+    if (CMoverEx* previous = id == m_lockOn.GetTargetId() ? nullptr : GetLockOnTarget()) previous->SetTargetingMark(0);
+    m_lockOn.SetTargetId(id);
     if (target) target->SetTargetingMark(1);
 }
 
 bool CMyPlayer::IsVisitedLockOnTarget(uint32_t objectId) const
 {
-    return std::find(m_visitedLockOn.begin(), m_visitedLockOn.end(), objectId) != m_visitedLockOn.end();
+    return m_lockOn.IsVisited(objectId);
 }
 
 void CMyPlayer::ForgetLockOnTarget(uint32_t objectId)
 {
-    if (objectId == m_lockOnTargetId) SetLockOnTarget(nullptr);
-    m_visitedLockOn.erase(std::remove(m_visitedLockOn.begin(), m_visitedLockOn.end(), objectId), m_visitedLockOn.end());
+    if (objectId == m_lockOn.GetTargetId()) SetLockOnTarget(nullptr);
+    m_lockOn.Forget(objectId);
 }
 
 void CMyPlayer::UpdateLockOn()
 {
-    if (m_lockOnMode == 0) return;
+    if (!m_lockOn.IsOn()) return;
     CMoverEx* target = GetLockOnTarget();
     if (!target || target->GetHP() < 0.0f || target->IsStatus(OBJ_STATUS_DEATH) ||
         HorizontalDistance(target->GetPosition(), GetPosition()) > kLockOnReach)
@@ -168,7 +164,7 @@ void CMyPlayer::TurnCameraToLockOn(const CMoverEx& target)
 // Outside lock-on the camera may swing slowly round behind the player, at the pace the player itself turns.
 void CMyPlayer::UpdateCameraFollow(float dt)
 {
-    if (!m_cameraFollow || m_lockOnMode != 0 || IsStatus(OBJ_STATUS_EVADE)) return;
+    if (!m_cameraFollow || m_lockOn.IsOn() || IsStatus(OBJ_STATUS_EVADE)) return;
     const bool skillHoldsYaw = GetCurAction() && (GetActionFlags(GetCurAction()) & kSkillHoldsCameraYaw);
     if ((m_inputLockBits & kInputLockCutScene) || skillHoldsYaw) return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();

@@ -81,23 +81,23 @@ TEST_F(LocalPlayerLockOnTest, TheNearestMonstersAreLockedInTurnAndCyclingWalksBa
     MonsterAt(34, 2999, 0);  // in reach
     MonsterAt(35, 3001, 0);  // beyond reach
     player.SetLockOnMode(1);
-    EXPECT_EQ(player.m_lockOnTargetId, 31u);
+    EXPECT_EQ(player.LockOn().GetTargetId(), 31u);
     player.SelectLockOnTarget(false);
     player.SelectLockOnTarget(false);
-    EXPECT_EQ(player.m_visitedLockOn, (std::vector<uint32_t>{31, 32, 33}));
-    EXPECT_EQ(player.m_lockOnTargetId, 33u);
+    EXPECT_EQ(player.LockOn().GetVisited(), (std::vector<uint32_t>{31, 32, 33}));
+    EXPECT_EQ(player.LockOn().GetTargetId(), 33u);
     std::vector<uint32_t> cycle;
     for (int i = 0; i < 3; ++i)
     {
         player.SelectLockOnTarget(true);
-        cycle.push_back(player.m_lockOnTargetId);
+        cycle.push_back(player.LockOn().GetTargetId());
     }
     EXPECT_EQ(cycle, (std::vector<uint32_t>{32, 31, 33}));
     player.SelectLockOnTarget(false);
-    EXPECT_EQ(player.m_lockOnTargetId, 34u);
+    EXPECT_EQ(player.LockOn().GetTargetId(), 34u);
     player.SelectLockOnTarget(false);
-    EXPECT_EQ(player.m_lockOnMode, 0) << "every target in reach visited: the mode switches off";
-    EXPECT_EQ(player.m_lockOnTargetId, kNoObjectID);
+    EXPECT_EQ(player.LockOn().GetMode(), 0) << "every target in reach visited: the mode switches off";
+    EXPECT_EQ(player.LockOn().GetTargetId(), kNoObjectID);
 }
 
 TEST_F(LocalPlayerLockOnTest, OfTwoAtTheSameDistanceTheLaterIsLockedAndATargetBeyondReachDropsTheLock)
@@ -105,12 +105,12 @@ TEST_F(LocalPlayerLockOnTest, OfTwoAtTheSameDistanceTheLaterIsLockedAndATargetBe
     MonsterAt(41, 500, 0);
     MonsterAt(42, -500, 0);
     player.SetLockOnMode(1);
-    EXPECT_EQ(player.m_lockOnTargetId, 42u);
+    EXPECT_EQ(player.LockOn().GetTargetId(), 42u);
     player.UpdateLockOn();
-    EXPECT_EQ(player.m_lockOnMode, 1);
+    EXPECT_EQ(player.LockOn().GetMode(), 1);
     objects.GetMonster(42)->SetPosition(hkvVec3(-3000.5f, 0, 0));
     player.UpdateLockOn();
-    EXPECT_EQ(player.m_lockOnMode, 0);
+    EXPECT_EQ(player.LockOn().GetMode(), 0);
 }
 
 TEST_F(LocalPlayerLockOnTest, AMonsterWhoseRowIsNotTargetableIsNeverLocked)
@@ -118,9 +118,9 @@ TEST_F(LocalPlayerLockOnTest, AMonsterWhoseRowIsNotTargetableIsNeverLocked)
     MonsterAt(31, 900, 0);
     ASSERT_NE(objects.CreateMonster(hkvVec3(100, 0, 0), 32, kUntargetableTable, "", ""), nullptr);
     player.SetLockOnMode(1);
-    EXPECT_EQ(player.m_lockOnTargetId, 31u) << "the nearer one is not targetable";
+    EXPECT_EQ(player.LockOn().GetTargetId(), 31u) << "the nearer one is not targetable";
     player.SelectLockOnTarget(false);
-    EXPECT_EQ(player.m_lockOnMode, 0) << "the only targetable one visited";
+    EXPECT_EQ(player.LockOn().GetMode(), 0) << "the only targetable one visited";
 }
 
 // A monster already taken out of the world (its removal waits for the end of the frame) is no candidate.
@@ -130,7 +130,7 @@ TEST_F(LocalPlayerLockOnTest, AMonsterAlreadyTakenOutOfTheWorldIsNeverLocked)
     MonsterAt(32, 100, 0);
     objects.GetMonster(32)->DisposeObject();
     player.SetLockOnMode(1);
-    EXPECT_EQ(player.m_lockOnTargetId, 31u) << "the nearer one has left the world";
+    EXPECT_EQ(player.LockOn().GetTargetId(), 31u) << "the nearer one has left the world";
 }
 
 TEST_F(LocalPlayerLockOnTest, OutsideMazesLockOnDoesNothing)
@@ -138,8 +138,8 @@ TEST_F(LocalPlayerLockOnTest, OutsideMazesLockOnDoesNothing)
     CPacketParser::GetInstance().SetInMaze(0);
     MonsterAt(51, 100, 0);
     player.SetLockOnMode(1);
-    EXPECT_EQ(player.m_lockOnMode, 0);
-    EXPECT_EQ(player.m_lockOnTargetId, kNoObjectID);
+    EXPECT_EQ(player.LockOn().GetMode(), 0);
+    EXPECT_EQ(player.LockOn().GetTargetId(), kNoObjectID);
 }
 
 TEST_F(LocalPlayerLockOnTest, AZombieIsListedOnceAndIsNeverPutInTheOutList)
@@ -182,7 +182,7 @@ TEST_F(LocalPlayerLockOnTest, TheTargetLockIsTheLockOnModeAndTheLockedTargetWear
     EXPECT_TRUE(player.IsTargetLockOn());
     EXPECT_EQ(nearest.m_bTargetingMark, 1);
     player.UpdateLockTarget(false);
-    EXPECT_EQ(player.m_lockOnTargetId, 32u) << "the next one not locked before";
+    EXPECT_EQ(player.LockOn().GetTargetId(), 32u) << "the next one not locked before";
     EXPECT_EQ(nearest.m_bTargetingMark, 0);
     EXPECT_EQ(next.m_bTargetingMark, 1);
     player.SetTargetLock(false);
@@ -196,10 +196,10 @@ TEST_F(LocalPlayerLockOnTest, ADestroyedTargetIsLetGoAndLeavesTheVisitedList)
     MonsterAt(32, 200, 0);
     player.SetLockOnMode(1);
     player.SelectLockOnTarget(false);
-    ASSERT_EQ(player.m_lockOnTargetId, 32u);
+    ASSERT_EQ(player.LockOn().GetTargetId(), 32u);
     EXPECT_TRUE(objects.DestroyMonster(32));
-    EXPECT_EQ(player.m_lockOnTargetId, kNoObjectID);
-    EXPECT_EQ(player.m_visitedLockOn, (std::vector<uint32_t>{31}));
+    EXPECT_EQ(player.LockOn().GetTargetId(), kNoObjectID);
+    EXPECT_EQ(player.LockOn().GetVisited(), (std::vector<uint32_t>{31}));
 }
 
 TEST_F(LocalPlayerLockOnTest, ThePlayersLeaveMessagesPutTheIdsOfPlayersNotMadeYetInTheOutList)
