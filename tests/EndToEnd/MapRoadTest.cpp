@@ -184,4 +184,50 @@ TEST_F(MapOnlineRoadTest, TheWarpATeleportItemAskedForRedrawsTheItemsSlotAndClos
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[1], drawn[0] + 1) << "the item's slot was drawn again once";
 }
+
+// The district the server's answer to the teleport request takes the player into.
+constexpr int16_t kTeleportDistrict = 3;
+
+TEST_F(MapOnlineRoadTest, TheWorldEntryATeleportItemAskedForRedrawsTheItemsSlotAndClosesTheListWithTheWorld)
+{
+    const uint16_t port = peer.Port();
+    peer.OnMessage(4, 6,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       static std::atomic<bool> sent{false};
+                       if (sent.exchange(true)) return;
+                       STItemInfo scroll;
+                       scroll.itemId = static_cast<int32_t>(kTeleportItem);
+                       scroll.serverId = kTeleportServerId;
+                       scroll.count = 1;
+                       to.Send(8, 1,
+                               Testing::PeerRecord(STItemListInfo{
+                                   {STItemSlotItemInfo{kBag, kTeleportBagSlot, scroll}},
+                                   0}));
+                   });
+    peer.OnMessage(4, 64,
+                   [port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STWorldEnterReply reply;
+                       STServerEnterInfo& server = reply.enter.head;
+                       server.worldKey = (int64_t{kTeleportDistrict} << 32) | (int64_t{4} << 24);
+                       server.serverAddress = "127.0.0.1";
+                       server.serverPort = port;
+                       server.position = {kTeleportDistrict, server.worldKey, {1.0f, 2.0f, 3.0f}, 0.0f};
+                       to.Send(4, 2, Testing::PeerRecord(reply));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maps-teleport-district.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    const size_t asked = text.find("MapIcons>> teleport open(1) item(84001) slot(3) pending(0)");
+    ASSERT_NE(asked, std::string::npos) << "the item's double click opened the list with the item and its slot";
+    const size_t entered = text.find("ChangeWorld>> Scene Index =  3", asked);
+    ASSERT_NE(entered, std::string::npos) << "the server's answer took the player into district 3";
+    EXPECT_NE(text.find("MapIcons>> teleport open(0) item(0) slot(-1) pending(0)", entered), std::string::npos)
+        << "the list closed with the world";
+    const std::vector<size_t> drawn = PrintedCallCounts(text, "GameContainer", "UpdateSlotInfo");
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1], drawn[0] + 1) << "the entry drew the item's slot again once";
+}
 } // namespace
