@@ -4,6 +4,7 @@
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MapIconLists.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/UI/Map/TeleportDialog_cl.h"
 #include "GameClient/UI/Map/VUserInterfaceMapIcon.h"
 #include "GameClient/UI/Map/WorldMapDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -109,6 +110,14 @@ void LogMinimapView(const MiniMapControl_cl& minimap)
                                       OS::Utf16ToUtf8(minimap.GetEpisodeLine()[0]).c_str(),
                                       OS::Utf16ToUtf8(minimap.GetEpisodeLine()[1]).c_str());
 }
+
+// The teleport list: whether it is open, the item and slot it was opened with, and whether its request waits.
+void LogTeleportList(const TeleportDialog_cl& list)
+{
+    CDebugLog::GetInstance()->ShowLog(0, "MapIcons>> teleport open(%d) item(%d) slot(%d) pending(%d)",
+                                      list.IsOpen() ? 1 : 0, list.GetItemId(), list.GetItemSlot(),
+                                      list.IsRequestPending() ? 1 : 0);
+}
 } // namespace
 
 bool MapIconsAction::Do(const VArgList&)
@@ -120,5 +129,6 @@ bool MapIconsAction::Do(const VArgList&)
     if (minimap) LogMinimapClips(*minimap);
     if (minimap) LogMinimapDrawn(*minimap);
     LogView("worldmap", worldMap ? &worldMap->GetMapIcons() : nullptr);
+    if (const TeleportDialog_cl* list = FindDialog<TeleportDialog_cl>()) LogTeleportList(*list);
     return true;
 }

@@ -5,7 +5,8 @@
 // default and "=label" when it has a label; a view that is missing logs "MapIcons>> <view> none". The minimap adds
 // a line "MapIcons>> minimap scale(<map scale>) off(<layers its check boxes switched off>) compass(<locked|turning>)"
 // and the clips that draw its icons, layer by layer as above: "MapIcons>> minimap clips party(party_icon0:1) ..."
-// (each clip's instance name and the frame it shows).
+// (each clip's instance name and the frame it shows). The teleport list adds "MapIcons>> teleport open(<0|1>)
+// item(<item id>) slot(<inventory slot>) pending(<0|1>)".
 #include <memory>
 
 #include "Platform/Engine/VAction.h"

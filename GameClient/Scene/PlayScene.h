@@ -378,6 +378,10 @@ private:
     // A world entry on the game server the client is connected to: the channel, the world change and what the
     // new district or maze starts afresh.
     void EnterWorldOnThisServer(int32_t worldId, int32_t channel, const STPositionInfo& entry);
+    // The server answers the trip that the open teleport list asked for: the teleport item's inventory slot is
+    // drawn again, and with closeList (a warp inside the world; a world entry closes it with the world) the list
+    // closes. Nothing when no pending request of the list started the trip.
+    void EndTeleportTrip(bool closeList);
     void NoteWaitingHandler(const char* name)
     {
         m_lastWaitingHandler = name;

@@ -33,6 +33,7 @@
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "GameClient/UI/Map/CMapDataManager.h"
 #include "GameClient/UI/Map/MiniMapControl_cl.h"
+#include "GameClient/UI/Map/TeleportDialog_cl.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
@@ -135,6 +136,15 @@ void PlayScene::receive_eSUB_CMD_WORLD_ENTER_RES(XPacket& packet)
     EndBattleOperations();
     if (CMyPlayer* me = MyPlayer()) me->m_introCameraRequest = reply.introCamera;
     CancelPendingWarp();
+    EndTeleportTrip(false);
+}
+
+void PlayScene::EndTeleportTrip(bool closeList)
+{
+    TeleportDialog_cl* list = FindDialog<TeleportDialog_cl>();
+    if (!list || !list->IsUsedForThisTrip()) return;
+    list->RefreshItemSlot();
+    if (closeList && m_inGamePanel) m_inGamePanel->Toggle(TeleportDialog_cl::kDialogType, nullptr);
 }
 
 // The world change itself (it also asks for the loading scene), then what a district or a maze starts afresh.

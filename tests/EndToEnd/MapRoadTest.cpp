@@ -2,9 +2,11 @@
 // demand, and the teleport list that a teleport item opens lists the district its transport reaches. Online, a
 // party member in sight shows on the minimap with the party's icon beside the district's name, and a double click
 // on a teleport item in the bag opens the teleport list with it, and a double click there sends one district
-// transport request with the item.
+// transport request with the item; when the server answers it with a warp inside the district, the inventory draws
+// the item's slot again and the list closes.
 #include "GameClient/Network/Records/ItemRecords.h"
 #include "GameClient/Network/Records/PartyRecords.h"
+#include "GameClient/Network/Records/WorldRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/EndToEnd/SampleClient.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -131,5 +133,101 @@ TEST_F(MapOnlineRoadTest, APartyMemberShowsOnTheMinimapAndATeleportItemsChoiceAs
     const std::lock_guard<std::mutex> hold(requests->lock);
     const std::vector<std::vector<uint32_t>> expected = {{0, kTeleportTransport, kTeleportItem}};
     EXPECT_EQ(requests->fields, expected) << "one request: the transport and the item";
+}
+
+// The calls counted by each "print calls MOVIE FUNCTION" line of the function, in order.
+std::vector<size_t> PrintedCallCounts(const std::string& text, const std::string& movie, const std::string& function)
+{
+    std::vector<size_t> counts;
+    const std::string start = "[player] calls " + movie + " " + function + " ";
+    for (size_t at = text.find(start); at != std::string::npos; at = text.find(start, at + 1))
+        counts.push_back(std::stoul(text.substr(at + start.size(), text.find('\n', at) - at - start.size())));
+    return counts;
+}
+
+// The place in the district the server's answer to the teleport request warps the player to.
+constexpr float kTeleportWarpY = 60.0f;
+
+TEST_F(MapOnlineRoadTest, TheWarpATeleportItemAskedForRedrawsTheItemsSlotAndClosesTheList)
+{
+    peer.OnMessage(4, 6,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STItemInfo scroll;
+                       scroll.itemId = static_cast<int32_t>(kTeleportItem);
+                       scroll.serverId = kTeleportServerId;
+                       scroll.count = 1;
+                       to.Send(8, 1,
+                               Testing::PeerRecord(STItemListInfo{
+                                   {STItemSlotItemInfo{kBag, kTeleportBagSlot, scroll}},
+                                   0}));
+                   });
+    peer.OnMessage(4, 64,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(4, 8,
+                               Testing::PeerRecord(STWorldWarpResult{
+                                   static_cast<int32_t>(kCharacterId), {0, {1.0f, kTeleportWarpY, 3.0f}, 90.0f}}));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maps-teleport.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    const size_t asked = text.find("MapIcons>> teleport open(1) item(84001) slot(3) pending(0)");
+    ASSERT_NE(asked, std::string::npos) << "the item's double click opened the list with the item and its slot";
+    const size_t warped = text.find("zone warp (1.000000,60.000000,3.000000)");
+    ASSERT_NE(warped, std::string::npos) << "the server's answer warped the player";
+    EXPECT_GT(warped, asked);
+    EXPECT_NE(text.find("MapIcons>> teleport open(0) item(0) slot(-1) pending(0)", warped), std::string::npos)
+        << "the warp closed the list";
+    const std::vector<size_t> drawn = PrintedCallCounts(text, "GameContainer", "UpdateSlotInfo");
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1], drawn[0] + 1) << "the item's slot was drawn again once";
+}
+
+// The district the server's answer to the teleport request takes the player into.
+constexpr int16_t kTeleportDistrict = 3;
+
+TEST_F(MapOnlineRoadTest, TheWorldEntryATeleportItemAskedForRedrawsTheItemsSlotAndClosesTheListWithTheWorld)
+{
+    const uint16_t port = peer.Port();
+    peer.OnMessage(4, 6,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       static std::atomic<bool> sent{false};
+                       if (sent.exchange(true)) return;
+                       STItemInfo scroll;
+                       scroll.itemId = static_cast<int32_t>(kTeleportItem);
+                       scroll.serverId = kTeleportServerId;
+                       scroll.count = 1;
+                       to.Send(8, 1,
+                               Testing::PeerRecord(STItemListInfo{
+                                   {STItemSlotItemInfo{kBag, kTeleportBagSlot, scroll}},
+                                   0}));
+                   });
+    peer.OnMessage(4, 64,
+                   [port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       STWorldEnterReply reply;
+                       STServerEnterInfo& server = reply.enter.head;
+                       server.worldKey = (int64_t{kTeleportDistrict} << 32) | (int64_t{4} << 24);
+                       server.serverAddress = "127.0.0.1";
+                       server.serverPort = port;
+                       server.position = {kTeleportDistrict, server.worldKey, {1.0f, 2.0f, 3.0f}, 0.0f};
+                       to.Send(4, 2, Testing::PeerRecord(reply));
+                   });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/maps-teleport-district.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    const size_t asked = text.find("MapIcons>> teleport open(1) item(84001) slot(3) pending(0)");
+    ASSERT_NE(asked, std::string::npos) << "the item's double click opened the list with the item and its slot";
+    const size_t entered = text.find("ChangeWorld>> Scene Index =  3", asked);
+    ASSERT_NE(entered, std::string::npos) << "the server's answer took the player into district 3";
+    EXPECT_NE(text.find("MapIcons>> teleport open(0) item(0) slot(-1) pending(0)", entered), std::string::npos)
+        << "the list closed with the world";
+    const std::vector<size_t> drawn = PrintedCallCounts(text, "GameContainer", "UpdateSlotInfo");
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1], drawn[0] + 1) << "the entry drew the item's slot again once";
 }
 } // namespace

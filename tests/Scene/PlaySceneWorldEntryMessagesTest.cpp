@@ -1,7 +1,8 @@
 // The world entry messages in the play scene: a world entry on this server changes the world by the id in its
 // world key, one on another server only connects there (and only to a configured server), a refusal changes
 // nothing; the maze portals open and close, the warp countdown shows and clears, and the re-entry handshake
-// holds the packet flow until the character's data is loaded or five seconds have passed.
+// holds the packet flow until the character's data is loaded or five seconds have passed; a trip the teleport
+// list asked for has the teleport item's slot drawn again, and a warp closes the list.
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/Camera/ScreenFadeInOut.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -21,11 +22,17 @@
 #include "GameClient/System/SceneManager.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
+#include "GameClient/UI/Inventory/InventoryDialog_cl.h"
+#include "GameClient/UI/Map/TeleportDialog_cl.h"
 #include "GameClient/UI/Quest/QuestAlramDialog_cl.h"
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/CMover.h"
 #include "Platform/GamePlugin/VEventBox.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
+#include "Platform/UIRuntime/ScaleformMovieScript.h"
+#include "Platform/UIRuntime/VScaleformManager.h"
+#include "Platform/UIRuntime/VScaleformMovieInstance.h"
 #include "tests/Scene/DeliverReceived.h"
 #include "tests/Scene/PlaySceneFixture.h"
 #include "tests/Support/UITextRows.h"
@@ -540,5 +547,148 @@ TEST_F(PlaySceneWorldEntryMessagesTest, TheZoneChoosesHowOftenThePlayerReportsIt
         Payload(4, 96, STShortInfo{c.zone}).Deliver();
         EXPECT_EQ(player->m_moveReportMode, c.mode) << "zone " << c.zone;
     }
+}
+} // namespace
+
+namespace
+{
+// The teleport item of the trip tests, in slot 4 of the bag's first page.
+constexpr int32_t kTripScroll = 87201;
+constexpr uint32_t kTripClassify = 87201;
+constexpr int32_t kTripSlot = 4;
+
+// The server answers a trip: the teleport list that asked for it (open, its request pending) has the inventory
+// draw the teleport item's slot again; a warp inside the world closes the list, a world entry leaves it to the
+// world change. A list whose request is not pending, another player's warp and a refused warp change nothing.
+class PlaySceneTeleportTripTest : public PlaySceneWorldEntryMessagesTest
+{
+protected:
+    void SetUp() override
+    {
+        PlaySceneWorldEntryMessagesTest::SetUp();
+        tb_Item scroll{};
+        scroll.id = static_cast<uint32_t>(kTripScroll);
+        scroll.Item_Classify = kTripClassify;
+        tb_Item_Classify classify{};
+        classify.id = kTripClassify;
+        classify.useKind = 112;
+        characterTables->ReplaceTable("tb_Item", std::vector<tb_Item>{scroll});
+        characterTables->ReplaceTable("tb_Item_Classify", std::vector<tb_Item_Classify>{classify});
+        // The in-game panel's movie with its icon clip, to which a slot is drawn.
+        ScaleformMovieScript container;
+        container.Clip(InGamePanel_cl::kRootClip).Clip("IconManager");
+        container.Define(InGamePanel_cl::kRootClip, "SetSize");
+        container.Define("IconManager", "UpdateSlotInfo");
+        VScaleformManager::GlobalManager().RegisterMovieScript(panel->GetMovieFilePath(), container);
+        panel->Deinitialize();
+        panel->Initialize();
+        SetCurrentPanel(panel.GetPtr());
+        iconMovie = VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
+        VScaleformValue iconClip;
+        ASSERT_TRUE(iconMovie && iconMovie->GetVariable("IconManager", iconClip));
+        panel->StoreDictionaryValue("IconManager", iconClip);
+        inventory = FindDialog<InventoryDialog_cl>();
+        list = FindDialog<TeleportDialog_cl>();
+        ASSERT_NE(inventory, nullptr);
+        ASSERT_NE(list, nullptr);
+        STItemInfo item = STItemInfo::Zeroed();
+        item.itemId = kTripScroll;
+        item.serverId = 87;
+        item.count = 1;
+        ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kBagContainer, kTripSlot, item));
+        // Both windows open as if their movies had loaded: the bag shows its first page.
+        for (QuillmarshDialogBase_cl* window : {static_cast<QuillmarshDialogBase_cl*>(inventory),
+                                                static_cast<QuillmarshDialogBase_cl*>(list)})
+            window->StoreDictionaryValue(window->GetRootClipName(), VScaleformValue());
+        ASSERT_TRUE(panel->Toggle(InventoryDialog_cl::kDialogType, nullptr));
+        ASSERT_TRUE(inventory->IsOpen());
+        CLogicCamera_cl::CreateMainCamera();
+    }
+    void TearDown() override
+    {
+        CLogicCamera_cl::RemoveMainCamera();
+        PlaySceneWorldEntryMessagesTest::TearDown();
+    }
+    // The teleport list opened with the item; with a pending request as if the player had chosen a destination.
+    void OpenList(bool requestPending)
+    {
+        if (list->IsOpen()) panel->Toggle(TeleportDialog_cl::kDialogType, nullptr);
+        list->SetTravelItem(kTripScroll, kTripSlot);
+        ASSERT_TRUE(panel->Toggle(TeleportDialog_cl::kDialogType, nullptr));
+        ASSERT_TRUE(list->IsOpen());
+        list->SetRequestPending(requestPending);
+    }
+    // The slots drawn to the icon clip since the count of calls given.
+    std::vector<int32_t> RedrawnSlots(size_t from) const
+    {
+        std::vector<int32_t> slots;
+        const auto calls = iconMovie->InvocationsOn("IconManager");
+        for (size_t i = from; i < calls.size(); ++i)
+        {
+            VScaleformValue index;
+            if (calls[i].function == "UpdateSlotInfo" && calls[i].args.at(0).GetMember("nIndex", index))
+                slots.push_back(index.GetInt());
+        }
+        return slots;
+    }
+    size_t IconCallCount() const { return iconMovie->InvocationsOn("IconManager").size(); }
+    Payload Warp(int32_t playerId, uint8_t result) const
+    {
+        return Payload(4, 8, STWorldWarpResult{playerId, {result, {10.0f, 20.0f, 0.0f}, 90.0f}});
+    }
+
+    VScaleformMovieInstance* iconMovie = nullptr;
+    InventoryDialog_cl* inventory = nullptr;
+    TeleportDialog_cl* list = nullptr;
+};
+
+TEST_F(PlaySceneTeleportTripTest, AWarpTheListAskedForDrawsTheItemsSlotAgainAndClosesTheList)
+{
+    const int32_t me = static_cast<int32_t>(player->GetObjectId());
+    const struct
+    {
+        const char* name;
+        bool requestPending;
+        int32_t playerId;
+        uint8_t result;
+        std::vector<int32_t> redrawn;
+        bool openAfter;
+    } cases[] = {
+        {"the warp the list asked for", true, me, 0, {kTripSlot}, false},
+        {"a warp while no request is pending", false, me, 0, {}, true},
+        {"another player's warp", true, me + 1, 0, {}, true},
+        {"a refused warp", true, me, 1, {}, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        OpenList(c.requestPending);
+        const size_t before = IconCallCount();
+        Warp(c.playerId, c.result).Deliver();
+        EXPECT_EQ(RedrawnSlots(before), c.redrawn);
+        EXPECT_EQ(list->IsOpen(), c.openAfter);
+        if (!c.openAfter)
+        {
+            EXPECT_EQ(list->GetItemId(), 0) << "the closed list forgets its item";
+        }
+    }
+}
+
+TEST_F(PlaySceneTeleportTripTest, AWorldEntryTheListAskedForDrawsTheItemsSlotAgainAndLeavesTheListToTheWorldChange)
+{
+    OpenList(true);
+    size_t before = IconCallCount();
+    Payload(4, 2, WorldEnter(3, 6, 0, 0, "127.0.0.1")).Deliver();
+    EXPECT_EQ(RedrawnSlots(before), std::vector<int32_t>{kTripSlot});
+    EXPECT_TRUE(list->IsOpen()) << "the world change closes it";
+
+    OpenList(true);
+    before = IconCallCount();
+    Payload(4, 2, WorldEnter(3, 6, 0, 5, "127.0.0.1")).Deliver();
+    EXPECT_TRUE(RedrawnSlots(before).empty()) << "a refused entry";
+    OpenList(false);
+    before = IconCallCount();
+    Payload(4, 2, WorldEnter(3, 6, 0, 0, "127.0.0.1")).Deliver();
+    EXPECT_TRUE(RedrawnSlots(before).empty()) << "no request pending";
 }
 } // namespace

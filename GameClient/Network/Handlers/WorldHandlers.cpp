@@ -23,7 +23,7 @@ constexpr float kWarpFadeSeconds = 0.5f;
 
 // A warp inside the current world. Another player only moves (its zone is streamed in under it); the local
 // player moves once the screen is dark: at once behind a short white fade when the target's zone is loaded,
-// otherwise behind a black screen that waits for the zone.
+// otherwise behind a black screen that waits for the zone. A warp the teleport list asked for closes the list.
 void PlayScene::receive_eSUB_CMD_WORLD_WARP_RES(XPacket& packet)
 {
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_WORLD_WARP_RES");
@@ -39,6 +39,7 @@ void PlayScene::receive_eSUB_CMD_WORLD_WARP_RES(XPacket& packet)
         if (other) RelocateOtherPlayer(*other, target, warp.direction);
         return;
     }
+    EndTeleportTrip(true);
     WarpBehindFade(target, MakeZoneWarpJob(target, warp.direction));
 }
 

@@ -277,7 +277,7 @@ bool InventoryDialog_cl::IsSlotNew(int32_t containerKind, int32_t slot) const
     return slot < static_cast<int32_t>(marks.size()) && marks[static_cast<size_t>(slot)];
 }
 
-void InventoryDialog_cl::SetNewIcons(int32_t containerKind, int32_t slot) const
+void InventoryDialog_cl::SetNewIcons(int32_t containerKind, int32_t slot)
 {
     const int32_t tab = TabOfKind(containerKind);
     if (tab < 0) return;
@@ -285,6 +285,15 @@ void InventoryDialog_cl::SetNewIcons(int32_t containerKind, int32_t slot) const
     const bool tabNew = std::find(marks.begin(), marks.end(), true) != marks.end();
     InvokeMovie(kRootClip, "SetTabNewIcon", VScaleformValueArg{tab, tabNew});
     InvokeMovie(kRootClip, "SetSlotNewIcon", VScaleformValueArg{slot, IsSlotNew(containerKind, slot)});
+    RedrawShownSlot(containerKind, slot);
+    SetRefreshFlag(false);
+}
+
+// A slot of another tab or page is drawn when the player turns to it.
+void InventoryDialog_cl::RedrawShownSlot(int32_t containerKind, int32_t slot)
+{
+    if (!GetVisible() || slot < 0 || containerKind != m_shownKind || slot / kSlotsPerPage != m_currentPage) return;
+    if (VUserInterfaceItem* cell = GetSlot(containerKind, slot)) cell->UpdateSlotInfo(true, 0);
 }
 
 bool InventoryDialog_cl::UpdateEndurance(const std::vector<STItemEnduranceEntry>& entries)

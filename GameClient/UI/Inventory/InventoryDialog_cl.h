@@ -102,8 +102,9 @@ public:
     void TakeOutItem(int32_t containerKind, int32_t slot, const STItemInfo* swapped, STItemInfo& out);
     // Empties the slot when filled and writes the record.
     void PutInItem(int32_t containerKind, int32_t slot, const STItemInfo& item);
-    // The new-item marks of a slot's tab and of the slot ("SetTabNewIcon", "SetSlotNewIcon").
-    void SetNewIcons(int32_t containerKind, int32_t slot) const;
+    // The new-item marks of a slot's tab and of the slot ("SetTabNewIcon", "SetSlotNewIcon"); while the window
+    // shows the slot's tab and page the slot is drawn again, and the window is marked for a redraw.
+    void SetNewIcons(int32_t containerKind, int32_t slot);
     bool IsSlotNew(int32_t containerKind, int32_t slot) const;
     // Marks the window for a redraw on its next update (only while it is visible, unless forced).
     void SetRefreshFlag(bool force);
@@ -173,6 +174,8 @@ private:
     bool OpenTeleportList(const VUserInterfaceItem& slot);
     const ItemSlotArray* ShownTab() const;
     void MarkNew(int32_t containerKind, int32_t slot);
+    // Sends a filled slot to the movie again when the open window shows its tab and page.
+    void RedrawShownSlot(int32_t containerKind, int32_t slot);
 
     std::array<ItemSlotArray, kTabCount> m_tabs;
     std::array<std::vector<bool>, kTabCount> m_newSlots{};

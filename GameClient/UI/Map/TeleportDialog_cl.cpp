@@ -71,6 +71,13 @@ void TeleportDialog_cl::MarkItemInUse(bool on) const
     if (inventory && m_itemId != 0) inventory->MarkItemInUse(m_itemId, on);
 }
 
+void TeleportDialog_cl::RefreshItemSlot() const
+{
+    InGamePanel_cl* panel = GetInGamePanel();
+    InventoryDialog_cl* inventory = panel ? panel->Find<InventoryDialog_cl>() : nullptr;
+    if (inventory && m_itemId != 0) inventory->SetNewIcons(InventoryDialog_cl::GetKindOfItem(m_itemId), m_itemSlot);
+}
+
 void TeleportDialog_cl::SetText(const std::u16string& a, const std::u16string& b, const std::u16string& c,
                                 const std::u16string& d) const
 {

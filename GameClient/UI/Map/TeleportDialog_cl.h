@@ -40,6 +40,11 @@ public:
     // A district transport request was sent and is not answered yet; further clicks wait for it.
     bool IsRequestPending() const { return m_requestPending; }
     void SetRequestPending(bool pending) { m_requestPending = pending; }
+    // Whether the list is open and its request, not answered yet, started the trip the server now answers.
+    bool IsUsedForThisTrip() const { return IsOpen() && m_requestPending; }
+    // The inventory draws the slot of the item the list was opened with again: the slot the list kept, in the
+    // tab of the item's kind.
+    void RefreshItemSlot() const;
 
 private:
     void _OnClickTransport(const VOnExternalInterfaceCall& call);

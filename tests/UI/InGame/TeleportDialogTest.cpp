@@ -38,6 +38,11 @@ constexpr uint32_t kTeleportClassify = 7001;
 constexpr uint8_t kTeleportCategory = 112;
 constexpr uint16_t kTeleportItemLevel = 5;
 constexpr int32_t kTeleportBagSlot = 3;
+// A costume teleport item: its classification puts it in the inventory's costume tab (kind 4).
+constexpr int32_t kCostumeTeleportScroll = 870101;
+constexpr uint32_t kCostumeTeleportClassify = 87101;
+constexpr uint8_t kCostumeTabValue = 2;
+constexpr int32_t kCostumeSlotOnPageTwo = 60;
 
 tb_Transport_Info TeleportLine(uint16_t id, uint8_t kind, int16_t district, uint8_t level = 0)
 {
@@ -59,6 +64,12 @@ Testing::CharacterTableRows TeleportRows()
     rows.items[0].id = static_cast<uint32_t>(kTeleportScroll);
     rows.items[0].Item_Classify = kTeleportClassify;
     rows.items[0].requiredLevel = kTeleportItemLevel;
+    rows.classifications.push_back(rows.classifications[0]);
+    rows.classifications.back().id = kCostumeTeleportClassify;
+    rows.classifications.back().inventoryKind = kCostumeTabValue;
+    rows.items.push_back(rows.items[0]);
+    rows.items.back().id = static_cast<uint32_t>(kCostumeTeleportScroll);
+    rows.items.back().Item_Classify = kCostumeTeleportClassify;
     rows.transports = {TeleportLine(3, 2, kHarbourDistrict), TeleportLine(4, 0, kHarbourDistrict),
                        TeleportLine(5, 1, kPeakDistrict),    TeleportLine(6, 2, kPeakDistrict, 99),
                        TeleportLine(7, 2, kPeakDistrict),    TeleportLine(8, 2, 77)};
@@ -216,5 +227,39 @@ TEST_F(TeleportDialogTest, ADoubleClickedTeleportItemOpensTheListWithItselfMarke
     EXPECT_TRUE(list->OnEscapeEvent());
     EXPECT_EQ(inventory->SearchItemFromSlotIndex(kTeleportBagSlot)->GetInUseMark(), 0);
     EXPECT_EQ(list->GetItemId(), 0);
+}
+} // namespace
+
+namespace
+{
+TEST_F(TeleportDialogTest, TheListsItemSlotIsDrawnAgainInTheTabOfTheItemsKindAtTheSlotTheListKept)
+{
+    auto* inventory = panel->Find<InventoryDialog_cl>();
+    ASSERT_NE(inventory, nullptr);
+    STItemInfo scroll = STItemInfo::Zeroed();
+    scroll.itemId = kCostumeTeleportScroll;
+    scroll.serverId = 56;
+    scroll.count = 1;
+    ASSERT_TRUE(inventory->UpdateSlotItem(InventoryDialog_cl::kCostumeContainer, kCostumeSlotOnPageTwo, scroll));
+    ASSERT_TRUE(panel->Toggle(InventoryDialog_cl::kDialogType, nullptr));
+    inventory->ShowTabPage(InventoryDialog_cl::kCostumeContainer, kCostumeSlotOnPageTwo);
+    TeleportDialog_cl* list = OpenList(kCostumeTeleportScroll);
+    ASSERT_NE(list, nullptr);
+    list->SetTravelItem(kCostumeTeleportScroll, kCostumeSlotOnPageTwo);
+
+    const size_t before = Container()->InvocationsOn("IconManager").size();
+    list->RefreshItemSlot();
+    std::vector<int32_t> redrawn;
+    const auto calls = Container()->InvocationsOn("IconManager");
+    for (size_t i = before; i < calls.size(); ++i)
+    {
+        VScaleformValue index;
+        if (calls[i].function == "UpdateSlotInfo" && calls[i].args.at(0).GetMember("nIndex", index))
+            redrawn.push_back(index.GetInt());
+    }
+    EXPECT_EQ(redrawn, std::vector<int32_t>{kCostumeSlotOnPageTwo}) << "the costume tab's slot, shown on page 2";
+    EXPECT_FALSE(list->IsUsedForThisTrip()) << "no request sent yet";
+    ASSERT_TRUE(TeleportMovie(*list)->CallExternal("onClickTransport", {3}));
+    EXPECT_TRUE(list->IsUsedForThisTrip());
 }
 } // namespace
