@@ -4,7 +4,8 @@
 // hit scope reports the characters it touches to the skill list, and after the end the character stands again
 // with no skill; the HUD's cross-hair shows the skill's look while it runs and the default look after it. The
 // stages are the maze's action data, which the test world gives the player; held through the start's slow-motion
-// window, the attack key earns a bonus that ends with the skill.
+// window, the attack key earns a bonus that ends with the skill; held for a moment inside its end's hold window, it
+// chooses the attack that plays when the window ends.
 #include "tests/EndToEnd/SampleClient.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,25 @@ TEST(SkillActionRoadTest, TheMazesActionDataPlaysAndTheBonusOfAHeldSlowMotionWin
         << "the test world is a maze: " << states[0];
     EXPECT_EQ(states[1].find("slow bonus(0.00)"), std::string::npos) << "the held window earned a bonus: " << states[1];
     EXPECT_NE(states[2].find("slow bonus(0.00)"), std::string::npos) << "which ended with the skill: " << states[2];
+    if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
+}
+// The end stage's hold window watches the default attack: held for 0.15 s (past the window's short hold of 0.1 s)
+// and let go, it chooses the combo's next attack 9, whose row 911 starts with the charge skill 5012; that plays
+// when the window ends.
+TEST(SkillActionRoadTest, AHoldInsideTheEndsHoldWindowPlaysTheAttackItChoseWhenTheWindowEnds)
+{
+    Testing::SampleClient client;
+    client.WriteGeneralIni(Testing::kOfflineIni);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/skillaction-hold.txt"));
+    const std::string console = result.standardOutput + result.standardError;
+    ExpectExit(result, 0);
+    const size_t end = console.find("sequence(SkillRoad_End)");
+    ASSERT_NE(end, std::string::npos);
+    const size_t chosen = console.find("ActionAttack>> skill(5012) kind(1) step(0)", end);
+    EXPECT_NE(chosen, std::string::npos) << "the hold's choice plays once the window ends";
+    EXPECT_TRUE(std::regex_search(console.substr(chosen == std::string::npos ? 0 : chosen),
+                                  std::regex(R"(SkillAction>> mover\(\d+\) skill\(5012\) sequence\()")))
+        << "and its action plays";
     if (::testing::Test::HasFailure()) std::printf("%s\n", console.c_str());
 }
 } // namespace

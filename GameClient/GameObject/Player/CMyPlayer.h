@@ -11,6 +11,7 @@
 
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
+#include "GameClient/GameObject/Player/HoldAttackWindow.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
@@ -671,6 +672,10 @@ public:
     // keyboard buffer, and the frame plays the action's next linked animation for it and tells the server.
     void ArmLinkedAttackKey(int32_t keyCode);
     void CheckLinkedAttackInput();
+    // The hold attack: while the running action's hold window is open the frame watches its attack key, and when
+    // the window ends the attack its hold chose plays next.
+    void UpdateHoldAttack();
+    const HoldAttackWindow& GetHoldAttackWindow() const { return m_holdAttack; }
     uint8_t GetComboStep() const { return m_comboStep; }
     float GetAttackChainDeadline() const { return m_attackChainDeadline; }
 
@@ -745,6 +750,7 @@ public:
     int32_t m_nextAttackId = 0;
     int32_t m_pendingAttackId = 0;
     int32_t m_queuedAttackId = 0;
+    HoldAttackWindow m_holdAttack;
     // A follow-up skill the next think starts.
     int32_t m_queuedSkillId = 0;
     int32_t m_queuedSkillValue = 0;

@@ -78,7 +78,7 @@ void CMyPlayer::ResumeMovementMotion()
     SetMoveSpeed(CalcMoveSpeed());
 }
 
-// The combo's branching: the next attack's row by mode, a timed window, a pending attack that a double press
+// The combo's branching: the next attack's row by mode, a hold attack's timed window, a pending attack that a double press
 // or the special attack takes, or a branch by how often the default attack was let go.
 void CMyPlayer::ApplyAttackJunction(const tagACTION_BUFFER& entry)
 {
@@ -89,6 +89,11 @@ void CMyPlayer::ApplyAttackJunction(const tagACTION_BUFFER& entry)
     {
     case 0:
         m_nextAttackId = trigger->m_aValue[1];
+        break;
+    case HoldAttackWindow::kWatchDefaultAttack:
+    case HoldAttackWindow::kWatchSpecialAttack:
+        if (const IVTimer* timer = Vision::GetTimer())
+            m_holdAttack.Open(m_extraInputMode, *trigger, timer->GetTime(), trigger->m_fEnd - trigger->m_fStart);
         break;
     case 2:
     case 4:

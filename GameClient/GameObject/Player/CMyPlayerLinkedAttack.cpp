@@ -144,3 +144,23 @@ void CMyPlayer::CheckLinkedAttackInput()
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     if (keys.IsAttackKey(keyCode)) StartLinkedAttack(keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode), 0);
 }
+
+// The window's kind names the key it watches; when the window ends with a choice, the chosen attack is queued
+// and the default attack plays it, as a press inside the combo's chain would.
+void CMyPlayer::UpdateHoldAttack()
+{
+    const IVTimer* timer = Vision::GetTimer();
+    if (!m_holdAttack.IsOpen() || !timer) return;
+    const float now = timer->GetTime();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
+    const int32_t watched = m_holdAttack.GetKind() == HoldAttackWindow::kWatchSpecialAttack
+                                ? CKeyOption::kSpecialAttack
+                                : CKeyOption::kDefaultAttack;
+    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    m_holdAttack.Watch(buffer && buffer->IsKeyHeld(keys.GetKeyCode(watched)), now);
+    if (!m_holdAttack.IsDue(now)) return;
+    const int32_t chosen = m_holdAttack.Close();
+    if (chosen <= 0) return;
+    m_queuedAttackId = chosen;
+    ActionAttack(keys.GetKeyCode(CKeyOption::kDefaultAttack), 1, 0);
+}

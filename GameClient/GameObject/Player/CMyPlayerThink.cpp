@@ -153,6 +153,7 @@ void CMyPlayer::ThinkFunction()
     UpdateTargetMarking(dt);
     CheckPreAttackKey();
     CheckLinkedAttackInput();
+    UpdateHoldAttack();
     ReleaseDeadTargetInMaze();
     UpdateSkillTargetPoint();
     if (RunDown(m_cameraOffsetTime, dt)) EndCameraOffset();

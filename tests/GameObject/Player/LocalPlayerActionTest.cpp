@@ -149,10 +149,14 @@ Testing::CharacterTableRows ActionRows()
     tb_Def_Attack specialCombo{};
     specialCombo.id = kComboRow + 100;
     specialCombo.values[0] = kSpecialSkill;
+    // The second next attack's row, which a long hold of the hold window chooses.
+    tb_Def_Attack longHoldCombo{};
+    longHoldCombo.id = kComboRow + 200;
+    longHoldCombo.values[0] = kNeverLinkingSkill;
     tb_Def_Attack stanceRow{};
     stanceRow.id = kStanceClass + 10;
     stanceRow.values[0] = kStanceComboSkill;
-    rows.defaultAttacks = {combo, specialCombo, stanceRow};
+    rows.defaultAttacks = {combo, specialCombo, longHoldCombo, stanceRow};
     for (const auto& [kind, skill] : {std::pair{CMyPlayer::kActionKindEvade, kEvadeSkill},
                                       std::pair{CMyPlayer::kActionKindRecovery, kRecoverySkill},
                                       std::pair{CMyPlayer::kActionKindDash, kDashSkill},
@@ -362,6 +366,66 @@ TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowO
         player.m_nextAttackId = 0;
         player.ActionBufferProcess(entry);
         EXPECT_EQ(player.m_nextAttackId, expected[release]);
+    }
+}
+
+// A junction of mode 1 (or 5) opens the hold window for the entry's length: letting go of the watched key after
+// the short hold (0.1 s) chooses next attack 1, after the long hold (0.5 s) next attack 2; when the window ends
+// the choice is queued and the default attack plays it. Too short a hold, a key still held at the end, or the
+// other attack key chooses nothing, and nothing plays.
+TEST_F(LocalPlayerActionTest, TheHoldWindowOfAJunctionPlaysTheAttackThatTheHoldsLengthChoseWhenItEnds)
+{
+    CKeyboardBuffer::CreateInstance();
+    CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    AttackJunctionTrigger junction;
+    junction.m_fStart = 0.1f;
+    junction.m_fEnd = 0.9f;
+    junction.m_fValue = {0.1f, 0.5f};
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_ATTACK_JUNCTION;
+    entry.pTrigger = &junction;
+    const int32_t defaultKey = BoundKey(CKeyOption::kDefaultAttack);
+    const int32_t specialKey = BoundKey(CKeyOption::kSpecialAttack);
+    struct Case
+    {
+        int32_t mode;
+        int32_t key;
+        float held; // below 0: still held when the window ends
+        uint32_t played; // 0: nothing plays
+    };
+    const Case cases[] = {{1, defaultKey, 0.2f, kSpecialSkill}, {1, defaultKey, 0.6f, kNeverLinkingSkill},
+                          {1, defaultKey, 0.05f, 0},            {1, defaultKey, -1.0f, 0},
+                          {1, specialKey, 0.2f, 0},             {5, specialKey, 0.2f, kSpecialSkill},
+                          {5, specialKey, 0.6f, kNeverLinkingSkill}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " key " << c.key << " held " << c.held);
+        junction.m_aValue = {c.mode, 1, 2};
+        Vision::GetTimer()->SetTime(10.0f);
+        player.ActionBufferProcess(entry);
+        ASSERT_TRUE(player.GetHoldAttackWindow().IsOpen());
+        EXPECT_FLOAT_EQ(player.GetHoldAttackWindow().GetEndTime(), 10.8f) << "the entry's 0.8 s from now";
+        log.Clear();
+        buffer->PushKey(c.key, 0);
+        player.UpdateHoldAttack();
+        if (c.held >= 0.0f)
+        {
+            Vision::GetTimer()->SetTime(10.0f + c.held);
+            buffer->PushKey(c.key, 1);
+            player.UpdateHoldAttack();
+        }
+        EXPECT_TRUE(Attacks().empty()) << "nothing plays before the window ends";
+        Vision::GetTimer()->SetTime(10.8f);
+        player.UpdateHoldAttack();
+        EXPECT_FALSE(player.GetHoldAttackWindow().IsOpen()) << "the window's end forgets it";
+        if (c.played)
+            EXPECT_EQ(Attacks(), std::vector<std::string>{"ActionAttack>> skill(" + std::to_string(c.played) +
+                                                          ") kind(1) step(0)"});
+        else
+            EXPECT_TRUE(Attacks().empty());
+        if (c.held < 0.0f) buffer->PushKey(c.key, 1);
+        player.EndSkillAction();
+        player.ClearMotion();
     }
 }
 
