@@ -193,7 +193,8 @@ void MiniMapControl_cl::_OnClickDistrictAlarm(const VOnExternalInterfaceCall&)
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     if ((me && me->m_restrictedState != 0) || world.m_zoneId == kEventMazeId) return;
     const CParty& party = CParty::GetInstance();
-    if (party.IsParty() && party.GetPartyMemberMazeInfo()) return;
+    // A member in a maze holds the player back only in a party with another member the party messages brought.
+    if (party.IsParty() && party.HasOtherMessageMember() && party.GetPartyMemberMazeInfo()) return;
     if (CForceMgr::GetInstance().GetMemberMazeInfo()) return;
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;

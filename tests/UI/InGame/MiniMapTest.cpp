@@ -1081,6 +1081,58 @@ TEST_F(MiniMapTest, TheDistrictAlarmLeadsOutOfTheOpenFieldOnlyFromItsSpecialEven
     objects.DestroyMyPlayer();
 }
 
+TEST_F(MiniMapTest, AMemberInAMazeHoldsTheDistrictAlarmBackOnlyWhileAnotherMemberFromThePartyMessagesIsThere)
+{
+    popups[60296].id = 60296;
+    popups[60296].buttonCount = 2;
+    constexpr uint16_t kMemberMaze = 10931;
+    constexpr uint32_t kMe = 7;
+    const Testing::CharacterTables tables{{.mazes = {ChanelMaze(kMemberMaze, 0)}}};
+    uiText.Load();
+    CObjectMng objects;
+    Testing::MakeLocalPlayer(objects, kMe, "me");
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const int32_t zoneId = world.m_zoneId;
+    const int32_t zoneKind = world.m_zoneKind;
+    world.m_zoneId = 2;
+    world.m_zoneKind = GameWorldManager::kDistrict;
+    MessageBoxDialog_cl* box = GetMessageBox();
+    ASSERT_NE(box, nullptr);
+    const struct
+    {
+        const char* name;
+        int32_t otherEntry;
+        int32_t boxId;
+    } cases[] = {{"a member from the party messages in a maze", SPartyInfo::kMessageEntry, 0},
+                 {"only a supporter's entry in a maze", SPartyInfo::kHelperEntry, 60296}};
+    CParty& party = CParty::GetInstance();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        party.DeleteParty();
+        SPartyInfo self;
+        self.entry = SPartyInfo::kMessageEntry;
+        self.memberId = kMe;
+        self.login = true;
+        self.mapId = 2;
+        party.AddMember(self);
+        SPartyInfo other;
+        other.entry = c.otherEntry;
+        other.memberId = kMe + 1;
+        other.login = true;
+        other.mapId = kMemberMaze;
+        party.AddMember(other);
+        ASSERT_TRUE(party.GetPartyMemberMazeInfo() != nullptr);
+        ASSERT_TRUE(Call("onClickDistrictAlarm", {}));
+        EXPECT_EQ(box->GetCurrentBoxId(), c.boxId);
+        if (c.boxId != 0) box->RemoveMessageBox(c.boxId);
+    }
+    party.DeleteParty();
+    world.m_zoneId = zoneId;
+    world.m_zoneKind = zoneKind;
+    objects.DestroyMyPlayer();
+}
+
 TEST_F(MiniMapTest, TheEpisodeLineNamesAMazesNumberNameAndDifficultyButInKindSevenTheNameAloneAndInOpenMazesNothing)
 {
     uiStrings[31048] = u"Lv";
