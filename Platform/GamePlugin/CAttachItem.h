@@ -27,9 +27,15 @@ public:
     // A weapon aims at a target while its owner's action asks it to; this puts it back to its rest.
     void ResetWeaponTarget() { ++m_weaponTargetResets; }
     int32_t GetWeaponTargetResets() const { return m_weaponTargetResets; }
+    // Aims the weapon at a world position; the last aim is kept.
+    void SetWeaponTarget(const hkvVec3& position) { m_weaponTarget = position; ++m_weaponTargetAims; }
+    const hkvVec3& GetWeaponTarget() const { return m_weaponTarget; }
+    int32_t GetWeaponTargetAims() const { return m_weaponTargetAims; }
 
 private:
     std::string m_bone;
     CMover* m_parent = nullptr;
     int32_t m_weaponTargetResets = 0;
+    hkvVec3 m_weaponTarget;
+    int32_t m_weaponTargetAims = 0;
 };

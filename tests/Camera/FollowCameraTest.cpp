@@ -297,10 +297,10 @@ TEST_F(FollowCameraTest, ReturningBehindSwingsTheEyeRoundAndTurnsCameraAndPlayer
     lookAt->Update(0.1f);
     EXPECT_FALSE(lookAt->m_bReturningBehind);
     EXPECT_NEAR(camera->GetOrientation().x, 210.0f, 1e-3f);
-    // The local player's character turns to the camera's new yaw in the camera-return mode (2), which leaves
-    // the turn itself to the character.
+    // The local player's character turns to the camera's new yaw in the camera-return mode (2), in which a
+    // player turns at once.
     EXPECT_NEAR(followed->GetDestYaw(), 210.0f, 1e-3f);
-    EXPECT_NEAR(followed->GetYaw(), 5.0f, 1e-3f);
+    EXPECT_NEAR(followed->GetYaw(), 210.0f, 1e-3f);
     // Behind: the eye sits mirrored through the followed point, side and all.
     const hkvVec3 raise(0.0f, 0.0f, 135.0f);
     ExpectNear(camera->m_vEyePos - kFollowed - raise, -(start - kFollowed - raise));

@@ -41,7 +41,8 @@ bool CMyPlayer::IsCanMove()
     else
     {
         if (m_freeToAct || (m_inputFlags & kInputMove)) return true;
-        if (IsStatus(OBJ_STATUS_ATTACK) && !LowerBodyWalks(GetCurAction())) return false;
+        if (IsStatus(OBJ_STATUS_ATTACK) && m_sMotion != eMotion_WalkLower && !LowerBodyWalks(GetCurAction()))
+            return false;
     }
     return !IsStatus(kStatusMoveLocked);
 }

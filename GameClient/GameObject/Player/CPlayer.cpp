@@ -4,12 +4,14 @@
 #include "GameClient/GameObject/FrameClock.h"
 #include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/GameObject/Character/MeshAttachmentManager.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/PlayerDynamicLoadingSet.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Manager/InterActionManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisTimer.h"
+#include "Platform/GamePlugin/CAttachItem.h"
 #include "Platform/OS/TextConvert.h"
 
 V_IMPLEMENT_DYNCREATE(CPlayer, CMoverEx, &Vision::GetEngineModule())
@@ -18,6 +20,8 @@ namespace
 {
 constexpr float kFullRate = 100.0f;
 constexpr float kTestMaxHP = 3000.0f;
+constexpr float kOutOfViewCheckInterval = 1.0f;
+constexpr int32_t kNotInteractive = -1;
 } // namespace
 
 void CPlayer::ThinkFunction()
@@ -33,17 +37,47 @@ void CPlayer::ThinkFunction()
         }
     }
     CMoverEx::ThinkFunction();
+    ApplyReducedEffects();
     UpdateTransport();
     UpdateFurnitureSound(FrameClock::FrameTime());
     PlayLevelUpEffect();
     PlaySpecialLandingEffect();
     ++m_thinkFrames;
+    CheckOutOfViewPresence(FrameClock::FrameTime());
+}
+
+void CPlayer::PreThinkFunction()
+{
+    CMoverEx::PreThinkFunction();
+    if (m_iWeaponTargetMode == 0) return;
+    const CEquipItem* equip = GetEquip();
+    const CItem* item = equip ? equip->GetEquipItem(kLeftHandSlot) : nullptr;
+    auto* weapon = item ? dynamic_cast<CAttachItem*>(item->GetEntity()) : nullptr;
+    if (!weapon) return;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMover* target =
+        objects && m_uLinkedEntityID != kNoObjectID ? objects->GetMoverObject(m_uLinkedEntityID) : nullptr;
+    if (target)
+        weapon->SetWeaponTarget(target->GetPosition());
+    else
+        weapon->ResetWeaponTarget();
+}
+
+void CPlayer::CheckOutOfViewPresence(float dt)
+{
+    CMyPlayer* me = CObjectMng::FindMyPlayer();
+    if (!me || !m_appearanceApplied) return;
+    m_fOutOfViewCheckTime -= dt;
+    if (m_fOutOfViewCheckTime > 0.0f) return;
+    if (me->IsInOutList(GetID())) me->AddToZombieList(GetID());
+    m_fOutOfViewCheckTime = kOutOfViewCheckInterval;
 }
 
 void CPlayer::CalcAbility()
 {
     m_arrStat[kStatMoveSpeed] = kFullRate;
     m_arrStat[kStatAttackSpeed] = kFullRate;
+    m_fOutOfViewCheckTime = kOutOfViewCheckInterval;
     if (IsLocalSimulation()) SetMaxHP(kTestMaxHP);
 }
 
@@ -78,6 +112,9 @@ void CPlayer::InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t 
     // A player's row id is the one of its class's character row.
     InitialObjectInfo(objectId, classId * tb_Character_Info::kClassRowStep, OS::Utf16ToUtf8(name).c_str());
     m_classId = classId;
+    // The local player is never among what the mouse can point at: a pick through its own body reaches what
+    // stands behind it.
+    if (m_bLocalControl) SetInteractionKind(kNotInteractive);
 }
 
 std::u16string CPlayer::GetNameW() const

@@ -78,6 +78,8 @@ public:
 
     // One engine think step.
     void ThinkFunction() override;
+    // Points the weapon of slot 1 at the linked entity while the action asks it to aim.
+    void PreThinkFunction() override;
     // The shared animations, then every motion of the player's own.
     int32_t RegisterAnimations() override;
     int32_t GetThinkFrameCount() const { return m_thinkFrames; }
@@ -411,6 +413,12 @@ public:
     // ---- the object's own steps (CPlayer.cpp) ----
     // Move and attack speeds back to 100 percent; in the offline mode the fixed maxima of a test character.
     void CalcAbility();
+    // Once a second the local player is told of this player when the server has declared it out of view but it
+    // is still here, made from a record: the local player's think then destroys it.
+    void CheckOutOfViewPresence(float dt);
+    float GetOutOfViewCheckTime() const { return m_fOutOfViewCheckTime; }
+    // Another player's particles, with the reduced effects on, show outside mazes and hide in them.
+    void ApplyReducedEffects();
     // A world change: the attachments come off, a running skill ends, the transport and the summons go.
     virtual void ResetWorldState();
     // The player is placed elsewhere (a warp): a running skill ends.
@@ -508,6 +516,9 @@ public:
     void OnDashEnd(MotionType motion) override;
     void StopMoving() override;
     void SetDirectionTo(const hkvVec3& point) override;
+    // Mode 1 turns at once; otherwise, unless an action's hold fixes the facing, a rider turns its mount and
+    // anyone else keeps the yaw and, for modes other than 3, turns to it at once.
+    void SetDestYawMode(float yaw, uint8_t mode) override;
     // Kind 1 rows play one animation as the gesture's motion; other rows loop their start, loop and end.
     void PlayGesture(uint16_t gestureId);
     uint16_t GetGestureId() const { return m_gestureId; }
@@ -696,6 +707,7 @@ private:
     std::array<int32_t, 2> m_outlineDistances{};
     VSmartPtr<VisBaseEntity_cl> m_spCutsceneDouble;
     float m_fTestCountdown = 0.0f;
+    float m_fOutOfViewCheckTime = 0.0f;
     uint32_t m_uExp = 0;
     uint64_t m_uGold = 0;
     float m_fAttackSpeed = 1.0f;

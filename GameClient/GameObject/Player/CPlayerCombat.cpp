@@ -5,9 +5,11 @@
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/LocalSimulation.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
+#include "Platform/GamePlugin/VCharacterParticleComponent.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
 
@@ -138,4 +140,11 @@ void CPlayer::SetComboCount(uint16_t count)
 {
     m_wComboCount = count;
     if (count > m_wHighestCombo) m_wHighestCombo = count;
+}
+
+void CPlayer::ApplyReducedEffects()
+{
+    if (IsMyPlayer() || !AreEffectsReduced() || !g_Process.IsPlaySceneCurrent()) return;
+    if (auto* particles = GetComponentOfType<VCharacterParticleComponent>())
+        particles->SetVisible(GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze);
 }

@@ -499,6 +499,10 @@ void CPlayer::ReattachRenderEffects()
     const float gearHitEffect = GetAbilityValue(kAbilityHitEffect);
     const uint16_t hitEffect = gearHitEffect > 0.0f ? static_cast<uint16_t>(gearHitEffect) : GetHitVFXID();
     if (!m_pHitVFX || m_pHitVFX->id != hitEffect) m_pHitVFX = GameTableManager::GetInstance()->FindHitVFX(hitEffect);
+    UpperDamageAnimationClear();
+    ReattachBuffEffects();
+    for (uint8_t slot = 1; slot < CEquipItem::kSlotCount; ++slot)
+        if (slot != kCostumeWeaponSlot) AttachEquipEffect(slot);
     m_rebuildFlags = 0;
 }
 

@@ -22,6 +22,9 @@ namespace
 constexpr int32_t kMazeKindGuildArena = 11;
 constexpr uint32_t kGestureSingle = 1;
 constexpr float kDashStartTime = 0.167f;
+// Turn modes: 1 at once, 3 only the yaw to turn to.
+constexpr uint8_t kYawModeAtOnce = 1;
+constexpr uint8_t kYawModeTargetOnly = 3;
 // The special fall starts on the falling side of the curve and falls five times as steeply.
 constexpr float kSpecialFallCurveTime = 0.5f;
 constexpr float kSpecialFallRiseFactor = 5.0f;
@@ -102,9 +105,10 @@ void CPlayer::StopMoving()
     if (!CPacketParser::GetInstance().IsInMaze()) MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
 }
 
-// A rider turns its mount, not itself.
+// A rider turns its mount, not itself; an action's hold keeps the facing as it is.
 void CPlayer::SetDirectionTo(const hkvVec3& point)
 {
+    if (ActionTriggers().IsHolding()) return;
     if (CMonster* mount = GetRideMonster())
     {
         mount->SetDirectionTo(point);
@@ -113,6 +117,24 @@ void CPlayer::SetDirectionTo(const hkvVec3& point)
     const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
     if (toPoint.isZero()) return;
     m_fDestYaw = GetYawFromVector(toPoint);
+}
+
+void CPlayer::SetDestYawMode(float yaw, uint8_t mode)
+{
+    if (mode == kYawModeAtOnce)
+    {
+        m_fDestYaw = yaw;
+        SetOrientationYaw(yaw);
+        return;
+    }
+    if (ActionTriggers().IsHolding()) return;
+    if (CMonster* mount = GetRideMonster())
+    {
+        mount->SetDirection(yaw, mode);
+        return;
+    }
+    m_fDestYaw = yaw;
+    if (mode != kYawModeTargetOnly) SetYaw(yaw);
 }
 
 void CPlayer::PlayGesture(uint16_t gestureId)

@@ -106,10 +106,27 @@ void PlayerDynamicLoadingSet::RemoveEquip(uint8_t slot)
     const CItem* worn = equip ? equip->GetEquipItem(slot) : nullptr;
     const tb_Item* row = worn && worn->IsValid() ? GameTableManager::GetInstance()->GetItem(worn->GetID()) : nullptr;
     if (!row) return;
+    if (slot == CPlayer::kLinkedGearSlot && row->rollup != 0) RelinkBodyWithout(worn->GetID());
     const uint32_t subModelId = row->subModelId;
     m_owner.DetachRenderEffects();
     m_owner.EquipChange(nullptr, 0, slot);
     m_entries[slot] = {};
     if (subModelId != 0) m_owner.EquipSubModels(subModelId, 0);
     m_owner.ReattachRenderEffects();
+}
+
+bool PlayerDynamicLoadingSet::RelinkBodyWithout(uint32_t removedId)
+{
+    const CEquipItem* equip = m_owner.GetEquip();
+    if (!equip) return false;
+    for (const uint8_t slot : {CPlayer::kBodySlot, CPlayer::kBodyLinkedSlot})
+    {
+        const CItem* worn = equip->GetEquipItem(slot);
+        if (!worn->IsValid() || worn->GetHasFakeID()) continue;
+        uint32_t linked = 0;
+        if (!GameTableManager::GetInstance()->ResolveLinkedItemId(worn->GetID(), removedId, linked)) continue;
+        LoadEquip(slot, linked, worn->GetServerID(), worn->GetUpgrade());
+        return true;
+    }
+    return false;
 }

@@ -29,12 +29,15 @@ public:
     // Puts the item (or, when no item has the id, the character part) into the slot; slot 255 takes the item's
     // own slot. Nothing for an id that names neither.
     void LoadEquip(uint8_t slot, uint32_t id, uint64_t serverId, uint8_t upgrade);
-    // Takes the slot's item off with its sub-models.
+    // Takes the slot's item off with its sub-models; a linked item of slot 11 first relinks the body item.
     void RemoveEquip(uint8_t slot);
     const Entry& GetEntry(uint8_t slot) const;
 
 private:
     void ClearCoverConflicts(uint32_t itemId);
+    // Taking off a linked item of slot 11 shows the body (slot 8), else slot 15, in the form its link gives
+    // without it.
+    bool RelinkBodyWithout(uint32_t removedId);
 
     CPlayer& m_owner;
     std::array<Entry, 17> m_entries{};
