@@ -5,6 +5,7 @@
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
@@ -99,6 +100,8 @@ void CPlayer::Revive()
     ClearExtraMoving();
     if (GetAlpha() != 1.0f) SetAlphaFade(GetAlpha(), 1.0f, kReviveFadeSeconds, kReviveFadeKind);
     SetHP(GetMaxHP());
+    // The death took the player's map icon.
+    if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->AddMapIcon(*this);
     SetAccessoryAnimation(true);
 }
 
