@@ -1,7 +1,7 @@
 #pragma once
 // What the object manager asks of the layers above it as it makes and removes characters: the graphic options'
 // character shadows for a new object, the in-game panel's target frame for the local player's new target and for a
-// removed object, the map for a removed one, the social-item window as the items go, and whether the world's
+// removed object, the map for a removed or revived one, the social-item window as the items go, and whether the world's
 // panels are showing; and what a performance that takes over the screen changes above the
 // characters: the head-up display's cross-hair and the application's render flag; and the quick-slot bar's battle
 // mode as the local player's pose changes. Start-up installs the
@@ -35,6 +35,9 @@ public:
     virtual void SetPerformanceRendering(bool on) = 0;
     // The quick-slot bar of the in-game panel, when it exists, shows the local player's battle mode.
     virtual void RefreshQuickSlotBattleMode() = 0;
+    // The minimap and the world map show the object's icon again (a revived character); hosts without a map
+    // ignore it.
+    virtual void AddMapIcon(const CMoverEx& /*object*/) {}
 
     static void Install(IObjectPresentationHost* host);
     static IObjectPresentationHost* Get();

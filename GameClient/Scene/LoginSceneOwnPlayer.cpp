@@ -136,6 +136,8 @@ void LoginScene::EnterWithOwnPlayer(bool disableInput, const char* caller)
         return;
     }
     player->SetLevel(own.level);
+    // A promoted class attacks with its promotion's default-attack rows from the start.
+    player->SetPromotionLevel(own.base.grade);
     // The own character's operator gates follow its record's authority level.
     player->m_permissionLevel = own.protectState;
     // The quests the character may take follow its class and level before any quest message arrives.

@@ -1,5 +1,7 @@
 #include "GameClient/Scene/PlaySceneLeagueLines.h"
 
+#include "GameClient/GameObject/Player/CPlayer.h"
+
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
@@ -10,13 +12,6 @@
 namespace
 {
 constexpr size_t kPopupArgumentCount = 4;
-
-std::u16string MarkImage(uint32_t markId)
-{
-    GameTableManager* tables = GameTableManager::GetInstance();
-    const tb_League_Mark* row = tables ? tables->FindLeagueMark(markId) : nullptr;
-    return row ? std::u16string(row->name) + u".png" : std::u16string();
-}
 } // namespace
 
 void PostLeagueLine(const std::u16string& text)
@@ -43,5 +38,6 @@ void LeagueErrorPopup(int32_t result)
 
 LeagueMarkImages LeagueMarkImagesOf(uint32_t card)
 {
-    return {MarkImage(card & 0xFFFFu), MarkImage(card >> 16)};
+    const std::array<std::u16string, 2> images = CPlayer::LeagueMarkImages(card);
+    return {images[0], images[1]};
 }

@@ -1,6 +1,8 @@
 #include "GameClient/System/ObjectPresentationHost.h"
 
+#include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/Manager/COptionManager.h"
+#include "GameClient/Manager/CParty.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/System/QMFramework.h"
 #include "GameClient/UI/Character/QuickSlotDialog_cl.h"
@@ -31,6 +33,13 @@ void ObjectPresentationHost::RemoveTarget(uint32_t objectId)
 void ObjectPresentationHost::RemoveMapIcon(const CMoverEx& object)
 {
     CMapDataManager::GetInstance().RemoveMapIcon(object);
+}
+
+void ObjectPresentationHost::AddMapIcon(const CMoverEx& object)
+{
+    // The map shows other players only as party or force members.
+    if (object.GetType() == TYPE_OBJ_PLAYER && !CParty::IsPartyOrForceMember(object.GetID())) return;
+    CMapDataManager::GetInstance().AddMapIcon(object);
 }
 
 void ObjectPresentationHost::CloseSocialItemWindow()

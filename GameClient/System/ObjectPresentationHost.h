@@ -17,4 +17,5 @@ public:
     void ShowCrossHair(bool visible) override;
     void SetPerformanceRendering(bool on) override;
     void RefreshQuickSlotBattleMode() override;
+    void AddMapIcon(const CMoverEx& object) override;
 };

@@ -1,5 +1,6 @@
 // Other players' name plates on the online road of the shipped program: once Wren is in sight she gets her name
-// plate, which the overhead renderer draws into its texture with her name as a stranger's, under her object id.
+// plate, which the overhead renderer draws into its texture with her name as a stranger's, under her object id;
+// in a league she shows its name and its two marks.
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "tests/EndToEnd/OnlineRoad.h"
 #include "tests/Support/LoginRoadServer.h"
@@ -36,5 +37,22 @@ TEST_F(HudPlayerPlatesRoadTest, AnotherPlayerInSightGetsHerNamePlateDrawnWithHer
                                      "u\"\", 77)"),
               1u)
         << "her plate, drawn once, with her name and the stranger's relation";
+}
+
+TEST_F(HudPlayerPlatesRoadTest, AnotherPlayersLeagueShowsOnHerPlateWithItsNameAndItsTwoMarks)
+{
+    STCharInfoEx wren = Testing::LoginRoad::OtherPlayer();
+    // The sample's league marks 51 (symbol) and 52 (background), low half first.
+    wren.league = {12, u"Oaks", 51u | (52u << 16)};
+    peer.OnMessage(4, 6, [wren](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(4, 17, Testing::PeerRecord(wren)); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/hud-player-plates.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    ASSERT_TRUE(Testing::Contains(result, "CreatePlayer>> 77(Wren)"));
+    EXPECT_EQ(Testing::Count(result, "[player] HeadUpStat: SetStatText(u\"OakSun.png\", u\"\", u\"\", u\"Wren\", "
+                                     "u\"Oaks\", 1, u\"\", u\"OakField.png\", 77)"),
+              1u)
+        << "her league's symbol first and its background after the echelon icon, and its name";
 }
 } // namespace

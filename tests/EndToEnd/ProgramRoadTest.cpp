@@ -298,6 +298,22 @@ TEST_F(OnlineMazeRoadTest, InTheMazeAttacksWaitForEachAnswerTheSlowMotionIsHeldA
     }
     EXPECT_TRUE(dashReported) << "the dash's move report with the speed code 100";
 }
+// The first attack of the promoted Warrior's own combo row (tb_Def_Attack row 1011).
+constexpr int32_t kPromotedComboSkill = 91001;
+
+TEST_F(OnlineMazeRoadTest, APromotedWarriorsFirstAttackComesFromItsPromotionsOwnComboRow)
+{
+    server.promotionLevel = 1;
+    peer.OnMessage(6, 8, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { to.Send(6, 9); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-promotion.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const auto attacks = peer.ReceivedOf(6, 8);
+    ASSERT_EQ(attacks.size(), 1u);
+    EXPECT_EQ(static_cast<int32_t>(attacks.front().Reader().U32()), kPromotedComboSkill)
+        << "row 11 + 1000 x promotion 1 is looked for first";
+}
+
 // The online maze road with the log's information lines, where the server's messages are named. The server
 // answers the client's report that the maze has loaded (main 17, sub 34).
 class OnlineMazeServerRoadTest : public OnlineMazeRoadTest

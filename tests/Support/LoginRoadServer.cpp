@@ -114,6 +114,7 @@ void Server::Serve(ProtocolPeer& peer)
                        own.shownItem1.itemId = weaponItemId;
                        own.stanceState = worldKind;
                        own.protectState = authorityLevel;
+                       own.base.grade = promotionLevel;
                        reply.playerByte = 1;
                        reply.worldKind = worldKind;
                        server.Send(3, 50, PeerRecord(reply));

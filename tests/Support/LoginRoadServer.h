@@ -62,6 +62,8 @@ public:
     std::string gameServerAddress = "127.0.0.1";
     // The own character's authority level in its record: 0 for a player, above 0 for an operator.
     uint8_t authorityLevel = 0;
+    // The own character's promotion level in its record (the base block's grade).
+    uint8_t promotionLevel = 0;
     // The account's stored option text, sent with the character list; none: the server sends no copy.
     std::optional<std::array<uint8_t, 64>> optionText;
 

@@ -468,7 +468,11 @@ public:
     bool IsCanGesture(const tb_Gesture* gesture);
     void EndGesture();
     std::vector<uint32_t> m_unlockedGestures;
+    // Set by a gesture asked of the server; a direction-key press clears it.
     uint8_t m_gesturePose = 0;
+    // The gesture's own motion plays under the gesture-pose flag: the movement keys and the district's start
+    // and stop reports wait for it.
+    bool IsHeldByGesturePose() const;
     hkvVec3 m_gestureReportPosition;
     // ---- end quick items, record cards and gestures ----
 
@@ -639,6 +643,8 @@ public:
     // A skill key takes the player out of the interface's pointer mode.
     void LeaveInterfacePointerMode();
     void ActionBreakSkill();
+    // The break skill: its first variant when it can be used, else its second; 0 for none.
+    int32_t GetBreakSkillId() const;
     // 0 started, -1 refused before the use check or used at once, else the refusal text of the use check.
     int32_t StartSkill(int32_t skillId, uint8_t replaced, int32_t slot);
     uint8_t GetAttackKind(int32_t keyCode) const;
@@ -768,8 +774,6 @@ public:
     uint8_t m_itemProcessLock = 0;
     uint8_t m_facingLock = 0;
     uint8_t m_turnRequest = 0;
-    // The player's promotion level: above 0 its own default-attack rows are looked for first.
-    uint8_t m_promotionLevel = 0;
     // ---- end keys and actions ----
 
 

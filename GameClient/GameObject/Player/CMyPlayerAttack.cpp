@@ -105,8 +105,9 @@ uint32_t CMyPlayer::GetClassActionSkillId(uint8_t kind, bool variant, uint8_t st
     const int32_t hundreds = m_nextAttackId != 0 ? m_nextAttackId : kind - 1;
     const auto key = static_cast<uint16_t>(classId + 10 * grade + 100 * hundreds);
     const tb_Def_Attack* row = nullptr;
-    if (m_promotionLevel > 0)
-        row = tables.FindDefAttack(static_cast<uint16_t>(key + kPromotionRowStep * m_promotionLevel));
+    // A promoted class looks for its own default-attack rows first.
+    if (const uint8_t promotion = GetPromotionLevel(); promotion > 0)
+        row = tables.FindDefAttack(static_cast<uint16_t>(key + kPromotionRowStep * promotion));
     if (!row) row = tables.FindDefAttack(key);
     if (!row)
     {
@@ -122,6 +123,7 @@ uint32_t CMyPlayer::GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t
     if (!keys.IsAttackKey(keyCode))
     {
         if (keys.IsKeyFor(CKeyOption::kEvade, keyCode)) return GetClassActionSkillId(kind, air, 0);
+        if (IsBreakSkillKeyNow(keyCode)) return static_cast<uint32_t>(GetBreakSkillId());
         return 0;
     }
     CMySkillList& skills = CMySkillList::GetInstance();

@@ -164,6 +164,8 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     }
     if (IsDirectionKey(keyCode))
     {
+        // A direction key walks out of a gesture's pose.
+        m_gesturePose = 0;
         if (m_inputFlags & kInputMove) ResumeMovementMotion();
         return 1;
     }

@@ -77,9 +77,8 @@ bool MoveKeysLocked(const CMyPlayer& player)
     if (!player.IsInputEnabled() || player.IsTutorialLocked() || player.m_socialItemId != 0 ||
         player.m_itemProcessLock == 1)
         return true;
+    if (player.IsHeldByGesturePose()) return true;
     const MotionType motion = player.m_sMotion;
-    if (player.m_gesturePose && player.GetGestureMotion() != eMotion_None && motion == player.GetGestureMotion())
-        return true;
     return motion >= eMotion_InteractionStart && motion <= eMotion_InteractionEnd;
 }
 

@@ -199,10 +199,12 @@ void CMyPlayer::SendBatchedMovePacket()
             CPacketParser::ClientSocket().SendJump(*this, report.jumpFly, 0);
         }
     }
+    // A gesture's pose holds the start and stop reports back until it ends.
+    const bool hold = IsHeldByGesturePose();
     if (report.stopPending)
     {
         report.stopTimer += dt;
-        if (report.stopTimer >= kBatchDelay)
+        if (report.stopTimer >= kBatchDelay && !hold)
         {
             report.stopPending = 0;
             report.startTimer = 0.0f;
@@ -216,7 +218,7 @@ void CMyPlayer::SendBatchedMovePacket()
     if (report.startPending)
     {
         report.startTimer += dt;
-        if (report.startTimer >= kBatchDelay)
+        if (report.startTimer >= kBatchDelay && !hold)
         {
             // The server learns where the run began and where the player is 0.7 s later.
             report.standConfirm = 0;

@@ -110,6 +110,11 @@ bool CMyPlayer::ActionGesture(int32_t slot)
     return true;
 }
 
+bool CMyPlayer::IsHeldByGesturePose() const
+{
+    return m_gesturePose && GetGestureMotion() != eMotion_None && m_sMotion == GetGestureMotion();
+}
+
 bool CMyPlayer::IsCanGesture(const tb_Gesture* gesture)
 {
     if (IsAirMotionType(m_sMotion) || IsDashMotionType(m_sMotion) || m_sMotion == eMotion_BattleToNormal ||

@@ -85,9 +85,7 @@ void CMyPlayer::ActionBreakSkill()
     if (!IsCanUseSkill() || !m_bBattlePose || IsSkillRequestPending()) return;
     const int32_t mazeKind = CPacketParser::GetInstance().GetCurrentMazeKind();
     if (mazeKind == kBreakSkillBlockedMazeKindA || mazeKind == kBreakSkillBlockedMazeKindB) return;
-    CMySkillList& skills = CMySkillList::GetInstance();
-    int32_t breakSkillId = skills.SelectSkillVariant(0);
-    if (breakSkillId == 0) breakSkillId = skills.SelectSkillVariant(1);
+    const int32_t breakSkillId = GetBreakSkillId();
     if (breakSkillId == 0) return;
     m_facingLock = 0;
     m_turnRequest = 1;
@@ -97,6 +95,13 @@ void CMyPlayer::ActionBreakSkill()
     if (StartSkill(skillId, replaced, -1) != 0) return;
     m_comboStep = 0;
     AfterAlternateSkill(replaced);
+}
+
+int32_t CMyPlayer::GetBreakSkillId() const
+{
+    const CMySkillList& skills = CMySkillList::GetInstance();
+    const int32_t first = skills.SelectSkillVariant(0);
+    return first != 0 ? first : skills.SelectSkillVariant(1);
 }
 
 int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)

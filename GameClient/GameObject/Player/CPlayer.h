@@ -300,6 +300,9 @@ public:
     int32_t GetLeagueId() const { return m_leagueId; }
     const std::u16string& GetLeagueName() const { return m_leagueName; }
     const std::array<std::u16string, 2>& GetLeagueMarks() const { return m_leagueMarks; }
+    // The image names of a league's two marks from its mark word: the low 16 bits name the symbol's
+    // tb_League_Mark row, the high 16 bits the background's, each image with ".png"; a missing row gives no name.
+    static std::array<std::u16string, 2> LeagueMarkImages(uint32_t markWord);
     // The name, followed by " (number)" in the mazes that number their players.
     static std::u16string NameTagText(const std::u16string& name, int32_t number, bool numbered);
     // Rebuilds the plate the head-up display draws for the player: its league marks, titles, name, league name,
@@ -309,7 +312,8 @@ public:
     void CreateNamePlate();
     // The player's plates go with it.
     void DeInitFunction() override;
-    // The player's echelon (a tb_Echelon id, 0 for none), shown on its plate.
+    // The player's echelon (a tb_Echelon id, 0 for none), shown on its plate; a new echelon flashes like a level
+    // rise.
     void SetEchelon(uint8_t echelon);
     uint8_t GetEchelon() const { return m_echelonGrade; }
     // In a player-fight arena (maze kind 5) a stranger's name is hidden, the local player's, its party's and its
@@ -493,6 +497,9 @@ public:
     // The flash of a level change less than half a second old (sound, then the effect); the flag stays until
     // the effect could be made.
     virtual void PlayLevelUpEffect();
+    // The level-up flash itself: the sound at the player, then the effect on its middle bone following only the
+    // bone's place; false when the player has no particle component to make the effect.
+    bool PlayLevelUpFlash();
     bool IsLevelUpPending() const { return m_bLevelUpPending; }
     // Worn items with an accessory animation play "ACC_Active" (alive) or "ACC_Death".
     void SetAccessoryAnimation(bool active);

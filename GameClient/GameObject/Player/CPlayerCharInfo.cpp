@@ -73,8 +73,6 @@ CItem LinkedItem(CPlayer& player, uint8_t type, uint32_t itemId)
 void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
 {
     m_charInfo = std::make_unique<STCharInfoEx>(info);
-    m_leagueId = info.league.leagueId;
-    m_leagueName = info.league.leagueName;
     SetDestYawMode(info.position.direction, 2);
     m_personalRoomId = info.myRoomId;
     SetName(OS::Utf16ToUtf8(info.base.name).c_str());
@@ -82,8 +80,11 @@ void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
     SetLevel(info.level);
     m_echelonGrade = info.echelonId;
     m_echelonValue = info.echelonValue;
+    SetPromotionLevel(info.base.grade);
     SetStats(info.stats);
     SetTitle(info.titleId, info.subTitleId);
+    const std::array<std::u16string, 2> marks = LeagueMarkImages(info.league.leagueMark);
+    SetLeagueInfo(info.league.leagueId, info.league.leagueName, marks[0], marks[1]);
     SetAppearance(info.base.custom, info.base.customOverride);
     SetMaxSuperArmorGage(info.superArmorMax);
     SetCurSuperArmorGage(info.superArmor);

@@ -6,6 +6,7 @@
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/LocalSimulation.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/System/ProcessObjects.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
@@ -101,6 +102,8 @@ void CPlayer::Revive()
     ClearExtraMoving();
     if (GetAlpha() != 1.0f) SetAlphaFade(GetAlpha(), 1.0f, kReviveFadeSeconds, kReviveFadeKind);
     SetHP(GetMaxHP());
+    // The death took the player's map icon.
+    if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->AddMapIcon(*this);
     SetAccessoryAnimation(true);
 }
 

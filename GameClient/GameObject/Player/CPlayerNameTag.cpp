@@ -8,6 +8,7 @@
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/Table/TableRecords.h"
@@ -59,7 +60,10 @@ int32_t CPlayer::RelationToLocalPlayer() const
     const CPlayer* local = objects ? objects->GetMyPlayer() : nullptr;
     if (local == this) return kRelationSelf;
     const uint32_t localId = local ? local->GetID() : 0;
-    return CParty::GetInstance().IsPartyMember(GetID(), localId) ? kRelationOwnSide : kRelationStranger;
+    const bool sameLeague = local && local->m_leagueId != 0 && local->m_leagueId == m_leagueId;
+    const bool ownSide =
+        CParty::GetInstance().IsPartyMember(GetID(), localId) || CParty::IsPartyOrForceMember(GetID()) || sameLeague;
+    return ownSide ? kRelationOwnSide : kRelationStranger;
 }
 
 CPlayer::NameTag CPlayer::BuildNameTag() const
@@ -81,6 +85,17 @@ CPlayer::NameTag CPlayer::BuildNameTag() const
     if (modes.league == kShownForAll || (modes.league == kShownForOwnSide && sameLeague)) tag.league = m_leagueName;
     tag.marks = m_leagueMarks;
     return tag;
+}
+
+std::array<std::u16string, 2> CPlayer::LeagueMarkImages(uint32_t markWord)
+{
+    const GameTableManager* tables = GameTableManager::GetInstance();
+    const auto image = [tables](uint32_t markId)
+    {
+        const tb_League_Mark* row = tables ? tables->FindLeagueMark(markId) : nullptr;
+        return row ? std::u16string(row->name) + u".png" : std::u16string();
+    };
+    return {image(markWord & 0xFFFFu), image(markWord >> 16)};
 }
 
 std::u16string CPlayer::NameTagText(const std::u16string& name, int32_t number, bool numbered)
@@ -181,6 +196,7 @@ void CPlayer::RefreshPvPHeadUpGauges()
 void CPlayer::SetEchelon(uint8_t echelon)
 {
     m_echelonGrade = echelon;
+    PlayLevelUpFlash();
     UpdateNameTag();
 }
 

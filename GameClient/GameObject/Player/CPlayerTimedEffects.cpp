@@ -26,12 +26,17 @@ void CPlayer::OnLevelChanged()
 void CPlayer::PlayLevelUpEffect()
 {
     if (!m_bLevelUpPending || FrameClock::GameTime() - m_fLevelUpTime >= kLevelUpWindow) return;
+    if (PlayLevelUpFlash()) m_bLevelUpPending = false;
+}
+
+bool CPlayer::PlayLevelUpFlash()
+{
     GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kLevelUpSound, GetPosition());
     const int32_t handle = CreateLinkEffect(kLevelUpEffect, "Fx_Middle", 1, kFollowPosition, 0.0f, 0.0f, hkvVec3());
     auto* particles = GetComponentOfType<VCharacterParticleComponent>();
-    if (!particles) return;
+    if (!particles) return false;
     particles->SetEnableOnlyTranslateBonePos(handle, true);
-    m_bLevelUpPending = false;
+    return true;
 }
 
 void CPlayer::SetAccessoryAnimation(bool active)

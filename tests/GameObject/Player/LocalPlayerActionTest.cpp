@@ -78,6 +78,10 @@ constexpr uint32_t kLinkValue = 7000;
 constexpr uint8_t kStanceClass = 4;
 constexpr uint32_t kStanceComboSkill = 4050;
 constexpr uint32_t kAlternateSkill = 4051;
+// The first entry of the combo row of class 1's second promotion (row key + 1000 x 2).
+constexpr uint32_t kPromotedComboSkill = 4060;
+// A gesture of one animation: its motion is the gesture's own while it plays.
+constexpr uint16_t kPoseGesture = 7;
 
 Testing::CharacterTableRows ActionRows()
 {
@@ -156,7 +160,18 @@ Testing::CharacterTableRows ActionRows()
     tb_Def_Attack stanceRow{};
     stanceRow.id = kStanceClass + 10;
     stanceRow.values[0] = kStanceComboSkill;
-    rows.defaultAttacks = {combo, specialCombo, longHoldCombo, stanceRow};
+    tb_Def_Attack promotedCombo{};
+    promotedCombo.id = kComboRow + 2000;
+    promotedCombo.values[0] = kPromotedComboSkill;
+    tb_Skill promoted{};
+    promoted.id = kPromotedComboSkill;
+    rows.skills.push_back(promoted);
+    rows.defaultAttacks = {combo, specialCombo, longHoldCombo, stanceRow, promotedCombo};
+    tb_Gesture pose;
+    pose.id = kPoseGesture;
+    pose.playMode = 1;
+    pose.animationNames[0] = u"B_Stand";
+    rows.gestures = {pose};
     for (const auto& [kind, skill] : {std::pair{CMyPlayer::kActionKindEvade, kEvadeSkill},
                                       std::pair{CMyPlayer::kActionKindRecovery, kRecoverySkill},
                                       std::pair{CMyPlayer::kActionKindDash, kDashSkill},
@@ -285,6 +300,19 @@ TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfter
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4002) kind(1) step(1)",
                                                    "ActionAttack>> skill(4001) kind(1) step(0)"}))
         << "after the deadline the combo starts from its first entry";
+}
+
+TEST_F(LocalPlayerActionTest, APromotedPlayerAttacksFromItsPromotionsRowAndFallsBackToThePlainRowWithoutOne)
+{
+    const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
+    player.SetPromotionLevel(2);
+    player.ActionAttack(key, 0, 0);
+    player.SetPromotionLevel(1);
+    player.ActionAttack(key, 0, 0);
+    EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4060) kind(1) step(0)",
+                                                   "ActionAttack>> skill(4001) kind(1) step(0)"}))
+        << "promotion 2 finds row 2011; promotion 1 has no row 1011 and takes row 11";
+    player.SetPromotionLevel(0);
 }
 
 TEST_F(LocalPlayerActionTest, AnAttackOutOfAnEvadeEndsTheEvadeAndOneOutOfADashEndsTheDash)
@@ -830,6 +858,26 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyWithEvadeHeldEvadesThatWayInAMazeAndO
     keys.PushKey(BoundKey(CKeyOption::kEvade), 1);
 }
 
+TEST_F(LocalPlayerActionTest, ADirectionKeyPressWalksOutOfTheGesturesPoseThatHeldTheMovementKeys)
+{
+    KeyboardForTest keyboard;
+    CKeyboardBuffer& keys = keyboard.keys;
+    CPacketParser::GetInstance().SetInMaze(0);
+    player.m_bBattlePose = 0;
+    player.PlayGesture(kPoseGesture);
+    ASSERT_NE(player.GetGestureMotion(), eMotion_None);
+    ASSERT_EQ(player.m_sMotion, player.GetGestureMotion());
+    player.m_gesturePose = 1;
+    keys.PushKey(BoundKey(CKeyOption::kUp), 0);
+    player.MoveKeyCheck();
+    EXPECT_EQ(player.GetKeyFlags(), 0) << "the gesture's pose holds the keys";
+    EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kUp), CKeyboardBuffer::kKeyStatePress), 1);
+    EXPECT_EQ(player.m_gesturePose, 0);
+    player.MoveKeyCheck();
+    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp) << "the player walks out of the gesture";
+    keys.PushKey(BoundKey(CKeyOption::kUp), 1);
+}
+
 TEST_F(LocalPlayerActionTest, ADashReadsItsKeysAsTheyAreEndsWhenTheyAreLetGoAndItsEndHoldsThePlayer)
 {
     KeyboardForTest keyboard;
@@ -1286,6 +1334,23 @@ TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWh
     camera->SetRotationMatrix(before);
 }
 
+TEST_F(LocalPlayerPreInputTest, TheBreakSkillKeyPressedInTheWindowIsKeptUntilTheExecutionPoint)
+{
+    const int32_t key = BoundKey(CKeyOption::kBreakSkill);
+    CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
+    skills.m_aSpecialSlot[0].m_nSkillId = static_cast<int32_t>(kSpecialSkill);
+    player.m_fAnimTime = 0.2f;
+    EXPECT_EQ(player.InputProcess(key, 0), 1);
+    EXPECT_EQ(buffer.GetClickKey(), key) << "the break skill outranks the running attack: kept as pre-input";
+    player.m_fAnimTime = 0.3f;
+    player.CheckPreAttackKey();
+    EXPECT_EQ(buffer.GetClickKey(), key) << "before the execution point the click waits";
+    player.m_fAnimTime = 0.5f;
+    player.CheckPreAttackKey();
+    EXPECT_EQ(buffer.GetClickKey(), 0) << "spent on the break skill at the execution point";
+    skills.m_aSpecialSlot[0].m_nSkillId = 0;
+}
+
 TEST_F(LocalPlayerPreInputTest, OutsideTheWindowAKeyIsNotKeptAndAFollowUpOfALowerCategoryIsForgotten)
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
@@ -1323,6 +1388,33 @@ protected:
     }
     Testing::ProtocolPeer peer;
 };
+
+TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsStopReportWaits)
+{
+    CPacketParser::GetInstance().SetInMaze(0);
+    player.m_positionSync = 1;
+    player.m_bBattlePose = 0;
+    player.PlayGesture(kPoseGesture);
+    ASSERT_EQ(player.m_sMotion, player.GetGestureMotion());
+    player.m_gesturePose = 1;
+    const auto movementReports = [this](size_t fence)
+    {
+        CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
+        EXPECT_TRUE(peer.WaitForMessages(fence));
+        size_t count = 0;
+        for (const auto& message : peer.Received())
+            if (message.Main() == 5 && message.Sub() == 3) ++count;
+        return count;
+    };
+    player.m_moveReport.stopPending = 1;
+    player.m_moveReport.stopTimer = 1.0f; // past the district's delay
+    player.SendBatchedMovePacket();
+    EXPECT_EQ(movementReports(peer.Received().size() + 1), 0u) << "held by the pose";
+    EXPECT_EQ(player.m_moveReport.stopPending, 1);
+    player.m_gesturePose = 0;
+    player.SendBatchedMovePacket();
+    EXPECT_EQ(movementReports(peer.Received().size() + 2), 1u) << "the stop goes out once the pose is left";
+}
 
 TEST_F(LocalPlayerRequestTest, ASkillEndingMoreThanTenUnitsFromItsStartReportsThePositionAtOnce)
 {

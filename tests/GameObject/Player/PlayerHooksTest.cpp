@@ -5,6 +5,7 @@
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/EntityAnimation.h"
+#include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/GameObject/Character/MeshAttachmentManager.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -246,6 +247,34 @@ TEST_F(PlayerHooksTest, APlayerDiesOnlyInMazesAndRevivesWithFullHealth)
     EXPECT_EQ(ring.GetAccAnimation(), "ACC_Active");
 }
 
+// Counts the map icons the players ask to be shown again.
+class MapIconHost : public IObjectPresentationHost
+{
+public:
+    void ApplyShadowOption(VisBaseEntity_cl&) override {}
+    void ShowTarget(uint32_t) override {}
+    void RemoveTarget(uint32_t) override {}
+    void RemoveMapIcon(const CMoverEx&) override {}
+    void AddMapIcon(const CMoverEx& object) override { added.push_back(object.GetID()); }
+    void CloseSocialItemWindow() override {}
+    bool IsWorldPanelCurrent() const override { return false; }
+    void ShowCrossHair(bool) override {}
+    void SetPerformanceRendering(bool) override {}
+    void RefreshQuickSlotBattleMode() override {}
+    std::vector<uint32_t> added;
+};
+
+TEST_F(PlayerHooksTest, ARevivedPlayerAsksTheMapForItsIconAgain)
+{
+    MapIconHost host;
+    IObjectPresentationHost::Install(&host);
+    VSmartPtr<CPlayer> player = Player();
+    player->SetID(91);
+    player->Revive();
+    EXPECT_EQ(host.added, (std::vector<uint32_t>{91})) << "the death took it";
+    IObjectPresentationHost::Install(nullptr);
+}
+
 TEST_F(PlayerHooksTest, TheHighestComboOnlyRisesAndRollingRefusesAttacks)
 {
     VSmartPtr<CPlayer> player = Player();
@@ -311,6 +340,19 @@ TEST_F(PlayerHooksTest, ALevelChangeFlashesWithinHalfASecondAndNotLater)
         EXPECT_EQ(shown, c.flash) << c.after << " s after";
         EXPECT_EQ(player->IsLevelUpPending(), !c.flash);
     }
+}
+
+TEST_F(PlayerHooksTest, AnEchelonRiseFlashesWithTheLevelUpSoundAndEffectAndRedrawsThePlate)
+{
+    VSmartPtr<CPlayer> player = Player();
+    auto* particles = new VCharacterParticleComponent("FXs\\test.XML");
+    player->AddComponent(particles);
+    player->SetEchelon(3);
+    EXPECT_EQ(player->GetEchelon(), 3);
+    bool shown = false;
+    for (const auto& [handle, particle] : particles->GetExtraParticles())
+        shown = shown || (particle.effectFile == "FXs/Common/FX_LEVELUP01_01.xml" && particle.onlyBoneTranslation);
+    EXPECT_TRUE(shown) << "the level-up effect follows only the bone's place";
 }
 
 TEST_F(PlayerHooksTest, AReactionWindowStartsItsSkillOnlyWhenArmedAndAlwaysEndsCleared)

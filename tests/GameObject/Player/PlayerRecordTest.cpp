@@ -5,6 +5,8 @@
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/Records/MakeToModeRecords.h"
@@ -12,6 +14,7 @@
 #include "Platform/GamePlugin/CEquipItem.h"
 #include "tests/GameObject/Character/CombatFixture.h"
 #include "tests/Support/CharacterTables.h"
+#include "tests/Support/LocalPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +286,51 @@ TEST_F(PlayerRecordTest, TheRecordsAuthorityLevelIsKept)
         player->ApplyCharInfoStatus(info);
         EXPECT_EQ(player->m_permissionLevel, level);
     }
+}
+
+TEST_F(PlayerRecordTest, TheRecordsPromotionLevelIsKept)
+{
+    STCharInfoEx info = Record();
+    info.base.grade = 2;
+    player->ApplyCharInfoStatus(info);
+    EXPECT_EQ(player->GetPromotionLevel(), 2);
+}
+
+TEST_F(PlayerRecordTest, TheRecordsLeagueMarksGiveThePlateTheirImagesAndAMissingRowNone)
+{
+    tables.ReplaceTable("tb_League_Mark", std::vector<tb_League_Mark>{{.id = 5, .f2 = 0, .name = u"sun"},
+                                                                      {.id = 9, .f2 = 1, .name = u"field"}});
+    STCharInfoEx info = Record();
+    info.league = {12, u"Oaks", 5u | (9u << 16)};
+    player->ApplyCharInfoStatus(info);
+    EXPECT_EQ(player->GetLeagueId(), 12);
+    EXPECT_EQ(player->GetLeagueName(), u"Oaks");
+    EXPECT_EQ(player->GetLeagueMarks(), (std::array<std::u16string, 2>{u"sun.png", u"field.png"}));
+    EXPECT_EQ(player->BuildNameTag().marks, (std::array<std::u16string, 2>{u"sun.png", u"field.png"}))
+        << "the marks show in every league display mode";
+    info.league.leagueMark = 5u | (4u << 16);
+    player->ApplyCharInfoStatus(info);
+    EXPECT_EQ(player->GetLeagueMarks(), (std::array<std::u16string, 2>{u"sun.png", u""}));
+    tables.ReplaceTable("tb_League_Mark", std::vector<tb_League_Mark>{});
+}
+
+TEST_F(PlayerRecordTest, TitleModeOneShowsTheTitlesOfForceAndLeagueMembersButNotOfStrangers)
+{
+    player->SetID(4711);
+    Apply(Record());
+    CPlayer::SetNameTagModes({0, 1, 0});
+    EXPECT_EQ(player->BuildNameTag().relation, 1) << "a stranger";
+    CForceMgr::GetInstance().SetForce(3, {4711});
+    EXPECT_EQ(player->BuildNameTag().relation, 2) << "a force member";
+    CForceMgr::GetInstance().Clear();
+    CObjectMng objects;
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 90, "me");
+    player->SetLeagueInfo(12, u"Oaks", u"", u"");
+    me.SetLeagueInfo(12, u"Oaks", u"", u"");
+    EXPECT_EQ(player->BuildNameTag().relation, 2) << "a member of the local player's league";
+    me.SetLeagueInfo(0, u"", u"", u"");
+    EXPECT_EQ(player->BuildNameTag().relation, 1);
+    objects.DestroyMyPlayer();
 }
 
 TEST_F(PlayerRecordTest, InAMazeOtherThanKindSixAPlayerWithoutHealthIsInBattlePoseAndLiesDead)
