@@ -1,5 +1,6 @@
 #include "GameClient/GameObject/CObjectMng.h"
 
+#include "GameClient/GameObject/CObjectMngInternals.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/World/CAkashicObject.h"
 #include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
@@ -134,7 +135,7 @@ FactionRow FactionOf(const tb_Faction& row)
 }
 } // namespace
 
-CObjectMng::CObjectMng()
+CObjectMng::CObjectMng() : m_internals(new Internals)
 {
     g_managers.push_back(this);
     g_instance = this;
@@ -155,6 +156,7 @@ CObjectMng::~CObjectMng()
     if (!before) Vision::Callbacks.OnWorldDeInit.DeregisterCallback(&VLocationSnapshotManager_cl::GetInstance());
     if (GetInstance() == this) SetInstance(before);
     if (g_instance == this) g_instance = before;
+    delete m_internals;
 }
 
 CObjectMng* CObjectMng::GetInstance()
@@ -230,9 +232,24 @@ void CObjectMng::DestroyMyPlayer()
     RemoveFromEngine(player.GetPtr());
 }
 
+bool CObjectMng::HasEntity(const std::string& key) const
+{
+    return m_internals->entityKeys.count(key) != 0;
+}
+
 void CObjectMng::AppendEntity(int32_t, const CMyPlayer& player)
 {
-    m_entityKeys.insert(player.GetObjectKey());
+    m_internals->entityKeys.insert(player.GetObjectKey());
+}
+
+void CObjectMng::RemoveAllEntity()
+{
+    m_internals->entityKeys.clear();
+}
+
+size_t CObjectMng::GetEntityCount() const
+{
+    return m_internals->entityKeys.size();
 }
 
 // ---- players ----
@@ -301,7 +318,7 @@ void CObjectMng::DestroyAllPlayer(bool clearPending)
         RemoveFromEngine(player.GetPtr());
     }
     // A boarding waits for a player that is now gone with the others.
-    m_vecTransportBoarding.clear();
+    m_internals->transportBoardings.clear();
 }
 
 // ---- monsters ----

@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <list>
 #include <map>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -113,10 +111,10 @@ public:
     void DestroyMyPlayer();
 
     // Entities by key string: the engine-side list of objects in the world.
-    bool HasEntity(const std::string& key) const { return m_entityKeys.count(key) != 0; }
+    bool HasEntity(const std::string& key) const;
     void AppendEntity(int32_t objectId, const CMyPlayer& player);
-    void RemoveAllEntity() { m_entityKeys.clear(); }
-    size_t GetEntityCount() const { return m_entityKeys.size(); }
+    void RemoveAllEntity();
+    size_t GetEntityCount() const;
     // Files a created character in the map of its kind (by its object type and class) under the id.
     void AppendEntity(uint32_t objectId, CMoverEx* entity);
 
@@ -347,8 +345,8 @@ public:
     void ProcessPendingMonsters(float dt, bool batch);
     // The resource load of an item or part id: a finished one kept, a running one, or a new one queued.
     CPlayerDynamicLoading* GetPlayerLoading(uint32_t id, uint8_t itemType);
-    size_t GetLoadingCount() const { return m_mapEntityLoading.size(); }
-    size_t GetLoadedCount() const { return m_mapEntityLoaded.size(); }
+    size_t GetLoadingCount() const;
+    size_t GetLoadedCount() const;
     // Every player resource load is cancelled and deleted (a scene reset).
     void CancelPlayerLoadings();
 
@@ -363,7 +361,7 @@ public:
     void ProcessPendingPlayers(float dt);
     bool IsPendingPlayer(uint32_t objectId) const;
     void AddTransportBoarding(uint32_t playerId, uint16_t transportId, float seconds);
-    size_t GetTransportBoardingCount() const { return m_vecTransportBoarding.size(); }
+    size_t GetTransportBoardingCount() const;
     void AddClipCheckIgnoreMonsterId(int32_t tableId);
     void AddClipCheckIgnoreMonster(const char* text);
     // The engine entity with that object key is never clipped by distance; nothing for none or no such entity.
@@ -461,12 +459,9 @@ private:
     void RemoveOtherPlayersForSceneReset();
     void PlaceEntitiesOnGround();
 
-    struct TransportBoarding
-    {
-        uint32_t playerId = 0;
-        uint16_t transportId = 0;
-        float seconds = 0.0f;
-    };
+    // The entity keys, the player resource loads and the transport boardings, kept in CObjectMngInternals.h so
+    // that this header needs neither the set nor the smart pointers they are made of.
+    struct Internals;
     struct SocialAction
     {
         uint32_t playerId = 0;
@@ -491,7 +486,6 @@ private:
     std::list<STCharInfoEx> m_listPendingPlayer;
     std::list<STMonsterInOutInfo> m_listPendingMonster;
     std::list<STNpcInOutInfo> m_listPendingNpc;
-    std::set<std::string> m_entityKeys;
     uint8_t m_byPvPFlag = 0;
     uint8_t m_byAlive = 1;
     uint32_t m_nextScriptMonsterId = kScriptMonsterIdBase;
@@ -499,10 +493,8 @@ private:
     std::vector<SocialAction> m_vecSocialAction;
     std::map<uint64_t, VSmartPtr<CDropObject>> m_mapDropObject;
     std::list<CPlayerDynamicLoading*> m_listEntityLoader;
-    std::map<uint32_t, std::unique_ptr<CPlayerDynamicLoading>> m_mapEntityLoading;
-    std::map<uint32_t, std::unique_ptr<CPlayerDynamicLoading>> m_mapEntityLoaded;
-    std::unique_ptr<IVResourceCreator> m_ResourceCreator;
-    std::vector<std::unique_ptr<TransportBoarding>> m_vecTransportBoarding;
+    // Owned: made by the constructor, deleted at the end of the destructor (the class is not copied).
+    Internals* m_internals = nullptr;
     std::vector<int32_t> m_vecClipIgnoreMonster;
     float m_fCellUpdateTime = 0.0f;
     // Index 0 is not a class.

@@ -2,6 +2,7 @@
 // once they are ready, the player resource loads, and the creation of queued players, NPCs and monsters at
 // their own paces; finished loads are kept for 300 s.
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CObjectMngInternals.h"
 
 #include "GameClient/GameObject/Monster/CMonsterCellGrid.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -152,10 +153,11 @@ void CObjectMng::Update(float frameTime)
         {
             const uint32_t id = static_cast<uint32_t>(front->GetID());
             m_listEntityLoader.pop_front();
-            if (auto found = m_mapEntityLoading.find(id); found != m_mapEntityLoading.end())
+            auto& loading = m_internals->entityLoading;
+            if (auto found = loading.find(id); found != loading.end())
             {
-                m_mapEntityLoaded[id] = std::move(found->second);
-                m_mapEntityLoading.erase(found);
+                m_internals->entityLoaded[id] = std::move(found->second);
+                loading.erase(found);
             }
         }
     }
@@ -231,28 +233,39 @@ void CObjectMng::ProcessPendingMonsters(float dt, bool batch)
 
 CPlayerDynamicLoading* CObjectMng::GetPlayerLoading(uint32_t id, uint8_t itemType)
 {
-    if (auto found = m_mapEntityLoaded.find(id); found != m_mapEntityLoaded.end()) return found->second.get();
-    if (auto found = m_mapEntityLoading.find(id); found != m_mapEntityLoading.end()) return found->second.get();
-    if (!m_ResourceCreator) m_ResourceCreator = std::make_unique<IVResourceCreator>();
+    Internals& own = *m_internals;
+    if (auto found = own.entityLoaded.find(id); found != own.entityLoaded.end()) return found->second.get();
+    if (auto found = own.entityLoading.find(id); found != own.entityLoading.end()) return found->second.get();
+    if (!own.resourceCreator) own.resourceCreator = std::make_unique<IVResourceCreator>();
     auto load = std::make_unique<CPlayerDynamicLoading>(static_cast<int32_t>(id), itemType);
-    if (!load->Prepare(m_ResourceCreator.get())) return nullptr;
+    if (!load->Prepare(own.resourceCreator.get())) return nullptr;
     CPlayerDynamicLoading* queued = load.get();
-    m_mapEntityLoading[id] = std::move(load);
+    own.entityLoading[id] = std::move(load);
     m_listEntityLoader.push_back(queued);
     return queued;
+}
+
+size_t CObjectMng::GetLoadingCount() const
+{
+    return m_internals->entityLoading.size();
+}
+
+size_t CObjectMng::GetLoadedCount() const
+{
+    return m_internals->entityLoaded.size();
 }
 
 void CObjectMng::ExpireFinishedLoads()
 {
     const float now = Vision::GetTimer()->GetTime();
-    std::erase_if(m_mapEntityLoaded,
+    std::erase_if(m_internals->entityLoaded,
                   [&](const auto& entry) { return std::fabs(entry.second->GetFinishTime() - now) >= kLoadKeepSeconds; });
 }
 
 void CObjectMng::CancelPlayerLoadings()
 {
     m_listEntityLoader.clear();
-    for (auto* map : {&m_mapEntityLoading, &m_mapEntityLoaded})
+    for (auto* map : {&m_internals->entityLoading, &m_internals->entityLoaded})
     {
         for (auto& [id, load] : *map)
             load->Cancel();

@@ -2,6 +2,7 @@
 // monsters are drawn, which of them animate at full rate and which show particles, all by the player's
 // graphic options; and the monsters exempted from the engine's view-distance clipping.
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/CObjectMngInternals.h"
 
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
@@ -239,13 +240,19 @@ void CObjectMng::CreateSelectedPlayer(const STCharInfoEx& record)
 void CObjectMng::AddTransportBoarding(uint32_t playerId, uint16_t transportId, float seconds)
 {
     if (!IsPendingPlayer(playerId)) return;
-    m_vecTransportBoarding.push_back(std::make_unique<TransportBoarding>(TransportBoarding{playerId, transportId, seconds}));
+    m_internals->transportBoardings.push_back(
+        std::make_unique<Internals::TransportBoarding>(Internals::TransportBoarding{playerId, transportId, seconds}));
+}
+
+size_t CObjectMng::GetTransportBoardingCount() const
+{
+    return m_internals->transportBoardings.size();
 }
 
 void CObjectMng::RunTransportBoardings(float dt)
 {
-    std::erase_if(m_vecTransportBoarding,
-                  [&](const std::unique_ptr<TransportBoarding>& entry)
+    std::erase_if(m_internals->transportBoardings,
+                  [&](const std::unique_ptr<Internals::TransportBoarding>& entry)
                   {
                       if (CPlayer* player = GetPlayer(entry->playerId))
                       {

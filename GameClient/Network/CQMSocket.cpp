@@ -1,6 +1,7 @@
 #include "GameClient/Network/CQMSocket.h"
 
 #include "GameClient/Network/CProtocolSettings.h"
+#include "GameClient/Network/WipingAllocator.h"
 #include "GameClient/Network/MainCommand.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/RemoteSnapshot.h"
@@ -17,6 +18,7 @@
 #include "Platform/OS/Clock.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace
@@ -33,14 +35,60 @@ uint16_t ImageLength(const uint8_t* image)
 {
     return static_cast<uint16_t>(image[2] | (image[3] << 8));
 }
+
+std::unique_ptr<XPacket> NewHeldBatch()
+{
+    auto batch = std::make_unique<XPacket>(kHoldMain, kHoldSub);
+    batch->MarkSecret();
+    return batch;
+}
 } // namespace
 
-CQMSocket::CQMSocket() = default;
+struct CQMSocket::Internals
+{
+    struct Pending
+    {
+        uint32_t start = 0;    // 32-bit tick when marked
+        uint32_t duration = 0; // milliseconds
+    };
+    // The wire images (unscrambled) of the requests held under the packet lock, back to back. A password
+    // request may be among them, so every block of them is wiped before it goes back to the heap.
+    using HeldImages = std::vector<uint8_t, WipingAllocator<uint8_t>>;
+
+    std::map<std::pair<uint16_t, uint16_t>, Pending> pending;
+    HeldImages held;
+    std::unique_ptr<STCharInfo> ownCharacter;
+};
+
+CQMSocket::CQMSocket() : m_internals(new Internals)
+{
+}
 
 CQMSocket::~CQMSocket()
 {
     // Workers call back into this class; they stop before it goes away.
     Shutdown(0);
+    delete m_internals;
+}
+
+bool CQMSocket::HasHeldRequests() const
+{
+    return !m_internals->held.empty();
+}
+
+void CQMSocket::ClearAllPendingReplies()
+{
+    m_internals->pending.clear();
+}
+
+const STCharInfo* CQMSocket::GetOwnCharacter() const
+{
+    return m_internals->ownCharacter.get();
+}
+
+void CQMSocket::KeepOwnCharacter(const STCharInfo& character)
+{
+    m_internals->ownCharacter = std::make_unique<STCharInfo>(character);
 }
 
 void CQMSocket::WriteLog(const std::string& line)
@@ -65,12 +113,13 @@ void CQMSocket::Hold(XPacket& packet)
 {
     // Each held request keeps its whole unscrambled wire image, so that it reaches the server as it was built.
     packet.SetHeaderByte4(1);
-    const size_t start = m_held.size();
-    m_held.resize(start + XPacket::kHeaderSize + packet.GetPayloadLength());
+    Internals::HeldImages& held = m_internals->held;
+    const size_t start = held.size();
+    held.resize(start + XPacket::kHeaderSize + packet.GetPayloadLength());
     uint16_t length = 0;
-    if (!packet.Encode(m_held.data() + start, m_held.size() - start, length))
+    if (!packet.Encode(held.data() + start, held.size() - start, length))
     {
-        m_held.resize(start);
+        held.resize(start);
         CDebugLog::GetInstance()->ShowLog(0, "CQMSocket::Hold>> Request too long (%x / %x)", packet.GetMainCmd(),
                                           packet.GetSubCmd());
     }
@@ -79,7 +128,7 @@ void CQMSocket::Hold(XPacket& packet)
 void CQMSocket::SetPacketLock(int32_t on)
 {
     m_packetLock = on;
-    if (on == 0 && !m_held.empty())
+    if (on == 0 && !m_internals->held.empty())
         SendHeld();
 }
 
@@ -88,8 +137,8 @@ void CQMSocket::SendHeld()
     // The held requests go out as messages of main 0, sub 0 whose payload is the requests' wire images back
     // to back; a batch is closed when the next image would not fit, and an image too long for any batch goes
     // out on its own. Any of them may carry a secret: every copy is sent as one, and wiped once handed over.
-    const HeldImages held = std::move(m_held);
-    m_held.clear();
+    const Internals::HeldImages held = std::move(m_internals->held);
+    m_internals->held.clear();
     auto batch = NewHeldBatch();
     size_t offset = 0;
     while (offset < held.size())
@@ -121,13 +170,6 @@ void CQMSocket::SendHeld()
     if (batch->GetPayloadLength() > 2)
         Send(*batch);
     batch->Wipe();
-}
-
-std::unique_ptr<XPacket> CQMSocket::NewHeldBatch()
-{
-    auto batch = std::make_unique<XPacket>(kHoldMain, kHoldSub);
-    batch->MarkSecret();
-    return batch;
 }
 
 void CQMSocket::ConnectGame(const char* host, uint16_t port, int32_t channel, int32_t purpose, bool flag)
@@ -222,24 +264,25 @@ bool CQMSocket::OnPacket(XPacket& packet)
 
 void CQMSocket::SetPendingReply(uint16_t main, uint16_t sub, uint32_t seconds)
 {
-    m_pending[{main, sub}] = Pending{OS::GetTickCount(), seconds * 1000};
+    m_internals->pending[{main, sub}] = Internals::Pending{OS::GetTickCount(), seconds * 1000};
 }
 
 bool CQMSocket::IsReplyPending(uint16_t main, uint16_t sub)
 {
-    const auto found = m_pending.find({main, sub});
-    if (found == m_pending.end())
+    auto& pending = m_internals->pending;
+    const auto found = pending.find({main, sub});
+    if (found == pending.end())
         return false;
     // Elapsed time, not a deadline, so that the 32-bit tick wrap cannot end or extend the wait.
     if (OS::TicksElapsed(found->second.start, OS::GetTickCount()) < found->second.duration)
         return true;
-    m_pending.erase(found);
+    pending.erase(found);
     return false;
 }
 
 void CQMSocket::ClearPendingReply(uint16_t main, uint16_t sub)
 {
-    m_pending.erase({main, sub});
+    m_internals->pending.erase({main, sub});
 }
 
 void CQMSocket::SendKeepAliveReply(int32_t number)

@@ -3,14 +3,11 @@
 // requests, the connect purposes that decide the first request after a connect, the hand-over of received
 // messages to the scenes through the hub, the pending-reply table, the keep-alive reply and the heartbeat,
 // and the login and world state that requests repeat. Every member is used on the main thread.
-#include "GameClient/Network/WipingAllocator.h"
 #include "GameClient/Network/XIOCPClient.h"
 
 #include <array>
 #include <string>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -95,7 +92,7 @@ public:
     // Lifting the lock sends everything held in it, each request whole, in the order held.
     void SetPacketLock(int32_t on);
     int32_t GetPacketLock() const { return m_packetLock; }
-    bool HasHeldRequests() const { return !m_held.empty(); }
+    bool HasHeldRequests() const;
 
     void ConnectGame(const char* host, uint16_t port, int32_t channel, int32_t purpose, bool flag);
     // The first connection of a run: to the login server, with no purpose of its own.
@@ -112,7 +109,7 @@ public:
     void SetPendingReply(uint16_t main, uint16_t sub, uint32_t seconds);
     bool IsReplyPending(uint16_t main, uint16_t sub);
     void ClearPendingReply(uint16_t main, uint16_t sub);
-    void ClearAllPendingReplies() { m_pending.clear(); }
+    void ClearAllPendingReplies();
 
     void SendKeepAliveReply(int32_t number);
     void SendHeartbeat();
@@ -129,7 +126,7 @@ public:
     bool SendLogged(const RequestRow& row, const LogArguments& logArgs, const Fields&... fields);
 
     // The character chosen on the select screen; null before the first choice.
-    const STCharInfo* GetOwnCharacter() const { return m_ownCharacter.get(); }
+    const STCharInfo* GetOwnCharacter() const;
     // Chat lines with their item links (a byte count, then the links), and the command line.
     using ChatLinks = std::vector<STChatItemLinkInfo>;
 
@@ -180,11 +177,9 @@ protected:
     void WriteLog(const std::string& line) override;
 
 private:
-    struct Pending
-    {
-        uint32_t start = 0;    // 32-bit tick when marked
-        uint32_t duration = 0; // milliseconds
-    };
+    // The pending-reply table, the held requests and the chosen character, kept in the .cpp so that this
+    // header needs neither the map, the wiping allocator nor the smart pointers they are made of.
+    struct Internals;
 
     void Hold(XPacket& packet);
     bool MayRequest(const RequestRow& row);
@@ -195,7 +190,7 @@ private:
     // Logs the refusal of a text too long for its field; returns false.
     bool RefuseText(const RequestRow& row);
     void SendHeld();
-    static std::unique_ptr<XPacket> NewHeldBatch();
+    void KeepOwnCharacter(const STCharInfo& character);
 
     int32_t m_accountKey = 0;
     int32_t m_serverNumber = 0;
@@ -203,7 +198,6 @@ private:
     int32_t m_channel = 0;
     std::vector<uint16_t> m_channelList;
     int32_t m_ownCharacterId = 0;
-    std::unique_ptr<STCharInfo> m_ownCharacter;
     uint8_t m_loginFlag = 0;
     int64_t m_loginId = 0;
     bool m_connectFlag = false;
@@ -214,9 +208,6 @@ private:
     int32_t m_enterGameServer = 0;
     int32_t m_packetLock = 0;
     int32_t m_serverListState = 0;
-    std::map<std::pair<uint16_t, uint16_t>, Pending> m_pending;
-    // The wire images (unscrambled) of the requests held under the packet lock, back to back. A password
-    // request may be among them, so every block of them is wiped before it goes back to the heap.
-    using HeldImages = std::vector<uint8_t, WipingAllocator<uint8_t>>;
-    HeldImages m_held;
+    // Owned: made by the constructor, deleted by the destructor (the class is not copied).
+    Internals* m_internals = nullptr;
 };

@@ -4,8 +4,7 @@
 
 #include "GameClient/Camera/CutSceneManager_cl.h"
 #include "GameClient/Camera/GameDirector.h"
-#include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/System/GameCallbacks.h"
@@ -203,10 +202,9 @@ void CircumstancesHandler::Update(float dt)
 
 void CircumstancesHandler::UpdateSituation()
 {
-    const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (!player) return;
+    if (!LocalPlayerView::Exists()) return;
     const bool inside = m_inSafeArea != 0;
-    if (player->IsStatus(kStatusBound))
+    if (LocalPlayerView::HasStatus(kStatusBound))
         m_situation = kSituationBound;
     else if (m_situation == kSituationBound)
         m_situation = inside ? kSituationSafeArea : kSituationNormal;

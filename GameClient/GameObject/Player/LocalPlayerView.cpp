@@ -120,4 +120,10 @@ void SetPermissionLevel(int32_t level)
 {
     if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_permissionLevel = level;
 }
+
+bool HasStatus(uint32_t bits)
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player && player->IsStatus(bits) != 0;
+}
 } // namespace LocalPlayerView

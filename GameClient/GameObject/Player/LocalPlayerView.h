@@ -44,4 +44,6 @@ int64_t FriendPoint();
 // Whether the player takes input now.
 bool IsInputEnabled();
 void SetPermissionLevel(int32_t level);
+// Whether the player has any of the status bits.
+bool HasStatus(uint32_t bits);
 } // namespace LocalPlayerView

@@ -29,7 +29,7 @@ bool CQMSocket::send_eSUB_CMD_CHARACTER_CHANGE_SLOT(uint8_t sourceSlot, uint8_t 
 
 bool CQMSocket::send_eSUB_CMD_SELECT_CHARACTER_REQ(const STCharInfo& character)
 {
-    m_ownCharacter = std::make_unique<STCharInfo>(character);
+    KeepOwnCharacter(character);
     m_ownCharacterId = static_cast<int32_t>(character.charId);
     STSelectCharInfo selection;
     selection.charId = character.charId;

@@ -6,6 +6,7 @@
 
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "Platform/Engine/hkvVec3.h"
 #include "tests/Support/LocalPlayer.h"
@@ -35,6 +36,7 @@ TEST(LocalPlayerViewTest, WithoutALocalPlayerEveryAnswerIsNeutral)
     EXPECT_FALSE(LocalPlayerView::IsInputEnabled());
     LocalPlayerView::SetPermissionLevel(3);
     EXPECT_EQ(LocalPlayerView::PermissionLevel(), 0);
+    EXPECT_FALSE(LocalPlayerView::HasStatus(0xFFFFFFFFu));
 }
 
 TEST(LocalPlayerViewTest, ReadsTheLocalPlayersIdLevelClassNameAndPosition)
@@ -62,6 +64,9 @@ TEST(LocalPlayerViewTest, ReadsTheLocalPlayersIdLevelClassNameAndPosition)
     EXPECT_EQ(LocalPlayerView::PermissionLevel(), 2);
     LocalPlayerView::SetInputEnabled(false);
     EXPECT_FALSE(LocalPlayerView::IsInputEnabled());
+    player.SetStatus(OBJ_STATUS_DIE);
+    EXPECT_TRUE(LocalPlayerView::HasStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH));
+    EXPECT_FALSE(LocalPlayerView::HasStatus(OBJ_STATUS_INVISIBLE));
 
     objects.DestroyMyPlayer();
     EXPECT_FALSE(LocalPlayerView::Exists()) << "the view follows the object manager, it keeps nothing";
