@@ -98,14 +98,14 @@ TEST_F(WorldEventRoadTest, TheQuickMenusButtonOpensTheWindowWhoseButtonsAskTheSe
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) {
                        to.Send(42, 35, Testing::PeerRecord(STWorldEventRegisterInfo{kWindowEvent, 320, 12, 5, 1}));
                    });
-    peer.OnMessage(42, 36,
-                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   {
-                       // A reward of another event changes nothing, yet the window draws its tiers again.
-                       to.Send(42, 36,
-                               Testing::PeerRecord(STWorldEventRewardInfo{kWindowEvent + 1, 0, kWindowPotionTier}));
-                       to.Send(42, 36, Testing::PeerRecord(STWorldEventRewardInfo{kWindowEvent, 0, kWindowPotionTier}));
-                   });
+    peer.OnMessage(
+        42, 36,
+        [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            // A reward of another event changes nothing, yet the window draws its tiers again.
+            to.Send(42, 36, Testing::PeerRecord(STWorldEventRewardInfo{kWindowEvent + 1, 0, kWindowPotionTier}));
+            to.Send(42, 36, Testing::PeerRecord(STWorldEventRewardInfo{kWindowEvent, 0, kWindowPotionTier}));
+        });
     peer.OnMessage(42, 37,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    { to.Send(42, 37, Testing::PeerRecord(STIntResult{kWindowEvent})); });
@@ -135,44 +135,42 @@ TEST_F(WorldEventRoadTest, TheQuickMenusButtonOpensTheWindowWhoseButtonsAskTheSe
     EXPECT_EQ(PrintedCalls(text, "SetEventInfo"),
               (std::vector<std::string>{"SetEventInfo(u\"The Reed Harvest\", u\"2030-01-01~2030-12-31\", u\"\", "
                                         "u\"Bring reed potions to the marsh.\", u\"\")"}));
-    EXPECT_EQ(PrintedCalls(text, "SetRegisterItemInfo"),
-              (std::vector<std::string>{"SetRegisterItemInfo(u\"Icon_Reed_Potion.png\", 2, u\"Reed Potion\", 610000001)"}));
+    EXPECT_EQ(
+        PrintedCalls(text, "SetRegisterItemInfo"),
+        (std::vector<std::string>{"SetRegisterItemInfo(u\"Icon_Reed_Potion.png\", 2, u\"Reed Potion\", 610000001)"}));
     // 250 of 1000 is 25 %; the registration makes it 320, 32 %.
     EXPECT_EQ(PrintedCalls(text, "SetWorldProgress"),
               (std::vector<std::string>{"SetWorldProgress(25)", "SetWorldProgress(32)"}));
-    EXPECT_EQ(PrintedCalls(text, "SetMyAmountNum"), (std::vector<std::string>{"SetMyAmountNum(7)", "SetMyAmountNum(12)"}));
+    EXPECT_EQ(PrintedCalls(text, "SetMyAmountNum"),
+              (std::vector<std::string>{"SetMyAmountNum(7)", "SetMyAmountNum(12)"}));
     // At 25 % the booster at 10 % is spent by the one at 20 %, which can be taken; the potions at 30 % wait. At 32 %
     // the potions can be taken and spend both boosters; a reward reply of another event redraws them as they are,
     // the current event's marks the potions received.
-    EXPECT_EQ(PrintedCalls(text, "ChangeWorldRewardState"),
-              (std::vector<std::string>{"ChangeWorldRewardState(88001, 2, u\"Boost spent\")",
-                                        "ChangeWorldRewardState(88002, 1, u\"Take the boost\")",
-                                        "ChangeWorldRewardState(88003, 0, u\"Not yet\")",
-                                        "ChangeWorldRewardState(88001, 2, u\"Boost spent\")",
-                                        "ChangeWorldRewardState(88002, 2, u\"Boost spent\")",
-                                        "ChangeWorldRewardState(88003, 1, u\"Not yet\")",
-                                        "ChangeWorldRewardState(88001, 2, u\"Boost spent\")",
-                                        "ChangeWorldRewardState(88002, 2, u\"Boost spent\")",
-                                        "ChangeWorldRewardState(88003, 1, u\"Not yet\")",
-                                        "ChangeWorldRewardState(88001, 2, u\"Boost spent\")",
-                                        "ChangeWorldRewardState(88002, 2, u\"Boost spent\")",
-                                        "ChangeWorldRewardState(88003, 2, u\"Received\")"}));
-    EXPECT_EQ(PrintedCalls(text, "ChangeAmountRewardState"),
-              (std::vector<std::string>{"ChangeAmountRewardState(88011, 1, u\"Not yet\")",
-                                        "ChangeAmountRewardState(88012, 0, u\"Not yet\")",
-                                        "ChangeAmountRewardState(88011, 1, u\"Not yet\")",
-                                        "ChangeAmountRewardState(88012, 0, u\"Not yet\")",
-                                        "ChangeAmountRewardState(88011, 1, u\"Not yet\")",
-                                        "ChangeAmountRewardState(88012, 0, u\"Not yet\")",
-                                        "ChangeAmountRewardState(88011, 1, u\"Not yet\")",
-                                        "ChangeAmountRewardState(88012, 0, u\"Not yet\")"}));
+    EXPECT_EQ(
+        PrintedCalls(text, "ChangeWorldRewardState"),
+        (std::vector<std::string>{
+            "ChangeWorldRewardState(88001, 2, u\"Boost spent\")",
+            "ChangeWorldRewardState(88002, 1, u\"Take the boost\")", "ChangeWorldRewardState(88003, 0, u\"Not yet\")",
+            "ChangeWorldRewardState(88001, 2, u\"Boost spent\")", "ChangeWorldRewardState(88002, 2, u\"Boost spent\")",
+            "ChangeWorldRewardState(88003, 1, u\"Not yet\")", "ChangeWorldRewardState(88001, 2, u\"Boost spent\")",
+            "ChangeWorldRewardState(88002, 2, u\"Boost spent\")", "ChangeWorldRewardState(88003, 1, u\"Not yet\")",
+            "ChangeWorldRewardState(88001, 2, u\"Boost spent\")", "ChangeWorldRewardState(88002, 2, u\"Boost spent\")",
+            "ChangeWorldRewardState(88003, 2, u\"Received\")"}));
+    EXPECT_EQ(
+        PrintedCalls(text, "ChangeAmountRewardState"),
+        (std::vector<std::string>{
+            "ChangeAmountRewardState(88011, 1, u\"Not yet\")", "ChangeAmountRewardState(88012, 0, u\"Not yet\")",
+            "ChangeAmountRewardState(88011, 1, u\"Not yet\")", "ChangeAmountRewardState(88012, 0, u\"Not yet\")",
+            "ChangeAmountRewardState(88011, 1, u\"Not yet\")", "ChangeAmountRewardState(88012, 0, u\"Not yet\")",
+            "ChangeAmountRewardState(88011, 1, u\"Not yet\")", "ChangeAmountRewardState(88012, 0, u\"Not yet\")"}));
     // Today's reward is ready until the server says it was received.
-    EXPECT_EQ(PrintedCalls(text, "SetDailyRewardInfo"),
-              (std::vector<std::string>{
-                  "SetDailyRewardInfo(u\"Icon_Reed_Potion.png\", 2, u\"Reed Potion\", 3, 610000001, true, u\"Not yet\")",
-                  "SetDailyRewardInfo(u\"Icon_Reed_Potion.png\", 2, u\"Reed Potion\", 3, 610000001, true, u\"Not yet\")",
-                  "SetDailyRewardInfo(u\"Icon_Reed_Potion.png\", 2, u\"Reed Potion\", 3, 610000001, false, "
-                  "u\"Received\")"}));
+    EXPECT_EQ(
+        PrintedCalls(text, "SetDailyRewardInfo"),
+        (std::vector<std::string>{
+            "SetDailyRewardInfo(u\"Icon_Reed_Potion.png\", 2, u\"Reed Potion\", 3, 610000001, true, u\"Not yet\")",
+            "SetDailyRewardInfo(u\"Icon_Reed_Potion.png\", 2, u\"Reed Potion\", 3, 610000001, true, u\"Not yet\")",
+            "SetDailyRewardInfo(u\"Icon_Reed_Potion.png\", 2, u\"Reed Potion\", 3, 610000001, false, "
+            "u\"Received\")"}));
     // The character carries no Reed Potion.
     EXPECT_EQ(PrintedCalls(text, "SetEnabledWorldEventRegisterBtn"),
               (std::vector<std::string>(2, "SetEnabledWorldEventRegisterBtn(false)")))

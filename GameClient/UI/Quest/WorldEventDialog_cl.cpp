@@ -4,10 +4,10 @@
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
 #include "GameClient/Table/GameTableManager.h"
-#include "GameClient/Table/TableView.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
 #include "GameClient/Table/Records/ItemRecords.h"
 #include "GameClient/Table/Records/StatusToWorldEventRecords.h"
+#include "GameClient/Table/TableView.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
@@ -49,13 +49,15 @@ std::u16string EventIconPath(const std::u16string& iconName)
 
 std::u16string EventItemIcon(const tb_Item* item)
 {
-    const tb_item_script* script = item ? GameTableManager::GetInstance()->FindItemScript(item->Item_Script_ID) : nullptr;
+    const tb_item_script* script =
+        item ? GameTableManager::GetInstance()->FindItemScript(item->Item_Script_ID) : nullptr;
     return script ? EventIconPath(script->iconName) : std::u16string();
 }
 
 std::u16string EventItemName(const tb_Item* item)
 {
-    const tb_item_script* script = item ? GameTableManager::GetInstance()->FindItemScript(item->Item_Script_ID) : nullptr;
+    const tb_item_script* script =
+        item ? GameTableManager::GetInstance()->FindItemScript(item->Item_Script_ID) : nullptr;
     return script ? std::u16string(script->itemName) : std::u16string();
 }
 

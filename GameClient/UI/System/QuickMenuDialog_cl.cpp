@@ -188,7 +188,8 @@ void QuickMenuDialog_cl::OnClickQuickMenu(int32_t dialogType)
         break;
     }
     case kArenaSideButton:
-        if (IsOpenDialog(panel->DialogOfType(kMenuRegionalMovementType))) panel->Toggle(kMenuRegionalMovementType, nullptr);
+        if (IsOpenDialog(panel->DialogOfType(kMenuRegionalMovementType)))
+            panel->Toggle(kMenuRegionalMovementType, nullptr);
         break;
     case kWorldEventSideButton:
         panel->Toggle(dialogType, nullptr);

@@ -209,7 +209,8 @@ TEST_F(WorldEventDialogTest, TheButtonsAskTheServerForTheCurrentEvent)
     MovieCalls("onClickAmountReward", {ScaleformScriptArg(7004.0)});
     MovieCalls("onClickWorldEventRegister");
     MovieCalls("onClickDailyReward");
-    const std::vector<Testing::PeerMessage> sent = Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer);
+    const std::vector<Testing::PeerMessage> sent =
+        Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer);
     std::vector<std::vector<uint32_t>> requests;
     for (const Testing::PeerMessage& message : sent)
     {
@@ -220,11 +221,11 @@ TEST_F(WorldEventDialogTest, TheButtonsAskTheServerForTheCurrentEvent)
         else if (message.Sub() != 34)
             requests.push_back({message.Sub(), reader.U32()});
     }
-    EXPECT_EQ(requests, (std::vector<std::vector<uint32_t>>{
-                            {36, kDialogEvent, 0, 7002}, {36, kDialogEvent, 1, 7004}, {35, kDialogEvent}, {37, kDialogEvent}}))
+    EXPECT_EQ(requests,
+              (std::vector<std::vector<uint32_t>>{
+                  {36, kDialogEvent, 0, 7002}, {36, kDialogEvent, 1, 7004}, {35, kDialogEvent}, {37, kDialogEvent}}))
         << "event, kind (0 world, 1 amount), tier";
 }
-
 
 TEST_F(WorldEventDialogTest, AnItemsHoverMarksTheTooltipOpenAndLeavingItClosesIt)
 {
