@@ -1,7 +1,6 @@
 #include "GameClient/Scene/PlayScene.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
@@ -29,6 +28,7 @@
 #include "GameClient/Manager/CServerOptionManager.h"
 #include "GameClient/Manager/CWeeklyMissionManager.h"
 #include "GameClient/Manager/CWorldEventManager.h"
+#include "GameClient/Manager/WorldEventPeriod.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/Network/CQMSocket.h"
@@ -63,7 +63,6 @@
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
-#include "Platform/OS/TextConvert.h"
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "Platform/UIRuntime/VScaleformManager.h"
 
@@ -113,27 +112,6 @@ void RefillSkillGauge(const CMyPlayer& player)
 bool Take(const std::function<bool()>& hook)
 {
     return hook && hook();
-}
-
-// A date text "%d-%d-%d %d:%d:%d" as local time; a text that does not parse into the accepted ranges counts
-// as 2000-01-01 00:00:00.
-int64_t ParseEventTime(const std::u16string& text)
-{
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    const std::string narrow = OS::Utf16ToUtf8(text);
-    const bool parsed =
-        std::sscanf(narrow.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) == 6;
-    const bool inRange = parsed && year >= 2000 && year <= 2040 && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
-                         hour >= 0 && hour <= 24 && minute >= 0 && minute <= 60 && second >= 0 && second <= 60;
-    std::tm local{};
-    local.tm_year = (inRange ? year : 2000) - 1900;
-    local.tm_mon = (inRange ? month : 1) - 1;
-    local.tm_mday = inRange ? day : 1;
-    local.tm_hour = inRange ? hour : 0;
-    local.tm_min = inRange ? minute : 0;
-    local.tm_sec = inRange ? second : 0;
-    local.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&local));
 }
 
 // The maze result's close: the scene moves on to the maze's exit, then the main script hears of it.
@@ -463,7 +441,8 @@ void PlayScene::RequestActiveWorldEvent()
     for (const tb_world_event& row : tables->GetTable<tb_world_event>())
     {
         if (row.enabled == 0) continue;
-        if (ParseEventTime(row.texts[0]) <= now && now < ParseEventTime(row.texts[1]))
+        if (ParseWorldEventTime(row.texts[0], kEventSearchClockLimits) <= now &&
+            now < ParseWorldEventTime(row.texts[1], kEventSearchClockLimits))
         {
             CWorldEventManager::GetInstance().Reset();
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EVENT_WORLD_EVENT_INFO(static_cast<int32_t>(row.id));

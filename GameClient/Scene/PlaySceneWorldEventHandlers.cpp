@@ -1,6 +1,6 @@
 // The play scene's handlers of the event messages (main 42): the values the server hands to the game script, and
 // the world event's messages (subs 34 to 37): the event's whole state, a registration of the character's with its
-// confirmation box, a received reward and today's reward.
+// confirmation box, a received reward and today's reward, each redrawing what it changed in the world event window.
 #include <string>
 
 #include "GameClient/Manager/CWorldEventManager.h"
@@ -16,6 +16,7 @@
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
 #include "GameClient/UI/InGame/FindDialog.h"
 #include "GameClient/UI/Quest/WorldEventDialog_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/TextConvert.h"
 
@@ -33,11 +34,6 @@ std::u16string RegisteredItemName(int32_t eventId)
     return event ? tables->GetItemName(event->registerItemId) : std::u16string();
 }
 
-// The world event window, when the panel has created it, shows the manager's state as it now stands.
-void RedrawWorldEventProgress()
-{
-    if (WorldEventDialog_cl* dialog = FindDialog<WorldEventDialog_cl>()) dialog->SetProgress();
-}
 } // namespace
 
 // Each value reaches the game script only as a string argument of its hook, in the order sent; it is never run.
@@ -62,7 +58,8 @@ void PlayScene::receive_eSUB_CMD_EVENT_WORLD_EVENT_INFO(XPacket& packet)
     STWorldEventInfo info;
     if (!ReadRecord(packet, info)) return;
     CWorldEventManager::GetInstance().SetEventInfo(info);
-    RedrawWorldEventProgress();
+    if (const QuickMenuDialog_cl* menu = FindDialog<QuickMenuDialog_cl>()) menu->RefreshWorldEventButton();
+    if (const WorldEventDialog_cl* dialog = FindDialog<WorldEventDialog_cl>()) dialog->RefreshAll();
 }
 
 void PlayScene::receive_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER(XPacket& packet)
@@ -73,7 +70,13 @@ void PlayScene::receive_eSUB_CMD_EVENT_WORLD_EVENT_REGISTER(XPacket& packet)
     CWorldEventManager& events = CWorldEventManager::GetInstance();
     events.UpdateRegistration(registered.eventId, registered.worldAmount, registered.myAmount,
                               registered.registeredAmount, registered.dailyRewardState);
-    RedrawWorldEventProgress();
+    if (const WorldEventDialog_cl* dialog = FindDialog<WorldEventDialog_cl>())
+    {
+        dialog->SetProgress();
+        dialog->UpdateRewardStates();
+        dialog->SetDailyRewardInfo();
+        dialog->SetEnabledRegisterButton();
+    }
     MessageBoxDialog_cl* box = GetMessageBox();
     if (!box) return;
     const std::u16string name = RegisteredItemName(events.GetEventId());
@@ -87,6 +90,8 @@ void PlayScene::receive_eSUB_CMD_EVENT_WORLD_EVENT_REWARD(XPacket& packet)
     STWorldEventRewardInfo reward;
     if (!ReadRecord(packet, reward)) return;
     CWorldEventManager::GetInstance().SetRewardReceived(reward.eventId, reward.value, reward.rewardId);
+    // A reward of another event changes nothing, yet the window draws its tiers again.
+    if (const WorldEventDialog_cl* dialog = FindDialog<WorldEventDialog_cl>()) dialog->UpdateRewardStates();
 }
 
 void PlayScene::receive_eSUB_CMD_EVENT_WORLD_EVENT_DAILY_REWARD(XPacket& packet)
@@ -95,4 +100,5 @@ void PlayScene::receive_eSUB_CMD_EVENT_WORLD_EVENT_DAILY_REWARD(XPacket& packet)
     STIntResult daily;
     if (!ReadRecord(packet, daily)) return;
     CWorldEventManager::GetInstance().SetDailyRewardReceived(daily.value);
+    if (const WorldEventDialog_cl* dialog = FindDialog<WorldEventDialog_cl>()) dialog->SetDailyRewardInfo();
 }

@@ -81,6 +81,7 @@
 #include "GameClient/System/GeneralServices.h"
 #include "GameClient/UI/Dungeon/RankingListDialog_cl.h"
 #include "GameClient/UI/Community/SocialItemUseDialog_cl.h"
+#include "GameClient/UI/System/QuickMenuDialog_cl.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "GameClient/Scene/PlayScene.h"
 #include "GameClient/UI/Framework/MessageBoxDialog_cl.h"
@@ -548,6 +549,7 @@ void StartWorldAndClocks()
         {.serverClock = [] { return CGameServerTimeManager::GetInstance().GetServerTime(); },
          .formatText = [](uint16_t textId, const std::u16string& value) { return FormatUIString(textId, {value}); }});
     SocialItemUseDialog_cl::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
+    QuickMenuDialog_cl::SetServerClock([] { return CGameServerTimeManager::GetInstance().GetServerTime(); });
     // The director lies below the contents: it lets a dead boss's held drops fall through the scene hook.
     GetSceneEnvironment().spawnQueuedBossDrops = [] { ContentsSnapshot::GetInstance().ReleaseBossDrops(); };
     // The tooltips weigh against the worn item of an equip key in the equipment window.

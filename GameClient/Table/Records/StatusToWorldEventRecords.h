@@ -300,14 +300,24 @@ struct tb_world_event
     bool operator==(const tb_world_event&) const = default;
 };
 
+// A reward tier of a world event: the rows of event e have ids whose thousands are e.
 struct tb_world_event_reward
 {
+    static constexpr uint8_t kWorldList = 0;
+    static constexpr uint8_t kAmountList = 1;
+    static constexpr uint8_t kBoosterReward = 0;
+    static constexpr uint32_t kIdsPerEvent = 1000;
+
     uint32_t id = 0;
-    uint8_t f2 = 0;
-    std::array<uint16_t, 2> f3_4{};
-    uint8_t f5 = 0;
-    uint32_t f6 = 0;
-    uint16_t f7 = 0;
-    static constexpr auto Fields = [](auto& r, auto& io) { io(r.id, r.f2, r.f3_4, r.f5, r.f6, r.f7); };
+    uint8_t listKind = 0;
+    // A world percent for the world list, the character's own amount for the amount list.
+    uint16_t threshold = 0;
+    uint16_t f4 = 0;
+    // kBoosterReward: the reward id is a booster's; anything else: an item's.
+    uint8_t rewardStyle = 0;
+    uint32_t rewardId = 0;
+    uint16_t quantity = 0;
+    static constexpr auto Fields = [](auto& r, auto& io)
+    { io(r.id, r.listKind, r.threshold, r.f4, r.rewardStyle, r.rewardId, r.quantity); };
     bool operator==(const tb_world_event_reward&) const = default;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QuickMenuDialog_cl : public UIObjectOf<QuickMenuDialog_cl, QuillmarshDialogBase_cl>
@@ -21,6 +22,10 @@ public:
     // The movie hands over its root clip, known as "QuickMenuThis".
     static constexpr const char* kRootClip = "QuickMenuThis";
     static constexpr const char* kLoadCallback = "onLoadQuickMenu";
+    static const MovieCallbackRows<QuickMenuDialog_cl> kCallbacks;
+    // The side buttons beside the bar: the battle arena's and the world event's, named by their dialog types.
+    static constexpr int32_t kArenaSideButton = 90;
+    static constexpr int32_t kWorldEventSideButton = 94;
 
     // The key labels of the menu's buttons ("SetQuickMenuKey"), as the key options hold them now.
     void SetQuickMenuKey() const;
@@ -31,6 +36,15 @@ public:
     void SetEnableContents(int32_t index, bool enable) override;
     // The button leaves the menu's hidden list when shown and joins it when not.
     void ShowMenuButton(int32_t button, bool shown) const;
+    // A side button beside the bar, by the dialog type it opens.
+    void SetOutMenuVisible(int32_t dialogType, bool visible) const;
+    // The world-event button shows only while the current event's period runs, by the server's clock.
+    void RefreshWorldEventButton() const;
+    static bool IsWorldEventRunning();
+    // The server's clock, which start-up hands over.
+    static void SetServerClock(std::function<int64_t()> clock);
+    // A menu button the movie reports: the dialog of that type opens or closes, where the player may use it.
+    void OnClickQuickMenu(int32_t dialogType);
 
     // Enables or disables the menu's toggles; the same value again changes nothing.
     void SetQuickMenuToggleUI(bool use)
@@ -69,6 +83,8 @@ public:
     const std::u16string& GetBattleArenaAlarm() const { return m_battleArenaAlarm; }
 
 private:
+    void _OnClickQuickMenu(const VOnExternalInterfaceCall& call);
+
     // The entry's place in the list; the list's size for a type without an entry.
     static size_t NoticeEntryOf(int32_t dialogType)
     {
