@@ -46,8 +46,8 @@ bool OtherPlayersAction::Do(const VArgList&)
                         player->GetMovePosition().IsSet() ? 1 : 0, player->IsInvincibleActor() ? 1 : 0,
                         player->IsStatus(OBJ_STATUS_INVISIBLE) ? 1 : 0, player->m_iGazeMode,
                         player->m_traceData.target.x, player->m_traceData.target.y,
-                        player->IsStatus(OBJ_STATUS_OUT_OF_SIGHT) ? 1 : 0, player->GetStance(), player->m_bCharging,
-                        player->GetTargetID(), player->GetTimeScale());
+                        player->IsStatus(OBJ_STATUS_OUT_OF_SIGHT) ? 1 : 0, player->GetStance(),
+                        player->Charge().GetHeld(), player->GetTargetID(), player->GetTimeScale());
         }
     log.ShowLog(0, "OtherPlayers>> count(%d)", count);
     return true;

@@ -269,7 +269,7 @@ void CMoverEx::OnUpperBodyAnimationPlayedOut()
     if (m_bUpperBodyBlend && m_iUpperBodyAnim != -1 && m_action.GetStage() != 3)
     {
         GetNextMotion();
-        BlendInUpperBodyAnimation(m_fChargeTime, m_iUpperBodyAnim, 1, GetAttackSpeedRate(), 0.0f);
+        BlendInUpperBodyAnimation(m_charge.GetTime(), m_iUpperBodyAnim, 1, GetAttackSpeedRate(), 0.0f);
         return;
     }
     BlendOutUpperBodyAnimation();
@@ -405,7 +405,7 @@ void CMoverEx::CloseExtraInputWindowWhenDue()
     if (!m_extraInput.IsOpen() || m_extraInput.GetEndTime() <= 0.0f) return;
     const IVTimer* timer = Vision::GetTimer();
     if (!timer || !m_extraInput.IsWindowDue(timer->GetTime())) return;
-    m_fChargeTime = 0.0f;
+    m_charge.EndTime();
     m_extraInput.Finish();
     if (m_action.GetStage() != 3) ClearMotion();
 }

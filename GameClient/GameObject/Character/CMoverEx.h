@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
 #include "GameClient/GameObject/Character/CharacterCast.h"
+#include "GameClient/GameObject/Character/CharacterCharge.h"
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
@@ -818,6 +819,9 @@ public:
     // The steps, the hold and the attack gauges of a cast in stages, and the combo count.
     CharacterCast& Cast() { return m_cast; }
     const CharacterCast& Cast() const { return m_cast; }
+    // The charging input, the release and the time left of the hold or release stage.
+    CharacterCharge& Charge() { return m_charge; }
+    const CharacterCharge& Charge() const { return m_charge; }
     const ActionTrigger* GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n);
     const ActionTrigger* GetAttackEventByName(const std::string& name, int32_t n);
     const ActionTrigger* GetActionEventByName(uint16_t type, const std::string& name, int32_t n);
@@ -948,9 +952,6 @@ public:
     int32_t m_iJumpCount = 0;
     uint8_t m_bSkipLandMotion = 0;
     uint8_t m_byLastMotionKind = 0;
-    int32_t m_bCharging = 0;
-    int32_t m_bChargeDone = 0;
-    float m_fChargeTime = 0.0f;
     int32_t m_bTurnAnim = 0;
     int32_t m_bBigTurnAnim = 0;
     int32_t m_bSkillVideoPlaying = 0;
@@ -1190,6 +1191,7 @@ private:
     CharacterActionTriggers m_actionTriggers;
     CharacterAura m_aura;
     CharacterCast m_cast;
+    CharacterCharge m_charge;
     CharacterDivergence m_divergence;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);

@@ -334,7 +334,7 @@ void CMoverEx::ClearMotion()
     if (FrameClock::GameTime() < m_action.GetEndTime() && m_fAnimProgress < kSequenceEndProgress) return;
     if (m_extraInput.IsSpent())
     {
-        m_fChargeTime = 0.0f;
+        m_charge.EndTime();
         m_extraInput.Finish();
         if (m_action.GetStage() == 3) return;
     }
@@ -474,7 +474,7 @@ void CMoverEx::EndUpperBodyAction()
     ActionBufferQueue& queue = GetActionBuffer();
     if (m_bLocalControl)
         for (const uint8_t kind : {1, 6, 8}) queue.RemoveKind(kind);
-    m_fChargeTime = 0.0f;
+    m_charge.EndTime();
     m_action.ClearEndTime();
     if (m_bUpperBodyBlend)
     {
@@ -501,7 +501,7 @@ void CMoverEx::OnChargeTargets()
     if (m_pTargetQueue.empty())
         m_action.SetStage(1);
     else
-        m_bCharging = 1;
+        m_charge.SetHeld(1);
     ClearMotion();
 }
 

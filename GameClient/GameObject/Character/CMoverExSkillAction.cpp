@@ -60,7 +60,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     OnAttackAnimName(name);
     int32_t key = GetAnimIndex(name);
     int32_t upper = kNoAnimation;
-    m_bChargeDone = 0;
+    m_charge.ForgetRelease();
     m_action.ClearEndTime();
     m_extraInput.ForgetBlock();
     FadeOutSummons(false);
@@ -211,7 +211,7 @@ void CMoverEx::EndSkillAction()
     }
     SetCurSkillTableIdx(0);
     m_cast.SetComboIndex(0);
-    m_bCharging = 0;
+    m_charge.SetHeld(0);
     m_action.ResetDamageSum();
     m_bUpperBodyBlend = 0;
     BlendOutUpperBodyAnimation();
@@ -220,8 +220,8 @@ void CMoverEx::EndSkillAction()
     SetAnimMotionDelta(true);
     SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
     EndActionArea();
-    m_bChargeDone = 0;
-    m_fChargeTime = 0.0f;
+    m_charge.ForgetRelease();
+    m_charge.EndTime();
     m_action.ClearEndTime();
     m_uCarrierID = kNoObjectID;
     m_extraInput.Cancel();
@@ -259,7 +259,7 @@ void CMoverEx::StartReactionSkill(uint32_t skillId)
 void CMoverEx::UpdateActionTime(float dt)
 {
     if (!GetCurAction() || IsStatus(OBJ_STATUS_FREEZE)) return;
-    if (m_fChargeTime <= 0.0f && m_action.IsEndDue(FrameClock::GameTime()))
+    if (!m_charge.HasTime() && m_action.IsEndDue(FrameClock::GameTime()))
     {
         m_action.ClearEndTime();
         if (IsStatus(OBJ_STATUS_ATTACK) || !m_bLocalControl)
@@ -280,24 +280,21 @@ void CMoverEx::UpdateActionTime(float dt)
         }
         return;
     }
-    if (m_action.IsHoldOrRelease() && GetCurAction()->actionKind != kActionKindEndlessHold && m_fChargeTime > 0.0f)
+    if (m_action.IsHoldOrRelease() && GetCurAction()->actionKind != kActionKindEndlessHold && m_charge.HasTime())
     {
-        m_fChargeTime -= dt;
-        if (m_fChargeTime > 0.0f) return;
-        if (m_bCharging)
+        if (!m_charge.RunDown(dt)) return;
+        if (m_charge.IsHeld())
             SetCharging(0);
         else
             ClearMotion();
-        m_fChargeTime = 0.0f;
+        m_charge.EndTime();
     }
 }
 
 void CMoverEx::SetCharging(int32_t on)
 {
-    if (on == m_bCharging) return;
-    m_bCharging = on;
-    const uint8_t stage = m_action.GetStage();
-    if ((on && (stage == 0 || stage == 2)) || (!on && (stage == 1 || stage == 2))) ClearMotion();
+    if (!m_charge.ChangeHeld(on)) return;
+    if (CharacterCharge::MovesStageOn(on, m_action.GetStage())) ClearMotion();
 }
 
 bool CMoverEx::IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2)

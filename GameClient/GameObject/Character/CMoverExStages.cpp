@@ -102,13 +102,13 @@ void CMoverEx::BeginStages(const tb_Skill& row)
 void CMoverEx::StartCastStage()
 {
     if (!GetCurAction() || !IsCastActionType(GetActionType(GetCurAction()))) return;
-    m_bCharging = 1;
+    m_charge.SetHeld(1);
     m_cast.Start(GetCurAction()->chargeStepCount, StepTime(*GetCurAction(), 0));
 }
 
 void CMoverEx::NextCastStep()
 {
-    if (!GetCurAction() || !m_bCharging) return;
+    if (!GetCurAction() || !m_charge.IsHeld()) return;
     if (m_cast.IsLastStep())
     {
         EndCastStage(0);
@@ -121,14 +121,14 @@ void CMoverEx::NextCastStep()
 
 void CMoverEx::EndCastStage(int32_t force)
 {
-    if (!GetCurAction() || !m_bCharging) return;
+    if (!GetCurAction() || !m_charge.IsHeld()) return;
     if (!force && m_action.GetStage() == kSkillStageStart)
     {
         // The start animation still plays: the cast is asked again a moment later.
         m_cast.Retry(kCastRetryTime);
         return;
     }
-    m_bCharging = 0;
+    m_charge.SetHeld(0);
     m_cast.EndStepTime();
     m_action.SetStage(kSkillStageEnd);
     if (!force) PlayStageAnimation(kSkillStageEnd);
@@ -153,19 +153,19 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
     const auto hold = [&](float time)
     {
         m_action.SetStage(kSkillStageHold);
-        m_fChargeTime = time;
+        m_charge.SetTime(time);
     };
     const auto release = [&]
     {
         m_action.SetStage(kSkillStageRelease);
-        m_fChargeTime = kReleaseTime;
+        m_charge.SetTime(kReleaseTime);
     };
     answered = false;
     if (m_action.GetStage() == kSkillStageStart && m_action.GetStageLayout() == 3)
     {
-        if ((type == 2 || type == 5) && !m_bCharging)
+        if ((type == 2 || type == 5) && !m_charge.IsHeld())
             m_action.SetStage(kSkillStageEnd);
-        else if (type == 10 && !m_bCharging)
+        else if (type == 10 && !m_charge.IsHeld())
         {
             answered = true;
             return eMotion_Stand;
@@ -178,13 +178,13 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
         if (endlessHold)
             m_action.SetStage(m_grab.GetVictimID() == kNoObjectID ? kSkillStageRelease : kSkillStageEnd);
         else if (type == 2 || type == 5)
-            m_action.SetStage(m_bCharging ? kSkillStageHold : kSkillStageEnd);
+            m_action.SetStage(m_charge.IsHeld() ? kSkillStageHold : kSkillStageEnd);
         else
         {
             // The server learns whether the key is still held before the hold or the release plays.
             if (type != kActionTypeHoldOrRelease && m_bLocalControl)
-                CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, m_bCharging);
-            if (m_bCharging)
+                CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, m_charge.GetHeld());
+            if (m_charge.IsHeld())
                 hold(holdTime);
             else
                 release();
@@ -192,7 +192,7 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
     }
     else if (m_action.GetStage() == kSkillStageStart)
         m_action.SetStage(kSkillStageEnd);
-    else if (m_action.GetStage() == kSkillStageRelease && m_bCharging)
+    else if (m_action.GetStage() == kSkillStageRelease && m_charge.IsHeld())
         hold(holdTime);
     else if (endlessHold)
     {
@@ -204,9 +204,9 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
         const SubordinationComboTrigger* block = m_extraInput.GetBlock();
         const bool played = m_extraInput.HasPlayedFromList();
         const bool stageEnds = block && block->m_aByte[2] != 0 && played;
-        if ((!m_extraInput.IsOpen() && !m_bCounterStance) || m_fChargeTime <= 0.0f || stageEnds)
+        if ((!m_extraInput.IsOpen() && !m_bCounterStance) || !m_charge.HasTime() || stageEnds)
             m_action.SetStage(kSkillStageEnd);
-        if (m_extraInput.IsOpen() && m_extraInput.GetWindow() > 0.0f && m_fChargeTime > 0.0f &&
+        if (m_extraInput.IsOpen() && m_extraInput.GetWindow() > 0.0f && m_charge.HasTime() &&
             m_action.GetStage() == kSkillStageHold)
             m_extraInput.RestartWindow(FrameClock::GameTime());
         if (block && block->m_aByte[3] != 0 && played && m_action.GetStage() == kSkillStageEnd)

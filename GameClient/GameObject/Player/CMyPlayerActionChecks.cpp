@@ -105,7 +105,7 @@ bool CMyPlayer::IsCanAttackInAction()
 void CMyPlayer::UpdateActionTime(float dt)
 {
     const uint8_t type = GetCurAction() ? GetActionType(GetCurAction()) : 0;
-    if ((type == 2 || type == 5) && m_fChargeTime > 0.0f && m_heldSkillKey != 0)
+    if ((type == 2 || type == 5) && Charge().HasTime() && m_heldSkillKey != 0)
     {
         const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
         const int32_t naviKey = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kNaviSkill);

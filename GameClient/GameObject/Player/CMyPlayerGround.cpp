@@ -76,7 +76,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
         m_fCollisionOffTime = kLandingCollisionOff;
     }
     m_attackChainDeadline = 0.0f;
-    if (IsStatus(kStatusActing) && CurrentAction().GetStage() == 1 && m_fChargeTime > 0.0f && !m_chargeGaugeShown)
+    if (IsStatus(kStatusActing) && CurrentAction().GetStage() == 1 && Charge().HasTime() && !m_chargeGaugeShown)
         ShowChargeGauge();
     if (m_crossHairValue > 0) SetCrossHairState(0, 0);
     if (motion == eMotion_Stand) SnapToFloor();
@@ -86,7 +86,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 void CMyPlayer::ShowChargeGauge()
 {
     m_chargeGaugeShown = 1;
-    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetSkillKeepTime(m_fChargeTime);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetSkillKeepTime(Charge().GetTime());
 }
 
 void CMyPlayer::OnEvadeEnd(MotionType motion)

@@ -46,7 +46,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
     const bool chargeable = CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
-        m_bCharging = 1;
+        Charge().SetHeld(1);
         if (CurrentAction().GetStage() != kSkillStageRelease || IsReleaseChargeType(type)) return -1;
         if (type == kMarkingActionType)
         {
@@ -60,7 +60,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
         CurrentAction().GetStage() != kSkillStageEnd && (m_inputFlags & kInputAttack))
     {
-        m_bCharging = 1;
+        Charge().SetHeld(1);
         ReportChargeState(*this, kChargeReleased);
         ClearMotion();
         return 1;
@@ -76,7 +76,7 @@ int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
     const bool chargeable = CurrentAction().GetStageLayout() >= kLayoutWithHold;
     if (chargeable && type != kMarkingActionType && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
-        m_bCharging = 0;
+        Charge().SetHeld(0);
         if (!CurrentAction().IsInStage(kSkillStageHold) || CurrentAction().GetStageLayout() != kLayoutHoldToRelease)
             return -1;
         ReportChargeState(*this, kChargeLetGo);
@@ -86,7 +86,7 @@ int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
         CurrentAction().GetStage() == kSkillStageHold)
     {
-        m_bCharging = 0;
+        Charge().SetHeld(0);
         ReportChargeState(*this, kChargeLetGo);
         ClearMotion();
         return 1;

@@ -134,7 +134,7 @@ void CMyPlayer::FinishTargetMarking()
     if (m_markedTargets.empty())
         CurrentAction().SetStage(1);
     else
-        m_bCharging = 1;
+        Charge().SetHeld(1);
     ClearMotion();
     std::vector<int32_t> ids;
     ids.reserve(m_markedTargets.size());

@@ -44,7 +44,7 @@ void CPlayer::StartEvade(int32_t direction, bool special)
     FadeOutSummons(false);
     // An evade shakes off the slow-down of the hit it escapes, and no hold carries through it.
     ResetHitSlow();
-    m_fChargeTime = 0.0f;
+    Charge().EndTime();
 }
 
 void CPlayer::StartRoll(int32_t direction)
@@ -54,7 +54,7 @@ void CPlayer::StartRoll(int32_t direction)
     m_iEvadeDirection = direction;
     ChangeMotion(eMotion_Roll, 1, 1);
     SetCollisionEnable(0);
-    m_fChargeTime = 0.0f;
+    Charge().EndTime();
 }
 
 void CPlayer::StartDash()

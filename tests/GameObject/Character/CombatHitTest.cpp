@@ -732,7 +732,7 @@ TEST_F(CombatHitTest, WhenTheUpperBodysAnimationHasPlayedOutALeadingUpperBodyGoe
         mover->BlendInUpperBodyAnimation(0.5f, 4, 1, 1.0f, 0.0f);
         mover->m_bUpperBodyBlend = c.upperBodyBlend;
         mover->CurrentAction().SetStage(c.chargeMode);
-        mover->m_fChargeTime = 0.8f;
+        mover->Charge().SetTime(0.8f);
         mover->CurrentAction().SetEndTime(50.0f);
         Vision::GetTimer()->SetTimeDifference(0.3f);
         mover->PreThinkFunction();

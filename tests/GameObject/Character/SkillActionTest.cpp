@@ -366,7 +366,7 @@ TEST_F(SkillActionTest, ACastHeldToTheEndEndsWithItsLastStepsNameAndOneReleasedE
     mover->StartSkillAction(kCastSkill, 0);
     EXPECT_EQ(Playing(), "Cast_Start");
     EXPECT_EQ(mover->CurrentAction().GetStageLayout(), 4);
-    EXPECT_EQ(mover->m_bCharging, 1);
+    EXPECT_EQ(mover->Charge().GetHeld(), 1);
     EXPECT_EQ(mover->Cast().GetComboCount(), 3);
     EXPECT_FLOAT_EQ(mover->Cast().GetStepTime(), 0.5f);
     mover->UpdateActionTime(0.5f);
@@ -378,7 +378,7 @@ TEST_F(SkillActionTest, ACastHeldToTheEndEndsWithItsLastStepsNameAndOneReleasedE
     mover->UpdateActionTime(0.3f);
     EXPECT_EQ(Playing(), "Cast_03");
     EXPECT_EQ(mover->CurrentAction().GetStage(), 3);
-    EXPECT_EQ(mover->m_bCharging, 0);
+    EXPECT_EQ(mover->Charge().GetHeld(), 0);
 
     mover->StartSkillAction(kCastSkill, 0);
     mover->UpdateActionTime(0.5f);
@@ -391,7 +391,7 @@ TEST_F(SkillActionTest, ReleasingTheCastDuringItsStartAnimationAsksAgainAMomentL
     mover->StartSkillAction(kCastSkill, 0);
     ASSERT_EQ(mover->CurrentAction().GetStage(), 0);
     mover->EndCastStage(0);
-    EXPECT_EQ(mover->m_bCharging, 1);
+    EXPECT_EQ(mover->Charge().GetHeld(), 1);
     EXPECT_EQ(mover->Cast().GetComboCount(), 1);
     EXPECT_FLOAT_EQ(mover->Cast().GetStepTime(), 0.05f);
     EXPECT_EQ(Playing(), "Cast_Start");
@@ -468,12 +468,12 @@ TEST_F(SkillActionTest, TheChargeInputMovesTheStageOnOnlyWhereTheStageTakesIt)
 {
     mover->StartSkillAction(kHoldSkill, 0);
     ASSERT_EQ(mover->CurrentAction().GetStage(), 0);
-    mover->m_bCharging = 1;
+    mover->Charge().SetHeld(1);
     mover->SetCharging(0);
-    EXPECT_EQ(mover->m_bCharging, 0);
+    EXPECT_EQ(mover->Charge().GetHeld(), 0);
     EXPECT_EQ(Playing(), "Cast_Start") << "in the start stage a release changes only the flag";
     mover->CurrentAction().SetStage(1);
-    mover->m_bCharging = 1;
+    mover->Charge().SetHeld(1);
     mover->SetCharging(0);
     EXPECT_EQ(Playing(), "Cast") << "in the hold stage a release ends the hold";
 }

@@ -992,11 +992,11 @@ TEST_F(LocalPlayerActionTest, AMotionChangeInTheChargeStageShowsTheChargeGaugeOn
     player.m_fUpperBodyTime = 10.0f;
     player.SetStatus(OBJ_STATUS_ATTACK);
     player.CurrentAction().SetStage(1);
-    player.m_fChargeTime = 0.0f;
+    player.Charge().EndTime();
     player.ChangeMotion(eMotion_Stand, 1, 1);
     EXPECT_FALSE(player.IsChargeGaugeShown()) << "no charge time";
     player.SetStatus(OBJ_STATUS_ATTACK);
-    player.m_fChargeTime = 1.5f;
+    player.Charge().SetTime(1.5f);
     player.ChangeMotion(eMotion_Stand, 1, 1);
     EXPECT_TRUE(player.IsChargeGaugeShown());
     player.StartSkillAction(static_cast<int32_t>(kCombo[0]), 0);
@@ -1445,7 +1445,7 @@ TEST_F(LocalPlayerRequestTest, AChargeWhoseKeyIsNoLongerHeldEndsOnceWithOneState
     player.m_heldSkillKey = BoundKey(CKeyOption::kFirstUseSkill);
     for (int32_t frame = 0; frame < 3; ++frame)
     {
-        player.m_fChargeTime = 1.0f;
+        player.Charge().SetTime(1.0f);
         player.UpdateActionTime(0.01f);
     }
     EXPECT_EQ(player.m_heldSkillKey, 0);
@@ -1476,7 +1476,7 @@ TEST_F(LocalPlayerRequestTest, AStartStageOfAHeldChargeTellsTheServerWhetherTheK
         player.SetStatus(OBJ_STATUS_ATTACK);
         player.CurrentAction().SetStage(0);
         player.CurrentAction().SetStageLayout(4);
-        player.m_bCharging = c.charging;
+        player.Charge().SetHeld(c.charging);
         player.GetNextMotion();
         CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
         ASSERT_TRUE(peer.WaitForMessages(all + c.reports + 1));
@@ -1519,10 +1519,10 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
         player.CurrentAction().SetStageLayout(c.layout);
         player.CurrentAction().SetStage(c.stage);
         player.m_inputFlags = c.inputFlags;
-        player.m_bCharging = 0;
+        player.Charge().SetHeld(0);
         player.SetStatus(OBJ_STATUS_ATTACK);
         EXPECT_EQ(player.InputProcess(BoundKey(c.action), 0), 1);
-        EXPECT_EQ(player.m_bCharging, 1) << "the charging input is set";
+        EXPECT_EQ(player.Charge().GetHeld(), 1) << "the charging input is set";
         size_t stateChanges = 0;
         size_t markings = 0;
         for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
@@ -1567,9 +1567,9 @@ TEST_F(LocalPlayerRequestTest, LettingGoOfTheAttackKeyEndsTheChargingInputAndAHo
         player.SetCurAction(&running);
         player.CurrentAction().SetStageLayout(c.layout);
         player.CurrentAction().SetStage(c.stage);
-        player.m_bCharging = 1;
+        player.Charge().SetHeld(1);
         EXPECT_EQ(player.InputProcess(BoundKey(c.action), 1), 1);
-        EXPECT_EQ(player.m_bCharging, c.chargingAfter);
+        EXPECT_EQ(player.Charge().GetHeld(), c.chargingAfter);
         size_t stateChanges = 0;
         for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
             if (message.Main() == 6 && message.Sub() == 65)

@@ -420,14 +420,14 @@ TEST_F(PlayerHooksTest, AnEvadeOrARollDropsTheQueuedActionsAndTheHold)
         entry.nKind = 3;
         entry.fDelay = 1.0f;
         ASSERT_TRUE(player->AddActionBuffer(entry));
-        player->m_fChargeTime = 1.5f;
+        player->Charge().SetTime(1.5f);
         player->SetSlowTime(2.0f, 0.3f);
         if (roll)
             player->StartRoll(2);
         else
             player->StartEvade(2, false);
         EXPECT_EQ(player->GetActionBuffer().GetCount(), 0);
-        EXPECT_FLOAT_EQ(player->m_fChargeTime, 0.0f);
+        EXPECT_FLOAT_EQ(player->Charge().GetTime(), 0.0f);
         EXPECT_TRUE(player->IsStatus(OBJ_STATUS_EVADE));
         EXPECT_EQ(player->GetEvadeDirection(), 2);
         // Only the evade shakes off the slow-down of a hit.
