@@ -12,6 +12,7 @@
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/HoldAttackWindow.h"
+#include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
@@ -607,11 +608,7 @@ public:
     void StartTargetMarking(const tb_Skill& skill);
     void UpdateTargetMarking(float dt);
     void FinishTargetMarking();
-    float m_fMarkingTime = 0.0f;
-    std::vector<uint32_t> m_markedTargets;
-    int32_t m_maxMarks = 1;
-    float m_markMinRange = 10.0f;
-    float m_markMaxRange = 1000.0f;
+    const LocalPlayerMarking& Marking() const { return m_marking; }
     // The ground point of an aimed skill: its marker effect follows the ground under the aim while the skill
     // charges, and the HUD cross-hair shows whether an enemy is aimed at.
     void UpdateSkillTargetPoint();
@@ -925,6 +922,7 @@ private:
     bool IsLockablePlayer(const CPlayer& player) const;
     bool CanSeeLockOnCandidate(const CMoverEx& candidate) const;
     LocalPlayerLockOn m_lockOn;
+    LocalPlayerMarking m_marking;
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);
     int32_t OnKeyRelease(int32_t keyCode);

@@ -191,7 +191,7 @@ bool CMyPlayer::ProcessAttackEvent(int16_t eventIndex)
     const uint32_t skillId = GetCurSkillTableIdx();
     const tb_Skill* row = skillId > 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (!row || IsStatus(OBJ_STATUS_DIE)) return false;
-    if (row->actionType == kMarkingActionType && m_markedTargets.empty()) return false;
+    if (row->actionType == kMarkingActionType && m_marking.GetMarked().empty()) return false;
     const auto* event = static_cast<const AttackJudgmentTrigger*>(GetAttackEvent(eventIndex));
     if (!event) return false;
     // Offline the damage frame's attack scope, built right after this step, judges and applies the hits.

@@ -3,8 +3,6 @@
 // whether it aims at a monster the attack reaches.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
-#include <algorithm>
-
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
@@ -91,38 +89,24 @@ void PlaceTargetPointMarker(VSmartPtr<VisParticleEffect_cl>& marker, bool aiming
 
 void CMyPlayer::StartTargetMarking(const tb_Skill& skill)
 {
-    m_fMarkingTime = static_cast<float>(skill.holdTime) * 0.001f;
-    m_maxMarks = skill.maxTarget;
-    m_markMinRange = skill.minRange;
-    m_markMaxRange = skill.maxRange;
-    if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->ShowSkillGage(m_fMarkingTime);
+    m_marking.Start(static_cast<float>(skill.holdTime) * 0.001f, skill.maxTarget, skill.minRange, skill.maxRange);
+    if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->ShowSkillGage(m_marking.GetTimeLeft());
 }
 
 void CMyPlayer::UpdateTargetMarking(float dt)
 {
-    if (m_fMarkingTime <= 0.0f) return;
-    m_fMarkingTime -= dt;
-    if (m_fMarkingTime <= 0.0f)
+    if (!m_marking.IsRunning()) return;
+    if (m_marking.Run(dt))
     {
         FinishTargetMarking();
         return;
     }
-    const bool full = static_cast<int32_t>(m_markedTargets.size()) >= m_maxMarks;
-    if (!full)
+    if (!m_marking.IsFull())
     {
         CMoverEx* target = MoverUnderScreenCenter();
-        const bool known = target && std::find(m_markedTargets.begin(), m_markedTargets.end(), target->GetID()) !=
-                                         m_markedTargets.end();
-        if (target && !known && IsEnemy(target))
-        {
-            const float distance = GetDistanceTo(target->GetPosition());
-            if (distance >= m_markMinRange && distance <= m_markMaxRange)
-            {
-                target->SetMultiTargetMarker(true);
-                m_markedTargets.push_back(target->GetID());
-            }
-        }
-        if (static_cast<int32_t>(m_markedTargets.size()) < m_maxMarks) return;
+        if (target && IsEnemy(target) && m_marking.Mark(target->GetID(), GetDistanceTo(target->GetPosition())))
+            target->SetMultiTargetMarker(true);
+        if (!m_marking.IsFull()) return;
     }
     if (CurrentAction().GetStage() == 2) FinishTargetMarking();
 }
@@ -130,15 +114,15 @@ void CMyPlayer::UpdateTargetMarking(float dt)
 void CMyPlayer::FinishTargetMarking()
 {
     if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
-    m_fMarkingTime = 0.0f;
-    if (m_markedTargets.empty())
+    m_marking.Stop();
+    if (m_marking.GetMarked().empty())
         CurrentAction().SetStage(1);
     else
         Charge().SetHeld(1);
     ClearMotion();
     std::vector<int32_t> ids;
-    ids.reserve(m_markedTargets.size());
-    for (const uint32_t id : m_markedTargets)
+    ids.reserve(m_marking.GetMarked().size());
+    for (const uint32_t id : m_marking.GetMarked())
         ids.push_back(static_cast<int32_t>(id));
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB54(ids);
 }
@@ -149,10 +133,9 @@ void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
 {
     if (GetActionType(&ended) != kMarkingActionType) return;
     if (SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>()) gauge->SetSkillGageDelete();
-    for (const uint32_t id : m_markedTargets)
+    for (const uint32_t id : m_marking.GetMarked())
         if (CMoverEx* marked = CObjectMng::FindMover(id)) marked->SetMultiTargetMarker(false);
-    m_markedTargets.clear();
-    m_fMarkingTime = 0.0f;
+    m_marking.Clear();
 }
 
 // The marker reads the skill's own action type: a transformation that turns the skill into another kind does

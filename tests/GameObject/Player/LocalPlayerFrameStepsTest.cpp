@@ -205,18 +205,18 @@ TEST_F(LocalPlayerFrameStepsTest, AMarkingSkillMarksEnemiesUnderTheScreenCentreA
     CMonster& near = MonsterAt(41, hkvVec3(0.0f, 200.0f, 0.0f));
     ColliderAround(near);
     player.StartTargetMarking(*GameTableManager::GetInstance()->FindSkill(kMarkingSkill));
-    EXPECT_FLOAT_EQ(player.m_fMarkingTime, 3.0f);
-    EXPECT_EQ(player.m_maxMarks, kMarks);
+    EXPECT_FLOAT_EQ(player.Marking().GetTimeLeft(), 3.0f);
+    EXPECT_EQ(player.Marking().GetMaxMarks(), kMarks);
     player.CurrentAction().SetStage(2);
     player.UpdateTargetMarking(0.1f);
     player.UpdateTargetMarking(0.1f);
-    EXPECT_EQ(player.m_markedTargets, (std::vector<uint32_t>{41})) << "a target is marked once";
+    EXPECT_EQ(player.Marking().GetMarked(), (std::vector<uint32_t>{41})) << "a target is marked once";
     EXPECT_TRUE(near.HasMultiTargetMarker());
     // The second enemy stands in front of the first: marked, the count is reached and the list goes out.
     CMonster& nearer = MonsterAt(42, hkvVec3(0.0f, 100.0f, 0.0f));
     ColliderAround(nearer);
     player.UpdateTargetMarking(0.1f);
-    EXPECT_FLOAT_EQ(player.m_fMarkingTime, 0.0f);
+    EXPECT_FLOAT_EQ(player.Marking().GetTimeLeft(), 0.0f);
     EXPECT_EQ(player.Charge().GetHeld(), 1);
     const auto sent = Of(Sent(), 6, 54);
     ASSERT_EQ(sent.size(), 1u);
@@ -235,10 +235,10 @@ TEST_F(LocalPlayerFrameStepsTest, AMarkingWhoseTimeRunsOutWithNothingInRangeFall
     player.StartTargetMarking(*GameTableManager::GetInstance()->FindSkill(kMarkingSkill));
     player.CurrentAction().SetStage(2);
     player.UpdateTargetMarking(1.0f);
-    EXPECT_TRUE(player.m_markedTargets.empty());
-    EXPECT_GT(player.m_fMarkingTime, 0.0f);
+    EXPECT_TRUE(player.Marking().GetMarked().empty());
+    EXPECT_GT(player.Marking().GetTimeLeft(), 0.0f);
     player.UpdateTargetMarking(2.5f);
-    EXPECT_FLOAT_EQ(player.m_fMarkingTime, 0.0f);
+    EXPECT_FLOAT_EQ(player.Marking().GetTimeLeft(), 0.0f);
     EXPECT_EQ(player.CurrentAction().GetStage(), 1);
     const auto sent = Of(Sent(), 6, 54);
     ASSERT_EQ(sent.size(), 1u);
@@ -266,12 +266,12 @@ TEST_F(LocalPlayerFrameStepsTest, AMarkingSkillThatEndsOrIsCancelledUnmarksItsTa
         player.SetCurAction(marking);
         player.StartTargetMarking(*marking);
         player.UpdateTargetMarking(0.1f);
-        ASSERT_EQ(player.m_markedTargets, (std::vector<uint32_t>{45}));
+        ASSERT_EQ(player.Marking().GetMarked(), (std::vector<uint32_t>{45}));
         ASSERT_TRUE(marked.HasMultiTargetMarker());
         (player.*c.finish)();
         EXPECT_FALSE(marked.HasMultiTargetMarker());
-        EXPECT_TRUE(player.m_markedTargets.empty());
-        EXPECT_FLOAT_EQ(player.m_fMarkingTime, 0.0f);
+        EXPECT_TRUE(player.Marking().GetMarked().empty());
+        EXPECT_FLOAT_EQ(player.Marking().GetTimeLeft(), 0.0f);
     }
 }
 
