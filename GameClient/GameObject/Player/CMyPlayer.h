@@ -469,7 +469,6 @@ public:
     bool IsCanGesture(const tb_Gesture* gesture);
     void EndGesture();
     std::vector<uint32_t> m_unlockedGestures;
-    uint8_t m_gesturePose = 0;
     hkvVec3 m_gestureReportPosition;
     // ---- end quick items, record cards and gestures ----
 
@@ -735,6 +734,9 @@ public:
     float m_jumpAttackBlockTime = 0.0f;
 
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
+    // The action data's user-data entries (the command, its value and the duration's bits) reach the local
+    // player's own sub-types after the character base's.
+    void ProcessUserCommand(int32_t command, int32_t a, int32_t b) override;
     void OnActionUserData(int32_t subType, int32_t value, float duration);
     // The damage frame of the player's attack event; the answer says whether the event was handled.
     void ActionProcess(int16_t eventIndex) override { ProcessAttackEvent(eventIndex); }

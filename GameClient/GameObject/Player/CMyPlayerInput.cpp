@@ -164,6 +164,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     }
     if (IsDirectionKey(keyCode))
     {
+        m_gesturePose = 0;
         if (m_inputFlags & kInputMove) ResumeMovementMotion();
         return 1;
     }
