@@ -1,5 +1,5 @@
 // The server's buffs and hit points on the online road: a buff for a player not made yet is held once she is made,
-// the player's own buff shows its icon and its HP the own frame, and a replaced buff and a stat correction reach
+// the player's own buff shows its icon and its HP the own frame and the HUD's HP gauge, and a replaced buff and a stat correction reach
 // the other player.
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -25,10 +25,12 @@ constexpr int16_t kBuffDistrict = 2;
 constexpr uint16_t kIconBuff = 514;
 constexpr uint16_t kPassiveBuff = 500;
 constexpr int32_t kOwnHp = 1234;
+constexpr int32_t kOwnMaxHp = 2000;
 constexpr int16_t kStunMotion = 22;
 constexpr uint8_t kGuardType = 3;
 // The stat that holds the current HP.
 constexpr uint16_t kHpStat = 1;
+constexpr uint16_t kMaxHpStat = 10;
 // Heartbeats (one a second) after the district loaded before the server corrects Wren: she is made by then.
 constexpr int kHeartbeatsBeforeCorrection = 3;
 
@@ -50,6 +52,9 @@ TEST_F(BuffRoadTest, TheServersBuffsAndHitPointsReachThePlayersTheClientShows)
                        to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
                        to.Send(6, 20, Testing::PeerRecord(STBuffSetInfo{kOtherPlayerId, kIconBuff, 6.0f, 1, 0, 1}));
                        to.Send(6, 20, Testing::PeerRecord(STBuffSetInfo{kCharacterId, kIconBuff, 6.0f, 1, 0, 1}));
+                       // The own character's maximum HP first, so that the gauge has a share to show.
+                       to.Send(23, 18, Testing::PeerRecord(
+                                           STMoverStatListInfo{kCharacterId, {{static_cast<float>(kOwnMaxHp), kMaxHpStat}}}));
                        to.Send(6, 23, Testing::PeerRecord(STHpUpdateInfo{kCharacterId, 0, -34, kOwnHp, 0}));
                        *heartbeats = 0;
                    });
@@ -78,8 +83,11 @@ TEST_F(BuffRoadTest, TheServersBuffsAndHitPointsReachThePlayersTheClientShows)
         << "the buff given before she was made is hers once she is made";
     EXPECT_NE(text.find("[player] GameContainer: BuffCoolStart(514, 6000, "), std::string::npos)
         << "the own frame shows the player's buff with its six seconds";
-    EXPECT_TRUE(std::regex_search(text, std::regex(R"(\[player\] GameContainer: SetHp\(1234, \d+\))")))
+    EXPECT_NE(text.find("[player] GameContainer: SetHp(1234, 2000)"), std::string::npos)
         << "the own frame shows the HP the server set";
+    // The HUD's gauge "UserHP" takes the HP as a whole percentage of the maximum: 1234 of 2000 is 61.7, truncated.
+    EXPECT_NE(text.find("[player] GameContainer: SetHp(61)"), std::string::npos)
+        << "the HUD's HP gauge shows the HP the server set in percent";
     const size_t skipped = text.find("Wrong Stat index >> 77 : 9.00");
     ASSERT_NE(skipped, std::string::npos);
     EXPECT_NE(text.find("OtherPlayers>> id(77) name(Wren) class(1) level(7) hp(650/800) pose(1) motion(22)", skipped),

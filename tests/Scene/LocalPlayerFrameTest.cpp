@@ -327,23 +327,33 @@ TEST_F(LocalPlayerFrameTest, TheThinkDrawsTheServerAndMemoryLinesWhileTheirFlags
 {
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
+    std::vector<int> rows;
     const auto texts = [&]
     {
         Frame();
         Vision::Message.RenderFrame();
         std::vector<std::string> shown;
+        rows.clear();
         for (const VisMessage_cl::PrintedText& text : Vision::Message.GetLastFrameTexts())
+        {
             shown.push_back(text.text);
+            rows.push_back(text.y);
+        }
         return shown;
     };
     EXPECT_TRUE(texts().empty()) << "off in normal play";
     player.m_revisionDisplay = 1;
     player.m_memoryDisplay = 1;
     const std::vector<std::string> shown = texts();
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 6u);
     EXPECT_EQ(shown[0], "[Server] 127.0.0.1 : " + std::to_string(peer.Port()) + "  0[ms]");
     EXPECT_EQ(shown[1].rfind("[Client] Revision : 0 / Table : ", 0), 0u) << shown[1];
-    EXPECT_EQ(shown[2].rfind("Process Memory = ", 0), 0u) << shown[2];
+    // The memory lines start 15 below the last server line (y 40), the texture line 60 lower, then 15 apart.
+    EXPECT_EQ(shown[2], "Heap = 0");
+    EXPECT_EQ(shown[3], "Texture>> Count = 0 ( D3D:0 / Class:0 ), Memory = 0.00MB\n");
+    EXPECT_EQ(shown[4], "Process Memory >> Alloc Count = 0 , Free Count = 0, Remain = 0");
+    EXPECT_EQ(shown[5].rfind("Process Memory = ", 0), 0u) << shown[5];
+    EXPECT_EQ(rows, (std::vector<int>{10, 40, 55, 115, 130, 145}));
 }
 
 TEST_F(LocalPlayerFrameTest, AMotionClearLeavesTheWinPoseAloneAndALandingSwitchesCollisionOffForAMoment)

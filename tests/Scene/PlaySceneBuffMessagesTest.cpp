@@ -10,6 +10,7 @@
 #include "GameClient/Network/Records/BattleRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/Records/MovementRecords.h"
+#include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VActionManager.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/UIRuntime/ScaleformMovieScript.h"
@@ -199,7 +200,8 @@ TEST_F(PlaySceneBuffMessagesTest, HitPointsAreSetAndTheirAmountShownAHealingOneN
 
 TEST_F(PlaySceneBuffMessagesTest, TheLocalPlayersHitPointsReachTheHudGaugeAsATruncatedPercentage)
 {
-    constexpr const char* kGauge = "UserHP";
+    // The gauge is an element of the game container's root clip, which the container registered with the panel.
+    constexpr const char* kGauge = "InGamePanel.UserHP";
     ScaleformMovieScript container;
     container.Clip(kGauge);
     container.Define(kGauge, "SetHp");
@@ -211,17 +213,23 @@ TEST_F(PlaySceneBuffMessagesTest, TheLocalPlayersHitPointsReachTheHudGaugeAsATru
     VScaleformMovieInstance* movie =
         VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
     ASSERT_NE(movie, nullptr);
-    VScaleformValue gauge;
-    movie->GetVariable(kGauge, gauge);
-    panel->StoreDictionaryValue(kGauge, gauge);
     player->SetMaxHP(3000.0f);
+    const auto shown = [&]
+    {
+        std::vector<int32_t> values;
+        for (const ScaleformInvocation& call : movie->InvocationsOn(kGauge))
+            if (call.function == "SetHp") values.push_back(call.args[0].GetInt());
+        return values;
+    };
+    Payload(6, 23, STHpUpdateInfo{player->GetID(), 0, 10, 2000, 0}).Deliver();
+    EXPECT_TRUE(shown().empty()) << "before the container registered its root clip the call is skipped";
+    VScaleformValue root;
+    movie->GetVariable(InGamePanel_cl::kRootClip, root);
+    panel->StoreDictionaryValue(InGamePanel_cl::kRootClip, root);
 
-    std::vector<int32_t> shown;
     for (const int32_t hp : {1500, 1999, 0})
         Payload(6, 23, STHpUpdateInfo{player->GetID(), 0, 10, hp, 0}).Deliver();
-    for (const ScaleformInvocation& call : movie->InvocationsOn(kGauge))
-        if (call.function == "SetHp") shown.push_back(call.args[0].GetInt());
-    EXPECT_EQ(shown, (std::vector<int32_t>{50, 66, 0}));
+    EXPECT_EQ(shown(), (std::vector<int32_t>{50, 66, 0}));
     EXPECT_EQ(player->GetHP(), 0.0f);
 }
 

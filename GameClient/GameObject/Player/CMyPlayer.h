@@ -469,10 +469,8 @@ public:
     bool IsCanGesture(const tb_Gesture* gesture);
     void EndGesture();
     std::vector<uint32_t> m_unlockedGestures;
-    // Set by a gesture asked of the server; a direction-key press clears it.
-    uint8_t m_gesturePose = 0;
-    // The gesture's own motion plays under the gesture-pose flag: the movement keys and the district's start
-    // and stop reports wait for it.
+    // The gesture's own motion plays under the gesture-pose flag (the player's, set by a gesture asked of the
+    // server or played): the movement keys and the district's start and stop reports wait for it.
     bool IsHeldByGesturePose() const;
     hkvVec3 m_gestureReportPosition;
     // ---- end quick items, record cards and gestures ----
@@ -737,6 +735,9 @@ public:
     float m_jumpAttackBlockTime = 0.0f;
 
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
+    // The action data's user-data entries (the command, its value and the duration's bits) reach the local
+    // player's own sub-types after the character base's.
+    void ProcessUserCommand(int32_t command, int32_t a, int32_t b) override;
     void OnActionUserData(int32_t subType, int32_t value, float duration);
     // The damage frame of the player's attack event; the answer says whether the event was handled.
     void ActionProcess(int16_t eventIndex) override { ProcessAttackEvent(eventIndex); }

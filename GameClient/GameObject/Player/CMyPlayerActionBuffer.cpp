@@ -19,6 +19,7 @@
 #include "Platform/Engine/VisTimer.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
 
+#include <bit>
 #include <cmath>
 
 namespace
@@ -160,7 +161,8 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
         ActionJump();
         return;
     }
-    if ((m_inputFlags & kInputMove) && (IsMoveKeyHeld() || m_autoRun))
+    // A player who uses a furniture object stays on it.
+    if ((m_inputFlags & kInputMove) && GetUsedRoomItemId() == kNoRoomItem && (IsMoveKeyHeld() || m_autoRun))
     {
         MoveKeyCheck();
         const MotionType previous = m_sMotion;
@@ -170,6 +172,12 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
         SetMoveSpeed(CalcMoveSpeed());
         if (chosen != previous) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_SUB16(*this, chosen, 0);
     }
+}
+
+void CMyPlayer::ProcessUserCommand(int32_t command, int32_t a, int32_t b)
+{
+    CPlayer::ProcessUserCommand(command, a, b);
+    OnActionUserData(command, a, std::bit_cast<float>(b));
 }
 
 void CMyPlayer::OnActionUserData(int32_t subType, int32_t value, float duration)

@@ -191,7 +191,7 @@ void CMyPlayer::UpdateHp(float hp)
     const float maxHp = GetMaxHP();
     const int32_t percent = maxHp > 0.0f ? static_cast<int32_t>(hp / maxHp * 100.0f) : 0;
     if (InGamePanel_cl* panel = GetInGamePanel())
-        panel->InvokeMovie("UserHP", "SetHp", VScaleformValueArg{VScaleformValue(percent)});
+        panel->InvokeHudElement("UserHP", "SetHp", VScaleformValueArg{VScaleformValue(percent)});
 }
 
 void CMyPlayer::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)

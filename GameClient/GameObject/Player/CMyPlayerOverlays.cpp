@@ -24,6 +24,8 @@ constexpr int kStatsPerLine = 10;
 constexpr int kOwnStatsTitleY = 400;
 constexpr int kTargetStatsTitleY = 200;
 constexpr int kServerLineStep = 15;
+// The movie texture line stands this far below the heap line.
+constexpr int kMemoryTextureDrop = 60;
 constexpr int kServerOverlayWidth = 200;
 constexpr int kActionDataVersion = 251;
 
@@ -132,8 +134,13 @@ void CMyPlayer::DrawMemoryOverlay()
     const int y = m_revisionDisplay ? 40 + kServerLineStep : 25;
     int32_t inUse = 0, free = 0, created = 0;
     CPacketParser::GetInstance().GetSocket().GetIoContextStats(inUse, free, created);
-    // The headless stand-ins keep no profiled or resource memory: those figures are 0.
-    PrintLine(x, y,
+    // The headless stand-ins keep no movie heap, movie textures, counted allocations, profiled or resource
+    // memory: those figures are 0.
+    PrintLine(x, y, "Heap = 0");
+    PrintLine(x, y + kMemoryTextureDrop, "Texture>> Count = 0 ( D3D:0 / Class:0 ), Memory = 0.00MB\n");
+    PrintLine(x, y + kMemoryTextureDrop + kServerLineStep,
+              "Process Memory >> Alloc Count = 0 , Free Count = 0, Remain = 0");
+    PrintLine(x, y + kMemoryTextureDrop + 2 * kServerLineStep,
               OS::Format("Process Memory = %.2fMB / Profile Memory = %.2fMB / ResMgr Memory = %.2fMB / IOCP = "
                          "%d/%d/%d (%dMB)",
                          GetWorkingSetMB(), 0.0f, 0.0f, inUse, free, created, 0));

@@ -530,6 +530,9 @@ public:
     void PlayGesture(uint16_t gestureId);
     uint16_t GetGestureId() const { return m_gestureId; }
     MotionType GetGestureMotion() const { return m_gestureMotion; }
+    // Set while a gesture (or a special pose) plays: the movement keys wait for its motion, and a direction key's
+    // press ends the wait.
+    uint8_t m_gesturePose = 0;
     // The end of a social item or gesture: the item is forgotten, a loop motion ends, otherwise the player stands.
     void ResetMotionState();
     // The player uses the placed social item `objectId` of kind `socialItemId`; once its appearance is applied the

@@ -153,6 +153,7 @@ void CPlayer::PlayGesture(uint16_t gestureId)
     if (key < 0) return;
     m_gestureId = gestureId;
     m_gestureMotion = static_cast<MotionType>(AnimKeyToMotion(key));
+    m_gesturePose = 1;
     ChangeMotion(m_gestureMotion, 1, 1);
 }
 

@@ -204,6 +204,13 @@ public:
     {
         InvokeMovie(kIconManagerClip, "SetSlotIconEffect", VScaleformValueArg{group, movieIndex, effect});
     }
+    // A movie function of a HUD element of the game container, a member of the panel's root clip: skipped, as
+    // every call of the panel, while the root clip is not registered or has no such element.
+    bool InvokeHudElement(std::string_view element, std::string_view function, const VScaleformValueArg& args) const
+    {
+        VScaleformValue clip;
+        return GetMovieValue(kRootClip).GetMember(element, clip) && clip.Apply(function, args);
+    }
     int32_t GetInventoryClickMode() const { return m_inventoryClickMode; }
     int32_t GetGripDragDialog() const { return m_gripDragDialog; }
     void SetGripDragDialog(int32_t type) { m_gripDragDialog = type; }

@@ -401,6 +401,20 @@ TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowO
 // the short hold (0.1 s) chooses next attack 1, after the long hold (0.5 s) next attack 2; when the window ends
 // the choice is queued and the default attack plays it. Too short a hold, a key still held at the end, or the
 // other attack key chooses nothing, and nothing plays.
+TEST_F(LocalPlayerActionTest, ADirectionKeysPressEndsTheGesturePoseAndAnotherKeyKeepsIt)
+{
+    player.m_gesturePose = 1;
+    player.InputProcess(BoundKey(CKeyOption::kJump), 0);
+    EXPECT_EQ(player.m_gesturePose, 1);
+    for (const int32_t action : {CKeyOption::kUp, CKeyOption::kDown, CKeyOption::kLeft, CKeyOption::kRight})
+    {
+        SCOPED_TRACE(action);
+        player.m_gesturePose = 1;
+        player.InputProcess(BoundKey(action), 0);
+        EXPECT_EQ(player.m_gesturePose, 0);
+    }
+}
+
 TEST_F(LocalPlayerActionTest, TheHoldWindowOfAJunctionPlaysTheAttackThatTheHoldsLengthChoseWhenItEnds)
 {
     CKeyboardBuffer::CreateInstance();
@@ -813,6 +827,63 @@ TEST_F(LocalPlayerActionTest, AnEvadeEndingWithItsKeyRememberedDashesOnlyWhenEva
     player.m_evadeAfterMove = 0;
     player.OnEvadeEnd(eMotion_None);
     EXPECT_EQ(player.m_evadeAfterMove, 0) << "no key remembered";
+}
+
+// The action data's user data of sub-type 20 reach the local player after the character base (which does nothing
+// with 20): with "EvadeFromMoveKey" on and an evade key remembered the evade after the move is armed.
+TEST_F(LocalPlayerActionTest, AUserDataEntryOfSubType20ArmsTheEvadeAfterAMoveOnlyWithTheOptionAndAnEvadeKey)
+{
+    UserDataTrigger data;
+    data.m_aValue = {20, 0};
+    data.m_fStart = 0.1f;
+    data.m_fEnd = 0.3f;
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_USER_DATA;
+    entry.pTrigger = &data;
+    COptionManager& options = COptionManager::GetInstance();
+    struct Case
+    {
+        uint8_t option;
+        int32_t key;
+        uint8_t armed;
+    };
+    const Case cases[] = {{1, BoundKey(CKeyOption::kUp), 1}, {0, BoundKey(CKeyOption::kUp), 0}, {1, 0, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << int(c.option) << " " << c.key);
+        options.SetEvadeFromMoveKey(c.option);
+        player.m_evadeKey = c.key;
+        player.m_evadeAfterMove = 0;
+        player.ActionBufferProcess(entry);
+        EXPECT_EQ(player.m_evadeAfterMove, c.armed);
+    }
+    options.SetEvadeFromMoveKey(0);
+    player.m_evadeKey = 0;
+    player.m_evadeAfterMove = 0;
+}
+
+// An input-flag entry that lets the movement keys interrupt the action moves a player who holds a direction key,
+// but not one who uses a furniture object.
+TEST_F(LocalPlayerActionTest, AnInputFlagEntryOfMovementLeavesAPlayerOnFurnitureSitting)
+{
+    CKeyboardBuffer::CreateInstance();
+    CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    InputFlagTrigger flags;
+    flags.m_aValue = {static_cast<int32_t>(CMyPlayer::kInputMove), 0};
+    tagACTION_BUFFER entry;
+    entry.nKind = ACT_INPUT_FLAG;
+    entry.pTrigger = &flags;
+    const int32_t up = BoundKey(CKeyOption::kUp);
+    buffer->PushKey(up, 0);
+    player.SetUsedRoomItemId(42);
+    player.ChangeMotion(eMotion_Stand, 1, 1);
+    player.ActionBufferProcess(entry);
+    EXPECT_EQ(player.m_sMotion, eMotion_Stand) << "the player stays on the furniture";
+    player.SetUsedRoomItemId(CPlayer::kNoRoomItem);
+    player.ActionBufferProcess(entry);
+    EXPECT_NE(player.m_sMotion, eMotion_Stand) << "without it the held key moves the player";
+    buffer->PushKey(up, 1);
+    player.m_inputFlags = 0;
 }
 
 TEST_F(LocalPlayerActionTest, ADashStartsThePlayersDashAndItsEndLetsGoOfTheDashSkill)

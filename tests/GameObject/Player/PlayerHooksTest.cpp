@@ -521,10 +521,13 @@ TEST_F(PlayerHooksTest, AOneAnimationGestureBecomesTheMotionAndOthersLoop)
     player->PlayGesture(kSingleGesture);
     EXPECT_EQ(player->GetGestureId(), kSingleGesture);
     EXPECT_EQ(player->GetGestureMotion(), eMotion_Stand);
+    EXPECT_EQ(player->m_gesturePose, 1) << "the gesture's pose holds the movement keys";
     player->PlayGesture(999);
     EXPECT_EQ(player->GetGestureId(), kSingleGesture) << "a gesture without a row does nothing";
+    player->m_gesturePose = 0;
     player->PlayGesture(kLoopGesture);
     EXPECT_EQ(player->GetGestureId(), kLoopGesture);
+    EXPECT_EQ(player->m_gesturePose, 0) << "a looping gesture raises no pose";
     EXPECT_EQ(player->GetPlayedAnimations().back(), "G_Start");
 }
 
