@@ -1479,12 +1479,13 @@ TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsSto
     };
     player.m_moveReport.stopPending = 1;
     player.m_moveReport.stopTimer = 1.0f; // past the district's delay
+    const size_t before = peer.Received().size();
     player.SendBatchedMovePacket();
-    EXPECT_EQ(movementReports(peer.Received().size() + 1), 0u) << "held by the pose";
+    EXPECT_EQ(movementReports(before + 1), 0u) << "held by the pose";
     EXPECT_EQ(player.m_moveReport.stopPending, 1);
     player.m_gesturePose = 0;
     player.SendBatchedMovePacket();
-    EXPECT_EQ(movementReports(peer.Received().size() + 2), 1u) << "the stop goes out once the pose is left";
+    EXPECT_EQ(movementReports(before + 3), 1u) << "the stop goes out once the pose is left";
 }
 
 TEST_F(LocalPlayerRequestTest, ASkillEndingMoreThanTenUnitsFromItsStartReportsThePositionAtOnce)
