@@ -1,7 +1,6 @@
 #include "GameClient/Manager/CBatchLayer.h"
 
-#include "GameClient/GameObject/Player/CMyPlayer.h"
-#include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/Manager/CBatchCell.h"
 #include "GameClient/Manager/CBatchObject.h"
 #include "GameClient/Manager/CMyRoomMgr.h"
@@ -12,6 +11,7 @@
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/Engine/VisInput.h"
+#include "Platform/Engine/VisObject3D_cl.h"
 #include "Platform/Engine/VisParticle.h"
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -54,12 +54,6 @@ bool IsZeroPoint(const hkvVec3& point)
 {
     return std::fabs(point.x) <= kZeroBoxTolerance && std::fabs(point.y) <= kZeroBoxTolerance &&
            std::fabs(point.z) <= kZeroBoxTolerance;
-}
-
-const CMyPlayer* RoomLocalPlayer()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? objects->GetMyPlayer() : nullptr;
 }
 
 // The input code of a mouse button; 0 for a button without one.
@@ -236,15 +230,14 @@ bool CBatchLayer::HandleInput(int32_t code, int32_t state)
 
 bool CBatchLayer::IsPlayerInArrangeBox() const
 {
-    const CMyPlayer* player = RoomLocalPlayer();
-    if (!player) return false;
-    const hkvVec3& at = player->GetPosition();
+    hkvVec3 at;
+    if (!LocalPlayerView::Position(at)) return false;
     return m_arrangeBox.contains(hkvVec3(at.x, at.y, m_origin.z));
 }
 
 void CBatchLayer::UpdatePlayerInRoomBox() const
 {
-    if (RoomLocalPlayer()) CMyRoomMgr::GetInstance().SetArrangeButtonEnabled(IsPlayerInArrangeBox());
+    if (LocalPlayerView::Exists()) CMyRoomMgr::GetInstance().SetArrangeButtonEnabled(IsPlayerInArrangeBox());
 }
 
 bool CBatchLayer::IsInsideGrid(const VisObject3D_cl* object) const
@@ -257,11 +250,10 @@ bool CBatchLayer::IsInsideGrid(const VisObject3D_cl* object) const
 bool CBatchLayer::CellTouchesPlayer(int32_t cellId) const
 {
     const CBatchCell* cell = FindCell(cellId);
-    const CMyPlayer* player = RoomLocalPlayer();
-    if (!cell || !player) return false;
-    const float r = player->GetHavokCapsuleRadius();
+    hkvVec3 at;
+    if (!cell || !LocalPlayerView::Position(at)) return false;
+    const float r = LocalPlayerView::CapsuleRadius();
     const float h = static_cast<float>(m_cellSize) * 0.5f;
-    const hkvVec3& at = player->GetPosition();
     const float z = cell->m_worldPosition.z;
     const hkvAlignedBBox playerSquare(hkvVec3(at.x - r, at.y - r, z), hkvVec3(at.x + r, at.y + r, z));
     const hkvVec3& centre = cell->m_worldPosition;

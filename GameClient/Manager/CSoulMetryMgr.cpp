@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "GameClient/GameObject/World/CInteractiveObject.h"
-#include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerView.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
 #include "GameClient/Network/Records/FeatureRecords.h"
@@ -35,11 +35,11 @@ CInteractiveObject* SoulMetryFocusObject(uint32_t eventObjectId)
     return objects ? objects->GetInteractiveObject(eventObjectId) : nullptr;
 }
 
-bool IsSoulMetryFocusTarget(const CInteractiveObject& object, const CMyPlayer& me)
+bool IsSoulMetryFocusTarget(const CInteractiveObject& object, const hkvVec3& playerPosition)
 {
     const tb_Interaction_Object* row = object.GetInteractionRecord();
     if (!row || object.GetState() == CSoulMetryMgr::kUsedUpState) return false;
-    const float distance = (object.GetPosition() - me.GetPosition()).getLength();
+    const float distance = (object.GetPosition() - playerPosition).getLength();
     return distance <= static_cast<float>(row->range) && object.IsVisibleFromMyPlayer();
 }
 } // namespace
@@ -178,20 +178,20 @@ void CSoulMetryMgr::AddFocusTarget(uint32_t eventObjectId)
 void CSoulMetryMgr::UpdateScreenFocusing()
 {
     if (m_focusTargets.empty() || WorldResourceHandler::GetInstance().m_zoneKind != kSoulMetryMazeLocation) return;
-    const CMyPlayer* me = CObjectMng::FindMyPlayer();
-    if (!me) return;
+    hkvVec3 playerPosition;
+    if (!LocalPlayerView::Position(playerPosition)) return;
     const bool anyQualifies = std::any_of(m_focusTargets.begin(), m_focusTargets.end(),
-                                          [me](uint32_t id)
+                                          [&playerPosition](uint32_t id)
                                           {
                                               const CInteractiveObject* object = SoulMetryFocusObject(id);
-                                              return object && IsSoulMetryFocusTarget(*object, *me);
+                                              return object && IsSoulMetryFocusTarget(*object, playerPosition);
                                           });
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     if (anyQualifies && m_focusing == 0)
     {
         m_focusing = 1;
         scene.ShowScreenFocusing(kFocusStart, kSoulMetryFocusFade);
-        scene.AddScreenFocusing(me, kSoulMetryPlayerStrength, kSoulMetryPlayerColour);
+        scene.AddScreenFocusing(LocalPlayerView::Entity(), kSoulMetryPlayerStrength, kSoulMetryPlayerColour);
         for (const uint32_t id : m_focusTargets)
             if (const CInteractiveObject* object = SoulMetryFocusObject(id))
                 scene.AddScreenFocusing(object, kSoulMetryTargetStrength, kSoulMetryTargetColour);

@@ -126,4 +126,10 @@ bool HasStatus(uint32_t bits)
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     return player && player->IsStatus(bits) != 0;
 }
+
+float CapsuleRadius()
+{
+    const CMyPlayer* player = CObjectMng::FindMyPlayer();
+    return player ? player->GetHavokCapsuleRadius() : 0.0f;
+}
 } // namespace LocalPlayerView

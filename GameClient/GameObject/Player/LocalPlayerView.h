@@ -46,4 +46,6 @@ bool IsInputEnabled();
 void SetPermissionLevel(int32_t level);
 // Whether the player has any of the status bits.
 bool HasStatus(uint32_t bits);
+// The radius of the player's character controller capsule.
+float CapsuleRadius();
 } // namespace LocalPlayerView

@@ -37,6 +37,7 @@ TEST(LocalPlayerViewTest, WithoutALocalPlayerEveryAnswerIsNeutral)
     LocalPlayerView::SetPermissionLevel(3);
     EXPECT_EQ(LocalPlayerView::PermissionLevel(), 0);
     EXPECT_FALSE(LocalPlayerView::HasStatus(0xFFFFFFFFu));
+    EXPECT_EQ(LocalPlayerView::CapsuleRadius(), 0.0f);
 }
 
 TEST(LocalPlayerViewTest, ReadsTheLocalPlayersIdLevelClassNameAndPosition)
@@ -67,6 +68,7 @@ TEST(LocalPlayerViewTest, ReadsTheLocalPlayersIdLevelClassNameAndPosition)
     player.SetStatus(OBJ_STATUS_DIE);
     EXPECT_TRUE(LocalPlayerView::HasStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH));
     EXPECT_FALSE(LocalPlayerView::HasStatus(OBJ_STATUS_INVISIBLE));
+    EXPECT_EQ(LocalPlayerView::CapsuleRadius(), player.GetHavokCapsuleRadius());
 
     objects.DestroyMyPlayer();
     EXPECT_FALSE(LocalPlayerView::Exists()) << "the view follows the object manager, it keeps nothing";
