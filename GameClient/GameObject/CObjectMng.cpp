@@ -135,7 +135,7 @@ FactionRow FactionOf(const tb_Faction& row)
 }
 } // namespace
 
-CObjectMng::CObjectMng() : m_internals(new Internals)
+CObjectMng::CObjectMng() : m_internals(std::make_unique<Internals>())
 {
     g_managers.push_back(this);
     g_instance = this;
@@ -156,7 +156,6 @@ CObjectMng::~CObjectMng()
     if (!before) Vision::Callbacks.OnWorldDeInit.DeregisterCallback(&VLocationSnapshotManager_cl::GetInstance());
     if (GetInstance() == this) SetInstance(before);
     if (g_instance == this) g_instance = before;
-    delete m_internals;
 }
 
 CObjectMng* CObjectMng::GetInstance()

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -460,7 +461,7 @@ private:
     void PlaceEntitiesOnGround();
 
     // The entity keys, the player resource loads and the transport boardings, kept in CObjectMngInternals.h so
-    // that this header needs neither the set nor the smart pointers they are made of.
+    // that this header needs neither the set nor the engine resource types they are made of.
     struct Internals;
     struct SocialAction
     {
@@ -493,8 +494,7 @@ private:
     std::vector<SocialAction> m_vecSocialAction;
     std::map<uint64_t, VSmartPtr<CDropObject>> m_mapDropObject;
     std::list<CPlayerDynamicLoading*> m_listEntityLoader;
-    // Owned: made by the constructor, deleted at the end of the destructor (the class is not copied).
-    Internals* m_internals = nullptr;
+    std::unique_ptr<Internals> m_internals;
     std::vector<int32_t> m_vecClipIgnoreMonster;
     float m_fCellUpdateTime = 0.0f;
     // Index 0 is not a class.

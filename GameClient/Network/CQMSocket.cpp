@@ -60,7 +60,7 @@ struct CQMSocket::Internals
     std::unique_ptr<STCharInfo> ownCharacter;
 };
 
-CQMSocket::CQMSocket() : m_internals(new Internals)
+CQMSocket::CQMSocket() : m_internals(std::make_unique<Internals>())
 {
 }
 
@@ -68,7 +68,6 @@ CQMSocket::~CQMSocket()
 {
     // Workers call back into this class; they stop before it goes away.
     Shutdown(0);
-    delete m_internals;
 }
 
 bool CQMSocket::HasHeldRequests() const

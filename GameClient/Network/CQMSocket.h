@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -178,7 +179,7 @@ protected:
 
 private:
     // The pending-reply table, the held requests and the chosen character, kept in the .cpp so that this
-    // header needs neither the map, the wiping allocator nor the smart pointers they are made of.
+    // header needs neither the map nor the wiping allocator they are made of.
     struct Internals;
 
     void Hold(XPacket& packet);
@@ -208,6 +209,5 @@ private:
     int32_t m_enterGameServer = 0;
     int32_t m_packetLock = 0;
     int32_t m_serverListState = 0;
-    // Owned: made by the constructor, deleted by the destructor (the class is not copied).
-    Internals* m_internals = nullptr;
+    std::unique_ptr<Internals> m_internals;
 };
