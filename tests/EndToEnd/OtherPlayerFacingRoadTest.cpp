@@ -44,7 +44,6 @@ protected:
         Serve(kFacingRoadDistrict);
     }
 };
-} // namespace
 
 TEST_F(OtherPlayerFacingRoadTest, AnotherPlayerFacesTheYawOfHerRecordFromTheFrameSheIsMade)
 {
@@ -64,3 +63,4 @@ TEST_F(OtherPlayerFacingRoadTest, AnotherPlayerFacesTheYawOfHerRecordFromTheFram
     EXPECT_NEAR(yaws[0].first, kRecordYaw, 0.5f) << "faced at once, not partway through a turn";
     EXPECT_NEAR(yaws[1].first, kRecordYaw, 0.5f);
 }
+} // namespace
