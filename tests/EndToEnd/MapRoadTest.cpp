@@ -148,6 +148,9 @@ std::vector<size_t> PrintedCallCounts(const std::string& text, const std::string
 // The place in the district the server's answer to the teleport request warps the player to.
 constexpr float kTeleportWarpY = 60.0f;
 
+// A second scroll the server gives while the bag's first page is on view: it lands on the bag's second page.
+constexpr int32_t kGivenScrollSlot = 50;
+
 TEST_F(MapOnlineRoadTest, TheWarpATeleportItemAskedForRedrawsTheItemsSlotAndClosesTheList)
 {
     peer.OnMessage(4, 6,
@@ -160,6 +163,11 @@ TEST_F(MapOnlineRoadTest, TheWarpATeleportItemAskedForRedrawsTheItemsSlotAndClos
                        to.Send(8, 1,
                                Testing::PeerRecord(STItemListInfo{
                                    {STItemSlotItemInfo{kBag, kTeleportBagSlot, scroll}},
+                                   0}));
+                       scroll.serverId = kTeleportServerId + 1;
+                       to.Send(8, 6,
+                               Testing::PeerRecord(STItemListInfo{
+                                   {STItemSlotItemInfo{kBag, kGivenScrollSlot, scroll}},
                                    0}));
                    });
     peer.OnMessage(4, 64,
@@ -183,6 +191,13 @@ TEST_F(MapOnlineRoadTest, TheWarpATeleportItemAskedForRedrawsTheItemsSlotAndClos
     const std::vector<size_t> drawn = PrintedCallCounts(text, "GameContainer", "UpdateSlotInfo");
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[1], drawn[0] + 1) << "the item's slot was drawn again once";
+    // The given scroll marks the bag's tab, number 1 of the movie's tabs, and no cell of the page on view.
+    EXPECT_NE(text.find("[player] GameContainer: SetTabNewIcon(1, true)"), std::string::npos);
+    EXPECT_EQ(text.find("[player] GameContainer: SetTabNewIcon(0,"), std::string::npos) << "no tab 0";
+    EXPECT_EQ(text.find("[player] GameContainer: SetSlotNewIcon(50,"), std::string::npos)
+        << "a cell beyond the page's 48";
+    EXPECT_NE(text.find("[player] GameContainer: SetSlotNewIcon(3, false)"), std::string::npos)
+        << "the teleport item's cell, on the page on view";
 }
 
 // The district the server's answer to the teleport request takes the player into.

@@ -18,6 +18,7 @@
 #include "GameClient/UI/Framework/UIModeChangeDataObject_cl.h"
 #include "GameClient/UI/Framework/UserInterfaceCallbacks.h"
 #include "GameClient/UI/Inventory/EquipmentDialog_cl.h"
+#include "GameClient/UI/Map/MiniMapControl_cl.h"
 #include "GameClient/UI/PersonalTrade/PersonalTradeDialog_cl.h"
 #include "GameClient/UI/Widgets/QuillmarshContextMenu_cl.h"
 #include "Platform/OS/Window.h"
@@ -160,7 +161,9 @@ void InGamePanel_cl::CloseTradeWindows()
             box->RemoveMessageBox(id);
 }
 
+// The minimap's channel menu is closed to a running item process from its first frame on.
 void InGamePanel_cl::SetItemProcessLock(bool locked)
 {
     m_itemProcessLock = locked;
+    if (MiniMapControl_cl* minimap = Find<MiniMapControl_cl>()) minimap->RefreshChanelEnabled();
 }

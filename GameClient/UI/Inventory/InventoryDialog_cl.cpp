@@ -24,6 +24,12 @@ constexpr int32_t kInventoryBaseRows[InventoryDialog_cl::kTabCount] = {3, 4, 32}
 constexpr uint8_t kCashItemClassifyKind = 13;
 constexpr uint8_t kCostumeItemClassifyKind = 2;
 constexpr int32_t kInventoryRowsPerPage = InventoryDialog_cl::kSlotsPerPage / ItemSlotArray::kSlotsPerRow;
+
+bool IsSlotOnShownInventoryPage(const InventoryDialog_cl& inventory, int32_t containerKind, int32_t slot)
+{
+    return slot >= 0 && containerKind == inventory.GetShownKind() &&
+           slot / InventoryDialog_cl::kSlotsPerPage == inventory.GetCurrentPage();
+}
 } // namespace
 
 InventoryDialog_cl::InventoryDialog_cl()
@@ -283,8 +289,11 @@ void InventoryDialog_cl::SetNewIcons(int32_t containerKind, int32_t slot)
     if (tab < 0) return;
     const std::vector<bool>& marks = m_newSlots[static_cast<size_t>(tab)];
     const bool tabNew = std::find(marks.begin(), marks.end(), true) != marks.end();
-    InvokeMovie(kRootClip, "SetTabNewIcon", VScaleformValueArg{tab, tabNew});
-    InvokeMovie(kRootClip, "SetSlotNewIcon", VScaleformValueArg{slot, IsSlotNew(containerKind, slot)});
+    // The movie numbers its tabs from 1 and its cells by their place on the page on view.
+    InvokeMovie(kRootClip, "SetTabNewIcon", VScaleformValueArg{tab + 1, tabNew});
+    if (IsSlotOnShownInventoryPage(*this, containerKind, slot))
+        InvokeMovie(kRootClip, "SetSlotNewIcon",
+                    VScaleformValueArg{MovieIndexOf(slot), IsSlotNew(containerKind, slot)});
     RedrawShownSlot(containerKind, slot);
     SetRefreshFlag(false);
 }
@@ -292,7 +301,7 @@ void InventoryDialog_cl::SetNewIcons(int32_t containerKind, int32_t slot)
 // A slot of another tab or page is drawn when the player turns to it.
 void InventoryDialog_cl::RedrawShownSlot(int32_t containerKind, int32_t slot)
 {
-    if (!GetVisible() || slot < 0 || containerKind != m_shownKind || slot / kSlotsPerPage != m_currentPage) return;
+    if (!GetVisible() || !IsSlotOnShownInventoryPage(*this, containerKind, slot)) return;
     if (VUserInterfaceItem* cell = GetSlot(containerKind, slot)) cell->UpdateSlotInfo(true, 0);
 }
 

@@ -117,7 +117,8 @@ void TeleportDialog_cl::SetTransportList() const
 
 void TeleportDialog_cl::_OnClickTransport(const VOnExternalInterfaceCall& call)
 {
-    RequestTransport(static_cast<uint16_t>(static_cast<int32_t>(call.Arg(0).GetNumber()) & kTeleportIdMask));
+    // A number out of the 32-bit range, or none, reads as 0 and is ignored.
+    RequestTransport(static_cast<uint16_t>(call.Arg(0).GetInt() & kTeleportIdMask));
 }
 
 // The server checks level, fare and episode again; the dialog only keeps a second click from a second request.

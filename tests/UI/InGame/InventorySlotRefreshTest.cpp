@@ -117,3 +117,39 @@ TEST_F(InventorySlotRefreshTest, AClosedWindowDrawsNoSlotAndWaitsForNoRedraw)
     EXPECT_FALSE(inventory->IsRefreshPending());
 }
 } // namespace
+
+namespace
+{
+// The movie numbers the tabs 1 (bag), 2 (costumes) and 3 (cash) and the cells of the page on view 0 to 47.
+TEST_F(InventorySlotRefreshTest, TheNewMarksNameTheTabByItsNumberAndTheCellByItsPlaceOnTheShownPage)
+{
+    ASSERT_TRUE(panel->Toggle(InventoryDialog_cl::kDialogType, nullptr));
+    using Args = std::vector<std::vector<std::string>>;
+    const struct
+    {
+        const char* name;
+        int32_t page;
+        int32_t kind;
+        int32_t slot;
+        int32_t itemId;
+        Args tabMarks;
+        Args cellMarks;
+    } cases[] = {
+        {"a bag slot of the shown page", 0, InventoryDialog_cl::kBagContainer, 7, kRefreshPotion, {{"1", "true"}},
+         {{"7", "true"}}},
+        {"a bag slot of the next page", 0, InventoryDialog_cl::kBagContainer, 60, kRefreshPotion, {{"1", "true"}}, {}},
+        {"a costume slot", 0, InventoryDialog_cl::kCostumeContainer, 5, kRefreshCoat, {{"2", "true"}}, {}},
+        {"a bag slot of the second page on view", 1, InventoryDialog_cl::kBagContainer, 52, kRefreshPotion,
+         {{"1", "true"}}, {{"4", "true"}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        inventory->SetCurrentPage(c.page);
+        const size_t before = CallCount(InventoryDialog_cl::kRootClip);
+        ASSERT_TRUE(inventory->AddItem(c.kind, c.slot, RefreshItem(c.itemId, 40 + c.slot), false));
+        EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetTabNewIcon", before), c.tabMarks);
+        EXPECT_EQ(Calls(InventoryDialog_cl::kRootClip, "SetSlotNewIcon", before), c.cellMarks);
+    }
+}
+} // namespace

@@ -961,6 +961,19 @@ TEST_F(MiniMapTest, TheChannelMenuIsUsableInADistrictWhileNoItemProcessRunsAndTh
     GameWorldManager::s_currentWorldKind = worldKind;
     EXPECT_EQ(Calls("SetChanelEnabled", before), (Args{{"false"}, {"true"}, {"false"}})) << "changes only";
 }
+
+TEST_F(MiniMapTest, StartingAndEndingAnItemProcessTellsTheChannelMenuAtOnce)
+{
+    const int32_t worldKind = GameWorldManager::s_currentWorldKind;
+    GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
+    minimap->RefreshChanelEnabled();
+    const size_t before = CallCount();
+    panel->SetItemProcessLock(true);
+    EXPECT_EQ(Calls("SetChanelEnabled", before), (Args{{"false"}})) << "without waiting for the next frame";
+    panel->SetItemProcessLock(false);
+    EXPECT_EQ(Calls("SetChanelEnabled", before), (Args{{"false"}, {"true"}}));
+    GameWorldManager::s_currentWorldKind = worldKind;
+}
 } // namespace
 
 namespace

@@ -3,6 +3,7 @@
 // the item until the server answers or the list closes, and without an item none.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,20 @@ TEST_F(TeleportDialogTest, ADoubleClickSendsOneRequestUntilTheListIsOpenedAgain)
     list->SetRequestPending(false); // the server refused it
     TeleportMovie(*list)->CallExternal("onClickTransport", {7});
     EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(TeleportDialogTest, AClickWithANumberOutOfRangeSendsNothingAndALargeNumberGoesByItsLowSixteenBits)
+{
+    TeleportDialog_cl* list = OpenList(kTeleportScroll);
+    ASSERT_NE(list, nullptr);
+    TeleportMovie(*list)->CallExternal("onClickTransport", {std::numeric_limits<double>::quiet_NaN()});
+    TeleportMovie(*list)->CallExternal("onClickTransport", {1.0e12});
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_FALSE(list->IsRequestPending());
+    TeleportMovie(*list)->CallExternal("onClickTransport", {65536.0 + 3.0});
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u) << "transport 3";
+    EXPECT_EQ(sent[0].Sub(), 64);
 }
 
 TEST_F(TeleportDialogTest, WithoutAnItemTheListShowsButAClickSendsNothingAndClosingForgetsTheItem)
