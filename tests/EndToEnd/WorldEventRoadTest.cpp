@@ -23,7 +23,7 @@ constexpr int32_t kSampleEvent = 5;
 constexpr int32_t kWindowEvent = 88;
 constexpr int32_t kWindowPotionTier = 88003;
 constexpr int32_t kWindowEventItem = 610000001;
-constexpr uint8_t kBagKind = 2;
+constexpr uint8_t kWindowBagKind = 2;
 
 // The printed calls of a function, oldest first, without the "[player] GameContainer: " prefix.
 std::vector<std::string> PrintedCalls(const std::string& text, const std::string& function)
@@ -86,15 +86,16 @@ TEST_F(WorldEventRoadTest, ARegistrationOpensItsBoxWithTheEventsItemAndTheAmount
 TEST_F(WorldEventRoadTest, TheQuickMenusButtonOpensTheWindowWhoseButtonsAskTheServerAndWhoseRepliesRedrawIt)
 {
     // The character carries two Reed Potions, the item the event takes.
-    peer.OnMessage(17, 34,
-                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   {
-                       STItemInfo potions;
-                       potions.itemId = kWindowEventItem;
-                       potions.serverId = 8800;
-                       potions.count = 2;
-                       to.Send(8, 1, Testing::PeerRecord(STItemListInfo{{STItemSlotItemInfo{kBagKind, 0, potions}}}));
-                   });
+    peer.OnMessage(
+        17, 34,
+        [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            STItemInfo potions;
+            potions.itemId = kWindowEventItem;
+            potions.serverId = 8800;
+            potions.count = 2;
+            to.Send(8, 1, Testing::PeerRecord(STItemListInfo{{STItemSlotItemInfo{kWindowBagKind, 0, potions}}}));
+        });
     // The window asks for the event when it opens: a quarter of the world's goal, 7 of the character's own, today's
     // reward ready.
     peer.OnMessage(42, 34,
