@@ -22,6 +22,8 @@ constexpr int32_t kSampleEvent = 5;
 // The enabled event of the sample tables and its tier of five Reed Potions at 30 % of the world's goal.
 constexpr int32_t kWindowEvent = 88;
 constexpr int32_t kWindowPotionTier = 88003;
+constexpr int32_t kWindowEventItem = 610000001;
+constexpr uint8_t kWindowBagKind = 2;
 
 // The printed calls of a function, oldest first, without the "[player] GameContainer: " prefix.
 std::vector<std::string> PrintedCalls(const std::string& text, const std::string& function)
@@ -83,6 +85,17 @@ TEST_F(WorldEventRoadTest, ARegistrationOpensItsBoxWithTheEventsItemAndTheAmount
 
 TEST_F(WorldEventRoadTest, TheQuickMenusButtonOpensTheWindowWhoseButtonsAskTheServerAndWhoseRepliesRedrawIt)
 {
+    // The character carries two Reed Potions, the item the event takes.
+    peer.OnMessage(
+        17, 34,
+        [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+        {
+            STItemInfo potions;
+            potions.itemId = kWindowEventItem;
+            potions.serverId = 8800;
+            potions.count = 2;
+            to.Send(8, 1, Testing::PeerRecord(STItemListInfo{{STItemSlotItemInfo{kWindowBagKind, 0, potions}}}));
+        });
     // The window asks for the event when it opens: a quarter of the world's goal, 7 of the character's own, today's
     // reward ready.
     peer.OnMessage(42, 34,
@@ -171,10 +184,9 @@ TEST_F(WorldEventRoadTest, TheQuickMenusButtonOpensTheWindowWhoseButtonsAskTheSe
             "SetDailyRewardInfo(u\"Icon_Reed_Potion.png\", 2, u\"Reed Potion\", 3, 610000001, true, u\"Not yet\")",
             "SetDailyRewardInfo(u\"Icon_Reed_Potion.png\", 2, u\"Reed Potion\", 3, 610000001, false, "
             "u\"Received\")"}));
-    // The character carries no Reed Potion.
+    // The bag holds Reed Potions: the register button is enabled by the description and by the registration.
     EXPECT_EQ(PrintedCalls(text, "SetEnabledWorldEventRegisterBtn"),
-              (std::vector<std::string>(2, "SetEnabledWorldEventRegisterBtn(false)")))
-        << "drawn by the description and by the registration";
+              (std::vector<std::string>(2, "SetEnabledWorldEventRegisterBtn(true)")));
 
     // Each button asked the server for the current event.
     const std::vector<Testing::PeerMessage> registered = peer.ReceivedOf(42, 35);
