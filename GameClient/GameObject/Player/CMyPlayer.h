@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "Platform/Engine/VRefCounter.h"
@@ -612,10 +613,7 @@ public:
     // Whether the screen centre aims at a monster that the current (or the next default) attack reaches; asked
     // again at most every 0.05 s.
     bool CheckAimTarget();
-    float m_fAimCheckTime = -1.0f;
-    bool m_aimCheckAnswer = false;
-    // What the HUD cross-hair was last told: 1 aiming at a monster, 0 not.
-    int32_t m_crossHairAimType = 0;
+    const LocalPlayerAimCheck& AimCheck() const { return m_aimCheck; }
     // ---- end frame steps ----
 
     // Attack kinds of the skill list's grades.
@@ -913,6 +911,7 @@ private:
     bool CanSeeLockOnCandidate(const CMoverEx& candidate) const;
     LocalPlayerLockOn m_lockOn;
     LocalPlayerMarking m_marking;
+    LocalPlayerAimCheck m_aimCheck;
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);
     int32_t OnKeyRelease(int32_t keyCode);
