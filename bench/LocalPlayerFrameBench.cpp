@@ -61,7 +61,7 @@ struct LoadedWorld
         CLogicCamera_cl::CreateMainCamera()
             ->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT)
             ->m_vViewDir = hkvVec3(0.0f, 1.0f, 0.0f);
-        Player().m_positionSync = 1;
+        Player().MoveReport().SetAllowed(true);
         Vision::GetTimer()->SetTimeDifference(kFrame);
     }
     ~LoadedWorld()
@@ -91,11 +91,11 @@ struct LoadedWorld
         Player().ThinkFunction();
     }
     // A report puts the report timer back to 0 (or, in a district, sends a pending start or stop).
-    bool Reported(const CMyPlayer::MoveReport& before) const
+    bool Reported(const LocalPlayerMoveReport& before) const
     {
-        const CMyPlayer::MoveReport& after = objects.GetMyPlayer()->m_moveReport;
-        return after.timer < before.timer || (before.startPending && !after.startPending) ||
-               (before.stopPending && !after.stopPending);
+        const LocalPlayerMoveReport& after = objects.GetMyPlayer()->MoveReport();
+        return after.GetTimer() < before.GetTimer() || (before.IsStartPending() && !after.IsStartPending()) ||
+               (before.IsStopPending() && !after.IsStopPending());
     }
 
     Testing::TempDir root;
@@ -132,7 +132,7 @@ void BM_MazeReportRate(benchmark::State& state)
     LoadedWorld world(true);
     CMyPlayer& player = world.Player();
     WorldResourceHandler::GetInstance().m_mazeKind = static_cast<uint8_t>(state.range(0));
-    player.m_moveReportMode = static_cast<int32_t>(state.range(1));
+    player.SetMoveReportMode(static_cast<int32_t>(state.range(1)));
     int64_t reports = 0;
     for (auto _ : state)
         for (int frame = 0; frame < kSimulatedSeconds * kFramesASecond; ++frame)
@@ -140,7 +140,7 @@ void BM_MazeReportRate(benchmark::State& state)
             player.m_sMotion = eMotion_Idle;
             player.SetOrientationYaw(player.GetOrientationYaw() + 3.0f);
             player.m_fDestYaw = player.GetOrientationYaw();
-            const CMyPlayer::MoveReport before = player.m_moveReport;
+            const LocalPlayerMoveReport before = player.MoveReport();
             world.Frame();
             reports += world.Reported(before) ? 1 : 0;
         }
@@ -164,7 +164,7 @@ void BM_DistrictReportRate(benchmark::State& state)
             const int second = frame % kFramesASecond;
             if (second == 0) keys.PushKey(up, 0);
             if (second == kFramesASecond / 2) keys.PushKey(up, 1);
-            const CMyPlayer::MoveReport before = player.m_moveReport;
+            const LocalPlayerMoveReport before = player.MoveReport();
             world.Frame();
             reports += world.Reported(before) ? 1 : 0;
         }

@@ -35,7 +35,7 @@ protected:
     {
         Testing::MakeLocalPlayer(objects, objectId);
         CMyPlayer& player = *objects.GetMyPlayer();
-        player.m_positionSync = 1;
+        player.MoveReport().SetAllowed(true);
         return player;
     }
 

@@ -90,9 +90,9 @@ protected:
     {
         general.m_iUserLock = 0; // the loading screen's lock, which the loading scene lifts
         CMyPlayer& player = LocalPlayer();
-        player.m_positionSync = 1;
+        player.MoveReport().SetAllowed(true);
         player.ResetMoveReport();
-        player.m_moveReport.timer = 0.0f;
+        player.MoveReport().SetTimer(0.0f);
     }
 
     static int32_t KeyCode(int32_t action) { return COptionManager::GetInstance().GetKeyOption().GetKeyCode(action); }

@@ -366,7 +366,7 @@ TEST_F(LocalPlayerFrameTest, AMotionClearLeavesTheWinPoseAloneAndALandingSwitche
 
     player.ChangeMotion(eMotion_JumpLand, 1, 1);
     EXPECT_FALSE(player.IsCollisionEnabled());
-    EXPECT_FLOAT_EQ(player.m_moveReport.timer, 0.6f);
+    EXPECT_FLOAT_EQ(player.MoveReport().GetTimer(), 0.6f);
     Frames(0.1f);
     EXPECT_TRUE(player.IsCollisionEnabled()) << "after 0.05 s";
 }

@@ -83,8 +83,8 @@ TEST_F(LocalPlayerReportTest, OthersWatchingShortenTheGapBetweenTheReportsOfATur
         SCOPED_TRACE(c.name);
         peer.ClearReceived();
         WorldResourceHandler::GetInstance().m_mazeKind = c.mazeKind;
-        player.m_moveReportMode = c.mode;
-        player.m_moveReport.timer = 0.0f;
+        player.SetMoveReportMode(c.mode);
+        player.MoveReport().SetTimer(0.0f);
         for (int frame = 0; frame < 100; ++frame)
         {
             player.m_sMotion = eMotion_Idle;
@@ -169,12 +169,12 @@ TEST_F(LocalPlayerReportTest, NothingLeavesWhileTheReportsAreOffOrTheArenaMatchi
 {
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
-    player.m_positionSync = 0;
+    player.MoveReport().SetAllowed(false);
     Frames(1.5f);
     EXPECT_TRUE(Received(5, 34).empty()) << "reports off";
 
     peer.ClearReceived();
-    player.m_positionSync = 1;
+    player.MoveReport().SetAllowed(true);
     BattleArenaMatchState::GetInstance().SetMatchingState(BattleArenaMatchState::kMatchWaitingStart);
     Frames(1.5f);
     EXPECT_TRUE(Received(5, 34).empty());

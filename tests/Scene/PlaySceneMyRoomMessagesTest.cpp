@@ -191,11 +191,11 @@ TEST_F(PlaySceneMyRoomMessagesTest, DoorsThatArriveBeforeTheLayerWaitAndOpenOnce
 TEST_F(PlaySceneMyRoomMessagesTest, TheOwnDoorAnswerLetsTheLocalPlayersMovementBeReportedAgain)
 {
     StartInRoom();
-    player->m_positionSync = 0;
+    player->MoveReport().SetAllowed(false);
     Payload(kMessagesMyRoomMain, 38, STMyRoomDoorStateInfo{kMessagesGuest, 255, 0}).Deliver();
-    EXPECT_EQ(player->m_positionSync, 0) << "another character's answer changes nothing";
+    EXPECT_FALSE(player->MoveReport().IsAllowed()) << "another character's answer changes nothing";
     Payload(kMessagesMyRoomMain, 38, STMyRoomDoorStateInfo{static_cast<int32_t>(player->GetID()), 255, 0}).Deliver();
-    EXPECT_EQ(player->m_positionSync, 1);
+    EXPECT_TRUE(player->MoveReport().IsAllowed());
 }
 
 TEST_F(PlaySceneMyRoomMessagesTest, FurnitureLoadedBeforeTheLayerIsPlacedAtTheRoomsSetUpOnce)
@@ -290,12 +290,12 @@ TEST_F(PlaySceneMyRoomMessagesTest, TheLocalPlayersUseWaitsForItsFadeAndItsRelea
     EXPECT_FALSE(player->m_furnitureUseInProgress);
     EXPECT_EQ(player->m_furnitureRequest, 0) << "the player found again by its id used the furniture";
 
-    player->m_positionSync = 0;
+    player->MoveReport().SetAllowed(false);
     STMyRoomItemReleaseInfo release;
     release.userId = use.userId;
     release.objectKey = kMessagesChairKey;
     Payload(kMessagesMyRoomMain, 35, release).Deliver();
-    EXPECT_EQ(player->m_positionSync, 1) << "no furniture in use: released at once";
+    EXPECT_TRUE(player->MoveReport().IsAllowed()) << "no furniture in use: released at once";
     CLogicCamera_cl::RemoveMainCamera();
 }
 

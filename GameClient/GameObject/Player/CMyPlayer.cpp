@@ -137,7 +137,7 @@ void CMyPlayer::OnActivateScene()
         1, "GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' ");
     SetEnableInputProcess(true);
     // A world entered: its reports start afresh.
-    m_positionSync = 1;
+    m_moveReport.SetAllowed(true);
     ResetMoveReport();
     ResetDamageDisplay();
     // An invisible player comes in half seen; any other is shown whole.

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/HoldAttackWindow.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
+#include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
@@ -396,7 +398,7 @@ public:
     // A stance class in its second stance goes back to the first, its gauge emptied (on a channel change).
     void ResetStance();
     // 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.
-    void SetMoveReportMode(int32_t mode) { m_moveReportMode = mode; }
+    void SetMoveReportMode(int32_t mode) { m_moveReport.SetMode(mode); }
     void SetMoveReportModeByMap(uint16_t mapId);
     // Whether a safe-area box of the player's nearby event boxes (type 20) holds the position.
     bool IsInEventBox20(const hkvVec3& position) const;
@@ -508,7 +510,6 @@ public:
     uint8_t m_screenFocusRequest = 0;
     uint8_t m_serverControl = 0;        // the server moves the player (stop sync applies)
     uint8_t m_worldStateBytes[3] = {};  // cleared and set by a world change
-    uint8_t m_positionSync = 0;         // movement reports allowed
     uint8_t m_socialItemReady = 1;
     // While set the minimap's channel menu stays disabled and its district alarm leads nowhere.
     uint8_t m_restrictedState = 0;
@@ -615,10 +616,7 @@ public:
     // Whether the screen centre aims at a monster that the current (or the next default) attack reaches; asked
     // again at most every 0.05 s.
     bool CheckAimTarget();
-    float m_fAimCheckTime = -1.0f;
-    bool m_aimCheckAnswer = false;
-    // What the HUD cross-hair was last told: 1 aiming at a monster, 0 not.
-    int32_t m_crossHairAimType = 0;
+    const LocalPlayerAimCheck& AimCheck() const { return m_aimCheck; }
     // ---- end frame steps ----
 
     // Attack kinds of the skill list's grades.
@@ -797,27 +795,6 @@ public:
     size_t GetAlphaObjectCount() const { return m_alphaObjects.size(); }
     // The opacity last given to the entity; 1 for one not listed.
     float GetAlphaObjectFade(const VisBaseEntity_cl* entity) const;
-    // What the movement reports keep (the real-time sender in mazes, the batched one in districts).
-    struct MoveReport
-    {
-        float timer = 0.0f;
-        int32_t open = 0;
-        int32_t standConfirm = 1;
-        uint8_t keyFlags = 0;
-        MovePoint target;
-        hkvVec3 position;
-        int16_t yaw = 0;
-        int16_t pitch = 0;
-        uint8_t startPending = 0;
-        float startTimer = 0.0f;
-        hkvVec3 startPosition;
-        uint8_t speedCode = 0;
-        uint8_t stopPending = 0;
-        float stopTimer = 0.0f;
-        uint8_t jumpPending = 0;
-        float jumpTimer = 0.0f;
-        uint8_t jumpFly = 0;
-    };
     static constexpr uint8_t kSpeedWalk = 0;
     static constexpr uint8_t kSpeedRun = 1;
     static constexpr uint8_t kSpeedDash = 100;
@@ -826,14 +803,15 @@ public:
     virtual void SendBatchedMovePacket();
     // The district's stop report waits its 0.7 s from now (a stop already waiting keeps its time).
     void RaiseStopReport();
-    bool IsStopReportPending() const { return m_moveReport.stopPending != 0; }
+    bool IsStopReportPending() const { return m_moveReport.IsStopPending(); }
     virtual void ForceSendMovePacket();
     // Entering a world: nothing reported yet, the current yaw and pitch as the reported ones.
     void ResetMoveReport();
     uint8_t GetSpeedCode() const;
-    MoveReport m_moveReport;
-    int32_t m_moveReportMode = 2;
-    uint8_t m_positionSyncPending = 0;
+    // What the movement reports keep (the real-time sender in mazes, the batched one in districts), and whether
+    // they go out at all.
+    LocalPlayerMoveReport& MoveReport() { return m_moveReport; }
+    const LocalPlayerMoveReport& MoveReport() const { return m_moveReport; }
     // Motion and ground.
     void ClearMotion() override;
     void ChangeMotion(MotionType motion, int32_t reset, int32_t mode) override;
@@ -924,6 +902,8 @@ private:
     bool CanSeeLockOnCandidate(const CMoverEx& candidate) const;
     LocalPlayerLockOn m_lockOn;
     LocalPlayerMarking m_marking;
+    LocalPlayerAimCheck m_aimCheck;
+    LocalPlayerMoveReport m_moveReport;
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);
     int32_t OnKeyRelease(int32_t keyCode);

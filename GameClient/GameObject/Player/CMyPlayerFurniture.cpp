@@ -15,7 +15,7 @@ void CMyPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32
                                      float yaw)
 {
     CPlayer::ReleaseUsedFurniture(layer, keyLow, keyHigh, position, yaw);
-    m_positionSync = 1;
+    m_moveReport.SetAllowed(true);
     m_furnitureRequest = 0;
     CDebugLog::GetInstance()->ShowLog(2, "ReleaseUsedFurniture");
 }

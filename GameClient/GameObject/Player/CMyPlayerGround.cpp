@@ -49,8 +49,8 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
     m_inputFlags = 0;
     // Landing on the spot without a turn since the last report: the stop goes out at once.
     if (IsLandMotionType(m_sMotion) && motion == eMotion_Stand &&
-        static_cast<int16_t>(GetOrientationYaw()) == m_moveReport.yaw &&
-        static_cast<int16_t>(m_fDestPitch) == m_moveReport.pitch)
+        static_cast<int16_t>(GetOrientationYaw()) == m_moveReport.GetYaw() &&
+        static_cast<int16_t>(m_fDestPitch) == m_moveReport.GetPitch())
         ForceSendMovePacket();
     CPlayer::ChangeMotion(motion, reset, mode);
     if (HasLocationState(LOCATION_PLACED) && IsPhysicsControlStanding() && m_sMotion == eMotion_Stand)
@@ -71,7 +71,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
             SetMovePosition(ahead.x, ahead.y);
             SetMoving(true);
         }
-        m_moveReport.timer = kLandingReportDelay;
+        m_moveReport.SetTimer(kLandingReportDelay);
         SetCollisionEnable(0);
         m_fCollisionOffTime = kLandingCollisionOff;
     }

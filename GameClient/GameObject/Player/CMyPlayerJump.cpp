@@ -145,10 +145,7 @@ void CMyPlayer::ReportJump(uint8_t moving)
         CPacketParser::ClientSocket().SendJump(*this, moving, 0);
         return;
     }
-    if (m_moveReport.jumpPending) return;
-    m_moveReport.jumpPending = 1;
-    m_moveReport.jumpTimer = 0.0f;
-    m_moveReport.jumpFly = moving;
+    m_moveReport.RaiseJump(moving);
 }
 
 bool CMyPlayer::CanAirAction() const
@@ -253,8 +250,8 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     SetMovePosition(ahead.x, ahead.y);
     if (CPacketParser::GetInstance().IsInMaze())
         CPacketParser::ClientSocket().SendMove(*this, ahead.x, ahead.y, kSpeedCodeDash, 0, 0);
-    else if (m_moveReport.startPending)
-        m_moveReport.speedCode = kSpeedCodeDash;
+    else
+        m_moveReport.ChangePendingStartSpeed(kSpeedCodeDash);
     ResetClicks();
 }
 

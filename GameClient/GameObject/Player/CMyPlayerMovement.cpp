@@ -200,7 +200,7 @@ void CMyPlayer::MoveKeyCheck()
                 if (mask == kKeyUp && !IsJumpMotionType(motion)) m_turnRequest = 1;
                 SetDirectionTo(target);
             }
-            m_positionSync = 1;
+            m_moveReport.SetAllowed(true);
         }
         m_keyFlags = mask;
         return;

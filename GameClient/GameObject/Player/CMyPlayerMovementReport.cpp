@@ -24,16 +24,9 @@ struct ReportIntervals
     float heartbeat = 1.0f;
     float direction = 1.0f;
 };
-constexpr float kStandingHeartbeat = 1.0f;
-constexpr float kBatchDelay = 0.7f;
 
 // Maze kinds where others always watch (the arenas and the group mazes).
 constexpr uint8_t kWatchedMazeKinds[] = {5, 11, 12};
-
-bool IsSameTarget(const CMover::MovePoint& a, const CMover::MovePoint& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
 } // namespace
 
 uint8_t CMyPlayer::GetSpeedCode() const
@@ -44,16 +37,12 @@ uint8_t CMyPlayer::GetSpeedCode() const
 
 void CMyPlayer::ResetMoveReport()
 {
-    m_moveReport.open = 0;
-    m_moveReport.keyFlags = 0;
-    m_moveReport.timer = 0.0f;
-    m_moveReport.yaw = static_cast<int16_t>(GetOrientationYaw());
-    m_moveReport.pitch = static_cast<int16_t>(GetPitch());
+    m_moveReport.SentStop(static_cast<int16_t>(GetOrientationYaw()), static_cast<int16_t>(GetPitch()));
 }
 
 void CMyPlayer::ForceSendMovePacket()
 {
-    m_moveReport.open = 1;
+    m_moveReport.Open();
     CheckSendMovePacket(1);
 }
 
@@ -65,7 +54,7 @@ void CMyPlayer::CheckSendMovePacket(int32_t force)
         CheckSendRideMovePacket(force);
         return;
     }
-    if (!IsAttachFree() || GetPublicTransportPath() || m_positionSync == 0) return;
+    if (!IsAttachFree() || GetPublicTransportPath() || !m_moveReport.IsAllowed()) return;
     if (CPacketParser::GetInstance().IsInMaze())
         SendRealTimeMovePacket(force);
     else
@@ -99,7 +88,7 @@ ReportIntervals IntervalsFor(const CMyPlayer& player, bool grouped)
     const MotionType motion = player.m_sMotion;
     gap.direction = gap.heartbeat = motion <= eMotion_Run ? 0.3f : 0.1f;
     const tb_Skill* skill = player.IsStatus(OBJ_STATUS_SKILL) ? player.GetCurAction() : nullptr;
-    switch (player.m_moveReportMode)
+    switch (player.MoveReport().GetMode())
     {
     case 0:
         gap.direction = gap.heartbeat = 0.1f;
@@ -123,144 +112,90 @@ ReportIntervals IntervalsFor(const CMyPlayer& player, bool grouped)
 
 void CMyPlayer::SendRealTimeMovePacket(int32_t force)
 {
-    MoveReport& report = m_moveReport;
-    report.timer += FrameClock::FrameTime();
+    LocalPlayerMoveReport& report = m_moveReport;
+    report.AddTime(FrameClock::FrameTime());
     const int16_t yaw = static_cast<int16_t>(GetOrientationYaw());
     const int16_t pitch = static_cast<int16_t>(GetPitch());
     const bool grouped = IsReportGrouped();
     const ReportIntervals gap = IntervalsFor(*this, grouped);
     const bool forced = grouped && force != 0;
-    const bool overHeartbeat = report.timer > gap.heartbeat;
-    const bool turned =
-        m_sMotion != eMotion_Stand && report.timer > gap.direction && (yaw != report.yaw || pitch != report.pitch);
-    const bool unchanged = m_keyFlags == report.keyFlags && !turned && (report.open == 0 || IsMoving());
-    const bool quiet = !overHeartbeat && !forced && (report.timer <= gap.change || unchanged);
+    const bool overHeartbeat = report.GetTimer() > gap.heartbeat;
+    const bool turned = m_sMotion != eMotion_Stand && report.GetTimer() > gap.direction &&
+                        (yaw != report.GetYaw() || pitch != report.GetPitch());
+    const bool unchanged = m_keyFlags == report.GetKeyFlags() && !turned && (!report.IsOpen() || IsMoving());
+    const bool quiet = !overHeartbeat && !forced && (report.GetTimer() <= gap.change || unchanged);
     const tb_Skill* skill = IsStatus(OBJ_STATUS_SKILL) ? GetCurAction() : nullptr;
     const bool skillOfKind = skill && skill->skillKind != 0;
     if (!quiet && IsMoving())
     {
         const MovePoint target = GetMovePosition();
-        if (!IsSameTarget(target, report.target) && target.IsSet())
+        if (!report.IsReportedTarget(target.x, target.y) && target.IsSet())
         {
-            report.open = 1;
-            report.timer = 0.0f;
-            report.target = target;
-            report.position = GetPosition();
-            report.keyFlags = m_keyFlags;
+            report.SentMove(target.x, target.y, GetPosition(), m_keyFlags);
             CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, GetSpeedCode(), 0, 0);
         }
-        else if (GetPosition() == report.position)
+        else if (GetPosition() == report.GetPosition())
         {
             // Pressing against a wall: the own position goes out once as the target, with the stuck flag.
-            report.open = 1;
-            report.timer = 0.0f;
-            report.target = target;
-            report.position = hkvVec3(0.0f, 0.0f, 0.0f);
-            report.keyFlags = m_keyFlags;
+            report.SentMove(target.x, target.y, hkvVec3(0.0f, 0.0f, 0.0f), m_keyFlags);
             CPacketParser::ClientSocket().SendMove(*this, GetPosition().x, GetPosition().y, GetSpeedCode(), 1, 0);
         }
     }
-    else if (!quiet && (turned || report.open != 0))
+    else if (!quiet && (turned || report.IsOpen()))
     {
         const bool held = m_sMotion == eMotion_KnockBack || IsKnockDown() || (IsFlying() && !skillOfKind) ||
                           IsStatus(OBJ_STATUS_EVADE) || GetHoldWord() != 0;
         if (!held)
         {
-            report.open = 0;
-            report.keyFlags = 0;
-            report.timer = 0.0f;
-            report.yaw = yaw;
-            report.pitch = pitch;
-            if (m_moveReportMode != 1 && skillOfKind)
+            report.SentStop(yaw, pitch);
+            if (report.GetMode() != 1 && skillOfKind)
                 CPacketParser::ClientSocket().SendMovePositionSync(*this);
             else
                 CPacketParser::ClientSocket().SendMovePosition(*this);
         }
     }
-    if (report.timer > kStandingHeartbeat && m_sMotion == eMotion_Stand)
+    if (report.GetTimer() > LocalPlayerMoveReport::kStandingHeartbeat && m_sMotion == eMotion_Stand)
     {
-        report.timer = 0.0f;
+        report.SetTimer(0.0f);
         CPacketParser::ClientSocket().SendMovePositionSync(*this);
     }
 }
 
 void CMyPlayer::SendBatchedMovePacket()
 {
-    MoveReport& report = m_moveReport;
+    LocalPlayerMoveReport& report = m_moveReport;
     const float dt = FrameClock::FrameTime();
-    report.timer += dt;
-    if (report.jumpPending)
-    {
-        report.jumpTimer += dt;
-        if (report.jumpTimer >= kBatchDelay)
-        {
-            report.jumpPending = 0;
-            report.jumpTimer = 0.0f;
-            CPacketParser::ClientSocket().SendJump(*this, report.jumpFly, 0);
-        }
-    }
+    report.AddTime(dt);
+    if (report.RunJump(dt)) CPacketParser::ClientSocket().SendJump(*this, report.GetJumpFly(), 0);
     // A gesture's pose holds the start and stop reports back until it ends.
-    const bool hold = IsHeldByGesturePose();
-    if (report.stopPending)
+    if (IsHeldByGesturePose())
+        report.RunHeld(dt);
+    else
     {
-        report.stopTimer += dt;
-        if (report.stopTimer >= kBatchDelay && !hold)
-        {
-            report.stopPending = 0;
-            report.startTimer = 0.0f;
-            report.stopTimer = 0.0f;
-            report.open = 0;
-            report.keyFlags = 0;
-            report.timer = 0.0f;
-            CPacketParser::ClientSocket().SendMovePosition(*this);
-        }
-    }
-    if (report.startPending)
-    {
-        report.startTimer += dt;
-        if (report.startTimer >= kBatchDelay && !hold)
+        if (report.RunStop(dt)) CPacketParser::ClientSocket().SendMovePosition(*this);
+        if (report.RunStart(dt))
         {
             // The server learns where the run began and where the player is 0.7 s later.
-            report.standConfirm = 0;
-            report.open = 1;
-            report.timer = 0.0f;
-            report.startPending = 0;
-            report.startTimer = 0.0f;
-            const hkvVec3& from = report.startPosition;
-            CPacketParser::ClientSocket().SendMoveFrom(*this, from.x, from.y, from.z, GetPosition().x, GetPosition().y,
-                                                       report.speedCode, 0, 0);
+            const hkvVec3& from = report.GetStartPosition();
+            CPacketParser::ClientSocket().SendMoveFrom(*this, from.x, from.y, from.z, GetPosition().x,
+                                                       GetPosition().y, report.GetStartSpeedCode(), 0, 0);
         }
     }
-    if (m_sMotion == eMotion_Stand && report.timer > kStandingHeartbeat && report.standConfirm == 0)
-    {
-        report.open = 1;
-        report.standConfirm = 1;
-    }
+    if (m_sMotion == eMotion_Stand) report.ConfirmStanding();
     if (IsMoving())
     {
-        report.stopTimer = 0.0f;
+        report.HoldStop();
         const MovePoint target = GetMovePosition();
         if (!target.IsSet()) return;
-        report.target = target;
-        report.keyFlags = m_keyFlags;
-        if (!report.startPending && !IsDashJumpMotionType(m_sMotion))
-        {
-            report.startPending = 1;
-            report.startTimer = 0.0f;
-            report.startPosition = GetPosition();
-            report.speedCode = GetSpeedCode();
-        }
+        report.FollowMove(target.x, target.y, m_keyFlags);
+        if (!IsDashJumpMotionType(m_sMotion)) report.RaiseStart(GetPosition(), GetSpeedCode());
     }
     // A run shorter than the delay stops before its start went out: its stop still follows 0.7 s after it.
-    else if (report.open != 0 || report.startPending)
+    else if (report.IsOpen() || report.IsStartPending())
         RaiseStopReport();
 }
 
 void CMyPlayer::RaiseStopReport()
 {
-    MoveReport& report = m_moveReport;
-    if (report.stopPending) return;
-    report.stopPending = 1;
-    report.stopTimer = 0.0f;
-    report.standConfirm = 1;
+    m_moveReport.RaiseStop();
 }

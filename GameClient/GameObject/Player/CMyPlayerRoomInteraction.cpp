@@ -42,7 +42,7 @@ bool CMyPlayer::ToggleNearbyDoor()
     if (!layer || !layer->GetDoorEntity(m_nearbyDoor) || layer->GetDoorTimer(m_nearbyDoor) > 0.0f) return false;
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_DOOR_STATE(
         GetObjectId(), static_cast<uint8_t>(m_nearbyDoor), layer->IsDoorOpen(m_nearbyDoor) ? 0 : 1);
-    m_positionSync = 0;
+    m_moveReport.SetAllowed(false);
     return true;
 }
 
@@ -141,7 +141,7 @@ bool CMyPlayer::UseNearbyFurniture()
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_USE(
         GetObjectId(), m_nearbyFurnitureKey, GetPosition(), GetDestYaw(), position, object->GetOrientation().x, seat);
     m_furnitureUsePending = 1;
-    m_positionSync = 0;
+    m_moveReport.SetAllowed(false);
     GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kFurnitureSound, GetPosition());
     return true;
 }

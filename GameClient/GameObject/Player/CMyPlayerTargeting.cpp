@@ -33,7 +33,6 @@ namespace
 constexpr float kScreenRayLength = 2000.0f;
 constexpr const char* kTargetPointMarker = "FXs/Character/PC_B/EF_PC_B_B_Skill_SoulViper_01_marker_00.vpfx";
 constexpr uint32_t kMarkerVisibility = 32;
-constexpr float kAimCheckSeconds = 0.05f;
 constexpr int32_t kCrossHairOnTarget = 5;
 
 // The ray from the camera through the screen centre, its hits nearest first; false when it hits nothing.
@@ -146,18 +145,15 @@ void CMyPlayer::UpdateSkillTargetPoint()
         GetCurAction() && GetCurAction()->actionType == kActionTypeAimed && CurrentAction().IsHoldOrRelease();
     PlaceTargetPointMarker(m_skillTargetMarker, aiming);
     const int32_t aimed = CheckAimTarget() ? 1 : 0;
-    if (aimed == m_crossHairAimType) return;
-    m_crossHairAimType = aimed;
+    if (!m_aimCheck.ChangeCrossHair(aimed)) return;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairType(aimed ? kCrossHairOnTarget : 0);
 }
 
 bool CMyPlayer::CheckAimTarget()
 {
     const float now = Vision::GetTimer()->GetTime();
-    if (m_fAimCheckTime >= 0.0f && now >= m_fAimCheckTime && now - m_fAimCheckTime < kAimCheckSeconds)
-        return m_aimCheckAnswer;
-    m_fAimCheckTime = now;
-    m_aimCheckAnswer = false;
+    if (m_aimCheck.IsAnswerFresh(now)) return m_aimCheck.GetAnswer();
+    m_aimCheck.Begin(now);
     const tb_Skill* row = GetCurAction();
     if (!row)
     {
@@ -175,11 +171,13 @@ bool CMyPlayer::CheckAimTarget()
     vHavokRaycast ray;
     if (!CastThroughScreenCenter(ray)) return false;
     const hkvVec3 reachFrom = GetPosition() + camera->GetDirection() * nearDistance;
-    for (int32_t i = 0; i < ray.GetStoredHitCount() && !m_aimCheckAnswer; ++i)
+    bool aimed = false;
+    for (int32_t i = 0; i < ray.GetStoredHitCount() && !aimed; ++i)
     {
         const auto* monster = dynamic_cast<const CMonster*>(ray.m_hits[static_cast<size_t>(i)].entity);
-        m_aimCheckAnswer = monster && IsAimableMonster(*monster) &&
-                           CMoverEx::IsWithinRange2D(reachFrom, farDistance - nearDistance, monster);
+        aimed = monster && IsAimableMonster(*monster) &&
+                CMoverEx::IsWithinRange2D(reachFrom, farDistance - nearDistance, monster);
     }
-    return m_aimCheckAnswer;
+    m_aimCheck.SetAnswer(aimed);
+    return aimed;
 }

@@ -119,11 +119,8 @@ void CMyPlayer::ThinkFunction()
         return;
     const float dt = FrameClock::FrameTime();
     m_turnRequest = 0;
-    if (m_positionSyncPending && !m_positionSync && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
-    {
-        m_positionSync = 1;
-        m_positionSyncPending = 0;
-    }
+    if (m_moveReport.IsAllowancePending() && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
+        m_moveReport.TakePendingAllowance();
     RunTimers(dt);
     DashAfterEvade();
     if (m_fpChanged) UpdateFPGauge();

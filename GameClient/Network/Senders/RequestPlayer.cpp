@@ -26,12 +26,12 @@ bool IsLocal(const CGameObject& object)
 
 bool MayReportMovement(const CGameObject& mover)
 {
-    return !IsLocal(mover) || CObjectMng::FindMyPlayer()->m_positionSync != 0;
+    return !IsLocal(mover) || CObjectMng::FindMyPlayer()->MoveReport().IsAllowed();
 }
 
 void StopPositionSync()
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_positionSync = 0;
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->MoveReport().SetAllowed(false);
 }
 
 bool TakeSocialItemReady()

@@ -1490,7 +1490,7 @@ TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsSto
 
 TEST_F(LocalPlayerRequestTest, ASkillEndingMoreThanTenUnitsFromItsStartReportsThePositionAtOnce)
 {
-    player.m_positionSync = 1;
+    player.MoveReport().SetAllowed(true);
     for (const auto& [distance, reports] : {std::pair{9.0f, 0u}, std::pair{11.0f, 1u}})
     {
         SCOPED_TRACE(distance);
@@ -1498,7 +1498,7 @@ TEST_F(LocalPlayerRequestTest, ASkillEndingMoreThanTenUnitsFromItsStartReportsTh
         player.SetPosition(hkvVec3());
         player.StartSkillAction(static_cast<int32_t>(kCombo[0]), 0);
         player.SetPosition(hkvVec3(distance, 0.0f, 0.0f));
-        player.m_moveReport.timer = 5.0f; // past every pause between reports
+        player.MoveReport().SetTimer(5.0f); // past every pause between reports
         player.EndSkillAction();
         CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
         ASSERT_TRUE(peer.WaitForMessages(before + reports + 1));

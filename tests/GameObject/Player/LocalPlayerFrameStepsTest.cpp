@@ -315,16 +315,16 @@ TEST_F(LocalPlayerFrameStepsTest, TheAimFindsAMonsterInReachUnderTheScreenCentre
     ColliderAround(monster);
     player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedMarkerSkill));
     player.UpdateSkillTargetPoint();
-    EXPECT_TRUE(player.m_aimCheckAnswer) << "150 from the reach's start, within its 550";
-    EXPECT_EQ(player.m_crossHairAimType, 1);
+    EXPECT_TRUE(player.AimCheck().GetAnswer()) << "150 from the reach's start, within its 550";
+    EXPECT_EQ(player.AimCheck().GetCrossHairAimType(), 1);
     // The monster steps out of reach (its collider stays under the cross-hair).
     monster.SetPosition(hkvVec3(0.0f, 700.0f, 0.0f));
     Vision::GetTimer()->SetTime(10.04f);
     EXPECT_TRUE(player.CheckAimTarget()) << "asked again within 0.05 s: the last answer";
     Vision::GetTimer()->SetTime(10.06f);
     player.UpdateSkillTargetPoint();
-    EXPECT_FALSE(player.m_aimCheckAnswer);
-    EXPECT_EQ(player.m_crossHairAimType, 0);
+    EXPECT_FALSE(player.AimCheck().GetAnswer());
+    EXPECT_EQ(player.AimCheck().GetCrossHairAimType(), 0);
 }
 
 TEST_F(LocalPlayerFrameStepsTest, HoldingTheDefaultAttackInASlowMotionWindowSlowsOnceAndLettingGoReportsTheHeldTime)

@@ -73,7 +73,7 @@ TEST_F(LocalPlayerWorldTest, TheMovementReportModeFollowsTheMap)
     {
         SCOPED_TRACE(c.map);
         player.SetMoveReportModeByMap(c.map);
-        EXPECT_EQ(player.m_moveReportMode, c.mode);
+        EXPECT_EQ(player.MoveReport().GetMode(), c.mode);
     }
     EXPECT_FALSE(player.IsMoveBlockedMarker());
 }

@@ -110,7 +110,7 @@ protected:
         Activate();
         PumpAndUpdate();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
-        player.m_positionSync = 1;
+        player.MoveReport().SetAllowed(true);
         CMySkillList::GetInstance().m_aQuickItem[0].nItemId = static_cast<int32_t>(kQuickPotion);
         CMySkillList::GetInstance().m_aGestureSlot = {kPeaceGesture, kBattleGesture, 0, 0, 0, 0};
         uiStrings[52616] = u"no items here";

@@ -55,7 +55,7 @@ protected:
         Activate();
         PumpAndUpdate();
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
-        player.m_positionSync = 1;
+        player.MoveReport().SetAllowed(true);
     }
     void TearDown() override
     {
@@ -134,7 +134,7 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     EXPECT_EQ(fields.U32(), 7u);
     EXPECT_EQ(fields.U8(), 2);
     EXPECT_EQ(fields.U8(), 0) << "an open door closes";
-    EXPECT_EQ(player.m_positionSync, 0);
+    EXPECT_FALSE(player.MoveReport().IsAllowed());
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kDoor) << "the key turns the nearby door";
     ASSERT_EQ(Sent().size(), 1u);
     player.m_nearbyDoor = 4;
@@ -221,7 +221,7 @@ TEST_F(LocalPlayerRoomTest, TheRiddenMonsterReportsEachNewTargetOnceAndItsStopOn
     mount->SetMovePosition(100.0f, 0.0f);
     mount->SetMoving(true);
     // The player's own report goes through the ride, even while its own movement is not synchronised.
-    player.m_positionSync = 0;
+    player.MoveReport().SetAllowed(false);
     player.CheckSendMovePacket(0);
     player.CheckSendMovePacket(0);
     auto sent = Sent();
