@@ -5,6 +5,7 @@
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/GameObject/Monster/WaypointFollower.h"
+#include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
@@ -78,7 +79,7 @@ class CMoverEx : public CMover, public CHitFXMinimizer, public VLocationSnapshot
 
 public:
     static constexpr size_t kStatCount = 77;
-    static constexpr size_t kAbilityCount = 55;
+    static constexpr size_t kAbilityCount = CharacterAbilities::kCount;
     static constexpr int32_t kStatHP = 1;
     static constexpr int32_t kStatMaxHP = 10;
     static constexpr int32_t kStatMoveSpeed = 18;
@@ -755,6 +756,7 @@ public:
     void SetAbilityValue(int32_t index, float value);
     static int32_t GetAbilityIndex(int32_t code);
     virtual float GetAbilityValue(int32_t code) const;
+    const CharacterAbilities& Abilities() const { return m_abilities; }
     // Arms the sight trigger once the target stands in its distance band outside the front cone.
     void CheckSightTrigger(const CMover& target);
     // The camera-lock hold, the link-skill window and the sight trigger of the action's triggers.
@@ -1052,7 +1054,6 @@ public:
     float m_fSABreakLoopRemain = 0.0f;
     uint8_t m_bAirFallPending = 0;
     float m_fDistanceToCamera = 0.0f;
-    std::array<float, kAbilityCount> m_arrAbility{};
     int32_t m_iStatusParticle = kNoEffect;
     float m_fShadowCheckTime = 0.0f;
     // Set to 1 while a UI preview shows the character.
@@ -1181,6 +1182,7 @@ private:
     // ---- end motions and movement ----
 
     void UpdateWeaponFade(float dt);
+    CharacterAbilities m_abilities;
     CharacterAction m_action;
     CharacterFade m_fade;
     CharacterSlowTime m_slowTime;

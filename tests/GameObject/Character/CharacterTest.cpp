@@ -111,7 +111,7 @@ TEST(CharacterDefaultsTest, ANewCharacterStartsFromItsDefinedValues)
     }
     for (float stat : character->m_arrStat)
         EXPECT_EQ(stat, 0.0f);
-    for (float ability : character->m_arrAbility)
+    for (float ability : character->Abilities().GetValues())
         EXPECT_EQ(ability, 0.0f);
     EXPECT_EQ(character->GetCurAction(), nullptr);
     EXPECT_EQ(character->m_pHitVFX, nullptr);
