@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
+#include "GameClient/GameObject/Character/CharacterFallCheck.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
@@ -85,9 +86,6 @@ public:
     static constexpr int32_t kStatMoveSpeed = 18;
     static constexpr int32_t kStatAttackSpeed = 19;
     static constexpr int32_t kNoEffect = -1;
-    // Fall detection: a drop of more than 100 units a second, more than 20 seconds in a row, ending below 0.
-    static constexpr float kFallStep = 100.0f;
-    static constexpr int32_t kFallCountLimit = 20;
     // The defence types in force (GetDefenseType).
     static constexpr uint8_t kDefenceTypeGuard = 1;
     static constexpr uint8_t kDefenceTypeSuperArmour = 2;
@@ -600,6 +598,9 @@ public:
     // The fades' and the invisibility's state.
     CharacterFade& Fade() { return m_fade; }
     const CharacterFade& Fade() const { return m_fade; }
+    // The watch for a fall through the world, which is reported once.
+    CharacterFallCheck& FallCheck() { return m_fallCheck; }
+    const CharacterFallCheck& FallCheck() const { return m_fallCheck; }
     void ResetAlphaFade();
     void RestoreVisibility();
     // The alpha at once on the body, its shadows and every equipped item.
@@ -1061,10 +1062,6 @@ public:
     // The character code's state word; 0 in the normal state. The camera's occluder fade leaves characters
     // in any other state alone.
     int32_t m_iMoverState = 0;
-    hkvVec3 m_vFallCheckPos;
-    int32_t m_iFallCount = 0;
-    uint8_t m_bFallReported = 0;
-    float m_fFallCheckTime = 0.0f;
     // ---- the phase a monster is in and the transition out of it ----
     uint8_t m_byPhase = 0;
     uint8_t m_byPhaseA = 0;
@@ -1121,6 +1118,7 @@ private:
     void MarkGrounded();
     void RestoreSafeHeightCollision();
     void UpdateSafePosition();
+    // Fall detection: a drop of more than 100 units a second, more than 20 seconds in a row, ending below 0.
     void UpdateFallCheck(float dt);
     void ReportFall();
     void RunDueActions(float dt);
@@ -1185,6 +1183,7 @@ private:
     CharacterAbilities m_abilities;
     CharacterAction m_action;
     CharacterFade m_fade;
+    CharacterFallCheck m_fallCheck;
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
     CharacterBuffs m_buffs;
