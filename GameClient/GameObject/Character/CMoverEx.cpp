@@ -41,7 +41,6 @@ namespace
 {
 constexpr float kSafeProbeDepth = 2000.0f;
 constexpr float kSafeFloorTolerance = 10.0f;
-constexpr float kFallCheckInterval = 1.0f;
 constexpr float kHeadHeight = 160.0f;
 constexpr float kEventBoxProbeHeight = 10.0f;
 constexpr uint32_t kFallWaitMs = 5000;
@@ -308,26 +307,13 @@ void CMoverEx::UpdateSafePosition()
 // apart, ending below 0) is reported once in its life.
 void CMoverEx::UpdateFallCheck(float dt)
 {
-    if (m_bFallReported || HasLocationState(LOCATION_LOCKED)) return;
-    const hkvVec3 position = GetPosition();
-    if (m_vFallCheckPos.isZero())
-    {
-        m_vFallCheckPos = position;
-        m_fFallCheckTime = 0.0f;
-    }
-    else if (m_fFallCheckTime > kFallCheckInterval)
-    {
-        m_iFallCount = m_vFallCheckPos.z - position.z > kFallStep ? m_iFallCount + 1 : 0;
-        if (m_iFallCount > kFallCountLimit && position.z < 0.0f) ReportFall();
-        m_vFallCheckPos = position;
-        m_fFallCheckTime = 0.0f;
-    }
-    m_fFallCheckTime += dt;
+    if (m_fallCheck.IsReported() || HasLocationState(LOCATION_LOCKED)) return;
+    if (m_fallCheck.Step(GetPosition(), dt)) ReportFall();
 }
 
 void CMoverEx::ReportFall()
 {
-    m_bFallReported = 1;
+    m_fallCheck.MarkReported();
     const std::string text =
         OS::Format("CheckLandZPos Name:%s, MapID:%d, IsMYPlayer:%d, UID : %d, Droping Occur Z: %f, Type :%d",
                    GetName().c_str(), CurrentMapId(), IsMyPlayer() ? 1 : 0, static_cast<int32_t>(GetID()),

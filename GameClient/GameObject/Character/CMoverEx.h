@@ -5,6 +5,7 @@
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
 #include "GameClient/GameObject/Monster/WaypointFollower.h"
+#include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
@@ -14,6 +15,7 @@
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
+#include "GameClient/GameObject/Character/CharacterFallCheck.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
@@ -78,15 +80,12 @@ class CMoverEx : public CMover, public CHitFXMinimizer, public VLocationSnapshot
 
 public:
     static constexpr size_t kStatCount = 77;
-    static constexpr size_t kAbilityCount = 55;
+    static constexpr size_t kAbilityCount = CharacterAbilities::kCount;
     static constexpr int32_t kStatHP = 1;
     static constexpr int32_t kStatMaxHP = 10;
     static constexpr int32_t kStatMoveSpeed = 18;
     static constexpr int32_t kStatAttackSpeed = 19;
     static constexpr int32_t kNoEffect = -1;
-    // Fall detection: a drop of more than 100 units a second, more than 20 seconds in a row, ending below 0.
-    static constexpr float kFallStep = 100.0f;
-    static constexpr int32_t kFallCountLimit = 20;
     // The defence types in force (GetDefenseType).
     static constexpr uint8_t kDefenceTypeGuard = 1;
     static constexpr uint8_t kDefenceTypeSuperArmour = 2;
@@ -599,6 +598,9 @@ public:
     // The fades' and the invisibility's state.
     CharacterFade& Fade() { return m_fade; }
     const CharacterFade& Fade() const { return m_fade; }
+    // The watch for a fall through the world, which is reported once.
+    CharacterFallCheck& FallCheck() { return m_fallCheck; }
+    const CharacterFallCheck& FallCheck() const { return m_fallCheck; }
     void ResetAlphaFade();
     void RestoreVisibility();
     // The alpha at once on the body, its shadows and every equipped item.
@@ -755,6 +757,7 @@ public:
     void SetAbilityValue(int32_t index, float value);
     static int32_t GetAbilityIndex(int32_t code);
     virtual float GetAbilityValue(int32_t code) const;
+    const CharacterAbilities& Abilities() const { return m_abilities; }
     // Arms the sight trigger once the target stands in its distance band outside the front cone.
     void CheckSightTrigger(const CMover& target);
     // The camera-lock hold, the link-skill window and the sight trigger of the action's triggers.
@@ -1052,7 +1055,6 @@ public:
     float m_fSABreakLoopRemain = 0.0f;
     uint8_t m_bAirFallPending = 0;
     float m_fDistanceToCamera = 0.0f;
-    std::array<float, kAbilityCount> m_arrAbility{};
     int32_t m_iStatusParticle = kNoEffect;
     float m_fShadowCheckTime = 0.0f;
     // Set to 1 while a UI preview shows the character.
@@ -1060,10 +1062,6 @@ public:
     // The character code's state word; 0 in the normal state. The camera's occluder fade leaves characters
     // in any other state alone.
     int32_t m_iMoverState = 0;
-    hkvVec3 m_vFallCheckPos;
-    int32_t m_iFallCount = 0;
-    uint8_t m_bFallReported = 0;
-    float m_fFallCheckTime = 0.0f;
     // ---- the phase a monster is in and the transition out of it ----
     uint8_t m_byPhase = 0;
     uint8_t m_byPhaseA = 0;
@@ -1120,6 +1118,7 @@ private:
     void MarkGrounded();
     void RestoreSafeHeightCollision();
     void UpdateSafePosition();
+    // Fall detection: a drop of more than 100 units a second, more than 20 seconds in a row, ending below 0.
     void UpdateFallCheck(float dt);
     void ReportFall();
     void RunDueActions(float dt);
@@ -1181,8 +1180,10 @@ private:
     // ---- end motions and movement ----
 
     void UpdateWeaponFade(float dt);
+    CharacterAbilities m_abilities;
     CharacterAction m_action;
     CharacterFade m_fade;
+    CharacterFallCheck m_fallCheck;
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
     CharacterBuffs m_buffs;

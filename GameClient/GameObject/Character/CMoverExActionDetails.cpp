@@ -19,7 +19,6 @@
 
 namespace
 {
-constexpr int32_t kFirstAbilityCode = 100;
 constexpr uint8_t kJudgmentPickedOnly = 2;
 
 } // namespace
@@ -169,19 +168,17 @@ bool CMoverEx::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) con
 
 void CMoverEx::SetAbilityValue(int32_t index, float value)
 {
-    if (index >= 0 && static_cast<size_t>(index) < kAbilityCount) m_arrAbility[static_cast<size_t>(index)] = value;
+    m_abilities.Set(index, value);
 }
 
 int32_t CMoverEx::GetAbilityIndex(int32_t code)
 {
-    const int32_t index = code - kFirstAbilityCode;
-    return index >= 0 && static_cast<size_t>(index) < kAbilityCount ? index : -1;
+    return CharacterAbilities::IndexOf(code);
 }
 
 float CMoverEx::GetAbilityValue(int32_t code) const
 {
-    const int32_t index = GetAbilityIndex(code);
-    return index < 0 ? 0.0f : m_arrAbility[static_cast<size_t>(index)];
+    return m_abilities.Get(code);
 }
 
 // ---- sight trigger ----

@@ -97,7 +97,7 @@ const Default kDefaults[] = {
     FIELD(ActionTriggers().GetLinkSkillWindow(), 0), FIELD(ActionTriggers().IsSightTriggered(), 0),
     FIELD(ActionTriggers().GetSightTriggerTime(), 0),
     FIELD(m_fShadowCheckTime, 0), FIELD(m_bPreviewModel, 0), FIELD(Fade().IsBodyFading(), 0), FIELD(Fade().IsWeaponMainFading(), 0),
-    FIELD(m_iFallCount, 0), FIELD(m_bFallReported, 0), FIELD(m_fFallCheckTime, 0),
+    FIELD(FallCheck().GetCount(), 0), FIELD(FallCheck().IsReported(), 0), FIELD(FallCheck().GetTime(), 0),
 };
 #undef FIELD
 
@@ -111,13 +111,13 @@ TEST(CharacterDefaultsTest, ANewCharacterStartsFromItsDefinedValues)
     }
     for (float stat : character->m_arrStat)
         EXPECT_EQ(stat, 0.0f);
-    for (float ability : character->m_arrAbility)
+    for (float ability : character->Abilities().GetValues())
         EXPECT_EQ(ability, 0.0f);
     EXPECT_EQ(character->GetCurAction(), nullptr);
     EXPECT_EQ(character->m_pHitVFX, nullptr);
     EXPECT_FALSE(character->Summons().HasSummons());
     EXPECT_TRUE(character->m_listEventBoxes.empty());
-    EXPECT_EQ(character->m_vFallCheckPos, hkvVec3());
+    EXPECT_EQ(character->FallCheck().GetCheckPosition(), hkvVec3());
     EXPECT_EQ(character->GetHitFXTime(), 0.0f);
     EXPECT_EQ(character->GetLocationState(), VLocationSnapshot_cl::LOCATION_ZONE_MISSING);
     EXPECT_EQ(character->GetHitVFXID(), 101);
@@ -210,15 +210,13 @@ TEST_F(CharacterFrameTest, OneDeepTeleportOrDropsThatEndAboveZeroAreNotReported)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        monster->m_bFallReported = 0;
-        monster->m_vFallCheckPos.setZero();
-        monster->m_iFallCount = 0;
+        monster->FallCheck() = CharacterFallCheck{};
         for (int second = 0; second <= c.seconds; ++second)
         {
             monster->SetPosition(hkvVec3(0, 0, c.start + c.step * second));
             Frame(1.01f);
         }
-        EXPECT_EQ(monster->m_bFallReported, 0);
+        EXPECT_FALSE(monster->FallCheck().IsReported());
     }
     EXPECT_FALSE(log.Contains("CheckLandZPos Name:, MapID:0"));
 }
