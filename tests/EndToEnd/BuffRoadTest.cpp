@@ -41,36 +41,43 @@ protected:
     {
         Serve(kBuffDistrict);
     }
+
+    // The district's messages: Wren and her buff, the own buff and HP (after the own maximum HP when asked), and
+    // a few heartbeats later Wren's replaced buff and corrected stats.
+    void ServeBuffs(bool ownMaxHpFirst)
+    {
+        auto heartbeats = std::make_shared<std::atomic<int>>(-1);
+        peer.OnMessage(4, 6,
+                       [heartbeats, ownMaxHpFirst](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                       {
+                           to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
+                           to.Send(6, 20, Testing::PeerRecord(STBuffSetInfo{kOtherPlayerId, kIconBuff, 6.0f, 1, 0, 1}));
+                           to.Send(6, 20, Testing::PeerRecord(STBuffSetInfo{kCharacterId, kIconBuff, 6.0f, 1, 0, 1}));
+                           if (ownMaxHpFirst)
+                               to.Send(23, 18, Testing::PeerRecord(STMoverStatListInfo{
+                                                   kCharacterId, {{static_cast<float>(kOwnMaxHp), kMaxHpStat}}}));
+                           to.Send(6, 23, Testing::PeerRecord(STHpUpdateInfo{kCharacterId, 0, -34, kOwnHp, 0}));
+                           *heartbeats = 0;
+                       });
+        peer.OnMessage(1, 6,
+                       [heartbeats](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
+                       {
+                           to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
+                           if (*heartbeats < 0 || ++*heartbeats != kHeartbeatsBeforeCorrection) return;
+                           to.Send(6, 22, Testing::PeerRecord(
+                                              STBuffChangeInfo{kOtherPlayerId, kIconBuff, kPassiveBuff, 0.0f, 1, 0}));
+                           to.Send(23, 18, Testing::PeerRecord(STMoverStatListInfo{
+                                               kOtherPlayerId, {{9.0f, 77}, {650.0f, kHpStat}}}));
+                           to.Send(23, 51, Testing::PeerRecord(STSetMotionInfo{kOtherPlayerId, kStunMotion, 0}));
+                           to.Send(23, 52, Testing::PeerRecord(STDefenseTypeInfo{kOtherPlayerId, kGuardType, 2.0f}));
+                           to.Send(23, 83, Testing::PeerRecord(STSuperArmorInfo{kOtherPlayerId, 40.0f, 100.0f}));
+                       });
+    }
 };
 
 TEST_F(BuffRoadTest, TheServersBuffsAndHitPointsReachThePlayersTheClientShows)
 {
-    auto heartbeats = std::make_shared<std::atomic<int>>(-1);
-    peer.OnMessage(4, 6,
-                   [heartbeats](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(4, 17, Testing::PeerRecord(OtherPlayer()));
-                       to.Send(6, 20, Testing::PeerRecord(STBuffSetInfo{kOtherPlayerId, kIconBuff, 6.0f, 1, 0, 1}));
-                       to.Send(6, 20, Testing::PeerRecord(STBuffSetInfo{kCharacterId, kIconBuff, 6.0f, 1, 0, 1}));
-                       // The own character's maximum HP first, so that the gauge has a share to show.
-                       to.Send(23, 18, Testing::PeerRecord(
-                                           STMoverStatListInfo{kCharacterId, {{static_cast<float>(kOwnMaxHp), kMaxHpStat}}}));
-                       to.Send(6, 23, Testing::PeerRecord(STHpUpdateInfo{kCharacterId, 0, -34, kOwnHp, 0}));
-                       *heartbeats = 0;
-                   });
-    peer.OnMessage(1, 6,
-                   [heartbeats](const Testing::PeerMessage& message, Testing::ProtocolPeer& to)
-                   {
-                       to.Send(1, 6, Testing::PeerFields().U64(message.Reader().U64()));
-                       if (*heartbeats < 0 || ++*heartbeats != kHeartbeatsBeforeCorrection) return;
-                       to.Send(6, 22, Testing::PeerRecord(
-                                          STBuffChangeInfo{kOtherPlayerId, kIconBuff, kPassiveBuff, 0.0f, 1, 0}));
-                       to.Send(23, 18, Testing::PeerRecord(STMoverStatListInfo{
-                                           kOtherPlayerId, {{9.0f, 77}, {650.0f, kHpStat}}}));
-                       to.Send(23, 51, Testing::PeerRecord(STSetMotionInfo{kOtherPlayerId, kStunMotion, 0}));
-                       to.Send(23, 52, Testing::PeerRecord(STDefenseTypeInfo{kOtherPlayerId, kGuardType, 2.0f}));
-                       to.Send(23, 83, Testing::PeerRecord(STSuperArmorInfo{kOtherPlayerId, 40.0f, 100.0f}));
-                   });
+    ServeBuffs(true);
     const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/buffs.txt"));
     const Testing::ConsoleOnFailure console{result};
     Testing::ExpectExit(result, 0);
@@ -95,5 +102,20 @@ TEST_F(BuffRoadTest, TheServersBuffsAndHitPointsReachThePlayersTheClientShows)
         << "the stat correction raised her HP (the index past the stats was skipped) and she is stunned";
     EXPECT_NE(text.find("buffs(500) defence(3) armour(40/100)", skipped), std::string::npos)
         << "the replacement took the old buff's place, and her defence type and super armour are the server's";
+}
+
+// Before the server sends a stat list the own character counts its HP against the 3000 it starts with: the HUD's
+// gauge shows 1234 of 3000 as 41, where it showed 0 against a maximum of 0.
+TEST_F(BuffRoadTest, TheOwnHitPointsShowAgainstTheStartingMaximumBeforeAStatList)
+{
+    ServeBuffs(false);
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/buffs.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string text = Testing::Console(result);
+    EXPECT_NE(text.find("[player] GameContainer: SetHp(1234, 3000)"), std::string::npos)
+        << "the own frame shows the HP against the starting maximum";
+    EXPECT_NE(text.find("[player] GameContainer: SetHp(41)"), std::string::npos)
+        << "the HUD's HP gauge shows 1234 of 3000 in percent";
 }
 } // namespace

@@ -20,6 +20,8 @@ namespace
 {
 constexpr float kFullRate = 100.0f;
 constexpr float kTestMaxHP = 3000.0f;
+// What a player has until its record or the server's stat list says otherwise.
+constexpr float kStartHP = 3000.0f;
 constexpr float kOutOfViewCheckInterval = 1.0f;
 constexpr int32_t kNotInteractive = -1;
 } // namespace
@@ -103,6 +105,9 @@ CPlayer::CPlayer()
 {
     SetType(TYPE_OBJ_PLAYER);
     SetInteractionKind(InterActionManager::kKindPlayer);
+    // Set on the character base directly: an object that has no id yet has no overhead gauges to refresh.
+    SetMaxHP(kStartHP);
+    CMoverEx::SetHP(kStartHP);
 }
 
 CPlayer::~CPlayer() = default;

@@ -1,6 +1,7 @@
 // A player's set-up and frame: who the mouse can point at, the once-a-second check of a player the server has
 // declared out of view, the aim of the weapon in the second hand, the turns a player takes and the hold that
-// stops them, the walk under an upper-body action, and what an equipment rebuild puts back.
+// stops them, the walk under an upper-body action, what an equipment rebuild puts back, and the health a player
+// starts with.
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -99,6 +100,18 @@ protected:
     CObjectMng objects;
     uint32_t m_nextId = 700;
 };
+
+// Online nothing sets the maxima before the server's stat list: a player that started at 0 showed an empty health
+// gauge for every hit-point message until then.
+TEST_F(PlayerSetUpTest, APlayerStartsWithThreeThousandHitPointsOfThreeThousand)
+{
+    const VSmartPtr<CPlayer> other = Player();
+    EXPECT_FLOAT_EQ(other->GetMaxHP(), 3000.0f);
+    EXPECT_FLOAT_EQ(other->GetHP(), 3000.0f);
+    const CMyPlayer& me = Testing::MakeLocalPlayer(objects, 11);
+    EXPECT_FLOAT_EQ(me.GetMaxHP(), 3000.0f);
+    EXPECT_FLOAT_EQ(me.GetHP(), 3000.0f);
+}
 
 TEST_F(PlayerSetUpTest, OnlyOtherPlayersAreAmongWhatTheMouseCanPointAt)
 {
