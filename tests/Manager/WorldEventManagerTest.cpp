@@ -86,7 +86,9 @@ TEST_F(WorldEventManagerTest, AResetLeavesNoEvent)
 TEST(WorldEventDialogPercentTest, HalfTheGoalIsFiftyAndMoreThanTheGoalIsAHundred)
 {
     struct Case { uint32_t amount; uint32_t goal; int32_t percent; };
-    const Case cases[] = {{500, 1000, 50}, {1500, 1000, 100}, {0, 1000, 0}, {7, 0, 0}};
+    const Case cases[] = {{500, 1000, 50},   {1500, 1000, 100},
+                          {0, 1000, 0},      {7, 0, 0},
+                          {50'000'000, 100'000'000, 50}, {4'000'000'000u, 4'000'000'000u, 100}};
     for (const Case& c : cases)
         EXPECT_EQ(WorldEventDialog_cl::WorldPercent(c.amount, c.goal), c.percent) << c.amount << "/" << c.goal;
 }

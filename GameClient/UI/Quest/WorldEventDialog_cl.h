@@ -34,11 +34,12 @@ public:
         int32_t state = kTierLocked;
     };
 
-    // The world's progress in percent of the event's goal, at most 100; an event without a goal shows 0.
+    // The world's progress in percent of the event's goal, at most 100; an event without a goal shows 0. The
+    // product is taken in 64 bits: a server-wide amount passes 42,949,672 long before a large goal is reached.
     static int32_t WorldPercent(uint32_t worldAmount, uint32_t worldGoal)
     {
         if (worldGoal == 0) return 0;
-        return static_cast<int32_t>(std::min<uint32_t>(worldAmount * 100u / worldGoal, 100u));
+        return static_cast<int32_t>(std::min<uint64_t>(uint64_t{worldAmount} * 100u / worldGoal, 100u));
     }
     // The UI text of a tier's state for a booster or an item reward; 0 for a state the window does not know.
     static uint16_t GetRewardStateTextId(int32_t state, bool boosterReward);

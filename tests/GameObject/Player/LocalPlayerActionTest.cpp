@@ -1463,7 +1463,7 @@ protected:
 TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsStopReportWaits)
 {
     CPacketParser::GetInstance().SetInMaze(0);
-    player.m_positionSync = 1;
+    player.MoveReport().SetAllowed(true);
     player.m_bBattlePose = 0;
     player.PlayGesture(kPoseGesture);
     ASSERT_EQ(player.m_sMotion, player.GetGestureMotion());
@@ -1477,12 +1477,12 @@ TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsSto
             if (message.Main() == 5 && message.Sub() == 3) ++count;
         return count;
     };
-    player.m_moveReport.stopPending = 1;
-    player.m_moveReport.stopTimer = 1.0f; // past the district's delay
+    player.MoveReport().RaiseStop();
+    player.MoveReport().RunHeld(1.0f); // past the district's delay
     const size_t before = peer.Received().size();
     player.SendBatchedMovePacket();
     EXPECT_EQ(movementReports(before + 1), 0u) << "held by the pose";
-    EXPECT_EQ(player.m_moveReport.stopPending, 1);
+    EXPECT_TRUE(player.MoveReport().IsStopPending());
     player.m_gesturePose = 0;
     player.SendBatchedMovePacket();
     EXPECT_EQ(movementReports(before + 3), 1u) << "the stop goes out once the pose is left";

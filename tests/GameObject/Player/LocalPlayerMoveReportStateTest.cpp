@@ -1,6 +1,6 @@
 // The movement report on its own: what a move and a stop leave reported, the batched sender's three waits of
 // 0.7 s (each raised once, each due once), the dash speed of a start still waiting, and the confirmation of a
-// stand after a second.
+// stand after a second, and the waits held back (by a gesture's pose) whose time runs on.
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
 
 #include <gtest/gtest.h>
@@ -124,4 +124,19 @@ TEST(LocalPlayerMoveReportStateTest, AStandIsConfirmedOnceAfterASecondWhenAStart
     report.AddTime(2.0f);
     report.ConfirmStanding();
     EXPECT_FALSE(report.IsOpen()) << "once";
+}
+
+TEST(LocalPlayerMoveReportStateTest, HeldReportsLetTheirTimeRunAndAreDueAtOnceWhenLetGo)
+{
+    Report report;
+    report.RaiseStop();
+    report.RaiseStart(hkvVec3(), 0);
+    report.RunHeld(1.0f);
+    EXPECT_TRUE(report.IsStopPending()) << "held: past the delay but not due";
+    EXPECT_TRUE(report.IsStartPending());
+    EXPECT_TRUE(report.RunStop(0.0f)) << "let go: due on the next frame";
+    report.RaiseStart(hkvVec3(), 0);
+    report.RunHeld(0.5f);
+    EXPECT_FALSE(report.RunStart(0.1f)) << "the held time counts: 0.6 s of 0.7";
+    EXPECT_TRUE(report.RunStart(0.1f));
 }

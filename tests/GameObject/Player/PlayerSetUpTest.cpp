@@ -122,6 +122,7 @@ TEST_F(PlayerSetUpTest, OnlyOtherPlayersAreAmongWhatTheMouseCanPointAt)
     EXPECT_TRUE(IsListedForPicking(other.GetPtr()));
     other->DeInitFunction();
     EXPECT_FALSE(IsListedForPicking(other.GetPtr()));
+    Vision::Game.RemoveEntity(other.GetPtr()); // the engine's list outlives the test
 }
 
 TEST_F(PlayerSetUpTest, APlayerOutOfViewButStillHereGoesOnTheZombieListOnceASecondWhenMadeFromARecord)
