@@ -36,6 +36,17 @@ constexpr uint16_t kTeleportTransport = 5;
 // The world move request that leads the district transport request.
 constexpr int kWorldMoveBytes = 36;
 
+// The server puts a teleport scroll of its own server id into a bag slot (main 8, sub `sub`: 1 the bag's list, 6 an
+// item given).
+void SendScroll(Testing::ProtocolPeer& to, uint8_t sub, int16_t slot, int64_t serverId)
+{
+    STItemInfo scroll;
+    scroll.itemId = static_cast<int32_t>(kTeleportItem);
+    scroll.serverId = serverId;
+    scroll.count = 1;
+    to.Send(8, sub, Testing::PeerRecord(STItemListInfo{{STItemSlotItemInfo{kBag, slot, scroll}}, 0}));
+}
+
 std::string Line(const std::string& text, const std::string& start)
 {
     const size_t at = text.find(start);
@@ -97,14 +108,7 @@ TEST_F(MapOnlineRoadTest, APartyMemberShowsOnTheMinimapAndATeleportItemsChoiceAs
                        self.name = kCharacterName;
                        to.Send(18, 16, Testing::PeerRecord(self));
                        to.Send(18, 16, Testing::PeerRecord(wren));
-                       STItemInfo scroll;
-                       scroll.itemId = static_cast<int32_t>(kTeleportItem);
-                       scroll.serverId = kTeleportServerId;
-                       scroll.count = 1;
-                       to.Send(8, 1,
-                               Testing::PeerRecord(STItemListInfo{
-                                   {STItemSlotItemInfo{kBag, kTeleportBagSlot, scroll}},
-                                   0}));
+                       SendScroll(to, 1, kTeleportBagSlot, kTeleportServerId);
                    });
     peer.OnMessage(4, 64,
                    [requests](const Testing::PeerMessage& message, Testing::ProtocolPeer&)
@@ -156,19 +160,8 @@ TEST_F(MapOnlineRoadTest, TheWarpATeleportItemAskedForRedrawsTheItemsSlotAndClos
     peer.OnMessage(4, 6,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
                    {
-                       STItemInfo scroll;
-                       scroll.itemId = static_cast<int32_t>(kTeleportItem);
-                       scroll.serverId = kTeleportServerId;
-                       scroll.count = 1;
-                       to.Send(8, 1,
-                               Testing::PeerRecord(STItemListInfo{
-                                   {STItemSlotItemInfo{kBag, kTeleportBagSlot, scroll}},
-                                   0}));
-                       scroll.serverId = kTeleportServerId + 1;
-                       to.Send(8, 6,
-                               Testing::PeerRecord(STItemListInfo{
-                                   {STItemSlotItemInfo{kBag, kGivenScrollSlot, scroll}},
-                                   0}));
+                       SendScroll(to, 1, kTeleportBagSlot, kTeleportServerId);
+                       SendScroll(to, 6, kGivenScrollSlot, kTeleportServerId + 1);
                    });
     peer.OnMessage(4, 64,
                    [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
@@ -211,14 +204,7 @@ TEST_F(MapOnlineRoadTest, TheWorldEntryATeleportItemAskedForRedrawsTheItemsSlotA
                    {
                        static std::atomic<bool> sent{false};
                        if (sent.exchange(true)) return;
-                       STItemInfo scroll;
-                       scroll.itemId = static_cast<int32_t>(kTeleportItem);
-                       scroll.serverId = kTeleportServerId;
-                       scroll.count = 1;
-                       to.Send(8, 1,
-                               Testing::PeerRecord(STItemListInfo{
-                                   {STItemSlotItemInfo{kBag, kTeleportBagSlot, scroll}},
-                                   0}));
+                       SendScroll(to, 1, kTeleportBagSlot, kTeleportServerId);
                    });
     peer.OnMessage(4, 64,
                    [port](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
