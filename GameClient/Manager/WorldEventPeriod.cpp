@@ -1,9 +1,9 @@
 #include "GameClient/Manager/WorldEventPeriod.h"
 
+#include "Platform/OS/Clock.h"
 #include "Platform/OS/TextConvert.h"
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 namespace
@@ -31,13 +31,12 @@ int64_t ParseWorldEventTime(std::u16string_view text, const WorldEventClockLimit
         month = day = 1;
         hour = minute = second = 0;
     }
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&local));
+    OS::SystemTime local;
+    local.year = static_cast<uint16_t>(year);
+    local.month = static_cast<uint16_t>(month);
+    local.day = static_cast<uint16_t>(day);
+    local.hour = static_cast<uint16_t>(hour);
+    local.minute = static_cast<uint16_t>(minute);
+    local.second = static_cast<uint16_t>(second);
+    return OS::FromLocalTime(local);
 }
