@@ -489,7 +489,7 @@ void InventoryDialog_cl::StartSlotCoolTime(int32_t containerKind, int32_t slot)
         {
             VUserInterfaceItem* cell = slots->Filled(n);
             if (!cell || !SharesItemCoolTime(*cell, row->coolTimeGroup)) continue;
-            const bool shown = kind == m_shownKind && n / kSlotsPerPage == m_currentPage;
+            const bool shown = IsSlotOnShownInventoryPage(*this, kind, n);
             cell->SlotCoolStart(lengthMs, 0.0f, !shown);
         }
     }
