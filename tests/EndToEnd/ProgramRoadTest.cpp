@@ -314,6 +314,25 @@ TEST_F(OnlineMazeRoadTest, APromotedWarriorsFirstAttackComesFromItsPromotionsOwn
         << "row 11 + 1000 x promotion 1 is looked for first";
 }
 
+// The first attack of the combo row of the Warrior's promotion 2 (tb_Def_Attack row 2011), whose end stage turns
+// the attacker by a judgment without hits.
+constexpr int32_t kTurnComboSkill = 92001;
+
+TEST_F(OnlineMazeRoadTest, AnAttackFacingTheWayThePlayerLastMovedTellsTheServerOfNoTurn)
+{
+    server.promotionLevel = 2;
+    peer.OnMessage(6, 8, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to) { to.Send(6, 9); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/online-turn.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    const auto attacks = peer.ReceivedOf(6, 8);
+    ASSERT_EQ(attacks.size(), 1u);
+    EXPECT_EQ(static_cast<int32_t>(attacks.front().Reader().U32()), kTurnComboSkill);
+    EXPECT_FALSE(peer.ReceivedOf(5, 3).empty() && peer.ReceivedOf(5, 34).empty())
+        << "the run's stop was reported with its facing";
+    EXPECT_TRUE(peer.ReceivedOf(6, 71).empty()) << "the server already knows the facing from the stop report";
+}
+
 // The online maze road with the log's information lines, where the server's messages are named. The server
 // answers the client's report that the maze has loaded (main 17, sub 34).
 class OnlineMazeServerRoadTest : public OnlineMazeRoadTest

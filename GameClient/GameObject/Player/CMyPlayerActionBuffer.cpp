@@ -7,6 +7,7 @@
 #include "GameClient/Action/AttackJudgmentTrigger.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/GameObject/Character/DamageFrameSupport.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
@@ -200,14 +201,17 @@ bool CMyPlayer::ProcessAttackEvent(int16_t eventIndex)
     const tb_Skill* row = skillId > 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (!row || IsStatus(OBJ_STATUS_DIE)) return false;
     if (row->actionType == kMarkingActionType && m_marking.GetMarked().empty()) return false;
-    const auto* event = static_cast<const AttackJudgmentTrigger*>(GetAttackEvent(eventIndex));
+    // The damage frame names the judgment by its number in the player's action data, as it does for every
+    // character: the number is no place among the events of the animation that plays.
+    const AttackJudgmentTrigger* event = DamageFrame::FindOwnAttackJudgment(*this, eventIndex);
     if (!event) return false;
     // Offline the damage frame's attack scope, built right after this step, judges and applies the hits.
     if (CGeneral::IsTestClient()) return true;
     if (event->m_nHitLevel <= 0)
     {
-        const auto yaw = static_cast<int32_t>(GetYaw());
-        if (yaw != m_lastReportedAttackYaw)
+        // The server already knows a facing that the last attack turn or the last movement report told it.
+        const auto yaw = static_cast<int16_t>(GetYaw());
+        if (yaw != m_lastReportedAttackYaw && yaw != m_moveReport.GetYaw())
         {
             m_lastReportedAttackYaw = yaw;
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB71(*this, GetPosition());

@@ -4,12 +4,14 @@
 
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Camera/CLogicCamera_cl.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/Manager/CKeyOption.h"
 #include "GameClient/Manager/COptionManager.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CKeyboardBuffer.h"
 #include "GameClient/System/GameWorldManager.h"
+#include "GameClient/Table/TableRecords.h"
 #include "GameClient/UI/Chat/ChattingDialog_cl.h"
 #include "GameClient/UI/InGame/InGamePanel_cl.h"
 #include "Platform/Engine/VisInput.h"
@@ -21,6 +23,8 @@ namespace
 constexpr int32_t kNoModifier = 127;
 constexpr int32_t kShowWeaponMazeType = 6;
 constexpr int32_t kReplyKey = 209;
+// The facing byte of a skill that lets the player take no side steps while it runs.
+constexpr uint8_t kSkillFacingNoSideSteps = 2;
 constexpr int32_t kLeftShift = 129;
 
 int32_t ModifierState()
@@ -348,8 +352,11 @@ void CMyPlayer::UpdateMoveDirType(uint8_t force)
     const uint8_t mask = GetMoveKeyMask();
     const COptionManager& options = COptionManager::GetInstance();
     const bool facesCamera = options.GetCameraControlMode() != 0 && !options.IsCameraLookAtToAttack();
+    // A skill whose facing byte is 2 takes no side steps.
+    const tb_Skill* action = GetCurAction();
+    const bool noSideSteps = action && action->facingModeAlt == kSkillFacingNoSideSteps;
     uint8_t type = 0;
-    if (force || !(facesCamera || !IsStatus(OBJ_STATUS_ATTACK)))
+    if (force || !(facesCamera || !IsStatus(OBJ_STATUS_ATTACK) || noSideSteps))
     {
         if (mask & kKeyDown)
             type = 3;
@@ -359,6 +366,8 @@ void CMyPlayer::UpdateMoveDirType(uint8_t force)
             type = 2;
     }
     m_byMoveDirType = type;
+    // A rider's mount runs the way its rider's keys point.
+    if (CMonster* mount = GetRideMonster()) mount->SetMoveDirType(type);
 }
 
 void CMyPlayer::TurnToMoveKeys()

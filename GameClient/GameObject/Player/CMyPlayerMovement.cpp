@@ -174,6 +174,8 @@ void CMyPlayer::MoveKeyCheck()
     }
     if (moving)
     {
+        // The keys held now say which way the legs run; an evade's or an attack's old direction does not linger.
+        UpdateMoveDirType(0);
         const hkvVec3 view = dashJump ? GetFrontDirection() : ViewDirection();
         const float moveSpeed = CalcMoveSpeed();
         SetMoveSpeed(moveSpeed);

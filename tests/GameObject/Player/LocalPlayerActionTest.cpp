@@ -11,6 +11,7 @@
 #include "GameClient/Camera/CameraShake.h"
 #include "GameClient/Camera/MaxCameraAnimationModifier.h"
 #include "GameClient/Camera/ReviveDeathCallback.h"
+#include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CKeyOption.h"
@@ -82,6 +83,10 @@ constexpr uint32_t kAlternateSkill = 4051;
 constexpr uint32_t kPromotedComboSkill = 4060;
 // A gesture of one animation: its motion is the gesture's own while it plays.
 constexpr uint16_t kPoseGesture = 7;
+// A skill whose facing byte keeps the player from side steps while it runs.
+constexpr uint32_t kNoSideStepSkill = 4070;
+// A monster the player rides.
+constexpr uint32_t kMountRow = 4080;
 
 Testing::CharacterTableRows ActionRows()
 {
@@ -172,6 +177,11 @@ Testing::CharacterTableRows ActionRows()
     pose.playMode = 1;
     pose.animationNames[0] = u"B_Stand";
     rows.gestures = {pose};
+    tb_Skill noSideSteps{};
+    noSideSteps.id = kNoSideStepSkill;
+    noSideSteps.facingModeAlt = 2;
+    rows.skills.push_back(noSideSteps);
+    rows.monsters = {Testing::MonsterRow(kMountRow)};
     for (const auto& [kind, skill] : {std::pair{CMyPlayer::kActionKindEvade, kEvadeSkill},
                                       std::pair{CMyPlayer::kActionKindRecovery, kRecoverySkill},
                                       std::pair{CMyPlayer::kActionKindDash, kDashSkill},
@@ -979,6 +989,66 @@ TEST_F(LocalPlayerActionTest, ADashReadsItsKeysAsTheyAreEndsWhenTheyAreLetGoAndI
     player.MoveKeyCheck();
     EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyLeft) << "unless its action lets the player move";
     keys.PushKey(left, 1);
+}
+
+// While the keys move the player, the move direction is the one the keys held now give: a side step or a step
+// back only while an action runs that allows it, forward otherwise, whatever an evade or an attack left behind.
+TEST_F(LocalPlayerActionTest, WhileTheKeysMoveThePlayerTheMoveDirectionFollowsTheKeysHeldNow)
+{
+    KeyboardForTest keyboard;
+    CKeyboardBuffer& keys = keyboard.keys;
+    COptionManager& options = COptionManager::GetInstance();
+    const int32_t cameraMode = options.GetCameraControlMode();
+    options.SetCameraControlMode(0);
+    struct Case
+    {
+        const char* name;
+        int32_t action;
+        bool acting;
+        uint32_t skill;
+        uint8_t direction;
+    };
+    const Case cases[] = {
+        {"left while an attack runs", CKeyOption::kLeft, true, kCombo[0], 1},
+        {"right while an attack runs", CKeyOption::kRight, true, kCombo[0], 2},
+        {"back while an attack runs", CKeyOption::kDown, true, kCombo[0], 3},
+        {"left under a skill of facing byte 2", CKeyOption::kLeft, true, kNoSideStepSkill, 0},
+        {"left with no action running", CKeyOption::kLeft, false, kCombo[0], 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        player.SetCurAction(GameTableManager::GetInstance()->FindSkill(c.skill));
+        if (c.acting)
+            player.SetStatus(OBJ_STATUS_ATTACK);
+        else
+            player.ClearStatus(OBJ_STATUS_ATTACK);
+        player.m_inputFlags = CMyPlayer::kInputMove;
+        player.m_byMoveDirType = 3 - c.direction; // what an earlier evade left
+        keys.PushKey(BoundKey(c.action), 0);
+        player.MoveKeyCheck();
+        EXPECT_NE(player.GetKeyFlags(), 0) << "the keys move the player";
+        EXPECT_EQ(player.m_byMoveDirType, c.direction);
+        keys.PushKey(BoundKey(c.action), 1);
+    }
+    player.SetCurAction(nullptr);
+    player.ClearStatus(OBJ_STATUS_ATTACK);
+    player.m_inputFlags = 0;
+    options.SetCameraControlMode(cameraMode);
+}
+
+TEST_F(LocalPlayerActionTest, ARidersMoveDirectionIsHandedToItsMount)
+{
+    KeyboardForTest keyboard;
+    CKeyboardBuffer& keys = keyboard.keys;
+    player.RideMonster(hkvVec3(), 600, kMountRow, 1.0f, 0.1f, nullptr, false);
+    CMonster* mount = player.GetRideMonster();
+    ASSERT_NE(mount, nullptr);
+    keys.PushKey(BoundKey(CKeyOption::kRight), 0);
+    player.UpdateMoveDirType(1);
+    EXPECT_EQ(player.m_byMoveDirType, 2);
+    EXPECT_EQ(mount->m_byMoveDirType, 2) << "the mount steps right too";
+    keys.PushKey(BoundKey(CKeyOption::kRight), 1);
 }
 
 TEST_F(LocalPlayerActionTest, DuringTheOwnCounterStanceOnlyACounterAttackHitIsTheCounterState)

@@ -9,8 +9,10 @@
 #include "GameClient/GameObject/World/CAkashicObject.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/Manager/CParty.h"
+#include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/CircumstancesHandler.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -27,6 +29,7 @@
 #include "tests/Support/CharacterTables.h"
 #include "tests/Support/LocalPlayer.h"
 #include "tests/Support/LogCapture.h"
+#include "tests/Support/PeerSocket.h"
 #include "tests/Support/TempDir.h"
 #include "tools/ActionData/ActionDataFileWriter.h"
 
@@ -47,6 +50,8 @@ constexpr int32_t kMaterial = 3107;
 // The number the action data gives the first judgment of its first action.
 constexpr int32_t kJudgment = 1;
 constexpr int32_t kGrabJudgment = 2;
+// The number the action data gives the judgment without hits, the third of "Attack01".
+constexpr int16_t kTurnJudgment = 3;
 
 std::vector<tb_Skill> Skills()
 {
@@ -78,6 +83,16 @@ VSmartPtr<ActionTrigger> Judgment()
     return VSmartPtr<ActionTrigger>(judgment);
 }
 
+// A judgment without hits: its attack event only turns the attacker.
+VSmartPtr<ActionTrigger> TurnJudgment()
+{
+    auto* judgment = new AttackJudgmentTrigger;
+    judgment->m_eKind = eTRIGGER_ATTACK_JUDGMENT;
+    judgment->m_fEnd = 1.0f;
+    judgment->m_nHitLevel = 0;
+    return VSmartPtr<ActionTrigger>(judgment);
+}
+
 // A grabbing judgment that holds the player it hits at the attacker's "Jaw" bone.
 VSmartPtr<ActionTrigger> GrabJudgment()
 {
@@ -99,7 +114,7 @@ protected:
         VAnimationInfo attack;
         std::strncpy(attack.m_szName, "Attack01", sizeof attack.m_szName - 1);
         attack.m_fDuration = 1.0f;
-        attack.m_aTriggers = {Judgment(), GrabJudgment()};
+        attack.m_aTriggers = {Judgment(), GrabJudgment(), TurnJudgment()};
         ActionDataFile data;
         data.actions = {attack};
         std::filesystem::create_directories(root.File("Character/ActionData"));
@@ -409,5 +424,66 @@ TEST_F(PlayerDamageFrameTest, OfflineACardSummonsOwnAttackEventHitsForItsOwnerAn
     EXPECT_EQ(me->Cast().GetComboCount(), 1) << "no skill, no judgment";
     summon->ClearBuffProcess(kDamageSkill, judgment, monster->GetPosition());
     EXPECT_EQ(me->Cast().GetComboCount(), 2) << "a buff's end skill is judged at its place and hits for the owner too";
+}
+} // namespace
+
+namespace
+{
+// Online, the local player's own attack event without hits tells the server only of a turn: once per new yaw,
+// and not when the server already heard that yaw from the last attack turn or the last movement report.
+class LocalPlayerTurnReportTest : public PlayerDamageFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        PlayerDamageFrameTest::SetUp();
+        CGeneral::GetInstance()->m_iTestClient = 0;
+        ASSERT_TRUE(Testing::ConnectToPeer(CPacketParser::GetInstance().GetSocket(), peer));
+    }
+    void TearDown() override
+    {
+        Testing::GiveBackSocket(CPacketParser::GetInstance().GetSocket());
+        PlayerDamageFrameTest::TearDown();
+    }
+    size_t TurnReports()
+    {
+        size_t turns = 0;
+        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+            turns += message.Main() == 6 && message.Sub() == 71 ? 1 : 0;
+        return turns;
+    }
+    Testing::ProtocolPeer peer;
+};
+
+TEST_F(LocalPlayerTurnReportTest, AnAttackTurnIsReportedOnlyForAYawNeitherTheLastTurnNorTheLastMoveReportTold)
+{
+    auto& player = static_cast<CMyPlayer&>(*me);
+    Arm(player);
+    player.SetCurSkillTableIdx(kDamageSkill);
+    struct Case
+    {
+        const char* name;
+        float yaw;
+        int16_t movementYaw;
+        size_t turns;
+    };
+    // The movement report last told the server of yaw 90 (its stop report).
+    const Case cases[] = {
+        {"facing the way the player last moved", 90.4f, 90, 0},
+        {"turned away from it", 135.0f, 90, 1},
+        {"the same yaw again", 135.7f, 90, 0},
+        {"back to the moved yaw", 90.0f, 90, 0},
+        {"a new yaw after a new stop report", 200.0f, 200, 0},
+        {"a yaw neither told", 10.0f, 200, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        player.MoveReport().SentStop(c.movementYaw, 0);
+        player.SetOrientationYaw(c.yaw);
+        EXPECT_TRUE(player.ProcessAttackEvent(kTurnJudgment));
+        EXPECT_EQ(TurnReports(), c.turns);
+    }
+    player.SetCurSkillTableIdx(0);
 }
 } // namespace
