@@ -151,7 +151,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB54(XPacket& packet)
     if (packet.HasError()) return;
     CMoverEx* mover = CObjectMng::FindMover(id);
     if (!mover || mover->IsMyPlayer()) return;
-    mover->m_pTargetQueue.insert(mover->m_pTargetQueue.end(), targets.begin(), targets.end());
+    mover->TargetMarks().AddChargeTargets(targets);
     mover->OnChargeTargets();
 }
 

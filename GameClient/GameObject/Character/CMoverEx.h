@@ -19,6 +19,7 @@
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
+#include "GameClient/GameObject/Character/CharacterTargetMarks.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -29,7 +30,6 @@
 
 #include <array>
 #include <cstdint>
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -880,8 +880,11 @@ public:
     // Shows (on != 0) or removes the player's targeting mark over this character on the in-game panel.
     void SetTargetingMark(int32_t on);
     // The mark of a target that a marking skill of the local player picked.
-    void SetMultiTargetMarker(bool on) { m_bMultiTargetMark = on ? 1 : 0; }
-    bool HasMultiTargetMarker() const { return m_bMultiTargetMark != 0; }
+    void SetMultiTargetMarker(bool on) { m_targetMarks.SetMultiTargetMark(on); }
+    bool HasMultiTargetMarker() const { return m_targetMarks.HasMultiTargetMark(); }
+    // The marks shown over the character and the charge targets the server gave it.
+    CharacterTargetMarks& TargetMarks() { return m_targetMarks; }
+    const CharacterTargetMarks& TargetMarks() const { return m_targetMarks; }
     // The screen point of a mark over the character: its middle bone's world position, else half the capsule
     // above the feet, projected by the main camera; false when it does not project.
     bool ProjectMarkerPoint(int32_t& x, int32_t& y) const;
@@ -998,12 +1001,8 @@ public:
     uint32_t m_uCarrierID = kNoObjectID;
     uint32_t m_uPersonalShopID = kNoObjectID;
     uint32_t m_uLinkedEntityID = kNoObjectID;
-    int32_t m_bTargetingMark = 0;
-    uint8_t m_bMultiTargetMark = 0;
-    int32_t m_bAutoTargetMarker = 0;
     int32_t m_iAreaLeaderID = -1;
     int32_t m_iEscapeDamageEffect = kNoEffect;
-    std::list<uint32_t> m_pTargetQueue;
     float m_fInteractionTime = 0.0f;
     // The world event object of the interaction, by its event id; 0 for none.
     uint32_t m_uInteractionObjectID = 0;
@@ -1194,6 +1193,7 @@ private:
     CharacterCast m_cast;
     CharacterCharge m_charge;
     CharacterDivergence m_divergence;
+    CharacterTargetMarks m_targetMarks;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);

@@ -87,8 +87,8 @@ void CMoverEx::RemoveOverheadMarkers()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
-    if (m_bTargetingMark) panel->RemoveTargeting(GetID());
-    if (!m_bAutoTargetMarker) return;
+    if (m_targetMarks.GetTargetingMark()) panel->RemoveTargeting(GetID());
+    if (!m_targetMarks.GetAutoTargetMarker()) return;
     int32_t x = 0;
     int32_t y = 0;
     if (ProjectMarkerPoint(x, y)) panel->RemoveMonsterAutoTargeting(GetID(), x, y);

@@ -498,7 +498,7 @@ bool CMoverEx::IsInAction() const
 
 void CMoverEx::OnChargeTargets()
 {
-    if (m_pTargetQueue.empty())
+    if (!m_targetMarks.HasChargeTargets())
         m_action.SetStage(1);
     else
         m_charge.SetHeld(1);
@@ -507,9 +507,8 @@ void CMoverEx::OnChargeTargets()
 
 void CMoverEx::PopChargeTarget()
 {
-    if (m_pTargetQueue.empty()) return;
-    const uint32_t id = m_pTargetQueue.front();
-    m_pTargetQueue.pop_front();
+    uint32_t id = 0;
+    if (!m_targetMarks.TakeChargeTarget(id)) return;
     SetTargetID(id);
     CObjectMng* objects = CObjectMng::GetInstance();
     if (auto* target = dynamic_cast<CMoverEx*>(objects ? objects->GetMoverObject(id) : nullptr))

@@ -241,14 +241,13 @@ void CMoverEx::UpdateOverheadTexts(float dt)
 
 void CMoverEx::SetAutoTargetMarker(int32_t on)
 {
-    if (on == m_bAutoTargetMarker) return;
-    m_bAutoTargetMarker = on;
+    if (!m_targetMarks.ChangeAutoTargetMarker(on)) return;
     int32_t x = 0;
     int32_t y = 0;
     if (!ProjectMarkerPoint(x, y)) return;
     const InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
-    if (m_bAutoTargetMarker)
+    if (m_targetMarks.GetAutoTargetMarker())
         panel->SetMonsterAutoTargeting(GetID(), x, y);
     else
         panel->RemoveMonsterAutoTargeting(GetID(), x, y);

@@ -84,8 +84,7 @@ bool CMoverEx::CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const h
 
 void CMoverEx::SetTargetingMark(int32_t on)
 {
-    if (on == m_bTargetingMark) return;
-    m_bTargetingMark = on;
+    if (!m_targetMarks.ChangeTargetingMark(on)) return;
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
     if (on == 0)
@@ -100,13 +99,13 @@ void CMoverEx::SetTargetingMark(int32_t on)
 
 void CMoverEx::UpdateHudMarkers() const
 {
-    if (!m_bTargetingMark && !m_bAutoTargetMarker) return;
+    if (!m_targetMarks.HasScreenMark()) return;
     const InGamePanel_cl* panel = GetInGamePanel();
     int32_t x = 0;
     int32_t y = 0;
     if (!panel || !ProjectMarkerPoint(x, y)) return;
-    if (m_bTargetingMark) panel->SetPosTargeting(GetID(), x, y);
-    if (m_bAutoTargetMarker) panel->SetMonsterAutoTargetingPosition(GetID(), x, y);
+    if (m_targetMarks.GetTargetingMark()) panel->SetPosTargeting(GetID(), x, y);
+    if (m_targetMarks.GetAutoTargetMarker()) panel->SetMonsterAutoTargetingPosition(GetID(), x, y);
 }
 
 bool CMoverEx::ProjectMarkerPoint(int32_t& x, int32_t& y) const

@@ -122,7 +122,7 @@ bool CMyPlayer::CanSeeLockOnCandidate(const CMoverEx& candidate) const
 void CMyPlayer::SetLockOnTarget(CMoverEx* target)
 {
     const uint32_t id = target ? target->GetID() : kNoObjectID;
-    if (id == m_lockOn.GetTargetId() && (!target || target->m_bTargetingMark)) return;
+    if (id == m_lockOn.GetTargetId() && (!target || target->TargetMarks().GetTargetingMark())) return;
     if (CMoverEx* previous = id == m_lockOn.GetTargetId() ? nullptr : GetLockOnTarget()) previous->SetTargetingMark(0);
     m_lockOn.SetTargetId(id);
     if (target) target->SetTargetingMark(1);

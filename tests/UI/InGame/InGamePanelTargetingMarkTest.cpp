@@ -118,7 +118,7 @@ TEST_F(InGamePanelTargetingMarkTest, APointBehindTheCameraShowsNoMarkButTheChara
     monster->SetPosition(hkvVec3(0, -500, 0));
     monster->SetTargetingMark(1);
     EXPECT_TRUE(CallsOf("SetAddTargeting").empty());
-    EXPECT_EQ(monster->m_bTargetingMark, 1);
+    EXPECT_EQ(monster->TargetMarks().GetTargetingMark(), 1);
     monster->SetTargetingMark(0);
     EXPECT_EQ(CallsOf("RemoveTargeting").size(), 1u);
 }
@@ -128,10 +128,10 @@ TEST_F(InGamePanelTargetingMarkTest, TheChargedAimsNextTargetLosesItsMark)
     CMonster* aimer = objects.CreateMonster(hkvVec3(0, 100, 0), kMarkedMonsterId + 1, kMarkedMonsterTable, "", "");
     ASSERT_NE(aimer, nullptr);
     monster->SetTargetingMark(1);
-    aimer->m_pTargetQueue.push_back(kMarkedMonsterId);
+    aimer->TargetMarks().AddChargeTargets({kMarkedMonsterId});
     aimer->PopChargeTarget();
     EXPECT_EQ(aimer->GetTargetID(), kMarkedMonsterId);
-    EXPECT_EQ(monster->m_bTargetingMark, 0);
+    EXPECT_EQ(monster->TargetMarks().GetTargetingMark(), 0);
     EXPECT_EQ(CallsOf("RemoveTargeting").size(), 1u);
 }
 
