@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/World/CDefensiveWeaponObject.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Character/MotionType.h"
+#include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "GameClient/Manager/ContentsSnapshot.h"
 #include "GameClient/Network/Records/MovementRecords.h"
 #include "GameClient/Network/Records/WorldRecords.h"
@@ -78,8 +79,8 @@ protected:
         ground.height = player->GetPosition().z + 1.0f;
         VisCollisionToolkit_cl::GetInstance().AddSurface(ground);
         const std::string resource = ClassResourceName(player->GetClassId());
-        Testing::WriteCameraAnimation(root, CMyPlayer::WinPoseCameraFile(resource, false), 2.0f);
-        Testing::WriteCameraAnimation(root, CMyPlayer::WinPoseCameraFile(resource, true), 2.0f);
+        Testing::WriteCameraAnimation(root, LocalPlayerWinPose::CameraFile(resource, false), 2.0f);
+        Testing::WriteCameraAnimation(root, LocalPlayerWinPose::CameraFile(resource, true), 2.0f);
         scene.DoUpdateScene(0.1f);
         VisCollisionToolkit_cl::GetInstance().ClearSurfaces();
         return resource;
@@ -197,7 +198,7 @@ TEST_F(PlaySceneUpdateTest, TheWinPoseLeadsToTheResultStep)
     EXPECT_EQ(scene.m_mazeEndState, PlayScene::kMazeEndResultShown);
     EXPECT_NE(scene.GetSceneFlags() & PlayScene::kMazeEndWinPose, 0);
     const bool secondPose = player->m_sMotion == eMotion_Win02;
-    EXPECT_EQ(Animation().GetCurrentName(), CMyPlayer::WinPoseCameraFile(resource, secondPose))
+    EXPECT_EQ(Animation().GetCurrentName(), LocalPlayerWinPose::CameraFile(resource, secondPose))
         << "each pose with its own camera file";
     player->m_fAnimTime = player->m_fAnimLength;
     EXPECT_TRUE(player->IsPlayingWinPose()) << "the motion ended but the camera plays on";

@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/Player/HoldAttackWindow.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
+#include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
@@ -120,10 +121,8 @@ public:
     int32_t StartWinPose();
     // While the pose motion or its camera file still plays.
     bool IsPlayingWinPose() const;
-    bool HasWinPoseFlag() const { return m_winPose != 0; }
+    bool HasWinPoseFlag() const { return m_winPose.IsRunning(); }
     void EndWinPose();
-    // The camera file the pose of the class plays: the second pose has its own.
-    static std::string WinPoseCameraFile(const std::string& classResource, bool secondPose);
     // Asks whether to leave the finished maze: input waits and the screen focuses on the player until the
     // answer, which (whatever it is) sends the leave request. Nothing while the prompt is open.
     void OpenMazeExitPrompt();
@@ -866,10 +865,8 @@ private:
     std::vector<uint8_t> m_tutorialActions;
     int32_t m_sceneActivations = 0;
     int32_t m_screenFocusRuns = 0;
-    int32_t m_winPose = 0;
+    LocalPlayerWinPose m_winPose;
     bool m_mazeExitPromptOpen = false;
-    hkvVec3 m_winPosePosition;
-    float m_winPoseYaw = 0.0f;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
     uint8_t m_keyFlags = 0;

@@ -19,7 +19,6 @@
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/tagACTION_BUFFER.h"
-#include "Platform/OS/WinFormat.h"
 
 #include <cstdlib>
 
@@ -53,12 +52,6 @@ std::string ClassResourceName(uint8_t classId)
 }
 } // namespace
 
-std::string CMyPlayer::WinPoseCameraFile(const std::string& classResource, bool secondPose)
-{
-    const char* format = secondPose ? "Camera/%s/%s_B_Win02.CAM" : "Camera/%s/%s_B_Win.CAM";
-    return OS::Format(format, classResource.c_str(), classResource.c_str());
-}
-
 int32_t CMyPlayer::StartWinPose()
 {
     if (IsStatus(OBJ_STATUS_DEATH)) return 1;
@@ -82,14 +75,12 @@ int32_t CMyPlayer::StartWinPose()
     ShowWorldDecorations(false);
     SetVisiblePlayer(1);
 
-    m_winPose = 1;
-    m_winPosePosition = ground;
-    m_winPoseYaw = GetOrientationYaw();
+    m_winPose.Start(ground, GetOrientationYaw());
     const bool secondPose = std::rand() % 2 == 1;
     ChangeMotion(secondPose ? eMotion_Win02 : eMotion_Win, 1, 1);
-    const std::string file = WinPoseCameraFile(ClassResourceName(GetClassId()), secondPose);
+    const std::string file = LocalPlayerWinPose::CameraFile(ClassResourceName(GetClassId()), secondPose);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
-        camera->PlayCameraAnimation(file.c_str(), m_winPosePosition, m_winPoseYaw, 1.0f, 0.0f, nullptr,
+        camera->PlayCameraAnimation(file.c_str(), m_winPose.GetPosition(), m_winPose.GetYaw(), 1.0f, 0.0f, nullptr,
                                     CAMERA_MODE_ANIMATION);
     CDebugLog::GetInstance()->ShowLog(1, "StartWinPose>> motion(%d) camera(%s)", m_sMotion, file.c_str());
     return 1;
@@ -108,7 +99,7 @@ bool CMyPlayer::IsPlayingWinPose() const
 void CMyPlayer::EndWinPose()
 {
     if (IsStatus(OBJ_STATUS_DEATH)) return;
-    m_winPose = 0;
+    m_winPose.End();
     if (IsWinPoseMotion(m_sMotion)) ChangeMotion(eMotion_Stand, 1, 1);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(false);
     SetEnableInputProcess(1);

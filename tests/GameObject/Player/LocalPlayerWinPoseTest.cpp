@@ -3,6 +3,7 @@
 // plays the "_B_Win02" camera file, the pose plays on while its motion or its camera runs, and its end gives the
 // input back.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -50,8 +51,8 @@ protected:
 
 TEST(LocalPlayerWinPoseCamera, EachPoseHasItsClassCameraFile)
 {
-    EXPECT_EQ(CMyPlayer::WinPoseCameraFile("Knight", false), "Camera/Knight/Knight_B_Win.CAM");
-    EXPECT_EQ(CMyPlayer::WinPoseCameraFile("Knight", true), "Camera/Knight/Knight_B_Win02.CAM");
+    EXPECT_EQ(LocalPlayerWinPose::CameraFile("Knight", false), "Camera/Knight/Knight_B_Win.CAM");
+    EXPECT_EQ(LocalPlayerWinPose::CameraFile("Knight", true), "Camera/Knight/Knight_B_Win02.CAM");
 }
 
 TEST_F(LocalPlayerWinPoseTest, AStartOnTheGroundStandsThePlayerThereInOneOfTheTwoPoses)
