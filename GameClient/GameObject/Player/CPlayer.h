@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/Player/PlayerFurnitureUse.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 
 class CItem;
@@ -70,9 +71,9 @@ public:
     // ---- end cut-scene double ----
 
     // The my-room item the player uses (sits on); all ones when none.
-    static constexpr uint64_t kNoRoomItem = ~0ull;
-    uint64_t GetUsedRoomItemId() const { return m_usedRoomItemId; }
-    void SetUsedRoomItemId(uint64_t itemId) { m_usedRoomItemId = itemId; }
+    static constexpr uint64_t kNoRoomItem = PlayerFurnitureUse::kNoRoomItem;
+    uint64_t GetUsedRoomItemId() const { return m_furnitureUse.GetRoomItemId(); }
+    void SetUsedRoomItemId(uint64_t itemId) { m_furnitureUse.SetRoomItemId(itemId); }
     // The maze kind of the arenas, where players fight players.
     static constexpr int32_t kArenaMazeKind = 5;
 
@@ -368,7 +369,6 @@ public:
     // ---- end public transport and ride monsters ----
 
     // ---- using my-room furniture (CPlayerFurniture.cpp) ----
-    static constexpr uint8_t kNoSeat = 255;
     // Sits on (or lies on) the placed piece of the key at the seat with the seat variant's animations; an
     // undressing use takes the equipment off and remembers it. Nothing for a key without a furniture piece.
     virtual void UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant);
@@ -377,19 +377,8 @@ public:
                                       float yaw);
     // The camera value of the piece in use; 0 when none.
     virtual float GetUsedFurnitureCameraValue() const;
-    // "<prefix>_<suffix><seat, two digits>" for a seat above 0, "<prefix>_<suffix>" for seat 0; without a
-    // prefix the root bone.
-    static std::string FurnitureBoneName(const std::string& prefix, const std::string& suffix, uint8_t seat);
-    uint8_t GetFurnitureSeat() const { return m_furnitureSeat; }
-    const std::string& GetFurnitureBone() const { return m_furnitureBone; }
-    struct UndressedItem
-    {
-        uint64_t serverId = 0;
-        uint32_t itemId = 0;
-        uint8_t upgrade = 0;
-        uint8_t type = 0;
-    };
-    const std::vector<UndressedItem>& GetUndressedItems() const { return m_undressedItems; }
+    // The seat, the bone, the equipment taken off and the waiting loop sound of the use.
+    const PlayerFurnitureUse& FurnitureUse() const { return m_furnitureUse; }
     // Starts the loop sound that waits for the use sound.
     void UpdateFurnitureSound(float dt);
     // ---- end using my-room furniture ----
@@ -630,14 +619,9 @@ private:
     void Undress();
     void Redress();
     void PlayUseSounds(const tb_Myroom_Furniture& row, const hkvVec3& position);
-    uint8_t m_furnitureSeat = kNoSeat;
-    std::string m_furnitureBone;
-    std::vector<UndressedItem> m_undressedItems;
+    PlayerFurnitureUse m_furnitureUse;
     VSmartPtr<VFmodEvent> m_useSound;
     VSmartPtr<VFmodEvent> m_loopSound;
-    float m_fLoopSoundDelay = 0.0f;
-    std::string m_loopSoundName;
-    hkvVec3 m_loopSoundPosition;
     int32_t RelationToLocalPlayer() const;
 
     std::unique_ptr<STCharInfoEx> m_charInfo;
@@ -658,7 +642,6 @@ private:
     std::array<float, 2> m_headUpGauges{};
     uint8_t m_classId = 0;
     const tb_Character_Info* m_pCharacterInfo = nullptr;
-    uint64_t m_usedRoomItemId = kNoRoomItem;
     int32_t m_thinkFrames = 0;
     std::array<int16_t, 4> m_custom{};
     std::array<int16_t, 4> m_customOverride{};

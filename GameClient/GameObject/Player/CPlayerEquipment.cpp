@@ -106,10 +106,11 @@ bool CPlayer::EquipChange(const CItem* item, int32_t subModelIndex, uint8_t type
 
 bool CPlayer::IsEquipmentHeldByFurniture() const
 {
-    if (m_usedRoomItemId == kNoRoomItem || !GetEquip()) return false;
+    if (!m_furnitureUse.IsUsing() || !GetEquip()) return false;
     const PlayScene* scene = PlayScene::FindCurrent();
     const CBatchLayer* layer = scene ? scene->GetPlacementLayer() : nullptr;
-    const CBatchObject* object = layer ? layer->GetBatchObject(static_cast<int64_t>(m_usedRoomItemId)) : nullptr;
+    const CBatchObject* object =
+        layer ? layer->GetBatchObject(static_cast<int64_t>(m_furnitureUse.GetRoomItemId())) : nullptr;
     return object && object->m_furniture && object->m_furniture->hideEquipment == 1;
 }
 

@@ -16,7 +16,6 @@
 #include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/UI/Framework/UIText.h"
 #include "Platform/GamePlugin/CEquipItem.h"
-#include "Platform/OS/WinFormat.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 #include "Platform/Sound/VFmodEvent.h"
 
@@ -25,8 +24,6 @@
 
 namespace
 {
-constexpr const char* kRootBone = "PC_A_Root_Bone";
-constexpr float kLoopSoundDelay = 0.1f;
 constexpr uint32_t kUndressingUse = 1;
 constexpr const char16_t* kNoOwnNames = u"0";
 
@@ -60,13 +57,6 @@ bool IsUndressedSlot(uint8_t type)
 }
 } // namespace
 
-std::string CPlayer::FurnitureBoneName(const std::string& prefix, const std::string& suffix, uint8_t seat)
-{
-    if (prefix.empty()) return kRootBone;
-    return seat > 0 ? OS::Format("%s_%s%02d", prefix.c_str(), suffix.c_str(), static_cast<int32_t>(seat))
-                    : OS::Format("%s_%s", prefix.c_str(), suffix.c_str());
-}
-
 void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant)
 {
     const uint64_t key = FurnitureKey(keyLow, keyHigh);
@@ -90,13 +80,11 @@ void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh
     SetCollisionEnable(0);
     // The seat holds the character: its controller no longer moves it.
     if (vHavokCharacterController* controller = GetPhysicsControl()) controller->NoUpdateOwner();
-    const std::string bone =
-        FurnitureBoneName(m_pCharacterInfo ? WideToStdString(m_pCharacterInfo->resourceName.c_str()) : std::string(),
-                          WideToStdString(row.boneSuffixes[static_cast<size_t>(names)].c_str()), seat);
-    m_furnitureBone = bone;
+    const std::string bone = PlayerFurnitureUse::BoneName(
+        m_pCharacterInfo ? WideToStdString(m_pCharacterInfo->resourceName.c_str()) : std::string(),
+        WideToStdString(row.boneSuffixes[static_cast<size_t>(names)].c_str()), seat);
+    m_furnitureUse.Sit(key, seat, bone);
     const_cast<CBatchObject*>(object)->AttachEntity(this, bone);
-    m_usedRoomItemId = key;
-    m_furnitureSeat = seat;
 }
 
 void CPlayer::Undress()
@@ -112,12 +100,12 @@ void CPlayer::Undress()
         ReapplySocksTextures();
         ReapplyUnderwearTextures();
     }
-    m_undressedItems.clear();
+    m_furnitureUse.ForgetUndressed();
     for (uint8_t type = 0; type < CEquipItem::kSlotCount; ++type)
     {
         const CItem* item = equip->GetEquipItem(type);
         if (!IsUndressedSlot(type) || !item || !item->IsValid() || item->GetHasFakeID()) continue;
-        m_undressedItems.push_back({item->GetServerID(), item->GetID(), item->GetUpgrade(), type});
+        m_furnitureUse.RememberUndressed({item->GetServerID(), item->GetID(), item->GetUpgrade(), type});
         GetDynamicLoadingSet().RemoveEquip(type);
     }
 }
@@ -126,23 +114,21 @@ void CPlayer::PlayUseSounds(const tb_Myroom_Furniture& row, const hkvVec3& posit
 {
     m_useSound = nullptr;
     m_loopSound = nullptr;
-    m_fLoopSoundDelay = 0.0f;
+    m_furnitureUse.CancelLoopSoundWait();
     if (NamesSound(row.useSound)) m_useSound = PlayFurnitureSound(row.useSound, position);
     if (!NamesSound(row.loopSound)) return;
-    m_loopSoundName = WideToStdString(row.loopSound.c_str());
-    m_loopSoundPosition = position;
-    if (m_useSound && m_useSound->IsPlaying())
-        m_fLoopSoundDelay = kLoopSoundDelay;
-    else
-        m_loopSound =
-            GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, m_loopSoundName.c_str(), position);
+    const bool wait = m_useSound && m_useSound->IsPlaying();
+    m_furnitureUse.SetLoopSound(WideToStdString(row.loopSound.c_str()), position, wait);
+    if (!wait)
+        m_loopSound = GameSoundSystem::GetInstance().PlayEventAt(
+            GameSoundSystem::kProject, m_furnitureUse.GetLoopSoundName().c_str(), position);
 }
 
 void CPlayer::UpdateFurnitureSound(float dt)
 {
-    if (!RunDown(m_fLoopSoundDelay, dt)) return;
-    m_loopSound = GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, m_loopSoundName.c_str(),
-                                                             m_loopSoundPosition);
+    if (!m_furnitureUse.RunLoopSoundWait(dt)) return;
+    m_loopSound = GameSoundSystem::GetInstance().PlayEventAt(
+        GameSoundSystem::kProject, m_furnitureUse.GetLoopSoundName().c_str(), m_furnitureUse.GetLoopSoundPosition());
 }
 
 void CPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
@@ -158,12 +144,9 @@ void CPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t
     if (vHavokCharacterController* controller = GetPhysicsControl()) controller->SetUpdateOwner(true);
     SetOrientationYaw(yaw);
     SetDestYawMode(yaw, 1);
-    m_furnitureBone.clear();
     if (m_loopSound) m_loopSound->Stop();
     m_loopSound = nullptr;
-    m_fLoopSoundDelay = 0.0f;
-    m_usedRoomItemId = kNoRoomItem;
-    m_furnitureSeat = kNoSeat;
+    m_furnitureUse.GetUp();
     if (row.hideEquipment == kUndressingUse && GetEquip()) Redress();
     ChangeMotion(eMotion_Stand, 1, 1);
     StopLoopMotion();
@@ -177,13 +160,13 @@ void CPlayer::Redress()
     const uint32_t lower = m_pCharacterInfo ? m_pCharacterInfo->BasePartId(kLowerBasePart) : 0;
     if (body != 0) ChangePartsBaseEquip(static_cast<int32_t>(body), kBodyBasePart, kBodySlot);
     if (lower != 0) ChangePartsBaseEquip(static_cast<int32_t>(lower), kLowerBasePart, kLowerGearSlot);
-    for (const UndressedItem& remembered : m_undressedItems)
+    for (const PlayerFurnitureUse::UndressedItem& remembered : m_furnitureUse.GetUndressed())
     {
         const CItem item(remembered.type, remembered.itemId, remembered.upgrade, remembered.serverId);
         EquipChange(&item, 0, remembered.type);
     }
     ReattachRenderEffects();
-    m_undressedItems.clear();
+    m_furnitureUse.ForgetUndressed();
 }
 
 // A use of furniture that arrived before this character existed: the first one waiting for its id, once the
@@ -207,9 +190,9 @@ void CPlayer::UseWaitingFurniture()
 
 float CPlayer::GetUsedFurnitureCameraValue() const
 {
-    if (m_usedRoomItemId == kNoRoomItem) return 0.0f;
+    if (!m_furnitureUse.IsUsing()) return 0.0f;
     const PlayScene* scene = PlayScene::FindCurrent();
     const CBatchObject* object =
-        FindFurniture(scene ? scene->GetPlacementLayer() : nullptr, m_usedRoomItemId);
+        FindFurniture(scene ? scene->GetPlacementLayer() : nullptr, m_furnitureUse.GetRoomItemId());
     return object ? static_cast<float>(object->m_furniture->cameraValue) : 0.0f;
 }

@@ -100,10 +100,10 @@ protected:
 
 TEST(FurnitureBoneNameTest, SeatsAboveZeroCarryTwoDigitsAndWithoutAPrefixTheRootBoneIsUsed)
 {
-    EXPECT_EQ(CPlayer::FurnitureBoneName("PC_F", "Sit", 3), "PC_F_Sit03");
-    EXPECT_EQ(CPlayer::FurnitureBoneName("PC_F", "Sit", 12), "PC_F_Sit12");
-    EXPECT_EQ(CPlayer::FurnitureBoneName("PC_F", "Sit", 0), "PC_F_Sit");
-    EXPECT_EQ(CPlayer::FurnitureBoneName("", "Sit", 3), "PC_A_Root_Bone");
+    EXPECT_EQ(PlayerFurnitureUse::BoneName("PC_F", "Sit", 3), "PC_F_Sit03");
+    EXPECT_EQ(PlayerFurnitureUse::BoneName("PC_F", "Sit", 12), "PC_F_Sit12");
+    EXPECT_EQ(PlayerFurnitureUse::BoneName("PC_F", "Sit", 0), "PC_F_Sit");
+    EXPECT_EQ(PlayerFurnitureUse::BoneName("", "Sit", 3), "PC_A_Root_Bone");
 }
 
 TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUntilItGetsUp)
@@ -113,7 +113,7 @@ TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUnt
     player.SetupPhysicsAndBound(30.0f, 160.0f, 0.0f);
     player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 3, 2);
     EXPECT_EQ(player.GetUsedRoomItemId(), static_cast<uint64_t>(kChairSerial));
-    EXPECT_EQ(player.GetFurnitureSeat(), 3);
+    EXPECT_EQ(player.FurnitureUse().GetSeat(), 3);
     EXPECT_FALSE(player.IsCollisionEnabled());
     ASSERT_NE(player.GetPhysicsControl(), nullptr);
     EXPECT_FALSE(player.GetPhysicsControl()->GetUpdateOwner()) << "the seat holds the player";
@@ -125,7 +125,7 @@ TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUnt
 
     player.ReleaseUsedFurniture(&layer, Low(kChairSerial), High(kChairSerial), hkvVec3(10, 20, 0), 45.0f);
     EXPECT_EQ(player.GetUsedRoomItemId(), CPlayer::kNoRoomItem);
-    EXPECT_EQ(player.GetFurnitureSeat(), CPlayer::kNoSeat);
+    EXPECT_EQ(player.FurnitureUse().GetSeat(), PlayerFurnitureUse::kNoSeat);
     EXPECT_TRUE(player.IsCollisionEnabled());
     EXPECT_TRUE(player.GetPhysicsControl()->GetUpdateOwner());
     EXPECT_EQ(player.GetPosition(), hkvVec3(10, 20, 0));
@@ -145,7 +145,7 @@ TEST_F(PlayerFurnitureTest, AVariantWithoutNamesOfItsOwnUsesVariantZero)
     {
         SCOPED_TRACE(c.variant);
         player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 0, c.variant);
-        const std::string& bone = player.GetFurnitureBone();
+        const std::string& bone = player.FurnitureUse().GetBone();
         EXPECT_TRUE(bone == "PC_A_Root_Bone" || bone.ends_with(c.bone)) << bone;
         player.ReleaseUsedFurniture(&layer, Low(kChairSerial), High(kChairSerial), hkvVec3(), 0.0f);
     }
@@ -156,11 +156,11 @@ TEST_F(PlayerFurnitureTest, AnUndressingUseRemembersTheEquipmentAndPutsItOnAgain
     CGeneral::GetInstance()->m_iAccountAge = 14;
     ASSERT_TRUE(player.EquipChange(0, static_cast<int32_t>(kFurnitureSword)));
     player.UseFurniture(&layer, Low(kBedSerial), High(kBedSerial), 0, 0);
-    ASSERT_EQ(player.GetUndressedItems().size(), 1u);
-    EXPECT_EQ(player.GetUndressedItems()[0].itemId, kFurnitureSword);
+    ASSERT_EQ(player.FurnitureUse().GetUndressed().size(), 1u);
+    EXPECT_EQ(player.FurnitureUse().GetUndressed()[0].itemId, kFurnitureSword);
     EXPECT_EQ(player.GetEquippedItem(0), -1) << "taken off";
     player.ReleaseUsedFurniture(&layer, Low(kBedSerial), High(kBedSerial), hkvVec3(), 0.0f);
-    EXPECT_TRUE(player.GetUndressedItems().empty());
+    EXPECT_TRUE(player.FurnitureUse().GetUndressed().empty());
     EXPECT_EQ(player.GetEquippedItem(0), static_cast<int32_t>(kFurnitureSword)) << "put on again";
 }
 
@@ -195,12 +195,12 @@ TEST_F(PlayerFurnitureTest, AUseHeardOfBeforeItsCharacterExistedIsTakenAtItsCrea
     const uint64_t bed = static_cast<uint64_t>(kBedSerial);
 
     player.m_waitingFurnitureUses = {{kGuest, 1234, 1, 0}, {kGuest, chair, 3, 0}};
-    EXPECT_EQ(create(kGuest)->GetFurnitureSeat(), CPlayer::kNoSeat) << "the first entry names no piece of the room";
+    EXPECT_EQ(create(kGuest)->FurnitureUse().GetSeat(), PlayerFurnitureUse::kNoSeat) << "the first entry names no piece of the room";
     EXPECT_EQ(player.m_waitingFurnitureUses.size(), 2u);
 
     player.m_waitingFurnitureUses = {{7 + kGuest, chair, 1, 0}, {kGuest, chair, 3, 2}, {kGuest, bed, 0, 0}};
     VSmartPtr<CPlayer> seated = create(kGuest);
-    EXPECT_EQ(seated->GetFurnitureSeat(), 3);
+    EXPECT_EQ(seated->FurnitureUse().GetSeat(), 3);
     ASSERT_EQ(player.m_waitingFurnitureUses.size(), 2u) << "only the first use of the character is taken";
     EXPECT_EQ(player.m_waitingFurnitureUses[0].characterId, 7 + kGuest);
     EXPECT_EQ(player.m_waitingFurnitureUses[1].objectKey, bed);
