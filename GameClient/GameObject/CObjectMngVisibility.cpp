@@ -171,13 +171,19 @@ void CObjectMng::ProcessPendingPlayers(float dt)
     for (const auto& [id, player] : m_mapPlayer)
         if (player->GetClassId() != 0 && player.GetPtr() != character)
         {
+            // A player pushed out of the limit goes back to the queue with this record and is made again from
+            // it: its last applied record with the health and speed rates it has now.
             STCharInfoEx own;
+            if (const STCharInfoEx* record = player->GetCharInfo()) own = *record;
+            own.stats.gauge[0] = static_cast<int32_t>(player->GetHP());
+            own.stats.gaugeMax[0] = static_cast<int32_t>(player->GetMaxHP());
+            own.stats.moveRate = player->GetStat(CMoverEx::kStatMoveSpeed);
+            own.stats.actionRate = player->GetStat(CMoverEx::kStatAttackSpeed);
             own.charId = id;
             own.base.classId = player->GetClassId();
             own.base.name = player->GetNameW();
             const hkvVec3& p = player->GetPosition();
             own.position.position = {p.x, p.y, p.z};
-            if (const STCharInfoEx* record = player->GetCharInfo()) own.league = record->league;
             candidates.push_back(own);
         }
     if (candidates.empty()) return;

@@ -2,6 +2,8 @@
 // The local character's titles: one entry per title of the title table that the character's class may hold,
 // with its name, its state (not open, open, owned) and the texts of its options, by title id and sorted for the
 // title dialog (owned first, each group by the table's order), and the four titles the character wears.
+#include "GameClient/GameObject/Player/IEquippedTitles.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -13,7 +15,7 @@
 
 struct tb_Title_Info;
 
-class CTitleList
+class CTitleList : public IEquippedTitles
 {
 public:
     static constexpr int32_t kNotOpen = 0;
@@ -72,7 +74,7 @@ public:
     void Clear();
 
     const std::vector<TitleInfo*>& GetSortedTitles() const { return m_sorted; }
-    int32_t GetDisplayTitle(int32_t index) const { return index == 0 ? m_displayTitle1 : m_displayTitle2; }
+    int32_t GetDisplayTitle(int32_t index) const override { return index == 0 ? m_displayTitle1 : m_displayTitle2; }
     int32_t GetEffectTitle(int32_t index) const { return index == 0 ? m_effectTitle1 : m_effectTitle2; }
 
 private:

@@ -500,6 +500,7 @@ void StartWorldAndClocks()
          .notify = PostCreditNotice,
          .showHelpPopupOnce = [](int32_t popupId) { CHelpPopupManager::GetInstance().ShowHelpPopupOnce(popupId); }});
     CTitleList::GetInstance().SetServices({.text = GetUIString, .formatNumber = FormatUIStringNumber});
+    IEquippedTitles::Install(&CTitleList::GetInstance());
     CMyRoomMgr::GetInstance().SetServices(
         {.placementLayer = []() -> CBatchLayer*
          {

@@ -55,4 +55,26 @@ TEST_F(HudPlayerPlatesRoadTest, AnotherPlayersLeagueShowsOnHerPlateWithItsNameAn
               1u)
         << "her league's symbol first and its background after the echelon icon, and its name";
 }
+
+// The local player's own plate shows the display titles it equipped (the last two of the equip answer), not the
+// effect titles worn with them: the sample title 7001 as the first display title.
+TEST_F(HudPlayerPlatesRoadTest, TheOwnPlateShowsTheEquippedDisplayTitle)
+{
+    peer.OnMessage(3, 35,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   {
+                       to.Send(3, 35, Testing::PeerRecord(STTitleListInfo{0, {7001}, {}}));
+                       to.Send(3, 37, Testing::PeerRecord(STTitleUpdateInfo{{0, 0, 7001, 0}, 1}));
+                   });
+    peer.OnMessage(4, 6, [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(4, 17, Testing::PeerRecord(Testing::LoginRoad::OtherPlayer())); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/hud-player-plates.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    Testing::ExpectExit(result, 0);
+    const std::string me = std::to_string(Testing::LoginRoad::kCharacterId);
+    EXPECT_TRUE(Testing::Contains(result, "[player] HeadUpStat: SetStatText(u\"\", u\"Marsh Walker\", u\"\", "
+                                          "u\"Rowan\", u\"\", 0, u\"\", u\"\", " +
+                                              me + ")"))
+        << "the own plate, with the display title and the own relation";
+}
 } // namespace

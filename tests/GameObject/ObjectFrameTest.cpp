@@ -446,6 +446,34 @@ TEST_F(ObjectFrameTest, SixtyPlayersAroundMakeFifteenObjectsAndOnlyFarRanksAreQu
     EXPECT_TRUE(objects.IsPendingPlayer(2025)) << "and waits in the queue again";
 }
 
+// A player pushed down the ranks is queued again with what it had: made again, it has its health and speed rates,
+// not those of an empty record (no health, one per cent of normal speed).
+TEST_F(ObjectFrameTest, APlayerQueuedAgainComesBackWithItsHealthAndSpeedRates)
+{
+    constexpr uint32_t kFar = 3000;
+    STCharInfoEx far = PlayerInfo(kFar, 500.0f);
+    far.stats.gauge[0] = 1234;
+    far.stats.gaugeMax[0] = 2000;
+    far.stats.moveRate = 80.0f;
+    far.stats.actionRate = 120.0f;
+    objects.AddPendingPlayer(far);
+    objects.ProcessPendingPlayers(1.0f);
+    ASSERT_NE(objects.GetPlayer(kFar), nullptr);
+    for (uint32_t i = 0; i < 26; ++i)
+        objects.CreatePlayer(hkvVec3(0, 10.0f + static_cast<float>(i), 0), "Near", 1, 2000 + i, false, 0);
+    objects.ProcessPendingPlayers(1.0f);
+    ASSERT_TRUE(objects.IsPendingPlayer(kFar));
+    for (uint32_t i = 0; i < 26; ++i)
+        objects.DestroyPlayer(2000 + i);
+    objects.ProcessPendingPlayers(1.0f);
+    const CPlayer* again = objects.GetPlayer(kFar);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FLOAT_EQ(again->GetHP(), 1234.0f);
+    EXPECT_FLOAT_EQ(again->GetMaxHP(), 2000.0f);
+    EXPECT_FLOAT_EQ(again->GetMoveSpeedRate(), 0.8f);
+    EXPECT_FLOAT_EQ(again->GetAttackSpeedRate(), 1.2f);
+}
+
 TEST_F(ObjectFrameTest, AFriendFartherAwayIsMadeBeforeAStrangerNearBy)
 {
     constexpr uint32_t kStranger = 40;

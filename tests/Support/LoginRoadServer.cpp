@@ -35,6 +35,8 @@ STCharInfoEx OtherPlayer()
     other.equipItems[1] = 131000002;
     other.stats.gauge[0] = kOtherPlayerHP;
     other.stats.gaugeMax[0] = kOtherPlayerMaxHP;
+    other.stats.moveRate = kNormalRate;
+    other.stats.actionRate = kNormalRate;
     other.stanceState = 1;
     other.position.position = {60.0f, 2.0f, 3.0f};
     return other;

@@ -54,7 +54,9 @@ void CMyPlayer::ActionSkill(int32_t slot)
         return;
     }
     if (!IsSkillKind18(slot) && !(m_inputFlags & kInputSkill)) return;
-    if (!IsCanUseSkill() || m_tutorialLock || IsDashJumpMotionType(m_sMotion) || m_jumpAttackBlockTime > 0.0f) return;
+    if (!IsCanUseSkill() || GetRideMonster() || m_tutorialLock || IsDashJumpMotionType(m_sMotion) ||
+        m_jumpAttackBlockTime > 0.0f)
+        return;
     if (!m_bBattlePose || IsSkillRequestPending()) return;
     const int32_t slotSkillId = CMySkillList::GetInstance().GetUsableRowSkill(slot, 0);
     const tb_Skill* slotRow = FindSkillBySignedId(slotSkillId);
@@ -82,7 +84,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
 
 void CMyPlayer::ActionBreakSkill()
 {
-    if (!IsCanUseSkill() || !m_bBattlePose || IsSkillRequestPending()) return;
+    if (!IsCanUseSkill() || GetRideMonster() || !m_bBattlePose || IsSkillRequestPending()) return;
     const int32_t mazeKind = CPacketParser::GetInstance().GetCurrentMazeKind();
     if (mazeKind == kBreakSkillBlockedMazeKindA || mazeKind == kBreakSkillBlockedMazeKindB) return;
     const int32_t breakSkillId = GetBreakSkillId();

@@ -91,11 +91,14 @@ void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
     m_permissionLevel = info.protectState;
 }
 
-// Health comes first in the block; a maximum is never below its current value.
+// Health comes first in the block; a maximum is never below its current value. The two speed rates come in
+// percent, as the mover keeps them (100 is normal speed).
 void CPlayer::SetStats(const STCharStatInfo& stats)
 {
     SetHP(static_cast<float>(stats.gauge[0]));
     SetMaxHP(static_cast<float>(std::max(stats.gaugeMax[0], stats.gauge[0])));
+    m_arrStat[kStatMoveSpeed] = stats.moveRate;
+    m_arrStat[kStatAttackSpeed] = stats.actionRate;
 }
 
 void CPlayer::CreatePlayer(const STCharInfoEx& info)

@@ -3,6 +3,7 @@
 #include "GameClient/GameObject/Player/CPlayer.h"
 
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/IEquippedTitles.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
@@ -74,7 +75,14 @@ CPlayer::NameTag CPlayer::BuildNameTag() const
     const NameTagModes& modes = Modes();
     const bool ownSide = tag.relation != kRelationStranger;
     if (modes.title == kShownForAll || (modes.title == kShownForOwnSide && ownSide))
-        tag.titles = {TitleText(m_titleId), TitleText(m_secondTitle)};
+    {
+        // The local player shows the two display titles it has equipped; its worn pair is the effect titles.
+        const IEquippedTitles* own = IEquippedTitles::Get();
+        if (tag.relation != kRelationSelf)
+            tag.titles = {TitleText(m_titleId), TitleText(m_secondTitle)};
+        else if (own)
+            tag.titles = {TitleText(own->GetDisplayTitle(0)), TitleText(own->GetDisplayTitle(1))};
+    }
     const bool echelonShown = modes.echelon == kShownForAll || (modes.echelon == kShownForOwnSide && ownSide);
     if (m_echelonGrade != 0 && echelonShown)
         if (const tb_Echelon* row = GameTableManager::GetInstance()->FindEchelon(m_echelonGrade))

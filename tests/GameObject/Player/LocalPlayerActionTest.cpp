@@ -348,6 +348,37 @@ TEST_F(LocalPlayerActionTest, AnAttackOutOfAnEvadeEndsTheEvadeAndOneOutOfADashEn
     skills.SetActionGrade(CMyPlayer::kAttackKindDashDefault, 0);
 }
 
+// A flying player does not attack while a vertical move still rises; at its top, or on the ground, it does.
+TEST_F(LocalPlayerActionTest, AFlyingPlayerAttacksOnlyOnceTheRiseOfItsVerticalMoveIsOver)
+{
+    const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
+    const struct
+    {
+        const char* name;
+        bool flying;
+        float verticalMarker;
+        bool attacks;
+    } cases[] = {{"flying while the move rises", true, 1.0f, false},
+                 {"flying at the top of the move", true, 0.0f, true},
+                 {"on the ground with a rise marked", false, 1.0f, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        player.SetFlying(c.flying);
+        player.m_fVerticalVelocity = c.verticalMarker;
+        player.ActionAttack(key, 0, 0);
+        EXPECT_EQ(Attacks().size(), c.attacks ? 1u : 0u);
+        // Back on the ground, so that ending the attack stands the player rather than taking up a fall.
+        player.SetFlying(false);
+        player.EndSkillAction();
+        player.ClearMotion();
+        CPacketParser::GetInstance().SetLastSkillSent(0);
+    }
+    player.SetFlying(false);
+    player.m_fVerticalVelocity = 0.0f;
+}
+
 TEST_F(LocalPlayerActionTest, TheChainOfAKeyPressIsOpenUntilTheDeadline)
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);

@@ -5,7 +5,9 @@
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CForceMgr.h"
+#include "GameClient/Manager/CTitleList.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
+#include "GameClient/GameObject/Player/IEquippedTitles.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 #include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -101,6 +103,9 @@ STCharInfoEx Record()
     info.base.custom = {kBaseHair, kBaseHairColour, kBaseEyes, kBaseSkin};
     info.stats.gauge[0] = 500;
     info.stats.gaugeMax[0] = 400;
+    // Speed rates come in percent: 100 is normal speed.
+    info.stats.moveRate = 100.0f;
+    info.stats.actionRate = 100.0f;
     info.titleId = kRecordTitle;
     return info;
 }
@@ -124,6 +129,39 @@ protected:
     Testing::CharacterTables tables{RecordRows()};
     VSmartPtr<CPlayer> player = new CPlayer();
 };
+
+// The record's health pair is kept with the maximum never below the current value, and its two speed rates as
+// they come, in percent: the mover's rates are those percents over 100.
+TEST_F(PlayerRecordTest, TheRecordsHealthAndItsTwoSpeedPercentsAreKeptAsTheyCome)
+{
+    const struct
+    {
+        const char* name;
+        int32_t hp;
+        int32_t maxHp;
+        float move;
+        float action;
+        float shownMax;
+    } cases[] = {{"normal speed", 500, 800, 100.0f, 100.0f, 800.0f},
+                 {"slowed and hastened", 800, 500, 50.0f, 130.0f, 800.0f},
+                 {"stopped", 0, 300, 0.0f, 100.0f, 300.0f}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        STCharInfoEx info = Record();
+        info.stats.gauge[0] = c.hp;
+        info.stats.gaugeMax[0] = c.maxHp;
+        info.stats.moveRate = c.move;
+        info.stats.actionRate = c.action;
+        player->ApplyCharInfoStatus(info);
+        EXPECT_FLOAT_EQ(player->GetHP(), static_cast<float>(c.hp));
+        EXPECT_FLOAT_EQ(player->GetMaxHP(), c.shownMax);
+        EXPECT_FLOAT_EQ(player->GetStat(CMoverEx::kStatMoveSpeed), c.move);
+        EXPECT_FLOAT_EQ(player->GetStat(CMoverEx::kStatAttackSpeed), c.action);
+        EXPECT_FLOAT_EQ(player->GetMoveSpeedRate(), c.move / 100.0f);
+        EXPECT_FLOAT_EQ(player->GetAttackSpeedRate(), c.action / 100.0f);
+    }
+}
 
 TEST_F(PlayerRecordTest, AnAllZeroAppliedCustomisationShowsTheBaseLook)
 {
@@ -360,5 +398,45 @@ TEST_F(PlayerRecordTest, TheNamePlateShowsTheNumberInAMazeOfKindFiveAndTitlesByT
     EXPECT_EQ(player->BuildNameTag().relation, 1);
     CPlayer::SetNameTagModes({0, 1, 0});
     EXPECT_EQ(player->BuildNameTag().titles, (std::array<std::u16string, 2>{})) << "a stranger shows no titles";
+}
+
+// The local player's plate shows the two display titles it has equipped (the last two of the equip message), not
+// the effect titles it wears; another player shows the titles of its record.
+TEST_F(PlayerRecordTest, TheLocalPlayersPlateShowsItsEquippedDisplayTitlesAndAnotherPlayerItsRecordsTitles)
+{
+    auto titleRow = [](uint32_t id)
+    {
+        tb_Title_Info row{};
+        row.id = id;
+        row.titleStringId = id;
+        return row;
+    };
+    auto titleText = [](uint32_t id, const char16_t* text)
+    {
+        tb_Title_String row{};
+        row.id = id;
+        row.texts[0] = WText<2047>(text);
+        return row;
+    };
+    tables.ReplaceTable("tb_Title_Info", std::vector<tb_Title_Info>{titleRow(71), titleRow(72), titleRow(73),
+                                                                    titleRow(74), titleRow(kRecordTitle)});
+    tables.ReplaceTable("tb_Title_String",
+                        std::vector<tb_Title_String>{titleText(71, u"Keen"), titleText(72, u"Swift"),
+                                                     titleText(73, u"Wanderer"), titleText(74, u"of the Marsh"),
+                                                     titleText(kRecordTitle, u"Rook's own")});
+    CTitleList::GetInstance().SetEquippedTitles({71, 72, 73, 74});
+    IEquippedTitles::Install(&CTitleList::GetInstance());
+    CObjectMng objects;
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 90, "me");
+    me.SetTitle(71, 72);
+    EXPECT_EQ(me.BuildNameTag().titles, (std::array<std::u16string, 2>{u"Wanderer", u"of the Marsh"}));
+    player->SetID(4711);
+    Apply(Record());
+    EXPECT_EQ(player->BuildNameTag().titles, (std::array<std::u16string, 2>{u"Rook's own", u""}));
+    CTitleList::GetInstance().SetEquippedTitles({0, 0, 0, 0});
+    IEquippedTitles::Install(nullptr);
+    objects.DestroyMyPlayer();
+    tables.ReplaceTable("tb_Title_Info", std::vector<tb_Title_Info>{});
+    tables.ReplaceTable("tb_Title_String", std::vector<tb_Title_String>{});
 }
 } // namespace

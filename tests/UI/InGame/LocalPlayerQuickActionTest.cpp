@@ -47,6 +47,7 @@ constexpr uint32_t kOtherClassSkill = 4301;
 constexpr uint32_t kOwnSkill = 4302;
 constexpr uint16_t kWrongClassText = 56002;
 constexpr uint16_t kOwnSkillScript = 4302;
+constexpr uint32_t kQuickMount = 5002;
 
 tb_Maze_Info ItemRuleMaze(uint16_t id, uint8_t noItems)
 {
@@ -93,6 +94,7 @@ Testing::CharacterTableRows QuickActionRows()
         skill.animationNames = {WText<2047>(u"Strike"), WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"0")};
         rows.skills.push_back(skill);
     }
+    rows.monsters = {Testing::MonsterRow(kQuickMount)};
     return rows;
 }
 
@@ -349,5 +351,41 @@ TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheCha
     player.EndSkillAction();
     CPacketParser::GetInstance().SetInMaze(0);
     CPacketParser::GetInstance().SetLastSkillSent(0);
+}
+
+// A rider uses neither the skills of its quick slots nor the break skill; off the mount both go out.
+TEST_F(LocalPlayerQuickActionTest, ARiderUsesNoQuickSlotSkillNorTheBreakSkill)
+{
+    CPacketParser::GetInstance().SetInMaze(1);
+    player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
+    player.m_bBattlePose = 1;
+    player.m_inputFlags = CMyPlayer::kInputSkill;
+    player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
+    CMySkillList& skills = CMySkillList::GetInstance();
+    skills.QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
+    skills.m_aSpecialSlot[0].m_nSkillId = static_cast<int32_t>(kOwnSkill);
+    player.RideMonster(hkvVec3(), 600, kQuickMount, 1.0f, 0.5f, nullptr, false);
+    ASSERT_NE(player.GetRideMonster(), nullptr);
+    const struct
+    {
+        const char* name;
+        void (*use)(CMyPlayer&);
+    } uses[] = {{"the first quick slot", [](CMyPlayer& p) { p.ActionSkill(0); }},
+                {"the break skill", [](CMyPlayer& p) { p.ActionBreakSkill(); }}};
+    for (const auto& use : uses)
+    {
+        SCOPED_TRACE(use.name);
+        use.use(player);
+        EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), 0) << "riding";
+        player.RideMonster(hkvVec3(), 0, 0, 0.0f, 0.0f, nullptr, false);
+        use.use(player);
+        EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), static_cast<int32_t>(kOwnSkill)) << "on foot";
+        player.EndSkillAction();
+        CPacketParser::GetInstance().SetLastSkillSent(0);
+        player.RideMonster(hkvVec3(), 600, kQuickMount, 1.0f, 0.5f, nullptr, false);
+    }
+    player.RideMonster(hkvVec3(), 0, 0, 0.0f, 0.0f, nullptr, false);
+    skills.m_aSpecialSlot[0].m_nSkillId = 0;
+    CPacketParser::GetInstance().SetInMaze(0);
 }
 } // namespace
