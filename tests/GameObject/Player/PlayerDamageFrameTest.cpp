@@ -448,7 +448,8 @@ protected:
     size_t TurnReports()
     {
         size_t turns = 0;
-        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(CPacketParser::GetInstance().GetSocket(), peer))
+        CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+        for (const Testing::PeerMessage& message : Testing::SentBeforeMarker(socket, peer))
             turns += message.Main() == 6 && message.Sub() == 71 ? 1 : 0;
         return turns;
     }
