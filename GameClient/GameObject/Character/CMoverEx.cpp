@@ -331,7 +331,7 @@ void CMoverEx::ThinkFunction()
     UpdateSlowTimes(dt);
     RunDown(m_fHitSoundDelay, dt);
     UpdateAlphaFade(dt);
-    UpdateCounterStance(dt);
+    m_counterStance.RunDown(dt);
     CloseExtraInputWindowWhenDue();
     // A dead character whose fade has run out does nothing more until it is destroyed.
     if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
@@ -414,15 +414,6 @@ void CMoverEx::UpdateBossDirecting(float dt)
     if (!m_bBossDirecting) return;
     m_fBossDirectingTime -= dt;
     if (m_fBossDirectingTime <= 0.0f) SetBossDepthDirecting(false, 0.0f);
-}
-
-void CMoverEx::UpdateCounterStance(float dt)
-{
-    if (!m_bCounterStance) return;
-    m_fCounterStanceTime -= dt;
-    if (m_fCounterStanceTime > 0.0f) return;
-    m_fCounterStanceTime = 0.0f;
-    m_bCounterStance = 0;
 }
 
 // The damage flash brightens to its peak, then fades and ends.

@@ -12,6 +12,7 @@
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
 #include "GameClient/GameObject/Character/CharacterCast.h"
 #include "GameClient/GameObject/Character/CharacterCharge.h"
+#include "GameClient/GameObject/Character/CharacterCounterStance.h"
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
@@ -501,6 +502,8 @@ public:
     void SetCounterStance(float value1, float value2, float value3, const char* animation, int32_t chance, float time);
     bool TryCounterAttack();
     void PlayCounterAttack();
+    CharacterCounterStance& CounterStance() { return m_counterStance; }
+    const CharacterCounterStance& CounterStance() const { return m_counterStance; }
     virtual void CancelPendingActions();
     virtual void FlushActionKind(uint8_t kind);
     virtual void FlushMeshAttachmentEvents();
@@ -1017,13 +1020,6 @@ public:
     int32_t m_iDieType = 0;
     int32_t m_iLookMode = 0;
     uint8_t m_bDiedInAir = 0;
-    uint8_t m_bCounterStance = 0;
-    float m_fCounterValue1 = 0.0f;
-    float m_fCounterValue2 = 0.0f;
-    float m_fCounterValue3 = 0.0f;
-    std::string m_szCounterAnim;
-    int32_t m_iCounterChance = 0;
-    float m_fCounterStanceTime = 0.0f;
     uint8_t m_bInstantTurn = 0;
     uint8_t m_bRealDieSent = 0;
     float m_fSpinSpeed = 0.0f;
@@ -1122,7 +1118,6 @@ private:
     void ReportFall();
     void RunDueActions(float dt);
     void UpdateBossDirecting(float dt);
-    void UpdateCounterStance(float dt);
     void RefreshShownEquipment();
     void CloseExtraInputWindowWhenDue();
     bool RunDeathFade(float dt);
@@ -1192,6 +1187,7 @@ private:
     CharacterAura m_aura;
     CharacterCast m_cast;
     CharacterCharge m_charge;
+    CharacterCounterStance m_counterStance;
     CharacterDivergence m_divergence;
     CharacterTargetMarks m_targetMarks;
     bool ApplyShadows(bool shadows);

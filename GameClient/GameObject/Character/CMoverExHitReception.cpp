@@ -148,35 +148,27 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
 void CMoverEx::SetCounterStance(float value1, float value2, float value3, const char* animation, int32_t chance,
                                 float time)
 {
-    m_bCounterStance = 1;
-    m_fCounterValue1 = value1;
-    m_fCounterValue2 = value2;
-    m_fCounterValue3 = value3;
-    m_szCounterAnim = std::string(animation ? animation : "").substr(0, 127);
-    m_iCounterChance = chance;
-    m_fCounterStanceTime = time;
+    m_counterStance.Open(value1, value2, value3, animation, chance, time);
 }
 
 bool CMoverEx::TryCounterAttack()
 {
-    if (!m_bCounterStance) return false;
-    const int32_t roll = OS::Rand() % 10000;
-    if (m_iCounterChance < roll) return false;
+    if (!m_counterStance.IsOpen()) return false;
+    if (!m_counterStance.Admits(OS::Rand() % CharacterCounterStance::kChanceScale)) return false;
     const CMoverEx* attacker = CObjectMng::FindMover(GetHitID());
     if (!attacker) return false;
     // The counter reaches an attacker within 200 units around the character, 200 high.
     const std::array<int32_t, 6> area{0, 0, static_cast<int32_t>(kCounterReach), static_cast<int32_t>(kCounterReach),
-                                      static_cast<int32_t>(m_fCounterValue2 - m_fCounterValue1),
-                                      static_cast<int32_t>(m_fCounterValue3)};
+                                      static_cast<int32_t>(m_counterStance.GetAreaHeight()),
+                                      static_cast<int32_t>(m_counterStance.GetValue3())};
     return attacker->IsAttackDecision(CMySkillList::CalcAttackOffset(*this, GetPosition(), GetYaw(), 0, area)) == 0;
 }
 
 void CMoverEx::PlayCounterAttack()
 {
-    m_fCounterStanceTime = 0.0f;
-    m_bCounterStance = 0;
-    if (m_szCounterAnim.empty()) return;
-    ChangeMotion(AnimKeyToMotion(GetAnimIndex(m_szCounterAnim)), 1, 1);
+    m_counterStance.Close();
+    if (m_counterStance.GetAnimation().empty()) return;
+    ChangeMotion(AnimKeyToMotion(GetAnimIndex(m_counterStance.GetAnimation())), 1, 1);
     m_extraInput.Cancel();
 }
 

@@ -237,8 +237,7 @@ bool CMoverEx::PlaySequence(int32_t key, int32_t reset)
     m_vKnockBackDir.setZero();
     m_fIdleCheckTime = FrameClock::GameTime();
     m_sMotion = AnimKeyToMotion(played);
-    m_fCounterStanceTime = 0.0f;
-    m_bCounterStance = 0;
+    m_counterStance.Close();
     if (begins) BeginSequence(GetAnimName(played));
     return true;
 }

@@ -204,7 +204,7 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
         const SubordinationComboTrigger* block = m_extraInput.GetBlock();
         const bool played = m_extraInput.HasPlayedFromList();
         const bool stageEnds = block && block->m_aByte[2] != 0 && played;
-        if ((!m_extraInput.IsOpen() && !m_bCounterStance) || !m_charge.HasTime() || stageEnds)
+        if ((!m_extraInput.IsOpen() && !m_counterStance.IsOpen()) || !m_charge.HasTime() || stageEnds)
             m_action.SetStage(kSkillStageEnd);
         if (m_extraInput.IsOpen() && m_extraInput.GetWindow() > 0.0f && m_charge.HasTime() &&
             m_action.GetStage() == kSkillStageHold)

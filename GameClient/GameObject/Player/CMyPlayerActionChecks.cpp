@@ -89,7 +89,7 @@ bool CMyPlayer::CanStartEvadeSkill()
 bool CMyPlayer::IsCounterState()
 {
     // While the own counter stance runs, only a hit by a counter attack puts the player in the counter state.
-    if (m_fCounterStanceTime > 0.0f) return IsCounterAttackHit();
+    if (CounterStance().HasTime()) return IsCounterAttackHit();
     if (IsHitDown()) return false;
     const bool counterMaze = GameWorldManager::GetInstance().IsInMazeOfType(kCounterMazeType);
     const int16_t first = counterMaze ? 15 : 17;

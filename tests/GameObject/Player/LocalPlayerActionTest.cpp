@@ -1098,12 +1098,12 @@ TEST_F(LocalPlayerActionTest, DuringTheOwnCounterStanceOnlyACounterAttackHitIsTh
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.stanceTime << " " << int(c.counterHit) << " " << c.motion);
-        player.m_fCounterStanceTime = c.stanceTime;
+        player.CounterStance().SetWindow(0, c.stanceTime);
         player.m_bCounterAttackHit = c.counterHit;
         player.m_sMotion = c.motion;
         EXPECT_EQ(player.IsCounterState(), c.counter);
     }
-    player.m_fCounterStanceTime = 0.0f;
+    player.CounterStance().Close();
     player.m_bCounterAttackHit = 0;
     player.m_sMotion = eMotion_Stand;
 }
