@@ -16,6 +16,7 @@
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
+#include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
@@ -389,6 +390,8 @@ public:
     void UpdateWander(float dt);
     void SetApproach(bool on, float holdTime, uint32_t targetId);
     void UpdateApproach(float dt);
+    // Whether the wander or the approach is on, with their times.
+    const CharacterForcedMove& ForcedMove() const { return m_forcedMove; }
     bool MoveAroundCenter(const CMoverEx& center, float minDistance, float maxDistance, int32_t minAngle,
                           int32_t maxAngle);
     void MoveTo(const hkvVec3& point);
@@ -1030,14 +1033,6 @@ public:
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
     uint8_t m_bClearMotionPending = 0;
-    uint8_t m_bWander = 0;
-    float m_fWanderTimer = 0.0f;
-    float m_fWanderInterval = 0.0f;
-    float m_fWanderTime = 0.0f;
-    uint8_t m_bApproach = 0;
-    uint32_t m_uApproachTargetID = kNoObjectID;
-    float m_fApproachHoldTime = 0.0f;
-    uint8_t m_bApproachMoving = 1;
     uint8_t m_bZoomApplied = 1;
     uint8_t m_bPartBreakMotion = 0;
     uint32_t m_dwChangeObjectID = 0;
@@ -1184,6 +1179,7 @@ private:
     CharacterAction m_action;
     CharacterFade m_fade;
     CharacterFallCheck m_fallCheck;
+    CharacterForcedMove m_forcedMove;
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
     CharacterBuffs m_buffs;

@@ -256,7 +256,7 @@ TEST_F(RelationsTest, ForcedMovementsOnlyHoldTheLocalPlayer)
 {
     auto other = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);
     other->SetWander(true, 3.0f);
-    EXPECT_EQ(other->m_bWander, 0);
+    EXPECT_EQ(other->ForcedMove().IsWandering(), 0);
     CMyPlayer* player = objects.CreateStandAlonePlayer(hkvVec3(), "me");
     ASSERT_NE(player, nullptr);
     CPlayer* character = objects.GetMyPlayer();
@@ -265,7 +265,7 @@ TEST_F(RelationsTest, ForcedMovementsOnlyHoldTheLocalPlayer)
     EXPECT_FALSE(player->IsInputEnabled());
     EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
     character->UpdateApproach(0.1f);
-    EXPECT_EQ(character->m_bApproach, 0) << "the target is missing";
+    EXPECT_EQ(character->ForcedMove().IsApproaching(), 0) << "the target is missing";
     EXPECT_TRUE(player->IsInputEnabled());
     EXPECT_FALSE(g_Process.cutSceneManager->IsUserLocked());
 }
