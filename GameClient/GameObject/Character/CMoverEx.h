@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/Monster/WaypointFollower.h"
 #include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
+#include "GameClient/GameObject/Character/CharacterActionArea.h"
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
@@ -203,7 +204,7 @@ public:
     void SetKnockBackDir(const hkvVec3& direction) { m_vKnockBackDir = direction; }
     const hkvVec3& GetKnockBackDir() const { return m_vKnockBackDir; }
     virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
-    void SetAreaLeaderID(int32_t id) { m_iAreaLeaderID = id; }
+    void SetAreaLeaderID(int32_t id) { m_actionArea.SetAreaLeaderID(id); }
     void SetCurAction(const tb_Skill* action) { m_action.SetRow(action); }
     const tb_Skill* GetCurAction() const { return m_action.GetRow(); }
     // The skill row, stages, end time and counters of the action playing.
@@ -372,6 +373,8 @@ public:
     void SetFollowTarget(CMoverEx* leader, const hkvVec3& direction, float distance);
     void UpdateFollowTarget();
     CMoverEx* GetFollowTarget() const;
+    // The area's switch, time and limits, the follow's leader, direction and gap, and the area that holds it.
+    const CharacterActionArea& ActionArea() const { return m_actionArea; }
     float GetBodyOverlap(const hkvVec3& position) const;
     static bool IsWithinRange2D(const hkvVec3& position, float range, const CMover* character);
     bool IsBlockedByEnemy() const;
@@ -381,8 +384,6 @@ public:
     // size), or a fixed body is added, a cylinder of the radius and height or, with a collision mesh, that mesh.
     virtual void SetupCollisionMesh();
     virtual void CreateCollisionBody(float radius, float height);
-    float m_fActionAreaValue1 = 0.0f;
-    float m_fActionAreaValue2 = 0.0f;
     uint8_t m_bAnimMotionDelta = 1;
 
     // Forced movement and navigation-mesh moves.
@@ -1004,20 +1005,12 @@ public:
     int32_t m_bTargetingMark = 0;
     uint8_t m_bMultiTargetMark = 0;
     int32_t m_bAutoTargetMarker = 0;
-    int32_t m_iAreaLeaderID = -1;
     int32_t m_iEscapeDamageEffect = kNoEffect;
     std::list<uint32_t> m_pTargetQueue;
     float m_fInteractionTime = 0.0f;
     // The world event object of the interaction, by its event id; 0 for none.
     uint32_t m_uInteractionObjectID = 0;
     int32_t m_iWeaponTargetMode = 0;
-    uint8_t m_bActionArea = 0;
-    uint32_t m_uFollowTargetID = 0;
-    hkvVec3 m_vFollowDir;
-    float m_fFollowDistance = 0.0f;
-    float m_fActionAreaTime = 0.0f;
-    hkvVec3 m_vActionAreaOffset;
-    int32_t m_iActionAreaWeight = 0;
     int32_t m_iDieType = 0;
     int32_t m_iLookMode = 0;
     uint8_t m_bDiedInAir = 0;
@@ -1177,6 +1170,7 @@ private:
     void UpdateWeaponFade(float dt);
     CharacterAbilities m_abilities;
     CharacterAction m_action;
+    CharacterActionArea m_actionArea;
     CharacterFade m_fade;
     CharacterFallCheck m_fallCheck;
     CharacterForcedMove m_forcedMove;
