@@ -36,8 +36,8 @@ std::string BodyOf(const CPlayer& character)
 
 const char* ForcedMoveOf(const CPlayer& character)
 {
-    if (character.m_bApproach) return "lure";
-    return character.m_bWander ? "wander" : "none";
+    if (character.ForcedMove().IsApproaching()) return "lure";
+    return character.ForcedMove().IsWandering() ? "wander" : "none";
 }
 
 int32_t InputOf()

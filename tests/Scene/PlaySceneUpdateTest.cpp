@@ -693,15 +693,15 @@ TEST_F(PlaySceneUpdateTest, TheSweepMessagesHoldAFollowerInFrontOfItsLeaderAndLe
 
     DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{31, 32, {0, 2, 0}, 150.0f}));
     EXPECT_EQ(follower->GetFollowTarget(), leader);
-    EXPECT_EQ(follower->m_vFollowDir, hkvVec3(0, 1, 0)) << "the sent direction, normalised";
-    EXPECT_FLOAT_EQ(follower->m_fFollowDistance, 150.0f);
+    EXPECT_EQ(follower->ActionArea().GetFollowDirection(), hkvVec3(0, 1, 0)) << "the sent direction, normalised";
+    EXPECT_FLOAT_EQ(follower->ActionArea().GetFollowDistance(), 150.0f);
 
     DispatchReceived(scene, 5, 53, Testing::PeerRecord(STMoverIdInfo{32}));
     EXPECT_EQ(follower->GetFollowTarget(), nullptr);
 
     DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{31, 32, {0, 0, 0}, 0.0f}));
     EXPECT_EQ(follower->GetFollowTarget(), leader);
-    EXPECT_FLOAT_EQ(follower->m_fFollowDistance, 100.0f) << "no direction or distance: where the follower stands";
+    EXPECT_FLOAT_EQ(follower->ActionArea().GetFollowDistance(), 100.0f) << "no direction or distance: where the follower stands";
     DispatchReceived(scene, 5, 52, Testing::PeerRecord(STAttachedMoveInfo{99, 32, {0, 1, 0}, 50.0f}));
     EXPECT_EQ(follower->GetFollowTarget(), nullptr) << "a missing leader ends it";
 

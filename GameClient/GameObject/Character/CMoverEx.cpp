@@ -227,10 +227,9 @@ void CMoverEx::PreThinkFunction()
     }
     UpdateFollowTarget();
     UpdateAttachToAttacker();
-    if (m_bActionArea)
+    if (m_actionArea.IsActive())
     {
-        m_fActionAreaTime -= dt;
-        if (m_fActionAreaTime <= 0.0f)
+        if (m_actionArea.RunDown(dt))
         {
             SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
             EndActionArea();

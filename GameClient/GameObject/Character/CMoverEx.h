@@ -7,6 +7,7 @@
 #include "GameClient/GameObject/Monster/WaypointFollower.h"
 #include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
+#include "GameClient/GameObject/Character/CharacterActionArea.h"
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
@@ -17,6 +18,7 @@
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
+#include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
@@ -203,7 +205,7 @@ public:
     void SetKnockBackDir(const hkvVec3& direction) { m_vKnockBackDir = direction; }
     const hkvVec3& GetKnockBackDir() const { return m_vKnockBackDir; }
     virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
-    void SetAreaLeaderID(int32_t id) { m_iAreaLeaderID = id; }
+    void SetAreaLeaderID(int32_t id) { m_actionArea.SetAreaLeaderID(id); }
     void SetCurAction(const tb_Skill* action) { m_action.SetRow(action); }
     const tb_Skill* GetCurAction() const { return m_action.GetRow(); }
     // The skill row, stages, end time and counters of the action playing.
@@ -372,6 +374,8 @@ public:
     void SetFollowTarget(CMoverEx* leader, const hkvVec3& direction, float distance);
     void UpdateFollowTarget();
     CMoverEx* GetFollowTarget() const;
+    // The area's switch, time and limits, the follow's leader, direction and gap, and the area that holds it.
+    const CharacterActionArea& ActionArea() const { return m_actionArea; }
     float GetBodyOverlap(const hkvVec3& position) const;
     static bool IsWithinRange2D(const hkvVec3& position, float range, const CMover* character);
     bool IsBlockedByEnemy() const;
@@ -381,8 +385,6 @@ public:
     // size), or a fixed body is added, a cylinder of the radius and height or, with a collision mesh, that mesh.
     virtual void SetupCollisionMesh();
     virtual void CreateCollisionBody(float radius, float height);
-    float m_fActionAreaValue1 = 0.0f;
-    float m_fActionAreaValue2 = 0.0f;
     uint8_t m_bAnimMotionDelta = 1;
 
     // Forced movement and navigation-mesh moves.
@@ -390,6 +392,8 @@ public:
     void UpdateWander(float dt);
     void SetApproach(bool on, float holdTime, uint32_t targetId);
     void UpdateApproach(float dt);
+    // Whether the wander or the approach is on, with their times.
+    const CharacterForcedMove& ForcedMove() const { return m_forcedMove; }
     bool MoveAroundCenter(const CMoverEx& center, float minDistance, float maxDistance, int32_t minAngle,
                           int32_t maxAngle);
     void MoveTo(const hkvVec3& point);
@@ -1004,19 +1008,11 @@ public:
     uint32_t m_uCarrierID = kNoObjectID;
     uint32_t m_uPersonalShopID = kNoObjectID;
     uint32_t m_uLinkedEntityID = kNoObjectID;
-    int32_t m_iAreaLeaderID = -1;
     int32_t m_iEscapeDamageEffect = kNoEffect;
     float m_fInteractionTime = 0.0f;
     // The world event object of the interaction, by its event id; 0 for none.
     uint32_t m_uInteractionObjectID = 0;
     int32_t m_iWeaponTargetMode = 0;
-    uint8_t m_bActionArea = 0;
-    uint32_t m_uFollowTargetID = 0;
-    hkvVec3 m_vFollowDir;
-    float m_fFollowDistance = 0.0f;
-    float m_fActionAreaTime = 0.0f;
-    hkvVec3 m_vActionAreaOffset;
-    int32_t m_iActionAreaWeight = 0;
     int32_t m_iDieType = 0;
     int32_t m_iLookMode = 0;
     uint8_t m_bDiedInAir = 0;
@@ -1025,14 +1021,6 @@ public:
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
     uint8_t m_bClearMotionPending = 0;
-    uint8_t m_bWander = 0;
-    float m_fWanderTimer = 0.0f;
-    float m_fWanderInterval = 0.0f;
-    float m_fWanderTime = 0.0f;
-    uint8_t m_bApproach = 0;
-    uint32_t m_uApproachTargetID = kNoObjectID;
-    float m_fApproachHoldTime = 0.0f;
-    uint8_t m_bApproachMoving = 1;
     uint8_t m_bZoomApplied = 1;
     uint8_t m_bPartBreakMotion = 0;
     uint32_t m_dwChangeObjectID = 0;
@@ -1176,8 +1164,10 @@ private:
     void UpdateWeaponFade(float dt);
     CharacterAbilities m_abilities;
     CharacterAction m_action;
+    CharacterActionArea m_actionArea;
     CharacterFade m_fade;
     CharacterFallCheck m_fallCheck;
+    CharacterForcedMove m_forcedMove;
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
     CharacterBuffs m_buffs;

@@ -38,13 +38,7 @@ float GroundDistance(const hkvVec3& a, const hkvVec3& b)
 void CMoverEx::SetActionArea(bool enable, float time, float value1, float value2, const hkvVec3& offset,
                              int32_t weight)
 {
-    m_bActionArea = enable ? 1 : 0;
-    m_fActionAreaTime = time;
-    if (!enable) return;
-    m_fActionAreaValue1 = value1;
-    m_fActionAreaValue2 = value2;
-    m_vActionAreaOffset = offset;
-    m_iActionAreaWeight = weight;
+    m_actionArea.Set(enable, time, value1, value2, offset, weight);
 }
 
 void CMoverEx::UpdateActionArea()
@@ -63,7 +57,7 @@ void CMoverEx::UpdateActionArea()
             !Touches(*this, *c))
             continue;
         if (CheckReactionTarget(kReactionKindSweep, c, true) != 1) continue;
-        if (c->GetWeightRank() >= m_iActionAreaWeight || c->m_byMoverClass == 2 || c->m_byMoverClass == 3)
+        if (m_actionArea.StopsAt(c->GetWeightRank()) || c->m_byMoverClass == 2 || c->m_byMoverClass == 3)
         {
             SetAnimMotionDelta(false);
             ResetMotionDelta();
@@ -86,7 +80,7 @@ void CMoverEx::EndActionArea()
     const auto id = static_cast<int32_t>(GetID());
     const auto letGo = [id](CMoverEx* held)
     {
-        if (!held || held->m_iAreaLeaderID != id) return;
+        if (!held || held->m_actionArea.GetAreaLeaderID() != id) return;
         held->SetFollowTarget(nullptr, hkvVec3(), 0.0f);
         held->SetAreaLeaderID(-1);
     };
@@ -98,17 +92,14 @@ void CMoverEx::SetFollowTarget(CMoverEx* leader, const hkvVec3& direction, float
 {
     if (!leader)
     {
-        m_uFollowTargetID = 0;
-        m_vFollowDir.setZero();
+        m_actionArea.StopFollowing();
         SendMoverMessage(0, 1.0f);
         if (!IsStatus(OBJ_STATUS_DEATH)) SetCollisionEnable(1);
         SetAnimMotionDelta(true);
         return;
     }
-    m_uFollowTargetID = leader->GetID();
-    m_vFollowDir = direction.isZero() ? GetPosition() - leader->GetPosition() : direction;
-    m_fFollowDistance = distance == 0.0f ? m_vFollowDir.getLength() : distance;
-    m_vFollowDir.normalizeIfNotZero();
+    m_actionArea.Follow(leader->GetID(), direction.isZero() ? GetPosition() - leader->GetPosition() : direction,
+                        distance);
     SendMoverMessage(1, 0.0f);
     StopMoving();
     ClearExtraMoving();
@@ -123,27 +114,28 @@ void CMoverEx::SetFollowTarget(CMoverEx* leader, const hkvVec3& direction, float
 
 CMoverEx* CMoverEx::GetFollowTarget() const
 {
-    if (m_uFollowTargetID == 0) return nullptr;
+    if (!m_actionArea.IsFollowing()) return nullptr;
     const CObjectMng* objects = CObjectMng::GetInstance();
-    return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_uFollowTargetID)) : nullptr;
+    return objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_actionArea.GetFollowTargetID())) : nullptr;
 }
 
 void CMoverEx::UpdateFollowTarget()
 {
-    if (m_uFollowTargetID == 0) return;
+    if (!m_actionArea.IsFollowing()) return;
     const CMoverEx* leader = GetFollowTarget();
     if (!leader)
     {
-        m_uFollowTargetID = 0;
+        m_actionArea.ForgetFollowTarget();
         return;
     }
-    hkvVec3 goal = leader->GetPosition() +
-                   m_vFollowDir * (GetHavokCapsuleRadius() + leader->GetHavokCapsuleRadius() + m_fFollowDistance);
-    if (!leader->m_vActionAreaOffset.isZero())
+    hkvVec3 goal = m_actionArea.GetFollowGoal(leader->GetPosition(),
+                                              GetHavokCapsuleRadius() + leader->GetHavokCapsuleRadius());
+    const hkvVec3& offset = leader->m_actionArea.GetOffset();
+    if (!offset.isZero())
     {
         hkvMat3 rotation;
         rotation.setRotationMatrixZ(leader->m_fDestYaw);
-        goal = leader->GetPosition() + rotation * leader->m_vActionAreaOffset;
+        goal = leader->GetPosition() + rotation * offset;
     }
     vHavokRaycast ray;
     ray.m_vStart = GetPosition() + hkvVec3(0.0f, 0.0f, kFollowRayHeight);

@@ -49,55 +49,45 @@ float WrapYaw(float angle)
 
 void CMoverEx::SetWander(bool on, float time)
 {
-    if (!IsMyPlayer() || (m_bWander != 0) == on) return;
-    m_bWander = on ? 1 : 0;
-    m_fWanderTime = time;
+    if (!IsMyPlayer() || !m_forcedMove.ChangeWander(on, time)) return;
     SetPlayerLocked(on);
 }
 
 void CMoverEx::UpdateWander(float dt)
 {
-    if (!m_bWander) return;
-    if (m_fWanderTimer <= 0.0f)
+    if (!m_forcedMove.IsWandering()) return;
+    if (m_forcedMove.IsWanderStarting())
     {
         StopMoving();
         MoveAroundCenter(*this, kWanderDistance, kWanderDistance, 0, kWanderMaxAngle);
-        m_fWanderInterval = RandomFloatRange(kWanderIntervalMin, kWanderIntervalMax);
+        m_forcedMove.SetWanderInterval(RandomFloatRange(kWanderIntervalMin, kWanderIntervalMax));
     }
-    m_fWanderTime -= dt;
-    if (m_fWanderTime <= 0.0f)
+    if (m_forcedMove.RunDownWander(dt))
     {
         SetWander(false, 0.0f);
         return;
     }
-    m_fWanderTimer += dt;
-    if (m_fWanderTimer <= m_fWanderInterval) return;
-    m_fWanderTimer = 0.0f;
+    if (!m_forcedMove.IsWanderMoveDue(dt)) return;
     MoveAroundCenter(*this, kWanderDistance, kWanderDistance, 0, kWanderMaxAngle);
-    m_fWanderInterval = RandomFloatRange(kWanderIntervalMin, kWanderIntervalMax);
+    m_forcedMove.SetWanderInterval(RandomFloatRange(kWanderIntervalMin, kWanderIntervalMax));
 }
 
 void CMoverEx::SetApproach(bool on, float holdTime, uint32_t targetId)
 {
-    if (!IsMyPlayer() || (m_bApproach != 0) == on) return;
-    m_bApproach = on ? 1 : 0;
-    m_fApproachHoldTime = holdTime;
-    m_bApproachMoving = 0;
-    m_uApproachTargetID = targetId;
+    if (!IsMyPlayer() || !m_forcedMove.ChangeApproach(on, holdTime, targetId)) return;
     SetPlayerLocked(on);
 }
 
 void CMoverEx::UpdateApproach(float dt)
 {
-    if (!m_bApproach) return;
-    if (m_bApproachMoving)
+    if (!m_forcedMove.IsApproaching()) return;
+    if (m_forcedMove.IsApproachMoving())
     {
-        m_fApproachHoldTime -= dt;
-        if (m_fApproachHoldTime <= 0.0f) SetApproach(false, 0.0f, 0);
+        if (m_forcedMove.RunDownHold(dt)) SetApproach(false, 0.0f, 0);
         return;
     }
     const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMover* target = objects ? objects->GetMoverObject(m_uApproachTargetID) : nullptr;
+    const CMover* target = objects ? objects->GetMoverObject(m_forcedMove.GetApproachTargetID()) : nullptr;
     if (!target)
     {
         SetApproach(false, 0.0f, 0);
@@ -105,7 +95,7 @@ void CMoverEx::UpdateApproach(float dt)
     }
     StopMoving();
     MoveTo(target->GetPosition());
-    m_bApproachMoving = 1;
+    m_forcedMove.MarkApproachMoving();
 }
 
 hkvVec3 CMoverEx::AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r) const

@@ -345,7 +345,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     bool shake = false;
     if (defence == 0 && !launched && (hit.vExtraMove[0] != 0.0f || hit.vExtraMove[1] != 0.0f) && passes)
     {
-        const bool attackerArea = attacker && attacker->m_bActionArea;
+        const bool attackerArea = attacker && attacker->m_actionArea.IsActive();
         const bool fixedClass = m_byMoverClass == 2 || m_byMoverClass == 3;
         if (!attackerArea && !fixedClass && !m_bSABreakStarted && !m_bSABreakLooping)
         {

@@ -205,15 +205,15 @@ TEST_F(RelationsTest, AHeavyEnemyStopsTheSweepBeforeTheOnesAfterIt)
     CMonster* light = Monster(2, kNationB, hkvVec3(-30, 0, 0));
     heavy->SetWeightRank(3);
     attacker->UpdateActionArea();
-    EXPECT_EQ(light->m_uFollowTargetID, 0u) << "the sweep ended at the heavy one";
+    EXPECT_EQ(light->ActionArea().GetFollowTargetID(), 0u) << "the sweep ended at the heavy one";
     EXPECT_EQ(attacker->m_bAnimMotionDelta, 0);
 
     heavy->SetWeightRank(2);
     attacker->UpdateActionArea();
-    EXPECT_EQ(heavy->m_uFollowTargetID, attacker->GetID());
-    EXPECT_EQ(light->m_uFollowTargetID, attacker->GetID());
+    EXPECT_EQ(heavy->ActionArea().GetFollowTargetID(), attacker->GetID());
+    EXPECT_EQ(light->ActionArea().GetFollowTargetID(), attacker->GetID());
     EXPECT_FALSE(heavy->IsCollisionEnabled());
-    EXPECT_NEAR(heavy->m_fFollowDistance, 30.0f, 0.001f) << "its distance when it was taken";
+    EXPECT_NEAR(heavy->ActionArea().GetFollowDistance(), 30.0f, 0.001f) << "its distance when it was taken";
 }
 
 // The characters an action area took follow its owner until the area's time runs out; then they are let go, and
@@ -231,14 +231,14 @@ TEST_F(RelationsTest, TheEndOfAnActionAreaLetsGoOfTheCharactersItTook)
     otherLeader->SetActionArea(true, 1.0f, 0.0f, 0.0f, hkvVec3(), 3);
     attacker->UpdateActionArea();
     otherLeader->UpdateActionArea();
-    ASSERT_EQ(taken->m_uFollowTargetID, attacker->GetID());
-    ASSERT_EQ(elsewhere->m_uFollowTargetID, otherLeader->GetID());
+    ASSERT_EQ(taken->ActionArea().GetFollowTargetID(), attacker->GetID());
+    ASSERT_EQ(elsewhere->ActionArea().GetFollowTargetID(), otherLeader->GetID());
 
     attacker->SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
     attacker->EndActionArea();
-    EXPECT_EQ(taken->m_uFollowTargetID, 0u) << "let go when the area ends";
+    EXPECT_EQ(taken->ActionArea().GetFollowTargetID(), 0u) << "let go when the area ends";
     EXPECT_TRUE(taken->IsCollisionEnabled());
-    EXPECT_EQ(elsewhere->m_uFollowTargetID, otherLeader->GetID()) << "another area's character stays";
+    EXPECT_EQ(elsewhere->ActionArea().GetFollowTargetID(), otherLeader->GetID()) << "another area's character stays";
 }
 
 TEST_F(RelationsTest, BodyContactCountsCapsulesAndSlack)
@@ -256,7 +256,7 @@ TEST_F(RelationsTest, ForcedMovementsOnlyHoldTheLocalPlayer)
 {
     auto other = CharacterOfNation(TYPE_OBJ_PLAYER, kNationA);
     other->SetWander(true, 3.0f);
-    EXPECT_EQ(other->m_bWander, 0);
+    EXPECT_EQ(other->ForcedMove().IsWandering(), 0);
     CMyPlayer* player = objects.CreateStandAlonePlayer(hkvVec3(), "me");
     ASSERT_NE(player, nullptr);
     CPlayer* character = objects.GetMyPlayer();
@@ -265,7 +265,7 @@ TEST_F(RelationsTest, ForcedMovementsOnlyHoldTheLocalPlayer)
     EXPECT_FALSE(player->IsInputEnabled());
     EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
     character->UpdateApproach(0.1f);
-    EXPECT_EQ(character->m_bApproach, 0) << "the target is missing";
+    EXPECT_EQ(character->ForcedMove().IsApproaching(), 0) << "the target is missing";
     EXPECT_TRUE(player->IsInputEnabled());
     EXPECT_FALSE(g_Process.cutSceneManager->IsUserLocked());
 }

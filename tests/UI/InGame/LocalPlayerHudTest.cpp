@@ -238,20 +238,20 @@ TEST_F(LocalPlayerHudTest, OnlyBuffsOfDisplayKindZeroAndOneGetAnIconAndOnlyBuffs
 TEST_F(LocalPlayerHudTest, LureAndWanderBuffsHoldThePlayerUntilTheyAreCleared)
 {
     player.SetBuffStatus(kLureBuff, kCaster, 1);
-    EXPECT_EQ(player.m_bApproach, 1);
-    EXPECT_EQ(player.m_uApproachTargetID, kCaster) << "the lure walks the player to its caster";
-    EXPECT_FLOAT_EQ(player.m_fApproachHoldTime, 5.0f);
+    EXPECT_EQ(player.ForcedMove().IsApproaching(), 1);
+    EXPECT_EQ(player.ForcedMove().GetApproachTargetID(), kCaster) << "the lure walks the player to its caster";
+    EXPECT_FLOAT_EQ(player.ForcedMove().GetApproachHoldTime(), 5.0f);
     EXPECT_FALSE(player.IsInputEnabled());
     player.ClearBuffStatus(kLureBuff, 0);
-    EXPECT_EQ(player.m_bApproach, 0);
+    EXPECT_EQ(player.ForcedMove().IsApproaching(), 0);
     EXPECT_TRUE(player.IsInputEnabled());
 
     player.SetBuffStatus(kWanderBuff, kCaster, 1);
-    EXPECT_EQ(player.m_bWander, 1);
-    EXPECT_FLOAT_EQ(player.m_fWanderTime, 5.0f);
+    EXPECT_EQ(player.ForcedMove().IsWandering(), 1);
+    EXPECT_FLOAT_EQ(player.ForcedMove().GetWanderTime(), 5.0f);
     EXPECT_FALSE(player.IsInputEnabled());
     player.ClearBuffStatus(kWanderBuff, 0);
-    EXPECT_EQ(player.m_bWander, 0);
+    EXPECT_EQ(player.ForcedMove().IsWandering(), 0);
     EXPECT_TRUE(player.IsInputEnabled());
 }
 

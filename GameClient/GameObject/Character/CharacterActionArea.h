@@ -1,0 +1,63 @@
+#pragma once
+// The action area of an attacker that sweeps light enemies along, and the follow of a character it swept (or
+// the server holds to another). As the attacker: whether the area is on, its time left, the weight-rank limit
+// of the enemies it takes, where it holds them in its facing frame, and two numbers of the trigger that nothing
+// reads. As the swept one: the character it follows, by id, the direction from that one and the gap kept beyond
+// both capsules, and the leader whose area the plug-in says holds it. The character owns one and does the moves.
+#include "Platform/Engine/hkvVec3.h"
+
+#include <cstdint>
+
+class CharacterActionArea
+{
+public:
+    static constexpr int32_t kNoLeader = -1;
+
+    // ---- the area of an attacker ----
+    // The area goes on or off with its time; only a start also takes the trigger's values, the offset and the
+    // weight limit.
+    void Set(bool enable, float time, float value1, float value2, const hkvVec3& offset, int32_t weight);
+    bool IsActive() const { return m_active != 0; }
+    // Counts the area's time down by dt; true when it has now run out.
+    bool RunDown(float dt);
+    // A touched enemy of this weight rank or more stops the sweep.
+    bool StopsAt(int32_t weightRank) const { return weightRank >= m_weight; }
+    // Where swept characters are held, turned by the attacker's facing; (0, 0, 0): at their own direction and gap.
+    const hkvVec3& GetOffset() const { return m_offset; }
+    float GetTime() const { return m_time; }
+    int32_t GetWeight() const { return m_weight; }
+    float GetValue1() const { return m_value1; }
+    float GetValue2() const { return m_value2; }
+
+    // ---- the follow of a swept character ----
+    // Follows the leader along the direction from it (normalised) with the gap; a gap of 0 keeps the distance
+    // the direction has before it is normalised.
+    void Follow(uint32_t leaderId, const hkvVec3& direction, float distance);
+    // The follow ends: no leader, no direction; the gap stays.
+    void StopFollowing();
+    // The leader is gone: no leader any more.
+    void ForgetFollowTarget() { m_followTargetId = 0; }
+    bool IsFollowing() const { return m_followTargetId != 0; }
+    uint32_t GetFollowTargetID() const { return m_followTargetId; }
+    const hkvVec3& GetFollowDirection() const { return m_followDir; }
+    float GetFollowDistance() const { return m_followDistance; }
+    // Where the follow holds the character from the leader's position: along the direction, both capsule radii
+    // and the gap away.
+    hkvVec3 GetFollowGoal(const hkvVec3& leaderPosition, float capsuleRadii) const;
+
+    // ---- the leader whose area holds the character ----
+    int32_t GetAreaLeaderID() const { return m_areaLeaderId; }
+    void SetAreaLeaderID(int32_t id) { m_areaLeaderId = id; }
+
+private:
+    uint8_t m_active = 0;
+    float m_time = 0.0f;
+    float m_value1 = 0.0f;
+    float m_value2 = 0.0f;
+    hkvVec3 m_offset;
+    int32_t m_weight = 0;
+    uint32_t m_followTargetId = 0;
+    hkvVec3 m_followDir;
+    float m_followDistance = 0.0f;
+    int32_t m_areaLeaderId = kNoLeader;
+};
