@@ -137,9 +137,9 @@ TEST_F(PlaySceneMotionMessagesTest, OnlyAFlyingPlayerStartsDownOnAFall)
     for (const Case& test : cases)
     {
         wren->SetFlying(test.flying);
-        wren->m_fFallSpeed = 0.0f;
+        wren->Jump().SetCurveTime(0.0f);
         Payload(5, 80, STMoverIdInfo{kMotionWrenId}).Deliver();
-        EXPECT_FLOAT_EQ(wren->m_fFallSpeed, test.fallSpeed) << test.flying;
+        EXPECT_FLOAT_EQ(wren->Jump().GetCurveTime(), test.fallSpeed) << test.flying;
     }
     wren->SetFlying(false);
 }

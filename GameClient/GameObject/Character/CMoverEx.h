@@ -20,6 +20,7 @@
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
 #include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
+#include "GameClient/GameObject/Character/CharacterJump.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
@@ -327,13 +328,16 @@ public:
     // The "JumpLine" curve of the character's action data; null without one.
     const JumpDataCurve* FindJumpLine();
     bool IsAttachFree() const { return m_grab.IsFree(); }
+    // The vertical curve, its hang times and the jump's state.
+    CharacterJump& Jump() { return m_jump; }
+    const CharacterJump& Jump() const { return m_jump; }
 
     // Skill movement, vertical moves and collision-limited steps.
     void ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange);
     bool ClipMoveByCollision(hkvVec3& destination) const;
     void StartVerticalMove(float height, int32_t flag);
     float ComputeJumpStartSpeed(float& height);
-    float GetJumpCurveHeight(float, float t) const { return m_fJumpPower * t - m_fGravity * 0.5f * t * t; }
+    float GetJumpCurveHeight(float, float t) const { return m_jump.HeightAt(t); }
     virtual void SetPositionKeepAir(const hkvVec3& position);
     virtual void MarkTrapAtTarget(int32_t);
     void ApplySkillMove(const MovingInputTrigger* trigger);
@@ -949,21 +953,6 @@ public:
     float m_fTurnSpeedBackup = 720.0f;
     float m_fTurnRate = 1.0f;
     float m_fTurnRate2 = 1.0f;
-    float m_fJumpPower = 0.0f;
-    float m_fVerticalSpeed = 0.0f;
-    float m_fAirHangTime = 0.0f;
-    float m_fApexHangTime = 0.0f;
-    float m_fFallSpeed = 0.0f;
-    float m_fJumpStartZ = 0.0f;
-    float m_fJumpElapsed = 0.0f;
-    float m_fVerticalVelocity = 0.0f;
-    float m_fGravity = 1960.0f;
-    float m_fMaxFallSpeed = 300.0f;
-    int32_t m_bJumping = 0;
-    int32_t m_iJumpState = 0;
-    float m_fLandTime = 0.0f;
-    int32_t m_iJumpCount = 0;
-    uint8_t m_bSkipLandMotion = 0;
     uint8_t m_byLastMotionKind = 0;
     int32_t m_bTurnAnim = 0;
     int32_t m_bBigTurnAnim = 0;
@@ -1170,6 +1159,7 @@ private:
     CharacterForcedMove m_forcedMove;
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
+    CharacterJump m_jump;
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
     CharacterExtraInput m_extraInput;

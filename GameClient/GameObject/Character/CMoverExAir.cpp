@@ -19,7 +19,6 @@ namespace
 constexpr float kLandRange = 50.0f;
 constexpr float kFastFallVelocity = -40.0f;
 constexpr float kFastFallExtra = 10.0f;
-constexpr float kCurveFallSpeed = 1960.0f;
 constexpr float kKnockDownGravity = 1960.0f;
 constexpr float kAirLoopLimit = 5.0f;
 constexpr float kGroundSearchDepth = 2000.0f;
@@ -55,48 +54,13 @@ void CMoverEx::UpdateVerticalMove()
 {
     if (m_bNoVerticalMove || !m_grab.IsFree()) return;
     float dt = FrameClock::FrameTime();
-    if (m_fAirHangTime > 0.0f)
-    {
-        m_fAirHangTime -= dt;
-        if (m_fAirHangTime >= 0.0f) return;
-        dt = -m_fAirHangTime;
-        m_fAirHangTime = 0.0f;
-    }
+    if (m_jump.RunHang(dt)) return;
     dt *= GetTimeScale();
-    m_fFallSpeed += dt;
-    float velocity;
-    const JumpDataCurve* jumpLine = m_bJumping && m_iJumpCount == 0 ? FindJumpLine() : nullptr;
-    if (jumpLine)
-    {
-        const float h = EvaluateJumpCurve(*jumpLine, m_fFallSpeed);
-        if (h <= 0.0f)
-            velocity = -kCurveFallSpeed * dt;
-        else
-        {
-            velocity = h - m_fJumpElapsed;
-            m_fJumpElapsed = h;
-        }
-    }
-    else
-    {
-        if (m_fJumpPower >= 0.0f)
-        {
-            const float h = GetJumpCurveHeight(m_fJumpStartZ, m_fFallSpeed);
-            velocity = h - m_fJumpElapsed;
-            m_fJumpElapsed = h;
-        }
-        else
-        {
-            velocity = m_fJumpPower * dt;
-            m_fJumpElapsed += velocity;
-        }
-        if (velocity <= 0.0f && m_fApexHangTime > 0.0f)
-        {
-            m_fAirHangTime = m_fApexHangTime;
-            m_fApexHangTime = 0.0f;
-        }
-    }
-    m_fVerticalVelocity = velocity;
+    const float t = m_jump.Advance(dt);
+    const JumpDataCurve* jumpLine = m_jump.FollowsJumpLine() ? FindJumpLine() : nullptr;
+    const float velocity =
+        jumpLine ? m_jump.StepAlongLine(EvaluateJumpCurve(*jumpLine, t), dt) : m_jump.StepAlongCurve(dt);
+    m_jump.SetVelocity(velocity);
     hkvVec3 position = GetPosition();
     position.z += velocity;
     const float landRange = velocity < kFastFallVelocity ? kFastFallExtra - velocity : kLandRange;
@@ -111,7 +75,7 @@ void CMoverEx::UpdateVerticalMove()
         }
     }
     SetPosition_ForLua(position);
-    m_fVerticalSpeed += velocity;
+    m_jump.AddGained(velocity);
 }
 
 void CMoverEx::UpdateAirMotion()
@@ -143,7 +107,7 @@ void CMoverEx::UpdateAirMotion()
     if (motion == eMotion_JumpStart || motion == eMotion_DashJumpStart)
     {
         UpdateVerticalMove();
-        if (m_fVerticalVelocity < 0.0f && !IsFlying() && m_bGrounded)
+        if (m_jump.GetVelocity() < 0.0f && !IsFlying() && m_bGrounded)
             LandFromJump(motion == eMotion_DashJumpStart ? eMotion_DashJumpEnd : eMotion_JumpLand);
         if (IsMovingInFly()) UpdateFlyMove();
     }
@@ -168,8 +132,8 @@ void CMoverEx::UpdateKnockDownAir()
     ResetWait();
     // A thrown victim that has landed is let go, and its thrower goes on with its follow-up.
     RunAttachFollowUp();
-    m_fGravity = kKnockDownGravity;
-    const bool falling = m_fVerticalVelocity < 0.0f;
+    m_jump.SetGravity(kKnockDownGravity);
+    const bool falling = m_jump.GetVelocity() < 0.0f;
     const int16_t phase = m_sKnockDownPhase;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     if (phase == eKnockDown_Start || phase == eKnockDown_AirHit || phase == eKnockDown_Loop)
@@ -229,7 +193,7 @@ void CMoverEx::LandIfDue()
         due = false;
         if (!IsFlying())
         {
-            if (m_fVerticalVelocity < 0.0f)
+            if (m_jump.GetVelocity() < 0.0f)
             {
                 ClearStatus(OBJ_STATUS_SKILL_HOLD);
                 OnLand();
@@ -260,7 +224,7 @@ void CMoverEx::OnLand()
     {
         if (!GetCurAction())
         {
-            if (!m_bSkipLandMotion) ChangeMotion(eMotion_JumpLand, 1, 1);
+            if (!m_jump.GetSkipLandMotion()) ChangeMotion(eMotion_JumpLand, 1, 1);
         }
         else if (GetCurAction()->noLanding != 1)
         {
@@ -272,21 +236,14 @@ void CMoverEx::OnLand()
                 ChangeMotion(AnimKeyToMotion(endStage), 1, 1);
         }
     }
-    m_bSkipLandMotion = 0;
+    m_jump.SetSkipLandMotion(0);
 }
 
 void CMoverEx::MarkGrounded()
 {
     m_bGrounded = 1;
     SendMoverMessage(0, 1.0f);
-    m_bJumping = 0;
-    if (m_iJumpState != 0)
-    {
-        m_iJumpState = 0;
-        m_fLandTime = FrameClock::GameTime();
-    }
-    m_iJumpCount = 0;
-    m_fVerticalSpeed = 0.0f;
+    m_jump.Land(FrameClock::GameTime());
 }
 
 void CMoverEx::SnapToGround()

@@ -142,7 +142,7 @@ void CMoverEx::ReleaseFromAttacker(const ThrowInfo* info, float flightTime)
     if (vHavokCharacterController* controller = GetPhysicsControl();
         controller && ControllerMovesOwner(m_byMoverClass))
         controller->SetUpdateOwner(true);
-    m_fVerticalVelocity = kThrowVelocity;
+    m_jump.SetVelocity(kThrowVelocity);
     SetRotationMatrix(m_grab.GetSavedRotation());
     m_sKnockDownPhase = kKnockDownLoopPhase;
     ChangeMotion(eMotion_KnockDownUpp, 1, 1);
@@ -180,7 +180,7 @@ void CMoverEx::UpdateAttachFlight()
         if (!local) return;
         SetPosition_ForLua(m_grab.GetDest());
         m_grab.ClearLanding();
-        m_fVerticalVelocity = kLandingVelocity;
+        m_jump.SetVelocity(kLandingVelocity);
         m_grab.SetState(kStateLanded);
         return;
     }
@@ -217,7 +217,7 @@ void CMoverEx::RunFollowUpAction(const ThrowInfo& info)
 void CMoverEx::ReleaseAttachToAttacker()
 {
     m_grab.LetGo();
-    m_fVerticalVelocity = kLandingVelocity;
+    m_jump.SetVelocity(kLandingVelocity);
     if (m_grab.HasSavedRotation()) SetRotationMatrix(m_grab.GetSavedRotation());
     SetLocalInput(*this, true);
     SetDestPitch(0.0f);

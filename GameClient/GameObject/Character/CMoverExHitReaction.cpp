@@ -249,7 +249,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
         hit.vExtraMove[2] <= 0.0f)
     {
         hit.byReactionType = HitResult::kReactLight;
-        m_fAirHangTime = 0.0f;
+        m_jump.SetHangTime(0.0f);
     }
     MotionType reaction = eMotion_None;
     bool launched = false;
@@ -329,7 +329,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     if (passes && shown) launched = StartKnockDownMove(hit, reaction) || launched;
     if (IsLocalSimulation() && GetType() != TYPE_OBJ_PLAYER && m_fDownTime == 3.0f)
         m_fDownTime = 1.0f + static_cast<float>(OS::Rand() % 21) * 0.1f;
-    if (m_iDieType == 2 && GetHPValue() == 0) m_fApexHangTime = 0.0f;
+    if (m_iDieType == 2 && GetHPValue() == 0) m_jump.SetApexHangTime(0.0f);
     if (breakMarked)
     {
         reaction = eMotion_SABreakStart;
@@ -378,31 +378,32 @@ bool CMoverEx::StartKnockDownMove(const HitResult& hit, MotionType reaction)
         m_fFlyDistanceDone = 0.0f;
         m_fFlySpeed = hit.fFlySpeed;
     };
-    const float launchHeight = m_fVerticalSpeed > 0.0f ? std::max(z - m_fVerticalSpeed, 50.0f) : z;
+    const float gained = m_jump.GetGained();
+    const float launchHeight = gained > 0.0f ? std::max(z - gained, 50.0f) : z;
     switch (type)
     {
     case HitResult::kReactLaunch:
     case HitResult::kReactKnockDown:
         StartVerticalMove(launchHeight, 0);
         horizontal();
-        m_fApexHangTime = 0.3f;
+        m_jump.SetApexHangTime(0.3f);
         m_fDownTime = 3.0f;
         SetMoveingInFly(1);
         return true;
     case HitResult::kReactSlam:
         StartVerticalMove(z, 0);
         horizontal();
-        m_fApexHangTime = 0.3f;
+        m_jump.SetApexHangTime(0.3f);
         m_fDownTime = 3.0f;
         if (IsFlying() || m_bAirHitPending)
         {
             hkvVec3 ground = GetPosition();
             if (CheckLandZPos(ground, m_fGroundCheckRange, 0.0f))
                 IncMotionDeltaUser(hkvVec3(0.0f, 0.0f, ground.z - GetPosition().z));
-            m_fAirHangTime = 0.05f;
+            m_jump.SetHangTime(0.05f);
         }
         else
-            m_fAirHangTime = 0.2f;
+            m_jump.SetHangTime(0.2f);
         SetMoveingInFly(1);
         return true;
     default: break;
@@ -414,8 +415,9 @@ bool CMoverEx::StartKnockDownMove(const HitResult& hit, MotionType reaction)
         m_fFlySpeed = 0.0f;
         SetMoveingInFly(0);
         StartVerticalMove(z, 0);
-        m_fAirHangTime = m_fJumpPower == 0.0f ? 0.3f : 0.0f;
-        m_fApexHangTime = m_fJumpPower == 0.0f ? 0.0f : 0.3f;
+        const bool powerless = m_jump.GetPower() == 0.0f;
+        m_jump.SetHangTime(powerless ? 0.3f : 0.0f);
+        m_jump.SetApexHangTime(powerless ? 0.0f : 0.3f);
         m_fDownTime = 3.0f;
     }
     return false;

@@ -78,7 +78,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     // A restart at the resume point goes on with the playing sequence, which begins no new sequence to set the
     // attack state again: it keeps the state of the sequence it continues.
     if (resume == 0.0f) ClearStatus(OBJ_STATUS_ATTACK);
-    m_bSkipLandMotion = skill->noLanding;
+    m_jump.SetSkipLandMotion(skill->noLanding);
     SetCurSkillTableIdx(skillId);
     if (skill->actionKind == kRecordCardAction && m_summons.GetRecordCard())
         ChangeToAkashicData(name.c_str(), m_summons.GetRecordCard()->id);

@@ -18,7 +18,7 @@
 #include "Platform/Physics/vHavokPhysicsModule.h"
 #include "Platform/Physics/vHavokRaycast.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace
 {
@@ -143,33 +143,17 @@ bool CMoverEx::ClipMoveByCollision(hkvVec3& destination) const
 
 void CMoverEx::StartVerticalMove(float height, int32_t)
 {
-    m_bJumping = 0;
-    m_iJumpState = 0;
-    m_fLandTime = 0.0f;
+    m_jump.ResetJumpLine();
     const float u = ComputeJumpStartSpeed(height);
     if (height > 0.0f)
-    {
-        m_fJumpPower = u;
-        m_fJumpStartZ = height;
-        m_fFallSpeed = 0.0f;
-        m_fJumpElapsed = 0.0f;
-        m_fVerticalVelocity = 1.0f;
-        return;
-    }
-    m_fFallSpeed = 0.5f;
-    m_fJumpElapsed = GetJumpCurveHeight(m_fJumpStartZ, 0.5f);
-    m_fVerticalVelocity = 0.0f;
+        m_jump.Rise(u, height);
+    else
+        m_jump.ContinueFalling();
 }
 
 float CMoverEx::ComputeJumpStartSpeed(float& height)
 {
-    if (!IsFlying() || m_fVerticalSpeed < 0.0f) m_fVerticalSpeed = 0.0f;
-    if (height + m_fVerticalSpeed > m_fMaxFallSpeed)
-    {
-        height = m_fMaxFallSpeed - m_fVerticalSpeed;
-        if (height <= 0.0f) return 0.0f;
-    }
-    return std::sqrt(height * 2.0f * m_fGravity);
+    return m_jump.StartSpeedFor(height, IsFlying());
 }
 
 void CMoverEx::SetPositionKeepAir(const hkvVec3& position)

@@ -114,17 +114,15 @@ int32_t JumpAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
     const float vertical = trigger->m_fValue[1];
     if (vertical < 0.0f)
     {
-        mover.m_fJumpPower = mover.m_fGravity * vertical;
-        mover.m_bJumping = 0;
-        mover.m_iJumpState = 0;
+        mover.Jump().FallSteadily(vertical);
     }
     else
     {
         mover.StartVerticalMove(power, 1);
-        mover.m_fJumpElapsed = 0.0f;
+        mover.Jump().SetCurveHeight(0.0f);
     }
-    mover.m_fAirHangTime = trigger->m_fValue[2];
-    mover.m_fApexHangTime = trigger->m_fValue[3];
+    mover.Jump().SetHangTime(trigger->m_fValue[2]);
+    mover.Jump().SetApexHangTime(trigger->m_fValue[3]);
     mover.SendMoverMessage(1, 0.0f);
     return 1;
 }

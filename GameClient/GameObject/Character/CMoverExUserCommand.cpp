@@ -32,7 +32,7 @@ float AsFloat(int32_t bits)
 
 void EndAirHang(CMoverEx& mover, int32_t, int32_t)
 {
-    mover.m_fAirHangTime = 0.0f;
+    mover.Jump().SetHangTime(0.0f);
 }
 
 // Towards the target: at once for -1 (dropped onto the ground, stopping short of it), else at the given speed.
@@ -104,7 +104,7 @@ void SetCounterWindow(CMoverEx& mover, int32_t a, int32_t b)
     if (a != 1) return;
     mover.SendMoverMessage(1, 0.0f);
     mover.m_bGrounded = 0;
-    mover.m_fVerticalSpeed = 0.0f;
+    mover.Jump().SetGained(0.0f);
 }
 
 void MoveByCharge(CMoverEx& mover, int32_t, int32_t b)

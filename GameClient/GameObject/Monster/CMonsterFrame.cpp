@@ -165,7 +165,7 @@ void CMonster::OnChangeGroundState(int32_t groundState)
 void CMonster::SnapToGround()
 {
     constexpr float kSnapAbove = 10.0f;
-    if (m_bJumping || m_fVerticalSpeed != 0.0f || !IsBasicMotionType(m_sMotion)) return;
+    if (Jump().GetJumping() || Jump().GetGained() != 0.0f || !IsBasicMotionType(m_sMotion)) return;
     hkvVec3 position = GetPosition();
     if (position.z - GetGroundHeight() <= kSnapAbove) return;
     position.z = GetGroundHeight();

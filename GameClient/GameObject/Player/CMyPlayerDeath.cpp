@@ -148,7 +148,7 @@ void CMyPlayer::Revive()
     UpdateHp(GetMaxHP());
     ChangeMotion(eMotion_Stand, 1, 1);
     StartRevivalSkill();
-    if (IsFlying() && m_fVerticalVelocity != 0.0f) return;
+    if (IsFlying() && Jump().GetVelocity() != 0.0f) return;
     if (InGamePanel_cl* panel = GetInGamePanel())
     {
         if (auto* revival = panel->Find<RevivalDialog_cl>()) revival->OnPlayerRevived();

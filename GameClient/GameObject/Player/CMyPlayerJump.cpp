@@ -153,7 +153,7 @@ bool CMyPlayer::CanAirAction() const
     if (!(m_inputStateBits & kInputStateAirAction) || !CPacketParser::GetInstance().IsInMaze() || !IsFlying() ||
         IsKnockDown())
         return false;
-    if (m_fVerticalVelocity > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
+    if (Jump().GetVelocity() > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
         (GetCurAction() && ActionTriggers().IsHolding()))
         return false;
     return !g_Process.IsCutSceneUserLocked();

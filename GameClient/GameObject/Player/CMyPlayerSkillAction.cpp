@@ -332,11 +332,8 @@ bool CMyPlayer::WarpAhead(float angle, float distance)
                                           target.y);
         return false;
     }
-    m_fJumpPower = 0.0f;
-    m_fJumpStartZ = 0.0f;
-    m_fFallSpeed = 0.0f;
-    m_fJumpElapsed = 0.0f;
-    m_fVerticalVelocity = 1.0f;
+    // The warp leaves the body at rest: the vertical curve starts again from nothing.
+    Jump().Rise(0.0f, 0.0f);
     SetPosition_ForLua(ground);
     if (!CGeneral::IsTestClient()) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB69(ground);
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())

@@ -95,13 +95,13 @@ int32_t CPlayer::GetMotionAnimKey(MotionType motion)
 void CPlayer::JumpStart(int32_t fly)
 {
     SetMoveingInFly(fly);
-    m_fJumpStartZ = GetPosition().z;
+    Jump().SetStartHeight(GetPosition().z);
     const bool dashing = IsDashing();
     // A jump out of a dash rises no higher than its own power.
-    const float riseLimit = m_fMaxFallSpeed;
-    if (dashing) m_fMaxFallSpeed = kJumpPower;
+    const float riseLimit = Jump().GetRiseLimit();
+    if (dashing) Jump().SetRiseLimit(kJumpPower);
     StartVerticalMove(kJumpPower, 0);
-    m_fMaxFallSpeed = riseLimit;
+    Jump().SetRiseLimit(riseLimit);
     float speed;
     if (m_pCharacterInfo)
         speed = dashing ? kDashJumpSpeed : RowJumpSpeed();

@@ -70,9 +70,10 @@ void CPlayer::StartDash()
 // rise; its landing raises dust.
 void CPlayer::StartSpecialFall()
 {
-    m_fVerticalVelocity = 0.0f;
-    m_fFallSpeed = std::max(m_fFallSpeed, kSpecialFallCurveTime);
-    m_fJumpElapsed = GetJumpCurveHeight(m_fJumpStartZ, m_fFallSpeed);
+    CharacterJump& jump = Jump();
+    jump.SetVelocity(0.0f);
+    jump.SetCurveTime(std::max(jump.GetCurveTime(), kSpecialFallCurveTime));
+    jump.SetCurveHeight(GetJumpCurveHeight(jump.GetStartHeight(), jump.GetCurveTime()));
     m_fRiseFactor = kSpecialFallRiseFactor;
     m_riseValues.fill(0.0f);
     m_bSpecialLanding = true;

@@ -60,7 +60,7 @@ void CPlayer::PlayCraftEffect(const char* effectFile, const char* soundEvent)
 
 void CPlayer::PlaySpecialLandingEffect()
 {
-    if (!m_bSpecialLanding || m_fVerticalSpeed >= 0.0f) return;
+    if (!m_bSpecialLanding || Jump().GetGained() >= 0.0f) return;
     m_bSpecialLanding = false;
     const int32_t handle = CreateLinkEffect(kLandingEffect, "Fx_Bottom", 0, kFollowPosition, 0.0f, 0.0f, hkvVec3());
     if (auto* particles = GetComponentOfType<VCharacterParticleComponent>())

@@ -160,7 +160,7 @@ TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
         FlyFrame();
     EXPECT_EQ(player->Grab().GetState(), 3);
     ExpectNear(player->GetPosition(), hkvVec3(100, 0, 0));
-    EXPECT_FLOAT_EQ(player->m_fVerticalVelocity, -0.1f);
+    EXPECT_FLOAT_EQ(player->Jump().GetVelocity(), -0.1f);
 
     player->RunAttachFollowUp();
     EXPECT_TRUE(player->IsAttachFree());

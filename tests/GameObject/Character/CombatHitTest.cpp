@@ -261,7 +261,7 @@ TEST_F(CombatHitTest, ALaunchWithoutHeightIsPlayedAsALightHit)
     HitResult launch = Hit(HitResult::kReactLaunch, 10, 200.0f);
     mover->DamageReaction(launch);
     EXPECT_EQ(mover->motions.back(), eMotion_KnockDownUpp);
-    EXPECT_FLOAT_EQ(mover->m_fApexHangTime, 0.3f);
+    EXPECT_FLOAT_EQ(mover->Jump().GetApexHangTime(), 0.3f);
 }
 
 TEST_F(CombatHitTest, AKillingHitOnAPlayerOnlyZeroesTheDefence)

@@ -1,0 +1,103 @@
+// The vertical curve's start, its steps and the landing.
+#include "GameClient/GameObject/Character/CharacterJump.h"
+
+#include <cmath>
+
+float CharacterJump::StartSpeedFor(float& height, bool flying)
+{
+    if (!flying || m_gained < 0.0f) m_gained = 0.0f;
+    if (height + m_gained > m_riseLimit)
+    {
+        height = m_riseLimit - m_gained;
+        if (height <= 0.0f) return 0.0f;
+    }
+    return std::sqrt(height * 2.0f * m_gravity);
+}
+
+void CharacterJump::Rise(float power, float startHeight)
+{
+    m_power = power;
+    m_startHeight = startHeight;
+    m_curveTime = 0.0f;
+    m_curveHeight = 0.0f;
+    m_velocity = 1.0f;
+}
+
+void CharacterJump::ContinueFalling()
+{
+    m_curveTime = kFallCurveTime;
+    m_curveHeight = HeightAt(kFallCurveTime);
+    m_velocity = 0.0f;
+}
+
+void CharacterJump::FallSteadily(float factor)
+{
+    m_power = m_gravity * factor;
+    m_jumping = 0;
+    m_state = 0;
+}
+
+bool CharacterJump::RunHang(float& dt)
+{
+    if (!(m_hangTime > 0.0f)) return false;
+    m_hangTime -= dt;
+    if (m_hangTime >= 0.0f) return true;
+    dt = -m_hangTime;
+    m_hangTime = 0.0f;
+    return false;
+}
+
+float CharacterJump::Advance(float dt)
+{
+    m_curveTime += dt;
+    return m_curveTime;
+}
+
+float CharacterJump::StepAlongLine(float lineHeight, float dt)
+{
+    if (lineHeight <= 0.0f) return -kLineFallSpeed * dt;
+    const float velocity = lineHeight - m_curveHeight;
+    m_curveHeight = lineHeight;
+    return velocity;
+}
+
+float CharacterJump::StepAlongCurve(float dt)
+{
+    float velocity;
+    if (m_power >= 0.0f)
+    {
+        const float h = HeightAt(m_curveTime);
+        velocity = h - m_curveHeight;
+        m_curveHeight = h;
+    }
+    else
+    {
+        velocity = m_power * dt;
+        m_curveHeight += velocity;
+    }
+    if (velocity <= 0.0f && m_apexHangTime > 0.0f)
+    {
+        m_hangTime = m_apexHangTime;
+        m_apexHangTime = 0.0f;
+    }
+    return velocity;
+}
+
+void CharacterJump::ResetJumpLine()
+{
+    m_jumping = 0;
+    m_state = 0;
+    m_landTime = 0.0f;
+}
+
+void CharacterJump::Land(float now)
+{
+    m_jumping = 0;
+    if (m_state != 0)
+    {
+        m_state = 0;
+        m_landTime = now;
+    }
+    m_count = 0;
+    m_gained = 0.0f;
+}
