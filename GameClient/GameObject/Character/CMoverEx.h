@@ -17,6 +17,7 @@
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
+#include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
@@ -227,7 +228,10 @@ public:
     virtual uint16_t GetHitVFXID() const { return kDefaultHitVFX; }
     virtual int32_t GetBattleMaterialType() const { return 0; }
     virtual float GetRecordCardValue() const { return 0.0f; }
-    uint32_t GetInteractionObjectID() const { return m_uInteractionObjectID; }
+    uint32_t GetInteractionObjectID() const { return m_interaction.GetObjectID(); }
+    // The interaction manager's kind of the character and the timed interaction with a world object under way.
+    CharacterInteraction& Interaction() { return m_interaction; }
+    const CharacterInteraction& Interaction() const { return m_interaction; }
 
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
     virtual void SetHighlightStatus(bool highlight) { m_bHighlight = highlight; }
@@ -1003,9 +1007,6 @@ public:
     uint32_t m_uLinkedEntityID = kNoObjectID;
     int32_t m_iAreaLeaderID = -1;
     int32_t m_iEscapeDamageEffect = kNoEffect;
-    float m_fInteractionTime = 0.0f;
-    // The world event object of the interaction, by its event id; 0 for none.
-    uint32_t m_uInteractionObjectID = 0;
     int32_t m_iWeaponTargetMode = 0;
     uint8_t m_bActionArea = 0;
     uint32_t m_uFollowTargetID = 0;
@@ -1080,7 +1081,7 @@ protected:
     static constexpr uint16_t kDefaultHitVFX = 101;
 
     // The interaction manager's kind of the mover's class; -1 (the default) keeps it out of the manager.
-    void SetInteractionKind(int32_t kind) { m_interactionKind = kind; }
+    void SetInteractionKind(int32_t kind) { m_interaction.SetManagerKind(kind); }
     bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }
     // Characters other than the local player and NPCs wait 5 s before a fall is handled.
     void StartWaitTimer() override;
@@ -1133,7 +1134,6 @@ private:
     void UpdateUpperDamage(float dt);
     void FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind);
 
-    int32_t m_interactionKind = -1;
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
     const VActionResourceLump* LoadActionLump();
     // The action-data file the character's action descriptions come from, held while the character lives.
@@ -1185,6 +1185,7 @@ private:
     CharacterFallCheck m_fallCheck;
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
+    CharacterInteraction m_interaction;
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
     CharacterExtraInput m_extraInput;
