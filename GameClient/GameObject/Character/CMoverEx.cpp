@@ -133,14 +133,16 @@ void CMoverEx::InitFunction()
     m_pEffectHandler->RegisterCallbacks();
     const int32_t visualType = VScopeVisualizer::GetScopeVisualType();
     ShowHitCollision(visualType == 2 || visualType == 3);
-    if (m_interactionKind >= 0) InterActionManager::GetInstance().AddEntity(this, m_interactionKind);
+    if (m_interaction.IsFiledWithManager())
+        InterActionManager::GetInstance().AddEntity(this, m_interaction.GetManagerKind());
 }
 
 void CMoverEx::DeInitFunction()
 {
     RestoreVisibility();
     CMover::DeInitFunction();
-    if (m_interactionKind >= 0) InterActionManager::GetInstance().RemoveEntity(this, m_interactionKind);
+    if (m_interaction.IsFiledWithManager())
+        InterActionManager::GetInstance().RemoveEntity(this, m_interaction.GetManagerKind());
 }
 
 void CMoverEx::SetYaw(float yaw)
@@ -339,7 +341,7 @@ void CMoverEx::ThinkFunction()
     UpdateDamageFlash(dt);
     UpdateStateEffect(dt);
     UpdateEscapeDamage(dt);
-    if (RunDown(m_fInteractionTime, dt)) FinishInteraction();
+    if (m_interaction.RunDown(dt)) FinishInteraction();
     UpdateUpperDamage(dt);
     UpdateWander(dt);
     UpdateApproach(dt);
@@ -582,8 +584,7 @@ void CMoverEx::SceneChanged()
     m_bAirFallPending = 0;
     DestroySummons();
     ClearAttackTargets();
-    m_fInteractionTime = 0.0f;
-    m_uInteractionObjectID = 0;
+    m_interaction.Clear();
     // The attached entities go with the old world.
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, false);

@@ -20,6 +20,7 @@
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
 #include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
+#include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
@@ -231,7 +232,10 @@ public:
     virtual uint16_t GetHitVFXID() const { return kDefaultHitVFX; }
     virtual int32_t GetBattleMaterialType() const { return 0; }
     virtual float GetRecordCardValue() const { return 0.0f; }
-    uint32_t GetInteractionObjectID() const { return m_uInteractionObjectID; }
+    uint32_t GetInteractionObjectID() const { return m_interaction.GetObjectID(); }
+    // The interaction manager's kind of the character and the timed interaction with a world object under way.
+    CharacterInteraction& Interaction() { return m_interaction; }
+    const CharacterInteraction& Interaction() const { return m_interaction; }
 
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
     virtual void SetHighlightStatus(bool highlight) { m_bHighlight = highlight; }
@@ -998,9 +1002,6 @@ public:
     uint32_t m_uPersonalShopID = kNoObjectID;
     uint32_t m_uLinkedEntityID = kNoObjectID;
     int32_t m_iEscapeDamageEffect = kNoEffect;
-    float m_fInteractionTime = 0.0f;
-    // The world event object of the interaction, by its event id; 0 for none.
-    uint32_t m_uInteractionObjectID = 0;
     int32_t m_iWeaponTargetMode = 0;
     int32_t m_iDieType = 0;
     int32_t m_iLookMode = 0;
@@ -1053,7 +1054,7 @@ protected:
     static constexpr uint16_t kDefaultHitVFX = 101;
 
     // The interaction manager's kind of the mover's class; -1 (the default) keeps it out of the manager.
-    void SetInteractionKind(int32_t kind) { m_interactionKind = kind; }
+    void SetInteractionKind(int32_t kind) { m_interaction.SetManagerKind(kind); }
     bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }
     // Characters other than the local player and NPCs wait 5 s before a fall is handled.
     void StartWaitTimer() override;
@@ -1105,7 +1106,6 @@ private:
     void UpdateUpperDamage(float dt);
     void FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind);
 
-    int32_t m_interactionKind = -1;
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
     const VActionResourceLump* LoadActionLump();
     // The action-data file the character's action descriptions come from, held while the character lives.
@@ -1160,6 +1160,7 @@ private:
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
     CharacterJump m_jump;
+    CharacterInteraction m_interaction;
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
     CharacterExtraInput m_extraInput;

@@ -22,19 +22,17 @@ VEventObject* FindEventObject(uint32_t id)
 void CMoverEx::StartInteraction(float time, VEventObject* object, int32_t playMotion)
 {
     if (time <= 0.0f || !object) return;
-    m_fInteractionTime = time;
-    m_uInteractionObjectID = static_cast<uint32_t>(object->GetID());
+    m_interaction.Start(time, static_cast<uint32_t>(object->GetID()));
     InterActionManager::GetInstance().StartInteraction(object);
     if (playMotion) ChangeMotion(eMotion_InteractionStart, 1, 1);
 }
 
 void CMoverEx::CancelInteraction()
 {
-    if (m_uInteractionObjectID == 0) return;
-    if (VEventObject* object = FindEventObject(m_uInteractionObjectID))
+    if (!m_interaction.HasObject()) return;
+    if (VEventObject* object = FindEventObject(m_interaction.GetObjectID()))
         InterActionManager::GetInstance().CancelInteraction(object);
-    m_fInteractionTime = 0.0f;
-    m_uInteractionObjectID = 0;
+    m_interaction.Clear();
     if (m_sMotion == eMotion_InteractionStart || m_sMotion == eMotion_InteractionLoop)
         ChangeMotion(eMotion_InteractionEnd, 1, 1);
 }
@@ -46,11 +44,10 @@ void CMoverEx::StopInteraction(bool)
 
 void CMoverEx::FinishInteraction()
 {
-    if (m_uInteractionObjectID == 0) return;
-    if (VEventObject* object = FindEventObject(m_uInteractionObjectID))
+    if (!m_interaction.HasObject()) return;
+    if (VEventObject* object = FindEventObject(m_interaction.GetObjectID()))
         InterActionManager::GetInstance().EndInteraction(object);
-    m_fInteractionTime = 0.0f;
-    m_uInteractionObjectID = 0;
+    m_interaction.Clear();
     if (m_sMotion == eMotion_InteractionStart || m_sMotion == eMotion_InteractionLoop)
         ChangeMotion(eMotion_InteractionEnd, 1, 1);
 }

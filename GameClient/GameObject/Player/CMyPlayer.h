@@ -152,7 +152,7 @@ public:
     // Otherwise the character's interaction starts and the HUD's cross-hair shows it with a progress circle of
     // the time plus 100 ms.
     void StartInteraction(float seconds, VEventObject* object, int32_t playMotion) override;
-    float GetInteractionTime() const { return m_fInteractionTime; }
+    float GetInteractionTime() const { return Interaction().GetTime(); }
 
     // ---- pick-up key, interaction gauge, death and revival ----
     // What the pick-up key acted on.

@@ -106,7 +106,7 @@ int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
 int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
 {
     if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] && IsStatus(OBJ_STATUS_DEATH)) return 1;
-    if (m_fInteractionTime > 0.0f) return 0;
+    if (Interaction().IsRunning()) return 0;
     // Shift+R answers the next whisper partner while the chat input is closed.
     if (keyCode == kReplyKey && IsKeyHeld(kLeftShift))
         if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
@@ -274,7 +274,7 @@ int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
         return 1;
     }
     if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
-        if (m_fInteractionTime > 0.0f) CancelInteraction();
+        if (Interaction().IsRunning()) CancelInteraction();
     if (keyCode == m_evadeKey) m_evadeKey = 0;
     return 1;
 }

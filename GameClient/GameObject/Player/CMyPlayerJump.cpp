@@ -203,7 +203,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     SetCurAction(row);
     m_comboStep = 0;
     m_evadeStartPosition = GetPosition();
-    if (m_fInteractionTime > 0.0f) CancelInteraction();
+    if (Interaction().IsRunning()) CancelInteraction();
     skills.StartSkillCoolTime(row, 0);
     m_sKnockDownPhase = kEvading;
     m_fDownTime = 0.0f;
@@ -233,7 +233,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     const uint32_t skillId = GetClassActionSkillId(kActionKindDash, false, 0);
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (!row || skills.CheckUseSkill(*this, *row, true, false) != 0) return;
-    if (m_fInteractionTime > 0.0f) CancelInteraction();
+    if (Interaction().IsRunning()) CancelInteraction();
     const hkvVec3 toTarget = GetMoveKeyTarget(keyCode) - GetPosition();
     if (toTarget.x != 0.0f || toTarget.y != 0.0f)
     {

@@ -67,7 +67,7 @@ const Default kDefaults[] = {
     FIELD(Aura().GetPeriodTime(), 0), FIELD(Aura().GetEndTime(), 0), FIELD(TargetMarks().GetTargetingMark(), 0),
     FIELD(TargetMarks().GetAutoTargetMarker(), 0), FIELD(ActionArea().GetAreaLeaderID(), -1), FIELD(m_iEscapeDamageEffect, -1),
     FIELD(Summons().IsTurningWithOwner(), 0), FIELD(Buffs().GetPopupTimer(), 0.5), FIELD(Cast().GetHeldTime(), 0),
-    FIELD(m_fInteractionTime, 0), FIELD(m_uInteractionObjectID, 0), FIELD(m_iWeaponTargetMode, 0),
+    FIELD(Interaction().GetTime(), 0), FIELD(Interaction().GetObjectID(), 0), FIELD(m_iWeaponTargetMode, 0),
     FIELD(ExtraInput().IsOpen(), 0), FIELD(ExtraInput().GetWindow(), 0), FIELD(ExtraInput().GetEndTime(), 0),
     FIELD(ExtraInput().GetMaxPresses(), -1), FIELD(ExtraInput().GetPressCount(), 0),
     FIELD(ExtraInput().GetAnimation(), -1), FIELD(ExtraInput().GetListIndex(true), -1),
