@@ -89,7 +89,7 @@ void PlayScene::ShowGesture(const STGestureShow& gesture)
     CPlayer* player = objects ? objects->GetPlayer(playerId) : nullptr;
     if (!row || !player) return;
     const bool local = player->IsLocalPlayer();
-    if (CMyPlayer* me = local ? CObjectMng::FindMyPlayer() : nullptr) me->m_gesturePending = 0;
+    if (CMyPlayer* me = local ? CObjectMng::FindMyPlayer() : nullptr) me->GestureRequest().Settle();
     if (!player->GetMesh()) return;
     if (IsSetGesture(*row) && !SetsGrantGesture(*player, gestureId)) return;
     if (local)

@@ -82,9 +82,9 @@ TEST_F(PlaySceneGestureMessagesTest, AGestureIsShownOnlyForAnUnblockedPlayerWith
 TEST_F(PlaySceneGestureMessagesTest, TheLocalPlayersOwnGestureEndsItsWaitForTheAnswer)
 {
     const Testing::CharacterTables tables(GestureRows());
-    player->m_gesturePending = 1;
+    player->GestureRequest().Ask(player->GetPosition());
     Payload(35, 1, STGestureShow{static_cast<int32_t>(player->GetID()), kWaveGesture, {}, 0.0f, 0.0f}).Deliver();
-    EXPECT_EQ(player->m_gesturePending, 0);
+    EXPECT_FALSE(player->GestureRequest().IsWaiting());
 }
 
 TEST_F(PlaySceneGestureMessagesTest, TheGestureSlotsTakeTheLowHalfOfEachValue)

@@ -11,6 +11,7 @@
 
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
+#include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/HoldAttackWindow.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
@@ -473,7 +474,9 @@ public:
     // The gesture's own motion plays under the gesture-pose flag (the player's, set by a gesture asked of the
     // server or played): the movement keys and the district's start and stop reports wait for it.
     bool IsHeldByGesturePose() const;
-    hkvVec3 m_gestureReportPosition;
+    // The gesture asked of the server, which the keys wait for until the server shows it or it ends.
+    LocalPlayerGestureRequest& GestureRequest() { return m_gestureRequest; }
+    const LocalPlayerGestureRequest& GestureRequest() const { return m_gestureRequest; }
     // ---- end quick items, record cards and gestures ----
 
     // ---- ability values from equipment and set-item skills (CMyPlayerAbility.cpp) ----
@@ -765,7 +768,6 @@ public:
     float m_skillNaviTime = 0.0f;
     int32_t m_evadeKey = 0;
     int32_t m_dashKey = 0;
-    uint8_t m_gesturePending = 0;
     uint8_t m_itemProcessLock = 0;
     uint8_t m_facingLock = 0;
     uint8_t m_turnRequest = 0;
@@ -901,6 +903,7 @@ private:
     LocalPlayerMarking m_marking;
     LocalPlayerAimCheck m_aimCheck;
     LocalPlayerMoveReport m_moveReport;
+    LocalPlayerGestureRequest m_gestureRequest;
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);
     int32_t OnKeyRelease(int32_t keyCode);

@@ -102,11 +102,10 @@ bool CMyPlayer::ActionGesture(int32_t slot)
         return true;
     }
     m_gesturePose = 1;
-    m_gestureReportPosition = GetPosition();
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     socket.SendMovePosition(*this);
     socket.send_eSUB_CMD_DO_GESTURE(gestureId);
-    m_gesturePending = 1;
+    m_gestureRequest.Ask(GetPosition());
     return true;
 }
 
@@ -137,7 +136,7 @@ bool CMyPlayer::IsCanGesture(const tb_Gesture* gesture)
 
 void CMyPlayer::EndGesture()
 {
-    m_gesturePending = 0;
+    m_gestureRequest.Settle();
     ResetLoopMotionState();
     ClearMotion();
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_SUB16(*this, static_cast<int16_t>(m_sMotion), 0);

@@ -232,11 +232,11 @@ TEST_F(LocalPlayerAbilityTest, ClearingTheSetSkillsEmptiesTheirSlotsAndEndsARunn
     CMySkillList::GetInstance().m_aGestureSlot = {10, 11, 12, 0, 0, 0};
     player.m_setSkills = {10, 12};
     player.SetCurSkillTableIdx(12);
-    player.m_gesturePending = 1;
+    player.GestureRequest().Ask(player.GetPosition());
     player.ClearSetSkills(false);
     EXPECT_EQ(CMySkillList::GetInstance().m_aGestureSlot, (std::array<uint16_t, 6>{0, 11, 0, 0, 0, 0}));
     EXPECT_TRUE(player.m_setSkills.empty());
-    EXPECT_EQ(player.m_gesturePending, 0) << "the running gesture is a set skill";
+    EXPECT_FALSE(player.GestureRequest().IsWaiting()) << "the running gesture is a set skill";
 }
 
 TEST(EquipmentDialogTest, TheContainersRefuseSlotsOutsideThemAndKnowOnlyItemsWithRows)

@@ -263,11 +263,11 @@ TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItE
     EXPECT_EQ(sent[1].Main(), 35);
     EXPECT_EQ(sent[1].Sub(), 1);
     EXPECT_EQ(sent[1].Reader().U32(), kPeaceGesture);
-    EXPECT_EQ(player.m_gesturePending, 1);
+    EXPECT_TRUE(player.GestureRequest().IsWaiting());
     EXPECT_EQ(player.InputProcess(32, 0), 0) << "keys wait for the gesture";
     EXPECT_FALSE(player.ActionGesture(0)) << "cooling down";
     player.EndGesture();
-    EXPECT_EQ(player.m_gesturePending, 0);
+    EXPECT_FALSE(player.GestureRequest().IsWaiting());
     sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 5);
