@@ -19,7 +19,7 @@ void PrintRide(const CMyPlayer& me)
     const SystemOption& view = SystemOption::GetInstance();
     CDebugLog::GetInstance()->ShowLog(
         0, "Transport>> on(%d) wait(%.1f) pos(%.0f, %.0f, %.0f) hidden(%d) collision(%d) view(terrain %d, object %d)",
-        me.IsOnTransport() ? 1 : 0, me.GetTransportPauseTime(), position.x, position.y, position.z,
+        me.IsOnTransport() ? 1 : 0, me.Transport().GetPauseTime(), position.x, position.y, position.z,
         me.IsStatus(OBJ_STATUS_INVISIBLE) ? 1 : 0, me.IsCollisionEnabled() ? 1 : 0, view.GetTerrainVisibility(),
         view.GetObjectVisibility());
 }

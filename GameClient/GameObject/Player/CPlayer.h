@@ -12,6 +12,7 @@
 
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Player/PlayerFurnitureUse.h"
+#include "GameClient/GameObject/Player/PlayerTransport.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 
 class CItem;
@@ -346,7 +347,6 @@ public:
     // ---- end name plate ----
 
     // ---- public transport and ride monsters (CPlayerTransport.cpp) ----
-    static constexpr float kTransportStartPause = 0.5f;
     // Boards the line of the transport row (nothing while riding one or without the row): the character is
     // hidden, invisible, flying and collision-free on the vehicle; a fresh ride waits 0.5 s at the stop, one
     // joined under way (elapsed above 0) moves at once. A line without a path only keeps that state.
@@ -360,11 +360,11 @@ public:
     // Mounts the monster of the table id under the object id (0: dismounts).
     virtual void RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, float alpha,
                              float fadeTime, const char* animation, bool fadePlayer);
-    bool IsOnTransport() const { return m_onTransport; }
-    float GetTransportPauseTime() const { return m_fTransportPause; }
+    bool IsOnTransport() const { return m_transport.IsOnTransport(); }
+    // The ride, its pause at the stop, the vehicle and the ride monster.
+    const PlayerTransport& Transport() const { return m_transport; }
     CMonster* GetVehicle() const;
     CMonster* GetRideMonster() const;
-    bool IsRideFadePlayer() const { return m_rideFadePlayer; }
     bool IsLocalPlayer() const;
     // ---- end public transport and ride monsters ----
 
@@ -607,11 +607,7 @@ private:
     void HideCrowdedVehicle();
     void ReloadMissingBaseParts();
     void SetRiderInvincible(bool on);
-    bool m_onTransport = false;
-    float m_fTransportPause = 0.0f;
-    bool m_hasVehicle = false;
-    uint32_t m_rideMonsterId = kNoObjectID;
-    bool m_rideFadePlayer = false;
+    PlayerTransport m_transport;
     uint8_t m_shopState = 0;
     std::u16string m_shopTitle;
     bool m_hasShopStall = false;

@@ -86,7 +86,7 @@ void CPlayer::FlyWithoutCollision(bool on)
 
 void CPlayer::TakeTransport(uint16_t transportId, float elapsed)
 {
-    if (m_onTransport) return;
+    if (m_transport.IsOnTransport()) return;
     const GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Transport_Info* row = tables ? tables->FindTransportInfo(transportId) : nullptr;
     if (!row) return;
@@ -102,7 +102,7 @@ void CPlayer::TakeTransport(uint16_t transportId, float elapsed)
     transport->SetFinalYaw(destinationYaw);
     if (path == kNoPath)
     {
-        m_onTransport = true;
+        m_transport.Board();
         ClearExtraMoving();
         FlyWithoutCollision(true);
         return;
@@ -117,14 +117,10 @@ void CPlayer::TakeTransport(uint16_t transportId, float elapsed)
     RideTransportVehicle(start, row->vehicleMonsterId, animation.empty() ? nullptr : animation.c_str());
     // A fresh ride waits at the stop for a moment; one joined under way moves at once.
     transport->Pause();
-    m_fTransportPause = kTransportStartPause;
-    if (elapsed > 0.0f)
-    {
-        m_fTransportPause = 0.0f;
-        transport->Resume();
-    }
+    m_transport.WaitAtStop(elapsed <= 0.0f);
+    if (elapsed > 0.0f) transport->Resume();
     FlyWithoutCollision(true);
-    m_onTransport = true;
+    m_transport.Board();
     ClearExtraMoving();
     SetVisiblePlayer(0);
     SetStatus(OBJ_STATUS_INVISIBLE);
@@ -143,19 +139,11 @@ void CPlayer::TakeTransportOrientation(const VPublicTransport_cl& transport)
 void CPlayer::UpdateTransport()
 {
     VPublicTransport_cl* transport = GetPublicTransportPath();
-    if (!m_onTransport || !transport) return;
+    if (!m_transport.IsOnTransport() || !transport) return;
     HideCrowdedVehicle();
     const float dt = Vision::GetTimer()->GetTimeDifference();
-    if (m_fTransportPause > 0.0f)
-    {
-        m_fTransportPause -= dt;
-        if (m_fTransportPause <= 0.0f)
-        {
-            m_fTransportPause = 0.0f;
-            transport->Resume();
-        }
-    }
-    if (m_fTransportPause > 0.0f)
+    if (m_transport.RunPause(dt)) transport->Resume();
+    if (m_transport.IsPausing())
     {
         TakeTransportOrientation(*transport);
         return;
@@ -187,7 +175,7 @@ void CPlayer::HideCrowdedVehicle()
 void CPlayer::GetOffTransport()
 {
     VPublicTransport_cl* transport = GetPublicTransportPath();
-    if (!m_onTransport || !transport) return;
+    if (!m_transport.IsOnTransport() || !transport) return;
     const hkvVec3 position = transport->GetFinalPos();
     const float yaw = transport->GetFinalYaw();
     transport->Stop();
@@ -196,8 +184,7 @@ void CPlayer::GetOffTransport()
     SetYaw(yaw);
     RideTransportVehicle(GetPosition(), 0, nullptr);
     FlyWithoutCollision(false);
-    m_onTransport = false;
-    m_fTransportPause = 0.0f;
+    m_transport.GetOff();
     SetPublicTransportPath(nullptr);
     ClearStatus(OBJ_STATUS_INVISIBLE);
     SetVisiblePlayer(1);
@@ -222,8 +209,8 @@ void CPlayer::RideTransportVehicle(const hkvVec3& position, uint32_t monsterId, 
     CObjectMng* objects = CObjectMng::GetInstance();
     if (monsterId == 0)
     {
-        if (m_hasVehicle && objects) objects->DestroyMonster(GetID());
-        m_hasVehicle = false;
+        if (m_transport.HasVehicle() && objects) objects->DestroyMonster(GetID());
+        m_transport.SetHasVehicle(false);
         SetCollisionEnable(1);
         SetRiderInvincible(false);
         ChangeMotion(eMotion_Stand, 1, 1);
@@ -241,7 +228,7 @@ void CPlayer::RideTransportVehicle(const hkvVec3& position, uint32_t monsterId, 
         CDebugLog::GetInstance()->ShowLog(0, "Can't create monster>> %d.", static_cast<int32_t>(monsterId));
         return;
     }
-    m_hasVehicle = true;
+    m_transport.SetHasVehicle(true);
     vehicle->SetNation(GetNation());
     vehicle->DestroyAi();
     vehicle->ChangeBattlePose(0, 0);
@@ -258,24 +245,24 @@ void CPlayer::SetRiderInvincible(bool on)
 CMonster* CPlayer::GetVehicle() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    return m_hasVehicle && objects ? objects->GetMonster(GetID()) : nullptr;
+    return m_transport.HasVehicle() && objects ? objects->GetMonster(GetID()) : nullptr;
 }
 
 CMonster* CPlayer::GetRideMonster() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    return m_rideMonsterId != kNoObjectID && objects ? objects->GetMonster(m_rideMonsterId) : nullptr;
+    return m_transport.IsRiding() && objects ? objects->GetMonster(m_transport.GetRideMonsterId()) : nullptr;
 }
 
 void CPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, float alpha, float fadeTime,
                           const char* animation, bool fadePlayer)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    m_rideFadePlayer = false;
+    m_transport.SetRideFadePlayer(false);
     if (tableId == 0)
     {
-        if (objects && m_rideMonsterId != kNoObjectID) objects->DestroyMonster(m_rideMonsterId);
-        m_rideMonsterId = kNoObjectID;
+        if (objects && m_transport.IsRiding()) objects->DestroyMonster(m_transport.GetRideMonsterId());
+        m_transport.Dismount();
         SetAlphaFade(0.0f, 1.0f, kRideEndFadeSeconds, kRideFadeKind);
         SetCollisionEnable(1);
         SetRiderInvincible(false);
@@ -290,7 +277,7 @@ void CPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t t
         CDebugLog::GetInstance()->ShowLog(0, "Can't create monster>> %d.", static_cast<int32_t>(tableId));
         return;
     }
-    m_rideMonsterId = objectId;
+    m_transport.Mount(objectId);
     mount->SetNation(GetNation());
     mount->DestroyAi();
     mount->ChangeBattlePose(0, 0);
@@ -300,5 +287,5 @@ void CPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t t
     mount->SetInstantTurn(1);
     if (animation) mount->PlaySequenceByName(animation, 1);
     mount->SetAlphaFade(alpha == 1.0f ? 0.0f : 1.0f, alpha, fadeTime, kFadeRideMonster);
-    m_rideFadePlayer = fadePlayer;
+    m_transport.SetRideFadePlayer(fadePlayer);
 }

@@ -109,7 +109,7 @@ TEST_F(PlayerTransportTest, AFreshRideWaitsHalfASecondAtTheStopAndALateOneMovesA
 {
     player.TakeTransport(kLine, 0.0f);
     ASSERT_TRUE(player.IsOnTransport());
-    EXPECT_FLOAT_EQ(player.GetTransportPauseTime(), 0.5f);
+    EXPECT_FLOAT_EQ(player.Transport().GetPauseTime(), 0.5f);
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_INVISIBLE));
     EXPECT_FALSE(player.IsCollisionEnabled());
     ASSERT_NE(player.GetVehicle(), nullptr);
@@ -121,7 +121,7 @@ TEST_F(PlayerTransportTest, AFreshRideWaitsHalfASecondAtTheStopAndALateOneMovesA
 
     CPlayer& other = OtherPlayer();
     other.TakeTransport(kLine, 2.0f);
-    EXPECT_FLOAT_EQ(other.GetTransportPauseTime(), 0.0f);
+    EXPECT_FLOAT_EQ(other.Transport().GetPauseTime(), 0.0f);
     Frame(other, 0.5f);
     EXPECT_FLOAT_EQ(other.GetPosition().x, 250.0f) << "2.5 s into the line";
 }
@@ -184,13 +184,13 @@ TEST_F(PlayerTransportTest, ARideMonsterIsMountedAndDismounted)
     EXPECT_TRUE(mount->IsStatus(OBJ_STATUS_RUN));
     EXPECT_EQ(mount->m_bLocalControl, 1) << "the local player steers it";
     EXPECT_EQ(mount->IsInstantTurn(), 1);
-    EXPECT_TRUE(player.IsRideFadePlayer());
+    EXPECT_TRUE(player.Transport().IsRideFadePlayer());
     EXPECT_FALSE(player.IsCollisionEnabled());
     EXPECT_TRUE(player.IsInvincibleActor());
     player.RideMonster(hkvVec3(), 0, 0, 0.0f, 0.0f, nullptr, false);
     EXPECT_EQ(player.GetRideMonster(), nullptr);
     EXPECT_EQ(objects.GetMonster(600), nullptr);
-    EXPECT_FALSE(player.IsRideFadePlayer());
+    EXPECT_FALSE(player.Transport().IsRideFadePlayer());
     EXPECT_TRUE(player.IsCollisionEnabled());
     EXPECT_FALSE(player.IsInvincibleActor());
 }
