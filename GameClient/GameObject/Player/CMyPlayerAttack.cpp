@@ -163,7 +163,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
         !m_inputEnabled)
         return;
     // A flying player waits for the top of a vertical move's rise before it attacks.
-    if (IsFlying() && m_fVerticalVelocity > 0.0f) return;
+    if (IsFlying() && Jump().GetVelocity() > 0.0f) return;
     if (IsJumpMotionType(m_sMotion))
     {
         hkvVec3 ground = GetPosition();

@@ -366,7 +366,7 @@ TEST_F(LocalPlayerActionTest, AFlyingPlayerAttacksOnlyOnceTheRiseOfItsVerticalMo
         SCOPED_TRACE(c.name);
         log.Clear();
         player.SetFlying(c.flying);
-        player.m_fVerticalVelocity = c.verticalMarker;
+        player.Jump().SetVelocity(c.verticalMarker);
         player.ActionAttack(key, 0, 0);
         EXPECT_EQ(Attacks().size(), c.attacks ? 1u : 0u);
         // Back on the ground, so that ending the attack stands the player rather than taking up a fall.
@@ -376,7 +376,7 @@ TEST_F(LocalPlayerActionTest, AFlyingPlayerAttacksOnlyOnceTheRiseOfItsVerticalMo
         CPacketParser::GetInstance().SetLastSkillSent(0);
     }
     player.SetFlying(false);
-    player.m_fVerticalVelocity = 0.0f;
+    player.Jump().SetVelocity(0.0f);
 }
 
 TEST_F(LocalPlayerActionTest, TheChainOfAKeyPressIsOpenUntilTheDeadline)
