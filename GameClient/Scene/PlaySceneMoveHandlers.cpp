@@ -203,7 +203,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
         {
             if ((mover->GetPosition() - position).getLengthSquared() > kStopWalkDistanceSquared)
                 mover->SetMovePosition(position.x, position.y);
-            mover->m_fStopYaw = stopAt.destYaw;
+            mover->Turn().SetStopYaw(stopAt.destYaw);
             mover->SetDestYawMode(stopAt.destYaw, kMoveTurnAtOnce);
         }
     }

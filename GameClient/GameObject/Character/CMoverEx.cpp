@@ -155,7 +155,7 @@ void CMoverEx::SetDestYawMode(float yaw, uint8_t mode)
     m_fDestYaw = yaw;
     if (mode == 1)
         SetOrientationYaw(yaw);
-    else if (m_bInstantTurn && mode != 3)
+    else if (m_turn.GetInstant() && mode != 3)
         SetYaw(yaw);
 }
 

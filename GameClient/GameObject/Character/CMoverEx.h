@@ -25,6 +25,7 @@
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
+#include "GameClient/GameObject/Character/CharacterTurn.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -145,10 +146,13 @@ public:
     // character and a mode other than 3, take it at once too.
     virtual void SetDestYawMode(float yaw, uint8_t mode);
     float GetDestYaw() const { return m_fDestYaw; }
-    float GetDestPitch() const { return m_fDestPitch; }
-    void SetDestPitch(float pitch) { m_fDestPitch = pitch; }
-    void SetInstantTurn(uint8_t instant) { m_bInstantTurn = instant; }
-    uint8_t IsInstantTurn() const { return m_bInstantTurn; }
+    float GetDestPitch() const { return m_turn.GetDestPitch(); }
+    void SetDestPitch(float pitch) { m_turn.SetDestPitch(pitch); }
+    void SetInstantTurn(uint8_t instant) { m_turn.SetInstant(instant); }
+    uint8_t IsInstantTurn() const { return m_turn.GetInstant(); }
+    // The turn speed, the turn animations and the turn under way.
+    CharacterTurn& Turn() { return m_turn; }
+    const CharacterTurn& Turn() const { return m_turn; }
 
     // The unit vector (0, -1, 0) turned about the vertical axis by the mover's yaw (degrees).
     static hkvVec3 GetYawDirection(const CMover& mover);
@@ -945,21 +949,12 @@ public:
     // The trap of the character's last ground-target action while it lasts in the world; one at a time.
     VSmartPtr<FlareHole_cl> m_spGroundTrap;
     bool HasGroundTrap() const;
-    float m_fStopYaw = 0.0f;
     float m_fDestYaw = 0.0f;
-    float m_fDestPitch = 0.0f;
-    float m_fPitchWeight = 0.0f;
     float m_fStuckCheckTime = 0.0f;
     float m_fMoveBlendTime = 0.0f;
     float m_fWalkSpeed = 100.0f;
     float m_fRunSpeed = 300.0f;
-    float m_fTurnSpeed = 720.0f;
-    float m_fTurnSpeedBackup = 720.0f;
-    float m_fTurnRate = 1.0f;
-    float m_fTurnRate2 = 1.0f;
     uint8_t m_byLastMotionKind = 0;
-    int32_t m_bTurnAnim = 0;
-    int32_t m_bBigTurnAnim = 0;
     int32_t m_bSkillVideoPlaying = 0;
     int32_t m_bAirHitPending = 0;
     const tb_HitVFX* m_pHitVFX = nullptr;
@@ -987,11 +982,6 @@ public:
     int32_t m_bSolidBody = 0;
     int32_t m_bAttackLocked = 0;
     float m_fMoveRampStart = 0.0f;
-    float m_fTurnDelayStart = 0.0f;
-    float m_fTurnDelay = 0.0f;
-    uint8_t m_bTurning = 0;
-    uint8_t m_bTurnStarted = 0;
-    uint8_t m_bFaceTargetInAttack = 0;
     float m_fMoveEventStartPos = 0.0f;
     int32_t m_iLastPositionBox = -1;
     hkvVec3 m_vKnockBackDir;
@@ -1006,7 +996,6 @@ public:
     int32_t m_iDieType = 0;
     int32_t m_iLookMode = 0;
     uint8_t m_bDiedInAir = 0;
-    uint8_t m_bInstantTurn = 0;
     uint8_t m_bRealDieSent = 0;
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
@@ -1016,7 +1005,6 @@ public:
     uint32_t m_dwChangeObjectID = 0;
     int32_t m_iChangeTableID = 0;
     uint8_t m_bMaxDamage = 0;
-    uint8_t m_bTurnEnabled = 1;
     uint8_t m_bInvincible = 0;
     float m_fInvincibleTime = 0.0f;
     float m_fDamageRate = 0.0f;
@@ -1140,7 +1128,6 @@ private:
     void OnAnimationEnd() override { ClearMotion(); }
     void OnUpperBodyAnimationPlayedOut();
     void UpdateMovement();
-    bool ResetTurnState(float diff);
     void StepTowardsDestination(float speed, float dt);
     void ArriveAtDestination();
     void TakeNextPathPoint();
@@ -1163,6 +1150,7 @@ private:
     CharacterInteraction m_interaction;
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
+    CharacterTurn m_turn;
     CharacterExtraInput m_extraInput;
     CharacterActionTriggers m_actionTriggers;
     CharacterAura m_aura;

@@ -198,11 +198,7 @@ void CMoverEx::CancelPendingActions()
                 queue.RemoveKind(kind);
                 break;
             case kKindUserData:
-                if (m_bFaceTargetInAttack)
-                {
-                    m_bFaceTargetInAttack = 0;
-                    m_fTurnSpeed = m_fTurnSpeedBackup;
-                }
+                if (m_turn.GetFaceTarget()) m_turn.StopFacingTarget();
                 queue.RemoveKind(kind);
                 break;
             // A queued death outlives a cancel only when its trigger's second flag is set; the death trigger's

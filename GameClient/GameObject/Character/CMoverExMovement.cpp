@@ -223,7 +223,8 @@ void CMoverEx::ArriveAtDestination()
     }
     m_vMoveDest = MovePoint{};
     m_vMoveDirSign = MovePoint{};
-    if (!IsMyPlayer() && !CPacketParser::GetInstance().IsInMaze() && m_fStopYaw != 0.0f) SetDestYawMode(m_fStopYaw, 2);
+    if (!IsMyPlayer() && !CPacketParser::GetInstance().IsInMaze() && m_turn.GetStopYaw() != 0.0f)
+        SetDestYawMode(m_turn.GetStopYaw(), 2);
 }
 
 void CMoverEx::TakeNextPathPoint()

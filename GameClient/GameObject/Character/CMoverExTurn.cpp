@@ -13,9 +13,7 @@
 namespace
 {
 constexpr float kMinTurn = 1.0f;
-constexpr float kBigTurn = 90.0f;
 constexpr float kAnimatedTurn = 45.0f;
-constexpr float kTurnResetDelay = 1.0f;
 constexpr float kAimHeightShare = 0.7f;
 constexpr int32_t kLookModeAimHeight = 2;
 constexpr int16_t kTurnVariantBig = 1;
@@ -109,10 +107,10 @@ void CMoverEx::SetDirectionTo(const hkvVec3& point)
 
 void CMoverEx::ResetLook(int32_t value)
 {
-    m_fDestPitch = 0.0f;
-    if (m_fPitchWeight != 0.0f)
+    m_turn.SetDestPitch(0.0f);
+    if (m_turn.GetPitchWeight() != 0.0f)
     {
-        m_fPitchWeight = 0.0f;
+        m_turn.SetPitchWeight(0.0f);
         UpdatePitchBlendWeight(0.0f);
     }
     RestoreLookatArmRotation(static_cast<float>(value));
@@ -146,20 +144,19 @@ bool CMoverEx::GetTargetAimPoint(hkvVec3& point) const
 
 bool CMoverEx::TurnToTarget(float dt)
 {
-    if (!m_bFaceTargetInAttack) return false;
+    if (!m_turn.GetFaceTarget()) return false;
     FaceTarget(0);
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMover* target = objects && GetTargetID() != kNoObjectID ? objects->GetMoverObject(GetTargetID()) : nullptr;
     if (!target) return false;
     m_fDestYaw = GetYawFromVector(target->GetPosition() - GetPosition());
-    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), m_fDestYaw,
-                                         dt * m_fTurnSpeed * m_fTurnRate * m_fTurnRate2));
+    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), m_fDestYaw, m_turn.StepFor(dt)));
     return true;
 }
 
 void CMoverEx::UpdateTurn(float dt)
 {
-    if (IsInstantTurn() || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_FREEZE) || !m_bTurnEnabled) return;
+    if (IsInstantTurn() || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_FREEZE) || !m_turn.IsEnabled()) return;
     if (GetType() != TYPE_OBJ_PLAYER && m_fSpinTime > 0.0f)
     {
         m_fSpinTime -= dt;
@@ -187,7 +184,7 @@ void CMoverEx::UpdateTurn(float dt)
             force = true;
             FaceTarget(1);
         }
-        else if (IsTurnMotion(m_sMotion) && !m_bTurnStarted)
+        else if (IsTurnMotion(m_sMotion) && !m_turn.IsTurnStarted())
             FaceTarget(0);
         else if (m_sMotion == eMotion_Stand)
         {
@@ -201,41 +198,22 @@ void CMoverEx::UpdateTurn(float dt)
     }
     diff = WrapAngle180(diff);
     if (std::fabs(diff) < kMinTurn) return;
-    if (!ResetTurnState(diff)) return;
+    if (!m_turn.ReadyToTurn(diff, FrameClock::GameTime(), m_sMotion == eMotion_Stand)) return;
     if (GetMovePosition().IsSet() && IsMoving()) return;
-    if (std::fabs(diff) > kAnimatedTurn && !m_bTurning)
+    if (std::fabs(diff) > kAnimatedTurn && !m_turn.IsTurning())
     {
-        if (m_bTurnAnim && m_sMotion == eMotion_Stand)
+        if (m_turn.HasTurnAnim() && m_sMotion == eMotion_Stand)
         {
-            if (std::fabs(diff) > kBigTurn && m_bBigTurnAnim) m_sTurnVariant = kTurnVariantBig;
+            if (std::fabs(diff) > CharacterTurn::kBigTurn && m_turn.HasBigTurnAnim()) m_sTurnVariant = kTurnVariantBig;
             ChangeMotion(diff > 0.0f ? eMotion_TurnL : eMotion_TurnR, 1, 1);
             m_sTurnVariant = 0;
         }
-        m_bTurning = 1;
+        m_turn.StartTurning();
     }
-    if (m_bTurning)
-        force = m_bTurnAnim ? IsTurnMotion(m_sMotion) : true;
+    if (m_turn.IsTurning())
+        force = m_turn.HasTurnAnim() ? IsTurnMotion(m_sMotion) : true;
     else if (std::fabs(diff) <= kAnimatedTurn)
         force = true; // a small turn needs no turn animation: the body turns at once
     if (!force) return;
-    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), m_fDestYaw,
-                                         dt * m_fTurnSpeed * m_fTurnRate * m_fTurnRate2));
-}
-
-// The turn delay of characters with turn animations; false while a new turn still waits.
-bool CMoverEx::ResetTurnState(float diff)
-{
-    const float now = FrameClock::GameTime();
-    if (m_bTurnAnim && m_sMotion == eMotion_Stand && m_bTurning)
-    {
-        m_bTurning = 0;
-        m_fTurnDelayStart = now;
-        m_fTurnDelay = kTurnResetDelay;
-        m_bTurnStarted = 0;
-        m_fTurnRate2 = 1.0f;
-    }
-    if (std::fabs(diff) > kBigTurn) m_fTurnDelay = 0.0f;
-    if (m_fTurnDelay > 0.0f && now < m_fTurnDelayStart + m_fTurnDelay) return false;
-    m_fTurnDelay = 0.0f;
-    return true;
+    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), m_fDestYaw, m_turn.StepFor(dt)));
 }

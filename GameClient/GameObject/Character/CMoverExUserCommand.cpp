@@ -159,14 +159,11 @@ void FaceTargetInAttack(CMoverEx& mover, int32_t a, int32_t)
     }
     else if (a > 0)
     {
-        mover.m_bFaceTargetInAttack = 1;
-        mover.m_fTurnSpeedBackup = mover.m_fTurnSpeed;
-        mover.m_fTurnSpeed = static_cast<float>(a);
+        mover.Turn().FaceTargetAt(static_cast<float>(a));
     }
     else
     {
-        mover.m_bFaceTargetInAttack = 0;
-        mover.m_fTurnSpeed = mover.m_fTurnSpeedBackup;
+        mover.Turn().StopFacingTarget();
     }
 }
 

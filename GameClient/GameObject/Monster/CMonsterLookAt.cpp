@@ -29,8 +29,8 @@ void CMonster::UpdateTurn(float dt)
     if (mode == kLookPitch)
     {
         const float weight = m_headLook.HasUpperBodyLayer() ? d / kPitchFullTurn : 0.0f;
-        if (weight == m_fPitchWeight) return;
-        m_fPitchWeight = weight;
+        if (weight == Turn().GetPitchWeight()) return;
+        Turn().SetPitchWeight(weight);
         m_headLook.UpdatePitchBlendWeight(weight);
         return;
     }

@@ -305,7 +305,7 @@ void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t fo
         m_fDestYaw = keepsYaw ? GetYaw() : viewYaw;
         if (force) SetYaw(m_fDestYaw);
     }
-    m_fDestPitch = AimPitchOfCurrentAnimation();
+    SetDestPitch(AimPitchOfCurrentAnimation());
     // A ridden monster carries the rider: it takes the wanted yaw, turning on its way while it runs.
     if (CMonster* mount = GetRideMonster())
         mount->SetDirection(m_fDestYaw, IsMoving() ? kMountTurnWhileMoving : kMountTurnStanding);

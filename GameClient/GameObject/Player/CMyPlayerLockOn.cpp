@@ -173,7 +173,7 @@ void CMyPlayer::UpdateCameraFollow(float dt)
     const auto upright = [](float yaw) { return yaw < 0.0f ? yaw + 360.0f : yaw; };
     const float wanted = upright(GetYaw() + kCameraFollowYawOffset);
     const float current = upright(camera->GetOrientation().x);
-    lookAt->SetYaw(LerpAngleDegrees(current, wanted, dt * m_fTurnRate * m_fTurnRate2 * kCameraFollowPace));
+    lookAt->SetYaw(LerpAngleDegrees(current, wanted, dt * Turn().GetRate() * Turn().GetRate2() * kCameraFollowPace));
 }
 
 float CMyPlayer::GetCameraPitch() const

@@ -65,7 +65,7 @@ void CMyPlayer::UpdateTurn(float dt)
         else
         {
             CPlayer::UpdateTurn(dt);
-            m_fDestPitch = 0.0f;
+            SetDestPitch(0.0f);
         }
     }
     BlendAimPitch(dt);
@@ -79,8 +79,8 @@ bool CMyPlayer::IsFacingHeld() const
 
 void CMyPlayer::BlendAimPitch(float dt)
 {
-    if (!m_headLook.HasUpperBodyLayer()) m_fDestPitch = 0.0f;
+    if (!m_headLook.HasUpperBodyLayer()) SetDestPitch(0.0f);
     const float step = dt * kPitchSpeed;
-    m_displayedPitch += std::clamp(m_fDestPitch - m_displayedPitch, -step, step);
-    UpdatePitchBlendWeight(m_fDestPitch / kFullBlendPitch);
+    m_displayedPitch += std::clamp(GetDestPitch() - m_displayedPitch, -step, step);
+    UpdatePitchBlendWeight(GetDestPitch() / kFullBlendPitch);
 }

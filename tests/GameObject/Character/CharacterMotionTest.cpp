@@ -307,8 +307,8 @@ protected:
             mover->RegisterAnimInfo(turn, 0, turn == eMotion_TurnL ? "B_Turn_L" : "B_Turn_R", 1);
             mover->RegisterAnimInfo(turn, 1, turn == eMotion_TurnL ? "B_Big_Turn_L" : "B_Big_Turn_R", 1);
         }
-        mover->m_bTurnAnim = 1;
-        mover->m_bBigTurnAnim = 1;
+        mover->Turn().SetTurnAnim(1);
+        mover->Turn().SetBigTurnAnim(1);
         mover->ChangeMotion(eMotion_Stand, 1, 1);
         Vision::GetTimer()->SetTimeDifference(0.01f);
     }

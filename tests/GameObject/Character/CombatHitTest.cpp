@@ -431,17 +431,17 @@ TEST_F(CombatHitTest, CancellingAnActionEndsAFaceTheTargetTurnAndKeepsTheTurnSpe
     tagACTION_BUFFER entry;
     entry.nKind = ACT_USER_DATA;
     entry.fDelay = 1.0f;
-    mover->m_fTurnSpeed = 300.0f;
-    mover->m_fTurnSpeedBackup = 90.0f;
+    mover->Turn().SetSpeed(300.0f);
+    mover->Turn().SetSpeedBackup(90.0f);
     ASSERT_TRUE(mover->AddActionBuffer(entry));
     mover->CancelPendingActions();
     EXPECT_EQ(mover->GetActionBuffer().GetCount(), 0);
-    EXPECT_EQ(mover->m_fTurnSpeed, 300.0f) << "no override to undo: the backup is stale";
-    mover->m_bFaceTargetInAttack = 1;
+    EXPECT_EQ(mover->Turn().GetSpeed(), 300.0f) << "no override to undo: the backup is stale";
+    mover->Turn().SetFaceTarget(1);
     ASSERT_TRUE(mover->AddActionBuffer(entry));
     mover->CancelPendingActions();
-    EXPECT_EQ(mover->m_bFaceTargetInAttack, 0);
-    EXPECT_EQ(mover->m_fTurnSpeed, 90.0f);
+    EXPECT_EQ(mover->Turn().GetFaceTarget(), 0);
+    EXPECT_EQ(mover->Turn().GetSpeed(), 90.0f);
 }
 
 // (A player always flashes; the local player's own flash is the offline AI road's.)

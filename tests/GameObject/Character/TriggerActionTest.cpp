@@ -430,15 +430,15 @@ TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfter
 
 TEST_F(TriggerActionTest, UserCommandsTakeEffectOnlyWhereTheyMay)
 {
-    owner->m_fTurnSpeed = 720.0f;
+    owner->Turn().SetSpeed(720.0f);
     owner->ProcessUserCommand(18, 1000, 0);
-    EXPECT_EQ(owner->m_fTurnSpeed, 720.0f) << "1000 turns to the target, which there is none of";
-    EXPECT_EQ(owner->m_bFaceTargetInAttack, 0);
+    EXPECT_EQ(owner->Turn().GetSpeed(), 720.0f) << "1000 turns to the target, which there is none of";
+    EXPECT_EQ(owner->Turn().GetFaceTarget(), 0);
     owner->ProcessUserCommand(18, 360, 0);
-    EXPECT_EQ(owner->m_fTurnSpeed, 360.0f);
-    EXPECT_EQ(owner->m_bFaceTargetInAttack, 1);
+    EXPECT_EQ(owner->Turn().GetSpeed(), 360.0f);
+    EXPECT_EQ(owner->Turn().GetFaceTarget(), 1);
     owner->ProcessUserCommand(18, 0, 0);
-    EXPECT_EQ(owner->m_fTurnSpeed, 720.0f) << "the saved speed comes back";
+    EXPECT_EQ(owner->Turn().GetSpeed(), 720.0f) << "the saved speed comes back";
 
     owner->ProcessUserCommand(12, 1, std::bit_cast<int32_t>(2.0f));
     EXPECT_EQ(owner->CounterStance().GetOpen(), 0) << "outside the play scene command 12 does nothing";

@@ -1,0 +1,33 @@
+// The speed an attack's facing overrides and the delay between turns.
+#include "GameClient/GameObject/Character/CharacterTurn.h"
+
+#include <cmath>
+
+void CharacterTurn::FaceTargetAt(float speed)
+{
+    m_faceTarget = 1;
+    m_speedBackup = m_speed;
+    m_speed = speed;
+}
+
+void CharacterTurn::StopFacingTarget()
+{
+    m_faceTarget = 0;
+    m_speed = m_speedBackup;
+}
+
+bool CharacterTurn::ReadyToTurn(float diff, float now, bool standing)
+{
+    if (m_turnAnim && standing && m_turning)
+    {
+        m_turning = 0;
+        m_delayStart = now;
+        m_delay = kResetDelay;
+        m_turnStarted = 0;
+        m_rate2 = 1.0f;
+    }
+    if (std::fabs(diff) > kBigTurn) m_delay = 0.0f;
+    if (m_delay > 0.0f && now < m_delayStart + m_delay) return false;
+    m_delay = 0.0f;
+    return true;
+}
