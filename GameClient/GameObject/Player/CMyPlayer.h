@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/HoldAttackWindow.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
+#include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "Platform/Engine/VRefCounter.h"
@@ -128,9 +129,10 @@ public:
     // answer, which (whatever it is) sends the leave request. Nothing while the prompt is open.
     void OpenMazeExitPrompt();
     void AnswerMazeExitPrompt();
-    bool IsMazeExitPromptOpen() const { return m_mazeExitPromptOpen; }
-    // Set when the maze asks to be left; the play scene's next update opens the prompt and clears it.
-    uint8_t m_mazeExitPending = 0;
+    bool IsMazeExitPromptOpen() const { return m_mazeExit.IsOpen(); }
+    // Raised when the maze asks to be left; the play scene's next update takes it and opens the prompt.
+    void RequestMazeExitPrompt() { m_mazeExit.Request(); }
+    bool TakeMazeExitRequest() { return m_mazeExit.TakeRequest(); }
     // ---- end win pose ----
 
     // The target lock is the lock-on mode: on locks the nearest enemy; the update with false moves the lock to
@@ -868,7 +870,7 @@ private:
     int32_t m_sceneActivations = 0;
     int32_t m_screenFocusRuns = 0;
     LocalPlayerWinPose m_winPose;
-    bool m_mazeExitPromptOpen = false;
+    LocalPlayerMazeExit m_mazeExit;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
     uint8_t m_keyFlags = 0;
