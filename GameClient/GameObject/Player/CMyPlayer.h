@@ -11,6 +11,7 @@
 
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
+#include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/HoldAttackWindow.h"
@@ -795,7 +796,7 @@ public:
     void AddAlphaObject(const VisBaseEntity_cl* entity);
     void RemoveAlphaObject(const VisBaseEntity_cl* entity);
     void UpdateAlphaObjects();
-    size_t GetAlphaObjectCount() const { return m_alphaObjects.size(); }
+    size_t GetAlphaObjectCount() const { return m_alphaObjects.GetCount(); }
     // The opacity last given to the entity; 1 for one not listed.
     float GetAlphaObjectFade(const VisBaseEntity_cl* entity) const;
     static constexpr uint8_t kSpeedWalk = 0;
@@ -978,11 +979,6 @@ private:
     int32_t m_lastReportedAttackYaw = 0x7fffffff;
     // ---- end keys and actions ----
     // The frame's own state.
-    struct AlphaObject
-    {
-        uint64_t entityId = 0;
-        float fade = 1.0f;
-    };
     void WatchPosition();
     void DetectFall();
     void DashAfterEvade();
@@ -992,7 +988,7 @@ private:
     void DestroyZombies();
     void StepAnimationCapture();
     bool IsReportGrouped() const;
-    std::vector<AlphaObject> m_alphaObjects;
+    LocalPlayerAlphaObjects m_alphaObjects;
     int32_t m_positionLock = 0;
     hkvVec3 m_lockedPosition;
     float m_lockedYaw = 0.0f;
