@@ -203,11 +203,7 @@ void PlayScene::PreloadInGamePanel()
 
 bool PlayScene::UpdateMazeEnd(float dt)
 {
-    if (CMyPlayer* player = MyPlayer(); player && player->m_mazeExitPending)
-    {
-        player->OpenMazeExitPrompt();
-        player->m_mazeExitPending = 0;
-    }
+    if (CMyPlayer* player = MyPlayer(); player && player->TakeMazeExitRequest()) player->OpenMazeExitPrompt();
     const int32_t flags = GetSceneFlags();
     if ((flags & kAllMazeEndConditions) != kAllMazeEndConditions && (flags & kMazeEndWithoutResult) == 0) return true;
     CMyPlayer* player = MyPlayer();

@@ -101,7 +101,7 @@ void CMyPlayer::DeInitFunction()
 
 void CMyPlayer::Destroy()
 {
-    m_alphaObjects.clear();
+    m_alphaObjects.Clear();
     m_zombieList.clear();
     CPlayer::Destroy();
     if (VisParticleEffect_cl* marker = m_skillTargetMarker.GetPtr()) marker->SetFinished();

@@ -11,10 +11,12 @@
 
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
+#include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/HoldAttackWindow.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
+#include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "Platform/Engine/VRefCounter.h"
@@ -128,9 +130,10 @@ public:
     // answer, which (whatever it is) sends the leave request. Nothing while the prompt is open.
     void OpenMazeExitPrompt();
     void AnswerMazeExitPrompt();
-    bool IsMazeExitPromptOpen() const { return m_mazeExitPromptOpen; }
-    // Set when the maze asks to be left; the play scene's next update opens the prompt and clears it.
-    uint8_t m_mazeExitPending = 0;
+    bool IsMazeExitPromptOpen() const { return m_mazeExit.IsOpen(); }
+    // Raised when the maze asks to be left; the play scene's next update takes it and opens the prompt.
+    void RequestMazeExitPrompt() { m_mazeExit.Request(); }
+    bool TakeMazeExitRequest() { return m_mazeExit.TakeRequest(); }
     // ---- end win pose ----
 
     // The target lock is the lock-on mode: on locks the nearest enemy; the update with false moves the lock to
@@ -793,7 +796,7 @@ public:
     void AddAlphaObject(const VisBaseEntity_cl* entity);
     void RemoveAlphaObject(const VisBaseEntity_cl* entity);
     void UpdateAlphaObjects();
-    size_t GetAlphaObjectCount() const { return m_alphaObjects.size(); }
+    size_t GetAlphaObjectCount() const { return m_alphaObjects.GetCount(); }
     // The opacity last given to the entity; 1 for one not listed.
     float GetAlphaObjectFade(const VisBaseEntity_cl* entity) const;
     static constexpr uint8_t kSpeedWalk = 0;
@@ -868,7 +871,7 @@ private:
     int32_t m_sceneActivations = 0;
     int32_t m_screenFocusRuns = 0;
     LocalPlayerWinPose m_winPose;
-    bool m_mazeExitPromptOpen = false;
+    LocalPlayerMazeExit m_mazeExit;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
     uint8_t m_keyFlags = 0;
@@ -976,11 +979,6 @@ private:
     int32_t m_lastReportedAttackYaw = 0x7fffffff;
     // ---- end keys and actions ----
     // The frame's own state.
-    struct AlphaObject
-    {
-        uint64_t entityId = 0;
-        float fade = 1.0f;
-    };
     void WatchPosition();
     void DetectFall();
     void DashAfterEvade();
@@ -990,7 +988,7 @@ private:
     void DestroyZombies();
     void StepAnimationCapture();
     bool IsReportGrouped() const;
-    std::vector<AlphaObject> m_alphaObjects;
+    LocalPlayerAlphaObjects m_alphaObjects;
     int32_t m_positionLock = 0;
     hkvVec3 m_lockedPosition;
     float m_lockedYaw = 0.0f;

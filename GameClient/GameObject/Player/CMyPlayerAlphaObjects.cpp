@@ -8,14 +8,11 @@
 #include "Platform/Engine/VisRenderContext.h"
 #include "Platform/Engine/hkvAlignedBBox.h"
 
-#include <algorithm>
-
 namespace
 {
 constexpr float kNearAlphaDistanceSquared = 1000.0f * 1000.0f;
 constexpr float kCameraInsideAlpha = 0.01f;
 constexpr float kNearAlpha = 0.3f;
-constexpr float kOpaque = 1.0f;
 
 VisBaseEntity_cl* FindEntity(uint64_t entityId)
 {
@@ -32,37 +29,28 @@ hkvVec3 MainCameraPosition()
 
 void CMyPlayer::AddAlphaObject(const VisBaseEntity_cl* entity)
 {
-    if (!entity) return;
-    const uint64_t id = entity->GetUniqueID();
-    const auto listed = [id](const AlphaObject& object) { return object.entityId == id; };
-    if (std::none_of(m_alphaObjects.begin(), m_alphaObjects.end(), listed)) m_alphaObjects.push_back({id, kOpaque});
+    if (entity) m_alphaObjects.Add(entity->GetUniqueID());
 }
 
 void CMyPlayer::RemoveAlphaObject(const VisBaseEntity_cl* entity)
 {
-    if (!entity) return;
-    const uint64_t id = entity->GetUniqueID();
-    const auto found = std::find_if(m_alphaObjects.begin(), m_alphaObjects.end(),
-                                    [id](const AlphaObject& object) { return object.entityId == id; });
-    if (found != m_alphaObjects.end()) m_alphaObjects.erase(found);
+    if (entity) m_alphaObjects.Remove(entity->GetUniqueID());
 }
 
 float CMyPlayer::GetAlphaObjectFade(const VisBaseEntity_cl* entity) const
 {
-    for (const AlphaObject& object : m_alphaObjects)
-        if (entity && object.entityId == entity->GetUniqueID()) return object.fade;
-    return kOpaque;
+    return entity ? m_alphaObjects.GetFade(entity->GetUniqueID()) : LocalPlayerAlphaObjects::kOpaque;
 }
 
 // Near ones turn see-through (almost invisible while the camera is inside one); far ones keep their look
 // until a frame comes in which none is near, and then every one is opaque again.
 void CMyPlayer::UpdateAlphaObjects()
 {
-    if (m_alphaObjects.empty()) return;
+    if (m_alphaObjects.IsEmpty()) return;
     const hkvVec3 player = GetPosition();
     const hkvVec3 camera = MainCameraPosition();
     bool anyFaded = false;
-    for (AlphaObject& object : m_alphaObjects)
+    for (LocalPlayerAlphaObjects::Entry& object : m_alphaObjects.Entries())
     {
         VisBaseEntity_cl* entity = FindEntity(object.entityId);
         if (!entity || !entity->GetMesh()) continue;
@@ -73,12 +61,12 @@ void CMyPlayer::UpdateAlphaObjects()
             anyFaded = true;
         }
         else
-            object.fade = kOpaque;
+            object.fade = LocalPlayerAlphaObjects::kOpaque;
     }
     if (anyFaded) return;
-    for (const AlphaObject& object : m_alphaObjects)
+    for (const LocalPlayerAlphaObjects::Entry& object : m_alphaObjects.Entries())
         if (VisBaseEntity_cl* entity = FindEntity(object.entityId); entity && entity->GetMesh())
-            CMoverEx::ApplyMeshTransparency(entity->GetMesh(), kOpaque);
+            CMoverEx::ApplyMeshTransparency(entity->GetMesh(), LocalPlayerAlphaObjects::kOpaque);
 }
 
 void CMyPlayer::SetTransparency(float alpha)

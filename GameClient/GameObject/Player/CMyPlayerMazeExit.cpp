@@ -25,12 +25,11 @@ void EndFocusing()
 
 void CMyPlayer::OpenMazeExitPrompt()
 {
-    if (m_mazeExitPromptOpen) return;
+    if (!m_mazeExit.Open()) return;
     SetEnableInputProcess(0);
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     scene.ShowScreenFocusing(kFocusStart, kFocusFade);
     scene.AddScreenFocusing(this, 1.0f, VColorRef(255, 255, 255, 255));
-    m_mazeExitPromptOpen = true;
     MessageBoxDialog_cl* box = GetMessageBox();
     const auto answer = [](int32_t)
     {
@@ -40,7 +39,7 @@ void CMyPlayer::OpenMazeExitPrompt()
     if (box && box->OpenTimedPopup(kMazeExitPopup, answer, nullptr, nullptr, 0, 0.0f, 1)) return;
     // Without its pop-up the prompt could never be answered: the player is given back its input.
     CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::OpenMazeExitPrompt>> no pop-up %d", kMazeExitPopup);
-    m_mazeExitPromptOpen = false;
+    m_mazeExit.Close();
     SetEnableInputProcess(1);
     EndFocusing();
 }
@@ -48,7 +47,7 @@ void CMyPlayer::OpenMazeExitPrompt()
 void CMyPlayer::AnswerMazeExitPrompt()
 {
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, kLeaveByPrompt);
-    m_mazeExitPromptOpen = false;
+    m_mazeExit.Close();
     SetEnableInputProcess(1);
     EndFocusing();
 }
