@@ -7,6 +7,7 @@
 #include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/LocalPlayerTexts.h"
+#include "GameClient/GameObject/World/CNpc.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/BattleArenaMatchState.h"
 #include "GameClient/Manager/CQuestMgr.h"
@@ -151,6 +152,15 @@ void CMyPlayer::CollectNearbyEventBoxes()
 void CMyPlayer::ResetWorldState()
 {
     CPlayer::ResetWorldState();
+    ResetMoveReport();
+    // What was near the player, a capture under way and a gesture the server was asked for belong to the old world.
+    m_nearbyDoor = kNoDoor;
+    m_nearbyPollen = kNoPollen;
+    m_captureFrame = -1;
+    m_gestureRequest.Settle();
+    if (InGamePanel_cl* panel = GetInGamePanel())
+        if (QuillmarshDialogBase_cl* talk = panel->DialogOfType(CNpc::kTalkDialogType); talk && talk->IsOpen())
+            talk->Close();
     // The old scene's boxes are gone with it.
     m_nearbyEventBoxes.clear();
     CollectNearbyEventBoxes();

@@ -1,7 +1,8 @@
 // The local player's own world bookkeeping: class 2 keeps two traps of trap skills, the social item in use
 // ends by its id or by 0, the movement report mode follows the map, the safe-area boxes it collected answer
 // for a position (those of the new scene after a world change), collected portals light their effect by their
-// episodes, and a player running a shop is shown as a stall that stays when the shop closes.
+// episodes, a player running a shop is shown as a stall that stays when the shop closes, and a world change
+// forgets what was near the player, the gesture asked of the server and the movement reported.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/World/CPersonalShopObject.h"
@@ -171,3 +172,19 @@ TEST_F(LocalPlayerWorldTest, AnOpenShopShowsAStallThatStaysWhenTheShopCloses)
     EXPECT_FALSE(seller->IsPersonalShopOpen());
 }
 } // namespace
+
+TEST_F(LocalPlayerWorldTest, AWorldChangeForgetsTheOldWorldsDoorFlowerpotGestureRequestAndMovementReport)
+{
+    player.SetOrientation(90.0f, 0.0f, 0.0f);
+    player.m_nearbyDoor = 2;
+    player.m_nearbyPollen = 0;
+    player.GestureRequest().Ask(hkvVec3(1.0f, 2.0f, 3.0f));
+    player.MoveReport().Open();
+    objects.ResetSceneObjects();
+    EXPECT_EQ(player.m_nearbyDoor, CMyPlayer::kNoDoor);
+    EXPECT_EQ(player.m_nearbyPollen, CMyPlayer::kNoPollen);
+    EXPECT_EQ(player.GetCaptureFrameIndex(), -1);
+    EXPECT_FALSE(player.GestureRequest().IsWaiting());
+    EXPECT_FALSE(player.MoveReport().IsOpen());
+    EXPECT_EQ(player.MoveReport().GetYaw(), 90);
+}
