@@ -102,7 +102,7 @@ void RunPendingPhaseChange(CMoverEx& mover, float dt)
     if (wait > 0.0f) return;
     wait = 0.0f;
     const int32_t key = mover.GetAnimIndex(mover.m_strPendingMotionAnim);
-    mover.ChangePhase(mover.m_byPendingPhase);
+    mover.ChangePhase(mover.Phase().GetPendingPhase());
     mover.m_sSpecialHitMotion = mover.AnimKeyToMotion(key);
     mover.ChangeMotion(mover.m_sSpecialHitMotion, 1, 1);
 }

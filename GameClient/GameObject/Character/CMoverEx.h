@@ -22,6 +22,7 @@
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
+#include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
@@ -229,6 +230,9 @@ public:
     virtual void ChangeBattlePose(uint8_t pose) { m_bBattlePose = pose; }
     // Goes on to the phase after the given one; only monsters have phases.
     virtual void ChangePhase(uint8_t) {}
+    // A monster's phase, its transition out and what a hit's phase change reads.
+    CharacterPhase& Phase() { return m_phase; }
+    const CharacterPhase& Phase() const { return m_phase; }
     // The local player's character; the object manager knows which one it is.
     virtual bool IsMyPlayer() const;
     virtual int32_t GetCharacterKind() const { return 0; }
@@ -965,10 +969,7 @@ public:
     VSmartPtr<VRefCounter> m_spCollisionMesh;
     int32_t m_iShieldHP = 0;
     uint8_t m_byHitKind = 0;
-    uint32_t m_iPhaseHitCount = 0;
-    std::string m_strPhaseHitAnim;
     uint8_t m_byShieldHitMode = 0;
-    uint8_t m_byPendingPhase = 0;
     uint8_t m_byFormVariant = 0;
     std::string m_strPendingMotionAnim;
     float m_fPendingMotionTime = 0.0f;
@@ -1023,17 +1024,7 @@ public:
     // The character code's state word; 0 in the normal state. The camera's occluder fade leaves characters
     // in any other state alone.
     int32_t m_iMoverState = 0;
-    // ---- the phase a monster is in and the transition out of it ----
-    uint8_t m_byPhase = 0;
-    uint8_t m_byPhaseA = 0;
-    std::string m_strPhaseName;
-    uint8_t m_byStanceLetter = 0;
     uint8_t m_byMovementType = 0;
-    uint8_t m_byPhaseTransitionKind = 0;
-    int32_t m_iPhaseTransitionValue = 0;
-    float m_fPhaseTransitionTimer = 0.0f;
-    std::string m_strPhaseTransitionAnim;
-    uint32_t m_uPendingActionDataID = 0;
     // The walk along the scene's waypoints.
     WaypointFollower m_waypoint;
 
@@ -1148,6 +1139,7 @@ private:
     CharacterGrab m_grab;
     CharacterJump m_jump;
     CharacterInteraction m_interaction;
+    CharacterPhase m_phase;
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
     CharacterTurn m_turn;

@@ -137,7 +137,7 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
     const auto changePhase = [&]
     {
         m_sSpecialHitMotion = motionOf(m_strPendingMotionAnim);
-        ChangePhase(m_byPendingPhase);
+        ChangePhase(m_phase.GetPendingPhase());
         return 1;
     };
     if (m_byShieldHitMode == 1)
@@ -150,24 +150,24 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
         }
         SetShaderFlag(kShieldShaderFlag);
         SetShaderFlagValue(kShieldShaderFlag, kShieldShading);
-        if (GetAnimIndex(m_strPhaseHitAnim) < 0) return m_sMotion == m_sSpecialHitMotion ? 1 : 0;
-        m_sSpecialHitMotion = motionOf(m_strPhaseHitAnim);
+        if (GetAnimIndex(m_phase.GetHitAnimation()) < 0) return m_sMotion == m_sSpecialHitMotion ? 1 : 0;
+        m_sSpecialHitMotion = motionOf(m_phase.GetHitAnimation());
         return 1;
     }
     if (m_byHitKind == 1)
     {
-        if (GetMaxHP() > 0.0f && static_cast<float>(GetHPValue()) * 10000.0f / GetMaxHP() <= static_cast<float>(m_iPhaseHitCount))
+        if (GetMaxHP() > 0.0f && static_cast<float>(GetHPValue()) * 10000.0f / GetMaxHP() <= static_cast<float>(m_phase.GetHitThreshold()))
             return changePhase();
     }
     else if (m_byHitKind == 4 || m_byHitKind == 6)
     {
-        if (m_iPhaseHitCount == 0) return changePhase();
+        if (m_phase.GetHitThreshold() == 0) return changePhase();
     }
     else if (!IsDamageMotionDisplay(grade))
         return m_sMotion == m_sSpecialHitMotion ? 1 : 0;
-    if (named(m_strPhaseHitAnim))
+    if (named(m_phase.GetHitAnimation()))
     {
-        m_sSpecialHitMotion = motionOf(m_strPhaseHitAnim);
+        m_sSpecialHitMotion = motionOf(m_phase.GetHitAnimation());
         return 1;
     }
     return m_sMotion == m_sSpecialHitMotion ? 1 : 0;

@@ -71,14 +71,9 @@ void CMonster::InitFromTable(const tb_Monster* row)
     SetNation(row->nation);
     SetScaling(row->scale);
     m_byMovementType = static_cast<uint8_t>(row->movementType & 0xFF);
-    m_byStanceLetter = row->stanceLetter;
-    m_byPhaseA = row->phaseA;
-    m_strPhaseName = WideToStdString(row->phaseName.c_str());
-    m_byPhaseTransitionKind = row->phaseTransitionKinds[0];
-    m_iPhaseTransitionValue = static_cast<int32_t>(row->phaseTransitionValues[0]);
-    m_strPhaseTransitionAnim = WideToStdString(row->phaseTransitionAnimations[0].c_str());
-    if (m_byPhaseTransitionKind == 3 || m_byPhaseTransitionKind == 5)
-        m_fPhaseTransitionTimer = static_cast<float>(m_iPhaseTransitionValue) / 1000.0f;
+    Phase().SetLooks(row->phaseA, WideToStdString(row->phaseName.c_str()), row->stanceLetter);
+    Phase().ArmTransition(row->phaseTransitionKinds[0], static_cast<int32_t>(row->phaseTransitionValues[0]),
+                          WideToStdString(row->phaseTransitionAnimations[0].c_str()));
 }
 
 void CMonster::LoadDefaultItems()

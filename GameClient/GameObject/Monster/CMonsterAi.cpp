@@ -127,17 +127,16 @@ void CMonster::ChangePhase(uint8_t phase)
     const std::string aiScriptName = WideToStdString(row.phaseAiScripts[q].c_str());
     if (m_bLocalControl && aiScriptName.size() > 1)
         LoadAiScript(OS::Format(kAiScriptPath, aiScriptName.c_str()).c_str());
-    m_byPhase = next;
-    m_byPhaseA = row.phaseAValues[q];
-    m_strPhaseName = WideToStdString(row.phaseNames[q].c_str());
-    m_byStanceLetter = row.phaseStanceLetters[q];
+    CharacterPhase& state = Phase();
+    state.SetPhase(next);
+    state.SetLooks(row.phaseAValues[q], WideToStdString(row.phaseNames[q].c_str()), row.phaseStanceLetters[q]);
     const uint32_t partsId = row.phasePartsIds[q];
     if (partsId != 0)
     {
         if (row.phaseTransitionAnimations[q].size() <= 1)
             LoadActionData(partsId);
         else
-            m_uPendingActionDataID = partsId;
+            state.SetPendingActionData(partsId);
     }
     else
         UpdatePhaseParticles(phase, next);
@@ -146,18 +145,13 @@ void CMonster::ChangePhase(uint8_t phase)
     const uint8_t after = row.nextPhases[q];
     if (after == 0 || after > phases)
     {
-        m_byPhaseTransitionKind = 0;
-        m_iPhaseTransitionValue = 0;
-        m_strPhaseTransitionAnim.clear();
+        state.ClearTransition();
         return;
     }
     const size_t into = after - 1u;
-    m_byPhaseTransitionKind = row.phaseTransitionKinds[into];
-    m_iPhaseTransitionValue = static_cast<int32_t>(row.phaseTransitionValues[into]);
-    m_strPhaseTransitionAnim = WideToStdString(row.phaseTransitionAnimations[into].c_str());
-    if (m_byPhaseTransitionKind == 3 || m_byPhaseTransitionKind == 5)
-        m_fPhaseTransitionTimer = static_cast<float>(m_iPhaseTransitionValue) / 1000.0f;
-    if ((m_byPhaseTransitionKind == 5 || m_byPhaseTransitionKind == 6) && m_byPhase == 2) m_byPhase = 0;
+    state.ArmTransition(row.phaseTransitionKinds[into], static_cast<int32_t>(row.phaseTransitionValues[into]),
+                        WideToStdString(row.phaseTransitionAnimations[into].c_str()));
+    state.RestartAfterSecondPhase();
 }
 
 void CMonster::LoadActionData(uint32_t partsId)
@@ -244,8 +238,8 @@ bool CMonster::IsCanAttack()
 
 bool CMonster::IsPhaseTransitionMotion(MotionType motion) const
 {
-    if (m_strPhaseTransitionAnim.size() <= 1) return false;
-    const int32_t key = GetAnimIndex(m_strPhaseTransitionAnim);
+    if (!Phase().HasTransitionAnimation()) return false;
+    const int32_t key = GetAnimIndex(Phase().GetTransitionAnimation());
     return key != -1 && AnimKeyToMotion(key) == motion;
 }
 

@@ -81,13 +81,13 @@ void CMonster::ClearMotion()
         m_bPartBreakMotion = 0;
         return;
     }
-    if (m_uPendingActionDataID != 0 && IsPhaseTransitionMotion(m_sMotion))
+    if (Phase().HasPendingActionData() && IsPhaseTransitionMotion(m_sMotion))
     {
         if (waiting) return;
         const MotionType next = GetNextMotion();
         if (next == eMotion_None) return;
         ChangeMotion(next, 1, 1);
-        LoadActionData(std::exchange(m_uPendingActionDataID, 0u));
+        LoadActionData(Phase().TakePendingActionData());
         ChangeMotion(next, 1, 1);
         return;
     }

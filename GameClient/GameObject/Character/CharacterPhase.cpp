@@ -1,0 +1,52 @@
+// The phase's values, its transition out and the hit count of a phase change.
+#include "GameClient/GameObject/Character/CharacterPhase.h"
+
+#include <utility>
+
+namespace
+{
+constexpr uint8_t kTimedTransition = 3;
+constexpr uint8_t kTimedRestartingTransition = 5;
+constexpr uint8_t kRestartingTransition = 6;
+constexpr uint8_t kRestartingPhase = 2;
+constexpr float kTransitionValuesPerSecond = 1000.0f;
+} // namespace
+
+void CharacterPhase::SetLooks(uint8_t phaseA, std::string name, uint8_t stanceLetter)
+{
+    m_phaseA = phaseA;
+    m_name = std::move(name);
+    m_stanceLetter = stanceLetter;
+}
+
+void CharacterPhase::ArmTransition(uint8_t kind, int32_t value, std::string animation)
+{
+    m_transitionKind = kind;
+    m_transitionValue = value;
+    m_transitionAnim = std::move(animation);
+    if (kind == kTimedTransition || kind == kTimedRestartingTransition)
+        m_transitionTimer = static_cast<float>(value) / kTransitionValuesPerSecond;
+}
+
+void CharacterPhase::ClearTransition()
+{
+    m_transitionKind = 0;
+    m_transitionValue = 0;
+    m_transitionAnim.clear();
+}
+
+void CharacterPhase::RestartAfterSecondPhase()
+{
+    const bool restarts = m_transitionKind == kTimedRestartingTransition || m_transitionKind == kRestartingTransition;
+    if (restarts && m_phase == kRestartingPhase) m_phase = 0;
+}
+
+uint32_t CharacterPhase::TakePendingActionData()
+{
+    return std::exchange(m_pendingActionDataId, 0u);
+}
+
+void CharacterPhase::CountHit()
+{
+    if (m_hitThreshold != 0) --m_hitThreshold;
+}

@@ -1,0 +1,105 @@
+// A monster's phase on its own: the values of the phase entered, the transition out (timed kinds take their value
+// in seconds, the chain of kinds 5 and 6 starts again after phase 2, the last phase has none), the body a
+// transition waits to load, and the hit count of a phase change.
+#include "GameClient/GameObject/Character/CharacterPhase.h"
+
+#include <gtest/gtest.h>
+
+TEST(CharacterPhaseStateTest, ANewCharacterIsInItsBaseConfigurationWithNoTransition)
+{
+    const CharacterPhase phase;
+    EXPECT_EQ(phase.GetPhase(), 0);
+    EXPECT_EQ(phase.GetTransitionKind(), 0);
+    EXPECT_FALSE(phase.HasTransitionAnimation());
+    EXPECT_FALSE(phase.HasPendingActionData());
+    EXPECT_EQ(phase.GetHitThreshold(), 0u);
+    EXPECT_EQ(phase.GetPendingPhase(), 0);
+}
+
+TEST(CharacterPhaseStateTest, ThePhaseEnteredTakesItsRowsValues)
+{
+    CharacterPhase phase;
+    phase.SetPhase(2);
+    phase.SetLooks(7, "Rage", 3);
+    EXPECT_EQ(phase.GetPhase(), 2);
+    EXPECT_EQ(phase.GetPhaseA(), 7);
+    EXPECT_EQ(phase.GetName(), "Rage");
+    EXPECT_EQ(phase.GetStanceLetter(), 3);
+}
+
+TEST(CharacterPhaseStateTest, TimedTransitionsTakeTheirValueInSecondsAndTheOthersLeaveTheTimer)
+{
+    struct Case
+    {
+        uint8_t kind;
+        float timer;
+    };
+    const Case kCases[] = {{2, 0.0f}, {3, 1.5f}, {5, 1.5f}, {6, 0.0f}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        CharacterPhase phase;
+        phase.ArmTransition(c.kind, 1500, "Phase_Change");
+        EXPECT_EQ(phase.GetTransitionKind(), c.kind);
+        EXPECT_EQ(phase.GetTransitionValue(), 1500);
+        EXPECT_EQ(phase.GetTransitionAnimation(), "Phase_Change");
+        EXPECT_FLOAT_EQ(phase.GetTransitionTimer(), c.timer);
+    }
+}
+
+TEST(CharacterPhaseStateTest, TheLastPhaseHasNoTransitionButKeepsTheTimer)
+{
+    CharacterPhase phase;
+    phase.ArmTransition(3, 2000, "Phase_Change");
+    phase.ClearTransition();
+    EXPECT_EQ(phase.GetTransitionKind(), 0);
+    EXPECT_EQ(phase.GetTransitionValue(), 0);
+    EXPECT_TRUE(phase.GetTransitionAnimation().empty());
+    EXPECT_FLOAT_EQ(phase.GetTransitionTimer(), 2.0f);
+}
+
+TEST(CharacterPhaseStateTest, KindsFiveAndSixStartTheChainAgainOnlyAfterPhaseTwo)
+{
+    struct Case
+    {
+        uint8_t kind;
+        uint8_t phase;
+        uint8_t after;
+    };
+    const Case kCases[] = {{5, 2, 0}, {6, 2, 0}, {3, 2, 2}, {5, 1, 1}, {6, 3, 3}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(testing::Message() << "kind " << int{c.kind} << " phase " << int{c.phase});
+        CharacterPhase phase;
+        phase.SetPhase(c.phase);
+        phase.ArmTransition(c.kind, 0, "");
+        phase.RestartAfterSecondPhase();
+        EXPECT_EQ(phase.GetPhase(), c.after);
+    }
+}
+
+TEST(CharacterPhaseStateTest, AnAnimationNameOfOneCharacterIsNone)
+{
+    CharacterPhase phase;
+    phase.ArmTransition(2, 0, "0");
+    EXPECT_FALSE(phase.HasTransitionAnimation());
+    phase.ArmTransition(2, 0, "Go");
+    EXPECT_TRUE(phase.HasTransitionAnimation());
+}
+
+TEST(CharacterPhaseStateTest, ThePendingBodyIsTakenOnce)
+{
+    CharacterPhase phase;
+    phase.SetPendingActionData(4100);
+    EXPECT_TRUE(phase.HasPendingActionData());
+    EXPECT_EQ(phase.TakePendingActionData(), 4100u);
+    EXPECT_FALSE(phase.HasPendingActionData());
+    EXPECT_EQ(phase.TakePendingActionData(), 0u);
+}
+
+TEST(CharacterPhaseStateTest, AHitWithNoCountLeftCountsNothing)
+{
+    CharacterPhase phase;
+    phase.CountHit();
+    EXPECT_EQ(phase.GetHitThreshold(), 0u) << "no count below 0";
+}
