@@ -518,18 +518,18 @@ void CMoverEx::CheckEventBoxes()
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     if ((scene.GetState() & kBoxTestsOff) != 0)
     {
-        m_vEventBoxPos = probe;
+        m_eventBoxes.SetProbePoint(probe);
         return;
     }
     std::vector<VEventBox*> entered;
-    for (const int32_t id : m_listEventBoxes)
+    for (const int32_t id : m_eventBoxes.GetTestedBoxes())
     {
         VEventBox* box = scene.FindEventBox(id);
         if (!box || box->CheckState(kBoxTestsOff)) continue;
-        if (SegmentMeetsBox(*box, m_vEventBoxPos, probe))
+        if (SegmentMeetsBox(*box, m_eventBoxes.GetProbePoint(), probe))
         {
             if (box->CheckState(kBoxInside))
-                m_vEventBoxPos = probe;
+                m_eventBoxes.SetProbePoint(probe);
             else if (std::find(entered.begin(), entered.end(), box) == entered.end())
                 entered.push_back(box);
         }
@@ -544,7 +544,7 @@ void CMoverEx::CheckEventBoxes()
         box->SetState(kBoxInside);
         scene.FireCollision(box, true);
     }
-    m_vEventBoxPos = probe;
+    m_eventBoxes.SetProbePoint(probe);
 }
 
 // ---- life ----
@@ -569,8 +569,7 @@ void CMoverEx::Destroy()
     }
     // Summons go with their summoner whether or not a local player exists.
     ReleaseSummonsOfDestroyed();
-    m_listEventBoxes.clear();
-    m_listEventBoxes2.clear();
+    m_eventBoxes.Clear();
     m_spActionEffect = nullptr;
     m_spCollisionMesh = nullptr;
     m_buffs.RevokeAllSkills();

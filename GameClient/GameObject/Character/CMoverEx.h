@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/Character/CharacterCharge.h"
 #include "GameClient/GameObject/Character/CharacterCounterStance.h"
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
+#include "GameClient/GameObject/Character/CharacterEventBoxes.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
@@ -893,6 +894,9 @@ public:
     void CollectEventBoxes(int32_t entityType, int32_t entityId);
     // Mode 0 the first box, 2 any but the last one, others the next group; a yaw of -1 takes the box's own.
     void MoveToPositionBox(int32_t mode, int32_t group, float yaw);
+    // The boxes the character tests and the position boxes it can be moved to.
+    CharacterEventBoxes& EventBoxes() { return m_eventBoxes; }
+    const CharacterEventBoxes& EventBoxes() const { return m_eventBoxes; }
 
     // ---- trigger services ----
     void ApplyCameraFov(float change, float time);
@@ -962,10 +966,6 @@ public:
     int32_t m_bSkillVideoPlaying = 0;
     int32_t m_bAirHitPending = 0;
     const tb_HitVFX* m_pHitVFX = nullptr;
-    // Event boxes of the scene, by id.
-    std::vector<int32_t> m_listEventBoxes;
-    std::vector<int32_t> m_listEventBoxes2;
-    hkvVec3 m_vEventBoxPos;
     VSmartPtr<VRefCounter> m_spCollisionMesh;
     int32_t m_iShieldHP = 0;
     uint8_t m_byHitKind = 0;
@@ -984,7 +984,6 @@ public:
     int32_t m_bAttackLocked = 0;
     float m_fMoveRampStart = 0.0f;
     float m_fMoveEventStartPos = 0.0f;
-    int32_t m_iLastPositionBox = -1;
     hkvVec3 m_vKnockBackDir;
     hkvVec3 m_vTrapPos;
     VSmartPtr<VRefCounter> m_spActionEffect;
@@ -1150,6 +1149,7 @@ private:
     CharacterCharge m_charge;
     CharacterCounterStance m_counterStance;
     CharacterDivergence m_divergence;
+    CharacterEventBoxes m_eventBoxes;
     CharacterTargetMarks m_targetMarks;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);

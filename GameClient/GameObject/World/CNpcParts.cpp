@@ -13,8 +13,6 @@
 #include "Platform/GamePlugin/VGamePlugInSceneManager.h"
 #include "Platform/OS/TextConvert.h"
 
-#include <algorithm>
-
 namespace
 {
 constexpr int32_t kEventBoxEntityNpc = 1;
@@ -37,9 +35,7 @@ void CNpc::InitialObjectInfo(uint32_t objectId, int32_t tableId, const char* nam
     CollectEventBoxes(kEventBoxEntityNpc, tableId);
     SetNameW(BoundedName(name).c_str());
     for (const VEventBox* box : VGamePlugInSceneManager::GetInstance().GetSortedEventBoxes(VEventBox::kLuaFunction))
-        if (box->m_luaKind == kNpcLuaBoxKind &&
-            std::find(m_listEventBoxes.begin(), m_listEventBoxes.end(), box->GetID()) == m_listEventBoxes.end())
-            m_listEventBoxes.push_back(box->GetID());
+        if (box->m_luaKind == kNpcLuaBoxKind) EventBoxes().AddTestedBox(box->GetID());
     CreateNamePlate();
     UpdateQuestVisibility(kCreationReason);
     RefreshQuestMark();

@@ -60,7 +60,7 @@ const Default kDefaults[] = {
     FIELD(Fade().GetInvisibleFlags(), 0), FIELD(Fade().GetInvisibleTime(), 0), FIELD(Fade().GetInvisibleEndMode(), 0),
     FIELD(Fade().GetInvisibleHPPerMille(), 0), FIELD(m_bAttackLocked, 0), FIELD(m_fMoveRampStart, 0),
     FIELD(Turn().GetDelayStart(), 0), FIELD(Turn().GetDelay(), 0), FIELD(Turn().IsTurning(), 0), FIELD(Turn().IsTurnStarted(), 0),
-    FIELD(Turn().GetFaceTarget(), 0), FIELD(m_fMoveEventStartPos, 0), FIELD(m_iLastPositionBox, -1),
+    FIELD(Turn().GetFaceTarget(), 0), FIELD(m_fMoveEventStartPos, 0), FIELD(EventBoxes().GetLastPositionBox(), -1),
     FIELD(m_uCarrierID, kNoObjectID), FIELD(Summons().GetRecordCardTime(), 0),
     FIELD(Summons().GetRecordCardObjectID(), kNoObjectID),
     FIELD(m_uPersonalShopID, kNoObjectID), FIELD(m_uLinkedEntityID, kNoObjectID), FIELD(Aura().GetEffectHandle(), -1),
@@ -119,7 +119,7 @@ TEST(CharacterDefaultsTest, ANewCharacterStartsFromItsDefinedValues)
     EXPECT_EQ(character->GetCurAction(), nullptr);
     EXPECT_EQ(character->m_pHitVFX, nullptr);
     EXPECT_FALSE(character->Summons().HasSummons());
-    EXPECT_TRUE(character->m_listEventBoxes.empty());
+    EXPECT_TRUE(character->EventBoxes().GetTestedBoxes().empty());
     EXPECT_EQ(character->FallCheck().GetCheckPosition(), hkvVec3());
     EXPECT_EQ(character->GetHitFXTime(), 0.0f);
     EXPECT_EQ(character->GetLocationState(), VLocationSnapshot_cl::LOCATION_ZONE_MISSING);
@@ -231,7 +231,7 @@ TEST_F(CharacterFrameTest, AnEventBoxReportsEnterAndLeaveOnceEach)
     box->m_id = 77;
     box->m_box = hkvAlignedBBox(hkvVec3(100, -50, 0), hkvVec3(200, 50, 100));
     scene.AddEventBox(std::move(box));
-    monster->m_listEventBoxes.push_back(77);
+    monster->EventBoxes().AddTestedBox(77);
     monster->SetLocationState(VLocationSnapshot_cl::LOCATION_PLACED);
 
     struct Recorder : IVisCallbackHandler_cl

@@ -405,7 +405,7 @@ TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfter
         scene.AddEventBox(std::move(box));
     }
     owner->CollectEventBoxes(2, 0);
-    ASSERT_EQ(owner->m_listEventBoxes2.size(), 3u);
+    ASSERT_EQ(owner->EventBoxes().GetPositionBoxes().size(), 3u);
 
     OS::SeedRand(7);
     int32_t previous = -1;
@@ -417,7 +417,7 @@ TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfter
         previous = taken;
     }
 
-    owner->m_iLastPositionBox = -1;
+    owner->EventBoxes().ForgetLastPositionBox();
     std::vector<float> walked;
     for (int i = 0; i < 4; ++i)
     {
