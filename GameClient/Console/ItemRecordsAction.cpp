@@ -233,7 +233,7 @@ void ShowLook()
     const EquipmentDialog_cl* equipment = FindDialog<EquipmentDialog_cl>();
     if (!me || !equipment) return;
     std::string line = "look stored(";
-    for (const int16_t value : me->GetAppearanceOverride())
+    for (const int16_t value : me->Customize().GetAppearanceOverride())
         line += (line.back() == '(' ? "" : " ") + std::to_string(value);
     line += ") changed(";
     for (const int16_t value : equipment->GetSelectedFashion())

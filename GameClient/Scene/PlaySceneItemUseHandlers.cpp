@@ -63,13 +63,12 @@ void ShowUseRewards(const tb_Item& item, const STItemUseResultInfo& result)
 // The value a player shows for a customisation kind: its stored appearance, or its own when none is stored.
 int16_t EffectiveAppearance(const CPlayer& player, int32_t kind)
 {
-    const int16_t stored = player.GetAppearanceOverride()[static_cast<size_t>(kind)];
-    return stored != 0 ? stored : player.GetAppearance()[static_cast<size_t>(kind)];
+    return player.Customize().GetAppearanceInForce(kind);
 }
 
 void WearAppearance(CPlayer& player, const std::array<int16_t, 4>& values)
 {
-    player.SetAppearance(player.GetAppearance(), values);
+    player.SetAppearance(player.Customize().GetAppearance(), values);
     for (int32_t kind = 0; kind < kCustomizeKinds; ++kind)
         player.ChangeCustomize(values[static_cast<size_t>(kind)], kind);
 }

@@ -299,7 +299,7 @@ TEST_F(PlaySceneItemUseMessagesTest, TheLocalPlayersAppearanceMarksOnlyTheKindsT
         SCOPED_TRACE(c.what);
         player->SetAppearance({1, 2, 3, 4}, c.stored);
         Payload(8, 82, STAppearanceEquipInfo{player->GetObjectId(), c.sent}).Deliver();
-        EXPECT_EQ(player->GetAppearanceOverride(), c.sent);
+        EXPECT_EQ(player->Customize().GetAppearanceOverride(), c.sent);
         EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->GetSelectedFashion(), c.expectedChanges);
         EXPECT_EQ(FindDialog<CashShopUI_cl>()->GetSelectedFashion(), c.expectedChanges);
     }
@@ -310,9 +310,9 @@ TEST_F(PlaySceneItemUseMessagesTest, AnotherPlayersAppearanceChangesOnlyThatPlay
     CPlayer& wren = Wren();
     FindDialog<EquipmentDialog_cl>()->SetSelectFashionItem({9, 9, 9, 9});
     Payload(8, 82, STAppearanceEquipInfo{static_cast<int32_t>(kUseWren), {3, 0, 4, 0}}).Deliver();
-    EXPECT_EQ(wren.GetAppearanceOverride(), (std::array<int16_t, 4>{3, 0, 4, 0}));
+    EXPECT_EQ(wren.Customize().GetAppearanceOverride(), (std::array<int16_t, 4>{3, 0, 4, 0}));
     EXPECT_EQ(FindDialog<EquipmentDialog_cl>()->GetSelectedFashion(), (std::array<int16_t, 4>{9, 9, 9, 9}));
     Payload(8, 82, STAppearanceEquipInfo{999, {3, 0, 4, 0}}).Deliver();
-    EXPECT_EQ(player->GetAppearanceOverride(), (std::array<int16_t, 4>{})) << "a player not in sight changes nothing";
+    EXPECT_EQ(player->Customize().GetAppearanceOverride(), (std::array<int16_t, 4>{})) << "a player not in sight changes nothing";
 }
 } // namespace

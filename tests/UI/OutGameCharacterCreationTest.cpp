@@ -75,8 +75,8 @@ TEST_F(CharacterCreationTest, AChosenClassStandsFliesItsCameraAndHandsOverToCust
     EXPECT_EQ(preview->GetNameW(), u"Warrior");
     EXPECT_EQ(preview->GetEquippedItem(0), Testing::kSword);
     EXPECT_EQ(preview->GetBasePart(CPlayer::kHairSlot), 300);
-    EXPECT_EQ(preview->GetHairColor(), 21);
-    EXPECT_EQ(preview->GetBodyColor(), 31);
+    EXPECT_EQ(preview->Customize().GetHairColour(), 21);
+    EXPECT_EQ(preview->Customize().GetBodyColour(), 31);
     EXPECT_EQ(preview->GetLobbyPose(), 6);
     EXPECT_TRUE(create->IsShowingCharacter());
     EXPECT_EQ(CameraAnimation().GetCurrentName(), "Camera/Warrior_Info.CAM");
@@ -168,7 +168,7 @@ TEST_F(CharacterCreationTest, AHairChangeWaitsForTheCloseViewAndOthersAreIgnored
     LandCamera();
     EXPECT_EQ(customizing->GetHairStyle(), 12);
     EXPECT_EQ(customizing->GetSkin(), 0);
-    EXPECT_EQ(customizing->GetPreview()->GetCustomize(CPlayer::kCustomizeHairStyle), 12);
+    EXPECT_EQ(customizing->GetPreview()->Customize().GetApplied(CPlayer::kCustomizeHairStyle), 12);
     using Call = ScaleformInvocation;
     EXPECT_EQ(Calls(*customizing, "SetEnableAllBtn"),
               (std::vector<Call>{{"SetEnableAllBtn", {false}}, {"SetEnableAllBtn", {true}}}));

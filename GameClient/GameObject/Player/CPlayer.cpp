@@ -127,12 +127,6 @@ std::u16string CPlayer::GetNameW() const
     return OS::Utf8ToUtf16(GetName());
 }
 
-void CPlayer::SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride)
-{
-    m_custom = custom;
-    m_customOverride = customOverride;
-}
-
 void CPlayer::SetCharacterInfo(const tb_Character_Info* row)
 {
     m_pCharacterInfo = row;

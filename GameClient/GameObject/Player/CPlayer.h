@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/Player/PlayerCustomize.h"
 #include "GameClient/GameObject/Player/PlayerFurnitureUse.h"
 #include "GameClient/GameObject/Player/PlayerTransport.h"
 #include "Platform/GamePlugin/CEquipItem.h"
@@ -88,11 +89,13 @@ public:
     void SetThinkFrameCount(int32_t frames) { m_thinkFrames = frames; }
 
     // Appearance as the character record carries it.
-    void SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride);
-    const std::array<int16_t, 4>& GetAppearance() const { return m_custom; }
-    const std::array<int16_t, 4>& GetAppearanceOverride() const { return m_customOverride; }
-    void SetAppearanceVariant(uint8_t variant) { m_appearanceVariant = variant; }
-    uint8_t GetAppearanceVariant() const { return m_appearanceVariant; }
+    void SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride)
+    {
+        m_customize.SetAppearance(custom, customOverride);
+    }
+    void SetAppearanceVariant(uint8_t variant) { m_customize.SetAppearanceVariant(variant); }
+    // The appearance ids, the values applied, the body's texture items and the remembered colours.
+    const PlayerCustomize& Customize() const { return m_customize; }
 
     // ---- equipment and base parts (CPlayerEquipment.cpp) ----
     // The equipment slot types of the gear and the costumes (beside the character's weapon, left-hand, body and
@@ -179,30 +182,17 @@ public:
     // Applies an appearance id of the kind (hair style, hair colour, eyes, skin); an id without a row, or 0,
     // falls back to the player's base id of the kind; nothing when that gives nothing either.
     void ChangeCustomize(int32_t appearanceId, int32_t kind);
-    // The value last applied for the kind (a character part or a colour id).
-    int32_t GetCustomize(int32_t kind) const;
     void ApplyHairStyle(int32_t partId);
     bool ChangeEyeTexture(int32_t partId);
-    int32_t GetEyeTextureId() const { return m_eyeTextureId; }
     // Socks and underwear items put textures on the body; 0 takes them off.
     void ChangeSocks(int32_t itemId, int32_t index);
     void ChangeUnderwear(int32_t itemId, int32_t index);
     virtual void ReapplySocksTextures();
     virtual void ReapplyUnderwearTextures();
-    struct TextureItem
-    {
-        int32_t itemId = 0;
-        int32_t index = 0;
-        bool operator==(const TextureItem&) const = default;
-    };
-    const TextureItem& GetSocks() const { return m_socks; }
-    const TextureItem& GetUnderwear() const { return m_underwear; }
     // ---- end customisation ----
     // tb_Color rows onto the equipment's body and hair colours; the body always remembers its id.
     void ChangeBodyColor(int32_t colourId);
     void ChangeHairColor(int32_t colourId, int32_t remember);
-    int32_t GetBodyColor() const { return m_bodyColour; }
-    int32_t GetHairColor() const { return m_hairColour; }
 
     // ---- motions (CPlayerMotion.cpp) ----
     void ChangeMotion(MotionType motion, int32_t reset, int32_t mode) override;
@@ -639,9 +629,6 @@ private:
     uint8_t m_classId = 0;
     const tb_Character_Info* m_pCharacterInfo = nullptr;
     int32_t m_thinkFrames = 0;
-    std::array<int16_t, 4> m_custom{};
-    std::array<int16_t, 4> m_customOverride{};
-    uint8_t m_appearanceVariant = 0;
     bool HoldEquipChange(uint8_t type, const CItem* item, int32_t subModelIndex);
     void ApplyUnderwearParts(bool equipping);
     bool EquipItem(const CItem& item, int32_t subModelIndex);
@@ -658,12 +645,7 @@ private:
     static int32_t CustomizeValueOf(int32_t appearanceId, int32_t kind);
     void RemoveItemEffect(CItem* item);
 
-    std::array<int32_t, 4> m_customize{};
-    int32_t m_eyeTextureId = 0;
-    TextureItem m_socks;
-    TextureItem m_underwear;
-    int32_t m_bodyColour = 0;
-    int32_t m_hairColour = 0;
+    PlayerCustomize m_customize;
     float RowJumpSpeed() const;
     MotionType NextSpecialMotion();
 

@@ -79,11 +79,11 @@ void CPlayer::ChangeCustomize(int32_t value, int32_t kind)
 {
     if (kind < kCustomizeHairStyle || kind > kCustomizeSkin) return;
     int32_t applied = CustomizeValueOf(value, kind);
-    if (applied == 0) applied = CustomizeValueOf(m_custom[static_cast<size_t>(kind)], kind);
+    if (applied == 0) applied = CustomizeValueOf(m_customize.GetAppearance()[static_cast<size_t>(kind)], kind);
     // The costume previews take the hair off with a hair style of 0 when the player has no base hair to return to.
     if (applied == 0 && value == 0 && kind == kCustomizeHairStyle) ChangePartsBaseEquip(0, kHairBasePart, kHairSlot);
     if (applied == 0) return;
-    m_customize[static_cast<size_t>(kind)] = applied;
+    m_customize.SetApplied(kind, applied);
     switch (kind)
     {
     case kCustomizeHairStyle:
@@ -112,12 +112,6 @@ int32_t CPlayer::CustomizeValueOf(int32_t appearanceId, int32_t kind)
     return part ? part->id : 0;
 }
 
-int32_t CPlayer::GetCustomize(int32_t kind) const
-{
-    if (kind < 0 || kind >= static_cast<int32_t>(m_customize.size())) return 0;
-    return m_customize[static_cast<size_t>(kind)];
-}
-
 void CPlayer::ApplyHairStyle(int32_t partId)
 {
     ChangePartsBaseEquip(partId, kHairBasePart, kHairSlot);
@@ -131,7 +125,7 @@ bool CPlayer::ChangeEyeTexture(int32_t partId)
 {
     const tb_Character_Parts* row = GameTableManager::GetInstance()->FindCharacterParts(static_cast<uint16_t>(partId));
     if (!row) return false;
-    m_eyeTextureId = partId;
+    m_customize.SetEyeTextureId(partId);
     CreateEquip().ChangeEyeTexture(OS::Utf16ToUtf8(row->textureName) + ".DDS");
     return true;
 }
@@ -149,7 +143,7 @@ void CPlayer::ChangeSocks(int32_t itemId, int32_t index)
                                                 : ModelOfSetPart(static_cast<uint32_t>(itemId), index);
         if (model)
         {
-            m_socks = {itemId, index};
+            m_customize.SetSocks({itemId, index});
             texture = TextureOf(model->modelName);
             if (index == 0 && model->secondModelName.size() > 1) second = TextureOf(model->secondModelName);
         }
@@ -159,7 +153,7 @@ void CPlayer::ChangeSocks(int32_t itemId, int32_t index)
     }
     else
     {
-        m_socks = {};
+        m_customize.SetSocks({});
         texture = kNoSocks;
     }
     CEquipItem& equip = CreateEquip();
@@ -218,7 +212,7 @@ void CPlayer::ChangeUnderwear(int32_t itemId, int32_t index)
         const tb_Item_Classify* classify =
             row ? GameTableManager::GetInstance()->FindItemClassify(row->Item_Classify) : nullptr;
         if (classify && classify->itemType != kUnderwearKind) return;
-        m_underwear = {itemId, index};
+        m_customize.SetUnderwear({itemId, index});
         if (index == 0)
         {
             if (const tb_item_model* model = ModelOfItem(static_cast<uint32_t>(itemId)))
@@ -233,7 +227,7 @@ void CPlayer::ChangeUnderwear(int32_t itemId, int32_t index)
     }
     else
     {
-        m_underwear = {};
+        m_customize.SetUnderwear({});
         lower = GetMaterialTexture(kUnderMaterial, 0);
         upper = GetMaterialTexture(kTopMaterial, 0);
     }

@@ -196,7 +196,7 @@ void CPlayer::RemoveItem(uint8_t type)
     }
     if (type == kUnderwearSlot) ChangeUnderwear(0, 0);
     if (type == kSocksSlot) ChangeSocks(0, 0);
-    if (type == kHairSlot) ChangeHairColor(m_hairColour, 0);
+    if (type == kHairSlot) ChangeHairColor(m_customize.GetHairColour(), 0);
     equip.ClearEquipItem(type);
     if (type == kBodySlot)
     {
@@ -351,8 +351,7 @@ int32_t CPlayer::GetBasePartId(int32_t basePart) const
     if (!m_pCharacterInfo || basePart < 1 || basePart > CEquipItem::kBasePartCount) return 0;
     if (basePart == kHairBasePart)
     {
-        const int16_t applied = m_customOverride[kCustomizeHairStyle];
-        const int16_t hair = applied != 0 ? applied : m_custom[kCustomizeHairStyle];
+        const int16_t hair = m_customize.GetAppearanceInForce(kCustomizeHairStyle);
         const tb_Appearance* appearance = GameTableManager::GetInstance()->FindAppearance(static_cast<uint16_t>(hair));
         if (appearance && GameTableManager::GetInstance()->FindCharacterParts(appearance->partsId))
             return appearance->partsId;
@@ -538,7 +537,7 @@ void CPlayer::ChangeHairColor(int32_t colourId, int32_t remember)
 {
     const tb_Color* row = GameTableManager::GetInstance()->FindColor(static_cast<uint32_t>(colourId));
     if (!row) return;
-    if (remember) m_hairColour = colourId;
+    if (remember) m_customize.SetHairColour(colourId);
     CreateEquip().SetHairColor(ColourOf(*row, 0, 3), ColourOf(*row, 7, 3), ColourOf(*row, 3, 4));
 }
 
@@ -546,6 +545,6 @@ void CPlayer::ChangeBodyColor(int32_t colourId)
 {
     const tb_Color* row = GameTableManager::GetInstance()->FindColor(static_cast<uint32_t>(colourId));
     if (!row) return;
-    m_bodyColour = colourId;
+    m_customize.SetBodyColour(colourId);
     CreateEquip().SetBodyColor(ColourOf(*row, 0, 3), ColourOf(*row, 7, 3), ColourOf(*row, 3, 4));
 }

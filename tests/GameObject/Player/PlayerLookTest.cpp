@@ -352,10 +352,10 @@ TEST_F(PlayerLookTest, AColourRowGivesTheHairItsThreeColours)
         for (size_t i = 0; i < 3; ++i)
             EXPECT_FLOAT_EQ(colours[c][i], expected[c][i]) << "colour " << c << " component " << i;
     EXPECT_FLOAT_EQ(colours[2][3], 1.0f);
-    EXPECT_EQ(player->GetHairColor(), static_cast<int32_t>(kRedGreenBlue));
+    EXPECT_EQ(player->Customize().GetHairColour(), static_cast<int32_t>(kRedGreenBlue));
     // A colour id without a row changes nothing, not even the remembered id.
     player->ChangeHairColor(12345, 1);
-    EXPECT_EQ(player->GetHairColor(), static_cast<int32_t>(kRedGreenBlue));
+    EXPECT_EQ(player->Customize().GetHairColour(), static_cast<int32_t>(kRedGreenBlue));
 }
 
 TEST_F(PlayerLookTest, BelowFifteenTheAgeMaterialAlwaysWearsTheAgeCover)
@@ -381,7 +381,7 @@ TEST_F(PlayerLookTest, BelowFifteenTheAgeMaterialAlwaysWearsTheAgeCover)
         EXPECT_EQ(dressed->GetMaterialTexture("MT_SOCK", 0), "Items/Socks.dds") << "age " << c.age;
         EXPECT_EQ(dressed->GetEquip()->GetUnderwearTexture(1), c.lower) << "age " << c.age;
         EXPECT_EQ(dressed->GetEquip()->GetUnderwearTexture(0), "Items/Under_Upper.dds") << "age " << c.age;
-        EXPECT_EQ(dressed->GetSocks(), (CPlayer::TextureItem{static_cast<int32_t>(kSocks), 0}));
+        EXPECT_EQ(dressed->Customize().GetSocks(), (PlayerCustomize::TextureItem{static_cast<int32_t>(kSocks), 0}));
     }
 }
 
@@ -390,8 +390,8 @@ TEST_F(PlayerLookTest, TakingTheSocksOffPutsTheBlackTextureOnAndAnUnderwearOfAno
     ASSERT_TRUE(Wear(kSocks, 10));
     EXPECT_TRUE(player->EquipChange(nullptr, 0, 10));
     EXPECT_EQ(player->GetMaterialTexture("MT_SOCK", 0), "Textures\\AlphaBlack.dds");
-    EXPECT_EQ(player->GetSocks(), CPlayer::TextureItem{});
+    EXPECT_EQ(player->Customize().GetSocks(), PlayerCustomize::TextureItem{});
     player->ChangeUnderwear(static_cast<int32_t>(kTop), 0);
-    EXPECT_EQ(player->GetUnderwear(), CPlayer::TextureItem{});
+    EXPECT_EQ(player->Customize().GetUnderwear(), PlayerCustomize::TextureItem{});
 }
 } // namespace

@@ -168,9 +168,9 @@ TEST_F(PlayerRecordTest, AnAllZeroAppliedCustomisationShowsTheBaseLook)
     Apply(Record());
     EXPECT_TRUE(player->IsAppearanceApplied());
     EXPECT_EQ(player->GetBasePart(CPlayer::kHairSlot), kBaseHair);
-    EXPECT_EQ(player->GetHairColor(), kBaseHairColour);
-    EXPECT_EQ(player->GetBodyColor(), kBaseSkin);
-    EXPECT_EQ(player->GetEyeTextureId(), kBaseEyes);
+    EXPECT_EQ(player->Customize().GetHairColour(), kBaseHairColour);
+    EXPECT_EQ(player->Customize().GetBodyColour(), kBaseSkin);
+    EXPECT_EQ(player->Customize().GetEyeTextureId(), kBaseEyes);
     EXPECT_FLOAT_EQ(player->GetMaxHP(), 500.0f) << "a maximum is never below the current value";
 
     STCharInfoEx other = Record();
