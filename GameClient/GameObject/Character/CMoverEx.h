@@ -20,6 +20,7 @@
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
+#include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -516,6 +517,9 @@ public:
     bool CheckPartBreak();
     void SetChangeTarget(uint32_t objectId, int32_t tableId) { m_dwChangeObjectID = objectId, m_iChangeTableID = tableId; }
     void StartTimedInvincibility();
+    // The break of the super armour and its loop.
+    CharacterSuperArmorBreak& SuperArmorBreak() { return m_superArmorBreak; }
+    const CharacterSuperArmorBreak& SuperArmorBreak() const { return m_superArmorBreak; }
 
     // Hit effects, damage display and hit feedback.
     virtual bool PlayHitVFX(uint8_t flags, uint8_t grade, float newGauge, CMoverEx* attacker, float angle, float height);
@@ -1043,12 +1047,6 @@ public:
     uint8_t m_bInvincible = 0;
     float m_fInvincibleTime = 0.0f;
     float m_fDamageRate = 0.0f;
-    uint8_t m_bSABreakLoop = 0;
-    float m_fSABreakTime = 5.0f;
-    float m_fSABreakLoopTime = 0.0f;
-    uint8_t m_bSABreakLooping = 0;
-    uint8_t m_bSABreakStarted = 0;
-    float m_fSABreakLoopRemain = 0.0f;
     uint8_t m_bAirFallPending = 0;
     float m_fDistanceToCamera = 0.0f;
     int32_t m_iStatusParticle = kNoEffect;
@@ -1123,7 +1121,6 @@ private:
     void CloseExtraInputWindowWhenDue();
     bool RunDeathFade(float dt);
     void UpdateShadows(float dt);
-    void UpdateSABreakLoop(float dt);
     void UpdateDamageFlash(float dt);
     void UpdateEscapeDamage(float dt);
     void UpdateUpperDamage(float dt);
@@ -1183,6 +1180,7 @@ private:
     CharacterGrab m_grab;
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
+    CharacterSuperArmorBreak m_superArmorBreak;
     CharacterExtraInput m_extraInput;
     CharacterActionTriggers m_actionTriggers;
     CharacterAura m_aura;
