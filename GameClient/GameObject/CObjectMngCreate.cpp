@@ -63,6 +63,8 @@ constexpr size_t kNameCapacity = 32;
 constexpr uint32_t kCharacterColliderBits = 0x02u;
 constexpr uint8_t kDestructibleKinds[] = {1, 2, 7};
 constexpr float kDefaultBreakLoopTime = 5.0f;
+// No monster row carries a loop flag for the break, so a break does not loop.
+constexpr uint8_t kNoBreakLoop = 0;
 constexpr float kOtherPlayerGroundSearch = 250.0f;
 constexpr uint32_t kAllMemberFields = 0x1ff;
 constexpr uint8_t kSoulMetryKind = 1;
@@ -299,11 +301,10 @@ void CObjectMng::AddDespawnNpc(uint32_t tableId)
 // motions and the loop between them.
 void CObjectMng::SetBreakTimes(CMonster& monster)
 {
-    monster.m_fSABreakLoopTime = kDefaultBreakLoopTime;
     float motions = 0.0f;
     for (const MotionType motion : {eMotion_SABreakStart, eMotion_SABreakEnd})
         motions += monster.GetAnimLength(monster.GetAnimIndex(motion, 0, CMoverEx::kBattleStance));
-    monster.m_fSABreakTime = motions + monster.m_fSABreakLoopTime;
+    monster.SuperArmorBreak().Configure(kNoBreakLoop, kDefaultBreakLoopTime, motions + kDefaultBreakLoopTime);
 }
 
 void CObjectMng::ApplyShadowOption(VisBaseEntity_cl& entity)

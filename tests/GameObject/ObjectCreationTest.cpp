@@ -543,9 +543,9 @@ TEST_F(ObjectCreationTest, TheSuperArmourBreakKeepsTheDefenceOffForItsTwoMotions
 {
     CMonster* monster = objects.CreateMonster(hkvVec3(), 145, kCreatedMonsterTable, nullptr, nullptr);
     ASSERT_NE(monster, nullptr);
-    EXPECT_FLOAT_EQ(monster->m_fSABreakLoopTime, 5.0f) << "no break-table record";
+    EXPECT_FLOAT_EQ(monster->SuperArmorBreak().GetLoopTime(), 5.0f) << "no break-table record";
     // Each break motion is registered with the engine's default sequence length of one second.
-    EXPECT_FLOAT_EQ(monster->m_fSABreakTime, 7.0f);
+    EXPECT_FLOAT_EQ(monster->SuperArmorBreak().GetBreakTime(), 7.0f);
 }
 
 TEST_F(ObjectCreationTest, AnNpcPlaysItsSpawnMotionAndAPlayerHasItsClassRowIdAndItsDefaultItems)

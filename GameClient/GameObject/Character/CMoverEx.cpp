@@ -354,7 +354,8 @@ void CMoverEx::ThinkFunction()
     DrawScopeVisualizerPath();
     UpdateShadows(dt);
     m_action.RunTriggerPlayLock(dt);
-    UpdateSABreakLoop(dt);
+    // A broken super armour that loops ends its loop when the loop time has run out.
+    if (m_superArmorBreak.RunDown(dt)) ChangeMotion(eMotion_SABreakEnd, 1, 1);
     m_summons.RunDownRecordCard(dt);
     HideParticlesInCutScene();
     // In the play scene the local player's think moves what is attached to the characters; elsewhere each
@@ -475,18 +476,6 @@ void CMoverEx::UpdateShadows(float dt)
     CreateBlobShadowComponent();
     EnableShadow(0);
     EnableBlobShadow(scene.WasVisibleLastFrame(this) && GetBlobShadowMask() == -1 ? 1 : 0);
-}
-
-// A broken super armour that loops ends its loop when the loop time has run out.
-void CMoverEx::UpdateSABreakLoop(float dt)
-{
-    if (!m_bSABreakLooping) return;
-    m_fSABreakLoopRemain -= dt;
-    if (m_fSABreakLoopRemain > 0.0f) return;
-    m_fSABreakLoopRemain = 0.0f;
-    m_bSABreakLooping = 0;
-    m_bSABreakStarted = 0;
-    ChangeMotion(eMotion_SABreakEnd, 1, 1);
 }
 
 // A dead character whose fade time has run out asks to be destroyed (unless it is kept); true when the

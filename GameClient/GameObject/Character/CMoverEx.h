@@ -26,6 +26,7 @@
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
+#include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
 #include "GameClient/GameObject/Character/CharacterTurn.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
@@ -537,6 +538,9 @@ public:
     bool CheckPartBreak();
     void SetChangeTarget(uint32_t objectId, int32_t tableId) { m_dwChangeObjectID = objectId, m_iChangeTableID = tableId; }
     void StartTimedInvincibility();
+    // The break of the super armour and its loop.
+    CharacterSuperArmorBreak& SuperArmorBreak() { return m_superArmorBreak; }
+    const CharacterSuperArmorBreak& SuperArmorBreak() const { return m_superArmorBreak; }
 
     // Hit effects, damage display and hit feedback.
     virtual bool PlayHitVFX(uint8_t flags, uint8_t grade, float newGauge, CMoverEx* attacker, float angle, float height);
@@ -1008,12 +1012,6 @@ public:
     uint8_t m_bInvincible = 0;
     float m_fInvincibleTime = 0.0f;
     float m_fDamageRate = 0.0f;
-    uint8_t m_bSABreakLoop = 0;
-    float m_fSABreakTime = 5.0f;
-    float m_fSABreakLoopTime = 0.0f;
-    uint8_t m_bSABreakLooping = 0;
-    uint8_t m_bSABreakStarted = 0;
-    float m_fSABreakLoopRemain = 0.0f;
     uint8_t m_bAirFallPending = 0;
     float m_fDistanceToCamera = 0.0f;
     int32_t m_iStatusParticle = kNoEffect;
@@ -1078,7 +1076,6 @@ private:
     void CloseExtraInputWindowWhenDue();
     bool RunDeathFade(float dt);
     void UpdateShadows(float dt);
-    void UpdateSABreakLoop(float dt);
     void UpdateDamageFlash(float dt);
     void UpdateEscapeDamage(float dt);
     void UpdateUpperDamage(float dt);
@@ -1142,6 +1139,7 @@ private:
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
     CharacterTurn m_turn;
+    CharacterSuperArmorBreak m_superArmorBreak;
     CharacterExtraInput m_extraInput;
     CharacterActionTriggers m_actionTriggers;
     CharacterAura m_aura;

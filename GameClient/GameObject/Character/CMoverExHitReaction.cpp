@@ -223,12 +223,8 @@ void CMoverEx::DamageReaction(HitResult& hit)
         {
             SetCurSuperArmorGage(0.0f);
             SetRestoreDefenseType();
-            if (m_bSABreakLoop == 1)
-            {
-                m_fSABreakLoopRemain = m_fSABreakLoopTime;
-                breakMarked = true;
-            }
-            SetDefenseType(0, m_fSABreakTime);
+            breakMarked = m_superArmorBreak.Mark();
+            SetDefenseType(0, m_superArmorBreak.GetBreakTime());
         }
         else if (!IsLocalSimulation())
             SetDefenseType(hit.byDefenceType, m_fDefenseTime);
@@ -333,7 +329,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     if (breakMarked)
     {
         reaction = eMotion_SABreakStart;
-        m_bSABreakStarted = 1;
+        m_superArmorBreak.Start();
     }
     const bool special = reaction == m_sSpecialHitMotion && m_sMotion != m_sSpecialHitMotion;
     const bool played = breakMarked || (passes && reaction != eMotion_None && (special || IsDamageMotionDisplay(hit.byHitGrade)));
@@ -347,7 +343,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     {
         const bool attackerArea = attacker && attacker->m_actionArea.IsActive();
         const bool fixedClass = m_byMoverClass == 2 || m_byMoverClass == 3;
-        if (!attackerArea && !fixedClass && !m_bSABreakStarted && !m_bSABreakLooping)
+        if (!attackerArea && !fixedClass && !m_superArmorBreak.IsRunning())
         {
             ClearExtraMoving();
             SetExtraMoving(hit.vExtraMove[0], hit.vExtraMove[1], 0.1f, 0);
@@ -355,7 +351,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     }
     else if ((defence == 1 || defence == 2 || defence == 5) && !IsMyPlayer() && !IsFlying())
         shake = true;
-    if (m_fSABreakLoopRemain > 0.0f || shake)
+    if (m_superArmorBreak.GetLoopRemain() > 0.0f || shake)
         SetBaseBoneMove(kBoneShakeTime, kBoneShakeCount, kBoneShakeSize, hit.fHitYaw, 1);
     CancelInteraction();
 }

@@ -307,8 +307,5 @@ void CMoverEx::StartTimedInvincibility()
     m_bInvincible = 1;
     SetInvincibleActor(1);
     m_fInvincibleTime = kDefaultInvincibleTime;
-    m_bSABreakLoop = 0;
-    m_bSABreakLooping = 0;
-    m_bSABreakStarted = 0;
-    m_fSABreakLoopRemain = 0.0f;
+    m_superArmorBreak.Clear();
 }

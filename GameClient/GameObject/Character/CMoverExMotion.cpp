@@ -448,8 +448,7 @@ MotionType CMoverEx::GetNextMotion()
     else if (current == eMotion_SABreakStart)
     {
         next = eMotion_SABreakLoop;
-        m_bSABreakLooping = 1;
-        m_bSABreakStarted = 0;
+        m_superArmorBreak.BeginLoop();
     }
     else if (current == eMotion_DashStart)
         next = eMotion_DashLoop;

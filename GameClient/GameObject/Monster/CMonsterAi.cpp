@@ -282,7 +282,7 @@ void CMonster::SetDirection(float yaw, int32_t mode)
         SetDestYawMode(yaw, 1);
         return;
     }
-    if (mode == 1 || ownTurn || m_bSABreakStarted) return;
+    if (mode == 1 || ownTurn || SuperArmorBreak().IsStarted()) return;
     if (mode == 3)
     {
         if (!IsTurnForbidden()) m_fDestYaw = yaw;

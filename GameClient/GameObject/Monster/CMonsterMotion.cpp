@@ -39,7 +39,7 @@ void CMonster::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
         if (m_bMotionLocked) return;
         if (mode == 1)
         {
-            const bool breaking = m_bSABreakStarted || m_bSABreakLooping;
+            const bool breaking = SuperArmorBreak().IsRunning();
             if (breaking && !IsSABreakMotionType(motion)) return;
             // The end of a super-armour break is not cut short by a hit.
             if (m_sMotion == eMotion_SABreakEnd && IsLightHitMotion(motion)) return;

@@ -633,18 +633,19 @@ TEST_F(CombatHitTest, TheBreakLoopEndsWithItsEndMotionAndARecordCardGoesWithItsT
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    mover->m_bSABreakLooping = 1;
-    mover->m_bSABreakStarted = 1;
-    mover->m_fSABreakLoopRemain = 0.5f;
+    mover->SuperArmorBreak().Configure(1, 0.5f, 5.0f);
+    mover->SuperArmorBreak().Mark();
+    mover->SuperArmorBreak().BeginLoop();
+    mover->SuperArmorBreak().Start();
     tb_Akashic_Records card;
     mover->Summons().HoldRecordCard(&card, 0.5f);
     ThinkFor(*mover, 0.25f);
-    EXPECT_EQ(mover->m_bSABreakLooping, 1);
+    EXPECT_EQ(mover->SuperArmorBreak().IsLooping(), 1);
     EXPECT_EQ(mover->Summons().GetRecordCard(), &card);
     ThinkFor(*mover, 0.25f);
-    EXPECT_EQ(mover->m_bSABreakLooping, 0);
-    EXPECT_EQ(mover->m_bSABreakStarted, 0);
-    EXPECT_EQ(mover->m_fSABreakLoopRemain, 0.0f);
+    EXPECT_EQ(mover->SuperArmorBreak().IsLooping(), 0);
+    EXPECT_EQ(mover->SuperArmorBreak().IsStarted(), 0);
+    EXPECT_EQ(mover->SuperArmorBreak().GetLoopRemain(), 0.0f);
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_SABreakEnd}));
     EXPECT_EQ(mover->Summons().GetRecordCard(), nullptr) << "the card's data goes when its time has run out";
 }

@@ -169,7 +169,7 @@ TEST_F(MonsterMotionTest, ABreakUnderWayAndItsEndRefuseOtherMotionsWhileTheMonst
         CMonster& monster = Monster(1, kPlain);
         GiveMotions(monster);
         monster.m_sMotion = c.from;
-        monster.m_bSABreakStarted = c.breakStarted;
+        if (c.breakStarted) monster.SuperArmorBreak().Start();
         monster.SetHP(c.hp);
         monster.ChangeMotion(c.to, 1, c.mode);
         EXPECT_EQ(monster.m_sMotion == c.to, c.changes) << c.what;
