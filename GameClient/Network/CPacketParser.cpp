@@ -108,7 +108,7 @@ bool CPacketParser::SpawnOtherPlayer(const STCharInfoEx& record, bool immediate)
     const VSmartPtr<CPlayer> player =
         objects->CreatePlayer(position, name, record.base.classId, objectId, own, record.equipValue);
     if (!player) return false;
-    player->SetLevel(record.level);
+    player->CMover::SetLevel(record.level);
     // The local player moves at the rate of its own character record until the stat list says otherwise.
     if (own) player->m_arrStat[CMoverEx::kStatMoveSpeed] = record.stats.moveRate;
     // The own character enters with the weapon drawn or sheathed as its record says.

@@ -135,9 +135,9 @@ void LoginScene::EnterWithOwnPlayer(bool disableInput, const char* caller)
         CDebugLog::GetInstance()->ShowLog(0, "EnterWithOwnPlayer>> No own player(%u)", own.charId);
         return;
     }
-    player->SetLevel(own.level);
+    player->CMover::SetLevel(own.level);
     // A promoted class attacks with its promotion's default-attack rows from the start.
-    player->SetPromotionLevel(own.base.grade);
+    player->CMover::SetPromotionLevel(own.base.grade);
     // The own character's operator gates follow its record's authority level.
     player->m_permissionLevel = own.protectState;
     // The quests the character may take follow its class and level before any quest message arrives.

@@ -266,9 +266,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_LEVEL_UP(XPacket& packet)
     auto* player = dynamic_cast<CPlayer*>(mover);
     if (player)
     {
-        player->SetLevel(level.value);
         // The rise plays the level-up effect on the player's next frame.
-        player->OnLevelChanged();
+        player->SetLevel(level.value);
         player->UpdateNameTag();
     }
     CMyPlayer* me = MyPlayer();

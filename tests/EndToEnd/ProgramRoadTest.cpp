@@ -244,6 +244,21 @@ TEST_F(OnlineRoadTest, TheServersKeepAliveIsAnsweredAndItsSwitchesEventsAndStats
     EXPECT_EQ(peer.ProtocolErrors(), 0u);
 }
 
+// A grade reached in the world flashes the level-up effect on the player's next frame: its sound plays at the
+// player. Wren, who comes into sight with her record's level and grade, does not flash.
+TEST_F(OnlineRoadTest, AGradeReachedInTheWorldPlaysTheLevelUpEffect)
+{
+    peer.EchoHeartbeats();
+    peer.OnMessage(3, 35,
+                   [](const Testing::PeerMessage&, Testing::ProtocolPeer& to)
+                   { to.Send(3, 7, Testing::PeerRecord(STPlayerByteInfo{Testing::LoginRoad::kCharacterId, 2})); });
+    const Testing::ProgramResult result = client.Play(client.DataFile("Scripts/Player/online.txt"));
+    const Testing::ConsoleOnFailure console{result};
+    ExpectExit(result, 0);
+    EXPECT_TRUE(Contains(result, "GameSoundSystem::PlayEventAt>> PC/Common/Level_UP at ("))
+        << "the grade's level-up effect";
+}
+
 // The test maze of the sample tables and the Warrior's test weapon.
 constexpr int16_t kSampleMaze = 10001;
 constexpr int32_t kWarriorWeapon = 111000001;

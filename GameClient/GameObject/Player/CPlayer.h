@@ -334,6 +334,9 @@ public:
     int32_t GetTitleId() const { return m_titleId; }
     int32_t GetSecondTitle() const { return m_secondTitle; }
     void SetNameNumber(int32_t number) { m_nameNumber = number; }
+    // Overhead displays (speech bubbles, hit numbers) sit at the class row's overhead height; a player without a
+    // row falls back to its model's height.
+    float GetOverheadHeight() const override;
     // ---- end name plate ----
 
     // ---- public transport and ride monsters (CPlayerTransport.cpp) ----
@@ -473,6 +476,12 @@ public:
     // ---- level-up, accessories and timed effects (CPlayerTimedEffects.cpp) ----
     // A level or promotion change: the flash plays within the next half second.
     virtual void OnLevelChanged();
+    // A level or promotion reached while the player is in the world: stored, and the level-up flash plays on the
+    // player's next frame. A received character record stores both through the mover's setters: a player that
+    // comes into view does not flash.
+    void SetLevel(uint8_t level);
+    void SetPromotionLevel(uint8_t level);
+    float GetLevelUpTime() const { return m_fLevelUpTime; }
     // The flash of a level change less than half a second old (sound, then the effect); the flag stays until
     // the effect could be made.
     virtual void PlayLevelUpEffect();

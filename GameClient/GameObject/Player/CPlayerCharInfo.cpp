@@ -77,10 +77,10 @@ void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
     m_personalRoomId = info.myRoomId;
     SetName(OS::Utf16ToUtf8(info.base.name).c_str());
     SetPersonalShopInfo(info.privateShop.state, info.privateShop.title);
-    SetLevel(info.level);
+    CMover::SetLevel(info.level);
     m_echelonGrade = info.echelonId;
     m_echelonValue = info.echelonValue;
-    SetPromotionLevel(info.base.grade);
+    CMover::SetPromotionLevel(info.base.grade);
     SetStats(info.stats);
     SetTitle(info.titleId, info.subTitleId);
     const std::array<std::u16string, 2> marks = LeagueMarkImages(info.league.leagueMark);

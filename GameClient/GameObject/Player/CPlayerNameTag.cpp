@@ -73,7 +73,9 @@ CPlayer::NameTag CPlayer::BuildNameTag() const
     tag.name = NameTagText(GetNameW(), m_nameNumber, InNumberedMaze());
     tag.relation = RelationToLocalPlayer();
     const NameTagModes& modes = Modes();
-    const bool ownSide = tag.relation != kRelationStranger;
+    // Mode 1 of the titles and the echelon shows them to the local player's party and force; a member of its
+    // league alone is kin by relation but sees neither.
+    const bool ownSide = tag.relation == kRelationSelf || CParty::IsPartyOrForceMember(GetID());
     if (modes.title == kShownForAll || (modes.title == kShownForOwnSide && ownSide))
     {
         // The local player shows the two display titles it has equipped; its worn pair is the effect titles.
@@ -134,6 +136,11 @@ void CPlayer::UpdateNameTag()
     const NameTag& tag = m_nameTag;
     hud->SetCharacterStatInfo(GetID(), tag.marks[0], tag.marks[1], tag.titles[0], tag.titles[1], tag.name, tag.league,
                               tag.relation, OS::Utf8ToUtf16(tag.echelonIcon));
+}
+
+float CPlayer::GetOverheadHeight() const
+{
+    return m_pCharacterInfo ? static_cast<float>(m_pCharacterInfo->overheadHeight) : CMoverEx::GetOverheadHeight();
 }
 
 void CPlayer::CreateNamePlate()

@@ -23,6 +23,18 @@ void CPlayer::OnLevelChanged()
     m_fLevelUpTime = FrameClock::GameTime();
 }
 
+void CPlayer::SetLevel(uint8_t level)
+{
+    CMover::SetLevel(level);
+    OnLevelChanged();
+}
+
+void CPlayer::SetPromotionLevel(uint8_t level)
+{
+    CMover::SetPromotionLevel(level);
+    OnLevelChanged();
+}
+
 void CPlayer::PlayLevelUpEffect()
 {
     if (!m_bLevelUpPending || FrameClock::GameTime() - m_fLevelUpTime >= kLevelUpWindow) return;

@@ -11,6 +11,7 @@
 #include "GameClient/GameObject/ObjectIdentity.h"
 #include "GameClient/Manager/CParty.h"
 #include "GameClient/Manager/WorldResourceHandler.h"
+#include "GameClient/Network/Records/CharacterRecords.h"
 #include "GameClient/Network/CPacketParser.h"
 #include "GameClient/System/CGeneral.h"
 #include "GameClient/System/GameWorldManager.h"
@@ -49,6 +50,7 @@ constexpr uint16_t kLoopGesture = 8;
 constexpr uint8_t kStepSoundRow = 3;
 constexpr uint8_t kStepDustRow = 4;
 constexpr uint16_t kWarriorHitEffect = 123;
+constexpr uint16_t kWarriorOverheadHeight = 185;
 
 tb_Character_Parts ClassPart(uint16_t id, const std::u16string& model, const std::u16string& animation)
 {
@@ -78,6 +80,7 @@ Testing::CharacterTableRows HookRows()
     warrior.cutsceneModel = u"Char/Double";
     warrior.linkEffectScale = 1.5f;
     warrior.linkEffectOffsetZ = 40;
+    warrior.overheadHeight = kWarriorOverheadHeight;
     warrior.defaultHitEffectId = kWarriorHitEffect;
     warrior.footstepSoundRow = kStepSoundRow;
     warrior.footstepEffectRow = kStepDustRow;
@@ -339,6 +342,49 @@ TEST_F(PlayerHooksTest, ALevelChangeFlashesWithinHalfASecondAndNotLater)
                               particle.onlyBoneTranslation);
         EXPECT_EQ(shown, c.flash) << c.after << " s after";
         EXPECT_EQ(player->IsLevelUpPending(), !c.flash);
+    }
+}
+
+// Overhead displays sit at the class row's overhead height, not at the model's; without a row, at the model's.
+TEST_F(PlayerHooksTest, APlayersOverheadHeightIsItsClassRowsAndWithoutARowItsModels)
+{
+    VSmartPtr<CPlayer> player = Player();
+    auto* mesh = new VDynamicMesh("Tall.model");
+    mesh->SetBoundingBox(hkvAlignedBBox(hkvVec3(-20.0f, -20.0f, 0.0f), hkvVec3(20.0f, 20.0f, 230.0f)));
+    player->SetMesh(mesh);
+    EXPECT_FLOAT_EQ(player->GetOverheadHeight(), 185.0f);
+    player->SetCharacterInfo(nullptr);
+    EXPECT_FLOAT_EQ(player->GetOverheadHeight(), 230.0f);
+}
+
+// The level and promotion setters store the value and raise the level-up flag with the moment; a received
+// record stores both without it, so a player coming into view does not flash.
+TEST_F(PlayerHooksTest, TheLevelAndPromotionSettersRaiseTheLevelUpFlagAndAReceivedRecordDoesNot)
+{
+    struct Case
+    {
+        bool promotion;
+        uint8_t value;
+    };
+    for (const Case c : {Case{false, 12}, Case{true, 2}})
+    {
+        VSmartPtr<CPlayer> player = Player();
+        Vision::GetTimer()->SetTime(20.0f);
+        STCharInfoEx record;
+        record.level = 11;
+        record.base.grade = 1;
+        player->ApplyCharInfoStatus(record);
+        EXPECT_EQ(player->GetLevel(), 11);
+        EXPECT_EQ(player->GetPromotionLevel(), 1);
+        EXPECT_FALSE(player->IsLevelUpPending()) << "a received record raises no flash";
+        Vision::GetTimer()->SetTime(21.5f);
+        if (c.promotion)
+            player->SetPromotionLevel(c.value);
+        else
+            player->SetLevel(c.value);
+        EXPECT_EQ(c.promotion ? player->GetPromotionLevel() : player->GetLevel(), c.value);
+        EXPECT_TRUE(player->IsLevelUpPending());
+        EXPECT_FLOAT_EQ(player->GetLevelUpTime(), 21.5f);
     }
 }
 

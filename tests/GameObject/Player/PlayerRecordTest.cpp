@@ -352,7 +352,7 @@ TEST_F(PlayerRecordTest, TheRecordsLeagueMarksGiveThePlateTheirImagesAndAMissing
     tables.ReplaceTable("tb_League_Mark", std::vector<tb_League_Mark>{});
 }
 
-TEST_F(PlayerRecordTest, TitleModeOneShowsTheTitlesOfForceAndLeagueMembersButNotOfStrangers)
+TEST_F(PlayerRecordTest, ForceAndLeagueMembersAreKinByRelationAndStrangersAreNot)
 {
     player->SetID(4711);
     Apply(Record());
@@ -438,5 +438,45 @@ TEST_F(PlayerRecordTest, TheLocalPlayersPlateShowsItsEquippedDisplayTitlesAndAno
     objects.DestroyMyPlayer();
     tables.ReplaceTable("tb_Title_Info", std::vector<tb_Title_Info>{});
     tables.ReplaceTable("tb_Title_String", std::vector<tb_Title_String>{});
+}
+// Display mode 1 of the titles and the echelon shows them for the local player's party and force: a member of
+// its league alone, kin by relation, shows neither; a force member shows both.
+TEST_F(PlayerRecordTest, TitleAndEchelonModeOneShowForAForceMemberButNotForALeagueMemberAlone)
+{
+    tb_Title_Info title{};
+    title.id = kRecordTitle;
+    title.titleStringId = kRecordTitle;
+    tb_Title_String text{};
+    text.id = kRecordTitle;
+    text.texts[0] = WText<2047>(u"Rook's own");
+    tb_Echelon echelon{};
+    echelon.id = 2;
+    echelon.iconName = WText<2047>(u"echelon2");
+    tables.ReplaceTable("tb_Title_Info", std::vector<tb_Title_Info>{title});
+    tables.ReplaceTable("tb_Title_String", std::vector<tb_Title_String>{text});
+    tables.ReplaceTable("tb_Echelon", std::vector<tb_Echelon>{echelon});
+    player->SetID(4711);
+    STCharInfoEx info = Record();
+    info.echelonId = 2;
+    Apply(info);
+    CPlayer::SetNameTagModes({0, 1, 1});
+    CObjectMng objects;
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 90, "me");
+    player->SetLeagueInfo(12, u"Oaks", u"", u"");
+    me.SetLeagueInfo(12, u"Oaks", u"", u"");
+    CPlayer::NameTag tag = player->BuildNameTag();
+    EXPECT_EQ(tag.relation, 2);
+    EXPECT_EQ(tag.titles, (std::array<std::u16string, 2>{})) << "a league member alone shows no titles";
+    EXPECT_EQ(tag.echelonIcon, "") << "nor its echelon";
+    EXPECT_EQ(tag.league, u"Oaks") << "the league name follows the league display mode";
+    CForceMgr::GetInstance().SetForce(3, {4711});
+    tag = player->BuildNameTag();
+    EXPECT_EQ(tag.titles, (std::array<std::u16string, 2>{u"Rook's own", u""}));
+    EXPECT_EQ(tag.echelonIcon, "echelon2.png");
+    CForceMgr::GetInstance().Clear();
+    objects.DestroyMyPlayer();
+    tables.ReplaceTable("tb_Title_Info", std::vector<tb_Title_Info>{});
+    tables.ReplaceTable("tb_Title_String", std::vector<tb_Title_String>{});
+    tables.ReplaceTable("tb_Echelon", std::vector<tb_Echelon>{});
 }
 } // namespace
