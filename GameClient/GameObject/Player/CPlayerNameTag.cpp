@@ -73,7 +73,9 @@ CPlayer::NameTag CPlayer::BuildNameTag() const
     tag.name = NameTagText(GetNameW(), m_nameNumber, InNumberedMaze());
     tag.relation = RelationToLocalPlayer();
     const NameTagModes& modes = Modes();
-    const bool ownSide = tag.relation != kRelationStranger;
+    // Mode 1 of the titles and the echelon shows them for the local player and its party and force members; a
+    // league mate outside both counts as anyone else there (the league name has its own rule).
+    const bool ownSide = tag.relation == kRelationSelf || CParty::IsPartyOrForceMember(GetID());
     if (modes.title == kShownForAll || (modes.title == kShownForOwnSide && ownSide))
     {
         // The local player shows the two display titles it has equipped; its worn pair is the effect titles.

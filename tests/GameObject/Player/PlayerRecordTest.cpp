@@ -371,6 +371,54 @@ TEST_F(PlayerRecordTest, TitleModeOneShowsTheTitlesOfForceAndLeagueMembersButNot
     objects.DestroyMyPlayer();
 }
 
+// Title and echelon display mode 1 show both only for the local player and its party and force members: a member
+// of the local player's league outside both shows neither, though its relation to the local player is "own side".
+TEST_F(PlayerRecordTest, TitleAndEchelonModeOneShowThemForPartyAndForceMembersNotForALeagueMate)
+{
+    constexpr uint8_t kEchelon = 3;
+    tb_Title_Info info{};
+    info.id = kRecordTitle;
+    info.titleStringId = kRecordTitle;
+    tb_Title_String text{};
+    text.id = kRecordTitle;
+    text.texts[0] = WText<2047>(u"Rook's own");
+    tb_Echelon echelon{};
+    echelon.id = kEchelon;
+    echelon.iconName = WText<2047>(u"Echelon3");
+    tables.ReplaceTable("tb_Title_Info", std::vector<tb_Title_Info>{info});
+    tables.ReplaceTable("tb_Title_String", std::vector<tb_Title_String>{text});
+    tables.ReplaceTable("tb_Echelon", std::vector<tb_Echelon>{echelon});
+    CObjectMng objects;
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 90, "me");
+    player->SetID(4711);
+    STCharInfoEx record = Record();
+    record.echelonId = kEchelon;
+    Apply(record);
+    CPlayer::SetNameTagModes({0, 1, 1});
+    const std::array<std::u16string, 2> shown{u"Rook's own", u""};
+    const std::array<std::u16string, 2> none{};
+
+    player->SetLeagueInfo(12, u"Oaks", u"", u"");
+    me.SetLeagueInfo(12, u"Oaks", u"", u"");
+    ASSERT_EQ(player->BuildNameTag().relation, 2);
+    EXPECT_EQ(player->BuildNameTag().titles, none) << "a league mate";
+    EXPECT_EQ(player->BuildNameTag().echelonIcon, "") << "a league mate";
+
+    CForceMgr::GetInstance().SetForce(3, {4711});
+    EXPECT_EQ(player->BuildNameTag().titles, shown) << "a force member";
+    EXPECT_EQ(player->BuildNameTag().echelonIcon, "Echelon3.png") << "a force member";
+    CForceMgr::GetInstance().Clear();
+
+    CPlayer::SetNameTagModes({0, 0, 0});
+    EXPECT_EQ(player->BuildNameTag().titles, shown) << "mode 0 shows them for everyone";
+    EXPECT_EQ(player->BuildNameTag().echelonIcon, "Echelon3.png") << "mode 0 shows it for everyone";
+    me.SetLeagueInfo(0, u"", u"", u"");
+    objects.DestroyMyPlayer();
+    tables.ReplaceTable("tb_Title_Info", std::vector<tb_Title_Info>{});
+    tables.ReplaceTable("tb_Title_String", std::vector<tb_Title_String>{});
+    tables.ReplaceTable("tb_Echelon", std::vector<tb_Echelon>{});
+}
+
 TEST_F(PlayerRecordTest, InAMazeOtherThanKindSixAPlayerWithoutHealthIsInBattlePoseAndLiesDead)
 {
     GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
