@@ -17,6 +17,7 @@
 #include "GameClient/System/GameWorldManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
+#include "GameClient/Table/Records/MonsterToRandomChangeRecords.h"
 #include "GameClient/Table/Records/RandomGetToSpeechRecords.h"
 #include "GameClient/Table/TableRecords.h"
 #include "Platform/GamePlugin/CDebugLog.h"
@@ -46,6 +47,23 @@ constexpr int32_t kMountTurnStanding = 2;
 uint32_t ComboEntry(const tb_Def_Attack& row, uint8_t step, bool air)
 {
     return row.values[static_cast<size_t>((air ? kComboSteps : 0) + step % kComboSteps)];
+}
+
+// A rider's attack keys are its mount's: "DefaultAttack" asks for the mount's first attack, any other key for its
+// second. Online the server is asked; offline the mount attacks here with that skill of its record.
+void AttackWithMount(CMonster& mount, int32_t keyCode)
+{
+    const bool first = COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode);
+    if (!CGeneral::IsTestClient())
+    {
+        CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVER_SYNC_SUB82(static_cast<int32_t>(mount.GetID()),
+                                                                             first ? 0 : 1);
+        return;
+    }
+    const tb_Monster* row = mount.GetRow();
+    if (!row) return;
+    mount.SetCurSkillTableIdx(row->skillIds[first ? 0 : 1]);
+    mount.ActionAttack();
 }
 } // namespace
 
@@ -170,7 +188,13 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
         if (m_sMotion == eMotion_JumpLand) return;
         if (CheckLandZPos(ground, 2000.0f, 200.0f) && ground.z + kLandingMargin > GetPosition().z) return;
     }
-    if (m_jumpAttackBlockTime > 0.0f || !IsCanAttack() || !IsEquip(0)) return;
+    if (m_jumpAttackBlockTime > 0.0f) return;
+    if (CMonster* mount = GetRideMonster())
+    {
+        AttackWithMount(*mount, keyCode);
+        return;
+    }
+    if (!IsCanAttack() || !IsEquip(0)) return;
     uint8_t kind = GetAttackKind(keyCode);
     const bool air = IsAirAttackVariant(kind);
     if (kind == kAttackKindSpecial && !air && m_queuedAttackId == 0 && IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() &&

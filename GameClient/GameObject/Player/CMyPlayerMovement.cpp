@@ -16,6 +16,8 @@
 namespace
 {
 constexpr float kSmallOffset = 0.1f;
+// The upper-body blend mode in which the legs walk under a player's upper-body action.
+constexpr uint8_t kUpperBodyWalkBlend = 2;
 
 struct DirectionKey
 {
@@ -101,9 +103,13 @@ uint8_t CMyPlayer::GetMoveKeyMask() const
     if (!keys) return 0;
     if (IsDashJumpMotionType(m_sMotion)) return kKeyUp;
     const CKeyOption& options = COptionManager::GetInstance().GetKeyOption();
+    // With the classic camera the legs of an upper-body action that walks (blend mode 2) go only forward and back.
+    const bool sideKeysCount =
+        COptionManager::GetInstance().GetCameraControlMode() != 0 || m_bUpperBodyBlend != kUpperBodyWalkBlend;
     uint8_t mask = 0;
     for (const DirectionKey& key : kDirectionKeys)
-        if (keys->IsKeyHeld(options.GetKeyCode(key.action))) mask |= key.flag;
+        if ((sideKeysCount || (key.flag & (kKeyUp | kKeyDown))) && keys->IsKeyHeld(options.GetKeyCode(key.action)))
+            mask |= key.flag;
     mask = KeepLaterOfOpposites(*keys, options, mask, kDirectionKeys[0], kDirectionKeys[1]);
     return KeepLaterOfOpposites(*keys, options, mask, kDirectionKeys[2], kDirectionKeys[3]);
 }

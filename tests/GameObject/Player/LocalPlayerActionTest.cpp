@@ -1068,6 +1068,41 @@ TEST_F(LocalPlayerActionTest, WhileTheKeysMoveThePlayerTheMoveDirectionFollowsTh
     options.SetCameraControlMode(cameraMode);
 }
 
+// With the classic camera (mode 0), while the legs walk under a player's upper-body action (blend mode 2), only
+// forward and back count; any other camera mode or blend mode lets the side keys count too.
+TEST_F(LocalPlayerActionTest, LeftAndRightCountOnlyOutsideTheUpperBodyWalkOfTheClassicCamera)
+{
+    KeyboardForTest keyboard;
+    CKeyboardBuffer& keys = keyboard.keys;
+    COptionManager& options = COptionManager::GetInstance();
+    const int32_t cameraMode = options.GetCameraControlMode();
+    const struct
+    {
+        const char* name;
+        int32_t cameraMode;
+        uint8_t blend;
+        uint8_t mask;
+    } cases[] = {
+        {"classic camera, upper body over walking legs", 0, 2, CMyPlayer::kKeyUp},
+        {"classic camera, upper body over running legs", 0, 3, CMyPlayer::kKeyUp | CMyPlayer::kKeyLeft},
+        {"classic camera, no upper-body action", 0, 0, CMyPlayer::kKeyUp | CMyPlayer::kKeyLeft},
+        {"the other camera, upper body over walking legs", 1, 2, CMyPlayer::kKeyUp | CMyPlayer::kKeyLeft},
+    };
+    keys.PushKey(BoundKey(CKeyOption::kUp), 0);
+    keys.PushKey(BoundKey(CKeyOption::kLeft), 0);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        options.SetCameraControlMode(c.cameraMode);
+        player.m_bUpperBodyBlend = c.blend;
+        EXPECT_EQ(player.GetMoveKeyMask(), c.mask);
+    }
+    keys.PushKey(BoundKey(CKeyOption::kLeft), 1);
+    keys.PushKey(BoundKey(CKeyOption::kUp), 1);
+    player.m_bUpperBodyBlend = 0;
+    options.SetCameraControlMode(cameraMode);
+}
+
 TEST_F(LocalPlayerActionTest, ARidersMoveDirectionIsHandedToItsMount)
 {
     KeyboardForTest keyboard;

@@ -474,6 +474,11 @@ TEST_F(PlayerRecordTest, TitleAndEchelonModeOneShowForAForceMemberButNotForALeag
     EXPECT_EQ(tag.titles, (std::array<std::u16string, 2>{u"Rook's own", u""}));
     EXPECT_EQ(tag.echelonIcon, "echelon2.png");
     CForceMgr::GetInstance().Clear();
+    CPlayer::SetNameTagModes({0, 0, 0});
+    tag = player->BuildNameTag();
+    EXPECT_EQ(tag.titles, (std::array<std::u16string, 2>{u"Rook's own", u""})) << "mode 0 shows them for everyone";
+    EXPECT_EQ(tag.echelonIcon, "echelon2.png") << "mode 0 shows it for everyone";
+    me.SetLeagueInfo(0, u"", u"", u"");
     objects.DestroyMyPlayer();
     tables.ReplaceTable("tb_Title_Info", std::vector<tb_Title_Info>{});
     tables.ReplaceTable("tb_Title_String", std::vector<tb_Title_String>{});

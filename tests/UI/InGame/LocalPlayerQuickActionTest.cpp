@@ -4,6 +4,7 @@
 #include "GameClient/Action/ActionTriggerKinds.h"
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/Action/eActionBufferKind.h"
+#include "GameClient/Camera/CLogicCamera_cl.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/Manager/COptionManager.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -48,6 +50,9 @@ constexpr uint32_t kOwnSkill = 4302;
 constexpr uint16_t kWrongClassText = 56002;
 constexpr uint16_t kOwnSkillScript = 4302;
 constexpr uint32_t kQuickMount = 5002;
+// A skill whose facing bits hold 0x10: it keeps the player's yaw.
+constexpr uint32_t kQuickYawHoldingSkill = 4303;
+constexpr uint8_t kQuickHoldsYawFacing = 0x10;
 
 tb_Maze_Info ItemRuleMaze(uint16_t id, uint8_t noItems)
 {
@@ -94,6 +99,11 @@ Testing::CharacterTableRows QuickActionRows()
         skill.animationNames = {WText<2047>(u"Strike"), WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"0")};
         rows.skills.push_back(skill);
     }
+    tb_Skill holding{};
+    holding.id = kQuickYawHoldingSkill;
+    holding.actionFlags = kQuickHoldsYawFacing;
+    holding.animationNames = {WText<2047>(u"Strike"), WText<2047>(u"0"), WText<2047>(u"0"), WText<2047>(u"0")};
+    rows.skills.push_back(holding);
     rows.monsters = {Testing::MonsterRow(kQuickMount)};
     return rows;
 }
@@ -386,6 +396,83 @@ TEST_F(LocalPlayerQuickActionTest, ARiderUsesNoQuickSlotSkillNorTheBreakSkill)
     }
     player.RideMonster(hkvVec3(), 0, 0, 0.0f, 0.0f, nullptr, false);
     skills.m_aSpecialSlot[0].m_nSkillId = 0;
+    CPacketParser::GetInstance().SetInMaze(0);
+}
+
+// With the camera's own control mode and attacks facing the camera, a skill turns the player at once to the
+// camera's view, unless its facing bits hold the yaw: then the player keeps facing where it did.
+TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItUnderTheCamerasAttackFacing)
+{
+    CPacketParser::GetInstance().SetInMaze(1);
+    player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
+    player.m_bBattlePose = 1;
+    player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
+    CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
+    camera->SetOrientation(30.0f, 0.0f, -19.0f);
+    hkvVec3 view = camera->GetViewDirection();
+    view.z = 0.0f;
+    const float viewYaw = CMover::GetYawFromVector(view);
+    ASSERT_GT(std::fabs(viewYaw - 40.0f), 1.0f);
+    COptionManager& options = COptionManager::GetInstance();
+    const int32_t cameraMode = options.GetCameraControlMode();
+    const bool faceAttack = options.IsCameraLookAtToAttack();
+    options.SetCameraControlMode(1);
+    options.SetCameraLookAtToAttack(1);
+    const struct
+    {
+        const char* name;
+        uint32_t skill;
+        float yaw;
+    } cases[] = {{"a skill that lets the camera decide", kOwnSkill, viewYaw},
+                 {"a skill that holds the yaw", kQuickYawHoldingSkill, 40.0f}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        player.SetCurAction(nullptr);
+        player.SetOrientationYaw(40.0f);
+        player.m_fDestYaw = 40.0f;
+        ASSERT_EQ(player.StartSkill(static_cast<int32_t>(c.skill), 0, -1), 0);
+        EXPECT_NEAR(player.m_fDestYaw, c.yaw, 0.01f);
+        EXPECT_NEAR(player.GetYaw(), c.yaw, 0.01f) << "turned at once";
+        EXPECT_EQ(player.m_turnRequest, 1);
+        player.EndSkillAction();
+        CPacketParser::GetInstance().SetLastSkillSent(0);
+    }
+    options.SetCameraControlMode(cameraMode);
+    options.SetCameraLookAtToAttack(faceAttack ? 1 : 0);
+    CLogicCamera_cl::RemoveMainCamera();
+    CPacketParser::GetInstance().SetInMaze(0);
+}
+
+// A rider's attack keys ask the server for its mount's attack: the first for "DefaultAttack", the second for the
+// other attack keys; no skill of the rider's own is asked for.
+TEST_F(LocalPlayerQuickActionTest, ARidersAttackKeyAsksTheServerForItsMountsAttack)
+{
+    CPacketParser::GetInstance().SetInMaze(1);
+    player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
+    player.m_bBattlePose = 1;
+    player.RideMonster(hkvVec3(), 600, kQuickMount, 1.0f, 0.5f, nullptr, false);
+    ASSERT_NE(player.GetRideMonster(), nullptr);
+    const struct
+    {
+        const char* name;
+        int32_t binding;
+        uint8_t second;
+    } cases[] = {{"DefaultAttack", CKeyOption::kDefaultAttack, 0}, {"SpecialAttack", CKeyOption::kSpecialAttack, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        player.ActionAttack(KeyCode(c.binding), 0, 0);
+        const std::vector<Testing::PeerMessage> sent = Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Main(), 23);
+        EXPECT_EQ(sent[0].Sub(), 82);
+        Testing::PeerReader fields = sent[0].Reader();
+        EXPECT_EQ(fields.U32(), 600u) << "the mount";
+        EXPECT_EQ(fields.U8(), c.second);
+        EXPECT_EQ(CPacketParser::GetInstance().GetLastSkillSent(), 0) << "no skill of the rider's own";
+    }
+    player.RideMonster(hkvVec3(), 0, 0, 0.0f, 0.0f, nullptr, false);
     CPacketParser::GetInstance().SetInMaze(0);
 }
 } // namespace
