@@ -1,6 +1,8 @@
 // The appearance ids, the applied values and the body's texture items and colours of a player's look.
 #include "GameClient/GameObject/Player/PlayerCustomize.h"
 
+#include <cstddef>
+
 void PlayerCustomize::SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride)
 {
     m_custom = custom;

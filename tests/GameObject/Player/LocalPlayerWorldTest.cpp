@@ -171,7 +171,6 @@ TEST_F(LocalPlayerWorldTest, AnOpenShopShowsAStallThatStaysWhenTheShopCloses)
     seller->SetPersonalShopInfo(0, u"");
     EXPECT_FALSE(seller->IsPersonalShopOpen());
 }
-} // namespace
 
 TEST_F(LocalPlayerWorldTest, AWorldChangeForgetsTheOldWorldsDoorFlowerpotGestureRequestAndMovementReport)
 {
@@ -188,3 +187,4 @@ TEST_F(LocalPlayerWorldTest, AWorldChangeForgetsTheOldWorldsDoorFlowerpotGesture
     EXPECT_FALSE(player.MoveReport().IsOpen());
     EXPECT_EQ(player.MoveReport().GetYaw(), 90);
 }
+} // namespace
