@@ -18,6 +18,7 @@
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
+#include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 #include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
@@ -517,6 +518,9 @@ public:
     bool CheckPartBreak();
     void SetChangeTarget(uint32_t objectId, int32_t tableId) { m_dwChangeObjectID = objectId, m_iChangeTableID = tableId; }
     void StartTimedInvincibility();
+    // The timed invincibility.
+    CharacterInvincibility& Invincibility() { return m_invincibility; }
+    const CharacterInvincibility& Invincibility() const { return m_invincibility; }
     // The break of the super armour and its loop.
     CharacterSuperArmorBreak& SuperArmorBreak() { return m_superArmorBreak; }
     const CharacterSuperArmorBreak& SuperArmorBreak() const { return m_superArmorBreak; }
@@ -1044,8 +1048,6 @@ public:
     int32_t m_iChangeTableID = 0;
     uint8_t m_bMaxDamage = 0;
     uint8_t m_bTurnEnabled = 1;
-    uint8_t m_bInvincible = 0;
-    float m_fInvincibleTime = 0.0f;
     float m_fDamageRate = 0.0f;
     uint8_t m_bAirFallPending = 0;
     float m_fDistanceToCamera = 0.0f;
@@ -1178,6 +1180,7 @@ private:
     CharacterFallCheck m_fallCheck;
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
+    CharacterInvincibility m_invincibility;
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
     CharacterSuperArmorBreak m_superArmorBreak;
