@@ -222,11 +222,7 @@ void CMoverEx::PreThinkFunction()
     const float dt = Vision::GetTimer()->GetTimeDifference();
     UpdateSafePosition();
     VLocationSnapshot_cl::Update();
-    if (RunDown(m_fInvincibleTime, dt))
-    {
-        m_bInvincible = 0;
-        SetInvincibleActor(0);
-    }
+    if (m_invincibility.RunDown(dt)) SetInvincibleActor(0);
     UpdateFollowTarget();
     UpdateAttachToAttacker();
     if (m_actionArea.IsActive())

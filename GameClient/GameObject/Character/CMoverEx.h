@@ -22,6 +22,7 @@
 #include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
+#include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
@@ -538,6 +539,9 @@ public:
     bool CheckPartBreak();
     void SetChangeTarget(uint32_t objectId, int32_t tableId) { m_dwChangeObjectID = objectId, m_iChangeTableID = tableId; }
     void StartTimedInvincibility();
+    // The timed invincibility.
+    CharacterInvincibility& Invincibility() { return m_invincibility; }
+    const CharacterInvincibility& Invincibility() const { return m_invincibility; }
     // The break of the super armour and its loop.
     CharacterSuperArmorBreak& SuperArmorBreak() { return m_superArmorBreak; }
     const CharacterSuperArmorBreak& SuperArmorBreak() const { return m_superArmorBreak; }
@@ -1009,8 +1013,6 @@ public:
     uint32_t m_dwChangeObjectID = 0;
     int32_t m_iChangeTableID = 0;
     uint8_t m_bMaxDamage = 0;
-    uint8_t m_bInvincible = 0;
-    float m_fInvincibleTime = 0.0f;
     float m_fDamageRate = 0.0f;
     uint8_t m_bAirFallPending = 0;
     float m_fDistanceToCamera = 0.0f;
@@ -1136,6 +1138,7 @@ private:
     CharacterJump m_jump;
     CharacterInteraction m_interaction;
     CharacterPhase m_phase;
+    CharacterInvincibility m_invincibility;
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
     CharacterTurn m_turn;

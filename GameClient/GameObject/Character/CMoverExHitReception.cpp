@@ -304,8 +304,7 @@ bool CMoverEx::CheckPartBreak()
 
 void CMoverEx::StartTimedInvincibility()
 {
-    m_bInvincible = 1;
+    m_invincibility.Start(kDefaultInvincibleTime);
     SetInvincibleActor(1);
-    m_fInvincibleTime = kDefaultInvincibleTime;
     m_superArmorBreak.Clear();
 }

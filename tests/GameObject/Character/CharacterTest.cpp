@@ -93,7 +93,7 @@ const Default kDefaults[] = {
     FIELD(ForcedMove().IsApproachMoving(), 1),
     FIELD(m_bZoomApplied, 1), FIELD(Summons().GetRecordCardHolderID(), kNoObjectID), FIELD(m_bPartBreakMotion, 0),
     FIELD(m_dwChangeObjectID, 0), FIELD(m_iChangeTableID, 0), FIELD(m_bMaxDamage, 0), FIELD(Turn().IsEnabled(), 1),
-    FIELD(m_bInvincible, 0), FIELD(m_fInvincibleTime, 0), FIELD(m_fDamageRate, 0), FIELD(SuperArmorBreak().GetLoop(), 0),
+    FIELD(Invincibility().IsOn(), 0), FIELD(Invincibility().GetTime(), 0), FIELD(m_fDamageRate, 0), FIELD(SuperArmorBreak().GetLoop(), 0),
     FIELD(SuperArmorBreak().GetBreakTime(), 5), FIELD(SuperArmorBreak().GetLoopTime(), 0),
     FIELD(SuperArmorBreak().IsLooping(), 0), FIELD(SuperArmorBreak().IsStarted(), 0),
     FIELD(SuperArmorBreak().GetLoopRemain(), 0), FIELD(m_bAirFallPending, 0), FIELD(Fade().IsWeaponAlphaVisible(), 1),

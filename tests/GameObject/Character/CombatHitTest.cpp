@@ -701,13 +701,12 @@ TEST_F(CombatHitTest, TheEndOfTheInvincibleTimeEndsThePlugInActorsInvincibilityT
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    mover->m_bInvincible = 1;
-    mover->m_fInvincibleTime = 0.2f;
+    mover->Invincibility().Start(0.2f);
     mover->SetInvincibleActor(1);
     Vision::GetTimer()->SetTimeDifference(0.3f);
     mover->PreThinkFunction();
     Vision::GetTimer()->SetTimeDifference(0.0f);
-    EXPECT_EQ(mover->m_bInvincible, 0);
+    EXPECT_EQ(mover->Invincibility().IsOn(), 0);
     EXPECT_FALSE(mover->IsInvincibleActor());
 }
 

@@ -1,0 +1,18 @@
+// The timed invincibility starts for its time and ends when the time has run out.
+#include "GameClient/GameObject/Character/CharacterInvincibility.h"
+
+void CharacterInvincibility::Start(float time)
+{
+    m_on = 1;
+    m_time = time;
+}
+
+bool CharacterInvincibility::RunDown(float dt)
+{
+    if (m_time <= 0.0f) return false;
+    m_time -= dt;
+    if (m_time > 0.0f) return false;
+    m_time = 0.0f;
+    m_on = 0;
+    return true;
+}
