@@ -18,6 +18,7 @@
 #include "GameClient/GameObject/Character/CharacterFade.h"
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
+#include "GameClient/GameObject/Character/CharacterHitState.h"
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
@@ -200,9 +201,12 @@ public:
     void SetBaseStat(int32_t stat, float value);
     float GetAttackSpeedRate() const { return m_arrStat[kStatAttackSpeed] * 0.01f; }
     float GetMoveSpeedRate() const { return m_arrStat[kStatMoveSpeed] * 0.01f; }
-    int32_t GetShieldHP() const { return m_iShieldHP; }
-    void SetKnockBackDir(const hkvVec3& direction) { m_vKnockBackDir = direction; }
-    const hkvVec3& GetKnockBackDir() const { return m_vKnockBackDir; }
+    int32_t GetShieldHP() const { return m_hitState.GetShieldHP(); }
+    void SetKnockBackDir(const hkvVec3& direction) { m_hitState.SetKnockBackDir(direction); }
+    const hkvVec3& GetKnockBackDir() const { return m_hitState.GetKnockBackDir(); }
+    // The shield, the last damage, the flight of a body a hit sent through the air and the knock-back direction.
+    CharacterHitState& HitState() { return m_hitState; }
+    const CharacterHitState& HitState() const { return m_hitState; }
     virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
     void SetAreaLeaderID(int32_t id) { m_iAreaLeaderID = id; }
     void SetCurAction(const tb_Skill* action) { m_action.SetRow(action); }
@@ -556,10 +560,6 @@ public:
     std::array<PartState, 2> m_arrPartState{};
     // Part 0 or 1; what the target frame shows of it.
     const PartState& GetPartGauge(int32_t part) const { return m_arrPartState[static_cast<size_t>(part)]; }
-    int32_t m_nLastDamage = 0;
-    float m_fFlyDistance = 0.0f;
-    float m_fFlyDistanceDone = 0.0f;
-    float m_fHitYaw = 0.0f;
     // The cancel of an action has faded the body back in.
     uint8_t m_bCancelFadeBack = 0;
     // ---- end hits, damage, death, buffs and their effects ----
@@ -972,7 +972,6 @@ public:
     int32_t m_bAirHitPending = 0;
     const tb_HitVFX* m_pHitVFX = nullptr;
     VSmartPtr<VRefCounter> m_spCollisionMesh;
-    int32_t m_iShieldHP = 0;
     uint8_t m_byHitKind = 0;
     uint32_t m_iPhaseHitCount = 0;
     std::string m_strPhaseHitAnim;
@@ -997,7 +996,6 @@ public:
     uint8_t m_bTurnStarted = 0;
     uint8_t m_bFaceTargetInAttack = 0;
     float m_fMoveEventStartPos = 0.0f;
-    hkvVec3 m_vKnockBackDir;
     hkvVec3 m_vTrapPos;
     VSmartPtr<VRefCounter> m_spActionEffect;
     // Other game objects, by object id (kNoObjectID: none).
@@ -1184,6 +1182,7 @@ private:
     CharacterFallCheck m_fallCheck;
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
+    CharacterHitState m_hitState;
     CharacterInteraction m_interaction;
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
