@@ -21,6 +21,7 @@
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
 #include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
+#include "GameClient/GameObject/Character/CharacterHitState.h"
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
@@ -211,9 +212,12 @@ public:
     void SetBaseStat(int32_t stat, float value);
     float GetAttackSpeedRate() const { return m_arrStat[kStatAttackSpeed] * 0.01f; }
     float GetMoveSpeedRate() const { return m_arrStat[kStatMoveSpeed] * 0.01f; }
-    int32_t GetShieldHP() const { return m_iShieldHP; }
-    void SetKnockBackDir(const hkvVec3& direction) { m_vKnockBackDir = direction; }
-    const hkvVec3& GetKnockBackDir() const { return m_vKnockBackDir; }
+    int32_t GetShieldHP() const { return m_hitState.GetShieldHP(); }
+    void SetKnockBackDir(const hkvVec3& direction) { m_hitState.SetKnockBackDir(direction); }
+    const hkvVec3& GetKnockBackDir() const { return m_hitState.GetKnockBackDir(); }
+    // The shield, the last damage, the flight of a body a hit sent through the air and the knock-back direction.
+    CharacterHitState& HitState() { return m_hitState; }
+    const CharacterHitState& HitState() const { return m_hitState; }
     virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
     void SetAreaLeaderID(int32_t id) { m_actionArea.SetAreaLeaderID(id); }
     void SetCurAction(const tb_Skill* action) { m_action.SetRow(action); }
@@ -583,10 +587,6 @@ public:
     std::array<PartState, 2> m_arrPartState{};
     // Part 0 or 1; what the target frame shows of it.
     const PartState& GetPartGauge(int32_t part) const { return m_arrPartState[static_cast<size_t>(part)]; }
-    int32_t m_nLastDamage = 0;
-    float m_fFlyDistance = 0.0f;
-    float m_fFlyDistanceDone = 0.0f;
-    float m_fHitYaw = 0.0f;
     // The cancel of an action has faded the body back in.
     uint8_t m_bCancelFadeBack = 0;
     // ---- end hits, damage, death, buffs and their effects ----
@@ -975,7 +975,6 @@ public:
     int32_t m_bAirHitPending = 0;
     const tb_HitVFX* m_pHitVFX = nullptr;
     VSmartPtr<VRefCounter> m_spCollisionMesh;
-    int32_t m_iShieldHP = 0;
     uint8_t m_byHitKind = 0;
     uint8_t m_byShieldHitMode = 0;
     uint8_t m_byFormVariant = 0;
@@ -992,7 +991,6 @@ public:
     int32_t m_bAttackLocked = 0;
     float m_fMoveRampStart = 0.0f;
     float m_fMoveEventStartPos = 0.0f;
-    hkvVec3 m_vKnockBackDir;
     hkvVec3 m_vTrapPos;
     VSmartPtr<VRefCounter> m_spActionEffect;
     // Other game objects, by object id (kNoObjectID: none).
@@ -1136,6 +1134,7 @@ private:
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
     CharacterJump m_jump;
+    CharacterHitState m_hitState;
     CharacterInteraction m_interaction;
     CharacterPhase m_phase;
     CharacterInvincibility m_invincibility;

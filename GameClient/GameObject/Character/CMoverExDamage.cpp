@@ -52,21 +52,19 @@ int32_t CMoverEx::DamageProcessHP(uint32_t, int32_t damage, uint8_t flags, uint8
     const bool local = IsLocalSimulation();
     const int32_t maxHp = Truncate(GetMaxHP());
     int32_t hp = GetHPValue();
-    if (m_iShieldHP >= 1 && damage >= 1)
+    if (const CharacterHitState::ShieldHit shieldHit = m_hitState.AbsorbDamage(damage); shieldHit.taken)
     {
-        m_iShieldHP -= damage;
-        if (m_iShieldHP < 1)
+        if (shieldHit.broken)
         {
             // The overflow reaches the hit points; the local simulation keeps them (it would otherwise lose it).
-            hp = std::clamp(GetHPValue() + m_iShieldHP, 0, std::max(maxHp, 0));
+            hp = std::clamp(GetHPValue() - shieldHit.rest, 0, std::max(maxHp, 0));
             if (local) SetHP(static_cast<float>(hp));
-            m_iShieldHP = 0;
         }
         CItem* shield = GetEquip() ? GetEquip()->GetEquipItem(0) : nullptr;
         if (shield && shield->GetEntity())
         {
-            shield->UpdateHealth(m_iShieldHP);
-            if (m_iShieldHP <= 0) shield->ShowEntity(false, true);
+            shield->UpdateHealth(m_hitState.GetShieldHP());
+            if (m_hitState.GetShieldHP() <= 0) shield->ShowEntity(false, true);
         }
     }
     else if (local && damage > 0)

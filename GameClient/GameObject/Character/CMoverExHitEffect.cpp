@@ -285,21 +285,11 @@ void CMoverEx::SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extr
 void CMoverEx::UpdateFlyMove()
 {
     if (!m_grab.IsFree()) return;
-    if (IsMoving() && !m_bBattlePose) m_fHitYaw = m_fDestYaw;
-    const hkvVec3 direction = YawDirection(m_fHitYaw);
-    float step = FrameClock::FrameTime() * m_fFlySpeed * GetTimeScale();
-    if (m_fFlyDistanceDone < m_fFlyDistance && m_fFlyDistance > 0.0f)
-    {
-        step *= 2.0f * (m_fFlyDistance - m_fFlyDistanceDone) / m_fFlyDistance;
-        if (m_fFlyDistanceDone + step >= m_fFlyDistance)
-        {
-            step = m_fFlyDistance - m_fFlyDistanceDone;
-            m_fFlyDistanceDone = m_fFlyDistance;
-            m_fFlySpeed = 0.0f;
-        }
-        else
-            m_fFlyDistanceDone += step;
-    }
+    if (IsMoving() && !m_bBattlePose) m_hitState.SetHitYaw(m_fDestYaw);
+    const hkvVec3 direction = YawDirection(m_hitState.GetHitYaw());
+    bool reached = false;
+    const float step = m_hitState.TakeFlightStep(FrameClock::FrameTime() * m_fFlySpeed * GetTimeScale(), reached);
+    if (reached) m_fFlySpeed = 0.0f;
     IncMotionDeltaUser(direction * step);
 }
 

@@ -142,7 +142,7 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
     };
     if (m_byShieldHitMode == 1)
     {
-        if (m_iShieldHP <= 0)
+        if (m_hitState.GetShieldHP() <= 0)
         {
             ClearShaderFlag(kShieldShaderFlag);
             SetShaderFlagValue(kShieldShaderFlag, 0);
@@ -214,7 +214,7 @@ void CMoverEx::PostCombatLines(const HitResult& hit, const CMoverEx* attacker, b
 void CMoverEx::DamageReaction(HitResult& hit)
 {
     m_fIdleCheckTime = FrameClock::GameTime();
-    m_nLastDamage = hit.nDamage;
+    m_hitState.SetLastDamage(hit.nDamage);
     SetCurSuperArmorGage(hit.fCurSuperArmorGage);
     bool breakMarked = false;
     if (hit.byDefenceType != HitResult::kKeepDefenceType)
@@ -370,8 +370,7 @@ bool CMoverEx::StartKnockDownMove(const HitResult& hit, MotionType reaction)
     const float push = std::sqrt(hit.vExtraMove[0] * hit.vExtraMove[0] + hit.vExtraMove[1] * hit.vExtraMove[1]);
     const auto horizontal = [&]
     {
-        m_fFlyDistance = push;
-        m_fFlyDistanceDone = 0.0f;
+        m_hitState.StartFlight(push);
         m_fFlySpeed = hit.fFlySpeed;
     };
     const float gained = m_jump.GetGained();
@@ -406,8 +405,7 @@ bool CMoverEx::StartKnockDownMove(const HitResult& hit, MotionType reaction)
     }
     if (IsFlying() && IsKnockDownMotion(reaction))
     {
-        m_fFlyDistance = push;
-        m_fFlyDistanceDone = 0.0f;
+        m_hitState.StartFlight(push);
         m_fFlySpeed = 0.0f;
         SetMoveingInFly(0);
         StartVerticalMove(z, 0);
@@ -440,10 +438,10 @@ void CMoverEx::PlayHitReaction(const HitResult& hit, MotionType reaction, bool l
     if (launched)
     {
         m_fLandTimer = 0.0f;
-        m_fHitYaw = hit.fHitYaw;
+        m_hitState.SetHitYaw(hit.fHitYaw);
         SendMoverMessage(1, 0.0f);
     }
-    m_vKnockBackDir = hkvVec3(0.0f, 0.0f, 0.0f);
+    m_hitState.ClearKnockBackDir();
     if (GetPhysicsControl())
     {
         m_bCollisionOff = 1;

@@ -234,7 +234,7 @@ bool CMoverEx::PlaySequence(int32_t key, int32_t reset)
     const int32_t played = GetAnimSeq(key) ? key : GetAnimIndex(eMotion_Stand, 0, m_bBattlePose);
     const bool begins = reset != 0 || played != GetCurrentAnimKey();
     ChangeSequence(GetCurrentAnimKey(), played, reset, blend);
-    m_vKnockBackDir.setZero();
+    m_hitState.ClearKnockBackDir();
     m_fIdleCheckTime = FrameClock::GameTime();
     m_sMotion = AnimKeyToMotion(played);
     m_counterStance.Close();

@@ -79,7 +79,7 @@ TEST_F(CombatHitTest, AShieldTakesTheHitFirstAndTheOverflowReachesTheHitPoints)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER, 7, 100.0f);
-    mover->m_iShieldHP = 50;
+    mover->HitState().SetShieldHP(50);
     CEquipItem& equip = mover->CreateEquip();
     ASSERT_TRUE(equip.SetEquipItem(0, CItem(0, 1)));
     equip.GetEquipItem(0)->GenerateRenderingEntity(*mover);
@@ -489,7 +489,7 @@ TEST_F(CombatHitTest, AShieldThatStillHoldsPointsShadesTheBodyAndABrokenOneNoLon
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "shield " << c.shield);
-        mover->m_iShieldHP = c.shield;
+        mover->HitState().SetShieldHP(c.shield);
         mover->CheckPhaseHitMotion(1);
         EXPECT_EQ((mover->GetShaderFlags() & 4) != 0, c.shaded);
         EXPECT_EQ(mover->GetShaderFlagValue(4), c.shading);

@@ -1,0 +1,40 @@
+// The shield gives way to the hit points once its points are gone; a flight slows down towards its end.
+#include "GameClient/GameObject/Character/CharacterHitState.h"
+
+CharacterHitState::ShieldHit CharacterHitState::AbsorbDamage(int32_t damage)
+{
+    ShieldHit hit;
+    if (m_shieldHP < 1 || damage < 1) return hit;
+    hit.taken = true;
+    if (damage < m_shieldHP)
+    {
+        m_shieldHP -= damage;
+        return hit;
+    }
+    hit.broken = true;
+    hit.rest = damage - m_shieldHP;
+    m_shieldHP = 0;
+    return hit;
+}
+
+void CharacterHitState::StartFlight(float distance)
+{
+    m_flightDistance = distance;
+    m_flightDistanceDone = 0.0f;
+}
+
+float CharacterHitState::TakeFlightStep(float step, bool& reached)
+{
+    reached = false;
+    if (m_flightDistanceDone >= m_flightDistance || m_flightDistance <= 0.0f) return step;
+    step *= 2.0f * (m_flightDistance - m_flightDistanceDone) / m_flightDistance;
+    if (m_flightDistanceDone + step >= m_flightDistance)
+    {
+        step = m_flightDistance - m_flightDistanceDone;
+        m_flightDistanceDone = m_flightDistance;
+        reached = true;
+        return step;
+    }
+    m_flightDistanceDone += step;
+    return step;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What the hits leave on a character: the shield points that take damage before the hit points, the damage of the
+// last hit, the flight of a body a hit sent through the air (its distance, the part covered and its yaw) and the
+// knock-back direction. The character owns one; it plays the reactions and moves the body.
+#include "Platform/Engine/hkvVec3.h"
+
+#include <cstdint>
+
+class CharacterHitState
+{
+public:
+    // ---- the shield ----
+    int32_t GetShieldHP() const { return m_shieldHP; }
+    void SetShieldHP(int32_t points) { m_shieldHP = points; }
+    // What the shield made of a damage: whether it took it, whether it broke (its points are then 0) and the part
+    // of the damage beyond its points, which reaches the hit points.
+    struct ShieldHit
+    {
+        bool taken = false;
+        bool broken = false;
+        int32_t rest = 0;
+    };
+    // The shield takes a damage of at least 1 while it has points.
+    ShieldHit AbsorbDamage(int32_t damage);
+
+    // ---- the last hit ----
+    int32_t GetLastDamage() const { return m_lastDamage; }
+    void SetLastDamage(int32_t damage) { m_lastDamage = damage; }
+
+    // ---- the flight through the air ----
+    // A flight over the distance begins; none of it is covered yet.
+    void StartFlight(float distance);
+    float GetFlightDistance() const { return m_flightDistance; }
+    float GetFlightDistanceDone() const { return m_flightDistanceDone; }
+    // The step of the frame as the flight covers it: slowing down as the rest of the distance shrinks, and never
+    // past the end; `reached` tells when this step reaches the end. Without a distance left the step is as given.
+    float TakeFlightStep(float step, bool& reached);
+    float GetHitYaw() const { return m_hitYaw; }
+    void SetHitYaw(float yaw) { m_hitYaw = yaw; }
+
+    // ---- the knock-back ----
+    const hkvVec3& GetKnockBackDir() const { return m_knockBackDir; }
+    void SetKnockBackDir(const hkvVec3& direction) { m_knockBackDir = direction; }
+    void ClearKnockBackDir() { m_knockBackDir.setZero(); }
+
+private:
+    int32_t m_shieldHP = 0;
+    int32_t m_lastDamage = 0;
+    float m_flightDistance = 0.0f;
+    float m_flightDistanceDone = 0.0f;
+    float m_hitYaw = 0.0f;
+    hkvVec3 m_knockBackDir;
+};
