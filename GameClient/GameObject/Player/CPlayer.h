@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Player/PlayerCustomize.h"
 #include "GameClient/GameObject/Player/PlayerFurnitureUse.h"
+#include "GameClient/GameObject/Player/PlayerLoopMotion.h"
 #include "GameClient/GameObject/Player/PlayerTransport.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 
@@ -227,8 +228,8 @@ public:
     virtual bool AdvanceLoopMotion();
     void StopLoopMotion();
     void ResetLoopMotionState();
-    bool IsLoopMotionActive() const { return m_loopMotionActive; }
-    uint8_t GetLoopMotionStage() const { return m_loopMotionStage; }
+    bool IsLoopMotionActive() const { return m_loopMotion.IsActive(); }
+    uint8_t GetLoopMotionStage() const { return m_loopMotion.GetStage(); }
     // ---- end animation keys ----
 
     // Extra particle effects by effect id; the handle is -1 when the id is 0.
@@ -665,14 +666,7 @@ private:
     bool HasReceivedMoveSpeed() const;
     uint8_t m_specialMotionIndex = 0;
     uint8_t m_specialMotionCompanion = 0;
-    static constexpr size_t kLoopStart = 0;
-    static constexpr size_t kLoopLoop = 1;
-    static constexpr size_t kLoopEnd = 2;
-    static constexpr size_t kLoopIdle = 3;
-    std::array<std::string, 4> m_loopMotionNames;
-    uint8_t m_loopMotionStage = 0;
-    bool m_loopMotionActive = false;
-    bool m_loopMotionEnding = false;
+    PlayerLoopMotion m_loopMotion;
     MotionType m_gestureMotion = eMotion_None;
     uint16_t m_gestureId = 0;
     uint16_t m_socialItemKind = 0;

@@ -115,12 +115,12 @@ void CPlayer::CheckIdleTime()
 {
     if (m_moverStateFlags & kPreviewStateFlag) return;
     const float now = FrameClock::GameTime();
-    if (m_loopMotionActive && !m_loopMotionNames[kLoopIdle].empty() && m_sMotion != eMotion_Idle)
+    if (m_loopMotion.IsActive() && !m_loopMotion.GetSpecialIdle().empty() && m_sMotion != eMotion_Idle)
     {
         if (now - m_fIdleCheckTime <= m_fIdleInterval) return;
         m_fIdleCheckTime = now;
         if (OS::Rand() % kIdleChanceRange >= m_iIdlePercent) return;
-        PlayAnimationByName(m_loopMotionNames[kLoopIdle], 1, 1);
+        PlayAnimationByName(m_loopMotion.GetSpecialIdle(), 1, 1);
         m_sMotion = eMotion_Idle;
         return;
     }
@@ -143,35 +143,32 @@ void CPlayer::StartLoopMotion(int32_t start, int32_t loop, int32_t end, int32_t 
 void CPlayer::SetLoopMotion(const std::string& start, const std::string& loop, const std::string& end,
                             const std::string& specialIdle)
 {
-    m_loopMotionNames = {start, loop, end, specialIdle};
-    m_loopMotionActive = false;
-    m_loopMotionStage = kLoopStart;
-    for (uint8_t stage = kLoopStart; stage <= kLoopEnd; ++stage)
+    m_loopMotion.SetNames(start, loop, end, specialIdle);
+    for (uint8_t stage = PlayerLoopMotion::kStart; stage <= PlayerLoopMotion::kEnd; ++stage)
     {
-        if (m_loopMotionNames[stage].empty()) continue;
+        if (m_loopMotion.GetName(stage).empty()) continue;
         ChangeMotion(eMotion_Stand, 1, 1);
-        PlayAnimationByName(m_loopMotionNames[stage], 1, 1);
-        m_loopMotionStage = stage;
-        m_loopMotionActive = true;
+        PlayAnimationByName(m_loopMotion.GetName(stage), 1, 1);
+        m_loopMotion.Enter(stage);
         return;
     }
 }
 
 bool CPlayer::AdvanceLoopMotion()
 {
-    if (!m_loopMotionActive) return false;
-    if (m_sMotion == eMotion_Idle && !m_loopMotionNames[kLoopLoop].empty())
+    if (!m_loopMotion.IsActive()) return false;
+    const std::string& loop = m_loopMotion.GetName(PlayerLoopMotion::kLoop);
+    if (m_sMotion == eMotion_Idle && !loop.empty())
     {
-        PlayAnimationByName(m_loopMotionNames[kLoopLoop], 1, 1);
+        PlayAnimationByName(loop, 1, 1);
         return true;
     }
-    ++m_loopMotionStage;
-    for (; m_loopMotionStage <= kLoopEnd; ++m_loopMotionStage)
+    for (int32_t stage = m_loopMotion.GetStage() + 1; stage <= PlayerLoopMotion::kEnd; ++stage)
     {
-        const std::string& name = m_loopMotionNames[m_loopMotionStage];
+        const std::string& name = m_loopMotion.GetName(static_cast<uint8_t>(stage));
         if (name.empty() || GetAnimIndex(name) == kNoAnimation) continue;
         PlayAnimationByName(name, 1, 1);
-        m_loopMotionActive = true;
+        m_loopMotion.Enter(static_cast<uint8_t>(stage));
         return true;
     }
     ResetLoopMotionState();
@@ -180,8 +177,7 @@ bool CPlayer::AdvanceLoopMotion()
 
 void CPlayer::StopLoopMotion()
 {
-    if (m_loopMotionStage > kLoopLoop) return;
-    m_loopMotionStage = kLoopLoop;
+    if (!m_loopMotion.StopAtLoop()) return;
     if (AdvanceLoopMotion()) return;
     ResetLoopMotionState();
     ChangeMotion(eMotion_Stand, 1, 1);
@@ -190,9 +186,7 @@ void CPlayer::StopLoopMotion()
 
 void CPlayer::ResetLoopMotionState()
 {
-    m_loopMotionStage = kLoopStart;
-    m_loopMotionActive = false;
-    m_loopMotionEnding = false;
+    m_loopMotion.Reset();
     m_gestureMotion = eMotion_None;
     m_gestureId = 0;
 }

@@ -163,9 +163,9 @@ void CPlayer::ResetMotionState()
     m_socialItemKind = 0;
     m_socialItemObjectId = 0;
     m_socialItemStarted = false;
-    if (m_loopMotionActive)
+    if (m_loopMotion.IsActive())
     {
-        m_loopMotionEnding = true;
+        m_loopMotion.MarkEnding();
         AdvanceLoopMotion();
         return;
     }
