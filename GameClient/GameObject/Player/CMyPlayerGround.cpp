@@ -25,6 +25,8 @@ constexpr float kFloorSearch = 2000.0f;
 constexpr float kGroundSettle = 10.0f;
 constexpr int32_t kGroundSettleCalls = 5;
 constexpr int32_t kCrossHairKeepsValue = 28;
+// The upper-body blend in which the legs run under the action (the blends below it keep them walking).
+constexpr uint8_t kUpperBodyLegsRun = 3;
 constexpr const char* kTutorialStateFunction = "OnTutorialActionState";
 // The knock-down state last told to the tutorial script; one local player at a time.
 int32_t g_lastTutorialActionState = 0;
@@ -126,7 +128,8 @@ MotionType CMyPlayer::GetNextMotion()
 {
     const MotionType next = CPlayer::GetNextMotion();
     if (next != eMotion_Stand || GetMoveKeyMask() == 0) return next;
-    if (m_bUpperBodyBlend != 0) return eMotion_WalkLower;
+    UpdateMoveDirType(0);
+    if (m_bUpperBodyBlend != 0 && m_bUpperBodyBlend != kUpperBodyLegsRun) return eMotion_WalkLower;
     return IsDashing() && m_byMoveDirType == 0 ? MotionType{eMotion_DashLoop} : SelectMoveMotion();
 }
 

@@ -1103,6 +1103,34 @@ TEST_F(LocalPlayerActionTest, LeftAndRightCountOnlyOutsideTheUpperBodyWalkOfTheC
     options.SetCameraControlMode(cameraMode);
 }
 
+// A stand that follows while a direction key is held becomes a move: the direction is taken from the keys first,
+// and the legs keep walking only under an upper-body action over walking legs (blends 1 and 2); with none (0) or
+// over running legs (3) the move motion is chosen as without one.
+TEST_F(LocalPlayerActionTest, TheMoveAfterAStandRunsUnlessAnUpperBodyActionKeepsTheLegsWalking)
+{
+    KeyboardForTest keyboard;
+    CKeyboardBuffer& keys = keyboard.keys;
+    keys.PushKey(BoundKey(CKeyOption::kUp), 0);
+    player.m_bUpperBodyBlend = 0;
+    player.ChangeMotion(eMotion_Stand, 1, 1);
+    const MotionType run = player.SelectMoveMotion();
+    const struct
+    {
+        uint8_t blend;
+        MotionType next;
+    } cases[] = {{0, run}, {1, eMotion_WalkLower}, {2, eMotion_WalkLower}, {3, run}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "blend " << int(c.blend));
+        player.m_bUpperBodyBlend = c.blend;
+        player.m_byMoveDirType = 5;
+        EXPECT_EQ(player.GetNextMotion(), c.next);
+        EXPECT_EQ(player.m_byMoveDirType, 0) << "the held key's direction";
+    }
+    keys.PushKey(BoundKey(CKeyOption::kUp), 1);
+    player.m_bUpperBodyBlend = 0;
+}
+
 TEST_F(LocalPlayerActionTest, ARidersMoveDirectionIsHandedToItsMount)
 {
     KeyboardForTest keyboard;
