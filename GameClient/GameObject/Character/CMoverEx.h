@@ -22,6 +22,7 @@
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
+#include "GameClient/GameObject/Character/CharacterMotionStop.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
@@ -620,6 +621,9 @@ public:
     // The watch for a fall through the world, which is reported once.
     CharacterFallCheck& FallCheck() { return m_fallCheck; }
     const CharacterFallCheck& FallCheck() const { return m_fallCheck; }
+    // The animation set and the hold time of the server's last motion stop of the character.
+    CharacterMotionStop& MotionStop() { return m_motionStop; }
+    const CharacterMotionStop& MotionStop() const { return m_motionStop; }
     void ResetAlphaFade();
     void RestoreVisibility();
     // The alpha at once on the body, its shadows and every equipped item.
@@ -938,9 +942,6 @@ public:
         std::vector<float> amounts;
     };
     TraceData m_traceData;
-    // The animation set and the hold time (seconds) of the server's last motion stop of the character.
-    uint8_t m_byAnimSet = 0;
-    float m_fMotionHoldTime = 0.0f;
     int32_t m_bLocalControl = 0;
     // A share added to the pushes of this character's hits (0.2: a fifth further).
     float m_fPushBonus = 0.0f;
@@ -1147,6 +1148,7 @@ private:
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
     CharacterJump m_jump;
+    CharacterMotionStop m_motionStop;
     CharacterInteraction m_interaction;
     CharacterBuffs m_buffs;
     CharacterSummons m_summons;
