@@ -342,8 +342,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_BT(XPacket& packet)
     if (!ReadRecord(packet, stop)) return;
     CMoverEx* mover = AnyMover(stop.moverId);
     if (!mover) return;
-    mover->m_byAnimSet = stop.animSet;
-    mover->m_fMotionHoldTime = stop.holdTime;
+    mover->MotionStop().Stop(stop.animSet, stop.holdTime);
     ApplyRemoteStop(*mover, ToVec(stop.position), stop.yaw, true);
     const auto motion = static_cast<MotionType>(mover->AnimKeyToMotion(stop.animKey));
     if (IsHoldingStop(motion, stop.holdTime))
@@ -404,7 +403,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_MOTION_STOP_LIST(XPacket& packet)
             objects->UpdatePendingPosition(stop.moverId, ToVec(stop.position), -1);
             continue;
         }
-        mover->m_fMotionHoldTime = stop.holdTime;
+        mover->MotionStop().SetHoldTime(stop.holdTime);
         ApplyRemoteStop(*mover, ToVec(stop.position), stop.yaw, true);
         const auto motion = static_cast<MotionType>(mover->AnimKeyToMotion(stop.animKey));
         if (!IsHoldingStop(motion, stop.holdTime) && stop.holdTime < 0.0f)

@@ -424,11 +424,11 @@ TEST_F(PlaySceneMotionMessagesTest, TheMovementObserverHasTheMovesStartAndHeadin
 TEST_F(PlaySceneMotionMessagesTest, AMotionStopKeepsItsAnimationSetAndHoldTime)
 {
     Payload(5, 12, STMotionStopInfo{kMotionWrenId, {}, 0.0f, KeyOf(*wren, eMotion_Stand, "Stand"), 3, 2.5f}).Deliver();
-    EXPECT_EQ(wren->m_byAnimSet, 3);
-    EXPECT_FLOAT_EQ(wren->m_fMotionHoldTime, 2.5f);
+    EXPECT_EQ(wren->MotionStop().GetAnimSet(), 3);
+    EXPECT_FLOAT_EQ(wren->MotionStop().GetHoldTime(), 2.5f);
     STMotionStopList list;
     list.entries = {{kMotionWrenId, {}, 0.0f, KeyOf(*wren, eMotion_Stand, "Stand"), -1.0f}};
     Payload(5, 15, list).Deliver();
-    EXPECT_FLOAT_EQ(wren->m_fMotionHoldTime, -1.0f);
+    EXPECT_FLOAT_EQ(wren->MotionStop().GetHoldTime(), -1.0f);
 }
 } // namespace

@@ -25,6 +25,7 @@
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
+#include "GameClient/GameObject/Character/CharacterMotionStop.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
@@ -633,6 +634,9 @@ public:
     // The watch for a fall through the world, which is reported once.
     CharacterFallCheck& FallCheck() { return m_fallCheck; }
     const CharacterFallCheck& FallCheck() const { return m_fallCheck; }
+    // The animation set and the hold time of the server's last motion stop of the character.
+    CharacterMotionStop& MotionStop() { return m_motionStop; }
+    const CharacterMotionStop& MotionStop() const { return m_motionStop; }
     void ResetAlphaFade();
     void RestoreVisibility();
     // The alpha at once on the body, its shadows and every equipped item.
@@ -954,9 +958,6 @@ public:
         std::vector<float> amounts;
     };
     TraceData m_traceData;
-    // The animation set and the hold time (seconds) of the server's last motion stop of the character.
-    uint8_t m_byAnimSet = 0;
-    float m_fMotionHoldTime = 0.0f;
     int32_t m_bLocalControl = 0;
     // A share added to the pushes of this character's hits (0.2: a fifth further).
     float m_fPushBonus = 0.0f;
@@ -1135,6 +1136,7 @@ private:
     CharacterGrab m_grab;
     CharacterJump m_jump;
     CharacterHitState m_hitState;
+    CharacterMotionStop m_motionStop;
     CharacterInteraction m_interaction;
     CharacterPhase m_phase;
     CharacterInvincibility m_invincibility;
