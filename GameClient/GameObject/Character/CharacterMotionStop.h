@@ -1,7 +1,7 @@
 #pragma once
 // What the server's last motion stop of a character left it: the animation set named and the time the motion is
-// held (seconds; a negative time is a fall, -2 leaves the character down). A skill the character starts ends the
-// hold. The character owns one; the play scene's stop messages fill it.
+// held (seconds; a negative time is a fall, -2 leaves the character down). A whole-body skill the character starts
+// ends the hold; one laid over the legs keeps it. The character owns one; the play scene's stop messages fill it.
 #include <cstdint>
 
 class CharacterMotionStop
