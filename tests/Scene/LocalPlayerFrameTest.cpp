@@ -42,6 +42,16 @@ std::string FileName(const std::string& path)
     return path.substr(path.find_last_of('/') + 1);
 }
 
+TEST_F(LocalPlayerCaptureTest, AWorldChangeEndsACaptureUnderWay)
+{
+    EnterMaze();
+    CMyPlayer& player = LocalPlayer();
+    ASSERT_TRUE(player.StartAnimationCapture("Walk", 20.0f));
+    ASSERT_EQ(player.GetCaptureFrameIndex(), 0);
+    player.ResetWorldState();
+    EXPECT_EQ(player.GetCaptureFrameIndex(), -1);
+}
+
 TEST_F(LocalPlayerCaptureTest, ACaptureAtTwentyFramesASecondPicturesEachStepThenTheEndAsFrame9999)
 {
     EnterMaze();

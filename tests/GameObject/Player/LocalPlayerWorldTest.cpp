@@ -182,7 +182,6 @@ TEST_F(LocalPlayerWorldTest, AWorldChangeForgetsTheOldWorldsDoorFlowerpotGesture
     objects.ResetSceneObjects();
     EXPECT_EQ(player.m_nearbyDoor, CMyPlayer::kNoDoor);
     EXPECT_EQ(player.m_nearbyPollen, CMyPlayer::kNoPollen);
-    EXPECT_EQ(player.GetCaptureFrameIndex(), -1);
     EXPECT_FALSE(player.GestureRequest().IsWaiting());
     EXPECT_FALSE(player.MoveReport().IsOpen());
     EXPECT_EQ(player.MoveReport().GetYaw(), 90);

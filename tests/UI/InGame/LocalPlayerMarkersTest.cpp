@@ -169,6 +169,15 @@ TEST_F(LocalPlayerMarkersTest, TheNpcsPlateGoesWhileItsTalkIsOpenAndComesBackWhe
     EXPECT_EQ(player.m_nearbyNpcId, kNpcId);
 }
 
+TEST_F(LocalPlayerMarkersTest, AWorldChangeEndsAnOpenNpcTalk)
+{
+    QuillmarshDialogBase_cl* talk = panel->DialogOfType(NPCTalkDialog_cl::kDialogType);
+    ASSERT_NE(talk, nullptr);
+    talk->Open(nullptr);
+    player.ResetWorldState();
+    EXPECT_FALSE(talk->IsOpen());
+}
+
 // The NPC's marker plate stands 30 above its own overhead plate; without that plate it gets no marker plate.
 TEST_F(LocalPlayerMarkersTest, TheNpcsPlateNeedsItsOverheadPlateAndStandsAboveIt)
 {
