@@ -159,7 +159,7 @@ void CMyPlayer::ResetWorldState()
     m_captureFrame = -1;
     m_gestureRequest.Settle();
     if (InGamePanel_cl* panel = GetInGamePanel())
-        if (QuillmarshDialogBase_cl* talk = panel->DialogOfType(CNpc::kTalkDialogType); talk && talk->IsOpen())
+        if (QuillmarshDialogBase_cl* talk = panel->DialogOfType(CNpc::kTalkDialogType); IsOpenDialog(talk))
             talk->Close();
     // The old scene's boxes are gone with it.
     m_nearbyEventBoxes.clear();
