@@ -24,7 +24,7 @@ void CMySkillList::CalcBuffResist(CMoverEx& target, uint16_t buffId, uint32_t ca
     const tb_Buff* row = GameTableManager::GetInstance()->FindBuff(buffId);
     if (!row) return;
     const int32_t statIndex = CMover::GetResistStatIndexByBuff(row->displayKind);
-    const float resist = row->buffKind == kBuffKindUnresistable || statIndex < 0 ? 0.0f : target.GetStat(statIndex);
+    const float resist = row->buffKind == kBuffKindUnresistable || statIndex < 0 ? 0.0f : target.Stats().Get(statIndex);
     // A buff without a chance always lands, and takes no number from the shared random sequence.
     if (row->resistChance > 0 && !IsBuffLanding(row->resistChance, resist, OS::Rand() % kChanceRange)) return;
     const float seconds = static_cast<float>(row->durationMs) * 0.001f;

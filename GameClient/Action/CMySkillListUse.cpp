@@ -67,7 +67,7 @@ int32_t CMySkillList::CheckUse(CPlayer& player, const tb_Skill& row, bool checkC
     if (cost > 0.0f && checkCost && stat != 0)
     {
         // The resource counts in whole units: 99.9 does not pay for 100.
-        const auto have = static_cast<int32_t>(player.GetStat(stat));
+        const auto have = static_cast<int32_t>(player.Stats().Get(stat));
         if (cost > static_cast<float>(have)) return ResourceRefusal(costType);
     }
     const auto coolKey = static_cast<int32_t>(row.cooldownId);
@@ -84,7 +84,7 @@ int32_t CMySkillList::SelectSkillVariant(int32_t variant) const
     {
         const int32_t id = m_aSpecialSlot[1].m_nSkillId;
         const tb_Skill* row = FindSkillRow(id);
-        if (row && player->GetStat(kStatOfCostType4) >= GetSkillCost(*row)) return id;
+        if (row && player->Stats().Get(kStatOfCostType4) >= GetSkillCost(*row)) return id;
         return m_aSpecialSlot[0].m_nSkillId;
     }
     return variant == 1 ? m_aSpecialSlot[2].m_nSkillId : 0;

@@ -63,7 +63,7 @@ bool MoverAttackAction::Do(const VArgList& args)
     target->ReceiveHit(hit, true);
     target->DamageReaction(hit);
     CDebugLog::GetInstance()->ShowLog(0, "MoverAttack>> target(%u) damage(%d) hp(%d/%d) table(%d)", target->GetID(),
-                                      hit.nDamage, target->GetHPValue(), static_cast<int32_t>(target->GetMaxHP()),
-                                      target->GetTableID());
+                                      hit.nDamage, target->Stats().GetHPValue(),
+                                      static_cast<int32_t>(target->GetMaxHP()), target->GetTableID());
     return true;
 }

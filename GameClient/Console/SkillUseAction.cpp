@@ -77,7 +77,7 @@ void ApplyHits(CPlayer& attacker, const AttackJudgmentTrigger& trigger, uint8_t 
         // As a scope report of the hit does: the judgment's follow-up traps run from the skill list's update.
         skills.QueueTrapHit(attacker, target->GetPosition(), skillId, trigger, target);
         CDebugLog::GetInstance()->ShowLog(0, "SkillUse>> hit target(%u) damage(%d) hp(%d/%d)", target->GetID(),
-                                          g_nAttackTargetDamage[i], target->GetHPValue(),
+                                          g_nAttackTargetDamage[i], target->Stats().GetHPValue(),
                                           static_cast<int32_t>(target->GetMaxHP()));
     }
 }

@@ -225,7 +225,7 @@ void CObjectMng::ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& r
                                               static_cast<int32_t>(r.objectId));
             continue;
         }
-        monster.m_arrStat[stat.kind] = stat.value;
+        monster.Stats().Set(stat.kind, stat.value);
     }
     if (const float rate = monster.GetAttackSpeedRate(); rate != 0.0f) monster.SetAnimSpeed(rate);
 }

@@ -163,7 +163,7 @@ void CParty::AddHelperMember(const CMonster& monster)
     helper.mapId = m_ownMapId;
     helper.channel = CPacketParser::GetInstance().GetSocket().GetChannel();
     helper.word = static_cast<uint32_t>(monster.GetMaxHP());
-    helper.hp = monster.GetHPValue();
+    helper.hp = monster.Stats().GetHPValue();
     helper.login = true;
     m_members.push_back(helper);
     m_buffLists.try_emplace(helper.memberId);

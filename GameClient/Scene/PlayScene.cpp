@@ -105,7 +105,7 @@ void RefillSkillGauge(const CMyPlayer& player)
 {
     SkillGageUI_cl* gauge = FindDialog<SkillGageUI_cl>();
     if (!gauge) return;
-    const auto maximum = static_cast<int32_t>(player.GetStat(kStatMaxSp));
+    const auto maximum = static_cast<int32_t>(player.Stats().Get(kStatMaxSp));
     gauge->UpdateSp(maximum, maximum, 0);
 }
 

@@ -41,15 +41,15 @@ void CorrectStat(CMoverEx& mover, const STStatEntry& entry)
         CDebugLog::GetInstance()->ShowLog(0, "Wrong Stat index >> %d : %.2f", entry.index, entry.value);
         return;
     }
-    const float before = mover.GetStat(entry.index);
-    mover.SetStat(entry.index, entry.value);
+    const float before = mover.Stats().Get(entry.index);
+    mover.Stats().Set(entry.index, entry.value);
     if (entry.index == CMoverEx::kStatHP)
     {
         if (entry.value > before && mover.IsDamageShownFor(kNoAttacker))
             mover.ShowDamageNumber(-static_cast<int32_t>(entry.value - before), kHealNumber, 0);
         auto* monster = dynamic_cast<CMonster*>(&mover);
         if (IsPartyMonster(monster))
-            CParty::GetInstance().UpdatePartyMemberHP(mover.GetID(), mover.GetHPValue(),
+            CParty::GetInstance().UpdatePartyMemberHP(mover.GetID(), mover.Stats().GetHPValue(),
                                                       static_cast<int32_t>(mover.GetMaxHP()));
     }
     if (entry.index == CMoverEx::kStatMoveSpeed) mover.RefreshMoveSpeed();

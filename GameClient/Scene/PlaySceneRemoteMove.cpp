@@ -70,7 +70,7 @@ void PlayScene::ApplyRemoteMove(CMoverEx& mover, const hkvVec3& position, float 
         const float share = wholeSquared > 0.0f ? std::sqrt(remainingSquared / wholeSquared) : 1.0f;
         const float scaled = speed * share;
         const bool takesSpeed = mover.GetType() == TYPE_OBJ_PLAYER ||
-                                mover.GetStat(CMoverEx::kStatMoveSpeed) == kFullSpeedPercent;
+                                mover.Stats().Get(CMoverEx::kStatMoveSpeed) == kFullSpeedPercent;
         if (takesSpeed && scaled > 0.0f)
         {
             mover.m_fMsgMoveSpeed = scaled;

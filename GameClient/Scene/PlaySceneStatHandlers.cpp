@@ -89,8 +89,8 @@ bool StoreStat(CMoverEx& mover, const STStatEntry& entry)
         CDebugLog::GetInstance()->ShowLog(0, "Wrong Stat index >> %d : %.2f", entry.index, entry.value);
         return false;
     }
-    const float before = mover.GetStat(entry.index);
-    mover.SetStat(entry.index, entry.value);
+    const float before = mover.Stats().Get(entry.index);
+    mover.Stats().Set(entry.index, entry.value);
     if (entry.index == kStatHP) ApplyHitPoints(mover, before, entry.value, "Yet died that stat is hp 0>> %s(%d)");
     if (entry.index == CMoverEx::kStatMoveSpeed) mover.RefreshMoveSpeed();
     return true;
@@ -160,7 +160,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_ORIGIN_STAT(XPacket& packet)
         if (entry.index >= CMoverEx::kStatCount)
             CDebugLog::GetInstance()->ShowLog(0, "Wrong Stat index >> %d : %.2f", entry.index, entry.value);
         else
-            mover->SetBaseStat(entry.index, entry.value);
+            mover->Stats().SetBase(entry.index, entry.value);
     }
     if (StatusDialog_cl* status = OpenStatusWindow(); status && mover->IsMyPlayer()) status->RefreshStatus();
 }
@@ -174,8 +174,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_STAT(XPacket& packet)
     if (!me) return;
     const bool known = entry.index < CMoverEx::kStatCount;
     if (!known) CDebugLog::GetInstance()->ShowLog(0, "Wrong Stat index>> %d : %.2f", entry.index, entry.value);
-    const float before = known ? me->GetStat(entry.index) : 0.0f;
-    me->SetStat(entry.index, entry.value);
+    const float before = known ? me->Stats().Get(entry.index) : 0.0f;
+    me->Stats().Set(entry.index, entry.value);
     if (StatusDialog_cl* status = OpenStatusWindow())
     {
         status->RefreshStatus();

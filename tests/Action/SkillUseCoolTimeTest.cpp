@@ -182,23 +182,23 @@ TEST_F(SkillUseCoolTimeTest, TheChecksRefuseInTheirOrder)
     for (const Case c : {Case{kCostly, 9, 500.0f, 56003}, Case{kCostly, 10, 500.0f, 56002}})
     {
         player->SetLevel(c.level);
-        player->SetStat(1, c.stat);
+        player->Stats().Set(1, c.stat);
         EXPECT_EQ(skills.CheckUseSkill(*player, Row(c.skill), true, true), c.expected);
     }
     tb_Skill payable = Row(kCostly);
     payable.classId = 0;
     player->SetLevel(20);
-    player->SetStat(1, 99.9f);
+    player->Stats().Set(1, 99.9f);
     EXPECT_EQ(skills.CheckUseSkill(*player, payable, true, true), 56004);
     EXPECT_EQ(skills.CheckUseSkill(*player, payable, true, false), 0);
-    player->SetStat(1, 100.0f);
+    player->Stats().Set(1, 100.0f);
     EXPECT_EQ(skills.CheckUseSkill(*player, payable, true, true), 0);
     skills.StartSkillCoolTime(&Row(kCooledSkill), 0);
     EXPECT_EQ(skills.CheckUseSkill(*player, Row(kCooledSkill), true, true), 56010);
     EXPECT_EQ(skills.CheckUseSkill(*player, Row(kCooledSkill), false, true), 0);
     // With the cool-times off neither the cost nor the cool-time refuses; level still does.
     skills.m_bCoolTimeOff = 1;
-    player->SetStat(1, 0.0f);
+    player->Stats().Set(1, 0.0f);
     EXPECT_EQ(skills.CheckUseSkill(*player, payable, true, true), 0);
     player->SetLevel(1);
     EXPECT_EQ(skills.CheckUseSkill(*player, payable, true, true), 56003);
@@ -211,7 +211,7 @@ TEST_F(SkillUseCoolTimeTest, ReductionsLowerCostsOfTypesOneToThreeButNeverTypeFo
     tb_Skill fifty = CostRow(9, 1, 50);
     EXPECT_FLOAT_EQ(skills.GetSkillCost(fifty), 35.0f);
     EXPECT_FLOAT_EQ(skills.GetSkillCost(Row(kStamina)), 40.0f);
-    player->SetStat(16, 39.0f);
+    player->Stats().Set(16, 39.0f);
     EXPECT_EQ(skills.CheckUseSkill(*player, Row(kStamina), true, true), 56007);
 }
 
@@ -220,9 +220,9 @@ TEST_F(SkillUseCoolTimeTest, VariantZeroFallsBackToSlotZeroWhenSlotOneCannotBePa
     skills.m_aSpecialSlot[0].m_nSkillId = kCooledSkill;
     skills.m_aSpecialSlot[1].m_nSkillId = kStamina;
     skills.m_aSpecialSlot[2].m_nSkillId = kShort;
-    player->SetStat(16, 39.0f);
+    player->Stats().Set(16, 39.0f);
     EXPECT_EQ(skills.SelectSkillVariant(0), static_cast<int32_t>(kCooledSkill));
-    player->SetStat(16, 40.0f);
+    player->Stats().Set(16, 40.0f);
     EXPECT_EQ(skills.SelectSkillVariant(0), static_cast<int32_t>(kStamina));
     skills.m_aSpecialSlot[1].m_nSkillId = 777; // no row
     EXPECT_EQ(skills.SelectSkillVariant(0), static_cast<int32_t>(kCooledSkill));

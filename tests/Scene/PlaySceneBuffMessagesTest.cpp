@@ -258,8 +258,8 @@ TEST_F(PlaySceneBuffMessagesTest, AStatListSkipsAnIndexPastTheStatsWithALogAndAp
     ASSERT_NE(monster, nullptr);
     Testing::LogCapture log;
     Payload(23, 18, STMoverStatListInfo{kMonster, {{5.0f, 76}, {9.0f, 77}, {3.0f, 5}}}).Deliver();
-    EXPECT_EQ(monster->GetStat(76), 5.0f);
-    EXPECT_EQ(monster->GetStat(5), 3.0f);
+    EXPECT_EQ(monster->Stats().Get(76), 5.0f);
+    EXPECT_EQ(monster->Stats().Get(5), 3.0f);
     EXPECT_TRUE(log.Contains("Wrong Stat index >> 77 : 9.00"));
 }
 

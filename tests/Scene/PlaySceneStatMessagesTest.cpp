@@ -39,8 +39,8 @@ TEST_F(PlaySceneStatMessagesTest, AnIndexPastTheStatsIsLoggedAndSkippedWhileTheR
 {
     Testing::LogCapture log;
     Payload(3, 52, STStatListInfo{1, Me(), {{5.0f, 76}, {9.0f, 77}, {3.0f, 5}}}).Deliver();
-    EXPECT_EQ(player->GetStat(76), 5.0f);
-    EXPECT_EQ(player->GetStat(5), 3.0f);
+    EXPECT_EQ(player->Stats().Get(76), 5.0f);
+    EXPECT_EQ(player->Stats().Get(5), 3.0f);
     EXPECT_TRUE(log.Contains("Wrong Stat index >> 77 : 9.00"));
 }
 
@@ -106,10 +106,10 @@ TEST_F(PlaySceneStatMessagesTest, AStatListOfThePlayerTheLocalPlayerTargetsRefre
 
 TEST_F(PlaySceneStatMessagesTest, BaseStatsAreKeptApartFromTheCurrentOnes)
 {
-    player->SetStat(5, 1.0f);
+    player->Stats().Set(5, 1.0f);
     Payload(3, 81, STOriginStatInfo{Me(), {{42.0f, 5}, {1.0f, 80}}}).Deliver();
-    EXPECT_EQ(player->GetBaseStat(5), 42.0f);
-    EXPECT_EQ(player->GetStat(5), 1.0f);
+    EXPECT_EQ(player->Stats().GetBase(5), 42.0f);
+    EXPECT_EQ(player->Stats().Get(5), 1.0f);
 }
 
 TEST_F(PlaySceneStatMessagesTest, ASingleStatOfTheLocalPlayerIsStoredAndItsZeroHitPointsKill)
@@ -117,7 +117,7 @@ TEST_F(PlaySceneStatMessagesTest, ASingleStatOfTheLocalPlayerIsStoredAndItsZeroH
     EnterMaze(kDeathMaze, 1);
     player->SetHP(50.0f);
     Payload(3, 53, STStatEntry{12.5f, 20}).Deliver();
-    EXPECT_EQ(player->GetStat(20), 12.5f);
+    EXPECT_EQ(player->Stats().Get(20), 12.5f);
     Testing::LogCapture log;
     Payload(3, 53, STStatEntry{0.0f, 1}).Deliver();
     EXPECT_TRUE(player->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE));

@@ -149,7 +149,7 @@ TEST_F(TooltipWindowTest, TooltipStringTwentyFourShowsThePlayersShareTruncated)
     {
         SCOPED_TRACE(c.name);
         objects.reset();
-        if (c.player) AddLocalPlayer(10).SetStat(24, c.stat);
+        if (c.player) AddLocalPlayer(10).Stats().Set(24, c.stat);
         Movie()->ClearCallLog();
         tooltip->ShowTooltipString(24);
         EXPECT_EQ(CallOf(0, "SetInfoToolTip"), std::string("SetInfoToolTip(u\"Evasion\", ") + c.text + ")");

@@ -178,28 +178,6 @@ hkvVec3 CMoverEx::GetYawDirection(const CMover& mover)
     return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
 }
 
-float CMoverEx::GetStat(int32_t stat) const
-{
-    if (stat < 0 || static_cast<size_t>(stat) >= kStatCount) return 0.0f;
-    return m_arrStat[static_cast<size_t>(stat)];
-}
-
-void CMoverEx::SetStat(int32_t stat, float value)
-{
-    if (stat >= 0 && static_cast<size_t>(stat) < kStatCount) m_arrStat[static_cast<size_t>(stat)] = value;
-}
-
-float CMoverEx::GetBaseStat(int32_t stat) const
-{
-    if (stat < 0 || static_cast<size_t>(stat) >= kStatCount) return 0.0f;
-    return m_arrBaseStat[static_cast<size_t>(stat)];
-}
-
-void CMoverEx::SetBaseStat(int32_t stat, float value)
-{
-    if (stat >= 0 && static_cast<size_t>(stat) < kStatCount) m_arrBaseStat[static_cast<size_t>(stat)] = value;
-}
-
 bool CMoverEx::IsMyPlayer() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();

@@ -28,6 +28,7 @@
 #include "GameClient/GameObject/Character/CharacterMotionStop.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
+#include "GameClient/GameObject/Character/CharacterStats.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 #include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
@@ -91,12 +92,12 @@ class CMoverEx : public CMover, public CHitFXMinimizer, public VLocationSnapshot
     V_DECLARE_DYNCREATE(CMoverEx)
 
 public:
-    static constexpr size_t kStatCount = 77;
+    static constexpr size_t kStatCount = CharacterStats::kCount;
     static constexpr size_t kAbilityCount = CharacterAbilities::kCount;
-    static constexpr int32_t kStatHP = 1;
-    static constexpr int32_t kStatMaxHP = 10;
-    static constexpr int32_t kStatMoveSpeed = 18;
-    static constexpr int32_t kStatAttackSpeed = 19;
+    static constexpr int32_t kStatHP = CharacterStats::kHP;
+    static constexpr int32_t kStatMaxHP = CharacterStats::kMaxHP;
+    static constexpr int32_t kStatMoveSpeed = CharacterStats::kMoveSpeed;
+    static constexpr int32_t kStatAttackSpeed = CharacterStats::kAttackSpeed;
     static constexpr int32_t kNoEffect = -1;
     // The defence types in force (GetDefenseType).
     static constexpr uint8_t kDefenceTypeGuard = 1;
@@ -200,19 +201,16 @@ public:
     virtual int32_t ActionBufferProcess(tagACTION_BUFFER& entry);
 
     // ---- the character's answers ----
-    float GetHP() const { return m_arrStat[kStatHP]; }
-    float GetMaxHP() const { return m_arrStat[kStatMaxHP]; }
+    // The current and the base stat values by stat number.
+    CharacterStats& Stats() { return m_stats; }
+    const CharacterStats& Stats() const { return m_stats; }
+    float GetHP() const { return m_stats.GetHP(); }
+    float GetMaxHP() const { return m_stats.GetMaxHP(); }
     // A player also refreshes its plate's gauges in player-fight areas.
-    virtual void SetHP(float hp) { m_arrStat[kStatHP] = hp; }
-    void SetMaxHP(float hp) { m_arrStat[kStatMaxHP] = hp; }
-    float GetStat(int32_t stat) const;
-    // Sets one stat value (a stat number outside 0..76 is ignored), as the server's stat messages do.
-    void SetStat(int32_t stat, float value);
-    // The base stats the server keeps apart from the current ones (a stat number outside 0..76 is ignored).
-    float GetBaseStat(int32_t stat) const;
-    void SetBaseStat(int32_t stat, float value);
-    float GetAttackSpeedRate() const { return m_arrStat[kStatAttackSpeed] * 0.01f; }
-    float GetMoveSpeedRate() const { return m_arrStat[kStatMoveSpeed] * 0.01f; }
+    virtual void SetHP(float hp) { m_stats.SetHP(hp); }
+    void SetMaxHP(float hp) { m_stats.SetMaxHP(hp); }
+    float GetAttackSpeedRate() const { return m_stats.GetAttackSpeedRate(); }
+    float GetMoveSpeedRate() const { return m_stats.GetMoveSpeedRate(); }
     int32_t GetShieldHP() const { return m_hitState.GetShieldHP(); }
     void SetKnockBackDir(const hkvVec3& direction) { m_hitState.SetKnockBackDir(direction); }
     const hkvVec3& GetKnockBackDir() const { return m_hitState.GetKnockBackDir(); }
@@ -504,7 +502,6 @@ public:
     // Whether this character guards against the attacker: it stands in its guard (defence type 1) facing the
     // attacker.
     bool IsGuardingAgainst(const CMoverEx& attacker) const;
-    int32_t GetHPValue() const { return static_cast<int32_t>(m_arrStat[kStatHP]); }
     // The trace line's labels of the damage flags ("[평타]" for none).
     static std::string DamageFlagLabels(uint8_t flags);
 
@@ -936,8 +933,6 @@ public:
 
     // ---- fields; other parts of the character read and write them directly ----
     float m_fIdleCheckTime = 0.0f;
-    std::array<float, kStatCount> m_arrStat{};
-    std::array<float, kStatCount> m_arrBaseStat{};
     uint8_t m_bBattlePose = 0;
     // Set by the first move the server relays for the character; until then a stop leaves its height as it is.
     uint8_t m_bReceivedMove = 0;
@@ -1133,6 +1128,7 @@ private:
     CharacterFallCheck m_fallCheck;
     CharacterForcedMove m_forcedMove;
     CharacterSlowTime m_slowTime;
+    CharacterStats m_stats;
     CharacterGrab m_grab;
     CharacterJump m_jump;
     CharacterHitState m_hitState;

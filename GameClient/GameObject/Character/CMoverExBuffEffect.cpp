@@ -118,7 +118,7 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
             if (kind == 0) continue;
             if (on)
             {
-                if (slot->values[i] != 0.0f) slot->values[i] = slot->values[i] / 100.0f * GetStat(kind);
+                if (slot->values[i] != 0.0f) slot->values[i] = slot->values[i] / 100.0f * m_stats.Get(kind);
                 AddStatValue(kind, slot->values[i]);
             }
             else if (slot->tickInterval == 0.0f)
@@ -171,34 +171,25 @@ void CMoverEx::AddStatBuff(int32_t kind, float value)
 {
     if (!IsLocalSimulation()) return;
     const CMySkillList::StatOfKind stat = CMySkillList::GetStatOfValueKind(kind);
-    if (stat.index < 0 || static_cast<size_t>(stat.index) >= kStatCount) return;
-    float& target = m_arrStat[static_cast<size_t>(stat.index)];
-    target = stat.percent ? target * (100.0f + value) * 0.01f : target + value;
+    m_stats.AddBuff(stat.index, stat.percent, value);
 }
 
 void CMoverEx::RemoveStatBuff(int32_t kind, float value)
 {
     if (!IsLocalSimulation()) return;
     const CMySkillList::StatOfKind stat = CMySkillList::GetStatOfValueKind(kind);
-    if (stat.index < 0 || static_cast<size_t>(stat.index) >= kStatCount) return;
-    float& target = m_arrStat[static_cast<size_t>(stat.index)];
-    if (!stat.percent)
-        target -= value;
-    else if (value != -100.0f)
-        target /= (100.0f + value) * 0.01f;
+    m_stats.RemoveBuff(stat.index, stat.percent, value);
 }
 
 // A stat index that a table gives outside the 77 stats is ignored.
 void CMoverEx::AddStatValue(int32_t index, float value)
 {
-    if (!IsLocalSimulation() || index < 0 || static_cast<size_t>(index) >= kStatCount) return;
-    m_arrStat[static_cast<size_t>(index)] += value;
+    if (IsLocalSimulation()) m_stats.Add(index, value);
 }
 
 void CMoverEx::RemoveStatValue(int32_t index, float value)
 {
-    if (!IsLocalSimulation() || index < 0 || static_cast<size_t>(index) >= kStatCount) return;
-    m_arrStat[static_cast<size_t>(index)] -= value;
+    if (IsLocalSimulation()) m_stats.Subtract(index, value);
 }
 
 void CMoverEx::ApplyCasterAuraBuffs(uint32_t casterId)

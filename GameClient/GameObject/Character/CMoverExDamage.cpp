@@ -48,16 +48,16 @@ std::string CMoverEx::DamageFlagLabels(uint8_t flags)
 int32_t CMoverEx::DamageProcessHP(uint32_t, int32_t damage, uint8_t flags, uint8_t hitPart)
 {
     if (GetType() == TYPE_OBJ_PLAYER) return IsStatus(OBJ_STATUS_DEATH) ? 1 : 0;
-    if (GetHPValue() == 0) return 1;
+    if (m_stats.GetHPValue() == 0) return 1;
     const bool local = IsLocalSimulation();
     const int32_t maxHp = Truncate(GetMaxHP());
-    int32_t hp = GetHPValue();
+    int32_t hp = m_stats.GetHPValue();
     if (const CharacterHitState::ShieldHit shieldHit = m_hitState.AbsorbDamage(damage); shieldHit.taken)
     {
         if (shieldHit.broken)
         {
             // The overflow reaches the hit points; the local simulation keeps them (it would otherwise lose it).
-            hp = std::clamp(GetHPValue() - shieldHit.rest, 0, std::max(maxHp, 0));
+            hp = std::clamp(m_stats.GetHPValue() - shieldHit.rest, 0, std::max(maxHp, 0));
             if (local) SetHP(static_cast<float>(hp));
         }
         CItem* shield = GetEquip() ? GetEquip()->GetEquipItem(0) : nullptr;
@@ -78,7 +78,7 @@ int32_t CMoverEx::DamageProcessHP(uint32_t, int32_t damage, uint8_t flags, uint8
             }
         if (!partHit)
         {
-            hp = std::clamp(GetHPValue() - damage, 0, std::max(maxHp, 0));
+            hp = std::clamp(m_stats.GetHPValue() - damage, 0, std::max(maxHp, 0));
             SetHP(static_cast<float>(hp));
         }
     }
@@ -113,7 +113,7 @@ void CMoverEx::Die(MotionType motion, int32_t)
 int32_t CMoverEx::GetDamageCalc(int32_t attack, uint8_t kind, float factor)
 {
     if (GetDefenseType() == kDefenceTypeInvincible) return 0;
-    const float defence = GetStat(kind == AttackRecord::kMagical ? 25 : 24);
+    const float defence = m_stats.Get(kind == AttackRecord::kMagical ? 25 : 24);
     const int32_t base = std::max(attack - Truncate(defence), 1);
     int32_t damage = Truncate(static_cast<float>(base) * factor);
     if (GetDefenseType() == kDefenceTypeGuard) damage = Truncate(static_cast<float>(damage) * 0.2f);
@@ -123,8 +123,8 @@ int32_t CMoverEx::GetDamageCalc(int32_t attack, uint8_t kind, float factor)
 int32_t CMoverEx::RollAttackPower(uint8_t kind)
 {
     const bool magical = kind == AttackRecord::kMagical;
-    const float low = GetStat(magical ? 22 : 20);
-    const float high = GetStat(magical ? 23 : 21);
+    const float low = m_stats.Get(magical ? 22 : 20);
+    const float high = m_stats.Get(magical ? 23 : 21);
     int32_t power = Truncate(low);
     const int32_t span = Truncate(high - low);
     if (span > 0) power += OS::Rand() % (span + 1);
@@ -139,18 +139,19 @@ float CMoverEx::RollHitPower(const CMoverEx& target, float flat, const AttackRec
     const int32_t m = attack.attackKind == AttackRecord::kMagical ? 1 : 0;
     const float b = static_cast<float>(RollAttackPower(attack.attackKind));
     float h = b + flat + b * attack.powerPercent * 0.01f;
-    const int32_t failChance = std::max(Truncate(GetStat(26 + m) * 100.0f), 0);
+    const int32_t failChance = std::max(Truncate(m_stats.Get(26 + m) * 100.0f), 0);
     const bool failed = OS::Rand() % 10000 < failChance;
     if (failed)
     {
-        h = (static_cast<float>(GetLevel()) - static_cast<float>(target.GetLevel()) + 50.0f + GetStat(28)) * 0.01f * h;
+        h = (static_cast<float>(GetLevel()) - static_cast<float>(target.GetLevel()) + 50.0f + m_stats.Get(28)) *
+            0.01f * h;
         flags |= HitResult::kFlagFailed;
     }
-    h -= (target.GetStat(38 + m) + GetStat(24 + m) / 400.0f) * b * 0.01f;
-    if (!failed &&
-        OS::Rand() % 10000 < Truncate((GetStat(29 + m) - target.GetStat(31 + m) + GetStat(33 + m)) * 100.0f))
+    h -= (target.Stats().Get(38 + m) + m_stats.Get(24 + m) / 400.0f) * b * 0.01f;
+    const float critical = m_stats.Get(29 + m) - target.Stats().Get(31 + m) + m_stats.Get(33 + m);
+    if (!failed && OS::Rand() % 10000 < Truncate(critical * 100.0f))
     {
-        h += GetStat(35 + m);
+        h += m_stats.Get(35 + m);
         flags |= HitResult::kFlagCritical;
     }
     return h;

@@ -156,7 +156,7 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
     }
     if (m_byHitKind == 1)
     {
-        if (GetMaxHP() > 0.0f && static_cast<float>(GetHPValue()) * 10000.0f / GetMaxHP() <= static_cast<float>(m_phase.GetHitThreshold()))
+        if (GetMaxHP() > 0.0f && static_cast<float>(m_stats.GetHPValue()) * 10000.0f / GetMaxHP() <= static_cast<float>(m_phase.GetHitThreshold()))
             return changePhase();
     }
     else if (m_byHitKind == 4 || m_byHitKind == 6)
@@ -325,7 +325,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     if (passes && shown) launched = StartKnockDownMove(hit, reaction) || launched;
     if (IsLocalSimulation() && GetType() != TYPE_OBJ_PLAYER && m_fDownTime == 3.0f)
         m_fDownTime = 1.0f + static_cast<float>(OS::Rand() % 21) * 0.1f;
-    if (m_iDieType == 2 && GetHPValue() == 0) m_jump.SetApexHangTime(0.0f);
+    if (m_iDieType == 2 && m_stats.GetHPValue() == 0) m_jump.SetApexHangTime(0.0f);
     if (breakMarked)
     {
         reaction = eMotion_SABreakStart;

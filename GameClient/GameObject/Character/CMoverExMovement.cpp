@@ -73,7 +73,7 @@ float CMoverEx::CalcMoveSpeed()
 {
     if (IsStatus(OBJ_STATUS_FAST_MOVE)) return kFastMoveSpeed;
     if (IsDashing()) return kDashSpeed;
-    const float rate = GetStat(kStatMoveSpeed);
+    const float rate = m_stats.Get(kStatMoveSpeed);
     const bool messageSpeed = GetMovePosition().IsSet() && m_fMsgMoveSpeed > 0.0f && rate == 100.0f;
     if (messageSpeed) return m_fMsgMoveSpeed;
     float speed;

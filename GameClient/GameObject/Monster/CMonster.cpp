@@ -63,10 +63,10 @@ void CMonster::InitFromTable(const tb_Monster* row)
     constexpr float kFullPercent = 100.0f;
     SetHP(kFullPercent);
     SetMaxHP(kFullPercent);
-    m_arrStat[kStatAttackSpeed] = kFullPercent;
+    Stats().Set(kStatAttackSpeed, kFullPercent);
     SetLevel(row->level);
     ApplyTestStats();
-    if (IsSupportCompanion()) m_arrStat[kStatMoveSpeed] = kFullPercent;
+    if (IsSupportCompanion()) Stats().Set(kStatMoveSpeed, kFullPercent);
     // The row's nation decides, with the nation relations, whom the monster counts as hostile.
     SetNation(row->nation);
     SetScaling(row->scale);

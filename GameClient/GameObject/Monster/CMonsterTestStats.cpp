@@ -19,9 +19,9 @@ void CMonster::ApplyTestStats()
     const CGeneral* general = CGeneral::GetInstance();
     SetMaxHP(static_cast<float>(general ? general->GetTestMonsterHP() : 0));
     SetHP(GetMaxHP());
-    m_arrStat[20] = kTestAttackMin;
-    m_arrStat[21] = kTestAttackMax;
-    m_arrStat[kStatMoveSpeed] = kTestMoveSpeedPercent;
+    Stats().Set(20, kTestAttackMin);
+    Stats().Set(21, kTestAttackMax);
+    Stats().Set(kStatMoveSpeed, kTestMoveSpeedPercent);
     if (m_pRow && m_pRow->defenseType == kDefenceTypeSuperArmour)
     {
         SetMaxSuperArmorGage(GetMaxHP());

@@ -164,7 +164,7 @@ void CMyPlayer::Revive()
     SetCollisionEnable(1);
     ResetDamageDisplay();
     ForceSendMovePacket();
-    CDebugLog::GetInstance()->ShowLog(1, "MyPlayer Revive>> ID : %d hp(%d/%d)", GetObjectId(), GetHPValue(),
+    CDebugLog::GetInstance()->ShowLog(1, "MyPlayer Revive>> ID : %d hp(%d/%d)", GetObjectId(), Stats().GetHPValue(),
                                       static_cast<int32_t>(GetMaxHP()));
 }
 

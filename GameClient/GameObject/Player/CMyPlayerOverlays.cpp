@@ -86,7 +86,7 @@ void CMyPlayer::DebugDrawMovePath()
         y -= kLineStep;
         PrintLine(kOverlayLeft, y, "Buff : " + buffs);
     }
-    if (m_statListFlag) PrintStats(m_arrStat, "My Stat List", kOwnStatsTitleY);
+    if (m_statListFlag) PrintStats(Stats().GetValues(), "My Stat List", kOwnStatsTitleY);
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMover* mover = objects && GetTargetID() != 0 ? objects->GetMoverObject(GetTargetID()) : nullptr;
     const auto* target = dynamic_cast<const CMoverEx*>(mover);
@@ -109,7 +109,7 @@ void CMyPlayer::DebugDrawMovePath()
             aggro += OS::Format("%d = %.2f / ", static_cast<int32_t>(attackerId), entry.damage);
         PrintLine(kOverlayLeft, 60, aggro);
     }
-    if (m_statListFlag) PrintStats(target->m_arrStat, "Target Stat List", kTargetStatsTitleY);
+    if (m_statListFlag) PrintStats(target->Stats().GetValues(), "Target Stat List", kTargetStatsTitleY);
 }
 
 void CMyPlayer::DrawServerInfoOverlay()

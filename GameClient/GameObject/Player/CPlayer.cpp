@@ -77,8 +77,8 @@ void CPlayer::CheckOutOfViewPresence(float dt)
 
 void CPlayer::CalcAbility()
 {
-    m_arrStat[kStatMoveSpeed] = kFullRate;
-    m_arrStat[kStatAttackSpeed] = kFullRate;
+    Stats().Set(kStatMoveSpeed, kFullRate);
+    Stats().Set(kStatAttackSpeed, kFullRate);
     m_fOutOfViewCheckTime = kOutOfViewCheckInterval;
     if (IsLocalSimulation()) SetMaxHP(kTestMaxHP);
 }
@@ -86,7 +86,7 @@ void CPlayer::CalcAbility()
 void CPlayer::SetAttackSpeed(float speed)
 {
     m_fAttackSpeed = speed;
-    m_arrStat[kStatAttackSpeed] = speed * kFullRate;
+    Stats().Set(kStatAttackSpeed, speed * kFullRate);
 }
 
 void CPlayer::ResetWorldState()

@@ -97,8 +97,8 @@ void CPlayer::SetStats(const STCharStatInfo& stats)
 {
     SetHP(static_cast<float>(stats.gauge[0]));
     SetMaxHP(static_cast<float>(std::max(stats.gaugeMax[0], stats.gauge[0])));
-    m_arrStat[kStatMoveSpeed] = stats.moveRate;
-    m_arrStat[kStatAttackSpeed] = stats.actionRate;
+    Stats().Set(kStatMoveSpeed, stats.moveRate);
+    Stats().Set(kStatAttackSpeed, stats.actionRate);
 }
 
 void CPlayer::CreatePlayer(const STCharInfoEx& info)

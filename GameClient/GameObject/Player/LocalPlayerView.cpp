@@ -66,7 +66,7 @@ int32_t PermissionLevel()
 float Stat(int32_t statKind)
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player ? player->GetStat(statKind) : 0.0f;
+    return player ? player->Stats().Get(statKind) : 0.0f;
 }
 
 float CombatTime()

@@ -27,8 +27,8 @@ CAkashicObject::CAkashicObject()
     SetType(TYPE_OBJ_AKASHIC);
     SetCollisionLayer(kCollisionLayer, 0);
     // A summon moves and strikes at its card's own pace.
-    m_arrStat[kStatMoveSpeed] = kFullRatePercent;
-    m_arrStat[kStatAttackSpeed] = kFullRatePercent;
+    Stats().Set(kStatMoveSpeed, kFullRatePercent);
+    Stats().Set(kStatAttackSpeed, kFullRatePercent);
 }
 
 void CAkashicObject::EquipAkashicParts()

@@ -138,8 +138,8 @@ void HeadUpDisplay_cl::UpdateOwnCharacterState(float timeDelta)
     const CMyPlayer* player = FindLocalPlayer();
     if (!player) return;
     SetHp(static_cast<uint32_t>(player->GetHP()), static_cast<uint32_t>(player->GetMaxHP()));
-    SetSp(player->GetClassId(), static_cast<uint32_t>(player->GetStat(kOwnStatSp)),
-          static_cast<uint32_t>(player->GetStat(kOwnStatMaxSp)));
+    SetSp(player->GetClassId(), static_cast<uint32_t>(player->Stats().Get(kOwnStatSp)),
+          static_cast<uint32_t>(player->Stats().Get(kOwnStatMaxSp)));
     SetExpGauge(player->GetExp());
     TickBuffTimers(0, timeDelta, true);
     TickBuffTimers(1, timeDelta, true);

@@ -113,7 +113,7 @@ TEST(CharacterDefaultsTest, ANewCharacterStartsFromItsDefinedValues)
         SCOPED_TRACE(d.name);
         EXPECT_EQ(d.read(*character), d.expected);
     }
-    for (float stat : character->m_arrStat)
+    for (float stat : character->Stats().GetValues())
         EXPECT_EQ(stat, 0.0f);
     for (float ability : character->Abilities().GetValues())
         EXPECT_EQ(ability, 0.0f);

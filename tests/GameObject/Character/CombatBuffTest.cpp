@@ -269,12 +269,12 @@ TEST_F(CombatBuffTest, APercentStatBuffOnAStatStoresItsShareAndTakesItBackOnlyWi
     {
         SCOPED_TRACE(id);
         auto mover = Character(TYPE_OBJ_MONSTER);
-        mover->m_arrStat[3] = 150.0f;
+        mover->Stats().Set(3, 150.0f);
         mover->SetBuffStatus(id, 0, 1);
-        EXPECT_FLOAT_EQ(mover->m_arrStat[3], 180.0f);
+        EXPECT_FLOAT_EQ(mover->Stats().Get(3), 180.0f);
         EXPECT_FLOAT_EQ(mover->GetBuffSlot(0)->values[0], 30.0f);
         mover->ClearBuffStatus(id, 0);
-        EXPECT_FLOAT_EQ(mover->m_arrStat[3], id == 4260 ? 150.0f : 180.0f);
+        EXPECT_FLOAT_EQ(mover->Stats().Get(3), id == 4260 ? 150.0f : 180.0f);
     }
 }
 
@@ -285,12 +285,12 @@ TEST_F(CombatBuffTest, StatBuffsChangeStatsOnlyInTheLocalSimulationAndIgnoreStat
     outside.statValue1 = 20;
     Load({outside}, {}, {}, false);
     auto mover = Character(TYPE_OBJ_MONSTER);
-    const auto before = mover->m_arrStat;
+    const auto before = mover->Stats().GetValues();
     mover->AddStatBuff(1, 50.0f);
-    EXPECT_EQ(mover->m_arrStat, before);
+    EXPECT_EQ(mover->Stats().GetValues(), before);
     Load({outside});
     mover->SetBuffStatus(4270, 0, 1);
-    EXPECT_EQ(mover->m_arrStat, before) << "kind 200 names no stat";
+    EXPECT_EQ(mover->Stats().GetValues(), before) << "kind 200 names no stat";
     mover->AddStatBuff(13, 50.0f);
     EXPECT_FLOAT_EQ(mover->GetHP(), 1050.0f) << "kind 13: hit points, flat";
 }

@@ -114,8 +114,8 @@ TEST_F(CombatHitTest, TheDamageTakenFollowsDefenceAndDefenceType)
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    mover->m_arrStat[24] = 100.0f;
-    mover->m_arrStat[25] = 10.0f;
+    mover->Stats().Set(24, 100.0f);
+    mover->Stats().Set(25, 10.0f);
     struct Case
     {
         uint8_t defence;
@@ -139,8 +139,8 @@ TEST_F(CombatHitTest, ADivergenceOfTheDamageKindsMultipliesOrAddsWhileItsRecordL
     auto attacker = Character(TYPE_OBJ_PLAYER, 7);
     auto target = Character(TYPE_OBJ_MONSTER, 8);
     // An attack power of exactly 100 against no defence, with no fail or critical chance: 100 before the divergence.
-    attacker->m_arrStat[20] = 100.0f;
-    attacker->m_arrStat[21] = 100.0f;
+    attacker->Stats().Set(20, 100.0f);
+    attacker->Stats().Set(21, 100.0f);
     struct Case
     {
         const char* name;
@@ -727,7 +727,7 @@ TEST_F(CombatHitTest, WhenTheUpperBodysAnimationHasPlayedOutALeadingUpperBodyGoe
     {
         SCOPED_TRACE(c.name);
         auto mover = Character(TYPE_OBJ_MONSTER);
-        mover->m_arrStat[CMoverEx::kStatAttackSpeed] = 100.0f;
+        mover->Stats().Set(CMoverEx::kStatAttackSpeed, 100.0f);
         mover->m_iUpperBodyAnim = 4;
         mover->BlendInUpperBodyAnimation(0.5f, 4, 1, 1.0f, 0.0f);
         mover->m_bUpperBodyBlend = c.upperBodyBlend;
@@ -989,8 +989,8 @@ TEST_F(CombatHitTest, TheAttackPowerRollDrawsItsNumberAlsoUnderMaximumDamage)
 {
     Load({});
     auto attacker = Character(TYPE_OBJ_MONSTER);
-    attacker->SetStat(20, 10.0f);
-    attacker->SetStat(21, 30.0f);
+    attacker->Stats().Set(20, 10.0f);
+    attacker->Stats().Set(21, 30.0f);
     OS::SeedRand(5);
     OS::Rand();
     const int32_t second = OS::Rand();

@@ -1,0 +1,49 @@
+// The stat values by stat number, with the numbers outside the 77 stats kept out of the arrays.
+#include "GameClient/GameObject/Character/CharacterStats.h"
+
+float CharacterStats::Get(int32_t stat) const
+{
+    return IsStat(stat) ? m_current[static_cast<size_t>(stat)] : 0.0f;
+}
+
+void CharacterStats::Set(int32_t stat, float value)
+{
+    if (IsStat(stat)) m_current[static_cast<size_t>(stat)] = value;
+}
+
+float CharacterStats::GetBase(int32_t stat) const
+{
+    return IsStat(stat) ? m_base[static_cast<size_t>(stat)] : 0.0f;
+}
+
+void CharacterStats::SetBase(int32_t stat, float value)
+{
+    if (IsStat(stat)) m_base[static_cast<size_t>(stat)] = value;
+}
+
+void CharacterStats::AddBuff(int32_t stat, bool percent, float value)
+{
+    if (!IsStat(stat)) return;
+    float& target = m_current[static_cast<size_t>(stat)];
+    target = percent ? target * (100.0f + value) * 0.01f : target + value;
+}
+
+void CharacterStats::RemoveBuff(int32_t stat, bool percent, float value)
+{
+    if (!IsStat(stat)) return;
+    float& target = m_current[static_cast<size_t>(stat)];
+    if (!percent)
+        target -= value;
+    else if (value != -100.0f)
+        target /= (100.0f + value) * 0.01f;
+}
+
+void CharacterStats::Add(int32_t stat, float value)
+{
+    if (IsStat(stat)) m_current[static_cast<size_t>(stat)] += value;
+}
+
+void CharacterStats::Subtract(int32_t stat, float value)
+{
+    if (IsStat(stat)) m_current[static_cast<size_t>(stat)] -= value;
+}

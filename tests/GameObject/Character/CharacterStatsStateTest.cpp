@@ -1,0 +1,112 @@
+// A character's stats on their own: the numbered slots and those outside the 77, the hit points and speed rates
+// in their slots, the base stats apart from the current ones, and what buffs add and take away.
+#include "GameClient/GameObject/Character/CharacterStats.h"
+
+#include <gtest/gtest.h>
+
+TEST(CharacterStatsStateTest, NewStatsAreAllZero)
+{
+    const CharacterStats stats;
+    for (float value : stats.GetValues())
+        EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(stats.GetBase(0), 0.0f);
+    EXPECT_EQ(stats.GetHP(), 0.0f);
+}
+
+TEST(CharacterStatsStateTest, AStatNumberOutsideTheSeventySevenReadsZeroAndIsIgnored)
+{
+    struct Case
+    {
+        int32_t stat;
+        bool kept;
+    };
+    const Case kCases[] = {{0, true}, {76, true}, {-1, false}, {77, false}, {255, false}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.stat);
+        CharacterStats stats;
+        stats.Set(c.stat, 4.5f);
+        stats.SetBase(c.stat, 6.0f);
+        stats.Add(c.stat, 1.0f);
+        stats.AddBuff(c.stat, false, 1.0f);
+        EXPECT_EQ(stats.Get(c.stat), c.kept ? 6.5f : 0.0f);
+        EXPECT_EQ(stats.GetBase(c.stat), c.kept ? 6.0f : 0.0f);
+        float sum = 0.0f;
+        for (float value : stats.GetValues())
+            sum += value;
+        EXPECT_EQ(sum, c.kept ? 6.5f : 0.0f) << "nothing else changes";
+    }
+}
+
+TEST(CharacterStatsStateTest, HitPointsAndSpeedsLiveInTheirNumberedSlots)
+{
+    CharacterStats stats;
+    stats.SetHP(75.6f);
+    stats.SetMaxHP(120.0f);
+    stats.Set(CharacterStats::kMoveSpeed, 150.0f);
+    stats.Set(CharacterStats::kAttackSpeed, 80.0f);
+    EXPECT_EQ(stats.Get(1), 75.6f);
+    EXPECT_EQ(stats.Get(10), 120.0f);
+    EXPECT_EQ(stats.GetMaxHP(), 120.0f);
+    EXPECT_EQ(stats.GetHPValue(), 75) << "the fraction is dropped";
+    EXPECT_FLOAT_EQ(stats.GetMoveSpeedRate(), 1.5f);
+    EXPECT_FLOAT_EQ(stats.GetAttackSpeedRate(), 0.8f);
+    stats.Set(1, 3.0f);
+    EXPECT_EQ(stats.GetHP(), 3.0f);
+}
+
+TEST(CharacterStatsStateTest, TheBaseStatsAreKeptApartFromTheCurrentOnes)
+{
+    CharacterStats stats;
+    stats.Set(5, 1.0f);
+    stats.SetBase(5, 42.0f);
+    EXPECT_EQ(stats.Get(5), 1.0f);
+    EXPECT_EQ(stats.GetBase(5), 42.0f);
+}
+
+TEST(CharacterStatsStateTest, ABuffAddsFlatOrByPercentAndItsRemovalTakesItBack)
+{
+    struct Case
+    {
+        const char* name;
+        bool percent;
+        float value;
+        float applied;
+    };
+    const Case kCases[] = {
+        {"flat", false, 30.0f, 180.0f},
+        {"flat, negative", false, -50.0f, 100.0f},
+        {"percent", true, 20.0f, 180.0f},
+        {"percent, negative", true, -50.0f, 75.0f},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.name);
+        CharacterStats stats;
+        stats.Set(3, 150.0f);
+        stats.AddBuff(3, c.percent, c.value);
+        EXPECT_FLOAT_EQ(stats.Get(3), c.applied);
+        stats.RemoveBuff(3, c.percent, c.value);
+        EXPECT_FLOAT_EQ(stats.Get(3), 150.0f);
+    }
+}
+
+TEST(CharacterStatsStateTest, TheRemovalOfAMinusHundredPercentBuffLeavesTheStatAsItIs)
+{
+    CharacterStats stats;
+    stats.Set(3, 150.0f);
+    stats.AddBuff(3, true, -100.0f);
+    EXPECT_EQ(stats.Get(3), 0.0f);
+    stats.RemoveBuff(3, true, -100.0f);
+    EXPECT_EQ(stats.Get(3), 0.0f) << "no division by zero";
+}
+
+TEST(CharacterStatsStateTest, AValueIsAddedToAStatAndSubtractedAgain)
+{
+    CharacterStats stats;
+    stats.Set(3, 150.0f);
+    stats.Add(3, 30.0f);
+    EXPECT_EQ(stats.Get(3), 180.0f);
+    stats.Subtract(3, 30.0f);
+    EXPECT_EQ(stats.Get(3), 150.0f);
+}
