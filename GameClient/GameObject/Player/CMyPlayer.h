@@ -12,6 +12,7 @@
 #include "GameClient/GameObject/Player/CPlayer.h"
 #include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
+#include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/HoldAttackWindow.h"
@@ -791,7 +792,7 @@ public:
     // Refused without the developer switch and rights above 0, and for a prefix that is not a plain name.
     bool StartAnimationCapture(const char* prefix, float framesPerSecond);
     void StopAnimationCapture();
-    int32_t GetCaptureFrameIndex() const { return m_captureFrame; }
+    int32_t GetCaptureFrameIndex() const { return m_capture.GetFrame(); }
     // Entities that fade while near the player (by their engine ids: one that is gone is skipped).
     void AddAlphaObject(const VisBaseEntity_cl* entity);
     void RemoveAlphaObject(const VisBaseEntity_cl* entity);
@@ -993,9 +994,7 @@ private:
     hkvVec3 m_lockedPosition;
     float m_lockedYaw = 0.0f;
     float m_fallStartTime = 0.0f;
-    int32_t m_captureFrame = -1;
-    float m_captureStep = 0.05f;
-    std::string m_capturePrefix;
+    LocalPlayerAnimationCapture m_capture;
     int32_t m_crossHairValue = 0;
     uint8_t m_chargeGaugeShown = 0;
     int32_t m_onFloor = 0;

@@ -7,7 +7,6 @@
 #include "GameClient/System/CGeneral.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/VRenderTargetObjectManager.h"
-#include "Platform/OS/WinFormat.h"
 
 #include <cctype>
 #include <filesystem>
@@ -15,8 +14,6 @@
 
 namespace
 {
-constexpr int32_t kCaptureEndFrame = 9999;
-constexpr float kDefaultCaptureStep = 0.05f;
 constexpr const char* kCaptureFolder = "Capture";
 
 // Letters, digits, '-' and '_' only: no separator, no drive, no "..", nothing outside the capture folder.
@@ -54,37 +51,26 @@ bool CMyPlayer::StartAnimationCapture(const char* prefix, float framesPerSecond)
     std::error_code error;
     std::filesystem::create_directories(CaptureFolder(), error);
     AnimPause();
-    m_captureFrame = 0;
-    m_captureStep = framesPerSecond > 0.0f ? 1.0f / framesPerSecond : kDefaultCaptureStep;
-    m_capturePrefix = name;
+    m_capture.Start(std::string(name), framesPerSecond);
     return true;
 }
 
 void CMyPlayer::StopAnimationCapture()
 {
-    m_captureFrame = -1;
+    m_capture.Stop();
     AnimPlay(1);
 }
 
 void CMyPlayer::StepAnimationCapture()
 {
-    if (m_captureFrame < 0) return;
-    const std::string file =
-        OS::Format("%s/%s_%04d.png", CaptureFolder().c_str(), m_capturePrefix.c_str(), m_captureFrame);
+    if (!m_capture.IsRunning()) return;
+    const std::string file = m_capture.FrameFile(CaptureFolder());
     if (!VRenderTargetObjectManager::SavePNGMover(*this, file.c_str()))
         CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::StepAnimationCapture>> cannot write (%s)", file.c_str());
-    if (m_captureFrame >= kCaptureEndFrame)
+    if (m_capture.IsAtEnd())
     {
         StopAnimationCapture();
         return;
     }
-    ++m_captureFrame;
-    float time = static_cast<float>(m_captureFrame) * m_captureStep;
-    const float length = GetCurrentAnimationLength();
-    if (time >= length)
-    {
-        time = length;
-        m_captureFrame = kCaptureEndFrame;
-    }
-    SetCurrentSequenceTime(time);
+    SetCurrentSequenceTime(m_capture.Advance(GetCurrentAnimationLength()));
 }

@@ -156,7 +156,7 @@ void CMyPlayer::ResetWorldState()
     // What was near the player, a capture under way and a gesture the server was asked for belong to the old world.
     m_nearbyDoor = kNoDoor;
     m_nearbyPollen = kNoPollen;
-    m_captureFrame = -1;
+    m_capture.Stop();
     m_gestureRequest.Settle();
     if (InGamePanel_cl* panel = GetInGamePanel())
         if (QuillmarshDialogBase_cl* talk = panel->DialogOfType(CNpc::kTalkDialogType); IsOpenDialog(talk))
