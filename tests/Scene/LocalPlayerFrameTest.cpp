@@ -438,11 +438,10 @@ TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOr
     EXPECT_EQ(player.m_dashKey, KeyCode(CKeyOption::kUp)) << "the dash started";
     Release(CKeyOption::kUp);
 
-    player.m_queuedSkillId = static_cast<int32_t>(kDashSkill);
-    player.m_queuedSkillValue = 3;
+    player.AttackInput().QueueSkill(static_cast<int32_t>(kDashSkill), 3);
     Frame();
-    EXPECT_EQ(player.m_queuedSkillId, 0) << "started (here refused) once and forgotten";
-    EXPECT_EQ(player.m_queuedSkillValue, 0);
+    EXPECT_EQ(player.AttackInput().GetQueuedSkillId(), 0) << "started (here refused) once and forgotten";
+    EXPECT_EQ(player.AttackInput().GetQueuedSkillValue(), 0);
 
     CKeyboardBuffer::Get()->RecordClick(KeyCode(CKeyOption::kDefaultAttack), 1);
     Frame();

@@ -13,9 +13,9 @@
 #include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
+#include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
-#include "GameClient/GameObject/Player/HoldAttackWindow.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
@@ -680,7 +680,9 @@ public:
     // The hold attack: while the running action's hold window is open the frame watches its attack key, and when
     // the window ends the attack its hold chose plays next.
     void UpdateHoldAttack();
-    const HoldAttackWindow& GetHoldAttackWindow() const { return m_holdAttack; }
+    // What the keys leave for the next attack: the combo's branching, the held skill key, a queued skill.
+    LocalPlayerAttackInput& AttackInput() { return m_attackInput; }
+    const LocalPlayerAttackInput& AttackInput() const { return m_attackInput; }
     uint8_t GetComboStep() const { return m_comboStep; }
     float GetAttackChainDeadline() const { return m_attackChainDeadline; }
 
@@ -733,10 +735,6 @@ public:
     // The game time of the last evade mark (0: none): no evade until a second after it.
     float m_evadeMark = 0.0f;
     hkvVec3 m_evadeStartPosition;
-    // The game time of the last jump mark: no jump until half a second after it.
-    float m_jumpBlockMark = -1.0f;
-    // Above 0 blocks jumps and attacks.
-    float m_jumpAttackBlockTime = 0.0f;
 
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
     // The action data's user-data entries (the command, its value and the duration's bits) reach the local
@@ -755,20 +753,9 @@ public:
     static constexpr uint32_t kInputSkill = 0x8;
     static constexpr uint32_t kInputJump = 0x20;
     uint32_t m_inputFlags = 0;
-    int32_t m_nextAttackId = 0;
-    int32_t m_pendingAttackId = 0;
-    int32_t m_queuedAttackId = 0;
-    HoldAttackWindow m_holdAttack;
-    // A follow-up skill the next think starts.
-    int32_t m_queuedSkillId = 0;
-    int32_t m_queuedSkillValue = 0;
-    int32_t m_defaultAttackReleases = 0;
-    int32_t m_extraInputMode = 0;
     uint8_t m_freeToAct = 0;
     uint8_t m_evadeAfterMove = 0;
     int32_t m_autoRun = 0;
-    int32_t m_attackInput = 1;
-    int32_t m_heldSkillKey = 0;
     float m_skillNaviTime = 0.0f;
     int32_t m_evadeKey = 0;
     int32_t m_dashKey = 0;
@@ -906,6 +893,7 @@ private:
     LocalPlayerLockOn m_lockOn;
     LocalPlayerMarking m_marking;
     LocalPlayerAimCheck m_aimCheck;
+    LocalPlayerAttackInput m_attackInput;
     LocalPlayerMoveReport m_moveReport;
     LocalPlayerGestureRequest m_gestureRequest;
     // ---- keys and actions ----

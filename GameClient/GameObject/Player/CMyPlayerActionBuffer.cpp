@@ -86,33 +86,8 @@ void CMyPlayer::ApplyAttackJunction(const tagACTION_BUFFER& entry)
 {
     const auto* trigger = static_cast<const AttackJunctionTrigger*>(entry.pTrigger);
     if (!trigger) return;
-    m_extraInputMode = trigger->m_aValue[0];
-    switch (m_extraInputMode)
-    {
-    case 0:
-        m_nextAttackId = trigger->m_aValue[1];
-        break;
-    case HoldAttackWindow::kWatchDefaultAttack:
-    case HoldAttackWindow::kWatchSpecialAttack:
-        if (const IVTimer* timer = Vision::GetTimer())
-            m_holdAttack.Open(m_extraInputMode, *trigger, timer->GetTime(), trigger->m_fEnd - trigger->m_fStart);
-        break;
-    case 2:
-    case 4:
-        m_pendingAttackId = trigger->m_aValue[1];
-        break;
-    case 3:
-    {
-        const int32_t releases = m_defaultAttackReleases;
-        if (releases >= static_cast<int32_t>(trigger->m_fValue[1]) && trigger->m_aValue[2] >= 1)
-            m_nextAttackId = trigger->m_aValue[2];
-        else if (releases >= static_cast<int32_t>(trigger->m_fValue[0]) && trigger->m_aValue[1] > 0)
-            m_nextAttackId = trigger->m_aValue[1];
-        break;
-    }
-    default:
-        break;
-    }
+    const IVTimer* timer = Vision::GetTimer();
+    m_attackInput.ApplyJunction(*trigger, timer != nullptr, timer ? timer->GetTime() : 0.0f);
 }
 
 // The keys the running action lets interrupt it; a key already held (or clicked early) acts at once.

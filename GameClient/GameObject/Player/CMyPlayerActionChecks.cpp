@@ -16,7 +16,6 @@
 
 namespace
 {
-constexpr float kJumpBlockSeconds = 0.5f;
 constexpr int32_t kCounterMazeType = 5;
 constexpr uint16_t kStatusMoveLocked = 0x200;
 constexpr uint32_t kStatusNoJump = 0x20;
@@ -58,7 +57,7 @@ bool CMyPlayer::IsCanJump()
     if (GetRideMonster() || IsFlying() || IsKnockDown()) return false;
     if (IsJumpMotionType(m_sMotion) && m_sMotion != eMotion_JumpLand) return false;
     if (IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump | OBJ_STATUS_MOVE_LOCK)) return false;
-    if (FrameClock::GameTime() < m_jumpBlockMark + kJumpBlockSeconds) return false;
+    if (m_attackInput.BlocksJumpAt(FrameClock::GameTime())) return false;
     if (m_inputFlags & kInputJump) return true;
     if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeAfterMove) return false;
     if (GameWorldManager::GetInstance().IsLoading()) return false;
@@ -105,11 +104,11 @@ bool CMyPlayer::IsCanAttackInAction()
 void CMyPlayer::UpdateActionTime(float dt)
 {
     const uint8_t type = GetCurAction() ? GetActionType(GetCurAction()) : 0;
-    if ((type == 2 || type == 5) && Charge().HasTime() && m_heldSkillKey != 0)
+    if ((type == 2 || type == 5) && Charge().HasTime() && m_attackInput.GetHeldSkillKey() != 0)
     {
         const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
         const int32_t naviKey = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kNaviSkill);
-        if (!buffer || (!buffer->IsKeyHeld(m_heldSkillKey) && !buffer->IsKeyHeld(naviKey))) EndSkillCharge(0);
+        if (!buffer || (!buffer->IsKeyHeld(m_attackInput.GetHeldSkillKey()) && !buffer->IsKeyHeld(naviKey))) EndSkillCharge(0);
     }
     if (SlowTime().IsSlowMotionOpen()) HoldSlowMotion(dt);
     CPlayer::UpdateActionTime(dt);

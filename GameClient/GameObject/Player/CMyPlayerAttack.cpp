@@ -79,7 +79,8 @@ uint8_t CMyPlayer::GetAttackKind(int32_t keyCode) const
     const bool isDefault = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode);
     const bool isSpecial = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
     uint8_t kind = isDefault ? kAttackKindDefault : kAttackKindSpecial;
-    if (isSpecial && m_extraInputMode == 4 && m_nextAttackId != 0) kind = kAttackKindDefault;
+    if (isSpecial && m_attackInput.GetMode() == LocalPlayerAttackInput::kModeSpecialAttack &&
+        m_attackInput.GetNextAttackId() != 0) kind = kAttackKindDefault;
     if (IsDashing())
         kind = isDefault ? kAttackKindDashDefault : kAttackKindDashOther;
     else if (IsDashJumpMotionType(m_sMotion) && isSpecial)
@@ -120,7 +121,7 @@ uint32_t CMyPlayer::GetClassActionSkillId(uint8_t kind, bool variant, uint8_t st
         }
         return row->f2_10[classId - 1u];
     }
-    const int32_t hundreds = m_nextAttackId != 0 ? m_nextAttackId : kind - 1;
+    const int32_t hundreds = m_attackInput.GetNextAttackId() != 0 ? m_attackInput.GetNextAttackId() : kind - 1;
     const auto key = static_cast<uint16_t>(classId + 10 * grade + 100 * hundreds);
     const tb_Def_Attack* row = nullptr;
     // A promoted class looks for its own default-attack rows first.
@@ -188,7 +189,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
         if (m_sMotion == eMotion_JumpLand) return;
         if (CheckLandZPos(ground, 2000.0f, 200.0f) && ground.z + kLandingMargin > GetPosition().z) return;
     }
-    if (m_jumpAttackBlockTime > 0.0f) return;
+    if (m_attackInput.IsJumpAttackBlocked()) return;
     if (CMonster* mount = GetRideMonster())
     {
         AttackWithMount(*mount, keyCode);
@@ -197,20 +198,15 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     if (!IsCanAttack() || !IsEquip(0)) return;
     uint8_t kind = GetAttackKind(keyCode);
     const bool air = IsAirAttackVariant(kind);
-    if (kind == kAttackKindSpecial && !air && m_queuedAttackId == 0 && IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() &&
+    if (kind == kAttackKindSpecial && !air && !m_attackInput.HasQueuedAttack() && IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() &&
         GetCurAction()->upperBodyClass == 1 && !(m_inputFlags & kInputAttack))
         return;
     // The trap class's special attack lays a trap: not while both of its own traps stand.
     if (GetClassId() == kTrapClass && kind == kAttackKindSpecial && !CanAddOwnTrap()) return;
     uint8_t step = m_comboStep;
     if (!chain || kind != m_lastAttackKind || (air ? 1 : 0) != m_lastAirVariant) step = 0;
-    if (step == 0) m_nextAttackId = 0;
-    if (m_queuedAttackId > 0)
-    {
-        m_nextAttackId = m_queuedAttackId;
-        step = m_comboStep;
-        m_queuedAttackId = 0;
-    }
+    if (step == 0) m_attackInput.SetNextAttackId(0);
+    if (m_attackInput.TakeQueuedAttack()) step = m_comboStep;
     uint8_t replaced = 0;
     const uint32_t skillId = UseAlternateSkill(GetNextAttackSkillId(keyCode, step, kind, air), replaced);
     const tb_Skill* row = FindSkillRow(skillId);
@@ -228,8 +224,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     m_lastAttackKind = kind;
     m_lastAirVariant = air ? 1 : 0;
     m_facingLock = 0;
-    m_pendingAttackId = 0;
-    m_extraInputMode = 0;
+    m_attackInput.OnAttackStarted();
     // The attack takes over from a dash or an evade: that one ends first.
     if (IsDashing()) OnDashEnd(eMotion_None);
     if (IsStatus(OBJ_STATUS_EVADE)) OnEvadeEnd(eMotion_None);
@@ -242,7 +237,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> skill(%u) kind(%d) step(%d)", skillId, kind, step);
     SendOrStartSkillAction(skillId, replaced, 0, forced, kind != kAttackKindGround, 1);
     AfterAlternateSkill(replaced);
-    if (row->actionType == 2 || row->actionType == 5) m_heldSkillKey = keyCode;
+    if (row->actionType == 2 || row->actionType == 5) m_attackInput.SetHeldSkillKey(keyCode);
     SetAttackChainDeadline(*row);
     if (kind < kActionKindEvade)
     {

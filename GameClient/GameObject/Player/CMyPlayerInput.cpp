@@ -178,7 +178,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
 
 int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
 {
-    if (!m_attackInput)
+    if (!m_attackInput.IsEnabled())
     {
         CDebugLog::GetInstance()->ShowLog(0, "Can't attack>> GetEnableAttackInputProcess is false");
         return 0;
@@ -191,11 +191,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
     }
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     const bool special = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
-    if (special && m_extraInputMode == 4 && m_pendingAttackId != 0)
-    {
-        m_nextAttackId = m_pendingAttackId;
-        m_pendingAttackId = 0;
-    }
+    if (special) m_attackInput.TakePendingAttack(LocalPlayerAttackInput::kModeSpecialAttack);
     const bool chain = IsAttackChainOpen();
     if ((m_inputFlags & kInputAttack) && GetActionType(GetCurAction()) != 10)
     {
@@ -259,9 +255,9 @@ int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
 {
     if (GetPublicTransportPath()) return 0;
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    if (keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode)) ++m_defaultAttackReleases;
+    if (keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode)) m_attackInput.CountDefaultAttackRelease();
     if (const int32_t taken = OnChargingSkillAttackRelease(keyCode); taken >= 0) return taken;
-    if (m_heldSkillKey != 0 && keyCode == m_heldSkillKey)
+    if (m_attackInput.GetHeldSkillKey() != 0 && keyCode == m_attackInput.GetHeldSkillKey())
     {
         EndSkillCharge(0);
         return 1;
@@ -284,11 +280,7 @@ int32_t CMyPlayer::OnKeyDoublePress(int32_t keyCode)
     if (GetPublicTransportPath()) return 0;
     if (COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
-        if (m_extraInputMode == 2 && m_pendingAttackId != 0)
-        {
-            m_nextAttackId = m_pendingAttackId;
-            m_pendingAttackId = 0;
-        }
+        m_attackInput.TakePendingAttack(LocalPlayerAttackInput::kModeDoublePress);
         return 1;
     }
     if (IsDirectionKey(keyCode)) return OnDirectionKeyDoublePress(keyCode);

@@ -150,17 +150,18 @@ void CMyPlayer::CheckLinkedAttackInput()
 void CMyPlayer::UpdateHoldAttack()
 {
     const IVTimer* timer = Vision::GetTimer();
-    if (!m_holdAttack.IsOpen() || !timer) return;
+    HoldAttackWindow& window = m_attackInput.HoldAttack();
+    if (!window.IsOpen() || !timer) return;
     const float now = timer->GetTime();
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const int32_t watched = m_holdAttack.GetKind() == HoldAttackWindow::kWatchSpecialAttack
+    const int32_t watched = window.GetKind() == HoldAttackWindow::kWatchSpecialAttack
                                 ? CKeyOption::kSpecialAttack
                                 : CKeyOption::kDefaultAttack;
     const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
-    m_holdAttack.Watch(buffer && buffer->IsKeyHeld(keys.GetKeyCode(watched)), now);
-    if (!m_holdAttack.IsDue(now)) return;
-    const int32_t chosen = m_holdAttack.Close();
+    window.Watch(buffer && buffer->IsKeyHeld(keys.GetKeyCode(watched)), now);
+    if (!window.IsDue(now)) return;
+    const int32_t chosen = window.Close();
     if (chosen <= 0) return;
-    m_queuedAttackId = chosen;
+    m_attackInput.QueueAttack(chosen);
     ActionAttack(keys.GetKeyCode(CKeyOption::kDefaultAttack), 1, 0);
 }

@@ -239,7 +239,7 @@ void CMyPlayer::EndSkillAction()
     ReportSkillMovement();
     CPlayer::EndSkillAction();
     if (ended) ClearMarkedTargets(*ended);
-    m_heldSkillKey = 0;
+    m_attackInput.SetHeldSkillKey(0);
     if (ended) RollLinkSkill(*ended);
 }
 
@@ -269,7 +269,7 @@ void CMyPlayer::CancelSkillAction()
     ReportSkillMovement();
     CPlayer::EndSkillAction();
     ClearMarkedTargets(cancelled);
-    m_heldSkillKey = 0;
+    m_attackInput.SetHeldSkillKey(0);
     m_pendingLinkTarget = kNoObjectID;
     ClearMotion();
     FadeOutSummons(true);
@@ -281,7 +281,7 @@ void CMyPlayer::EndSkillCharge(int32_t flag)
     if (flag == 0)
         CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, CurrentAction().GetStageLayout());
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->ResetSkillCharge();
-    m_heldSkillKey = 0;
+    m_attackInput.SetHeldSkillKey(0);
 }
 
 // A cast step of a skill charged in steps moves the HUD's charge gauge on to the new step and its time.

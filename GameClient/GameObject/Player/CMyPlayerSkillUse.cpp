@@ -55,7 +55,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
     }
     if (!IsSkillKind18(slot) && !(m_inputFlags & kInputSkill)) return;
     if (!IsCanUseSkill() || GetRideMonster() || m_tutorialLock || IsDashJumpMotionType(m_sMotion) ||
-        m_jumpAttackBlockTime > 0.0f)
+        m_attackInput.IsJumpAttackBlocked())
         return;
     if (!m_bBattlePose || IsSkillRequestPending()) return;
     const int32_t slotSkillId = CMySkillList::GetInstance().GetUsableRowSkill(slot, 0);
@@ -78,7 +78,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
     m_comboStep = 0;
     const tb_Skill* running = FindSkillBySignedId(usedId);
     const bool held = running && (running->actionType == 2 || running->actionType == 5);
-    m_heldSkillKey = held ? COptionManager::GetInstance().GetKeyOption().GetUseSkillKey(slot) : 0;
+    m_attackInput.SetHeldSkillKey(held ? COptionManager::GetInstance().GetKeyOption().GetUseSkillKey(slot) : 0);
     if (running && running->actionType == kMarkingActionType) StartTargetMarking(*running);
 }
 

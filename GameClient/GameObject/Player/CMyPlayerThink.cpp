@@ -184,11 +184,7 @@ void CMyPlayer::DashAfterEvade()
 
 void CMyPlayer::StartQueuedSkill()
 {
-    if (m_queuedSkillId <= 0) return;
-    const int32_t skillId = m_queuedSkillId;
-    m_queuedSkillId = 0;
-    m_queuedSkillValue = 0;
-    StartSkill(skillId, 0, -1);
+    if (const int32_t skillId = m_attackInput.TakeQueuedSkill(); skillId > 0) StartSkill(skillId, 0, -1);
 }
 
 // In a maze the target is let go once it is gone or dead.

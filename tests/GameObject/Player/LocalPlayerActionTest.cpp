@@ -277,7 +277,7 @@ TEST_F(LocalPlayerActionTest, UnderTheModalLockEveryKeyEventIsRefusedAndWithoutI
 
 TEST_F(LocalPlayerActionTest, AnAttackKeyRefusedByTheAttackInputSwitchIsLoggedAndAnUnknownKeyIsNotTaken)
 {
-    player.m_attackInput = 0;
+    player.AttackInput().SetEnabled(false);
     EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kDefaultAttack), 0), 0);
     EXPECT_TRUE(log.Contains("Can't attack>> GetEnableAttackInputProcess is false"));
     EXPECT_EQ(player.InputProcess(250, 0), 0) << "a key without a binding";
@@ -393,7 +393,7 @@ TEST_F(LocalPlayerActionTest, TheChainOfAKeyPressIsOpenUntilTheDeadline)
 
 TEST_F(LocalPlayerActionTest, AJumpIsRefusedHalfASecondAfterTheMarkAndAllowedAfterIt)
 {
-    player.m_jumpBlockMark = 10.0f;
+    player.AttackInput().SetJumpBlockMark(10.0f);
     Vision::GetTimer()->SetTime(10.4f);
     EXPECT_FALSE(player.IsCanJump());
     Vision::GetTimer()->SetTime(10.6f);
@@ -432,9 +432,9 @@ TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowO
     {
         SCOPED_TRACE(release + 1);
         player.InputProcess(key, CKeyboardBuffer::kKeyStateRelease);
-        player.m_nextAttackId = 0;
+        player.AttackInput().SetNextAttackId(0);
         player.ActionBufferProcess(entry);
-        EXPECT_EQ(player.m_nextAttackId, expected[release]);
+        EXPECT_EQ(player.AttackInput().GetNextAttackId(), expected[release]);
     }
 }
 
@@ -486,8 +486,8 @@ TEST_F(LocalPlayerActionTest, TheHoldWindowOfAJunctionPlaysTheAttackThatTheHolds
         junction.m_aValue = {c.mode, 1, 2};
         Vision::GetTimer()->SetTime(10.0f);
         player.ActionBufferProcess(entry);
-        ASSERT_TRUE(player.GetHoldAttackWindow().IsOpen());
-        EXPECT_FLOAT_EQ(player.GetHoldAttackWindow().GetEndTime(), 10.8f) << "the entry's 0.8 s from now";
+        ASSERT_TRUE(player.AttackInput().HoldAttack().IsOpen());
+        EXPECT_FLOAT_EQ(player.AttackInput().HoldAttack().GetEndTime(), 10.8f) << "the entry's 0.8 s from now";
         log.Clear();
         buffer->PushKey(c.key, 0);
         player.UpdateHoldAttack();
@@ -500,7 +500,7 @@ TEST_F(LocalPlayerActionTest, TheHoldWindowOfAJunctionPlaysTheAttackThatTheHolds
         EXPECT_TRUE(Attacks().empty()) << "nothing plays before the window ends";
         Vision::GetTimer()->SetTime(10.8f);
         player.UpdateHoldAttack();
-        EXPECT_FALSE(player.GetHoldAttackWindow().IsOpen()) << "the window's end forgets it";
+        EXPECT_FALSE(player.AttackInput().HoldAttack().IsOpen()) << "the window's end forgets it";
         if (c.played)
             EXPECT_EQ(Attacks(), std::vector<std::string>{"ActionAttack>> skill(" + std::to_string(c.played) +
                                                           ") kind(1) step(0)"});
@@ -1678,13 +1678,13 @@ TEST_F(LocalPlayerRequestTest, AChargeWhoseKeyIsNoLongerHeldEndsOnceWithOneState
 {
     CKeyboardBuffer::CreateInstance();
     player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kChargeSkill));
-    player.m_heldSkillKey = BoundKey(CKeyOption::kFirstUseSkill);
+    player.AttackInput().SetHeldSkillKey(BoundKey(CKeyOption::kFirstUseSkill));
     for (int32_t frame = 0; frame < 3; ++frame)
     {
         player.Charge().SetTime(1.0f);
         player.UpdateActionTime(0.01f);
     }
-    EXPECT_EQ(player.m_heldSkillKey, 0);
+    EXPECT_EQ(player.AttackInput().GetHeldSkillKey(), 0);
     CKeyboardBuffer::DestroyInstance();
     CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
     ASSERT_TRUE(peer.WaitFor(6, 67));

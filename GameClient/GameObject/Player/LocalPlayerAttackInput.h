@@ -1,0 +1,76 @@
+#pragma once
+// What the attack and skill keys leave for the next attack: whether the attack key is taken at all, the action
+// data's combo branching (the junction's mode, the next attack, one pending for a double press or the special
+// attack, one queued by a hold attack's window, and how often the default attack was let go), the key of a held
+// skill, a follow-up skill the next think starts, and the marks that keep jumps and attacks away for a while.
+// The player reads the keys and starts the attacks.
+#include <cstdint>
+
+#include "GameClient/GameObject/Player/HoldAttackWindow.h"
+
+class AttackJunctionTrigger;
+
+class LocalPlayerAttackInput
+{
+public:
+    // No jump until half a second after the jump mark.
+    static constexpr float kJumpBlockSeconds = 0.5f;
+    // The junction modes whose pending attack a double press of the default attack, respectively the special
+    // attack, takes.
+    static constexpr int32_t kModeDoublePress = 2;
+    static constexpr int32_t kModeSpecialAttack = 4;
+
+    // While false the attack key is refused.
+    bool IsEnabled() const { return m_enabled != 0; }
+    void SetEnabled(bool enabled) { m_enabled = enabled ? 1 : 0; }
+
+    // The combo's branching of a junction entry by its mode: the next attack's row (0), a hold attack's timed
+    // window from now (1, 5; only with a clock), a pending attack (2, 4), or a branch by how often the default
+    // attack was let go (3).
+    void ApplyJunction(const AttackJunctionTrigger& junction, bool hasClock, float now);
+    int32_t GetMode() const { return m_mode; }
+    // With the junction in the mode, the pending attack becomes the next one; true when it did.
+    bool TakePendingAttack(int32_t mode);
+    int32_t GetNextAttackId() const { return m_nextAttackId; }
+    void SetNextAttackId(int32_t attackId) { m_nextAttackId = attackId; }
+    // The attack a hold chose: the next attack key plays it.
+    void QueueAttack(int32_t attackId) { m_queuedAttackId = attackId; }
+    bool HasQueuedAttack() const { return m_queuedAttackId != 0; }
+    // A queued attack becomes the next one and is taken; true when one was queued.
+    bool TakeQueuedAttack();
+    // An attack that starts ends the pending branch and the junction's mode.
+    void OnAttackStarted();
+    void CountDefaultAttackRelease() { ++m_defaultAttackReleases; }
+    HoldAttackWindow& HoldAttack() { return m_holdAttack; }
+    const HoldAttackWindow& HoldAttack() const { return m_holdAttack; }
+
+    // The key of the skill that charges while held; 0 for none.
+    int32_t GetHeldSkillKey() const { return m_heldSkillKey; }
+    void SetHeldSkillKey(int32_t keyCode) { m_heldSkillKey = keyCode; }
+
+    // A follow-up skill the next think starts: taking it answers its id (0 for none) and forgets it.
+    void QueueSkill(int32_t skillId, int32_t value);
+    int32_t TakeQueuedSkill();
+    int32_t GetQueuedSkillId() const { return m_queuedSkillId; }
+    int32_t GetQueuedSkillValue() const { return m_queuedSkillValue; }
+
+    // Above 0 the block keeps jumps and attacks away.
+    bool IsJumpAttackBlocked() const { return m_jumpAttackBlockTime > 0.0f; }
+    // The game time of the last jump mark (-1: none).
+    void SetJumpBlockMark(float gameTime) { m_jumpBlockMark = gameTime; }
+    bool BlocksJumpAt(float gameTime) const { return gameTime < m_jumpBlockMark + kJumpBlockSeconds; }
+
+private:
+    int32_t m_enabled = 1;
+    int32_t m_mode = 0;
+    int32_t m_nextAttackId = 0;
+    int32_t m_pendingAttackId = 0;
+    int32_t m_queuedAttackId = 0;
+    int32_t m_defaultAttackReleases = 0;
+    HoldAttackWindow m_holdAttack;
+    int32_t m_heldSkillKey = 0;
+    int32_t m_queuedSkillId = 0;
+    int32_t m_queuedSkillValue = 0;
+    float m_jumpAttackBlockTime = 0.0f;
+    float m_jumpBlockMark = -1.0f;
+};
