@@ -152,7 +152,7 @@ void CMoverEx::SetYaw(float yaw)
 
 void CMoverEx::SetDestYawMode(float yaw, uint8_t mode)
 {
-    m_fDestYaw = yaw;
+    SetDestYaw(yaw);
     if (mode == 1)
         SetOrientationYaw(yaw);
     else if (m_turn.GetInstant() && mode != 3)

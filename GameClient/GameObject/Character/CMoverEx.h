@@ -152,7 +152,8 @@ public:
     // Mode 1 takes the yaw at once; other modes store it as the destination yaw and, for an instant-turning
     // character and a mode other than 3, take it at once too.
     virtual void SetDestYawMode(float yaw, uint8_t mode);
-    float GetDestYaw() const { return m_fDestYaw; }
+    float GetDestYaw() const { return m_turn.GetDestYaw(); }
+    void SetDestYaw(float yaw) { m_turn.SetDestYaw(yaw); }
     float GetDestPitch() const { return m_turn.GetDestPitch(); }
     void SetDestPitch(float pitch) { m_turn.SetDestPitch(pitch); }
     void SetInstantTurn(uint8_t instant) { m_turn.SetInstant(instant); }
@@ -961,7 +962,6 @@ public:
     // The trap of the character's last ground-target action while it lasts in the world; one at a time.
     VSmartPtr<FlareHole_cl> m_spGroundTrap;
     bool HasGroundTrap() const;
-    float m_fDestYaw = 0.0f;
     float m_fStuckCheckTime = 0.0f;
     float m_fMoveBlendTime = 0.0f;
     float m_fWalkSpeed = 100.0f;

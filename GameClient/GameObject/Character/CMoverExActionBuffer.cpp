@@ -117,7 +117,7 @@ int32_t ProcessDamageFrame(CMoverEx& mover, tagACTION_BUFFER& entry)
         ScopedEntrySkill skill(mover, skillId);
         g_byActionProcessMode = switchA;
         g_byActionProcessSwitch = switchB;
-        const float destYaw = mover.m_fDestYaw;
+        const float destYaw = mover.GetDestYaw();
         mover.SetDestYawMode(yaw == CMoverEx::kKeepYaw ? destYaw : yaw, 1);
         mover.ActionProcess(actionIndex);
         mover.SetDestYawMode(destYaw, 1);

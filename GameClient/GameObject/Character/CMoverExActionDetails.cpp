@@ -142,7 +142,7 @@ float CMoverEx::GetChargeDistance()
 void CMoverEx::MoveForward(float distance, float time)
 {
     const hkvMat3 facing =
-        hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, m_fDestYaw * std::numbers::pi_v<float> / 180.0f);
+        hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, GetDestYaw() * std::numbers::pi_v<float> / 180.0f);
     const hkvVec3 target = GetPosition() + (facing * hkvVec3(0.0f, -1.0f, 0.0f)) * distance;
     SetExtraMoving(target.x, target.y, time, 0);
 }

@@ -134,7 +134,7 @@ void CMoverEx::UpdateFollowTarget()
     if (!offset.isZero())
     {
         hkvMat3 rotation;
-        rotation.setRotationMatrixZ(leader->m_fDestYaw);
+        rotation.setRotationMatrixZ(leader->GetDestYaw());
         goal = leader->GetPosition() + rotation * offset;
     }
     vHavokRaycast ray;

@@ -86,7 +86,7 @@ void CMoverEx::AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab)
     StopMoving();
     if (IsLocalSimulation())
     {
-        const hkvVec3 landing = attacker->GetPosition() + TurnedByYaw(grab->landingOffset, attacker->m_fDestYaw);
+        const hkvVec3 landing = attacker->GetPosition() + TurnedByYaw(grab->landingOffset, attacker->GetDestYaw());
         if (!landing.isZero()) SetAttachDest(landing);
     }
     SetLocalInput(*this, false);

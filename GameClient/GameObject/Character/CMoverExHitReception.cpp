@@ -124,7 +124,7 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
             {
                 const auto material = static_cast<uint8_t>(hit.dwBattleMaterialID);
                 if (attacker)
-                    SpawnHitEffect(material, angle, height, hit.nEffectExtra, attacker->m_fDestYaw, hit.fEffectRotation,
+                    SpawnHitEffect(material, angle, height, hit.nEffectExtra, attacker->GetDestYaw(), hit.fEffectRotation,
                                    attacker->GetType() == TYPE_OBJ_PLAYER && !attacker->IsMyPlayer() ? 1 : 0);
                 else
                     PlayBattleMaterialEffect(material, true);

@@ -475,7 +475,7 @@ void CMoverEx::BeginSequence(const std::string& sequenceName)
 // A sequence begins: its triggers become the character's queued actions, in list order, each due at its start.
 void CMoverEx::ChangeActionTrigger(const std::string& sequenceName)
 {
-    QueueSequenceTriggers(sequenceName, GetCurSkillTableIdx(), m_fDestYaw);
+    QueueSequenceTriggers(sequenceName, GetCurSkillTableIdx(), GetDestYaw());
 }
 
 void CMoverEx::QueueSequenceTriggers(const std::string& sequenceName, int32_t skillId, float yaw)

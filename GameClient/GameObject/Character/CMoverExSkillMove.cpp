@@ -71,7 +71,7 @@ void CMoverEx::ComputeSkillMovePosition(float speed, float time, float gap, bool
     if (!GetCurAction()) return;
     const float range = GetSkillMoveRange(*GetCurAction());
     const hkvVec3 position = GetPosition();
-    hkvVec3 direction = ForwardOfYaw(m_fDestYaw);
+    hkvVec3 direction = ForwardOfYaw(GetDestYaw());
     float distance = range;
     if (const CMoverEx* target = CObjectMng::FindMover(GetTargetID()))
     {
@@ -79,7 +79,7 @@ void CMoverEx::ComputeSkillMovePosition(float speed, float time, float gap, bool
         const float length = d.getLength();
         if (limitToRange && length > range)
         {
-            direction = ForwardOfYaw(m_fDestYaw);
+            direction = ForwardOfYaw(GetDestYaw());
             distance = range;
         }
         else
@@ -236,7 +236,7 @@ void CMoverEx::MoveMoverBySkill(const MovingInputTrigger& trigger, CMoverEx& vic
     {
         if (ResistsPull(victim, threshold)) return;
         hkvMat3 rotation;
-        rotation.setRotationMatrixZ(m_fDestYaw);
+        rotation.setRotationMatrixZ(GetDestYaw());
         const hkvVec3 point =
             position + rotation * hkvVec3(trigger.m_fValueD[0], trigger.m_fValueD[1], trigger.m_fValueD[2]);
         destination = point;

@@ -72,7 +72,7 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
             created->SetPosition_ForLua(position);
         created->m_bPreviewModel = m_bPreviewModel;
         created->m_bLocalControl = 0;
-        created->SetDestYawMode(m_fDestYaw, 0);
+        created->SetDestYawMode(GetDestYaw(), 0);
         created->SetCollisionEnable(0);
         created->SendMoverMessage(1, 0.0f);
         created->SetLocationState(LOCATION_LOCKED);
@@ -82,10 +82,10 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
     }
     else if (fields.MonsterId() > 0)
     {
-        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), m_fDestYaw);
+        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), GetDestYaw());
         if (flags & kSummonDropToGround) CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond);
         summon->SetPosition_ForLua(position);
-        summon->SetDestYawMode(m_fDestYaw, 2);
+        summon->SetDestYawMode(GetDestYaw(), 2);
     }
     PrepareSummon(*summon, trigger, flags);
 }

@@ -62,7 +62,7 @@ class ScopedSkillAndYaw
 public:
     ScopedSkillAndYaw(CMoverEx& mover, int32_t skillId, float yaw)
         : m_mover(mover), m_skillId(mover.GetCurSkillTableIdx()), m_action(mover.GetCurAction()), m_yaw(mover.GetYaw()),
-          m_destYaw(mover.m_fDestYaw)
+          m_destYaw(mover.GetDestYaw())
     {
         if (skillId >= 1)
         {
@@ -75,7 +75,7 @@ public:
     ~ScopedSkillAndYaw()
     {
         m_mover.SetDestYawMode(m_yaw, 1);
-        m_mover.m_fDestYaw = m_destYaw;
+        m_mover.SetDestYaw(m_destYaw);
         m_mover.SetCurSkillTableIdx(m_skillId);
         m_mover.SetCurAction(m_action);
     }
@@ -254,7 +254,7 @@ void SummonLocally(CMoverEx& mover, const SummonMonsterTrigger& trigger)
 {
     const QueuedSummonFields fields{trigger};
     hkvVec3 position = mover.GetPosition() + RotatedAboutUp(fields.Offset(), mover.GetYaw());
-    float yaw = mover.m_fDestYaw;
+    float yaw = mover.GetDestYaw();
     int32_t waypoint = 0;
     if (fields.EventBoxId() >= 1)
         if (const VMonsterSpawnBox* box =

@@ -102,7 +102,7 @@ void CMoverEx::TurnToYaw(float yaw, int32_t mode)
 void CMoverEx::SetDirectionTo(const hkvVec3& point)
 {
     CMover::SetDirectionTo(point);
-    m_fDestYaw = GetOrientationYaw();
+    SetDestYaw(GetOrientationYaw());
 }
 
 void CMoverEx::ResetLook(int32_t value)
@@ -123,12 +123,12 @@ hkvVec3 CMoverEx::GetFrontDirection() const
 
 hkvVec3 CMoverEx::GetDestFrontDirection() const
 {
-    return DirectionOfYaw(m_fDestYaw);
+    return DirectionOfYaw(GetDestYaw());
 }
 
 hkvVec3 CMoverEx::GetDestSideDirection() const
 {
-    return DirectionOfYaw(m_fDestYaw - 90.0f);
+    return DirectionOfYaw(GetDestYaw() - 90.0f);
 }
 
 bool CMoverEx::GetTargetAimPoint(hkvVec3& point) const
@@ -149,8 +149,8 @@ bool CMoverEx::TurnToTarget(float dt)
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMover* target = objects && GetTargetID() != kNoObjectID ? objects->GetMoverObject(GetTargetID()) : nullptr;
     if (!target) return false;
-    m_fDestYaw = GetYawFromVector(target->GetPosition() - GetPosition());
-    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), m_fDestYaw, m_turn.StepFor(dt)));
+    SetDestYaw(GetYawFromVector(target->GetPosition() - GetPosition()));
+    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), GetDestYaw(), m_turn.StepFor(dt)));
     return true;
 }
 
@@ -160,13 +160,13 @@ void CMoverEx::UpdateTurn(float dt)
     if (GetType() != TYPE_OBJ_PLAYER && m_fSpinTime > 0.0f)
     {
         m_fSpinTime -= dt;
-        const float yaw = WrapAngle180(m_fDestYaw + dt * m_fSpinSpeed);
+        const float yaw = WrapAngle180(GetDestYaw() + dt * m_fSpinSpeed);
         SetOrientationYaw(yaw);
-        m_fDestYaw = yaw;
+        SetDestYaw(yaw);
         return;
     }
     if (TurnToTarget(dt)) return;
-    float diff = m_fDestYaw - GetOrientationYaw();
+    float diff = GetDestYaw() - GetOrientationYaw();
     bool force = false;
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMover* target = objects && GetTargetID() != kNoObjectID ? objects->GetMoverObject(GetTargetID()) : nullptr;
@@ -175,7 +175,7 @@ void CMoverEx::UpdateTurn(float dt)
         if (IsActionTracking())
         {
             FaceTarget(0);
-            SetDestYawMode(m_fDestYaw, 2);
+            SetDestYawMode(GetDestYaw(), 2);
             return;
         }
         if (IsStatus(OBJ_STATUS_SKILL) || IsStatus(OBJ_STATUS_ATTACK)) return;
@@ -191,8 +191,8 @@ void CMoverEx::UpdateTurn(float dt)
             if (m_byMoverClass == 2 || m_byMoverClass == 4) return;
             if (target)
             {
-                m_fDestYaw = GetYawFromVector(target->GetPosition() - GetPosition());
-                diff = m_fDestYaw - GetOrientationYaw();
+                SetDestYaw(GetYawFromVector(target->GetPosition() - GetPosition()));
+                diff = GetDestYaw() - GetOrientationYaw();
             }
         }
     }
@@ -215,5 +215,5 @@ void CMoverEx::UpdateTurn(float dt)
     else if (std::fabs(diff) <= kAnimatedTurn)
         force = true; // a small turn needs no turn animation: the body turns at once
     if (!force) return;
-    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), m_fDestYaw, m_turn.StepFor(dt)));
+    SetOrientationYaw(RotateTowardsAngle(GetOrientationYaw(), GetDestYaw(), m_turn.StepFor(dt)));
 }

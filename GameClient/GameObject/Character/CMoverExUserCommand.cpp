@@ -155,7 +155,7 @@ void FaceTargetInAttack(CMoverEx& mover, int32_t a, int32_t)
         const CMover* target = objects ? objects->GetMoverObject(mover.GetTargetID()) : nullptr;
         if (!target) return;
         mover.SetDirectionTo(target->GetPosition());
-        mover.SetDestYawMode(mover.m_fDestYaw, 2);
+        mover.SetDestYawMode(mover.GetDestYaw(), 2);
     }
     else if (a > 0)
     {

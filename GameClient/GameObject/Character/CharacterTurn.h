@@ -1,8 +1,8 @@
 #pragma once
 // How a character turns: its turn speed with its two factors (and the speed an attack's facing of the target
 // overrides), the turn animations it has, the turn under way and the delay after one, the yaw a relayed stop turns
-// to, the pitch it looks at and the pitch blend shown, and whether it turns at once or at all. The destination yaw
-// is the character's, which many callers set; the character owns one of these and does the turning.
+// to, the yaw it turns to (the destination yaw many callers set), the pitch it looks at and the pitch blend shown,
+// and whether it turns at once or at all. The character owns one of these and does the turning.
 #include <cstdint>
 
 class CharacterTurn
@@ -47,7 +47,10 @@ public:
     // after a turn ends it and waits the reset delay, which a big turn does not wait for.
     bool ReadyToTurn(float diff, float now, bool standing);
 
-    // ---- what else the facing follows ----
+    // ---- what the facing follows ----
+    // The yaw (degrees) the character faces or is turning to.
+    float GetDestYaw() const { return m_destYaw; }
+    void SetDestYaw(float yaw) { m_destYaw = yaw; }
     float GetStopYaw() const { return m_stopYaw; }
     void SetStopYaw(float yaw) { m_stopYaw = yaw; }
     float GetDestPitch() const { return m_destPitch; }
@@ -59,6 +62,7 @@ public:
     uint8_t IsEnabled() const { return m_enabled; }
 
 private:
+    float m_destYaw = 0.0f;
     float m_stopYaw = 0.0f;
     float m_destPitch = 0.0f;
     float m_pitchWeight = 0.0f;

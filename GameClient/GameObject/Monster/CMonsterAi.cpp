@@ -285,7 +285,7 @@ void CMonster::SetDirection(float yaw, int32_t mode)
     if (mode == 1 || ownTurn || SuperArmorBreak().IsStarted()) return;
     if (mode == 3)
     {
-        if (!IsTurnForbidden()) m_fDestYaw = yaw;
+        if (!IsTurnForbidden()) SetDestYaw(yaw);
         return;
     }
     SetDestYawMode(yaw, static_cast<uint8_t>(mode));

@@ -313,7 +313,7 @@ void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t fo
     const float viewYaw = GetYawFromVector(hkvVec3(view.x, view.y, 0.0f));
     if (turnNow == 1)
     {
-        m_fDestYaw = viewYaw;
+        SetDestYaw(viewYaw);
         SetYaw(viewYaw);
     }
     else
@@ -321,13 +321,13 @@ void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t fo
         const tb_Skill* skill = action ? action : GetCurAction();
         const bool skillHoldsFacing = skill && !force && (GetActionFlags(skill) & kSkillHoldsFacing);
         const bool keepsYaw = skillHoldsFacing || IsStatus(OBJ_STATUS_EVADE) || m_facingLock;
-        m_fDestYaw = keepsYaw ? GetYaw() : viewYaw;
-        if (force) SetYaw(m_fDestYaw);
+        SetDestYaw(keepsYaw ? GetYaw() : viewYaw);
+        if (force) SetYaw(GetDestYaw());
     }
     SetDestPitch(AimPitchOfCurrentAnimation());
     // A ridden monster carries the rider: it takes the wanted yaw, turning on its way while it runs.
     if (CMonster* mount = GetRideMonster())
-        mount->SetDirection(m_fDestYaw, IsMoving() ? kMountTurnWhileMoving : kMountTurnStanding);
+        mount->SetDirection(GetDestYaw(), IsMoving() ? kMountTurnWhileMoving : kMountTurnStanding);
 }
 
 // The upper body follows the camera's pitch as far as the animation's aim factor allows, and lets go of it over
@@ -359,7 +359,7 @@ void CMyPlayer::ApplySkillFacing(const tb_Skill* skill, uint8_t force)
     {
         m_turnRequest = 1;
         UpdateFacing(0, skill, force);
-        SetYaw(m_fDestYaw);
+        SetYaw(GetDestYaw());
         return;
     }
     if (skill->facingModeAlt == kFacingToMoveKeys || (cameraMode && !faceAttack))

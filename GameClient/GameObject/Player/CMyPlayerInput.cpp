@@ -380,5 +380,5 @@ void CMyPlayer::TurnToMoveKeys()
     else
         yaw += left ? 90.0f : right ? -90.0f : 0.0f;
     SetYaw(yaw);
-    m_fDestYaw = yaw;
+    SetDestYaw(yaw);
 }

@@ -215,7 +215,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     if (mask & kKeyLeft) target += TurnedAboutUp(view, 90.0f) * kKeyTargetDistance;
     if (mask & kKeyRight) target += TurnedAboutUp(view, -90.0f) * kKeyTargetDistance;
     if (mask != 0) SetDirectionTo(target);
-    SetYaw(m_fDestYaw);
+    SetYaw(GetDestYaw());
     CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, code, 0, 0);
     ResetClicks();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->EnableCameraInput(true);
@@ -237,8 +237,8 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     const hkvVec3 toTarget = GetMoveKeyTarget(keyCode) - GetPosition();
     if (toTarget.x != 0.0f || toTarget.y != 0.0f)
     {
-        m_fDestYaw = GetYawFromVector(hkvVec3(toTarget.x, toTarget.y, 0.0f));
-        SetYaw(m_fDestYaw);
+        SetDestYaw(GetYawFromVector(hkvVec3(toTarget.x, toTarget.y, 0.0f)));
+        SetYaw(GetDestYaw());
     }
     SetCurAction(row);
     m_comboStep = 0;

@@ -44,7 +44,7 @@ void FaceCamera(CMyPlayer& player)
 {
     player.m_turnRequest = 1;
     player.UpdateFacing(0, nullptr, 0);
-    if (player.m_fDestYaw != player.GetYaw()) player.SetYaw(player.m_fDestYaw - kCameraFacingOffset);
+    if (player.GetDestYaw() != player.GetYaw()) player.SetYaw(player.GetDestYaw() - kCameraFacingOffset);
 }
 } // namespace
 

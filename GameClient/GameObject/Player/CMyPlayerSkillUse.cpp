@@ -126,7 +126,7 @@ int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
         // The skill's own facing decides the wanted yaw (a skill that holds the yaw keeps it); the turn is at once.
         m_turnRequest = 1;
         UpdateFacing(0, row, 0);
-        SetYaw(m_fDestYaw);
+        SetYaw(GetDestYaw());
     }
     else if (options.GetCameraControlMode() != 0)
     {

@@ -181,7 +181,7 @@ void CPlayer::StopLoopMotion()
     if (AdvanceLoopMotion()) return;
     ResetLoopMotionState();
     ChangeMotion(eMotion_Stand, 1, 1);
-    SetOrientation(m_fDestYaw, 0.0f, 0.0f);
+    SetOrientation(GetDestYaw(), 0.0f, 0.0f);
 }
 
 void CPlayer::ResetLoopMotionState()

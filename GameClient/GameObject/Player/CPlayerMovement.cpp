@@ -117,14 +117,14 @@ void CPlayer::SetDirectionTo(const hkvVec3& point)
     }
     const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
     if (toPoint.isZero()) return;
-    m_fDestYaw = GetYawFromVector(toPoint);
+    SetDestYaw(GetYawFromVector(toPoint));
 }
 
 void CPlayer::SetDestYawMode(float yaw, uint8_t mode)
 {
     if (mode == kYawModeAtOnce)
     {
-        m_fDestYaw = yaw;
+        SetDestYaw(yaw);
         SetOrientationYaw(yaw);
         return;
     }
@@ -134,7 +134,7 @@ void CPlayer::SetDestYawMode(float yaw, uint8_t mode)
         mount->SetDirection(yaw, mode);
         return;
     }
-    m_fDestYaw = yaw;
+    SetDestYaw(yaw);
     if (mode != kYawModeTargetOnly) SetYaw(yaw);
 }
 

@@ -47,7 +47,7 @@ protected:
         monster = objects.CreateMonster(hkvVec3(0, 0, 0), kMonsterId, kMonsterTable, "", "");
         ASSERT_NE(monster, nullptr);
         monster->SetMesh(MeshWithBone("Monster.model", hkvVec3(0, 0, 100)));
-        monster->m_fDestYaw = 90.0f;
+        monster->SetDestYaw(90.0f);
         me = objects.CreateStandAlonePlayer(hkvVec3(), "me");
         player = objects.GetMyPlayer();
         ASSERT_NE(player, nullptr);

@@ -42,7 +42,7 @@ const Default kDefaults[] = {
     FIELD(m_fIdleCheckTime, 0), FIELD(m_bBattlePose, 0), FIELD(m_bLocalControl, 0), FIELD(SlowTime().GetFreezeTime(), 0),
     FIELD(SlowTime().GetHitSlowCount(), 0), FIELD(SlowTime().GetHitSlowRate(), 0),
     FIELD(SlowTime().GetHitSlowTime(), 0), FIELD(SlowTime().GetHitSlowDelay(), 0),
-    FIELD(SlowTime().GetHitSlowBlockTime(), 0), FIELD(SlowTime().IsSetByAction(), 0), FIELD(Turn().GetStopYaw(), 0), FIELD(m_fDestYaw, 0),
+    FIELD(SlowTime().GetHitSlowBlockTime(), 0), FIELD(SlowTime().IsSetByAction(), 0), FIELD(Turn().GetStopYaw(), 0), FIELD(Turn().GetDestYaw(), 0),
     FIELD(Turn().GetDestPitch(), 0), FIELD(Turn().GetPitchWeight(), 0), FIELD(m_fStuckCheckTime, 0), FIELD(m_fMoveBlendTime, 0),
     FIELD(m_fWalkSpeed, 100), FIELD(m_fRunSpeed, 300), FIELD(Turn().GetSpeed(), 720), FIELD(Turn().GetSpeedBackup(), 720),
     FIELD(Turn().GetRate(), 1), FIELD(Turn().GetRate2(), 1), FIELD(Jump().GetPower(), 0), FIELD(Jump().GetGained(), 0),

@@ -91,3 +91,13 @@ TEST(CharacterTurnStateTest, TheResetEndsTheTurnAndStartsItsFactorAgain)
     EXPECT_TRUE(turn.ReadyToTurn(10.0f, 4.5f, true));
     EXPECT_FLOAT_EQ(turn.GetDelay(), 0.0f) << "a delay run out is forgotten";
 }
+
+TEST(CharacterTurnStateTest, TheDestinationYawStartsAtZeroAndIsTheLastOneStored)
+{
+    CharacterTurn turn;
+    EXPECT_FLOAT_EQ(turn.GetDestYaw(), 0.0f);
+    turn.SetDestYaw(135.0f);
+    turn.SetDestYaw(-45.0f);
+    EXPECT_FLOAT_EQ(turn.GetDestYaw(), -45.0f);
+    EXPECT_FLOAT_EQ(turn.GetStopYaw(), 0.0f) << "the stop yaw is a yaw of its own";
+}

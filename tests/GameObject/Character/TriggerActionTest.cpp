@@ -127,7 +127,7 @@ TEST_F(TriggerActionTest, AnEffectMadeUnderItsOwnYawLeavesTheCharactersYawAndIts
     {
         SCOPED_TRACE(yaw);
         owner->SetDestYawMode(10.0f, 1);
-        owner->m_fDestYaw = 30.0f; // turning from 10 to 30
+        owner->SetDestYaw(30.0f); // turning from 10 to 30
         tagACTION_BUFFER entry = TriggerEntry(ACT_CREATE_EFFECT, &trigger);
         entry.AppendInt32(0);
         entry.AppendFloat(yaw);
@@ -425,7 +425,7 @@ TEST_F(TriggerActionTest, PositionBoxesAreTakenAtRandomWithoutRepeatOrGroupAfter
         walked.push_back(owner->GetPosition().x);
     }
     EXPECT_EQ(walked, (std::vector<float>{1000.0f, 2000.0f, 0.0f, 1000.0f})) << "the given group, then the next ones";
-    EXPECT_EQ(owner->m_fDestYaw, 45.0f) << "a yaw of -1 takes the box's own";
+    EXPECT_EQ(owner->GetDestYaw(), 45.0f) << "a yaw of -1 takes the box's own";
 }
 
 TEST_F(TriggerActionTest, UserCommandsTakeEffectOnlyWhereTheyMay)

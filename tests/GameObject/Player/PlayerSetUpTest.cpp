@@ -195,24 +195,24 @@ TEST_F(PlayerSetUpTest, APlayerTurnsAtOnceExceptInModeThreeAndNotAtAllWhileAnAct
         SCOPED_TRACE(c.name);
         VSmartPtr<CPlayer> player = Player();
         player->SetOrientationYaw(0.0f);
-        player->m_fDestYaw = 0.0f;
+        player->SetDestYaw(0.0f);
         if (c.held) player->ActionTriggers().Hold(-1.0f);
         player->SetDestYawMode(90.0f, c.mode);
         EXPECT_FLOAT_EQ(player->GetOrientationYaw(), c.yaw);
-        EXPECT_FLOAT_EQ(player->m_fDestYaw, c.destYaw);
+        EXPECT_FLOAT_EQ(player->GetDestYaw(), c.destYaw);
     }
 }
 
 TEST_F(PlayerSetUpTest, AHeldFacingIgnoresATurnTowardsAPoint)
 {
     VSmartPtr<CPlayer> player = Player();
-    player->m_fDestYaw = 0.0f;
+    player->SetDestYaw(0.0f);
     player->ActionTriggers().Hold(-1.0f);
     player->SetDirectionTo(hkvVec3(100.0f, 0.0f, 0.0f));
-    EXPECT_FLOAT_EQ(player->m_fDestYaw, 0.0f);
+    EXPECT_FLOAT_EQ(player->GetDestYaw(), 0.0f);
     player->ActionTriggers().ReleaseHold();
     player->SetDirectionTo(hkvVec3(100.0f, 0.0f, 0.0f));
-    EXPECT_NE(player->m_fDestYaw, 0.0f);
+    EXPECT_NE(player->GetDestYaw(), 0.0f);
 }
 
 TEST_F(PlayerSetUpTest, WithReducedEffectsAnotherPlayersParticlesShowOutsideMazesAndHideInThem)

@@ -206,10 +206,10 @@ TEST_F(PlayerTransportTest, ARiderMovesAtItsMountsSpeedAndATurnTowardsAPointTurn
     mount->Stats().Set(CMoverEx::kStatMoveSpeed, 100.0f);
     EXPECT_FLOAT_EQ(player.CalcMoveSpeed(), mount->CalcMoveSpeed());
     EXPECT_FLOAT_EQ(player.CalcMoveSpeed(), 720.0f);
-    const float riderYaw = player.m_fDestYaw;
+    const float riderYaw = player.GetDestYaw();
     player.SetDirectionTo(hkvVec3(0.0f, 100.0f, 0.0f));
-    EXPECT_FLOAT_EQ(mount->m_fDestYaw, CMover::GetYawFromVector(hkvVec3(0.0f, 100.0f, 0.0f)));
-    EXPECT_FLOAT_EQ(player.m_fDestYaw, riderYaw) << "the rider itself does not turn";
+    EXPECT_FLOAT_EQ(mount->GetDestYaw(), CMover::GetYawFromVector(hkvVec3(0.0f, 100.0f, 0.0f)));
+    EXPECT_FLOAT_EQ(player.GetDestYaw(), riderYaw) << "the rider itself does not turn";
 }
 
 TEST_F(PlayerTransportTest, ARiderDoesNotJumpAndMovesOnlyWhileItsMountIsFreeToWalk)

@@ -430,9 +430,9 @@ TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItU
         SCOPED_TRACE(c.name);
         player.SetCurAction(nullptr);
         player.SetOrientationYaw(40.0f);
-        player.m_fDestYaw = 40.0f;
+        player.SetDestYaw(40.0f);
         ASSERT_EQ(player.StartSkill(static_cast<int32_t>(c.skill), 0, -1), 0);
-        EXPECT_NEAR(player.m_fDestYaw, c.yaw, 0.01f);
+        EXPECT_NEAR(player.GetDestYaw(), c.yaw, 0.01f);
         EXPECT_NEAR(player.GetYaw(), c.yaw, 0.01f) << "turned at once";
         EXPECT_EQ(player.m_turnRequest, 1);
         player.EndSkillAction();

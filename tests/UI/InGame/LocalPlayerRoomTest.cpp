@@ -165,7 +165,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.m_nearbyFurnitureKey, CMyPlayer::kNoFurniture);
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
-    player.m_fDestYaw = 90.0f;
+    player.SetDestYaw(90.0f);
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.m_nearbyFurnitureKey, kRoomChairSerial);
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kFurniture);
