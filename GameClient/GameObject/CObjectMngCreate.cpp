@@ -427,8 +427,8 @@ void CObjectMng::ProcessMonsterChanges()
         const int32_t waypoint = old->m_iWaypointID;
         const hkvVec3 position = old->GetPosition();
         const float hp = old->GetHP();
-        const uint32_t targetId = old->m_dwChangeObjectID;
-        const uint32_t targetTable = static_cast<uint32_t>(old->m_iChangeTableID);
+        const uint32_t targetId = old->BreakableParts().GetChangeObjectID();
+        const uint32_t targetTable = static_cast<uint32_t>(old->BreakableParts().GetChangeTableID());
         DestroyMonster(id);
         CMonster* monster = CreateMonster(position, targetId, targetTable, nullptr, nullptr);
         if (!monster) continue;

@@ -627,8 +627,7 @@ TEST_F(ObjectCreationTest, AMonsterChangeKeepsYawSectorAndHitPointsAndLowersTheG
     old->SetSectorID(3);
     old->SetHP(321.0f);
     old->SetCurSuperArmorGage(80.0f);
-    old->m_dwChangeObjectID = 2;
-    old->m_iChangeTableID = static_cast<int32_t>(kChangedIntoTable);
+    old->SetChangeTarget(2, static_cast<int32_t>(kChangedIntoTable));
     objects.QueueMonsterChange(1);
     objects.QueueMonsterChange(77);
     objects.ProcessMonsterChanges();

@@ -10,6 +10,7 @@
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
 #include "GameClient/GameObject/Character/CharacterActionTriggers.h"
 #include "GameClient/GameObject/Character/CharacterAura.h"
+#include "GameClient/GameObject/Character/CharacterBreakableParts.h"
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
 #include "GameClient/GameObject/Character/CharacterCast.h"
 #include "GameClient/GameObject/Character/CharacterCharge.h"
@@ -534,13 +535,16 @@ public:
     virtual void FlushActionKind(uint8_t kind);
     virtual void FlushMeshAttachmentEvents();
     virtual void FlushAlphaBlendingEvents();
-    void SetPartHP(int32_t part, int32_t hp, int32_t maxHp);
+    void SetPartHP(int32_t part, int32_t hp, int32_t maxHp) { m_breakableParts.SetHP(part, hp, maxHp); }
     // Gives back the position slot this character reserved around its target (when the target still exists).
     void ReleaseTargetPosSlot();
     // A worn-down part breaks off (the monster turns into the replacement its broken-parts row names); false
     // when that part has no broken-parts row, which ends the damage report at once.
     bool CheckPartBreak();
-    void SetChangeTarget(uint32_t objectId, int32_t tableId) { m_dwChangeObjectID = objectId, m_iChangeTableID = tableId; }
+    void SetChangeTarget(uint32_t objectId, int32_t tableId) { m_breakableParts.SetChangeTarget(objectId, tableId); }
+    // A monster's two breakable parts, the break motion and the monster that replaces it.
+    CharacterBreakableParts& BreakableParts() { return m_breakableParts; }
+    const CharacterBreakableParts& BreakableParts() const { return m_breakableParts; }
     void StartTimedInvincibility();
     // The timed invincibility.
     CharacterInvincibility& Invincibility() { return m_invincibility; }
@@ -575,17 +579,6 @@ public:
     bool GetHitVFXRecord();
     virtual void DebugDrawMovePath();
 
-    // A monster's two breakable parts.
-    struct PartState
-    {
-        uint32_t tableId = 0;
-        uint8_t bodyPart = 0;
-        int32_t hp = 0;
-        int32_t maxHp = 0;
-    };
-    std::array<PartState, 2> m_arrPartState{};
-    // Part 0 or 1; what the target frame shows of it.
-    const PartState& GetPartGauge(int32_t part) const { return m_arrPartState[static_cast<size_t>(part)]; }
     // The cancel of an action has faded the body back in.
     uint8_t m_bCancelFadeBack = 0;
     // ---- end hits, damage, death, buffs and their effects ----
@@ -1003,9 +996,6 @@ public:
     float m_fSpinTime = 0.0f;
     uint8_t m_bClearMotionPending = 0;
     uint8_t m_bZoomApplied = 1;
-    uint8_t m_bPartBreakMotion = 0;
-    uint32_t m_dwChangeObjectID = 0;
-    int32_t m_iChangeTableID = 0;
     uint8_t m_bMaxDamage = 0;
     float m_fDamageRate = 0.0f;
     uint8_t m_bAirFallPending = 0;
@@ -1124,6 +1114,7 @@ private:
     CharacterAbilities m_abilities;
     CharacterAction m_action;
     CharacterActionArea m_actionArea;
+    CharacterBreakableParts m_breakableParts;
     CharacterFade m_fade;
     CharacterFallCheck m_fallCheck;
     CharacterForcedMove m_forcedMove;

@@ -69,14 +69,7 @@ int32_t CMoverEx::DamageProcessHP(uint32_t, int32_t damage, uint8_t flags, uint8
     }
     else if (local && damage > 0)
     {
-        bool partHit = false;
-        for (PartState& part : m_arrPartState)
-            if (part.tableId != 0 && part.bodyPart == hitPart)
-            {
-                part.hp = std::min(std::max(part.hp - damage, 0), part.maxHp);
-                partHit = true;
-            }
-        if (!partHit)
+        if (!m_breakableParts.TakeDamage(hitPart, damage))
         {
             hp = std::clamp(m_stats.GetHPValue() - damage, 0, std::max(maxHp, 0));
             SetHP(static_cast<float>(hp));

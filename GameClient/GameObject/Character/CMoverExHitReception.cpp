@@ -18,7 +18,6 @@
 #include "Platform/GamePlugin/tagATTACK_AREA.h"
 #include "Platform/OS/Random.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -271,33 +270,19 @@ void CMoverEx::ReleaseTargetPosSlot()
     SetTargetDestPos(kNoHeldSlot);
 }
 
-void CMoverEx::SetPartHP(int32_t part, int32_t hp, int32_t maxHp)
-{
-    if (part != 0 && part != 1) return;
-    PartState& state = m_arrPartState[static_cast<size_t>(part)];
-    state.hp = std::min(hp, maxHp);
-    state.maxHp = maxHp;
-}
-
 bool CMoverEx::CheckPartBreak()
 {
-    const auto broken = [](const PartState& part) { return part.maxHp > 0 && part.hp <= 0; };
-    const PartState* part = nullptr;
-    const PartState* other = nullptr;
-    if (broken(m_arrPartState[0]))
-        part = &m_arrPartState[0], other = &m_arrPartState[1];
-    else if (broken(m_arrPartState[1]))
-        part = &m_arrPartState[1], other = &m_arrPartState[0];
+    bool onePart = false;
+    const CharacterBreakableParts::PartState* part = m_breakableParts.FindBroken(onePart);
     if (!part) return true;
     const tb_Monster_Broken_Parts* row = GameTableManager::GetInstance()->FindMonsterBrokenParts(part->tableId);
     if (!row) return false;
     // The one-part change while the other part stands, the both-parts change once it is broken too.
-    const bool onePart = other->hp > 0;
     const auto tableId = static_cast<int32_t>(onePart ? row->onePartMonsterId : row->bothPartsMonsterId);
     if (tableId <= 0) return true;
     SetChangeTarget(GetID(), tableId);
     PlaySequenceByName(WideToStdString((onePart ? row->onePartMotion : row->bothPartsMotion).c_str()), 1);
-    m_bPartBreakMotion = 1;
+    m_breakableParts.StartBreakMotion();
     SetInvincibleActor(1);
     return true;
 }

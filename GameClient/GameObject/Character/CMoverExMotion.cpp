@@ -161,7 +161,7 @@ int32_t CMoverEx::RegisterAnimations()
 
 void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
 {
-    if (m_bMotionLocked || m_bPartBreakMotion || IsFrozen(*this)) return;
+    if (m_bMotionLocked || m_breakableParts.IsBreakMotionPlaying() || IsFrozen(*this)) return;
     int32_t key = GetMotionAnimKey(motion);
     if (GetAnimName(key).empty())
     {
@@ -227,7 +227,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
 
 bool CMoverEx::PlaySequence(int32_t key, int32_t reset)
 {
-    if (m_bMotionLocked || m_bPartBreakMotion) return false;
+    if (m_bMotionLocked || m_breakableParts.IsBreakMotionPlaying()) return false;
     if (IsStatus(OBJ_STATUS_DEATH) && m_iDieType != 1 && m_iDieType != 2) return false;
     if (key == kNoAnimation) return false;
     const int32_t blend = m_bUpperBodyBlend && key != m_iUpperBodyAnim ? 0 : 1;

@@ -128,13 +128,8 @@ bool CMonster::LoadPart(uint32_t partsId, uint8_t slot, uint8_t itemType)
 // A part that can break off holds its share of the monster's hit points in the first free break slot.
 void CMonster::ArmBreakPart(const tb_Monster_Broken_Parts& row)
 {
-    const auto free = std::find_if(m_arrPartState.begin(), m_arrPartState.end(),
-                                   [](const PartState& part) { return part.tableId == 0; });
-    if (free == m_arrPartState.end()) return;
-    free->tableId = row.id;
-    free->bodyPart = static_cast<uint8_t>(row.f4_5[0]);
-    free->maxHp = static_cast<int32_t>(GetMaxHP() * static_cast<float>(row.f4_5[1]) / kPartShareScale);
-    free->hp = free->maxHp;
+    BreakableParts().Arm(row.id, static_cast<uint8_t>(row.f4_5[0]),
+                         static_cast<int32_t>(GetMaxHP() * static_cast<float>(row.f4_5[1]) / kPartShareScale));
 }
 
 uint8_t CMonster::GetMapRegistration() const

@@ -73,12 +73,12 @@ void CMonster::ClearMotion()
     }
     const bool waiting =
         Vision::GetTimer()->GetTime() < CurrentAction().GetEndTime() && m_fAnimProgress < kSequenceEnded;
-    if (m_bPartBreakMotion)
+    if (BreakableParts().IsBreakMotionPlaying())
     {
         // The broken body replaces the monster here only in the local simulation; else the server sends it.
         if (waiting || !IsLocalSimulation()) return;
         if (CObjectMng* objects = CObjectMng::GetInstance()) objects->QueueMonsterChange(GetID());
-        m_bPartBreakMotion = 0;
+        BreakableParts().EndBreakMotion();
         return;
     }
     if (Phase().HasPendingActionData() && IsPhaseTransitionMotion(m_sMotion))

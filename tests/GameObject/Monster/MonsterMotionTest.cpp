@@ -92,24 +92,24 @@ TEST_F(MonsterMotionTest, AWornDownPartBreaksAndTheMonsterTurnsIntoItsBrokenBody
     general.m_iTestClient = 1;
     CMonster& monster = Monster(1, kWithParts);
     GiveMotions(monster);
-    const CMoverEx::PartState& part = monster.m_arrPartState[0];
+    const CharacterBreakableParts::PartState& part = monster.BreakableParts().GetPart(0);
     EXPECT_EQ(part.tableId, kPartsRow);
     EXPECT_EQ(part.bodyPart, kPartFlag);
     EXPECT_EQ(part.maxHp, static_cast<int32_t>(monster.GetMaxHP() / 2.0f));
-    EXPECT_EQ(monster.m_arrPartState[1].tableId, kSecondPartsRow);
+    EXPECT_EQ(monster.BreakableParts().GetPart(1).tableId, kSecondPartsRow);
     const float hp = monster.GetHP();
 
     monster.DamageProcessHP(7, part.maxHp, 0, kPartFlag);
     EXPECT_EQ(monster.GetHP(), hp) << "the part took the damage";
     EXPECT_EQ(part.hp, 0);
     EXPECT_EQ(monster.GetAnimName(monster.GetCurrentAnimKey()), "B_Break");
-    EXPECT_EQ(monster.m_bPartBreakMotion, 1);
-    EXPECT_EQ(monster.m_iChangeTableID, static_cast<int32_t>(kOnePartBroken));
+    EXPECT_EQ(monster.BreakableParts().IsBreakMotionPlaying(), 1);
+    EXPECT_EQ(monster.BreakableParts().GetChangeTableID(), static_cast<int32_t>(kOnePartBroken));
     monster.ChangeMotion(eMotion_Stand, 1, 1);
     EXPECT_EQ(monster.GetAnimName(monster.GetCurrentAnimKey()), "B_Break") << "the break motion plays to its end";
 
     monster.ClearMotion();
-    EXPECT_EQ(monster.m_bPartBreakMotion, 0);
+    EXPECT_EQ(monster.BreakableParts().IsBreakMotionPlaying(), 0);
     ASSERT_EQ(objects.GetMonsterChangeCount(), 1u);
     objects.ProcessMonsterChanges();
     const CMonster* broken = objects.GetMonster(1u);
@@ -123,13 +123,19 @@ TEST_F(MonsterMotionTest, APartWornDownWithoutItsBrokenPartsRowEndsTheDamageRepo
     general.m_iTestClient = 1;
     CMonster& monster = Monster(1, kWithParts);
     GiveMotions(monster);
-    CMoverEx::PartState& part = monster.m_arrPartState[0];
-    part.tableId = 999;
+    // The first part armed again from a row the tables do not have, the second as it was.
+    CharacterBreakableParts& parts = monster.BreakableParts();
+    const CharacterBreakableParts::PartState first = parts.GetPart(0);
+    const CharacterBreakableParts::PartState second = parts.GetPart(1);
+    parts = CharacterBreakableParts();
+    parts.Arm(999, first.bodyPart, first.maxHp);
+    parts.Arm(second.tableId, second.bodyPart, second.maxHp);
+    const CharacterBreakableParts::PartState& part = parts.GetPart(0);
     monster.DamageProcessHP(7, 1, 0, kPartFlag);
     EXPECT_EQ(monster.m_iHitCount, 1) << "the part still stands";
     monster.DamageProcessHP(7, part.maxHp, 0, kPartFlag);
     EXPECT_EQ(part.hp, 0);
-    EXPECT_EQ(monster.m_bPartBreakMotion, 0);
+    EXPECT_EQ(monster.BreakableParts().IsBreakMotionPlaying(), 0);
     EXPECT_EQ(monster.m_iHitCount, 1) << "the report ended when the broken part had no row";
 }
 
@@ -137,11 +143,11 @@ TEST_F(MonsterMotionTest, OutsideTheLocalSimulationTheBreakMotionsEndWaitsForThe
 {
     CMonster& monster = Monster(1, kWithParts);
     GiveMotions(monster);
-    monster.m_bPartBreakMotion = 1;
+    monster.BreakableParts().StartBreakMotion();
     monster.ClearMotion();
-    EXPECT_EQ(monster.m_bPartBreakMotion, 1);
+    EXPECT_EQ(monster.BreakableParts().IsBreakMotionPlaying(), 1);
     EXPECT_EQ(objects.GetMonsterChangeCount(), 0u);
-    EXPECT_EQ(Monster(2, kPlain).m_arrPartState[0].tableId, 0u) << "only kind 11 arms its parts";
+    EXPECT_EQ(Monster(2, kPlain).BreakableParts().GetPart(0).tableId, 0u) << "only kind 11 arms its parts";
 }
 
 TEST_F(MonsterMotionTest, ABreakUnderWayAndItsEndRefuseOtherMotionsWhileTheMonsterLives)
