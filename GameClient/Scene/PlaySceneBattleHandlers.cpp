@@ -228,7 +228,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB19(XPacket& packet)
         FillAttackTarget(i, hit);
         CMoverEx* target = CObjectMng::FindMover(hit.targetId);
         if (!target) continue;
-        if (target->IsTraceUser()) target->m_traceData.hitPoint = TracedHitPoint(*target, hit, result.pos.direction);
+        if (target->IsTraceUser()) target->Trace().SetHitPoint(TracedHitPoint(*target, hit, result.pos.direction));
         ShowHitTarget(*target, *attacker, hit.targetHp);
     }
     attacker->ApplySkillDamageFrame(result.skillId, result.triggerIndex, static_cast<int32_t>(count),

@@ -15,6 +15,7 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -155,7 +156,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
         mover->SetCollisionEnable(0);
         mover->SetDestYawMode(travelYaw, kMoveTurnStored);
     }
-    if (mover->IsTraceUser()) mover->m_traceData.target = hkvVec3(move.target[0], move.target[1], position.z);
+    if (mover->IsTraceUser()) mover->Trace().SetTarget(hkvVec3(move.target[0], move.target[1], position.z));
     ClearEndingMotion(*mover, travelYaw);
     mover->SetDestPitch(move.pitch);
     ApplyRemoteMove(*mover, position, move.target[0], move.target[1], move.destYaw, move.moveSpeed, false);
@@ -187,7 +188,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
     CMoverEx* mover = OtherMover(stopAt.moverId);
     if (!mover || IsAiDrivenMonster(*mover) || mover->GetDamageMove()) return;
     hkvVec3 position = ToVec(stopAt.position);
-    if (mover->IsTraceUser()) mover->m_traceData.target = position;
+    if (mover->IsTraceUser()) mover->Trace().SetTarget(position);
     mover->SetDestPitch(stopAt.pitch);
     // A character the server has never moved stands where it was made; the stop does not lift or drop it.
     if (!mover->m_bReceivedMove) position.z = mover->GetPosition().z;
@@ -263,7 +264,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_IGNORE_MOTION_DELTA(XPacket& packet)
     const bool includeOwn = correction.value != 0;
     CMoverEx* mover = includeOwn ? AnyMover(correction.moverId) : OtherMover(correction.moverId);
     if (!mover) return;
-    if (mover->IsTraceUser()) mover->m_traceData.target = ToVec(correction.position);
+    if (mover->IsTraceUser()) mover->Trace().SetTarget(ToVec(correction.position));
     mover->SetDestPitch(correction.pitch);
     mover->ResetMotionDelta();
     mover->ClearExtraMoving();
@@ -370,21 +371,18 @@ void PlayScene::receive_eSUB_CMD_MOVE_TRACE_INFO(XPacket& packet)
     if (!mover) return;
     const hkvVec3 start = ToVec(trace.start);
     mover->SetTraceInfo(CMover::TraceInfo{start, trace.valueA, trace.valueB, trace.valueC, trace.valueD});
-    CMoverEx::TraceData& data = mover->m_traceData;
-    data.points.clear();
-    for (const STTracePoint& point : trace.points) data.points.emplace_back(point.x, point.y, point.z);
-    data.mode = trace.mode;
-    data.firstValues = trace.firstValues;
-    data.secondValues = trace.secondValues;
-    data.value = trace.value;
-    data.target = hkvVec3(trace.targetX, trace.targetY, start.z);
-    data.keys.clear();
-    data.amounts.clear();
+    CharacterTrace::Route route;
+    for (const STTracePoint& point : trace.points) route.points.emplace_back(point.x, point.y, point.z);
+    route.mode = trace.mode;
+    route.firstValues = trace.firstValues;
+    route.secondValues = trace.secondValues;
+    route.value = trace.value;
     for (const STTracePair& pair : trace.pairs)
     {
-        data.keys.push_back(pair.key);
-        data.amounts.push_back(pair.amount);
+        route.keys.push_back(pair.key);
+        route.amounts.push_back(pair.amount);
     }
+    mover->Trace().TakeTrace(std::move(route), hkvVec3(trace.targetX, trace.targetY, start.z));
 }
 
 // Several movers stopped at once; one not in view yet keeps the stop for when it is made.

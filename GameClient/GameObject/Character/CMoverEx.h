@@ -33,6 +33,7 @@
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 #include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
+#include "GameClient/GameObject/Character/CharacterTrace.h"
 #include "GameClient/GameObject/Character/CharacterTurn.h"
 #include "GameClient/GameObject/Character/CHitFXMinimizer.h"
 #include "GameClient/GameObject/Character/MotionType.h"
@@ -915,6 +916,9 @@ public:
     // The marks shown over the character and the charge targets the server gave it.
     CharacterTargetMarks& TargetMarks() { return m_targetMarks; }
     const CharacterTargetMarks& TargetMarks() const { return m_targetMarks; }
+    // What the server gives a trace user's trace follower: the target, the last hit's point and the route.
+    CharacterTrace& Trace() { return m_trace; }
+    const CharacterTrace& Trace() const { return m_trace; }
     // The screen point of a mark over the character: its middle bone's world position, else half the capsule
     // above the feet, projected by the main camera; false when it does not project.
     bool ProjectMarkerPoint(int32_t& x, int32_t& y) const;
@@ -930,23 +934,6 @@ public:
     uint8_t m_bBattlePose = 0;
     // Set by the first move the server relays for the character; until then a stop leaves its height as it is.
     uint8_t m_bReceivedMove = 0;
-    // What the server gives a trace user's trace follower: the target, the points, the mode, the eleven values in
-    // their two groups, the 16-bit value and the two parallel lists.
-    struct TraceData
-    {
-        hkvVec3 target{0.0f, 0.0f, 0.0f};
-        // Where the character's last hit struck it (its push's end, or its place pushed along the attacker's
-        // facing).
-        hkvVec3 hitPoint{0.0f, 0.0f, 0.0f};
-        std::vector<hkvVec3> points;
-        uint8_t mode = 0;
-        std::array<int32_t, 4> firstValues{};
-        std::array<int32_t, 7> secondValues{};
-        uint16_t value = 0;
-        std::vector<uint32_t> keys;
-        std::vector<float> amounts;
-    };
-    TraceData m_traceData;
     int32_t m_bLocalControl = 0;
     // A share added to the pushes of this character's hits (0.2: a fifth further).
     float m_fPushBonus = 0.0f;
@@ -1140,6 +1127,7 @@ private:
     CharacterDivergence m_divergence;
     CharacterEventBoxes m_eventBoxes;
     CharacterTargetMarks m_targetMarks;
+    CharacterTrace m_trace;
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);
