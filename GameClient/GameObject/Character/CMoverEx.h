@@ -25,6 +25,7 @@
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
+#include "GameClient/GameObject/Character/CharacterLinks.h"
 #include "GameClient/GameObject/Character/CharacterMotionStop.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
@@ -994,12 +995,9 @@ public:
     float m_fMoveEventStartPos = 0.0f;
     hkvVec3 m_vTrapPos;
     VSmartPtr<VRefCounter> m_spActionEffect;
-    // Other game objects, by object id (kNoObjectID: none).
-    uint32_t m_uCarrierID = kNoObjectID;
-    uint32_t m_uPersonalShopID = kNoObjectID;
-    uint32_t m_uLinkedEntityID = kNoObjectID;
+    CharacterLinks& Links() { return m_links; }
+    const CharacterLinks& Links() const { return m_links; }
     int32_t m_iEscapeDamageEffect = kNoEffect;
-    int32_t m_iWeaponTargetMode = 0;
     int32_t m_iDieType = 0;
     int32_t m_iLookMode = 0;
     uint8_t m_bDiedInAir = 0;
@@ -1135,6 +1133,7 @@ private:
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
     CharacterJump m_jump;
+    CharacterLinks m_links;
     CharacterHitState m_hitState;
     CharacterMotionStop m_motionStop;
     CharacterInteraction m_interaction;

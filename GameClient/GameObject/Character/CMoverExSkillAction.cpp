@@ -223,7 +223,7 @@ void CMoverEx::EndSkillAction()
     m_charge.ForgetRelease();
     m_charge.EndTime();
     m_action.ClearEndTime();
-    m_uCarrierID = kNoObjectID;
+    m_links.ClearCarrier();
     m_extraInput.Cancel();
     if (m_slowTime.GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
     m_action.SetNoTracking(1);

@@ -113,7 +113,7 @@ void CMonster::FollowOwner()
     const auto* owner =
         objects ? dynamic_cast<const CMoverEx*>(objects->GetMoverObject(Summons().GetOwnerID())) : nullptr;
     if (!owner) return;
-    m_uLinkedEntityID = owner->GetID();
+    Links().SetLinkedEntityID(owner->GetID());
     SetPosition(owner->GetPosition());
 }
 

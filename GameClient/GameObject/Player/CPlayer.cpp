@@ -51,14 +51,14 @@ void CPlayer::ThinkFunction()
 void CPlayer::PreThinkFunction()
 {
     CMoverEx::PreThinkFunction();
-    if (m_iWeaponTargetMode == 0) return;
+    if (!Links().IsWeaponAiming()) return;
     const CEquipItem* equip = GetEquip();
     const CItem* item = equip ? equip->GetEquipItem(kLeftHandSlot) : nullptr;
     auto* weapon = item ? dynamic_cast<CAttachItem*>(item->GetEntity()) : nullptr;
     if (!weapon) return;
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMover* target =
-        objects && m_uLinkedEntityID != kNoObjectID ? objects->GetMoverObject(m_uLinkedEntityID) : nullptr;
+        objects && Links().HasLinkedEntity() ? objects->GetMoverObject(Links().GetLinkedEntityID()) : nullptr;
     if (target)
         weapon->SetWeaponTarget(target->GetPosition());
     else

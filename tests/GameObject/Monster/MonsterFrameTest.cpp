@@ -164,7 +164,7 @@ TEST_F(MonsterFrameTest, AFollowerStandsAtItsOwnersPlace)
     follower.Summons().SetOwnerID(owner.GetID());
     follower.FollowOwner();
     EXPECT_EQ(follower.GetPosition(), owner.GetPosition());
-    EXPECT_EQ(follower.m_uLinkedEntityID, owner.GetID());
+    EXPECT_EQ(follower.Links().GetLinkedEntityID(), owner.GetID());
     CMonster& plain = Monster(3, kPlainRow);
     plain.Summons().SetOwnerID(owner.GetID());
     plain.FollowOwner();
