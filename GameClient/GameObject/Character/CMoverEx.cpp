@@ -48,7 +48,6 @@ constexpr uint8_t kFallReportKind = 1;
 // The damage flash's alpha changes by this much a second, up to its peak and back to nothing.
 constexpr float kDamageFlashSpeed = 8.0f;
 constexpr float kDamageFlashPeak = 0.7f;
-constexpr float kShadowCheckInterval = 0.5f;
 constexpr int32_t kBlobShadowMazeKind = 6;
 // Event-box state bit 1: the character is inside; scene-manager and box state bit 2: tests are off.
 constexpr uint32_t kBoxInside = 0x1;
@@ -460,9 +459,7 @@ void CMoverEx::UpdateUpperDamage(float dt)
 void CMoverEx::UpdateShadows(float dt)
 {
     if (IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_DIE)) return;
-    m_fShadowCheckTime += dt;
-    if (m_fShadowCheckTime <= kShadowCheckInterval) return;
-    m_fShadowCheckTime = 0.0f;
+    if (!m_display.RunShadowCheck(dt)) return;
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     if (!GameWorldManager::GetInstance().IsInMazeOfType(kBlobShadowMazeKind))
     {
@@ -573,7 +570,7 @@ void CMoverEx::SceneChanged()
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, false);
     CMover::SceneChanged();
-    m_iStatusParticle = kNoEffect;
+    m_display.ClearStatusParticle();
     m_buffs.SetBuffMotion(eMotion_None);
 }
 

@@ -14,6 +14,7 @@
 #include "GameClient/GameObject/Character/CharacterCast.h"
 #include "GameClient/GameObject/Character/CharacterCharge.h"
 #include "GameClient/GameObject/Character/CharacterCounterStance.h"
+#include "GameClient/GameObject/Character/CharacterDisplay.h"
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterEventBoxes.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
@@ -227,7 +228,7 @@ public:
     // The skill row, stages, end time and counters of the action playing.
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
-    int32_t GetStatusParticle() const { return m_iStatusParticle; }
+    int32_t GetStatusParticle() const { return m_display.GetStatusParticle(); }
     void ResetDieType() { m_iDieType = 0; }
     bool IsBodyFadeRunning() const { return m_fade.IsBodyFading(); }
     // Whether the character's directing component runs a death directing; false without the component.
@@ -255,8 +256,8 @@ public:
     const CharacterInteraction& Interaction() const { return m_interaction; }
 
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
-    virtual void SetHighlightStatus(bool highlight) { m_bHighlight = highlight; }
-    bool GetHighlightStatus() const { return m_bHighlight; }
+    virtual void SetHighlightStatus(bool highlight) { m_display.SetHighlight(highlight); }
+    bool GetHighlightStatus() const { return m_display.GetHighlight(); }
 
     // ---- motions, turning, movement, air, skill and forced movement, permissions and action area ----
     // Motions and animations: the key of a motion's animation in the current stance, form and direction; the
@@ -973,7 +974,6 @@ public:
     float m_fWalkSpeed = 100.0f;
     float m_fRunSpeed = 300.0f;
     uint8_t m_byLastMotionKind = 0;
-    int32_t m_bSkillVideoPlaying = 0;
     int32_t m_bAirHitPending = 0;
     const tb_HitVFX* m_pHitVFX = nullptr;
     VSmartPtr<VRefCounter> m_spCollisionMesh;
@@ -1005,18 +1005,14 @@ public:
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
     uint8_t m_bClearMotionPending = 0;
-    uint8_t m_bZoomApplied = 1;
     uint8_t m_bPartBreakMotion = 0;
     uint32_t m_dwChangeObjectID = 0;
     int32_t m_iChangeTableID = 0;
     uint8_t m_bMaxDamage = 0;
     float m_fDamageRate = 0.0f;
     uint8_t m_bAirFallPending = 0;
-    float m_fDistanceToCamera = 0.0f;
-    int32_t m_iStatusParticle = kNoEffect;
-    float m_fShadowCheckTime = 0.0f;
-    // Set to 1 while a UI preview shows the character.
-    int32_t m_bPreviewModel = 0;
+    CharacterDisplay& Display() { return m_display; }
+    const CharacterDisplay& Display() const { return m_display; }
     // The character code's state word; 0 in the normal state. The camera's occluder fade leaves characters
     // in any other state alone.
     int32_t m_iMoverState = 0;
@@ -1033,8 +1029,6 @@ protected:
     bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }
     // Characters other than the local player and NPCs wait 5 s before a fall is handled.
     void StartWaitTimer() override;
-
-    bool m_bHighlight = false;
 
     // How a reaction skill starts: as the character's skill action; monsters attack with it.
     virtual void StartReactionSkill(uint32_t skillId);
@@ -1149,6 +1143,7 @@ private:
     CharacterCast m_cast;
     CharacterCharge m_charge;
     CharacterCounterStance m_counterStance;
+    CharacterDisplay m_display;
     CharacterDivergence m_divergence;
     CharacterEventBoxes m_eventBoxes;
     CharacterTargetMarks m_targetMarks;

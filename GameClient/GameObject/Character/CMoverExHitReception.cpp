@@ -69,10 +69,9 @@ bool ShowsDamageFlash(const CMoverEx& target, const HitResult& hit)
 void KeepStatusParticle(CMoverEx& attacker)
 {
     const auto* particles = attacker.GetComponentOfType<VCharacterParticleComponent>();
-    if (attacker.m_iStatusParticle != CMoverEx::kNoEffect && particles &&
-        particles->FindParticleObject(attacker.m_iStatusParticle))
-        return;
-    attacker.m_iStatusParticle = attacker.CreateBuffEffect(kStatusParticleEffect, 0, 0);
+    CharacterDisplay& display = attacker.Display();
+    if (display.HasStatusParticle() && particles && particles->FindParticleObject(display.GetStatusParticle())) return;
+    display.SetStatusParticle(attacker.CreateBuffEffect(kStatusParticleEffect, 0, 0));
 }
 } // namespace
 

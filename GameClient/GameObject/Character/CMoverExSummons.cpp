@@ -70,7 +70,7 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
         if (!created) return;
         if ((flags & kSummonDropToGround) && CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond))
             created->SetPosition_ForLua(position);
-        created->m_bPreviewModel = m_bPreviewModel;
+        created->Display().SetPreviewModel(m_display.IsPreviewModel());
         created->m_bLocalControl = 0;
         created->SetDestYawMode(m_fDestYaw, 0);
         created->SetCollisionEnable(0);

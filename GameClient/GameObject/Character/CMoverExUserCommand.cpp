@@ -61,7 +61,7 @@ void PlaySkillVideo(CMoverEx& mover, int32_t a, int32_t)
     if (!mover.m_bLocalControl || !mover.GetCurAction() || mover.GetCurAction()->id != static_cast<uint32_t>(a)) return;
     const std::string video = OS::Utf16ToUtf8(mover.GetCurAction()->directingVideo);
     if (EventDirectionManager::GetInstance().PlayVideoDefault(video.c_str(), 0, false) != 0)
-        mover.m_bSkillVideoPlaying = 1;
+        mover.Display().SetSkillVideoPlaying();
 }
 
 void HookA(CMoverEx& mover, int32_t, int32_t)
