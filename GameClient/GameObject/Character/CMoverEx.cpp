@@ -74,7 +74,7 @@ bool DiesStandingInTheAir(const CMoverEx& mover)
     constexpr uint8_t kStandingDeathKind = 5;
     const auto* monster = dynamic_cast<const CMonster*>(&mover);
     return monster && monster->GetRow() && monster->GetRow()->dieType == kStandingDeathKind &&
-           mover.m_byMonsterKind == 2 && mover.m_byMoverClass == 1;
+           mover.Identity().GetMonsterKind() == 2 && mover.Identity().GetMoverClass() == 1;
 }
 
 // A death held back by its delay is carried out: on the ground by its death motion, in the air by falling dead.

@@ -23,6 +23,7 @@
 #include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterHitState.h"
+#include "GameClient/GameObject/Character/CharacterIdentity.h"
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
@@ -960,7 +961,6 @@ public:
         std::vector<float> amounts;
     };
     TraceData m_traceData;
-    int32_t m_bLocalControl = 0;
     // A share added to the pushes of this character's hits (0.2: a fifth further).
     float m_fPushBonus = 0.0f;
     // The point the character's current skill aims at (a trap placed at the target position goes there).
@@ -979,12 +979,11 @@ public:
     VSmartPtr<VRefCounter> m_spCollisionMesh;
     uint8_t m_byHitKind = 0;
     uint8_t m_byShieldHitMode = 0;
-    uint8_t m_byFormVariant = 0;
     std::string m_strPendingMotionAnim;
     float m_fPendingMotionTime = 0.0f;
     int16_t m_sSpecialHitMotion = -1;
-    uint8_t m_byMoverClass = 0;
-    uint8_t m_byMonsterKind = 0;
+    CharacterIdentity& Identity() { return m_identity; }
+    const CharacterIdentity& Identity() const { return m_identity; }
     int32_t m_iGazeMode = 0;
     float m_fIdleInterval = 5.0f;
     int32_t m_iIdlePercent = 20;
@@ -1013,9 +1012,6 @@ public:
     uint8_t m_bAirFallPending = 0;
     CharacterDisplay& Display() { return m_display; }
     const CharacterDisplay& Display() const { return m_display; }
-    // The character code's state word; 0 in the normal state. The camera's occluder fade leaves characters
-    // in any other state alone.
-    int32_t m_iMoverState = 0;
     uint8_t m_byMovementType = 0;
     // The walk along the scene's waypoints.
     WaypointFollower m_waypoint;
@@ -1129,6 +1125,7 @@ private:
     CharacterJump m_jump;
     CharacterLinks m_links;
     CharacterHitState m_hitState;
+    CharacterIdentity m_identity;
     CharacterMotionStop m_motionStop;
     CharacterInteraction m_interaction;
     CharacterPhase m_phase;

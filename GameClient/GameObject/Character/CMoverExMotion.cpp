@@ -108,8 +108,8 @@ const char* SetSuffix(int32_t worldKind)
 int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
 {
     const int32_t stance = m_bBattlePose;
-    if (m_byFormVariant > 0 && m_bBattlePose && IsFormVariantMotionType(motion))
-        return GetAnimIndex(motion, m_byFormVariant, kBattleStance);
+    if (m_identity.HasFormVariant() && m_bBattlePose && IsFormVariantMotionType(motion))
+        return GetAnimIndex(motion, m_identity.GetFormVariant(), kBattleStance);
     if (IsDirectionalMotionType(motion))
     {
         if (!m_bUpperBodyBlend) return GetAnimIndex(motion, 0, stance);
@@ -212,7 +212,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     }
     SetAnimMotionDelta(true);
     if (!IsMoveMotionType(motion) && !IsLandMotionType(motion) && GetMovePosition().IsSet() && !IsInAction() &&
-        !IsDashing() && m_bLocalControl)
+        !IsDashing() && m_identity.IsLocalControl())
         MoveingValueClear();
     m_bAttackLocked = 0;
     m_sMotion = motion;
@@ -459,7 +459,7 @@ MotionType CMoverEx::GetNextMotion()
 
 void CMoverEx::CheckIdleTime()
 {
-    if (!m_bLocalControl && GetType() != TYPE_OBJ_NPC) return;
+    if (!m_identity.IsLocalControl() && GetType() != TYPE_OBJ_NPC) return;
     if (m_sMotion != eMotion_Stand || m_bBattlePose) return;
     const float now = FrameClock::GameTime();
     if (now - m_fIdleCheckTime <= m_fIdleInterval) return;
@@ -470,7 +470,7 @@ void CMoverEx::CheckIdleTime()
 void CMoverEx::EndUpperBodyAction()
 {
     ActionBufferQueue& queue = GetActionBuffer();
-    if (m_bLocalControl)
+    if (m_identity.IsLocalControl())
         for (const uint8_t kind : {1, 6, 8}) queue.RemoveKind(kind);
     m_charge.EndTime();
     m_action.ClearEndTime();

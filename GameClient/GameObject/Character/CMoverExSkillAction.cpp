@@ -262,7 +262,7 @@ void CMoverEx::UpdateActionTime(float dt)
     if (!m_charge.HasTime() && m_action.IsEndDue(FrameClock::GameTime()))
     {
         m_action.ClearEndTime();
-        if (IsStatus(OBJ_STATUS_ATTACK) || !m_bLocalControl)
+        if (IsStatus(OBJ_STATUS_ATTACK) || !m_identity.IsLocalControl())
         {
             ClearMotion();
             return;

@@ -71,7 +71,7 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
         if ((flags & kSummonDropToGround) && CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond))
             created->SetPosition_ForLua(position);
         created->Display().SetPreviewModel(m_display.IsPreviewModel());
-        created->m_bLocalControl = 0;
+        created->Identity().SetLocalControl(0);
         created->SetDestYawMode(m_fDestYaw, 0);
         created->SetCollisionEnable(0);
         created->SendMoverMessage(1, 0.0f);
@@ -217,7 +217,7 @@ void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset,
     CAkashicObject* card = objects->CreateAkashicObject(GetPosition() + offset, static_cast<uint32_t>(id),
                                                         m_summons.GetRecordCard()->id, nullptr);
     if (!card) return;
-    card->m_bLocalControl = 0;
+    card->Identity().SetLocalControl(0);
     card->SetCollisionEnable(0);
     card->SetNation(GetNation());
     card->SetDestYawMode(yaw, 1);

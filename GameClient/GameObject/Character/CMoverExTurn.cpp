@@ -188,7 +188,7 @@ void CMoverEx::UpdateTurn(float dt)
             FaceTarget(0);
         else if (m_sMotion == eMotion_Stand)
         {
-            if (m_byMoverClass == 2 || m_byMoverClass == 4) return;
+            if (!m_identity.TurnsToTargetStanding()) return;
             if (target)
             {
                 m_fDestYaw = GetYawFromVector(target->GetPosition() - GetPosition());

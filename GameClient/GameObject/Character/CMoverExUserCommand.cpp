@@ -58,7 +58,9 @@ void UserValue(CMoverEx& mover, int32_t a, int32_t)
 // The skill's directing video, full screen, for the character this client drives.
 void PlaySkillVideo(CMoverEx& mover, int32_t a, int32_t)
 {
-    if (!mover.m_bLocalControl || !mover.GetCurAction() || mover.GetCurAction()->id != static_cast<uint32_t>(a)) return;
+    if (!mover.Identity().IsLocalControl() || !mover.GetCurAction() ||
+        mover.GetCurAction()->id != static_cast<uint32_t>(a))
+        return;
     const std::string video = OS::Utf16ToUtf8(mover.GetCurAction()->directingVideo);
     if (EventDirectionManager::GetInstance().PlayVideoDefault(video.c_str(), 0, false) != 0)
         mover.Display().SetSkillVideoPlaying();
@@ -136,7 +138,7 @@ void SetAura(CMoverEx& mover, int32_t a, int32_t)
 // The boss directing for the character this client drives, for b seconds.
 void BossDirecting(CMoverEx& mover, int32_t, int32_t b)
 {
-    if (mover.m_bLocalControl) mover.SetBossDepthDirecting(true, AsFloat(b));
+    if (mover.Identity().IsLocalControl()) mover.SetBossDepthDirecting(true, AsFloat(b));
 }
 
 void LockAttack(CMoverEx& mover, int32_t, int32_t)

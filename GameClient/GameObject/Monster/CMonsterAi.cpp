@@ -107,7 +107,7 @@ void CMonster::ChangeAiState(int32_t state)
 
 bool CMonster::IsCanAI() const
 {
-    if (!m_bLocalControl || IsStatus(kNoActionMask) || IsStatus(OBJ_STATUS_DIE)) return false;
+    if (!Identity().IsLocalControl() || IsStatus(kNoActionMask) || IsStatus(OBJ_STATUS_DIE)) return false;
     if (IsStatus(OBJ_STATUS_INVISIBLE) && !(Fade().GetInvisibleFlags() & kInvisibleAiFlag)) return false;
     return !g_Process.IsCutSceneUserLocked() && !IsSABreakMotionType(m_sMotion);
 }
@@ -125,7 +125,7 @@ void CMonster::ChangePhase(uint8_t phase)
     if (q >= phases) return;
     // A phase's script lies beside the first one's, in the scripts' AI folder.
     const std::string aiScriptName = WideToStdString(row.phaseAiScripts[q].c_str());
-    if (m_bLocalControl && aiScriptName.size() > 1)
+    if (Identity().IsLocalControl() && aiScriptName.size() > 1)
         LoadAiScript(OS::Format(kAiScriptPath, aiScriptName.c_str()).c_str());
     CharacterPhase& state = Phase();
     state.SetPhase(next);
@@ -200,7 +200,7 @@ void CMonster::Destroy()
 bool CMonster::UpdateMoveMotion()
 {
     if (vHavokCharacterController* controller = GetPhysicsControl()) controller->StepEnable();
-    if (m_bLocalControl && !IsCanMove())
+    if (Identity().IsLocalControl() && !IsCanMove())
     {
         const bool walking = IsBasicMotionType(m_sMotion);
         StopMoving();
@@ -265,7 +265,7 @@ void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
     else if (m_sMotion == eMotion_Stand)
         ChangeMotion(eMotion_Stand, 1, 1);
     // The server learns the pose of a monster whose AI runs here; it moves the others itself.
-    if (m_bLocalControl) CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, playMotion);
+    if (Identity().IsLocalControl()) CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, playMotion);
 }
 
 bool CMonster::IsTurnForbidden() const

@@ -119,7 +119,7 @@ void CPlayer::InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t 
     m_classId = classId;
     // The local player is never among what the mouse can point at: a pick through its own body reaches what
     // stands behind it.
-    if (m_bLocalControl) SetInteractionKind(kNotInteractive);
+    if (Identity().IsLocalControl()) SetInteractionKind(kNotInteractive);
 }
 
 std::u16string CPlayer::GetNameW() const

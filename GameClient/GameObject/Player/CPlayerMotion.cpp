@@ -145,7 +145,7 @@ void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
         StopMoving();
     }
     // The server learns the local player's pose; other players' poses come from it.
-    if (!m_bLocalControl) return;
+    if (!Identity().IsLocalControl()) return;
     CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, withMotion);
     if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->RefreshQuickSlotBattleMode();
 }
@@ -178,7 +178,7 @@ float CPlayer::CalcMoveSpeed()
 // Another player on its way dashes and walks at the speed its last move message gave.
 bool CPlayer::HasReceivedMoveSpeed() const
 {
-    return m_bLocalControl == 0 && GetMovePosition().IsSet() && m_fMsgMoveSpeed > 0.0f;
+    return Identity().IsLocalControl() == 0 && GetMovePosition().IsSet() && m_fMsgMoveSpeed > 0.0f;
 }
 
 void CPlayer::SetLobbyPose(int32_t pose)

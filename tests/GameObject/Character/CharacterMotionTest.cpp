@@ -78,7 +78,7 @@ TEST(MotionAnimationTest, TheAnimationOfAMotionFollowsStanceFormDirectionAndPhas
         mover->m_bBattlePose = c.battle;
         mover->m_bUpperBodyBlend = c.upperBody;
         mover->m_byMoveDirType = c.direction;
-        mover->m_byFormVariant = c.form;
+        mover->Identity().SetFormVariant(c.form);
         mover->m_sKnockDownPhase = c.phase;
         mover->m_sTurnVariant = c.turnVariant;
         mover->m_sMotion = c.current;

@@ -218,7 +218,7 @@ TEST_F(MonsterFrameTest, AWrongPositionAndTheLocallyDecidedPoseGoBackToTheServer
 
     // The pose of a monster whose AI runs here reaches the server; another's does not.
     monster.ChangeBattlePose(1, 0);
-    monster.m_bLocalControl = 1;
+    monster.Identity().SetLocalControl(1);
     monster.ChangeBattlePose(0, 0);
     ASSERT_TRUE(peer.WaitFor(5, 7).has_value());
     Testing::PumpSocketFor(socket, std::chrono::milliseconds(50));
