@@ -31,6 +31,7 @@
 #include "GameClient/GameObject/Character/CharacterMotionStop.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
+#include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 #include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
 #include "GameClient/GameObject/Character/CharacterTargetMarks.h"
@@ -238,7 +239,7 @@ public:
     {
         return IsStatus(OBJ_STATUS_INVISIBLE) && m_fade.GetInvisibleEndMode() == CharacterFade::kEndModeHalfTransparent;
     }
-    virtual void ChangeBattlePose(uint8_t pose) { m_bBattlePose = pose; }
+    virtual void ChangeBattlePose(uint8_t pose) { m_stance.SetBattlePose(pose); }
     // Goes on to the phase after the given one; only monsters have phases.
     virtual void ChangePhase(uint8_t) {}
     // A monster's phase, its transition out and what a hit's phase change reads.
@@ -840,7 +841,7 @@ public:
     static bool IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2);
     virtual bool UseAlternativeSkill() const { return false; }
     virtual void OnAttackAnimName(const std::string&) {}
-    virtual int32_t GetWeaponSetIndex() const { return m_iWeaponSetIndex; }
+    virtual int32_t GetWeaponSetIndex() const { return m_stance.GetWeaponSetIndex(); }
     // The plug-in's trigger machinery: the triggers of the sequence that begins become queued actions.
     void ChangeActionTrigger(const std::string& sequenceName);
     // The triggers of the sequence as queued actions of the skill, aimed along the yaw.
@@ -848,7 +849,6 @@ public:
     // The actions of the character's action data become animations it can play.
     void RegisterActionSequences();
     void BeginSequence(const std::string& sequenceName);
-    int32_t m_iWeaponSetIndex = -1;
 
     // ---- stage animations, cast steps and attack events ----
     std::string GetAttackAnimName(const tb_Skill& row, uint8_t stage);
@@ -941,7 +941,6 @@ public:
     float m_fIdleCheckTime = 0.0f;
     std::array<float, kStatCount> m_arrStat{};
     std::array<float, kStatCount> m_arrBaseStat{};
-    uint8_t m_bBattlePose = 0;
     // Set by the first move the server relays for the character; until then a stop leaves its height as it is.
     uint8_t m_bReceivedMove = 0;
     // What the server gives a trace user's trace follower: the target, the points, the mode, the eleven values in
@@ -984,7 +983,8 @@ public:
     int16_t m_sSpecialHitMotion = -1;
     CharacterIdentity& Identity() { return m_identity; }
     const CharacterIdentity& Identity() const { return m_identity; }
-    int32_t m_iGazeMode = 0;
+    CharacterStance& Stance() { return m_stance; }
+    const CharacterStance& Stance() const { return m_stance; }
     float m_fIdleInterval = 5.0f;
     int32_t m_iIdlePercent = 20;
     std::string m_strCollisionMesh;
@@ -998,7 +998,6 @@ public:
     const CharacterLinks& Links() const { return m_links; }
     int32_t m_iEscapeDamageEffect = kNoEffect;
     int32_t m_iDieType = 0;
-    int32_t m_iLookMode = 0;
     uint8_t m_bDiedInAir = 0;
     uint8_t m_bRealDieSent = 0;
     float m_fSpinSpeed = 0.0f;
@@ -1121,6 +1120,7 @@ private:
     CharacterFallCheck m_fallCheck;
     CharacterForcedMove m_forcedMove;
     CharacterSlowTime m_slowTime;
+    CharacterStance m_stance;
     CharacterGrab m_grab;
     CharacterJump m_jump;
     CharacterLinks m_links;

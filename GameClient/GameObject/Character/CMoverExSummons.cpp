@@ -104,7 +104,7 @@ void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigg
         if (auto* particles = summon.GetComponentOfType<VCharacterParticleComponent>()) particles->SetVisible(true);
     }
     if (GetCurAction()) summon.SetCurAction(GetCurAction());
-    summon.m_iWeaponSetIndex = GetWeaponSetIndex();
+    summon.Stance().SetWeaponSetIndex(GetWeaponSetIndex());
     summon.Summons().SetTurnWithOwner((flags & kSummonTurnWithOwner) != 0);
     if (fields.SkillId() > 0)
         summon.SendMoverMessage(1, 1.0f);

@@ -223,7 +223,7 @@ bool CMonster::IsCanMove()
 {
     if (!CMoverEx::IsCanMove() || !IsBasicMotionType(m_sMotion)) return false;
     if (m_byMovementType == kMovementNoTurn || m_byMovementType == kMovementFixed) return false;
-    return !(m_byMovementType == kMovementStandsStill && m_sMotion == eMotion_Stand && !m_bBattlePose);
+    return !(m_byMovementType == kMovementStandsStill && m_sMotion == eMotion_Stand && !Stance().GetBattlePose());
 }
 
 bool CMonster::IsCanAttack()
@@ -246,7 +246,8 @@ bool CMonster::IsPhaseTransitionMotion(MotionType motion) const
 bool CMonster::IsCanTurn() const
 {
     if (IsStatus(OBJ_STATUS_DIE) || IsStatus(kNoActionMask) || m_byMovementType == kMovementNoTurn) return false;
-    if (m_byMovementType == kMovementStandsStill && m_sMotion == eMotion_Stand && !m_bBattlePose) return false;
+    if (m_byMovementType == kMovementStandsStill && m_sMotion == eMotion_Stand && !Stance().GetBattlePose())
+        return false;
     if (IsKnockDown()) return false;
     return m_sMotion == eMotion_Stand || m_sMotion == eMotion_Idle || m_sMotion == eMotion_TurnL ||
            m_sMotion == eMotion_TurnR;
@@ -254,8 +255,8 @@ bool CMonster::IsCanTurn() const
 
 void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
 {
-    if (pose == m_bBattlePose) return;
-    m_bBattlePose = pose;
+    if (pose == Stance().GetBattlePose()) return;
+    Stance().SetBattlePose(pose);
     const bool play = playMotion && IsBasicMotionType(m_sMotion);
     if (play && (m_pRow ? m_pRow->standAnimationSet : 0) != kStandSetWithoutPoseMotion)
     {
@@ -312,8 +313,8 @@ void CMonster::ChangeTarget(uint32_t targetId)
 uint8_t CMonster::GetGazeFlags() const
 {
     uint8_t flags = 0;
-    if (GetAnimIndex(eMotion_Gaze, 0, m_bBattlePose) != -1) flags |= 1;
-    if (GetAnimIndex(eMotion_Gaze, 1, m_bBattlePose) != -1) flags |= 2;
+    if (GetAnimIndex(eMotion_Gaze, 0, Stance().GetBattlePose()) != -1) flags |= 1;
+    if (GetAnimIndex(eMotion_Gaze, 1, Stance().GetBattlePose()) != -1) flags |= 2;
     return flags;
 }
 

@@ -409,7 +409,7 @@ TEST_F(MonsterFrameTest, ANewMonsterPlaysItsSpawnMotionAndStandsWhenItEnds)
     frame(length * 0.5f);
     Vision::GetTimer()->SetTimeDifference(0.0f);
     EXPECT_EQ(monster.m_sMotion, eMotion_Stand);
-    EXPECT_EQ(monster.m_bBattlePose, 0) << "the model has a normal stand";
+    EXPECT_EQ(monster.Stance().GetBattlePose(), 0) << "the model has a normal stand";
     EXPECT_TRUE(monster.IsCanMove());
 }
 } // namespace
