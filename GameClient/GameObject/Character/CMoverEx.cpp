@@ -552,7 +552,7 @@ void CMoverEx::Destroy()
     // Summons go with their summoner whether or not a local player exists.
     ReleaseSummonsOfDestroyed();
     m_eventBoxes.Clear();
-    m_spActionEffect = nullptr;
+    m_action.ReleaseEffect();
     m_spCollisionMesh = nullptr;
     m_buffs.RevokeAllSkills();
     m_attachedEntities.clear();

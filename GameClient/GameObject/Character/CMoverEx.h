@@ -989,11 +989,9 @@ public:
     int32_t m_iIdlePercent = 20;
     std::string m_strCollisionMesh;
     int32_t m_bSolidBody = 0;
-    int32_t m_bAttackLocked = 0;
     float m_fMoveRampStart = 0.0f;
     float m_fMoveEventStartPos = 0.0f;
     hkvVec3 m_vTrapPos;
-    VSmartPtr<VRefCounter> m_spActionEffect;
     CharacterLinks& Links() { return m_links; }
     const CharacterLinks& Links() const { return m_links; }
     int32_t m_iEscapeDamageEffect = kNoEffect;

@@ -214,7 +214,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     if (!IsMoveMotionType(motion) && !IsLandMotionType(motion) && GetMovePosition().IsSet() && !IsInAction() &&
         !IsDashing() && m_identity.IsLocalControl())
         MoveingValueClear();
-    m_bAttackLocked = 0;
+    m_action.UnlockAttacks();
     m_sMotion = motion;
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;

@@ -215,7 +215,7 @@ void CMoverEx::EndSkillAction()
     m_action.ResetDamageSum();
     m_bUpperBodyBlend = 0;
     BlendOutUpperBodyAnimation();
-    m_spActionEffect = nullptr;
+    m_action.ReleaseEffect();
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     SetAnimMotionDelta(true);
     SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);

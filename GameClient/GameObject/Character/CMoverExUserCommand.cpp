@@ -143,7 +143,7 @@ void BossDirecting(CMoverEx& mover, int32_t, int32_t b)
 
 void LockAttack(CMoverEx& mover, int32_t, int32_t)
 {
-    mover.m_bAttackLocked = 1;
+    mover.CurrentAction().LockAttacks();
 }
 
 // 1000 turns to the target at once (offline only); another positive value faces the target while attacking at

@@ -134,7 +134,7 @@ void CMonster::DamageReaction(HitResult& hit)
 bool CMonster::ProcessAttackEvent(int16_t eventIndex)
 {
     const tb_Skill* row = FindSkillRowIfAny(GetCurSkillTableIdx());
-    if (!row || IsStatus(OBJ_STATUS_DIE) || m_bAttackLocked) return false;
+    if (!row || IsStatus(OBJ_STATUS_DIE) || CurrentAction().IsAttackLocked()) return false;
     // The damage frame names the judgment by its number in the monster's action data, as the damage frame does.
     const AttackJudgmentTrigger* found = DamageFrame::FindOwnAttackJudgment(*this, eventIndex);
     if (!found) return false;

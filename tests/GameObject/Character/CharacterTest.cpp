@@ -58,7 +58,7 @@ const Default kDefaults[] = {
     FIELD(m_sSpecialHitMotion, -1), FIELD(Buffs().GetBuffMotion(), -1), FIELD(Identity().GetMoverClass(), 0), FIELD(Identity().GetMonsterKind(), 0),
     FIELD(Stance().GetGazeMode(), 0), FIELD(m_fIdleInterval, 5), FIELD(m_iIdlePercent, 20), FIELD(m_bSolidBody, 0),
     FIELD(Fade().GetInvisibleFlags(), 0), FIELD(Fade().GetInvisibleTime(), 0), FIELD(Fade().GetInvisibleEndMode(), 0),
-    FIELD(Fade().GetInvisibleHPPerMille(), 0), FIELD(m_bAttackLocked, 0), FIELD(m_fMoveRampStart, 0),
+    FIELD(Fade().GetInvisibleHPPerMille(), 0), FIELD(CurrentAction().IsAttackLocked(), 0), FIELD(m_fMoveRampStart, 0),
     FIELD(Turn().GetDelayStart(), 0), FIELD(Turn().GetDelay(), 0), FIELD(Turn().IsTurning(), 0), FIELD(Turn().IsTurnStarted(), 0),
     FIELD(Turn().GetFaceTarget(), 0), FIELD(m_fMoveEventStartPos, 0), FIELD(EventBoxes().GetLastPositionBox(), -1),
     FIELD(Links().GetCarrierID(), kNoObjectID), FIELD(Summons().GetRecordCardTime(), 0),
