@@ -592,8 +592,6 @@ public:
     std::array<PartState, 2> m_arrPartState{};
     // Part 0 or 1; what the target frame shows of it.
     const PartState& GetPartGauge(int32_t part) const { return m_arrPartState[static_cast<size_t>(part)]; }
-    // The cancel of an action has faded the body back in.
-    uint8_t m_bCancelFadeBack = 0;
     // ---- end hits, damage, death, buffs and their effects ----
     // ---- slow time, hit slow-down and slow-motion charge ----
     // The attacker's freeze: a time above 0 slows it almost to a stop; 0 or less ends the freeze.
