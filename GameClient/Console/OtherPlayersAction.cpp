@@ -44,7 +44,7 @@ bool OtherPlayersAction::Do(const VArgList&)
                         player->GetDefenseType(), player->GetCurSuperArmorGage(), player->GetMaxSuperArmorGage(),
                         player->GetPosition().x, player->GetPosition().y, player->GetYaw(), player->GetDestYaw(),
                         player->GetMovePosition().IsSet() ? 1 : 0, player->IsInvincibleActor() ? 1 : 0,
-                        player->IsStatus(OBJ_STATUS_INVISIBLE) ? 1 : 0, player->m_iGazeMode,
+                        player->IsStatus(OBJ_STATUS_INVISIBLE) ? 1 : 0, player->Stance().GetGazeMode(),
                         player->Trace().GetTarget().x, player->Trace().GetTarget().y,
                         player->IsStatus(OBJ_STATUS_OUT_OF_SIGHT) ? 1 : 0, player->GetStance(),
                         player->Charge().GetHeld(), player->GetTargetID(), player->GetTimeScale());

@@ -275,12 +275,7 @@ bool CObjectMng::DestroyPlayer(uint32_t objectId)
     if (found == m_mapPlayer.end()) return false;
     CDebugLog::GetInstance()->ShowLog(2, "DestroyPlayer>> %d(%s) ", static_cast<int32_t>(objectId),
                                       found->second->GetName().c_str());
-    if (found->second->m_uPersonalShopID != kNoObjectID)
-    {
-        const uint32_t stall = found->second->m_uPersonalShopID;
-        found->second->m_uPersonalShopID = kNoObjectID;
-        DestroyPersonalShopObject(stall);
-    }
+    if (found->second->Links().HasPersonalShop()) DestroyPersonalShopObject(found->second->Links().TakePersonalShop());
     found->second->ClearShopStallObject();
     // A transformed player leaves with the monster she has become.
     if (const uint32_t monster = found->second->GetTransformMonsterID(); monster != kNoObjectID)
@@ -310,7 +305,7 @@ void CObjectMng::DestroyAllPlayer(bool clearPending)
     {
         RemoveFromTargetFrame(id);
         // The stall itself stays; only the player's link to it goes.
-        player->m_uPersonalShopID = kNoObjectID;
+        player->Links().ClearPersonalShop();
         player->ClearShopStallObject();
         ForgetDestroyRequest(id);
         CMySkillList::GetInstance().ForgetMover(player.GetPtr());

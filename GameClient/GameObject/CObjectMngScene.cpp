@@ -65,11 +65,8 @@ void NotifyCameraOfReset(CPlayer* character)
 void ResetAfterDirecting(CMoverEx& character)
 {
     character.CancelAttackMotion();
-    if (character.m_bSkillVideoPlaying)
-    {
+    if (character.Display().StopSkillVideo())
         EventDirectionManager::GetInstance().StopDirection(EventDirectionManager::kVideo);
-        character.m_bSkillVideoPlaying = 0;
-    }
     character.FadeOutSummons(true);
 }
 } // namespace

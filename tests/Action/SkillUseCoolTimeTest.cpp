@@ -65,7 +65,7 @@ protected:
         player->InitPlayer(player->GetID(), u"Tester", kUserClass);
         player->SetLevel(20);
         // The local player attacks and uses skills only with its weapon drawn.
-        player->m_bBattlePose = 1;
+        player->Stance().SetBattlePose(1);
         Vision::GetTimer()->SetTime(100.0f);
     }
 

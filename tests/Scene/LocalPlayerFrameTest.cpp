@@ -422,7 +422,7 @@ TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOr
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
     player.SetClassId(1);
-    player.m_bBattlePose = 1;
+    player.Stance().SetBattlePose(1);
 
     player.m_evadeAfterMove = 1;
     player.m_evadeKey = KeyCode(CKeyOption::kUp);

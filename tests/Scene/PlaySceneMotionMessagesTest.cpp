@@ -167,10 +167,10 @@ TEST_F(PlaySceneMotionMessagesTest, AGazeIsKeptAndItsEndTurnsHerToTheServersYaw)
 {
     const float facing = wren->GetDestYaw();
     Payload(5, 10, STMoveGazeInfo{kMotionWrenId, {}, 75.0f, 1}).Deliver();
-    EXPECT_EQ(wren->m_iGazeMode, 1);
+    EXPECT_EQ(wren->Stance().GetGazeMode(), 1);
     EXPECT_FLOAT_EQ(wren->GetDestYaw(), facing) << "a gaze keeps facing the target";
     Payload(5, 10, STMoveGazeInfo{kMotionWrenId, {}, 75.0f, 0}).Deliver();
-    EXPECT_EQ(wren->m_iGazeMode, 0);
+    EXPECT_EQ(wren->Stance().GetGazeMode(), 0);
     EXPECT_FLOAT_EQ(wren->GetDestYaw(), 75.0f);
 }
 

@@ -48,7 +48,6 @@ constexpr uint8_t kFallReportKind = 1;
 // The damage flash's alpha changes by this much a second, up to its peak and back to nothing.
 constexpr float kDamageFlashSpeed = 8.0f;
 constexpr float kDamageFlashPeak = 0.7f;
-constexpr float kShadowCheckInterval = 0.5f;
 constexpr int32_t kBlobShadowMazeKind = 6;
 // Event-box state bit 1: the character is inside; scene-manager and box state bit 2: tests are off.
 constexpr uint32_t kBoxInside = 0x1;
@@ -75,7 +74,7 @@ bool DiesStandingInTheAir(const CMoverEx& mover)
     constexpr uint8_t kStandingDeathKind = 5;
     const auto* monster = dynamic_cast<const CMonster*>(&mover);
     return monster && monster->GetRow() && monster->GetRow()->dieType == kStandingDeathKind &&
-           mover.m_byMonsterKind == 2 && mover.m_byMoverClass == 1;
+           mover.Identity().GetMonsterKind() == 2 && mover.Identity().GetMoverClass() == 1;
 }
 
 // A death held back by its delay is carried out: on the ground by its death motion, in the air by falling dead.
@@ -438,9 +437,7 @@ void CMoverEx::UpdateUpperDamage(float dt)
 void CMoverEx::UpdateShadows(float dt)
 {
     if (IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_DIE)) return;
-    m_fShadowCheckTime += dt;
-    if (m_fShadowCheckTime <= kShadowCheckInterval) return;
-    m_fShadowCheckTime = 0.0f;
+    if (!m_display.RunShadowCheck(dt)) return;
     VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     if (!GameWorldManager::GetInstance().IsInMazeOfType(kBlobShadowMazeKind))
     {
@@ -533,7 +530,7 @@ void CMoverEx::Destroy()
     // Summons go with their summoner whether or not a local player exists.
     ReleaseSummonsOfDestroyed();
     m_eventBoxes.Clear();
-    m_spActionEffect = nullptr;
+    m_action.ReleaseEffect();
     m_spCollisionMesh = nullptr;
     m_buffs.RevokeAllSkills();
     m_attachedEntities.clear();
@@ -551,7 +548,7 @@ void CMoverEx::SceneChanged()
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
     MeshAttachmentManager::GetInstance().DetachAllEffects(this, false);
     CMover::SceneChanged();
-    m_iStatusParticle = kNoEffect;
+    m_display.ClearStatusParticle();
     m_buffs.SetBuffMotion(eMotion_None);
 }
 

@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/Character/CharacterCast.h"
 #include "GameClient/GameObject/Character/CharacterCharge.h"
 #include "GameClient/GameObject/Character/CharacterCounterStance.h"
+#include "GameClient/GameObject/Character/CharacterDisplay.h"
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterEventBoxes.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
@@ -23,12 +24,15 @@
 #include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterHitState.h"
+#include "GameClient/GameObject/Character/CharacterIdentity.h"
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
+#include "GameClient/GameObject/Character/CharacterLinks.h"
 #include "GameClient/GameObject/Character/CharacterMotionStop.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
+#include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
 #include "GameClient/GameObject/Character/CharacterSuperArmorBreak.h"
@@ -227,7 +231,7 @@ public:
     // The skill row, stages, end time and counters of the action playing.
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
-    int32_t GetStatusParticle() const { return m_iStatusParticle; }
+    int32_t GetStatusParticle() const { return m_display.GetStatusParticle(); }
     void ResetDieType() { m_iDieType = 0; }
     bool IsBodyFadeRunning() const { return m_fade.IsBodyFading(); }
     // Whether the character's directing component runs a death directing; false without the component.
@@ -236,7 +240,7 @@ public:
     {
         return IsStatus(OBJ_STATUS_INVISIBLE) && m_fade.GetInvisibleEndMode() == CharacterFade::kEndModeHalfTransparent;
     }
-    virtual void ChangeBattlePose(uint8_t pose) { m_bBattlePose = pose; }
+    virtual void ChangeBattlePose(uint8_t pose) { m_stance.SetBattlePose(pose); }
     // Goes on to the phase after the given one; only monsters have phases.
     virtual void ChangePhase(uint8_t) {}
     // A monster's phase, its transition out and what a hit's phase change reads.
@@ -255,8 +259,8 @@ public:
     const CharacterInteraction& Interaction() const { return m_interaction; }
 
     // The mouse-over outline. NPCs, stalls and defensive weapons also set the HUD's cross-hair with it.
-    virtual void SetHighlightStatus(bool highlight) { m_bHighlight = highlight; }
-    bool GetHighlightStatus() const { return m_bHighlight; }
+    virtual void SetHighlightStatus(bool highlight) { m_display.SetHighlight(highlight); }
+    bool GetHighlightStatus() const { return m_display.GetHighlight(); }
 
     // ---- motions, turning, movement, air, skill and forced movement, permissions and action area ----
     // Motions and animations: the key of a motion's animation in the current stance, form and direction; the
@@ -580,8 +584,6 @@ public:
     bool GetHitVFXRecord();
     virtual void DebugDrawMovePath();
 
-    // The cancel of an action has faded the body back in.
-    uint8_t m_bCancelFadeBack = 0;
     // ---- end hits, damage, death, buffs and their effects ----
     // ---- slow time, hit slow-down and slow-motion charge ----
     // The attacker's freeze: a time above 0 slows it almost to a stop; 0 or less ends the freeze.
@@ -829,7 +831,7 @@ public:
     static bool IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2);
     virtual bool UseAlternativeSkill() const { return false; }
     virtual void OnAttackAnimName(const std::string&) {}
-    virtual int32_t GetWeaponSetIndex() const { return m_iWeaponSetIndex; }
+    virtual int32_t GetWeaponSetIndex() const { return m_stance.GetWeaponSetIndex(); }
     // The plug-in's trigger machinery: the triggers of the sequence that begins become queued actions.
     void ChangeActionTrigger(const std::string& sequenceName);
     // The triggers of the sequence as queued actions of the skill, aimed along the yaw.
@@ -837,7 +839,6 @@ public:
     // The actions of the character's action data become animations it can play.
     void RegisterActionSequences();
     void BeginSequence(const std::string& sequenceName);
-    int32_t m_iWeaponSetIndex = -1;
 
     // ---- stage animations, cast steps and attack events ----
     std::string GetAttackAnimName(const tb_Skill& row, uint8_t stage);
@@ -931,10 +932,8 @@ public:
 
     // ---- fields; other parts of the character read and write them directly ----
     float m_fIdleCheckTime = 0.0f;
-    uint8_t m_bBattlePose = 0;
     // Set by the first move the server relays for the character; until then a stop leaves its height as it is.
     uint8_t m_bReceivedMove = 0;
-    int32_t m_bLocalControl = 0;
     // A share added to the pushes of this character's hits (0.2: a fifth further).
     float m_fPushBonus = 0.0f;
     // The point the character's current skill aims at (a trap placed at the target position goes there).
@@ -947,53 +946,39 @@ public:
     float m_fWalkSpeed = 100.0f;
     float m_fRunSpeed = 300.0f;
     uint8_t m_byLastMotionKind = 0;
-    int32_t m_bSkillVideoPlaying = 0;
     int32_t m_bAirHitPending = 0;
     const tb_HitVFX* m_pHitVFX = nullptr;
     VSmartPtr<VRefCounter> m_spCollisionMesh;
     uint8_t m_byHitKind = 0;
     uint8_t m_byShieldHitMode = 0;
-    uint8_t m_byFormVariant = 0;
     std::string m_strPendingMotionAnim;
     float m_fPendingMotionTime = 0.0f;
     int16_t m_sSpecialHitMotion = -1;
-    uint8_t m_byMoverClass = 0;
-    uint8_t m_byMonsterKind = 0;
-    int32_t m_iGazeMode = 0;
+    CharacterIdentity& Identity() { return m_identity; }
+    const CharacterIdentity& Identity() const { return m_identity; }
+    CharacterStance& Stance() { return m_stance; }
+    const CharacterStance& Stance() const { return m_stance; }
     float m_fIdleInterval = 5.0f;
     int32_t m_iIdlePercent = 20;
     std::string m_strCollisionMesh;
     int32_t m_bSolidBody = 0;
-    int32_t m_bAttackLocked = 0;
     float m_fMoveRampStart = 0.0f;
     float m_fMoveEventStartPos = 0.0f;
     hkvVec3 m_vTrapPos;
-    VSmartPtr<VRefCounter> m_spActionEffect;
-    // Other game objects, by object id (kNoObjectID: none).
-    uint32_t m_uCarrierID = kNoObjectID;
-    uint32_t m_uPersonalShopID = kNoObjectID;
-    uint32_t m_uLinkedEntityID = kNoObjectID;
+    CharacterLinks& Links() { return m_links; }
+    const CharacterLinks& Links() const { return m_links; }
     int32_t m_iEscapeDamageEffect = kNoEffect;
-    int32_t m_iWeaponTargetMode = 0;
     int32_t m_iDieType = 0;
-    int32_t m_iLookMode = 0;
     uint8_t m_bDiedInAir = 0;
     uint8_t m_bRealDieSent = 0;
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
     uint8_t m_bClearMotionPending = 0;
-    uint8_t m_bZoomApplied = 1;
     uint8_t m_bMaxDamage = 0;
     float m_fDamageRate = 0.0f;
     uint8_t m_bAirFallPending = 0;
-    float m_fDistanceToCamera = 0.0f;
-    int32_t m_iStatusParticle = kNoEffect;
-    float m_fShadowCheckTime = 0.0f;
-    // Set to 1 while a UI preview shows the character.
-    int32_t m_bPreviewModel = 0;
-    // The character code's state word; 0 in the normal state. The camera's occluder fade leaves characters
-    // in any other state alone.
-    int32_t m_iMoverState = 0;
+    CharacterDisplay& Display() { return m_display; }
+    const CharacterDisplay& Display() const { return m_display; }
     uint8_t m_byMovementType = 0;
     // The walk along the scene's waypoints.
     WaypointFollower m_waypoint;
@@ -1007,8 +992,6 @@ protected:
     bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }
     // Characters other than the local player and NPCs wait 5 s before a fall is handled.
     void StartWaitTimer() override;
-
-    bool m_bHighlight = false;
 
     // How a reaction skill starts: as the character's skill action; monsters attack with it.
     virtual void StartReactionSkill(uint32_t skillId);
@@ -1106,10 +1089,13 @@ private:
     CharacterFallCheck m_fallCheck;
     CharacterForcedMove m_forcedMove;
     CharacterSlowTime m_slowTime;
+    CharacterStance m_stance;
     CharacterStats m_stats;
     CharacterGrab m_grab;
     CharacterJump m_jump;
+    CharacterLinks m_links;
     CharacterHitState m_hitState;
+    CharacterIdentity m_identity;
     CharacterMotionStop m_motionStop;
     CharacterInteraction m_interaction;
     CharacterPhase m_phase;
@@ -1124,6 +1110,7 @@ private:
     CharacterCast m_cast;
     CharacterCharge m_charge;
     CharacterCounterStance m_counterStance;
+    CharacterDisplay m_display;
     CharacterDivergence m_divergence;
     CharacterEventBoxes m_eventBoxes;
     CharacterTargetMarks m_targetMarks;

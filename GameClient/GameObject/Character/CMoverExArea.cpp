@@ -57,7 +57,7 @@ void CMoverEx::UpdateActionArea()
             !Touches(*this, *c))
             continue;
         if (CheckReactionTarget(kReactionKindSweep, c, true) != 1) continue;
-        if (m_actionArea.StopsAt(c->GetWeightRank()) || c->m_byMoverClass == 2 || c->m_byMoverClass == 3)
+        if (m_actionArea.StopsAt(c->GetWeightRank()) || c->Identity().IsFixedClass())
         {
             SetAnimMotionDelta(false);
             ResetMotionDelta();

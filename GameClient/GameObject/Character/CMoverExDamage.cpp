@@ -96,7 +96,7 @@ void CMoverEx::Die(MotionType motion, int32_t)
     MoveingValueClear();
     AllBuffClear(1);
     SetStatus(OBJ_STATUS_DIE);
-    m_bBattlePose = 1;
+    m_stance.SetBattlePose(1);
     if (IsHitDown())
         RealDie(eMotion_DeathDown);
     else if (!IsKnockDown() || m_sKnockDownPhase == eKnockDown_Raise)

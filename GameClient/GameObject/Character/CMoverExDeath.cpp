@@ -31,7 +31,7 @@ int32_t CMoverEx::RealDie(MotionType motion)
     CMapDataManager::GetInstance().RemoveMapIcon(*this);
     if (m_iDieType == kDieTypeNoReaction) RemoveOverheadMarkers();
     CMySkillList::GetInstance().ForgetMover(this);
-    m_bBattlePose = 1;
+    m_stance.SetBattlePose(1);
     SetCollisionEnable(0);
     m_bCollisionOff = 0;
     ClearExtraMoving();

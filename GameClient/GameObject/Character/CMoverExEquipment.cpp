@@ -189,7 +189,7 @@ void CMoverEx::UpdateWeaponVisibility()
     if (equip->IsEquip(kWeaponSlot))
     {
         const bool hidden = IsStatus(OBJ_STATUS_INVISIBLE) || IsStatus(OBJ_STATUS_VIEW_LIMIT);
-        const bool visible = !hidden && (GetType() == TYPE_OBJ_MONSTER || m_bBattlePose != 0);
+        const bool visible = !hidden && (GetType() == TYPE_OBJ_MONSTER || m_stance.GetBattlePose() != 0);
         CItem& weapon = *equip->GetEquipItem(kWeaponSlot);
         if (equip->IsEquip(kCostumeWeaponSlot))
         {

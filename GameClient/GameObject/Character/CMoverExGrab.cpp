@@ -33,12 +33,6 @@ constexpr uint8_t kStateHeld = CharacterGrab::kStateHeld;
 constexpr uint8_t kStateThrown = CharacterGrab::kStateThrown;
 constexpr uint8_t kStateLanded = CharacterGrab::kStateLanded;
 
-// Characters of mover classes 2 and 3 stand where they are put; their controllers never move them.
-bool ControllerMovesOwner(uint8_t moverClass)
-{
-    return moverClass != 2 && moverClass != 3;
-}
-
 void SetLocalInput(const CMoverEx& character, bool enable)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -139,8 +133,7 @@ void CMoverEx::ReleaseFromAttacker(const ThrowInfo* info, float flightTime)
                                std::fabs(dest.z - position.z) / seconds));
     m_iKnockDownMark = 0;
     attacker->m_grab.SetState(kStateThrown);
-    if (vHavokCharacterController* controller = GetPhysicsControl();
-        controller && ControllerMovesOwner(m_byMoverClass))
+    if (vHavokCharacterController* controller = GetPhysicsControl(); controller && !m_identity.IsFixedClass())
         controller->SetUpdateOwner(true);
     m_jump.SetVelocity(kThrowVelocity);
     SetRotationMatrix(m_grab.GetSavedRotation());
@@ -222,8 +215,7 @@ void CMoverEx::ReleaseAttachToAttacker()
     SetLocalInput(*this, true);
     SetDestPitch(0.0f);
     SetOrientation(GetOrientationYaw(), 0.0f, 0.0f);
-    if (vHavokCharacterController* controller = GetPhysicsControl();
-        controller && ControllerMovesOwner(m_byMoverClass))
+    if (vHavokCharacterController* controller = GetPhysicsControl(); controller && !m_identity.IsFixedClass())
         controller->SetUpdateOwner(true);
     FreeAttachPartners();
 }

@@ -285,7 +285,7 @@ void CMoverEx::SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extr
 void CMoverEx::UpdateFlyMove()
 {
     if (!m_grab.IsFree()) return;
-    if (IsMoving() && !m_bBattlePose) m_hitState.SetHitYaw(GetDestYaw());
+    if (IsMoving() && !m_stance.GetBattlePose()) m_hitState.SetHitYaw(GetDestYaw());
     const hkvVec3 direction = YawDirection(m_hitState.GetHitYaw());
     bool reached = false;
     const float step = m_hitState.TakeFlightStep(FrameClock::FrameTime() * m_fFlySpeed * GetTimeScale(), reached);
@@ -300,7 +300,7 @@ void CMoverEx::PlaySpawnMotion()
         ChangeMotion(eMotion_Spawn, 1, 1);
         return;
     }
-    if (!GetAnimSeq(GetMotionAnimKey(eMotion_Stand))) m_bBattlePose = 1;
+    if (!GetAnimSeq(GetMotionAnimKey(eMotion_Stand))) m_stance.SetBattlePose(1);
     ChangeMotion(eMotion_Stand, 1, 1);
 }
 

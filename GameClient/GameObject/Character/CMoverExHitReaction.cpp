@@ -342,7 +342,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     if (defence == 0 && !launched && (hit.vExtraMove[0] != 0.0f || hit.vExtraMove[1] != 0.0f) && passes)
     {
         const bool attackerArea = attacker && attacker->m_actionArea.IsActive();
-        const bool fixedClass = m_byMoverClass == 2 || m_byMoverClass == 3;
+        const bool fixedClass = m_identity.IsFixedClass();
         if (!attackerArea && !fixedClass && !m_superArmorBreak.IsRunning())
         {
             ClearExtraMoving();
@@ -427,7 +427,7 @@ void CMoverEx::PlayHitReaction(const HitResult& hit, MotionType reaction, bool l
     ChangeMotion(reaction, 1, 1);
     FadeOutSummons(true);
     if (IsMyPlayer()) m_cast.SetComboIndex(0);
-    const bool fixedClass = m_byMoverClass == 2 || m_byMoverClass == 3;
+    const bool fixedClass = m_identity.IsFixedClass();
     if (!fixedClass && !breakMarked && !IsMyPlayer() && !IsHitDown())
     {
         float yaw = hit.fHitYaw + 180.0f;

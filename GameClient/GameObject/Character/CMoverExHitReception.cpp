@@ -68,10 +68,9 @@ bool ShowsDamageFlash(const CMoverEx& target, const HitResult& hit)
 void KeepStatusParticle(CMoverEx& attacker)
 {
     const auto* particles = attacker.GetComponentOfType<VCharacterParticleComponent>();
-    if (attacker.m_iStatusParticle != CMoverEx::kNoEffect && particles &&
-        particles->FindParticleObject(attacker.m_iStatusParticle))
-        return;
-    attacker.m_iStatusParticle = attacker.CreateBuffEffect(kStatusParticleEffect, 0, 0);
+    CharacterDisplay& display = attacker.Display();
+    if (display.HasStatusParticle() && particles && particles->FindParticleObject(display.GetStatusParticle())) return;
+    display.SetStatusParticle(attacker.CreateBuffEffect(kStatusParticleEffect, 0, 0));
 }
 } // namespace
 
@@ -140,7 +139,7 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
         OnFatalHit(hit);
         return;
     }
-    if (!m_bBattlePose) ChangeBattlePose(1);
+    if (!m_stance.GetBattlePose()) ChangeBattlePose(1);
     SetHitID(hit.dwAttackerID);
 }
 
@@ -205,11 +204,7 @@ void CMoverEx::CancelPendingActions()
             default: queue.RemoveKind(kind); break;
             }
     // A body an action faded out comes back once, when no action runs any more.
-    if (!GetCurAction() && !m_bCancelFadeBack)
-    {
-        m_bCancelFadeBack = 1;
-        SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
-    }
+    if (!GetCurAction() && m_fade.TakeCancelFadeBack()) SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
 }
 
 void CMoverEx::FlushActionKind(uint8_t kind)

@@ -108,11 +108,11 @@ void CMoverEx::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
             objects->RemoveProjectionTile(objects->FindProjectionTileID(EngineObjectOf(paramA)));
         break;
     case GAME_MSG_CARRIER_RELEASE:
-        if (paramA && ObjectIdOf(paramA) == m_uCarrierID) m_uCarrierID = kNoObjectID;
+        if (paramA) m_links.ReleaseCarrier(ObjectIdOf(paramA));
         OnCarrierRelease(paramA);
         break;
     case GAME_MSG_CARRIER_CLEAR:
-        if (paramA && ObjectIdOf(paramA) == m_uCarrierID) m_uCarrierID = kNoObjectID;
+        if (paramA) m_links.ReleaseCarrier(ObjectIdOf(paramA));
         break;
     case GAME_MSG_CHAIN_END:
         if (CObjectMng* objects = CObjectMng::GetInstance(); objects && paramA)

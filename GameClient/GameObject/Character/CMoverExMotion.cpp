@@ -107,9 +107,9 @@ const char* SetSuffix(int32_t worldKind)
 
 int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
 {
-    const int32_t stance = m_bBattlePose;
-    if (m_byFormVariant > 0 && m_bBattlePose && IsFormVariantMotionType(motion))
-        return GetAnimIndex(motion, m_byFormVariant, kBattleStance);
+    const int32_t stance = m_stance.GetBattlePose();
+    if (m_identity.HasFormVariant() && m_stance.GetBattlePose() && IsFormVariantMotionType(motion))
+        return GetAnimIndex(motion, m_identity.GetFormVariant(), kBattleStance);
     if (IsDirectionalMotionType(motion))
     {
         if (!m_bUpperBodyBlend) return GetAnimIndex(motion, 0, stance);
@@ -212,9 +212,9 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     }
     SetAnimMotionDelta(true);
     if (!IsMoveMotionType(motion) && !IsLandMotionType(motion) && GetMovePosition().IsSet() && !IsInAction() &&
-        !IsDashing() && m_bLocalControl)
+        !IsDashing() && m_identity.IsLocalControl())
         MoveingValueClear();
-    m_bAttackLocked = 0;
+    m_action.UnlockAttacks();
     m_sMotion = motion;
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
@@ -231,7 +231,7 @@ bool CMoverEx::PlaySequence(int32_t key, int32_t reset)
     if (IsStatus(OBJ_STATUS_DEATH) && m_iDieType != 1 && m_iDieType != 2) return false;
     if (key == kNoAnimation) return false;
     const int32_t blend = m_bUpperBodyBlend && key != m_iUpperBodyAnim ? 0 : 1;
-    const int32_t played = GetAnimSeq(key) ? key : GetAnimIndex(eMotion_Stand, 0, m_bBattlePose);
+    const int32_t played = GetAnimSeq(key) ? key : GetAnimIndex(eMotion_Stand, 0, m_stance.GetBattlePose());
     const bool begins = reset != 0 || played != GetCurrentAnimKey();
     ChangeSequence(GetCurrentAnimKey(), played, reset, blend);
     m_hitState.ClearKnockBackDir();
@@ -258,7 +258,7 @@ void CMoverEx::PlaySequenceByName(const std::string& name, int32_t reset)
 
 void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
 {
-    const int32_t key = GetAnimIndex(motion, sub, m_bBattlePose);
+    const int32_t key = GetAnimIndex(motion, sub, m_stance.GetBattlePose());
     if (key == GetCurrentAnimKey()) return;
     ClearMotion();
     FadeOutSummons(false);
@@ -459,8 +459,8 @@ MotionType CMoverEx::GetNextMotion()
 
 void CMoverEx::CheckIdleTime()
 {
-    if (!m_bLocalControl && GetType() != TYPE_OBJ_NPC) return;
-    if (m_sMotion != eMotion_Stand || m_bBattlePose) return;
+    if (!m_identity.IsLocalControl() && GetType() != TYPE_OBJ_NPC) return;
+    if (m_sMotion != eMotion_Stand || m_stance.GetBattlePose()) return;
     const float now = FrameClock::GameTime();
     if (now - m_fIdleCheckTime <= m_fIdleInterval) return;
     m_fIdleCheckTime = now;
@@ -470,7 +470,7 @@ void CMoverEx::CheckIdleTime()
 void CMoverEx::EndUpperBodyAction()
 {
     ActionBufferQueue& queue = GetActionBuffer();
-    if (m_bLocalControl)
+    if (m_identity.IsLocalControl())
         for (const uint8_t kind : {1, 6, 8}) queue.RemoveKind(kind);
     m_charge.EndTime();
     m_action.ClearEndTime();

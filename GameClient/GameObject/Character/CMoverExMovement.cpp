@@ -36,17 +36,17 @@ hkvVec3 GroundVector(const hkvVec3& from, float toX, float toY)
 
 MotionType CMoverEx::SelectMoveMotion()
 {
-    if (m_iGazeMode)
+    if (m_stance.GetGazeMode())
     {
         const CMover* target = CObjectMng::FindMover(GetTargetID());
-        if (GetTargetID() == kNoObjectID || GetAnimIndex(eMotion_Gaze, kGazeRightVariant, m_bBattlePose) == kNoAnimation ||
-            !target)
+        if (GetTargetID() == kNoObjectID ||
+            GetAnimIndex(eMotion_Gaze, kGazeRightVariant, m_stance.GetBattlePose()) == kNoAnimation || !target)
             return eMotion_Run;
         const hkvVec3& position = GetPosition();
         const float targetYaw = GetYawFromVector(GroundVector(position, target->GetPosition().x, target->GetPosition().y));
         const float destYaw = GetYawFromVector(GroundVector(position, GetMovePosition().x, GetMovePosition().y));
         const float d = WrapAngle180(destYaw - targetYaw);
-        if (GetAnimIndex(eMotion_Gaze, 0, m_bBattlePose) == kNoAnimation)
+        if (GetAnimIndex(eMotion_Gaze, 0, m_stance.GetBattlePose()) == kNoAnimation)
             SetMoveDirType(d < 0.0f ? 2 : 1);
         else if (d < -150.0f || d > 150.0f)
             SetMoveDirType(3);
@@ -60,7 +60,7 @@ MotionType CMoverEx::SelectMoveMotion()
     }
     if (IsInAction()) return m_sMotion;
     if (IsStatus(OBJ_STATUS_RUN)) return eMotion_Run;
-    return GetAnimIndex(eMotion_Walk, 0, m_bBattlePose) != kNoAnimation ? eMotion_Walk : eMotion_Run;
+    return GetAnimIndex(eMotion_Walk, 0, m_stance.GetBattlePose()) != kNoAnimation ? eMotion_Walk : eMotion_Run;
 }
 
 bool CMoverEx::IsInOpenWorldMaze()

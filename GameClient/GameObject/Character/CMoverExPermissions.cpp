@@ -56,7 +56,7 @@ bool PassesTargetFilter(const CMover* other)
     if (!IsMonster(other)) return true;
     const CMoverEx* monster = AsMoverEx(other);
     if (!monster || monster->IsUntargetable()) return false;
-    const uint8_t kind = monster->m_byMonsterKind;
+    const uint8_t kind = monster->Identity().GetMonsterKind();
     return kind == 0 || kind == 3 || kind == 4;
 }
 } // namespace
@@ -155,7 +155,7 @@ bool CMoverEx::IsPartyRelated(const CMover* other) const
     const uint32_t me = objects ? objects->GetMyPlayerID() : kNoObjectID;
     const CParty& party = CParty::GetInstance();
     const CMoverEx* summon = AsMoverEx(other);
-    const bool otherIsSummon = IsMonster(other) && summon && summon->m_byMonsterKind == kMonsterKindSummon;
+    const bool otherIsSummon = IsMonster(other) && summon && summon->Identity().GetMonsterKind() == kMonsterKindSummon;
     if (IsMonster(this))
     {
         if (GetOwnerID() == me) return true;
@@ -170,7 +170,8 @@ bool CMoverEx::IsSameBattleMonsters(const CMover* other) const
 {
     const CMoverEx* monster = AsMoverEx(other);
     if (!IsMonster(this) || !IsMonster(other) || !monster) return false;
-    return m_byMonsterKind == kMonsterKindSameBattle || monster->m_byMonsterKind == kMonsterKindSameBattle;
+    return m_identity.GetMonsterKind() == kMonsterKindSameBattle ||
+           monster->Identity().GetMonsterKind() == kMonsterKindSameBattle;
 }
 
 bool CMoverEx::IsInHitState(uint8_t kind, uint32_t flags, uint32_t skillId) const

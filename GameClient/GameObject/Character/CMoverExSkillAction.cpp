@@ -215,7 +215,7 @@ void CMoverEx::EndSkillAction()
     m_action.ResetDamageSum();
     m_bUpperBodyBlend = 0;
     BlendOutUpperBodyAnimation();
-    m_spActionEffect = nullptr;
+    m_action.ReleaseEffect();
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, true);
     SetAnimMotionDelta(true);
     SetActionArea(false, 0.0f, 0.0f, 0.0f, hkvVec3(), 0);
@@ -223,7 +223,7 @@ void CMoverEx::EndSkillAction()
     m_charge.ForgetRelease();
     m_charge.EndTime();
     m_action.ClearEndTime();
-    m_uCarrierID = kNoObjectID;
+    m_links.ClearCarrier();
     m_extraInput.Cancel();
     if (m_slowTime.GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
     m_action.SetNoTracking(1);
@@ -262,7 +262,7 @@ void CMoverEx::UpdateActionTime(float dt)
     if (!m_charge.HasTime() && m_action.IsEndDue(FrameClock::GameTime()))
     {
         m_action.ClearEndTime();
-        if (IsStatus(OBJ_STATUS_ATTACK) || !m_bLocalControl)
+        if (IsStatus(OBJ_STATUS_ATTACK) || !m_identity.IsLocalControl())
         {
             ClearMotion();
             return;

@@ -106,7 +106,7 @@ void CMoverEx::ComputeSkillMovePosition(float speed, float time, float gap, bool
     hkvVec3 ground = destination;
     CheckLandZPos(ground, kDropRange, 0.0f);
     SetPositionKeepAir(ground);
-    if (m_bLocalControl) CheckSendMovePacket(0);
+    if (m_identity.IsLocalControl()) CheckSendMovePacket(0);
 }
 
 bool CMoverEx::ClipMoveByCollision(hkvVec3& destination) const
@@ -190,7 +190,7 @@ void CMoverEx::ApplySkillMove(const MovingInputTrigger* trigger)
         CMySkillList::CalcAttackOffset(*this, GetPosition(), GetOrientationYaw(), 0, trigger->m_aValueC);
     std::vector<CMoverEx*> candidates;
     for (const auto& [id, monster] : objects->GetMonsters())
-        if (monster && monster.GetPtr() != this && monster->m_byMoverClass != 2 && monster->m_byMoverClass != 3 &&
+        if (monster && monster.GetPtr() != this && !monster->Identity().IsFixedClass() &&
             !monster->IsStatus(OBJ_STATUS_DEATH) && !monster->IsStatus(OBJ_STATUS_DIE))
             candidates.push_back(monster.GetPtr());
     for (const auto& [id, player] : objects->GetPlayers())

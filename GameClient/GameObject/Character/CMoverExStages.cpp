@@ -182,7 +182,7 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
         else
         {
             // The server learns whether the key is still held before the hold or the release plays.
-            if (type != kActionTypeHoldOrRelease && m_bLocalControl)
+            if (type != kActionTypeHoldOrRelease && m_identity.IsLocalControl())
                 CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, m_charge.GetHeld());
             if (m_charge.IsHeld())
                 hold(holdTime);

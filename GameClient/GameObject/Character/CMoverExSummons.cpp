@@ -70,8 +70,8 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
         if (!created) return;
         if ((flags & kSummonDropToGround) && CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond))
             created->SetPosition_ForLua(position);
-        created->m_bPreviewModel = m_bPreviewModel;
-        created->m_bLocalControl = 0;
+        created->Display().SetPreviewModel(m_display.IsPreviewModel());
+        created->Identity().SetLocalControl(0);
         created->SetDestYawMode(GetDestYaw(), 0);
         created->SetCollisionEnable(0);
         created->SendMoverMessage(1, 0.0f);
@@ -104,7 +104,7 @@ void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigg
         if (auto* particles = summon.GetComponentOfType<VCharacterParticleComponent>()) particles->SetVisible(true);
     }
     if (GetCurAction()) summon.SetCurAction(GetCurAction());
-    summon.m_iWeaponSetIndex = GetWeaponSetIndex();
+    summon.Stance().SetWeaponSetIndex(GetWeaponSetIndex());
     summon.Summons().SetTurnWithOwner((flags & kSummonTurnWithOwner) != 0);
     if (fields.SkillId() > 0)
         summon.SendMoverMessage(1, 1.0f);
@@ -217,7 +217,7 @@ void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset,
     CAkashicObject* card = objects->CreateAkashicObject(GetPosition() + offset, static_cast<uint32_t>(id),
                                                         m_summons.GetRecordCard()->id, nullptr);
     if (!card) return;
-    card->m_bLocalControl = 0;
+    card->Identity().SetLocalControl(0);
     card->SetCollisionEnable(0);
     card->SetNation(GetNation());
     card->SetDestYawMode(yaw, 1);

@@ -276,7 +276,7 @@ void SummonLocally(CMoverEx& mover, const SummonMonsterTrigger& trigger)
     if (waypoint >= 1) monster->m_iWaypointID = waypoint;
     if (mover.GetCurAction()) monster->SetCurAction(mover.GetCurAction());
     if (mover.Divergence().GetSkillID() >= 1) monster->Divergence() = mover.Divergence();
-    monster->m_iWeaponSetIndex = mover.GetWeaponSetIndex();
+    monster->Stance().SetWeaponSetIndex(mover.GetWeaponSetIndex());
     monster->PlaySequence(monster->GetAnimIndex(trigger.m_aText[0].c_str()), 1);
 }
 

@@ -29,14 +29,11 @@ void CMoverEx::ApplyCameraFov(float change, float time)
     if (!look || look->m_fFovTime > 0.0f) return;
     if (change != 0.0f)
     {
-        if (m_bZoomApplied) return;
-        m_bZoomApplied = 1;
+        if (!m_display.StartZoom()) return;
         look->StartFovTransition(look->m_fDefaultFov + change, time);
         return;
     }
-    if (!m_bZoomApplied) return;
-    m_bZoomApplied = 0;
-    look->RestoreFov();
+    if (m_display.EndZoom()) look->RestoreFov();
 }
 
 void CMoverEx::UpdateTriggerHold()

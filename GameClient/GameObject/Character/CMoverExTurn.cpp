@@ -15,7 +15,6 @@ namespace
 constexpr float kMinTurn = 1.0f;
 constexpr float kAnimatedTurn = 45.0f;
 constexpr float kAimHeightShare = 0.7f;
-constexpr int32_t kLookModeAimHeight = 2;
 constexpr int16_t kTurnVariantBig = 1;
 constexpr uint8_t kTurnModeNow = 1;
 
@@ -137,8 +136,8 @@ bool CMoverEx::GetTargetAimPoint(hkvVec3& point) const
     const CMover* target = objects && GetTargetID() != kNoObjectID ? objects->GetMoverObject(GetTargetID()) : nullptr;
     if (!target) return false;
     point = target->GetPosition();
-    point.z = m_iLookMode == kLookModeAimHeight ? point.z + kAimHeightShare * target->GetHavokCapsuleHeight()
-                                                : GetPosition().z;
+    point.z =
+        m_stance.AimsAtTargetHeight() ? point.z + kAimHeightShare * target->GetHavokCapsuleHeight() : GetPosition().z;
     return true;
 }
 
@@ -188,7 +187,7 @@ void CMoverEx::UpdateTurn(float dt)
             FaceTarget(0);
         else if (m_sMotion == eMotion_Stand)
         {
-            if (m_byMoverClass == 2 || m_byMoverClass == 4) return;
+            if (!m_identity.TurnsToTargetStanding()) return;
             if (target)
             {
                 SetDestYaw(GetYawFromVector(target->GetPosition() - GetPosition()));

@@ -58,10 +58,12 @@ void UserValue(CMoverEx& mover, int32_t a, int32_t)
 // The skill's directing video, full screen, for the character this client drives.
 void PlaySkillVideo(CMoverEx& mover, int32_t a, int32_t)
 {
-    if (!mover.m_bLocalControl || !mover.GetCurAction() || mover.GetCurAction()->id != static_cast<uint32_t>(a)) return;
+    if (!mover.Identity().IsLocalControl() || !mover.GetCurAction() ||
+        mover.GetCurAction()->id != static_cast<uint32_t>(a))
+        return;
     const std::string video = OS::Utf16ToUtf8(mover.GetCurAction()->directingVideo);
     if (EventDirectionManager::GetInstance().PlayVideoDefault(video.c_str(), 0, false) != 0)
-        mover.m_bSkillVideoPlaying = 1;
+        mover.Display().SetSkillVideoPlaying();
 }
 
 void HookA(CMoverEx& mover, int32_t, int32_t)
@@ -120,7 +122,7 @@ void HoldWhileMoving(CMoverEx& mover, int32_t, int32_t)
 // The weapon's aim mode; mode 0 puts the aim of the weapon in the left hand back to its rest.
 void SetWeaponTargetMode(CMoverEx& mover, int32_t a, int32_t)
 {
-    mover.m_iWeaponTargetMode = a;
+    mover.Links().SetWeaponTargetMode(a);
     if (a != 0) return;
     CEquipItem* equip = mover.GetEquip();
     const CItem* weapon = equip ? equip->GetEquipItem(CMoverEx::kLeftHandSlot) : nullptr;
@@ -136,12 +138,12 @@ void SetAura(CMoverEx& mover, int32_t a, int32_t)
 // The boss directing for the character this client drives, for b seconds.
 void BossDirecting(CMoverEx& mover, int32_t, int32_t b)
 {
-    if (mover.m_bLocalControl) mover.SetBossDepthDirecting(true, AsFloat(b));
+    if (mover.Identity().IsLocalControl()) mover.SetBossDepthDirecting(true, AsFloat(b));
 }
 
 void LockAttack(CMoverEx& mover, int32_t, int32_t)
 {
-    mover.m_bAttackLocked = 1;
+    mover.CurrentAction().LockAttacks();
 }
 
 // 1000 turns to the target at once (offline only); another positive value faces the target while attacking at

@@ -2,8 +2,11 @@
 // The action a character plays: the skill row it carries from the start of a skill action until the action is
 // dropped, the stage playing (start, hold, release, end) and the layout of stages the row's animation names give,
 // the engine time the action ends at, whether it keeps the character turned to its target, the damage taken
-// meanwhile, the upper-body animations laid over it, the lock on playing a skill's triggers offline, and what
-// another mover's skill use brought beside the skill. The character owns one and plays the animations.
+// meanwhile, the upper-body animations laid over it, the lock on playing a skill's triggers offline, what another
+// mover's skill use brought beside the skill, the lock on attacks that one of the action's commands sets and the
+// effect held for the action. The character owns one and plays the animations.
+#include "Platform/Engine/VRefCounter.h"
+
 #include <cstdint>
 
 struct tb_Skill;
@@ -81,6 +84,18 @@ public:
     uint8_t GetSkillUseAction() const { return m_skillUseAction; }
     float GetLastSkillTime() const { return m_lastSkillTime; }
 
+    // ---- the lock on attacks ----
+    // A user command of the action locks the character's attacks until its next motion change.
+    int32_t IsAttackLocked() const { return m_attackLocked; }
+    void LockAttacks() { m_attackLocked = 1; }
+    void UnlockAttacks() { m_attackLocked = 0; }
+
+    // ---- the effect of the action ----
+    // Held while the action runs; the action's end and the character's removal let it go.
+    VRefCounter* GetEffect() const { return m_effect.GetPtr(); }
+    void HoldEffect(VRefCounter* effect) { m_effect = effect; }
+    void ReleaseEffect() { m_effect = nullptr; }
+
 private:
     const tb_Skill* m_row = nullptr;
     uint32_t m_skillId = 0;
@@ -93,4 +108,6 @@ private:
     float m_triggerPlayLock = 0.0f;
     uint8_t m_skillUseAction = 0;
     float m_lastSkillTime = 0.0f;
+    int32_t m_attackLocked = 0;
+    VSmartPtr<VRefCounter> m_effect;
 };

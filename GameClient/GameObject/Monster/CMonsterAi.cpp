@@ -107,7 +107,7 @@ void CMonster::ChangeAiState(int32_t state)
 
 bool CMonster::IsCanAI() const
 {
-    if (!m_bLocalControl || IsStatus(kNoActionMask) || IsStatus(OBJ_STATUS_DIE)) return false;
+    if (!Identity().IsLocalControl() || IsStatus(kNoActionMask) || IsStatus(OBJ_STATUS_DIE)) return false;
     if (IsStatus(OBJ_STATUS_INVISIBLE) && !(Fade().GetInvisibleFlags() & kInvisibleAiFlag)) return false;
     return !g_Process.IsCutSceneUserLocked() && !IsSABreakMotionType(m_sMotion);
 }
@@ -125,7 +125,7 @@ void CMonster::ChangePhase(uint8_t phase)
     if (q >= phases) return;
     // A phase's script lies beside the first one's, in the scripts' AI folder.
     const std::string aiScriptName = WideToStdString(row.phaseAiScripts[q].c_str());
-    if (m_bLocalControl && aiScriptName.size() > 1)
+    if (Identity().IsLocalControl() && aiScriptName.size() > 1)
         LoadAiScript(OS::Format(kAiScriptPath, aiScriptName.c_str()).c_str());
     CharacterPhase& state = Phase();
     state.SetPhase(next);
@@ -200,7 +200,7 @@ void CMonster::Destroy()
 bool CMonster::UpdateMoveMotion()
 {
     if (vHavokCharacterController* controller = GetPhysicsControl()) controller->StepEnable();
-    if (m_bLocalControl && !IsCanMove())
+    if (Identity().IsLocalControl() && !IsCanMove())
     {
         const bool walking = IsBasicMotionType(m_sMotion);
         StopMoving();
@@ -223,7 +223,7 @@ bool CMonster::IsCanMove()
 {
     if (!CMoverEx::IsCanMove() || !IsBasicMotionType(m_sMotion)) return false;
     if (m_byMovementType == kMovementNoTurn || m_byMovementType == kMovementFixed) return false;
-    return !(m_byMovementType == kMovementStandsStill && m_sMotion == eMotion_Stand && !m_bBattlePose);
+    return !(m_byMovementType == kMovementStandsStill && m_sMotion == eMotion_Stand && !Stance().GetBattlePose());
 }
 
 bool CMonster::IsCanAttack()
@@ -246,7 +246,8 @@ bool CMonster::IsPhaseTransitionMotion(MotionType motion) const
 bool CMonster::IsCanTurn() const
 {
     if (IsStatus(OBJ_STATUS_DIE) || IsStatus(kNoActionMask) || m_byMovementType == kMovementNoTurn) return false;
-    if (m_byMovementType == kMovementStandsStill && m_sMotion == eMotion_Stand && !m_bBattlePose) return false;
+    if (m_byMovementType == kMovementStandsStill && m_sMotion == eMotion_Stand && !Stance().GetBattlePose())
+        return false;
     if (IsKnockDown()) return false;
     return m_sMotion == eMotion_Stand || m_sMotion == eMotion_Idle || m_sMotion == eMotion_TurnL ||
            m_sMotion == eMotion_TurnR;
@@ -254,8 +255,8 @@ bool CMonster::IsCanTurn() const
 
 void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
 {
-    if (pose == m_bBattlePose) return;
-    m_bBattlePose = pose;
+    if (pose == Stance().GetBattlePose()) return;
+    Stance().SetBattlePose(pose);
     const bool play = playMotion && IsBasicMotionType(m_sMotion);
     if (play && (m_pRow ? m_pRow->standAnimationSet : 0) != kStandSetWithoutPoseMotion)
     {
@@ -265,7 +266,7 @@ void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
     else if (m_sMotion == eMotion_Stand)
         ChangeMotion(eMotion_Stand, 1, 1);
     // The server learns the pose of a monster whose AI runs here; it moves the others itself.
-    if (m_bLocalControl) CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, playMotion);
+    if (Identity().IsLocalControl()) CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, playMotion);
 }
 
 bool CMonster::IsTurnForbidden() const
@@ -312,8 +313,8 @@ void CMonster::ChangeTarget(uint32_t targetId)
 uint8_t CMonster::GetGazeFlags() const
 {
     uint8_t flags = 0;
-    if (GetAnimIndex(eMotion_Gaze, 0, m_bBattlePose) != -1) flags |= 1;
-    if (GetAnimIndex(eMotion_Gaze, 1, m_bBattlePose) != -1) flags |= 2;
+    if (GetAnimIndex(eMotion_Gaze, 0, Stance().GetBattlePose()) != -1) flags |= 1;
+    if (GetAnimIndex(eMotion_Gaze, 1, Stance().GetBattlePose()) != -1) flags |= 2;
     return flags;
 }
 

@@ -55,7 +55,7 @@ bool RollsWithin(int32_t chance)
 // (status 1) until the attack animation ends, which is what the AI's skill state waits for.
 bool CMonster::ActionAttack()
 {
-    if (!m_bLocalControl) return false;
+    if (!Identity().IsLocalControl()) return false;
     const uint32_t skillId = GetCurSkillTableIdx();
     if (!FindSkillRowIfAny(skillId))
     {
@@ -134,7 +134,7 @@ void CMonster::DamageReaction(HitResult& hit)
 bool CMonster::ProcessAttackEvent(int16_t eventIndex)
 {
     const tb_Skill* row = FindSkillRowIfAny(GetCurSkillTableIdx());
-    if (!row || IsStatus(OBJ_STATUS_DIE) || m_bAttackLocked) return false;
+    if (!row || IsStatus(OBJ_STATUS_DIE) || CurrentAction().IsAttackLocked()) return false;
     // The damage frame names the judgment by its number in the monster's action data, as the damage frame does.
     const AttackJudgmentTrigger* found = DamageFrame::FindOwnAttackJudgment(*this, eventIndex);
     if (!found) return false;
@@ -147,7 +147,7 @@ bool CMonster::ProcessAttackEvent(int16_t eventIndex)
         if (AttackJudgmentFields::IsProjectile(event)) skills.ProcessSkillTargets(*this, &event, row, count);
         return true;
     }
-    if (!m_bLocalControl) return false;
+    if (!Identity().IsLocalControl()) return false;
     CMySkillList::ClearAttackTargetArrays();
     if (skills.ProcessSkillTargets(*this, &event, row, count) != 0) return false;
     CDebugLog::GetInstance()->ShowLog(1, "ActionProcess>> %u skill(%u) event(%d) targets(%d)", GetID(), row->id,
@@ -159,7 +159,7 @@ bool CMonster::ProcessAttackEvent(int16_t eventIndex)
 void CMonster::ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position)
 {
     const tb_Skill* row = FindSkillRowIfAny(skillId);
-    if (!m_bLocalControl || !row || !IsLocalSimulation()) return;
+    if (!Identity().IsLocalControl() || !row || !IsLocalSimulation()) return;
     if (!trigger || trigger->m_eKind != eTRIGGER_ATTACK_JUDGMENT) return;
     const auto& event = static_cast<const AttackJudgmentTrigger&>(*trigger);
     CMySkillList::ClearAttackTargetArrays();

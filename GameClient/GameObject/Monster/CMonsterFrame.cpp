@@ -113,7 +113,7 @@ void CMonster::FollowOwner()
     const auto* owner =
         objects ? dynamic_cast<const CMoverEx*>(objects->GetMoverObject(Summons().GetOwnerID())) : nullptr;
     if (!owner) return;
-    m_uLinkedEntityID = owner->GetID();
+    Links().SetLinkedEntityID(owner->GetID());
     SetPosition(owner->GetPosition());
 }
 
@@ -220,7 +220,7 @@ bool CMonster::AreParticlesShown() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
-    if (!me || m_bPreviewModel) return true;
+    if (!me || Display().IsPreviewModel()) return true;
     float distance = ParticleDistanceByOption(SystemOption::GetInstance().GetParticleVisibility());
     if (GetForcedMoverFarClipDist() != 0.0f) distance = GetForcedMoverFarClipDist();
     if (m_iLifetimeMode == kLifetimeFade && GetVisibleBitmask() != EntityVisibility::kAllContexts) return false;

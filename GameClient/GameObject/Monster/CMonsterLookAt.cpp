@@ -37,7 +37,8 @@ void CMonster::UpdateTurn(float dt)
     if (mode <= kLookHeadLast)
     {
         hkvVec3 point;
-        const bool ready = m_sMotion == eMotion_Stand && m_bBattlePose && IsCanTurn() && GetTargetAimPoint(point);
+        const bool ready =
+            m_sMotion == eMotion_Stand && Stance().GetBattlePose() && IsCanTurn() && GetTargetAimPoint(point);
         if (!ready || m_headLook.UpdateLookatHeadRotation(&point, dt) == 0) m_headLook.RestoreLookatHeadRotation(dt);
         return;
     }

@@ -98,7 +98,7 @@ void CMonster::StopMoving()
 {
     MoveingValueClear();
     SetCollisionEnable(1);
-    if (m_iGazeMode) m_fGazeHoldTime = kGazeHoldAfterStop;
+    if (Stance().GetGazeMode()) m_fGazeHoldTime = kGazeHoldAfterStop;
 }
 
 hkvVec3 CMonster::GetSkillDestPos() const

@@ -33,7 +33,7 @@ bool g_messageSuspended = false;
 // This client drives the local player, which runs unless something makes it walk.
 CMyPlayer::CMyPlayer()
 {
-    m_bLocalControl = 1;
+    Identity().SetLocalControl(1);
     SetStatus(OBJ_STATUS_RUN);
     Vision::Callbacks.OnBeforeSceneLoaded += this;
     Vision::Callbacks.OnAfterSceneLoaded += this;

@@ -48,7 +48,7 @@ bool CMyPlayer::IsCanMove()
 
 bool CMyPlayer::IsCanAttack()
 {
-    if (!m_bBattlePose) return false;
+    if (!Stance().GetBattlePose()) return false;
     return CPlayer::IsCanAttack();
 }
 

@@ -133,7 +133,8 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
         const bool mazeAllows = !CPacketParser::GetInstance().IsInMaze() || CGeneral::IsTestClient() ||
                                 GameWorldManager::GetInstance().IsInMazeOfType(kShowWeaponMazeType);
         const bool drawing = m_sMotion == eMotion_BattleToNormal || m_sMotion == eMotion_NormalToBattle;
-        if (mazeAllows && !drawing && !IsJumpMotionType(m_sMotion) && IsEquip(0)) ChangeBattlePose(m_bBattlePose ? 0 : 1, 1);
+        if (mazeAllows && !drawing && !IsJumpMotionType(m_sMotion) && IsEquip(0))
+            ChangeBattlePose(Stance().GetBattlePose() ? 0 : 1, 1);
         return 1;
     }
     if (keys.IsKeyFor(CKeyOption::kSupporterQuick, keyCode)) return 1;
@@ -290,7 +291,7 @@ int32_t CMyPlayer::OnKeyDoublePress(int32_t keyCode)
 int32_t CMyPlayer::OnDirectionKeyDoublePress(int32_t keyCode)
 {
     if (CPacketParser::GetInstance().IsInMaze() && COptionManager::GetInstance().IsEvadeFromMoveKey() &&
-        m_bBattlePose && CanStartEvadeSkill())
+        Stance().GetBattlePose() && CanStartEvadeSkill())
     {
         ActionEvade(0);
         m_evadeKey = keyCode;

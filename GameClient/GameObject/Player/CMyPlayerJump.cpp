@@ -171,7 +171,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
 {
     if (!IsCanEvade()) return false;
     m_evadeMark = 0.0f;
-    if (!m_bBattlePose || !CanStartEvadeSkill()) return false;
+    if (!Stance().GetBattlePose() || !CanStartEvadeSkill()) return false;
     CMySkillList& skills = CMySkillList::GetInstance();
     uint8_t kind = kActionKindEvade;
     uint8_t speedCode = kSpeedCodeEvade;

@@ -224,7 +224,7 @@ void CMyPlayer::MoveKeyCheck()
     if (CMonster* mount = GetRideMonster())
     {
         if (mount->IsMoving()) mount->StopMoving();
-        if (!mount->m_bBattlePose) mount->ClearMotion();
+        if (!mount->Stance().GetBattlePose()) mount->ClearMotion();
         return;
     }
     if (!IsMoving()) return;
@@ -236,5 +236,5 @@ void CMyPlayer::MoveKeyCheck()
         StopMoving();
         return;
     }
-    if (!m_bBattlePose && !IsStatus(OBJ_STATUS_EVADE)) ClearMotion();
+    if (!Stance().GetBattlePose() && !IsStatus(OBJ_STATUS_EVADE)) ClearMotion();
 }

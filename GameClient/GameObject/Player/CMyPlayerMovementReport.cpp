@@ -49,7 +49,7 @@ void CMyPlayer::ForceSendMovePacket()
 void CMyPlayer::CheckSendMovePacket(int32_t force)
 {
     // A ridden monster the player steers reports for both.
-    if (const CMonster* mount = GetRideMonster(); mount && mount->m_bLocalControl != 0)
+    if (const CMonster* mount = GetRideMonster(); mount && mount->Identity().IsLocalControl() != 0)
     {
         CheckSendRideMovePacket(force);
         return;

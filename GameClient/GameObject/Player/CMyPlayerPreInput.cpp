@@ -148,7 +148,7 @@ void CMyPlayer::CheckPreAttackKey()
         {
             if (IsKeyHeld(defaultAttack)) InputProcess(defaultAttack, CKeyboardBuffer::kKeyStatePress);
         }
-        else if (m_bBattlePose && GetCurAction() && IsCurrentExtraInputOpen())
+        else if (Stance().GetBattlePose() && GetCurAction() && IsCurrentExtraInputOpen())
         {
             if (const int32_t held = GetHeldAttackKey(); held != 0) StorePreInput(held);
         }
@@ -164,7 +164,7 @@ void CMyPlayer::CheckPreAttackKey()
             return;
         }
     }
-    if (m_bBattlePose || IsStatus(OBJ_STATUS_EVADE))
+    if (Stance().GetBattlePose() || IsStatus(OBJ_STATUS_EVADE))
     {
         if (!CanPreInput(keyCode))
         {

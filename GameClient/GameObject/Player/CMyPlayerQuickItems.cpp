@@ -81,7 +81,7 @@ bool CMyPlayer::ActionAkashic(int32_t slot)
     if (!IsOnFloor() || !IsBasicMotionType(m_sMotion) || GetRideMonster() ||
         Summons().GetRecordCardObjectID() != kNoObjectID)
         return false;
-    if (!m_bBattlePose || Summons().GetRecordCard()) return false;
+    if (!Stance().GetBattlePose() || Summons().GetRecordCard()) return false;
     if (g_nRecordCardQuickUse != 0) return false;
     PostChatNotice(GetUIString(kRecordCardsUnavailable));
     return true;
@@ -125,7 +125,8 @@ bool CMyPlayer::IsCanGesture(const tb_Gesture* gesture)
     if (CMySkillList::GetInstance().GetRemainCoolTime(kGestureCoolTimeKind, coolKey, gesture->sharedCoolTimeMs) > 0.0f)
         return false;
     const uint8_t poseRule = gesture->poseRule;
-    if ((poseRule == kPoseRulePeaceOnly && m_bBattlePose) || (poseRule == kPoseRuleBattleOnly && !m_bBattlePose))
+    if ((poseRule == kPoseRulePeaceOnly && Stance().GetBattlePose()) ||
+        (poseRule == kPoseRuleBattleOnly && !Stance().GetBattlePose()))
         return false;
     if (gesture->needsUnlock == kNeedsUnlock &&
         std::find(m_unlockedGestures.begin(), m_unlockedGestures.end(), static_cast<uint32_t>(gesture->id)) ==

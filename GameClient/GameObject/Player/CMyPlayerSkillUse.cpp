@@ -57,7 +57,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
     if (!IsCanUseSkill() || GetRideMonster() || m_tutorialLock || IsDashJumpMotionType(m_sMotion) ||
         m_attackInput.IsJumpAttackBlocked())
         return;
-    if (!m_bBattlePose || IsSkillRequestPending()) return;
+    if (!Stance().GetBattlePose() || IsSkillRequestPending()) return;
     const int32_t slotSkillId = CMySkillList::GetInstance().GetUsableRowSkill(slot, 0);
     const tb_Skill* slotRow = FindSkillBySignedId(slotSkillId);
     if (!slotRow || (slotRow->slotKind == kSlotKindLearned && !IsSkillLearned(slotSkillId))) return;
@@ -84,7 +84,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
 
 void CMyPlayer::ActionBreakSkill()
 {
-    if (!IsCanUseSkill() || GetRideMonster() || !m_bBattlePose || IsSkillRequestPending()) return;
+    if (!IsCanUseSkill() || GetRideMonster() || !Stance().GetBattlePose() || IsSkillRequestPending()) return;
     const int32_t mazeKind = CPacketParser::GetInstance().GetCurrentMazeKind();
     if (mazeKind == kBreakSkillBlockedMazeKindA || mazeKind == kBreakSkillBlockedMazeKindB) return;
     const int32_t breakSkillId = GetBreakSkillId();

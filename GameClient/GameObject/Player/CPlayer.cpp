@@ -51,14 +51,14 @@ void CPlayer::ThinkFunction()
 void CPlayer::PreThinkFunction()
 {
     CMoverEx::PreThinkFunction();
-    if (m_iWeaponTargetMode == 0) return;
+    if (!Links().IsWeaponAiming()) return;
     const CEquipItem* equip = GetEquip();
     const CItem* item = equip ? equip->GetEquipItem(kLeftHandSlot) : nullptr;
     auto* weapon = item ? dynamic_cast<CAttachItem*>(item->GetEntity()) : nullptr;
     if (!weapon) return;
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMover* target =
-        objects && m_uLinkedEntityID != kNoObjectID ? objects->GetMoverObject(m_uLinkedEntityID) : nullptr;
+        objects && Links().HasLinkedEntity() ? objects->GetMoverObject(Links().GetLinkedEntityID()) : nullptr;
     if (target)
         weapon->SetWeaponTarget(target->GetPosition());
     else
@@ -119,7 +119,7 @@ void CPlayer::InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t 
     m_classId = classId;
     // The local player is never among what the mouse can point at: a pick through its own body reaches what
     // stands behind it.
-    if (m_bLocalControl) SetInteractionKind(kNotInteractive);
+    if (Identity().IsLocalControl()) SetInteractionKind(kNotInteractive);
 }
 
 std::u16string CPlayer::GetNameW() const

@@ -209,8 +209,8 @@ public:
     void JumpStart(int32_t fly);
     void ChangeBattlePose(uint8_t pose) override { ChangeBattlePose(pose, 0); }
     virtual void ChangeBattlePose(uint8_t pose, int32_t withMotion);
-    bool IsBattleMode() const { return m_bBattlePose != 0; }
-    void SetBattleMode(bool on) { m_bBattlePose = on ? 1 : 0; }
+    bool IsBattleMode() const { return Stance().GetBattlePose() != 0; }
+    void SetBattleMode(bool on) { Stance().SetBattlePose(on ? 1 : 0); }
     int32_t GetMotionType() const { return m_sMotion; }
     float GetRunStartTime() const { return m_fRunStartTime; }
     void SetDashSpeedOverride(float speed) { m_fDashSpeedOverride = speed; }

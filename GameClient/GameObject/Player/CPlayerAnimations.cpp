@@ -129,7 +129,8 @@ void CPlayer::CheckIdleTime()
     m_fIdleCheckTime = now;
     if (OS::Rand() % kIdleChanceRange >= m_iIdlePercent) return;
     const bool first = OS::Rand() % kIdleChanceRange < kIdleVariantSplit;
-    const char* name = m_bBattlePose ? (first ? "B_Idle_01" : "B_Idle_02") : (first ? "N_Idle_01" : "N_Idle_02");
+    const char* name =
+        Stance().GetBattlePose() ? (first ? "B_Idle_01" : "B_Idle_02") : (first ? "N_Idle_01" : "N_Idle_02");
     PlayAnimationByName(name, 1, 1);
     m_sMotion = eMotion_Idle;
 }

@@ -192,7 +192,7 @@ void CPlayer::RemoveItem(uint8_t type)
     if (type == kWeaponSlot)
     {
         worn->HideUpgradeEffect();
-        if (m_bLocalControl && m_bBattlePose) ChangeBattlePose(0);
+        if (Identity().IsLocalControl() && Stance().GetBattlePose()) ChangeBattlePose(0);
     }
     if (type == kUnderwearSlot) ChangeUnderwear(0, 0);
     if (type == kSocksSlot) ChangeSocks(0, 0);

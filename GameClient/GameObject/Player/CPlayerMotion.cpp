@@ -37,7 +37,7 @@ void CPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 float CPlayer::RowJumpSpeed() const
 {
     if (!m_pCharacterInfo) return 0.0f;
-    return m_bBattlePose ? m_pCharacterInfo->battleJumpSpeed : m_pCharacterInfo->jumpSpeed;
+    return Stance().GetBattlePose() ? m_pCharacterInfo->battleJumpSpeed : m_pCharacterInfo->jumpSpeed;
 }
 
 MotionType CPlayer::GetNextMotion()
@@ -48,8 +48,8 @@ MotionType CPlayer::GetNextMotion()
     const bool afterRun = m_sMotion == eMotion_Run && next == eMotion_Stand && m_fRunStartTime > 0.0f &&
                           FrameClock::GameTime() - m_fRunStartTime > kRunEndAfter;
     if (!afterRun) return next;
-    const int32_t runKey = GetAnimIndex(eMotion_Run, 0, m_bBattlePose);
-    const int32_t runEndKey = GetAnimIndex(eMotion_RunEnd, 0, m_bBattlePose);
+    const int32_t runKey = GetAnimIndex(eMotion_Run, 0, Stance().GetBattlePose());
+    const int32_t runEndKey = GetAnimIndex(eMotion_RunEnd, 0, Stance().GetBattlePose());
     const bool running = GetCurrentAnimKey() == runKey;
     return running && !GetAnimName(runEndKey).empty() ? MotionType{eMotion_RunEnd} : next;
 }
@@ -106,7 +106,8 @@ void CPlayer::JumpStart(int32_t fly)
     if (m_pCharacterInfo)
         speed = dashing ? kDashJumpSpeed : RowJumpSpeed();
     else
-        speed = dashing ? kRowlessDashJumpSpeed : (m_bBattlePose ? kRowlessBattleJumpSpeed : kRowlessJumpSpeed);
+        speed =
+            dashing ? kRowlessDashJumpSpeed : (Stance().GetBattlePose() ? kRowlessBattleJumpSpeed : kRowlessJumpSpeed);
     // A jump rises at the normal rate, whatever a special fall left.
     m_fRiseFactor = 1.0f;
     m_riseValues.fill(0.0f);
@@ -122,14 +123,14 @@ void CPlayer::JumpStart(int32_t fly)
 
 void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 {
-    if (m_bBattlePose == pose) return;
+    if (Stance().GetBattlePose() == pose) return;
     // A locked pose keeps the request for when the lock lets go.
     if (m_bPoseLock)
     {
         m_pendingBattlePose = pose;
         return;
     }
-    m_bBattlePose = pose;
+    Stance().SetBattlePose(pose);
     if (pose == 1)
     {
         if (withMotion)
@@ -145,7 +146,7 @@ void CPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
         StopMoving();
     }
     // The server learns the local player's pose; other players' poses come from it.
-    if (!m_bLocalControl) return;
+    if (!Identity().IsLocalControl()) return;
     CPacketParser::GetInstance().GetSocket().SendBattlePose(*this, pose, withMotion);
     if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->RefreshQuickSlotBattleMode();
 }
@@ -165,10 +166,12 @@ float CPlayer::CalcMoveSpeed()
     else if (IsFlying())
         speed = GetJumpSpeed();
     else if (IsStatus(OBJ_STATUS_RUN))
-        speed = HasReceivedMoveSpeed() ? m_fMsgMoveSpeed : m_bBattlePose ? row.battleWalkSpeed : row.walkSpeed;
+        speed = HasReceivedMoveSpeed()     ? m_fMsgMoveSpeed
+                : Stance().GetBattlePose() ? row.battleWalkSpeed
+                                           : row.walkSpeed;
     else
         speed = row.baseSpeed;
-    if (CPacketParser::GetInstance().IsInMaze() && m_bBattlePose && m_byMovementType == kMovementKindBattle)
+    if (CPacketParser::GetInstance().IsInMaze() && Stance().GetBattlePose() && m_byMovementType == kMovementKindBattle)
         speed *= row.mazeBattleSpeedFactor;
     speed *= GetMoveSpeedRate();
     const bool field = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
@@ -178,7 +181,7 @@ float CPlayer::CalcMoveSpeed()
 // Another player on its way dashes and walks at the speed its last move message gave.
 bool CPlayer::HasReceivedMoveSpeed() const
 {
-    return m_bLocalControl == 0 && GetMovePosition().IsSet() && m_fMsgMoveSpeed > 0.0f;
+    return Identity().IsLocalControl() == 0 && GetMovePosition().IsSet() && m_fMsgMoveSpeed > 0.0f;
 }
 
 void CPlayer::SetLobbyPose(int32_t pose)

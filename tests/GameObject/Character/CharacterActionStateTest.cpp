@@ -126,6 +126,29 @@ TEST(CharacterActionStateTest, TheTriggerPlayLockRunsDownToZero)
     EXPECT_EQ(action.GetTriggerPlayLock(), 0.0f);
 }
 
+TEST(CharacterActionStateTest, AttacksStayLockedUntilUnlocked)
+{
+    CharacterAction action;
+    EXPECT_EQ(action.IsAttackLocked(), 0);
+    action.LockAttacks();
+    EXPECT_EQ(action.IsAttackLocked(), 1);
+    action.UnlockAttacks();
+    EXPECT_EQ(action.IsAttackLocked(), 0);
+}
+
+TEST(CharacterActionStateTest, TheActionsEffectIsHeldUntilReleased)
+{
+    CharacterAction action;
+    EXPECT_EQ(action.GetEffect(), nullptr);
+    VSmartPtr<VRefCounter> effect = new VRefCounter;
+    action.HoldEffect(effect.GetPtr());
+    EXPECT_EQ(action.GetEffect(), effect.GetPtr());
+    EXPECT_EQ(effect->GetRefCount(), 2);
+    action.ReleaseEffect();
+    EXPECT_EQ(action.GetEffect(), nullptr);
+    EXPECT_EQ(effect->GetRefCount(), 1) << "the action lets its reference go";
+}
+
 TEST(CharacterActionStateTest, ASkillUseKeepsItsActionByteAndTime)
 {
     CharacterAction action;

@@ -116,3 +116,12 @@ TEST(CharacterFadeStateTest, TheHitPointModeEndsAtItsShareOfTheMaximumOrWhenItsC
     EXPECT_FALSE(fade.UseInvisibleCount());
     EXPECT_TRUE(fade.UseInvisibleCount());
 }
+
+TEST(CharacterFadeStateTest, TheBodyFadesBackAfterACancelOnce)
+{
+    CharacterFade fade;
+    EXPECT_FALSE(fade.HasFadedBackAfterCancel());
+    EXPECT_TRUE(fade.TakeCancelFadeBack());
+    EXPECT_TRUE(fade.HasFadedBackAfterCancel());
+    EXPECT_FALSE(fade.TakeCancelFadeBack()) << "a second cancel leaves the alpha alone";
+}

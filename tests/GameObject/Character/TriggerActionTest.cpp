@@ -463,10 +463,10 @@ TEST_F(TriggerActionTest, BossDirectingIsForTheCharacterThisClientDrivesAndASeco
         particles = new VCharacterParticleComponent("FX.xml");
         owner->AddComponent(particles);
     }
-    owner->m_bLocalControl = 0;
+    owner->Identity().SetLocalControl(0);
     owner->ProcessUserCommand(16, 0, std::bit_cast<int32_t>(5.0f));
     EXPECT_FALSE(scene.IsBossDeathDirectionShown());
-    owner->m_bLocalControl = 1;
+    owner->Identity().SetLocalControl(1);
     owner->ProcessUserCommand(16, 0, std::bit_cast<int32_t>(5.0f));
     EXPECT_TRUE(scene.IsBossDeathDirectionShown());
     EXPECT_EQ(particles->GetPostProcessEffects(), 1u) << "its particles take the directing's post-process";

@@ -213,7 +213,7 @@ protected:
         CPacketParser::GetInstance().SetLastSkillSent(0);
         player.SetClassId(kActionClass);
         player.EquipChange(CMyPlayer::kWeaponSlot, kWeapon);
-        player.m_bBattlePose = 1;
+        player.Stance().SetBattlePose(1);
         for (const uint8_t kind : kGradedKinds)
             skills.SetActionGrade(kind, 1);
         Vision::GetTimer()->SetTime(10.0f);
@@ -975,7 +975,7 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyPressWalksOutOfTheGesturesPoseThatHel
     KeyboardForTest keyboard;
     CKeyboardBuffer& keys = keyboard.keys;
     CPacketParser::GetInstance().SetInMaze(0);
-    player.m_bBattlePose = 0;
+    player.Stance().SetBattlePose(0);
     player.PlayGesture(kPoseGesture);
     ASSERT_NE(player.GetGestureMotion(), eMotion_None);
     ASSERT_EQ(player.m_sMotion, player.GetGestureMotion());
@@ -1214,9 +1214,9 @@ TEST_F(LocalPlayerActionTest, AStopEndsTheStepBackAndAPoseChangeIsRememberedOnly
         SCOPED_TRACE(inMaze);
         CPacketParser::GetInstance().SetInMaze(inMaze);
         player.m_poseChanged = 0;
-        player.ChangeBattlePose(player.m_bBattlePose ? 0 : 1, 0);
+        player.ChangeBattlePose(player.Stance().GetBattlePose() ? 0 : 1, 0);
         EXPECT_EQ(player.m_poseChanged, inMaze ? 0 : 1);
-        player.ChangeBattlePose(player.m_bBattlePose, 0);
+        player.ChangeBattlePose(player.Stance().GetBattlePose(), 0);
         EXPECT_EQ(player.m_poseChanged, inMaze ? 0 : 1) << "the same pose changes nothing";
     }
 }
@@ -1270,12 +1270,12 @@ TEST_F(LocalPlayerActionTest, ARecordedClickIsReplayedOutsideTheBattlePoseAndFor
     CKeyboardBuffer::CreateInstance();
     CKeyboardBuffer& buffer = *CKeyboardBuffer::Get();
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
-    player.m_bBattlePose = 0;
+    player.Stance().SetBattlePose(0);
     buffer.RecordClick(key, 1);
     player.CheckPreAttackKey();
     EXPECT_EQ(buffer.GetClickKey(), 0);
 
-    player.m_bBattlePose = 1;
+    player.Stance().SetBattlePose(1);
     player.SetCurAction(nullptr);
     buffer.RecordClick(key, 1);
     log.Clear();
@@ -1628,7 +1628,7 @@ TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsSto
 {
     CPacketParser::GetInstance().SetInMaze(0);
     player.MoveReport().SetAllowed(true);
-    player.m_bBattlePose = 0;
+    player.Stance().SetBattlePose(0);
     player.PlayGesture(kPoseGesture);
     ASSERT_EQ(player.m_sMotion, player.GetGestureMotion());
     player.m_gesturePose = 1;

@@ -554,11 +554,11 @@ TEST_F(PlayerHooksTest, APoseChangeUnderThePoseLockWaitsAsThePendingPose)
     VSmartPtr<CPlayer> player = Player();
     player->m_bPoseLock = 1;
     player->ChangeBattlePose(1, 0);
-    EXPECT_EQ(player->m_bBattlePose, 0);
+    EXPECT_EQ(player->Stance().GetBattlePose(), 0);
     EXPECT_EQ(player->GetPendingBattlePose(), 1);
     player->m_bPoseLock = 0;
     player->ChangeBattlePose(1, 0);
-    EXPECT_EQ(player->m_bBattlePose, 1);
+    EXPECT_EQ(player->Stance().GetBattlePose(), 1);
 }
 
 TEST_F(PlayerHooksTest, AOneAnimationGestureBecomesTheMotionAndOthersLoop)

@@ -193,7 +193,7 @@ TEST(PlayerAnimationTest, AnotherPlayerOnItsWayWalksAndDashesAtTheSpeedItsMoveMe
     {
         VSmartPtr<CPlayer> player = Player();
         player->SetCharacterInfo(GameTableManager::GetInstance()->FindCharacterInfo(kWarriorRow));
-        player->m_bLocalControl = c.local ? 1 : 0;
+        player->Identity().SetLocalControl(c.local ? 1 : 0);
         player->Stats().Set(CMoverEx::kStatMoveSpeed, 100.0f);
         player->SetStatus(OBJ_STATUS_RUN);
         player->SetDashing(c.dashing);

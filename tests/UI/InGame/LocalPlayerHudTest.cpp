@@ -531,7 +531,7 @@ TEST_F(LocalPlayerHudTest, ThePlayersPoseChangeSwitchesTheQuickSlotBarsBattleMod
 {
     ObjectPresentationHost host;
     IObjectPresentationHost::Install(&host);
-    player.m_bBattlePose = 0;
+    player.Stance().SetBattlePose(0);
     player.ChangeBattlePose(1, 0);
     player.ChangeBattlePose(1, 0);
     CPacketParser::GetInstance().SetInMaze(1);

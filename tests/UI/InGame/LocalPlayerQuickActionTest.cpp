@@ -289,7 +289,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillRequestNamesTheNavigatedSlotAndARefused
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
-    player.m_bBattlePose = 1;
+    player.Stance().SetBattlePose(1);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList& skills = CMySkillList::GetInstance();
     EXPECT_EQ(player.StartSkill(static_cast<int32_t>(kOtherClassSkill), 0, 2), kWrongClassText);
@@ -347,7 +347,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheCha
     ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(tables.Root())));
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
-    player.m_bBattlePose = 1;
+    player.Stance().SetBattlePose(1);
     player.m_inputFlags = CMyPlayer::kInputSkill;
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList::GetInstance().QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
@@ -368,7 +368,7 @@ TEST_F(LocalPlayerQuickActionTest, ARiderUsesNoQuickSlotSkillNorTheBreakSkill)
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
-    player.m_bBattlePose = 1;
+    player.Stance().SetBattlePose(1);
     player.m_inputFlags = CMyPlayer::kInputSkill;
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList& skills = CMySkillList::GetInstance();
@@ -405,7 +405,7 @@ TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItU
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
-    player.m_bBattlePose = 1;
+    player.Stance().SetBattlePose(1);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
     camera->SetOrientation(30.0f, 0.0f, -19.0f);
@@ -450,7 +450,7 @@ TEST_F(LocalPlayerQuickActionTest, ARidersAttackKeyAsksTheServerForItsMountsAtta
 {
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
-    player.m_bBattlePose = 1;
+    player.Stance().SetBattlePose(1);
     player.RideMonster(hkvVec3(), 600, kQuickMount, 1.0f, 0.5f, nullptr, false);
     ASSERT_NE(player.GetRideMonster(), nullptr);
     const struct
