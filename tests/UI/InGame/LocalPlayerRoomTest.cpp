@@ -113,7 +113,7 @@ protected:
 TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
 {
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.m_roomLayoutCount = 1;
+    player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
     CBatchLayer* layer = player.GetRoomBatchLayer();
     ASSERT_NE(layer, nullptr);
@@ -150,7 +150,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     tables.Root().Write("Chair.model", "bbox -50 -50 0 50 50 80\n");
     Vision::File.AddDataDirectory(tables.Root().Path());
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.m_roomLayoutCount = 1;
+    player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
     CBatchLayer* layer = player.GetRoomBatchLayer();
     ASSERT_NE(layer, nullptr);
