@@ -275,20 +275,20 @@ TEST_F(PlaySceneMyRoomMessagesTest, TheLocalPlayersUseWaitsForItsFadeAndItsRelea
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
     auto* fade = camera->GetModifierAs<ScreenFadeInOut>(CAMERA_MODIFIER_SCREEN_FADE);
     ASSERT_NE(fade, nullptr);
-    player->m_furnitureRequest = 1;
+    player->Furniture().SetRequest(1);
     STMyRoomItemUseInfo use;
     use.userId = static_cast<int32_t>(player->GetID());
     use.objectKey = kMessagesChairKey;
     Payload(kMessagesMyRoomMain, 34, use).Deliver();
     EXPECT_TRUE(player->MyRoom().IsUseInProgress());
-    EXPECT_EQ(player->m_furnitureRequest, 1) << "not before the screen is dark";
+    EXPECT_EQ(player->Furniture().GetRequest(), 1) << "not before the screen is dark";
     for (int32_t frame = 0; frame < 15; ++frame)
     {
         if (fade->IsActive()) fade->Update(0.1f);
         scene.DoUpdateScene(0.1f);
     }
     EXPECT_FALSE(player->MyRoom().IsUseInProgress());
-    EXPECT_EQ(player->m_furnitureRequest, 0) << "the player found again by its id used the furniture";
+    EXPECT_EQ(player->Furniture().GetRequest(), 0) << "the player found again by its id used the furniture";
 
     player->MoveReport().SetAllowed(false);
     STMyRoomItemReleaseInfo release;

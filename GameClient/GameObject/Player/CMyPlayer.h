@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
+#include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/HoldAttackWindow.h"
@@ -367,7 +368,9 @@ public:
     void UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant) override;
     void ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
                               float yaw) override;
-    uint8_t m_furnitureRequest = 0;
+    // The player's own furniture: the nearby piece, its use request and the request the use answers.
+    LocalPlayerFurniture& Furniture() { return m_furniture; }
+    const LocalPlayerFurniture& Furniture() const { return m_furniture; }
     // What the room's messages keep until the placement layer and the characters they name exist.
     LocalPlayerMyRoom& MyRoom() { return m_myRoom; }
     const LocalPlayerMyRoom& MyRoom() const { return m_myRoom; }
@@ -421,7 +424,6 @@ public:
 
     // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
     static constexpr int8_t kNoDoor = -1;
-    static constexpr int64_t kNoFurniture = -1;
     static constexpr float kFurnitureReach = 80.0f;
     bool ToggleNearbyDoor();
     bool UseNearbyFurniture();
@@ -442,9 +444,6 @@ public:
     // The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
     void ReportReadyPollens() const;
     int8_t m_nearbyDoor = kNoDoor;
-    int64_t m_nearbyFurnitureKey = kNoFurniture;   // the placed piece's serial
-    uint8_t m_furnitureUsePending = 0;
-    uint8_t m_furnitureUsed = 0;
     // ---- end room actions ----
 
     // ---- quick items, record cards and gestures ----
@@ -508,7 +507,6 @@ public:
     float m_fPlayerCombatTime = 0.0f;
     bool m_bNothingHovered = true;      // no object is under the cursor
     int16_t m_interactionState = 0;     // not 0 while an interaction runs
-    bool m_bMyRoomInteractionBusy = false;
     float m_lastWorldRequestTime = 0.0f; // of the last (4, 51) request
 
     // ---- directing, sound listener and developer rights ----
@@ -848,6 +846,7 @@ private:
     int32_t m_sceneActivations = 0;
     int32_t m_screenFocusRuns = 0;
     LocalPlayerWinPose m_winPose;
+    LocalPlayerFurniture m_furniture;
     LocalPlayerMazeExit m_mazeExit;
     LocalPlayerMyRoom m_myRoom;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
