@@ -251,7 +251,7 @@ Then LeagueName(ErrorReply&)
 
 Then MyRoomItemUse(ErrorReply&)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_bMyRoomInteractionBusy = false;
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Furniture().SetInteractionBusy(false);
     return Then::Final;
 }
 

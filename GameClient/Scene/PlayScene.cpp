@@ -396,23 +396,22 @@ void PlayScene::ApplyMyRoomLayout()
 {
     CMyPlayer* player = MyPlayer();
     if (!player) return;
-    if (player->m_roomLayoutCount > 0)
+    LocalPlayerMyRoom& room = player->MyRoom();
+    if (room.GetLayoutCount() > 0)
     {
         if (!m_placementLayer) m_placementLayer = std::make_unique<CBatchLayer>(m_inGamePanel);
         m_placementLayer->ClearPlacedObjects();
         m_placementLayer->ClearSavedObjects();
         m_placementLayer->ClearGrid();
         m_placementLayer->SetOrigin(player->GetPosition());
-        m_placementLayer->SetupRoom(player->m_roomLayoutCount);
+        m_placementLayer->SetupRoom(room.GetLayoutCount());
         // What the room's messages brought before the layer existed is applied here, once.
-        for (const CMyPlayer::RoomItem& item : player->m_roomItems)
+        for (const LocalPlayerMyRoom::RoomItem& item : room.Items())
             m_placementLayer->SetPlacement(item.key, item.itemId, static_cast<uint32_t>(item.placeValue),
                                            item.placeFlag);
-        for (uint8_t door : player->m_roomDoors) m_placementLayer->SetDoorState(door, true);
+        for (uint8_t door : room.Doors()) m_placementLayer->SetDoorState(door, true);
     }
-    player->m_roomLayoutCount = 0;
-    player->m_roomItems.clear();
-    player->m_roomDoors.clear();
+    room.ClearLayout();
 }
 
 void PlayScene::ShowBattleArenaHud(int32_t)

@@ -216,13 +216,14 @@ TEST_F(PlaySceneLifecycleTest, AttendanceAloneOpensOnTheFirstFrame)
 TEST_F(PlaySceneLifecycleTest, APersonalRoomTakesTheCarriedLayout)
 {
     EnterMaze(20001, 6);
-    player->m_roomLayoutCount = 2;
-    player->m_roomItems.resize(2);
-    player->m_roomDoors = {1, 2};
+    player->MyRoom().SetLayoutCount(2);
+    player->MyRoom().AddItem({});
+    player->MyRoom().AddItem({});
+    player->MyRoom().AddDoors({1, 2});
     ASSERT_EQ(scene.ActivateScene(), 0);
-    EXPECT_EQ(player->m_roomLayoutCount, 0);
-    EXPECT_TRUE(player->m_roomItems.empty());
-    EXPECT_TRUE(player->m_roomDoors.empty());
+    EXPECT_EQ(player->MyRoom().GetLayoutCount(), 0);
+    EXPECT_TRUE(player->MyRoom().Items().empty());
+    EXPECT_TRUE(player->MyRoom().Doors().empty());
     EXPECT_TRUE(AutoWords().empty());
     EXPECT_EQ(objects->GetMonsterCount(), 0u);
 }

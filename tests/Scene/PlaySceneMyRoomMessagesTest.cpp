@@ -80,7 +80,7 @@ protected:
     CBatchLayer* StartInRoom()
     {
         EnterMaze(kMessagesRoomMaze, kMessagesRoomMazeKind);
-        player->m_roomLayoutCount = 1;
+        player->MyRoom().SetLayoutCount(1);
         EXPECT_EQ(scene.ActivateScene(), 0);
         return scene.GetPlacementLayer();
     }
@@ -173,19 +173,19 @@ TEST_F(PlaySceneMyRoomMessagesTest, DoorsThatArriveBeforeTheLayerWaitAndOpenOnce
 {
     GiveRoomItsFrontDoors();
     Payload(kMessagesMyRoomMain, 39, STDoorStateList{{3, 5}}).Deliver();
-    EXPECT_EQ(player->m_roomDoors, (std::vector<uint8_t>{3, 5})) << "no layer yet: the doors wait";
+    EXPECT_EQ(player->MyRoom().Doors(), (std::vector<uint8_t>{3, 5})) << "no layer yet: the doors wait";
     CBatchLayer* layer = StartInRoom();
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(layer->IsDoorOpen(3));
     EXPECT_TRUE(layer->IsDoorOpen(5));
     EXPECT_FALSE(layer->IsDoorOpen(4));
-    EXPECT_TRUE(player->m_roomDoors.empty()) << "taken once";
+    EXPECT_TRUE(player->MyRoom().Doors().empty()) << "taken once";
 
     Payload(kMessagesMyRoomMain, 38, STMyRoomDoorStateInfo{static_cast<int32_t>(player->GetID()), 3, 0}).Deliver();
     EXPECT_FALSE(layer->IsDoorOpen(3)) << "with the layer a door message applies at once";
     Payload(kMessagesMyRoomMain, 39, STDoorStateList{{4}}).Deliver();
     EXPECT_TRUE(layer->IsDoorOpen(4));
-    EXPECT_TRUE(player->m_roomDoors.empty());
+    EXPECT_TRUE(player->MyRoom().Doors().empty());
 }
 
 TEST_F(PlaySceneMyRoomMessagesTest, TheOwnDoorAnswerLetsTheLocalPlayersMovementBeReportedAgain)
@@ -203,12 +203,12 @@ TEST_F(PlaySceneMyRoomMessagesTest, FurnitureLoadedBeforeTheLayerIsPlacedAtTheRo
     STMyRoomItemList load;
     load.items = {STMyRoomItemInfo{kMessagesChairKey, 7001, 1, 12}};
     Payload(kMessagesMyRoomMain, 1, load).Deliver();
-    ASSERT_EQ(player->m_roomItems.size(), 1u);
-    EXPECT_EQ(player->m_roomItems[0].key, kMessagesChairKey);
-    EXPECT_EQ(player->m_roomItems[0].itemId, 7001u);
-    EXPECT_EQ(player->m_roomItems[0].placeValue, 12);
+    ASSERT_EQ(player->MyRoom().Items().size(), 1u);
+    EXPECT_EQ(player->MyRoom().Items()[0].key, kMessagesChairKey);
+    EXPECT_EQ(player->MyRoom().Items()[0].itemId, 7001u);
+    EXPECT_EQ(player->MyRoom().Items()[0].placeValue, 12);
     StartInRoom();
-    EXPECT_TRUE(player->m_roomItems.empty()) << "taken by the set-up";
+    EXPECT_TRUE(player->MyRoom().Items().empty()) << "taken by the set-up";
 }
 
 TEST_F(PlaySceneMyRoomMessagesTest, FurnishingStartsWithTheSeatGivenUpOnceAndEndsWithInputBack)
@@ -256,8 +256,8 @@ TEST_F(PlaySceneMyRoomMessagesTest, AUseByACharacterNotYetInTheWorldWaitsOnTheLo
     use.objectKey = kMessagesChairKey;
     use.bytes = {2, 1};
     Payload(kMessagesMyRoomMain, 34, use).Deliver();
-    ASSERT_EQ(player->m_waitingFurnitureUses.size(), 1u);
-    const CMyPlayer::MyRoomFurnitureUser& waiting = player->m_waitingFurnitureUses[0];
+    ASSERT_EQ(player->MyRoom().WaitingUses().size(), 1u);
+    const LocalPlayerMyRoom::MyRoomFurnitureUser& waiting = player->MyRoom().WaitingUses()[0];
     EXPECT_EQ(waiting.characterId, static_cast<uint32_t>(kMessagesGuest));
     EXPECT_EQ(waiting.objectKey, static_cast<uint64_t>(kMessagesChairKey));
     EXPECT_EQ(waiting.seat, 2);
@@ -266,8 +266,8 @@ TEST_F(PlaySceneMyRoomMessagesTest, AUseByACharacterNotYetInTheWorldWaitsOnTheLo
     STMyRoomUserInfo users;
     users.users = {STMyRoomUserEntry{kMessagesGuest + 1, kMessagesChairKey, {0, 0}}};
     Payload(kMessagesMyRoomMain, 36, users).Deliver();
-    EXPECT_EQ(player->m_waitingFurnitureUses.size(), 2u) << "without the layer every used-users entry waits";
-    player->m_waitingFurnitureUses.clear();
+    EXPECT_EQ(player->MyRoom().WaitingUses().size(), 2u) << "without the layer every used-users entry waits";
+    player->MyRoom().ClearWaitingUses();
 }
 
 TEST_F(PlaySceneMyRoomMessagesTest, TheLocalPlayersUseWaitsForItsFadeAndItsReleaseWithoutFurnitureComesAtOnce)
@@ -275,20 +275,20 @@ TEST_F(PlaySceneMyRoomMessagesTest, TheLocalPlayersUseWaitsForItsFadeAndItsRelea
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
     auto* fade = camera->GetModifierAs<ScreenFadeInOut>(CAMERA_MODIFIER_SCREEN_FADE);
     ASSERT_NE(fade, nullptr);
-    player->m_furnitureRequest = 1;
+    player->Furniture().SetRequest(1);
     STMyRoomItemUseInfo use;
     use.userId = static_cast<int32_t>(player->GetID());
     use.objectKey = kMessagesChairKey;
     Payload(kMessagesMyRoomMain, 34, use).Deliver();
-    EXPECT_TRUE(player->m_furnitureUseInProgress);
-    EXPECT_EQ(player->m_furnitureRequest, 1) << "not before the screen is dark";
+    EXPECT_TRUE(player->MyRoom().IsUseInProgress());
+    EXPECT_EQ(player->Furniture().GetRequest(), 1) << "not before the screen is dark";
     for (int32_t frame = 0; frame < 15; ++frame)
     {
         if (fade->IsActive()) fade->Update(0.1f);
         scene.DoUpdateScene(0.1f);
     }
-    EXPECT_FALSE(player->m_furnitureUseInProgress);
-    EXPECT_EQ(player->m_furnitureRequest, 0) << "the player found again by its id used the furniture";
+    EXPECT_FALSE(player->MyRoom().IsUseInProgress());
+    EXPECT_EQ(player->Furniture().GetRequest(), 0) << "the player found again by its id used the furniture";
 
     player->MoveReport().SetAllowed(false);
     STMyRoomItemReleaseInfo release;

@@ -14,10 +14,12 @@
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
+#include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "Platform/Engine/VRefCounter.h"
@@ -58,15 +60,6 @@ public:
     static constexpr uint32_t kInputLockLogic = 0x2;
     static constexpr uint32_t kInputLockCutScene = 0x4;
     static constexpr uint32_t kInputLockOwners = kInputLockModal | kInputLockLogic | kInputLockCutScene;
-
-    // One piece of furniture of the room as its load message tells it: its key, item, placement byte and value.
-    struct RoomItem
-    {
-        int64_t key = 0;
-        uint32_t itemId = 0;
-        uint8_t placeFlag = 0;
-        int32_t placeValue = 0;
-    };
 
     CMyPlayer();
     ~CMyPlayer() override;
@@ -375,17 +368,12 @@ public:
     void UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant) override;
     void ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
                               float yaw) override;
-    uint8_t m_furnitureRequest = 0;
-    // A use of furniture heard of before the character using it existed; its creation takes the first one of
-    // its id.
-    struct MyRoomFurnitureUser
-    {
-        uint32_t characterId = 0;
-        uint64_t objectKey = 0;
-        uint8_t seat = 0;
-        int32_t variant = 0;
-    };
-    std::vector<MyRoomFurnitureUser> m_waitingFurnitureUses;
+    // The player's own furniture: the nearby piece, its use request and the request the use answers.
+    LocalPlayerFurniture& Furniture() { return m_furniture; }
+    const LocalPlayerFurniture& Furniture() const { return m_furniture; }
+    // What the room's messages keep until the placement layer and the characters they name exist.
+    LocalPlayerMyRoom& MyRoom() { return m_myRoom; }
+    const LocalPlayerMyRoom& MyRoom() const { return m_myRoom; }
     // ---- end my-room furniture ----
 
     // ---- world interactions (CMyPlayerWorld.cpp) ----
@@ -436,7 +424,6 @@ public:
 
     // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
     static constexpr int8_t kNoDoor = -1;
-    static constexpr int64_t kNoFurniture = -1;
     static constexpr float kFurnitureReach = 80.0f;
     bool ToggleNearbyDoor();
     bool UseNearbyFurniture();
@@ -457,9 +444,6 @@ public:
     // The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
     void ReportReadyPollens() const;
     int8_t m_nearbyDoor = kNoDoor;
-    int64_t m_nearbyFurnitureKey = kNoFurniture;   // the placed piece's serial
-    uint8_t m_furnitureUsePending = 0;
-    uint8_t m_furnitureUsed = 0;
     // ---- end room actions ----
 
     // ---- quick items, record cards and gestures ----
@@ -523,17 +507,7 @@ public:
     float m_fPlayerCombatTime = 0.0f;
     bool m_bNothingHovered = true;      // no object is under the cursor
     int16_t m_interactionState = 0;     // not 0 while an interaction runs
-    bool m_bMyRoomInteractionBusy = false;
     float m_lastWorldRequestTime = 0.0f; // of the last (4, 51) request
-    // The room just entered (room value A of the entry reply; 0: none) with the furniture and open doors its
-    // messages brought before the placement layer existed; the layer's set-up takes them once.
-    int32_t m_roomLayoutCount = 0;
-    std::vector<RoomItem> m_roomItems;
-    std::vector<uint8_t> m_roomDoors;
-    // The room's leave reason as the server last told it.
-    int32_t m_roomLeaveReason = 0;
-    // From the use reply of the player's own furniture use to the end of its fade.
-    bool m_furnitureUseInProgress = false;
 
     // ---- directing, sound listener and developer rights ----
     // The object the sound system listens from while this player is in the world; made with the player.
@@ -859,7 +833,9 @@ private:
     int32_t m_sceneActivations = 0;
     int32_t m_screenFocusRuns = 0;
     LocalPlayerWinPose m_winPose;
+    LocalPlayerFurniture m_furniture;
     LocalPlayerMazeExit m_mazeExit;
+    LocalPlayerMyRoom m_myRoom;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
     uint8_t m_keyFlags = 0;

@@ -7,7 +7,7 @@
 void CMyPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant)
 {
     CPlayer::UseFurniture(layer, keyLow, keyHigh, seat, variant);
-    m_furnitureRequest = 0;
+    m_furniture.SetRequest(0);
     CDebugLog::GetInstance()->ShowLog(2, "UseFurniture");
 }
 
@@ -16,6 +16,6 @@ void CMyPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32
 {
     CPlayer::ReleaseUsedFurniture(layer, keyLow, keyHigh, position, yaw);
     m_moveReport.SetAllowed(true);
-    m_furnitureRequest = 0;
+    m_furniture.SetRequest(0);
     CDebugLog::GetInstance()->ShowLog(2, "ReleaseUsedFurniture");
 }

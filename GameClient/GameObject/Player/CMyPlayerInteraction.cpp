@@ -101,7 +101,7 @@ CMyPlayer::PickupResult CMyPlayer::ActionPickup(CDropObject* drop)
     if (m_nearbyPollen != kNoPollen && (!drop || (potThere && nearer(room->GetFlowerpotPosition(m_nearbyPollen)))))
         return UseNearbyPollen() ? PickupResult::kPollen : PickupResult::kNothing;
     if (const CBatchObject* furniture =
-            room && m_nearbyFurnitureKey != kNoFurniture ? room->GetBatchObject(m_nearbyFurnitureKey) : nullptr;
+            room && m_furniture.HasNearby() ? room->GetBatchObject(m_furniture.GetNearbyKey()) : nullptr;
         furniture && nearer(furniture->GetPosition()))
         return UseNearbyFurniture() ? PickupResult::kFurniture : PickupResult::kNothing;
     const CInteractiveObject* interactive =

@@ -149,7 +149,7 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
         m_nearbySocialItemId = 0;
         m_nearbyPollen = kNoPollen;
         m_nearbyDoor = kNoDoor;
-        m_nearbyFurnitureKey = kNoFurniture;
+        m_furniture.ClearNearby();
         m_markerPlates.clear();
         return;
     }
@@ -262,7 +262,8 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
         MoveMarkerPlate(*hud, point, DoorPlate(m_nearbyDoor));
     if (m_nearbyPollen != kNoPollen && RoomPollenMarkerPoint(m_nearbyPollen, point))
         MoveMarkerPlate(*hud, point, PollenPlate(m_nearbyPollen));
-    if (FurnitureMarkerPoint(m_nearbyFurnitureKey, point)) MoveMarkerPlate(*hud, point, m_nearbyFurnitureKey);
+    if (FurnitureMarkerPoint(m_furniture.GetNearbyKey(), point))
+        MoveMarkerPlate(*hud, point, m_furniture.GetNearbyKey());
 }
 
 // The plate a talk or a walk took away comes back once the NPC can be marked again: the search puts a plate
@@ -279,7 +280,7 @@ void CMyPlayer::RefreshInteractionAheadMarker()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     const bool aheadOrDoor = m_nearbyInteractiveId != 0 || m_nearbyDoor != kNoDoor;
-    const bool other = m_nearbyNpcId != 0 || m_nearbyFurnitureKey != kNoFurniture || m_nearbySocialItemId != 0;
+    const bool other = m_nearbyNpcId != 0 || m_furniture.HasNearby() || m_nearbySocialItemId != 0;
     if (!hud || (!aheadOrDoor && other)) return;
     SetInteractionAheadMarker(*hud, FindInteractionAhead());
 }

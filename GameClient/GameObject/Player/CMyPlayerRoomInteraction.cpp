@@ -96,7 +96,7 @@ const CBatchObject* CMyPlayer::FindNearestFurniture(float reach) const
 
 bool CMyPlayer::FurnitureMarkerPoint(int64_t key, hkvVec3& point) const
 {
-    const CBatchLayer* layer = key != kNoFurniture ? GetRoomBatchLayer() : nullptr;
+    const CBatchLayer* layer = key != LocalPlayerFurniture::kNoFurniture ? GetRoomBatchLayer() : nullptr;
     const CBatchObject* object = layer ? layer->GetBatchObject(key) : nullptr;
     if (!object) return false;
     const float lift = std::min(0.5f * object->GetLargestDiagonal(), kFurniturePlateHeightLimit);
@@ -112,35 +112,35 @@ bool CMyPlayer::SetFurnitureMarker(HeadUpDisplay_cl& hud, bool roomPlaceOrChange
         ClearFurnitureMarker(hud);
         return false;
     }
-    if (nearest->m_serial == m_nearbyFurnitureKey) return false;
+    if (nearest->m_serial == m_furniture.GetNearbyKey()) return false;
     ClearFurnitureMarker(hud);
-    m_nearbyFurnitureKey = nearest->m_serial;
+    m_furniture.SetNearby(nearest->m_serial);
     hkvVec3 point;
-    FurnitureMarkerPoint(m_nearbyFurnitureKey, point);
-    PutMarkerPlate(hud, kPlateFurniture, point, m_nearbyFurnitureKey);
+    FurnitureMarkerPoint(m_furniture.GetNearbyKey(), point);
+    PutMarkerPlate(hud, kPlateFurniture, point, m_furniture.GetNearbyKey());
     return true;
 }
 
 void CMyPlayer::ClearFurnitureMarker(HeadUpDisplay_cl& hud)
 {
-    if (m_nearbyFurnitureKey != kNoFurniture) RemoveMarkerPlate(hud, m_nearbyFurnitureKey);
-    m_nearbyFurnitureKey = kNoFurniture;
+    if (m_furniture.HasNearby()) RemoveMarkerPlate(hud, m_furniture.GetNearbyKey());
+    m_furniture.ClearNearby();
 }
 
 bool CMyPlayer::UseNearbyFurniture()
 {
-    if (m_furnitureUsePending || CMyRoomMgr::GetInstance().IsEditing()) return false;
-    const CBatchLayer* layer = m_nearbyFurnitureKey != kNoFurniture ? GetRoomBatchLayer() : nullptr;
-    const CBatchObject* object = layer ? layer->GetBatchObject(m_nearbyFurnitureKey) : nullptr;
+    if (m_furniture.IsUsePending() || CMyRoomMgr::GetInstance().IsEditing()) return false;
+    const CBatchLayer* layer = m_furniture.HasNearby() ? GetRoomBatchLayer() : nullptr;
+    const CBatchObject* object = layer ? layer->GetBatchObject(m_furniture.GetNearbyKey()) : nullptr;
     if (!object || !object->m_furniture) return false;
     const int32_t seats = CountSeats(*object->m_furniture);
     if (seats < 1) return false;
-    m_furnitureUsed = 1;
     const uint8_t seat = static_cast<uint8_t>(OS::Rand() % seats);
     const hkvVec3 position = object->GetPosition();
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_ITEM_USE(
-        GetObjectId(), m_nearbyFurnitureKey, GetPosition(), GetDestYaw(), position, object->GetOrientation().x, seat);
-    m_furnitureUsePending = 1;
+        GetObjectId(), m_furniture.GetNearbyKey(), GetPosition(), GetDestYaw(), position, object->GetOrientation().x,
+        seat);
+    m_furniture.MarkUseSent();
     m_moveReport.SetAllowed(false);
     GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kFurnitureSound, GetPosition());
     return true;

@@ -178,12 +178,11 @@ void CPlayer::UseWaitingFurniture()
     PlayScene* scene = me ? PlayScene::FindCurrent() : nullptr;
     CBatchLayer* layer = scene ? scene->GetPlacementLayer() : nullptr;
     if (!layer) return;
-    auto& waiting = me->m_waitingFurnitureUses;
-    const auto use = std::find_if(waiting.begin(), waiting.end(), [this](const CMyPlayer::MyRoomFurnitureUser& entry)
-                                  { return entry.characterId == GetID(); });
-    if (use == waiting.end() || !layer->GetBatchObject(static_cast<int64_t>(use->objectKey))) return;
-    const CMyPlayer::MyRoomFurnitureUser entry = *use;
-    waiting.erase(use);
+    LocalPlayerMyRoom& room = me->MyRoom();
+    const LocalPlayerMyRoom::MyRoomFurnitureUser* use = room.FindWaitingUse(GetID());
+    if (!use || !layer->GetBatchObject(static_cast<int64_t>(use->objectKey))) return;
+    const LocalPlayerMyRoom::MyRoomFurnitureUser entry = *use;
+    room.RemoveWaitingUse(GetID());
     UseFurniture(layer, static_cast<uint32_t>(entry.objectKey), static_cast<uint32_t>(entry.objectKey >> 32),
                  entry.seat, entry.variant);
 }

@@ -113,7 +113,7 @@ protected:
 TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
 {
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.m_roomLayoutCount = 1;
+    player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
     CBatchLayer* layer = player.GetRoomBatchLayer();
     ASSERT_NE(layer, nullptr);
@@ -150,7 +150,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     tables.Root().Write("Chair.model", "bbox -50 -50 0 50 50 80\n");
     Vision::File.AddDataDirectory(tables.Root().Path());
     Testing::CurrentPlayScene& play = Testing::CurrentPlayScene::MakeCurrent();
-    player.m_roomLayoutCount = 1;
+    player.MyRoom().SetLayoutCount(1);
     play.ApplyMyRoomLayout();
     CBatchLayer* layer = player.GetRoomBatchLayer();
     ASSERT_NE(layer, nullptr);
@@ -163,11 +163,11 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
 
     player.SetPosition(hkvVec3(370.0f, 0.0f, 0.0f)); // 80 from the box: not within
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbyFurnitureKey, CMyPlayer::kNoFurniture);
+    EXPECT_EQ(player.Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
     player.SetDestYaw(90.0f);
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbyFurnitureKey, kRoomChairSerial);
+    EXPECT_EQ(player.Furniture().GetNearbyKey(), kRoomChairSerial);
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kFurniture);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
@@ -188,7 +188,7 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
 
     player.SetPosition(hkvVec3(360.0f, 0.0f, 0.0f));
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbyFurnitureKey, CMyPlayer::kNoFurniture);
+    EXPECT_EQ(player.Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
     layer->ClearPlacedObjects();
     Testing::CurrentPlayScene::End();
     Vision::File.RemoveAllDataDirectories();
