@@ -85,8 +85,8 @@ TEST_F(PlaySceneSocialItemMessagesTest, APlacedItemSeatsItsUsersAndQueuesThoseNo
     EXPECT_EQ(bench->m_uOwnerID, kSeatedWrenId);
     EXPECT_EQ(bench->GetMaxUsers(), 3);
     const CPlayer* wren = objects->GetPlayer(kSeatedWrenId);
-    EXPECT_EQ(wren->GetSocialItemKind(), kSocialBenchKind);
-    EXPECT_EQ(wren->GetSocialItemObjectId(), static_cast<uint32_t>(kSocialBench));
+    EXPECT_EQ(wren->SocialItem().GetKind(), kSocialBenchKind);
+    EXPECT_EQ(wren->SocialItem().GetObjectId(), static_cast<uint32_t>(kSocialBench));
     EXPECT_TRUE(objects->HasQueuedSocialAction(kSeatedAbsentId));
     EXPECT_FALSE(objects->HasQueuedSocialAction(kSeatedWrenId));
 }
@@ -117,14 +117,14 @@ TEST_F(PlaySceneSocialItemMessagesTest, AUseSeatsAPlayerWhereTheServerSaysAndASt
     use.direction = 45.0f;
     Payload(45, 2, use).Deliver();
     CPlayer* wren = objects->GetPlayer(kSeatedWrenId);
-    EXPECT_EQ(wren->GetSocialItemObjectId(), static_cast<uint32_t>(kSocialBench));
+    EXPECT_EQ(wren->SocialItem().GetObjectId(), static_cast<uint32_t>(kSocialBench));
     EXPECT_FLOAT_EQ(wren->GetPosition().x, 30.0f);
     EXPECT_FLOAT_EQ(wren->GetPosition().y, 40.0f);
     EXPECT_EQ(objects->GetSocialItemObject(kSocialBench)->GetUsers().size(), 1u);
     Payload(45, 3, STSocialItemStopInfo{static_cast<int32_t>(kSeatedWrenId), SocialBench(kSocialBench, 0, {})})
         .Deliver();
-    EXPECT_EQ(wren->GetSocialItemKind(), 0);
-    EXPECT_EQ(wren->GetSocialItemObjectId(), 0u);
+    EXPECT_EQ(wren->SocialItem().GetKind(), 0);
+    EXPECT_EQ(wren->SocialItem().GetObjectId(), 0u);
     EXPECT_TRUE(objects->GetSocialItemObject(kSocialBench)->GetUsers().empty());
 }
 
@@ -152,7 +152,7 @@ TEST_F(PlaySceneSocialItemMessagesTest, TheStartNamesTheLocalPlayersItemAndAnOut
         Payload(45, 7, SocialBench(c.outItem, 0, {static_cast<int32_t>(kSeatedWrenId)})).Deliver();
         EXPECT_EQ(objects->GetMySocialItemID(), c.startedAfter);
         EXPECT_EQ(objects->GetSocialItemObject(c.outItem), nullptr);
-        EXPECT_EQ(objects->GetPlayer(kSeatedWrenId)->GetSocialItemKind(), 0) << "its user stands up";
+        EXPECT_EQ(objects->GetPlayer(kSeatedWrenId)->SocialItem().GetKind(), 0) << "its user stands up";
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(PlaySceneSocialItemMessagesTest, AnEndStandsItsUsersUpAndEndsTheItem)
     player->m_socialItemReady = 0;
     player->m_socialItemEnded = 0;
     Payload(45, 4, SocialBench(kSocialBench, 0, {static_cast<int32_t>(kSeatedWrenId)})).Deliver();
-    EXPECT_EQ(objects->GetPlayer(kSeatedWrenId)->GetSocialItemKind(), 0);
+    EXPECT_EQ(objects->GetPlayer(kSeatedWrenId)->SocialItem().GetKind(), 0);
     EXPECT_FALSE(objects->GetSocialItemObject(kSocialBench)->IsActive());
     EXPECT_EQ(player->m_socialItemReady, 1);
     EXPECT_EQ(player->m_socialItemEnded, 1);
@@ -231,7 +231,7 @@ TEST_F(PlaySceneSocialItemMessagesTest, TheLocalPlayersUseHandsTheWindowTheItemA
     Payload(45, 2, use).Deliver();
     EXPECT_TRUE(dialog->HasItem()) << "the closed, empty window takes the item before it opens";
     EXPECT_EQ(dialog->GetObjectId(), static_cast<uint32_t>(kSocialBench));
-    EXPECT_EQ(player->GetSocialItemObjectId(), static_cast<uint32_t>(kSocialBench));
+    EXPECT_EQ(player->SocialItem().GetObjectId(), static_cast<uint32_t>(kSocialBench));
     EXPECT_FALSE(dialog->OnEscapeEvent()) << "a closed window leaves the key";
     dialog->Open(nullptr);
     dialog->Open(nullptr);

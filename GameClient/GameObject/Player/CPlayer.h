@@ -14,6 +14,7 @@
 #include "GameClient/GameObject/Player/PlayerCustomize.h"
 #include "GameClient/GameObject/Player/PlayerFurnitureUse.h"
 #include "GameClient/GameObject/Player/PlayerLoopMotion.h"
+#include "GameClient/GameObject/Player/PlayerSocialItem.h"
 #include "GameClient/GameObject/Player/PlayerTransport.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 
@@ -527,12 +528,8 @@ public:
     // The player uses the placed social item `objectId` of kind `socialItemId`; once its appearance is applied the
     // use starts.
     void SetSocialItem(uint16_t socialItemId, uint32_t objectId);
-    // Starts the item set (or, without one, the one queued for this player at the object manager) once per item.
-    void StartSocialItem();
-    void RunWaitingSocialItem();
-    uint16_t GetSocialItemKind() const { return m_socialItemKind; }
-    uint32_t GetSocialItemObjectId() const { return m_socialItemObjectId; }
-    bool IsSocialItemStarted() const { return m_socialItemStarted; }
+    // The kind and placed object of the item in use and whether its use started.
+    const PlayerSocialItem& SocialItem() const { return m_socialItem; }
     // An event takes the player over: no flight and no movement left.
     void EventStartedClearValue();
     // Players can be picked outside mazes and in mazes of kind 6; in arenas (5, 11) inside an event box of type 18.
@@ -669,9 +666,9 @@ private:
     PlayerLoopMotion m_loopMotion;
     MotionType m_gestureMotion = eMotion_None;
     uint16_t m_gestureId = 0;
-    uint16_t m_socialItemKind = 0;
-    uint32_t m_socialItemObjectId = 0;
-    bool m_socialItemStarted = false;
+    // Starts the item set (or, without one, the one queued for this player at the object manager) once per item.
+    void StartSocialItem();
+    PlayerSocialItem m_socialItem;
     std::map<int32_t, uint16_t> m_extraParticles;
     int32_t m_nextParticleHandle = 1;
     bool m_landed = false;

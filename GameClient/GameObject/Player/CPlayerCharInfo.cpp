@@ -145,19 +145,12 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     SyncEquipAnimation();
     if (!local) UpdateNameTag();
     ApplyCharInfoBuffs(info);
-    RunWaitingSocialItem();
+    // A social item set or queued before the player was made starts now.
+    StartSocialItem();
     UseWaitingFurniture();
     ApplyPvPHeadUp();
     CDebugLog::GetInstance()->ShowLog(2, "CreatePlayer>> %d(%s) ", static_cast<int32_t>(info.charId),
                                       GetName().c_str());
-}
-
-// A social item set or queued before the player was made starts now.
-void CPlayer::RunWaitingSocialItem()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const bool queued = objects && objects->HasQueuedSocialAction(GetID());
-    if (m_socialItemKind != 0 || queued) StartSocialItem();
 }
 
 // A buff the player holds already is only re-timed, and its effect shown or hidden as the record says; another

@@ -160,9 +160,7 @@ void CPlayer::PlayGesture(uint16_t gestureId)
 
 void CPlayer::ResetMotionState()
 {
-    m_socialItemKind = 0;
-    m_socialItemObjectId = 0;
-    m_socialItemStarted = false;
+    m_socialItem.Forget();
     if (m_loopMotion.IsActive())
     {
         m_loopMotion.MarkEnding();
@@ -174,22 +172,19 @@ void CPlayer::ResetMotionState()
 
 void CPlayer::SetSocialItem(uint16_t socialItemId, uint32_t objectId)
 {
-    m_socialItemKind = socialItemId;
-    m_socialItemObjectId = objectId;
-    m_socialItemStarted = false;
+    m_socialItem.Set(socialItemId, objectId);
     if (m_appearanceApplied) StartSocialItem();
 }
 
 void CPlayer::StartSocialItem()
 {
-    if (m_socialItemStarted) return;
-    if (m_socialItemKind == 0)
+    if (m_socialItem.IsStarted()) return;
+    if (!m_socialItem.HasKind())
     {
         CObjectMng* objects = CObjectMng::GetInstance();
-        m_socialItemKind = objects ? objects->TakeQueuedSocialAction(GetID()) : 0;
-        if (m_socialItemKind == 0) return;
+        m_socialItem.SetKind(objects ? objects->TakeQueuedSocialAction(GetID()) : 0);
     }
-    m_socialItemStarted = true;
+    m_socialItem.Start();
 }
 
 void CPlayer::EventStartedClearValue()

@@ -198,8 +198,8 @@ void SocialItemUseDialog_cl::Open(VTypedObject* arg)
     }
     const CMyPlayer* me = CObjectMng::FindMyPlayer();
     CObjectMng* objects = CObjectMng::GetInstance();
-    if (me && objects && me->GetSocialItemObjectId() != 0 && !m_hasItem)
-        if (const CSocialItemObject* used = objects->GetSocialItemObject(me->GetSocialItemObjectId()))
+    if (me && objects && me->SocialItem().GetObjectId() != 0 && !m_hasItem)
+        if (const CSocialItemObject* used = objects->GetSocialItemObject(me->SocialItem().GetObjectId()))
         {
             if (const HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveDropTarget(used->GetID());
             SetSocialItemInfo(used);
