@@ -201,7 +201,7 @@ public:
     virtual int32_t ActionBufferProcess(tagACTION_BUFFER& entry);
 
     // ---- the character's answers ----
-    // The current and the base stat values by stat number.
+    // The current and the base stat values by stat number, and what buffs change of the character's hits.
     CharacterStats& Stats() { return m_stats; }
     const CharacterStats& Stats() const { return m_stats; }
     float GetHP() const { return m_stats.GetHP(); }
@@ -954,8 +954,6 @@ public:
     };
     TraceData m_traceData;
     int32_t m_bLocalControl = 0;
-    // A share added to the pushes of this character's hits (0.2: a fifth further).
-    float m_fPushBonus = 0.0f;
     // The point the character's current skill aims at (a trap placed at the target position goes there).
     hkvVec3 m_vStoredTargetPos{0.0f, 0.0f, 0.0f};
     // The trap of the character's last ground-target action while it lasts in the world; one at a time.
@@ -1006,8 +1004,6 @@ public:
     uint8_t m_bPartBreakMotion = 0;
     uint32_t m_dwChangeObjectID = 0;
     int32_t m_iChangeTableID = 0;
-    uint8_t m_bMaxDamage = 0;
-    float m_fDamageRate = 0.0f;
     uint8_t m_bAirFallPending = 0;
     float m_fDistanceToCamera = 0.0f;
     int32_t m_iStatusParticle = kNoEffect;
