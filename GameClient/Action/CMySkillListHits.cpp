@@ -94,7 +94,7 @@ hkvVec3 CMySkillList::CalcPushVector(const CMoverEx& attacker, const CMoverEx& t
         v *= WeightPushScale(static_cast<int32_t>(attacker.GetWeightRank()) -
                              static_cast<int32_t>(target.GetWeightRank()));
     if (target.GetDefenseType() == 1) v *= 0.5f;
-    if (attacker.m_fPushBonus > 0.0f) v *= 1.0f + attacker.m_fPushBonus;
+    v *= attacker.Stats().GetPushScale();
     if (IsFlyingReaction(reaction) || reaction == 6) return v;
     switch (trigger.m_nPushDirMode)
     {

@@ -208,7 +208,7 @@ public:
     virtual int32_t ActionBufferProcess(tagACTION_BUFFER& entry);
 
     // ---- the character's answers ----
-    // The current and the base stat values by stat number.
+    // The current and the base stat values by stat number, and what buffs change of the character's hits.
     CharacterStats& Stats() { return m_stats; }
     const CharacterStats& Stats() const { return m_stats; }
     float GetHP() const { return m_stats.GetHP(); }
@@ -934,8 +934,6 @@ public:
     float m_fIdleCheckTime = 0.0f;
     // Set by the first move the server relays for the character; until then a stop leaves its height as it is.
     uint8_t m_bReceivedMove = 0;
-    // A share added to the pushes of this character's hits (0.2: a fifth further).
-    float m_fPushBonus = 0.0f;
     // The point the character's current skill aims at (a trap placed at the target position goes there).
     hkvVec3 m_vStoredTargetPos{0.0f, 0.0f, 0.0f};
     // The trap of the character's last ground-target action while it lasts in the world; one at a time.
@@ -974,8 +972,6 @@ public:
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
     uint8_t m_bClearMotionPending = 0;
-    uint8_t m_bMaxDamage = 0;
-    float m_fDamageRate = 0.0f;
     uint8_t m_bAirFallPending = 0;
     CharacterDisplay& Display() { return m_display; }
     const CharacterDisplay& Display() const { return m_display; }

@@ -95,8 +95,8 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
         m_BuffEffectValues[5] = on ? rate : 0.0f;
         m_BuffEffectInts[6] = on ? static_cast<int32_t>(slot->casterId) : -1;
         break;
-    case 13: m_bMaxDamage = on ? 1 : 0; break;
-    case 14: m_fDamageRate = on ? rate : 0.0f; break;
+    case 13: m_stats.SetMaxDamage(on); break;
+    case 14: m_stats.SetDamageRate(on ? rate : 0.0f); break;
     case 16: m_BuffEffectValues[9] = on ? rate : 0.0f; break;
     case 17:
         m_BuffEffectValues[1] = on ? rate : 0.0f;

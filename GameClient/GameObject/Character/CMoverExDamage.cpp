@@ -122,7 +122,7 @@ int32_t CMoverEx::RollAttackPower(uint8_t kind)
     const int32_t span = Truncate(high - low);
     if (span > 0) power += OS::Rand() % (span + 1);
     // Maximum damage still draws its number, so that the rolls after it draw what they would have drawn.
-    return m_bMaxDamage ? Truncate(high) : power;
+    return m_stats.PickAttackPower(power, Truncate(high));
 }
 
 // Steps 2 to 6 of a damage calculation: the rolled power with the flat part, the fail and critical rolls and
@@ -168,7 +168,7 @@ void CMoverEx::CalcTargetDamage(CMoverEx& target, int32_t position, const Attack
     if (local && m_slowTime.GetSlowMotionBonus() > 0.0f) damage += Truncate(static_cast<float>(damage) * m_slowTime.GetSlowMotionBonus());
     damage = m_divergence.ApplyToDamage(damage);
     if (local) flags = static_cast<uint8_t>(OS::Rand() % 8);
-    if (m_fDamageRate > 0.0f) damage = Truncate(static_cast<float>(damage) * m_fDamageRate);
+    damage = m_stats.ApplyDamageRate(damage);
     g_nAttackTargetDamage[at] = damage;
     g_bAttackTargetDamageFlag[at] |= flags;
     target.RemoveCasterAuraBuffs(GetID());

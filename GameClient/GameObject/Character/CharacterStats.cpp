@@ -1,4 +1,5 @@
-// The stat values by stat number, with the numbers outside the 77 stats kept out of the arrays.
+// The stat values by stat number, with the numbers outside the 77 stats kept out of the arrays; the damage factor
+// drops the fraction of what it gives, as every step of the damage calculation does.
 #include "GameClient/GameObject/Character/CharacterStats.h"
 
 float CharacterStats::Get(int32_t stat) const
@@ -46,4 +47,10 @@ void CharacterStats::Add(int32_t stat, float value)
 void CharacterStats::Subtract(int32_t stat, float value)
 {
     if (IsStat(stat)) m_current[static_cast<size_t>(stat)] -= value;
+}
+
+int32_t CharacterStats::ApplyDamageRate(int32_t damage) const
+{
+    if (m_damageRate <= 0.0f) return damage;
+    return static_cast<int32_t>(static_cast<float>(damage) * m_damageRate);
 }

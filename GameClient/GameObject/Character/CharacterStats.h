@@ -1,7 +1,8 @@
 #pragma once
 // A character's stat values by stat number: the current ones that the server's stat messages (or, in the local
 // simulation, the buffs) set and that damage and movement read, and the base ones the server keeps apart for the
-// character dialogs. The character owns them.
+// character dialogs. Beside them, what buffs change of the character's own hits beyond its stats: the attack-power
+// rolls at their maximum, a factor on the damage dealt and a share added to the pushes. The character owns them.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -40,9 +41,28 @@ public:
     void Add(int32_t stat, float value);
     void Subtract(int32_t stat, float value);
 
+    // The attack-power rolls give their maximum while it is on.
+    void SetMaxDamage(bool on) { m_maxDamage = on; }
+    bool IsMaxDamage() const { return m_maxDamage; }
+    // The rolled power, or the highest power while the rolls give their maximum.
+    int32_t PickAttackPower(int32_t rolled, int32_t highest) const { return m_maxDamage ? highest : rolled; }
+    // A factor on the damage the character deals; in force only above 0.
+    void SetDamageRate(float rate) { m_damageRate = rate; }
+    float GetDamageRate() const { return m_damageRate; }
+    // The damage times the factor (the fraction dropped), or the damage as it is without a factor.
+    int32_t ApplyDamageRate(int32_t damage) const;
+    // A share added to the pushes of the character's hits (0.2: a fifth further); in force only above 0.
+    void SetPushBonus(float bonus) { m_pushBonus = bonus; }
+    float GetPushBonus() const { return m_pushBonus; }
+    // What a push is multiplied by: 1 plus the share, or 1 without one.
+    float GetPushScale() const { return m_pushBonus > 0.0f ? 1.0f + m_pushBonus : 1.0f; }
+
 private:
     static bool IsStat(int32_t stat) { return stat >= 0 && static_cast<size_t>(stat) < kCount; }
 
     Values m_current{};
     Values m_base{};
+    bool m_maxDamage = false;
+    float m_damageRate = 0.0f;
+    float m_pushBonus = 0.0f;
 };

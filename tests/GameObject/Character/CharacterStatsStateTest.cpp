@@ -1,5 +1,6 @@
 // A character's stats on their own: the numbered slots and those outside the 77, the hit points and speed rates
-// in their slots, the base stats apart from the current ones, and what buffs add and take away.
+// in their slots, the base stats apart from the current ones, what buffs add and take away, and what they change of
+// the character's hits: the maximum of the attack-power rolls, the damage factor and the push share (only above 0).
 #include "GameClient/GameObject/Character/CharacterStats.h"
 
 #include <gtest/gtest.h>
@@ -109,4 +110,61 @@ TEST(CharacterStatsStateTest, AValueIsAddedToAStatAndSubtractedAgain)
     EXPECT_EQ(stats.Get(3), 180.0f);
     stats.Subtract(3, 30.0f);
     EXPECT_EQ(stats.Get(3), 150.0f);
+}
+
+TEST(CharacterStatsStateTest, NewStatsRollAsTheyRollDealTheDamageAsItIsAndPushAsFar)
+{
+    const CharacterStats stats;
+    EXPECT_FALSE(stats.IsMaxDamage());
+    EXPECT_EQ(stats.GetDamageRate(), 0.0f);
+    EXPECT_EQ(stats.GetPushBonus(), 0.0f);
+    EXPECT_EQ(stats.PickAttackPower(12, 30), 12);
+    EXPECT_EQ(stats.ApplyDamageRate(57), 57);
+    EXPECT_EQ(stats.GetPushScale(), 1.0f);
+}
+
+TEST(CharacterStatsStateTest, TheRollsGiveTheirMaximumWhileItIsOn)
+{
+    CharacterStats stats;
+    stats.SetMaxDamage(true);
+    EXPECT_EQ(stats.PickAttackPower(12, 30), 30);
+    stats.SetMaxDamage(false);
+    EXPECT_EQ(stats.PickAttackPower(12, 30), 12);
+}
+
+TEST(CharacterStatsStateTest, TheDamageFactorActsOnlyAboveZeroAndDropsTheFraction)
+{
+    struct Case
+    {
+        float rate;
+        int32_t damage;
+        int32_t dealt;
+    };
+    const Case kCases[] = {
+        {0.5f, 57, 28}, {1.5f, 57, 85}, {2.0f, 10, 20}, {0.0f, 57, 57}, {-0.5f, 57, 57},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.rate);
+        CharacterStats stats;
+        stats.SetDamageRate(c.rate);
+        EXPECT_EQ(stats.ApplyDamageRate(c.damage), c.dealt);
+    }
+}
+
+TEST(CharacterStatsStateTest, APushGoesFurtherByTheBonusShareOnlyAboveZero)
+{
+    struct Case
+    {
+        float bonus;
+        float scale;
+    };
+    const Case kCases[] = {{0.2f, 1.2f}, {1.0f, 2.0f}, {0.0f, 1.0f}, {-0.5f, 1.0f}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.bonus);
+        CharacterStats stats;
+        stats.SetPushBonus(c.bonus);
+        EXPECT_FLOAT_EQ(stats.GetPushScale(), c.scale);
+    }
 }

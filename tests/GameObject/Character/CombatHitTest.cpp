@@ -994,11 +994,11 @@ TEST_F(CombatHitTest, TheAttackPowerRollDrawsItsNumberAlsoUnderMaximumDamage)
     OS::SeedRand(5);
     OS::Rand();
     const int32_t second = OS::Rand();
-    attacker->m_bMaxDamage = 1;
+    attacker->Stats().SetMaxDamage(true);
     OS::SeedRand(5);
     EXPECT_EQ(attacker->RollAttackPower(0), 30) << "the maximum";
     EXPECT_EQ(OS::Rand(), second) << "the roll drew the first number as without maximum damage";
-    attacker->m_bMaxDamage = 0;
+    attacker->Stats().SetMaxDamage(false);
     OS::SeedRand(5);
     const int32_t rolled = attacker->RollAttackPower(0);
     EXPECT_GE(rolled, 10);
