@@ -168,7 +168,7 @@ float CPlayer::CalcMoveSpeed()
         speed = HasReceivedMoveSpeed() ? m_fMsgMoveSpeed : m_bBattlePose ? row.battleWalkSpeed : row.walkSpeed;
     else
         speed = row.baseSpeed;
-    if (CPacketParser::GetInstance().IsInMaze() && m_bBattlePose && m_byMovementType == kMovementKindBattle)
+    if (CPacketParser::GetInstance().IsInMaze() && m_bBattlePose && Movement().GetType() == kMovementKindBattle)
         speed *= row.mazeBattleSpeedFactor;
     speed *= GetMoveSpeedRate();
     const bool field = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
