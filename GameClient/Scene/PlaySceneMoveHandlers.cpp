@@ -141,7 +141,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_BT(XPacket& packet)
         objects->UpdatePendingPosition(move.moverId, position, -1);
         return;
     }
-    mover->m_bReceivedMove = 1;
+    mover->Movement().SetReceivedMove(1);
     if (mover->GetType() == TYPE_OBJ_MONSTER)
     {
         mover->CheckZoneLoaded();
@@ -191,7 +191,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
     if (mover->IsTraceUser()) mover->Trace().SetTarget(position);
     mover->SetDestPitch(stopAt.pitch);
     // A character the server has never moved stands where it was made; the stop does not lift or drop it.
-    if (!mover->m_bReceivedMove) position.z = mover->GetPosition().z;
+    if (!mover->Movement().HasReceivedMove()) position.z = mover->GetPosition().z;
     mover->MoveingValueClear();
     if (CPacketParser::GetInstance().IsInMaze())
         ApplyRemoteStop(*mover, position, stopAt.destYaw, true);

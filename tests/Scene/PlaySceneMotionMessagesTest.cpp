@@ -393,7 +393,7 @@ TEST_F(PlaySceneMotionMessagesTest, AStopInAMazeKeepsTheHeightOfACharacterTheSer
     for (const Case& test : cases)
     {
         wren->SetPosition_ForLua(hkvVec3());
-        wren->m_bReceivedMove = test.receivedMove;
+        wren->Movement().SetReceivedMove(test.receivedMove);
         STMovePositionInfo stop;
         stop.moverId = kMotionWrenId;
         stop.position = {1.0f, 1.0f, 40.0f};
@@ -401,9 +401,9 @@ TEST_F(PlaySceneMotionMessagesTest, AStopInAMazeKeepsTheHeightOfACharacterTheSer
         EXPECT_FLOAT_EQ(wren->GetPosition().z, test.z) << int(test.receivedMove);
     }
     CPacketParser::GetInstance().SetInMaze(0);
-    wren->m_bReceivedMove = 0;
+    wren->Movement().SetReceivedMove(0);
     Payload(5, 2, Move(0, hkvVec3(), 0.0f)).Deliver();
-    EXPECT_EQ(wren->m_bReceivedMove, 1) << "a move marks her as moved by the server";
+    EXPECT_EQ(wren->Movement().HasReceivedMove(), 1) << "a move marks her as moved by the server";
 }
 
 TEST_F(PlaySceneMotionMessagesTest, TheMovementObserverHasTheMovesStartAndHeadingAndAStopsPlaceWithoutOne)

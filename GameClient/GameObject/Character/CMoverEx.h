@@ -4,7 +4,6 @@
 // summons, grabs, fades and the bookkeeping of the per-frame functions; the hit-effect throttle and the
 // location snapshot are bases of its own. The object manager creates and owns the instances; other game
 // objects are named here by object id, never by pointer, and looked up again when used.
-#include "GameClient/GameObject/Monster/WaypointFollower.h"
 #include "GameClient/GameObject/Character/CharacterAbilities.h"
 #include "GameClient/GameObject/Character/CharacterAction.h"
 #include "GameClient/GameObject/Character/CharacterActionArea.h"
@@ -30,6 +29,7 @@
 #include "GameClient/GameObject/Character/CharacterJump.h"
 #include "GameClient/GameObject/Character/CharacterLinks.h"
 #include "GameClient/GameObject/Character/CharacterMotionStop.h"
+#include "GameClient/GameObject/Character/CharacterMovement.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterStance.h"
@@ -138,8 +138,6 @@ public:
     static constexpr float kKeepYaw = -1000.0f;
     // The bit of the invisibility's flags that still shows an invisible character's effects.
     static constexpr int32_t kInvisibleEffectsShown = 0x2;
-    // How long a moving character goes between two checks that it has got stuck (m_fStuckCheckTime).
-    static constexpr float kStuckCheckSeconds = 1.4f;
     // The move speed of a character under OBJ_STATUS_FAST_MOVE.
     static constexpr float kFastMoveSpeed = 2000.0f;
     // The abilities that add to the move speed in percent: outside mazes (and in mazes whose abilities are the
@@ -336,6 +334,9 @@ public:
     MotionType SelectMoveMotion();
     virtual float CalcMoveSpeed();
     virtual bool CanMoveDuringAction() { return false; }
+    // The speeds, the waits, the spin and the waypoint walk of the character's moving.
+    CharacterMovement& Movement() { return m_movement; }
+    const CharacterMovement& Movement() const { return m_movement; }
 
     // Air motion, landing and knock-down phases.
     virtual void UpdateAirMotion();
@@ -409,12 +410,11 @@ public:
     static bool IsWithinRange2D(const hkvVec3& position, float range, const CMover* character);
     bool IsBlockedByEnemy() const;
     bool DropToFloor();
-    virtual void SetAnimMotionDelta(bool on) { m_bAnimMotionDelta = on ? 1 : 0; }
+    virtual void SetAnimMotionDelta(bool on) { m_movement.SetAnimMotionDelta(on); }
     // Collision shapes in place of the capsule: the controller takes the collision mesh (its box sets the capsule
     // size), or a fixed body is added, a cylinder of the radius and height or, with a collision mesh, that mesh.
     virtual void SetupCollisionMesh();
     virtual void CreateCollisionBody(float radius, float height);
-    uint8_t m_bAnimMotionDelta = 1;
 
     // Forced movement and navigation-mesh moves.
     void SetWander(bool on, float time);
@@ -932,17 +932,11 @@ public:
 
     // ---- fields; other parts of the character read and write them directly ----
     float m_fIdleCheckTime = 0.0f;
-    // Set by the first move the server relays for the character; until then a stop leaves its height as it is.
-    uint8_t m_bReceivedMove = 0;
     // The point the character's current skill aims at (a trap placed at the target position goes there).
     hkvVec3 m_vStoredTargetPos{0.0f, 0.0f, 0.0f};
     // The trap of the character's last ground-target action while it lasts in the world; one at a time.
     VSmartPtr<FlareHole_cl> m_spGroundTrap;
     bool HasGroundTrap() const;
-    float m_fStuckCheckTime = 0.0f;
-    float m_fMoveBlendTime = 0.0f;
-    float m_fWalkSpeed = 100.0f;
-    float m_fRunSpeed = 300.0f;
     uint8_t m_byLastMotionKind = 0;
     int32_t m_bAirHitPending = 0;
     const tb_HitVFX* m_pHitVFX = nullptr;
@@ -960,8 +954,6 @@ public:
     int32_t m_iIdlePercent = 20;
     std::string m_strCollisionMesh;
     int32_t m_bSolidBody = 0;
-    float m_fMoveRampStart = 0.0f;
-    float m_fMoveEventStartPos = 0.0f;
     hkvVec3 m_vTrapPos;
     CharacterLinks& Links() { return m_links; }
     const CharacterLinks& Links() const { return m_links; }
@@ -969,15 +961,10 @@ public:
     int32_t m_iDieType = 0;
     uint8_t m_bDiedInAir = 0;
     uint8_t m_bRealDieSent = 0;
-    float m_fSpinSpeed = 0.0f;
-    float m_fSpinTime = 0.0f;
     uint8_t m_bClearMotionPending = 0;
     uint8_t m_bAirFallPending = 0;
     CharacterDisplay& Display() { return m_display; }
     const CharacterDisplay& Display() const { return m_display; }
-    uint8_t m_byMovementType = 0;
-    // The walk along the scene's waypoints.
-    WaypointFollower m_waypoint;
 
 
 protected:
@@ -1067,7 +1054,6 @@ private:
     void OnAnimationEnd() override { ClearMotion(); }
     void OnUpperBodyAnimationPlayedOut();
     void UpdateMovement();
-    void StepTowardsDestination(float speed, float dt);
     void ArriveAtDestination();
     void TakeNextPathPoint();
     void CorrectStuckBody(float dt);
@@ -1093,6 +1079,7 @@ private:
     CharacterHitState m_hitState;
     CharacterIdentity m_identity;
     CharacterMotionStop m_motionStop;
+    CharacterMovement m_movement;
     CharacterInteraction m_interaction;
     CharacterPhase m_phase;
     CharacterInvincibility m_invincibility;

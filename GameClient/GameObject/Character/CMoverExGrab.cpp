@@ -149,10 +149,8 @@ void CMoverEx::UpdateAttachFlight()
     const bool local = IsLocalSimulation();
     if (local)
     {
-        m_fStuckCheckTime += dt;
-        if (m_fStuckCheckTime >= kStuckCheckSeconds)
+        if (m_movement.RunStuckCheck(dt))
         {
-            m_fStuckCheckTime = 0.0f;
             const hkvVec3 moved(position.x - m_vLastCheckPos.x, position.y - m_vLastCheckPos.y, 0.0f);
             m_vLastCheckPos = position;
             if (moved.getLength() < kStuckDistance)

@@ -171,7 +171,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
         if (GetAnimName(key).empty()) return;
     }
     if (!GetAnimSeq(key)) return;
-    m_fMoveEventStartPos = 0.0f;
+    m_movement.ResetEventStartPos();
     // What the old motion still had queued must not outlive it.
     CancelPendingActions();
 

@@ -79,11 +79,11 @@ float CMoverEx::CalcMoveSpeed()
     float speed;
     if (IsStatus(OBJ_STATUS_RUN))
     {
-        speed = m_fRunSpeed * rate * 0.01f;
+        speed = m_movement.GetRunSpeed() * rate * 0.01f;
         if (m_byMoveDirType == kMoveDirBack) speed *= kBackwardsShare;
     }
     else
-        speed = m_fWalkSpeed * rate * 0.01f;
+        speed = m_movement.GetWalkSpeed() * rate * 0.01f;
     const bool fieldAbility = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
     const float ability = GetAbilityValue(fieldAbility ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze);
     return speed + speed * ability * 0.01f;
@@ -132,11 +132,7 @@ bool CMoverEx::MoveTick()
 {
     if (!UpdateMoveMotion()) return false;
     const float dt = FrameClock::FrameTime();
-    if (m_fMoveBlendTime > 0.0f)
-    {
-        m_fMoveBlendTime -= dt;
-        return true;
-    }
+    if (m_movement.RunBlend(dt)) return true;
     if (m_bClearMotionPending)
     {
         ClearMotion();
@@ -169,7 +165,8 @@ bool CMoverEx::MoveTick()
             return true;
         }
     }
-    StepTowardsDestination(speed, dt);
+    const MovePoint dest = GetMovePosition();
+    IncMotionDeltaUser(CharacterMovement::StepTowards(GetPosition(), dest.x, dest.y, speed * dt));
     return true;
 }
 
@@ -178,9 +175,7 @@ bool CMoverEx::MoveTick()
 void CMoverEx::CorrectStuckBody(float dt)
 {
     m_vPredictPos += m_vMoveDir * (GetMoveSpeed() * dt);
-    m_fStuckCheckTime += dt;
-    if (m_fStuckCheckTime < kStuckCheckSeconds) return;
-    m_fStuckCheckTime = 0.0f;
+    if (!m_movement.RunStuckCheck(dt)) return;
     const hkvVec3 position = GetPosition();
     if (!m_vLastCheckPos.isZero())
     {
@@ -237,17 +232,4 @@ void CMoverEx::TakeNextPathPoint()
     if (!path.empty() && m_sMotion != eMotion_Gaze &&
         (std::fabs(point.x - position.x) > kPathTurnDistance || std::fabs(point.y - position.y) > kPathTurnDistance))
         SetDirectionTo(hkvVec3(point.x, point.y, position.z));
-}
-
-void CMoverEx::StepTowardsDestination(float speed, float dt)
-{
-    const MovePoint dest = GetMovePosition();
-    const hkvVec3& position = GetPosition();
-    const hkvVec3 remaining = GroundVector(position, dest.x, dest.y);
-    hkvVec3 dir = remaining;
-    dir.normalizeIfNotZero();
-    hkvVec3 step = dir * (speed * dt);
-    if (std::fabs(step.x) > std::fabs(remaining.x)) step.x = remaining.x;
-    if (std::fabs(step.y) > std::fabs(remaining.y)) step.y = remaining.y;
-    IncMotionDeltaUser(step);
 }

@@ -510,10 +510,7 @@ int32_t CameraFov(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t AutoRotation(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<AutoRotationTrigger>(entry))
-    {
-        mover.m_fSpinTime = trigger->m_fValue[0];
-        mover.m_fSpinSpeed = trigger->m_fValue[1];
-    }
+        mover.Movement().StartSpin(trigger->m_fValue[0], trigger->m_fValue[1]);
     return 0;
 }
 

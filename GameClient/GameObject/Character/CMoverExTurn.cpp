@@ -156,10 +156,9 @@ bool CMoverEx::TurnToTarget(float dt)
 void CMoverEx::UpdateTurn(float dt)
 {
     if (IsInstantTurn() || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_FREEZE) || !m_turn.IsEnabled()) return;
-    if (GetType() != TYPE_OBJ_PLAYER && m_fSpinTime > 0.0f)
+    if (GetType() != TYPE_OBJ_PLAYER && m_movement.IsSpinning())
     {
-        m_fSpinTime -= dt;
-        const float yaw = WrapAngle180(GetDestYaw() + dt * m_fSpinSpeed);
+        const float yaw = m_movement.Spin(GetDestYaw(), dt);
         SetOrientationYaw(yaw);
         SetDestYaw(yaw);
         return;

@@ -83,7 +83,7 @@ void MarkTrap(CMoverEx& mover, int32_t a, int32_t)
 
 void SetMoveRampStart(CMoverEx& mover, int32_t a, int32_t)
 {
-    mover.m_fMoveRampStart = a > 0 ? 0.0f : mover.GetCurrentSequencePosition();
+    mover.Movement().SetRampStart(a > 0 ? 0.0f : mover.GetCurrentSequencePosition());
 }
 
 // The action becomes that skill's, in its end stage.

@@ -141,7 +141,7 @@ void CMonster::ChangePhase(uint8_t phase)
     else
         UpdatePhaseParticles(phase, next);
     const int16_t movementType = q == 0 ? row.firstPhaseMovementType : row.laterPhaseMovementTypes[q - 1];
-    m_byMovementType = static_cast<uint8_t>(movementType & 0xFF);
+    Movement().SetType(static_cast<uint8_t>(movementType & 0xFF));
     const uint8_t after = row.nextPhases[q];
     if (after == 0 || after > phases)
     {
@@ -179,7 +179,7 @@ void CMonster::UpdatePhaseParticles(uint8_t oldPhase, uint8_t newPhase)
 void CMonster::SetWaypointID(int32_t waypointId)
 {
     m_iWaypointID = waypointId;
-    m_waypoint.SetWaypoint(waypointId);
+    Movement().Waypoint().SetWaypoint(waypointId);
 }
 
 // ---- the frame and what the AI asks ----
@@ -222,14 +222,14 @@ bool CMonster::UpdateMoveMotion()
 bool CMonster::IsCanMove()
 {
     if (!CMoverEx::IsCanMove() || !IsBasicMotionType(m_sMotion)) return false;
-    if (m_byMovementType == kMovementNoTurn || m_byMovementType == kMovementFixed) return false;
-    return !(m_byMovementType == kMovementStandsStill && m_sMotion == eMotion_Stand && !Stance().GetBattlePose());
+    if (Movement().GetType() == kMovementNoTurn || Movement().GetType() == kMovementFixed) return false;
+    return !(Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand && !Stance().GetBattlePose());
 }
 
 bool CMonster::IsCanAttack()
 {
     if (!CMoverEx::IsCanAttack()) return false;
-    const bool turnsInHits = m_byMovementType == kMovementNoTurn || m_byMovementType == kMovementFixed;
+    const bool turnsInHits = Movement().GetType() == kMovementNoTurn || Movement().GetType() == kMovementFixed;
     if (IsGeneralHitMotion(m_sMotion) && !turnsInHits) return false;
     if (IsKnockDown() || IsPhaseTransitionMotion(m_sMotion)) return false;
     if (m_sMotion == eMotion_TurnL || m_sMotion == eMotion_TurnR) return false;
@@ -245,8 +245,8 @@ bool CMonster::IsPhaseTransitionMotion(MotionType motion) const
 
 bool CMonster::IsCanTurn() const
 {
-    if (IsStatus(OBJ_STATUS_DIE) || IsStatus(kNoActionMask) || m_byMovementType == kMovementNoTurn) return false;
-    if (m_byMovementType == kMovementStandsStill && m_sMotion == eMotion_Stand && !Stance().GetBattlePose())
+    if (IsStatus(OBJ_STATUS_DIE) || IsStatus(kNoActionMask) || Movement().GetType() == kMovementNoTurn) return false;
+    if (Movement().GetType() == kMovementStandsStill && m_sMotion == eMotion_Stand && !Stance().GetBattlePose())
         return false;
     if (IsKnockDown()) return false;
     return m_sMotion == eMotion_Stand || m_sMotion == eMotion_Idle || m_sMotion == eMotion_TurnL ||
@@ -272,12 +272,12 @@ void CMonster::ChangeBattlePose(uint8_t pose, int32_t playMotion)
 bool CMonster::IsTurnForbidden() const
 {
     constexpr uint8_t kActionHoldsFacing = 8;
-    return m_byMovementType == kMovementNoTurn || (GetCurAction() && GetCurAction()->actionKind == kActionHoldsFacing);
+    return Movement().GetType() == kMovementNoTurn || (GetCurAction() && GetCurAction()->actionKind == kActionHoldsFacing);
 }
 
 void CMonster::SetDirection(float yaw, int32_t mode)
 {
-    const bool ownTurn = m_byMovementType == kMovementOwnTurn1 || m_byMovementType == kMovementOwnTurn2;
+    const bool ownTurn = Movement().GetType() == kMovementOwnTurn1 || Movement().GetType() == kMovementOwnTurn2;
     if (mode == 0 || (mode == 1 && !ownTurn))
     {
         SetDestYawMode(yaw, 1);
@@ -294,7 +294,7 @@ void CMonster::SetDirection(float yaw, int32_t mode)
 
 void CMonster::SetDirectionTo(const hkvVec3& point)
 {
-    if (IsTurnForbidden() || m_byMovementType == kMovementOwnTurn1 || m_byMovementType == kMovementOwnTurn2) return;
+    if (IsTurnForbidden() || Movement().GetType() == kMovementOwnTurn1 || Movement().GetType() == kMovementOwnTurn2) return;
     CMoverEx::SetDirectionTo(point);
 }
 

@@ -78,7 +78,7 @@ void CMonster::SetupCollision()
     if (IsUndying()) layer = kUndyingLayer;
     SetCollisionLayer(layer, group);
     // A monster that neither turns nor moves on its own is not moved by its controller.
-    const bool standsFixed = m_byMovementType == 2 || m_byMovementType == 3;
+    const bool standsFixed = Movement().GetType() == 2 || Movement().GetType() == 3;
     if (vHavokCharacterController* controller = GetPhysicsControl(); controller && standsFixed)
         controller->NoUpdateOwner();
     CollectEventBoxes(kEventBoxEntityMonster, GetTableID());

@@ -20,7 +20,7 @@ constexpr float kHeadTurnSpeed = 6.0f;
 
 void CMonster::UpdateTurn(float dt)
 {
-    if (m_byMovementType == kMovementOwnTurn1 || m_byMovementType == kMovementOwnTurn2) return;
+    if (Movement().GetType() == kMovementOwnTurn1 || Movement().GetType() == kMovementOwnTurn2) return;
     CMoverEx::UpdateTurn(dt);
     const uint8_t mode = m_pRow ? m_pRow->lookAtMode : kLookNone;
     if (mode == kLookNone) return;

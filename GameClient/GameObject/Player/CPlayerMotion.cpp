@@ -171,7 +171,7 @@ float CPlayer::CalcMoveSpeed()
                                            : row.walkSpeed;
     else
         speed = row.baseSpeed;
-    if (CPacketParser::GetInstance().IsInMaze() && Stance().GetBattlePose() && m_byMovementType == kMovementKindBattle)
+    if (CPacketParser::GetInstance().IsInMaze() && Stance().GetBattlePose() && Movement().GetType() == kMovementKindBattle)
         speed *= row.mazeBattleSpeedFactor;
     speed *= GetMoveSpeedRate();
     const bool field = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();

@@ -123,7 +123,7 @@ void CNpc::SetShow(bool show)
 
 bool CNpc::ReturnIfDisplaced()
 {
-    if (m_bHasMoved || m_waypoint.HasWaypoint()) return false;
+    if (m_bHasMoved || Movement().Waypoint().HasWaypoint()) return false;
     const hkvVec3 position = GetPosition();
     const float dx = position.x - m_vSpawnPos.x;
     const float dy = position.y - m_vSpawnPos.y;
@@ -138,7 +138,7 @@ bool CNpc::ReturnIfDisplaced()
 void CNpc::ThinkFunction()
 {
     CMoverEx::ThinkFunction();
-    if (IsMoving() && !m_waypoint.HasWaypoint()) m_bHasMoved = 1;
+    if (IsMoving() && !Movement().Waypoint().HasWaypoint()) m_bHasMoved = 1;
     ReturnIfDisplaced();
     if (IsShown() && GetVisibleBitmask() == 0)
         SetVisibleBitmask(EntityVisibility::kAllContexts);
@@ -159,9 +159,9 @@ void CNpc::UpdateWaypoint(float seconds)
     const float summed = m_fWaypointClock;
     m_fWaypointClock = 0.0f;
     const bool standing = m_sMotion == eMotion_Stand || m_sMotion == eMotion_Idle;
-    if (!m_waypoint.HasWaypoint() || m_vMoveDir != hkvVec3(0.0f, 0.0f, 0.0f) || !standing) return;
-    m_waypoint.Update(summed);
-    if (m_waypoint.TakeChanged()) WalkToWaypoint();
+    if (!Movement().Waypoint().HasWaypoint() || m_vMoveDir != hkvVec3(0.0f, 0.0f, 0.0f) || !standing) return;
+    Movement().Waypoint().Update(summed);
+    if (Movement().Waypoint().TakeChanged()) WalkToWaypoint();
 }
 
 void CNpc::SetDestYawMode(float yaw, uint8_t mode)
@@ -188,7 +188,7 @@ void CNpc::SetDirectionTo(const hkvVec3& point)
 
 void CNpc::WalkToWaypoint()
 {
-    const VEventPoint* point = VGamePlugInSceneManager::GetInstance().SearchEventPointID(m_waypoint.GetWaypointId());
+    const VEventPoint* point = VGamePlugInSceneManager::GetInstance().SearchEventPointID(Movement().Waypoint().GetWaypointId());
     if (!point) return;
     const hkvVec3 target = point->GetPosition();
     SetCreatePos(GetPosition());

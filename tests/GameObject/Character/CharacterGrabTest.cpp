@@ -234,7 +234,7 @@ TEST_F(CharacterGrabTest, AVictimStuckAtAWallLandsWhereItIs)
     Throw();
     const hkvVec3 stuck = player->GetPosition();
     player->m_vLastCheckPos = stuck;
-    player->m_fStuckCheckTime = 0.0f;
+    player->Movement().RestartStuckCheck();
     for (int frame = 0; frame < 15; ++frame)
     {
         player->ResetMotionDelta();

@@ -206,7 +206,7 @@ TEST_F(RelationsTest, AHeavyEnemyStopsTheSweepBeforeTheOnesAfterIt)
     heavy->SetWeightRank(3);
     attacker->UpdateActionArea();
     EXPECT_EQ(light->ActionArea().GetFollowTargetID(), 0u) << "the sweep ended at the heavy one";
-    EXPECT_EQ(attacker->m_bAnimMotionDelta, 0);
+    EXPECT_EQ(attacker->Movement().GetAnimMotionDelta(), 0);
 
     heavy->SetWeightRank(2);
     attacker->UpdateActionArea();

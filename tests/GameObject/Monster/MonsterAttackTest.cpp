@@ -206,7 +206,7 @@ TEST_F(MonsterAttackTest, AMonsterWhoseAiRunsHereStopsWhenItMayNotMoveAndItsCont
     monster.UpdatePhysicsStepping();
     EXPECT_TRUE(controller->IsStepEnabled());
 
-    monster.m_byMovementType = 3; // fixed in place
+    monster.Movement().SetType(3); // fixed in place
     EXPECT_FALSE(monster.UpdateMoveMotion());
     EXPECT_FALSE(monster.IsMoving());
     EXPECT_FALSE(monster.GetMovePosition().IsSet()) << "it stopped";

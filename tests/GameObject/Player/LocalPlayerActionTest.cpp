@@ -1526,13 +1526,13 @@ TEST_F(LocalPlayerPreInputTest, TheAimPitchIsTheCameraPitchTimesTheAnimationsFac
     for (const Case& c : cases)
     {
         running.animationNames[3] = WText<2047>(c.animation);
-        player.m_fMoveRampStart = c.fadeStart;
+        player.Movement().SetRampStart(c.fadeStart);
         player.SetCurrentSequencePosition(c.played);
         player.SetDestPitch(99.0f);
         player.UpdateFacing(0, nullptr, 0);
         EXPECT_NEAR(player.GetDestPitch(), c.pitch, 0.01f) << c.why;
     }
-    player.m_fMoveRampStart = 0.0f;
+    player.Movement().SetRampStart(0.0f);
     player.UpdateFacing(1, nullptr, 0);
     EXPECT_NEAR(player.GetDestPitch(), -15.0f, 0.01f) << "a turn at once takes the pitch as well";
     camera->SetRotationMatrix(before);

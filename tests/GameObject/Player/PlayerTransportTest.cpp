@@ -202,7 +202,7 @@ TEST_F(PlayerTransportTest, ARiderMovesAtItsMountsSpeedAndATurnTowardsAPointTurn
     player.RideMonster(hkvVec3(), 600, kMount, 1.0f, 0.5f, nullptr, false);
     CMonster* mount = player.GetRideMonster();
     ASSERT_NE(mount, nullptr);
-    mount->m_fRunSpeed = 720.0f;
+    mount->Movement().SetRunSpeed(720.0f);
     mount->Stats().Set(CMoverEx::kStatMoveSpeed, 100.0f);
     EXPECT_FLOAT_EQ(player.CalcMoveSpeed(), mount->CalcMoveSpeed());
     EXPECT_FLOAT_EQ(player.CalcMoveSpeed(), 720.0f);

@@ -311,12 +311,12 @@ TEST_F(NpcTest, AStandingNpcMovesOnAlongItsWaypointsOnceASecond)
         scene.AddEventPoint(std::move(point));
     }
     CNpc& npc = Npc();
-    npc.m_waypoint.SetWaypoint(61);
+    npc.Movement().Waypoint().SetWaypoint(61);
     npc.ChangeMotion(eMotion_Stand, 1, 1);
     npc.UpdateWaypoint(0.6f);
-    EXPECT_EQ(npc.m_waypoint.GetWaypointId(), 61) << "not a second yet";
+    EXPECT_EQ(npc.Movement().Waypoint().GetWaypointId(), 61) << "not a second yet";
     npc.UpdateWaypoint(0.4f);
-    EXPECT_EQ(npc.m_waypoint.GetWaypointId(), 62);
+    EXPECT_EQ(npc.Movement().Waypoint().GetWaypointId(), 62);
     EXPECT_EQ(npc.m_sMotion, eMotion_Walk);
     EXPECT_FLOAT_EQ(npc.m_vMoveDest.x, 200.0f);
     EXPECT_FLOAT_EQ(npc.m_vMoveDest.y, 50.0f);
@@ -353,15 +353,15 @@ TEST_F(NpcTest, AWalkEndingOnItsWaypointStartsTheWaitThere)
     point->m_position = hkvVec3(200.0f, 50.0f, 0.0f);
     scene.AddEventPoint(std::move(point));
     CNpc& npc = Npc();
-    npc.m_waypoint.SetWaypoint(71);
-    ASSERT_EQ(npc.m_waypoint.GetState(), WaypointFollower::kMoving);
+    npc.Movement().Waypoint().SetWaypoint(71);
+    ASSERT_EQ(npc.Movement().Waypoint().GetState(), WaypointFollower::kMoving);
     npc.SetPosition(hkvVec3(197.0f, 50.0f, 0.0f));
     npc.OnMoveEnded();
-    EXPECT_EQ(npc.m_waypoint.GetState(), WaypointFollower::kMoving) << "3 units away is not there yet";
+    EXPECT_EQ(npc.Movement().Waypoint().GetState(), WaypointFollower::kMoving) << "3 units away is not there yet";
     npc.SetPosition(hkvVec3(198.0f, 48.5f, 0.0f));
     npc.OnMoveEnded();
-    EXPECT_EQ(npc.m_waypoint.GetState(), WaypointFollower::kWaiting);
-    EXPECT_FLOAT_EQ(npc.m_waypoint.GetWaitClock(), 0.001f);
+    EXPECT_EQ(npc.Movement().Waypoint().GetState(), WaypointFollower::kWaiting);
+    EXPECT_FLOAT_EQ(npc.Movement().Waypoint().GetWaitClock(), 0.001f);
     scene.ClearEventPoints();
 }
 
