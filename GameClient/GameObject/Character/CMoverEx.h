@@ -22,6 +22,7 @@
 #include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 #include "GameClient/GameObject/Character/CharacterHitState.h"
+#include "GameClient/GameObject/Character/CharacterIdle.h"
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
@@ -296,6 +297,9 @@ public:
     virtual void ClearMotion();
     virtual MotionType GetNextMotion();
     virtual void CheckIdleTime();
+    // The idle fidget's last check, interval and chance.
+    CharacterIdle& Idle() { return m_idle; }
+    const CharacterIdle& Idle() const { return m_idle; }
     virtual void EndUpperBodyAction();
     virtual void CancelAttackMotion();
     // The bits of the blob-shadow mask; a blob shadow shows only while every bit is set.
@@ -939,7 +943,6 @@ public:
     virtual void RegisterTrap(FlareHole_cl&) {}
 
     // ---- fields; other parts of the character read and write them directly ----
-    float m_fIdleCheckTime = 0.0f;
     std::array<float, kStatCount> m_arrStat{};
     std::array<float, kStatCount> m_arrBaseStat{};
     uint8_t m_bBattlePose = 0;
@@ -972,8 +975,6 @@ public:
     uint8_t m_byMoverClass = 0;
     uint8_t m_byMonsterKind = 0;
     int32_t m_iGazeMode = 0;
-    float m_fIdleInterval = 5.0f;
-    int32_t m_iIdlePercent = 20;
     std::string m_strCollisionMesh;
     int32_t m_bSolidBody = 0;
     int32_t m_bAttackLocked = 0;
@@ -1123,6 +1124,7 @@ private:
     CharacterGrab m_grab;
     CharacterJump m_jump;
     CharacterHitState m_hitState;
+    CharacterIdle m_idle;
     CharacterMotionStop m_motionStop;
     CharacterInteraction m_interaction;
     CharacterPhase m_phase;

@@ -213,7 +213,7 @@ void CMoverEx::PostCombatLines(const HitResult& hit, const CMoverEx* attacker, b
 
 void CMoverEx::DamageReaction(HitResult& hit)
 {
-    m_fIdleCheckTime = FrameClock::GameTime();
+    m_idle.Restart(FrameClock::GameTime());
     m_hitState.SetLastDamage(hit.nDamage);
     SetCurSuperArmorGage(hit.fCurSuperArmorGage);
     bool breakMarked = false;

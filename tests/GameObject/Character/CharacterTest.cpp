@@ -39,7 +39,7 @@ struct Default
 // Every scalar of a new character has its defined start value; the few the plug-in leaves open (turn-speed
 // backup, jump start height, step count, turn start, approach times, weapon alpha) get one too.
 const Default kDefaults[] = {
-    FIELD(m_fIdleCheckTime, 0), FIELD(m_bBattlePose, 0), FIELD(m_bLocalControl, 0), FIELD(SlowTime().GetFreezeTime(), 0),
+    FIELD(Idle().GetCheckTime(), 0), FIELD(m_bBattlePose, 0), FIELD(m_bLocalControl, 0), FIELD(SlowTime().GetFreezeTime(), 0),
     FIELD(SlowTime().GetHitSlowCount(), 0), FIELD(SlowTime().GetHitSlowRate(), 0),
     FIELD(SlowTime().GetHitSlowTime(), 0), FIELD(SlowTime().GetHitSlowDelay(), 0),
     FIELD(SlowTime().GetHitSlowBlockTime(), 0), FIELD(SlowTime().IsSetByAction(), 0), FIELD(Turn().GetStopYaw(), 0), FIELD(m_fDestYaw, 0),
@@ -56,7 +56,7 @@ const Default kDefaults[] = {
     FIELD(HitState().GetShieldHP(), 0), FIELD(m_byHitKind, 0), FIELD(Phase().GetHitThreshold(), 0), FIELD(m_byShieldHitMode, 0),
     FIELD(Phase().GetPendingPhase(), 0), FIELD(m_byFormVariant, 0), FIELD(m_fPendingMotionTime, 0),
     FIELD(m_sSpecialHitMotion, -1), FIELD(Buffs().GetBuffMotion(), -1), FIELD(m_byMoverClass, 0), FIELD(m_byMonsterKind, 0),
-    FIELD(m_iGazeMode, 0), FIELD(m_fIdleInterval, 5), FIELD(m_iIdlePercent, 20), FIELD(m_bSolidBody, 0),
+    FIELD(m_iGazeMode, 0), FIELD(Idle().GetInterval(), 5), FIELD(Idle().GetPercent(), 20), FIELD(m_bSolidBody, 0),
     FIELD(Fade().GetInvisibleFlags(), 0), FIELD(Fade().GetInvisibleTime(), 0), FIELD(Fade().GetInvisibleEndMode(), 0),
     FIELD(Fade().GetInvisibleHPPerMille(), 0), FIELD(m_bAttackLocked, 0), FIELD(m_fMoveRampStart, 0),
     FIELD(Turn().GetDelayStart(), 0), FIELD(Turn().GetDelay(), 0), FIELD(Turn().IsTurning(), 0), FIELD(Turn().IsTurnStarted(), 0),
