@@ -969,8 +969,6 @@ public:
     uint8_t m_byHitKind = 0;
     uint8_t m_byShieldHitMode = 0;
     uint8_t m_byFormVariant = 0;
-    std::string m_strPendingMotionAnim;
-    float m_fPendingMotionTime = 0.0f;
     int16_t m_sSpecialHitMotion = -1;
     uint8_t m_byMoverClass = 0;
     uint8_t m_byMonsterKind = 0;

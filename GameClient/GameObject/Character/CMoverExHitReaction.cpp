@@ -136,7 +136,7 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
     const auto named = [](const std::string& name) { return !name.empty() && name != "0"; };
     const auto changePhase = [&]
     {
-        m_sSpecialHitMotion = motionOf(m_strPendingMotionAnim);
+        m_sSpecialHitMotion = motionOf(m_phase.GetChangeAnimation());
         ChangePhase(m_phase.GetPendingPhase());
         return 1;
     };

@@ -54,7 +54,7 @@ const Default kDefaults[] = {
     FIELD(Cast().GetComboIndex(), 0), FIELD(Cast().GetComboCount(), 0), FIELD(Cast().GetStepTime(), 0), FIELD(Turn().HasTurnAnim(), 0),
     FIELD(Turn().HasBigTurnAnim(), 0), FIELD(m_bSkillVideoPlaying, 0), FIELD(m_bAirHitPending, 0), FIELD(CurrentAction().GetSkillID(), 0),
     FIELD(HitState().GetShieldHP(), 0), FIELD(m_byHitKind, 0), FIELD(Phase().GetHitThreshold(), 0), FIELD(m_byShieldHitMode, 0),
-    FIELD(Phase().GetPendingPhase(), 0), FIELD(m_byFormVariant, 0), FIELD(m_fPendingMotionTime, 0),
+    FIELD(Phase().GetPendingPhase(), 0), FIELD(m_byFormVariant, 0), FIELD(Phase().GetChangeDelay(), 0),
     FIELD(m_sSpecialHitMotion, -1), FIELD(Buffs().GetBuffMotion(), -1), FIELD(m_byMoverClass, 0), FIELD(m_byMonsterKind, 0),
     FIELD(m_iGazeMode, 0), FIELD(Idle().GetInterval(), 5), FIELD(Idle().GetPercent(), 20), FIELD(m_bSolidBody, 0),
     FIELD(Fade().GetInvisibleFlags(), 0), FIELD(Fade().GetInvisibleTime(), 0), FIELD(Fade().GetInvisibleEndMode(), 0),
