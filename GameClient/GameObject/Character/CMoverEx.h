@@ -27,6 +27,7 @@
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
 #include "GameClient/GameObject/Character/CharacterMotionStop.h"
+#include "GameClient/GameObject/Character/CharacterMoveMotion.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterSummons.h"
@@ -333,6 +334,9 @@ public:
     // A move came to its end: the last point of its path is reached.
     virtual void OnMoveEnded() {}
     virtual bool UpdateMoveMotion();
+    // The move-direction type of the last moving motion and the clear the next step makes instead of moving.
+    CharacterMoveMotion& MoveMotion() { return m_moveMotion; }
+    const CharacterMoveMotion& MoveMotion() const { return m_moveMotion; }
     MotionType SelectMoveMotion();
     virtual float CalcMoveSpeed();
     virtual bool CanMoveDuringAction() { return false; }
@@ -961,7 +965,6 @@ public:
     float m_fMoveBlendTime = 0.0f;
     float m_fWalkSpeed = 100.0f;
     float m_fRunSpeed = 300.0f;
-    uint8_t m_byLastMotionKind = 0;
     int32_t m_bSkillVideoPlaying = 0;
     int32_t m_bAirHitPending = 0;
     const tb_HitVFX* m_pHitVFX = nullptr;
@@ -992,7 +995,6 @@ public:
     uint8_t m_bRealDieSent = 0;
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
-    uint8_t m_bClearMotionPending = 0;
     uint8_t m_bZoomApplied = 1;
     uint8_t m_bPartBreakMotion = 0;
     uint32_t m_dwChangeObjectID = 0;
@@ -1124,6 +1126,7 @@ private:
     CharacterHitState m_hitState;
     CharacterIdle m_idle;
     CharacterMotionStop m_motionStop;
+    CharacterMoveMotion m_moveMotion;
     CharacterInteraction m_interaction;
     CharacterPhase m_phase;
     CharacterInvincibility m_invincibility;

@@ -207,7 +207,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     m_bAirHitPending = 0;
     if (IsMovingMotionType(motion))
     {
-        m_byLastMotionKind = m_byMoveDirType;
+        m_moveMotion.NoteMoveDirection(m_byMoveDirType);
         SetMoveSpeed(CalcMoveSpeed());
     }
     SetAnimMotionDelta(true);
@@ -337,7 +337,7 @@ void CMoverEx::ClearMotion()
         m_extraInput.Finish();
         if (m_action.GetStage() == 3) return;
     }
-    m_bClearMotionPending = 0;
+    m_moveMotion.EndClearPending();
     if (KeepMotionOnClear()) return;
     const MotionType next = GetNextMotion();
     if (next != eMotion_None) ChangeMotion(next, 1, 1);

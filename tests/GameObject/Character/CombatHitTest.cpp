@@ -797,7 +797,7 @@ TEST_F(CombatHitTest, MovingOffCancelsTheInteraction)
     mover->Interaction().Start(mover->Interaction().GetTime(), 9);
     mover->m_sMotion = eMotion_Stand;
     // A move direction other than the last one's: the move motion changes.
-    mover->m_byLastMotionKind = static_cast<uint8_t>(mover->m_byMoveDirType + 1);
+    mover->MoveMotion().NoteMoveDirection(static_cast<uint8_t>(mover->m_byMoveDirType + 1));
     mover->SetMoving(true);
     EXPECT_TRUE(mover->UpdateMoveMotion());
     ASSERT_FALSE(mover->motions.empty());
