@@ -21,6 +21,7 @@
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
 #include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
+#include "GameClient/GameObject/Character/CharacterGroundTarget.h"
 #include "GameClient/GameObject/Character/CharacterHitState.h"
 #include "GameClient/GameObject/Character/CharacterIdle.h"
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
@@ -943,6 +944,9 @@ public:
     void UpdateHudMarkers() const;
     virtual float GetBlockingCollision() const;
     virtual bool IsGroundTargetAction() const;
+    // The point the current skill aims at, the marked trap place and the trap of the last ground-target action.
+    CharacterGroundTarget& GroundTarget() { return m_groundTarget; }
+    const CharacterGroundTarget& GroundTarget() const { return m_groundTarget; }
     // A trap this character placed; the local player of the trap class keeps some of its traps.
     virtual void RegisterTrap(FlareHole_cl&) {}
 
@@ -955,11 +959,6 @@ public:
     int32_t m_bLocalControl = 0;
     // A share added to the pushes of this character's hits (0.2: a fifth further).
     float m_fPushBonus = 0.0f;
-    // The point the character's current skill aims at (a trap placed at the target position goes there).
-    hkvVec3 m_vStoredTargetPos{0.0f, 0.0f, 0.0f};
-    // The trap of the character's last ground-target action while it lasts in the world; one at a time.
-    VSmartPtr<FlareHole_cl> m_spGroundTrap;
-    bool HasGroundTrap() const;
     float m_fDestYaw = 0.0f;
     float m_fStuckCheckTime = 0.0f;
     float m_fMoveBlendTime = 0.0f;
@@ -981,7 +980,6 @@ public:
     int32_t m_bAttackLocked = 0;
     float m_fMoveRampStart = 0.0f;
     float m_fMoveEventStartPos = 0.0f;
-    hkvVec3 m_vTrapPos;
     VSmartPtr<VRefCounter> m_spActionEffect;
     // Other game objects, by object id (kNoObjectID: none).
     uint32_t m_uCarrierID = kNoObjectID;
@@ -1122,6 +1120,7 @@ private:
     CharacterForcedMove m_forcedMove;
     CharacterSlowTime m_slowTime;
     CharacterGrab m_grab;
+    CharacterGroundTarget m_groundTarget;
     CharacterJump m_jump;
     CharacterHitState m_hitState;
     CharacterIdle m_idle;
