@@ -552,7 +552,7 @@ void CMoverEx::Destroy()
     ReleaseSummonsOfDestroyed();
     m_eventBoxes.Clear();
     m_spActionEffect = nullptr;
-    m_spCollisionMesh = nullptr;
+    m_collision.ReleaseMesh();
     m_buffs.RevokeAllSkills();
     m_attachedEntities.clear();
 }

@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
 #include "GameClient/GameObject/Character/CharacterCast.h"
 #include "GameClient/GameObject/Character/CharacterCharge.h"
+#include "GameClient/GameObject/Character/CharacterCollision.h"
 #include "GameClient/GameObject/Character/CharacterCounterStance.h"
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterEventBoxes.h"
@@ -419,6 +420,9 @@ public:
     // size), or a fixed body is added, a cylinder of the radius and height or, with a collision mesh, that mesh.
     virtual void SetupCollisionMesh();
     virtual void CreateCollisionBody(float radius, float height);
+    // The collision mesh's name and mesh, and whether the body is solid.
+    CharacterCollision& Collision() { return m_collision; }
+    const CharacterCollision& Collision() const { return m_collision; }
     uint8_t m_bAnimMotionDelta = 1;
 
     // Forced movement and navigation-mesh moves.
@@ -967,7 +971,6 @@ public:
     int32_t m_bSkillVideoPlaying = 0;
     int32_t m_bAirHitPending = 0;
     const tb_HitVFX* m_pHitVFX = nullptr;
-    VSmartPtr<VRefCounter> m_spCollisionMesh;
     uint8_t m_byHitKind = 0;
     uint8_t m_byShieldHitMode = 0;
     uint8_t m_byFormVariant = 0;
@@ -975,8 +978,6 @@ public:
     uint8_t m_byMoverClass = 0;
     uint8_t m_byMonsterKind = 0;
     int32_t m_iGazeMode = 0;
-    std::string m_strCollisionMesh;
-    int32_t m_bSolidBody = 0;
     int32_t m_bAttackLocked = 0;
     float m_fMoveRampStart = 0.0f;
     float m_fMoveEventStartPos = 0.0f;
@@ -1138,6 +1139,7 @@ private:
     CharacterAura m_aura;
     CharacterCast m_cast;
     CharacterCharge m_charge;
+    CharacterCollision m_collision;
     CharacterCounterStance m_counterStance;
     CharacterDivergence m_divergence;
     CharacterEventBoxes m_eventBoxes;

@@ -56,7 +56,7 @@ const Default kDefaults[] = {
     FIELD(HitState().GetShieldHP(), 0), FIELD(m_byHitKind, 0), FIELD(Phase().GetHitThreshold(), 0), FIELD(m_byShieldHitMode, 0),
     FIELD(Phase().GetPendingPhase(), 0), FIELD(m_byFormVariant, 0), FIELD(Phase().GetChangeDelay(), 0),
     FIELD(m_sSpecialHitMotion, -1), FIELD(Buffs().GetBuffMotion(), -1), FIELD(m_byMoverClass, 0), FIELD(m_byMonsterKind, 0),
-    FIELD(m_iGazeMode, 0), FIELD(Idle().GetInterval(), 5), FIELD(Idle().GetPercent(), 20), FIELD(m_bSolidBody, 0),
+    FIELD(m_iGazeMode, 0), FIELD(Idle().GetInterval(), 5), FIELD(Idle().GetPercent(), 20), FIELD(Collision().IsSolidBody(), 0),
     FIELD(Fade().GetInvisibleFlags(), 0), FIELD(Fade().GetInvisibleTime(), 0), FIELD(Fade().GetInvisibleEndMode(), 0),
     FIELD(Fade().GetInvisibleHPPerMille(), 0), FIELD(m_bAttackLocked, 0), FIELD(m_fMoveRampStart, 0),
     FIELD(Turn().GetDelayStart(), 0), FIELD(Turn().GetDelay(), 0), FIELD(Turn().IsTurning(), 0), FIELD(Turn().IsTurnStarted(), 0),
