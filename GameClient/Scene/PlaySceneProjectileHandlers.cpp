@@ -82,9 +82,9 @@ void LaunchServerProjectile(CMoverEx& owner, const STProjectileInfo& launch, con
 void PlaceServerTrap(CMoverEx& owner, const STProjectileInfo& launch, const AttackJudgmentTrigger& judgment)
 {
     const hkvVec3 start = LaunchPointOf(launch.position);
-    if (owner.HasGroundTrap())
+    if (owner.GroundTarget().HasTrap())
     {
-        owner.m_spGroundTrap->SetPosition(start);
+        owner.GroundTarget().GetTrap()->SetPosition(start);
         return;
     }
     FlareHole_cl* trap = CMySkillList::CreateFlareHoleEntity(start, owner, judgment, launch.skillId);
@@ -92,7 +92,7 @@ void PlaceServerTrap(CMoverEx& owner, const STProjectileInfo& launch, const Atta
     trap->SetSessionID(static_cast<uint32_t>(launch.projectileId));
     // An aimed skill's trap is the mover's placed one.
     if (owner.GetActionType(CMySkillList::FindSkillRow(launch.skillId)) == CMoverEx::kActionTypeAimed)
-        owner.m_spGroundTrap = trap;
+        owner.GroundTarget().SetTrap(trap);
 }
 
 const CItem* LaunchWeaponItem(const CMoverEx& owner)
@@ -125,7 +125,7 @@ void PlayScene::receive_eSUB_CMD_BATTLE_SUB52(XPacket& packet)
     STSkillTriggerBroadcast move;
     if (!ReadRecord(packet, move)) return;
     CMoverEx* owner = CObjectMng::FindMover(move.moverId);
-    if (owner && owner->HasGroundTrap()) owner->m_spGroundTrap->SetPosition(LaunchPointOf(move.position));
+    if (owner && owner->GroundTarget().HasTrap()) owner->GroundTarget().GetTrap()->SetPosition(LaunchPointOf(move.position));
 }
 
 void PlayScene::receive_eSUB_CMD_BATTLE_SUB53(XPacket& packet)

@@ -95,12 +95,8 @@ void FinishDelayedDeath(CMoverEx& mover)
 // In the local simulation a phase change that waits for its time plays the new phase's motion when it comes.
 void RunPendingPhaseChange(CMoverEx& mover, float dt)
 {
-    float& wait = mover.m_fPendingMotionTime;
-    if (!IsLocalSimulation() || wait <= 0.0f) return;
-    wait -= dt;
-    if (wait > 0.0f) return;
-    wait = 0.0f;
-    const int32_t key = mover.GetAnimIndex(mover.m_strPendingMotionAnim);
+    if (!IsLocalSimulation() || !mover.Phase().RunChangeDelay(dt)) return;
+    const int32_t key = mover.GetAnimIndex(mover.Phase().GetChangeAnimation());
     mover.ChangePhase(mover.Phase().GetPendingPhase());
     mover.m_sSpecialHitMotion = mover.AnimKeyToMotion(key);
     mover.ChangeMotion(mover.m_sSpecialHitMotion, 1, 1);
@@ -531,7 +527,7 @@ void CMoverEx::Destroy()
     ReleaseSummonsOfDestroyed();
     m_eventBoxes.Clear();
     m_action.ReleaseEffect();
-    m_spCollisionMesh = nullptr;
+    m_collision.ReleaseMesh();
     m_buffs.RevokeAllSkills();
     m_attachedEntities.clear();
 }

@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/Character/CharacterBuffs.h"
 #include "GameClient/GameObject/Character/CharacterCast.h"
 #include "GameClient/GameObject/Character/CharacterCharge.h"
+#include "GameClient/GameObject/Character/CharacterCollision.h"
 #include "GameClient/GameObject/Character/CharacterCounterStance.h"
 #include "GameClient/GameObject/Character/CharacterDisplay.h"
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
@@ -22,13 +23,16 @@
 #include "GameClient/GameObject/Character/CharacterFallCheck.h"
 #include "GameClient/GameObject/Character/CharacterForcedMove.h"
 #include "GameClient/GameObject/Character/CharacterGrab.h"
+#include "GameClient/GameObject/Character/CharacterGroundTarget.h"
 #include "GameClient/GameObject/Character/CharacterHitState.h"
 #include "GameClient/GameObject/Character/CharacterIdentity.h"
+#include "GameClient/GameObject/Character/CharacterIdle.h"
 #include "GameClient/GameObject/Character/CharacterInteraction.h"
 #include "GameClient/GameObject/Character/CharacterInvincibility.h"
 #include "GameClient/GameObject/Character/CharacterJump.h"
 #include "GameClient/GameObject/Character/CharacterLinks.h"
 #include "GameClient/GameObject/Character/CharacterMotionStop.h"
+#include "GameClient/GameObject/Character/CharacterMoveMotion.h"
 #include "GameClient/GameObject/Character/CharacterMovement.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
@@ -298,6 +302,9 @@ public:
     virtual void ClearMotion();
     virtual MotionType GetNextMotion();
     virtual void CheckIdleTime();
+    // The idle fidget's last check, interval and chance.
+    CharacterIdle& Idle() { return m_idle; }
+    const CharacterIdle& Idle() const { return m_idle; }
     virtual void EndUpperBodyAction();
     virtual void CancelAttackMotion();
     // The bits of the blob-shadow mask; a blob shadow shows only while every bit is set.
@@ -331,6 +338,9 @@ public:
     // A move came to its end: the last point of its path is reached.
     virtual void OnMoveEnded() {}
     virtual bool UpdateMoveMotion();
+    // The move-direction type of the last moving motion and the clear the next step makes instead of moving.
+    CharacterMoveMotion& MoveMotion() { return m_moveMotion; }
+    const CharacterMoveMotion& MoveMotion() const { return m_moveMotion; }
     MotionType SelectMoveMotion();
     virtual float CalcMoveSpeed();
     virtual bool CanMoveDuringAction() { return false; }
@@ -415,6 +425,9 @@ public:
     // size), or a fixed body is added, a cylinder of the radius and height or, with a collision mesh, that mesh.
     virtual void SetupCollisionMesh();
     virtual void CreateCollisionBody(float radius, float height);
+    // The collision mesh's name and mesh, and whether the body is solid.
+    CharacterCollision& Collision() { return m_collision; }
+    const CharacterCollision& Collision() const { return m_collision; }
 
     // Forced movement and navigation-mesh moves.
     void SetWander(bool on, float time);
@@ -927,41 +940,28 @@ public:
     void UpdateHudMarkers() const;
     virtual float GetBlockingCollision() const;
     virtual bool IsGroundTargetAction() const;
+    // The point the current skill aims at, the marked trap place and the trap of the last ground-target action.
+    CharacterGroundTarget& GroundTarget() { return m_groundTarget; }
+    const CharacterGroundTarget& GroundTarget() const { return m_groundTarget; }
     // A trap this character placed; the local player of the trap class keeps some of its traps.
     virtual void RegisterTrap(FlareHole_cl&) {}
 
     // ---- fields; other parts of the character read and write them directly ----
-    float m_fIdleCheckTime = 0.0f;
-    // The point the character's current skill aims at (a trap placed at the target position goes there).
-    hkvVec3 m_vStoredTargetPos{0.0f, 0.0f, 0.0f};
-    // The trap of the character's last ground-target action while it lasts in the world; one at a time.
-    VSmartPtr<FlareHole_cl> m_spGroundTrap;
-    bool HasGroundTrap() const;
-    uint8_t m_byLastMotionKind = 0;
     int32_t m_bAirHitPending = 0;
     const tb_HitVFX* m_pHitVFX = nullptr;
-    VSmartPtr<VRefCounter> m_spCollisionMesh;
     uint8_t m_byHitKind = 0;
     uint8_t m_byShieldHitMode = 0;
-    std::string m_strPendingMotionAnim;
-    float m_fPendingMotionTime = 0.0f;
     int16_t m_sSpecialHitMotion = -1;
     CharacterIdentity& Identity() { return m_identity; }
     const CharacterIdentity& Identity() const { return m_identity; }
     CharacterStance& Stance() { return m_stance; }
     const CharacterStance& Stance() const { return m_stance; }
-    float m_fIdleInterval = 5.0f;
-    int32_t m_iIdlePercent = 20;
-    std::string m_strCollisionMesh;
-    int32_t m_bSolidBody = 0;
-    hkvVec3 m_vTrapPos;
     CharacterLinks& Links() { return m_links; }
     const CharacterLinks& Links() const { return m_links; }
     int32_t m_iEscapeDamageEffect = kNoEffect;
     int32_t m_iDieType = 0;
     uint8_t m_bDiedInAir = 0;
     uint8_t m_bRealDieSent = 0;
-    uint8_t m_bClearMotionPending = 0;
     uint8_t m_bAirFallPending = 0;
     CharacterDisplay& Display() { return m_display; }
     const CharacterDisplay& Display() const { return m_display; }
@@ -1074,11 +1074,14 @@ private:
     CharacterStance m_stance;
     CharacterStats m_stats;
     CharacterGrab m_grab;
+    CharacterGroundTarget m_groundTarget;
     CharacterJump m_jump;
     CharacterLinks m_links;
     CharacterHitState m_hitState;
     CharacterIdentity m_identity;
+    CharacterIdle m_idle;
     CharacterMotionStop m_motionStop;
+    CharacterMoveMotion m_moveMotion;
     CharacterMovement m_movement;
     CharacterInteraction m_interaction;
     CharacterPhase m_phase;
@@ -1092,6 +1095,7 @@ private:
     CharacterAura m_aura;
     CharacterCast m_cast;
     CharacterCharge m_charge;
+    CharacterCollision m_collision;
     CharacterCounterStance m_counterStance;
     CharacterDisplay m_display;
     CharacterDivergence m_divergence;

@@ -3,7 +3,6 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "Platform/Engine/VDynamicMesh.h"
-#include "Platform/Engine/VString.h"
 #include "Platform/Engine/VisStaticMeshInstance_cl.h"
 #include "Platform/Physics/vHavokCharacterController.h"
 #include "Platform/Physics/vHavokRigidBody.h"
@@ -12,33 +11,18 @@
 
 namespace
 {
-constexpr const char* kCollisionMeshExtension = ".vmesh";
 constexpr float kMeshLift = 10.0f;
 constexpr float kBodyLift = 5.0f;
 constexpr int32_t kMotionFixed = 5;
-
-// "" and "0" name no collision mesh.
-bool NamesNoMesh(const std::string& name)
-{
-    return name.empty() || VString(name.c_str()).CompareNoCase("0") == 0;
-}
-
-std::string WithMeshExtension(const std::string& name)
-{
-    const size_t dot = name.find_last_of('.');
-    const size_t slash = name.find_last_of("/\\");
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return hasExtension ? name : name + kCollisionMeshExtension;
-}
 } // namespace
 
 void CMoverEx::SetupCollisionMesh()
 {
-    if (NamesNoMesh(m_strCollisionMesh)) return;
+    if (!m_collision.NamesMesh()) return;
     vHavokCharacterController* controller = GetPhysicsControl();
-    const std::string name = WithMeshExtension(m_strCollisionMesh);
+    const std::string name = m_collision.GetMeshFile();
     VSmartPtr<VDynamicMesh> mesh(VDynamicMesh::LoadDynamicMesh(name.c_str()));
-    m_spCollisionMesh = mesh.GetPtr();
+    m_collision.KeepMesh(mesh.GetPtr());
     if (!mesh)
     {
         if (controller) controller->ChangePhysicsShape(name, 1.0f);
@@ -58,12 +42,12 @@ void CMoverEx::CreateCollisionBody(float radius, float height)
     SetHavokCapsule(radius, height);
     const vHavokRigidBody::InitTemplate fixed{kMotionFixed, 0, 0.0f};
     VSmartPtr<vHavokRigidBody> body(new vHavokRigidBody);
-    if (NamesNoMesh(m_strCollisionMesh))
+    if (!m_collision.NamesMesh())
         body->InitCylinderRb(hkvVec3(0.0f, 0.0f, height + kBodyLift), hkvVec3(0.0f, 0.0f, kBodyLift),
                              GetHavokCapsuleRadius() > 0.0f ? GetHavokCapsuleRadius() : radius, 1.0f, fixed);
     else
     {
-        VSmartPtr<VDynamicMesh> mesh(VDynamicMesh::LoadDynamicMesh(WithMeshExtension(m_strCollisionMesh).c_str()));
+        VSmartPtr<VDynamicMesh> mesh(VDynamicMesh::LoadDynamicMesh(m_collision.GetMeshFile().c_str()));
         if (!body->InitMeshRb(mesh.GetPtr(), hkvVec3(1.0f, 1.0f, 1.0f), fixed)) return;
     }
     body->SetFriction(0.0f);

@@ -136,7 +136,7 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
     const auto named = [](const std::string& name) { return !name.empty() && name != "0"; };
     const auto changePhase = [&]
     {
-        m_sSpecialHitMotion = motionOf(m_strPendingMotionAnim);
+        m_sSpecialHitMotion = motionOf(m_phase.GetChangeAnimation());
         ChangePhase(m_phase.GetPendingPhase());
         return 1;
     };
@@ -213,7 +213,7 @@ void CMoverEx::PostCombatLines(const HitResult& hit, const CMoverEx* attacker, b
 
 void CMoverEx::DamageReaction(HitResult& hit)
 {
-    m_fIdleCheckTime = FrameClock::GameTime();
+    m_idle.Restart(FrameClock::GameTime());
     m_hitState.SetLastDamage(hit.nDamage);
     SetCurSuperArmorGage(hit.fCurSuperArmorGage);
     bool breakMarked = false;

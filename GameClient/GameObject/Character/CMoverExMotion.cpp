@@ -207,7 +207,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     m_bAirHitPending = 0;
     if (IsMovingMotionType(motion))
     {
-        m_byLastMotionKind = m_byMoveDirType;
+        m_moveMotion.NoteMoveDirection(m_byMoveDirType);
         SetMoveSpeed(CalcMoveSpeed());
     }
     SetAnimMotionDelta(true);
@@ -235,7 +235,7 @@ bool CMoverEx::PlaySequence(int32_t key, int32_t reset)
     const bool begins = reset != 0 || played != GetCurrentAnimKey();
     ChangeSequence(GetCurrentAnimKey(), played, reset, blend);
     m_hitState.ClearKnockBackDir();
-    m_fIdleCheckTime = FrameClock::GameTime();
+    m_idle.Restart(FrameClock::GameTime());
     m_sMotion = AnimKeyToMotion(played);
     m_counterStance.Close();
     if (begins) BeginSequence(GetAnimName(played));
@@ -337,7 +337,7 @@ void CMoverEx::ClearMotion()
         m_extraInput.Finish();
         if (m_action.GetStage() == 3) return;
     }
-    m_bClearMotionPending = 0;
+    m_moveMotion.EndClearPending();
     if (KeepMotionOnClear()) return;
     const MotionType next = GetNextMotion();
     if (next != eMotion_None) ChangeMotion(next, 1, 1);
@@ -461,10 +461,8 @@ void CMoverEx::CheckIdleTime()
 {
     if (!m_identity.IsLocalControl() && GetType() != TYPE_OBJ_NPC) return;
     if (m_sMotion != eMotion_Stand || m_stance.GetBattlePose()) return;
-    const float now = FrameClock::GameTime();
-    if (now - m_fIdleCheckTime <= m_fIdleInterval) return;
-    m_fIdleCheckTime = now;
-    if (OS::Rand() % 100 < m_iIdlePercent) ChangeMotion(eMotion_Idle, 1, 1);
+    if (!m_idle.TakeCheck(FrameClock::GameTime())) return;
+    if (m_idle.IsChosen(OS::Rand() % 100)) ChangeMotion(eMotion_Idle, 1, 1);
 }
 
 void CMoverEx::EndUpperBodyAction()

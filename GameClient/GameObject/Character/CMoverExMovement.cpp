@@ -98,7 +98,7 @@ bool CMoverEx::UpdateMoveMotion()
         if (!hasDest && !IsMoving()) return false;
         SetMoving(true);
         const MotionType next = SelectMoveMotion();
-        if (next != motion || m_byMoveDirType != m_byLastMotionKind)
+        if (next != motion || m_moveMotion.IsNewMoveDirection(m_byMoveDirType))
         {
             ChangeMotion(next, 1, 1);
             SetMoveSpeed(CalcMoveSpeed());
@@ -125,7 +125,7 @@ bool CMoverEx::UpdateMoveMotion()
         SetMoveSpeed(CalcMoveSpeed());
         return true;
     }
-    return m_bClearMotionPending != 0;
+    return m_moveMotion.IsClearPending();
 }
 
 bool CMoverEx::MoveTick()
@@ -133,7 +133,7 @@ bool CMoverEx::MoveTick()
     if (!UpdateMoveMotion()) return false;
     const float dt = FrameClock::FrameTime();
     if (m_movement.RunBlend(dt)) return true;
-    if (m_bClearMotionPending)
+    if (m_moveMotion.IsClearPending())
     {
         ClearMotion();
         return false;

@@ -175,11 +175,12 @@ void CMoverEx::MarkTrapAtTarget(int32_t)
     const CMoverEx* target = CObjectMng::FindMover(GetTargetID());
     if (!target)
     {
-        m_vTrapPos = GetPosition();
+        m_groundTarget.SetTrapPos(GetPosition());
         return;
     }
-    m_vTrapPos = target->GetPosition();
-    CheckLandZPos(m_vTrapPos, kDropRange, 0.0f);
+    hkvVec3 position = target->GetPosition();
+    CheckLandZPos(position, kDropRange, 0.0f);
+    m_groundTarget.SetTrapPos(position);
 }
 
 void CMoverEx::ApplySkillMove(const MovingInputTrigger* trigger)

@@ -47,11 +47,6 @@ float CMoverEx::GetBlockingCollision() const
     return objects ? objects->GetBlockingCollision(*this) : 0.0f;
 }
 
-bool CMoverEx::HasGroundTrap() const
-{
-    return m_spGroundTrap && !m_spGroundTrap->IsRemoved();
-}
-
 bool CMoverEx::IsGroundTargetAction() const
 {
     return GetCurAction() && GetActionType(GetCurAction()) == kGroundTargetAction;

@@ -1,4 +1,4 @@
-// The phase's values, its transition out and the hit count of a phase change.
+// The phase's values, its transition out, the hit count of a phase change and the delay of a delayed one.
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 
 #include <utility>
@@ -49,4 +49,19 @@ uint32_t CharacterPhase::TakePendingActionData()
 void CharacterPhase::CountHit()
 {
     if (m_hitThreshold != 0) --m_hitThreshold;
+}
+
+void CharacterPhase::DelayChange(std::string animation, float delay)
+{
+    m_changeAnim = std::move(animation);
+    m_changeDelay = delay;
+}
+
+bool CharacterPhase::RunChangeDelay(float dt)
+{
+    if (m_changeDelay <= 0.0f) return false;
+    m_changeDelay -= dt;
+    if (m_changeDelay > 0.0f) return false;
+    m_changeDelay = 0.0f;
+    return true;
 }

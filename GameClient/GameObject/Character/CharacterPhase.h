@@ -2,8 +2,9 @@
 // The phase a monster is in and the change out of it: the phase number (0 the base configuration, 1 to 3 the
 // phases), the phase byte A, name and stance letter its table row gives it; the transition into the next phase
 // (kind, value, timer and animation) with the body a transition waits to load; and what a hit's phase change
-// reads: the phase to change to, the threshold (an HP ratio in 1/10000 or a count of hits left) and the
-// animation of the hits before it. The character owns one; the monster changes the phase.
+// reads: the phase to change to, the threshold (an HP ratio in 1/10000 or a count of hits left), the animation of
+// the hits before it and that of the change itself, which a delayed change plays once its delay has run out (in
+// the local simulation). The character owns one; the monster changes the phase.
 #include <cstdint>
 #include <string>
 
@@ -43,6 +44,13 @@ public:
     // One hit of the counted modes: a count left above 0 goes down by one.
     void CountHit();
     const std::string& GetHitAnimation() const { return m_hitAnim; }
+    // The animation the change plays, at once or when its delay has run out.
+    const std::string& GetChangeAnimation() const { return m_changeAnim; }
+    // A change that waits the delay (seconds) before it plays the animation.
+    void DelayChange(std::string animation, float delay);
+    float GetChangeDelay() const { return m_changeDelay; }
+    // Counts the delay down by dt; true when it was running and has now run out (it is then 0).
+    bool RunChangeDelay(float dt);
 
 private:
     uint8_t m_phase = 0;
@@ -57,4 +65,6 @@ private:
     uint8_t m_pendingPhase = 0;
     uint32_t m_hitThreshold = 0;
     std::string m_hitAnim;
+    std::string m_changeAnim;
+    float m_changeDelay = 0.0f;
 };

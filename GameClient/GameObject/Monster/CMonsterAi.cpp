@@ -211,7 +211,7 @@ bool CMonster::UpdateMoveMotion()
     SetMoving(true);
     if (!IsBasicMotionType(m_sMotion)) return true;
     const MotionType next = SelectMoveMotion();
-    if (next != m_sMotion || m_byMoveDirType != m_byLastMotionKind)
+    if (next != m_sMotion || MoveMotion().IsNewMoveDirection(m_byMoveDirType))
     {
         ChangeMotion(next, 1, 1);
         SetMoveSpeed(CalcMoveSpeed());

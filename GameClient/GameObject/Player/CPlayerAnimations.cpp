@@ -117,17 +117,15 @@ void CPlayer::CheckIdleTime()
     const float now = FrameClock::GameTime();
     if (m_loopMotion.IsActive() && !m_loopMotion.GetSpecialIdle().empty() && m_sMotion != eMotion_Idle)
     {
-        if (now - m_fIdleCheckTime <= m_fIdleInterval) return;
-        m_fIdleCheckTime = now;
-        if (OS::Rand() % kIdleChanceRange >= m_iIdlePercent) return;
+        if (!Idle().TakeCheck(now)) return;
+        if (!Idle().IsChosen(OS::Rand() % kIdleChanceRange)) return;
         PlayAnimationByName(m_loopMotion.GetSpecialIdle(), 1, 1);
         m_sMotion = eMotion_Idle;
         return;
     }
     if (m_sMotion != eMotion_Stand || GetTargetID() != kNoObjectID) return;
-    if (now - m_fIdleCheckTime <= m_fIdleInterval) return;
-    m_fIdleCheckTime = now;
-    if (OS::Rand() % kIdleChanceRange >= m_iIdlePercent) return;
+    if (!Idle().TakeCheck(now)) return;
+    if (!Idle().IsChosen(OS::Rand() % kIdleChanceRange)) return;
     const bool first = OS::Rand() % kIdleChanceRange < kIdleVariantSplit;
     const char* name =
         Stance().GetBattlePose() ? (first ? "B_Idle_01" : "B_Idle_02") : (first ? "N_Idle_01" : "N_Idle_02");

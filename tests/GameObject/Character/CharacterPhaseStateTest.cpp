@@ -1,6 +1,6 @@
 // A monster's phase on its own: the values of the phase entered, the transition out (timed kinds take their value
 // in seconds, the chain of kinds 5 and 6 starts again after phase 2, the last phase has none), the body a
-// transition waits to load, and the hit count of a phase change.
+// transition waits to load, the hit count of a phase change and the delay of a delayed one.
 #include "GameClient/GameObject/Character/CharacterPhase.h"
 
 #include <gtest/gtest.h>
@@ -102,4 +102,19 @@ TEST(CharacterPhaseStateTest, AHitWithNoCountLeftCountsNothing)
     CharacterPhase phase;
     phase.CountHit();
     EXPECT_EQ(phase.GetHitThreshold(), 0u) << "no count below 0";
+}
+
+TEST(CharacterPhaseStateTest, ADelayedChangeRunsOutOnceAndKeepsItsAnimation)
+{
+    CharacterPhase phase;
+    EXPECT_TRUE(phase.GetChangeAnimation().empty());
+    EXPECT_FALSE(phase.RunChangeDelay(1.0f)) << "no change waits";
+    phase.DelayChange("Phase2_Roar", 0.3f);
+    EXPECT_EQ(phase.GetChangeAnimation(), "Phase2_Roar");
+    EXPECT_FALSE(phase.RunChangeDelay(0.2f));
+    EXPECT_NEAR(phase.GetChangeDelay(), 0.1f, 1e-6f);
+    EXPECT_TRUE(phase.RunChangeDelay(0.2f)) << "run out";
+    EXPECT_EQ(phase.GetChangeDelay(), 0.0f) << "held at 0, not below";
+    EXPECT_FALSE(phase.RunChangeDelay(0.2f)) << "a delay runs out only once";
+    EXPECT_EQ(phase.GetChangeAnimation(), "Phase2_Roar");
 }

@@ -655,12 +655,11 @@ TEST_F(CombatHitTest, InTheLocalSimulationAWaitingPhaseChangePlaysItsMotionWhenI
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
     mover->RegisterAnimInfo(eMotion_Stun, 0, "Phase2_Roar", 0);
-    mover->m_strPendingMotionAnim = "Phase2_Roar";
-    mover->m_fPendingMotionTime = 0.3f;
+    mover->Phase().DelayChange("Phase2_Roar", 0.3f);
     ThinkFor(*mover, 0.2f);
     EXPECT_TRUE(mover->motions.empty());
     ThinkFor(*mover, 0.2f);
-    EXPECT_EQ(mover->m_fPendingMotionTime, 0.0f);
+    EXPECT_EQ(mover->Phase().GetChangeDelay(), 0.0f);
     EXPECT_EQ(mover->m_sSpecialHitMotion, eMotion_Stun);
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_Stun}));
 }
@@ -798,7 +797,7 @@ TEST_F(CombatHitTest, MovingOffCancelsTheInteraction)
     mover->Interaction().Start(mover->Interaction().GetTime(), 9);
     mover->m_sMotion = eMotion_Stand;
     // A move direction other than the last one's: the move motion changes.
-    mover->m_byLastMotionKind = static_cast<uint8_t>(mover->m_byMoveDirType + 1);
+    mover->MoveMotion().NoteMoveDirection(static_cast<uint8_t>(mover->m_byMoveDirType + 1));
     mover->SetMoving(true);
     EXPECT_TRUE(mover->UpdateMoveMotion());
     ASSERT_FALSE(mover->motions.empty());
