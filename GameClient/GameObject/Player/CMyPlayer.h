@@ -18,6 +18,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
+#include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
@@ -706,11 +707,9 @@ public:
     float GetDisplayedPitch() const { return m_displayedPitch; }
     // The camera offset of the running animation's action data: seconds left, and how the camera runs back.
     float GetCameraOffsetTime() const { return m_cameraOffsetTime; }
-    // The link of the last ended skill: the target waiting for it (none: kNoObjectID), the link skill and the
-    // skill it came from.
-    uint32_t m_pendingLinkTarget = kNoObjectID;
-    uint32_t m_linkSkill = 0;
-    uint32_t m_linkSource = 0;
+    // The link of the last ended skill: the target waiting for it, the link skill and the skill it came from.
+    LocalPlayerSkillLink& SkillLink() { return m_skillLink; }
+    const LocalPlayerSkillLink& SkillLink() const { return m_skillLink; }
     bool IsChargingSkill() const;
     bool IsSkillKind18(int32_t slot) const;
     bool IsAimMode() const { return m_aimMode != 0; }
@@ -895,6 +894,7 @@ private:
     LocalPlayerAttackInput m_attackInput;
     LocalPlayerMoveReport m_moveReport;
     LocalPlayerGestureRequest m_gestureRequest;
+    LocalPlayerSkillLink m_skillLink;
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);
     int32_t OnKeyRelease(int32_t keyCode);

@@ -1407,15 +1407,15 @@ TEST_F(LocalPlayerActionTest, AnEndedSkillLinksOnByItsChanceToTheWaitingTargetOr
     {
         SCOPED_TRACE(c.skill);
         player.SetTargetID(kNoObjectID);
-        player.m_linkSkill = 0;
-        player.m_pendingLinkTarget = c.waitingTarget;
+        player.SkillLink().SetLinkSkill(0);
+        player.SkillLink().WaitForTarget(c.waitingTarget);
         player.SetCurAction(tables.FindSkill(c.skill));
         player.EndSkillAction();
-        EXPECT_EQ(player.m_linkSkill, c.linkSkill);
+        EXPECT_EQ(player.SkillLink().GetLinkSkill(), c.linkSkill);
         EXPECT_EQ(player.GetTargetID(), c.target);
-        EXPECT_EQ(player.m_pendingLinkTarget, kNoObjectID) << "the waiting target goes with every roll";
+        EXPECT_EQ(player.SkillLink().GetPendingTarget(), kNoObjectID) << "the waiting target goes with every roll";
     }
-    EXPECT_EQ(player.m_linkSource, kLinkingSkill);
+    EXPECT_EQ(player.SkillLink().GetLinkSource(), kLinkingSkill);
 }
 
 // The running attack's action data has an extra-input window from 0 to 1 s whose execution point is 0.4 s; three
