@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
@@ -289,8 +290,6 @@ public:
     // The stamina circle over the player, a world-space panel keyed by the player's id: shown (made once, then
     // only updated) or removed.
     void ShowStaminaDisplay(bool show, float value, float maximum);
-    uint16_t m_previousComboCount = 0;
-    float m_fLastComboTime = 0.0f;
     int32_t m_fpBase = 0;
     int32_t m_fpBonus = 0;
     int32_t m_fpBooster = 0;
@@ -892,6 +891,7 @@ private:
     LocalPlayerMarking m_marking;
     LocalPlayerAimCheck m_aimCheck;
     LocalPlayerAttackInput m_attackInput;
+    LocalPlayerComboCount m_comboCount;
     LocalPlayerMoveReport m_moveReport;
     LocalPlayerGestureRequest m_gestureRequest;
     LocalPlayerSkillLink m_skillLink;

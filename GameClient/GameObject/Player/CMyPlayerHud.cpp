@@ -38,7 +38,6 @@ namespace
 constexpr uint16_t kExSkillEffect = 33;
 constexpr uint16_t kLureEffect = 125;
 constexpr uint16_t kWanderEffect = 126;
-constexpr float kComboResetSeconds = 3.0f;
 constexpr uint16_t kFpGaugeText = 60503;
 constexpr uint16_t kFpTooltipTitle = 23004;
 constexpr uint16_t kFpBaseLine = 23003;
@@ -155,11 +154,11 @@ void CMyPlayer::SetComboCount(uint16_t count)
 {
     const float now = Vision::GetTimer()->GetTime();
     const CGeneral* general = CGeneral::GetInstance();
-    if (general && general->m_iTestClient != 0 && m_fLastComboTime > 0.0f && now - m_fLastComboTime > kComboResetSeconds)
+    if (general && general->m_iTestClient != 0 && m_comboCount.IsStale(now))
         count = 1;
     ComboUI_cl* combo = FindDialog<ComboUI_cl>();
     if (!combo) return;
-    const uint16_t previous = m_previousComboCount;
+    const uint16_t previous = m_comboCount.GetPrevious();
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Combo_Buff* top = nullptr;
     if (tables)
@@ -174,7 +173,7 @@ void CMyPlayer::SetComboCount(uint16_t count)
     if (top && top->id < count)
     {
         // Beyond the table the top grade comes again each time the count passes a multiple of 100.
-        if (count % 100 < previous % 100) play(*top);
+        if (m_comboCount.PassedHundred(count)) play(*top);
     }
     else if (tables)
     {
@@ -186,11 +185,10 @@ void CMyPlayer::SetComboCount(uint16_t count)
             break;
         }
     }
-    m_previousComboCount = count;
+    m_comboCount.Shown(count, now);
     const bool newRecord = count > GetHighestCombo();
     CPlayer::SetComboCount(count);
     combo->SetComboValue(count, newRecord);
-    m_fLastComboTime = now;
 }
 
 // A class whose row names a combo effect plays its own; the others the common link effect.
