@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
+#include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
@@ -347,7 +348,6 @@ public:
     bool CanAddOwnTrap() const;
     VSmartPtr<FlareHole_cl> m_ownTraps[2];
 
-    static constexpr uint64_t kReleaseAllHelpersMs = 10000;
     // The chat colour and kind of the local player's own notices: the seconds left of the release, the record
     // cards that cannot be used.
     static constexpr int32_t kNoticeChatColour = 4;
@@ -355,7 +355,6 @@ public:
     // A line of the chat window's notice kind and colour; nothing without the window.
     void PostChatNotice(const std::u16string& text) const;
     void RequestReleaseAllHelpers();
-    uint64_t m_releaseAllTime = 0; // tick count (ms) of the last request sent
 
     // ---- end pick-up key, interaction gauge, death and revival ----
 
@@ -894,6 +893,7 @@ private:
     LocalPlayerComboCount m_comboCount;
     LocalPlayerMoveReport m_moveReport;
     LocalPlayerGestureRequest m_gestureRequest;
+    LocalPlayerHelperRelease m_helperRelease;
     LocalPlayerSkillLink m_skillLink;
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);
