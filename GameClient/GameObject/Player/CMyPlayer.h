@@ -20,6 +20,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
+#include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "Platform/Engine/VRefCounter.h"
@@ -418,6 +419,7 @@ public:
     void SetCameraFadeAlpha(float alpha);
     // The ridden monster's movement reports (sent while the player rides one).
     void CheckSendRideMovePacket(int32_t force);
+    const LocalPlayerRideReport& RideReport() const { return m_rideReport; }
     // The answer to the confirmation that plants the pollen: 0 plants it from the inventory (or tells which
     // seed item is missing).
     void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
@@ -425,11 +427,6 @@ public:
     uint32_t m_socialItemId = 0;   // the social item in use; 0 for none
     int32_t m_socialItemEnded = 0;
     int32_t m_moveBlockedMarker = 0;
-    float m_fRideReportTime = 0.0f;
-    std::array<int16_t, 2> m_rideReportDirection{};
-    CMover::MovePoint m_rideReportTarget{};
-    uint8_t m_rideReportKeys = 0;
-    bool m_rideReportMoving = false;
     // ---- end world interactions ----
 
     // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
@@ -892,6 +889,7 @@ private:
     LocalPlayerAttackInput m_attackInput;
     LocalPlayerComboCount m_comboCount;
     LocalPlayerMoveReport m_moveReport;
+    LocalPlayerRideReport m_rideReport;
     LocalPlayerGestureRequest m_gestureRequest;
     LocalPlayerHelperRelease m_helperRelease;
     LocalPlayerSkillLink m_skillLink;
