@@ -17,6 +17,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
+#include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
@@ -257,20 +258,6 @@ public:
     void UpdateNearbyMarkerPositions();
     bool StepNearbyTargetMarkers(float dt);
     void RefreshInteractionAheadMarker();
-    float m_fMarkerTimer = 0.0f;
-    hkvVec3 m_markerSearchPosition;
-    float m_markerSearchYaw = 0.0f;
-    bool m_markerSearchDone = false; // the first step always searches
-    // A plate of a candidate: its kind and, once the HUD shows it, the screen point it was last given.
-    struct ShownPlate
-    {
-        int64_t key = 0;
-        int32_t kind = 0;
-        bool shown = false;
-        float x = 0.0f;
-        float y = 0.0f;
-    };
-    std::vector<ShownPlate> m_markerPlates;
 
     // ---- status on the HUD ----
     // Each runs the character's own first; the HUD shows buffs of display kind 0 and 1 only.
@@ -860,8 +847,7 @@ private:
     void MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key);
     void FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point);
     void RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key);
-    void ShowMarkerPlate(HeadUpDisplay_cl& hud, ShownPlate& plate, const hkvVec3& point);
-    ShownPlate* FindMarkerPlate(int64_t key);
+    void ShowMarkerPlate(HeadUpDisplay_cl& hud, LocalPlayerMarkerPlates::Plate& plate, const hkvVec3& point);
     bool SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead);
     // The plate of the door or flowerpot found (-1 none) over the current one; true when a new plate went up.
     bool SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed);
@@ -884,6 +870,7 @@ private:
     bool IsLockablePlayer(const CPlayer& player) const;
     bool CanSeeLockOnCandidate(const CMoverEx& candidate) const;
     LocalPlayerLockOn m_lockOn;
+    LocalPlayerMarkerPlates m_markerPlates;
     LocalPlayerMarking m_marking;
     LocalPlayerAimCheck m_aimCheck;
     LocalPlayerAttackInput m_attackInput;
