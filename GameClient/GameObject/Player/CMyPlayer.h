@@ -21,6 +21,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
+#include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
@@ -586,9 +587,8 @@ public:
     // The frame's push out of the overlapped mover; false when the rest of the frame is skipped (a jump
     // start or flying).
     bool PushOutOfOverlap(float dt);
-    uint32_t m_overlappedMoverId = kNoObjectID;
-    float m_fOverlapTime = 0.0f;
-    float m_fOverlapDepth = 0.0f;
+    // The mover standing in the player, the overlap last measured and how long it still pushes.
+    const LocalPlayerOverlap& Overlap() const { return m_overlap; }
     // A marking skill (of this action type) marks enemies under the screen centre until its time runs out or
     // (in charge phase 2) its count is reached, and then tells the server the marked ids.
     static constexpr uint8_t kMarkingActionType = 6;
@@ -876,6 +876,7 @@ private:
     LocalPlayerAttackInput m_attackInput;
     LocalPlayerComboCount m_comboCount;
     LocalPlayerMoveReport m_moveReport;
+    LocalPlayerOverlap m_overlap;
     LocalPlayerRideReport m_rideReport;
     LocalPlayerGestureRequest m_gestureRequest;
     LocalPlayerHelperRelease m_helperRelease;
