@@ -24,6 +24,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
+#include "GameClient/GameObject/Player/LocalPlayerWallet.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
@@ -232,24 +233,9 @@ public:
     int32_t GetRevivalAllowanceTotal() const { return m_revivalAllowanceTotal; }
     int32_t m_revivalAllowanceUsed = 0;
     int32_t m_revivalAllowanceTotal = 0;
-    // The character's cash balance as the server last told it (the cash shop compares prices with it).
-    void SetCash(uint32_t cash) { m_cash = cash; }
-    uint32_t GetCash() const { return m_cash; }
-    uint32_t m_cash = 0;
-    // The rest of the wallet as the server last told it (the money is the character's gold).
-    void SetSoulPoint(int64_t points) { m_soulPoint = points; }
-    int64_t GetSoulPoint() const { return m_soulPoint; }
-    int64_t m_soulPoint = 0;
-    void SetEther(int64_t ether) { m_ether = ether; }
-    int64_t GetEther() const { return m_ether; }
-    int64_t m_ether = 0;
-    void SetShopCurrency(int64_t amount) { m_shopCurrency = amount; }
-    int64_t GetShopCurrency() const { return m_shopCurrency; }
-    int64_t m_shopCurrency = 0;
-    // The friend points the helpers' support earns, as the server last told them.
-    void SetFriendPoint(int64_t points) { m_friendPoint = points; }
-    int64_t GetFriendPoint() const { return m_friendPoint; }
-    int64_t m_friendPoint = 0;
+    // The cash, soul points, ether, shop currency and friend points as the server last told them.
+    LocalPlayerWallet& Wallet() { return m_wallet; }
+    const LocalPlayerWallet& Wallet() const { return m_wallet; }
 
     // The marker plate of the nearby candidate: the search (the NPC wins, else the interactive object ahead)
     // and the plates kept on their objects. The step searches at most every 0.1 s and only after the player
@@ -879,6 +865,7 @@ private:
     LocalPlayerOverlap m_overlap;
     LocalPlayerRideReport m_rideReport;
     LocalPlayerGestureRequest m_gestureRequest;
+    LocalPlayerWallet m_wallet;
     LocalPlayerHelperRelease m_helperRelease;
     LocalPlayerSkillLink m_skillLink;
     // ---- keys and actions ----
