@@ -110,8 +110,7 @@ void CMyPlayer::Destroy()
         trap = nullptr;
     m_evadeKey = 0;
     m_evadeAfterMove = 0;
-    m_fpBase = m_fpBonus = m_fpBooster = -1;
-    m_fpChanged = 0;
+    m_fp.Forget();
     m_permissionLevel = 0;
 }
 

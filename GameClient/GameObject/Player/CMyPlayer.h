@@ -14,6 +14,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
+#include "GameClient/GameObject/Player/LocalPlayerFpValues.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
@@ -266,11 +267,9 @@ public:
     // The stamina circle over the player, a world-space panel keyed by the player's id: shown (made once, then
     // only updated) or removed.
     void ShowStaminaDisplay(bool show, float value, float maximum);
-    int32_t m_fpBase = 0;
-    int32_t m_fpBonus = 0;
-    int32_t m_fpBooster = 0;
-    uint8_t m_fpMarker = 0;
-    uint8_t m_fpChanged = 0;
+    // The FP values the server last told and whether the gauge still has to show them.
+    LocalPlayerFpValues& Fp() { return m_fp; }
+    const LocalPlayerFpValues& Fp() const { return m_fp; }
     // ---- end status on the HUD ----
 
     // ---- lock-on and players out of view (all by object id) ----
@@ -865,6 +864,7 @@ private:
     LocalPlayerOverlap m_overlap;
     LocalPlayerRideReport m_rideReport;
     LocalPlayerGestureRequest m_gestureRequest;
+    LocalPlayerFpValues m_fp;
     LocalPlayerWallet m_wallet;
     LocalPlayerHelperRelease m_helperRelease;
     LocalPlayerSkillLink m_skillLink;

@@ -228,34 +228,29 @@ void CMyPlayer::SetCurSuperArmorGage(float gauge)
 
 void CMyPlayer::SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker)
 {
-    if (base == m_fpBase && bonus == m_fpBonus && booster == m_fpBooster && marker == m_fpMarker) return;
-    m_fpBase = base;
-    m_fpBonus = bonus;
-    m_fpBooster = booster;
-    m_fpMarker = marker;
-    m_fpChanged = 1;
+    m_fp.Set(base, bonus, booster, marker);
 }
 
 void CMyPlayer::UpdateFPGauge()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
-    const int32_t total = m_fpBase + m_fpBonus;
-    const bool marker = m_fpMarker != 0 && WorldResourceHandler::GetInstance().m_zoneKind != 0;
+    const int32_t total = m_fp.GetTotal();
+    const bool marker = m_fp.GetMarker() != 0 && WorldResourceHandler::GetInstance().m_zoneKind != 0;
     float fpBonus = 0.0f;
     const bool booster = CBoosterEffectManager::GetInstance().GetEffectValue(kFpBoosterEffect, fpBonus);
     panel->InvokeRoot("SetFPGage",
-                      VScaleformValueArg{VScaleformValue(total), VScaleformValue(booster ? m_fpBooster : 0),
+                      VScaleformValueArg{VScaleformValue(total), VScaleformValue(booster ? m_fp.GetBooster() : 0),
                                          VScaleformValue(marker), VScaleformValue(GetUIString(kFpGaugeText))});
-    std::u16string text = FormatUIString(kFpBaseLine, {NumberText(m_fpBase)}) + u"\n" +
-                          FormatUIString(kFpBonusLine, {NumberText(m_fpBonus)});
+    std::u16string text = FormatUIString(kFpBaseLine, {NumberText(m_fp.GetBase())}) + u"\n" +
+                          FormatUIString(kFpBonusLine, {NumberText(m_fp.GetBonus())});
     if (marker) text += u" : " + GetUIString(kFpBonusMarker);
     if (booster)
-        text += u"\n<font color='#00FF00'>" + FormatUIString(kFpBoosterLine, {NumberText(m_fpBooster)}) +
+        text += u"\n<font color='#00FF00'>" + FormatUIString(kFpBoosterLine, {NumberText(m_fp.GetBooster())}) +
                 u"<font color='#FFFFFF'>";
     panel->InvokeRoot("SetFPToolTip",
                       VScaleformValueArg{VScaleformValue(GetUIString(kFpTooltipTitle)), VScaleformValue(text)});
-    m_fpChanged = 0;
+    m_fp.Shown();
 }
 
 void CMyPlayer::ShowStaminaDisplay(bool show, float value, float maximum)

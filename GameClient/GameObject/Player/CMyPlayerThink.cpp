@@ -123,7 +123,7 @@ void CMyPlayer::ThinkFunction()
         m_moveReport.TakePendingAllowance();
     RunTimers(dt);
     DashAfterEvade();
-    if (m_fpChanged) UpdateFPGauge();
+    if (m_fp.IsChanged()) UpdateFPGauge();
     const bool loading = GameWorldManager::GetInstance().IsLoading();
     CheckFurnitureRelease();
     CPlayer::ThinkFunction();
