@@ -424,18 +424,18 @@ TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOr
     player.SetClassId(1);
     player.m_bBattlePose = 1;
 
-    player.m_evadeAfterMove = 1;
-    player.m_evadeKey = KeyCode(CKeyOption::kUp);
+    player.EvadeInput().RememberKey(KeyCode(CKeyOption::kUp));
+    player.EvadeInput().ArmDash();
     Frame();
-    EXPECT_EQ(player.m_dashKey, 0) << "the evade key is no longer held";
-    EXPECT_EQ(player.m_evadeAfterMove, 0);
-    EXPECT_EQ(player.m_evadeKey, 0);
+    EXPECT_EQ(player.EvadeInput().GetDashKey(), 0) << "the evade key is no longer held";
+    EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0);
+    EXPECT_EQ(player.EvadeInput().GetKey(), 0);
 
     Press(CKeyOption::kUp);
-    player.m_evadeAfterMove = 1;
-    player.m_evadeKey = KeyCode(CKeyOption::kUp);
+    player.EvadeInput().RememberKey(KeyCode(CKeyOption::kUp));
+    player.EvadeInput().ArmDash();
     Frame();
-    EXPECT_EQ(player.m_dashKey, KeyCode(CKeyOption::kUp)) << "the dash started";
+    EXPECT_EQ(player.EvadeInput().GetDashKey(), KeyCode(CKeyOption::kUp)) << "the dash started";
     Release(CKeyOption::kUp);
 
     player.AttackInput().QueueSkill(static_cast<int32_t>(kDashSkill), 3);

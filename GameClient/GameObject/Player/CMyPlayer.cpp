@@ -108,8 +108,7 @@ void CMyPlayer::Destroy()
     m_skillTargetMarker = nullptr;
     for (VSmartPtr<FlareHole_cl>& trap : m_ownTraps)
         trap = nullptr;
-    m_evadeKey = 0;
-    m_evadeAfterMove = 0;
+    m_evadeInput.Forget();
     m_fp.Forget();
     m_permissionLevel = 0;
 }

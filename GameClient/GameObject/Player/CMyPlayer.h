@@ -14,6 +14,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
+#include "GameClient/GameObject/Player/LocalPlayerEvadeInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerFpValues.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
@@ -697,9 +698,9 @@ public:
     void ActionTargetChange();
     // After a warp: the camera turns to look along the given yaw from behind the player, and the player with it.
     void ResetCameraBehind(float yaw);
-    // The game time of the last evade mark (0: none): no evade until a second after it.
-    float m_evadeMark = 0.0f;
-    hkvVec3 m_evadeStartPosition;
+    // The evade's key, the dash its end arms, the evade mark and where the last evade started.
+    LocalPlayerEvadeInput& EvadeInput() { return m_evadeInput; }
+    const LocalPlayerEvadeInput& EvadeInput() const { return m_evadeInput; }
 
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
     // The action data's user-data entries (the command, its value and the duration's bits) reach the local
@@ -719,11 +720,8 @@ public:
     static constexpr uint32_t kInputJump = 0x20;
     uint32_t m_inputFlags = 0;
     uint8_t m_freeToAct = 0;
-    uint8_t m_evadeAfterMove = 0;
     int32_t m_autoRun = 0;
     float m_skillNaviTime = 0.0f;
-    int32_t m_evadeKey = 0;
-    int32_t m_dashKey = 0;
     uint8_t m_itemProcessLock = 0;
     uint8_t m_facingLock = 0;
     uint8_t m_turnRequest = 0;
@@ -859,6 +857,7 @@ private:
     LocalPlayerMarking m_marking;
     LocalPlayerAimCheck m_aimCheck;
     LocalPlayerAttackInput m_attackInput;
+    LocalPlayerEvadeInput m_evadeInput;
     LocalPlayerComboCount m_comboCount;
     LocalPlayerMoveReport m_moveReport;
     LocalPlayerOverlap m_overlap;

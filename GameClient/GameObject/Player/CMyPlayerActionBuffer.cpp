@@ -162,9 +162,8 @@ void CMyPlayer::OnActionUserData(int32_t subType, int32_t value, float duration)
     (void)duration;
     if (subType == kUserDataMoveResume && !IsFlying() && !IsMoveMotionType(m_sMotion) && IsMoveKeyHeld())
         ResumeMovementMotion();
-    else if (subType == kUserDataEvadeAfterMove && COptionManager::GetInstance().IsEvadeFromMoveKey() &&
-             m_evadeKey != 0)
-        m_evadeAfterMove = 1;
+    else if (subType == kUserDataEvadeAfterMove && COptionManager::GetInstance().IsEvadeFromMoveKey())
+        m_evadeInput.ArmDash();
 }
 
 // The damage frame of the player's attack: outside the offline mode an event without hits reports the turn

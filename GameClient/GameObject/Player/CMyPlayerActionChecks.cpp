@@ -59,7 +59,7 @@ bool CMyPlayer::IsCanJump()
     if (IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump | OBJ_STATUS_MOVE_LOCK)) return false;
     if (m_attackInput.BlocksJumpAt(FrameClock::GameTime())) return false;
     if (m_inputFlags & kInputJump) return true;
-    if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeAfterMove) return false;
+    if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeInput.IsDashArmed()) return false;
     if (GameWorldManager::GetInstance().IsLoading()) return false;
     const tb_Skill* skill = GetCurAction();
     if (IsStatus(OBJ_STATUS_ATTACK) && skill && skill->upperBodyClass > 1) return false;

@@ -94,7 +94,7 @@ void CMyPlayer::ShowChargeGauge()
 void CMyPlayer::OnEvadeEnd(MotionType motion)
 {
     CPlayer::OnEvadeEnd(motion);
-    if (COptionManager::GetInstance().IsEvadeFromMoveKey() && m_evadeKey != 0) m_evadeAfterMove = 1;
+    if (COptionManager::GetInstance().IsEvadeFromMoveKey()) m_evadeInput.ArmDash();
 }
 
 void CMyPlayer::OnDashEnd(MotionType motion)

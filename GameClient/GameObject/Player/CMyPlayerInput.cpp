@@ -271,7 +271,7 @@ int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
     }
     if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
         if (Interaction().IsRunning()) CancelInteraction();
-    if (keyCode == m_evadeKey) m_evadeKey = 0;
+    m_evadeInput.ReleaseKey(keyCode);
     return 1;
 }
 
@@ -293,7 +293,7 @@ int32_t CMyPlayer::OnDirectionKeyDoublePress(int32_t keyCode)
         m_bBattlePose && CanStartEvadeSkill())
     {
         ActionEvade(0);
-        m_evadeKey = keyCode;
+        m_evadeInput.RememberKey(keyCode);
     }
     else
     {

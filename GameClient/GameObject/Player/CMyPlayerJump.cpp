@@ -39,7 +39,6 @@ constexpr int32_t kNoDashMazeType = 1;
 constexpr int16_t kLying = 2;
 constexpr int16_t kGettingUp = 5;
 constexpr int16_t kEvading = 7;
-constexpr float kEvadeBlockSeconds = 1.0f;
 constexpr float kKeyTargetDistance = 800.0f;
 constexpr float kTargetChangeRange = 2000.0f;
 constexpr uint8_t kSpeedCodeDash = 100;
@@ -164,13 +163,13 @@ bool CMyPlayer::IsCanEvade() const
     if (!CPacketParser::GetInstance().IsInMaze() || IsSkillRequestPending() || m_tutorialLock ||
         !IsTutorialActionAllowed(kTutorialEvade))
         return false;
-    return !(m_evadeMark > 0.0f && FrameClock::GameTime() < m_evadeMark + kEvadeBlockSeconds);
+    return !m_evadeInput.BlocksAt(FrameClock::GameTime());
 }
 
 bool CMyPlayer::ActionEvade(uint8_t direction)
 {
     if (!IsCanEvade()) return false;
-    m_evadeMark = 0.0f;
+    m_evadeInput.SetMark(0.0f);
     if (!m_bBattlePose || !CanStartEvadeSkill()) return false;
     CMySkillList& skills = CMySkillList::GetInstance();
     uint8_t kind = kActionKindEvade;
@@ -202,7 +201,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
         StartEvade(code, kind == kActionKindCounterEvade);
     SetCurAction(row);
     m_comboStep = 0;
-    m_evadeStartPosition = GetPosition();
+    m_evadeInput.SetStartPosition(GetPosition());
     if (Interaction().IsRunning()) CancelInteraction();
     skills.StartSkillCoolTime(row, 0);
     m_sKnockDownPhase = kEvading;
@@ -242,7 +241,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     }
     SetCurAction(row);
     m_comboStep = 0;
-    m_dashKey = keyCode;
+    m_evadeInput.SetDashKey(keyCode);
     CDebugLog::GetInstance()->ShowLog(1, "ActionDash>> skill(%u)", skillId);
     EndSlowMotionCharge();
     StartDash();

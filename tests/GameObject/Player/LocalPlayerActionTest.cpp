@@ -402,7 +402,7 @@ TEST_F(LocalPlayerActionTest, AJumpIsRefusedHalfASecondAfterTheMarkAndAllowedAft
 
 TEST_F(LocalPlayerActionTest, ASecondEvadeWithinASecondOfTheMarkIsRefused)
 {
-    player.m_evadeMark = 10.0f;
+    player.EvadeInput().SetMark(10.0f);
     for (const auto& [time, allowed] : {std::pair{10.5f, false}, std::pair{10.99f, false}, std::pair{11.01f, true}})
     {
         SCOPED_TRACE(time);
@@ -411,9 +411,9 @@ TEST_F(LocalPlayerActionTest, ASecondEvadeWithinASecondOfTheMarkIsRefused)
     }
     Vision::GetTimer()->SetTime(10.5f);
     EXPECT_FALSE(player.ActionEvade(0));
-    EXPECT_FLOAT_EQ(player.m_evadeMark, 10.0f) << "a refused evade keeps the mark";
+    EXPECT_FLOAT_EQ(player.EvadeInput().GetMark(), 10.0f) << "a refused evade keeps the mark";
     player.SetHP(100.0f);
-    player.m_evadeMark = 0.0f;
+    player.EvadeInput().SetMark(0.0f);
     EXPECT_TRUE(player.ActionEvade(0));
     EXPECT_EQ(player.GetCurAction(), GameTableManager::GetInstance()->FindSkill(kEvadeSkill));
 }
@@ -819,12 +819,12 @@ TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingS
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_EQ(player.m_sMotion, eMotion_Evade);
     EXPECT_EQ(player.GetEvadeDirection(), 2) << "direction 0 plus the evade's speed code";
-    EXPECT_EQ(player.m_evadeStartPosition.x, 30.0f);
+    EXPECT_EQ(player.EvadeInput().GetStartPosition().x, 30.0f);
     EXPECT_EQ(player.m_sKnockDownPhase, 7);
 
     player.OnEvadeEnd(eMotion_None);
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
-    player.m_evadeMark = 0.0f;
+    player.EvadeInput().SetMark(0.0f);
     player.SetCurAction(nullptr);
     player.m_sKnockDownPhase = 2;
     player.m_fDownTime = 3.0f;
@@ -859,15 +859,14 @@ TEST_F(LocalPlayerActionTest, AnEvadeEndingWithItsKeyRememberedDashesOnlyWhenEva
     {
         SCOPED_TRACE(int(fromMoveKey));
         options.SetEvadeFromMoveKey(fromMoveKey);
-        player.m_evadeAfterMove = 0;
-        player.m_evadeKey = BoundKey(CKeyOption::kUp);
+        player.EvadeInput().Forget();
+        player.EvadeInput().RememberKey(BoundKey(CKeyOption::kUp));
         player.OnEvadeEnd(eMotion_None);
-        EXPECT_EQ(player.m_evadeAfterMove, fromMoveKey);
+        EXPECT_EQ(player.EvadeInput().IsDashArmed(), fromMoveKey);
     }
-    player.m_evadeKey = 0;
-    player.m_evadeAfterMove = 0;
+    player.EvadeInput().Forget();
     player.OnEvadeEnd(eMotion_None);
-    EXPECT_EQ(player.m_evadeAfterMove, 0) << "no key remembered";
+    EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0) << "no key remembered";
 }
 
 // The action data's user data of sub-type 20 reach the local player after the character base (which does nothing
@@ -893,14 +892,13 @@ TEST_F(LocalPlayerActionTest, AUserDataEntryOfSubType20ArmsTheEvadeAfterAMoveOnl
     {
         SCOPED_TRACE(testing::Message() << int(c.option) << " " << c.key);
         options.SetEvadeFromMoveKey(c.option);
-        player.m_evadeKey = c.key;
-        player.m_evadeAfterMove = 0;
+        player.EvadeInput().Forget();
+        player.EvadeInput().RememberKey(c.key);
         player.ActionBufferProcess(entry);
-        EXPECT_EQ(player.m_evadeAfterMove, c.armed);
+        EXPECT_EQ(player.EvadeInput().IsDashArmed(), c.armed);
     }
     options.SetEvadeFromMoveKey(0);
-    player.m_evadeKey = 0;
-    player.m_evadeAfterMove = 0;
+    player.EvadeInput().Forget();
 }
 
 // An input-flag entry that lets the movement keys interrupt the action moves a player who holds a direction key,
@@ -933,7 +931,7 @@ TEST_F(LocalPlayerActionTest, ADashStartsThePlayersDashAndItsEndLetsGoOfTheDashS
     ASSERT_EQ(player.GetCurAction(), GameTableManager::GetInstance()->FindSkill(kDashSkill));
     EXPECT_TRUE(player.IsDashing());
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_DASH));
-    EXPECT_EQ(player.m_dashKey, BoundKey(CKeyOption::kUp));
+    EXPECT_EQ(player.EvadeInput().GetDashKey(), BoundKey(CKeyOption::kUp));
     player.OnDashEnd(eMotion_None);
     EXPECT_EQ(player.GetCurAction(), nullptr);
     EXPECT_FALSE(player.IsDashing());
@@ -961,7 +959,7 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyWithEvadeHeldEvadesThatWayInAMazeAndO
     player.OnEvadeEnd(eMotion_None);
     player.SetCurAction(nullptr);
     player.ChangeMotion(eMotion_Stand, 1, 1);
-    player.m_evadeMark = 0.0f;
+    player.EvadeInput().SetMark(0.0f);
     CPacketParser::GetInstance().SetInMaze(0);
     player.MoveKeyCheck();
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
