@@ -281,25 +281,25 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
     const float speed = player.CalcMoveSpeed();
-    player.m_autoRun = 1;
+    player.MoveInput().SetAutoRun(true);
     player.MoveKeyCheck();
     // The camera looks along +y.
     EXPECT_NEAR(player.GetMovePosition().x, 0.0f, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
     EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp);
-    EXPECT_EQ(player.m_turnRequest, 1) << "running straight ahead asks the facing code to turn";
+    EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1) << "running straight ahead asks the facing code to turn";
 
     player.StopMoving();
     Press(CKeyOption::kLeft);
     player.MoveKeyCheck();
     EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp | CMyPlayer::kKeyLeft) << "a side key steers the run";
-    EXPECT_EQ(player.m_autoRun, 1);
+    EXPECT_EQ(player.MoveInput().IsAutoRunning(), 1);
     Release(CKeyOption::kLeft);
 
     player.StopMoving();
     Press(CKeyOption::kDown);
     player.MoveKeyCheck();
-    EXPECT_EQ(player.m_autoRun, 0);
+    EXPECT_EQ(player.MoveInput().IsAutoRunning(), 0);
     EXPECT_NEAR(player.GetMovePosition().y, -speed, 0.01f);
     EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyDown);
     Release(CKeyOption::kDown);
@@ -402,7 +402,7 @@ TEST_F(LocalPlayerFrameTest, ResettingTheCameraBehindTurnsItToLookAlongTheYawFro
     EnterMaze();
     LocalPlayer().ResetCameraBehind(90.0f);
     EXPECT_FLOAT_EQ(CLogicCamera_cl::GetMainCamera()->GetOrientation().x, -90.0f);
-    EXPECT_EQ(LocalPlayer().m_turnRequest, 1);
+    EXPECT_EQ(LocalPlayer().MoveInput().IsTurnRequested(), 1);
 }
 
 TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOrDropsTheQueuedSkillAndTheClick)

@@ -22,6 +22,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
+#include "GameClient/GameObject/Player/LocalPlayerMoveInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
@@ -533,6 +534,10 @@ public:
     uint8_t GetMoveKeyMask() const;
     uint8_t GetKeyFlags() const { return m_keyFlags; }
     void SetKeyFlags(uint8_t flags) { m_keyFlags = flags; }
+    // Auto-run, the frame's turn request, the facing lock, the step back from a gate, the last jump's direction
+    // type and the input-state bits.
+    LocalPlayerMoveInput& MoveInput() { return m_moveInput; }
+    const LocalPlayerMoveInput& MoveInput() const { return m_moveInput; }
     // ---- end movement keys ----
 
     // ---- keys, attacks, skills, jumps, evades and the action buffer ----
@@ -690,7 +695,6 @@ public:
     // moves, binding states, death and skill holds.
     virtual bool CanAirAction() const;
     static constexpr uint32_t kInputStateAirAction = 0x80;
-    uint32_t m_inputStateBits = 0;
     bool IsCanEvade() const;
     bool ActionEvade(uint8_t direction);
     void ActionDash(int32_t keyCode);
@@ -720,11 +724,8 @@ public:
     static constexpr uint32_t kInputJump = 0x20;
     uint32_t m_inputFlags = 0;
     uint8_t m_freeToAct = 0;
-    int32_t m_autoRun = 0;
     float m_skillNaviTime = 0.0f;
     uint8_t m_itemProcessLock = 0;
-    uint8_t m_facingLock = 0;
-    uint8_t m_turnRequest = 0;
     // ---- end keys and actions ----
 
 
@@ -782,16 +783,12 @@ public:
     void ShowChargeGauge();
     bool IsChargeGaugeShown() const { return m_chargeGaugeShown != 0; }
     int32_t m_poseChanged = 0;
-    // Set while the player steps back from a gate; a stop ends it.
-    uint8_t m_steppingBack = 0;
     // The player held at a portal box walks 150 units back out of it, away from the way the box faces, and
     // the box lets go of the player.
     void StepBackFromGate();
     MotionType GetNextMotion() override;
     // A plain landing keeps flying on only while a direction key still points the way the jump went.
     void OnJumpLand(MotionType landing) override;
-    // The move-direction type the last jump took off with.
-    uint8_t m_landingDirType = 0;
     bool IsCanTurn() const;
     void OnChangeGroundState(int32_t groundState) override;
     void SetCrossHairState(int32_t value, int32_t extra);
@@ -860,6 +857,7 @@ private:
     LocalPlayerEvadeInput m_evadeInput;
     LocalPlayerComboCount m_comboCount;
     LocalPlayerMoveReport m_moveReport;
+    LocalPlayerMoveInput m_moveInput;
     LocalPlayerOverlap m_overlap;
     LocalPlayerRideReport m_rideReport;
     LocalPlayerGestureRequest m_gestureRequest;

@@ -138,7 +138,7 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
         return;
     }
     // A player who uses a furniture object stays on it.
-    if ((m_inputFlags & kInputMove) && GetUsedRoomItemId() == kNoRoomItem && (IsMoveKeyHeld() || m_autoRun))
+    if ((m_inputFlags & kInputMove) && GetUsedRoomItemId() == kNoRoomItem && (IsMoveKeyHeld() || m_moveInput.IsAutoRunning()))
     {
         MoveKeyCheck();
         const MotionType previous = m_sMotion;

@@ -108,7 +108,7 @@ void CMyPlayer::StopMoving()
     // A stop that no direction key holds back is reported like the end of a run.
     if (IsMoving() && m_keyFlags == 0) RaiseStopReport();
     CPlayer::StopMoving();
-    m_steppingBack = 0;
+    m_moveInput.SetSteppingBack(false);
 }
 
 void CMyPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
@@ -120,7 +120,7 @@ void CMyPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 void CMyPlayer::OnJumpLand(MotionType landing)
 {
     if (landing == eMotion_JumpLand)
-        SetMoveingInFly(GetMoveKeyMask() != 0 && m_byMoveDirType == m_landingDirType ? 1 : 0);
+        SetMoveingInFly(GetMoveKeyMask() != 0 && m_byMoveDirType == m_moveInput.GetLandingDirType() ? 1 : 0);
     CPlayer::OnJumpLand(landing);
 }
 

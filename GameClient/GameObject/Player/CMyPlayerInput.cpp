@@ -163,7 +163,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     }
     if (keys.IsKeyFor(CKeyOption::kAutoRun, keyCode))
     {
-        m_autoRun = m_autoRun ? 0 : 1;
+        m_moveInput.ToggleAutoRun();
         return 1;
     }
     if (IsDirectionKey(keyCode))

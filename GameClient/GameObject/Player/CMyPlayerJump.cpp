@@ -116,7 +116,7 @@ void CMyPlayer::ActionJump()
     }
     if (!IsCanJump()) return;
     UpdateMoveDirType(0);
-    m_landingDirType = m_byMoveDirType;
+    m_moveInput.SetLandingDirType(m_byMoveDirType);
     if (const uint8_t mask = GetMoveKeyMask(); mask != 0 && !IsDashing())
     {
         const hkvVec3 view = FlatViewDirection(*this);
@@ -149,7 +149,7 @@ void CMyPlayer::ReportJump(uint8_t moving)
 
 bool CMyPlayer::CanAirAction() const
 {
-    if (!(m_inputStateBits & kInputStateAirAction) || !CPacketParser::GetInstance().IsInMaze() || !IsFlying() ||
+    if (!m_moveInput.HasInputState(kInputStateAirAction) || !CPacketParser::GetInstance().IsInMaze() || !IsFlying() ||
         IsKnockDown())
         return false;
     if (Jump().GetVelocity() > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
@@ -288,7 +288,7 @@ void CMyPlayer::ResetCameraBehind(float yaw)
     float behind = yaw + 180.0f;
     if (behind > 180.0f) behind -= 360.0f;
     lookAt->SetYaw(behind);
-    m_turnRequest = 1;
+    m_moveInput.RequestTurn();
     UpdateFacing(0, nullptr, 0);
 }
 
@@ -303,7 +303,7 @@ void CMyPlayer::StepBackFromGate()
         CDebugLog::GetInstance()->ShowLog(0, "StepBackFromGate>> Not found gate box(%d)", gateId);
         return;
     }
-    m_steppingBack = 1;
+    m_moveInput.SetSteppingBack(true);
     hkvMat3 turn;
     turn.setRotationMatrixZ(gate->GetRotation().x);
     const hkvVec3 target = GetPosition() + turn * hkvVec3(0.0f, -1.0f, 0.0f) * kGateStepBack;

@@ -42,7 +42,7 @@ bool FollowsCamera(const CMyPlayer& player)
 
 void FaceCamera(CMyPlayer& player)
 {
-    player.m_turnRequest = 1;
+    player.MoveInput().RequestTurn();
     player.UpdateFacing(0, nullptr, 0);
     if (player.m_fDestYaw != player.GetYaw()) player.SetYaw(player.m_fDestYaw - kCameraFacingOffset);
 }

@@ -118,7 +118,7 @@ void CMyPlayer::ThinkFunction()
         !GameWorldManager::GetInstance().IsSceneLoaded())
         return;
     const float dt = FrameClock::FrameTime();
-    m_turnRequest = 0;
+    m_moveInput.ClearTurnRequest();
     if (m_moveReport.IsAllowancePending() && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
         m_moveReport.TakePendingAllowance();
     RunTimers(dt);

@@ -796,7 +796,7 @@ TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwis
     player.SetStatus(OBJ_STATUS_ATTACK);
     player.UpdateTurn(0.01f);
     EXPECT_NEAR(player.GetYaw(), viewYaw - 1.5f, 0.01f) << "a little left of the camera's line";
-    EXPECT_EQ(player.m_turnRequest, 1);
+    EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1);
 
     player.SetStatus(OBJ_STATUS_DEATH);
     player.SetOrientationYaw(90.0f);
@@ -1192,7 +1192,7 @@ TEST_F(LocalPlayerActionTest, ALandingFliesOnOnlyWhileADirectionKeyStillPointsTh
     {
         SCOPED_TRACE(testing::Message() << c.keyHeld << " " << int(c.direction) << " " << c.landing);
         keys.PushKey(up, c.keyHeld ? 0 : 1);
-        player.m_landingDirType = 0;
+        player.MoveInput().SetLandingDirType(0);
         player.m_byMoveDirType = c.direction;
         player.SetMoveingInFly(1);
         player.OnJumpLand(c.landing);
@@ -1204,9 +1204,9 @@ TEST_F(LocalPlayerActionTest, ALandingFliesOnOnlyWhileADirectionKeyStillPointsTh
 
 TEST_F(LocalPlayerActionTest, AStopEndsTheStepBackAndAPoseChangeIsRememberedOnlyOutsideMazes)
 {
-    player.m_steppingBack = 1;
+    player.MoveInput().SetSteppingBack(true);
     player.StopMoving();
-    EXPECT_EQ(player.m_steppingBack, 0);
+    EXPECT_EQ(player.MoveInput().IsSteppingBack(), 0);
     for (const int32_t inMaze : {1, 0})
     {
         SCOPED_TRACE(inMaze);
@@ -1351,7 +1351,7 @@ TEST_F(LocalPlayerActionTest, AJumpWhileFlyingWithTheAirActionBitFallsWithDustIn
 {
     player.SetFlying(true);
     EXPECT_FALSE(player.CanAirAction()) << "without the air-action bit";
-    player.m_inputStateBits = CMyPlayer::kInputStateAirAction;
+    player.MoveInput().SetInputStateBits(CMyPlayer::kInputStateAirAction);
     EXPECT_TRUE(player.CanAirAction());
     player.SetStatus(OBJ_STATUS_DIE);
     EXPECT_FALSE(player.CanAirAction()) << "dead";

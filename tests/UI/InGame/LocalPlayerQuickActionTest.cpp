@@ -434,7 +434,7 @@ TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItU
         ASSERT_EQ(player.StartSkill(static_cast<int32_t>(c.skill), 0, -1), 0);
         EXPECT_NEAR(player.m_fDestYaw, c.yaw, 0.01f);
         EXPECT_NEAR(player.GetYaw(), c.yaw, 0.01f) << "turned at once";
-        EXPECT_EQ(player.m_turnRequest, 1);
+        EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1);
         player.EndSkillAction();
         CPacketParser::GetInstance().SetLastSkillSent(0);
     }
