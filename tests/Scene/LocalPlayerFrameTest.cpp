@@ -236,7 +236,7 @@ TEST_F(LocalPlayerFrameTest, TheDeveloperLinesStartBelowTheScreenWithoutAVideoMo
         Vision::Message.RenderFrame();
         return Vision::Message.GetLastFrameTexts();
     };
-    player.m_inputFlags = 0x2C;
+    player.InputWindow().SetFlags(0x2C);
     const auto first = lines();
     ASSERT_EQ(first.size(), 1u) << "no other players, no buffs, no target";
     EXPECT_EQ(first[0].y, -40);

@@ -18,6 +18,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerFpValues.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
+#include "GameClient/GameObject/Player/LocalPlayerInputWindow.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
@@ -722,8 +723,8 @@ public:
     static constexpr uint32_t kInputAttack = 0x4;
     static constexpr uint32_t kInputSkill = 0x8;
     static constexpr uint32_t kInputJump = 0x20;
-    uint32_t m_inputFlags = 0;
-    uint8_t m_freeToAct = 0;
+    LocalPlayerInputWindow& InputWindow() { return m_inputWindow; }
+    const LocalPlayerInputWindow& InputWindow() const { return m_inputWindow; }
     float m_skillNaviTime = 0.0f;
     uint8_t m_itemProcessLock = 0;
     // ---- end keys and actions ----
@@ -864,6 +865,7 @@ private:
     LocalPlayerFpValues m_fp;
     LocalPlayerWallet m_wallet;
     LocalPlayerHelperRelease m_helperRelease;
+    LocalPlayerInputWindow m_inputWindow;
     LocalPlayerSkillLink m_skillLink;
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);

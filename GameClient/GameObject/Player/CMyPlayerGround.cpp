@@ -48,7 +48,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
     if (motion < 0) return;
     for (uint8_t kind : kActionKindsOfMotion)
         GetActionBuffer().RemoveKind(kind);
-    m_inputFlags = 0;
+    m_inputWindow.SetFlags(0);
     // Landing on the spot without a turn since the last report: the stop goes out at once.
     if (IsLandMotionType(m_sMotion) && motion == eMotion_Stand &&
         static_cast<int16_t>(GetOrientationYaw()) == m_moveReport.GetYaw() &&

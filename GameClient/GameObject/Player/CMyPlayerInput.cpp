@@ -170,7 +170,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     {
         // A direction key walks out of a gesture's pose.
         m_gesturePose = 0;
-        if (m_inputFlags & kInputMove) ResumeMovementMotion();
+        if (m_inputWindow.Has(kInputMove)) ResumeMovementMotion();
         return 1;
     }
     return 0;
@@ -193,7 +193,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
     const bool special = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
     if (special) m_attackInput.TakePendingAttack(LocalPlayerAttackInput::kModeSpecialAttack);
     const bool chain = IsAttackChainOpen();
-    if ((m_inputFlags & kInputAttack) && GetActionType(GetCurAction()) != 10)
+    if (m_inputWindow.Has(kInputAttack) && GetActionType(GetCurAction()) != 10)
     {
         ActionAttack(keyCode, chain, 0);
         ResetClick();
@@ -207,7 +207,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
         if (CanPreInput(keyCode)) StorePreInput(keyCode);
         return 1;
     }
-    if (IsStatus(OBJ_STATUS_EVADE) && !(m_inputFlags & kInputAttack)) return 1;
+    if (IsStatus(OBJ_STATUS_EVADE) && !m_inputWindow.Has(kInputAttack)) return 1;
     ActionAttack(keyCode, chain, 0);
     ResetClick();
     return 1;
@@ -218,7 +218,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
 int32_t CMyPlayer::OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill)
 {
     const auto use = [&] { breakSkill ? ActionBreakSkill() : ActionSkill(slot); };
-    if (!breakSkill && (m_inputFlags & kInputSkill))
+    if (!breakSkill && m_inputWindow.Has(kInputSkill))
     {
         use();
         return 1;

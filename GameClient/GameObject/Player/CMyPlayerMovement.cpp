@@ -153,7 +153,7 @@ bool CMyPlayer::DashHoldsKeys()
         OnDashEnd(eMotion_DashEnd);
         return true;
     }
-    return m_sMotion == eMotion_DashEnd && !(m_inputFlags & kInputMove);
+    return m_sMotion == eMotion_DashEnd && !m_inputWindow.Has(kInputMove);
 }
 
 void CMyPlayer::MoveKeyCheck()

@@ -53,7 +53,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
         ActionGesture(slot);
         return;
     }
-    if (!IsSkillKind18(slot) && !(m_inputFlags & kInputSkill)) return;
+    if (!IsSkillKind18(slot) && !m_inputWindow.Has(kInputSkill)) return;
     if (!IsCanUseSkill() || GetRideMonster() || m_tutorialLock || IsDashJumpMotionType(m_sMotion) ||
         m_attackInput.IsJumpAttackBlocked())
         return;

@@ -922,7 +922,7 @@ TEST_F(LocalPlayerActionTest, AnInputFlagEntryOfMovementLeavesAPlayerOnFurniture
     player.ActionBufferProcess(entry);
     EXPECT_NE(player.m_sMotion, eMotion_Stand) << "without it the held key moves the player";
     buffer->PushKey(up, 1);
-    player.m_inputFlags = 0;
+    player.InputWindow().SetFlags(0);
 }
 
 TEST_F(LocalPlayerActionTest, ADashStartsThePlayersDashAndItsEndLetsGoOfTheDashSkill)
@@ -1010,11 +1010,11 @@ TEST_F(LocalPlayerActionTest, ADashReadsItsKeysAsTheyAreEndsWhenTheyAreLetGoAndI
 
     // The dash's end holds the player: a new key does not reach the movement (the last keys stay).
     const int32_t left = BoundKey(CKeyOption::kLeft);
-    player.m_inputFlags = 0;
+    player.InputWindow().SetFlags(0);
     keys.PushKey(left, 0);
     player.MoveKeyCheck();
     EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp);
-    player.m_inputFlags = CMyPlayer::kInputMove;
+    player.InputWindow().SetFlags(CMyPlayer::kInputMove);
     player.MoveKeyCheck();
     EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyLeft) << "unless its action lets the player move";
     keys.PushKey(left, 1);
@@ -1052,7 +1052,7 @@ TEST_F(LocalPlayerActionTest, WhileTheKeysMoveThePlayerTheMoveDirectionFollowsTh
             player.SetStatus(OBJ_STATUS_ATTACK);
         else
             player.ClearStatus(OBJ_STATUS_ATTACK);
-        player.m_inputFlags = CMyPlayer::kInputMove;
+        player.InputWindow().SetFlags(CMyPlayer::kInputMove);
         player.m_byMoveDirType = 3 - c.direction; // what an earlier evade left
         keys.PushKey(BoundKey(c.action), 0);
         player.MoveKeyCheck();
@@ -1062,7 +1062,7 @@ TEST_F(LocalPlayerActionTest, WhileTheKeysMoveThePlayerTheMoveDirectionFollowsTh
     }
     player.SetCurAction(nullptr);
     player.ClearStatus(OBJ_STATUS_ATTACK);
-    player.m_inputFlags = 0;
+    player.InputWindow().SetFlags(0);
     options.SetCameraControlMode(cameraMode);
 }
 
@@ -1752,7 +1752,7 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
         player.SetCurAction(&running);
         player.CurrentAction().SetStageLayout(c.layout);
         player.CurrentAction().SetStage(c.stage);
-        player.m_inputFlags = c.inputFlags;
+        player.InputWindow().SetFlags(c.inputFlags);
         player.Charge().SetHeld(0);
         player.SetStatus(OBJ_STATUS_ATTACK);
         EXPECT_EQ(player.InputProcess(BoundKey(c.action), 0), 1);
