@@ -228,15 +228,9 @@ public:
     void UpdateHp(float hp);
     void SetPollenHelpAction(int32_t item, int32_t start);
     // The revivals of the character's own allowance, as the server counts them: used so far and in all.
-    void SetRevivalAllowance(int32_t used, int32_t total)
-    {
-        m_revivalAllowanceUsed = used;
-        m_revivalAllowanceTotal = total;
-    }
+    void SetRevivalAllowance(int32_t used, int32_t total);
     int32_t GetRevivalAllowanceUsed() const { return m_revivalAllowanceUsed; }
     int32_t GetRevivalAllowanceTotal() const { return m_revivalAllowanceTotal; }
-    int32_t m_revivalAllowanceUsed = 0;
-    int32_t m_revivalAllowanceTotal = 0;
     // The cash, soul points, ether, shop currency and friend points as the server last told them.
     LocalPlayerWallet& Wallet() { return m_wallet; }
     const LocalPlayerWallet& Wallet() const { return m_wallet; }
@@ -305,7 +299,6 @@ public:
     void ReleaseTrackedMover(uint32_t objectId);
     std::vector<uint32_t> m_zombieList;
     std::vector<uint32_t> m_outList;
-    uint32_t m_trackedMoverId = kNoObjectID;
     // ---- end lock-on and players out of view ----
 
     // The bonus chosen for each of the three extra skill decks: a tb_Deck_Bonus id, 0 for none.
@@ -402,7 +395,6 @@ public:
     std::vector<const VEventBox*> m_nearbyEventBoxes;
     uint32_t m_socialItemId = 0;   // the social item in use; 0 for none
     int32_t m_socialItemEnded = 0;
-    int32_t m_moveBlockedMarker = 0;
     // ---- end world interactions ----
 
     // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
@@ -445,7 +437,6 @@ public:
     bool ActionGesture(int32_t slot);
     bool IsCanGesture(const tb_Gesture* gesture);
     void EndGesture();
-    std::vector<uint32_t> m_unlockedGestures;
     // The gesture's own motion plays under the gesture-pose flag (the player's, set by a gesture asked of the
     // server or played): the movement keys and the district's start and stop reports wait for it.
     bool IsHeldByGesturePose() const;
@@ -725,7 +716,6 @@ public:
     static constexpr uint32_t kInputJump = 0x20;
     LocalPlayerInputWindow& InputWindow() { return m_inputWindow; }
     const LocalPlayerInputWindow& InputWindow() const { return m_inputWindow; }
-    float m_skillNaviTime = 0.0f;
     uint8_t m_itemProcessLock = 0;
     // ---- end keys and actions ----
 
@@ -798,16 +788,10 @@ public:
     void NotifyTutorialActionState();
     int32_t GetCrossHairValue() const { return m_crossHairValue; }
     bool IsOnFloor() const { return m_onFloor != 0; }
-    float m_fCollisionOffTime = 0.0f;
-    float m_fCrossHairResetTime = 0.0f;
-    float m_fCriticalBlurTime = 0.0f;
-    float m_fControlTutorialTime = 0.0f;
-    uint8_t m_snapshotArmed = 0;
     // Developer overlays: text lines from the bottom of the screen upward, and the server and memory lines.
     void DebugDrawMovePath() override;
     void DrawServerInfoOverlay();
     void DrawMemoryOverlay();
-    int32_t m_statListFlag = 0;
     // ---- end frame ----
     // Entering the engine's game makes the sound listener object; leaving lets the sound system go of it first.
     void InitFunction() override;
@@ -824,6 +808,20 @@ private:
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
     uint8_t m_keyFlags = 0;
+    // Only the player's own code reads these: the revivals of its allowance, the tracked mover, the (never set)
+    // move-blocking marker, the unlocked gestures, the skill navigation's time, the frame's timers and marks.
+    int32_t m_revivalAllowanceUsed = 0;
+    int32_t m_revivalAllowanceTotal = 0;
+    uint32_t m_trackedMoverId = kNoObjectID;
+    int32_t m_moveBlockedMarker = 0;
+    std::vector<uint32_t> m_unlockedGestures;
+    float m_skillNaviTime = 0.0f;
+    float m_fCollisionOffTime = 0.0f;
+    float m_fCrossHairResetTime = 0.0f;
+    float m_fCriticalBlurTime = 0.0f;
+    float m_fControlTutorialTime = 0.0f;
+    uint8_t m_snapshotArmed = 0;
+    int32_t m_statListFlag = 0;
     void PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key);
     void MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key);
     void FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point);
