@@ -303,7 +303,8 @@ public:
 
     // The bonus chosen for each of the three extra skill decks: a tb_Deck_Bonus id, 0 for none.
     static constexpr int32_t kDeckBonusTierCount = 3;
-    std::array<uint16_t, kDeckBonusTierCount> m_deckBonusIds{};
+    void SetDeckBonusId(int32_t tier, uint16_t bonusId) { m_deckBonusIds[static_cast<size_t>(tier)] = bonusId; }
+    const std::array<uint16_t, kDeckBonusTierCount>& GetDeckBonusIds() const { return m_deckBonusIds; }
 
     // Releasing all support companions: alone or in a party of one only; once every 10 s. The request is sent
     // once and kept pending until its answer; a call while it is pending does nothing until 10 s have passed,
@@ -483,7 +484,9 @@ public:
     uint8_t m_restrictedState = 0;
     // Seconds of player-versus-player combat left; a hit between the player and another player sets 7.
     float m_fPlayerCombatTime = 0.0f;
-    bool m_bNothingHovered = true;      // no object is under the cursor
+    // Whether no object is under the cursor, as the scene's picking last found.
+    void SetNothingHovered(bool nothing) { m_bNothingHovered = nothing; }
+    bool IsNothingHovered() const { return m_bNothingHovered; }
     int16_t m_interactionState = 0;     // not 0 while an interaction runs
     bool m_bMyRoomInteractionBusy = false;
     float m_lastWorldRequestTime = 0.0f; // of the last (4, 51) request
@@ -822,6 +825,8 @@ private:
     float m_fControlTutorialTime = 0.0f;
     uint8_t m_snapshotArmed = 0;
     int32_t m_statListFlag = 0;
+    std::array<uint16_t, kDeckBonusTierCount> m_deckBonusIds{};
+    bool m_bNothingHovered = true;
     void PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key);
     void MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key);
     void FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point);
