@@ -196,9 +196,9 @@ void BM_RideReportRate(benchmark::State& state)
                 mount->SetMovePosition(x, 0.0f);
                 mount->SetMoving(true);
             }
-            const float before = player.m_fRideReportTime;
+            const float before = player.RideReport().GetTime();
             world.Frame();
-            reports += player.m_fRideReportTime != before + kFrame ? 1 : 0;
+            reports += player.RideReport().GetTime() != before + kFrame ? 1 : 0;
         }
     state.counters["reports_per_s"] =
         static_cast<double>(reports) / static_cast<double>(state.iterations() * kSimulatedSeconds);

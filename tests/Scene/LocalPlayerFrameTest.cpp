@@ -236,7 +236,7 @@ TEST_F(LocalPlayerFrameTest, TheDeveloperLinesStartBelowTheScreenWithoutAVideoMo
         Vision::Message.RenderFrame();
         return Vision::Message.GetLastFrameTexts();
     };
-    player.m_inputFlags = 0x2C;
+    player.InputWindow().SetFlags(0x2C);
     const auto first = lines();
     ASSERT_EQ(first.size(), 1u) << "no other players, no buffs, no target";
     EXPECT_EQ(first[0].y, -40);
@@ -281,25 +281,25 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
     const float speed = player.CalcMoveSpeed();
-    player.m_autoRun = 1;
+    player.MoveInput().SetAutoRun(true);
     player.MoveKeyCheck();
     // The camera looks along +y.
     EXPECT_NEAR(player.GetMovePosition().x, 0.0f, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
     EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp);
-    EXPECT_EQ(player.m_turnRequest, 1) << "running straight ahead asks the facing code to turn";
+    EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1) << "running straight ahead asks the facing code to turn";
 
     player.StopMoving();
     Press(CKeyOption::kLeft);
     player.MoveKeyCheck();
     EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp | CMyPlayer::kKeyLeft) << "a side key steers the run";
-    EXPECT_EQ(player.m_autoRun, 1);
+    EXPECT_EQ(player.MoveInput().IsAutoRunning(), 1);
     Release(CKeyOption::kLeft);
 
     player.StopMoving();
     Press(CKeyOption::kDown);
     player.MoveKeyCheck();
-    EXPECT_EQ(player.m_autoRun, 0);
+    EXPECT_EQ(player.MoveInput().IsAutoRunning(), 0);
     EXPECT_NEAR(player.GetMovePosition().y, -speed, 0.01f);
     EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyDown);
     Release(CKeyOption::kDown);
@@ -402,7 +402,7 @@ TEST_F(LocalPlayerFrameTest, ResettingTheCameraBehindTurnsItToLookAlongTheYawFro
     EnterMaze();
     LocalPlayer().ResetCameraBehind(90.0f);
     EXPECT_FLOAT_EQ(CLogicCamera_cl::GetMainCamera()->GetOrientation().x, -90.0f);
-    EXPECT_EQ(LocalPlayer().m_turnRequest, 1);
+    EXPECT_EQ(LocalPlayer().MoveInput().IsTurnRequested(), 1);
 }
 
 TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOrDropsTheQueuedSkillAndTheClick)
@@ -424,18 +424,18 @@ TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOr
     player.SetClassId(1);
     player.Stance().SetBattlePose(1);
 
-    player.m_evadeAfterMove = 1;
-    player.m_evadeKey = KeyCode(CKeyOption::kUp);
+    player.EvadeInput().RememberKey(KeyCode(CKeyOption::kUp));
+    player.EvadeInput().ArmDash();
     Frame();
-    EXPECT_EQ(player.m_dashKey, 0) << "the evade key is no longer held";
-    EXPECT_EQ(player.m_evadeAfterMove, 0);
-    EXPECT_EQ(player.m_evadeKey, 0);
+    EXPECT_EQ(player.EvadeInput().GetDashKey(), 0) << "the evade key is no longer held";
+    EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0);
+    EXPECT_EQ(player.EvadeInput().GetKey(), 0);
 
     Press(CKeyOption::kUp);
-    player.m_evadeAfterMove = 1;
-    player.m_evadeKey = KeyCode(CKeyOption::kUp);
+    player.EvadeInput().RememberKey(KeyCode(CKeyOption::kUp));
+    player.EvadeInput().ArmDash();
     Frame();
-    EXPECT_EQ(player.m_dashKey, KeyCode(CKeyOption::kUp)) << "the dash started";
+    EXPECT_EQ(player.EvadeInput().GetDashKey(), KeyCode(CKeyOption::kUp)) << "the dash started";
     Release(CKeyOption::kUp);
 
     player.AttackInput().QueueSkill(static_cast<int32_t>(kDashSkill), 3);

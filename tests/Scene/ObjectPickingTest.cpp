@@ -232,7 +232,7 @@ TEST_F(ObjectPickingTest, ServiceNpcIsHighlightedUnderTheCursorAndLetGoWhenTheCu
     EXPECT_EQ(scene.GetHoveredId(), 100);
     EXPECT_TRUE(npc->GetHighlightStatus());
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairTalk);
-    EXPECT_FALSE(player->m_bNothingHovered);
+    EXPECT_FALSE(player->IsNothingHovered());
 
     scene.UpdateObjectPicking();
     EXPECT_TRUE(npc->GetHighlightStatus()) << "an object stays hovered while it stays under the cursor";
@@ -243,7 +243,7 @@ TEST_F(ObjectPickingTest, ServiceNpcIsHighlightedUnderTheCursorAndLetGoWhenTheCu
     EXPECT_EQ(scene.GetHoveredId(), -1);
     EXPECT_FALSE(npc->GetHighlightStatus());
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairNormal);
-    EXPECT_TRUE(player->m_bNothingHovered);
+    EXPECT_TRUE(player->IsNothingHovered());
 }
 
 TEST_F(ObjectPickingTest, NpcsThatOfferNothingHereAreNeverHovered)

@@ -78,11 +78,11 @@ TEST_F(PlaySceneProfileMessagesTest, ACharacterOutsideTheSceneChangesNothing)
 TEST_F(PlaySceneProfileMessagesTest, TheFpValuesReachTheLocalPlayer)
 {
     Payload(3, 100, STFPUpdateInfo{120, 30, 15, 1}).Deliver();
-    EXPECT_EQ(player->m_fpBase, 120);
-    EXPECT_EQ(player->m_fpBonus, 30);
-    EXPECT_EQ(player->m_fpBooster, 15);
-    EXPECT_EQ(player->m_fpMarker, 1);
-    EXPECT_EQ(player->m_fpChanged, 1) << "the gauge shows them at its next refresh";
+    EXPECT_EQ(player->Fp().GetBase(), 120);
+    EXPECT_EQ(player->Fp().GetBonus(), 30);
+    EXPECT_EQ(player->Fp().GetBooster(), 15);
+    EXPECT_EQ(player->Fp().GetMarker(), 1);
+    EXPECT_EQ(player->Fp().IsChanged(), 1) << "the gauge shows them at its next refresh";
 }
 
 TEST_F(PlaySceneProfileMessagesTest, TheCommunityProfileFillsTheStatusWindowWithinItsLengths)

@@ -108,10 +108,8 @@ void CMyPlayer::Destroy()
     m_skillTargetMarker = nullptr;
     for (VSmartPtr<FlareHole_cl>& trap : m_ownTraps)
         trap = nullptr;
-    m_evadeKey = 0;
-    m_evadeAfterMove = 0;
-    m_fpBase = m_fpBonus = m_fpBooster = -1;
-    m_fpChanged = 0;
+    m_evadeInput.Forget();
+    m_fp.Forget();
     m_permissionLevel = 0;
 }
 

@@ -14,13 +14,24 @@
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
+#include "GameClient/GameObject/Player/LocalPlayerEvadeInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerFpValues.h"
 #include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
+#include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
+#include "GameClient/GameObject/Player/LocalPlayerInputWindow.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
+#include "GameClient/GameObject/Player/LocalPlayerMarkerPlates.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
-#include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
+#include "GameClient/GameObject/Player/LocalPlayerMoveInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
+#include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
+#include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
+#include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
+#include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
+#include "GameClient/GameObject/Player/LocalPlayerWallet.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
@@ -211,33 +222,12 @@ public:
     void UpdateHp(float hp);
     void SetPollenHelpAction(int32_t item, int32_t start);
     // The revivals of the character's own allowance, as the server counts them: used so far and in all.
-    void SetRevivalAllowance(int32_t used, int32_t total)
-    {
-        m_revivalAllowanceUsed = used;
-        m_revivalAllowanceTotal = total;
-    }
+    void SetRevivalAllowance(int32_t used, int32_t total);
     int32_t GetRevivalAllowanceUsed() const { return m_revivalAllowanceUsed; }
     int32_t GetRevivalAllowanceTotal() const { return m_revivalAllowanceTotal; }
-    int32_t m_revivalAllowanceUsed = 0;
-    int32_t m_revivalAllowanceTotal = 0;
-    // The character's cash balance as the server last told it (the cash shop compares prices with it).
-    void SetCash(uint32_t cash) { m_cash = cash; }
-    uint32_t GetCash() const { return m_cash; }
-    uint32_t m_cash = 0;
-    // The rest of the wallet as the server last told it (the money is the character's gold).
-    void SetSoulPoint(int64_t points) { m_soulPoint = points; }
-    int64_t GetSoulPoint() const { return m_soulPoint; }
-    int64_t m_soulPoint = 0;
-    void SetEther(int64_t ether) { m_ether = ether; }
-    int64_t GetEther() const { return m_ether; }
-    int64_t m_ether = 0;
-    void SetShopCurrency(int64_t amount) { m_shopCurrency = amount; }
-    int64_t GetShopCurrency() const { return m_shopCurrency; }
-    int64_t m_shopCurrency = 0;
-    // The friend points the helpers' support earns, as the server last told them.
-    void SetFriendPoint(int64_t points) { m_friendPoint = points; }
-    int64_t GetFriendPoint() const { return m_friendPoint; }
-    int64_t m_friendPoint = 0;
+    // The cash, soul points, ether, shop currency and friend points as the server last told them.
+    LocalPlayerWallet& Wallet() { return m_wallet; }
+    const LocalPlayerWallet& Wallet() const { return m_wallet; }
 
     // The marker plate of the nearby candidate: the search (the NPC wins, else the interactive object ahead)
     // and the plates kept on their objects. The step searches at most every 0.1 s and only after the player
@@ -247,20 +237,6 @@ public:
     void UpdateNearbyMarkerPositions();
     bool StepNearbyTargetMarkers(float dt);
     void RefreshInteractionAheadMarker();
-    float m_fMarkerTimer = 0.0f;
-    hkvVec3 m_markerSearchPosition;
-    float m_markerSearchYaw = 0.0f;
-    bool m_markerSearchDone = false; // the first step always searches
-    // A plate of a candidate: its kind and, once the HUD shows it, the screen point it was last given.
-    struct ShownPlate
-    {
-        int64_t key = 0;
-        int32_t kind = 0;
-        bool shown = false;
-        float x = 0.0f;
-        float y = 0.0f;
-    };
-    std::vector<ShownPlate> m_markerPlates;
 
     // ---- status on the HUD ----
     // Each runs the character's own first; the HUD shows buffs of display kind 0 and 1 only.
@@ -282,13 +258,9 @@ public:
     // The stamina circle over the player, a world-space panel keyed by the player's id: shown (made once, then
     // only updated) or removed.
     void ShowStaminaDisplay(bool show, float value, float maximum);
-    uint16_t m_previousComboCount = 0;
-    float m_fLastComboTime = 0.0f;
-    int32_t m_fpBase = 0;
-    int32_t m_fpBonus = 0;
-    int32_t m_fpBooster = 0;
-    uint8_t m_fpMarker = 0;
-    uint8_t m_fpChanged = 0;
+    // The FP values the server last told and whether the gauge still has to show them.
+    LocalPlayerFpValues& Fp() { return m_fp; }
+    const LocalPlayerFpValues& Fp() const { return m_fp; }
     // ---- end status on the HUD ----
 
     // ---- lock-on and players out of view (all by object id) ----
@@ -321,12 +293,12 @@ public:
     void ReleaseTrackedMover(uint32_t objectId);
     std::vector<uint32_t> m_zombieList;
     std::vector<uint32_t> m_outList;
-    uint32_t m_trackedMoverId = kNoObjectID;
     // ---- end lock-on and players out of view ----
 
     // The bonus chosen for each of the three extra skill decks: a tb_Deck_Bonus id, 0 for none.
     static constexpr int32_t kDeckBonusTierCount = 3;
-    std::array<uint16_t, kDeckBonusTierCount> m_deckBonusIds{};
+    void SetDeckBonusId(int32_t tier, uint16_t bonusId) { m_deckBonusIds[static_cast<size_t>(tier)] = bonusId; }
+    const std::array<uint16_t, kDeckBonusTierCount>& GetDeckBonusIds() const { return m_deckBonusIds; }
 
     // Releasing all support companions: alone or in a party of one only; once every 10 s. The request is sent
     // once and kept pending until its answer; a call while it is pending does nothing until 10 s have passed,
@@ -341,7 +313,6 @@ public:
     bool CanAddOwnTrap() const;
     VSmartPtr<FlareHole_cl> m_ownTraps[2];
 
-    static constexpr uint64_t kReleaseAllHelpersMs = 10000;
     // The chat colour and kind of the local player's own notices: the seconds left of the release, the record
     // cards that cannot be used.
     static constexpr int32_t kNoticeChatColour = 4;
@@ -349,7 +320,6 @@ public:
     // A line of the chat window's notice kind and colour; nothing without the window.
     void PostChatNotice(const std::u16string& text) const;
     void RequestReleaseAllHelpers();
-    uint64_t m_releaseAllTime = 0; // tick count (ms) of the last request sent
 
     // ---- end pick-up key, interaction gauge, death and revival ----
 
@@ -408,18 +378,13 @@ public:
     void SetCameraFadeAlpha(float alpha);
     // The ridden monster's movement reports (sent while the player rides one).
     void CheckSendRideMovePacket(int32_t force);
+    const LocalPlayerRideReport& RideReport() const { return m_rideReport; }
     // The answer to the confirmation that plants the pollen: 0 plants it from the inventory (or tells which
     // seed item is missing).
     void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
     std::vector<const VEventBox*> m_nearbyEventBoxes;
     uint32_t m_socialItemId = 0;   // the social item in use; 0 for none
     int32_t m_socialItemEnded = 0;
-    int32_t m_moveBlockedMarker = 0;
-    float m_fRideReportTime = 0.0f;
-    std::array<int16_t, 2> m_rideReportDirection{};
-    CMover::MovePoint m_rideReportTarget{};
-    uint8_t m_rideReportKeys = 0;
-    bool m_rideReportMoving = false;
     // ---- end world interactions ----
 
     // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
@@ -458,7 +423,6 @@ public:
     bool ActionGesture(int32_t slot);
     bool IsCanGesture(const tb_Gesture* gesture);
     void EndGesture();
-    std::vector<uint32_t> m_unlockedGestures;
     // The gesture's own motion plays under the gesture-pose flag (the player's, set by a gesture asked of the
     // server or played): the movement keys and the district's start and stop reports wait for it.
     bool IsHeldByGesturePose() const;
@@ -505,7 +469,9 @@ public:
     uint8_t m_restrictedState = 0;
     // Seconds of player-versus-player combat left; a hit between the player and another player sets 7.
     float m_fPlayerCombatTime = 0.0f;
-    bool m_bNothingHovered = true;      // no object is under the cursor
+    // Whether no object is under the cursor, as the scene's picking last found.
+    void SetNothingHovered(bool nothing) { m_bNothingHovered = nothing; }
+    bool IsNothingHovered() const { return m_bNothingHovered; }
     int16_t m_interactionState = 0;     // not 0 while an interaction runs
     float m_lastWorldRequestTime = 0.0f; // of the last (4, 51) request
 
@@ -538,6 +504,10 @@ public:
     uint8_t GetMoveKeyMask() const;
     uint8_t GetKeyFlags() const { return m_keyFlags; }
     void SetKeyFlags(uint8_t flags) { m_keyFlags = flags; }
+    // Auto-run, the frame's turn request, the facing lock, the step back from a gate, the last jump's direction
+    // type and the input-state bits.
+    LocalPlayerMoveInput& MoveInput() { return m_moveInput; }
+    const LocalPlayerMoveInput& MoveInput() const { return m_moveInput; }
     // ---- end movement keys ----
 
     // ---- keys, attacks, skills, jumps, evades and the action buffer ----
@@ -578,9 +548,8 @@ public:
     // The frame's push out of the overlapped mover; false when the rest of the frame is skipped (a jump
     // start or flying).
     bool PushOutOfOverlap(float dt);
-    uint32_t m_overlappedMoverId = kNoObjectID;
-    float m_fOverlapTime = 0.0f;
-    float m_fOverlapDepth = 0.0f;
+    // The mover standing in the player, the overlap last measured and how long it still pushes.
+    const LocalPlayerOverlap& Overlap() const { return m_overlap; }
     // A marking skill (of this action type) marks enemies under the screen centre until its time runs out or
     // (in charge phase 2) its count is reached, and then tells the server the marked ids.
     static constexpr uint8_t kMarkingActionType = 6;
@@ -681,11 +650,9 @@ public:
     float GetDisplayedPitch() const { return m_displayedPitch; }
     // The camera offset of the running animation's action data: seconds left, and how the camera runs back.
     float GetCameraOffsetTime() const { return m_cameraOffsetTime; }
-    // The link of the last ended skill: the target waiting for it (none: kNoObjectID), the link skill and the
-    // skill it came from.
-    uint32_t m_pendingLinkTarget = kNoObjectID;
-    uint32_t m_linkSkill = 0;
-    uint32_t m_linkSource = 0;
+    // The link of the last ended skill: the target waiting for it, the link skill and the skill it came from.
+    LocalPlayerSkillLink& SkillLink() { return m_skillLink; }
+    const LocalPlayerSkillLink& SkillLink() const { return m_skillLink; }
     bool IsChargingSkill() const;
     bool IsSkillKind18(int32_t slot) const;
     bool IsAimMode() const { return m_aimMode != 0; }
@@ -698,7 +665,6 @@ public:
     // moves, binding states, death and skill holds.
     virtual bool CanAirAction() const;
     static constexpr uint32_t kInputStateAirAction = 0x80;
-    uint32_t m_inputStateBits = 0;
     bool IsCanEvade() const;
     bool ActionEvade(uint8_t direction);
     void ActionDash(int32_t keyCode);
@@ -706,9 +672,9 @@ public:
     void ActionTargetChange();
     // After a warp: the camera turns to look along the given yaw from behind the player, and the player with it.
     void ResetCameraBehind(float yaw);
-    // The game time of the last evade mark (0: none): no evade until a second after it.
-    float m_evadeMark = 0.0f;
-    hkvVec3 m_evadeStartPosition;
+    // The evade's key, the dash its end arms, the evade mark and where the last evade started.
+    LocalPlayerEvadeInput& EvadeInput() { return m_evadeInput; }
+    const LocalPlayerEvadeInput& EvadeInput() const { return m_evadeInput; }
 
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
     // The action data's user-data entries (the command, its value and the duration's bits) reach the local
@@ -726,16 +692,9 @@ public:
     static constexpr uint32_t kInputAttack = 0x4;
     static constexpr uint32_t kInputSkill = 0x8;
     static constexpr uint32_t kInputJump = 0x20;
-    uint32_t m_inputFlags = 0;
-    uint8_t m_freeToAct = 0;
-    uint8_t m_evadeAfterMove = 0;
-    int32_t m_autoRun = 0;
-    float m_skillNaviTime = 0.0f;
-    int32_t m_evadeKey = 0;
-    int32_t m_dashKey = 0;
+    LocalPlayerInputWindow& InputWindow() { return m_inputWindow; }
+    const LocalPlayerInputWindow& InputWindow() const { return m_inputWindow; }
     uint8_t m_itemProcessLock = 0;
-    uint8_t m_facingLock = 0;
-    uint8_t m_turnRequest = 0;
     // ---- end keys and actions ----
 
 
@@ -793,16 +752,12 @@ public:
     void ShowChargeGauge();
     bool IsChargeGaugeShown() const { return m_chargeGaugeShown != 0; }
     int32_t m_poseChanged = 0;
-    // Set while the player steps back from a gate; a stop ends it.
-    uint8_t m_steppingBack = 0;
     // The player held at a portal box walks 150 units back out of it, away from the way the box faces, and
     // the box lets go of the player.
     void StepBackFromGate();
     MotionType GetNextMotion() override;
     // A plain landing keeps flying on only while a direction key still points the way the jump went.
     void OnJumpLand(MotionType landing) override;
-    // The move-direction type the last jump took off with.
-    uint8_t m_landingDirType = 0;
     bool IsCanTurn() const;
     void OnChangeGroundState(int32_t groundState) override;
     void SetCrossHairState(int32_t value, int32_t extra);
@@ -811,16 +766,10 @@ public:
     void NotifyTutorialActionState();
     int32_t GetCrossHairValue() const { return m_crossHairValue; }
     bool IsOnFloor() const { return m_onFloor != 0; }
-    float m_fCollisionOffTime = 0.0f;
-    float m_fCrossHairResetTime = 0.0f;
-    float m_fCriticalBlurTime = 0.0f;
-    float m_fControlTutorialTime = 0.0f;
-    uint8_t m_snapshotArmed = 0;
     // Developer overlays: text lines from the bottom of the screen upward, and the server and memory lines.
     void DebugDrawMovePath() override;
     void DrawServerInfoOverlay();
     void DrawMemoryOverlay();
-    int32_t m_statListFlag = 0;
     // ---- end frame ----
     // Entering the engine's game makes the sound listener object; leaving lets the sound system go of it first.
     void InitFunction() override;
@@ -839,12 +788,27 @@ private:
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
     uint8_t m_keyFlags = 0;
+    // Only the player's own code reads these: the revivals of its allowance, the tracked mover, the (never set)
+    // move-blocking marker, the unlocked gestures, the skill navigation's time, the frame's timers and marks.
+    int32_t m_revivalAllowanceUsed = 0;
+    int32_t m_revivalAllowanceTotal = 0;
+    uint32_t m_trackedMoverId = kNoObjectID;
+    int32_t m_moveBlockedMarker = 0;
+    std::vector<uint32_t> m_unlockedGestures;
+    float m_skillNaviTime = 0.0f;
+    float m_fCollisionOffTime = 0.0f;
+    float m_fCrossHairResetTime = 0.0f;
+    float m_fCriticalBlurTime = 0.0f;
+    float m_fControlTutorialTime = 0.0f;
+    uint8_t m_snapshotArmed = 0;
+    int32_t m_statListFlag = 0;
+    std::array<uint16_t, kDeckBonusTierCount> m_deckBonusIds{};
+    bool m_bNothingHovered = true;
     void PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key);
     void MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key);
     void FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point);
     void RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key);
-    void ShowMarkerPlate(HeadUpDisplay_cl& hud, ShownPlate& plate, const hkvVec3& point);
-    ShownPlate* FindMarkerPlate(int64_t key);
+    void ShowMarkerPlate(HeadUpDisplay_cl& hud, LocalPlayerMarkerPlates::Plate& plate, const hkvVec3& point);
     bool SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead);
     // The plate of the door or flowerpot found (-1 none) over the current one; true when a new plate went up.
     bool SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed);
@@ -867,11 +831,22 @@ private:
     bool IsLockablePlayer(const CPlayer& player) const;
     bool CanSeeLockOnCandidate(const CMoverEx& candidate) const;
     LocalPlayerLockOn m_lockOn;
+    LocalPlayerMarkerPlates m_markerPlates;
     LocalPlayerMarking m_marking;
     LocalPlayerAimCheck m_aimCheck;
     LocalPlayerAttackInput m_attackInput;
+    LocalPlayerEvadeInput m_evadeInput;
+    LocalPlayerComboCount m_comboCount;
     LocalPlayerMoveReport m_moveReport;
+    LocalPlayerMoveInput m_moveInput;
+    LocalPlayerOverlap m_overlap;
+    LocalPlayerRideReport m_rideReport;
     LocalPlayerGestureRequest m_gestureRequest;
+    LocalPlayerFpValues m_fp;
+    LocalPlayerWallet m_wallet;
+    LocalPlayerHelperRelease m_helperRelease;
+    LocalPlayerInputWindow m_inputWindow;
+    LocalPlayerSkillLink m_skillLink;
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);
     int32_t OnKeyRelease(int32_t keyCode);

@@ -39,7 +39,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
         if (IsStatus(OBJ_STATUS_ATTACK) && !IsFlying() && !IsMoveMotionType(m_sMotion))
         {
             if (!IsMoveKeyHeld())
-                m_freeToAct = 1;
+                m_inputWindow.SetFreeToAct();
             else
                 ResumeMovementMotion();
         }
@@ -97,12 +97,12 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
     if (!trigger || GetPublicTransportPath()) return;
     const int32_t level = trigger->m_aValue[1];
     if (level >= 1 && GetCurAction() && level > GetCurAction()->rank) return;
-    m_inputFlags = static_cast<uint32_t>(trigger->m_aValue[0]);
+    m_inputWindow.SetFlags(static_cast<uint32_t>(trigger->m_aValue[0]));
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     const int32_t clicked = buffer ? buffer->GetClickKey() : 0;
-    if ((m_inputFlags & kInputDiscardClick) && buffer) buffer->ResetClick();
-    if (m_inputFlags & kInputAttack)
+    if (m_inputWindow.Has(kInputDiscardClick) && buffer) buffer->ResetClick();
+    if (m_inputWindow.Has(kInputAttack))
     {
         if (const int32_t held = GetHeldAttackKey(); held != 0)
         {
@@ -116,7 +116,7 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
             return;
         }
     }
-    if (m_inputFlags & kInputSkill)
+    if (m_inputWindow.Has(kInputSkill))
     {
         const int32_t modifier = buffer && buffer->IsKeyHeld(CKeyOption::kModifierKey) ? CKeyOption::kModifierKey
                                                                                          : CKeyOption::kNoKey;
@@ -132,13 +132,14 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
             return;
         }
     }
-    if ((m_inputFlags & kInputJump) && buffer && buffer->IsKeyHeld(keys.GetKeyCode(CKeyOption::kJump)))
+    if (m_inputWindow.Has(kInputJump) && buffer && buffer->IsKeyHeld(keys.GetKeyCode(CKeyOption::kJump)))
     {
         ActionJump();
         return;
     }
     // A player who uses a furniture object stays on it.
-    if ((m_inputFlags & kInputMove) && GetUsedRoomItemId() == kNoRoomItem && (IsMoveKeyHeld() || m_autoRun))
+    if (m_inputWindow.Has(kInputMove) && GetUsedRoomItemId() == kNoRoomItem &&
+        (IsMoveKeyHeld() || m_moveInput.IsAutoRunning()))
     {
         MoveKeyCheck();
         const MotionType previous = m_sMotion;
@@ -162,9 +163,8 @@ void CMyPlayer::OnActionUserData(int32_t subType, int32_t value, float duration)
     (void)duration;
     if (subType == kUserDataMoveResume && !IsFlying() && !IsMoveMotionType(m_sMotion) && IsMoveKeyHeld())
         ResumeMovementMotion();
-    else if (subType == kUserDataEvadeAfterMove && COptionManager::GetInstance().IsEvadeFromMoveKey() &&
-             m_evadeKey != 0)
-        m_evadeAfterMove = 1;
+    else if (subType == kUserDataEvadeAfterMove && COptionManager::GetInstance().IsEvadeFromMoveKey())
+        m_evadeInput.ArmDash();
 }
 
 // The damage frame of the player's attack: outside the offline mode an event without hits reports the turn

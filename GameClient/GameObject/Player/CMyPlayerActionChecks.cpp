@@ -39,7 +39,7 @@ bool CMyPlayer::IsCanMove()
     }
     else
     {
-        if (m_freeToAct || (m_inputFlags & kInputMove)) return true;
+        if (m_inputWindow.IsFreeToAct() || m_inputWindow.Has(kInputMove)) return true;
         if (IsStatus(OBJ_STATUS_ATTACK) && m_sMotion != eMotion_WalkLower && !LowerBodyWalks(GetCurAction()))
             return false;
     }
@@ -58,8 +58,8 @@ bool CMyPlayer::IsCanJump()
     if (IsJumpMotionType(m_sMotion) && m_sMotion != eMotion_JumpLand) return false;
     if (IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump | OBJ_STATUS_MOVE_LOCK)) return false;
     if (m_attackInput.BlocksJumpAt(FrameClock::GameTime())) return false;
-    if (m_inputFlags & kInputJump) return true;
-    if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeAfterMove) return false;
+    if (m_inputWindow.Has(kInputJump)) return true;
+    if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeInput.IsDashArmed()) return false;
     if (GameWorldManager::GetInstance().IsLoading()) return false;
     const tb_Skill* skill = GetCurAction();
     if (IsStatus(OBJ_STATUS_ATTACK) && skill && skill->upperBodyClass > 1) return false;
@@ -97,7 +97,7 @@ bool CMyPlayer::IsCounterState()
 
 bool CMyPlayer::IsCanAttackInAction()
 {
-    return (m_inputFlags & kInputAttack) && CPlayer::IsCanAttack();
+    return m_inputWindow.Has(kInputAttack) && CPlayer::IsCanAttack();
 }
 
 // A held charge skill whose key has been let go without its release reaching the player ends its charge once.

@@ -199,7 +199,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     uint8_t kind = GetAttackKind(keyCode);
     const bool air = IsAirAttackVariant(kind);
     if (kind == kAttackKindSpecial && !air && !m_attackInput.HasQueuedAttack() && IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() &&
-        GetCurAction()->upperBodyClass == 1 && !(m_inputFlags & kInputAttack))
+        GetCurAction()->upperBodyClass == 1 && !m_inputWindow.Has(kInputAttack))
         return;
     // The trap class's special attack lays a trap: not while both of its own traps stand.
     if (GetClassId() == kTrapClass && kind == kAttackKindSpecial && !CanAddOwnTrap()) return;
@@ -223,7 +223,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     }
     m_lastAttackKind = kind;
     m_lastAirVariant = air ? 1 : 0;
-    m_facingLock = 0;
+    m_moveInput.SetFacingLock(false);
     m_attackInput.OnAttackStarted();
     // The attack takes over from a dash or an evade: that one ends first.
     if (IsDashing()) OnDashEnd(eMotion_None);
@@ -251,7 +251,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     }
     m_comboStep = step;
     m_lastAttackTime = FrameClock::GameTime();
-    m_autoRun = 0;
+    m_moveInput.SetAutoRun(false);
 }
 
 // Classes 4 and 5 in their second stance use a skill's alternate id where it has one; `replaced` notes it.
@@ -320,7 +320,7 @@ void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t fo
     {
         const tb_Skill* skill = action ? action : GetCurAction();
         const bool skillHoldsFacing = skill && !force && (GetActionFlags(skill) & kSkillHoldsFacing);
-        const bool keepsYaw = skillHoldsFacing || IsStatus(OBJ_STATUS_EVADE) || m_facingLock;
+        const bool keepsYaw = skillHoldsFacing || IsStatus(OBJ_STATUS_EVADE) || m_moveInput.IsFacingLocked();
         SetDestYaw(keepsYaw ? GetYaw() : viewYaw);
         if (force) SetYaw(GetDestYaw());
     }
@@ -357,7 +357,7 @@ void CMyPlayer::ApplySkillFacing(const tb_Skill* skill, uint8_t force)
     const bool faceAttack = options.IsCameraLookAtToAttack();
     if ((cameraMode && faceAttack) || skill->facingModeAlt == kFacingToCamera)
     {
-        m_turnRequest = 1;
+        m_moveInput.RequestTurn();
         UpdateFacing(0, skill, force);
         SetYaw(GetDestYaw());
         return;

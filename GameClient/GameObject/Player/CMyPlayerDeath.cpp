@@ -205,3 +205,9 @@ void CMyPlayer::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
     TriggerReviveDirecting(this);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 1);
 }
+
+void CMyPlayer::SetRevivalAllowance(int32_t used, int32_t total)
+{
+    m_revivalAllowanceUsed = used;
+    m_revivalAllowanceTotal = total;
+}

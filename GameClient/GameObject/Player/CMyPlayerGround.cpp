@@ -48,7 +48,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
     if (motion < 0) return;
     for (uint8_t kind : kActionKindsOfMotion)
         GetActionBuffer().RemoveKind(kind);
-    m_inputFlags = 0;
+    m_inputWindow.SetFlags(0);
     // Landing on the spot without a turn since the last report: the stop goes out at once.
     if (IsLandMotionType(m_sMotion) && motion == eMotion_Stand &&
         static_cast<int16_t>(GetOrientationYaw()) == m_moveReport.GetYaw() &&
@@ -94,7 +94,7 @@ void CMyPlayer::ShowChargeGauge()
 void CMyPlayer::OnEvadeEnd(MotionType motion)
 {
     CPlayer::OnEvadeEnd(motion);
-    if (COptionManager::GetInstance().IsEvadeFromMoveKey() && m_evadeKey != 0) m_evadeAfterMove = 1;
+    if (COptionManager::GetInstance().IsEvadeFromMoveKey()) m_evadeInput.ArmDash();
 }
 
 void CMyPlayer::OnDashEnd(MotionType motion)
@@ -108,7 +108,7 @@ void CMyPlayer::StopMoving()
     // A stop that no direction key holds back is reported like the end of a run.
     if (IsMoving() && m_keyFlags == 0) RaiseStopReport();
     CPlayer::StopMoving();
-    m_steppingBack = 0;
+    m_moveInput.SetSteppingBack(false);
 }
 
 void CMyPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
@@ -120,7 +120,7 @@ void CMyPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 void CMyPlayer::OnJumpLand(MotionType landing)
 {
     if (landing == eMotion_JumpLand)
-        SetMoveingInFly(GetMoveKeyMask() != 0 && m_byMoveDirType == m_landingDirType ? 1 : 0);
+        SetMoveingInFly(GetMoveKeyMask() != 0 && m_byMoveDirType == m_moveInput.GetLandingDirType() ? 1 : 0);
     CPlayer::OnJumpLand(landing);
 }
 

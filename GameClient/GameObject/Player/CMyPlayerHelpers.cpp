@@ -39,8 +39,8 @@ void SendReleaseAll()
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_HELPER_ALL_RELEASE();
     if (InGamePanel_cl* panel = GetInGamePanel())
         if (QuickSlotDialog_cl* bar = panel->Find<QuickSlotDialog_cl>())
-            bar->StartHelperRecallCoolTime(static_cast<int32_t>(CMyPlayer::kReleaseAllHelpersMs),
-                                           static_cast<int32_t>(CMyPlayer::kReleaseAllHelpersMs));
+            bar->StartHelperRecallCoolTime(static_cast<int32_t>(LocalPlayerHelperRelease::kIntervalMs),
+                                           static_cast<int32_t>(LocalPlayerHelperRelease::kIntervalMs));
 }
 } // namespace
 
@@ -52,14 +52,12 @@ void CMyPlayer::RequestReleaseAllHelpers()
     if (party.GetMemberCount() == 0 || CountPartyPlayers(party) > 1) return;
     const uint64_t now = OS::GetTickCount64();
     // At most one request in ten seconds; the server's answer is not waited for.
-    if (m_releaseAllTime == 0 || now > m_releaseAllTime + kReleaseAllHelpersMs)
+    if (m_helperRelease.TryStart(now))
     {
-        m_releaseAllTime = now;
         SendReleaseAll();
         return;
     }
-    uint64_t seconds = (m_releaseAllTime + kReleaseAllHelpersMs - now) / 1000;
-    if (seconds < 1) seconds = 1;
+    const uint64_t seconds = m_helperRelease.SecondsLeft(now);
     const std::u16string text = FormatUIStringNumber(kReleaseAllWaitText, static_cast<int32_t>(seconds));
     if (!text.empty()) PostChatNotice(text);
 }

@@ -38,7 +38,6 @@ namespace
 constexpr uint16_t kExSkillEffect = 33;
 constexpr uint16_t kLureEffect = 125;
 constexpr uint16_t kWanderEffect = 126;
-constexpr float kComboResetSeconds = 3.0f;
 constexpr uint16_t kFpGaugeText = 60503;
 constexpr uint16_t kFpTooltipTitle = 23004;
 constexpr uint16_t kFpBaseLine = 23003;
@@ -155,11 +154,11 @@ void CMyPlayer::SetComboCount(uint16_t count)
 {
     const float now = Vision::GetTimer()->GetTime();
     const CGeneral* general = CGeneral::GetInstance();
-    if (general && general->m_iTestClient != 0 && m_fLastComboTime > 0.0f && now - m_fLastComboTime > kComboResetSeconds)
+    if (general && general->m_iTestClient != 0 && m_comboCount.IsStale(now))
         count = 1;
     ComboUI_cl* combo = FindDialog<ComboUI_cl>();
     if (!combo) return;
-    const uint16_t previous = m_previousComboCount;
+    const uint16_t previous = m_comboCount.GetPrevious();
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Combo_Buff* top = nullptr;
     if (tables)
@@ -174,7 +173,7 @@ void CMyPlayer::SetComboCount(uint16_t count)
     if (top && top->id < count)
     {
         // Beyond the table the top grade comes again each time the count passes a multiple of 100.
-        if (count % 100 < previous % 100) play(*top);
+        if (m_comboCount.PassedHundred(count)) play(*top);
     }
     else if (tables)
     {
@@ -186,11 +185,10 @@ void CMyPlayer::SetComboCount(uint16_t count)
             break;
         }
     }
-    m_previousComboCount = count;
+    m_comboCount.Shown(count, now);
     const bool newRecord = count > GetHighestCombo();
     CPlayer::SetComboCount(count);
     combo->SetComboValue(count, newRecord);
-    m_fLastComboTime = now;
 }
 
 // A class whose row names a combo effect plays its own; the others the common link effect.
@@ -230,34 +228,29 @@ void CMyPlayer::SetCurSuperArmorGage(float gauge)
 
 void CMyPlayer::SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker)
 {
-    if (base == m_fpBase && bonus == m_fpBonus && booster == m_fpBooster && marker == m_fpMarker) return;
-    m_fpBase = base;
-    m_fpBonus = bonus;
-    m_fpBooster = booster;
-    m_fpMarker = marker;
-    m_fpChanged = 1;
+    m_fp.Set(base, bonus, booster, marker);
 }
 
 void CMyPlayer::UpdateFPGauge()
 {
     InGamePanel_cl* panel = GetInGamePanel();
     if (!panel) return;
-    const int32_t total = m_fpBase + m_fpBonus;
-    const bool marker = m_fpMarker != 0 && WorldResourceHandler::GetInstance().m_zoneKind != 0;
+    const int32_t total = m_fp.GetTotal();
+    const bool marker = m_fp.GetMarker() != 0 && WorldResourceHandler::GetInstance().m_zoneKind != 0;
     float fpBonus = 0.0f;
     const bool booster = CBoosterEffectManager::GetInstance().GetEffectValue(kFpBoosterEffect, fpBonus);
     panel->InvokeRoot("SetFPGage",
-                      VScaleformValueArg{VScaleformValue(total), VScaleformValue(booster ? m_fpBooster : 0),
+                      VScaleformValueArg{VScaleformValue(total), VScaleformValue(booster ? m_fp.GetBooster() : 0),
                                          VScaleformValue(marker), VScaleformValue(GetUIString(kFpGaugeText))});
-    std::u16string text = FormatUIString(kFpBaseLine, {NumberText(m_fpBase)}) + u"\n" +
-                          FormatUIString(kFpBonusLine, {NumberText(m_fpBonus)});
+    std::u16string text = FormatUIString(kFpBaseLine, {NumberText(m_fp.GetBase())}) + u"\n" +
+                          FormatUIString(kFpBonusLine, {NumberText(m_fp.GetBonus())});
     if (marker) text += u" : " + GetUIString(kFpBonusMarker);
     if (booster)
-        text += u"\n<font color='#00FF00'>" + FormatUIString(kFpBoosterLine, {NumberText(m_fpBooster)}) +
+        text += u"\n<font color='#00FF00'>" + FormatUIString(kFpBoosterLine, {NumberText(m_fp.GetBooster())}) +
                 u"<font color='#FFFFFF'>";
     panel->InvokeRoot("SetFPToolTip",
                       VScaleformValueArg{VScaleformValue(GetUIString(kFpTooltipTitle)), VScaleformValue(text)});
-    m_fpChanged = 0;
+    m_fp.Shown();
 }
 
 void CMyPlayer::ShowStaminaDisplay(bool show, float value, float maximum)

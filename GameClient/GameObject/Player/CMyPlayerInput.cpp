@@ -164,14 +164,14 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     }
     if (keys.IsKeyFor(CKeyOption::kAutoRun, keyCode))
     {
-        m_autoRun = m_autoRun ? 0 : 1;
+        m_moveInput.ToggleAutoRun();
         return 1;
     }
     if (IsDirectionKey(keyCode))
     {
         // A direction key walks out of a gesture's pose.
         m_gesturePose = 0;
-        if (m_inputFlags & kInputMove) ResumeMovementMotion();
+        if (m_inputWindow.Has(kInputMove)) ResumeMovementMotion();
         return 1;
     }
     return 0;
@@ -194,7 +194,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
     const bool special = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
     if (special) m_attackInput.TakePendingAttack(LocalPlayerAttackInput::kModeSpecialAttack);
     const bool chain = IsAttackChainOpen();
-    if ((m_inputFlags & kInputAttack) && GetActionType(GetCurAction()) != 10)
+    if (m_inputWindow.Has(kInputAttack) && GetActionType(GetCurAction()) != 10)
     {
         ActionAttack(keyCode, chain, 0);
         ResetClick();
@@ -208,7 +208,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
         if (CanPreInput(keyCode)) StorePreInput(keyCode);
         return 1;
     }
-    if (IsStatus(OBJ_STATUS_EVADE) && !(m_inputFlags & kInputAttack)) return 1;
+    if (IsStatus(OBJ_STATUS_EVADE) && !m_inputWindow.Has(kInputAttack)) return 1;
     ActionAttack(keyCode, chain, 0);
     ResetClick();
     return 1;
@@ -219,7 +219,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
 int32_t CMyPlayer::OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill)
 {
     const auto use = [&] { breakSkill ? ActionBreakSkill() : ActionSkill(slot); };
-    if (!breakSkill && (m_inputFlags & kInputSkill))
+    if (!breakSkill && m_inputWindow.Has(kInputSkill))
     {
         use();
         return 1;
@@ -272,7 +272,7 @@ int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
     }
     if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
         if (Interaction().IsRunning()) CancelInteraction();
-    if (keyCode == m_evadeKey) m_evadeKey = 0;
+    m_evadeInput.ReleaseKey(keyCode);
     return 1;
 }
 
@@ -294,7 +294,7 @@ int32_t CMyPlayer::OnDirectionKeyDoublePress(int32_t keyCode)
         Stance().GetBattlePose() && CanStartEvadeSkill())
     {
         ActionEvade(0);
-        m_evadeKey = keyCode;
+        m_evadeInput.RememberKey(keyCode);
     }
     else
     {

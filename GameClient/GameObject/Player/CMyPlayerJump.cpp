@@ -39,7 +39,6 @@ constexpr int32_t kNoDashMazeType = 1;
 constexpr int16_t kLying = 2;
 constexpr int16_t kGettingUp = 5;
 constexpr int16_t kEvading = 7;
-constexpr float kEvadeBlockSeconds = 1.0f;
 constexpr float kKeyTargetDistance = 800.0f;
 constexpr float kTargetChangeRange = 2000.0f;
 constexpr uint8_t kSpeedCodeDash = 100;
@@ -117,7 +116,7 @@ void CMyPlayer::ActionJump()
     }
     if (!IsCanJump()) return;
     UpdateMoveDirType(0);
-    m_landingDirType = m_byMoveDirType;
+    m_moveInput.SetLandingDirType(m_byMoveDirType);
     if (const uint8_t mask = GetMoveKeyMask(); mask != 0 && !IsDashing())
     {
         const hkvVec3 view = FlatViewDirection(*this);
@@ -150,7 +149,7 @@ void CMyPlayer::ReportJump(uint8_t moving)
 
 bool CMyPlayer::CanAirAction() const
 {
-    if (!(m_inputStateBits & kInputStateAirAction) || !CPacketParser::GetInstance().IsInMaze() || !IsFlying() ||
+    if (!m_moveInput.HasInputState(kInputStateAirAction) || !CPacketParser::GetInstance().IsInMaze() || !IsFlying() ||
         IsKnockDown())
         return false;
     if (Jump().GetVelocity() > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
@@ -164,13 +163,13 @@ bool CMyPlayer::IsCanEvade() const
     if (!CPacketParser::GetInstance().IsInMaze() || IsSkillRequestPending() || m_tutorialLock ||
         !IsTutorialActionAllowed(kTutorialEvade))
         return false;
-    return !(m_evadeMark > 0.0f && FrameClock::GameTime() < m_evadeMark + kEvadeBlockSeconds);
+    return !m_evadeInput.BlocksAt(FrameClock::GameTime());
 }
 
 bool CMyPlayer::ActionEvade(uint8_t direction)
 {
     if (!IsCanEvade()) return false;
-    m_evadeMark = 0.0f;
+    m_evadeInput.SetMark(0.0f);
     if (!Stance().GetBattlePose() || !CanStartEvadeSkill()) return false;
     CMySkillList& skills = CMySkillList::GetInstance();
     uint8_t kind = kActionKindEvade;
@@ -202,7 +201,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
         StartEvade(code, kind == kActionKindCounterEvade);
     SetCurAction(row);
     m_comboStep = 0;
-    m_evadeStartPosition = GetPosition();
+    m_evadeInput.SetStartPosition(GetPosition());
     if (Interaction().IsRunning()) CancelInteraction();
     skills.StartSkillCoolTime(row, 0);
     m_sKnockDownPhase = kEvading;
@@ -242,7 +241,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     }
     SetCurAction(row);
     m_comboStep = 0;
-    m_dashKey = keyCode;
+    m_evadeInput.SetDashKey(keyCode);
     CDebugLog::GetInstance()->ShowLog(1, "ActionDash>> skill(%u)", skillId);
     EndSlowMotionCharge();
     StartDash();
@@ -289,7 +288,7 @@ void CMyPlayer::ResetCameraBehind(float yaw)
     float behind = yaw + 180.0f;
     if (behind > 180.0f) behind -= 360.0f;
     lookAt->SetYaw(behind);
-    m_turnRequest = 1;
+    m_moveInput.RequestTurn();
     UpdateFacing(0, nullptr, 0);
 }
 
@@ -304,7 +303,7 @@ void CMyPlayer::StepBackFromGate()
         CDebugLog::GetInstance()->ShowLog(0, "StepBackFromGate>> Not found gate box(%d)", gateId);
         return;
     }
-    m_steppingBack = 1;
+    m_moveInput.SetSteppingBack(true);
     hkvMat3 turn;
     turn.setRotationMatrixZ(gate->GetRotation().x);
     const hkvVec3 target = GetPosition() + turn * hkvVec3(0.0f, -1.0f, 0.0f) * kGateStepBack;

@@ -58,7 +58,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
         return 1;
     }
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
-        CurrentAction().GetStage() != kSkillStageEnd && (m_inputFlags & kInputAttack))
+        CurrentAction().GetStage() != kSkillStageEnd && m_inputWindow.Has(kInputAttack))
     {
         Charge().SetHeld(1);
         ReportChargeState(*this, kChargeReleased);

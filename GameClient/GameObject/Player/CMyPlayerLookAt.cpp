@@ -42,7 +42,7 @@ bool FollowsCamera(const CMyPlayer& player)
 
 void FaceCamera(CMyPlayer& player)
 {
-    player.m_turnRequest = 1;
+    player.MoveInput().RequestTurn();
     player.UpdateFacing(0, nullptr, 0);
     if (player.GetDestYaw() != player.GetYaw()) player.SetYaw(player.GetDestYaw() - kCameraFacingOffset);
 }

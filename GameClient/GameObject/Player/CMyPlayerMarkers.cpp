@@ -29,7 +29,6 @@ constexpr int64_t kDoorPlateBase = 1000;
 constexpr int64_t kPollenPlateBase = 2000;
 constexpr float kNpcMarkerLift = 30.0f;
 constexpr float kMarkerHeightLimit = 200.0f;
-constexpr float kMarkerSearchPeriod = 0.1f;
 constexpr int32_t kWalkingMotionClass = 3;
 
 // The social-item use window (in-game dialog 74).
@@ -96,47 +95,30 @@ const EntityHeadUpDisplay* NpcOverheadForPlate(const HeadUpDisplay_cl& hud, cons
 // frame, and a standing player's plates would otherwise be sent again each frame.
 void CMyPlayer::PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec3& point, int64_t key)
 {
-    ShownPlate* plate = FindMarkerPlate(key);
-    if (!plate) plate = &m_markerPlates.emplace_back();
-    *plate = {key, kind};
-    ShowMarkerPlate(hud, *plate, point);
+    ShowMarkerPlate(hud, m_markerPlates.Put(key, kind), point);
 }
 
 // A plate whose object is behind the camera waits, and comes up once the object is in view.
 void CMyPlayer::MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key)
 {
-    if (ShownPlate* plate = FindMarkerPlate(key)) ShowMarkerPlate(hud, *plate, point);
+    if (LocalPlayerMarkerPlates::Plate* plate = m_markerPlates.Find(key)) ShowMarkerPlate(hud, *plate, point);
 }
 
-void CMyPlayer::ShowMarkerPlate(HeadUpDisplay_cl& hud, ShownPlate& plate, const hkvVec3& point)
+void CMyPlayer::ShowMarkerPlate(HeadUpDisplay_cl& hud, LocalPlayerMarkerPlates::Plate& plate, const hkvVec3& point)
 {
     float x = 0.0f;
     float y = 0.0f;
-    if (!ProjectPlate(point, x, y) || (plate.shown && plate.x == x && plate.y == y)) return;
+    if (!ProjectPlate(point, x, y) || plate.IsShownAt(x, y)) return;
     if (plate.shown)
         hud.SetDropTargetPosition(plate.key, x, y);
     else
         hud.SetDropTarget(plate.kind, x, y, plate.key);
-    plate.shown = true;
-    plate.x = x;
-    plate.y = y;
+    plate.ShowAt(x, y);
 }
 
 void CMyPlayer::RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key)
 {
-    const auto plate = std::find_if(m_markerPlates.begin(), m_markerPlates.end(),
-                                    [key](const ShownPlate& shown) { return shown.key == key; });
-    if (plate == m_markerPlates.end()) return;
-    const bool shown = plate->shown;
-    m_markerPlates.erase(plate);
-    if (shown) hud.RemoveDropTarget(key);
-}
-
-CMyPlayer::ShownPlate* CMyPlayer::FindMarkerPlate(int64_t key)
-{
-    for (ShownPlate& plate : m_markerPlates)
-        if (plate.key == key) return &plate;
-    return nullptr;
+    if (m_markerPlates.Remove(key)) hud.RemoveDropTarget(key);
 }
 
 void CMyPlayer::UpdateNearbyTargetMarkers()
@@ -150,7 +132,7 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
         m_nearbyPollen = kNoPollen;
         m_nearbyDoor = kNoDoor;
         m_furniture.ClearNearby();
-        m_markerPlates.clear();
+        m_markerPlates.Clear();
         return;
     }
     const CNpc* npc = FindNearestNpcMarker(kNpcTalkRange);
@@ -270,7 +252,7 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
 // only when the nearest NPC changes, and a player standing at the NPC it talked to keeps the same one.
 void CMyPlayer::FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point)
 {
-    if (FindMarkerPlate(m_nearbyNpcId))
+    if (m_markerPlates.Find(m_nearbyNpcId))
         MoveMarkerPlate(hud, point, m_nearbyNpcId);
     else if (npc.GetServiceValue() != 0)
         PutMarkerPlate(hud, kPlateNpc, point, m_nearbyNpcId);
@@ -299,16 +281,10 @@ bool CMyPlayer::SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteract
 
 bool CMyPlayer::StepNearbyTargetMarkers(float dt)
 {
-    m_fMarkerTimer -= dt;
-    const bool moved = !m_markerSearchDone || !(GetPosition() == m_markerSearchPosition);
-    const bool turned = GetYaw() != m_markerSearchYaw;
-    const bool due = (moved || turned) && m_fMarkerTimer <= 0.0f && !IsPositionLocked();
+    bool moved = false;
+    const bool due = m_markerPlates.StepSearch(dt, GetPosition(), GetYaw(), IsPositionLocked(), moved);
     if (due)
     {
-        m_fMarkerTimer = kMarkerSearchPeriod;
-        m_markerSearchDone = true;
-        m_markerSearchPosition = GetPosition();
-        m_markerSearchYaw = GetYaw();
         // Turning on the spot changes only what lies ahead.
         if (moved)
             UpdateNearbyTargetMarkers();

@@ -87,10 +87,10 @@ bool MoveKeysLocked(const CMyPlayer& player)
 // Auto-run runs forward until a forward or backward key takes over.
 uint8_t ApplyAutoRun(CMyPlayer& player, uint8_t mask)
 {
-    if (!player.m_autoRun) return mask;
+    if (!player.MoveInput().IsAutoRunning()) return mask;
     if (mask & (CMyPlayer::kKeyUp | CMyPlayer::kKeyDown))
     {
-        player.m_autoRun = 0;
+        player.MoveInput().SetAutoRun(false);
         return mask;
     }
     return static_cast<uint8_t>(mask | CMyPlayer::kKeyUp);
@@ -153,7 +153,7 @@ bool CMyPlayer::DashHoldsKeys()
         OnDashEnd(eMotion_DashEnd);
         return true;
     }
-    return m_sMotion == eMotion_DashEnd && !(m_inputFlags & kInputMove);
+    return m_sMotion == eMotion_DashEnd && !m_inputWindow.Has(kInputMove);
 }
 
 void CMyPlayer::MoveKeyCheck()
@@ -205,7 +205,7 @@ void CMyPlayer::MoveKeyCheck()
             {
                 const hkvVec3 target = GetPosition() + offset;
                 SetMovePosition(target.x, target.y);
-                if (mask == kKeyUp && !IsJumpMotionType(motion)) m_turnRequest = 1;
+                if (mask == kKeyUp && !IsJumpMotionType(motion)) m_moveInput.RequestTurn();
                 SetDirectionTo(target);
             }
             m_moveReport.SetAllowed(true);
@@ -230,7 +230,7 @@ void CMyPlayer::MoveKeyCheck()
     if (!IsMoving()) return;
     if (IsAirMotionType(motion)) return;
     // Stepping back out of a gate the server refused walks on without a key held.
-    if (m_steppingBack) return;
+    if (m_moveInput.IsSteppingBack()) return;
     if (IsLandMotionType(motion))
     {
         StopMoving();

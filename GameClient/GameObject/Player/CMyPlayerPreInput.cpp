@@ -92,10 +92,10 @@ void CMyPlayer::StorePreInput(int32_t keyCode)
         }
         return;
     }
-    if (attackKey && GetAttackKind(keyCode) == kAttackKindDefault && m_inputFlags > 1)
+    if (attackKey && GetAttackKind(keyCode) == kAttackKindDefault && m_inputWindow.GetFlags() > 1)
     {
         ActionAttack(keyCode, 0, 0);
-        m_inputFlags = 0;
+        m_inputWindow.SetFlags(0);
     }
 }
 

@@ -249,14 +249,9 @@ void CMyPlayer::RollLinkSkill(const tb_Skill& ended)
 {
     if (ended.linkSkillValue == 0) return;
     const int32_t roll = OS::Rand() % 100;
-    if (roll <= static_cast<int32_t>(ended.linkChance) - 1)
-    {
-        const bool targeted = m_pendingLinkTarget != kNoObjectID;
-        if (targeted) SetTargetID(m_pendingLinkTarget);
-        m_linkSkill = targeted ? ended.linkSkillValue : ended.linkSkillValue + 1;
-        m_linkSource = ended.id;
-    }
-    m_pendingLinkTarget = kNoObjectID;
+    const bool chanceHit = roll <= static_cast<int32_t>(ended.linkChance) - 1;
+    if (const uint32_t target = m_skillLink.Roll(ended.linkSkillValue, ended.id, chanceHit); target != kNoObjectID)
+        SetTargetID(target);
 }
 
 void CMyPlayer::CancelSkillAction()
@@ -270,7 +265,7 @@ void CMyPlayer::CancelSkillAction()
     CPlayer::EndSkillAction();
     ClearMarkedTargets(cancelled);
     m_attackInput.SetHeldSkillKey(0);
-    m_pendingLinkTarget = kNoObjectID;
+    m_skillLink.ForgetTarget();
     ClearMotion();
     FadeOutSummons(true);
 }

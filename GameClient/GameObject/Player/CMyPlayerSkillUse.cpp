@@ -53,7 +53,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
         ActionGesture(slot);
         return;
     }
-    if (!IsSkillKind18(slot) && !(m_inputFlags & kInputSkill)) return;
+    if (!IsSkillKind18(slot) && !m_inputWindow.Has(kInputSkill)) return;
     if (!IsCanUseSkill() || GetRideMonster() || m_tutorialLock || IsDashJumpMotionType(m_sMotion) ||
         m_attackInput.IsJumpAttackBlocked())
         return;
@@ -66,8 +66,8 @@ void CMyPlayer::ActionSkill(int32_t slot)
     const COptionManager& options = COptionManager::GetInstance();
     if (options.GetCameraControlMode() == 0 || options.IsCameraLookAtToAttack())
     {
-        m_facingLock = 0;
-        m_turnRequest = 1;
+        m_moveInput.SetFacingLock(false);
+        m_moveInput.RequestTurn();
         UpdateFacing(1, nullptr, 0);
     }
     if (StartSkill(skillId, replaced, slot) != 0) return;
@@ -89,8 +89,8 @@ void CMyPlayer::ActionBreakSkill()
     if (mazeKind == kBreakSkillBlockedMazeKindA || mazeKind == kBreakSkillBlockedMazeKindB) return;
     const int32_t breakSkillId = GetBreakSkillId();
     if (breakSkillId == 0) return;
-    m_facingLock = 0;
-    m_turnRequest = 1;
+    m_moveInput.SetFacingLock(false);
+    m_moveInput.RequestTurn();
     UpdateFacing(1, nullptr, 0);
     uint8_t replaced = 0;
     const auto skillId = static_cast<int32_t>(UseAlternateSkill(static_cast<uint32_t>(breakSkillId), replaced));
@@ -124,7 +124,7 @@ int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
     if (options.GetCameraControlMode() != 0 && options.IsCameraLookAtToAttack())
     {
         // The skill's own facing decides the wanted yaw (a skill that holds the yaw keeps it); the turn is at once.
-        m_turnRequest = 1;
+        m_moveInput.RequestTurn();
         UpdateFacing(0, row, 0);
         SetYaw(GetDestYaw());
     }

@@ -118,12 +118,12 @@ void CMyPlayer::ThinkFunction()
         !GameWorldManager::GetInstance().IsSceneLoaded())
         return;
     const float dt = FrameClock::FrameTime();
-    m_turnRequest = 0;
+    m_moveInput.ClearTurnRequest();
     if (m_moveReport.IsAllowancePending() && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
         m_moveReport.TakePendingAllowance();
     RunTimers(dt);
     DashAfterEvade();
-    if (m_fpChanged) UpdateFPGauge();
+    if (m_fp.IsChanged()) UpdateFPGauge();
     const bool loading = GameWorldManager::GetInstance().IsLoading();
     CheckFurnitureRelease();
     CPlayer::ThinkFunction();
@@ -175,11 +175,11 @@ void CMyPlayer::RunTimers(float dt)
 // An evade that ended while its direction key is still held goes on as a dash.
 void CMyPlayer::DashAfterEvade()
 {
-    if (!m_evadeAfterMove) return;
+    if (!m_evadeInput.IsDashArmed()) return;
     const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
-    if (m_evadeKey != 0 && buffer && buffer->IsKeyHeld(m_evadeKey)) ActionDash(m_evadeKey);
-    m_evadeKey = 0;
-    m_evadeAfterMove = 0;
+    const int32_t key = m_evadeInput.GetKey();
+    if (key != 0 && buffer && buffer->IsKeyHeld(key)) ActionDash(key);
+    m_evadeInput.Forget();
 }
 
 void CMyPlayer::StartQueuedSkill()

@@ -38,9 +38,6 @@ constexpr uint16_t kThirdModeMap = 30031;
 constexpr int32_t kLoopStageEnd = 2;
 constexpr int32_t kNoAnimation = -1;
 constexpr uint16_t kMissingSeedPopup = 34008;
-constexpr float kRideReportMin = 0.033f;
-constexpr float kRideReportIdle = 0.1f;
-constexpr float kRideStopPause = 0.05f;
 constexpr int32_t kSafeAreaBox = 20;
 constexpr int32_t kCameraFadeKind = 1;
 constexpr int32_t kLuaFunctionBox = 11;
@@ -190,38 +187,23 @@ void CMyPlayer::CheckSendRideMovePacket(int32_t force)
 {
     CMonster* mount = GetRideMonster();
     if (!mount) return;
-    m_fRideReportTime += Vision::GetTimer()->GetTimeDifference();
-    const std::array<int16_t, 2> direction = {static_cast<int16_t>(mount->GetYaw()),
-                                              static_cast<int16_t>(mount->GetPitch())};
-    const bool turned = direction != m_rideReportDirection;
-    const bool changed = turned && mount->IsStatus(OBJ_STATUS_ATTACK) && m_fRideReportTime > kRideReportMin;
-    if (static_cast<float>(m_rideReportDirection[0]) < 0.6f && !changed && !force)
-    {
-        if (m_fRideReportTime <= kRideReportIdle) return;
-        if (m_rideReportKeys == GetKeyFlags() && !turned && !m_rideReportMoving) return;
-    }
+    m_rideReport.AddTime(Vision::GetTimer()->GetTimeDifference());
+    const LocalPlayerRideReport::Direction direction = {static_cast<int16_t>(mount->GetYaw()),
+                                                        static_cast<int16_t>(mount->GetPitch())};
+    if (m_rideReport.Waits(direction, mount->IsStatus(OBJ_STATUS_ATTACK), GetKeyFlags(), force != 0)) return;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     if (mount->IsMoving())
     {
         const CMover::MovePoint target = mount->GetMovePosition();
-        if (target == m_rideReportTarget) return;
-        // A steered mount takes a new target every frame: its reports keep the spacing of the other movement reports.
-        if (!force && m_fRideReportTime <= kRideReportMin) return;
-        m_rideReportMoving = true;
-        m_fRideReportTime = 0.0f;
-        m_rideReportDirection = direction;
-        m_rideReportTarget = target;
-        m_rideReportKeys = GetKeyFlags();
+        if (!m_rideReport.IsMoveDue(target, force != 0)) return;
+        m_rideReport.SentMove(direction, target, GetKeyFlags());
         const uint8_t speed = mount->IsDashing() ? kSpeedDash : (mount->IsStatus(OBJ_STATUS_RUN) ? kSpeedRun : kSpeedWalk);
         socket.SendMove(*mount, target.x, target.y, speed, 0, 0);
         return;
     }
-    if (!turned && !m_rideReportMoving && !force) return;
+    if (!m_rideReport.IsStopDue(direction, force != 0)) return;
     if (mount->m_sMotion == eMotion_KnockBack || mount->IsKnockDown() || mount->IsFlying()) return;
-    m_rideReportMoving = false;
-    m_rideReportKeys = 0;
-    m_fRideReportTime = kRideStopPause;
-    m_rideReportDirection = direction;
+    m_rideReport.SentStop(direction);
     socket.SendMovePosition(*mount);
 }
 

@@ -107,7 +107,7 @@ float DistanceTo(const hkvVec3& point)
 int64_t FriendPoint()
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player ? player->GetFriendPoint() : 0;
+    return player ? player->Wallet().GetFriendPoint() : 0;
 }
 
 bool IsInputEnabled()

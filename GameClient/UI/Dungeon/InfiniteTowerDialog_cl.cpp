@@ -214,7 +214,7 @@ void InfiniteTowerDialog_cl::SetOpenUI(bool open, bool inTower)
         if (CMyPlayer* player = CObjectMng::FindMyPlayer())
         {
             player->SetEnableInputProcess(open ? 0 : 1);
-            if (player->m_steppingBack == 0) player->StopMoving();
+            if (!player->MoveInput().IsSteppingBack()) player->StopMoving();
         }
         m_isOpen = open;
         ToggleCursorMode();

@@ -402,7 +402,7 @@ TEST_F(LocalPlayerActionTest, AJumpIsRefusedHalfASecondAfterTheMarkAndAllowedAft
 
 TEST_F(LocalPlayerActionTest, ASecondEvadeWithinASecondOfTheMarkIsRefused)
 {
-    player.m_evadeMark = 10.0f;
+    player.EvadeInput().SetMark(10.0f);
     for (const auto& [time, allowed] : {std::pair{10.5f, false}, std::pair{10.99f, false}, std::pair{11.01f, true}})
     {
         SCOPED_TRACE(time);
@@ -411,9 +411,9 @@ TEST_F(LocalPlayerActionTest, ASecondEvadeWithinASecondOfTheMarkIsRefused)
     }
     Vision::GetTimer()->SetTime(10.5f);
     EXPECT_FALSE(player.ActionEvade(0));
-    EXPECT_FLOAT_EQ(player.m_evadeMark, 10.0f) << "a refused evade keeps the mark";
+    EXPECT_FLOAT_EQ(player.EvadeInput().GetMark(), 10.0f) << "a refused evade keeps the mark";
     player.SetHP(100.0f);
-    player.m_evadeMark = 0.0f;
+    player.EvadeInput().SetMark(0.0f);
     EXPECT_TRUE(player.ActionEvade(0));
     EXPECT_EQ(player.GetCurAction(), GameTableManager::GetInstance()->FindSkill(kEvadeSkill));
 }
@@ -796,7 +796,7 @@ TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwis
     player.SetStatus(OBJ_STATUS_ATTACK);
     player.UpdateTurn(0.01f);
     EXPECT_NEAR(player.GetYaw(), viewYaw - 1.5f, 0.01f) << "a little left of the camera's line";
-    EXPECT_EQ(player.m_turnRequest, 1);
+    EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1);
 
     player.SetStatus(OBJ_STATUS_DEATH);
     player.SetOrientationYaw(90.0f);
@@ -819,12 +819,12 @@ TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingS
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_EQ(player.m_sMotion, eMotion_Evade);
     EXPECT_EQ(player.GetEvadeDirection(), 2) << "direction 0 plus the evade's speed code";
-    EXPECT_EQ(player.m_evadeStartPosition.x, 30.0f);
+    EXPECT_EQ(player.EvadeInput().GetStartPosition().x, 30.0f);
     EXPECT_EQ(player.m_sKnockDownPhase, 7);
 
     player.OnEvadeEnd(eMotion_None);
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
-    player.m_evadeMark = 0.0f;
+    player.EvadeInput().SetMark(0.0f);
     player.SetCurAction(nullptr);
     player.m_sKnockDownPhase = 2;
     player.m_fDownTime = 3.0f;
@@ -859,15 +859,14 @@ TEST_F(LocalPlayerActionTest, AnEvadeEndingWithItsKeyRememberedDashesOnlyWhenEva
     {
         SCOPED_TRACE(int(fromMoveKey));
         options.SetEvadeFromMoveKey(fromMoveKey);
-        player.m_evadeAfterMove = 0;
-        player.m_evadeKey = BoundKey(CKeyOption::kUp);
+        player.EvadeInput().Forget();
+        player.EvadeInput().RememberKey(BoundKey(CKeyOption::kUp));
         player.OnEvadeEnd(eMotion_None);
-        EXPECT_EQ(player.m_evadeAfterMove, fromMoveKey);
+        EXPECT_EQ(player.EvadeInput().IsDashArmed(), fromMoveKey);
     }
-    player.m_evadeKey = 0;
-    player.m_evadeAfterMove = 0;
+    player.EvadeInput().Forget();
     player.OnEvadeEnd(eMotion_None);
-    EXPECT_EQ(player.m_evadeAfterMove, 0) << "no key remembered";
+    EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0) << "no key remembered";
 }
 
 // The action data's user data of sub-type 20 reach the local player after the character base (which does nothing
@@ -893,14 +892,13 @@ TEST_F(LocalPlayerActionTest, AUserDataEntryOfSubType20ArmsTheEvadeAfterAMoveOnl
     {
         SCOPED_TRACE(testing::Message() << int(c.option) << " " << c.key);
         options.SetEvadeFromMoveKey(c.option);
-        player.m_evadeKey = c.key;
-        player.m_evadeAfterMove = 0;
+        player.EvadeInput().Forget();
+        player.EvadeInput().RememberKey(c.key);
         player.ActionBufferProcess(entry);
-        EXPECT_EQ(player.m_evadeAfterMove, c.armed);
+        EXPECT_EQ(player.EvadeInput().IsDashArmed(), c.armed);
     }
     options.SetEvadeFromMoveKey(0);
-    player.m_evadeKey = 0;
-    player.m_evadeAfterMove = 0;
+    player.EvadeInput().Forget();
 }
 
 // An input-flag entry that lets the movement keys interrupt the action moves a player who holds a direction key,
@@ -924,7 +922,7 @@ TEST_F(LocalPlayerActionTest, AnInputFlagEntryOfMovementLeavesAPlayerOnFurniture
     player.ActionBufferProcess(entry);
     EXPECT_NE(player.m_sMotion, eMotion_Stand) << "without it the held key moves the player";
     buffer->PushKey(up, 1);
-    player.m_inputFlags = 0;
+    player.InputWindow().SetFlags(0);
 }
 
 TEST_F(LocalPlayerActionTest, ADashStartsThePlayersDashAndItsEndLetsGoOfTheDashSkill)
@@ -933,7 +931,7 @@ TEST_F(LocalPlayerActionTest, ADashStartsThePlayersDashAndItsEndLetsGoOfTheDashS
     ASSERT_EQ(player.GetCurAction(), GameTableManager::GetInstance()->FindSkill(kDashSkill));
     EXPECT_TRUE(player.IsDashing());
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_DASH));
-    EXPECT_EQ(player.m_dashKey, BoundKey(CKeyOption::kUp));
+    EXPECT_EQ(player.EvadeInput().GetDashKey(), BoundKey(CKeyOption::kUp));
     player.OnDashEnd(eMotion_None);
     EXPECT_EQ(player.GetCurAction(), nullptr);
     EXPECT_FALSE(player.IsDashing());
@@ -961,7 +959,7 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyWithEvadeHeldEvadesThatWayInAMazeAndO
     player.OnEvadeEnd(eMotion_None);
     player.SetCurAction(nullptr);
     player.ChangeMotion(eMotion_Stand, 1, 1);
-    player.m_evadeMark = 0.0f;
+    player.EvadeInput().SetMark(0.0f);
     CPacketParser::GetInstance().SetInMaze(0);
     player.MoveKeyCheck();
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
@@ -1012,11 +1010,11 @@ TEST_F(LocalPlayerActionTest, ADashReadsItsKeysAsTheyAreEndsWhenTheyAreLetGoAndI
 
     // The dash's end holds the player: a new key does not reach the movement (the last keys stay).
     const int32_t left = BoundKey(CKeyOption::kLeft);
-    player.m_inputFlags = 0;
+    player.InputWindow().SetFlags(0);
     keys.PushKey(left, 0);
     player.MoveKeyCheck();
     EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp);
-    player.m_inputFlags = CMyPlayer::kInputMove;
+    player.InputWindow().SetFlags(CMyPlayer::kInputMove);
     player.MoveKeyCheck();
     EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyLeft) << "unless its action lets the player move";
     keys.PushKey(left, 1);
@@ -1054,7 +1052,7 @@ TEST_F(LocalPlayerActionTest, WhileTheKeysMoveThePlayerTheMoveDirectionFollowsTh
             player.SetStatus(OBJ_STATUS_ATTACK);
         else
             player.ClearStatus(OBJ_STATUS_ATTACK);
-        player.m_inputFlags = CMyPlayer::kInputMove;
+        player.InputWindow().SetFlags(CMyPlayer::kInputMove);
         player.m_byMoveDirType = 3 - c.direction; // what an earlier evade left
         keys.PushKey(BoundKey(c.action), 0);
         player.MoveKeyCheck();
@@ -1064,7 +1062,7 @@ TEST_F(LocalPlayerActionTest, WhileTheKeysMoveThePlayerTheMoveDirectionFollowsTh
     }
     player.SetCurAction(nullptr);
     player.ClearStatus(OBJ_STATUS_ATTACK);
-    player.m_inputFlags = 0;
+    player.InputWindow().SetFlags(0);
     options.SetCameraControlMode(cameraMode);
 }
 
@@ -1194,7 +1192,7 @@ TEST_F(LocalPlayerActionTest, ALandingFliesOnOnlyWhileADirectionKeyStillPointsTh
     {
         SCOPED_TRACE(testing::Message() << c.keyHeld << " " << int(c.direction) << " " << c.landing);
         keys.PushKey(up, c.keyHeld ? 0 : 1);
-        player.m_landingDirType = 0;
+        player.MoveInput().SetLandingDirType(0);
         player.m_byMoveDirType = c.direction;
         player.SetMoveingInFly(1);
         player.OnJumpLand(c.landing);
@@ -1206,9 +1204,9 @@ TEST_F(LocalPlayerActionTest, ALandingFliesOnOnlyWhileADirectionKeyStillPointsTh
 
 TEST_F(LocalPlayerActionTest, AStopEndsTheStepBackAndAPoseChangeIsRememberedOnlyOutsideMazes)
 {
-    player.m_steppingBack = 1;
+    player.MoveInput().SetSteppingBack(true);
     player.StopMoving();
-    EXPECT_EQ(player.m_steppingBack, 0);
+    EXPECT_EQ(player.MoveInput().IsSteppingBack(), 0);
     for (const int32_t inMaze : {1, 0})
     {
         SCOPED_TRACE(inMaze);
@@ -1353,7 +1351,7 @@ TEST_F(LocalPlayerActionTest, AJumpWhileFlyingWithTheAirActionBitFallsWithDustIn
 {
     player.SetFlying(true);
     EXPECT_FALSE(player.CanAirAction()) << "without the air-action bit";
-    player.m_inputStateBits = CMyPlayer::kInputStateAirAction;
+    player.MoveInput().SetInputStateBits(CMyPlayer::kInputStateAirAction);
     EXPECT_TRUE(player.CanAirAction());
     player.SetStatus(OBJ_STATUS_DIE);
     EXPECT_FALSE(player.CanAirAction()) << "dead";
@@ -1407,15 +1405,15 @@ TEST_F(LocalPlayerActionTest, AnEndedSkillLinksOnByItsChanceToTheWaitingTargetOr
     {
         SCOPED_TRACE(c.skill);
         player.SetTargetID(kNoObjectID);
-        player.m_linkSkill = 0;
-        player.m_pendingLinkTarget = c.waitingTarget;
+        player.SkillLink().SetLinkSkill(0);
+        player.SkillLink().WaitForTarget(c.waitingTarget);
         player.SetCurAction(tables.FindSkill(c.skill));
         player.EndSkillAction();
-        EXPECT_EQ(player.m_linkSkill, c.linkSkill);
+        EXPECT_EQ(player.SkillLink().GetLinkSkill(), c.linkSkill);
         EXPECT_EQ(player.GetTargetID(), c.target);
-        EXPECT_EQ(player.m_pendingLinkTarget, kNoObjectID) << "the waiting target goes with every roll";
+        EXPECT_EQ(player.SkillLink().GetPendingTarget(), kNoObjectID) << "the waiting target goes with every roll";
     }
-    EXPECT_EQ(player.m_linkSource, kLinkingSkill);
+    EXPECT_EQ(player.SkillLink().GetLinkSource(), kLinkingSkill);
 }
 
 // The running attack's action data has an extra-input window from 0 to 1 s whose execution point is 0.4 s; three
@@ -1754,7 +1752,7 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
         player.SetCurAction(&running);
         player.CurrentAction().SetStageLayout(c.layout);
         player.CurrentAction().SetStage(c.stage);
-        player.m_inputFlags = c.inputFlags;
+        player.InputWindow().SetFlags(c.inputFlags);
         player.Charge().SetHeld(0);
         player.SetStatus(OBJ_STATUS_ATTACK);
         EXPECT_EQ(player.InputProcess(BoundKey(c.action), 0), 1);

@@ -78,10 +78,9 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     player.m_ownTraps[1] = new FlareHole_cl();
     player.m_zombieList = {41, 42};
     player.AddAlphaObject(Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(300.0f, 0.0f, 0.0f)));
-    player.m_evadeKey = 30;
-    player.m_evadeAfterMove = 1;
-    player.m_fpBase = 12;
-    player.m_fpChanged = 1;
+    player.EvadeInput().RememberKey(30);
+    player.EvadeInput().ArmDash();
+    player.SetFPInfo(12, 0, 0, 0);
     player.m_permissionLevel = 3;
     player.Destroy();
     EXPECT_TRUE(marker->IsFinished()) << "the aim marker does not stay in the world";
@@ -90,12 +89,12 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     EXPECT_EQ(player.m_ownTraps[1].GetPtr(), nullptr);
     EXPECT_TRUE(player.m_zombieList.empty());
     EXPECT_EQ(player.GetAlphaObjectCount(), 0u);
-    EXPECT_EQ(player.m_evadeKey, 0);
-    EXPECT_EQ(player.m_evadeAfterMove, 0);
-    EXPECT_EQ(player.m_fpBase, -1);
-    EXPECT_EQ(player.m_fpBonus, -1);
-    EXPECT_EQ(player.m_fpBooster, -1);
-    EXPECT_EQ(player.m_fpChanged, 0);
+    EXPECT_EQ(player.EvadeInput().GetKey(), 0);
+    EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0);
+    EXPECT_EQ(player.Fp().GetBase(), -1);
+    EXPECT_EQ(player.Fp().GetBonus(), -1);
+    EXPECT_EQ(player.Fp().GetBooster(), -1);
+    EXPECT_EQ(player.Fp().IsChanged(), 0);
     EXPECT_EQ(player.m_permissionLevel, 0);
 }
 } // namespace

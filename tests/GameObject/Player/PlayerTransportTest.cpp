@@ -232,7 +232,7 @@ TEST_F(PlayerTransportTest, TheRidersWantedFacingTurnsAStandingMountAtOnceAndSte
     CMonster* mount = player.GetRideMonster();
     ASSERT_NE(mount, nullptr);
     player.SetYaw(90.0f);
-    player.m_facingLock = 1; // the wanted yaw is the player's own
+    player.MoveInput().SetFacingLock(true); // the wanted yaw is the player's own
     player.UpdateFacing(0, nullptr, 0);
     EXPECT_FLOAT_EQ(mount->GetYaw(), 90.0f) << "standing: turned at once";
     player.SetYaw(120.0f);

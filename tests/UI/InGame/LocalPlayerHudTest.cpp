@@ -431,12 +431,12 @@ TEST_F(LocalPlayerHudTest, ACountGivenToThePlayerAsAnyPlayerKeepsItAndShowsItOnT
 TEST_F(LocalPlayerHudTest, UnchangedFpValuesAskForNoGaugeUpdate)
 {
     player.SetFPInfo(10, 5, 0, 1);
-    EXPECT_EQ(player.m_fpChanged, 1);
+    EXPECT_EQ(player.Fp().IsChanged(), 1);
     player.UpdateFPGauge();
-    EXPECT_EQ(player.m_fpChanged, 0);
+    EXPECT_EQ(player.Fp().IsChanged(), 0);
     EXPECT_EQ(CountCalls("SetFPGage"), 1u);
     player.SetFPInfo(10, 5, 0, 1);
-    EXPECT_EQ(player.m_fpChanged, 0);
+    EXPECT_EQ(player.Fp().IsChanged(), 0);
 }
 
 TEST_F(LocalPlayerHudTest, TheBoosterFpIsShownOnlyWhileAnFpBoosterEffectIsActive)

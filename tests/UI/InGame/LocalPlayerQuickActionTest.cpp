@@ -348,7 +348,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheCha
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
     player.Stance().SetBattlePose(1);
-    player.m_inputFlags = CMyPlayer::kInputSkill;
+    player.InputWindow().SetFlags(CMyPlayer::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList::GetInstance().QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
     player.ActionSkill(0);
@@ -369,7 +369,7 @@ TEST_F(LocalPlayerQuickActionTest, ARiderUsesNoQuickSlotSkillNorTheBreakSkill)
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
     player.Stance().SetBattlePose(1);
-    player.m_inputFlags = CMyPlayer::kInputSkill;
+    player.InputWindow().SetFlags(CMyPlayer::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList& skills = CMySkillList::GetInstance();
     skills.QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
@@ -434,7 +434,7 @@ TEST_F(LocalPlayerQuickActionTest, AQuickSlotSkillWhoseFacingHoldsTheYawKeepsItU
         ASSERT_EQ(player.StartSkill(static_cast<int32_t>(c.skill), 0, -1), 0);
         EXPECT_NEAR(player.GetDestYaw(), c.yaw, 0.01f);
         EXPECT_NEAR(player.GetYaw(), c.yaw, 0.01f) << "turned at once";
-        EXPECT_EQ(player.m_turnRequest, 1);
+        EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1);
         player.EndSkillAction();
         CPacketParser::GetInstance().SetLastSkillSent(0);
     }

@@ -1,0 +1,50 @@
+#pragma once
+// The marker plates of the nearby candidates and the search that finds them: each plate's object key, kind and,
+// once the HUD shows it, the screen point it was last given; and when and from where the last search ran (the
+// search runs at most every 0.1 s and only after the player moved or turned). The player finds the candidates,
+// projects their points and tells the HUD.
+#include <cstdint>
+#include <vector>
+
+#include "Platform/Engine/hkvVec3.h"
+
+class LocalPlayerMarkerPlates
+{
+public:
+    static constexpr float kSearchPeriod = 0.1f;
+
+    // A plate of a candidate: its kind and, once the HUD shows it, the screen point it was last given.
+    struct Plate
+    {
+        int64_t key = 0;
+        int32_t kind = 0;
+        bool shown = false;
+        float x = 0.0f;
+        float y = 0.0f;
+
+        // Shown at the point already: the HUD needs to hear nothing.
+        bool IsShownAt(float atX, float atY) const { return shown && x == atX && y == atY; }
+        void ShowAt(float atX, float atY);
+    };
+
+    // The plate of the key, new or again from the start (not shown yet).
+    Plate& Put(int64_t key, int32_t kind);
+    // Null when no plate has the key.
+    Plate* Find(int64_t key);
+    // The plate of the key goes; true when the HUD showed it.
+    bool Remove(int64_t key);
+    void Clear() { m_plates.clear(); }
+    size_t GetCount() const { return m_plates.size(); }
+
+    // One frame of the search's timer; true when a search is due: the player moved (always before the first
+    // search) or turned since the last one, the period has run out and the player is not held in place. A due
+    // search starts the period again from where the player stands; `moved` says whether it moved.
+    bool StepSearch(float dt, const hkvVec3& position, float yaw, bool held, bool& moved);
+
+private:
+    std::vector<Plate> m_plates;
+    float m_timer = 0.0f;
+    hkvVec3 m_searchPosition;
+    float m_searchYaw = 0.0f;
+    bool m_searchDone = false; // the first step always searches
+};

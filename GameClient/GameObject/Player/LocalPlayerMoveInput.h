@@ -1,0 +1,36 @@
+#pragma once
+// What the movement keys and the facing code leave for the frame: auto-run, a turn asked of the facing code this
+// frame, the facing lock an attack ends, the step back from a gate, the move-direction type the last jump took
+// off with, and the input-state bits (the air action). The player reads the keys and moves.
+#include <cstdint>
+
+class LocalPlayerMoveInput
+{
+public:
+    // Auto-run runs forward until a forward or backward key takes over; its key switches it.
+    void ToggleAutoRun();
+    void SetAutoRun(bool on) { m_autoRun = on ? 1 : 0; }
+    bool IsAutoRunning() const { return m_autoRun != 0; }
+    // The facing code turns the player this frame; each think starts without a request.
+    void RequestTurn() { m_turnRequest = 1; }
+    void ClearTurnRequest() { m_turnRequest = 0; }
+    bool IsTurnRequested() const { return m_turnRequest != 0; }
+    // While set an attack keeps the player's yaw.
+    void SetFacingLock(bool locked) { m_facingLock = locked ? 1 : 0; }
+    bool IsFacingLocked() const { return m_facingLock != 0; }
+    // Set while the player steps back from a gate; a stop ends it.
+    void SetSteppingBack(bool stepping) { m_steppingBack = stepping ? 1 : 0; }
+    bool IsSteppingBack() const { return m_steppingBack != 0; }
+    void SetLandingDirType(uint8_t dirType) { m_landingDirType = dirType; }
+    uint8_t GetLandingDirType() const { return m_landingDirType; }
+    void SetInputStateBits(uint32_t bits) { m_inputStateBits = bits; }
+    bool HasInputState(uint32_t bit) const { return (m_inputStateBits & bit) != 0; }
+
+private:
+    int32_t m_autoRun = 0;
+    uint8_t m_turnRequest = 0;
+    uint8_t m_facingLock = 0;
+    uint8_t m_steppingBack = 0;
+    uint8_t m_landingDirType = 0;
+    uint32_t m_inputStateBits = 0;
+};
