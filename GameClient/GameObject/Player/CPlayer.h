@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Player/PlayerCustomize.h"
 #include "GameClient/GameObject/Player/PlayerFurnitureUse.h"
+#include "GameClient/GameObject/Player/PlayerGesture.h"
 #include "GameClient/GameObject/Player/PlayerLoopMotion.h"
 #include "GameClient/GameObject/Player/PlayerSocialItem.h"
 #include "GameClient/GameObject/Player/PlayerTransport.h"
@@ -518,11 +519,9 @@ public:
     void SetDestYawMode(float yaw, uint8_t mode) override;
     // Kind 1 rows play one animation as the gesture's motion; other rows loop their start, loop and end.
     void PlayGesture(uint16_t gestureId);
-    uint16_t GetGestureId() const { return m_gestureId; }
-    MotionType GetGestureMotion() const { return m_gestureMotion; }
-    // Set while a gesture (or a special pose) plays: the movement keys wait for its motion, and a direction key's
-    // press ends the wait.
-    uint8_t m_gesturePose = 0;
+    // The gesture's row and motion, and the pose that holds the movement keys while it plays.
+    PlayerGesture& Gesture() { return m_gesture; }
+    const PlayerGesture& Gesture() const { return m_gesture; }
     // The end of a social item or gesture: the item is forgotten, a loop motion ends, otherwise the player stands.
     void ResetMotionState();
     // The player uses the placed social item `objectId` of kind `socialItemId`; once its appearance is applied the
@@ -664,8 +663,7 @@ private:
     uint8_t m_specialMotionIndex = 0;
     uint8_t m_specialMotionCompanion = 0;
     PlayerLoopMotion m_loopMotion;
-    MotionType m_gestureMotion = eMotion_None;
-    uint16_t m_gestureId = 0;
+    PlayerGesture m_gesture;
     // Starts the item set (or, without one, the one queued for this player at the object manager) once per item.
     void StartSocialItem();
     PlayerSocialItem m_socialItem;

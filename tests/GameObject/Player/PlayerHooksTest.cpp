@@ -565,15 +565,15 @@ TEST_F(PlayerHooksTest, AOneAnimationGestureBecomesTheMotionAndOthersLoop)
 {
     VSmartPtr<CPlayer> player = Player();
     player->PlayGesture(kSingleGesture);
-    EXPECT_EQ(player->GetGestureId(), kSingleGesture);
-    EXPECT_EQ(player->GetGestureMotion(), eMotion_Stand);
-    EXPECT_EQ(player->m_gesturePose, 1) << "the gesture's pose holds the movement keys";
+    EXPECT_EQ(player->Gesture().GetId(), kSingleGesture);
+    EXPECT_EQ(player->Gesture().GetMotion(), eMotion_Stand);
+    EXPECT_EQ(player->Gesture().GetPose(), 1) << "the gesture's pose holds the movement keys";
     player->PlayGesture(999);
-    EXPECT_EQ(player->GetGestureId(), kSingleGesture) << "a gesture without a row does nothing";
-    player->m_gesturePose = 0;
+    EXPECT_EQ(player->Gesture().GetId(), kSingleGesture) << "a gesture without a row does nothing";
+    player->Gesture().ReleasePose();
     player->PlayGesture(kLoopGesture);
-    EXPECT_EQ(player->GetGestureId(), kLoopGesture);
-    EXPECT_EQ(player->m_gesturePose, 0) << "a looping gesture raises no pose";
+    EXPECT_EQ(player->Gesture().GetId(), kLoopGesture);
+    EXPECT_EQ(player->Gesture().GetPose(), 0) << "a looping gesture raises no pose";
     EXPECT_EQ(player->GetPlayedAnimations().back(), "G_Start");
 }
 
