@@ -112,7 +112,7 @@ void CMyPlayer::Destroy()
     m_evadeAfterMove = 0;
     m_fpBase = m_fpBonus = m_fpBooster = -1;
     m_fpChanged = 0;
-    m_permissionLevel = 0;
+    Permission().SetLevel(0);
 }
 
 CMyPlayer::~CMyPlayer()

@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/Player/PlayerFurnitureUse.h"
 #include "GameClient/GameObject/Player/PlayerGesture.h"
 #include "GameClient/GameObject/Player/PlayerLoopMotion.h"
+#include "GameClient/GameObject/Player/PlayerPermission.h"
 #include "GameClient/GameObject/Player/PlayerSocialItem.h"
 #include "GameClient/GameObject/Player/PlayerTransport.h"
 #include "Platform/GamePlugin/CEquipItem.h"
@@ -92,10 +93,7 @@ public:
     void SetThinkFrameCount(int32_t frames) { m_thinkFrames = frames; }
 
     // Appearance as the character record carries it.
-    void SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride)
-    {
-        m_customize.SetAppearance(custom, customOverride);
-    }
+    void SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride);
     void SetAppearanceVariant(uint8_t variant) { m_customize.SetAppearanceVariant(variant); }
     // The appearance ids, the values applied, the body's texture items and the remembered colours.
     const PlayerCustomize& Customize() const { return m_customize; }
@@ -594,7 +592,8 @@ public:
     // ---- end weapon effects ----
 
     // The character's authority level from its record; developer keys, overlays and commands act only above 0.
-    int32_t m_permissionLevel = 0;
+    PlayerPermission& Permission() { return m_permission; }
+    const PlayerPermission& Permission() const { return m_permission; }
 
 private:
     // ---- public transport and ride monsters ----
@@ -663,6 +662,7 @@ private:
     uint8_t m_specialMotionIndex = 0;
     uint8_t m_specialMotionCompanion = 0;
     PlayerLoopMotion m_loopMotion;
+    PlayerPermission m_permission;
     PlayerGesture m_gesture;
     // Starts the item set (or, without one, the one queued for this player at the object manager) once per item.
     void StartSocialItem();

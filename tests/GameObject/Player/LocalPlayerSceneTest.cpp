@@ -82,7 +82,7 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     player.m_evadeAfterMove = 1;
     player.m_fpBase = 12;
     player.m_fpChanged = 1;
-    player.m_permissionLevel = 3;
+    player.Permission().SetLevel(3);
     player.Destroy();
     EXPECT_TRUE(marker->IsFinished()) << "the aim marker does not stay in the world";
     EXPECT_FALSE(player.HasSkillTargetMarker());
@@ -96,6 +96,6 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     EXPECT_EQ(player.m_fpBonus, -1);
     EXPECT_EQ(player.m_fpBooster, -1);
     EXPECT_EQ(player.m_fpChanged, 0);
-    EXPECT_EQ(player.m_permissionLevel, 0);
+    EXPECT_EQ(player.Permission().GetLevel(), 0);
 }
 } // namespace
