@@ -17,6 +17,7 @@
 #include "GameClient/GameObject/Player/PlayerLoopMotion.h"
 #include "GameClient/GameObject/Player/PlayerPermission.h"
 #include "GameClient/GameObject/Player/PlayerSocialItem.h"
+#include "GameClient/GameObject/Player/PlayerTimedEffects.h"
 #include "GameClient/GameObject/Player/PlayerTransport.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 
@@ -482,21 +483,20 @@ public:
     // comes into view does not flash.
     void SetLevel(uint8_t level);
     void SetPromotionLevel(uint8_t level);
-    float GetLevelUpTime() const { return m_fLevelUpTime; }
     // The flash of a level change less than half a second old (sound, then the effect); the flag stays until
     // the effect could be made.
     virtual void PlayLevelUpEffect();
     // The level-up flash itself: the sound at the player, then the effect on its middle bone following only the
     // bone's place; false when the player has no particle component to make the effect.
     bool PlayLevelUpFlash();
-    bool IsLevelUpPending() const { return m_bLevelUpPending; }
     // Worn items with an accessory animation play "ACC_Active" (alive) or "ACC_Death".
     void SetAccessoryAnimation(bool active);
     // The effect and the sound of a finished item craft at the player.
     void PlayCraftEffect(const char* effectFile, const char* soundEvent);
     // The dust of a special landing, once the fall has begun.
     void PlaySpecialLandingEffect();
-    bool IsSpecialLandingPending() const { return m_bSpecialLanding; }
+    // The level-up flash due and the special landing armed.
+    const PlayerTimedEffects& TimedEffects() const { return m_timedEffects; }
     // ---- end timed effects ----
 
     // ---- evade, roll, dash, gestures and turning (CPlayerMovement.cpp) ----
@@ -685,9 +685,7 @@ private:
     uint8_t m_byGender = 0;
     uint16_t m_wComboCount = 0;
     uint16_t m_wHighestCombo = 0;
-    bool m_bLevelUpPending = false;
-    float m_fLevelUpTime = 0.0f;
-    bool m_bSpecialLanding = false;
+    PlayerTimedEffects m_timedEffects;
     int32_t m_iEvadeDirection = 0;
     uint8_t m_pendingBattlePose = 0;
     int32_t m_iStance = kNoStance;

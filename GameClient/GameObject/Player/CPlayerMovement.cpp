@@ -76,7 +76,7 @@ void CPlayer::StartSpecialFall()
     jump.SetCurveHeight(GetJumpCurveHeight(jump.GetStartHeight(), jump.GetCurveTime()));
     m_fRiseFactor = kSpecialFallRiseFactor;
     m_riseValues.fill(0.0f);
-    m_bSpecialLanding = true;
+    m_timedEffects.ArmSpecialLanding();
     SetMoveingInFly(0);
 }
 

@@ -1362,7 +1362,7 @@ TEST_F(LocalPlayerActionTest, AJumpWhileFlyingWithTheAirActionBitFallsWithDustIn
     EXPECT_FALSE(player.CanAirAction()) << "outside mazes";
     CPacketParser::GetInstance().SetInMaze(1);
     player.ActionJump();
-    EXPECT_TRUE(player.IsSpecialLandingPending());
+    EXPECT_TRUE(player.TimedEffects().IsSpecialLandingPending());
 }
 
 TEST_F(LocalPlayerActionTest, InTheSecondStanceOfClassFourAnAttackUsesTheAlternateIdAndOfflineReturnsToTheFirstStance)

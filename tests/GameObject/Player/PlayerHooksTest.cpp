@@ -341,7 +341,7 @@ TEST_F(PlayerHooksTest, ALevelChangeFlashesWithinHalfASecondAndNotLater)
             shown = shown || (particle.effectFile == "FXs/Common/FX_LEVELUP01_01.xml" && particle.bone == "" &&
                               particle.onlyBoneTranslation);
         EXPECT_EQ(shown, c.flash) << c.after << " s after";
-        EXPECT_EQ(player->IsLevelUpPending(), !c.flash);
+        EXPECT_EQ(player->TimedEffects().IsLevelUpPending(), !c.flash);
     }
 }
 
@@ -376,15 +376,15 @@ TEST_F(PlayerHooksTest, TheLevelAndPromotionSettersRaiseTheLevelUpFlagAndAReceiv
         player->ApplyCharInfoStatus(record);
         EXPECT_EQ(player->GetLevel(), 11);
         EXPECT_EQ(player->GetPromotionLevel(), 1);
-        EXPECT_FALSE(player->IsLevelUpPending()) << "a received record raises no flash";
+        EXPECT_FALSE(player->TimedEffects().IsLevelUpPending()) << "a received record raises no flash";
         Vision::GetTimer()->SetTime(21.5f);
         if (c.promotion)
             player->SetPromotionLevel(c.value);
         else
             player->SetLevel(c.value);
         EXPECT_EQ(c.promotion ? player->GetPromotionLevel() : player->GetLevel(), c.value);
-        EXPECT_TRUE(player->IsLevelUpPending());
-        EXPECT_FLOAT_EQ(player->GetLevelUpTime(), 21.5f);
+        EXPECT_TRUE(player->TimedEffects().IsLevelUpPending());
+        EXPECT_FLOAT_EQ(player->TimedEffects().GetLevelUpTime(), 21.5f);
     }
 }
 
@@ -513,7 +513,7 @@ TEST_F(PlayerHooksTest, TheSpecialFallGoesOnPastTheTopOfTheCurveFiveTimesAsSteep
         EXPECT_FLOAT_EQ(player->m_fRiseFactor, 5.0f);
         EXPECT_FLOAT_EQ(player->m_riseValues[0], 0.0f);
         EXPECT_FLOAT_EQ(player->m_riseValues[1], 0.0f);
-        EXPECT_TRUE(player->IsSpecialLandingPending());
+        EXPECT_TRUE(player->TimedEffects().IsSpecialLandingPending());
         EXPECT_FALSE(player->IsMovingInFly());
     }
 }
