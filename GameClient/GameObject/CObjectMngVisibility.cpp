@@ -73,7 +73,7 @@ std::vector<CMoverEx*> CObjectMng::CollectVisibilityCandidates() const
     std::vector<CMoverEx*> candidates;
     // An operator's character is never hidden by the limit (nor shown by it).
     for (const auto& [id, player] : m_mapPlayer)
-        if (player.GetPtr() != GetMyPlayer() && player->m_permissionLevel <= 0) candidates.push_back(player.GetPtr());
+        if (player.GetPtr() != GetMyPlayer() && !player->Permission().HasAuthority()) candidates.push_back(player.GetPtr());
     for (const auto& [id, monster] : m_mapMonster)
         candidates.push_back(monster.GetPtr());
     return candidates;
@@ -83,7 +83,7 @@ std::vector<CMoverEx*> CObjectMng::CollectVisibilityCandidates() const
 bool CObjectMng::IsVisibilityFrozen() const
 {
     const CMyPlayer* me = GetMyPlayer();
-    if (me && (me->m_permissionLevel > 0 || me->IsPlayingWinPose())) return true;
+    if (me && (me->Permission().HasAuthority() || me->IsPlayingWinPose())) return true;
     return g_Process.IsCutScenePlaying() || MoverPreviewComponent::GetLivePreviewCount() > 0;
 }
 

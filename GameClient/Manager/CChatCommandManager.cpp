@@ -229,7 +229,7 @@ bool CChatCommandManager::MayRun(const Command& command) const
     const tb_ChattingCommand* row =
         tables && command.id > 0 ? tables->GetChattingCommand(static_cast<uint32_t>(command.id)) : nullptr;
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    const int32_t level = player ? player->m_permissionLevel : 0;
+    const int32_t level = player ? player->Permission().GetLevel() : 0;
     return !row || row->f2 <= level;
 }
 
@@ -243,7 +243,7 @@ bool CChatCommandManager::RunEffect(const Command& command)
 bool CChatCommandManager::SendAsOperatorCommand(const Command& command)
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    if (!player || player->m_permissionLevel <= 0) return false;
+    if (!player || !player->Permission().HasAuthority()) return false;
     CommandSocket().send_eSUB_CMD_CHAT_GM_COMMAND(command.text);
     return true;
 }
@@ -327,9 +327,9 @@ bool CChatCommandManager::OperatorCommand(const Command& command)
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
     const GameTableManager* tables = GameTableManager::GetInstance();
-    if (!player || player->m_permissionLevel <= 0 || !tables) return false;
+    if (!player || !player->Permission().HasAuthority() || !tables) return false;
     const tb_ChattingCommand* row = tables->GetChattingCommand(static_cast<uint32_t>(command.id));
-    if (!row || row->f2 > player->m_permissionLevel) return false;
+    if (!row || !player->Permission().Allows(row->f2)) return false;
     std::u16string text = command.text;
     if (command.aliasSlot != static_cast<int32_t>(kOperatorWordSlot) && command.aliasSlot != -1)
         text.replace(0, std::min(command.words[0].size(), text.size()),

@@ -139,7 +139,7 @@ void LoginScene::EnterWithOwnPlayer(bool disableInput, const char* caller)
     // A promoted class attacks with its promotion's default-attack rows from the start.
     player->CMover::SetPromotionLevel(own.base.grade);
     // The own character's operator gates follow its record's authority level.
-    player->m_permissionLevel = own.protectState;
+    player->Permission().SetLevel(own.protectState);
     // The quests the character may take follow its class and level before any quest message arrives.
     CQuestMgr& quests = CQuestMgr::GetInstance();
     quests.SetClass(own.base.classId);

@@ -199,7 +199,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
     {
         const auto* player = dynamic_cast<const CPlayer*>(mover);
         const bool gesturing =
-            player && player->GetGestureMotion() != 0 && player->GetGestureMotion() == player->m_sMotion;
+            player && player->Gesture().GetMotion() != 0 && player->Gesture().GetMotion() == player->m_sMotion;
         if (!gesturing)
         {
             if ((mover->GetPosition() - position).getLengthSquared() > kStopWalkDistanceSquared)

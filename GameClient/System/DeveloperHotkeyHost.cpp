@@ -43,7 +43,7 @@ bool DeveloperHotkeyHost::IsInGamePanelCurrent() const
 int32_t DeveloperHotkeyHost::GetPermissionLevel() const
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player ? player->m_permissionLevel : -1;
+    return player ? player->Permission().GetLevel() : -1;
 }
 
 bool DeveloperHotkeyHost::IsTestClient() const

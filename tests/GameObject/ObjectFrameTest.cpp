@@ -338,7 +338,7 @@ TEST_F(ObjectFrameTest, AnOperatorsCharacterIsNoCandidateAndAnotherPlayerOutOfVi
     const VSmartPtr<CPlayer> stranger = objects.CreatePlayer(hkvVec3(0, -50, 0), "Stranger", 1, 80, false, 0);
     const VSmartPtr<CPlayer> operatorPlayer = objects.CreatePlayer(hkvVec3(0, -60, 0), "Operator", 1, 81, false, 0);
     ASSERT_TRUE(stranger && operatorPlayer);
-    operatorPlayer->m_permissionLevel = 1;
+    operatorPlayer->Permission().SetLevel(1);
     VisibilityPass();
     EXPECT_TRUE(Hidden(stranger.GetPtr()));
     EXPECT_FALSE(Hidden(operatorPlayer.GetPtr())) << "an operator's character is left as it is";

@@ -84,7 +84,7 @@ protected:
     {
         manager.SetView(nullptr);
         CCommunityManager::GetInstance().Clear();
-        player->m_permissionLevel = 0;
+        player->Permission().SetLevel(0);
         UIManager::GetInstance().Deinit();
         PlaySceneFixture::TearDown();
     }
@@ -159,17 +159,17 @@ TEST_F(ChatCommandManagerTest, OnlyTheFirstLineIsRead)
 
 TEST_F(ChatCommandManagerTest, AnUnknownSlashWordIsChatForAPlayerAndAnOperatorCommandForAnOperator)
 {
-    player->m_permissionLevel = 0;
+    player->Permission().SetLevel(0);
     EXPECT_FALSE(manager.ExecuteCommand(u"/Dance  now"));
     EXPECT_TRUE(OperatorCommands().empty());
-    player->m_permissionLevel = 1;
+    player->Permission().SetLevel(1);
     EXPECT_TRUE(manager.ExecuteCommand(u"/Dance  now"));
     EXPECT_EQ(OperatorCommands(), (std::vector<std::u16string>{u"/Dance  now"})) << "the text as typed";
 }
 
 TEST_F(ChatCommandManagerTest, AnOperatorAliasGoesOutUnderTheWordTheServerKnows)
 {
-    player->m_permissionLevel = 1;
+    player->Permission().SetLevel(1);
     EXPECT_TRUE(manager.ExecuteCommand(u"/NT hello all"));
     EXPECT_TRUE(manager.ExecuteCommand(u"/notice hello"));
     EXPECT_EQ(OperatorCommands(), (std::vector<std::u16string>{u"/notice hello all", u"/notice hello"}));
@@ -179,9 +179,9 @@ TEST_F(ChatCommandManagerTest, ACommandAboveThePlayersLevelIsLeftToTheServer)
 {
     characterTables->ReplaceTable("tb_ChattingCommand",
                                   std::vector<tb_ChattingCommand>{ChatCommandRow(kChatPartyInviteCommand, 2, {u"invite"})});
-    player->m_permissionLevel = 0;
+    player->Permission().SetLevel(0);
     EXPECT_FALSE(manager.ExecuteCommand(u"/invite Wren"));
-    player->m_permissionLevel = 1;
+    player->Permission().SetLevel(1);
     EXPECT_TRUE(manager.ExecuteCommand(u"/invite Wren"));
     EXPECT_EQ(CountRequests(18, 1), 0u) << "no invitation from the client";
     EXPECT_EQ(OperatorCommands(), (std::vector<std::u16string>{u"/invite Wren"}));
@@ -192,7 +192,7 @@ TEST_F(ChatCommandManagerTest, StopIsAGestureOutsideMazesAndLeftToTheFallbackInA
     EXPECT_TRUE(manager.ExecuteCommand(u"/stop"));
     EnterMaze(10001, 5);
     EXPECT_FALSE(manager.ExecuteCommand(u"/stop")) << "not a gesture here: chat for a player";
-    player->m_permissionLevel = 1;
+    player->Permission().SetLevel(1);
     EXPECT_TRUE(manager.ExecuteCommand(u"/stop"));
     EXPECT_EQ(OperatorCommands(), (std::vector<std::u16string>{u"/stop"}));
 }
@@ -284,7 +284,7 @@ TEST_F(ChatCommandManagerTest, ATargetScreenShotPicturesThePlayerInTheCaptureFol
     EXPECT_EQ(name.rfind("QMTargetScreenShot_", 0), 0u) << name;
     EXPECT_EQ(name.size(), std::string("QMTargetScreenShot_20261220-15-37-21.png").size()) << name;
     EXPECT_NE(pictures[0].find("/Capture/"), std::string::npos) << pictures[0];
-    player->m_permissionLevel = 1;
+    player->Permission().SetLevel(1);
     EXPECT_TRUE(manager.ExecuteCommand(u"/ss"));
     EXPECT_EQ(OperatorCommands(), (std::vector<std::u16string>{u"/ss"})) << "an operator's goes to the server too";
 }
@@ -292,7 +292,7 @@ TEST_F(ChatCommandManagerTest, ATargetScreenShotPicturesThePlayerInTheCaptureFol
 TEST_F(ChatCommandManagerTest, ATargetScreenShotOfAllFramesRunsThePlayersCaptureUntilStop)
 {
     general.m_iTestClient = 1;
-    player->m_permissionLevel = 1;
+    player->Permission().SetLevel(1);
     EXPECT_TRUE(manager.ExecuteCommand(u"/ss all 10"));
     EXPECT_EQ(player->GetCaptureFrameIndex(), 0);
     EXPECT_TRUE(manager.ExecuteCommand(u"/ss stop"));

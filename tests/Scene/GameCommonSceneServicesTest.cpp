@@ -227,7 +227,7 @@ TEST_F(GameCommonSceneServicesTest, AHotKeyFiresThroughTheScenesInputMap)
         player->m_revisionDisplay = 0;
         player->m_memoryDisplay = 0;
         SkipChat();
-        player->m_permissionLevel = c.permission;
+        player->Permission().SetLevel(c.permission);
         if (c.inGamePanel) ShowInGamePanel();
         scene.ActivateScene();
         Vision::Testing::PressKey(c.modifier);
@@ -249,7 +249,7 @@ TEST_F(GameCommonSceneServicesTest, ThePasteKeyHandsTheClipboardsFirstLineToTheM
 {
     OS::SetClipboardText("/item 5001\r\n/level 60");
     VScaleformManager::GlobalManager().SetClipboardText(u"");
-    player->m_permissionLevel = 1;
+    player->Permission().SetLevel(1);
     ShowInGamePanel();
     scene.ActivateScene();
     Vision::Testing::PressKey(VGLK::kLeftShift);
@@ -261,7 +261,7 @@ TEST_F(GameCommonSceneServicesTest, ThePasteKeyHandsTheClipboardsFirstLineToTheM
 
 TEST_F(GameCommonSceneServicesTest, AfterDeactivationTheHotKeysAreGone)
 {
-    player->m_permissionLevel = 1;
+    player->Permission().SetLevel(1);
     ShowInGamePanel();
     scene.ActivateScene();
     scene.DeactivateScene();

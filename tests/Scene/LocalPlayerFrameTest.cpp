@@ -32,7 +32,7 @@ protected:
     {
         LocalPlayerFrameTest::SetUp();
         general.m_iTestClient = 1;
-        LocalPlayer().m_permissionLevel = 1;
+        LocalPlayer().Permission().SetLevel(1);
         Platform::Testing::TakeSavedMoverPictures();
     }
 };
@@ -83,9 +83,9 @@ TEST_F(LocalPlayerCaptureTest, ACaptureIsRefusedWithoutDeveloperRightsAndForAPre
         EXPECT_FALSE(player.StartAnimationCapture(prefix, 20.0f));
     }
     EXPECT_FALSE(player.StartAnimationCapture(nullptr, 20.0f));
-    player.m_permissionLevel = 0;
+    player.Permission().SetLevel(0);
     EXPECT_FALSE(player.StartAnimationCapture("Walk", 20.0f)) << "no rights";
-    player.m_permissionLevel = 1;
+    player.Permission().SetLevel(1);
     general.m_iTestClient = 0;
     EXPECT_FALSE(player.StartAnimationCapture("Walk", 20.0f)) << "no developer switch";
     EXPECT_EQ(player.GetCaptureFrameIndex(), -1);

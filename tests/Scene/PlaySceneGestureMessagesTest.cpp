@@ -75,7 +75,7 @@ TEST_F(PlaySceneGestureMessagesTest, AGestureIsShownOnlyForAnUnblockedPlayerWith
         CCommunityManager::GetInstance().SetBlocked(kWrenId, c.blocked);
         Payload(35, 1, STGestureShow{static_cast<int32_t>(kWrenId), c.gestureId, {4.0f, 5.0f, 0.0f}, 0.0f, c.direction})
             .Deliver();
-        EXPECT_EQ(wren->GetGestureId(), c.shown ? kWaveGesture : 0);
+        EXPECT_EQ(wren->Gesture().GetId(), c.shown ? kWaveGesture : 0);
     }
 }
 

@@ -292,7 +292,7 @@ TEST_F(PlaySceneMotionMessagesTest, APlayedMotionEndsHerGestureAndPlaysTheVarian
     Payload(5, 17, STMoveActionInfo{kMotionWrenId, eMotion_KnockDownUpp, 2}).Deliver();
     EXPECT_EQ(wren->GetMotionType(), eMotion_KnockDownUpp);
     EXPECT_EQ(wren->GetCurrentAnimKey(), key);
-    EXPECT_EQ(wren->GetGestureMotion(), eMotion_None);
+    EXPECT_EQ(wren->Gesture().GetMotion(), eMotion_None);
 }
 
 TEST_F(PlaySceneMotionMessagesTest, AReleasedMoverIsPutDownOnlyWithThePlaceFlagAndTheHeldPointIsKept)

@@ -147,10 +147,10 @@ TEST_F(PlaySceneStatMessagesTest, TheChatShowsTheGainWithItsBonusApartAndTheTota
 
 TEST_F(PlaySceneStatMessagesTest, ALevelAndAnEchelonAreKeptAndAGradeOnlyWhileThePlaySceneRuns)
 {
-    EXPECT_FALSE(player->IsLevelUpPending());
+    EXPECT_FALSE(player->TimedEffects().IsLevelUpPending());
     Payload(3, 54, STPlayerByteInfo{Me(), 7}).Deliver();
     EXPECT_EQ(player->GetLevel(), 7);
-    EXPECT_TRUE(player->IsLevelUpPending()) << "the rise raises the level-up effect's flag";
+    EXPECT_TRUE(player->TimedEffects().IsLevelUpPending()) << "the rise raises the level-up effect's flag";
     EXPECT_EQ(LastChatLine(), player->GetNameW() + u" 7");
     Payload(3, 83, STPlayerByteInfo{Me(), 3}).Deliver();
     EXPECT_EQ(player->GetEchelon(), 3);

@@ -113,7 +113,7 @@ TEST_F(TooltipSectionsTest, SystemPropertiesJoinMarkersAndFlagsThreeToALine)
 
 TEST_F(TooltipSectionsTest, BrokenItemSellsForOneAndShowsNoSystemProperties)
 {
-    AddLocalPlayer(10).m_permissionLevel = 1;
+    AddLocalPlayer(10).Permission().SetLevel(1);
     Start();
     tb_Item row = items[0];
     row.f11 = 1;

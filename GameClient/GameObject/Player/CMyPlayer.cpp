@@ -110,7 +110,7 @@ void CMyPlayer::Destroy()
         trap = nullptr;
     m_evadeInput.Forget();
     m_fp.Forget();
-    m_permissionLevel = 0;
+    Permission().SetLevel(0);
 }
 
 CMyPlayer::~CMyPlayer()

@@ -36,7 +36,7 @@ bool CMyPlayer::StartAnimationCapture(const char* prefix, float framesPerSecond)
 {
     const CGeneral* general = CGeneral::GetInstance();
     const std::string_view name = prefix ? prefix : "";
-    if (!general || general->m_iTestClient == 0 || m_permissionLevel <= 0)
+    if (!general || general->m_iTestClient == 0 || !Permission().HasAuthority())
     {
         CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::StartAnimationCapture>> no developer rights (%d)",
                                           GetObjectId());

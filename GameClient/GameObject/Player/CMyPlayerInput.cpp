@@ -170,7 +170,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     if (IsDirectionKey(keyCode))
     {
         // A direction key walks out of a gesture's pose.
-        m_gesturePose = 0;
+        Gesture().ReleasePose();
         if (m_inputWindow.Has(kInputMove)) ResumeMovementMotion();
         return 1;
     }

@@ -101,7 +101,7 @@ bool CMyPlayer::ActionGesture(int32_t slot)
         PlayGesture(gestureId);
         return true;
     }
-    m_gesturePose = 1;
+    Gesture().HoldPose();
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     socket.SendMovePosition(*this);
     socket.send_eSUB_CMD_DO_GESTURE(gestureId);
@@ -111,7 +111,7 @@ bool CMyPlayer::ActionGesture(int32_t slot)
 
 bool CMyPlayer::IsHeldByGesturePose() const
 {
-    return m_gesturePose && GetGestureMotion() != eMotion_None && m_sMotion == GetGestureMotion();
+    return Gesture().GetPose() && Gesture().IsOwnMotion(m_sMotion);
 }
 
 bool CMyPlayer::IsCanGesture(const tb_Gesture* gesture)
@@ -120,7 +120,7 @@ bool CMyPlayer::IsCanGesture(const tb_Gesture* gesture)
         m_sMotion == eMotion_NormalToBattle)
         return false;
     if (CMyRoomMgr::GetInstance().IsEditing()) return false;
-    if (!gesture || (GetGestureMotion() != eMotion_None && m_sMotion == GetGestureMotion())) return false;
+    if (!gesture || Gesture().IsOwnMotion(m_sMotion)) return false;
     const int32_t coolKey = gesture->id;
     if (CMySkillList::GetInstance().GetRemainCoolTime(kGestureCoolTimeKind, coolKey, gesture->sharedCoolTimeMs) > 0.0f)
         return false;

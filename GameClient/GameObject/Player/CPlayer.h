@@ -13,8 +13,11 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Player/PlayerCustomize.h"
 #include "GameClient/GameObject/Player/PlayerFurnitureUse.h"
+#include "GameClient/GameObject/Player/PlayerGesture.h"
 #include "GameClient/GameObject/Player/PlayerLoopMotion.h"
+#include "GameClient/GameObject/Player/PlayerPermission.h"
 #include "GameClient/GameObject/Player/PlayerSocialItem.h"
+#include "GameClient/GameObject/Player/PlayerTimedEffects.h"
 #include "GameClient/GameObject/Player/PlayerTransport.h"
 #include "Platform/GamePlugin/CEquipItem.h"
 
@@ -91,10 +94,7 @@ public:
     void SetThinkFrameCount(int32_t frames) { m_thinkFrames = frames; }
 
     // Appearance as the character record carries it.
-    void SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride)
-    {
-        m_customize.SetAppearance(custom, customOverride);
-    }
+    void SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride);
     void SetAppearanceVariant(uint8_t variant) { m_customize.SetAppearanceVariant(variant); }
     // The appearance ids, the values applied, the body's texture items and the remembered colours.
     const PlayerCustomize& Customize() const { return m_customize; }
@@ -483,21 +483,20 @@ public:
     // comes into view does not flash.
     void SetLevel(uint8_t level);
     void SetPromotionLevel(uint8_t level);
-    float GetLevelUpTime() const { return m_fLevelUpTime; }
     // The flash of a level change less than half a second old (sound, then the effect); the flag stays until
     // the effect could be made.
     virtual void PlayLevelUpEffect();
     // The level-up flash itself: the sound at the player, then the effect on its middle bone following only the
     // bone's place; false when the player has no particle component to make the effect.
     bool PlayLevelUpFlash();
-    bool IsLevelUpPending() const { return m_bLevelUpPending; }
     // Worn items with an accessory animation play "ACC_Active" (alive) or "ACC_Death".
     void SetAccessoryAnimation(bool active);
     // The effect and the sound of a finished item craft at the player.
     void PlayCraftEffect(const char* effectFile, const char* soundEvent);
     // The dust of a special landing, once the fall has begun.
     void PlaySpecialLandingEffect();
-    bool IsSpecialLandingPending() const { return m_bSpecialLanding; }
+    // The level-up flash due and the special landing armed.
+    const PlayerTimedEffects& TimedEffects() const { return m_timedEffects; }
     // ---- end timed effects ----
 
     // ---- evade, roll, dash, gestures and turning (CPlayerMovement.cpp) ----
@@ -518,11 +517,9 @@ public:
     void SetDestYawMode(float yaw, uint8_t mode) override;
     // Kind 1 rows play one animation as the gesture's motion; other rows loop their start, loop and end.
     void PlayGesture(uint16_t gestureId);
-    uint16_t GetGestureId() const { return m_gestureId; }
-    MotionType GetGestureMotion() const { return m_gestureMotion; }
-    // Set while a gesture (or a special pose) plays: the movement keys wait for its motion, and a direction key's
-    // press ends the wait.
-    uint8_t m_gesturePose = 0;
+    // The gesture's row and motion, and the pose that holds the movement keys while it plays.
+    PlayerGesture& Gesture() { return m_gesture; }
+    const PlayerGesture& Gesture() const { return m_gesture; }
     // The end of a social item or gesture: the item is forgotten, a loop motion ends, otherwise the player stands.
     void ResetMotionState();
     // The player uses the placed social item `objectId` of kind `socialItemId`; once its appearance is applied the
@@ -595,7 +592,8 @@ public:
     // ---- end weapon effects ----
 
     // The character's authority level from its record; developer keys, overlays and commands act only above 0.
-    int32_t m_permissionLevel = 0;
+    PlayerPermission& Permission() { return m_permission; }
+    const PlayerPermission& Permission() const { return m_permission; }
 
 private:
     // ---- public transport and ride monsters ----
@@ -664,8 +662,8 @@ private:
     uint8_t m_specialMotionIndex = 0;
     uint8_t m_specialMotionCompanion = 0;
     PlayerLoopMotion m_loopMotion;
-    MotionType m_gestureMotion = eMotion_None;
-    uint16_t m_gestureId = 0;
+    PlayerPermission m_permission;
+    PlayerGesture m_gesture;
     // Starts the item set (or, without one, the one queued for this player at the object manager) once per item.
     void StartSocialItem();
     PlayerSocialItem m_socialItem;
@@ -687,9 +685,7 @@ private:
     uint8_t m_byGender = 0;
     uint16_t m_wComboCount = 0;
     uint16_t m_wHighestCombo = 0;
-    bool m_bLevelUpPending = false;
-    float m_fLevelUpTime = 0.0f;
-    bool m_bSpecialLanding = false;
+    PlayerTimedEffects m_timedEffects;
     int32_t m_iEvadeDirection = 0;
     uint8_t m_pendingBattlePose = 0;
     int32_t m_iStance = kNoStance;

@@ -186,6 +186,5 @@ void CPlayer::StopLoopMotion()
 void CPlayer::ResetLoopMotionState()
 {
     m_loopMotion.Reset();
-    m_gestureMotion = eMotion_None;
-    m_gestureId = 0;
+    m_gesture.Forget();
 }

@@ -88,7 +88,7 @@ void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
     SetAppearance(info.base.custom, info.base.customOverride);
     SetMaxSuperArmorGage(info.superArmorMax);
     SetCurSuperArmorGage(info.superArmor);
-    m_permissionLevel = info.protectState;
+    m_permission.SetLevel(info.protectState);
 }
 
 // Health comes first in the block; a maximum is never below its current value. The two speed rates come in

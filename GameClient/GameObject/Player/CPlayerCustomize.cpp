@@ -75,6 +75,11 @@ void SetItemAgeCover(const CItem* item)
 
 // ---- customisation ----
 
+void CPlayer::SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride)
+{
+    m_customize.SetAppearance(custom, customOverride);
+}
+
 void CPlayer::ChangeCustomize(int32_t value, int32_t kind)
 {
     if (kind < kCustomizeHairStyle || kind > kCustomizeSkin) return;

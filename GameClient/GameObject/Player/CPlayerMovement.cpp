@@ -76,7 +76,7 @@ void CPlayer::StartSpecialFall()
     jump.SetCurveHeight(GetJumpCurveHeight(jump.GetStartHeight(), jump.GetCurveTime()));
     m_fRiseFactor = kSpecialFallRiseFactor;
     m_riseValues.fill(0.0f);
-    m_bSpecialLanding = true;
+    m_timedEffects.ArmSpecialLanding();
     SetMoveingInFly(0);
 }
 
@@ -145,17 +145,15 @@ void CPlayer::PlayGesture(uint16_t gestureId)
     const std::string first = WideToStdString(row->animationNames[0].c_str());
     if (row->playMode != kGestureSingle)
     {
-        m_gestureId = gestureId;
+        m_gesture.StartLoop(gestureId);
         SetLoopMotion(first, WideToStdString(row->animationNames[1].c_str()),
                       WideToStdString(row->animationNames[2].c_str()), std::string());
         return;
     }
     const int32_t key = GetAnimIndex(first);
     if (key < 0) return;
-    m_gestureId = gestureId;
-    m_gestureMotion = static_cast<MotionType>(AnimKeyToMotion(key));
-    m_gesturePose = 1;
-    ChangeMotion(m_gestureMotion, 1, 1);
+    m_gesture.StartSingle(gestureId, static_cast<MotionType>(AnimKeyToMotion(key)));
+    ChangeMotion(m_gesture.GetMotion(), 1, 1);
 }
 
 void CPlayer::ResetMotionState()

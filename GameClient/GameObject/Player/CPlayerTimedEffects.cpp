@@ -12,15 +12,13 @@ namespace
 constexpr const char* kLevelUpSound = "PC/Common/Level_UP";
 constexpr const char* kLevelUpEffect = "FXs/Common/FX_LEVELUP01_01";
 constexpr const char* kLandingEffect = "FXs/Common/FC_PC_Special_Land";
-constexpr float kLevelUpWindow = 0.5f;
 constexpr float kCraftEffectTime = 240.0f;
 constexpr int32_t kFollowPosition = 7;
 } // namespace
 
 void CPlayer::OnLevelChanged()
 {
-    m_bLevelUpPending = true;
-    m_fLevelUpTime = FrameClock::GameTime();
+    m_timedEffects.RaiseLevelUp(FrameClock::GameTime());
 }
 
 void CPlayer::SetLevel(uint8_t level)
@@ -37,8 +35,8 @@ void CPlayer::SetPromotionLevel(uint8_t level)
 
 void CPlayer::PlayLevelUpEffect()
 {
-    if (!m_bLevelUpPending || FrameClock::GameTime() - m_fLevelUpTime >= kLevelUpWindow) return;
-    if (PlayLevelUpFlash()) m_bLevelUpPending = false;
+    if (!m_timedEffects.IsLevelUpDue(FrameClock::GameTime())) return;
+    if (PlayLevelUpFlash()) m_timedEffects.EndLevelUp();
 }
 
 bool CPlayer::PlayLevelUpFlash()
@@ -72,8 +70,8 @@ void CPlayer::PlayCraftEffect(const char* effectFile, const char* soundEvent)
 
 void CPlayer::PlaySpecialLandingEffect()
 {
-    if (!m_bSpecialLanding || Jump().GetGained() >= 0.0f) return;
-    m_bSpecialLanding = false;
+    if (!m_timedEffects.IsSpecialLandingPending() || Jump().GetGained() >= 0.0f) return;
+    m_timedEffects.EndSpecialLanding();
     const int32_t handle = CreateLinkEffect(kLandingEffect, "Fx_Bottom", 0, kFollowPosition, 0.0f, 0.0f, hkvVec3());
     if (auto* particles = GetComponentOfType<VCharacterParticleComponent>())
         particles->SetEnableOnlyTranslateBonePos(handle, true);

@@ -60,7 +60,7 @@ bool Position(hkvVec3& position)
 int32_t PermissionLevel()
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player ? player->m_permissionLevel : 0;
+    return player ? player->Permission().GetLevel() : 0;
 }
 
 float Stat(int32_t statKind)
@@ -118,7 +118,7 @@ bool IsInputEnabled()
 
 void SetPermissionLevel(int32_t level)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_permissionLevel = level;
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Permission().SetLevel(level);
 }
 
 bool HasStatus(uint32_t bits)

@@ -444,15 +444,15 @@ TEST_F(LocalPlayerActionTest, AReleaseCountingJunctionChoosesTheNextAttackByHowO
 // other attack key chooses nothing, and nothing plays.
 TEST_F(LocalPlayerActionTest, ADirectionKeysPressEndsTheGesturePoseAndAnotherKeyKeepsIt)
 {
-    player.m_gesturePose = 1;
+    player.Gesture().HoldPose();
     player.InputProcess(BoundKey(CKeyOption::kJump), 0);
-    EXPECT_EQ(player.m_gesturePose, 1);
+    EXPECT_EQ(player.Gesture().GetPose(), 1);
     for (const int32_t action : {CKeyOption::kUp, CKeyOption::kDown, CKeyOption::kLeft, CKeyOption::kRight})
     {
         SCOPED_TRACE(action);
-        player.m_gesturePose = 1;
+        player.Gesture().HoldPose();
         player.InputProcess(BoundKey(action), 0);
-        EXPECT_EQ(player.m_gesturePose, 0);
+        EXPECT_EQ(player.Gesture().GetPose(), 0);
     }
 }
 
@@ -975,14 +975,14 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyPressWalksOutOfTheGesturesPoseThatHel
     CPacketParser::GetInstance().SetInMaze(0);
     player.Stance().SetBattlePose(0);
     player.PlayGesture(kPoseGesture);
-    ASSERT_NE(player.GetGestureMotion(), eMotion_None);
-    ASSERT_EQ(player.m_sMotion, player.GetGestureMotion());
-    player.m_gesturePose = 1;
+    ASSERT_NE(player.Gesture().GetMotion(), eMotion_None);
+    ASSERT_EQ(player.m_sMotion, player.Gesture().GetMotion());
+    player.Gesture().HoldPose();
     keys.PushKey(BoundKey(CKeyOption::kUp), 0);
     player.MoveKeyCheck();
     EXPECT_EQ(player.GetKeyFlags(), 0) << "the gesture's pose holds the keys";
     EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kUp), CKeyboardBuffer::kKeyStatePress), 1);
-    EXPECT_EQ(player.m_gesturePose, 0);
+    EXPECT_EQ(player.Gesture().GetPose(), 0);
     player.MoveKeyCheck();
     EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp) << "the player walks out of the gesture";
     keys.PushKey(BoundKey(CKeyOption::kUp), 1);
@@ -1360,7 +1360,7 @@ TEST_F(LocalPlayerActionTest, AJumpWhileFlyingWithTheAirActionBitFallsWithDustIn
     EXPECT_FALSE(player.CanAirAction()) << "outside mazes";
     CPacketParser::GetInstance().SetInMaze(1);
     player.ActionJump();
-    EXPECT_TRUE(player.IsSpecialLandingPending());
+    EXPECT_TRUE(player.TimedEffects().IsSpecialLandingPending());
 }
 
 TEST_F(LocalPlayerActionTest, InTheSecondStanceOfClassFourAnAttackUsesTheAlternateIdAndOfflineReturnsToTheFirstStance)
@@ -1628,8 +1628,8 @@ TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsSto
     player.MoveReport().SetAllowed(true);
     player.Stance().SetBattlePose(0);
     player.PlayGesture(kPoseGesture);
-    ASSERT_EQ(player.m_sMotion, player.GetGestureMotion());
-    player.m_gesturePose = 1;
+    ASSERT_EQ(player.m_sMotion, player.Gesture().GetMotion());
+    player.Gesture().HoldPose();
     const auto movementReports = [this](size_t fence)
     {
         CPacketParser::GetInstance().GetSocket().SendTargetChange(-1);
@@ -1645,7 +1645,7 @@ TEST_F(LocalPlayerRequestTest, WhileTheGesturesPoseHoldsThePlayerTheDistrictsSto
     player.SendBatchedMovePacket();
     EXPECT_EQ(movementReports(before + 1), 0u) << "held by the pose";
     EXPECT_TRUE(player.MoveReport().IsStopPending());
-    player.m_gesturePose = 0;
+    player.Gesture().ReleasePose();
     player.SendBatchedMovePacket();
     EXPECT_EQ(movementReports(before + 3), 1u) << "the stop goes out once the pose is left";
 }

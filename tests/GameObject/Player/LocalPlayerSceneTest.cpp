@@ -81,7 +81,7 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     player.EvadeInput().RememberKey(30);
     player.EvadeInput().ArmDash();
     player.SetFPInfo(12, 0, 0, 0);
-    player.m_permissionLevel = 3;
+    player.Permission().SetLevel(3);
     player.Destroy();
     EXPECT_TRUE(marker->IsFinished()) << "the aim marker does not stay in the world";
     EXPECT_FALSE(player.HasSkillTargetMarker());
@@ -95,6 +95,6 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     EXPECT_EQ(player.Fp().GetBonus(), -1);
     EXPECT_EQ(player.Fp().GetBooster(), -1);
     EXPECT_EQ(player.Fp().IsChanged(), 0);
-    EXPECT_EQ(player.m_permissionLevel, 0);
+    EXPECT_EQ(player.Permission().GetLevel(), 0);
 }
 } // namespace

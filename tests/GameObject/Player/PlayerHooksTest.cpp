@@ -341,7 +341,7 @@ TEST_F(PlayerHooksTest, ALevelChangeFlashesWithinHalfASecondAndNotLater)
             shown = shown || (particle.effectFile == "FXs/Common/FX_LEVELUP01_01.xml" && particle.bone == "" &&
                               particle.onlyBoneTranslation);
         EXPECT_EQ(shown, c.flash) << c.after << " s after";
-        EXPECT_EQ(player->IsLevelUpPending(), !c.flash);
+        EXPECT_EQ(player->TimedEffects().IsLevelUpPending(), !c.flash);
     }
 }
 
@@ -376,15 +376,15 @@ TEST_F(PlayerHooksTest, TheLevelAndPromotionSettersRaiseTheLevelUpFlagAndAReceiv
         player->ApplyCharInfoStatus(record);
         EXPECT_EQ(player->GetLevel(), 11);
         EXPECT_EQ(player->GetPromotionLevel(), 1);
-        EXPECT_FALSE(player->IsLevelUpPending()) << "a received record raises no flash";
+        EXPECT_FALSE(player->TimedEffects().IsLevelUpPending()) << "a received record raises no flash";
         Vision::GetTimer()->SetTime(21.5f);
         if (c.promotion)
             player->SetPromotionLevel(c.value);
         else
             player->SetLevel(c.value);
         EXPECT_EQ(c.promotion ? player->GetPromotionLevel() : player->GetLevel(), c.value);
-        EXPECT_TRUE(player->IsLevelUpPending());
-        EXPECT_FLOAT_EQ(player->GetLevelUpTime(), 21.5f);
+        EXPECT_TRUE(player->TimedEffects().IsLevelUpPending());
+        EXPECT_FLOAT_EQ(player->TimedEffects().GetLevelUpTime(), 21.5f);
     }
 }
 
@@ -513,7 +513,7 @@ TEST_F(PlayerHooksTest, TheSpecialFallGoesOnPastTheTopOfTheCurveFiveTimesAsSteep
         EXPECT_FLOAT_EQ(player->m_fRiseFactor, 5.0f);
         EXPECT_FLOAT_EQ(player->m_riseValues[0], 0.0f);
         EXPECT_FLOAT_EQ(player->m_riseValues[1], 0.0f);
-        EXPECT_TRUE(player->IsSpecialLandingPending());
+        EXPECT_TRUE(player->TimedEffects().IsSpecialLandingPending());
         EXPECT_FALSE(player->IsMovingInFly());
     }
 }
@@ -565,15 +565,15 @@ TEST_F(PlayerHooksTest, AOneAnimationGestureBecomesTheMotionAndOthersLoop)
 {
     VSmartPtr<CPlayer> player = Player();
     player->PlayGesture(kSingleGesture);
-    EXPECT_EQ(player->GetGestureId(), kSingleGesture);
-    EXPECT_EQ(player->GetGestureMotion(), eMotion_Stand);
-    EXPECT_EQ(player->m_gesturePose, 1) << "the gesture's pose holds the movement keys";
+    EXPECT_EQ(player->Gesture().GetId(), kSingleGesture);
+    EXPECT_EQ(player->Gesture().GetMotion(), eMotion_Stand);
+    EXPECT_EQ(player->Gesture().GetPose(), 1) << "the gesture's pose holds the movement keys";
     player->PlayGesture(999);
-    EXPECT_EQ(player->GetGestureId(), kSingleGesture) << "a gesture without a row does nothing";
-    player->m_gesturePose = 0;
+    EXPECT_EQ(player->Gesture().GetId(), kSingleGesture) << "a gesture without a row does nothing";
+    player->Gesture().ReleasePose();
     player->PlayGesture(kLoopGesture);
-    EXPECT_EQ(player->GetGestureId(), kLoopGesture);
-    EXPECT_EQ(player->m_gesturePose, 0) << "a looping gesture raises no pose";
+    EXPECT_EQ(player->Gesture().GetId(), kLoopGesture);
+    EXPECT_EQ(player->Gesture().GetPose(), 0) << "a looping gesture raises no pose";
     EXPECT_EQ(player->GetPlayedAnimations().back(), "G_Start");
 }
 

@@ -322,7 +322,7 @@ TEST_F(PlayerRecordTest, TheRecordsAuthorityLevelIsKept)
         STCharInfoEx info = Record();
         info.protectState = level;
         player->ApplyCharInfoStatus(info);
-        EXPECT_EQ(player->m_permissionLevel, level);
+        EXPECT_EQ(player->Permission().GetLevel(), level);
     }
 }
 
