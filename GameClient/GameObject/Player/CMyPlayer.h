@@ -19,8 +19,9 @@
 #include "GameClient/GameObject/Player/HoldAttackWindow.h"
 #include "GameClient/GameObject/Player/LocalPlayerMarking.h"
 #include "GameClient/GameObject/Player/LocalPlayerMazeExit.h"
-#include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
+#include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
+#include "GameClient/GameObject/Player/LocalPlayerNearby.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
@@ -168,7 +169,6 @@ public:
     static constexpr float kDropSearchRange = 10000.0f;
     static constexpr float kDropPickupRange = 200.0f;
     static constexpr float kNpcTalkRange = 300.0f;
-    static constexpr int32_t kNoPollen = -1;
     // The pick-up key: the drop (without one, the nearest usable drop) or, when one is nearer than the drop,
     // the nearby NPC, door, flowerpot, furniture, interactive object or social item, in that order. A drop is
     // asked for only within 200.
@@ -184,12 +184,9 @@ public:
     bool UseNearbyInteractiveObject();
     // Joins the nearby social item (or tells that it takes nobody more) while standing with the weapon away.
     bool UseNearbySocialItem();
-    uint32_t m_nearbySocialItemId = 0; // 0 for none
-    uint32_t m_nearbyNpcId = 0;            // 0 for none
-    uint32_t m_nearbyInteractiveId = 0;    // the interactive object's object id; 0 for none
-    int32_t m_nearbyPollen = kNoPollen;    // flowerpot index of the personal room
-    float m_fPollenHelpCoolTime = 0.0f;
-    int32_t m_pollenHelpItem = 0;          // the flowerpot being watered plus 1; 0 while none
+    // What the marker search found near the player and the pick-up key acts on.
+    LocalPlayerNearby& Nearby() { return m_nearby; }
+    const LocalPlayerNearby& Nearby() const { return m_nearby; }
 
     // The interaction gauge: a cancel tells the server (with `send`) and ends the HUD's circle; the completion
     // asks for the interaction (run here in the test-client mode).
@@ -423,7 +420,6 @@ public:
     // ---- end world interactions ----
 
     // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
-    static constexpr int8_t kNoDoor = -1;
     static constexpr float kFurnitureReach = 80.0f;
     bool ToggleNearbyDoor();
     bool UseNearbyFurniture();
@@ -443,7 +439,6 @@ public:
     bool RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point) const;
     // The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
     void ReportReadyPollens() const;
-    int8_t m_nearbyDoor = kNoDoor;
     // ---- end room actions ----
 
     // ---- quick items, record cards and gestures ----
@@ -849,6 +844,7 @@ private:
     LocalPlayerFurniture m_furniture;
     LocalPlayerMazeExit m_mazeExit;
     LocalPlayerMyRoom m_myRoom;
+    LocalPlayerNearby m_nearby;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
     uint8_t m_keyFlags = 0;

@@ -154,8 +154,7 @@ void CMyPlayer::ResetWorldState()
     CPlayer::ResetWorldState();
     ResetMoveReport();
     // What was near the player, a capture under way and a gesture the server was asked for belong to the old world.
-    m_nearbyDoor = kNoDoor;
-    m_nearbyPollen = kNoPollen;
+    m_nearby.ClearRoomPlaces();
     m_capture.Stop();
     m_gestureRequest.Settle();
     if (InGamePanel_cl* panel = GetInGamePanel())

@@ -175,13 +175,13 @@ TEST_F(LocalPlayerWorldTest, AnOpenShopShowsAStallThatStaysWhenTheShopCloses)
 TEST_F(LocalPlayerWorldTest, AWorldChangeForgetsTheOldWorldsDoorFlowerpotGestureRequestAndMovementReport)
 {
     player.SetOrientation(90.0f, 0.0f, 0.0f);
-    player.m_nearbyDoor = 2;
-    player.m_nearbyPollen = 0;
+    player.Nearby().SetDoor(2);
+    player.Nearby().SetPollen(0);
     player.GestureRequest().Ask(hkvVec3(1.0f, 2.0f, 3.0f));
     player.MoveReport().Open();
     objects.ResetSceneObjects();
-    EXPECT_EQ(player.m_nearbyDoor, CMyPlayer::kNoDoor);
-    EXPECT_EQ(player.m_nearbyPollen, CMyPlayer::kNoPollen);
+    EXPECT_EQ(player.Nearby().GetDoor(), LocalPlayerNearby::kNoDoor);
+    EXPECT_EQ(player.Nearby().GetPollen(), LocalPlayerNearby::kNoPollen);
     EXPECT_FALSE(player.GestureRequest().IsWaiting());
     EXPECT_FALSE(player.MoveReport().IsOpen());
     EXPECT_EQ(player.MoveReport().GetYaw(), 90);
