@@ -22,6 +22,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
 #include "GameClient/GameObject/Player/LocalPlayerNearby.h"
+#include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
@@ -409,8 +410,8 @@ public:
     // seed item is missing).
     void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
     std::vector<const VEventBox*> m_nearbyEventBoxes;
-    uint32_t m_socialItemId = 0;   // the social item in use; 0 for none
-    int32_t m_socialItemEnded = 0;
+    LocalPlayerSocialItem& SocialItem() { return m_socialItem; }
+    const LocalPlayerSocialItem& SocialItem() const { return m_socialItem; }
     int32_t m_moveBlockedMarker = 0;
     float m_fRideReportTime = 0.0f;
     std::array<int16_t, 2> m_rideReportDirection{};
@@ -495,7 +496,6 @@ public:
     uint8_t m_screenFocusRequest = 0;
     uint8_t m_serverControl = 0;        // the server moves the player (stop sync applies)
     uint8_t m_worldStateBytes[3] = {};  // cleared and set by a world change
-    uint8_t m_socialItemReady = 1;
     // While set the minimap's channel menu stays disabled and its district alarm leads nowhere.
     uint8_t m_restrictedState = 0;
     // Seconds of player-versus-player combat left; a hit between the player and another player sets 7.
@@ -845,6 +845,7 @@ private:
     LocalPlayerMazeExit m_mazeExit;
     LocalPlayerMyRoom m_myRoom;
     LocalPlayerNearby m_nearby;
+    LocalPlayerSocialItem m_socialItem;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
     uint8_t m_keyFlags = 0;

@@ -220,7 +220,7 @@ bool CMyPlayer::UseNearbyInteractiveObject()
 
 CSocialItemObject* CMyPlayer::FindInteractionHere() const
 {
-    if (m_socialItemId != 0 || m_bBattlePose) return nullptr;
+    if (m_socialItem.GetId() != 0 || m_bBattlePose) return nullptr;
     return InterActionManager::GetInstance().FindNearestSocialItem(GetPosition());
 }
 
@@ -229,7 +229,7 @@ bool CMyPlayer::UseNearbySocialItem()
     CObjectMng* objects = CObjectMng::GetInstance();
     const CSocialItemObject* item =
         objects && m_nearby.GetSocialItemId() != 0 ? objects->GetSocialItemObject(m_nearby.GetSocialItemId()) : nullptr;
-    if (!item || m_socialItemId != 0 || m_bBattlePose || m_sMotion != eMotion_Stand) return false;
+    if (!item || m_socialItem.GetId() != 0 || m_bBattlePose || m_sMotion != eMotion_Stand) return false;
     if (item->CanJoin(GetID()))
         return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SOCIAL_ITEM_USE(static_cast<int32_t>(item->GetID()));
     if (MessageBoxDialog_cl* box = GetMessageBox())

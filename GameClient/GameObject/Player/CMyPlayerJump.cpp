@@ -96,7 +96,7 @@ hkvVec3 CMyPlayer::GetMoveKeyTarget(int32_t keyCode) const
 void CMyPlayer::ActionJump()
 {
     if (IsSkillRequestPending() || m_tutorialLock || !IsTutorialActionAllowed(kTutorialJump) ||
-        IsDashJumpMotionType(m_sMotion) || m_jumpAttackBlockTime > 0.0f || m_socialItemId != 0)
+        IsDashJumpMotionType(m_sMotion) || m_jumpAttackBlockTime > 0.0f || m_socialItem.GetId() != 0)
         return;
     if (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType))
         return;

@@ -110,11 +110,10 @@ void CMyPlayer::RequestReleaseUsedFurniture()
 
 void CMyPlayer::EndSocialItemUse(uint32_t itemId, int32_t mark)
 {
-    if (m_socialItemId == 0 || (itemId != 0 && itemId != m_socialItemId)) return;
+    if (!m_socialItem.IsEndedBy(itemId)) return;
     if (GetInGamePanel())
-        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveHeadUpEntry(m_socialItemId, 0);
-    m_socialItemId = 0;
-    if (mark == 1) m_socialItemEnded = 1;
+        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveHeadUpEntry(m_socialItem.GetId(), 0);
+    m_socialItem.End(mark);
 }
 
 void CMyPlayer::ResetStance()

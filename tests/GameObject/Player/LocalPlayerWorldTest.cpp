@@ -43,24 +43,24 @@ protected:
 
 TEST_F(LocalPlayerWorldTest, TheSocialItemInUseEndsByItsIdOrByZero)
 {
-    player.m_socialItemId = 90;
+    player.SocialItem().SetId(90);
     player.EndSocialItemUse(91, 1);
-    EXPECT_EQ(player.m_socialItemId, 90u) << "another item";
+    EXPECT_EQ(player.SocialItem().GetId(), 90u) << "another item";
     player.EndSocialItemUse(0, 0);
-    EXPECT_EQ(player.m_socialItemId, 0u);
-    EXPECT_EQ(player.m_socialItemEnded, 0);
-    player.m_socialItemId = 92;
+    EXPECT_EQ(player.SocialItem().GetId(), 0u);
+    EXPECT_EQ(player.SocialItem().GetEnded(), 0);
+    player.SocialItem().SetId(92);
     player.EndSocialItemUse(92, 1);
-    EXPECT_EQ(player.m_socialItemId, 0u);
-    EXPECT_EQ(player.m_socialItemEnded, 1);
+    EXPECT_EQ(player.SocialItem().GetId(), 0u);
+    EXPECT_EQ(player.SocialItem().GetEnded(), 1);
 }
 
 TEST_F(LocalPlayerWorldTest, TheSocialItemInUseEndsWhenTheSocialItemsGo)
 {
-    player.m_socialItemId = 90;
+    player.SocialItem().SetId(90);
     objects.DestroyAllSocialItemObject();
-    EXPECT_EQ(player.m_socialItemId, 0u);
-    EXPECT_EQ(player.m_socialItemEnded, 1);
+    EXPECT_EQ(player.SocialItem().GetId(), 0u);
+    EXPECT_EQ(player.SocialItem().GetEnded(), 1);
 }
 
 TEST_F(LocalPlayerWorldTest, TheMovementReportModeFollowsTheMap)

@@ -383,11 +383,11 @@ TEST_F(WorldObjectTest, TheLocalPlayerJoinsTheSocialItemItStandsAtByItsClickWhil
     me.SetPosition(hkvVec3());
     me.Nearby().SetSocialItemId(item->GetID());
     EXPECT_FALSE(me.UseNearbySocialItem()) << "full";
-    EXPECT_EQ(me.m_socialItemReady, 1) << "nothing was asked";
+    EXPECT_EQ(me.SocialItem().GetReady(), 1) << "nothing was asked";
     item->SetSocialItemInfo(SocialInfo({static_cast<int32_t>(kOwner), 2, 3, 4}));
     item->OnPicked(100);
-    EXPECT_EQ(me.m_socialItemReady, 0) << "the join request went out";
-    me.m_socialItemReady = 1;
+    EXPECT_EQ(me.SocialItem().GetReady(), 0) << "the join request went out";
+    me.SocialItem().SetReady(1);
 }
 
 TEST_F(WorldObjectTest, ASocialItemsTimeStopsAtZeroAndItKeepsItsPlace)
