@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAimCheck.h"
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
+#include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
 #include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerLockOn.h"
@@ -399,7 +400,9 @@ public:
     // Placed elsewhere, the local player drops its skill with the skill's camera and marks, and its movement
     // reports start afresh from where it stands.
     void ResetActionState() override;
-    const std::vector<const VEventBox*>& GetNearbyEventBoxes() const { return m_nearbyEventBoxes; }
+    // The scene's boxes near the player and what the world's boxes keep on it.
+    LocalPlayerEventBoxes& EventBoxes() { return m_eventBoxes; }
+    const LocalPlayerEventBoxes& EventBoxes() const { return m_eventBoxes; }
     // No part of the program sets the marker: movement is never blocked by it.
     bool IsMoveBlockedMarker() const { return m_moveBlockedMarker != 0; }
     // The camera fades the player as it comes close; an invisible player stays as it is.
@@ -409,7 +412,6 @@ public:
     // The answer to the confirmation that plants the pollen: 0 plants it from the inventory (or tells which
     // seed item is missing).
     void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
-    std::vector<const VEventBox*> m_nearbyEventBoxes;
     LocalPlayerSocialItem& SocialItem() { return m_socialItem; }
     const LocalPlayerSocialItem& SocialItem() const { return m_socialItem; }
     int32_t m_moveBlockedMarker = 0;
@@ -483,11 +485,6 @@ public:
     // ---- what the world manager's event and portal boxes keep on the player ----
     // The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
     bool IsInSafeArea(bool rescan) const;
-    uint8_t m_safeAreaFlag = 0;
-    int32_t m_box17Flag = 0;
-    int32_t m_portalBoxId = -1;          // the portal box the player is held at; -1 for none
-    int32_t m_lastLuaFunctionBoxId = -1; // the last kind-4 script box that answered true; -1 for none
-    uint8_t m_mazeEntranceFlag = 0;      // the player asked to enter the maze of the open entrance
     uint8_t m_noticeSuppressed = 0;      // the safe-area notices stay hidden
     uint8_t m_cameraFollow = 0;          // the camera turns behind the player while set
 
@@ -968,6 +965,7 @@ private:
     float m_lockedYaw = 0.0f;
     float m_fallStartTime = 0.0f;
     LocalPlayerAnimationCapture m_capture;
+    LocalPlayerEventBoxes m_eventBoxes;
     int32_t m_crossHairValue = 0;
     uint8_t m_chargeGaugeShown = 0;
     int32_t m_onFloor = 0;

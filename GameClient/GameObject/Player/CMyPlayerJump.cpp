@@ -295,10 +295,10 @@ void CMyPlayer::ResetCameraBehind(float yaw)
 
 void CMyPlayer::StepBackFromGate()
 {
-    if (m_portalBoxId == -1) return;
-    const VEventBox* gate = VGamePlugInSceneManager::GetInstance().FindEventBox(m_portalBoxId);
-    const int32_t gateId = m_portalBoxId;
-    m_portalBoxId = -1;
+    if (m_eventBoxes.GetPortalBoxId() == -1) return;
+    const VEventBox* gate = VGamePlugInSceneManager::GetInstance().FindEventBox(m_eventBoxes.GetPortalBoxId());
+    const int32_t gateId = m_eventBoxes.GetPortalBoxId();
+    m_eventBoxes.SetPortalBoxId(-1);
     if (!gate)
     {
         CDebugLog::GetInstance()->ShowLog(0, "StepBackFromGate>> Not found gate box(%d)", gateId);

@@ -143,8 +143,7 @@ void CMyPlayer::CollectNearbyEventBoxes()
             if (type == kLuaFunctionBox && box->m_eventState != 0 && box->m_eventState != 1 && box->m_eventState != 4)
                 continue;
             if (type == VEventBox::kPortal) LightPortalByEpisodes(*box);
-            if (std::find(m_nearbyEventBoxes.begin(), m_nearbyEventBoxes.end(), box) == m_nearbyEventBoxes.end())
-                m_nearbyEventBoxes.push_back(box);
+            m_eventBoxes.AddNearby(box);
         }
 }
 
@@ -160,7 +159,7 @@ void CMyPlayer::ResetWorldState()
         if (QuillmarshDialogBase_cl* talk = panel->DialogOfType(CNpc::kTalkDialogType); IsOpenDialog(talk))
             talk->Close();
     // The old scene's boxes are gone with it.
-    m_nearbyEventBoxes.clear();
+    m_eventBoxes.ClearNearby();
     CollectNearbyEventBoxes();
 }
 
@@ -172,7 +171,7 @@ void CMyPlayer::ResetActionState()
 
 bool CMyPlayer::IsInEventBox20(const hkvVec3& position) const
 {
-    for (const VEventBox* box : m_nearbyEventBoxes)
+    for (const VEventBox* box : m_eventBoxes.Nearby())
         if (box->GetType() == kSafeAreaBox && box->GetBox().contains(position)) return true;
     return false;
 }

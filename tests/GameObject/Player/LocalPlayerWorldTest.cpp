@@ -88,7 +88,7 @@ TEST_F(LocalPlayerWorldTest, CollectedSafeAreaBoxesAnswerForAPositionAndAreListe
     VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
     player.CollectNearbyEventBoxes();
     player.CollectNearbyEventBoxes();
-    EXPECT_EQ(player.GetNearbyEventBoxes().size(), 1u);
+    EXPECT_EQ(player.EventBoxes().Nearby().size(), 1u);
     EXPECT_TRUE(player.IsInEventBox20(hkvVec3(5, 5, 0)));
     EXPECT_FALSE(player.IsInEventBox20(hkvVec3(50, 5, 0)));
 }
@@ -148,8 +148,8 @@ TEST_F(LocalPlayerWorldTest, AWorldChangeCollectsTheNewScenesBoxesInPlaceOfTheOl
     next->m_box = hkvAlignedBBox(hkvVec3(90, 90, -10), hkvVec3(110, 110, 10));
     VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(next));
     objects.ResetSceneObjects();
-    ASSERT_EQ(player.GetNearbyEventBoxes().size(), 1u);
-    EXPECT_EQ(player.GetNearbyEventBoxes()[0]->GetID(), 4);
+    ASSERT_EQ(player.EventBoxes().Nearby().size(), 1u);
+    EXPECT_EQ(player.EventBoxes().Nearby()[0]->GetID(), 4);
     EXPECT_TRUE(player.IsInEventBox20(hkvVec3(100, 100, 0)));
 }
 
