@@ -275,7 +275,7 @@ Then TowerChapter(ErrorReply& reply)
 
 Then SocialItem(ErrorReply&)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_socialItemReady = 1;
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->LocalSocialItem().SetReady(1);
     return Then::Final;
 }
 

@@ -364,7 +364,7 @@ PlayScene::StepCallback PlayScene::MakeZoneWarpJob(const hkvVec3& target, float 
             MoveLocalPlayerTo(*player, target, direction);
             if (WorldResourceHandler::GetInstance().GetMazeKind() == CGameNavigatorManager::kSectorMazeKind)
                 CGameNavigatorManager::GetInstance().ClearTarget();
-            player->m_portalBoxId = -1;
+            player->LocalEventBoxes().SetPortalBoxId(-1);
             player->MoveReport().SetAllowed(true);
             UpdateChaosAura(false);
             CDebugLog::GetInstance()->ShowLog(0, "zone warp (%f,%f,%f)", target.x, target.y, target.z);

@@ -170,7 +170,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_BATTLE_ZONE(XPacket& packet)
     const STServerEnterInfo& server = zone.head;
     if (zone.result == kBattleZoneEntered)
     {
-        if (player) player->m_portalBoxId = -1;
+        if (player) player->LocalEventBoxes().SetPortalBoxId(-1);
         if (!ServerPeerCheck::GetInstance().Accepts(server.serverAddress, server.serverPort,
                                                     "receive_eSUB_CMD_MAZE_ENTER_BATTLE_ZONE"))
             return;
@@ -185,7 +185,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_BATTLE_ZONE(XPacket& packet)
     OpenBattleZoneRefusal(text);
     ClearUserLock();
     if (!player) return;
-    if (player->m_portalBoxId != -1)
+    if (player->LocalEventBoxes().GetPortalBoxId() != -1)
         player->StepBackFromGate();
     else
         player->StopMoving();

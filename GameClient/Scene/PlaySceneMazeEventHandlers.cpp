@@ -446,7 +446,7 @@ bool PlayScene::WarpLocalPlayerInSector(CMyPlayer& player, const hkvVec3& target
     const CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
     if (!(cutScenes && cutScenes->IsPlay()))
         if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->ResetModifiers(true);
-    player.m_portalBoxId = -1;
+    player.LocalEventBoxes().SetPortalBoxId(-1);
     UpdateChaosAura(false);
     return floor;
 }

@@ -75,7 +75,7 @@ void PlayScene::receive_eSUB_CMD_SOCIAL_ITEM_START(XPacket& packet)
 {
     STSocialItemInfo info;
     if (!ReadRecord(packet, info)) return;
-    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->m_socialItemReady = 1;
+    if (CMyPlayer* me = CObjectMng::FindMyPlayer()) me->LocalSocialItem().SetReady(1);
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->SetMySocialItemID(ObjectIdOf(info));
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_SOCIAL_ITEM_START");
 }
@@ -116,7 +116,7 @@ void PlayScene::receive_eSUB_CMD_SOCIAL_ITEM_USE(XPacket& packet)
     if (CMyPlayer* me = CObjectMng::FindMyPlayer())
     {
         me->EndSocialItemUse(objectId, 0);
-        if (localUser) me->m_socialItemReady = 1;
+        if (localUser) me->LocalSocialItem().SetReady(1);
     }
 }
 
@@ -140,7 +140,7 @@ void PlayScene::receive_eSUB_CMD_SOCIAL_ITEM_STOP(XPacket& packet)
     if (CMyPlayer* me = CObjectMng::FindMyPlayer())
     {
         me->EndSocialItemUse(objectId, 1);
-        if (localUser) me->m_socialItemReady = 1;
+        if (localUser) me->LocalSocialItem().SetReady(1);
     }
 }
 
@@ -162,8 +162,8 @@ void PlayScene::receive_eSUB_CMD_SOCIAL_ITEM_END(XPacket& packet)
     if (CSocialItemObject* item = objects->GetSocialItemObject(ObjectIdOf(info))) item->EndUse();
     if (CMyPlayer* me = CObjectMng::FindMyPlayer())
     {
-        me->m_socialItemEnded = 1;
-        me->m_socialItemReady = 1;
+        me->LocalSocialItem().SetEnded(1);
+        me->LocalSocialItem().SetReady(1);
     }
 }
 

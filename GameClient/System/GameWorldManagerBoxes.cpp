@@ -159,7 +159,7 @@ void GameWorldManager::OnEventBoxCollision(VEventBox* box, bool enter)
         }
         break;
     case VEventBox::kFlag17:
-        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_box17Flag = enter ? 1 : 0;
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->LocalEventBoxes().SetBox17Flag(enter ? 1 : 0);
         break;
     case VEventBox::kSafeArea:
         OnSafeAreaBox(enter);
@@ -185,7 +185,7 @@ void GameWorldManager::OnLuaFunctionBox(VEventBox& box)
         CDebugLog::GetInstance()->ShowLog(1, "eEventBoxType_LuaFunction Call --> Result(%d), FunctionName(%s)",
                                           called ? 1 : 0, name);
         CMyPlayer* player = CObjectMng::FindMyPlayer();
-        if (kind == 4 && called && player) player->m_lastLuaFunctionBoxId = id;
+        if (kind == 4 && called && player) player->LocalEventBoxes().SetLastLuaFunctionBoxId(id);
     }
     else if (kind >= 1 && kind <= 3)
     {
@@ -199,7 +199,7 @@ void GameWorldManager::OnSafeAreaBox(bool enter)
 {
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player || player->IsInSafeArea(!enter)) return;
-    player->m_safeAreaFlag = enter ? 1 : 0;
+    player->LocalEventBoxes().SetSafeAreaFlag(enter ? 1 : 0);
     VSafeAreaInOutDataObject_cl data(&OnSafeAreaInOut, enter ? 1 : 0);
     OnSafeAreaInOut.TriggerCallbacks(&data);
     const tb_UI_String* text =
@@ -217,7 +217,7 @@ void GameWorldManager::OnLeavePortalBox(VEventBox& box)
     {
         MazeEnterUI_cl* entrance = FindDialog<MazeEnterUI_cl>();
         const CMyPlayer* player = CObjectMng::FindMyPlayer();
-        const bool entering = player && player->m_mazeEntranceFlag != 0;
+        const bool entering = player && player->LocalEventBoxes().GetMazeEntranceFlag() != 0;
         if (entrance && entrance->IsOpen() && !entering) entrance->SetOpenUI(false);
     }
     else if (box.GetJumpType() == 2)
@@ -239,7 +239,7 @@ void GameWorldManager::HoldPortalBox(const VEventBox& box)
 {
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return;
-    player->m_portalBoxId = box.GetID();
+    player->LocalEventBoxes().SetPortalBoxId(box.GetID());
     player->SnapToGround();
 }
 

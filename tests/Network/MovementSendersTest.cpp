@@ -433,7 +433,7 @@ TEST_F(MovementSendersTest, ASocialItemRequestWaitsForTheAnswerToTheLastOne)
     EXPECT_EQ(use->Fields(), PeerFields().U32(8).F32(4).F32(5).F32(6).F32(45.0f).Data());
     PumpFor(std::chrono::milliseconds(20));
     EXPECT_EQ(peer.ReceivedOf(45, 2).size(), 1u);
-    player.m_socialItemReady = 1; // the answer arrived
+    player.LocalSocialItem().SetReady(1); // the answer arrived
     EXPECT_TRUE(socket->send_eSUB_CMD_SOCIAL_ITEM_STOP(8));
-    EXPECT_EQ(player.m_socialItemReady, 0);
+    EXPECT_EQ(player.LocalSocialItem().GetReady(), 0);
 }

@@ -189,11 +189,11 @@ TEST_F(ErrorReplyTest, MazeRepliesRunTheCommonWorldStepWhichStepsThePlayerBackOu
     gate->m_rotation = hkvVec3(90.0f, 0.0f, 0.0f);
     VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(gate));
     CMyPlayer& player = *objects.GetMyPlayer();
-    player.m_portalBoxId = 60;
+    player.LocalEventBoxes().SetPortalBoxId(60);
     CGeneral::GetInstance()->m_iUserLock = 1;
     Deliver(ErrorReplyMessage(17, 5, 3002));
     EXPECT_EQ(CGeneral::GetInstance()->m_iUserLock, 0);
-    EXPECT_EQ(player.m_portalBoxId, -1) << "the gate lets go";
+    EXPECT_EQ(player.LocalEventBoxes().GetPortalBoxId(), -1) << "the gate lets go";
     EXPECT_EQ(player.MoveInput().IsSteppingBack(), 1);
     EXPECT_NEAR(player.GetMovePosition().x, 150.0f, 1e-3f);
     EXPECT_NEAR(player.GetMovePosition().y, 0.0f, 1e-3f);

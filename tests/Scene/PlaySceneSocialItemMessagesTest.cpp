@@ -130,9 +130,9 @@ TEST_F(PlaySceneSocialItemMessagesTest, AUseSeatsAPlayerWhereTheServerSaysAndASt
 
 TEST_F(PlaySceneSocialItemMessagesTest, TheStartNamesTheLocalPlayersItemAndAnOutResetsItOnlyForThatItem)
 {
-    player->m_socialItemReady = 0;
+    player->LocalSocialItem().SetReady(0);
     Payload(45, 1, SocialBench(kSocialBench, 0, {})).Deliver();
-    EXPECT_EQ(player->m_socialItemReady, 1) << "the local player may ask again";
+    EXPECT_EQ(player->LocalSocialItem().GetReady(), 1) << "the local player may ask again";
     EXPECT_EQ(objects->GetMySocialItemID(), static_cast<uint32_t>(kSocialBench));
     struct Case
     {
@@ -163,13 +163,13 @@ TEST_F(PlaySceneSocialItemMessagesTest, AnEndStandsItsUsersUpAndEndsTheItem)
                                    PlacedSocialBench(kOtherSocialBench, {})}})
         .Deliver();
     ASSERT_NE(objects->GetSocialItemObject(kOtherSocialBench), nullptr) << "every record of the list is placed";
-    player->m_socialItemReady = 0;
-    player->m_socialItemEnded = 0;
+    player->LocalSocialItem().SetReady(0);
+    player->LocalSocialItem().SetEnded(0);
     Payload(45, 4, SocialBench(kSocialBench, 0, {static_cast<int32_t>(kSeatedWrenId)})).Deliver();
     EXPECT_EQ(objects->GetPlayer(kSeatedWrenId)->SocialItem().GetKind(), 0);
     EXPECT_FALSE(objects->GetSocialItemObject(kSocialBench)->IsActive());
-    EXPECT_EQ(player->m_socialItemReady, 1);
-    EXPECT_EQ(player->m_socialItemEnded, 1);
+    EXPECT_EQ(player->LocalSocialItem().GetReady(), 1);
+    EXPECT_EQ(player->LocalSocialItem().GetEnded(), 1);
 }
 } // namespace
 
@@ -235,10 +235,10 @@ TEST_F(PlaySceneSocialItemMessagesTest, TheLocalPlayersUseHandsTheWindowTheItemA
     EXPECT_FALSE(dialog->OnEscapeEvent()) << "a closed window leaves the key";
     dialog->Open(nullptr);
     dialog->Open(nullptr);
-    player->m_socialItemReady = 1;
+    player->LocalSocialItem().SetReady(1);
     EXPECT_TRUE(dialog->OnEscapeEvent());
     ASSERT_TRUE(Pump([this] { return !peer.ReceivedOf(45, 3).empty(); }));
     EXPECT_EQ(static_cast<int32_t>(peer.ReceivedOf(45, 3).front().Reader().U32()), kSocialBench);
-    EXPECT_EQ(player->m_socialItemReady, 0) << "one request until the server answers";
+    EXPECT_EQ(player->LocalSocialItem().GetReady(), 0) << "one request until the server answers";
 }
 } // namespace

@@ -353,7 +353,7 @@ TEST_F(WorldLoadingTest, AnArmedPlayerPassesThePortalsThatAskForAWeapon)
     {
         SCOPED_TRACE(c.name);
         opened.clear();
-        LocalPlayer().m_portalBoxId = -1;
+        LocalPlayer().LocalEventBoxes().SetPortalBoxId(-1);
         LocalPlayer().SetPosition(hkvVec3(50, 50, 50));
         AddDistrict(++district, u"Town", c.box);
         ASSERT_TRUE(world.ChangeWorld(district));
@@ -367,7 +367,7 @@ TEST_F(WorldLoadingTest, AnArmedPlayerPassesThePortalsThatAskForAWeapon)
         }
         EXPECT_TRUE(chat.Texts().empty()) << "no refusal";
         EXPECT_EQ(opened, c.opened);
-        EXPECT_EQ(LocalPlayer().m_portalBoxId, 11) << "the player is held at the portal";
+        EXPECT_EQ(LocalPlayer().LocalEventBoxes().GetPortalBoxId(), 11) << "the player is held at the portal";
     }
 }
 

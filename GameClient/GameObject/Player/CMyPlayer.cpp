@@ -54,7 +54,7 @@ bool CMyPlayer::IsMessageSuspended()
 
 bool CMyPlayer::IsInSafeArea(bool rescan) const
 {
-    if (!rescan) return m_safeAreaFlag != 0;
+    if (!rescan) return m_localEventBoxes.GetSafeAreaFlag() != 0;
     return VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, GetPosition());
 }
 

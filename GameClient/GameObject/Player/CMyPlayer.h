@@ -16,6 +16,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
 #include "GameClient/GameObject/Player/LocalPlayerEvadeInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
 #include "GameClient/GameObject/Player/LocalPlayerFpValues.h"
 #include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
@@ -28,9 +29,11 @@
 #include "GameClient/GameObject/Player/LocalPlayerMoveInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
+#include "GameClient/GameObject/Player/LocalPlayerNearby.h"
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
+#include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
 #include "GameClient/GameObject/Player/LocalPlayerWallet.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
 #include "Platform/Engine/VRefCounter.h"
@@ -179,7 +182,6 @@ public:
     static constexpr float kDropSearchRange = 10000.0f;
     static constexpr float kDropPickupRange = 200.0f;
     static constexpr float kNpcTalkRange = 300.0f;
-    static constexpr int32_t kNoPollen = -1;
     // The pick-up key: the drop (without one, the nearest usable drop) or, when one is nearer than the drop,
     // the nearby NPC, door, flowerpot, furniture, interactive object or social item, in that order. A drop is
     // asked for only within 200.
@@ -195,12 +197,9 @@ public:
     bool UseNearbyInteractiveObject();
     // Joins the nearby social item (or tells that it takes nobody more) while standing with the weapon away.
     bool UseNearbySocialItem();
-    uint32_t m_nearbySocialItemId = 0; // 0 for none
-    uint32_t m_nearbyNpcId = 0;            // 0 for none
-    uint32_t m_nearbyInteractiveId = 0;    // the interactive object's object id; 0 for none
-    int32_t m_nearbyPollen = kNoPollen;    // flowerpot index of the personal room
-    float m_fPollenHelpCoolTime = 0.0f;
-    int32_t m_pollenHelpItem = 0;          // the flowerpot being watered plus 1; 0 while none
+    // What the marker search found near the player and the pick-up key acts on.
+    LocalPlayerNearby& Nearby() { return m_nearby; }
+    const LocalPlayerNearby& Nearby() const { return m_nearby; }
 
     // The interaction gauge: a cancel tells the server (with `send`) and ends the HUD's circle; the completion
     // asks for the interaction (run here in the test-client mode).
@@ -371,7 +370,9 @@ public:
     // Placed elsewhere, the local player drops its skill with the skill's camera and marks, and its movement
     // reports start afresh from where it stands.
     void ResetActionState() override;
-    const std::vector<const VEventBox*>& GetNearbyEventBoxes() const { return m_nearbyEventBoxes; }
+    // The scene's boxes near the player and what the world's boxes keep on it.
+    LocalPlayerEventBoxes& LocalEventBoxes() { return m_localEventBoxes; }
+    const LocalPlayerEventBoxes& LocalEventBoxes() const { return m_localEventBoxes; }
     // No part of the program sets the marker: movement is never blocked by it.
     bool IsMoveBlockedMarker() const { return m_moveBlockedMarker != 0; }
     // The camera fades the player as it comes close; an invisible player stays as it is.
@@ -382,13 +383,11 @@ public:
     // The answer to the confirmation that plants the pollen: 0 plants it from the inventory (or tells which
     // seed item is missing).
     void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
-    std::vector<const VEventBox*> m_nearbyEventBoxes;
-    uint32_t m_socialItemId = 0;   // the social item in use; 0 for none
-    int32_t m_socialItemEnded = 0;
+    LocalPlayerSocialItem& LocalSocialItem() { return m_localSocialItem; }
+    const LocalPlayerSocialItem& LocalSocialItem() const { return m_localSocialItem; }
     // ---- end world interactions ----
 
     // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
-    static constexpr int8_t kNoDoor = -1;
     static constexpr float kFurnitureReach = 80.0f;
     bool ToggleNearbyDoor();
     bool UseNearbyFurniture();
@@ -408,7 +407,6 @@ public:
     bool RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point) const;
     // The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
     void ReportReadyPollens() const;
-    int8_t m_nearbyDoor = kNoDoor;
     // ---- end room actions ----
 
     // ---- quick items, record cards and gestures ----
@@ -451,11 +449,6 @@ public:
     // ---- what the world manager's event and portal boxes keep on the player ----
     // The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
     bool IsInSafeArea(bool rescan) const;
-    uint8_t m_safeAreaFlag = 0;
-    int32_t m_box17Flag = 0;
-    int32_t m_portalBoxId = -1;          // the portal box the player is held at; -1 for none
-    int32_t m_lastLuaFunctionBoxId = -1; // the last kind-4 script box that answered true; -1 for none
-    uint8_t m_mazeEntranceFlag = 0;      // the player asked to enter the maze of the open entrance
     uint8_t m_noticeSuppressed = 0;      // the safe-area notices stay hidden
     uint8_t m_cameraFollow = 0;          // the camera turns behind the player while set
 
@@ -464,7 +457,6 @@ public:
     uint8_t m_screenFocusRequest = 0;
     uint8_t m_serverControl = 0;        // the server moves the player (stop sync applies)
     uint8_t m_worldStateBytes[3] = {};  // cleared and set by a world change
-    uint8_t m_socialItemReady = 1;
     // While set the minimap's channel menu stays disabled and its district alarm leads nowhere.
     uint8_t m_restrictedState = 0;
     // Seconds of player-versus-player combat left; a hit between the player and another player sets 7.
@@ -785,6 +777,8 @@ private:
     LocalPlayerFurniture m_furniture;
     LocalPlayerMazeExit m_mazeExit;
     LocalPlayerMyRoom m_myRoom;
+    LocalPlayerNearby m_nearby;
+    LocalPlayerSocialItem m_localSocialItem;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
     uint8_t m_keyFlags = 0;
@@ -934,6 +928,7 @@ private:
     float m_lockedYaw = 0.0f;
     float m_fallStartTime = 0.0f;
     LocalPlayerAnimationCapture m_capture;
+    LocalPlayerEventBoxes m_localEventBoxes;
     int32_t m_crossHairValue = 0;
     uint8_t m_chargeGaugeShown = 0;
     int32_t m_onFloor = 0;

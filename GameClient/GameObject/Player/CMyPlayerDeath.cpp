@@ -82,10 +82,10 @@ void CMyPlayer::CompleteInteractionGauge()
     const uint32_t eventId = GetInteractionObjectID();
     if (eventId == 0) return;
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
-    if (m_nearbyInteractiveId != 0)
+    if (m_nearby.GetInteractiveId() != 0)
     {
-        if (hud) RemoveMarkerPlate(*hud, m_nearbyInteractiveId);
-        m_nearbyInteractiveId = 0;
+        if (hud) RemoveMarkerPlate(*hud, m_nearby.GetInteractiveId());
+        m_nearby.SetInteractiveId(0);
     }
     const auto id = static_cast<int32_t>(eventId);
     if (!IsVacuumBox(FindInteractiveOf(eventId)))

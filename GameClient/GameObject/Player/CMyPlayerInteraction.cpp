@@ -90,26 +90,27 @@ CMyPlayer::PickupResult CMyPlayer::ActionPickup(CDropObject* drop)
     CObjectMng* objects = CObjectMng::GetInstance();
     const auto nearer = [this, dropDistance](const hkvVec3& position)
     { return DistanceBetween(position, GetPosition()) < dropDistance; };
-    const CNpc* npc = objects && m_nearbyNpcId != 0 ? objects->GetNpc(m_nearbyNpcId) : nullptr;
+    const CNpc* npc = objects && m_nearby.GetNpcId() != 0 ? objects->GetNpc(m_nearby.GetNpcId()) : nullptr;
     if (npc && nearer(npc->GetPosition())) return TalkToNearestNpc() ? PickupResult::kNpc : PickupResult::kNothing;
     const CBatchLayer* room = GetRoomBatchLayer();
-    if (room && m_nearbyDoor != kNoDoor && room->GetDoorEntity(m_nearbyDoor) &&
-        nearer(room->GetDoorPosition(m_nearbyDoor)))
+    if (room && m_nearby.HasDoor() && room->GetDoorEntity(m_nearby.GetDoor()) &&
+        nearer(room->GetDoorPosition(m_nearby.GetDoor())))
         return ToggleNearbyDoor() ? PickupResult::kDoor : PickupResult::kNothing;
     // Beside a drop the flowerpot counts by the place of its pot in the room.
-    const bool potThere = room && m_nearbyPollen != kNoPollen && room->GetFlowerpotEntity(m_nearbyPollen);
-    if (m_nearbyPollen != kNoPollen && (!drop || (potThere && nearer(room->GetFlowerpotPosition(m_nearbyPollen)))))
+    const bool potThere = room && m_nearby.HasPollen() && room->GetFlowerpotEntity(m_nearby.GetPollen());
+    if (m_nearby.HasPollen() && (!drop || (potThere && nearer(room->GetFlowerpotPosition(m_nearby.GetPollen())))))
         return UseNearbyPollen() ? PickupResult::kPollen : PickupResult::kNothing;
     if (const CBatchObject* furniture =
             room && m_furniture.HasNearby() ? room->GetBatchObject(m_furniture.GetNearbyKey()) : nullptr;
         furniture && nearer(furniture->GetPosition()))
         return UseNearbyFurniture() ? PickupResult::kFurniture : PickupResult::kNothing;
+    const uint32_t interactiveId = m_nearby.GetInteractiveId();
     const CInteractiveObject* interactive =
-        objects && m_nearbyInteractiveId != 0 ? objects->GetInteractiveObject(m_nearbyInteractiveId) : nullptr;
+        objects && interactiveId != 0 ? objects->GetInteractiveObject(interactiveId) : nullptr;
     if (interactive && nearer(interactive->GetPosition()))
         return UseNearbyInteractiveObject() ? PickupResult::kInteractiveObject : PickupResult::kNothing;
     const CSocialItemObject* social =
-        objects && m_nearbySocialItemId != 0 ? objects->GetSocialItemObject(m_nearbySocialItemId) : nullptr;
+        objects && m_nearby.GetSocialItemId() != 0 ? objects->GetSocialItemObject(m_nearby.GetSocialItemId()) : nullptr;
     if (social && nearer(social->GetPosition()))
         return UseNearbySocialItem() ? PickupResult::kSocialItem : PickupResult::kNothing;
     if (!drop || dropDistance >= kDropPickupRange) return PickupResult::kNothing;
@@ -149,19 +150,19 @@ bool CMyPlayer::TalkToNearestNpc()
 
 bool CMyPlayer::UseNearbyPollen()
 {
-    if (m_nearbyPollen == kNoPollen) return false;
+    if (!m_nearby.HasPollen()) return false;
     CMyRoomMgr& room = CMyRoomMgr::GetInstance();
     if (!room.IsInRoom()) return false;
     // Flowerpot records are numbered from 1, their places from 0.
-    const int32_t index = m_nearbyPollen + 1;
+    const int32_t index = m_nearby.GetPollen() + 1;
     const STPollenInfo* pollen = room.FindPollen(index);
     if (room.IsRoomOwner(GetObjectId()))
     {
-        if (!pollen) return OfferPlanting(m_nearbyPollen);
+        if (!pollen) return OfferPlanting(m_nearby.GetPollen());
         InGamePanel_cl* panel = GetInGamePanel();
         return panel && panel->Toggle(kFlowerpotDialogType, nullptr);
     }
-    if (!pollen || m_fPollenHelpCoolTime > 0.0f) return false;
+    if (!pollen || m_nearby.GetPollenHelpCoolTime() > 0.0f) return false;
     if (room.GetPollenGrowth(index) > kPollenGrowthLimit)
     {
         PostSystemMessage(kPollenFullyGrown);
@@ -178,7 +179,7 @@ bool CMyPlayer::UseNearbyPollen()
         return true;
     }
     if (InGamePanel_cl* panel = GetInGamePanel()) panel->SetQuestSubAlram(GetUIString(kPollenHelpStarted));
-    SetPollenHelpAction(m_nearbyPollen, 1);
+    SetPollenHelpAction(m_nearby.GetPollen(), 1);
     return true;
 }
 
@@ -186,18 +187,18 @@ void CMyPlayer::SetPollenHelpAction(int32_t item, int32_t start)
 {
     if (start != 0)
     {
-        m_pollenHelpItem = item + 1;
+        m_nearby.SetPollenHelpItem(item + 1);
         return;
     }
-    m_pollenHelpItem = 0;
+    m_nearby.SetPollenHelpItem(0);
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_POLLEN_HELP(item);
 }
 
 bool CMyPlayer::UseNearbyInteractiveObject()
 {
     CObjectMng* objects = CObjectMng::GetInstance();
-    CInteractiveObject* object = objects && m_nearbyInteractiveId != 0
-                                     ? objects->GetInteractiveObject(m_nearbyInteractiveId)
+    CInteractiveObject* object = objects && m_nearby.GetInteractiveId() != 0
+                                     ? objects->GetInteractiveObject(m_nearby.GetInteractiveId())
                                      : nullptr;
     if (!object || IsStatus(OBJ_STATUS_DIE) || IsStatus(OBJ_STATUS_DEATH)) return false;
     VInterActionBox* box = object->GetBox();
@@ -219,7 +220,7 @@ bool CMyPlayer::UseNearbyInteractiveObject()
 
 CSocialItemObject* CMyPlayer::FindInteractionHere() const
 {
-    if (m_socialItemId != 0 || Stance().GetBattlePose()) return nullptr;
+    if (m_localSocialItem.GetId() != 0 || Stance().GetBattlePose()) return nullptr;
     return InterActionManager::GetInstance().FindNearestSocialItem(GetPosition());
 }
 
@@ -227,8 +228,8 @@ bool CMyPlayer::UseNearbySocialItem()
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     const CSocialItemObject* item =
-        objects && m_nearbySocialItemId != 0 ? objects->GetSocialItemObject(m_nearbySocialItemId) : nullptr;
-    if (!item || m_socialItemId != 0 || Stance().GetBattlePose() || m_sMotion != eMotion_Stand) return false;
+        objects && m_nearby.GetSocialItemId() != 0 ? objects->GetSocialItemObject(m_nearby.GetSocialItemId()) : nullptr;
+    if (!item || m_localSocialItem.GetId() != 0 || Stance().GetBattlePose() || m_sMotion != eMotion_Stand) return false;
     if (item->CanJoin(GetID()))
         return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SOCIAL_ITEM_USE(static_cast<int32_t>(item->GetID()));
     if (MessageBoxDialog_cl* box = GetMessageBox())

@@ -95,7 +95,7 @@ hkvVec3 CMyPlayer::GetMoveKeyTarget(int32_t keyCode) const
 void CMyPlayer::ActionJump()
 {
     if (IsSkillRequestPending() || m_tutorialLock || !IsTutorialActionAllowed(kTutorialJump) ||
-        IsDashJumpMotionType(m_sMotion) || m_attackInput.IsJumpAttackBlocked() || m_socialItemId != 0)
+        IsDashJumpMotionType(m_sMotion) || m_attackInput.IsJumpAttackBlocked() || m_localSocialItem.GetId() != 0)
         return;
     if (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType))
         return;
@@ -294,10 +294,10 @@ void CMyPlayer::ResetCameraBehind(float yaw)
 
 void CMyPlayer::StepBackFromGate()
 {
-    if (m_portalBoxId == -1) return;
-    const VEventBox* gate = VGamePlugInSceneManager::GetInstance().FindEventBox(m_portalBoxId);
-    const int32_t gateId = m_portalBoxId;
-    m_portalBoxId = -1;
+    if (m_localEventBoxes.GetPortalBoxId() == -1) return;
+    const VEventBox* gate = VGamePlugInSceneManager::GetInstance().FindEventBox(m_localEventBoxes.GetPortalBoxId());
+    const int32_t gateId = m_localEventBoxes.GetPortalBoxId();
+    m_localEventBoxes.SetPortalBoxId(-1);
     if (!gate)
     {
         CDebugLog::GetInstance()->ShowLog(0, "StepBackFromGate>> Not found gate box(%d)", gateId);

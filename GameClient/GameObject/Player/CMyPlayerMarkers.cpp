@@ -126,11 +126,7 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (!hud)
     {
-        m_nearbyNpcId = 0;
-        m_nearbyInteractiveId = 0;
-        m_nearbySocialItemId = 0;
-        m_nearbyPollen = kNoPollen;
-        m_nearbyDoor = kNoDoor;
+        m_nearby.Clear();
         m_furniture.ClearNearby();
         m_markerPlates.Clear();
         return;
@@ -138,23 +134,23 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
     const CNpc* npc = FindNearestNpcMarker(kNpcTalkRange);
     const CInteractiveObject* ahead = FindInteractionAhead();
     const uint32_t npcId = npc ? npc->GetID() : 0;
-    if (npcId != m_nearbyNpcId)
+    if (npcId != m_nearby.GetNpcId())
     {
-        if (m_nearbyNpcId != 0) RemoveMarkerPlate(*hud, m_nearbyNpcId);
-        m_nearbyNpcId = npcId;
+        if (m_nearby.GetNpcId() != 0) RemoveMarkerPlate(*hud, m_nearby.GetNpcId());
+        m_nearby.SetNpcId(npcId);
         const EntityHeadUpDisplay* overhead = npc ? NpcOverheadForPlate(*hud, *npc) : nullptr;
         if (npc && !overhead)
             RemoveMarkerPlate(*hud, npcId);
         else if (npc && npc->GetServiceValue() != 0)
             PutMarkerPlate(*hud, kPlateNpc, NpcMarkerPoint(*npc, *overhead), npcId);
     }
-    if (m_nearbyNpcId != 0)
+    if (m_nearby.GetNpcId() != 0)
     {
         // The NPC wins over everything else near the player.
-        if (m_nearbyInteractiveId != 0) RemoveMarkerPlate(*hud, m_nearbyInteractiveId);
-        if (m_nearbySocialItemId != 0) RemoveMarkerPlate(*hud, m_nearbySocialItemId);
-        m_nearbyInteractiveId = 0;
-        m_nearbySocialItemId = 0;
+        if (m_nearby.GetInteractiveId() != 0) RemoveMarkerPlate(*hud, m_nearby.GetInteractiveId());
+        if (m_nearby.GetSocialItemId() != 0) RemoveMarkerPlate(*hud, m_nearby.GetSocialItemId());
+        m_nearby.SetInteractiveId(0);
+        m_nearby.SetSocialItemId(0);
         ClearRoomMarkers(*hud);
         return;
     }
@@ -162,7 +158,7 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
     bool changed = SetInteractionAheadMarker(*hud, ahead);
     changed = SetRoomDoorMarker(*hud, GetRoomDoorAt(at), changed) || changed;
     changed = SetRoomPollenMarker(*hud, GetRoomPollenAt(at), changed) || changed;
-    const bool roomPlace = m_nearbyDoor != kNoDoor || m_nearbyPollen != kNoPollen;
+    const bool roomPlace = m_nearby.HasDoor() || m_nearby.HasPollen();
     changed = SetFurnitureMarker(*hud, roomPlace || changed) || changed;
     SetSocialItemMarker(*hud, changed ? nullptr : FindInteractionHere());
 }
@@ -172,13 +168,13 @@ bool CMyPlayer::SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool chan
     hkvVec3 point;
     if (door < 0 || changed || !RoomDoorMarkerPoint(door, point))
     {
-        if (m_nearbyDoor != kNoDoor) RemoveMarkerPlate(hud, DoorPlate(m_nearbyDoor));
-        m_nearbyDoor = kNoDoor;
+        if (m_nearby.HasDoor()) RemoveMarkerPlate(hud, DoorPlate(m_nearby.GetDoor()));
+        m_nearby.SetDoor(LocalPlayerNearby::kNoDoor);
         return false;
     }
-    if (door == m_nearbyDoor) return false;
-    if (m_nearbyDoor != kNoDoor) RemoveMarkerPlate(hud, DoorPlate(m_nearbyDoor));
-    m_nearbyDoor = static_cast<int8_t>(door);
+    if (door == m_nearby.GetDoor()) return false;
+    if (m_nearby.HasDoor()) RemoveMarkerPlate(hud, DoorPlate(m_nearby.GetDoor()));
+    m_nearby.SetDoor(static_cast<int8_t>(door));
     PutMarkerPlate(hud, kPlateInteractive, point, DoorPlate(door));
     return true;
 }
@@ -188,13 +184,13 @@ bool CMyPlayer::SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool 
     hkvVec3 point;
     if (pollen < 0 || changed || !RoomPollenMarkerPoint(pollen, point))
     {
-        if (m_nearbyPollen != kNoPollen) RemoveMarkerPlate(hud, PollenPlate(m_nearbyPollen));
-        m_nearbyPollen = kNoPollen;
+        if (m_nearby.HasPollen()) RemoveMarkerPlate(hud, PollenPlate(m_nearby.GetPollen()));
+        m_nearby.SetPollen(LocalPlayerNearby::kNoPollen);
         return false;
     }
-    if (pollen == m_nearbyPollen) return false;
-    if (m_nearbyPollen != kNoPollen) RemoveMarkerPlate(hud, PollenPlate(m_nearbyPollen));
-    m_nearbyPollen = pollen;
+    if (pollen == m_nearby.GetPollen()) return false;
+    if (m_nearby.HasPollen()) RemoveMarkerPlate(hud, PollenPlate(m_nearby.GetPollen()));
+    m_nearby.SetPollen(pollen);
     const bool owner = CMyRoomMgr::GetInstance().IsRoomOwner(static_cast<int32_t>(GetObjectId()));
     PutMarkerPlate(hud, owner ? kPlateOwnPollen : kPlateVisitedPollen, point, PollenPlate(pollen));
     return true;
@@ -202,10 +198,9 @@ bool CMyPlayer::SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool 
 
 void CMyPlayer::ClearRoomMarkers(HeadUpDisplay_cl& hud)
 {
-    if (m_nearbyDoor != kNoDoor) RemoveMarkerPlate(hud, DoorPlate(m_nearbyDoor));
-    if (m_nearbyPollen != kNoPollen) RemoveMarkerPlate(hud, PollenPlate(m_nearbyPollen));
-    m_nearbyDoor = kNoDoor;
-    m_nearbyPollen = kNoPollen;
+    if (m_nearby.HasDoor()) RemoveMarkerPlate(hud, DoorPlate(m_nearby.GetDoor()));
+    if (m_nearby.HasPollen()) RemoveMarkerPlate(hud, PollenPlate(m_nearby.GetPollen()));
+    m_nearby.ClearRoomPlaces();
     ClearFurnitureMarker(hud);
 }
 
@@ -215,9 +210,9 @@ void CMyPlayer::SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObje
     const uint32_t hereId = here ? here->GetID() : 0;
     // While the item's window is open its plate stays as it is.
     if (here && IsDialogOpen(kSocialItemDialogType)) return;
-    if (hereId == m_nearbySocialItemId) return;
-    if (m_nearbySocialItemId != 0) RemoveMarkerPlate(hud, m_nearbySocialItemId);
-    m_nearbySocialItemId = hereId;
+    if (hereId == m_nearby.GetSocialItemId()) return;
+    if (m_nearby.GetSocialItemId() != 0) RemoveMarkerPlate(hud, m_nearby.GetSocialItemId());
+    m_nearby.SetSocialItemId(hereId);
     if (here) PutMarkerPlate(hud, kPlateSocialItem, SocialItemMarkerPoint(*here), hereId);
 }
 
@@ -226,24 +221,24 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!hud || !objects) return;
-    if (const CNpc* npc = m_nearbyNpcId != 0 ? objects->GetNpc(m_nearbyNpcId) : nullptr)
+    if (const CNpc* npc = m_nearby.GetNpcId() != 0 ? objects->GetNpc(m_nearby.GetNpcId()) : nullptr)
     {
         if (const EntityHeadUpDisplay* overhead = NpcOverheadForPlate(*hud, *npc))
             FollowNpcMarkerPlate(*hud, *npc, NpcMarkerPoint(*npc, *overhead));
         else
-            RemoveMarkerPlate(*hud, m_nearbyNpcId);
+            RemoveMarkerPlate(*hud, m_nearby.GetNpcId());
     }
     if (const CInteractiveObject* object =
-            m_nearbyInteractiveId != 0 ? objects->GetInteractiveObject(m_nearbyInteractiveId) : nullptr)
-        MoveMarkerPlate(*hud, ObjectMarkerPoint(*object), m_nearbyInteractiveId);
+            m_nearby.GetInteractiveId() != 0 ? objects->GetInteractiveObject(m_nearby.GetInteractiveId()) : nullptr)
+        MoveMarkerPlate(*hud, ObjectMarkerPoint(*object), m_nearby.GetInteractiveId());
     if (const CSocialItemObject* item =
-            m_nearbySocialItemId != 0 ? objects->GetSocialItemObject(m_nearbySocialItemId) : nullptr)
-        MoveMarkerPlate(*hud, SocialItemMarkerPoint(*item), m_nearbySocialItemId);
+            m_nearby.GetSocialItemId() != 0 ? objects->GetSocialItemObject(m_nearby.GetSocialItemId()) : nullptr)
+        MoveMarkerPlate(*hud, SocialItemMarkerPoint(*item), m_nearby.GetSocialItemId());
     hkvVec3 point;
-    if (m_nearbyDoor != kNoDoor && RoomDoorMarkerPoint(m_nearbyDoor, point))
-        MoveMarkerPlate(*hud, point, DoorPlate(m_nearbyDoor));
-    if (m_nearbyPollen != kNoPollen && RoomPollenMarkerPoint(m_nearbyPollen, point))
-        MoveMarkerPlate(*hud, point, PollenPlate(m_nearbyPollen));
+    if (m_nearby.HasDoor() && RoomDoorMarkerPoint(m_nearby.GetDoor(), point))
+        MoveMarkerPlate(*hud, point, DoorPlate(m_nearby.GetDoor()));
+    if (m_nearby.HasPollen() && RoomPollenMarkerPoint(m_nearby.GetPollen(), point))
+        MoveMarkerPlate(*hud, point, PollenPlate(m_nearby.GetPollen()));
     if (FurnitureMarkerPoint(m_furniture.GetNearbyKey(), point))
         MoveMarkerPlate(*hud, point, m_furniture.GetNearbyKey());
 }
@@ -252,17 +247,17 @@ void CMyPlayer::UpdateNearbyMarkerPositions()
 // only when the nearest NPC changes, and a player standing at the NPC it talked to keeps the same one.
 void CMyPlayer::FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point)
 {
-    if (m_markerPlates.Find(m_nearbyNpcId))
-        MoveMarkerPlate(hud, point, m_nearbyNpcId);
+    if (m_markerPlates.Find(m_nearby.GetNpcId()))
+        MoveMarkerPlate(hud, point, m_nearby.GetNpcId());
     else if (npc.GetServiceValue() != 0)
-        PutMarkerPlate(hud, kPlateNpc, point, m_nearbyNpcId);
+        PutMarkerPlate(hud, kPlateNpc, point, m_nearby.GetNpcId());
 }
 
 void CMyPlayer::RefreshInteractionAheadMarker()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
-    const bool aheadOrDoor = m_nearbyInteractiveId != 0 || m_nearbyDoor != kNoDoor;
-    const bool other = m_nearbyNpcId != 0 || m_furniture.HasNearby() || m_nearbySocialItemId != 0;
+    const bool aheadOrDoor = m_nearby.GetInteractiveId() != 0 || m_nearby.HasDoor();
+    const bool other = m_nearby.GetNpcId() != 0 || m_furniture.HasNearby() || m_nearby.GetSocialItemId() != 0;
     if (!hud || (!aheadOrDoor && other)) return;
     SetInteractionAheadMarker(*hud, FindInteractionAhead());
 }
@@ -271,9 +266,9 @@ void CMyPlayer::RefreshInteractionAheadMarker()
 bool CMyPlayer::SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead)
 {
     const uint32_t aheadId = ahead ? ahead->GetID() : 0;
-    if (aheadId == m_nearbyInteractiveId) return false;
-    if (m_nearbyInteractiveId != 0) RemoveMarkerPlate(hud, m_nearbyInteractiveId);
-    m_nearbyInteractiveId = aheadId;
+    if (aheadId == m_nearby.GetInteractiveId()) return false;
+    if (m_nearby.GetInteractiveId() != 0) RemoveMarkerPlate(hud, m_nearby.GetInteractiveId());
+    m_nearby.SetInteractiveId(aheadId);
     if (!ahead) return false;
     PutMarkerPlate(hud, kPlateInteractive, ObjectMarkerPoint(*ahead), aheadId);
     return true;

@@ -38,10 +38,11 @@ int32_t CountSeats(const tb_Myroom_Furniture& row)
 // A door still opening or closing takes no new request.
 bool CMyPlayer::ToggleNearbyDoor()
 {
-    const CBatchLayer* layer = m_nearbyDoor != kNoDoor ? GetRoomBatchLayer() : nullptr;
-    if (!layer || !layer->GetDoorEntity(m_nearbyDoor) || layer->GetDoorTimer(m_nearbyDoor) > 0.0f) return false;
+    const CBatchLayer* layer = m_nearby.HasDoor() ? GetRoomBatchLayer() : nullptr;
+    const int8_t door = m_nearby.GetDoor();
+    if (!layer || !layer->GetDoorEntity(door) || layer->GetDoorTimer(door) > 0.0f) return false;
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MYROOM_DOOR_STATE(
-        GetObjectId(), static_cast<uint8_t>(m_nearbyDoor), layer->IsDoorOpen(m_nearbyDoor) ? 0 : 1);
+        GetObjectId(), static_cast<uint8_t>(m_nearby.GetDoor()), layer->IsDoorOpen(m_nearby.GetDoor()) ? 0 : 1);
     m_moveReport.SetAllowed(false);
     return true;
 }
@@ -55,7 +56,7 @@ CBatchLayer* CMyPlayer::GetRoomBatchLayer() const
 int32_t CMyPlayer::GetRoomDoorAt(const hkvVec3& position) const
 {
     const CBatchLayer* layer = GetRoomBatchLayer();
-    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return kNoDoor;
+    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return LocalPlayerNearby::kNoDoor;
     return layer->FindNearestDoor(position, kRoomDoorReach);
 }
 
@@ -83,7 +84,7 @@ void CMyPlayer::ReportReadyPollens() const
 int32_t CMyPlayer::GetRoomPollenAt(const hkvVec3& position) const
 {
     const CBatchLayer* layer = GetRoomBatchLayer();
-    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return kNoPollen;
+    if (!layer || CMyRoomMgr::GetInstance().IsEditing()) return LocalPlayerNearby::kNoPollen;
     return layer->FindNearestFlowerpot(position, kRoomPollenReach);
 }
 

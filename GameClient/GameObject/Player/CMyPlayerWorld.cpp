@@ -107,11 +107,10 @@ void CMyPlayer::RequestReleaseUsedFurniture()
 
 void CMyPlayer::EndSocialItemUse(uint32_t itemId, int32_t mark)
 {
-    if (m_socialItemId == 0 || (itemId != 0 && itemId != m_socialItemId)) return;
+    if (!m_localSocialItem.IsEndedBy(itemId)) return;
     if (GetInGamePanel())
-        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveHeadUpEntry(m_socialItemId, 0);
-    m_socialItemId = 0;
-    if (mark == 1) m_socialItemEnded = 1;
+        if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->RemoveHeadUpEntry(m_localSocialItem.GetId(), 0);
+    m_localSocialItem.End(mark);
 }
 
 void CMyPlayer::ResetStance()
@@ -141,8 +140,7 @@ void CMyPlayer::CollectNearbyEventBoxes()
             if (type == kLuaFunctionBox && box->m_eventState != 0 && box->m_eventState != 1 && box->m_eventState != 4)
                 continue;
             if (type == VEventBox::kPortal) LightPortalByEpisodes(*box);
-            if (std::find(m_nearbyEventBoxes.begin(), m_nearbyEventBoxes.end(), box) == m_nearbyEventBoxes.end())
-                m_nearbyEventBoxes.push_back(box);
+            m_localEventBoxes.AddNearby(box);
         }
 }
 
@@ -151,15 +149,14 @@ void CMyPlayer::ResetWorldState()
     CPlayer::ResetWorldState();
     ResetMoveReport();
     // What was near the player, a capture under way and a gesture the server was asked for belong to the old world.
-    m_nearbyDoor = kNoDoor;
-    m_nearbyPollen = kNoPollen;
+    m_nearby.ClearRoomPlaces();
     m_capture.Stop();
     m_gestureRequest.Settle();
     if (InGamePanel_cl* panel = GetInGamePanel())
         if (QuillmarshDialogBase_cl* talk = panel->DialogOfType(CNpc::kTalkDialogType); IsOpenDialog(talk))
             talk->Close();
     // The old scene's boxes are gone with it.
-    m_nearbyEventBoxes.clear();
+    m_localEventBoxes.ClearNearby();
     CollectNearbyEventBoxes();
 }
 
@@ -171,7 +168,7 @@ void CMyPlayer::ResetActionState()
 
 bool CMyPlayer::IsInEventBox20(const hkvVec3& position) const
 {
-    for (const VEventBox* box : m_nearbyEventBoxes)
+    for (const VEventBox* box : m_localEventBoxes.Nearby())
         if (box->GetType() == kSafeAreaBox && box->GetBox().contains(position)) return true;
     return false;
 }

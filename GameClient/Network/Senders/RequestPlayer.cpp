@@ -38,8 +38,6 @@ bool TakeSocialItemReady()
 {
     CMyPlayer* player = CObjectMng::FindMyPlayer();
     if (!player) return true;
-    if (player->m_socialItemReady == 0) return false;
-    player->m_socialItemReady = 0;
-    return true;
+    return player->LocalSocialItem().TakeReady();
 }
 } // namespace RequestPlayer

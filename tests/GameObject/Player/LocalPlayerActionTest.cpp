@@ -1339,10 +1339,10 @@ TEST_F(LocalPlayerActionTest, AJumpOrADashBreaksOffARunningSlowMotionCharge)
 
 TEST_F(LocalPlayerActionTest, APlayerUsingASocialItemDoesNotJump)
 {
-    player.m_socialItemId = 5;
+    player.LocalSocialItem().SetId(5);
     player.ActionJump();
     EXPECT_FALSE(IsJumpMotionType(player.m_sMotion)) << "while the social item is in use";
-    player.m_socialItemId = 0;
+    player.LocalSocialItem().SetId(0);
     player.ActionJump();
     EXPECT_TRUE(IsJumpMotionType(player.m_sMotion));
 }

@@ -100,7 +100,7 @@ protected:
 TEST_F(LocalPlayerPickupTest, ANearerNpcIsTalkedToAndTheDropIsLeft)
 {
     CDropObject& drop = DropAt(150);
-    player.m_nearbyNpcId = NpcAt(9, kPickupTalkingNpc, 100).GetID();
+    player.Nearby().SetNpcId(NpcAt(9, kPickupTalkingNpc, 100).GetID());
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNpc);
     EXPECT_FALSE(PickupAsked(drop));
 }
@@ -146,7 +146,7 @@ TEST_F(LocalPlayerPickupTest, TheNpcMarkerIsTheNearestShownTalkableNpcWithinThre
     NpcAt(14, kPickupTalkingNpc, 280);
     EXPECT_EQ(player.FindNearestNpcMarker(CMyPlayer::kNpcTalkRange), &talking);
     EXPECT_EQ(player.FindNearestNpcMarker(250), nullptr) << "the distance itself is not nearer";
-    player.m_nearbyNpcId = 99;
+    player.Nearby().SetNpcId(99);
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNothing) << "a vanished NPC is skipped";
 }
 
@@ -154,21 +154,21 @@ TEST_F(LocalPlayerPickupTest, AVisitorAtAFlowerpotIsToldWhyTheyCannotHelp)
 {
     CMyRoomMgr& room = CMyRoomMgr::GetInstance();
     room.EnterRoom(900);
-    player.m_nearbyPollen = 0;
+    player.Nearby().SetPollen(0);
     room.UpdatePollen(Testing::GrowingPollen(1, 10, {1, 2, 3, 4, 5}));
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kPollen);
-    EXPECT_EQ(player.m_pollenHelpItem, 0) << "five helpers: 34026, no watering";
+    EXPECT_EQ(player.Nearby().GetPollenHelpItem(), 0) << "five helpers: 34026, no watering";
     room.UpdatePollen(Testing::GrowingPollen(1, 10, {kPickupPlayerId}));
     player.ActionPickup(nullptr);
-    EXPECT_EQ(player.m_pollenHelpItem, 0) << "already helped: 34027";
+    EXPECT_EQ(player.Nearby().GetPollenHelpItem(), 0) << "already helped: 34027";
     room.UpdatePollen(Testing::GrowingPollen(1, 101));
     player.ActionPickup(nullptr);
-    EXPECT_EQ(player.m_pollenHelpItem, 0) << "fully grown: 34028";
+    EXPECT_EQ(player.Nearby().GetPollenHelpItem(), 0) << "fully grown: 34028";
     room.UpdatePollen(Testing::GrowingPollen(1, 100, {1}));
     player.ActionPickup(nullptr);
-    EXPECT_EQ(player.m_pollenHelpItem, 1) << "the watering of flowerpot 0 starts";
+    EXPECT_EQ(player.Nearby().GetPollenHelpItem(), 1) << "the watering of flowerpot 0 starts";
     room.LeaveRoom();
-    player.m_pollenHelpItem = 0;
+    player.Nearby().SetPollenHelpItem(0);
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNothing) << "outside a room";
 }
 TEST_F(LocalPlayerPickupTest, AFlowerpotNearerThanADropIsTendedAndAFartherOneLeavesTheDrop)
@@ -191,12 +191,12 @@ TEST_F(LocalPlayerPickupTest, AFlowerpotNearerThanADropIsTendedAndAFartherOneLea
         SCOPED_TRACE(c.dropAt);
         // Past the pause after any earlier pick-up request.
         Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + 2.0f);
-        player.m_nearbyPollen = 0;
-        player.m_pollenHelpItem = 0;
+        player.Nearby().SetPollen(0);
+        player.Nearby().SetPollenHelpItem(0);
         CDropObject& drop = DropAt(c.dropAt);
         EXPECT_EQ(player.ActionPickup(nullptr), c.result);
         EXPECT_EQ(PickupAsked(drop), c.result == CMyPlayer::PickupResult::kDrop);
-        EXPECT_EQ(player.m_pollenHelpItem, c.result == CMyPlayer::PickupResult::kPollen ? 1 : 0);
+        EXPECT_EQ(player.Nearby().GetPollenHelpItem(), c.result == CMyPlayer::PickupResult::kPollen ? 1 : 0);
         objects.ClearDropObjects();
         ContentsSnapshot::GetInstance().GetDropObjectHandler().Clear();
         Vision::Game.FreeRemovedEntities();
@@ -207,11 +207,11 @@ TEST_F(LocalPlayerPickupTest, AFlowerpotNearerThanADropIsTendedAndAFartherOneLea
 
 TEST_F(LocalPlayerPickupTest, WithoutTheHeadUpDisplayTheMarkerSearchLeavesEveryCandidateNone)
 {
-    player.m_nearbyNpcId = NpcAt(9, kPickupTalkingNpc, 100).GetID();
-    player.m_nearbyPollen = 1;
+    player.Nearby().SetNpcId(NpcAt(9, kPickupTalkingNpc, 100).GetID());
+    player.Nearby().SetPollen(1);
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbyNpcId, 0u);
-    EXPECT_EQ(player.m_nearbyPollen, CMyPlayer::kNoPollen);
+    EXPECT_EQ(player.Nearby().GetNpcId(), 0u);
+    EXPECT_EQ(player.Nearby().GetPollen(), LocalPlayerNearby::kNoPollen);
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNothing);
 }
 } // namespace

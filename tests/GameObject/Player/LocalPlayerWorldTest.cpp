@@ -43,24 +43,24 @@ protected:
 
 TEST_F(LocalPlayerWorldTest, TheSocialItemInUseEndsByItsIdOrByZero)
 {
-    player.m_socialItemId = 90;
+    player.LocalSocialItem().SetId(90);
     player.EndSocialItemUse(91, 1);
-    EXPECT_EQ(player.m_socialItemId, 90u) << "another item";
+    EXPECT_EQ(player.LocalSocialItem().GetId(), 90u) << "another item";
     player.EndSocialItemUse(0, 0);
-    EXPECT_EQ(player.m_socialItemId, 0u);
-    EXPECT_EQ(player.m_socialItemEnded, 0);
-    player.m_socialItemId = 92;
+    EXPECT_EQ(player.LocalSocialItem().GetId(), 0u);
+    EXPECT_EQ(player.LocalSocialItem().GetEnded(), 0);
+    player.LocalSocialItem().SetId(92);
     player.EndSocialItemUse(92, 1);
-    EXPECT_EQ(player.m_socialItemId, 0u);
-    EXPECT_EQ(player.m_socialItemEnded, 1);
+    EXPECT_EQ(player.LocalSocialItem().GetId(), 0u);
+    EXPECT_EQ(player.LocalSocialItem().GetEnded(), 1);
 }
 
 TEST_F(LocalPlayerWorldTest, TheSocialItemInUseEndsWhenTheSocialItemsGo)
 {
-    player.m_socialItemId = 90;
+    player.LocalSocialItem().SetId(90);
     objects.DestroyAllSocialItemObject();
-    EXPECT_EQ(player.m_socialItemId, 0u);
-    EXPECT_EQ(player.m_socialItemEnded, 1);
+    EXPECT_EQ(player.LocalSocialItem().GetId(), 0u);
+    EXPECT_EQ(player.LocalSocialItem().GetEnded(), 1);
 }
 
 TEST_F(LocalPlayerWorldTest, TheMovementReportModeFollowsTheMap)
@@ -88,7 +88,7 @@ TEST_F(LocalPlayerWorldTest, CollectedSafeAreaBoxesAnswerForAPositionAndAreListe
     VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(box));
     player.CollectNearbyEventBoxes();
     player.CollectNearbyEventBoxes();
-    EXPECT_EQ(player.GetNearbyEventBoxes().size(), 1u);
+    EXPECT_EQ(player.LocalEventBoxes().Nearby().size(), 1u);
     EXPECT_TRUE(player.IsInEventBox20(hkvVec3(5, 5, 0)));
     EXPECT_FALSE(player.IsInEventBox20(hkvVec3(50, 5, 0)));
 }
@@ -148,8 +148,8 @@ TEST_F(LocalPlayerWorldTest, AWorldChangeCollectsTheNewScenesBoxesInPlaceOfTheOl
     next->m_box = hkvAlignedBBox(hkvVec3(90, 90, -10), hkvVec3(110, 110, 10));
     VGamePlugInSceneManager::GetInstance().AddEventBox(std::move(next));
     objects.ResetSceneObjects();
-    ASSERT_EQ(player.GetNearbyEventBoxes().size(), 1u);
-    EXPECT_EQ(player.GetNearbyEventBoxes()[0]->GetID(), 4);
+    ASSERT_EQ(player.LocalEventBoxes().Nearby().size(), 1u);
+    EXPECT_EQ(player.LocalEventBoxes().Nearby()[0]->GetID(), 4);
     EXPECT_TRUE(player.IsInEventBox20(hkvVec3(100, 100, 0)));
 }
 
@@ -175,13 +175,13 @@ TEST_F(LocalPlayerWorldTest, AnOpenShopShowsAStallThatStaysWhenTheShopCloses)
 TEST_F(LocalPlayerWorldTest, AWorldChangeForgetsTheOldWorldsDoorFlowerpotGestureRequestAndMovementReport)
 {
     player.SetOrientation(90.0f, 0.0f, 0.0f);
-    player.m_nearbyDoor = 2;
-    player.m_nearbyPollen = 0;
+    player.Nearby().SetDoor(2);
+    player.Nearby().SetPollen(0);
     player.GestureRequest().Ask(hkvVec3(1.0f, 2.0f, 3.0f));
     player.MoveReport().Open();
     objects.ResetSceneObjects();
-    EXPECT_EQ(player.m_nearbyDoor, CMyPlayer::kNoDoor);
-    EXPECT_EQ(player.m_nearbyPollen, CMyPlayer::kNoPollen);
+    EXPECT_EQ(player.Nearby().GetDoor(), LocalPlayerNearby::kNoDoor);
+    EXPECT_EQ(player.Nearby().GetPollen(), LocalPlayerNearby::kNoPollen);
     EXPECT_FALSE(player.GestureRequest().IsWaiting());
     EXPECT_FALSE(player.MoveReport().IsOpen());
     EXPECT_EQ(player.MoveReport().GetYaw(), 90);

@@ -381,13 +381,13 @@ TEST_F(WorldObjectTest, TheLocalPlayerJoinsTheSocialItemItStandsAtByItsClickWhil
     me.SetPosition(hkvVec3(-20, 0, 0));
     EXPECT_EQ(me.FindInteractionHere(), nullptr) << "50 away";
     me.SetPosition(hkvVec3());
-    me.m_nearbySocialItemId = item->GetID();
+    me.Nearby().SetSocialItemId(item->GetID());
     EXPECT_FALSE(me.UseNearbySocialItem()) << "full";
-    EXPECT_EQ(me.m_socialItemReady, 1) << "nothing was asked";
+    EXPECT_EQ(me.LocalSocialItem().GetReady(), 1) << "nothing was asked";
     item->SetSocialItemInfo(SocialInfo({static_cast<int32_t>(kOwner), 2, 3, 4}));
     item->OnPicked(100);
-    EXPECT_EQ(me.m_socialItemReady, 0) << "the join request went out";
-    me.m_socialItemReady = 1;
+    EXPECT_EQ(me.LocalSocialItem().GetReady(), 0) << "the join request went out";
+    me.LocalSocialItem().SetReady(1);
 }
 
 TEST_F(WorldObjectTest, ASocialItemsTimeStopsAtZeroAndItKeepsItsPlace)

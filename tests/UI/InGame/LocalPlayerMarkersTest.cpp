@@ -37,7 +37,7 @@ constexpr uint32_t kMarkedTalkingNpc = 401;
 constexpr uint32_t kNpcId = 55;
 constexpr uint32_t kNpcScript = 402;
 constexpr uint16_t kMarkedBench = 60013;
-constexpr int32_t kNoPollenIndex = CMyPlayer::kNoPollen;
+constexpr int32_t kNoPollenIndex = LocalPlayerNearby::kNoPollen;
 
 Testing::CharacterTableRows MarkerRows()
 {
@@ -140,14 +140,14 @@ protected:
 TEST_F(LocalPlayerMarkersTest, TheNearestTalkableNpcGetsAPlateThatGoesWhenThePlayerWalksAway)
 {
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbyNpcId, kNpcId);
-    EXPECT_EQ(player.m_nearbyInteractiveId, 0u) << "the NPC wins over everything else";
+    EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
+    EXPECT_EQ(player.Nearby().GetInteractiveId(), 0u) << "the NPC wins over everything else";
     EXPECT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55"}));
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(KeysOf("SetDropTarget", 4).size(), 1u) << "an unchanged candidate keeps its plate";
     player.SetPosition(hkvVec3(0, -100, 0));
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbyNpcId, 0u);
+    EXPECT_EQ(player.Nearby().GetNpcId(), 0u);
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"55"}));
 }
 
@@ -166,7 +166,7 @@ TEST_F(LocalPlayerMarkersTest, TheNpcsPlateGoesWhileItsTalkIsOpenAndComesBackWhe
     talk->Close();
     player.UpdateNearbyMarkerPositions();
     EXPECT_EQ(KeysOf("SetDropTarget", 4), (std::vector<std::string>{"55", "55"}));
-    EXPECT_EQ(player.m_nearbyNpcId, kNpcId);
+    EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
 }
 
 TEST_F(LocalPlayerMarkersTest, AWorldChangeEndsAnOpenNpcTalk)
@@ -186,7 +186,7 @@ TEST_F(LocalPlayerMarkersTest, TheNpcsPlateNeedsItsOverheadPlateAndStandsAboveIt
     ASSERT_NE(hud->FindHeadUpDisplay(kNpcId, HeadUpDisplay_cl::kCharacterPlateList), nullptr);
     hud->RemoveHeadUpEntry(kNpcId, HeadUpDisplay_cl::kCharacterPlateList);
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbyNpcId, kNpcId);
+    EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
     EXPECT_TRUE(KeysOf("SetDropTarget", 4).empty()) << "no overhead plate, no marker plate";
 }
 
@@ -219,7 +219,7 @@ TEST_F(LocalPlayerMarkersTest, ThePlateOfACandidateBehindTheCameraComesUpOnceItI
     VisContextCamera_cl* camera = VisRenderContext_cl::GetMainRenderContext()->GetCamera();
     camera->SetRotationMatrix(hkvEulerUtil::ConvertEulerToMat3_Rad(0.0f, 0.0f, 3.14159265f));
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbyNpcId, kNpcId);
+    EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
     EXPECT_TRUE(KeysOf("SetDropTarget", 4).empty()) << "behind the camera";
     camera->SetRotationMatrix(hkvMat3());
     player.UpdateNearbyMarkerPositions();
@@ -232,8 +232,8 @@ TEST_F(LocalPlayerMarkersTest, ATalkableNpcAt250WinsOverADoorAt50)
 {
     EnterRoom(7, hkvVec3(0.0f, 50.0f, 0.0f));
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbyNpcId, kNpcId);
-    EXPECT_EQ(player.m_nearbyDoor, CMyPlayer::kNoDoor);
+    EXPECT_EQ(player.Nearby().GetNpcId(), kNpcId);
+    EXPECT_EQ(player.Nearby().GetDoor(), LocalPlayerNearby::kNoDoor);
     EXPECT_EQ(PlatesPut(), (Plates{{"55", u"talk"}}));
 }
 
@@ -242,19 +242,19 @@ TEST_F(LocalPlayerMarkersTest, ADoorWithin80AndAFlowerpotWithin100GetTheirPlates
     EnterRoom(7);
     player.SetPosition(hkvVec3(0, -400, 0));
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbyNpcId, 0u);
-    EXPECT_EQ(player.m_nearbyDoor, 2);
+    EXPECT_EQ(player.Nearby().GetNpcId(), 0u);
+    EXPECT_EQ(player.Nearby().GetDoor(), 2);
     EXPECT_EQ(PlatesPut(), (Plates{{"-998", u"use"}})) << "door 2 is 50 away";
     player.SetPosition(hkvVec3(220, -400, 0));
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbyDoor, CMyPlayer::kNoDoor);
-    EXPECT_EQ(player.m_nearbyPollen, 1);
+    EXPECT_EQ(player.Nearby().GetDoor(), LocalPlayerNearby::kNoDoor);
+    EXPECT_EQ(player.Nearby().GetPollen(), 1);
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"-998"}));
     EXPECT_EQ(PlatesPut().back(), (std::pair<std::string, std::u16string>{"-1999", u"own pot"}))
         << "the owner's flowerpot";
     player.SetPosition(hkvVec3(190, -400, 0));
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbyPollen, kNoPollenIndex) << "110 away";
+    EXPECT_EQ(player.Nearby().GetPollen(), kNoPollenIndex) << "110 away";
 }
 
 TEST_F(LocalPlayerMarkersTest, AVisitorsFlowerpotPlateIsOfKindFiveAndAnEditedRoomShowsNone)
@@ -266,7 +266,7 @@ TEST_F(LocalPlayerMarkersTest, AVisitorsFlowerpotPlateIsOfKindFiveAndAnEditedRoo
     CMyRoomMgr::GetInstance().SetEditMode(1);
     player.SetPosition(hkvVec3(300, -390, 0));
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbyPollen, kNoPollenIndex);
+    EXPECT_EQ(player.Nearby().GetPollen(), kNoPollenIndex);
     EXPECT_EQ(KeysOf("RemoveDropTarget", 0), (std::vector<std::string>{"-1999"}));
 }
 // While the social-item window is open the plate of the item the player stood at stays as it is, even when the
@@ -283,16 +283,16 @@ TEST_F(LocalPlayerMarkersTest, TheSocialItemsPlateStaysAsItIsWhileItsWindowIsOpe
     }
     player.SetPosition(hkvVec3(0, -400, 0));
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbySocialItemId, 81u);
+    EXPECT_EQ(player.Nearby().GetSocialItemId(), 81u);
     QuillmarshDialogBase_cl* window = panel->DialogOfType(74);
     ASSERT_NE(window, nullptr);
     window->Open(nullptr);
     player.SetPosition(hkvVec3(0, -700, 0));
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbySocialItemId, 81u) << "the window is open";
+    EXPECT_EQ(player.Nearby().GetSocialItemId(), 81u) << "the window is open";
     window->Close();
     player.UpdateNearbyTargetMarkers();
-    EXPECT_EQ(player.m_nearbySocialItemId, 82u);
+    EXPECT_EQ(player.Nearby().GetSocialItemId(), 82u);
     world.m_zoneKind = zoneKind;
 }
 } // namespace

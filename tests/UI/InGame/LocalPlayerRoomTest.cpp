@@ -122,7 +122,7 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     door->SetObjectKey("FrontDoor_C");
     CMyRoomMgr::GetInstance().EnterRoom(900);
     layer->SetDoorState(2, true);
-    player.m_nearbyDoor = 2;
+    player.Nearby().SetDoor(2);
     EXPECT_FALSE(player.ToggleNearbyDoor()) << "still opening";
     layer->Update(1.0f);
     EXPECT_TRUE(player.ToggleNearbyDoor());
@@ -137,7 +137,7 @@ TEST_F(LocalPlayerRoomTest, TheNearbyDoorTurnsOnlyOnceItsMovementHasEnded)
     EXPECT_FALSE(player.MoveReport().IsAllowed());
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kDoor) << "the key turns the nearby door";
     ASSERT_EQ(Sent().size(), 1u);
-    player.m_nearbyDoor = 4;
+    player.Nearby().SetDoor(4);
     EXPECT_FALSE(player.ToggleNearbyDoor()) << "a door the room scene does not have";
     Vision::Game.RemoveEntity(door);
     Testing::CurrentPlayScene::End();
@@ -202,7 +202,7 @@ TEST_F(LocalPlayerRoomTest, TheOwnerOfAnEmptyFlowerpotIsAskedToPlantAndAnAnswerW
     popups[34006] = Testing::PopUpRow(34006, 2, 910, 910, {911, 912});
     uiText.Load();
     CMyRoomMgr::GetInstance().EnterRoom(7);
-    player.m_nearbyPollen = 0;
+    player.Nearby().SetPollen(0);
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kPollen);
     MessageBoxDialog_cl* box = GetMessageBox();
     ASSERT_NE(box, nullptr);
@@ -298,7 +298,7 @@ TEST_F(LocalPlayerRoomTest, AFullSocialItemTurnsThePlayerAwayWithAPopUpAndSendsN
     popups[23004] = Testing::PopUpRow(23004, 0, 920, 920);
     uiText.Load();
     ASSERT_NE(objects.CreateSocialItemObject({.objectId = 8, .socialItemId = kBench}), nullptr);
-    player.m_nearbySocialItemId = 8;
+    player.Nearby().SetSocialItemId(8);
     player.m_sMotion = 1;
     player.SetBattleMode(true);
     EXPECT_FALSE(player.UseNearbySocialItem()) << "not with the weapon drawn";

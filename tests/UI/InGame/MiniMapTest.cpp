@@ -1027,7 +1027,7 @@ TEST_F(MiniMapTest, InTheOpenMazesTheChannelMenuNeedsTheSpecialEventBoxAndNoPart
         GameWorldManager::s_currentWorldKind = maze ? GameWorldManager::kMaze : GameWorldManager::kDistrict;
         world.m_zoneKind = GameWorldManager::s_currentWorldKind;
         world.m_currentWorldId = maze ? c.maze : 2;
-        me.m_safeAreaFlag = c.inBox;
+        me.LocalEventBoxes().SetSafeAreaFlag(c.inBox);
         me.m_restrictedState = c.restricted;
         party.DeleteParty();
         if (c.inParty)
@@ -1082,7 +1082,7 @@ TEST_F(MiniMapTest, TheDistrictAlarmLeadsOutOfTheOpenFieldOnlyFromItsSpecialEven
         world.m_zoneId = kFieldMaze;
         world.m_zoneKind = GameWorldManager::kMaze;
         world.m_currentWorldId = kFieldMaze;
-        me.m_safeAreaFlag = c.inBox;
+        me.LocalEventBoxes().SetSafeAreaFlag(c.inBox);
         me.m_restrictedState = c.restricted;
         ASSERT_TRUE(Call("onClickDistrictAlarm", {}));
         EXPECT_EQ(box->GetCurrentBoxId(), c.boxId);

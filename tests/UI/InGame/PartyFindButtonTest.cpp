@@ -62,7 +62,7 @@ protected:
         world.m_zoneKind = mazeKind == 0 ? GameWorldManager::kDistrict : GameWorldManager::kMaze;
         world.m_currentWorldId = mazeKind == 0 ? 0 : kFirstMaze + mazeKind;
         CPacketParser::GetInstance().SetInMaze(mazeKind == 0 ? 0 : 1);
-        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_safeAreaFlag = safeArea;
+        if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->LocalEventBoxes().SetSafeAreaFlag(safeArea);
     }
     // Whether the click opens the applications (which the test closes again).
     bool ClickOpensTheApplications()

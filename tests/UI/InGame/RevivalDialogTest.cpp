@@ -422,7 +422,7 @@ TEST_F(RevivalDialogTest, AVisitorAtAFlowerpotWithFiveHelpersIsToldSo)
     uiText.Load();
     CMyRoomMgr::GetInstance().EnterRoom(900);
     CMyRoomMgr::GetInstance().UpdatePollen(Testing::GrowingPollen(1, 10, {1, 2, 3, 4, 5}));
-    player.m_nearbyPollen = 0;
+    player.Nearby().SetPollen(0);
     EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kPollen);
     ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);

@@ -1,0 +1,39 @@
+#pragma once
+// What the world's event and portal boxes keep on the local player: the scene's boxes of the types the player
+// tests (each once, until a world change), the portal box the player is held at and the last kind-4 script box
+// that answered true (-1 for none), and the flags of the safe area, of box type 17 and of the maze entrance the
+// player asked to enter. The world manager tests the boxes and sets the flags.
+#include <cstdint>
+#include <vector>
+
+class VEventBox;
+
+class LocalPlayerEventBoxes
+{
+public:
+    static constexpr int32_t kNoBox = -1;
+
+    // A box already listed is not listed again.
+    void AddNearby(const VEventBox* box);
+    void ClearNearby() { m_nearby.clear(); }
+    const std::vector<const VEventBox*>& Nearby() const { return m_nearby; }
+
+    int32_t GetPortalBoxId() const { return m_portalBoxId; }
+    void SetPortalBoxId(int32_t id) { m_portalBoxId = id; }
+    int32_t GetLastLuaFunctionBoxId() const { return m_lastLuaFunctionBoxId; }
+    void SetLastLuaFunctionBoxId(int32_t id) { m_lastLuaFunctionBoxId = id; }
+    int32_t GetBox17Flag() const { return m_box17Flag; }
+    void SetBox17Flag(int32_t flag) { m_box17Flag = flag; }
+    uint8_t GetSafeAreaFlag() const { return m_safeAreaFlag; }
+    void SetSafeAreaFlag(uint8_t flag) { m_safeAreaFlag = flag; }
+    uint8_t GetMazeEntranceFlag() const { return m_mazeEntranceFlag; }
+    void SetMazeEntranceFlag(uint8_t flag) { m_mazeEntranceFlag = flag; }
+
+private:
+    std::vector<const VEventBox*> m_nearby;
+    int32_t m_portalBoxId = kNoBox;
+    int32_t m_lastLuaFunctionBoxId = kNoBox;
+    int32_t m_box17Flag = 0;
+    uint8_t m_safeAreaFlag = 0;
+    uint8_t m_mazeEntranceFlag = 0;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// What the marker search found near the local player and the pick-up key acts on: the NPC, the interactive
+// object ahead and the social item here (object ids, 0 for none), and in the personal room the door and the
+// flowerpot (indexes, -1 for none); with the flowerpot being watered. The player searches, puts up the plates
+// and acts.
+#include <cstdint>
+
+class LocalPlayerNearby
+{
+public:
+    static constexpr int8_t kNoDoor = -1;
+    static constexpr int32_t kNoPollen = -1;
+
+    uint32_t GetNpcId() const { return m_npcId; }
+    void SetNpcId(uint32_t id) { m_npcId = id; }
+    uint32_t GetInteractiveId() const { return m_interactiveId; }
+    void SetInteractiveId(uint32_t id) { m_interactiveId = id; }
+    uint32_t GetSocialItemId() const { return m_socialItemId; }
+    void SetSocialItemId(uint32_t id) { m_socialItemId = id; }
+    int8_t GetDoor() const { return m_door; }
+    void SetDoor(int8_t door) { m_door = door; }
+    bool HasDoor() const { return m_door != kNoDoor; }
+    // The flowerpot index of the personal room, counted from 0.
+    int32_t GetPollen() const { return m_pollen; }
+    void SetPollen(int32_t pollen) { m_pollen = pollen; }
+    bool HasPollen() const { return m_pollen != kNoPollen; }
+    // Neither the door nor the flowerpot of the room.
+    void ClearRoomPlaces();
+    // Nothing near at all.
+    void Clear();
+
+    // The flowerpot being watered plus 1; 0 while none.
+    int32_t GetPollenHelpItem() const { return m_pollenHelpItem; }
+    void SetPollenHelpItem(int32_t item) { m_pollenHelpItem = item; }
+    // No part of the program sets the cool-down: watering is never refused by it.
+    float GetPollenHelpCoolTime() const { return m_fPollenHelpCoolTime; }
+
+private:
+    uint32_t m_npcId = 0;
+    uint32_t m_interactiveId = 0;
+    uint32_t m_socialItemId = 0;
+    int8_t m_door = kNoDoor;
+    int32_t m_pollen = kNoPollen;
+    int32_t m_pollenHelpItem = 0;
+    float m_fPollenHelpCoolTime = 0.0f;
+};
