@@ -479,7 +479,7 @@ void CMoverEx::UpdateShadows(float dt)
 bool CMoverEx::RunDeathFade(float dt)
 {
     if (m_bDeathDirection == 1) return false;
-    if (m_fDeathDelay > 0.0f && m_iDieType == 1)
+    if (m_fDeathDelay > 0.0f && m_death.GetDieType() == CharacterDeath::kAfterReaction)
     {
         m_fDeathDelayLimit -= dt;
         m_fDeathDelay -= dt;
@@ -489,7 +489,7 @@ bool CMoverEx::RunDeathFade(float dt)
     // The body stays while its death directing plays.
     if (IsDeathDirecting()) return false;
     m_fDieFadeTime -= dt;
-    if (m_fDieFadeTime > 0.0f || m_iDieType == 5) return false;
+    if (m_fDieFadeTime > 0.0f || m_death.GetDieType() == CharacterDeath::kNoReaction) return false;
     const bool fadeKeepsIt = m_fDeathFadeLimit > 0.0f && m_fDeathFadeLimit > m_fDeathFade;
     if (IsBodyFadeRunning() || fadeKeepsIt || m_bNeverRemove) return true;
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddDestoryObject(GetID());

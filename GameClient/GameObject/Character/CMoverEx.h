@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/Character/CharacterCast.h"
 #include "GameClient/GameObject/Character/CharacterCharge.h"
 #include "GameClient/GameObject/Character/CharacterCounterStance.h"
+#include "GameClient/GameObject/Character/CharacterDeath.h"
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterEventBoxes.h"
 #include "GameClient/GameObject/Character/CharacterExtraInput.h"
@@ -228,7 +229,7 @@ public:
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
     int32_t GetStatusParticle() const { return m_iStatusParticle; }
-    void ResetDieType() { m_iDieType = 0; }
+    void ResetDieType() { m_death.ResetDieType(); }
     bool IsBodyFadeRunning() const { return m_fade.IsBodyFading(); }
     // Whether the character's directing component runs a death directing; false without the component.
     bool IsDeathDirecting() const;
@@ -509,7 +510,9 @@ public:
     // The trace line's labels of the damage flags ("[평타]" for none).
     static std::string DamageFlagLabels(uint8_t flags);
 
-    // Death completion: the death carried out once, the scene script told once.
+    // Death completion: the death carried out once, the scene script told once; the die type and the air death.
+    CharacterDeath& Death() { return m_death; }
+    const CharacterDeath& Death() const { return m_death; }
     virtual int32_t RealDie(MotionType motion);
     virtual void OnRealDie();
     virtual void OnDeath() {}
@@ -521,7 +524,7 @@ public:
     virtual MotionType ChooseHitReaction(uint8_t type, float yaw, uint8_t grade, uint8_t power);
     int32_t CheckPhaseHitMotion(uint8_t grade);
     virtual bool IgnoresReactionImmunity(uint8_t) const { return false; }
-    virtual void DecideDieType(HitResult&) { m_iDieType = 0; }
+    virtual void DecideDieType(HitResult&) { m_death.ResetDieType(); }
     virtual void OnFatalHit(const HitResult&) {}
 
     // Hit reception, counter stance, action cancel and breakable parts.
@@ -993,10 +996,7 @@ public:
     uint32_t m_uLinkedEntityID = kNoObjectID;
     int32_t m_iEscapeDamageEffect = kNoEffect;
     int32_t m_iWeaponTargetMode = 0;
-    int32_t m_iDieType = 0;
     int32_t m_iLookMode = 0;
-    uint8_t m_bDiedInAir = 0;
-    uint8_t m_bRealDieSent = 0;
     float m_fSpinSpeed = 0.0f;
     float m_fSpinTime = 0.0f;
     uint8_t m_bClearMotionPending = 0;
@@ -1141,6 +1141,7 @@ private:
     CharacterCast m_cast;
     CharacterCharge m_charge;
     CharacterCounterStance m_counterStance;
+    CharacterDeath m_death;
     CharacterDivergence m_divergence;
     CharacterEventBoxes m_eventBoxes;
     CharacterTargetMarks m_targetMarks;

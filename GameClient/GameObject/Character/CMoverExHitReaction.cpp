@@ -255,27 +255,27 @@ void CMoverEx::DamageReaction(HitResult& hit)
         if (GetType() == TYPE_OBJ_PLAYER) return;
         if (IsFlying())
         {
-            m_bDiedInAir = 1;
+            m_death.MarkDiedInAir();
             Die(eMotion_DeathStand, 0);
             StartDelayedDeath();
             reaction = ChooseHitReaction(hit.byReactionType, hit.fHitYaw, hit.byHitGrade, hit.byReactionPower);
         }
         else
         {
-            if (m_bDiedInAir && m_sMotion == eMotion_DeathDown) return;
-            const int32_t dieType = m_iDieType;
-            if (m_iDieType == 0 || m_iDieType == 1) DecideDieType(hit);
-            if (m_iDieType != dieType) ClearStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE);
-            if (m_iDieType != 1 && m_iDieType != 2) OnFatalHit(hit);
+            if (m_death.DiedInAir() && m_sMotion == eMotion_DeathDown) return;
+            const int32_t dieType = m_death.GetDieType();
+            if (dieType == 0 || dieType == CharacterDeath::kAfterReaction) DecideDieType(hit);
+            if (m_death.GetDieType() != dieType) ClearStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE);
+            if (!m_death.ReactsWhileDying()) OnFatalHit(hit);
             Die(eMotion_DeathStand, 0);
             AllBuffClear(1);
-            switch (m_iDieType)
+            switch (m_death.GetDieType())
             {
-            case 1:
+            case CharacterDeath::kAfterReaction:
                 StartDelayedDeath();
                 reaction = ChooseHitReaction(hit.byReactionType, hit.fHitYaw, hit.byHitGrade, hit.byReactionPower);
                 break;
-            case 2:
+            case CharacterDeath::kKnockedDown:
                 m_fDeathDelay = 0.0f;
                 m_fDeathDelayLimit = 0.0f;
                 launched = true;
@@ -284,8 +284,8 @@ void CMoverEx::DamageReaction(HitResult& hit)
                 ClearStatus(OBJ_STATUS_DEATH);
                 SetStatus(OBJ_STATUS_DIE);
                 break;
-            case 4:
-            case 5: return;
+            case CharacterDeath::kByAnimation:
+            case CharacterDeath::kNoReaction: return;
             default:
                 m_fDeathDelay = 0.0f;
                 m_fDeathDelayLimit = 0.0f;
@@ -325,7 +325,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     if (passes && shown) launched = StartKnockDownMove(hit, reaction) || launched;
     if (IsLocalSimulation() && GetType() != TYPE_OBJ_PLAYER && m_fDownTime == 3.0f)
         m_fDownTime = 1.0f + static_cast<float>(OS::Rand() % 21) * 0.1f;
-    if (m_iDieType == 2 && GetHPValue() == 0) m_jump.SetApexHangTime(0.0f);
+    if (m_death.GetDieType() == CharacterDeath::kKnockedDown && GetHPValue() == 0) m_jump.SetApexHangTime(0.0f);
     if (breakMarked)
     {
         reaction = eMotion_SABreakStart;

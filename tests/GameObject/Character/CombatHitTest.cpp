@@ -193,11 +193,11 @@ TEST_F(CombatHitTest, DieTypesKeepTheMotionOrTimeTheRemoval)
 {
     Load({});
     auto kept = Character(TYPE_OBJ_MONSTER);
-    kept->m_iDieType = 2;
+    kept->Death().SetDieType(2);
     kept->RealDie(eMotion_DeathStand);
     EXPECT_TRUE(kept->motions.empty()) << "die type 2 keeps the current motion";
     auto timed = Character(TYPE_OBJ_MONSTER);
-    timed->m_iDieType = 4;
+    timed->Death().SetDieType(4);
     timed->m_fAnimLength = 2.5f;
     timed->RealDie(eMotion_DeathStand);
     EXPECT_FLOAT_EQ(timed->m_fDieFadeTime, 2.5f);
@@ -679,7 +679,7 @@ TEST_F(CombatHitTest, ADelayedDeathIsCarriedOutWhenItsDelayHasRunOut)
         SCOPED_TRACE(c.motion);
         auto mover = Character(TYPE_OBJ_PLAYER);
         mover->SetStatus(OBJ_STATUS_DEATH);
-        mover->m_iDieType = 1;
+        mover->Death().SetDieType(1);
         mover->m_fDeathDelay = 1.0f;
         mover->m_fDeathDelayLimit = 5.0f;
         mover->SetFlying(c.flying);
@@ -689,7 +689,7 @@ TEST_F(CombatHitTest, ADelayedDeathIsCarriedOutWhenItsDelayHasRunOut)
         ThinkFor(*mover, 0.6f);
         EXPECT_EQ(mover->m_fDeathDelay, 0.0f);
         EXPECT_EQ(mover->m_fDeathDelayLimit, 0.0f);
-        EXPECT_EQ(mover->m_iDieType, 0);
+        EXPECT_EQ(mover->Death().GetDieType(), 0);
         if (c.flying)
             EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_DIE)) << "in the air the character is simply dead";
         else
