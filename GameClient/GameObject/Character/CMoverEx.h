@@ -218,7 +218,8 @@ public:
     int32_t GetShieldHP() const { return m_hitState.GetShieldHP(); }
     void SetKnockBackDir(const hkvVec3& direction) { m_hitState.SetKnockBackDir(direction); }
     const hkvVec3& GetKnockBackDir() const { return m_hitState.GetKnockBackDir(); }
-    // The shield, the last damage, the flight of a body a hit sent through the air and the knock-back direction.
+    // The shield, the last damage, the flight of a body a hit sent through the air, the knock-back direction, the
+    // hammer hit in the air, the hit-effect row and the escape flash.
     CharacterHitState& HitState() { return m_hitState; }
     const CharacterHitState& HitState() const { return m_hitState; }
     virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
@@ -969,8 +970,6 @@ public:
     float m_fRunSpeed = 300.0f;
     uint8_t m_byLastMotionKind = 0;
     int32_t m_bSkillVideoPlaying = 0;
-    int32_t m_bAirHitPending = 0;
-    const tb_HitVFX* m_pHitVFX = nullptr;
     VSmartPtr<VRefCounter> m_spCollisionMesh;
     uint8_t m_byHitKind = 0;
     uint8_t m_byShieldHitMode = 0;
@@ -994,7 +993,6 @@ public:
     uint32_t m_uCarrierID = kNoObjectID;
     uint32_t m_uPersonalShopID = kNoObjectID;
     uint32_t m_uLinkedEntityID = kNoObjectID;
-    int32_t m_iEscapeDamageEffect = kNoEffect;
     int32_t m_iWeaponTargetMode = 0;
     int32_t m_iLookMode = 0;
     float m_fSpinSpeed = 0.0f;

@@ -73,7 +73,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
             if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF) return keep(eKnockDown_DownHit);
             return start(eMotion_KnockDownUpp);
         case HitResult::kReactSlam:
-            m_bAirHitPending = 1;
+            m_hitState.SetAirHitPending(true);
             if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF ||
                 m_sMotion == eMotion_KnockDownStr)
                 return start(eMotion_KnockDownHamB);
@@ -87,7 +87,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
         switch (type)
         {
         case HitResult::kReactSlam:
-            m_bAirHitPending = IsKnockDown() ? 1 : 0;
+            m_hitState.SetAirHitPending(IsKnockDown());
             if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF)
                 return start(eMotion_KnockDownHamB);
             return start(eMotion_KnockDownHamF);
@@ -390,7 +390,7 @@ bool CMoverEx::StartKnockDownMove(const HitResult& hit, MotionType reaction)
         horizontal();
         m_jump.SetApexHangTime(0.3f);
         m_fDownTime = 3.0f;
-        if (IsFlying() || m_bAirHitPending)
+        if (IsFlying() || m_hitState.IsAirHitPending())
         {
             hkvVec3 ground = GetPosition();
             if (CheckLandZPos(ground, m_fGroundCheckRange, 0.0f))

@@ -204,7 +204,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
         RestoreSafeHeightCollision();
     }
     // The resume of a hit in the air is for the motion that follows it only.
-    m_bAirHitPending = 0;
+    m_hitState.SetAirHitPending(false);
     if (IsMovingMotionType(motion))
     {
         m_byLastMotionKind = m_byMoveDirType;

@@ -52,7 +52,7 @@ const Default kDefaults[] = {
     FIELD(Jump().GetSkipLandMotion(), 0), FIELD(m_byLastMotionKind, 0), FIELD(Charge().GetHeld(), 0), FIELD(CurrentAction().GetStage(), 0),
     FIELD(CurrentAction().GetStageLayout(), 1), FIELD(Charge().IsReleased(), 0), FIELD(Charge().GetTime(), 0), FIELD(CurrentAction().GetEndTime(), 0),
     FIELD(Cast().GetComboIndex(), 0), FIELD(Cast().GetComboCount(), 0), FIELD(Cast().GetStepTime(), 0), FIELD(Turn().HasTurnAnim(), 0),
-    FIELD(Turn().HasBigTurnAnim(), 0), FIELD(m_bSkillVideoPlaying, 0), FIELD(m_bAirHitPending, 0), FIELD(CurrentAction().GetSkillID(), 0),
+    FIELD(Turn().HasBigTurnAnim(), 0), FIELD(m_bSkillVideoPlaying, 0), FIELD(HitState().IsAirHitPending(), 0), FIELD(CurrentAction().GetSkillID(), 0),
     FIELD(HitState().GetShieldHP(), 0), FIELD(m_byHitKind, 0), FIELD(Phase().GetHitThreshold(), 0), FIELD(m_byShieldHitMode, 0),
     FIELD(Phase().GetPendingPhase(), 0), FIELD(m_byFormVariant, 0), FIELD(m_fPendingMotionTime, 0),
     FIELD(m_sSpecialHitMotion, -1), FIELD(Buffs().GetBuffMotion(), -1), FIELD(m_byMoverClass, 0), FIELD(m_byMonsterKind, 0),
@@ -65,7 +65,7 @@ const Default kDefaults[] = {
     FIELD(Summons().GetRecordCardObjectID(), kNoObjectID),
     FIELD(m_uPersonalShopID, kNoObjectID), FIELD(m_uLinkedEntityID, kNoObjectID), FIELD(Aura().GetEffectHandle(), -1),
     FIELD(Aura().GetPeriodTime(), 0), FIELD(Aura().GetEndTime(), 0), FIELD(TargetMarks().GetTargetingMark(), 0),
-    FIELD(TargetMarks().GetAutoTargetMarker(), 0), FIELD(ActionArea().GetAreaLeaderID(), -1), FIELD(m_iEscapeDamageEffect, -1),
+    FIELD(TargetMarks().GetAutoTargetMarker(), 0), FIELD(ActionArea().GetAreaLeaderID(), -1), FIELD(HitState().GetEscapeFlash(), -1),
     FIELD(Summons().IsTurningWithOwner(), 0), FIELD(Buffs().GetPopupTimer(), 0.5), FIELD(Cast().GetHeldTime(), 0),
     FIELD(Interaction().GetTime(), 0), FIELD(Interaction().GetObjectID(), 0), FIELD(m_iWeaponTargetMode, 0),
     FIELD(ExtraInput().IsOpen(), 0), FIELD(ExtraInput().GetWindow(), 0), FIELD(ExtraInput().GetEndTime(), 0),
@@ -118,7 +118,7 @@ TEST(CharacterDefaultsTest, ANewCharacterStartsFromItsDefinedValues)
     for (float ability : character->Abilities().GetValues())
         EXPECT_EQ(ability, 0.0f);
     EXPECT_EQ(character->GetCurAction(), nullptr);
-    EXPECT_EQ(character->m_pHitVFX, nullptr);
+    EXPECT_EQ(character->HitState().GetHitVFX(), nullptr);
     EXPECT_FALSE(character->Summons().HasSummons());
     EXPECT_TRUE(character->EventBoxes().GetTestedBoxes().empty());
     EXPECT_EQ(character->FallCheck().GetCheckPosition(), hkvVec3());

@@ -611,21 +611,21 @@ TEST_F(CombatHitTest, TheSuperArmourFlashOfAnEscapeShowsOnceAndGoesWhenTheEscape
     mover->SetEscapeDamage(0.5f);
     const auto* particles = mover->GetComponentOfType<VCharacterParticleComponent>();
     ASSERT_NE(particles, nullptr);
-    const int32_t flash = mover->m_iEscapeDamageEffect;
+    const int32_t flash = mover->HitState().GetEscapeFlash();
     const auto* shown = particles->FindParticleObject(flash);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->effectFile, "FXs/Common/Eff_Buff_SuperArmour_01.xml");
     EXPECT_TRUE(shown->attached);
     EXPECT_TRUE(shown->updateRotation);
     mover->SetEscapeDamage(0.5f);
-    EXPECT_EQ(mover->m_iEscapeDamageEffect, flash) << "a second escape keeps the flash it shows";
+    EXPECT_EQ(mover->HitState().GetEscapeFlash(), flash) << "a second escape keeps the flash it shows";
     EXPECT_EQ(ParticleCount(*mover), 1u);
     ThinkFor(*mover, 0.25f);
     EXPECT_FLOAT_EQ(mover->GetEscapeDamageTime(), 0.25f);
     EXPECT_NE(particles->FindParticleObject(flash), nullptr);
     ThinkFor(*mover, 0.25f);
     EXPECT_EQ(mover->GetEscapeDamageTime(), 0.0f);
-    EXPECT_EQ(mover->m_iEscapeDamageEffect, CMoverEx::kNoEffect);
+    EXPECT_EQ(mover->HitState().GetEscapeFlash(), CMoverEx::kNoEffect);
     EXPECT_EQ(particles->FindParticleObject(flash), nullptr) << "the flash goes with the escape";
 }
 
@@ -821,7 +821,7 @@ TEST_F(CombatHitTest, ACharacterWithoutAHitEffectRowPlaysNoHitEffect)
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
     EXPECT_FALSE(mover->PlayHitVFX(0, 1, 0.0f, nullptr, 0.0f, 50.0f));
-    EXPECT_EQ(mover->m_pHitVFX, nullptr);
+    EXPECT_EQ(mover->HitState().GetHitVFX(), nullptr);
 }
 
 TEST_F(CombatHitTest, AShownHitCarriesItsEffectIdValuesReactionPowerAndAProjectilesHeightAboutTheMiddle)
