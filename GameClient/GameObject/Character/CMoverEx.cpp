@@ -103,8 +103,8 @@ void RunPendingPhaseChange(CMoverEx& mover, float dt)
     wait = 0.0f;
     const int32_t key = mover.GetAnimIndex(mover.m_strPendingMotionAnim);
     mover.ChangePhase(mover.Phase().GetPendingPhase());
-    mover.m_sSpecialHitMotion = mover.AnimKeyToMotion(key);
-    mover.ChangeMotion(mover.m_sSpecialHitMotion, 1, 1);
+    mover.Phase().SetSpecialHitMotion(mover.AnimKeyToMotion(key));
+    mover.ChangeMotion(mover.Phase().GetSpecialHitMotion(), 1, 1);
 }
 } // namespace
 

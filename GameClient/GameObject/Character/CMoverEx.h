@@ -241,7 +241,7 @@ public:
     virtual void ChangeBattlePose(uint8_t pose) { m_bBattlePose = pose; }
     // Goes on to the phase after the given one; only monsters have phases.
     virtual void ChangePhase(uint8_t) {}
-    // A monster's phase, its transition out and what a hit's phase change reads.
+    // A monster's phase, its transition out, what a hit's phase change reads and the motion it plays.
     CharacterPhase& Phase() { return m_phase; }
     const CharacterPhase& Phase() const { return m_phase; }
     // The local player's character; the object manager knows which one it is.
@@ -971,12 +971,9 @@ public:
     uint8_t m_byLastMotionKind = 0;
     int32_t m_bSkillVideoPlaying = 0;
     VSmartPtr<VRefCounter> m_spCollisionMesh;
-    uint8_t m_byHitKind = 0;
-    uint8_t m_byShieldHitMode = 0;
     uint8_t m_byFormVariant = 0;
     std::string m_strPendingMotionAnim;
     float m_fPendingMotionTime = 0.0f;
-    int16_t m_sSpecialHitMotion = -1;
     uint8_t m_byMoverClass = 0;
     uint8_t m_byMonsterKind = 0;
     int32_t m_iGazeMode = 0;

@@ -105,7 +105,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
         m_sKnockDownPhase = knockDownImmune ? eKnockDown_Start : eKnockDown_AirHit;
         return eMotion_KnockDownStr;
     }
-    if (CheckPhaseHitMotion(grade) && IsLocalSimulation()) return m_sSpecialHitMotion;
+    if (CheckPhaseHitMotion(grade) && IsLocalSimulation()) return m_phase.GetSpecialHitMotion();
     MotionType answer = eMotion_DamageL;
     switch (type)
     {
@@ -136,11 +136,11 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
     const auto named = [](const std::string& name) { return !name.empty() && name != "0"; };
     const auto changePhase = [&]
     {
-        m_sSpecialHitMotion = motionOf(m_strPendingMotionAnim);
+        m_phase.SetSpecialHitMotion(motionOf(m_strPendingMotionAnim));
         ChangePhase(m_phase.GetPendingPhase());
         return 1;
     };
-    if (m_byShieldHitMode == 1)
+    if (m_phase.IsShieldMode())
     {
         if (m_hitState.GetShieldHP() <= 0)
         {
@@ -150,27 +150,27 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
         }
         SetShaderFlag(kShieldShaderFlag);
         SetShaderFlagValue(kShieldShaderFlag, kShieldShading);
-        if (GetAnimIndex(m_phase.GetHitAnimation()) < 0) return m_sMotion == m_sSpecialHitMotion ? 1 : 0;
-        m_sSpecialHitMotion = motionOf(m_phase.GetHitAnimation());
+        if (GetAnimIndex(m_phase.GetHitAnimation()) < 0) return m_sMotion == m_phase.GetSpecialHitMotion() ? 1 : 0;
+        m_phase.SetSpecialHitMotion(motionOf(m_phase.GetHitAnimation()));
         return 1;
     }
-    if (m_byHitKind == 1)
+    if (m_phase.IsHPRatioMode())
     {
         if (GetMaxHP() > 0.0f && static_cast<float>(GetHPValue()) * 10000.0f / GetMaxHP() <= static_cast<float>(m_phase.GetHitThreshold()))
             return changePhase();
     }
-    else if (m_byHitKind == 4 || m_byHitKind == 6)
+    else if (m_phase.CountsHits())
     {
         if (m_phase.GetHitThreshold() == 0) return changePhase();
     }
     else if (!IsDamageMotionDisplay(grade))
-        return m_sMotion == m_sSpecialHitMotion ? 1 : 0;
+        return m_sMotion == m_phase.GetSpecialHitMotion() ? 1 : 0;
     if (named(m_phase.GetHitAnimation()))
     {
-        m_sSpecialHitMotion = motionOf(m_phase.GetHitAnimation());
+        m_phase.SetSpecialHitMotion(motionOf(m_phase.GetHitAnimation()));
         return 1;
     }
-    return m_sMotion == m_sSpecialHitMotion ? 1 : 0;
+    return m_sMotion == m_phase.GetSpecialHitMotion() ? 1 : 0;
 }
 
 // The combat lines of player-versus-player areas in the chat.
@@ -331,7 +331,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
         reaction = eMotion_SABreakStart;
         m_superArmorBreak.Start();
     }
-    const bool special = reaction == m_sSpecialHitMotion && m_sMotion != m_sSpecialHitMotion;
+    const bool special = reaction == m_phase.GetSpecialHitMotion() && m_sMotion != m_phase.GetSpecialHitMotion();
     const bool played = breakMarked || (passes && reaction != eMotion_None && (special || IsDamageMotionDisplay(hit.byHitGrade)));
     if (played)
         PlayHitReaction(hit, reaction, launched, breakMarked);

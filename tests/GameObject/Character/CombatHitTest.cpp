@@ -478,7 +478,7 @@ TEST_F(CombatHitTest, AShieldThatStillHoldsPointsShadesTheBodyAndABrokenOneNoLon
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    mover->m_byShieldHitMode = 1;
+    mover->Phase().SetShieldHitMode(1);
     struct Case
     {
         int32_t shield;
@@ -661,7 +661,7 @@ TEST_F(CombatHitTest, InTheLocalSimulationAWaitingPhaseChangePlaysItsMotionWhenI
     EXPECT_TRUE(mover->motions.empty());
     ThinkFor(*mover, 0.2f);
     EXPECT_EQ(mover->m_fPendingMotionTime, 0.0f);
-    EXPECT_EQ(mover->m_sSpecialHitMotion, eMotion_Stun);
+    EXPECT_EQ(mover->Phase().GetSpecialHitMotion(), eMotion_Stun);
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_Stun}));
 }
 
