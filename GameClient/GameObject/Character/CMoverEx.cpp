@@ -565,7 +565,7 @@ void CMoverEx::SceneChanged()
 {
     m_iState = (m_iState & ~LOCATION_PLACED) | LOCATION_ZONE_MISSING;
     m_vSafePos.setZero();
-    m_bAirFallPending = 0;
+    m_jump.ClearAirFallPending();
     DestroySummons();
     ClearAttackTargets();
     m_interaction.Clear();

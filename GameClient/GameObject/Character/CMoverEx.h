@@ -585,8 +585,6 @@ public:
     bool GetHitVFXRecord();
     virtual void DebugDrawMovePath();
 
-    // The cancel of an action has faded the body back in.
-    uint8_t m_bCancelFadeBack = 0;
     // ---- end hits, damage, death, buffs and their effects ----
     // ---- slow time, hit slow-down and slow-motion charge ----
     // The attacker's freeze: a time above 0 slows it almost to a stop; 0 or less ends the freeze.
@@ -998,7 +996,6 @@ public:
     uint8_t m_bZoomApplied = 1;
     uint8_t m_bMaxDamage = 0;
     float m_fDamageRate = 0.0f;
-    uint8_t m_bAirFallPending = 0;
     float m_fDistanceToCamera = 0.0f;
     int32_t m_iStatusParticle = kNoEffect;
     float m_fShadowCheckTime = 0.0f;

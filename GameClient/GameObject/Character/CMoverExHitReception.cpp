@@ -205,11 +205,7 @@ void CMoverEx::CancelPendingActions()
             default: queue.RemoveKind(kind); break;
             }
     // A body an action faded out comes back once, when no action runs any more.
-    if (!GetCurAction() && !m_bCancelFadeBack)
-    {
-        m_bCancelFadeBack = 1;
-        SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
-    }
+    if (!GetCurAction() && m_fade.MarkCancelFadeBack()) SetAlphaFade(GetAlpha(), 1.0f, 0.1f, kCancelFadeKind);
 }
 
 void CMoverEx::FlushActionKind(uint8_t kind)

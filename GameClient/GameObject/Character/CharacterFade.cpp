@@ -102,3 +102,10 @@ bool CharacterFade::IsHitPointThresholdReached(float hp, float maxHp) const
 {
     return maxHp > 0.0f && hp * 1000.0f / maxHp <= static_cast<float>(m_invisibleHPPerMille);
 }
+
+bool CharacterFade::MarkCancelFadeBack()
+{
+    if (m_cancelFadeBack) return false;
+    m_cancelFadeBack = 1;
+    return true;
+}

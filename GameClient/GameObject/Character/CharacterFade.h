@@ -1,7 +1,8 @@
 #pragma once
 // A character's alpha fades and its invisibility, as state and timing: the body fade, the weapon fade by its
-// parts (the main entities and the promotion sub entity) and the invisibility's flags and end. The character
-// owns one and applies the alpha it gives to its mesh, its shadows and its items.
+// parts (the main entities and the promotion sub entity), the invisibility's flags and end, and the fade back in
+// after a cancel, which happens once. The character owns one and applies the alpha it gives to its mesh, its
+// shadows and its items.
 #include <cstdint>
 
 class CharacterFade
@@ -61,6 +62,11 @@ public:
     // One count of the hit-point mode's parameter used up; true once it has run below 0.
     bool UseInvisibleCount() { return --m_invisibleHPPerMille < 0; }
 
+    // ---- the fade back after a cancel ----
+    // A body an action faded out comes back once: true at the first cancel that finds no action running.
+    bool MarkCancelFadeBack();
+    bool IsCancelFadedBack() const { return m_cancelFadeBack != 0; }
+
 private:
     Run m_body;
     Run m_weapon;
@@ -72,4 +78,5 @@ private:
     float m_invisibleTime = 0.0f;
     int32_t m_invisibleEndMode = 0;
     int32_t m_invisibleHPPerMille = 0;
+    uint8_t m_cancelFadeBack = 0;
 };

@@ -116,3 +116,12 @@ TEST(CharacterFadeStateTest, TheHitPointModeEndsAtItsShareOfTheMaximumOrWhenItsC
     EXPECT_FALSE(fade.UseInvisibleCount());
     EXPECT_TRUE(fade.UseInvisibleCount());
 }
+
+TEST(CharacterFadeStateTest, TheBodyComesBackOnceAfterACancel)
+{
+    CharacterFade fade;
+    EXPECT_FALSE(fade.IsCancelFadedBack());
+    EXPECT_TRUE(fade.MarkCancelFadeBack());
+    EXPECT_TRUE(fade.IsCancelFadedBack());
+    EXPECT_FALSE(fade.MarkCancelFadeBack()) << "only the first cancel fades the body back";
+}

@@ -96,7 +96,7 @@ const Default kDefaults[] = {
     FIELD(Invincibility().IsOn(), 0), FIELD(Invincibility().GetTime(), 0), FIELD(m_fDamageRate, 0), FIELD(SuperArmorBreak().GetLoop(), 0),
     FIELD(SuperArmorBreak().GetBreakTime(), 5), FIELD(SuperArmorBreak().GetLoopTime(), 0),
     FIELD(SuperArmorBreak().IsLooping(), 0), FIELD(SuperArmorBreak().IsStarted(), 0),
-    FIELD(SuperArmorBreak().GetLoopRemain(), 0), FIELD(m_bAirFallPending, 0), FIELD(Fade().IsWeaponAlphaVisible(), 1),
+    FIELD(SuperArmorBreak().GetLoopRemain(), 0), FIELD(Jump().IsAirFallPending(), 0), FIELD(Fade().IsWeaponAlphaVisible(), 1),
     FIELD(m_fDistanceToCamera, 0), FIELD(m_iStatusParticle, -1), FIELD(ActionTriggers().HasLinkSkillHit(), 0),
     FIELD(ActionTriggers().GetLinkSkillWindow(), 0), FIELD(ActionTriggers().IsSightTriggered(), 0),
     FIELD(ActionTriggers().GetSightTriggerTime(), 0),
