@@ -98,8 +98,8 @@ void RunPendingPhaseChange(CMoverEx& mover, float dt)
     if (!IsLocalSimulation() || !mover.Phase().RunChangeDelay(dt)) return;
     const int32_t key = mover.GetAnimIndex(mover.Phase().GetChangeAnimation());
     mover.ChangePhase(mover.Phase().GetPendingPhase());
-    mover.m_sSpecialHitMotion = mover.AnimKeyToMotion(key);
-    mover.ChangeMotion(mover.m_sSpecialHitMotion, 1, 1);
+    mover.Phase().SetSpecialHitMotion(mover.AnimKeyToMotion(key));
+    mover.ChangeMotion(mover.Phase().GetSpecialHitMotion(), 1, 1);
 }
 } // namespace
 
@@ -450,7 +450,7 @@ void CMoverEx::UpdateShadows(float dt)
 bool CMoverEx::RunDeathFade(float dt)
 {
     if (m_bDeathDirection == 1) return false;
-    if (m_fDeathDelay > 0.0f && m_iDieType == 1)
+    if (m_fDeathDelay > 0.0f && m_death.GetDieType() == CharacterDeath::kAfterReaction)
     {
         m_fDeathDelayLimit -= dt;
         m_fDeathDelay -= dt;
@@ -460,7 +460,7 @@ bool CMoverEx::RunDeathFade(float dt)
     // The body stays while its death directing plays.
     if (IsDeathDirecting()) return false;
     m_fDieFadeTime -= dt;
-    if (m_fDieFadeTime > 0.0f || m_iDieType == 5) return false;
+    if (m_fDieFadeTime > 0.0f || m_death.GetDieType() == CharacterDeath::kNoReaction) return false;
     const bool fadeKeepsIt = m_fDeathFadeLimit > 0.0f && m_fDeathFadeLimit > m_fDeathFade;
     if (IsBodyFadeRunning() || fadeKeepsIt || m_bNeverRemove) return true;
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddDestoryObject(GetID());
@@ -536,7 +536,7 @@ void CMoverEx::SceneChanged()
 {
     m_iState = (m_iState & ~LOCATION_PLACED) | LOCATION_ZONE_MISSING;
     m_vSafePos.setZero();
-    m_bAirFallPending = 0;
+    m_jump.ClearAirFallPending();
     DestroySummons();
     ClearAttackTargets();
     m_interaction.Clear();

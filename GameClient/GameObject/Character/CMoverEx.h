@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/Character/CharacterCharge.h"
 #include "GameClient/GameObject/Character/CharacterCollision.h"
 #include "GameClient/GameObject/Character/CharacterCounterStance.h"
+#include "GameClient/GameObject/Character/CharacterDeath.h"
 #include "GameClient/GameObject/Character/CharacterDisplay.h"
 #include "GameClient/GameObject/Character/CharacterDivergence.h"
 #include "GameClient/GameObject/Character/CharacterEventBoxes.h"
@@ -223,7 +224,8 @@ public:
     int32_t GetShieldHP() const { return m_hitState.GetShieldHP(); }
     void SetKnockBackDir(const hkvVec3& direction) { m_hitState.SetKnockBackDir(direction); }
     const hkvVec3& GetKnockBackDir() const { return m_hitState.GetKnockBackDir(); }
-    // The shield, the last damage, the flight of a body a hit sent through the air and the knock-back direction.
+    // The shield, the last damage, the flight of a body a hit sent through the air, the knock-back direction, the
+    // hammer hit in the air, the hit-effect row and the escape flash.
     CharacterHitState& HitState() { return m_hitState; }
     const CharacterHitState& HitState() const { return m_hitState; }
     virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
@@ -234,7 +236,7 @@ public:
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
     int32_t GetStatusParticle() const { return m_display.GetStatusParticle(); }
-    void ResetDieType() { m_iDieType = 0; }
+    void ResetDieType() { m_death.ResetDieType(); }
     bool IsBodyFadeRunning() const { return m_fade.IsBodyFading(); }
     // Whether the character's directing component runs a death directing; false without the component.
     bool IsDeathDirecting() const;
@@ -245,7 +247,7 @@ public:
     virtual void ChangeBattlePose(uint8_t pose) { m_stance.SetBattlePose(pose); }
     // Goes on to the phase after the given one; only monsters have phases.
     virtual void ChangePhase(uint8_t) {}
-    // A monster's phase, its transition out and what a hit's phase change reads.
+    // A monster's phase, its transition out, what a hit's phase change reads and the motion it plays.
     CharacterPhase& Phase() { return m_phase; }
     const CharacterPhase& Phase() const { return m_phase; }
     // The local player's character; the object manager knows which one it is.
@@ -525,7 +527,9 @@ public:
     // The trace line's labels of the damage flags ("[평타]" for none).
     static std::string DamageFlagLabels(uint8_t flags);
 
-    // Death completion: the death carried out once, the scene script told once.
+    // Death completion: the death carried out once, the scene script told once; the die type and the air death.
+    CharacterDeath& Death() { return m_death; }
+    const CharacterDeath& Death() const { return m_death; }
     virtual int32_t RealDie(MotionType motion);
     virtual void OnRealDie();
     virtual void OnDeath() {}
@@ -537,7 +541,7 @@ public:
     virtual MotionType ChooseHitReaction(uint8_t type, float yaw, uint8_t grade, uint8_t power);
     int32_t CheckPhaseHitMotion(uint8_t grade);
     virtual bool IgnoresReactionImmunity(uint8_t) const { return false; }
-    virtual void DecideDieType(HitResult&) { m_iDieType = 0; }
+    virtual void DecideDieType(HitResult&) { m_death.ResetDieType(); }
     virtual void OnFatalHit(const HitResult&) {}
 
     // Hit reception, counter stance, action cancel and breakable parts.
@@ -947,22 +951,12 @@ public:
     virtual void RegisterTrap(FlareHole_cl&) {}
 
     // ---- fields; other parts of the character read and write them directly ----
-    int32_t m_bAirHitPending = 0;
-    const tb_HitVFX* m_pHitVFX = nullptr;
-    uint8_t m_byHitKind = 0;
-    uint8_t m_byShieldHitMode = 0;
-    int16_t m_sSpecialHitMotion = -1;
     CharacterIdentity& Identity() { return m_identity; }
     const CharacterIdentity& Identity() const { return m_identity; }
     CharacterStance& Stance() { return m_stance; }
     const CharacterStance& Stance() const { return m_stance; }
     CharacterLinks& Links() { return m_links; }
     const CharacterLinks& Links() const { return m_links; }
-    int32_t m_iEscapeDamageEffect = kNoEffect;
-    int32_t m_iDieType = 0;
-    uint8_t m_bDiedInAir = 0;
-    uint8_t m_bRealDieSent = 0;
-    uint8_t m_bAirFallPending = 0;
     CharacterDisplay& Display() { return m_display; }
     const CharacterDisplay& Display() const { return m_display; }
 
@@ -1097,6 +1091,7 @@ private:
     CharacterCharge m_charge;
     CharacterCollision m_collision;
     CharacterCounterStance m_counterStance;
+    CharacterDeath m_death;
     CharacterDisplay m_display;
     CharacterDivergence m_divergence;
     CharacterEventBoxes m_eventBoxes;

@@ -85,7 +85,7 @@ int32_t CMoverEx::DamageProcessHP(uint32_t, int32_t damage, uint8_t flags, uint8
         }
     // A negative damage answers "dead": callers use it as that sign.
     if (damage < 0) return 1;
-    if (m_byHitKind == 4 || m_byHitKind == 6) m_phase.CountHit();
+    if (m_phase.CountsHits()) m_phase.CountHit();
     return hp < 1 ? 1 : 0;
 }
 

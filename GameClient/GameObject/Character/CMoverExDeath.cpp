@@ -14,11 +14,6 @@
 
 namespace
 {
-constexpr int32_t kDieTypeAfterReaction = 1;
-constexpr int32_t kDieTypeKnockedDown = 2;
-constexpr int32_t kDieTypeKeepMotion = 3;
-constexpr int32_t kDieTypeByAnimation = 4;
-constexpr int32_t kDieTypeNoReaction = 5;
 // Engine object flag of characters whose death the scene script directs.
 constexpr uint32_t kDeathDirectedFlag = 0x200000;
 } // namespace
@@ -29,7 +24,7 @@ int32_t CMoverEx::RealDie(MotionType motion)
     if (IsInGrab()) ReleaseAttachToAttacker();
     FadeOutSummons(true);
     CMapDataManager::GetInstance().RemoveMapIcon(*this);
-    if (m_iDieType == kDieTypeNoReaction) RemoveOverheadMarkers();
+    if (m_death.GetDieType() == CharacterDeath::kNoReaction) RemoveOverheadMarkers();
     CMySkillList::GetInstance().ForgetMover(this);
     m_stance.SetBattlePose(1);
     SetCollisionEnable(0);
@@ -38,19 +33,18 @@ int32_t CMoverEx::RealDie(MotionType motion)
     m_bDieFadeFlag = 1;
     auto* particles = GetComponentOfType<VCharacterParticleComponent>();
     if (particles && GetType() == TYPE_OBJ_PLAYER) particles->NotifyEntityDied();
-    const bool keepsMotion = m_iDieType == kDieTypeAfterReaction || m_iDieType == kDieTypeKnockedDown ||
-                             m_iDieType == kDieTypeKeepMotion;
-    if (!keepsMotion && motion != eMotion_None && motion != m_sMotion) ChangeMotion(motion, 1, 1);
+    if (!m_death.KeepsMotion() && motion != eMotion_None && motion != m_sMotion) ChangeMotion(motion, 1, 1);
     if (particles) particles->ClearAlwaysContainerData(0);
     CDebugLog::GetInstance()->ShowLog(1, "RealDie>>> ID : %d / Anim : %d", static_cast<int32_t>(GetID()), motion);
     SetStatus(OBJ_STATUS_DEATH);
     OnRealDie();
-    if (m_iDieType == kDieTypeByAnimation)
+    if (m_death.GetDieType() == CharacterDeath::kByAnimation)
     {
         m_fDieFadeTime = GetCurrentAnimationLength();
         return 0;
     }
-    if (m_iDieType == kDieTypeNoReaction || m_iDieType == kDieTypeAfterReaction) return 0;
+    if (m_death.GetDieType() == CharacterDeath::kNoReaction || m_death.GetDieType() == CharacterDeath::kAfterReaction)
+        return 0;
     if (const auto* destruction = GetComponentOfType<VDestructionComponent>())
         m_fDieFadeTime = destruction->GetDestructionTime() + 0.1f;
     else if (m_fDeathFadeLimit <= 0.0f)
@@ -71,8 +65,7 @@ bool CMoverEx::IsDeathDirecting() const
 
 void CMoverEx::OnRealDie()
 {
-    if (m_bRealDieSent) return;
-    m_bRealDieSent = 1;
+    if (!m_death.MarkRealDieSent()) return;
     OnDeath();
     if (!GetComponentOfType<VDirectingOfEntityComponent>() && (GetObjectFlags() & kDeathDirectedFlag) == 0) return;
     IVScriptManager* scripts = Vision::GetScriptManager();

@@ -73,7 +73,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
             if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF) return keep(eKnockDown_DownHit);
             return start(eMotion_KnockDownUpp);
         case HitResult::kReactSlam:
-            m_bAirHitPending = 1;
+            m_hitState.SetAirHitPending(true);
             if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF ||
                 m_sMotion == eMotion_KnockDownStr)
                 return start(eMotion_KnockDownHamB);
@@ -87,7 +87,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
         switch (type)
         {
         case HitResult::kReactSlam:
-            m_bAirHitPending = IsKnockDown() ? 1 : 0;
+            m_hitState.SetAirHitPending(IsKnockDown());
             if (m_sMotion == eMotion_KnockDownHamB || m_sMotion == eMotion_KnockDownHamF)
                 return start(eMotion_KnockDownHamB);
             return start(eMotion_KnockDownHamF);
@@ -105,7 +105,7 @@ MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8
         m_sKnockDownPhase = knockDownImmune ? eKnockDown_Start : eKnockDown_AirHit;
         return eMotion_KnockDownStr;
     }
-    if (CheckPhaseHitMotion(grade) && IsLocalSimulation()) return m_sSpecialHitMotion;
+    if (CheckPhaseHitMotion(grade) && IsLocalSimulation()) return m_phase.GetSpecialHitMotion();
     MotionType answer = eMotion_DamageL;
     switch (type)
     {
@@ -136,11 +136,11 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
     const auto named = [](const std::string& name) { return !name.empty() && name != "0"; };
     const auto changePhase = [&]
     {
-        m_sSpecialHitMotion = motionOf(m_phase.GetChangeAnimation());
+        m_phase.SetSpecialHitMotion(motionOf(m_phase.GetChangeAnimation()));
         ChangePhase(m_phase.GetPendingPhase());
         return 1;
     };
-    if (m_byShieldHitMode == 1)
+    if (m_phase.IsShieldMode())
     {
         if (m_hitState.GetShieldHP() <= 0)
         {
@@ -150,27 +150,27 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
         }
         SetShaderFlag(kShieldShaderFlag);
         SetShaderFlagValue(kShieldShaderFlag, kShieldShading);
-        if (GetAnimIndex(m_phase.GetHitAnimation()) < 0) return m_sMotion == m_sSpecialHitMotion ? 1 : 0;
-        m_sSpecialHitMotion = motionOf(m_phase.GetHitAnimation());
+        if (GetAnimIndex(m_phase.GetHitAnimation()) < 0) return m_sMotion == m_phase.GetSpecialHitMotion() ? 1 : 0;
+        m_phase.SetSpecialHitMotion(motionOf(m_phase.GetHitAnimation()));
         return 1;
     }
-    if (m_byHitKind == 1)
+    if (m_phase.IsHPRatioMode())
     {
         if (GetMaxHP() > 0.0f && static_cast<float>(m_stats.GetHPValue()) * 10000.0f / GetMaxHP() <= static_cast<float>(m_phase.GetHitThreshold()))
             return changePhase();
     }
-    else if (m_byHitKind == 4 || m_byHitKind == 6)
+    else if (m_phase.CountsHits())
     {
         if (m_phase.GetHitThreshold() == 0) return changePhase();
     }
     else if (!IsDamageMotionDisplay(grade))
-        return m_sMotion == m_sSpecialHitMotion ? 1 : 0;
+        return m_sMotion == m_phase.GetSpecialHitMotion() ? 1 : 0;
     if (named(m_phase.GetHitAnimation()))
     {
-        m_sSpecialHitMotion = motionOf(m_phase.GetHitAnimation());
+        m_phase.SetSpecialHitMotion(motionOf(m_phase.GetHitAnimation()));
         return 1;
     }
-    return m_sMotion == m_sSpecialHitMotion ? 1 : 0;
+    return m_sMotion == m_phase.GetSpecialHitMotion() ? 1 : 0;
 }
 
 // The combat lines of player-versus-player areas in the chat.
@@ -255,27 +255,27 @@ void CMoverEx::DamageReaction(HitResult& hit)
         if (GetType() == TYPE_OBJ_PLAYER) return;
         if (IsFlying())
         {
-            m_bDiedInAir = 1;
+            m_death.MarkDiedInAir();
             Die(eMotion_DeathStand, 0);
             StartDelayedDeath();
             reaction = ChooseHitReaction(hit.byReactionType, hit.fHitYaw, hit.byHitGrade, hit.byReactionPower);
         }
         else
         {
-            if (m_bDiedInAir && m_sMotion == eMotion_DeathDown) return;
-            const int32_t dieType = m_iDieType;
-            if (m_iDieType == 0 || m_iDieType == 1) DecideDieType(hit);
-            if (m_iDieType != dieType) ClearStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE);
-            if (m_iDieType != 1 && m_iDieType != 2) OnFatalHit(hit);
+            if (m_death.DiedInAir() && m_sMotion == eMotion_DeathDown) return;
+            const int32_t dieType = m_death.GetDieType();
+            if (dieType == 0 || dieType == CharacterDeath::kAfterReaction) DecideDieType(hit);
+            if (m_death.GetDieType() != dieType) ClearStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE);
+            if (!m_death.ReactsWhileDying()) OnFatalHit(hit);
             Die(eMotion_DeathStand, 0);
             AllBuffClear(1);
-            switch (m_iDieType)
+            switch (m_death.GetDieType())
             {
-            case 1:
+            case CharacterDeath::kAfterReaction:
                 StartDelayedDeath();
                 reaction = ChooseHitReaction(hit.byReactionType, hit.fHitYaw, hit.byHitGrade, hit.byReactionPower);
                 break;
-            case 2:
+            case CharacterDeath::kKnockedDown:
                 m_fDeathDelay = 0.0f;
                 m_fDeathDelayLimit = 0.0f;
                 launched = true;
@@ -284,8 +284,8 @@ void CMoverEx::DamageReaction(HitResult& hit)
                 ClearStatus(OBJ_STATUS_DEATH);
                 SetStatus(OBJ_STATUS_DIE);
                 break;
-            case 4:
-            case 5: return;
+            case CharacterDeath::kByAnimation:
+            case CharacterDeath::kNoReaction: return;
             default:
                 m_fDeathDelay = 0.0f;
                 m_fDeathDelayLimit = 0.0f;
@@ -325,13 +325,13 @@ void CMoverEx::DamageReaction(HitResult& hit)
     if (passes && shown) launched = StartKnockDownMove(hit, reaction) || launched;
     if (IsLocalSimulation() && GetType() != TYPE_OBJ_PLAYER && m_fDownTime == 3.0f)
         m_fDownTime = 1.0f + static_cast<float>(OS::Rand() % 21) * 0.1f;
-    if (m_iDieType == 2 && m_stats.GetHPValue() == 0) m_jump.SetApexHangTime(0.0f);
+    if (m_death.GetDieType() == CharacterDeath::kKnockedDown && m_stats.GetHPValue() == 0) m_jump.SetApexHangTime(0.0f);
     if (breakMarked)
     {
         reaction = eMotion_SABreakStart;
         m_superArmorBreak.Start();
     }
-    const bool special = reaction == m_sSpecialHitMotion && m_sMotion != m_sSpecialHitMotion;
+    const bool special = reaction == m_phase.GetSpecialHitMotion() && m_sMotion != m_phase.GetSpecialHitMotion();
     const bool played = breakMarked || (passes && reaction != eMotion_None && (special || IsDamageMotionDisplay(hit.byHitGrade)));
     if (played)
         PlayHitReaction(hit, reaction, launched, breakMarked);
@@ -390,7 +390,7 @@ bool CMoverEx::StartKnockDownMove(const HitResult& hit, MotionType reaction)
         horizontal();
         m_jump.SetApexHangTime(0.3f);
         m_fDownTime = 3.0f;
-        if (IsFlying() || m_bAirHitPending)
+        if (IsFlying() || m_hitState.IsAirHitPending())
         {
             hkvVec3 ground = GetPosition();
             if (CheckLandZPos(ground, m_fGroundCheckRange, 0.0f))

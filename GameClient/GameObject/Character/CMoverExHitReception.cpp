@@ -134,7 +134,7 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
             if (attacker->HasBuffEffectType(9)) KeepStatusParticle(*attacker);
         }
     }
-    if (react && IsStatus(OBJ_STATUS_DIE) && m_iDieType != 1 && m_iDieType != 2)
+    if (react && IsStatus(OBJ_STATUS_DIE) && !m_death.ReactsWhileDying())
     {
         OnFatalHit(hit);
         return;

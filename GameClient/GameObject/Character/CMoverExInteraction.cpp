@@ -91,9 +91,9 @@ void CMoverEx::UpdateDefenseType()
 
 bool CMoverEx::GetHitVFXRecord()
 {
-    if (m_pHitVFX) return true;
-    m_pHitVFX = GameTableManager::GetInstance()->FindHitVFX(GetHitVFXID());
-    return m_pHitVFX != nullptr;
+    if (m_hitState.GetHitVFX()) return true;
+    m_hitState.SetHitVFX(GameTableManager::GetInstance()->FindHitVFX(GetHitVFXID()));
+    return m_hitState.GetHitVFX() != nullptr;
 }
 
 void CMoverEx::DebugDrawMovePath()

@@ -204,7 +204,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
         RestoreSafeHeightCollision();
     }
     // The resume of a hit in the air is for the motion that follows it only.
-    m_bAirHitPending = 0;
+    m_hitState.SetAirHitPending(false);
     if (IsMovingMotionType(motion))
     {
         m_moveMotion.NoteMoveDirection(m_byMoveDirType);
@@ -228,7 +228,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
 bool CMoverEx::PlaySequence(int32_t key, int32_t reset)
 {
     if (m_bMotionLocked || m_breakableParts.IsBreakMotionPlaying()) return false;
-    if (IsStatus(OBJ_STATUS_DEATH) && m_iDieType != 1 && m_iDieType != 2) return false;
+    if (IsStatus(OBJ_STATUS_DEATH) && !m_death.ReactsWhileDying()) return false;
     if (key == kNoAnimation) return false;
     const int32_t blend = m_bUpperBodyBlend && key != m_iUpperBodyAnim ? 0 : 1;
     const int32_t played = GetAnimSeq(key) ? key : GetAnimIndex(eMotion_Stand, 0, m_stance.GetBattlePose());
@@ -329,7 +329,7 @@ void CMoverEx::RestoreSafeHeightCollision()
 
 void CMoverEx::ClearMotion()
 {
-    if (IsStatus(OBJ_STATUS_DEATH) && m_iDieType != 1 && m_iDieType != 2) return;
+    if (IsStatus(OBJ_STATUS_DEATH) && !m_death.ReactsWhileDying()) return;
     if (FrameClock::GameTime() < m_action.GetEndTime() && m_fAnimProgress < kSequenceEndProgress) return;
     if (m_extraInput.IsSpent())
     {

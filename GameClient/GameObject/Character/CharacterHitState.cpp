@@ -1,4 +1,5 @@
-// The shield gives way to the hit points once its points are gone; a flight slows down towards its end.
+// The shield gives way to the hit points once its points are gone; a flight slows down towards its end; the
+// escape flash is shown until it is taken.
 #include "GameClient/GameObject/Character/CharacterHitState.h"
 
 CharacterHitState::ShieldHit CharacterHitState::AbsorbDamage(int32_t damage)
@@ -37,4 +38,11 @@ float CharacterHitState::TakeFlightStep(float step, bool& reached)
     }
     m_flightDistanceDone += step;
     return step;
+}
+
+int32_t CharacterHitState::TakeEscapeFlash()
+{
+    const int32_t handle = m_escapeFlash;
+    m_escapeFlash = kNoFlash;
+    return handle;
 }

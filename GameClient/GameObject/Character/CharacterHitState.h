@@ -1,10 +1,14 @@
 #pragma once
 // What the hits leave on a character: the shield points that take damage before the hit points, the damage of the
-// last hit, the flight of a body a hit sent through the air (its distance, the part covered and its yaw) and the
-// knock-back direction. The character owns one; it plays the reactions and moves the body.
+// last hit, the flight of a body a hit sent through the air (its distance, the part covered and its yaw), the
+// knock-back direction, a hammer hit taken in the air whose sequence the next motion resumes, the hit-effect row
+// and the flash shown while the character escapes damage. The character owns one; it plays the reactions and the
+// effects and moves the body.
 #include "Platform/Engine/hkvVec3.h"
 
 #include <cstdint>
+
+struct tb_HitVFX;
 
 class CharacterHitState
 {
@@ -43,6 +47,23 @@ public:
     void SetKnockBackDir(const hkvVec3& direction) { m_knockBackDir = direction; }
     void ClearKnockBackDir() { m_knockBackDir.setZero(); }
 
+    // ---- the hammer hit in the air ----
+    // Set by a hammer hit while the body is down or flying; the next motion change handles it and clears it.
+    bool IsAirHitPending() const { return m_airHitPending != 0; }
+    void SetAirHitPending(bool pending) { m_airHitPending = pending ? 1 : 0; }
+
+    // ---- the hit effects ----
+    // The character's hit-effect row, looked up on first use and kept; null until then.
+    const tb_HitVFX* GetHitVFX() const { return m_hitVFX; }
+    void SetHitVFX(const tb_HitVFX* row) { m_hitVFX = row; }
+    // The handle of the flash over the head while the escape from damage lasts; kNoFlash when none shows.
+    static constexpr int32_t kNoFlash = -1;
+    int32_t GetEscapeFlash() const { return m_escapeFlash; }
+    bool HasEscapeFlash() const { return m_escapeFlash != kNoFlash; }
+    void SetEscapeFlash(int32_t handle) { m_escapeFlash = handle; }
+    // The flash's handle, which no longer shows once taken.
+    int32_t TakeEscapeFlash();
+
 private:
     int32_t m_shieldHP = 0;
     int32_t m_lastDamage = 0;
@@ -50,4 +71,7 @@ private:
     float m_flightDistanceDone = 0.0f;
     float m_hitYaw = 0.0f;
     hkvVec3 m_knockBackDir;
+    int32_t m_airHitPending = 0;
+    const tb_HitVFX* m_hitVFX = nullptr;
+    int32_t m_escapeFlash = kNoFlash;
 };

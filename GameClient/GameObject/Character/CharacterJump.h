@@ -86,6 +86,9 @@ public:
     // The next landing plays no landing motion (a skill row's flag); a landing forgets it.
     uint8_t GetSkipLandMotion() const { return m_skipLandMotion; }
     void SetSkipLandMotion(uint8_t skip) { m_skipLandMotion = skip; }
+    // A fall from flight the local player's pre-think is to start; a world change clears it.
+    bool IsAirFallPending() const { return m_airFallPending != 0; }
+    void ClearAirFallPending() { m_airFallPending = 0; }
 
 private:
     float m_power = 0.0f;
@@ -103,4 +106,5 @@ private:
     float m_landTime = 0.0f;
     int32_t m_count = 0;
     uint8_t m_skipLandMotion = 0;
+    uint8_t m_airFallPending = 0;
 };

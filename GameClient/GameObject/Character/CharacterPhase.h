@@ -2,9 +2,10 @@
 // The phase a monster is in and the change out of it: the phase number (0 the base configuration, 1 to 3 the
 // phases), the phase byte A, name and stance letter its table row gives it; the transition into the next phase
 // (kind, value, timer and animation) with the body a transition waits to load; and what a hit's phase change
-// reads: the phase to change to, the threshold (an HP ratio in 1/10000 or a count of hits left), the animation of
-// the hits before it and that of the change itself, which a delayed change plays once its delay has run out (in
-// the local simulation). The character owns one; the monster changes the phase.
+// reads: its mode (the hit points' ratio, or a count of hits), the shield mode, the phase to change to, the
+// threshold (an HP ratio in 1/10000 or a count of hits left), the animation of the hits before it and that of the
+// change itself, which a delayed change plays once its delay has run out (in the local simulation), and the motion
+// a hit's phase change plays. The character owns one; the monster changes the phase.
 #include <cstdint>
 #include <string>
 
@@ -39,6 +40,15 @@ public:
     uint32_t TakePendingActionData();
 
     // ---- the phase change a hit brings ----
+    // Mode 1 changes the phase once the hit points' ratio falls to the threshold; modes 4 and 6 count hits down.
+    uint8_t GetHitKind() const { return m_hitKind; }
+    void SetHitKind(uint8_t kind) { m_hitKind = kind; }
+    bool IsHPRatioMode() const { return m_hitKind == 1; }
+    bool CountsHits() const { return m_hitKind == 4 || m_hitKind == 6; }
+    // Mode 1: the shield's points stand before the phase change.
+    uint8_t GetShieldHitMode() const { return m_shieldHitMode; }
+    void SetShieldHitMode(uint8_t mode) { m_shieldHitMode = mode; }
+    bool IsShieldMode() const { return m_shieldHitMode == 1; }
     uint8_t GetPendingPhase() const { return m_pendingPhase; }
     uint32_t GetHitThreshold() const { return m_hitThreshold; }
     // One hit of the counted modes: a count left above 0 goes down by one.
@@ -51,6 +61,9 @@ public:
     float GetChangeDelay() const { return m_changeDelay; }
     // Counts the delay down by dt; true when it was running and has now run out (it is then 0).
     bool RunChangeDelay(float dt);
+    // The motion the phase change of a hit chose; -1 for none.
+    int16_t GetSpecialHitMotion() const { return m_specialHitMotion; }
+    void SetSpecialHitMotion(int16_t motion) { m_specialHitMotion = motion; }
 
 private:
     uint8_t m_phase = 0;
@@ -62,9 +75,12 @@ private:
     float m_transitionTimer = 0.0f;
     std::string m_transitionAnim;
     uint32_t m_pendingActionDataId = 0;
+    uint8_t m_hitKind = 0;
+    uint8_t m_shieldHitMode = 0;
     uint8_t m_pendingPhase = 0;
     uint32_t m_hitThreshold = 0;
     std::string m_hitAnim;
     std::string m_changeAnim;
     float m_changeDelay = 0.0f;
+    int16_t m_specialHitMotion = -1;
 };

@@ -63,7 +63,7 @@ bool CMonster::IsBattleStartShown() const
 
 void CMonster::ClearMotion()
 {
-    if (IsStatus(OBJ_STATUS_DEATH) && m_iDieType != 1 && m_iDieType != 2) return;
+    if (IsStatus(OBJ_STATUS_DEATH) && !Death().ReactsWhileDying()) return;
     // A monster's entrance sequence plays to its end untouched.
     if (OS::LowerCase(GetAnimName(GetCurrentAnimKey())).find("login") != std::string::npos) return;
     if (m_bMotionLocked)

@@ -143,7 +143,7 @@ void CMyPlayer::OnMyPlayerDie()
 void CMyPlayer::Revive()
 {
     CPlayer::Revive();
-    m_bRealDieSent = 0;
+    Death().ClearRealDieSent();
     m_bDieFadeFlag = 0;
     UpdateHp(GetMaxHP());
     ChangeMotion(eMotion_Stand, 1, 1);

@@ -84,3 +84,31 @@ TEST(CharacterHitStateStateTest, TheKnockBackDirectionIsKeptUntilCleared)
     hits.ClearKnockBackDir();
     EXPECT_EQ(hits.GetKnockBackDir(), hkvVec3());
 }
+
+TEST(CharacterHitStateStateTest, ANewCharacterHasNoAirHitNoHitEffectRowAndNoEscapeFlash)
+{
+    const CharacterHitState hits;
+    EXPECT_FALSE(hits.IsAirHitPending());
+    EXPECT_EQ(hits.GetHitVFX(), nullptr);
+    EXPECT_EQ(hits.GetEscapeFlash(), CharacterHitState::kNoFlash);
+    EXPECT_FALSE(hits.HasEscapeFlash());
+}
+
+TEST(CharacterHitStateStateTest, TheEscapeFlashShowsUntilItIsTaken)
+{
+    CharacterHitState hits;
+    hits.SetEscapeFlash(12);
+    EXPECT_TRUE(hits.HasEscapeFlash());
+    EXPECT_EQ(hits.TakeEscapeFlash(), 12);
+    EXPECT_FALSE(hits.HasEscapeFlash());
+    EXPECT_EQ(hits.TakeEscapeFlash(), CharacterHitState::kNoFlash) << "nothing left to take";
+}
+
+TEST(CharacterHitStateStateTest, TheAirHitIsPendingUntilCleared)
+{
+    CharacterHitState hits;
+    hits.SetAirHitPending(true);
+    EXPECT_TRUE(hits.IsAirHitPending());
+    hits.SetAirHitPending(false);
+    EXPECT_FALSE(hits.IsAirHitPending());
+}

@@ -118,3 +118,41 @@ TEST(CharacterPhaseStateTest, ADelayedChangeRunsOutOnceAndKeepsItsAnimation)
     EXPECT_FALSE(phase.RunChangeDelay(0.2f)) << "a delay runs out only once";
     EXPECT_EQ(phase.GetChangeAnimation(), "Phase2_Roar");
 }
+
+TEST(CharacterPhaseStateTest, ANewCharacterHasNoHitModeAndNoSpecialHitMotion)
+{
+    const CharacterPhase phase;
+    EXPECT_EQ(phase.GetHitKind(), 0);
+    EXPECT_EQ(phase.GetShieldHitMode(), 0);
+    EXPECT_FALSE(phase.IsShieldMode());
+    EXPECT_EQ(phase.GetSpecialHitMotion(), -1);
+}
+
+TEST(CharacterPhaseStateTest, ModeOneComparesTheHitPointsRatioAndModesFourAndSixCountHits)
+{
+    struct Case
+    {
+        uint8_t kind;
+        bool ratio;
+        bool counts;
+    };
+    const Case kCases[] = {{0, false, false}, {1, true, false}, {2, false, false},
+                           {4, false, true},  {5, false, false}, {6, false, true}};
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        CharacterPhase phase;
+        phase.SetHitKind(c.kind);
+        EXPECT_EQ(phase.IsHPRatioMode(), c.ratio);
+        EXPECT_EQ(phase.CountsHits(), c.counts);
+    }
+}
+
+TEST(CharacterPhaseStateTest, OnlyShieldModeOneIsTheShieldMode)
+{
+    CharacterPhase phase;
+    phase.SetShieldHitMode(1);
+    EXPECT_TRUE(phase.IsShieldMode());
+    phase.SetShieldHitMode(2);
+    EXPECT_FALSE(phase.IsShieldMode());
+}

@@ -52,10 +52,10 @@ const Default kDefaults[] = {
     FIELD(Jump().GetSkipLandMotion(), 0), FIELD(MoveMotion().GetLastMoveDirection(), 0), FIELD(Charge().GetHeld(), 0), FIELD(CurrentAction().GetStage(), 0),
     FIELD(CurrentAction().GetStageLayout(), 1), FIELD(Charge().IsReleased(), 0), FIELD(Charge().GetTime(), 0), FIELD(CurrentAction().GetEndTime(), 0),
     FIELD(Cast().GetComboIndex(), 0), FIELD(Cast().GetComboCount(), 0), FIELD(Cast().GetStepTime(), 0), FIELD(Turn().HasTurnAnim(), 0),
-    FIELD(Turn().HasBigTurnAnim(), 0), FIELD(Display().IsSkillVideoPlaying(), 0), FIELD(m_bAirHitPending, 0), FIELD(CurrentAction().GetSkillID(), 0),
-    FIELD(HitState().GetShieldHP(), 0), FIELD(m_byHitKind, 0), FIELD(Phase().GetHitThreshold(), 0), FIELD(m_byShieldHitMode, 0),
+    FIELD(Turn().HasBigTurnAnim(), 0), FIELD(Display().IsSkillVideoPlaying(), 0), FIELD(HitState().IsAirHitPending(), 0), FIELD(CurrentAction().GetSkillID(), 0),
+    FIELD(HitState().GetShieldHP(), 0), FIELD(Phase().GetHitKind(), 0), FIELD(Phase().GetHitThreshold(), 0), FIELD(Phase().GetShieldHitMode(), 0),
     FIELD(Phase().GetPendingPhase(), 0), FIELD(Identity().GetFormVariant(), 0), FIELD(Phase().GetChangeDelay(), 0),
-    FIELD(m_sSpecialHitMotion, -1), FIELD(Buffs().GetBuffMotion(), -1), FIELD(Identity().GetMoverClass(), 0), FIELD(Identity().GetMonsterKind(), 0),
+    FIELD(Phase().GetSpecialHitMotion(), -1), FIELD(Buffs().GetBuffMotion(), -1), FIELD(Identity().GetMoverClass(), 0), FIELD(Identity().GetMonsterKind(), 0),
     FIELD(Stance().GetGazeMode(), 0), FIELD(Idle().GetInterval(), 5), FIELD(Idle().GetPercent(), 20), FIELD(Collision().IsSolidBody(), 0),
     FIELD(Fade().GetInvisibleFlags(), 0), FIELD(Fade().GetInvisibleTime(), 0), FIELD(Fade().GetInvisibleEndMode(), 0),
     FIELD(Fade().GetInvisibleHPPerMille(), 0), FIELD(CurrentAction().IsAttackLocked(), 0), FIELD(Movement().GetRampStart(), 0),
@@ -65,7 +65,7 @@ const Default kDefaults[] = {
     FIELD(Summons().GetRecordCardObjectID(), kNoObjectID),
     FIELD(Links().GetPersonalShopID(), kNoObjectID), FIELD(Links().GetLinkedEntityID(), kNoObjectID), FIELD(Aura().GetEffectHandle(), -1),
     FIELD(Aura().GetPeriodTime(), 0), FIELD(Aura().GetEndTime(), 0), FIELD(TargetMarks().GetTargetingMark(), 0),
-    FIELD(TargetMarks().GetAutoTargetMarker(), 0), FIELD(ActionArea().GetAreaLeaderID(), -1), FIELD(m_iEscapeDamageEffect, -1),
+    FIELD(TargetMarks().GetAutoTargetMarker(), 0), FIELD(ActionArea().GetAreaLeaderID(), -1), FIELD(HitState().GetEscapeFlash(), -1),
     FIELD(Summons().IsTurningWithOwner(), 0), FIELD(Buffs().GetPopupTimer(), 0.5), FIELD(Cast().GetHeldTime(), 0),
     FIELD(Interaction().GetTime(), 0), FIELD(Interaction().GetObjectID(), 0), FIELD(Links().GetWeaponTargetMode(), 0),
     FIELD(ExtraInput().IsOpen(), 0), FIELD(ExtraInput().GetWindow(), 0), FIELD(ExtraInput().GetEndTime(), 0),
@@ -75,14 +75,14 @@ const Default kDefaults[] = {
     FIELD(ExtraInput().GetListCount(false), 0), FIELD(ActionArea().IsActive(), 0),
     FIELD(ActionArea().GetFollowTargetID(), 0),
     FIELD(ActionArea().GetFollowDistance(), 0),
-    FIELD(ActionArea().GetTime(), 0), FIELD(ActionArea().GetWeight(), 0), FIELD(CurrentAction().GetNoTracking(), 1), FIELD(m_iDieType, 0),
-    FIELD(Stance().GetLookMode(), 0), FIELD(m_bDiedInAir, 0), FIELD(CounterStance().GetOpen(), 0),
+    FIELD(ActionArea().GetTime(), 0), FIELD(ActionArea().GetWeight(), 0), FIELD(CurrentAction().GetNoTracking(), 1), FIELD(Death().GetDieType(), 0),
+    FIELD(Stance().GetLookMode(), 0), FIELD(Death().DiedInAir(), 0), FIELD(CounterStance().GetOpen(), 0),
     FIELD(CounterStance().GetValue1(), 0), FIELD(CounterStance().GetValue2(), 0), FIELD(CounterStance().GetValue3(), 0),
     FIELD(CounterStance().GetChance(), 0), FIELD(CounterStance().GetTime(), 0), FIELD(SlowTime().GetSlowMotionRate(), 1),
     FIELD(SlowTime().GetSlowMotionMaxBonus(), 0), FIELD(SlowTime().GetSlowMotionTime(), 0),
     FIELD(SlowTime().GetSlowMotionElapsed(), 0), FIELD(SlowTime().GetSlowMotionCharge(), 0),
     FIELD(SlowTime().GetSlowMotionBonus(), 0), FIELD(Turn().GetInstant(), 0), FIELD(Cast().GetGauge(true), 0), FIELD(Cast().GetGauge(false), 0),
-    FIELD(CurrentAction().GetTriggerPlayLock(), 0), FIELD(m_bRealDieSent, 0), FIELD(Divergence().GetSkillID(), 0),
+    FIELD(CurrentAction().GetTriggerPlayLock(), 0), FIELD(Death().IsRealDieSent(), 0), FIELD(Divergence().GetSkillID(), 0),
     FIELD(ActionTriggers().IsHolding(), 0), FIELD(ActionTriggers().GetHoldEnd(), 0), FIELD(Grab().GetState(), 0),
     FIELD(Grab().GetAttackerID(), kNoObjectID), FIELD(Grab().GetVictimID(), kNoObjectID),
     FIELD(Grab().GetDirectionX(), 0), FIELD(Grab().GetDirectionY(), 0), FIELD(Movement().GetSpinSpeed(), 0), FIELD(Movement().GetSpinTime(), 0), FIELD(CurrentAction().GetDamageSum(), 0),
@@ -96,7 +96,7 @@ const Default kDefaults[] = {
     FIELD(Invincibility().IsOn(), 0), FIELD(Invincibility().GetTime(), 0), FIELD(Stats().GetDamageRate(), 0), FIELD(SuperArmorBreak().GetLoop(), 0),
     FIELD(SuperArmorBreak().GetBreakTime(), 5), FIELD(SuperArmorBreak().GetLoopTime(), 0),
     FIELD(SuperArmorBreak().IsLooping(), 0), FIELD(SuperArmorBreak().IsStarted(), 0),
-    FIELD(SuperArmorBreak().GetLoopRemain(), 0), FIELD(m_bAirFallPending, 0), FIELD(Fade().IsWeaponAlphaVisible(), 1),
+    FIELD(SuperArmorBreak().GetLoopRemain(), 0), FIELD(Jump().IsAirFallPending(), 0), FIELD(Fade().IsWeaponAlphaVisible(), 1),
     FIELD(Display().GetDistanceToCamera(), 0), FIELD(Display().GetStatusParticle(), -1), FIELD(ActionTriggers().HasLinkSkillHit(), 0),
     FIELD(ActionTriggers().GetLinkSkillWindow(), 0), FIELD(ActionTriggers().IsSightTriggered(), 0),
     FIELD(ActionTriggers().GetSightTriggerTime(), 0),
@@ -118,7 +118,7 @@ TEST(CharacterDefaultsTest, ANewCharacterStartsFromItsDefinedValues)
     for (float ability : character->Abilities().GetValues())
         EXPECT_EQ(ability, 0.0f);
     EXPECT_EQ(character->GetCurAction(), nullptr);
-    EXPECT_EQ(character->m_pHitVFX, nullptr);
+    EXPECT_EQ(character->HitState().GetHitVFX(), nullptr);
     EXPECT_FALSE(character->Summons().HasSummons());
     EXPECT_TRUE(character->EventBoxes().GetTestedBoxes().empty());
     EXPECT_EQ(character->FallCheck().GetCheckPosition(), hkvVec3());

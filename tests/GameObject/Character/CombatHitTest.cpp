@@ -193,11 +193,11 @@ TEST_F(CombatHitTest, DieTypesKeepTheMotionOrTimeTheRemoval)
 {
     Load({});
     auto kept = Character(TYPE_OBJ_MONSTER);
-    kept->m_iDieType = 2;
+    kept->Death().SetDieType(2);
     kept->RealDie(eMotion_DeathStand);
     EXPECT_TRUE(kept->motions.empty()) << "die type 2 keeps the current motion";
     auto timed = Character(TYPE_OBJ_MONSTER);
-    timed->m_iDieType = 4;
+    timed->Death().SetDieType(4);
     timed->m_fAnimLength = 2.5f;
     timed->RealDie(eMotion_DeathStand);
     EXPECT_FLOAT_EQ(timed->m_fDieFadeTime, 2.5f);
@@ -478,7 +478,7 @@ TEST_F(CombatHitTest, AShieldThatStillHoldsPointsShadesTheBodyAndABrokenOneNoLon
 {
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
-    mover->m_byShieldHitMode = 1;
+    mover->Phase().SetShieldHitMode(1);
     struct Case
     {
         int32_t shield;
@@ -611,21 +611,21 @@ TEST_F(CombatHitTest, TheSuperArmourFlashOfAnEscapeShowsOnceAndGoesWhenTheEscape
     mover->SetEscapeDamage(0.5f);
     const auto* particles = mover->GetComponentOfType<VCharacterParticleComponent>();
     ASSERT_NE(particles, nullptr);
-    const int32_t flash = mover->m_iEscapeDamageEffect;
+    const int32_t flash = mover->HitState().GetEscapeFlash();
     const auto* shown = particles->FindParticleObject(flash);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->effectFile, "FXs/Common/Eff_Buff_SuperArmour_01.xml");
     EXPECT_TRUE(shown->attached);
     EXPECT_TRUE(shown->updateRotation);
     mover->SetEscapeDamage(0.5f);
-    EXPECT_EQ(mover->m_iEscapeDamageEffect, flash) << "a second escape keeps the flash it shows";
+    EXPECT_EQ(mover->HitState().GetEscapeFlash(), flash) << "a second escape keeps the flash it shows";
     EXPECT_EQ(ParticleCount(*mover), 1u);
     ThinkFor(*mover, 0.25f);
     EXPECT_FLOAT_EQ(mover->GetEscapeDamageTime(), 0.25f);
     EXPECT_NE(particles->FindParticleObject(flash), nullptr);
     ThinkFor(*mover, 0.25f);
     EXPECT_EQ(mover->GetEscapeDamageTime(), 0.0f);
-    EXPECT_EQ(mover->m_iEscapeDamageEffect, CMoverEx::kNoEffect);
+    EXPECT_EQ(mover->HitState().GetEscapeFlash(), CMoverEx::kNoEffect);
     EXPECT_EQ(particles->FindParticleObject(flash), nullptr) << "the flash goes with the escape";
 }
 
@@ -660,7 +660,7 @@ TEST_F(CombatHitTest, InTheLocalSimulationAWaitingPhaseChangePlaysItsMotionWhenI
     EXPECT_TRUE(mover->motions.empty());
     ThinkFor(*mover, 0.2f);
     EXPECT_EQ(mover->Phase().GetChangeDelay(), 0.0f);
-    EXPECT_EQ(mover->m_sSpecialHitMotion, eMotion_Stun);
+    EXPECT_EQ(mover->Phase().GetSpecialHitMotion(), eMotion_Stun);
     EXPECT_EQ(mover->motions, (std::vector<MotionType>{eMotion_Stun}));
 }
 
@@ -678,7 +678,7 @@ TEST_F(CombatHitTest, ADelayedDeathIsCarriedOutWhenItsDelayHasRunOut)
         SCOPED_TRACE(c.motion);
         auto mover = Character(TYPE_OBJ_PLAYER);
         mover->SetStatus(OBJ_STATUS_DEATH);
-        mover->m_iDieType = 1;
+        mover->Death().SetDieType(1);
         mover->m_fDeathDelay = 1.0f;
         mover->m_fDeathDelayLimit = 5.0f;
         mover->SetFlying(c.flying);
@@ -688,7 +688,7 @@ TEST_F(CombatHitTest, ADelayedDeathIsCarriedOutWhenItsDelayHasRunOut)
         ThinkFor(*mover, 0.6f);
         EXPECT_EQ(mover->m_fDeathDelay, 0.0f);
         EXPECT_EQ(mover->m_fDeathDelayLimit, 0.0f);
-        EXPECT_EQ(mover->m_iDieType, 0);
+        EXPECT_EQ(mover->Death().GetDieType(), 0);
         if (c.flying)
             EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_DIE)) << "in the air the character is simply dead";
         else
@@ -820,7 +820,7 @@ TEST_F(CombatHitTest, ACharacterWithoutAHitEffectRowPlaysNoHitEffect)
     Load({});
     auto mover = Character(TYPE_OBJ_MONSTER);
     EXPECT_FALSE(mover->PlayHitVFX(0, 1, 0.0f, nullptr, 0.0f, 50.0f));
-    EXPECT_EQ(mover->m_pHitVFX, nullptr);
+    EXPECT_EQ(mover->HitState().GetHitVFX(), nullptr);
 }
 
 TEST_F(CombatHitTest, AShownHitCarriesItsEffectIdValuesReactionPowerAndAProjectilesHeightAboutTheMiddle)
