@@ -198,8 +198,7 @@ void PlayScene::receive_eSUB_CMD_MOVE_STOP_BT(XPacket& packet)
     else
     {
         const auto* player = dynamic_cast<const CPlayer*>(mover);
-        const bool gesturing =
-            player && player->Gesture().GetMotion() != 0 && player->Gesture().GetMotion() == player->m_sMotion;
+        const bool gesturing = player && player->Gesture().IsOwnMotion(static_cast<MotionType>(player->m_sMotion));
         if (!gesturing)
         {
             if ((mover->GetPosition() - position).getLengthSquared() > kStopWalkDistanceSquared)

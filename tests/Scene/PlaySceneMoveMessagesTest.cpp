@@ -159,6 +159,37 @@ TEST_F(PlaySceneMoveMessagesTest, AStopInADistrictWalksOnlyWhenMoreThanTenUnitsA
         EXPECT_FLOAT_EQ(other->GetYaw(), 30.0f) << "turned to the stop's yaw at once";
     }
 }
+TEST_F(PlaySceneMoveMessagesTest, AStopInADistrictLeavesOnlyAPlayerPlayingItsGestureInPlace)
+{
+    CPacketParser::GetInstance().SetInMaze(0);
+    struct Case
+    {
+        const char* name;
+        MotionType gesture;
+        int16_t motion;
+        bool walks;
+    };
+    // Without a gesture the player walks to the stop even when it plays no motion at all.
+    const Case cases[] = {{"no gesture, no motion", eMotion_None, eMotion_None, true},
+                          {"playing its gesture", eMotion_Stand, eMotion_Stand, false},
+                          {"a gesture that is not playing", eMotion_Stand, eMotion_Idle, true}};
+    for (const Case& test : cases)
+    {
+        other->MoveingValueClear();
+        other->SetPosition_ForLua(hkvVec3());
+        other->Gesture().Forget();
+        if (test.gesture != eMotion_None) other->Gesture().StartSingle(1, test.gesture);
+        other->m_sMotion = test.motion;
+        STMovePositionInfo stop;
+        stop.moverId = kOtherId;
+        stop.position = {50.0f, 0.0f, 0.0f};
+        stop.destYaw = 30.0f;
+        Payload(5, 4, stop).Deliver();
+        EXPECT_EQ(other->GetMovePosition().IsSet(), test.walks) << test.name;
+    }
+    other->Gesture().Forget();
+    other->m_sMotion = eMotion_Stand;
+}
 TEST_F(PlaySceneMoveMessagesTest, ACorrectionPlacesTheLocalPlayerOnlyWhenItIncludesTheOwnCharacter)
 {
     struct Case
