@@ -102,6 +102,8 @@ void CPlayer::Revive()
     ClearExtraMoving();
     if (GetAlpha() != 1.0f) SetAlphaFade(GetAlpha(), 1.0f, kReviveFadeSeconds, kReviveFadeKind);
     SetHP(GetMaxHP());
+    // A revived player that dies again is reported again.
+    Death().ClearRealDieSent();
     // The death took the player's map icon.
     if (IObjectPresentationHost* host = IObjectPresentationHost::Get()) host->AddMapIcon(*this);
     SetAccessoryAnimation(true);

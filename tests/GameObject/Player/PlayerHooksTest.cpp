@@ -278,6 +278,15 @@ TEST_F(PlayerHooksTest, ARevivedPlayerAsksTheMapForItsIconAgain)
     IObjectPresentationHost::Install(nullptr);
 }
 
+TEST_F(PlayerHooksTest, ARevivedPlayerReportsItsNextDeathAgain)
+{
+    VSmartPtr<CPlayer> player = Player();
+    ASSERT_TRUE(player->Death().MarkRealDieSent()) << "the first death is reported";
+    player->Revive();
+    EXPECT_FALSE(player->Death().IsRealDieSent());
+    EXPECT_TRUE(player->Death().MarkRealDieSent()) << "and so is the death after the revival";
+}
+
 TEST_F(PlayerHooksTest, TheHighestComboOnlyRisesAndRollingRefusesAttacks)
 {
     VSmartPtr<CPlayer> player = Player();
