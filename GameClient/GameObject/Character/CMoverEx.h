@@ -950,7 +950,8 @@ public:
     // A trap this character placed; the local player of the trap class keeps some of its traps.
     virtual void RegisterTrap(FlareHole_cl&) {}
 
-    // ---- fields; other parts of the character read and write them directly ----
+    // The character's class, kind, form and state word; its battle pose, gaze, look and weapon set; the objects
+    // linked to it by id; and how it is shown (distance to the camera, status particle, preview, zoom, highlight).
     CharacterIdentity& Identity() { return m_identity; }
     const CharacterIdentity& Identity() const { return m_identity; }
     CharacterStance& Stance() { return m_stance; }
@@ -959,7 +960,6 @@ public:
     const CharacterLinks& Links() const { return m_links; }
     CharacterDisplay& Display() { return m_display; }
     const CharacterDisplay& Display() const { return m_display; }
-
 
 protected:
     static constexpr uint16_t kDefaultHitVFX = 101;
