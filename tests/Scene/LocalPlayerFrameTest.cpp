@@ -262,7 +262,7 @@ TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAl
     // The camera looks along +y; a quarter turn to the left of it is -x.
     EXPECT_NEAR(player.GetMovePosition().x, -speed, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
-    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp | CMyPlayer::kKeyLeft);
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft);
     Release(CKeyOption::kUp);
     Release(CKeyOption::kLeft);
 
@@ -273,7 +273,7 @@ TEST_F(LocalPlayerFrameTest, TwoDirectionKeysMoveDiagonallyAndADashJumpFliesOnAl
     const hkvVec3 ahead = player.GetPosition() + player.GetFrontDirection() * 500.0f;
     EXPECT_NEAR(player.GetMovePosition().x, ahead.x, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, ahead.y, 0.01f);
-    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp) << "forward only";
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp) << "forward only";
 }
 
 TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
@@ -286,13 +286,14 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
     // The camera looks along +y.
     EXPECT_NEAR(player.GetMovePosition().x, 0.0f, 0.01f);
     EXPECT_NEAR(player.GetMovePosition().y, speed, 0.01f);
-    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp);
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp);
     EXPECT_EQ(player.MoveInput().IsTurnRequested(), 1) << "running straight ahead asks the facing code to turn";
 
     player.StopMoving();
     Press(CKeyOption::kLeft);
     player.MoveKeyCheck();
-    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp | CMyPlayer::kKeyLeft) << "a side key steers the run";
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft)
+        << "a side key steers the run";
     EXPECT_EQ(player.MoveInput().IsAutoRunning(), 1);
     Release(CKeyOption::kLeft);
 
@@ -301,7 +302,7 @@ TEST_F(LocalPlayerFrameTest, AutoRunRunsForwardUntilAForwardOrBackKeyTakesOver)
     player.MoveKeyCheck();
     EXPECT_EQ(player.MoveInput().IsAutoRunning(), 0);
     EXPECT_NEAR(player.GetMovePosition().y, -speed, 0.01f);
-    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyDown);
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyDown);
     Release(CKeyOption::kDown);
 }
 

@@ -480,11 +480,6 @@ public:
     // ---- end directing, sound listener and developer rights ----
 
     // ---- movement keys ----
-    // Direction keys acted on: 1 "Up", 2 "Down", 4 "Left", 8 "Right".
-    static constexpr uint8_t kKeyUp = 0x1;
-    static constexpr uint8_t kKeyDown = 0x2;
-    static constexpr uint8_t kKeyLeft = 0x4;
-    static constexpr uint8_t kKeyRight = 0x8;
     // Once per frame, before the player's own step: the held direction keys and the camera's view direction
     // become the move target one second of its speed ahead; with no key held a walking player leaves its move
     // motion.
@@ -494,10 +489,8 @@ public:
     bool EvadeWithMoveKeys();
     bool DashHoldsKeys();
     uint8_t GetMoveKeyMask() const;
-    uint8_t GetKeyFlags() const { return m_keyFlags; }
-    void SetKeyFlags(uint8_t flags) { m_keyFlags = flags; }
-    // Auto-run, the frame's turn request, the facing lock, the step back from a gate, the last jump's direction
-    // type and the input-state bits.
+    // The held direction keys, auto-run, the frame's turn request, the facing lock, the step back from a gate, the
+    // last jump's direction type and the input-state bits.
     LocalPlayerMoveInput& MoveInput() { return m_moveInput; }
     const LocalPlayerMoveInput& MoveInput() const { return m_moveInput; }
     // ---- end movement keys ----
@@ -542,9 +535,8 @@ public:
     bool PushOutOfOverlap(float dt);
     // The mover standing in the player, the overlap last measured and how long it still pushes.
     const LocalPlayerOverlap& Overlap() const { return m_overlap; }
-    // A marking skill (of this action type) marks enemies under the screen centre until its time runs out or
-    // (in charge phase 2) its count is reached, and then tells the server the marked ids.
-    static constexpr uint8_t kMarkingActionType = 6;
+    // A marking skill marks enemies under the screen centre until its time runs out or (in charge phase 2) its
+    // count is reached, and then tells the server the marked ids.
     void StartTargetMarking(const tb_Skill& skill);
     void UpdateTargetMarking(float dt);
     void FinishTargetMarking();
@@ -656,7 +648,6 @@ public:
     // The flying jump's check: in a maze, flying with the air-action input bit, free of knock-downs, vertical
     // moves, binding states, death and skill holds.
     virtual bool CanAirAction() const;
-    static constexpr uint32_t kInputStateAirAction = 0x80;
     bool IsCanEvade() const;
     bool ActionEvade(uint8_t direction);
     void ActionDash(int32_t keyCode);
@@ -679,11 +670,6 @@ public:
 
     // What the action data's windows leave for the keys: the input flags of the running action and the combo
     // branching.
-    static constexpr uint32_t kInputDiscardClick = 0x1;
-    static constexpr uint32_t kInputMove = 0x2;
-    static constexpr uint32_t kInputAttack = 0x4;
-    static constexpr uint32_t kInputSkill = 0x8;
-    static constexpr uint32_t kInputJump = 0x20;
     LocalPlayerInputWindow& InputWindow() { return m_inputWindow; }
     const LocalPlayerInputWindow& InputWindow() const { return m_inputWindow; }
     uint8_t m_itemProcessLock = 0;
@@ -712,9 +698,6 @@ public:
     size_t GetAlphaObjectCount() const { return m_alphaObjects.GetCount(); }
     // The opacity last given to the entity; 1 for one not listed.
     float GetAlphaObjectFade(const VisBaseEntity_cl* entity) const;
-    static constexpr uint8_t kSpeedWalk = 0;
-    static constexpr uint8_t kSpeedRun = 1;
-    static constexpr uint8_t kSpeedDash = 100;
     void CheckSendMovePacket(int32_t force) override;
     virtual void SendRealTimeMovePacket(int32_t force);
     virtual void SendBatchedMovePacket();
@@ -781,7 +764,6 @@ private:
     LocalPlayerSocialItem m_localSocialItem;
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
-    uint8_t m_keyFlags = 0;
     // Only the player's own code reads these: the revivals of its allowance, the tracked mover, the (never set)
     // move-blocking marker, the unlocked gestures, the skill navigation's time, the frame's timers and marks.
     int32_t m_revivalAllowanceUsed = 0;

@@ -101,8 +101,8 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     const int32_t clicked = buffer ? buffer->GetClickKey() : 0;
-    if (m_inputWindow.Has(kInputDiscardClick) && buffer) buffer->ResetClick();
-    if (m_inputWindow.Has(kInputAttack))
+    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputDiscardClick) && buffer) buffer->ResetClick();
+    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack))
     {
         if (const int32_t held = GetHeldAttackKey(); held != 0)
         {
@@ -116,7 +116,7 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
             return;
         }
     }
-    if (m_inputWindow.Has(kInputSkill))
+    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputSkill))
     {
         const int32_t modifier = buffer && buffer->IsKeyHeld(CKeyOption::kModifierKey) ? CKeyOption::kModifierKey
                                                                                          : CKeyOption::kNoKey;
@@ -132,13 +132,14 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
             return;
         }
     }
-    if (m_inputWindow.Has(kInputJump) && buffer && buffer->IsKeyHeld(keys.GetKeyCode(CKeyOption::kJump)))
+    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputJump) && buffer &&
+        buffer->IsKeyHeld(keys.GetKeyCode(CKeyOption::kJump)))
     {
         ActionJump();
         return;
     }
     // A player who uses a furniture object stays on it.
-    if (m_inputWindow.Has(kInputMove) && GetUsedRoomItemId() == kNoRoomItem &&
+    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputMove) && GetUsedRoomItemId() == kNoRoomItem &&
         (IsMoveKeyHeld() || m_moveInput.IsAutoRunning()))
     {
         MoveKeyCheck();
@@ -175,7 +176,7 @@ bool CMyPlayer::ProcessAttackEvent(int16_t eventIndex)
     const uint32_t skillId = GetCurSkillTableIdx();
     const tb_Skill* row = skillId > 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (!row || IsStatus(OBJ_STATUS_DIE)) return false;
-    if (row->actionType == kMarkingActionType && m_marking.GetMarked().empty()) return false;
+    if (row->actionType == LocalPlayerMarking::kMarkingActionType && m_marking.GetMarked().empty()) return false;
     // The damage frame names the judgment by its number in the player's action data, as it does for every
     // character: the number is no place among the events of the animation that plays.
     const AttackJudgmentTrigger* event = DamageFrame::FindOwnAttackJudgment(*this, eventIndex);

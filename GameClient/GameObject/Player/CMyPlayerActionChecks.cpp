@@ -39,7 +39,7 @@ bool CMyPlayer::IsCanMove()
     }
     else
     {
-        if (m_inputWindow.IsFreeToAct() || m_inputWindow.Has(kInputMove)) return true;
+        if (m_inputWindow.IsFreeToAct() || m_inputWindow.Has(LocalPlayerInputWindow::kInputMove)) return true;
         if (IsStatus(OBJ_STATUS_ATTACK) && m_sMotion != eMotion_WalkLower && !LowerBodyWalks(GetCurAction()))
             return false;
     }
@@ -58,7 +58,7 @@ bool CMyPlayer::IsCanJump()
     if (IsJumpMotionType(m_sMotion) && m_sMotion != eMotion_JumpLand) return false;
     if (IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump | OBJ_STATUS_MOVE_LOCK)) return false;
     if (m_attackInput.BlocksJumpAt(FrameClock::GameTime())) return false;
-    if (m_inputWindow.Has(kInputJump)) return true;
+    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputJump)) return true;
     if (IsStatus(OBJ_STATUS_EVADE) && !m_evadeInput.IsDashArmed()) return false;
     if (GameWorldManager::GetInstance().IsLoading()) return false;
     const tb_Skill* skill = GetCurAction();
@@ -97,7 +97,7 @@ bool CMyPlayer::IsCounterState()
 
 bool CMyPlayer::IsCanAttackInAction()
 {
-    return m_inputWindow.Has(kInputAttack) && CPlayer::IsCanAttack();
+    return m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack) && CPlayer::IsCanAttack();
 }
 
 // A held charge skill whose key has been let go without its release reaching the player ends its charge once.

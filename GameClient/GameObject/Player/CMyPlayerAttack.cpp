@@ -198,8 +198,9 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     if (!IsCanAttack() || !IsEquip(0)) return;
     uint8_t kind = GetAttackKind(keyCode);
     const bool air = IsAirAttackVariant(kind);
-    if (kind == kAttackKindSpecial && !air && !m_attackInput.HasQueuedAttack() && IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() &&
-        GetCurAction()->upperBodyClass == 1 && !m_inputWindow.Has(kInputAttack))
+    if (kind == kAttackKindSpecial && !air && !m_attackInput.HasQueuedAttack() && IsStatus(OBJ_STATUS_ATTACK) &&
+        GetCurAction() && GetCurAction()->upperBodyClass == 1 &&
+        !m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack))
         return;
     // The trap class's special attack lays a trap: not while both of its own traps stand.
     if (GetClassId() == kTrapClass && kind == kAttackKindSpecial && !CanAddOwnTrap()) return;

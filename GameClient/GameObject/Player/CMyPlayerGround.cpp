@@ -106,7 +106,7 @@ void CMyPlayer::OnDashEnd(MotionType motion)
 void CMyPlayer::StopMoving()
 {
     // A stop that no direction key holds back is reported like the end of a run.
-    if (IsMoving() && m_keyFlags == 0) RaiseStopReport();
+    if (IsMoving() && m_moveInput.GetKeyFlags() == 0) RaiseStopReport();
     CPlayer::StopMoving();
     m_moveInput.SetSteppingBack(false);
 }

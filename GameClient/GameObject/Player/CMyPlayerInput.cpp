@@ -171,7 +171,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     {
         // A direction key walks out of a gesture's pose.
         Gesture().ReleasePose();
-        if (m_inputWindow.Has(kInputMove)) ResumeMovementMotion();
+        if (m_inputWindow.Has(LocalPlayerInputWindow::kInputMove)) ResumeMovementMotion();
         return 1;
     }
     return 0;
@@ -194,7 +194,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
     const bool special = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
     if (special) m_attackInput.TakePendingAttack(LocalPlayerAttackInput::kModeSpecialAttack);
     const bool chain = IsAttackChainOpen();
-    if (m_inputWindow.Has(kInputAttack) && GetActionType(GetCurAction()) != 10)
+    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack) && GetActionType(GetCurAction()) != 10)
     {
         ActionAttack(keyCode, chain, 0);
         ResetClick();
@@ -208,7 +208,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
         if (CanPreInput(keyCode)) StorePreInput(keyCode);
         return 1;
     }
-    if (IsStatus(OBJ_STATUS_EVADE) && !m_inputWindow.Has(kInputAttack)) return 1;
+    if (IsStatus(OBJ_STATUS_EVADE) && !m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack)) return 1;
     ActionAttack(keyCode, chain, 0);
     ResetClick();
     return 1;
@@ -219,7 +219,7 @@ int32_t CMyPlayer::OnAttackKeyPress(int32_t keyCode)
 int32_t CMyPlayer::OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill)
 {
     const auto use = [&] { breakSkill ? ActionBreakSkill() : ActionSkill(slot); };
-    if (!breakSkill && m_inputWindow.Has(kInputSkill))
+    if (!breakSkill && m_inputWindow.Has(LocalPlayerInputWindow::kInputSkill))
     {
         use();
         return 1;
@@ -351,11 +351,11 @@ void CMyPlayer::UpdateMoveDirType(uint8_t force)
     uint8_t type = 0;
     if (force || !(facesCamera || !IsStatus(OBJ_STATUS_ATTACK) || noSideSteps))
     {
-        if (mask & kKeyDown)
+        if (mask & LocalPlayerMoveInput::kKeyDown)
             type = 3;
-        else if (mask & kKeyLeft)
+        else if (mask & LocalPlayerMoveInput::kKeyLeft)
             type = 1;
-        else if (mask & kKeyRight)
+        else if (mask & LocalPlayerMoveInput::kKeyRight)
             type = 2;
     }
     m_byMoveDirType = type;
@@ -370,10 +370,10 @@ void CMyPlayer::TurnToMoveKeys()
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     const hkvVec3 view = camera ? camera->GetViewDirection() : GetDirection();
     float yaw = GetYawFromVector(hkvVec3(view.x, view.y, 0.0f));
-    const bool down = mask & kKeyDown;
-    const bool up = (mask & kKeyUp) && !down;
-    const bool left = mask & kKeyLeft;
-    const bool right = (mask & kKeyRight) && !left;
+    const bool down = mask & LocalPlayerMoveInput::kKeyDown;
+    const bool up = (mask & LocalPlayerMoveInput::kKeyUp) && !down;
+    const bool left = mask & LocalPlayerMoveInput::kKeyLeft;
+    const bool right = (mask & LocalPlayerMoveInput::kKeyRight) && !left;
     if (down)
         yaw += left ? 135.0f : right ? 225.0f : 180.0f;
     else if (up)

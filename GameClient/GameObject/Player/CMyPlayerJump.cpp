@@ -122,10 +122,10 @@ void CMyPlayer::ActionJump()
         const hkvVec3 view = FlatViewDirection(*this);
         const float speed = GetMoveSpeed();
         hkvVec3 sum;
-        if (mask & kKeyUp) sum += view * speed;
-        if (mask & kKeyDown) sum -= view * speed;
-        if (mask & kKeyLeft) sum += TurnedAboutUp(view, 90.0f) * speed;
-        if (mask & kKeyRight) sum += TurnedAboutUp(view, -90.0f) * speed;
+        if (mask & LocalPlayerMoveInput::kKeyUp) sum += view * speed;
+        if (mask & LocalPlayerMoveInput::kKeyDown) sum -= view * speed;
+        if (mask & LocalPlayerMoveInput::kKeyLeft) sum += TurnedAboutUp(view, 90.0f) * speed;
+        if (mask & LocalPlayerMoveInput::kKeyRight) sum += TurnedAboutUp(view, -90.0f) * speed;
         if (sum.x != 0.0f || sum.y != 0.0f) SetYaw(GetYawFromVector(sum));
     }
     m_comboStep = 0;
@@ -149,8 +149,8 @@ void CMyPlayer::ReportJump(uint8_t moving)
 
 bool CMyPlayer::CanAirAction() const
 {
-    if (!m_moveInput.HasInputState(kInputStateAirAction) || !CPacketParser::GetInstance().IsInMaze() || !IsFlying() ||
-        IsKnockDown())
+    if (!m_moveInput.HasInputState(LocalPlayerMoveInput::kInputStateAirAction) ||
+        !CPacketParser::GetInstance().IsInMaze() || !IsFlying() || IsKnockDown())
         return false;
     if (Jump().GetVelocity() > 0.0f || IsStatus(OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE) ||
         (GetCurAction() && ActionTriggers().IsHolding()))
@@ -209,10 +209,10 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     hkvVec3 target = GetPosition();
     const uint8_t mask = GetMoveKeyMask();
     const hkvVec3 view = FlatViewDirection(*this);
-    if (mask & kKeyUp) target += view * kKeyTargetDistance;
-    if (mask & kKeyDown) target -= view * kKeyTargetDistance;
-    if (mask & kKeyLeft) target += TurnedAboutUp(view, 90.0f) * kKeyTargetDistance;
-    if (mask & kKeyRight) target += TurnedAboutUp(view, -90.0f) * kKeyTargetDistance;
+    if (mask & LocalPlayerMoveInput::kKeyUp) target += view * kKeyTargetDistance;
+    if (mask & LocalPlayerMoveInput::kKeyDown) target -= view * kKeyTargetDistance;
+    if (mask & LocalPlayerMoveInput::kKeyLeft) target += TurnedAboutUp(view, 90.0f) * kKeyTargetDistance;
+    if (mask & LocalPlayerMoveInput::kKeyRight) target += TurnedAboutUp(view, -90.0f) * kKeyTargetDistance;
     if (mask != 0) SetDirectionTo(target);
     SetYaw(GetDestYaw());
     CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, code, 0, 0);

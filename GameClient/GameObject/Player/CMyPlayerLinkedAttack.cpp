@@ -48,7 +48,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
     {
         Charge().SetHeld(1);
         if (CurrentAction().GetStage() != kSkillStageRelease || IsReleaseChargeType(type)) return -1;
-        if (type == kMarkingActionType)
+        if (type == LocalPlayerMarking::kMarkingActionType)
         {
             FinishTargetMarking();
             return 1;
@@ -58,7 +58,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
         return 1;
     }
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
-        CurrentAction().GetStage() != kSkillStageEnd && m_inputWindow.Has(kInputAttack))
+        CurrentAction().GetStage() != kSkillStageEnd && m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack))
     {
         Charge().SetHeld(1);
         ReportChargeState(*this, kChargeReleased);
@@ -74,7 +74,8 @@ int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
     const uint8_t type = GetActionType(GetCurAction());
     const bool chargeable = CurrentAction().GetStageLayout() >= kLayoutWithHold;
-    if (chargeable && type != kMarkingActionType && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
+    if (chargeable && type != LocalPlayerMarking::kMarkingActionType &&
+        keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
         Charge().SetHeld(0);
         if (!CurrentAction().IsInStage(kSkillStageHold) || CurrentAction().GetStageLayout() != kLayoutHoldToRelease)

@@ -26,10 +26,10 @@ struct DirectionKey
 };
 
 constexpr DirectionKey kDirectionKeys[] = {
-    {CKeyOption::kUp, CMyPlayer::kKeyUp},
-    {CKeyOption::kDown, CMyPlayer::kKeyDown},
-    {CKeyOption::kLeft, CMyPlayer::kKeyLeft},
-    {CKeyOption::kRight, CMyPlayer::kKeyRight},
+    {CKeyOption::kUp, LocalPlayerMoveInput::kKeyUp},
+    {CKeyOption::kDown, LocalPlayerMoveInput::kKeyDown},
+    {CKeyOption::kLeft, LocalPlayerMoveInput::kKeyLeft},
+    {CKeyOption::kRight, LocalPlayerMoveInput::kKeyRight},
 };
 
 // The camera's view direction in the ground plane; none without a logic camera.
@@ -88,12 +88,12 @@ bool MoveKeysLocked(const CMyPlayer& player)
 uint8_t ApplyAutoRun(CMyPlayer& player, uint8_t mask)
 {
     if (!player.MoveInput().IsAutoRunning()) return mask;
-    if (mask & (CMyPlayer::kKeyUp | CMyPlayer::kKeyDown))
+    if (mask & (LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyDown))
     {
         player.MoveInput().SetAutoRun(false);
         return mask;
     }
-    return static_cast<uint8_t>(mask | CMyPlayer::kKeyUp);
+    return static_cast<uint8_t>(mask | LocalPlayerMoveInput::kKeyUp);
 }
 } // namespace
 
@@ -101,14 +101,15 @@ uint8_t CMyPlayer::GetMoveKeyMask() const
 {
     const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
     if (!keys) return 0;
-    if (IsDashJumpMotionType(m_sMotion)) return kKeyUp;
+    if (IsDashJumpMotionType(m_sMotion)) return LocalPlayerMoveInput::kKeyUp;
     const CKeyOption& options = COptionManager::GetInstance().GetKeyOption();
     // With the classic camera the legs of an upper-body action that walks (blend mode 2) go only forward and back.
     const bool sideKeysCount =
         COptionManager::GetInstance().GetCameraControlMode() != 0 || m_bUpperBodyBlend != kUpperBodyWalkBlend;
     uint8_t mask = 0;
     for (const DirectionKey& key : kDirectionKeys)
-        if ((sideKeysCount || (key.flag & (kKeyUp | kKeyDown))) && keys->IsKeyHeld(options.GetKeyCode(key.action)))
+        if ((sideKeysCount || (key.flag & (LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyDown))) &&
+            keys->IsKeyHeld(options.GetKeyCode(key.action)))
             mask |= key.flag;
     mask = KeepLaterOfOpposites(*keys, options, mask, kDirectionKeys[0], kDirectionKeys[1]);
     return KeepLaterOfOpposites(*keys, options, mask, kDirectionKeys[2], kDirectionKeys[3]);
@@ -123,13 +124,13 @@ uint8_t CMyPlayer::GetDashKeyMask() const
     const auto held = [&](int32_t action) { return keys->IsKeyHeld(options.GetKeyCode(action)); };
     uint8_t mask = 0;
     if (held(CKeyOption::kUp))
-        mask |= kKeyUp;
+        mask |= LocalPlayerMoveInput::kKeyUp;
     else if (held(CKeyOption::kDown))
-        mask |= kKeyDown;
+        mask |= LocalPlayerMoveInput::kKeyDown;
     if (held(CKeyOption::kLeft))
-        mask |= kKeyLeft;
+        mask |= LocalPlayerMoveInput::kKeyLeft;
     else if (held(CKeyOption::kRight))
-        mask |= kKeyRight;
+        mask |= LocalPlayerMoveInput::kKeyRight;
     return mask;
 }
 
@@ -153,7 +154,7 @@ bool CMyPlayer::DashHoldsKeys()
         OnDashEnd(eMotion_DashEnd);
         return true;
     }
-    return m_sMotion == eMotion_DashEnd && !m_inputWindow.Has(kInputMove);
+    return m_sMotion == eMotion_DashEnd && !m_inputWindow.Has(LocalPlayerInputWindow::kInputMove);
 }
 
 void CMyPlayer::MoveKeyCheck()
@@ -169,7 +170,7 @@ void CMyPlayer::MoveKeyCheck()
     if (dashJump)
     {
         if (mask != 0 && EvadeWithMoveKeys()) return;
-        mask = kKeyUp;
+        mask = LocalPlayerMoveInput::kKeyUp;
     }
     const bool moving = mask != 0 && IsCanMove();
     if (mask != 0 && !moving && IsStatus(OBJ_STATUS_SKILL_HOLD))
@@ -187,10 +188,10 @@ void CMyPlayer::MoveKeyCheck()
         SetMoveSpeed(moveSpeed);
         const float speed = IsJumpMotionType(motion) ? GetJumpSpeed() : moveSpeed;
         hkvVec3 offset;
-        if (mask & kKeyUp) offset += view * speed;
-        if (mask & kKeyDown) offset += view * -speed;
-        if (mask & kKeyLeft) offset += TurnedQuarter(view, 90.0f) * speed;
-        if (mask & kKeyRight) offset += TurnedQuarter(view, -90.0f) * speed;
+        if (mask & LocalPlayerMoveInput::kKeyUp) offset += view * speed;
+        if (mask & LocalPlayerMoveInput::kKeyDown) offset += view * -speed;
+        if (mask & LocalPlayerMoveInput::kKeyLeft) offset += TurnedQuarter(view, 90.0f) * speed;
+        if (mask & LocalPlayerMoveInput::kKeyRight) offset += TurnedQuarter(view, -90.0f) * speed;
         offset.set(DropSmallOffset(offset.x), DropSmallOffset(offset.y), DropSmallOffset(offset.z));
         if (offset.x != 0.0f || offset.y != 0.0f)
         {
@@ -205,22 +206,22 @@ void CMyPlayer::MoveKeyCheck()
             {
                 const hkvVec3 target = GetPosition() + offset;
                 SetMovePosition(target.x, target.y);
-                if (mask == kKeyUp && !IsJumpMotionType(motion)) m_moveInput.RequestTurn();
+                if (mask == LocalPlayerMoveInput::kKeyUp && !IsJumpMotionType(motion)) m_moveInput.RequestTurn();
                 SetDirectionTo(target);
             }
             m_moveReport.SetAllowed(true);
         }
-        m_keyFlags = mask;
+        m_moveInput.SetKeyFlags(mask);
         return;
     }
     // Letting go of the keys forgets the click recorded while they were held.
-    if (m_keyFlags != 0)
+    if (m_moveInput.GetKeyFlags() != 0)
         if (CKeyboardBuffer* keys = CKeyboardBuffer::Get())
         {
             keys->ResetClick();
             keys->ResetSecondClick();
         }
-    m_keyFlags = 0;
+    m_moveInput.SetKeyFlags(0);
     if (CMonster* mount = GetRideMonster())
     {
         if (mount->IsMoving()) mount->StopMoving();

@@ -31,8 +31,8 @@ constexpr uint8_t kWatchedMazeKinds[] = {5, 11, 12};
 
 uint8_t CMyPlayer::GetSpeedCode() const
 {
-    if (IsDashing()) return kSpeedDash;
-    return IsStatus(OBJ_STATUS_RUN) ? kSpeedRun : kSpeedWalk;
+    if (IsDashing()) return LocalPlayerMoveReport::kSpeedDash;
+    return IsStatus(OBJ_STATUS_RUN) ? LocalPlayerMoveReport::kSpeedRun : LocalPlayerMoveReport::kSpeedWalk;
 }
 
 void CMyPlayer::ResetMoveReport()
@@ -122,7 +122,8 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
     const bool overHeartbeat = report.GetTimer() > gap.heartbeat;
     const bool turned = m_sMotion != eMotion_Stand && report.GetTimer() > gap.direction &&
                         (yaw != report.GetYaw() || pitch != report.GetPitch());
-    const bool unchanged = m_keyFlags == report.GetKeyFlags() && !turned && (!report.IsOpen() || IsMoving());
+    const bool unchanged =
+        m_moveInput.GetKeyFlags() == report.GetKeyFlags() && !turned && (!report.IsOpen() || IsMoving());
     const bool quiet = !overHeartbeat && !forced && (report.GetTimer() <= gap.change || unchanged);
     const tb_Skill* skill = IsStatus(OBJ_STATUS_SKILL) ? GetCurAction() : nullptr;
     const bool skillOfKind = skill && skill->skillKind != 0;
@@ -131,13 +132,13 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
         const MovePoint target = GetMovePosition();
         if (!report.IsReportedTarget(target.x, target.y) && target.IsSet())
         {
-            report.SentMove(target.x, target.y, GetPosition(), m_keyFlags);
+            report.SentMove(target.x, target.y, GetPosition(), m_moveInput.GetKeyFlags());
             CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, GetSpeedCode(), 0, 0);
         }
         else if (GetPosition() == report.GetPosition())
         {
             // Pressing against a wall: the own position goes out once as the target, with the stuck flag.
-            report.SentMove(target.x, target.y, hkvVec3(0.0f, 0.0f, 0.0f), m_keyFlags);
+            report.SentMove(target.x, target.y, hkvVec3(0.0f, 0.0f, 0.0f), m_moveInput.GetKeyFlags());
             CPacketParser::ClientSocket().SendMove(*this, GetPosition().x, GetPosition().y, GetSpeedCode(), 1, 0);
         }
     }
@@ -187,7 +188,7 @@ void CMyPlayer::SendBatchedMovePacket()
         report.HoldStop();
         const MovePoint target = GetMovePosition();
         if (!target.IsSet()) return;
-        report.FollowMove(target.x, target.y, m_keyFlags);
+        report.FollowMove(target.x, target.y, m_moveInput.GetKeyFlags());
         if (!IsDashJumpMotionType(m_sMotion)) report.RaiseStart(GetPosition(), GetSpeedCode());
     }
     // A run shorter than the delay stops before its start went out: its stop still follows 0.7 s after it.

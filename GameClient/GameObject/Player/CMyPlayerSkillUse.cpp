@@ -53,7 +53,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
         ActionGesture(slot);
         return;
     }
-    if (!IsSkillKind18(slot) && !m_inputWindow.Has(kInputSkill)) return;
+    if (!IsSkillKind18(slot) && !m_inputWindow.Has(LocalPlayerInputWindow::kInputSkill)) return;
     if (!IsCanUseSkill() || GetRideMonster() || m_tutorialLock || IsDashJumpMotionType(m_sMotion) ||
         m_attackInput.IsJumpAttackBlocked())
         return;
@@ -79,7 +79,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
     const tb_Skill* running = FindSkillBySignedId(usedId);
     const bool held = running && (running->actionType == 2 || running->actionType == 5);
     m_attackInput.SetHeldSkillKey(held ? COptionManager::GetInstance().GetKeyOption().GetUseSkillKey(slot) : 0);
-    if (running && running->actionType == kMarkingActionType) StartTargetMarking(*running);
+    if (running && running->actionType == LocalPlayerMarking::kMarkingActionType) StartTargetMarking(*running);
 }
 
 void CMyPlayer::ActionBreakSkill()

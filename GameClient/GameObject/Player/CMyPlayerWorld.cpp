@@ -187,14 +187,18 @@ void CMyPlayer::CheckSendRideMovePacket(int32_t force)
     m_rideReport.AddTime(Vision::GetTimer()->GetTimeDifference());
     const LocalPlayerRideReport::Direction direction = {static_cast<int16_t>(mount->GetYaw()),
                                                         static_cast<int16_t>(mount->GetPitch())};
-    if (m_rideReport.Waits(direction, mount->IsStatus(OBJ_STATUS_ATTACK), GetKeyFlags(), force != 0)) return;
+    if (m_rideReport.Waits(direction, mount->IsStatus(OBJ_STATUS_ATTACK), m_moveInput.GetKeyFlags(), force != 0))
+        return;
     CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
     if (mount->IsMoving())
     {
         const CMover::MovePoint target = mount->GetMovePosition();
         if (!m_rideReport.IsMoveDue(target, force != 0)) return;
-        m_rideReport.SentMove(direction, target, GetKeyFlags());
-        const uint8_t speed = mount->IsDashing() ? kSpeedDash : (mount->IsStatus(OBJ_STATUS_RUN) ? kSpeedRun : kSpeedWalk);
+        m_rideReport.SentMove(direction, target, m_moveInput.GetKeyFlags());
+        const uint8_t speed = mount->IsDashing()
+                                  ? LocalPlayerMoveReport::kSpeedDash
+                                  : (mount->IsStatus(OBJ_STATUS_RUN) ? LocalPlayerMoveReport::kSpeedRun
+                                                                     : LocalPlayerMoveReport::kSpeedWalk);
         socket.SendMove(*mount, target.x, target.y, speed, 0, 0);
         return;
     }

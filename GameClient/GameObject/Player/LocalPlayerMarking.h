@@ -8,6 +8,9 @@
 class LocalPlayerMarking
 {
 public:
+    // The action type of a marking skill.
+    static constexpr uint8_t kMarkingActionType = 6;
+
     // A marking begins with its skill's hold time, count and range; the marks stay until the skill ends.
     void Start(float seconds, int32_t maxMarks, float minRange, float maxRange);
     float GetTimeLeft() const { return m_timeLeft; }

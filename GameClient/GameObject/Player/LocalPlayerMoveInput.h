@@ -1,12 +1,23 @@
 #pragma once
-// What the movement keys and the facing code leave for the frame: auto-run, a turn asked of the facing code this
-// frame, the facing lock an attack ends, the step back from a gate, the move-direction type the last jump took
-// off with, and the input-state bits (the air action). The player reads the keys and moves.
+// What the movement keys and the facing code leave for the frame: the held direction keys, auto-run, a turn asked of
+// the facing code this frame, the facing lock an attack ends, the step back from a gate, the move-direction type the
+// last jump took off with, and the input-state bits (the air action). The player reads the keys and moves.
 #include <cstdint>
 
 class LocalPlayerMoveInput
 {
 public:
+    // Direction keys acted on: 1 "Up", 2 "Down", 4 "Left", 8 "Right".
+    static constexpr uint8_t kKeyUp = 0x1;
+    static constexpr uint8_t kKeyDown = 0x2;
+    static constexpr uint8_t kKeyLeft = 0x4;
+    static constexpr uint8_t kKeyRight = 0x8;
+    // The input-state bit that allows the flying jump.
+    static constexpr uint32_t kInputStateAirAction = 0x80;
+
+    // The direction keys the frame acts on.
+    uint8_t GetKeyFlags() const { return m_keyFlags; }
+    void SetKeyFlags(uint8_t flags) { m_keyFlags = flags; }
     // Auto-run runs forward until a forward or backward key takes over; its key switches it.
     void ToggleAutoRun();
     void SetAutoRun(bool on) { m_autoRun = on ? 1 : 0; }
@@ -27,6 +38,7 @@ public:
     bool HasInputState(uint32_t bit) const { return (m_inputStateBits & bit) != 0; }
 
 private:
+    uint8_t m_keyFlags = 0;
     int32_t m_autoRun = 0;
     uint8_t m_turnRequest = 0;
     uint8_t m_facingLock = 0;

@@ -10,6 +10,10 @@
 class LocalPlayerMoveReport
 {
 public:
+    // The speed codes a start report goes with.
+    static constexpr uint8_t kSpeedWalk = 0;
+    static constexpr uint8_t kSpeedRun = 1;
+    static constexpr uint8_t kSpeedDash = 100;
     static constexpr float kBatchDelay = 0.7f;
     static constexpr float kStandingHeartbeat = 1.0f;
 

@@ -623,15 +623,15 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
 TEST_F(LocalPlayerActionTest, AStopWhileMovingRaisesTheStopReportUnlessADirectionKeyIsHeld)
 {
     player.SetMoving(false);
-    player.SetKeyFlags(0);
+    player.MoveInput().SetKeyFlags(0);
     player.StopMoving();
     EXPECT_FALSE(player.IsStopReportPending()) << "standing";
     player.SetMoving(true);
-    player.SetKeyFlags(CMyPlayer::kKeyUp);
+    player.MoveInput().SetKeyFlags(LocalPlayerMoveInput::kKeyUp);
     player.StopMoving();
     EXPECT_FALSE(player.IsStopReportPending()) << "a direction key held";
     player.SetMoving(true);
-    player.SetKeyFlags(0);
+    player.MoveInput().SetKeyFlags(0);
     player.StopMoving();
     EXPECT_TRUE(player.IsStopReportPending());
 }
@@ -908,7 +908,7 @@ TEST_F(LocalPlayerActionTest, AnInputFlagEntryOfMovementLeavesAPlayerOnFurniture
     CKeyboardBuffer::CreateInstance();
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     InputFlagTrigger flags;
-    flags.m_aValue = {static_cast<int32_t>(CMyPlayer::kInputMove), 0};
+    flags.m_aValue = {static_cast<int32_t>(LocalPlayerInputWindow::kInputMove), 0};
     tagACTION_BUFFER entry;
     entry.nKind = ACT_INPUT_FLAG;
     entry.pTrigger = &flags;
@@ -954,7 +954,7 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyWithEvadeHeldEvadesThatWayInAMazeAndO
     player.MoveKeyCheck();
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_EQ(player.m_sMotion, eMotion_Evade);
-    EXPECT_EQ(player.GetKeyFlags(), 0) << "the evade takes the keys for this frame";
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), 0) << "the evade takes the keys for this frame";
 
     player.OnEvadeEnd(eMotion_None);
     player.SetCurAction(nullptr);
@@ -963,7 +963,8 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyWithEvadeHeldEvadesThatWayInAMazeAndO
     CPacketParser::GetInstance().SetInMaze(0);
     player.MoveKeyCheck();
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
-    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyLeft) << "a district has no evade by the move keys";
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyLeft)
+        << "a district has no evade by the move keys";
     keys.PushKey(BoundKey(CKeyOption::kLeft), 1);
     keys.PushKey(BoundKey(CKeyOption::kEvade), 1);
 }
@@ -980,11 +981,11 @@ TEST_F(LocalPlayerActionTest, ADirectionKeyPressWalksOutOfTheGesturesPoseThatHel
     player.Gesture().HoldPose();
     keys.PushKey(BoundKey(CKeyOption::kUp), 0);
     player.MoveKeyCheck();
-    EXPECT_EQ(player.GetKeyFlags(), 0) << "the gesture's pose holds the keys";
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), 0) << "the gesture's pose holds the keys";
     EXPECT_EQ(player.InputProcess(BoundKey(CKeyOption::kUp), CKeyboardBuffer::kKeyStatePress), 1);
     EXPECT_EQ(player.Gesture().GetPose(), 0);
     player.MoveKeyCheck();
-    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp) << "the player walks out of the gesture";
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp) << "the player walks out of the gesture";
     keys.PushKey(BoundKey(CKeyOption::kUp), 1);
 }
 
@@ -1000,7 +1001,8 @@ TEST_F(LocalPlayerActionTest, ADashReadsItsKeysAsTheyAreEndsWhenTheyAreLetGoAndI
     keys.PushKey(up, 0);
     keys.PushKey(down, 0);
     player.MoveKeyCheck();
-    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp) << "forward before back, whichever was pressed later";
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp)
+        << "forward before back, whichever was pressed later";
     keys.PushKey(up, 1);
     keys.PushKey(down, 1);
 
@@ -1013,10 +1015,11 @@ TEST_F(LocalPlayerActionTest, ADashReadsItsKeysAsTheyAreEndsWhenTheyAreLetGoAndI
     player.InputWindow().SetFlags(0);
     keys.PushKey(left, 0);
     player.MoveKeyCheck();
-    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyUp);
-    player.InputWindow().SetFlags(CMyPlayer::kInputMove);
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyUp);
+    player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputMove);
     player.MoveKeyCheck();
-    EXPECT_EQ(player.GetKeyFlags(), CMyPlayer::kKeyLeft) << "unless its action lets the player move";
+    EXPECT_EQ(player.MoveInput().GetKeyFlags(), LocalPlayerMoveInput::kKeyLeft)
+        << "unless its action lets the player move";
     keys.PushKey(left, 1);
 }
 
@@ -1052,11 +1055,11 @@ TEST_F(LocalPlayerActionTest, WhileTheKeysMoveThePlayerTheMoveDirectionFollowsTh
             player.SetStatus(OBJ_STATUS_ATTACK);
         else
             player.ClearStatus(OBJ_STATUS_ATTACK);
-        player.InputWindow().SetFlags(CMyPlayer::kInputMove);
+        player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputMove);
         player.m_byMoveDirType = 3 - c.direction; // what an earlier evade left
         keys.PushKey(BoundKey(c.action), 0);
         player.MoveKeyCheck();
-        EXPECT_NE(player.GetKeyFlags(), 0) << "the keys move the player";
+        EXPECT_NE(player.MoveInput().GetKeyFlags(), 0) << "the keys move the player";
         EXPECT_EQ(player.m_byMoveDirType, c.direction);
         keys.PushKey(BoundKey(c.action), 1);
     }
@@ -1081,10 +1084,12 @@ TEST_F(LocalPlayerActionTest, LeftAndRightCountOnlyOutsideTheUpperBodyWalkOfTheC
         uint8_t blend;
         uint8_t mask;
     } cases[] = {
-        {"classic camera, upper body over walking legs", 0, 2, CMyPlayer::kKeyUp},
-        {"classic camera, upper body over running legs", 0, 3, CMyPlayer::kKeyUp | CMyPlayer::kKeyLeft},
-        {"classic camera, no upper-body action", 0, 0, CMyPlayer::kKeyUp | CMyPlayer::kKeyLeft},
-        {"the other camera, upper body over walking legs", 1, 2, CMyPlayer::kKeyUp | CMyPlayer::kKeyLeft},
+        {"classic camera, upper body over walking legs", 0, 2, LocalPlayerMoveInput::kKeyUp},
+        {"classic camera, upper body over running legs", 0, 3,
+         LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft},
+        {"classic camera, no upper-body action", 0, 0, LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft},
+        {"the other camera, upper body over walking legs", 1, 2,
+         LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft},
     };
     keys.PushKey(BoundKey(CKeyOption::kUp), 0);
     keys.PushKey(BoundKey(CKeyOption::kLeft), 0);
@@ -1292,13 +1297,15 @@ TEST_F(LocalPlayerActionTest, OfTwoOppositeDirectionKeysTheOnePressedLaterCounts
         std::vector<int32_t> pressed; // in order, a tenth of a second apart
         uint8_t mask;
     } cases[] = {
-        {"up, then down", {CKeyOption::kUp, CKeyOption::kDown}, CMyPlayer::kKeyDown},
-        {"down, then up", {CKeyOption::kDown, CKeyOption::kUp}, CMyPlayer::kKeyUp},
-        {"right, then left", {CKeyOption::kRight, CKeyOption::kLeft}, CMyPlayer::kKeyLeft},
+        {"up, then down", {CKeyOption::kUp, CKeyOption::kDown}, LocalPlayerMoveInput::kKeyDown},
+        {"down, then up", {CKeyOption::kDown, CKeyOption::kUp}, LocalPlayerMoveInput::kKeyUp},
+        {"right, then left", {CKeyOption::kRight, CKeyOption::kLeft}, LocalPlayerMoveInput::kKeyLeft},
         {"up, right, down, then left",
          {CKeyOption::kUp, CKeyOption::kRight, CKeyOption::kDown, CKeyOption::kLeft},
-         CMyPlayer::kKeyDown | CMyPlayer::kKeyLeft},
-        {"up and right", {CKeyOption::kUp, CKeyOption::kRight}, CMyPlayer::kKeyUp | CMyPlayer::kKeyRight},
+         LocalPlayerMoveInput::kKeyDown | LocalPlayerMoveInput::kKeyLeft},
+        {"up and right",
+         {CKeyOption::kUp, CKeyOption::kRight},
+         LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyRight},
     };
     for (const auto& c : cases)
     {
@@ -1312,7 +1319,7 @@ TEST_F(LocalPlayerActionTest, OfTwoOppositeDirectionKeysTheOnePressedLaterCounts
         player.m_sMotion = eMotion_Stand;
         EXPECT_EQ(player.GetMoveKeyMask(), c.mask);
         player.m_sMotion = eMotion_DashJumpLoop;
-        EXPECT_EQ(player.GetMoveKeyMask(), CMyPlayer::kKeyUp) << "in a dash jump";
+        EXPECT_EQ(player.GetMoveKeyMask(), LocalPlayerMoveInput::kKeyUp) << "in a dash jump";
         CKeyboardBuffer::DestroyInstance();
     }
 }
@@ -1351,7 +1358,7 @@ TEST_F(LocalPlayerActionTest, AJumpWhileFlyingWithTheAirActionBitFallsWithDustIn
 {
     player.SetFlying(true);
     EXPECT_FALSE(player.CanAirAction()) << "without the air-action bit";
-    player.MoveInput().SetInputStateBits(CMyPlayer::kInputStateAirAction);
+    player.MoveInput().SetInputStateBits(LocalPlayerMoveInput::kInputStateAirAction);
     EXPECT_TRUE(player.CanAirAction());
     player.SetStatus(OBJ_STATUS_DIE);
     EXPECT_FALSE(player.CanAirAction()) << "dead";
@@ -1740,7 +1747,8 @@ TEST_F(LocalPlayerRequestTest, AnAttackKeyReleasesAChargeOrEndsAMarkingOrAWaitFo
     } cases[] = {
         {"a charged skill's release stage", 0, 3, 2, 0, CKeyOption::kDefaultAttack, 1, 0},
         {"a marking in its release stage", 6, 3, 2, 0, CKeyOption::kDefaultAttack, 0, 1},
-        {"a skill waiting for the special attack", 10, 1, 1, CMyPlayer::kInputAttack, CKeyOption::kSpecialAttack, 1, 0},
+        {"a skill waiting for the special attack", 10, 1, 1, LocalPlayerInputWindow::kInputAttack,
+         CKeyOption::kSpecialAttack, 1, 0},
         {"a charged skill still holding", 0, 3, 1, 0, CKeyOption::kDefaultAttack, 0, 0},
     };
     for (const Case& c : cases)

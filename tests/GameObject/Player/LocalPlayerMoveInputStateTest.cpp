@@ -29,10 +29,13 @@ TEST(LocalPlayerMoveInputStateTest, TheSwitchesKeepWhatTheyAreGiven)
     EXPECT_FALSE(input.IsSteppingBack());
     EXPECT_EQ(input.GetLandingDirType(), 0);
     EXPECT_FALSE(input.HasInputState(0x80));
+    EXPECT_EQ(input.GetKeyFlags(), 0);
+    input.SetKeyFlags(LocalPlayerMoveInput::kKeyUp | LocalPlayerMoveInput::kKeyLeft);
     input.SetFacingLock(true);
     input.SetSteppingBack(true);
     input.SetLandingDirType(3);
     input.SetInputStateBits(0x80);
+    EXPECT_EQ(input.GetKeyFlags(), 0x5) << "up and left";
     EXPECT_TRUE(input.IsFacingLocked());
     EXPECT_TRUE(input.IsSteppingBack());
     EXPECT_EQ(input.GetLandingDirType(), 3);

@@ -348,7 +348,7 @@ TEST_F(LocalPlayerQuickActionTest, ASkillUsedFromItsQuickSlotNamesItselfInTheCha
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
     player.Stance().SetBattlePose(1);
-    player.InputWindow().SetFlags(CMyPlayer::kInputSkill);
+    player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList::GetInstance().QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
     player.ActionSkill(0);
@@ -369,7 +369,7 @@ TEST_F(LocalPlayerQuickActionTest, ARiderUsesNoQuickSlotSkillNorTheBreakSkill)
     CPacketParser::GetInstance().SetInMaze(1);
     player.EquipChange(CMyPlayer::kWeaponSlot, kQuickSkillWeapon);
     player.Stance().SetBattlePose(1);
-    player.InputWindow().SetFlags(CMyPlayer::kInputSkill);
+    player.InputWindow().SetFlags(LocalPlayerInputWindow::kInputSkill);
     player.RegisterAnimInfo(eMotion_Idle, 5, "Strike", 0);
     CMySkillList& skills = CMySkillList::GetInstance();
     skills.QuickRow(0) = {static_cast<int32_t>(kOwnSkill), 0, 0, 0};
