@@ -83,6 +83,7 @@ void CMyPlayer::StartInteraction(float seconds, VEventObject* object, int32_t pl
     hud->StartInteractionGauge(static_cast<uint32_t>(static_cast<int32_t>(seconds * 1000.0f) + kGaugeExtraMs));
 }
 
+// Entering the engine's game makes the sound listener object; leaving lets the sound system go of it first.
 void CMyPlayer::InitFunction()
 {
     CPlayer::InitFunction();

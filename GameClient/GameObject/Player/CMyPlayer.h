@@ -480,11 +480,7 @@ public:
     // ---- end directing, sound listener and developer rights ----
 
     // ---- movement keys ----
-    // Once per frame, before the player's own step: the held direction keys and the camera's view direction
-    // become the move target one second of its speed ahead; with no key held a walking player leaves its move
-    // motion.
     void MoveKeyCheck();
-    // The held direction keys of the key options.
     uint8_t GetDashKeyMask() const;
     bool EvadeWithMoveKeys();
     bool DashHoldsKeys();
@@ -496,22 +492,14 @@ public:
     // ---- end movement keys ----
 
     // ---- keys, attacks, skills, jumps, evades and the action buffer ----
-    // A key event of the play scene's dispatcher (states 0 press, 1 release, 2 double press, 3 quick release):
-    // 1 when taken or needing nothing more, 0 when refused or unknown.
     int32_t InputProcess(int32_t keyCode, int32_t state);
-    // Whether the keyboard buffer holds the key down; false without a buffer.
     static bool IsKeyHeld(int32_t keyCode);
     bool IsMoveKeyHeld() const;
-    // The key code of the held attack binding ("DefaultAttack", "SpecialAttack", "SubWeaponAttack"); 0 for none.
     int32_t GetHeldAttackKey() const;
-    // The key code of the first held "UseSkill" binding with the modifier state; 0 for none.
     int32_t GetHeldSkillKey() const;
     void UpdateMoveDirType(uint8_t force);
     void TurnToMoveKeys();
-    // Pre-input: a key pressed while an action runs is kept in the keyboard buffer's click when the running
-    // action's extra-input window is open, and the frame replays it once the window's execution point is reached.
     void StorePreInput(int32_t keyCode);
-    // Whether the key's skill may follow the running one: its skill category is not below the running skill's.
     bool CanPreInput(int32_t keyCode);
     void CheckPreAttackKey();
     void SetTutorialLock(uint8_t locked) { m_tutorialLock = locked; }
@@ -526,28 +514,17 @@ public:
     void UpdateActionTime(float dt) override;
 
     // ---- the current action's frame steps: overlap push, target marking, the skill target point ----
-    // Check 1 keeps the push going while the overlapped mover still touches the player and lets go of it
-    // otherwise; check 0 takes the first monster and then the first NPC touching the player both ways and
-    // switches its collision off.
     void UpdateOverlapCollision(int32_t check);
-    // The frame's push out of the overlapped mover; false when the rest of the frame is skipped (a jump
-    // start or flying).
     bool PushOutOfOverlap(float dt);
     // The mover standing in the player, the overlap last measured and how long it still pushes.
     const LocalPlayerOverlap& Overlap() const { return m_overlap; }
-    // A marking skill marks enemies under the screen centre until its time runs out or (in charge phase 2) its
-    // count is reached, and then tells the server the marked ids.
     void StartTargetMarking(const tb_Skill& skill);
     void UpdateTargetMarking(float dt);
     void FinishTargetMarking();
     const LocalPlayerMarking& Marking() const { return m_marking; }
-    // The ground point of an aimed skill: its marker effect follows the ground under the aim while the skill
-    // charges, and the HUD cross-hair shows whether an enemy is aimed at.
     void UpdateSkillTargetPoint();
     bool HasSkillTargetMarker() const { return m_skillTargetMarker.GetPtr() != nullptr; }
     VSmartPtr<VisParticleEffect_cl> m_skillTargetMarker;
-    // Whether the screen centre aims at a monster that the current (or the next default) attack reaches; asked
-    // again at most every 0.05 s.
     bool CheckAimTarget();
     const LocalPlayerAimCheck& AimCheck() const { return m_aimCheck; }
     // ---- end frame steps ----
@@ -566,46 +543,30 @@ public:
     static constexpr uint8_t kAttackKindDashOther = 12;
     void ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced);
     void ActionSkill(int32_t slot);
-    // A skill key takes the player out of the interface's pointer mode.
     void LeaveInterfacePointerMode();
     void ActionBreakSkill();
-    // The break skill: its first variant when it can be used, else its second; 0 for none.
     int32_t GetBreakSkillId() const;
-    // 0 started, -1 refused before the use check or used at once, else the refusal text of the use check.
     int32_t StartSkill(int32_t skillId, uint8_t replaced, int32_t slot);
     uint8_t GetAttackKind(int32_t keyCode) const;
     bool IsAirAttackVariant(uint8_t kind) const;
     uint32_t GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t& kind, bool air);
     uint32_t GetClassActionSkillId(uint8_t kind, bool variant, uint8_t step) const;
-    // The skill row of the id; null for 0 (no skill) and for an id the table lacks.
     static const tb_Skill* FindSkillRow(uint32_t skillId);
     // The motion of the skill's attack animation; kNoSkillMotion without a row or an animation.
     static constexpr uint16_t kNoSkillMotion = 0xFFFF;
     uint16_t GetSkillMotionType(uint32_t skillId);
-    // The length in seconds of the skill's action animation; 0 without a row or an animation.
     float GetSkillAnimLength(int32_t skillId);
-    // The seconds a skill's action takes: its opening and closing animations and its extra duration (or, without
-    // one, its middle animation); 0 without a row. The skill navigation waits this long.
     float GetSkillActionDuration(int32_t skillId);
-    // The skill navigation after a quick-slot skill: the slot's chain moves on when it is navigated, else it
-    // starts; while it offers a next skill the navigation time runs.
     void NavigateSkill(int32_t slot, int32_t usedSkillId);
-    // The navigation time runs down; at 0 the navigation ends.
     void UpdateSkillNaviTime(float dt);
     // The skill list ended the navigation: its time is over too.
     void ClearNaviSkill() { m_skillNaviTime = 0.0f; }
     float GetSkillNaviTime() const { return m_skillNaviTime; }
     void UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t force);
     float AimPitchOfCurrentAnimation();
-    // Turns the player for a skill as its row asks: to the held direction keys, at once to the camera's view, or
-    // toward the view at the player's turn speed.
     void ApplySkillFacing(const tb_Skill* skill, uint8_t force);
-    // Linked attacks: an attack key pressed inside the running action's extra-input window is held in the
-    // keyboard buffer, and the frame plays the action's next linked animation for it and tells the server.
     void ArmLinkedAttackKey(int32_t keyCode);
     void CheckLinkedAttackInput();
-    // The hold attack: while the running action's hold window is open the frame watches its attack key, and when
-    // the window ends the attack its hold chose plays next.
     void UpdateHoldAttack();
     // What the keys leave for the next attack: the combo's branching, the held skill key, a queued skill.
     LocalPlayerAttackInput& AttackInput() { return m_attackInput; }
@@ -620,12 +581,8 @@ public:
     float GetSavedCameraDistance() const { return m_savedCameraDistance; }
     void EndSkillAction() override;
     virtual void CancelSkillAction();
-    // A marking skill that ends or is cancelled takes its markers and its list of marked ids with it.
     void ClearMarkedTargets(const tb_Skill& ended);
-    // A cut-scene starts: the aim mode hands the camera and the pointer speed back, and a running skill ends.
     void ClearActionModes();
-    // The player's transparency (clamped to [0, 1]) on its model, equipment and shadows; an invisible player
-    // keeps the transparency its invisibility gave it.
     void SetTransparency(float alpha);
     void EndSkillCharge(int32_t flag);
     void NextCastStep() override;
@@ -642,26 +599,20 @@ public:
     bool IsAimMode() const { return m_aimMode != 0; }
 
     void ActionJump();
-    // The jump's report: sent at once in a maze, marked pending for the batched sender in a district.
     void ReportJump(uint8_t moving);
     void ActionRun() {}
-    // The flying jump's check: in a maze, flying with the air-action input bit, free of knock-downs, vertical
-    // moves, binding states, death and skill holds.
     virtual bool CanAirAction() const;
     bool IsCanEvade() const;
     bool ActionEvade(uint8_t direction);
     void ActionDash(int32_t keyCode);
     hkvVec3 GetMoveKeyTarget(int32_t keyCode) const;
     void ActionTargetChange();
-    // After a warp: the camera turns to look along the given yaw from behind the player, and the player with it.
     void ResetCameraBehind(float yaw);
     // The evade's key, the dash its end arms, the evade mark and where the last evade started.
     LocalPlayerEvadeInput& EvadeInput() { return m_evadeInput; }
     const LocalPlayerEvadeInput& EvadeInput() const { return m_evadeInput; }
 
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
-    // The action data's user-data entries (the command, its value and the duration's bits) reach the local
-    // player's own sub-types after the character base's.
     void ProcessUserCommand(int32_t command, int32_t a, int32_t b) override;
     void OnActionUserData(int32_t subType, int32_t value, float duration);
     // The damage frame of the player's attack event; the answer says whether the event was handled.
@@ -679,33 +630,24 @@ public:
     // ---- the frame, movement reports, motion and ground, developer overlays (CMyPlayerThink.cpp,
     // CMyPlayerCapture.cpp, CMyPlayerAlphaObjects.cpp, CMyPlayerMovementReport.cpp, CMyPlayerGround.cpp,
     // CMyPlayerOverlays.cpp) ----
-    // The engine's frame, pre-think first; neither does anything while no world is loaded, and the think
-    // nothing while the battle arena's matching state is 2.
     void PreThinkFunction() override;
     void ThinkFunction() override;
-    // Held at a place and yaw (the win pose) while the lock is set.
     void SetPositionLock(bool locked);
     bool IsPositionLocked() const { return m_positionLock != 0; }
-    // Developer capture of the playing animation: one PNG a frame, "<prefix>_%04d.png" in the capture folder.
-    // Refused without the developer switch and rights above 0, and for a prefix that is not a plain name.
     bool StartAnimationCapture(const char* prefix, float framesPerSecond);
     void StopAnimationCapture();
     int32_t GetCaptureFrameIndex() const { return m_capture.GetFrame(); }
-    // Entities that fade while near the player (by their engine ids: one that is gone is skipped).
     void AddAlphaObject(const VisBaseEntity_cl* entity);
     void RemoveAlphaObject(const VisBaseEntity_cl* entity);
     void UpdateAlphaObjects();
     size_t GetAlphaObjectCount() const { return m_alphaObjects.GetCount(); }
-    // The opacity last given to the entity; 1 for one not listed.
     float GetAlphaObjectFade(const VisBaseEntity_cl* entity) const;
     void CheckSendMovePacket(int32_t force) override;
     virtual void SendRealTimeMovePacket(int32_t force);
     virtual void SendBatchedMovePacket();
-    // The district's stop report waits its 0.7 s from now (a stop already waiting keeps its time).
     void RaiseStopReport();
     bool IsStopReportPending() const { return m_moveReport.IsStopPending(); }
     virtual void ForceSendMovePacket();
-    // Entering a world: nothing reported yet, the current yaw and pitch as the reported ones.
     void ResetMoveReport();
     uint8_t GetSpeedCode() const;
     // What the movement reports keep (the real-time sender in mazes, the batched one in districts), and whether
@@ -715,38 +657,28 @@ public:
     // Motion and ground.
     void ClearMotion() override;
     void ChangeMotion(MotionType motion, int32_t reset, int32_t mode) override;
-    // The end of an evade: with evading from the move keys, a remembered evade key dashes in the next think.
     void OnEvadeEnd(MotionType motion) override;
-    // The end of a dash: the dash skill is no longer the current one.
     void OnDashEnd(MotionType motion) override;
     void StopMoving() override;
     using CPlayer::ChangeBattlePose;
-    // Outside mazes a change of pose is remembered for the frame.
     void ChangeBattlePose(uint8_t pose, int32_t withMotion) override;
-    // The charge time of the running skill on the cross-hair, once per charge.
     void ShowChargeGauge();
     bool IsChargeGaugeShown() const { return m_chargeGaugeShown != 0; }
     int32_t m_poseChanged = 0;
-    // The player held at a portal box walks 150 units back out of it, away from the way the box faces, and
-    // the box lets go of the player.
     void StepBackFromGate();
     MotionType GetNextMotion() override;
-    // A plain landing keeps flying on only while a direction key still points the way the jump went.
     void OnJumpLand(MotionType landing) override;
     bool IsCanTurn() const;
     void OnChangeGroundState(int32_t groundState) override;
     void SetCrossHairState(int32_t value, int32_t extra);
-    // Outside mazes, onto the floor under the player.
     void SnapToFloor();
     void NotifyTutorialActionState();
     int32_t GetCrossHairValue() const { return m_crossHairValue; }
     bool IsOnFloor() const { return m_onFloor != 0; }
-    // Developer overlays: text lines from the bottom of the screen upward, and the server and memory lines.
     void DebugDrawMovePath() override;
     void DrawServerInfoOverlay();
     void DrawMemoryOverlay();
     // ---- end frame ----
-    // Entering the engine's game makes the sound listener object; leaving lets the sound system go of it first.
     void InitFunction() override;
     void DeInitFunction() override;
 
@@ -786,15 +718,11 @@ private:
     void RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key);
     void ShowMarkerPlate(HeadUpDisplay_cl& hud, LocalPlayerMarkerPlates::Plate& plate, const hkvVec3& point);
     bool SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead);
-    // The plate of the door or flowerpot found (-1 none) over the current one; true when a new plate went up.
     bool SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed);
     bool SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed);
     void ClearRoomMarkers(HeadUpDisplay_cl& hud);
-    // The plate of the nearest piece of furniture, only when no door, no flowerpot and no new plate came up in
-    // this search; true when a new plate went up.
     bool SetFurnitureMarker(HeadUpDisplay_cl& hud, bool roomPlaceOrChanged);
     void ClearFurnitureMarker(HeadUpDisplay_cl& hud);
-    // Half the diagonal of the piece's box above it, at most 200; false when the room has no such piece.
     bool FurnitureMarkerPoint(int64_t key, hkvVec3& point) const;
     void SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here);
     struct LockOnScan
@@ -828,21 +756,13 @@ private:
     int32_t OnKeyRelease(int32_t keyCode);
     int32_t OnKeyDoublePress(int32_t keyCode);
     int32_t OnAttackKeyPress(int32_t keyCode);
-    // The attack key while the running skill charges, steers or waits for its release; -1 when the key is not
-    // taken by the running skill.
     int32_t OnChargingSkillAttackKey(int32_t keyCode);
-    // The attack key let go while the running skill charges: the charging input ends, and a hold that waits for
-    // the release ends too (the server hears of it); -1 when the release is not the running skill's.
     int32_t OnChargingSkillAttackRelease(int32_t keyCode);
-    // The attack key while the running skill offers linked attacks: it arms the key inside a linked animation,
-    // else starts the next linked animation at once.
     int32_t OnLinkedAttackKey(int32_t keyCode);
-    // Plays the running action's next linked animation of list A (the first attack key) or B and sends it.
     bool StartLinkedAttack(bool firstKey, uint8_t facing);
     int32_t OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill);
     int32_t OnDirectionKeyDoublePress(int32_t keyCode);
     bool IsAttackChainOpen() const;
-    // The quick-slot index of a "UseSkill" binding under the held modifier; -1 for other keys.
     int32_t GetSkillSlotOfKey(int32_t keyCode) const;
     bool IsBreakSkillKeyNow(int32_t keyCode) const;
     const VAnimationInfo* GetCurrentActionDesc();

@@ -152,6 +152,8 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
     }
 }
 
+// The action data's user-data entries (the command, its value and the duration's bits) reach the local
+// player's own sub-types after the character base's.
 void CMyPlayer::ProcessUserCommand(int32_t command, int32_t a, int32_t b)
 {
     CPlayer::ProcessUserCommand(command, a, b);

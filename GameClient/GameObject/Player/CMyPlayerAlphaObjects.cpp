@@ -27,6 +27,7 @@ hkvVec3 MainCameraPosition()
 }
 } // namespace
 
+// Entities that fade while near the player (by their engine ids: one that is gone is skipped).
 void CMyPlayer::AddAlphaObject(const VisBaseEntity_cl* entity)
 {
     if (entity) m_alphaObjects.Add(entity->GetUniqueID());
@@ -37,6 +38,7 @@ void CMyPlayer::RemoveAlphaObject(const VisBaseEntity_cl* entity)
     if (entity) m_alphaObjects.Remove(entity->GetUniqueID());
 }
 
+// The opacity last given to the entity; 1 for one not listed.
 float CMyPlayer::GetAlphaObjectFade(const VisBaseEntity_cl* entity) const
 {
     return entity ? m_alphaObjects.GetFade(entity->GetUniqueID()) : LocalPlayerAlphaObjects::kOpaque;
@@ -69,6 +71,8 @@ void CMyPlayer::UpdateAlphaObjects()
             CMoverEx::ApplyMeshTransparency(entity->GetMesh(), LocalPlayerAlphaObjects::kOpaque);
 }
 
+// The player's transparency (clamped to [0, 1]) on its model, equipment and shadows; an invisible player
+// keeps the transparency its invisibility gave it.
 void CMyPlayer::SetTransparency(float alpha)
 {
     if (!IsStatus(OBJ_STATUS_INVISIBLE)) ApplyAlpha(alpha);

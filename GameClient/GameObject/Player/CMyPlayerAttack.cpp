@@ -162,6 +162,7 @@ uint32_t CMyPlayer::GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t
     return GetClassActionSkillId(kind, air, step);
 }
 
+// The skill row of the id; null for 0 (no skill) and for an id the table lacks.
 const tb_Skill* CMyPlayer::FindSkillRow(uint32_t skillId)
 {
     return skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
@@ -345,6 +346,8 @@ float CMyPlayer::AimPitchOfCurrentAnimation()
     return left > 0.0f ? pitch * left / (1.0f - fadeStart) : 0.0f;
 }
 
+// Turns the player for a skill as its row asks: to the held direction keys, at once to the camera's view, or
+// toward the view at the player's turn speed.
 void CMyPlayer::ApplySkillFacing(const tb_Skill* skill, uint8_t force)
 {
     if (!skill) return;

@@ -32,6 +32,8 @@ std::string CaptureFolder()
     return std::string(general ? general->m_szDataRoot : ".") + "/" + kCaptureFolder;
 }
 
+// Developer capture of the playing animation: one PNG a frame, "<prefix>_%04d.png" in the capture folder.
+// Refused without the developer switch and rights above 0, and for a prefix that is not a plain name.
 bool CMyPlayer::StartAnimationCapture(const char* prefix, float framesPerSecond)
 {
     const CGeneral* general = CGeneral::GetInstance();

@@ -85,18 +85,21 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
     NotifyTutorialActionState();
 }
 
+// The charge time of the running skill on the cross-hair, once per charge.
 void CMyPlayer::ShowChargeGauge()
 {
     m_chargeGaugeShown = 1;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetSkillKeepTime(Charge().GetTime());
 }
 
+// The end of an evade: with evading from the move keys, a remembered evade key dashes in the next think.
 void CMyPlayer::OnEvadeEnd(MotionType motion)
 {
     CPlayer::OnEvadeEnd(motion);
     if (COptionManager::GetInstance().IsEvadeFromMoveKey()) m_evadeInput.ArmDash();
 }
 
+// The end of a dash: the dash skill is no longer the current one.
 void CMyPlayer::OnDashEnd(MotionType motion)
 {
     SetCurAction(nullptr);
@@ -111,12 +114,14 @@ void CMyPlayer::StopMoving()
     m_moveInput.SetSteppingBack(false);
 }
 
+// Outside mazes a change of pose is remembered for the frame.
 void CMyPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 {
     if (pose != Stance().GetBattlePose() && !CPacketParser::GetInstance().IsInMaze()) m_poseChanged = 1;
     CPlayer::ChangeBattlePose(pose, withMotion);
 }
 
+// A plain landing keeps flying on only while a direction key still points the way the jump went.
 void CMyPlayer::OnJumpLand(MotionType landing)
 {
     if (landing == eMotion_JumpLand)

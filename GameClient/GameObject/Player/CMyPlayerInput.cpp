@@ -67,17 +67,21 @@ bool IsBlockedOnTransport(int32_t keyCode)
 }
 } // namespace
 
+// Whether the keyboard buffer holds the key down; false without a buffer.
 bool CMyPlayer::IsKeyHeld(int32_t keyCode)
 {
     const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
     return buffer && buffer->IsKeyHeld(keyCode);
 }
 
+// A skill key takes the player out of the interface's pointer mode.
 void CMyPlayer::LeaveInterfacePointerMode()
 {
     if (InGamePanel_cl* panel = GetInGamePanel(); panel && panel->IsUIMode()) panel->ToggleUIMode(false);
 }
 
+// A key event of the play scene's dispatcher (states 0 press, 1 release, 2 double press, 3 quick release):
+// 1 when taken or needing nothing more, 0 when refused or unknown.
 int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
 {
     // The test client's Esc leaves the win pose once its motion and its camera have ended.
@@ -242,6 +246,7 @@ int32_t CMyPlayer::OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkil
     return 1;
 }
 
+// The quick-slot index of a "UseSkill" binding under the held modifier; -1 for other keys.
 int32_t CMyPlayer::GetSkillSlotOfKey(int32_t keyCode) const
 {
     return COptionManager::GetInstance().GetKeyOption().GetUseSkillIndex(keyCode, ModifierState());
@@ -319,6 +324,7 @@ bool CMyPlayer::IsMoveKeyHeld() const
     return false;
 }
 
+// The key code of the held attack binding ("DefaultAttack", "SpecialAttack", "SubWeaponAttack"); 0 for none.
 int32_t CMyPlayer::GetHeldAttackKey() const
 {
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
@@ -327,6 +333,7 @@ int32_t CMyPlayer::GetHeldAttackKey() const
     return 0;
 }
 
+// The key code of the first held "UseSkill" binding with the modifier state; 0 for none.
 int32_t CMyPlayer::GetHeldSkillKey() const
 {
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();

@@ -147,6 +147,8 @@ void CMyPlayer::ReportJump(uint8_t moving)
     m_moveReport.RaiseJump(moving);
 }
 
+// The flying jump's check: in a maze, flying with the air-action input bit, free of knock-downs, vertical
+// moves, binding states, death and skill holds.
 bool CMyPlayer::CanAirAction() const
 {
     if (!m_moveInput.HasInputState(LocalPlayerMoveInput::kInputStateAirAction) ||
@@ -280,6 +282,7 @@ void CMyPlayer::ActionTargetChange()
     if (GetTargetID() != previous) CPacketParser::ClientSocket().SendTargetChange(static_cast<int32_t>(GetTargetID()));
 }
 
+// After a warp: the camera turns to look along the given yaw from behind the player, and the player with it.
 void CMyPlayer::ResetCameraBehind(float yaw)
 {
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
@@ -292,6 +295,8 @@ void CMyPlayer::ResetCameraBehind(float yaw)
     UpdateFacing(0, nullptr, 0);
 }
 
+// The player held at a portal box walks 150 units back out of it, away from the way the box faces, and
+// the box lets go of the player.
 void CMyPlayer::StepBackFromGate()
 {
     if (m_localEventBoxes.GetPortalBoxId() == -1) return;

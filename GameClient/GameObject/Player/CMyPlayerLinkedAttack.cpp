@@ -38,6 +38,8 @@ void ReportChargeState(const CMoverEx& player, uint8_t state)
 }
 } // namespace
 
+// The attack key while the running skill charges, steers or waits for its release; -1 when the key is not
+// taken by the running skill.
 int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
 {
     if (!GetCurAction()) return -1;
@@ -68,6 +70,8 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
     return -1;
 }
 
+// The attack key let go while the running skill charges: the charging input ends, and a hold that waits for
+// the release ends too (the server hears of it); -1 when the release is not the running skill's.
 int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
 {
     if (!GetCurAction()) return -1;
@@ -95,6 +99,8 @@ int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
     return -1;
 }
 
+// The attack key while the running skill offers linked attacks: it arms the key inside a linked animation,
+// else starts the next linked animation at once.
 int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
 {
     const uint8_t layout = CurrentAction().GetStageLayout();
@@ -114,6 +120,7 @@ int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
     return 1;
 }
 
+// Plays the running action's next linked animation of list A (the first attack key) or B and sends it.
 bool CMyPlayer::StartLinkedAttack(bool firstKey, uint8_t facing)
 {
     if (!PlayExtraInput(true, firstKey)) return false;
@@ -122,6 +129,8 @@ bool CMyPlayer::StartLinkedAttack(bool firstKey, uint8_t facing)
     return true;
 }
 
+// Linked attacks: an attack key pressed inside the running action's extra-input window is held in the
+// keyboard buffer, and the frame plays the action's next linked animation for it and tells the server.
 void CMyPlayer::ArmLinkedAttackKey(int32_t keyCode)
 {
     CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
@@ -146,6 +155,8 @@ void CMyPlayer::CheckLinkedAttackInput()
     if (keys.IsAttackKey(keyCode)) StartLinkedAttack(keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode), 0);
 }
 
+// The hold attack: while the running action's hold window is open the frame watches its attack key, and when
+// the window ends the attack its hold chose plays next.
 // The window's kind names the key it watches; when the window ends with a choice, the chosen attack is queued
 // and the default attack plays it, as a press inside the combo's chain would.
 void CMyPlayer::UpdateHoldAttack()

@@ -163,6 +163,7 @@ void CMyPlayer::UpdateNearbyTargetMarkers()
     SetSocialItemMarker(*hud, changed ? nullptr : FindInteractionHere());
 }
 
+// The plate of the door or flowerpot found (-1 none) over the current one; true when a new plate went up.
 bool CMyPlayer::SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed)
 {
     hkvVec3 point;

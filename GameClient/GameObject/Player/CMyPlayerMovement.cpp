@@ -97,6 +97,7 @@ uint8_t ApplyAutoRun(CMyPlayer& player, uint8_t mask)
 }
 } // namespace
 
+// The held direction keys of the key options.
 uint8_t CMyPlayer::GetMoveKeyMask() const
 {
     const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
@@ -157,6 +158,9 @@ bool CMyPlayer::DashHoldsKeys()
     return m_sMotion == eMotion_DashEnd && !m_inputWindow.Has(LocalPlayerInputWindow::kInputMove);
 }
 
+// Once per frame, before the player's own step: the held direction keys and the camera's view direction
+// become the move target one second of its speed ahead; with no key held a walking player leaves its move
+// motion.
 void CMyPlayer::MoveKeyCheck()
 {
     if (MoveKeysLocked(*this) || GameWorldManager::GetInstance().IsLoading() || CameraTakesKeys()) return;

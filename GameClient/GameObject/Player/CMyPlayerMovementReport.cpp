@@ -35,6 +35,7 @@ uint8_t CMyPlayer::GetSpeedCode() const
     return IsStatus(OBJ_STATUS_RUN) ? LocalPlayerMoveReport::kSpeedRun : LocalPlayerMoveReport::kSpeedWalk;
 }
 
+// Entering a world: nothing reported yet, the current yaw and pitch as the reported ones.
 void CMyPlayer::ResetMoveReport()
 {
     m_moveReport.SentStop(static_cast<int16_t>(GetOrientationYaw()), static_cast<int16_t>(GetPitch()));
@@ -196,6 +197,7 @@ void CMyPlayer::SendBatchedMovePacket()
         RaiseStopReport();
 }
 
+// The district's stop report waits its 0.7 s from now (a stop already waiting keeps its time).
 void CMyPlayer::RaiseStopReport()
 {
     m_moveReport.RaiseStop();

@@ -22,6 +22,9 @@ CMover* FindTouching(const Map& movers, const CMover& player)
 }
 } // namespace
 
+// Check 1 keeps the push going while the overlapped mover still touches the player and lets go of it
+// otherwise; check 0 takes the first monster and then the first NPC touching the player both ways and
+// switches its collision off.
 void CMyPlayer::UpdateOverlapCollision(int32_t check)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -51,6 +54,8 @@ void CMyPlayer::UpdateOverlapCollision(int32_t check)
     CDebugLog::GetInstance()->ShowLog(1, "UpdateOverlapCollision>> inside mover(%u)", m_overlap.GetMoverId());
 }
 
+// The frame's push out of the overlapped mover; false when the rest of the frame is skipped (a jump
+// start or flying).
 // As the frame step stood, a push needed a measured overlap, and only a mover already overlapped is measured, so
 // no push could ever start: without one the step now also looks for a mover standing in the player.
 bool CMyPlayer::PushOutOfOverlap(float dt)

@@ -58,6 +58,7 @@ int ServerOverlayX()
 }
 } // namespace
 
+// Developer overlays: text lines from the bottom of the screen upward, and the server and memory lines.
 void CMyPlayer::DebugDrawMovePath()
 {
     CMoverEx::DebugDrawMovePath();

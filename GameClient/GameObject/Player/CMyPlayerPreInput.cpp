@@ -62,6 +62,7 @@ uint32_t CMyPlayer::GetPreInputSkillId(int32_t keyCode)
     return GetNextAttackSkillId(keyCode, step, kind, air);
 }
 
+// Whether the key's skill may follow the running one: its skill category is not below the running skill's.
 bool CMyPlayer::CanPreInput(int32_t keyCode)
 {
     if (!GetCurAction()) return false;
@@ -69,6 +70,8 @@ bool CMyPlayer::CanPreInput(int32_t keyCode)
     return next && next->upperBodyClass >= GetCurAction()->upperBodyClass;
 }
 
+// Pre-input: a key pressed while an action runs is kept in the keyboard buffer's click when the running
+// action's extra-input window is open, and the frame replays it once the window's execution point is reached.
 void CMyPlayer::StorePreInput(int32_t keyCode)
 {
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();

@@ -95,6 +95,7 @@ const CBatchObject* CMyPlayer::FindNearestFurniture(float reach) const
     return layer->FindNearestFurniture(GetPosition(), reach);
 }
 
+// Half the diagonal of the piece's box above it, at most 200; false when the room has no such piece.
 bool CMyPlayer::FurnitureMarkerPoint(int64_t key, hkvVec3& point) const
 {
     const CBatchLayer* layer = key != LocalPlayerFurniture::kNoFurniture ? GetRoomBatchLayer() : nullptr;
@@ -105,6 +106,8 @@ bool CMyPlayer::FurnitureMarkerPoint(int64_t key, hkvVec3& point) const
     return true;
 }
 
+// The plate of the nearest piece of furniture, only when no door, no flowerpot and no new plate came up in
+// this search; true when a new plate went up.
 bool CMyPlayer::SetFurnitureMarker(HeadUpDisplay_cl& hud, bool roomPlaceOrChanged)
 {
     const CBatchObject* nearest = roomPlaceOrChanged ? nullptr : FindNearestFurniture(kFurnitureReach);

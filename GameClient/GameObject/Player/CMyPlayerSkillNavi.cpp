@@ -18,6 +18,7 @@ constexpr size_t kClosingAnimation = 3;
 constexpr float kSecondsPerMs = 0.001f;
 } // namespace
 
+// The length in seconds of the skill's action animation; 0 without a row or an animation.
 float CMyPlayer::GetSkillAnimLength(int32_t skillId)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
@@ -27,6 +28,8 @@ float CMyPlayer::GetSkillAnimLength(int32_t skillId)
     return key < 0 ? 0.0f : GetAnimLength(key);
 }
 
+// The seconds a skill's action takes: its opening and closing animations and its extra duration (or, without
+// one, its middle animation); 0 without a row. The skill navigation waits this long.
 float CMyPlayer::GetSkillActionDuration(int32_t skillId)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
@@ -42,6 +45,8 @@ float CMyPlayer::GetSkillActionDuration(int32_t skillId)
     return length(kOpeningAnimation) + length(kClosingAnimation) + middle;
 }
 
+// The skill navigation after a quick-slot skill: the slot's chain moves on when it is navigated, else it
+// starts; while it offers a next skill the navigation time runs.
 void CMyPlayer::NavigateSkill(int32_t slot, int32_t usedSkillId)
 {
     CMySkillList& skills = CMySkillList::GetInstance();
@@ -50,6 +55,7 @@ void CMyPlayer::NavigateSkill(int32_t slot, int32_t usedSkillId)
     if (moved && skills.GetNaviRow() >= 0) m_skillNaviTime = window;
 }
 
+// The navigation time runs down; at 0 the navigation ends.
 void CMyPlayer::UpdateSkillNaviTime(float dt)
 {
     if (RunDown(m_skillNaviTime, dt)) CMySkillList::GetInstance().CancelSkillNavi();

@@ -99,6 +99,7 @@ void CMyPlayer::ActionBreakSkill()
     AfterAlternateSkill(replaced);
 }
 
+// The break skill: its first variant when it can be used, else its second; 0 for none.
 int32_t CMyPlayer::GetBreakSkillId() const
 {
     const CMySkillList& skills = CMySkillList::GetInstance();
@@ -106,6 +107,7 @@ int32_t CMyPlayer::GetBreakSkillId() const
     return first != 0 ? first : skills.SelectSkillVariant(1);
 }
 
+// 0 started, -1 refused before the use check or used at once, else the refusal text of the use check.
 int32_t CMyPlayer::StartSkill(int32_t skillId, uint8_t replaced, int32_t slot)
 {
     const tb_Skill* row = FindSkillBySignedId(skillId);

@@ -86,6 +86,8 @@ void PlaceTargetPointMarker(VSmartPtr<VisParticleEffect_cl>& marker, bool aiming
 }
 } // namespace
 
+// A marking skill marks enemies under the screen centre until its time runs out or (in charge phase 2) its
+// count is reached, and then tells the server the marked ids.
 void CMyPlayer::StartTargetMarking(const tb_Skill& skill)
 {
     m_marking.Start(static_cast<float>(skill.holdTime) * 0.001f, skill.maxTarget, skill.minRange, skill.maxRange);
@@ -126,6 +128,7 @@ void CMyPlayer::FinishTargetMarking()
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB54(ids);
 }
 
+// A marking skill that ends or is cancelled takes its markers and its list of marked ids with it.
 // A marking skill's marks end with it: its gauge goes, every marked object loses its marker and the next marking
 // starts from an empty list.
 void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
@@ -137,6 +140,8 @@ void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
     m_marking.Clear();
 }
 
+// The ground point of an aimed skill: its marker effect follows the ground under the aim while the skill
+// charges, and the HUD cross-hair shows whether an enemy is aimed at.
 // The marker reads the skill's own action type: a transformation that turns the skill into another kind does
 // not move the marker.
 void CMyPlayer::UpdateSkillTargetPoint()
@@ -149,6 +154,8 @@ void CMyPlayer::UpdateSkillTargetPoint()
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairType(aimed ? kCrossHairOnTarget : 0);
 }
 
+// Whether the screen centre aims at a monster that the current (or the next default) attack reaches; asked
+// again at most every 0.05 s.
 bool CMyPlayer::CheckAimTarget()
 {
     const float now = Vision::GetTimer()->GetTime();

@@ -44,6 +44,8 @@ float MainCameraYaw()
 }
 } // namespace
 
+// The engine's frame, pre-think first; neither does anything while no world is loaded, and the think
+// nothing while the battle arena's matching state is 2.
 void CMyPlayer::PreThinkFunction()
 {
     if (!GameWorldManager::GetInstance().IsSceneLoaded()) return;
@@ -63,6 +65,7 @@ void CMyPlayer::PreThinkFunction()
     CPlayer::PreThinkFunction();
 }
 
+// Held at a place and yaw (the win pose) while the lock is set.
 void CMyPlayer::SetPositionLock(bool locked)
 {
     m_positionLock = locked ? 1 : 0;
