@@ -716,7 +716,6 @@ private:
     void MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key);
     void FollowNpcMarkerPlate(HeadUpDisplay_cl& hud, const CNpc& npc, const hkvVec3& point);
     void RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key);
-    void ShowMarkerPlate(HeadUpDisplay_cl& hud, LocalPlayerMarkerPlates::Plate& plate, const hkvVec3& point);
     bool SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteractiveObject* ahead);
     bool SetRoomDoorMarker(HeadUpDisplay_cl& hud, int32_t door, bool changed);
     bool SetRoomPollenMarker(HeadUpDisplay_cl& hud, int32_t pollen, bool changed);
@@ -725,15 +724,6 @@ private:
     void ClearFurnitureMarker(HeadUpDisplay_cl& hud);
     bool FurnitureMarkerPoint(int64_t key, hkvVec3& point) const;
     void SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here);
-    struct LockOnScan
-    {
-        CMoverEx* best = nullptr;
-        float bestDistance = 0.0f;
-        bool inReach = false;
-    };
-    void ScanLockOnCandidate(CMoverEx& candidate, LockOnScan& scan) const;
-    bool IsLockablePlayer(const CPlayer& player) const;
-    bool CanSeeLockOnCandidate(const CMoverEx& candidate) const;
     LocalPlayerLockOn m_lockOn;
     LocalPlayerMarkerPlates m_markerPlates;
     LocalPlayerMarking m_marking;

@@ -89,6 +89,18 @@ const EntityHeadUpDisplay* NpcOverheadForPlate(const HeadUpDisplay_cl& hud, cons
     if (npc.GetMotionClass() == kWalkingMotionClass || IsTalkDialogOpen()) return nullptr;
     return hud.FindHeadUpDisplay(npc.GetID(), HeadUpDisplay_cl::kCharacterPlateList);
 }
+
+void ShowMarkerPlate(HeadUpDisplay_cl& hud, LocalPlayerMarkerPlates::Plate& plate, const hkvVec3& point)
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    if (!ProjectPlate(point, x, y) || plate.IsShownAt(x, y)) return;
+    if (plate.shown)
+        hud.SetDropTargetPosition(plate.key, x, y);
+    else
+        hud.SetDropTarget(plate.kind, x, y, plate.key);
+    plate.ShowAt(x, y);
+}
 } // namespace
 
 // The HUD hears of a plate only when it appears, moves on screen or goes: the plates follow their objects every
@@ -102,18 +114,6 @@ void CMyPlayer::PutMarkerPlate(HeadUpDisplay_cl& hud, int32_t kind, const hkvVec
 void CMyPlayer::MoveMarkerPlate(HeadUpDisplay_cl& hud, const hkvVec3& point, int64_t key)
 {
     if (LocalPlayerMarkerPlates::Plate* plate = m_markerPlates.Find(key)) ShowMarkerPlate(hud, *plate, point);
-}
-
-void CMyPlayer::ShowMarkerPlate(HeadUpDisplay_cl& hud, LocalPlayerMarkerPlates::Plate& plate, const hkvVec3& point)
-{
-    float x = 0.0f;
-    float y = 0.0f;
-    if (!ProjectPlate(point, x, y) || plate.IsShownAt(x, y)) return;
-    if (plate.shown)
-        hud.SetDropTargetPosition(plate.key, x, y);
-    else
-        hud.SetDropTarget(plate.kind, x, y, plate.key);
-    plate.ShowAt(x, y);
 }
 
 void CMyPlayer::RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key)
