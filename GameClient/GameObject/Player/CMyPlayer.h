@@ -481,9 +481,6 @@ public:
 
     // ---- movement keys ----
     void MoveKeyCheck();
-    uint8_t GetDashKeyMask() const;
-    bool EvadeWithMoveKeys();
-    bool DashHoldsKeys();
     uint8_t GetMoveKeyMask() const;
     // The held direction keys, auto-run, the frame's turn request, the facing lock, the step back from a gate, the
     // last jump's direction type and the input-state bits.
@@ -649,7 +646,6 @@ public:
     bool IsStopReportPending() const { return m_moveReport.IsStopPending(); }
     virtual void ForceSendMovePacket();
     void ResetMoveReport();
-    uint8_t GetSpeedCode() const;
     // What the movement reports keep (the real-time sender in mazes, the batched one in districts), and whether
     // they go out at all.
     LocalPlayerMoveReport& MoveReport() { return m_moveReport; }
@@ -813,7 +809,6 @@ private:
     void ReleaseDeadTargetInMaze();
     void DestroyZombies();
     void StepAnimationCapture();
-    bool IsReportGrouped() const;
     LocalPlayerAlphaObjects m_alphaObjects;
     int32_t m_positionLock = 0;
     hkvVec3 m_lockedPosition;

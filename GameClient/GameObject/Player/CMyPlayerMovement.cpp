@@ -95,6 +95,48 @@ uint8_t ApplyAutoRun(CMyPlayer& player, uint8_t mask)
     }
     return static_cast<uint8_t>(mask | LocalPlayerMoveInput::kKeyUp);
 }
+
+// A dash reads the keys as they are: forward before back, left before right.
+uint8_t GetDashKeyMask()
+{
+    const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
+    if (!keys) return 0;
+    const CKeyOption& options = COptionManager::GetInstance().GetKeyOption();
+    const auto held = [&](int32_t action) { return keys->IsKeyHeld(options.GetKeyCode(action)); };
+    uint8_t mask = 0;
+    if (held(CKeyOption::kUp))
+        mask |= LocalPlayerMoveInput::kKeyUp;
+    else if (held(CKeyOption::kDown))
+        mask |= LocalPlayerMoveInput::kKeyDown;
+    if (held(CKeyOption::kLeft))
+        mask |= LocalPlayerMoveInput::kKeyLeft;
+    else if (held(CKeyOption::kRight))
+        mask |= LocalPlayerMoveInput::kKeyRight;
+    return mask;
+}
+
+// In a maze a held "Evade" key turns the direction keys into an evade that way.
+bool EvadeWithMoveKeys(CMyPlayer& player)
+{
+    const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
+    const int32_t evade = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade);
+    if (!keys || !keys->IsKeyHeld(evade) || !CPacketParser::GetInstance().IsInMaze()) return false;
+    player.UpdateMoveDirType(0);
+    return player.ActionEvade(player.m_byMoveDirType);
+}
+
+// A dash runs while a direction key holds it; let go, it ends. Its end stops the keys unless the action lets
+// the player move on.
+bool DashHoldsKeys(CMyPlayer& player)
+{
+    if (player.m_sMotion == eMotion_DashLoop)
+    {
+        if (player.GetMoveKeyMask() != 0) return false;
+        player.OnDashEnd(eMotion_DashEnd);
+        return true;
+    }
+    return player.m_sMotion == eMotion_DashEnd && !player.InputWindow().Has(LocalPlayerInputWindow::kInputMove);
+}
 } // namespace
 
 // The held direction keys of the key options.
@@ -116,64 +158,22 @@ uint8_t CMyPlayer::GetMoveKeyMask() const
     return KeepLaterOfOpposites(*keys, options, mask, kDirectionKeys[2], kDirectionKeys[3]);
 }
 
-// A dash reads the keys as they are: forward before back, left before right.
-uint8_t CMyPlayer::GetDashKeyMask() const
-{
-    const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
-    if (!keys) return 0;
-    const CKeyOption& options = COptionManager::GetInstance().GetKeyOption();
-    const auto held = [&](int32_t action) { return keys->IsKeyHeld(options.GetKeyCode(action)); };
-    uint8_t mask = 0;
-    if (held(CKeyOption::kUp))
-        mask |= LocalPlayerMoveInput::kKeyUp;
-    else if (held(CKeyOption::kDown))
-        mask |= LocalPlayerMoveInput::kKeyDown;
-    if (held(CKeyOption::kLeft))
-        mask |= LocalPlayerMoveInput::kKeyLeft;
-    else if (held(CKeyOption::kRight))
-        mask |= LocalPlayerMoveInput::kKeyRight;
-    return mask;
-}
-
-// In a maze a held "Evade" key turns the direction keys into an evade that way.
-bool CMyPlayer::EvadeWithMoveKeys()
-{
-    const CKeyboardBuffer* keys = CKeyboardBuffer::Get();
-    const int32_t evade = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade);
-    if (!keys || !keys->IsKeyHeld(evade) || !CPacketParser::GetInstance().IsInMaze()) return false;
-    UpdateMoveDirType(0);
-    return ActionEvade(m_byMoveDirType);
-}
-
-// A dash runs while a direction key holds it; let go, it ends. Its end stops the keys unless the action lets
-// the player move on.
-bool CMyPlayer::DashHoldsKeys()
-{
-    if (m_sMotion == eMotion_DashLoop)
-    {
-        if (GetMoveKeyMask() != 0) return false;
-        OnDashEnd(eMotion_DashEnd);
-        return true;
-    }
-    return m_sMotion == eMotion_DashEnd && !m_inputWindow.Has(LocalPlayerInputWindow::kInputMove);
-}
-
 // Once per frame, before the player's own step: the held direction keys and the camera's view direction
 // become the move target one second of its speed ahead; with no key held a walking player leaves its move
 // motion.
 void CMyPlayer::MoveKeyCheck()
 {
     if (MoveKeysLocked(*this) || GameWorldManager::GetInstance().IsLoading() || CameraTakesKeys()) return;
-    if (DashHoldsKeys()) return;
+    if (DashHoldsKeys(*this)) return;
     const MotionType motion = m_sMotion;
     // A dash jump flies on forward along the player's own front, whatever keys are held.
     const bool dashJump = IsDashJumpMotionType(motion);
     uint8_t mask = IsDashing() ? GetDashKeyMask() : GetMoveKeyMask();
-    if (!IsDashing() && !dashJump && mask != 0 && EvadeWithMoveKeys()) return;
+    if (!IsDashing() && !dashJump && mask != 0 && EvadeWithMoveKeys(*this)) return;
     mask = ApplyAutoRun(*this, mask);
     if (dashJump)
     {
-        if (mask != 0 && EvadeWithMoveKeys()) return;
+        if (mask != 0 && EvadeWithMoveKeys(*this)) return;
         mask = LocalPlayerMoveInput::kKeyUp;
     }
     const bool moving = mask != 0 && IsCanMove();

@@ -27,13 +27,31 @@ struct ReportIntervals
 
 // Maze kinds where others always watch (the arenas and the group mazes).
 constexpr uint8_t kWatchedMazeKinds[] = {5, 11, 12};
-} // namespace
 
-uint8_t CMyPlayer::GetSpeedCode() const
+uint8_t GetSpeedCode(const CMyPlayer& player)
 {
-    if (IsDashing()) return LocalPlayerMoveReport::kSpeedDash;
-    return IsStatus(OBJ_STATUS_RUN) ? LocalPlayerMoveReport::kSpeedRun : LocalPlayerMoveReport::kSpeedWalk;
+    if (player.IsDashing()) return LocalPlayerMoveReport::kSpeedDash;
+    return player.IsStatus(OBJ_STATUS_RUN) ? LocalPlayerMoveReport::kSpeedRun : LocalPlayerMoveReport::kSpeedWalk;
 }
+
+// Others watch the player when its party has a member in view, its force has members, or the maze is one of
+// the kinds where players meet.
+bool IsReportGrouped()
+{
+    const CParty& party = CParty::GetInstance();
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (party.IsParty() && objects)
+        for (size_t i = 0; i < party.GetMemberCount(); ++i)
+            if (objects->GetPlayer(party.GetMember(i)->memberId)) return true;
+    const CForceMgr& force = CForceMgr::GetInstance();
+    if (force.GetForceID() != 0 && force.GetMemberCount() > 0) return true;
+    if (!CPacketParser::GetInstance().IsInMaze()) return false;
+    const uint8_t kind = WorldResourceHandler::GetInstance().m_mazeKind;
+    for (uint8_t watched : kWatchedMazeKinds)
+        if (kind == watched) return true;
+    return false;
+}
+} // namespace
 
 // Entering a world: nothing reported yet, the current yaw and pitch as the reported ones.
 void CMyPlayer::ResetMoveReport()
@@ -60,24 +78,6 @@ void CMyPlayer::CheckSendMovePacket(int32_t force)
         SendRealTimeMovePacket(force);
     else
         SendBatchedMovePacket();
-}
-
-// Others watch the player when its party has a member in view, its force has members, or the maze is one of
-// the kinds where players meet.
-bool CMyPlayer::IsReportGrouped() const
-{
-    const CParty& party = CParty::GetInstance();
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (party.IsParty() && objects)
-        for (size_t i = 0; i < party.GetMemberCount(); ++i)
-            if (objects->GetPlayer(party.GetMember(i)->memberId)) return true;
-    const CForceMgr& force = CForceMgr::GetInstance();
-    if (force.GetForceID() != 0 && force.GetMemberCount() > 0) return true;
-    if (!CPacketParser::GetInstance().IsInMaze()) return false;
-    const uint8_t kind = WorldResourceHandler::GetInstance().m_mazeKind;
-    for (uint8_t watched : kWatchedMazeKinds)
-        if (kind == watched) return true;
-    return false;
 }
 
 namespace
@@ -134,13 +134,13 @@ void CMyPlayer::SendRealTimeMovePacket(int32_t force)
         if (!report.IsReportedTarget(target.x, target.y) && target.IsSet())
         {
             report.SentMove(target.x, target.y, GetPosition(), m_moveInput.GetKeyFlags());
-            CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, GetSpeedCode(), 0, 0);
+            CPacketParser::ClientSocket().SendMove(*this, target.x, target.y, GetSpeedCode(*this), 0, 0);
         }
         else if (GetPosition() == report.GetPosition())
         {
             // Pressing against a wall: the own position goes out once as the target, with the stuck flag.
             report.SentMove(target.x, target.y, hkvVec3(0.0f, 0.0f, 0.0f), m_moveInput.GetKeyFlags());
-            CPacketParser::ClientSocket().SendMove(*this, GetPosition().x, GetPosition().y, GetSpeedCode(), 1, 0);
+            CPacketParser::ClientSocket().SendMove(*this, GetPosition().x, GetPosition().y, GetSpeedCode(*this), 1, 0);
         }
     }
     else if (!quiet && (turned || report.IsOpen()))
@@ -190,7 +190,7 @@ void CMyPlayer::SendBatchedMovePacket()
         const MovePoint target = GetMovePosition();
         if (!target.IsSet()) return;
         report.FollowMove(target.x, target.y, m_moveInput.GetKeyFlags());
-        if (!IsDashJumpMotionType(m_sMotion)) report.RaiseStart(GetPosition(), GetSpeedCode());
+        if (!IsDashJumpMotionType(m_sMotion)) report.RaiseStart(GetPosition(), GetSpeedCode(*this));
     }
     // A run shorter than the delay stops before its start went out: its stop still follows 0.7 s after it.
     else if (report.IsOpen() || report.IsStartPending())
