@@ -803,10 +803,7 @@ private:
     // The frame's own state.
     void WatchPosition();
     void DetectFall();
-    void DashAfterEvade();
-    void StartQueuedSkill();
     void RunTimers(float dt);
-    void ReleaseDeadTargetInMaze();
     void DestroyZombies();
     void StepAnimationCapture();
     LocalPlayerAlphaObjects m_alphaObjects;

@@ -42,6 +42,30 @@ float MainCameraYaw()
     hkvEulerUtil::ConvertMat3ToEuler_Rad(camera->GetRotationMatrix(), roll, pitch, yaw);
     return yaw * 180.0f / 3.14159265f;
 }
+
+// In a maze the target is let go once it is gone or dead.
+void ReleaseDeadTargetInMaze(CMyPlayer& player)
+{
+    if (!CPacketParser::GetInstance().IsInMaze() || player.GetTargetID() == kNoObjectID) return;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMover* target = objects ? objects->GetMoverObject(player.GetTargetID()) : nullptr;
+    if (!target || target->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH)) player.SetTargetID(kNoObjectID);
+}
+
+// An evade that ended while its direction key is still held goes on as a dash.
+void DashAfterEvade(CMyPlayer& player)
+{
+    if (!player.EvadeInput().IsDashArmed()) return;
+    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    const int32_t key = player.EvadeInput().GetKey();
+    if (key != 0 && buffer && buffer->IsKeyHeld(key)) player.ActionDash(key);
+    player.EvadeInput().Forget();
+}
+
+void StartQueuedSkill(CMyPlayer& player)
+{
+    if (const int32_t skillId = player.AttackInput().TakeQueuedSkill(); skillId > 0) player.StartSkill(skillId, 0, -1);
+}
 } // namespace
 
 // The engine's frame, pre-think first; neither does anything while no world is loaded, and the think
@@ -125,7 +149,7 @@ void CMyPlayer::ThinkFunction()
     if (m_moveReport.IsAllowancePending() && PlayScene::FindCurrent() && IsInLoadedZone(GetPosition()))
         m_moveReport.TakePendingAllowance();
     RunTimers(dt);
-    DashAfterEvade();
+    DashAfterEvade(*this);
     if (m_fp.IsChanged()) UpdateFPGauge();
     const bool loading = GameWorldManager::GetInstance().IsLoading();
     CheckFurnitureRelease();
@@ -139,7 +163,7 @@ void CMyPlayer::ThinkFunction()
     UpdateCameraFollow(dt);
     CMySkillList::GetInstance().Update(dt);
     UpdateSkillNaviTime(dt);
-    StartQueuedSkill();
+    StartQueuedSkill(*this);
     if (!CheckMoveTick(1) && IsMoveMotionType(m_sMotion))
     {
         ClearMotion();
@@ -154,7 +178,7 @@ void CMyPlayer::ThinkFunction()
     CheckPreAttackKey();
     CheckLinkedAttackInput();
     UpdateHoldAttack();
-    ReleaseDeadTargetInMaze();
+    ReleaseDeadTargetInMaze(*this);
     UpdateSkillTargetPoint();
     if (RunDown(m_cameraOffsetTime, dt)) EndCameraOffset();
     if (!PushOutOfOverlap(dt)) return;
@@ -173,30 +197,6 @@ void CMyPlayer::RunTimers(float dt)
     if (RunDown(m_fControlTutorialTime, dt))
         if (TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>()) tutorial->HideControlTutorial();
     if (m_fCollisionOffTime > 0.0f && RunDown(m_fCollisionOffTime, dt)) SetCollisionEnable(1);
-}
-
-// An evade that ended while its direction key is still held goes on as a dash.
-void CMyPlayer::DashAfterEvade()
-{
-    if (!m_evadeInput.IsDashArmed()) return;
-    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
-    const int32_t key = m_evadeInput.GetKey();
-    if (key != 0 && buffer && buffer->IsKeyHeld(key)) ActionDash(key);
-    m_evadeInput.Forget();
-}
-
-void CMyPlayer::StartQueuedSkill()
-{
-    if (const int32_t skillId = m_attackInput.TakeQueuedSkill(); skillId > 0) StartSkill(skillId, 0, -1);
-}
-
-// In a maze the target is let go once it is gone or dead.
-void CMyPlayer::ReleaseDeadTargetInMaze()
-{
-    if (!CPacketParser::GetInstance().IsInMaze() || GetTargetID() == kNoObjectID) return;
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMover* target = objects ? objects->GetMoverObject(GetTargetID()) : nullptr;
-    if (!target || target->IsStatus(OBJ_STATUS_DIE | OBJ_STATUS_DEATH)) SetTargetID(kNoObjectID);
 }
 
 void CMyPlayer::DestroyZombies()
