@@ -766,7 +766,6 @@ private:
     void ResumeMovementMotion();
     void RestoreAimedSkill();
     void StartAimedSkill();
-    void ShowSkillOnHud(HeadUpDisplay_cl& hud, const tb_Skill& skill) const;
     void EndSkillPresentation();
     void StopSkillCameraShake(const tb_Skill& skill);
     bool IsFacingHeld() const;
@@ -775,7 +774,6 @@ private:
     void StartOwnCameraShake(const tagACTION_BUFFER& entry);
     void StartOwnScreenBlur(const tagACTION_BUFFER& entry);
     void ApplyOwnSkillMove(const tagACTION_BUFFER& entry);
-    bool WarpAhead(float angle, float distance);
     void PlayOwnCameraAnimation(const tagACTION_BUFFER& entry, bool optionOn);
     void EndCameraOffset();
     uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;

@@ -91,6 +91,45 @@ hkvVec3 WarpDirection(float yaw)
     const float radians = yaw * std::numbers::pi_v<float> / 180.0f;
     return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
 }
+
+// A short warp in the direction the player faces turned by the angle: onto ground only, never off a cliff.
+bool WarpAhead(CMyPlayer& player, float angle, float distance)
+{
+    hkvVec3 target = player.GetPosition() + WarpDirection(player.GetYaw() + angle) * distance;
+    player.CheckLandZPos(target, distance, 0.0f);
+    target.z += kWarpRaise;
+    player.GetNavMeshHeight(target, kWarpGroundDrop);
+    hkvVec3 ground = target;
+    if (!player.CheckLandZPos(ground, kWarpGroundDrop, 0.0f) || ground.z < target.z - kWarpGroundDrop)
+    {
+        CDebugLog::GetInstance()->ShowLog(1, "WarpAhead>> mover(%u) no ground (%.0f, %.0f)", player.GetID(), target.x,
+                                          target.y);
+        return false;
+    }
+    // The warp leaves the body at rest: the vertical curve starts again from nothing.
+    player.Jump().Rise(0.0f, 0.0f);
+    player.SetPosition_ForLua(ground);
+    if (!CGeneral::IsTestClient()) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB69(ground);
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+        if (auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT))
+            lookAt->StartViewBlend(kWarpCameraFollow);
+    CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) warp to (%.0f, %.0f, %.0f)",
+                                      player.GetID(), player.GetCurAction() ? player.GetCurAction()->id : 0u, ground.x,
+                                      ground.y, ground.z);
+    return true;
+}
+
+// The skill's cross-hair look and the steps of a charge skill's gauge (empty without steps).
+void ShowSkillOnHud(const CMyPlayer& player, HeadUpDisplay_cl& hud, const tb_Skill& skill)
+{
+    hud.SetCrossHairTypeOverride(player.GetActionSubType(&skill));
+    if (IsChargeActionType(player.GetActionType(&skill)))
+    {
+        const bool stepped = skill.chargeStepCount > 0;
+        hud.SetMaxSkillCharge(stepped ? skill.chargeStepCount : 0);
+        hud.SetSkillChargeTime(0, stepped ? skill.chargeStepTimes[0] : 0);
+    }
+}
 } // namespace
 
 const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
@@ -107,7 +146,7 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     UpdateMoveDirType(1);
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = GetCurAction() ? GetCurAction() : started;
-    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*hud, *skill);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);
     m_savedCameraDistance = CurrentLookAtDistance();
     m_skillStartPosition = GetPosition();
     m_chargeGaugeShown = 0;
@@ -116,18 +155,6 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     else if (skill && GetActionType(skill) != kActionTypeAimed)
         HoldSkillCamera(GetActionFlags(skill));
     return started;
-}
-
-// The skill's cross-hair look and the steps of a charge skill's gauge (empty without steps).
-void CMyPlayer::ShowSkillOnHud(HeadUpDisplay_cl& hud, const tb_Skill& skill) const
-{
-    hud.SetCrossHairTypeOverride(GetActionSubType(&skill));
-    if (IsChargeActionType(GetActionType(&skill)))
-    {
-        const bool stepped = skill.chargeStepCount > 0;
-        hud.SetMaxSkillCharge(stepped ? skill.chargeStepCount : 0);
-        hud.SetSkillChargeTime(0, stepped ? skill.chargeStepTimes[0] : 0);
-    }
 }
 
 // The camera pulls back and looks at the player's front; the pointer aims, slower, and the damage numbers and
@@ -308,33 +335,7 @@ void CMyPlayer::ApplyOwnSkillMove(const tagACTION_BUFFER& entry)
         ComputeSkillMovePosition(trigger->m_fValueA[0], trigger->m_fValueA[1], trigger->m_fValueA[2],
                                  kind == kOwnMoveToTargetInRange);
     else if (kind == kOwnMoveWarp)
-        WarpAhead(trigger->m_fValueD[0], trigger->m_fValueA[2]);
+        WarpAhead(*this, trigger->m_fValueD[0], trigger->m_fValueA[2]);
     else
         ApplySkillMove(trigger);
-}
-
-// A short warp in the direction the player faces turned by the angle: onto ground only, never off a cliff.
-bool CMyPlayer::WarpAhead(float angle, float distance)
-{
-    hkvVec3 target = GetPosition() + WarpDirection(GetYaw() + angle) * distance;
-    CheckLandZPos(target, distance, 0.0f);
-    target.z += kWarpRaise;
-    GetNavMeshHeight(target, kWarpGroundDrop);
-    hkvVec3 ground = target;
-    if (!CheckLandZPos(ground, kWarpGroundDrop, 0.0f) || ground.z < target.z - kWarpGroundDrop)
-    {
-        CDebugLog::GetInstance()->ShowLog(1, "WarpAhead>> mover(%u) no ground (%.0f, %.0f)", GetID(), target.x,
-                                          target.y);
-        return false;
-    }
-    // The warp leaves the body at rest: the vertical curve starts again from nothing.
-    Jump().Rise(0.0f, 0.0f);
-    SetPosition_ForLua(ground);
-    if (!CGeneral::IsTestClient()) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB69(ground);
-    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
-        if (auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT))
-            lookAt->StartViewBlend(kWarpCameraFollow);
-    CDebugLog::GetInstance()->ShowLog(2, "ActionBuffer>> mover(%u) skill(%u) warp to (%.0f, %.0f, %.0f)", GetID(),
-                                      GetCurAction() ? GetCurAction()->id : 0u, ground.x, ground.y, ground.z);
-    return true;
 }
