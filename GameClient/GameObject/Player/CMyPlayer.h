@@ -643,7 +643,6 @@ public:
     virtual void SendRealTimeMovePacket(int32_t force);
     virtual void SendBatchedMovePacket();
     void RaiseStopReport();
-    bool IsStopReportPending() const { return m_moveReport.IsStopPending(); }
     virtual void ForceSendMovePacket();
     void ResetMoveReport();
     // What the movement reports keep (the real-time sender in mazes, the batched one in districts), and whether
@@ -669,7 +668,6 @@ public:
     void SetCrossHairState(int32_t value, int32_t extra);
     void SnapToFloor();
     void NotifyTutorialActionState();
-    int32_t GetCrossHairValue() const { return m_crossHairValue; }
     bool IsOnFloor() const { return m_onFloor != 0; }
     void DebugDrawMovePath() override;
     void DrawServerInfoOverlay();

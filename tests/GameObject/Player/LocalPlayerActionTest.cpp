@@ -625,15 +625,15 @@ TEST_F(LocalPlayerActionTest, AStopWhileMovingRaisesTheStopReportUnlessADirectio
     player.SetMoving(false);
     player.MoveInput().SetKeyFlags(0);
     player.StopMoving();
-    EXPECT_FALSE(player.IsStopReportPending()) << "standing";
+    EXPECT_FALSE(player.MoveReport().IsStopPending()) << "standing";
     player.SetMoving(true);
     player.MoveInput().SetKeyFlags(LocalPlayerMoveInput::kKeyUp);
     player.StopMoving();
-    EXPECT_FALSE(player.IsStopReportPending()) << "a direction key held";
+    EXPECT_FALSE(player.MoveReport().IsStopPending()) << "a direction key held";
     player.SetMoving(true);
     player.MoveInput().SetKeyFlags(0);
     player.StopMoving();
-    EXPECT_TRUE(player.IsStopReportPending());
+    EXPECT_TRUE(player.MoveReport().IsStopPending());
 }
 
 TEST_F(LocalPlayerActionTest, AnAimedSkillPullsTheCameraBackToThePlayersFrontAndTheEndRunsItBackToItsDefault)
