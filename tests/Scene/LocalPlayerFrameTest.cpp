@@ -414,12 +414,12 @@ TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOr
     dash.id = kDashSkill;
     rows.skills.push_back(dash);
     tb_Skill_Action dashRow{};
-    dashRow.id = 100 * CMyPlayer::kActionKindDash + 1;
+    dashRow.id = 100 * LocalPlayerAttackInput::kActionKindDash + 1;
     dashRow.f2_10.fill(kDashSkill);
     rows.skillActions.push_back(dashRow);
     characterTables.reset(); // the tables of the fixture go first, taking their rows with them
     characterTables = std::make_unique<Testing::CharacterTables>(rows);
-    CMySkillList::GetInstance().SetActionGrade(CMyPlayer::kActionKindDash, 1);
+    CMySkillList::GetInstance().SetActionGrade(LocalPlayerAttackInput::kActionKindDash, 1);
     EnterMaze();
     CMyPlayer& player = LocalPlayer();
     player.SetClassId(1);
@@ -447,7 +447,7 @@ TEST_F(LocalPlayerFrameTest, TheThinkDashesAfterAnEvadeWhoseKeyIsHeldAndStartsOr
     CKeyboardBuffer::Get()->RecordClick(KeyCode(CKeyOption::kDefaultAttack), 1);
     Frame();
     EXPECT_EQ(CKeyboardBuffer::Get()->GetClickKey(), 0) << "outside the battle pose the click is played and gone";
-    CMySkillList::GetInstance().SetActionGrade(CMyPlayer::kActionKindDash, 0);
+    CMySkillList::GetInstance().SetActionGrade(LocalPlayerAttackInput::kActionKindDash, 0);
 }
 } // namespace
 

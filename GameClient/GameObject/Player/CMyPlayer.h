@@ -526,18 +526,6 @@ public:
     const LocalPlayerAimCheck& AimCheck() const { return m_aimCheck; }
     // ---- end frame steps ----
 
-    // Attack kinds of the skill list's grades.
-    static constexpr uint8_t kAttackKindDefault = 1;
-    static constexpr uint8_t kAttackKindSpecial = 2;
-    static constexpr uint8_t kAttackKindSubWeapon = 3;
-    static constexpr uint8_t kActionKindEvade = 4;
-    static constexpr uint8_t kActionKindCounterEvade = 5;
-    static constexpr uint8_t kAttackKindGround = 7;
-    static constexpr uint8_t kActionKindRecovery = 8;
-    static constexpr uint8_t kActionKindDash = 10;
-    // A dash turns the default attack key's attack and the other attack keys' into these.
-    static constexpr uint8_t kAttackKindDashDefault = 11;
-    static constexpr uint8_t kAttackKindDashOther = 12;
     void ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced);
     void ActionSkill(int32_t slot);
     void LeaveInterfacePointerMode();

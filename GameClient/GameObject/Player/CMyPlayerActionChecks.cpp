@@ -75,7 +75,8 @@ bool CMyPlayer::CanStartEvadeSkill()
     if (IsStatus(OBJ_STATUS_EVADE | OBJ_STATUS_BIND_MASK | OBJ_STATUS_DIE | kStatusNoJump)) return false;
     if (GameWorldManager::GetInstance().IsLoading() || IsStatus(OBJ_STATUS_MOVE_LOCK)) return false;
     const bool counter = IsCounterState();
-    const uint8_t kind = counter ? kActionKindCounterEvade : kActionKindEvade;
+    const uint8_t kind =
+        counter ? LocalPlayerAttackInput::kActionKindCounterEvade : LocalPlayerAttackInput::kActionKindEvade;
     const uint32_t skillId = GetClassActionSkillId(kind, !counter && IsFlying(), 0);
     if (CMySkillList::GetInstance().GetActionGrade(kind) == 0 || skillId == 0) return false;
     const tb_Skill* row = GameTableManager::GetInstance()->FindSkill(skillId);

@@ -75,23 +75,27 @@ bool CMyPlayer::IsSkillRequestPending() const
 uint8_t CMyPlayer::GetAttackKind(int32_t keyCode) const
 {
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    if (!keys.IsAttackKey(keyCode)) return keys.IsKeyFor(CKeyOption::kEvade, keyCode) ? kActionKindEvade : 0;
+    if (!keys.IsAttackKey(keyCode))
+        return keys.IsKeyFor(CKeyOption::kEvade, keyCode) ? LocalPlayerAttackInput::kActionKindEvade : 0;
     const bool isDefault = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode);
     const bool isSpecial = keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode);
-    uint8_t kind = isDefault ? kAttackKindDefault : kAttackKindSpecial;
+    uint8_t kind = isDefault ? LocalPlayerAttackInput::kAttackKindDefault : LocalPlayerAttackInput::kAttackKindSpecial;
     if (isSpecial && m_attackInput.GetMode() == LocalPlayerAttackInput::kModeSpecialAttack &&
-        m_attackInput.GetNextAttackId() != 0) kind = kAttackKindDefault;
+        m_attackInput.GetNextAttackId() != 0)
+        kind = LocalPlayerAttackInput::kAttackKindDefault;
     if (IsDashing())
-        kind = isDefault ? kAttackKindDashDefault : kAttackKindDashOther;
+        kind =
+            isDefault ? LocalPlayerAttackInput::kAttackKindDashDefault : LocalPlayerAttackInput::kAttackKindDashOther;
     else if (IsDashJumpMotionType(m_sMotion) && isSpecial)
         kind = kDashJumpAttackKind;
     else if (IsHitDown() && m_sKnockDownPhase == 2 && !IsFlying())
-        kind = kAttackKindGround;
+        kind = LocalPlayerAttackInput::kAttackKindGround;
     if (keys.IsKeyFor(CKeyOption::kSubWeaponAttack, keyCode))
     {
-        const bool subWeapon = IsEquip(1) && kind == kAttackKindSpecial &&
-                               CMySkillList::GetInstance().GetActionGrade(kAttackKindSubWeapon) > 0;
-        kind = subWeapon ? kAttackKindSubWeapon : 0;
+        const bool subWeapon =
+            IsEquip(1) && kind == LocalPlayerAttackInput::kAttackKindSpecial &&
+            CMySkillList::GetInstance().GetActionGrade(LocalPlayerAttackInput::kAttackKindSubWeapon) > 0;
+        kind = subWeapon ? LocalPlayerAttackInput::kAttackKindSubWeapon : 0;
     }
     return kind;
 }
@@ -109,7 +113,7 @@ uint32_t CMyPlayer::GetClassActionSkillId(uint8_t kind, bool variant, uint8_t st
     if (grade == 0) return 0;
     const GameTableManager& tables = *GameTableManager::GetInstance();
     const uint8_t classId = GetClassId();
-    if (kind > kAttackKindSubWeapon)
+    if (kind > LocalPlayerAttackInput::kAttackKindSubWeapon)
     {
         const auto key = static_cast<uint16_t>(100 * kind + grade);
         const tb_Skill_Action* row = variant ? tables.FindSkillAction(static_cast<uint16_t>(key + 50)) : nullptr;
@@ -147,14 +151,16 @@ uint32_t CMyPlayer::GetNextAttackSkillId(int32_t keyCode, uint8_t& step, uint8_t
     }
     CMySkillList& skills = CMySkillList::GetInstance();
     if (skills.GetActionGrade(kind) == 0) return 0;
-    if (kind > kAttackKindSubWeapon)
+    if (kind > LocalPlayerAttackInput::kAttackKindSubWeapon)
     {
         const uint32_t skillId = GetClassActionSkillId(kind, false, 0);
         const tb_Skill* row = FindSkillRow(skillId);
-        const bool dashAttack = kind == kAttackKindDashDefault || kind == kAttackKindDashOther;
+        const bool dashAttack = kind == LocalPlayerAttackInput::kAttackKindDashDefault ||
+                                kind == LocalPlayerAttackInput::kAttackKindDashOther;
         if (!dashAttack || !row || skills.GetRemainSkillCoolTime(static_cast<int32_t>(row->cooldownId)) <= 0.0f)
             return skillId;
-        kind = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode) ? kAttackKindDefault : kAttackKindSpecial;
+        kind = keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode) ? LocalPlayerAttackInput::kAttackKindDefault
+                                                                  : LocalPlayerAttackInput::kAttackKindSpecial;
         step = 0;
         return GetClassActionSkillId(kind, air, 0);
     }
@@ -199,12 +205,12 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     if (!IsCanAttack() || !IsEquip(0)) return;
     uint8_t kind = GetAttackKind(keyCode);
     const bool air = IsAirAttackVariant(kind);
-    if (kind == kAttackKindSpecial && !air && !m_attackInput.HasQueuedAttack() && IsStatus(OBJ_STATUS_ATTACK) &&
-        GetCurAction() && GetCurAction()->upperBodyClass == 1 &&
+    if (kind == LocalPlayerAttackInput::kAttackKindSpecial && !air && !m_attackInput.HasQueuedAttack() &&
+        IsStatus(OBJ_STATUS_ATTACK) && GetCurAction() && GetCurAction()->upperBodyClass == 1 &&
         !m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack))
         return;
     // The trap class's special attack lays a trap: not while both of its own traps stand.
-    if (GetClassId() == kTrapClass && kind == kAttackKindSpecial && !CanAddOwnTrap()) return;
+    if (GetClassId() == kTrapClass && kind == LocalPlayerAttackInput::kAttackKindSpecial && !CanAddOwnTrap()) return;
     uint8_t step = m_comboStep;
     if (!chain || kind != m_lastAttackKind || (air ? 1 : 0) != m_lastAirVariant) step = 0;
     if (step == 0) m_attackInput.SetNextAttackId(0);
@@ -215,7 +221,9 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     if (!row) return;
     const uint8_t skillKind = row->skillKind;
     if (skillKind == kBasicMotionSkillKind && (m_sMotion < 1 || m_sMotion > 6)) return;
-    if (skillKind != kDashJumpAttackKind && skillKind != kActionKindEvade && IsDashJumpMotionType(m_sMotion)) return;
+    if (skillKind != kDashJumpAttackKind && skillKind != LocalPlayerAttackInput::kActionKindEvade &&
+        IsDashJumpMotionType(m_sMotion))
+        return;
     if (!IsTutorialActionAllowed(skillKind)) return;
     if (const int32_t refusal = CMySkillList::GetInstance().CheckUseSkill(*this, *row, true, true); refusal != 0)
     {
@@ -237,11 +245,11 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
         if (step == 0) ClearMotion();
     }
     CDebugLog::GetInstance()->ShowLog(1, "ActionAttack>> skill(%u) kind(%d) step(%d)", skillId, kind, step);
-    SendOrStartSkillAction(skillId, replaced, 0, forced, kind != kAttackKindGround, 1);
+    SendOrStartSkillAction(skillId, replaced, 0, forced, kind != LocalPlayerAttackInput::kAttackKindGround, 1);
     AfterAlternateSkill(replaced);
     if (row->actionType == 2 || row->actionType == 5) m_attackInput.SetHeldSkillKey(keyCode);
     SetAttackChainDeadline(*row);
-    if (kind < kActionKindEvade)
+    if (kind < LocalPlayerAttackInput::kActionKindEvade)
     {
         step = static_cast<uint8_t>((step + 1) % kComboSteps);
         uint8_t normalisedKind = kind;

@@ -174,16 +174,16 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     m_evadeInput.SetMark(0.0f);
     if (!Stance().GetBattlePose() || !CanStartEvadeSkill()) return false;
     CMySkillList& skills = CMySkillList::GetInstance();
-    uint8_t kind = kActionKindEvade;
+    uint8_t kind = LocalPlayerAttackInput::kActionKindEvade;
     uint8_t speedCode = kSpeedCodeEvade;
     if (IsHitDown() && m_sKnockDownPhase == kLying)
     {
-        kind = kActionKindRecovery;
+        kind = LocalPlayerAttackInput::kActionKindRecovery;
         speedCode = kSpeedCodeRecovery;
     }
     else if (IsCounterState())
     {
-        kind = kActionKindCounterEvade;
+        kind = LocalPlayerAttackInput::kActionKindCounterEvade;
         speedCode = kSpeedCodeCounterEvade;
     }
     else if (IsFlying())
@@ -191,16 +191,17 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
         ActionAttack(COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kEvade), 1, 0);
         return true;
     }
-    const uint32_t skillId = GetClassActionSkillId(kind, kind == kActionKindEvade && IsFlying(), 0);
+    const uint32_t skillId =
+        GetClassActionSkillId(kind, kind == LocalPlayerAttackInput::kActionKindEvade && IsFlying(), 0);
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (skills.GetActionGrade(kind) == 0 || !row || skills.CheckUseSkill(*this, *row, true, true) != 0) return false;
     UpdateFacing(1, nullptr, 0);
     CPacketParser::ClientSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(skillId));
     const auto code = static_cast<uint8_t>(direction + speedCode);
-    if (kind == kActionKindRecovery)
+    if (kind == LocalPlayerAttackInput::kActionKindRecovery)
         StartRoll(COptionManager::GetInstance().GetCameraControlMode() == 0 ? code : 0);
     else
-        StartEvade(code, kind == kActionKindCounterEvade);
+        StartEvade(code, kind == LocalPlayerAttackInput::kActionKindCounterEvade);
     SetCurAction(row);
     m_comboStep = 0;
     m_evadeInput.SetStartPosition(GetPosition());
@@ -226,12 +227,12 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
 void CMyPlayer::ActionDash(int32_t keyCode)
 {
     CMySkillList& skills = CMySkillList::GetInstance();
-    if (skills.GetActionGrade(kActionKindDash) == 0 || !IsTutorialActionAllowed(kTutorialDash) ||
-        IsDashJumpMotionType(m_sMotion) ||
+    if (skills.GetActionGrade(LocalPlayerAttackInput::kActionKindDash) == 0 ||
+        !IsTutorialActionAllowed(kTutorialDash) || IsDashJumpMotionType(m_sMotion) ||
         (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoDashMazeType)) ||
         !IsCanJump())
         return;
-    const uint32_t skillId = GetClassActionSkillId(kActionKindDash, false, 0);
+    const uint32_t skillId = GetClassActionSkillId(LocalPlayerAttackInput::kActionKindDash, false, 0);
     const tb_Skill* row = skillId ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;
     if (!row || skills.CheckUseSkill(*this, *row, true, false) != 0) return;
     if (Interaction().IsRunning()) CancelInteraction();

@@ -83,9 +83,13 @@ void CMyPlayer::StorePreInput(int32_t keyCode)
         {
             const uint8_t kind = GetAttackKind(keyCode);
             const uint8_t air = IsAirAttackVariant(kind) ? 1 : 0;
-            if (kind != m_lastAttackKind && (kind >= kActionKindEvade || air != m_lastAirVariant)) return;
-            if (kind == m_lastAttackKind && (kind == kAttackKindSpecial || kind == kAttackKindSubWeapon) && air &&
-                m_comboStep == 0)
+            if (kind != m_lastAttackKind &&
+                (kind >= LocalPlayerAttackInput::kActionKindEvade || air != m_lastAirVariant))
+                return;
+            if (kind == m_lastAttackKind &&
+                (kind == LocalPlayerAttackInput::kAttackKindSpecial ||
+                 kind == LocalPlayerAttackInput::kAttackKindSubWeapon) &&
+                air && m_comboStep == 0)
                 return;
             RecordClick(keyCode, kClickAttack);
         }
@@ -95,7 +99,8 @@ void CMyPlayer::StorePreInput(int32_t keyCode)
         }
         return;
     }
-    if (attackKey && GetAttackKind(keyCode) == kAttackKindDefault && m_inputWindow.GetFlags() > 1)
+    if (attackKey && GetAttackKind(keyCode) == LocalPlayerAttackInput::kAttackKindDefault &&
+        m_inputWindow.GetFlags() > 1)
     {
         ActionAttack(keyCode, 0, 0);
         m_inputWindow.SetFlags(0);
@@ -120,8 +125,8 @@ bool CMyPlayer::StartStanceAttack(int32_t keyCode)
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(row->id));
         return true;
     }
-    const bool dashAttackRuns = GetCurAction() && m_lastAttackKind == kAttackKindDashOther;
-    const bool airSpecialRuns = m_lastAttackKind == kAttackKindSpecial && air;
+    const bool dashAttackRuns = GetCurAction() && m_lastAttackKind == LocalPlayerAttackInput::kAttackKindDashOther;
+    const bool airSpecialRuns = m_lastAttackKind == LocalPlayerAttackInput::kAttackKindSpecial && air;
     if (!dashAttackRuns && !airSpecialRuns) ActionAttack(keyCode, 0, 0);
     return true;
 }

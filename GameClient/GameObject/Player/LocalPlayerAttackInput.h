@@ -13,6 +13,18 @@ class AttackJunctionTrigger;
 class LocalPlayerAttackInput
 {
 public:
+    // Attack kinds of the skill list's grades.
+    static constexpr uint8_t kAttackKindDefault = 1;
+    static constexpr uint8_t kAttackKindSpecial = 2;
+    static constexpr uint8_t kAttackKindSubWeapon = 3;
+    static constexpr uint8_t kActionKindEvade = 4;
+    static constexpr uint8_t kActionKindCounterEvade = 5;
+    static constexpr uint8_t kAttackKindGround = 7;
+    static constexpr uint8_t kActionKindRecovery = 8;
+    static constexpr uint8_t kActionKindDash = 10;
+    // A dash turns the default attack key's attack and the other attack keys' into these.
+    static constexpr uint8_t kAttackKindDashDefault = 11;
+    static constexpr uint8_t kAttackKindDashOther = 12;
     // No jump until half a second after the jump mark.
     static constexpr float kJumpBlockSeconds = 0.5f;
     // The junction modes whose pending attack a double press of the default attack, respectively the special

@@ -182,10 +182,10 @@ Testing::CharacterTableRows ActionRows()
     noSideSteps.facingModeAlt = 2;
     rows.skills.push_back(noSideSteps);
     rows.monsters = {Testing::MonsterRow(kMountRow)};
-    for (const auto& [kind, skill] : {std::pair{CMyPlayer::kActionKindEvade, kEvadeSkill},
-                                      std::pair{CMyPlayer::kActionKindRecovery, kRecoverySkill},
-                                      std::pair{CMyPlayer::kActionKindDash, kDashSkill},
-                                      std::pair{CMyPlayer::kAttackKindDashDefault, kDashAttackSkill}})
+    for (const auto& [kind, skill] : {std::pair{LocalPlayerAttackInput::kActionKindEvade, kEvadeSkill},
+                                      std::pair{LocalPlayerAttackInput::kActionKindRecovery, kRecoverySkill},
+                                      std::pair{LocalPlayerAttackInput::kActionKindDash, kDashSkill},
+                                      std::pair{LocalPlayerAttackInput::kAttackKindDashDefault, kDashAttackSkill}})
     {
         tb_Skill_Action row{};
         row.id = static_cast<uint16_t>(100 * kind + 1);
@@ -230,9 +230,10 @@ protected:
         objects.DestroyMyPlayer();
         Vision::Game.FreeRemovedEntities();
     }
-    static constexpr uint8_t kGradedKinds[] = {CMyPlayer::kAttackKindDefault, CMyPlayer::kAttackKindSpecial,
-                                               CMyPlayer::kActionKindEvade, CMyPlayer::kActionKindRecovery,
-                                               CMyPlayer::kActionKindDash};
+    static constexpr uint8_t kGradedKinds[] = {
+        LocalPlayerAttackInput::kAttackKindDefault, LocalPlayerAttackInput::kAttackKindSpecial,
+        LocalPlayerAttackInput::kActionKindEvade, LocalPlayerAttackInput::kActionKindRecovery,
+        LocalPlayerAttackInput::kActionKindDash};
     int32_t m_logLevel = 0;
     // The attacks the log shows, in order.
     std::vector<std::string> Attacks() const
@@ -335,7 +336,7 @@ TEST_F(LocalPlayerActionTest, AnAttackOutOfAnEvadeEndsTheEvadeAndOneOutOfADashEn
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_TRUE(player.IsCollisionEnabled()) << "the evade's pass-through ends with it";
 
-    skills.SetActionGrade(CMyPlayer::kAttackKindDashDefault, 1);
+    skills.SetActionGrade(LocalPlayerAttackInput::kAttackKindDashDefault, 1);
     player.EndSkillAction();
     player.ClearMotion();
     player.StartDash();
@@ -345,7 +346,7 @@ TEST_F(LocalPlayerActionTest, AnAttackOutOfAnEvadeEndsTheEvadeAndOneOutOfADashEn
     EXPECT_EQ(Attacks(), (std::vector<std::string>{"ActionAttack>> skill(4023) kind(11) step(0)"}));
     EXPECT_FALSE(player.IsDashing());
     EXPECT_FALSE(player.IsStatus(OBJ_STATUS_DASH));
-    skills.SetActionGrade(CMyPlayer::kAttackKindDashDefault, 0);
+    skills.SetActionGrade(LocalPlayerAttackInput::kAttackKindDashDefault, 0);
 }
 
 // A flying player does not attack while a vertical move still rises; at its top, or on the ground, it does.
