@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/Player/PlayerCombo.h"
 #include "GameClient/GameObject/Player/PlayerCustomize.h"
 #include "GameClient/GameObject/Player/PlayerFurnitureUse.h"
 #include "GameClient/GameObject/Player/PlayerGesture.h"
@@ -469,10 +470,9 @@ public:
                                float yaw, int32_t combo, uint8_t finalHit) override;
     // The end skill of a buff: judged and applied here in the offline mode, the server's business otherwise.
     void ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position) override;
-    // The highest combo follows the count when the count passes it.
     virtual void SetComboCount(uint16_t count);
-    uint16_t GetComboCount() const { return m_wComboCount; }
-    uint16_t GetHighestCombo() const { return m_wHighestCombo; }
+    // The combo count and the highest it reached.
+    const PlayerCombo& Combo() const { return m_combo; }
     // ---- end combat hooks ----
 
     // ---- level-up, accessories and timed effects (CPlayerTimedEffects.cpp) ----
@@ -683,8 +683,7 @@ private:
     uint8_t m_byTeam = 2;
     uint8_t m_byReady = 0;
     uint8_t m_byGender = 0;
-    uint16_t m_wComboCount = 0;
-    uint16_t m_wHighestCombo = 0;
+    PlayerCombo m_combo;
     PlayerTimedEffects m_timedEffects;
     int32_t m_iEvadeDirection = 0;
     uint8_t m_pendingBattlePose = 0;

@@ -143,8 +143,7 @@ float CPlayer::GetLinkEffectOffsetZ() const
 
 void CPlayer::SetComboCount(uint16_t count)
 {
-    m_wComboCount = count;
-    if (count > m_wHighestCombo) m_wHighestCombo = count;
+    m_combo.SetCount(count);
 }
 
 void CPlayer::ApplyReducedEffects()
