@@ -17,6 +17,7 @@
 #include "GameClient/GameObject/Player/PlayerGesture.h"
 #include "GameClient/GameObject/Player/PlayerLoopMotion.h"
 #include "GameClient/GameObject/Player/PlayerPermission.h"
+#include "GameClient/GameObject/Player/PlayerShopStall.h"
 #include "GameClient/GameObject/Player/PlayerSocialItem.h"
 #include "GameClient/GameObject/Player/PlayerTimedEffects.h"
 #include "GameClient/GameObject/Player/PlayerTransport.h"
@@ -380,8 +381,6 @@ public:
     // ---- end using my-room furniture ----
 
     // ---- personal shop stall look (CPlayerShopStall.cpp) ----
-    static constexpr uint8_t kShopPreparing = 1;
-    static constexpr uint8_t kShopSelling = 2;
     // The received shop block; an open stall (state 2) shows at once.
     void SetPersonalShopInfo(uint8_t state, const std::u16string& title);
     // Mode 1 shows the stall in the player's place (made once, kept when the shop closes); any other mode the
@@ -389,13 +388,13 @@ public:
     void ShowAsShopStall(int32_t mode);
     void CreateShopStallObject(const hkvVec3& position, const char* model, const std::u16string& name);
     // The object manager forgets the stall with its player.
-    void ClearShopStallObject() { m_hasShopStall = false; }
+    void ClearShopStallObject() { m_shopStall.ForgetStall(); }
     // The stall's plate: the shop title while selling, UI text 3072 while preparing; otherwise the title goes.
     void UpdateShopStallPlate();
-    bool IsPersonalShopOpen() const { return m_shopState != 0 && m_shopState != 255; }
-    bool IsPersonalShopSelling() const { return m_shopState == kShopSelling; }
-    uint8_t GetPersonalShopState() const { return m_shopState; }
-    const std::u16string& GetPersonalShopTitle() const { return m_shopTitle; }
+    bool IsPersonalShopOpen() const { return m_shopStall.IsOpen(); }
+    bool IsPersonalShopSelling() const { return m_shopStall.IsSelling(); }
+    // The shop's state and title and whether its stall stands.
+    const PlayerShopStall& ShopStall() const { return m_shopStall; }
     CMoverEx* GetShopStall() const;
     // ---- end personal shop stall look ----
 
@@ -603,9 +602,7 @@ private:
     void ReloadMissingBaseParts();
     void SetRiderInvincible(bool on);
     PlayerTransport m_transport;
-    uint8_t m_shopState = 0;
-    std::u16string m_shopTitle;
-    bool m_hasShopStall = false;
+    PlayerShopStall m_shopStall;
     // ---- furniture ----
     void Undress();
     void Redress();

@@ -128,7 +128,7 @@ void CPlayer::UpdateNameTag()
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (!hud) return;
     // An open personal shop shows the shop's plate instead.
-    if (m_shopState == kShopPreparing || m_shopState == kShopSelling)
+    if (m_shopStall.ShowsPlate())
     {
         UpdateShopStallPlate();
         return;

@@ -19,7 +19,6 @@ namespace
 constexpr const char* kStallModel = "World\\Models\\Rorevuvir\\F001\\HF_CokeMACHINE";
 constexpr uint16_t kStallNameText = 3051;
 constexpr uint16_t kPreparingText = 3072;
-constexpr size_t kTitleLength = 20;
 constexpr float kCrossFadeSeconds = 0.1f;
 constexpr int32_t kFadeStall = 5;
 constexpr float kPlateRaise = 60.0f;
@@ -31,14 +30,13 @@ constexpr int32_t kRelationParty = 2;
 CMoverEx* CPlayer::GetShopStall() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    return m_hasShopStall && objects ? objects->GetPersonalShopObject(GetID()) : nullptr;
+    return m_shopStall.HasStall() && objects ? objects->GetPersonalShopObject(GetID()) : nullptr;
 }
 
 void CPlayer::SetPersonalShopInfo(uint8_t state, const std::u16string& title)
 {
-    m_shopState = state;
-    m_shopTitle = title.substr(0, kTitleLength);
-    if (state == kShopSelling) ShowAsShopStall(1);
+    m_shopStall.SetInfo(state, title);
+    if (state == PlayerShopStall::kSelling) ShowAsShopStall(1);
 }
 
 void CPlayer::ShowAsShopStall(int32_t mode)
@@ -88,24 +86,24 @@ void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, 
             if (hud->CreateCharacterHeadUpDisplay(GetID(), stall, height))
                 hud->SetCharacterStatInfo(GetID(), u"", u"", u"", u"", u"", u"", kRelationOwn, u"");
         }
-    m_hasShopStall = true;
+    m_shopStall.MarkStallMade();
 }
 
 void CPlayer::UpdateShopStallPlate()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (!hud || !hud->FindCharacterHeadUpDisplay(GetID())) return;
-    if (m_shopState != kShopSelling && m_shopState != kShopPreparing)
+    if (!m_shopStall.ShowsPlate())
     {
-        m_shopTitle.clear();
+        m_shopStall.ForgetTitle();
         return;
     }
     const std::u16string preparing = GetUIString(kPreparingText);
-    if (m_shopState == kShopPreparing && preparing.empty()) return;
+    if (m_shopStall.GetState() == PlayerShopStall::kPreparing && preparing.empty()) return;
     const CMoverEx* stall = GetShopStall();
     const int32_t relation = IsLocalPlayer()                                             ? kRelationOwn
                              : CParty::GetInstance().IsPartyMember(GetID(), kNoObjectID) ? kRelationParty
                                                                                          : kRelationOther;
-    hud->SetCharacterStatInfo(GetID(), u"", u"", u"", u"", m_shopState == kShopSelling ? m_shopTitle : preparing,
+    hud->SetCharacterStatInfo(GetID(), u"", u"", u"", u"", m_shopStall.IsSelling() ? m_shopStall.GetTitle() : preparing,
                               stall ? OS::Utf8ToUtf16(stall->GetName()) : std::u16string(), relation, u"");
 }

@@ -196,8 +196,8 @@ TEST_F(PlayerRecordTest, TheRecordsPersonalShopBlockIsKeptAndAnOpenShopMakesTheP
         VSmartPtr<CPlayer> seller = new CPlayer();
         seller->SetType(TYPE_OBJ_PLAYER);
         seller->ApplyCharInfoStatus(info);
-        EXPECT_EQ(seller->GetPersonalShopState(), c.state);
-        EXPECT_EQ(seller->GetPersonalShopTitle(), u"Bargains");
+        EXPECT_EQ(seller->ShopStall().GetState(), c.state);
+        EXPECT_EQ(seller->ShopStall().GetTitle(), u"Bargains");
         EXPECT_EQ(seller->IsPersonalShopSelling(), c.selling);
     }
 }
