@@ -70,6 +70,7 @@ CItem LinkedItem(CPlayer& player, uint8_t type, uint32_t itemId)
 }
 } // namespace
 
+// Identity and status values, then the visible character; always in this order.
 void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
 {
     m_charInfo = std::make_unique<STCharInfoEx>(info);
@@ -177,6 +178,7 @@ void CPlayer::ApplyCharInfoBuffs(const STCharInfo& info)
     }
 }
 
+// The flag and values as the area asks; the last step of applying a record.
 // In a player-fight area the plate carries the fight's head-up values: 1 first in a maze of type 12.
 void CPlayer::ApplyPvPHeadUp()
 {
@@ -224,6 +226,8 @@ void CPlayer::ApplyCharInfoEquipment(const STCharInfo& info, bool costumes)
     }
 }
 
+// One worn gear (or, with the costume flag, costume) item id of the last record, as another player's equipment
+// message changes it; false before the first record or for a position outside 0 to 12.
 bool CPlayer::SetCharInfoWornItem(bool costume, int32_t position, int32_t itemId)
 {
     if (!m_charInfo || position < 0 || static_cast<size_t>(position) >= kPositions) return false;
@@ -231,6 +235,8 @@ bool CPlayer::SetCharInfoWornItem(bool costume, int32_t position, int32_t itemId
     return true;
 }
 
+// True when a costume of the record covers the gear item's position or one of its cover slots, or when
+// the item has no item or script row: such gear is not put on.
 bool CPlayer::IsCoveredByCostume(const STCharInfo& info, int32_t itemId, int32_t position) const
 {
     std::array<int32_t, kPositions> covered{};

@@ -46,6 +46,8 @@ const AttackJudgmentTrigger* FindJudgment(const CPlayer& player, int32_t number)
 }
 } // namespace
 
+// The hits of a skill's damage frame (the attack-target arrays) shown on their targets; a record card's skill
+// goes to the card's creature.
 void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position,
                                     float yaw, int32_t combo, uint8_t finalHit)
 {
@@ -125,6 +127,7 @@ void CPlayer::PassDamageFrameToRecordCard(int32_t skillId, int32_t eventIndex, i
     card->ApplySkillDamageFrame(skillId, eventIndex, count, position, yaw, combo, finalHit);
 }
 
+// The end skill of a buff: judged and applied here in the offline mode, the server's business otherwise.
 // In the offline mode the client judges a buff's end skill itself and applies its hits as the server would.
 void CPlayer::ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position)
 {

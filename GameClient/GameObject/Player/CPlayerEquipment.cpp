@@ -104,6 +104,7 @@ bool CPlayer::EquipChange(const CItem* item, int32_t subModelIndex, uint8_t type
     return true;
 }
 
+// Whether the player uses furniture that holds equipment changes back.
 bool CPlayer::IsEquipmentHeldByFurniture() const
 {
     if (!m_furnitureUse.IsUsing() || !GetEquip()) return false;
@@ -114,6 +115,7 @@ bool CPlayer::IsEquipmentHeldByFurniture() const
     return object && object->m_furniture && object->m_furniture->hideEquipment == 1;
 }
 
+// The set through which item messages change this player's equipment; made on first use.
 PlayerDynamicLoadingSet& CPlayer::GetDynamicLoadingSet()
 {
     if (!m_spDynamicLoadingSet) m_spDynamicLoadingSet = new PlayerDynamicLoadingSet(*this);
@@ -238,6 +240,7 @@ void CPlayer::FinishSlotChange(uint8_t type, bool equipped)
     equip.SetBodySyncedItem(type, !ownAnimation);
 }
 
+// -1 for an empty slot.
 int32_t CPlayer::GetEquippedItem(int32_t slot) const
 {
     const CEquipItem* equip = GetEquip();
@@ -251,6 +254,7 @@ uint8_t CPlayer::GetEquippedUpgrade(int32_t slot) const
     return GetEquippedItem(slot) > 0 ? GetEquip()->GetEquipItem(static_cast<uint8_t>(slot))->GetUpgrade() : 0;
 }
 
+// Slot to item id of every filled slot (borrowed ids not counted).
 std::map<int32_t, int32_t> CPlayer::GetEquipment() const
 {
     std::map<int32_t, int32_t> equipment;
@@ -259,6 +263,8 @@ std::map<int32_t, int32_t> CPlayer::GetEquipment() const
     return equipment;
 }
 
+// One item list of a character record (0 equipment, 1 costume), position by position into the equipment
+// slots of the positions.
 void CPlayer::EquipCharInfoItems(const STCharInfo& character, int32_t list)
 {
     const auto& items = list == 0 ? character.equipItems : character.costumeItems;
@@ -270,6 +276,7 @@ void CPlayer::EquipCharInfoItems(const STCharInfo& character, int32_t list)
     }
 }
 
+// The record's weapon and second weapon, into slots 0 and 1.
 void CPlayer::EquipCharInfoWeapons(const STCharInfo& character)
 {
     if (character.shownItem1.itemId > 0)
@@ -278,6 +285,8 @@ void CPlayer::EquipCharInfoWeapons(const STCharInfo& character)
         EquipChange(kLeftHandSlot, character.shownItem2.itemId, character.shownItem2.upgrade);
 }
 
+// The items of a sub-model row: with an owner each is equipped as a set part of the owner; without one the
+// slots are emptied (only those holding the only-if id, or empty, when one is given).
 void CPlayer::EquipSubModels(uint32_t subModelId, uint32_t ownerItemId, uint64_t ownerServerId, uint32_t onlyIfItemId)
 {
     const tb_Item_SubModel* row = GameTableManager::GetInstance()->FindItemSubModel(subModelId);
@@ -304,6 +313,7 @@ void CPlayer::EquipSubModels(uint32_t subModelId, uint32_t ownerItemId, uint64_t
 
 // ---- base parts ----
 
+// Loads a character part as base part 1..6 for the item type; a part id of 0 empties the base part.
 bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t itemType)
 {
     CItem* base = CreateEquip().GetBaseEquipItem(static_cast<uint8_t>(basePart));
@@ -346,6 +356,7 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
     return true;
 }
 
+// The class's default part of the base part (the hair follows the applied hair appearance).
 int32_t CPlayer::GetBasePartId(int32_t basePart) const
 {
     if (!m_pCharacterInfo || basePart < 1 || basePart > CEquipItem::kBasePartCount) return 0;
@@ -359,6 +370,7 @@ int32_t CPlayer::GetBasePartId(int32_t basePart) const
     return m_pCharacterInfo ? static_cast<int32_t>(m_pCharacterInfo->BasePartId(basePart)) : 0;
 }
 
+// The part id loaded as the base part of the item type; 0 for none.
 int32_t CPlayer::GetBasePart(int32_t itemType) const
 {
     if (!GetEquip() || itemType < 0 || itemType >= CEquipItem::kSlotCount) return 0;
@@ -392,6 +404,8 @@ void CPlayer::LoadDefaultItems()
 
 // ---- covering ----
 
+// Shows the worn items and hides the base parts they cover (slots they cover borrow the covering item's
+// id); hiding hides every item.
 void CPlayer::SetVisibleEquipItem(bool show)
 {
     CEquipItem& equip = CreateEquip();
@@ -426,6 +440,7 @@ void CPlayer::SetVisibleEquipItem(bool show)
     }
 }
 
+// The item in the slot, else the first worn item whose cover mask covers it; null for none.
 const CItem* CPlayer::FindEquipItemCovering(uint8_t type) const
 {
     const CEquipItem* equip = GetEquip();
@@ -444,6 +459,7 @@ const CItem* CPlayer::FindEquipItemCovering(uint8_t type) const
 
 // ---- the rebuild bracket ----
 
+// Render effects are taken off around every equipment rebuild and put back at its end.
 void CPlayer::DetachRenderEffects()
 {
     if (m_rebuildFlags & kRebuildDetached) return;
@@ -509,6 +525,7 @@ void CPlayer::ReattachRenderEffects()
 
 // ---- sets and colours ----
 
+// Appends the effects of the sets of which enough different items are worn or pending.
 void CPlayer::RefreshSetItemEffects(std::vector<uint32_t>& effects) const
 {
     std::vector<uint32_t> itemIds;
@@ -542,6 +559,7 @@ void CPlayer::ChangeHairColor(int32_t colourId, int32_t remember)
     CreateEquip().SetHairColor(ColourOf(*row, 0, 3), ColourOf(*row, 7, 3), ColourOf(*row, 3, 4));
 }
 
+// tb_Color rows onto the equipment's body and hair colours; the body always remembers its id.
 void CPlayer::ChangeBodyColor(int32_t colourId)
 {
     const tb_Color* row = GameTableManager::GetInstance()->FindColor(static_cast<uint32_t>(colourId));

@@ -80,6 +80,7 @@ MotionType CPlayer::NextSpecialMotion()
     return eMotion_LoginClass;
 }
 
+// The special motion (lobby poses and their transitions) at a sub-index.
 void CPlayer::StartSpecialMotion(int32_t subIndex)
 {
     m_specialMotionIndex = static_cast<uint8_t>(subIndex);
@@ -190,6 +191,7 @@ void CPlayer::SetLobbyPose(int32_t pose)
     StartSpecialMotion(pose);
 }
 
+// Plays the named animation (and remembers the name).
 void CPlayer::PlayAnimationByName(const std::string& name, int32_t reset, int32_t)
 {
     m_playedAnimations.push_back(name);

@@ -97,6 +97,8 @@ CPlayer::NameTag CPlayer::BuildNameTag() const
     return tag;
 }
 
+// The image names of a league's two marks from its mark word: the low 16 bits name the symbol's
+// tb_League_Mark row, the high 16 bits the background's, each image with ".png"; a missing row gives no name.
 std::array<std::u16string, 2> CPlayer::LeagueMarkImages(uint32_t markWord)
 {
     const GameTableManager* tables = GameTableManager::GetInstance();
@@ -108,12 +110,15 @@ std::array<std::u16string, 2> CPlayer::LeagueMarkImages(uint32_t markWord)
     return {image(markWord & 0xFFFFu), image(markWord >> 16)};
 }
 
+// The name, followed by " (number)" in the mazes that number their players.
 std::u16string CPlayer::NameTagText(const std::u16string& name, int32_t number, bool numbered)
 {
     if (!numbered || number == 0) return name;
     return name + u" (" + OS::Utf8ToUtf16(std::to_string(number)) + u")";
 }
 
+// The player's league as its plate shows it: the league id and name (from the received record, then from the
+// league messages) and the image names of the league's symbol and background marks.
 void CPlayer::SetLeagueInfo(int32_t leagueId, const std::u16string& leagueName, const std::u16string& symbolImage,
                             const std::u16string& backgroundImage)
 {
@@ -122,6 +127,8 @@ void CPlayer::SetLeagueInfo(int32_t leagueId, const std::u16string& leagueName, 
     m_leagueMarks = {symbolImage, backgroundImage};
 }
 
+// Rebuilds the plate the head-up display draws for the player: its league marks, titles, name, league name,
+// relation and echelon icon.
 void CPlayer::UpdateNameTag()
 {
     m_nameTag = BuildNameTag();
@@ -138,11 +145,14 @@ void CPlayer::UpdateNameTag()
                               tag.relation, OS::Utf8ToUtf16(tag.echelonIcon));
 }
 
+// Overhead displays (speech bubbles, hit numbers) sit at the class row's overhead height; a player without a
+// row falls back to its model's height.
 float CPlayer::GetOverheadHeight() const
 {
     return m_pCharacterInfo ? static_cast<float>(m_pCharacterInfo->overheadHeight) : CMoverEx::GetOverheadHeight();
 }
 
+// Another player's name plate, made once the class row is known while the in-game HUD can make plates.
 void CPlayer::CreateNamePlate()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
@@ -154,6 +164,7 @@ void CPlayer::CreateNamePlate()
     if (m_headUpFlag == 1) SetHeadUpGauges(1.0f, 1.0f);
 }
 
+// The player's plates go with it.
 void CPlayer::DeInitFunction()
 {
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
@@ -164,6 +175,10 @@ void CPlayer::DeInitFunction()
     CMoverEx::DeInitFunction();
 }
 
+// What the player's overhead entry shows in player-fight areas: the flag (1 there, 0 elsewhere) and the pair
+// of values of the fight.
+// Each also reaches the player's plate: the flag shows its gauge, the values are its point (shown when the
+// first is not 0, with the second), the gauges fill it.
 void CPlayer::SetHeadUpFlag(uint8_t flag)
 {
     m_headUpFlag = flag;
@@ -176,12 +191,14 @@ void CPlayer::SetHeadUpValues(int32_t first, int32_t second)
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCharacterPointInfo(GetID(), first != 0, second);
 }
 
+// The two gauges of the overhead entry (full at 1.0).
 void CPlayer::SetHeadUpGauges(float first, float second)
 {
     m_headUpGauges = {first, second};
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCharacterGaugeInfo(GetID(), first, second);
 }
 
+// The plate's gauges: the HP share and the super-armour share (0 without a maximum).
 void CPlayer::UpdateHeadUpGauges()
 {
     const float maxHP = GetMaxHP();
@@ -190,6 +207,7 @@ void CPlayer::UpdateHeadUpGauges()
                     maxArmour > 0.0f ? GetCurSuperArmorGage() / maxArmour : 0.0f);
 }
 
+// In player-fight areas a change of either value redraws the plate's gauges.
 void CPlayer::SetHP(float hp)
 {
     CMoverEx::SetHP(hp);
@@ -208,6 +226,8 @@ void CPlayer::RefreshPvPHeadUpGauges()
     if (objects && objects->IsPvPMap()) UpdateHeadUpGauges();
 }
 
+// The player's echelon (a tb_Echelon id, 0 for none), shown on its plate; a new echelon flashes like a level
+// rise.
 void CPlayer::SetEchelon(uint8_t echelon)
 {
     m_echelonGrade = echelon;
@@ -215,6 +235,8 @@ void CPlayer::SetEchelon(uint8_t echelon)
     UpdateNameTag();
 }
 
+// In a player-fight arena (maze kind 5) a stranger's name is hidden, the local player's, its party's and its
+// league's shown; elsewhere nothing changes.
 void CPlayer::RefreshHeadUpNameVisibility()
 {
     if (WorldResourceHandler::GetInstance().m_mazeKind != kArenaMazeKind) return;

@@ -33,12 +33,15 @@ CMoverEx* CPlayer::GetShopStall() const
     return m_shopStall.HasStall() && objects ? objects->GetPersonalShopObject(GetID()) : nullptr;
 }
 
+// The received shop block; an open stall (state 2) shows at once.
 void CPlayer::SetPersonalShopInfo(uint8_t state, const std::u16string& title)
 {
     m_shopStall.SetInfo(state, title);
     if (state == PlayerShopStall::kSelling) ShowAsShopStall(1);
 }
 
+// Mode 1 shows the stall in the player's place (made once, kept when the shop closes); any other mode the
+// player again. Both cross-fade over 0.1 s.
 void CPlayer::ShowAsShopStall(int32_t mode)
 {
     StopMoving();
@@ -89,6 +92,7 @@ void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, 
     m_shopStall.MarkStallMade();
 }
 
+// The stall's plate: the shop title while selling, UI text 3072 while preparing; otherwise the title goes.
 void CPlayer::UpdateShopStallPlate()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();

@@ -84,6 +84,9 @@ void CPlayer::FlyWithoutCollision(bool on)
     SetCollisionEnable(on ? 0 : 1);
 }
 
+// Boards the line of the transport row (nothing while riding one or without the row): the character is
+// hidden, invisible, flying and collision-free on the vehicle; a fresh ride waits 0.5 s at the stop, one
+// joined under way (elapsed above 0) moves at once. A line without a path only keeps that state.
 void CPlayer::TakeTransport(uint16_t transportId, float elapsed)
 {
     if (m_transport.IsOnTransport()) return;
@@ -136,6 +139,7 @@ void CPlayer::TakeTransportOrientation(const VPublicTransport_cl& transport)
     if (CMonster* vehicle = GetVehicle()) vehicle->SetOrientation(angles);
 }
 
+// Each frame while riding: the pause at the stop, then along the path; at its end other players get off.
 void CPlayer::UpdateTransport()
 {
     VPublicTransport_cl* transport = GetPublicTransportPath();
@@ -172,6 +176,7 @@ void CPlayer::HideCrowdedVehicle()
     if ((me->GetPosition() - GetPosition()).getLength() < kVehicleCrowdingDistance) vehicle->SetVisiblePlayer(0);
 }
 
+// Off at the line's destination, the vehicle gone, the character shown and walking again.
 void CPlayer::GetOffTransport()
 {
     VPublicTransport_cl* transport = GetPublicTransportPath();
@@ -204,6 +209,7 @@ void CPlayer::ReloadMissingBaseParts()
     }
 }
 
+// Creates (id not 0) or removes (id 0) the vehicle monster that carries the player.
 void CPlayer::RideTransportVehicle(const hkvVec3& position, uint32_t monsterId, const char* animation)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -254,6 +260,7 @@ CMonster* CPlayer::GetRideMonster() const
     return m_transport.IsRiding() && objects ? objects->GetMonster(m_transport.GetRideMonsterId()) : nullptr;
 }
 
+// Mounts the monster of the table id under the object id (0: dismounts).
 void CPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, float alpha, float fadeTime,
                           const char* animation, bool fadePlayer)
 {
