@@ -449,11 +449,6 @@ public:
 
 private:
     // ---- public transport and ride monsters ----
-    void FlyWithoutCollision(bool on);
-    void TakeTransportOrientation(const VPublicTransport_cl& transport);
-    void HideCrowdedVehicle();
-    void ReloadMissingBaseParts();
-    void SetRiderInvincible(bool on);
     PlayerTransport m_transport;
     PlayerShopStall m_shopStall;
     // ---- furniture ----
@@ -477,7 +472,6 @@ private:
     std::u16string m_leagueName;
     std::array<std::u16string, 2> m_leagueMarks;
     NameTag m_nameTag;
-    void RefreshPvPHeadUpGauges();
     uint8_t m_headUpFlag = 0;
     std::array<int32_t, 2> m_headUpValues{};
     std::array<float, 2> m_headUpGauges{};
@@ -485,11 +479,8 @@ private:
     const tb_Character_Info* m_pCharacterInfo = nullptr;
     int32_t m_thinkFrames = 0;
     bool HoldEquipChange(uint8_t type, const CItem* item, int32_t subModelIndex);
-    void ApplyUnderwearParts(bool equipping);
     bool EquipItem(const CItem& item, int32_t subModelIndex);
     void RemoveItem(uint8_t type);
-    void FinishSlotChange(uint8_t type, bool equipped);
-    void RestoreBody();
     void RememberRenderMemberships();
     void RestoreRenderMemberships();
 
@@ -498,17 +489,14 @@ private:
     uint32_t m_rebuildFlags = 0;
     std::map<int32_t, bool> m_hiddenBaseItems;
     static int32_t CustomizeValueOf(int32_t appearanceId, int32_t kind);
-    void RemoveItemEffect(CItem* item);
 
     PlayerCustomize m_customize;
-    float RowJumpSpeed() const;
     MotionType NextSpecialMotion();
 
     int32_t m_lobbyPose = 0;
     std::vector<std::string> m_playedAnimations;
     float m_fRunStartTime = 0.0f;
     float m_fDashSpeedOverride = 0.0f;
-    bool HasReceivedMoveSpeed() const;
     uint8_t m_specialMotionIndex = 0;
     uint8_t m_specialMotionCompanion = 0;
     PlayerLoopMotion m_loopMotion;
@@ -542,9 +530,6 @@ private:
     uint32_t m_uTransformMonsterID = kNoObjectID;
     // Only the first reaction window waits for its arming.
     bool IsReactionArmingNeeded(size_t window) const override { return window == 0; }
-    void CopyBuffToGroups(const STCharBuffInfo& buff) const;
-    void PassDamageFrameToRecordCard(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position,
-                                     float yaw, int32_t combo, uint8_t finalHit);
     // Engine time of the last damage frame: its hit sound plays once a time step.
     float m_fLastDamageFrameTime = -1.0f;
     void CreateCutsceneDouble();

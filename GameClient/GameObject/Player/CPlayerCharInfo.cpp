@@ -68,6 +68,17 @@ CItem LinkedItem(CPlayer& player, uint8_t type, uint32_t itemId)
     }
     return CItem(type, itemId);
 }
+
+// The party and force frames show the buffs of their members that show an icon.
+void CopyBuffToGroups(const CPlayer& player, const STCharBuffInfo& buff)
+{
+    const auto buffId = static_cast<uint16_t>(buff.buffId);
+    if (!player.IsBuffIconShown(buffId)) return;
+    if (CParty::GetInstance().IsPartyMember(player.GetID()) != 0)
+        CParty::GetInstance().UpdatePartyMemberBuff(player.GetID(), buffId, buff.remaining, buff.stack);
+    if (CForceMgr::GetInstance().FindMember(player.GetID()))
+        CForceMgr::GetInstance().AddBuff(player.GetID(), buffId, buff.remaining, buff.stack);
+}
 } // namespace
 
 // Identity and status values, then the visible character; always in this order.
@@ -165,7 +176,7 @@ void CPlayer::ApplyCharInfoBuffs(const STCharInfo& info)
         {
             const auto slot = static_cast<int16_t>(held);
             SetBuffTime(slot, buff.remaining, buff.stack);
-            CopyBuffToGroups(buff);
+            CopyBuffToGroups(*this, buff);
             SetBuffEffectShow(slot, buff.flag);
             continue;
         }
@@ -173,7 +184,7 @@ void CPlayer::ApplyCharInfoBuffs(const STCharInfo& info)
         if (const int32_t added = FindBuffStatus(buffId); added >= 0)
         {
             SetBuffTime(static_cast<int16_t>(added), buff.remaining, buff.stack);
-            CopyBuffToGroups(buff);
+            CopyBuffToGroups(*this, buff);
         }
     }
 }
@@ -190,17 +201,6 @@ void CPlayer::ApplyPvPHeadUp()
     }
     SetHeadUpFlag(1);
     SetHeadUpValues(GameWorldManager::GetInstance().GetCurrentMazeType() == kMazeTypeTeamFight ? 1 : 0, 0);
-}
-
-// The party and force frames show the buffs of their members that show an icon.
-void CPlayer::CopyBuffToGroups(const STCharBuffInfo& buff) const
-{
-    const auto buffId = static_cast<uint16_t>(buff.buffId);
-    if (!IsBuffIconShown(buffId)) return;
-    if (CParty::GetInstance().IsPartyMember(GetID()) != 0)
-        CParty::GetInstance().UpdatePartyMemberBuff(GetID(), buffId, buff.remaining, buff.stack);
-    if (CForceMgr::GetInstance().FindMember(GetID()))
-        CForceMgr::GetInstance().AddBuff(GetID(), buffId, buff.remaining, buff.stack);
 }
 
 void CPlayer::ApplyCharInfoEquipment(const STCharInfo& info, bool costumes)

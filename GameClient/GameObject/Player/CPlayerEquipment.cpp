@@ -71,6 +71,48 @@ CEquipItem::Colour ColourOf(const tb_Color& row, size_t first, size_t count)
         colour[i] = static_cast<float>(row.components[first + i]) / 255.0f;
     return colour;
 }
+
+void ApplyUnderwearParts(CPlayer& player, bool equipping)
+{
+    if (!player.GetCharacterInfo()) return;
+    const tb_Character_Info& row = *player.GetCharacterInfo();
+    const uint32_t body = equipping ? row.AlternativeBodyPartId() : row.BasePartId(CPlayer::kBodyBasePart);
+    const uint32_t lower = equipping ? row.AlternativeLowerPartId() : row.BasePartId(CPlayer::kLowerBasePart);
+    player.ChangePartsBaseEquip(static_cast<int32_t>(body), CPlayer::kBodyBasePart, CPlayer::kBodySlot);
+    player.ChangePartsBaseEquip(static_cast<int32_t>(lower), CPlayer::kLowerBasePart, CPlayer::kLowerGearSlot);
+}
+
+// The body mesh goes back to base part 3; without a valid part it is loaded again.
+void RestoreBody(CPlayer& player)
+{
+    CItem* body = player.CreateEquip().GetBaseEquipItem(CPlayer::kBodyBasePart);
+    if (!body->IsValid())
+    {
+        player.ChangePartsBaseEquip(player.GetBasePartId(CPlayer::kBodyBasePart), CPlayer::kBodyBasePart,
+                                    CPlayer::kBodySlot);
+        return;
+    }
+    const bool noAnimation = GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
+    player.SetMeshData(body->GetModelPath(), body->GetAnimPath(), noAnimation ? 0 : 1);
+    player.ResetMeshSurfaces(player.GetMesh());
+}
+
+void FinishSlotChange(CPlayer& player, uint8_t type, bool equipped)
+{
+    CEquipItem& equip = player.CreateEquip();
+    CItem* item = equip.GetEquipItem(type);
+    player.ApplyItemRendering(item);
+    if (!equipped)
+    {
+        equip.SetBodySyncedItem(type, false);
+        return;
+    }
+    const tb_Item* row = RowOf(*item);
+    const tb_item_model* model = row ? GameTableManager::GetInstance()->FindItemModel(row->Item_Model_ID) : nullptr;
+    if (!model) return;
+    const bool ownAnimation = KeepsOwnAnimation(type) || HidesHair(type, *row) || model->accActive == 1;
+    equip.SetBodySyncedItem(type, !ownAnimation);
+}
 } // namespace
 
 // ---- the slots ----
@@ -92,15 +134,16 @@ bool CPlayer::EquipChange(const CItem* item, int32_t subModelIndex, uint8_t type
     if (slot >= CEquipItem::kSlotCount) return false;
     DetachRenderEffects();
     if (HoldEquipChange(slot, equipping ? item : nullptr, subModelIndex)) return true;
-    if (slot == kUnderwearSlot && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge) ApplyUnderwearParts(equipping);
+    if (slot == kUnderwearSlot && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge)
+        ApplyUnderwearParts(*this, equipping);
     if (!equipping)
     {
         RemoveItem(slot);
-        FinishSlotChange(slot, false);
+        FinishSlotChange(*this, slot, false);
         return true;
     }
     if (!EquipItem(*item, subModelIndex)) return false;
-    FinishSlotChange(slot, true);
+    FinishSlotChange(*this, slot, true);
     return true;
 }
 
@@ -133,16 +176,6 @@ bool CPlayer::HoldEquipChange(uint8_t type, const CItem* item, int32_t subModelI
     else if (subModelIndex == 0)
         pending = {item->GetServerID(), item->GetID(), item->GetUpgrade()};
     return true;
-}
-
-void CPlayer::ApplyUnderwearParts(bool equipping)
-{
-    if (!m_pCharacterInfo) return;
-    const tb_Character_Info& row = *m_pCharacterInfo;
-    const uint32_t body = equipping ? row.AlternativeBodyPartId() : row.BasePartId(kBodyBasePart);
-    const uint32_t lower = equipping ? row.AlternativeLowerPartId() : row.BasePartId(kLowerBasePart);
-    ChangePartsBaseEquip(static_cast<int32_t>(body), kBodyBasePart, kBodySlot);
-    ChangePartsBaseEquip(static_cast<int32_t>(lower), kLowerBasePart, kLowerGearSlot);
 }
 
 bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
@@ -202,42 +235,11 @@ void CPlayer::RemoveItem(uint8_t type)
     equip.ClearEquipItem(type);
     if (type == kBodySlot)
     {
-        RestoreBody();
+        RestoreBody(*this);
         m_rebuildFlags |= kRebuildSocks | kRebuildUnderwear;
     }
     if (type == kSocksSlot || type == kLinkedGearSlot || type == kBodyLinkedSlot) m_rebuildFlags |= kRebuildSocks;
     if (type == kUnderwearSlot || type == kSocksSlot || type == kBodyLinkedSlot) m_rebuildFlags |= kRebuildUnderwear;
-}
-
-// The body mesh goes back to base part 3; without a valid part it is loaded again.
-void CPlayer::RestoreBody()
-{
-    CItem* body = CreateEquip().GetBaseEquipItem(kBodyBasePart);
-    if (!body->IsValid())
-    {
-        ChangePartsBaseEquip(GetBasePartId(kBodyBasePart), kBodyBasePart, kBodySlot);
-        return;
-    }
-    const bool noAnimation = GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
-    SetMeshData(body->GetModelPath(), body->GetAnimPath(), noAnimation ? 0 : 1);
-    ResetMeshSurfaces(GetMesh());
-}
-
-void CPlayer::FinishSlotChange(uint8_t type, bool equipped)
-{
-    CEquipItem& equip = CreateEquip();
-    CItem* item = equip.GetEquipItem(type);
-    ApplyItemRendering(item);
-    if (!equipped)
-    {
-        equip.SetBodySyncedItem(type, false);
-        return;
-    }
-    const tb_Item* row = RowOf(*item);
-    const tb_item_model* model = row ? GameTableManager::GetInstance()->FindItemModel(row->Item_Model_ID) : nullptr;
-    if (!model) return;
-    const bool ownAnimation = KeepsOwnAnimation(type) || HidesHair(type, *row) || model->accActive == 1;
-    equip.SetBodySyncedItem(type, !ownAnimation);
 }
 
 // -1 for an empty slot.

@@ -48,6 +48,12 @@ bool InNumberedMaze()
     return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze &&
            GameWorldManager::GetInstance().GetCurrentMazeType() == kMazeKindNumbered;
 }
+
+void RefreshPvPHeadUpGauges(CPlayer& player)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (objects && objects->IsPvPMap()) player.UpdateHeadUpGauges();
+}
 } // namespace
 
 void CPlayer::SetNameTagModes(const NameTagModes& modes)
@@ -211,19 +217,13 @@ void CPlayer::UpdateHeadUpGauges()
 void CPlayer::SetHP(float hp)
 {
     CMoverEx::SetHP(hp);
-    RefreshPvPHeadUpGauges();
+    RefreshPvPHeadUpGauges(*this);
 }
 
 void CPlayer::SetCurSuperArmorGage(float gauge)
 {
     CMoverEx::SetCurSuperArmorGage(gauge);
-    RefreshPvPHeadUpGauges();
-}
-
-void CPlayer::RefreshPvPHeadUpGauges()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (objects && objects->IsPvPMap()) UpdateHeadUpGauges();
+    RefreshPvPHeadUpGauges(*this);
 }
 
 // The player's echelon (a tb_Echelon id, 0 for none), shown on its plate; a new echelon flashes like a level

@@ -31,6 +31,13 @@ std::string AttachPointOf(uint16_t effectId)
     const tb_ResVFX* row = GameTableManager::GetInstance()->FindResVFX(effectId);
     return row ? OS::Utf16ToUtf8(row->boneName) : std::string();
 }
+
+void RemoveItemEffect(CPlayer& player, CItem* item)
+{
+    if (!item || item->GetItemEffect() == CItem::kNoEffect) return;
+    player.RemoveLinkEffect(item->GetItemEffect());
+    item->SetItemEffect(CItem::kNoEffect);
+}
 } // namespace
 
 // Drawing the weapon starts its glow (not while the battle pose is still coming), sheathing it ends the glow;
@@ -88,20 +95,13 @@ CItem* CPlayer::GetWeaponItem() const
     return equip->IsEquip(kWeaponSlot) ? equip->GetEquipItem(kWeaponSlot) : nullptr;
 }
 
-void CPlayer::RemoveItemEffect(CItem* item)
-{
-    if (!item || item->GetItemEffect() == CItem::kNoEffect) return;
-    RemoveLinkEffect(item->GetItemEffect());
-    item->SetItemEffect(CItem::kNoEffect);
-}
-
 // The glow of the drawn weapon (and effect id + 1 on a second hand's item); hiding removes it.
 void CPlayer::ShowWeaponItemEffect(bool show)
 {
     CItem* weapon = GetWeaponItem();
     if (!weapon) return;
-    RemoveItemEffect(weapon);
-    RemoveItemEffect(weapon->GetSubItem());
+    RemoveItemEffect(*this, weapon);
+    RemoveItemEffect(*this, weapon->GetSubItem());
     ShowPromotionWeaponEffect(show);
     if (!show) return;
     const tb_Item* row = GameTableManager::GetInstance()->GetItem(weapon->GetID());
@@ -123,7 +123,7 @@ void CPlayer::ShowPromotionWeaponEffect(bool show)
     CItem* weapon = GetWeaponItem();
     if (!weapon) return;
     CItem* promotion = weapon->GetPromoSubItem();
-    RemoveItemEffect(promotion);
+    RemoveItemEffect(*this, promotion);
     if (!show || !promotion) return;
     const tb_SubWeapon* sub =
         GameTableManager::GetInstance()->FindSubWeapon(static_cast<uint32_t>(GetPromotionSubWeaponIndex()));
