@@ -16,6 +16,7 @@
 #include "GameClient/GameObject/Player/PlayerFurnitureUse.h"
 #include "GameClient/GameObject/Player/PlayerGesture.h"
 #include "GameClient/GameObject/Player/PlayerLoopMotion.h"
+#include "GameClient/GameObject/Player/PlayerNamePlate.h"
 #include "GameClient/GameObject/Player/PlayerPermission.h"
 #include "GameClient/GameObject/Player/PlayerShopStall.h"
 #include "GameClient/GameObject/Player/PlayerSocialItem.h"
@@ -224,54 +225,25 @@ public:
     bool IsAppearanceApplied() const { return m_appearanceApplied; }
 
     // ---- name plate (CPlayerNameTag.cpp) ----
-    // Display modes of the league name, the titles and the echelon icon: 0 for everyone, 1 only for the local
-    // player's own side, 2 never. Process-wide, set by the options.
-    struct NameTagModes
-    {
-        int32_t league = 0;
-        int32_t title = 0;
-        int32_t echelon = 0;
-    };
-    static void SetNameTagModes(const NameTagModes& modes);
-    struct NameTag
-    {
-        std::u16string name;
-        // 0 the local player, 2 its party, 1 anyone else.
-        int32_t relation = 1;
-        std::array<std::u16string, 2> titles;
-        std::string echelonIcon;
-        std::u16string league;
-        std::array<std::u16string, 2> marks;
-    };
-    NameTag BuildNameTag() const;
+    PlayerNamePlate::NameTag BuildNameTag() const;
     void SetLeagueInfo(int32_t leagueId, const std::u16string& leagueName, const std::u16string& symbolImage,
                        const std::u16string& backgroundImage);
-    int32_t GetLeagueId() const { return m_leagueId; }
-    const std::u16string& GetLeagueName() const { return m_leagueName; }
-    const std::array<std::u16string, 2>& GetLeagueMarks() const { return m_leagueMarks; }
-    static std::array<std::u16string, 2> LeagueMarkImages(uint32_t markWord);
-    static std::u16string NameTagText(const std::u16string& name, int32_t number, bool numbered);
     void UpdateNameTag();
     void CreateNamePlate();
     void DeInitFunction() override;
     void SetEchelon(uint8_t echelon);
-    uint8_t GetEchelon() const { return m_echelonGrade; }
     void RefreshHeadUpNameVisibility();
-    const NameTag& GetNameTag() const { return m_nameTag; }
     void SetHeadUpFlag(uint8_t flag);
-    uint8_t GetHeadUpFlag() const { return m_headUpFlag; }
     void SetHeadUpValues(int32_t first, int32_t second);
-    const std::array<int32_t, 2>& GetHeadUpValues() const { return m_headUpValues; }
     void SetHeadUpGauges(float first, float second);
     void UpdateHeadUpGauges();
     void SetHP(float hp) override;
     void SetCurSuperArmorGage(float gauge) override;
-    const std::array<float, 2>& GetHeadUpGauges() const { return m_headUpGauges; }
     void ApplyPvPHeadUp();
     void SetTitle(int32_t titleId, int32_t secondTitle);
-    int32_t GetTitleId() const { return m_titleId; }
-    int32_t GetSecondTitle() const { return m_secondTitle; }
-    void SetNameNumber(int32_t number) { m_nameNumber = number; }
+    // The league, titles, echelon, name number and overhead entry the plate shows, and the plate last built.
+    PlayerNamePlate& NamePlate() { return m_namePlate; }
+    const PlayerNamePlate& NamePlate() const { return m_namePlate; }
     float GetOverheadHeight() const override;
 
     // ---- public transport and ride monsters (CPlayerTransport.cpp) ----
@@ -458,23 +430,12 @@ private:
     PlayerFurnitureUse m_furnitureUse;
     VSmartPtr<VFmodEvent> m_useSound;
     VSmartPtr<VFmodEvent> m_loopSound;
-    int32_t RelationToLocalPlayer() const;
 
     std::unique_ptr<STCharInfoEx> m_charInfo;
     bool m_appearanceApplied = false;
     int32_t m_personalRoomId = 0;
-    uint8_t m_echelonGrade = 0;
     int32_t m_echelonValue = 0;
-    int32_t m_titleId = 0;
-    int32_t m_secondTitle = 0;
-    int32_t m_nameNumber = 0;
-    int32_t m_leagueId = 0;
-    std::u16string m_leagueName;
-    std::array<std::u16string, 2> m_leagueMarks;
-    NameTag m_nameTag;
-    uint8_t m_headUpFlag = 0;
-    std::array<int32_t, 2> m_headUpValues{};
-    std::array<float, 2> m_headUpGauges{};
+    PlayerNamePlate m_namePlate;
     uint8_t m_classId = 0;
     const tb_Character_Info* m_pCharacterInfo = nullptr;
     int32_t m_thinkFrames = 0;

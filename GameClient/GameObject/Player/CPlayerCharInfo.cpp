@@ -90,12 +90,12 @@ void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
     SetName(OS::Utf16ToUtf8(info.base.name).c_str());
     SetPersonalShopInfo(info.privateShop.state, info.privateShop.title);
     CMover::SetLevel(info.level);
-    m_echelonGrade = info.echelonId;
+    m_namePlate.SetEchelon(info.echelonId);
     m_echelonValue = info.echelonValue;
     CMover::SetPromotionLevel(info.base.grade);
     SetStats(info.stats);
     SetTitle(info.titleId, info.subTitleId);
-    const std::array<std::u16string, 2> marks = LeagueMarkImages(info.league.leagueMark);
+    const std::array<std::u16string, 2> marks = PlayerNamePlate::LeagueMarkImages(info.league.leagueMark);
     SetLeagueInfo(info.league.leagueId, info.league.leagueName, marks[0], marks[1]);
     SetAppearance(info.base.custom, info.base.customOverride);
     SetMaxSuperArmorGage(info.superArmorMax);

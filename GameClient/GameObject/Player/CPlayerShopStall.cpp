@@ -65,7 +65,7 @@ void CPlayer::ShowAsShopStall(int32_t mode)
         UpdateShopStallPlate();
         return;
     }
-    SetTitle(m_titleId, m_secondTitle);
+    SetTitle(m_namePlate.GetTitleId(), m_namePlate.GetSecondTitle());
     UpdateNameTag();
 }
 

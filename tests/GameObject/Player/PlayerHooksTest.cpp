@@ -403,7 +403,7 @@ TEST_F(PlayerHooksTest, AnEchelonRiseFlashesWithTheLevelUpSoundAndEffectAndRedra
     auto* particles = new VCharacterParticleComponent("FXs\\test.XML");
     player->AddComponent(particles);
     player->SetEchelon(3);
-    EXPECT_EQ(player->GetEchelon(), 3);
+    EXPECT_EQ(player->NamePlate().GetEchelon(), 3);
     bool shown = false;
     for (const auto& [handle, particle] : particles->GetExtraParticles())
         shown = shown || (particle.effectFile == "FXs/Common/FX_LEVELUP01_01.xml" && particle.onlyBoneTranslation);
