@@ -138,7 +138,7 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
         return;
     }
     // A player who uses a furniture object stays on it.
-    if (m_inputWindow.Has(kInputMove) && GetUsedRoomItemId() == kNoRoomItem &&
+    if (m_inputWindow.Has(kInputMove) && GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem &&
         (IsMoveKeyHeld() || m_moveInput.IsAutoRunning()))
     {
         MoveKeyCheck();

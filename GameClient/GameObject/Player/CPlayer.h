@@ -42,7 +42,6 @@ class CPlayer : public CMoverEx
     V_DECLARE_DYNCREATE(CPlayer)
 
 public:
-    static constexpr int32_t kLobbyPoseMotion = 42;
     static constexpr int32_t kMotionStand = 1;
     static constexpr uint32_t kPreviewStateFlag = 0x08;
     enum CustomizeKind : int32_t
@@ -76,7 +75,6 @@ public:
     VisBaseEntity_cl* GetCutsceneDouble() const { return m_spCutsceneDouble.GetPtr(); }
 
     // The my-room item the player uses (sits on); all ones when none.
-    static constexpr uint64_t kNoRoomItem = PlayerFurnitureUse::kNoRoomItem;
     uint64_t GetUsedRoomItemId() const { return m_furnitureUse.GetRoomItemId(); }
     void SetUsedRoomItemId(uint64_t itemId) { m_furnitureUse.SetRoomItemId(itemId); }
     // The maze kind of the arenas, where players fight players.
@@ -100,7 +98,6 @@ public:
     static constexpr uint8_t kHeadGearSlot = 3;
     static constexpr uint8_t kLowerGearSlot = 6;
     static constexpr uint8_t kUnderwearSlot = 7;
-    static constexpr uint8_t kSocksSlot = 10;
     static constexpr uint8_t kLinkedGearSlot = 11;
     static constexpr uint8_t kFaceSlot = 13;
     static constexpr uint8_t kBodyLinkedSlot = 15;
@@ -110,12 +107,6 @@ public:
     static constexpr uint8_t kFirstCoverKind = 11;
     // From this account age on the characters wear the alternative underwear; below it the age cover.
     static constexpr int32_t kAdultAge = 15;
-    static constexpr uint32_t kRebuildDetached = 0x1;
-    static constexpr uint32_t kRebuildMotionBlur = 0x2;
-    static constexpr uint32_t kRebuildRimLight = 0x4;
-    static constexpr uint32_t kRebuildFakeHdr = 0x8;
-    static constexpr uint32_t kRebuildUnderwear = 0x10000;
-    static constexpr uint32_t kRebuildSocks = 0x20000;
     // A change held back while the player uses furniture that hides equipment.
     struct PendingEquip
     {
@@ -149,7 +140,7 @@ public:
     const CItem* FindEquipItemCovering(uint8_t type) const;
     void DetachRenderEffects();
     void ReattachRenderEffects();
-    bool AreRenderEffectsAttached() const { return (m_rebuildFlags & kRebuildDetached) == 0; }
+    bool AreRenderEffectsAttached() const;
     uint32_t GetRebuildFlags() const { return m_rebuildFlags; }
     void RefreshSetItemEffects(std::vector<uint32_t>& effects) const;
     const std::array<PendingEquip, CEquipItem::kSlotCount>& GetPendingEquipment() const { return m_pendingEquip; }
@@ -180,8 +171,6 @@ public:
     void JumpStart(int32_t fly);
     void ChangeBattlePose(uint8_t pose) override { ChangeBattlePose(pose, 0); }
     virtual void ChangeBattlePose(uint8_t pose, int32_t withMotion);
-    bool IsBattleMode() const { return Stance().GetBattlePose() != 0; }
-    void SetBattleMode(bool on) { Stance().SetBattlePose(on ? 1 : 0); }
     int32_t GetMotionType() const { return m_sMotion; }
     float GetRunStartTime() const { return m_fRunStartTime; }
     void SetDashSpeedOverride(float speed) { m_fDashSpeedOverride = speed; }
@@ -196,8 +185,7 @@ public:
     virtual bool AdvanceLoopMotion();
     void StopLoopMotion();
     void ResetLoopMotionState();
-    bool IsLoopMotionActive() const { return m_loopMotion.IsActive(); }
-    uint8_t GetLoopMotionStage() const { return m_loopMotion.GetStage(); }
+    const PlayerLoopMotion& LoopMotion() const { return m_loopMotion; }
 
     int32_t AttachExtraParticle(uint16_t effectId);
     void RemoveExtraParticle(int32_t handle) { m_extraParticles.erase(handle); }
@@ -253,7 +241,6 @@ public:
     void RideTransportVehicle(const hkvVec3& position, uint32_t monsterId, const char* animation);
     virtual void RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, float alpha,
                              float fadeTime, const char* animation, bool fadePlayer);
-    bool IsOnTransport() const { return m_transport.IsOnTransport(); }
     // The ride, its pause at the stop, the vehicle and the ride monster.
     const PlayerTransport& Transport() const { return m_transport; }
     CMonster* GetVehicle() const;
@@ -410,9 +397,6 @@ public:
     // Every player is of the player kind: its upper body takes the player layout and its summons are pooled
     // apart from the monsters'.
     int32_t GetCharacterKind() const override { return kCharacterKindPlayer; }
-    // A step's sound and dust by the ground material under the player (1 to 9); an invisible player makes none
-    // unless its state flags allow it.
-    static constexpr uint32_t kFootstepsWhenInvisible = 0x2;
     void PlayFootstep();
 
     // The character's authority level from its record; developer keys, overlays and commands act only above 0.

@@ -31,6 +31,13 @@ constexpr float kMotionBlurStrength = 1.0f;
 constexpr float kMotionBlurFade = 0.5f;
 // The ability value that, when positive, names the hit effect row the worn gear gives.
 constexpr int32_t kAbilityHitEffect = 120;
+constexpr uint8_t kSocksSlot = 10;
+constexpr uint32_t kRebuildDetached = 0x1;
+constexpr uint32_t kRebuildMotionBlur = 0x2;
+constexpr uint32_t kRebuildRimLight = 0x4;
+constexpr uint32_t kRebuildFakeHdr = 0x8;
+constexpr uint32_t kRebuildUnderwear = 0x10000;
+constexpr uint32_t kRebuildSocks = 0x20000;
 
 const tb_Item* RowOf(const CItem& item)
 {
@@ -460,6 +467,11 @@ const CItem* CPlayer::FindEquipItemCovering(uint8_t type) const
 }
 
 // ---- the rebuild bracket ----
+
+bool CPlayer::AreRenderEffectsAttached() const
+{
+    return (m_rebuildFlags & kRebuildDetached) == 0;
+}
 
 // Render effects are taken off around every equipment rebuild and put back at its end.
 void CPlayer::DetachRenderEffects()

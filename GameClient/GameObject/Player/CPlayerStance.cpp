@@ -60,7 +60,7 @@ bool CPlayer::IsInClassStance() const
 void CPlayer::OnPicked(int32_t kind)
 {
     if (kind != VMouseButton::kKeyCodes[VMouseButton::kLeft] || !CanBePicked() ||
-        GetUsedRoomItemId() != kNoRoomItem)
+        GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
         return;
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;

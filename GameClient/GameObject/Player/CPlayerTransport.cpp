@@ -93,7 +93,7 @@ void HideCrowdedVehicle(const CPlayer& player)
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
     CMonster* vehicle = player.GetVehicle();
-    if (!me || player.IsLocalPlayer() || !me->IsOnTransport() || !vehicle) return;
+    if (!me || player.IsLocalPlayer() || !me->Transport().IsOnTransport() || !vehicle) return;
     if ((me->GetPosition() - player.GetPosition()).getLength() < kVehicleCrowdingDistance) vehicle->SetVisiblePlayer(0);
 }
 

@@ -281,13 +281,13 @@ TEST_F(LocalPlayerRoomTest, AReportedLoopMotionTellsItsStartAndTheEndOfItsLastSt
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 5);
     EXPECT_EQ(sent[0].Sub(), 48);
-    ASSERT_TRUE(player.IsLoopMotionActive());
+    ASSERT_TRUE(player.LoopMotion().IsActive());
     player.SetCollisionEnable(0);
     EXPECT_FALSE(player.AdvanceLoopMotion()) << "nothing follows the end stage";
     sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 50);
-    EXPECT_FALSE(player.IsLoopMotionActive());
+    EXPECT_FALSE(player.LoopMotion().IsActive());
     EXPECT_TRUE(player.IsCollisionEnabled());
     EXPECT_EQ(player.m_sMotion, 1);
 }
@@ -300,9 +300,9 @@ TEST_F(LocalPlayerRoomTest, AFullSocialItemTurnsThePlayerAwayWithAPopUpAndSendsN
     ASSERT_NE(objects.CreateSocialItemObject({.objectId = 8, .socialItemId = kBench}), nullptr);
     player.Nearby().SetSocialItemId(8);
     player.m_sMotion = 1;
-    player.SetBattleMode(true);
+    player.Stance().SetBattlePose(1);
     EXPECT_FALSE(player.UseNearbySocialItem()) << "not with the weapon drawn";
-    player.SetBattleMode(false);
+    player.Stance().SetBattlePose(0);
     EXPECT_FALSE(player.UseNearbySocialItem()) << "no join request";
     EXPECT_TRUE(GetMessageBox()->IsOpen(23004));
     EXPECT_TRUE(Sent().empty());
