@@ -186,7 +186,8 @@ void ShowTitles()
         owned += title->state == CTitleList::kOwned;
         open += title->state == CTitleList::kOpen;
     }
-    Show((me ? "titles(" + std::to_string(me->GetTitleId()) + ", " + std::to_string(me->GetSecondTitle()) + ")"
+    Show((me ? "titles(" + std::to_string(me->NamePlate().GetTitleId()) + ", " +
+                   std::to_string(me->NamePlate().GetSecondTitle()) + ")"
              : std::string("titles none")) +
          " owned(" + std::to_string(owned) + ") open(" + std::to_string(open) + ")");
 }

@@ -33,9 +33,9 @@ std::string PlayerLeagueText(uint32_t playerId)
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* player = objects ? objects->GetPlayer(playerId) : nullptr;
     if (!player) return std::to_string(playerId) + "(none)";
-    const auto& marks = player->GetLeagueMarks();
-    return std::to_string(playerId) + "(" + std::to_string(player->GetLeagueId()) + ", " +
-           Utf8(player->GetLeagueName()) + ", " + Utf8(marks[0]) + ", " + Utf8(marks[1]) + ")";
+    const auto& marks = player->NamePlate().GetLeagueMarks();
+    return std::to_string(playerId) + "(" + std::to_string(player->NamePlate().GetLeagueId()) + ", " +
+           Utf8(player->NamePlate().GetLeagueName()) + ", " + Utf8(marks[0]) + ", " + Utf8(marks[1]) + ")";
 }
 } // namespace
 

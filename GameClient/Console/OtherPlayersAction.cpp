@@ -38,7 +38,7 @@ bool OtherPlayersAction::Do(const VArgList&)
                            "dest yaw(%.0f) moving(%d) invincible(%d) invisible(%d) gaze(%d) trace(%.0f, %.0f) "
                            "out of sight(%d) stance(%d) charging(%d) target(%u) pace(%.2f)",
                         id, player->GetName().c_str(), player->GetClassId(), player->GetLevel(), player->GetHP(),
-                        player->GetMaxHP(), player->IsBattleMode() ? 1 : 0, player->GetMotionType(),
+                        player->GetMaxHP(), player->Stance().GetBattlePose() != 0 ? 1 : 0, player->GetMotionType(),
                         player->GetEquippedItem(CPlayer::kWeaponSlot),
                         static_cast<int32_t>(player->GetEquipment().size()), HeldBuffs(*player).c_str(),
                         player->GetDefenseType(), player->GetCurSuperArmorGage(), player->GetMaxSuperArmorGage(),

@@ -19,7 +19,7 @@ void PrintRide(const CMyPlayer& me)
     const SystemOption& view = SystemOption::GetInstance();
     CDebugLog::GetInstance()->ShowLog(
         0, "Transport>> on(%d) wait(%.1f) pos(%.0f, %.0f, %.0f) hidden(%d) collision(%d) view(terrain %d, object %d)",
-        me.IsOnTransport() ? 1 : 0, me.Transport().GetPauseTime(), position.x, position.y, position.z,
+        me.Transport().IsOnTransport() ? 1 : 0, me.Transport().GetPauseTime(), position.x, position.y, position.z,
         me.IsStatus(OBJ_STATUS_INVISIBLE) ? 1 : 0, me.IsCollisionEnabled() ? 1 : 0, view.GetTerrainVisibility(),
         view.GetObjectVisibility());
 }
@@ -36,8 +36,8 @@ void PrintOtherRide(uint32_t playerId)
     }
     const VPublicTransport_cl* path = player->GetPublicTransportPath();
     CDebugLog::GetInstance()->ShowLog(0, "Transport>> player(%u) on(%d) path time(%.1f) hidden(%d) collision(%d)",
-                                      playerId, player->IsOnTransport() ? 1 : 0, path ? path->GetCurTime() : 0.0f,
-                                      player->IsStatus(OBJ_STATUS_INVISIBLE) ? 1 : 0,
+                                      playerId, player->Transport().IsOnTransport() ? 1 : 0,
+                                      path ? path->GetCurTime() : 0.0f, player->IsStatus(OBJ_STATUS_INVISIBLE) ? 1 : 0,
                                       player->IsCollisionEnabled() ? 1 : 0);
 }
 } // namespace

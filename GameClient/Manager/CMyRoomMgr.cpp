@@ -149,7 +149,7 @@ void CMyRoomMgr::RefreshMyRoomMenu()
     CBatchLayer* layer = GetPlacementLayer();
     const CObjectMng* objects = CObjectMng::GetInstance();
     CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
-    if (layer && me && me->GetUsedRoomItemId() != CPlayer::kNoRoomItem)
+    if (layer && me && me->GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
     {
         const auto key = static_cast<uint64_t>(me->GetUsedRoomItemId());
         me->ReleaseUsedFurniture(layer, static_cast<uint32_t>(key), static_cast<uint32_t>(key >> 32),

@@ -38,6 +38,6 @@ void LeagueErrorPopup(int32_t result)
 
 LeagueMarkImages LeagueMarkImagesOf(uint32_t card)
 {
-    const std::array<std::u16string, 2> images = CPlayer::LeagueMarkImages(card);
+    const std::array<std::u16string, 2> images = PlayerNamePlate::LeagueMarkImages(card);
     return {images[0], images[1]};
 }

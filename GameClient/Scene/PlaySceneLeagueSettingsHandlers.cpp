@@ -336,7 +336,8 @@ void PlayScene::receive_eSUB_CMD_LEAGUE_CARD_CHANGE(XPacket& packet)
     if (CMyPlayer* me = MyPlayer())
     {
         const LeagueMarkImages marks = LeagueMarkImagesOf(static_cast<uint32_t>(card));
-        me->SetLeagueInfo(me->GetLeagueId(), me->GetLeagueName(), marks.symbol, marks.background);
+        me->SetLeagueInfo(me->NamePlate().GetLeagueId(), me->NamePlate().GetLeagueName(), marks.symbol,
+                          marks.background);
         me->UpdateNameTag();
     }
     if (GetInGamePanel())

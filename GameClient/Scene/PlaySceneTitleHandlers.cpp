@@ -37,7 +37,7 @@ void CreateOwnPlate(CMyPlayer& me)
         return;
     me.UpdateNameTag();
     me.ApplyPvPHeadUp();
-    if (me.GetHeadUpFlag() == 1) me.SetHeadUpGauges(1.0f, 1.0f);
+    if (me.NamePlate().GetHeadUpFlag() == 1) me.SetHeadUpGauges(1.0f, 1.0f);
 }
 
 void WearTitles(CPlayer& player, int32_t first, int32_t second)
@@ -106,7 +106,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_SUB40(XPacket& packet)
     CMyPlayer* me = MyPlayer();
     if (!me) return;
     const auto kept = [&record](int32_t worn) { return worn == record.value ? 0 : worn; };
-    WearTitles(*me, kept(me->GetTitleId()), kept(me->GetSecondTitle()));
+    WearTitles(*me, kept(me->NamePlate().GetTitleId()), kept(me->NamePlate().GetSecondTitle()));
     CDebugLog::GetInstance()->ShowLog(2, "receive_eSUB_CMD_CHARACTER_SUB40");
 }
 

@@ -325,7 +325,7 @@ void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_START(XPacket& packet)
     const std::u16string title = start.title.substr(0, kShopTitleLength);
     if (CPlayer* owner = TradePlayer(ownerId))
     {
-        owner->SetPersonalShopInfo(CPlayer::kShopSelling, title);
+        owner->SetPersonalShopInfo(PlayerShopStall::kSelling, title);
         owner->UpdateShopStallPlate();
         if (IsTradeLocalPlayer(ownerId))
         {
@@ -357,7 +357,7 @@ void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_STATE(XPacket& packet)
     const auto ownerId = static_cast<uint32_t>(state.ownerId);
     if (CPlayer* owner = TradePlayer(ownerId))
     {
-        owner->SetPersonalShopInfo(state.state, owner->GetPersonalShopTitle());
+        owner->SetPersonalShopInfo(state.state, owner->ShopStall().GetTitle());
         owner->UpdateShopStallPlate();
         const bool me = IsTradeLocalPlayer(ownerId);
         if (state.state == PersonalShopDialog_cl::kStateClosed)
@@ -424,7 +424,7 @@ void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_SELECT(XPacket& packet)
     const auto ownerId = static_cast<uint32_t>(contents.ownerId);
     shop->SetShopOwnerId(ownerId);
     if (const CPlayer* owner = TradePlayer(ownerId))
-        shop->OpenShopView(PersonalShopDialog_cl::kVisitorMode, -1, owner->GetNameW(), owner->GetPersonalShopTitle());
+        shop->OpenShopView(PersonalShopDialog_cl::kVisitorMode, -1, owner->GetNameW(), owner->ShopStall().GetTitle());
 }
 
 // A shop's new title, on its owner's stall and in its open window.
@@ -435,7 +435,7 @@ void PlayScene::receive_eSUB_CMD_PRIVATE_SHOP_TITLE(XPacket& packet)
     const auto ownerId = static_cast<uint32_t>(title.ownerId);
     if (CPlayer* owner = TradePlayer(ownerId))
     {
-        owner->SetPersonalShopInfo(owner->GetPersonalShopState(), title.title);
+        owner->SetPersonalShopInfo(owner->ShopStall().GetState(), title.title);
         owner->UpdateShopStallPlate();
     }
     if (PersonalShopDialog_cl* shop = OpenShopOf(ownerId)) shop->SetTitle(title.title);

@@ -499,7 +499,7 @@ TEST_F(ObjectFrameTest, ATransportBoardingWaitsOnlyForAPendingPlayer)
     CPlayer* boarded = objects.GetPlayer(5u);
     ASSERT_NE(boarded, nullptr);
     EXPECT_EQ(objects.GetTransportBoardingCount(), 0u);
-    EXPECT_TRUE(boarded->IsOnTransport()) << "the player made later rides the transport it boarded";
+    EXPECT_TRUE(boarded->Transport().IsOnTransport()) << "the player made later rides the transport it boarded";
 
     objects.AddPendingPlayer(PlayerInfo(6, 100));
     objects.AddTransportBoarding(6, kPathlessLine, 0.0f);

@@ -190,11 +190,11 @@ TEST_F(LocalPlayerReportTest, AMovementKeyEndsALoopMotionThatIsNotFurnitureFromI
     EnterDistrict();
     CMyPlayer& player = LocalPlayer();
     player.StartReportedLoopMotion("", "Loop", "", "");
-    ASSERT_TRUE(player.IsLoopMotionActive());
+    ASSERT_TRUE(player.LoopMotion().IsActive());
     Frame();
-    EXPECT_TRUE(player.IsLoopMotionActive()) << "no key held";
+    EXPECT_TRUE(player.LoopMotion().IsActive()) << "no key held";
     Press(CKeyOption::kUp);
     Frame();
-    EXPECT_FALSE(player.IsLoopMotionActive());
+    EXPECT_FALSE(player.LoopMotion().IsActive());
 }
 } // namespace

@@ -341,7 +341,7 @@ TEST_F(ObjectPickingTest, APlayerOnAnItemOrDuringAnInteractionIsNotHovered)
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone);
 
-    other->SetUsedRoomItemId(CPlayer::kNoRoomItem);
+    other->SetUsedRoomItemId(PlayerFurnitureUse::kNoRoomItem);
     scene.UpdateObjectPicking();
     ASSERT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverPlayer);
 

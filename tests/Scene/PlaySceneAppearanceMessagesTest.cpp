@@ -146,8 +146,8 @@ TEST_F(PlaySceneAppearanceMessagesTest, TheLocalPlayersOwnRecordUpdatesItsTitles
     own.titleId = 12;
     own.subTitleId = 34;
     Payload(4, 17, own).Deliver();
-    EXPECT_EQ(player->GetTitleId(), 12);
-    EXPECT_EQ(player->GetSecondTitle(), 34);
+    EXPECT_EQ(player->NamePlate().GetTitleId(), 12);
+    EXPECT_EQ(player->NamePlate().GetSecondTitle(), 34);
 }
 
 TEST_F(PlaySceneAppearanceMessagesTest, AShownDeadPlayerWithHealthAgainStandsUp)

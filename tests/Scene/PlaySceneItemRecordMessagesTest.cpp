@@ -134,20 +134,20 @@ TEST_F(PlaySceneItemRecordMessagesTest, ShopCountsGoToTheirOwnMapAndTheResetKeep
 TEST_F(PlaySceneItemRecordMessagesTest, WornTitlesFollowTheAnswerUnlessRefusedAndARemovedTitleLeavesTheOtherWorn)
 {
     Payload(3, 37, STTitleUpdateInfo{{7001, 7002, 7003, 7004}, 0}).Deliver();
-    EXPECT_EQ(player->GetTitleId(), 0) << "a refused choice changes nothing";
+    EXPECT_EQ(player->NamePlate().GetTitleId(), 0) << "a refused choice changes nothing";
     Payload(3, 37, STTitleUpdateInfo{{7001, 7002, 7003, 7004}, 1}).Deliver();
-    EXPECT_EQ(player->GetTitleId(), 7001);
-    EXPECT_EQ(player->GetSecondTitle(), 7002);
+    EXPECT_EQ(player->NamePlate().GetTitleId(), 7001);
+    EXPECT_EQ(player->NamePlate().GetSecondTitle(), 7002);
     EXPECT_EQ(CTitleList::GetInstance().GetEffectTitle(0), 7001);
     EXPECT_EQ(CTitleList::GetInstance().GetDisplayTitle(1), 7004);
     Payload(3, 40, STIntResult{7001}).Deliver();
-    EXPECT_EQ(player->GetTitleId(), 0);
-    EXPECT_EQ(player->GetSecondTitle(), 7002) << "the other worn title stays";
+    EXPECT_EQ(player->NamePlate().GetTitleId(), 0);
+    EXPECT_EQ(player->NamePlate().GetSecondTitle(), 7002) << "the other worn title stays";
     Payload(3, 38, STThreeIntInfo{{7005, 7006, static_cast<int32_t>(player->GetID())}}).Deliver();
-    EXPECT_EQ(player->GetTitleId(), 7005);
-    EXPECT_EQ(player->GetSecondTitle(), 7006);
+    EXPECT_EQ(player->NamePlate().GetTitleId(), 7005);
+    EXPECT_EQ(player->NamePlate().GetSecondTitle(), 7006);
     Payload(3, 38, STThreeIntInfo{{1, 2, 99999}}).Deliver();
-    EXPECT_EQ(player->GetTitleId(), 7005) << "a character nobody sees changes nothing";
+    EXPECT_EQ(player->NamePlate().GetTitleId(), 7005) << "a character nobody sees changes nothing";
 }
 
 TEST_F(PlaySceneItemRecordMessagesTest, TheTitleListGivesTheLocalPlayerItsOwnPlateOnce)
@@ -178,7 +178,7 @@ TEST_F(PlaySceneItemRecordMessagesTest, TheTitleListGivesTheLocalPlayerItsOwnPla
     const EntityHeadUpDisplay* plate = hud->FindHeadUpDisplay(player->GetID(), HeadUpDisplay_cl::kCharacterPlateList);
     ASSERT_NE(plate, nullptr);
     EXPECT_FLOAT_EQ(plate->GetHeight(), 240.0f) << "the class's overhead height and 60";
-    EXPECT_EQ(player->GetHeadUpFlag(), 0) << "outside a player-fight area";
+    EXPECT_EQ(player->NamePlate().GetHeadUpFlag(), 0) << "outside a player-fight area";
     Payload(3, 35, STTitleListInfo{}).Deliver();
     EXPECT_EQ(plates(), 1) << "a plate that exists is kept";
     player->SetCharacterInfo(before);

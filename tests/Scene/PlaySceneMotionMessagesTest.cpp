@@ -158,7 +158,7 @@ TEST_F(PlaySceneMotionMessagesTest, TheBattlePoseFollowsTheServerAndItsSecondFla
     {
         wren->m_sMotion = eMotion_Stand;
         Payload(5, 8, STBattlePoseInfo{kMotionWrenId, {}, 0.0f, test.pose, test.withMotion}).Deliver();
-        EXPECT_EQ(wren->IsBattleMode(), test.battle) << test.pose << test.withMotion;
+        EXPECT_EQ(wren->Stance().GetBattlePose() != 0, test.battle) << test.pose << test.withMotion;
         EXPECT_EQ(wren->GetMotionType(), test.motion) << test.pose << test.withMotion;
     }
 }
@@ -323,7 +323,7 @@ TEST_F(PlaySceneMotionMessagesTest, ALoopMotionPutsHerAndTurnsHerAtOnceAndBothEn
     EXPECT_FLOAT_EQ(wren->GetYaw(), 80.0f);
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_LOOP_MOTION_START_BT"));
     Payload(5, 51, STMoverIdInfo{kMotionWrenId}).Deliver();
-    EXPECT_FALSE(wren->IsLoopMotionActive());
+    EXPECT_FALSE(wren->LoopMotion().IsActive());
     EXPECT_TRUE(log.Contains("receive_eSUB_CMD_MOVE_LOOP_MOTION_END_BT"));
 }
 TEST_F(PlaySceneMotionMessagesTest, ATraceIsKeptWholeAndANewOneReplacesItsLists)

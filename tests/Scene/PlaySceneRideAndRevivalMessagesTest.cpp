@@ -71,13 +71,13 @@ protected:
 TEST_F(PlaySceneRideAndRevivalMessagesTest, ALineWithoutARouteBoardsTheLocalPlayerAtOnceAndARoutedLineWaitsForTheFade)
 {
     Take(Me(), kRoutedLine).Deliver();
-    EXPECT_FALSE(player->IsOnTransport()) << "the routed line boards behind the fade";
+    EXPECT_FALSE(player->Transport().IsOnTransport()) << "the routed line boards behind the fade";
     Take(Me(), kMissingLine).Deliver();
-    EXPECT_FALSE(player->IsOnTransport());
+    EXPECT_FALSE(player->Transport().IsOnTransport());
     Take(Me(), kRoutelessLine).Short().Deliver();
-    EXPECT_FALSE(player->IsOnTransport()) << "a short message is not applied";
+    EXPECT_FALSE(player->Transport().IsOnTransport()) << "a short message is not applied";
     Take(Me(), kRoutelessLine).Deliver();
-    EXPECT_TRUE(player->IsOnTransport());
+    EXPECT_TRUE(player->Transport().IsOnTransport());
 }
 
 TEST_F(PlaySceneRideAndRevivalMessagesTest, BoardingClosesTheLocalPlayersRegionalMovementWindow)
@@ -114,7 +114,7 @@ TEST_F(PlaySceneRideAndRevivalMessagesTest, OnlyTheLocalPlayersOwnOffMessageLets
 {
     Take(Me(), kRoutelessLine).Deliver();
     Payload(5, 23, STMoverIdInfo{kUnknownPlayer}).Deliver();
-    EXPECT_TRUE(player->IsOnTransport()) << "another player's off message does not touch the local player";
+    EXPECT_TRUE(player->Transport().IsOnTransport()) << "another player's off message does not touch the local player";
 }
 
 // The terrain and object visibility options while the local player rides a routed line, as the options hold

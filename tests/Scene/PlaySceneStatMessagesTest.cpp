@@ -153,7 +153,7 @@ TEST_F(PlaySceneStatMessagesTest, ALevelAndAnEchelonAreKeptAndAGradeOnlyWhileThe
     EXPECT_TRUE(player->TimedEffects().IsLevelUpPending()) << "the rise raises the level-up effect's flag";
     EXPECT_EQ(LastChatLine(), player->GetNameW() + u" 7");
     Payload(3, 83, STPlayerByteInfo{Me(), 3}).Deliver();
-    EXPECT_EQ(player->GetEchelon(), 3);
+    EXPECT_EQ(player->NamePlate().GetEchelon(), 3);
     const uint8_t grade = player->GetPromotionLevel();
     Payload(3, 7, STPlayerByteInfo{Me(), static_cast<uint8_t>(grade + 1)}).Deliver();
     EXPECT_EQ(player->GetPromotionLevel(), grade) << "the scene under test is not the scene manager's current one";
@@ -182,7 +182,7 @@ TEST_F(PlaySceneStatMessagesTest, EchelonExperienceIsKeptItsGainShownAndAPromoti
         Payload(3, 82, c.message).Deliver();
         EXPECT_EQ(CPacketParser::GetInstance().GetMyCharInfo().echelonValue, c.message.experience);
         EXPECT_EQ(LastChatLine(), c.line);
-        EXPECT_EQ(player->GetEchelon(), c.echelon);
+        EXPECT_EQ(player->NamePlate().GetEchelon(), c.echelon);
     }
     const std::u16string before = LastChatLine();
     Payload(3, 82, STEchelonExperienceInfo{3, 4300, 0, 0, 0}).Deliver();

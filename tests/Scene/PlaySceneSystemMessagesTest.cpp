@@ -133,7 +133,7 @@ TEST_F(PlaySceneSystemMessagesTest, ThePvPSwitchReachesThePlayersOnlyInAPvPMaze)
         switches[CServerOptionManager::kPvPOption] = 0;
         Payload(1, 7, STServerOptionInfo{switches}).Deliver();
         EXPECT_EQ(CObjectMng::GetInstance()->GetPvPFlag(), c.pvpFlag);
-        EXPECT_EQ(player->GetHeadUpFlag(), c.headUpFlag);
+        EXPECT_EQ(player->NamePlate().GetHeadUpFlag(), c.headUpFlag);
         EXPECT_EQ(CServerOptionManager::GetInstance().GetServerOption(CServerOptionManager::kPvPOption), 0);
     }
 }

@@ -236,7 +236,7 @@ TEST_F(PlaySceneTradeMessagesTest, ACancelShowsItsReasonAndTheClientsOwnRefusals
 
 TEST_F(PlaySceneTradeMessagesTest, AVisitedShopListsItsPricedItemsAndShowsItsOwnersTitle)
 {
-    trader->SetPersonalShopInfo(CPlayer::kShopSelling, u"Fine Rods");
+    trader->SetPersonalShopInfo(PlayerShopStall::kSelling, u"Fine Rods");
     STPrivateShopContents contents;
     contents.ownerId = static_cast<int32_t>(kTrader);
     contents.items = {{TradeItem(kShopItem, 81), 100}, {TradeItem(kShopItem, 82), 200}, {TradeItem(kShopItem, 83), 300},
@@ -254,11 +254,11 @@ TEST_F(PlaySceneTradeMessagesTest, AVisitedShopListsItsPricedItemsAndShowsItsOwn
 TEST_F(PlaySceneTradeMessagesTest, TheLocalPlayersShopLocksItsInputUntilTheShopCloses)
 {
     Payload(10, 9, STPrivateShopStartInfo{static_cast<int32_t>(Me()), u"A title longer than twenty letters"}).Deliver();
-    EXPECT_EQ(player->GetPersonalShopState(), CPlayer::kShopSelling);
-    EXPECT_EQ(player->GetPersonalShopTitle(), u"A title longer than ") << "cut to 20 characters";
+    EXPECT_EQ(player->ShopStall().GetState(), PlayerShopStall::kSelling);
+    EXPECT_EQ(player->ShopStall().GetTitle(), u"A title longer than ") << "cut to 20 characters";
     EXPECT_FALSE(player->IsInputEnabled());
     Payload(10, 11, STPrivateShopStateInfo{static_cast<int32_t>(Me()), 0}).Deliver();
-    EXPECT_EQ(player->GetPersonalShopState(), 0);
+    EXPECT_EQ(player->ShopStall().GetState(), 0);
     EXPECT_TRUE(player->IsInputEnabled()) << "the shop's end gives the input back";
 }
 TEST_F(PlaySceneTradeMessagesTest, TheOwnShopListsAPlacedItemAtItsPriceAndASaleTakesItOffWithItsLine)
@@ -283,7 +283,7 @@ TEST_F(PlaySceneTradeMessagesTest, TheOwnShopListsAPlacedItemAtItsPriceAndASaleT
 
     Payload(10, 15, STPrivateShopTitleInfo{static_cast<int32_t>(Me()), u"Rods Again"}).Deliver();
     EXPECT_EQ(shop.GetTitle(), u"Rods Again");
-    EXPECT_EQ(player->GetPersonalShopTitle(), u"Rods Again");
+    EXPECT_EQ(player->ShopStall().GetTitle(), u"Rods Again");
     shop.Close();
     shop.SetShopOwnerId(0);
 }

@@ -279,11 +279,11 @@ TEST_F(PlaySceneUpdateTest, WithoutAPlayerBeforeTheNamePlateTheFrameStopsEarly)
     player = &Testing::MakeLocalPlayer(*objects, 7, "me");
     scene.DoUpdateScene(0.1f);
     EXPECT_TRUE(scene.IsWorldUpdated());
-    EXPECT_EQ(player->GetNameTag().name, u"me");
-    EXPECT_EQ(player->GetNameTag().relation, 0);
+    EXPECT_EQ(player->NamePlate().GetNameTag().name, u"me");
+    EXPECT_EQ(player->NamePlate().GetNameTag().relation, 0);
     player->SetName("renamed");
     scene.DoUpdateScene(0.1f);
-    EXPECT_EQ(player->GetNameTag().name, u"me") << "built once per activation";
+    EXPECT_EQ(player->NamePlate().GetNameTag().name, u"me") << "built once per activation";
 }
 
 TEST_F(PlaySceneUpdateTest, ADistrictIntroCameraComesFromItsRowAndGivesTheControlsBack)

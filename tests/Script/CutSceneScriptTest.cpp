@@ -597,7 +597,7 @@ TEST_F(CutSceneScriptTest, JoiningAndLeavingThePartyRebuildsTheMembersNamePlates
     ASSERT_NE(tam, nullptr);
     ria->UpdateNameTag();
     tam->UpdateNameTag();
-    ASSERT_EQ(ria->GetNameTag().relation, kStranger);
+    ASSERT_EQ(ria->NamePlate().GetNameTag().relation, kStranger);
 
     CParty& party = CParty::GetInstance();
     STPartyMemberInfo record;
@@ -608,26 +608,27 @@ TEST_F(CutSceneScriptTest, JoiningAndLeavingThePartyRebuildsTheMembersNamePlates
         record.charId = id;
         party.AddPartyUser(record);
     }
-    EXPECT_EQ(ria->GetNameTag().relation, kOwnParty);
-    EXPECT_EQ(tam->GetNameTag().relation, kOwnParty);
-    EXPECT_EQ(ria->GetNameTag().name, u"Ria");
+    EXPECT_EQ(ria->NamePlate().GetNameTag().relation, kOwnParty);
+    EXPECT_EQ(tam->NamePlate().GetNameTag().relation, kOwnParty);
+    EXPECT_EQ(ria->NamePlate().GetNameTag().name, u"Ria");
 
     Eval("PartyHandler:DeletePartyUser(9)");
-    EXPECT_EQ(ria->GetNameTag().relation, kStranger) << "the member who left";
-    EXPECT_EQ(tam->GetNameTag().relation, kOwnParty);
+    EXPECT_EQ(ria->NamePlate().GetNameTag().relation, kStranger) << "the member who left";
+    EXPECT_EQ(tam->NamePlate().GetNameTag().relation, kOwnParty);
     EXPECT_EQ(Eval("return PartyHandler:IsPartyMember(9) .. PartyHandler:GetPartyMemberCount()"), "02");
     EXPECT_EQ(party.GetMember(0)->displayStatus, 2) << "the removal refreshed the others' states";
     Eval("PartyHandler:DeletePartyUser(12)");
     EXPECT_EQ(Eval("return PartyHandler:GetPartyMemberCount()"), "1") << "a member without a character leaves too";
 
     Eval("PartyHandler:DeleteParty()");
-    EXPECT_EQ(tam->GetNameTag().relation, kStranger) << "every former member's plate";
+    EXPECT_EQ(tam->NamePlate().GetNameTag().relation, kStranger) << "every former member's plate";
     EXPECT_EQ(Eval("return PartyHandler:IsParty()"), "0");
 
     record.charId = 10;
     party.AddPartyUser(record);
     Eval("PartyHandler:DeletePartyUser(" + std::to_string(kLocalPlayerId) + ")");
-    EXPECT_EQ(tam->GetNameTag().relation, kStranger) << "the local player leaving ends the party for every plate";
+    EXPECT_EQ(tam->NamePlate().GetNameTag().relation, kStranger)
+        << "the local player leaving ends the party for every plate";
     objects->DestroyPlayer(9);
     objects->DestroyPlayer(10);
 }

@@ -142,8 +142,8 @@ void CMyPlayer::CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& spec
     for (const auto& [setId, parts] : setParts)
         if (const tb_Item_SetItem* set = GameTableManager::GetInstance()->FindItemSetItem(setId))
             AddSetLevels(*set, parts, totals, special);
-    AddTitle(GetTitleId(), totals, special);
-    AddTitle(GetSecondTitle(), totals, special);
+    AddTitle(NamePlate().GetTitleId(), totals, special);
+    AddTitle(NamePlate().GetSecondTitle(), totals, special);
     for (size_t i = 0; i < kAbilityCount; ++i)
         totals[kFirstBaseStat + i] = GetAbilityValue(static_cast<int32_t>(kFirstBaseStat + i));
 }

@@ -139,7 +139,8 @@ void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
         return;
     }
     // A player who uses a furniture object stays on it.
-    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputMove) && GetUsedRoomItemId() == kNoRoomItem &&
+    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputMove) &&
+        GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem &&
         (IsMoveKeyHeld() || m_moveInput.IsAutoRunning()))
     {
         MoveKeyCheck();

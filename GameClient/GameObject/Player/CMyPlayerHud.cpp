@@ -186,7 +186,7 @@ void CMyPlayer::SetComboCount(uint16_t count)
         }
     }
     m_comboCount.Shown(count, now);
-    const bool newRecord = count > GetHighestCombo();
+    const bool newRecord = count > Combo().GetHighest();
     CPlayer::SetComboCount(count);
     combo->SetComboValue(count, newRecord);
 }

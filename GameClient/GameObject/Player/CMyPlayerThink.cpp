@@ -79,7 +79,8 @@ void CMyPlayer::PreThinkFunction()
         listener->SetOrientation(MainCameraYaw() + 90.0f, 0.0f, 0.0f);
     }
     StepAnimationCapture();
-    if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() && GetUsedRoomItemId() == kNoRoomItem)
+    if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() &&
+        GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
         MoveKeyCheck();
     WatchPosition();
     if (m_positionLock && GetOrientationYaw() != m_lockedYaw) SetOrientationYaw(m_lockedYaw);
@@ -118,7 +119,7 @@ void CMyPlayer::WatchPosition()
 // to fall, and the server hears of it as a jump.
 void CMyPlayer::DetectFall()
 {
-    if (GetPublicTransportPath() || GetUsedRoomItemId() != kNoRoomItem || m_fallStartTime <= 0.0f ||
+    if (GetPublicTransportPath() || GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem || m_fallStartTime <= 0.0f ||
         FrameClock::GameTime() - m_fallStartTime <= kFallDelay)
         return;
     const hkvVec3 position = GetPosition();

@@ -68,8 +68,8 @@ void CMyPlayer::StartReportedLoopMotion(const std::string& start, const std::str
 
 bool CMyPlayer::AdvanceLoopMotion()
 {
-    const bool wasRunning = IsLoopMotionActive();
-    const uint8_t stage = GetLoopMotionStage();
+    const bool wasRunning = LoopMotion().IsActive();
+    const uint8_t stage = LoopMotion().GetStage();
     const bool advanced = CPlayer::AdvanceLoopMotion();
     if (!wasRunning || stage < kLoopStageEnd) return advanced;
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_LOOP_MOTION_END(*this);
@@ -86,16 +86,16 @@ bool CMyPlayer::AdvanceLoopMotion()
 
 void CMyPlayer::CheckFurnitureRelease()
 {
-    if (!IsLoopMotionActive()) return;
+    if (!LoopMotion().IsActive()) return;
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
     if (camera && camera->m_iCameraMode == kCameraModeBatch) return;
     if (GetMoveKeyMask() == 0) return;
-    if (GetUsedRoomItemId() != kNoRoomItem)
+    if (GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
     {
         RequestReleaseUsedFurniture();
         return;
     }
-    if (GetLoopMotionStage() == 1) AdvanceLoopMotion();
+    if (LoopMotion().GetStage() == 1) AdvanceLoopMotion();
 }
 
 void CMyPlayer::RequestReleaseUsedFurniture()

@@ -26,6 +26,7 @@ constexpr float kOutOfViewCheckInterval = 1.0f;
 constexpr int32_t kNotInteractive = -1;
 } // namespace
 
+// One engine think step.
 void CPlayer::ThinkFunction()
 {
     if (IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;
@@ -48,6 +49,7 @@ void CPlayer::ThinkFunction()
     CheckOutOfViewPresence(FrameClock::FrameTime());
 }
 
+// Points the weapon of slot 1 at the linked entity while the action asks it to aim.
 void CPlayer::PreThinkFunction()
 {
     CMoverEx::PreThinkFunction();
@@ -65,6 +67,8 @@ void CPlayer::PreThinkFunction()
         weapon->ResetWeaponTarget();
 }
 
+// Once a second the local player is told of this player when the server has declared it out of view but it
+// is still here, made from a record: the local player's think then destroys it.
 void CPlayer::CheckOutOfViewPresence(float dt)
 {
     CMyPlayer* me = CObjectMng::FindMyPlayer();
@@ -75,6 +79,7 @@ void CPlayer::CheckOutOfViewPresence(float dt)
     m_fOutOfViewCheckTime = kOutOfViewCheckInterval;
 }
 
+// Move and attack speeds back to 100 percent; in the offline mode the fixed maxima of a test character.
 void CPlayer::CalcAbility()
 {
     Stats().Set(kStatMoveSpeed, kFullRate);
@@ -83,12 +88,14 @@ void CPlayer::CalcAbility()
     if (IsLocalSimulation()) SetMaxHP(kTestMaxHP);
 }
 
+// Also the mover's attack-speed percent.
 void CPlayer::SetAttackSpeed(float speed)
 {
     m_fAttackSpeed = speed;
     Stats().Set(kStatAttackSpeed, speed * kFullRate);
 }
 
+// A world change: the attachments come off, a running skill ends, the transport and the summons go.
 void CPlayer::ResetWorldState()
 {
     MeshAttachmentManager::GetInstance().DetachAllMeshes(this, false);
@@ -96,6 +103,7 @@ void CPlayer::ResetWorldState()
     DestroySummons();
 }
 
+// The player is placed elsewhere (a warp): a running skill ends.
 void CPlayer::ResetActionState()
 {
     if (IsStatus(OBJ_STATUS_ATTACK) && GetCurAction()) EndSkillAction();
@@ -112,6 +120,7 @@ CPlayer::CPlayer()
 
 CPlayer::~CPlayer() = default;
 
+// The identity of a new player: object id, display name, class.
 void CPlayer::InitPlayer(uint32_t objectId, const std::u16string& name, uint8_t classId)
 {
     // A player's row id is the one of its class's character row.
@@ -127,6 +136,7 @@ std::u16string CPlayer::GetNameW() const
     return OS::Utf8ToUtf16(GetName());
 }
 
+// The class's character row (null before one is set).
 void CPlayer::SetCharacterInfo(const tb_Character_Info* row)
 {
     m_pCharacterInfo = row;
@@ -134,6 +144,7 @@ void CPlayer::SetCharacterInfo(const tb_Character_Info* row)
     m_iStance = m_classId >= kFirstStanceClass ? 0 : kNoStance;
 }
 
+// Extra particle effects by effect id; the handle is -1 when the id is 0.
 int32_t CPlayer::AttachExtraParticle(uint16_t effectId)
 {
     if (effectId == 0) return -1;
@@ -142,6 +153,7 @@ int32_t CPlayer::AttachExtraParticle(uint16_t effectId)
     return handle;
 }
 
+// The outline of a previewed character: inner and outer thickness and the two distances.
 void CPlayer::InitOutline(float inner, float outer, int32_t nearDistance, int32_t farDistance)
 {
     m_outline = {inner, outer};

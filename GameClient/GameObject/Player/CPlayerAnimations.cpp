@@ -90,6 +90,7 @@ constexpr int32_t kIdleChanceRange = 100;
 constexpr int32_t kIdleVariantSplit = 50;
 } // namespace
 
+// The shared animations, then every motion of the player's own.
 int32_t CPlayer::RegisterAnimations()
 {
     int32_t result = CMoverEx::RegisterAnimations();
@@ -133,6 +134,7 @@ void CPlayer::CheckIdleTime()
     m_sMotion = eMotion_Idle;
 }
 
+// Animation keys, -1 for none.
 void CPlayer::StartLoopMotion(int32_t start, int32_t loop, int32_t end, int32_t idle)
 {
     const auto nameOf = [this](int32_t key) { return key == kNoAnimation ? std::string() : GetAnimName(key); };

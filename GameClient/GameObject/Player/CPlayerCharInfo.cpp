@@ -68,8 +68,20 @@ CItem LinkedItem(CPlayer& player, uint8_t type, uint32_t itemId)
     }
     return CItem(type, itemId);
 }
+
+// The party and force frames show the buffs of their members that show an icon.
+void CopyBuffToGroups(const CPlayer& player, const STCharBuffInfo& buff)
+{
+    const auto buffId = static_cast<uint16_t>(buff.buffId);
+    if (!player.IsBuffIconShown(buffId)) return;
+    if (CParty::GetInstance().IsPartyMember(player.GetID()) != 0)
+        CParty::GetInstance().UpdatePartyMemberBuff(player.GetID(), buffId, buff.remaining, buff.stack);
+    if (CForceMgr::GetInstance().FindMember(player.GetID()))
+        CForceMgr::GetInstance().AddBuff(player.GetID(), buffId, buff.remaining, buff.stack);
+}
 } // namespace
 
+// Identity and status values, then the visible character; always in this order.
 void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
 {
     m_charInfo = std::make_unique<STCharInfoEx>(info);
@@ -78,12 +90,12 @@ void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
     SetName(OS::Utf16ToUtf8(info.base.name).c_str());
     SetPersonalShopInfo(info.privateShop.state, info.privateShop.title);
     CMover::SetLevel(info.level);
-    m_echelonGrade = info.echelonId;
+    m_namePlate.SetEchelon(info.echelonId);
     m_echelonValue = info.echelonValue;
     CMover::SetPromotionLevel(info.base.grade);
     SetStats(info.stats);
     SetTitle(info.titleId, info.subTitleId);
-    const std::array<std::u16string, 2> marks = LeagueMarkImages(info.league.leagueMark);
+    const std::array<std::u16string, 2> marks = PlayerNamePlate::LeagueMarkImages(info.league.leagueMark);
     SetLeagueInfo(info.league.leagueId, info.league.leagueName, marks[0], marks[1]);
     SetAppearance(info.base.custom, info.base.customOverride);
     SetMaxSuperArmorGage(info.superArmorMax);
@@ -164,7 +176,7 @@ void CPlayer::ApplyCharInfoBuffs(const STCharInfo& info)
         {
             const auto slot = static_cast<int16_t>(held);
             SetBuffTime(slot, buff.remaining, buff.stack);
-            CopyBuffToGroups(buff);
+            CopyBuffToGroups(*this, buff);
             SetBuffEffectShow(slot, buff.flag);
             continue;
         }
@@ -172,11 +184,12 @@ void CPlayer::ApplyCharInfoBuffs(const STCharInfo& info)
         if (const int32_t added = FindBuffStatus(buffId); added >= 0)
         {
             SetBuffTime(static_cast<int16_t>(added), buff.remaining, buff.stack);
-            CopyBuffToGroups(buff);
+            CopyBuffToGroups(*this, buff);
         }
     }
 }
 
+// The flag and values as the area asks; the last step of applying a record.
 // In a player-fight area the plate carries the fight's head-up values: 1 first in a maze of type 12.
 void CPlayer::ApplyPvPHeadUp()
 {
@@ -188,17 +201,6 @@ void CPlayer::ApplyPvPHeadUp()
     }
     SetHeadUpFlag(1);
     SetHeadUpValues(GameWorldManager::GetInstance().GetCurrentMazeType() == kMazeTypeTeamFight ? 1 : 0, 0);
-}
-
-// The party and force frames show the buffs of their members that show an icon.
-void CPlayer::CopyBuffToGroups(const STCharBuffInfo& buff) const
-{
-    const auto buffId = static_cast<uint16_t>(buff.buffId);
-    if (!IsBuffIconShown(buffId)) return;
-    if (CParty::GetInstance().IsPartyMember(GetID()) != 0)
-        CParty::GetInstance().UpdatePartyMemberBuff(GetID(), buffId, buff.remaining, buff.stack);
-    if (CForceMgr::GetInstance().FindMember(GetID()))
-        CForceMgr::GetInstance().AddBuff(GetID(), buffId, buff.remaining, buff.stack);
 }
 
 void CPlayer::ApplyCharInfoEquipment(const STCharInfo& info, bool costumes)
@@ -224,6 +226,8 @@ void CPlayer::ApplyCharInfoEquipment(const STCharInfo& info, bool costumes)
     }
 }
 
+// One worn gear (or, with the costume flag, costume) item id of the last record, as another player's equipment
+// message changes it; false before the first record or for a position outside 0 to 12.
 bool CPlayer::SetCharInfoWornItem(bool costume, int32_t position, int32_t itemId)
 {
     if (!m_charInfo || position < 0 || static_cast<size_t>(position) >= kPositions) return false;
@@ -231,6 +235,8 @@ bool CPlayer::SetCharInfoWornItem(bool costume, int32_t position, int32_t itemId
     return true;
 }
 
+// True when a costume of the record covers the gear item's position or one of its cover slots, or when
+// the item has no item or script row: such gear is not put on.
 bool CPlayer::IsCoveredByCostume(const STCharInfo& info, int32_t itemId, int32_t position) const
 {
     std::array<int32_t, kPositions> covered{};

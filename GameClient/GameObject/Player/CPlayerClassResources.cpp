@@ -46,6 +46,8 @@ std::string WithEnding(const std::string& name, const char* ending)
 }
 } // namespace
 
+// Loads the meshes, animation sets and transition tables of the base parts of every open class once per
+// process; later calls return at once until the release. Always true.
 bool CPlayer::PreloadCharacterClassResources(bool)
 {
     if (g_classResourcesPreloaded) return true;

@@ -44,6 +44,7 @@ bool IsOtherPlayer(const CMover* self, const CMover* other)
 }
 } // namespace
 
+// In an arena of kind 5 with its player fight switched on, every other player but an ally is an enemy.
 bool CPlayer::IsEnemy(const CMover* other) const
 {
     if (other == this) return false;
@@ -64,6 +65,7 @@ bool CPlayer::IsCanAttack()
     return CMoverEx::IsCanAttack();
 }
 
+// Kind 15 waits while a cut-scene plays; kind 16 always waits.
 int32_t CPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
 {
     if (CMoverEx::ActionBufferProcess(entry) != 0) return 0;
@@ -84,6 +86,7 @@ void CPlayer::JoinMotionBlur(const tagACTION_BUFFER& entry)
                                                                 kMotionBlurFadeTime);
 }
 
+// A player dies only in mazes.
 void CPlayer::Die(MotionType motion, int32_t)
 {
     if (!InMazeWorld()) return;
@@ -94,6 +97,7 @@ void CPlayer::Die(MotionType motion, int32_t)
     SetAccessoryAnimation(false);
 }
 
+// Back on its feet with full health, fading in when it was faded.
 void CPlayer::Revive()
 {
     const uint32_t running = GetStatus() & OBJ_STATUS_RUN;
@@ -109,6 +113,7 @@ void CPlayer::Revive()
     SetAccessoryAnimation(true);
 }
 
+// The local player's flash takes its own flag (for kind 1); another player's shows only for kind 1.
 void CPlayer::SetDamageEffect(int32_t kind)
 {
     CMoverEx::SetDamageEffect(kind);
@@ -121,11 +126,13 @@ void CPlayer::SetDamageEffect(int32_t kind)
         ClearShaderFlag(kDamageFlashFlag);
 }
 
+// The class row's hit effect; 0 without a class row.
 uint16_t CPlayer::GetHitVFXID() const
 {
     return m_pCharacterInfo ? m_pCharacterInfo->defaultHitEffectId : 0;
 }
 
+// The class's start time of the record-card triggers; 0 without the class row.
 float CPlayer::GetRecordCardValue() const
 {
     return m_pCharacterInfo ? m_pCharacterInfo->recordCardTriggerTime : 0.0f;
@@ -143,10 +150,10 @@ float CPlayer::GetLinkEffectOffsetZ() const
 
 void CPlayer::SetComboCount(uint16_t count)
 {
-    m_wComboCount = count;
-    if (count > m_wHighestCombo) m_wHighestCombo = count;
+    m_combo.SetCount(count);
 }
 
+// Another player's particles, with the reduced effects on, show outside mazes and hide in them.
 void CPlayer::ApplyReducedEffects()
 {
     if (IsMyPlayer() || !AreEffectsReduced() || !g_Process.IsPlaySceneCurrent()) return;

@@ -75,11 +75,14 @@ void SetItemAgeCover(const CItem* item)
 
 // ---- customisation ----
 
+// Appearance as the character record carries it.
 void CPlayer::SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride)
 {
     m_customize.SetAppearance(custom, customOverride);
 }
 
+// Applies an appearance id of the kind (hair style, hair colour, eyes, skin); an id without a row, or 0,
+// falls back to the player's base id of the kind; nothing when that gives nothing either.
 void CPlayer::ChangeCustomize(int32_t value, int32_t kind)
 {
     if (kind < kCustomizeHairStyle || kind > kCustomizeSkin) return;
@@ -137,6 +140,7 @@ bool CPlayer::ChangeEyeTexture(int32_t partId)
 
 // ---- socks ----
 
+// Socks and underwear items put textures on the body; 0 takes them off.
 void CPlayer::ChangeSocks(int32_t itemId, int32_t index)
 {
     std::string texture;

@@ -11,6 +11,7 @@
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/CDebugLog.h"
 
+// Creates the double on first use and shows it.
 // The double is made once, with the cut-scene model that the class row names; without the row there is none.
 void CPlayer::ShowCutsceneDouble()
 {
@@ -40,6 +41,7 @@ void CPlayer::RemoveCutsceneDouble()
     m_spCutsceneDouble = nullptr;
 }
 
+// Each does nothing without a double.
 void CPlayer::SetCutsceneDoublePosition(const hkvVec3& position)
 {
     if (m_spCutsceneDouble) m_spCutsceneDouble->SetPosition(position);

@@ -44,8 +44,26 @@ const AttackJudgmentTrigger* FindJudgment(const CPlayer& player, int32_t number)
             if (const AttackJudgmentTrigger* found = lump->FindAttackJudgment(key)) return found;
     return nullptr;
 }
+
+// The record card's creature plays the card's skills, so their frames are its own.
+void PassDamageFrameToRecordCard(const CPlayer& player, int32_t skillId, int32_t eventIndex, int32_t count,
+                                 const hkvVec3& position, float yaw, int32_t combo, uint8_t finalHit)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const uint32_t cardId = player.Summons().GetRecordCardObjectID();
+    CMover* card = objects && cardId != kNoObjectID ? objects->GetMoverObject(cardId) : nullptr;
+    if (!card)
+    {
+        CDebugLog::GetInstance()->ShowLog(0, "Not found akashic object! (%d / %d)", skillId,
+                                          cardId == kNoObjectID ? 0 : static_cast<int32_t>(cardId));
+        return;
+    }
+    card->ApplySkillDamageFrame(skillId, eventIndex, count, position, yaw, combo, finalHit);
+}
 } // namespace
 
+// The hits of a skill's damage frame (the attack-target arrays) shown on their targets; a record card's skill
+// goes to the card's creature.
 void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t count, const hkvVec3& position,
                                     float yaw, int32_t combo, uint8_t finalHit)
 {
@@ -54,7 +72,7 @@ void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t
     if (!row) return;
     if (row->skillKind == kRecordCardSkill)
     {
-        PassDamageFrameToRecordCard(skillId, eventIndex, count, position, yaw, combo, finalHit);
+        PassDamageFrameToRecordCard(*this, skillId, eventIndex, count, position, yaw, combo, finalHit);
         return;
     }
     const AttackJudgmentTrigger* event = FindJudgment(*this, eventIndex);
@@ -109,22 +127,7 @@ void CPlayer::ApplySkillDamageFrame(int32_t skillId, int32_t eventIndex, int32_t
     Restart();
 }
 
-// The record card's creature plays the card's skills, so their frames are its own.
-void CPlayer::PassDamageFrameToRecordCard(int32_t skillId, int32_t eventIndex, int32_t count,
-                                          const hkvVec3& position, float yaw, int32_t combo, uint8_t finalHit)
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const uint32_t cardId = Summons().GetRecordCardObjectID();
-    CMover* card = objects && cardId != kNoObjectID ? objects->GetMoverObject(cardId) : nullptr;
-    if (!card)
-    {
-        CDebugLog::GetInstance()->ShowLog(0, "Not found akashic object! (%d / %d)", skillId,
-                                          cardId == kNoObjectID ? 0 : static_cast<int32_t>(cardId));
-        return;
-    }
-    card->ApplySkillDamageFrame(skillId, eventIndex, count, position, yaw, combo, finalHit);
-}
-
+// The end skill of a buff: judged and applied here in the offline mode, the server's business otherwise.
 // In the offline mode the client judges a buff's end skill itself and applies its hits as the server would.
 void CPlayer::ClearBuffProcess(uint32_t skillId, const ActionTrigger* trigger, const hkvVec3& position)
 {

@@ -31,6 +31,13 @@ constexpr float kMotionBlurStrength = 1.0f;
 constexpr float kMotionBlurFade = 0.5f;
 // The ability value that, when positive, names the hit effect row the worn gear gives.
 constexpr int32_t kAbilityHitEffect = 120;
+constexpr uint8_t kSocksSlot = 10;
+constexpr uint32_t kRebuildDetached = 0x1;
+constexpr uint32_t kRebuildMotionBlur = 0x2;
+constexpr uint32_t kRebuildRimLight = 0x4;
+constexpr uint32_t kRebuildFakeHdr = 0x8;
+constexpr uint32_t kRebuildUnderwear = 0x10000;
+constexpr uint32_t kRebuildSocks = 0x20000;
 
 const tb_Item* RowOf(const CItem& item)
 {
@@ -71,6 +78,48 @@ CEquipItem::Colour ColourOf(const tb_Color& row, size_t first, size_t count)
         colour[i] = static_cast<float>(row.components[first + i]) / 255.0f;
     return colour;
 }
+
+void ApplyUnderwearParts(CPlayer& player, bool equipping)
+{
+    if (!player.GetCharacterInfo()) return;
+    const tb_Character_Info& row = *player.GetCharacterInfo();
+    const uint32_t body = equipping ? row.AlternativeBodyPartId() : row.BasePartId(CPlayer::kBodyBasePart);
+    const uint32_t lower = equipping ? row.AlternativeLowerPartId() : row.BasePartId(CPlayer::kLowerBasePart);
+    player.ChangePartsBaseEquip(static_cast<int32_t>(body), CPlayer::kBodyBasePart, CPlayer::kBodySlot);
+    player.ChangePartsBaseEquip(static_cast<int32_t>(lower), CPlayer::kLowerBasePart, CPlayer::kLowerGearSlot);
+}
+
+// The body mesh goes back to base part 3; without a valid part it is loaded again.
+void RestoreBody(CPlayer& player)
+{
+    CItem* body = player.CreateEquip().GetBaseEquipItem(CPlayer::kBodyBasePart);
+    if (!body->IsValid())
+    {
+        player.ChangePartsBaseEquip(player.GetBasePartId(CPlayer::kBodyBasePart), CPlayer::kBodyBasePart,
+                                    CPlayer::kBodySlot);
+        return;
+    }
+    const bool noAnimation = GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
+    player.SetMeshData(body->GetModelPath(), body->GetAnimPath(), noAnimation ? 0 : 1);
+    player.ResetMeshSurfaces(player.GetMesh());
+}
+
+void FinishSlotChange(CPlayer& player, uint8_t type, bool equipped)
+{
+    CEquipItem& equip = player.CreateEquip();
+    CItem* item = equip.GetEquipItem(type);
+    player.ApplyItemRendering(item);
+    if (!equipped)
+    {
+        equip.SetBodySyncedItem(type, false);
+        return;
+    }
+    const tb_Item* row = RowOf(*item);
+    const tb_item_model* model = row ? GameTableManager::GetInstance()->FindItemModel(row->Item_Model_ID) : nullptr;
+    if (!model) return;
+    const bool ownAnimation = KeepsOwnAnimation(type) || HidesHair(type, *row) || model->accActive == 1;
+    equip.SetBodySyncedItem(type, !ownAnimation);
+}
 } // namespace
 
 // ---- the slots ----
@@ -92,18 +141,20 @@ bool CPlayer::EquipChange(const CItem* item, int32_t subModelIndex, uint8_t type
     if (slot >= CEquipItem::kSlotCount) return false;
     DetachRenderEffects();
     if (HoldEquipChange(slot, equipping ? item : nullptr, subModelIndex)) return true;
-    if (slot == kUnderwearSlot && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge) ApplyUnderwearParts(equipping);
+    if (slot == kUnderwearSlot && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge)
+        ApplyUnderwearParts(*this, equipping);
     if (!equipping)
     {
         RemoveItem(slot);
-        FinishSlotChange(slot, false);
+        FinishSlotChange(*this, slot, false);
         return true;
     }
     if (!EquipItem(*item, subModelIndex)) return false;
-    FinishSlotChange(slot, true);
+    FinishSlotChange(*this, slot, true);
     return true;
 }
 
+// Whether the player uses furniture that holds equipment changes back.
 bool CPlayer::IsEquipmentHeldByFurniture() const
 {
     if (!m_furnitureUse.IsUsing() || !GetEquip()) return false;
@@ -114,6 +165,7 @@ bool CPlayer::IsEquipmentHeldByFurniture() const
     return object && object->m_furniture && object->m_furniture->hideEquipment == 1;
 }
 
+// The set through which item messages change this player's equipment; made on first use.
 PlayerDynamicLoadingSet& CPlayer::GetDynamicLoadingSet()
 {
     if (!m_spDynamicLoadingSet) m_spDynamicLoadingSet = new PlayerDynamicLoadingSet(*this);
@@ -131,16 +183,6 @@ bool CPlayer::HoldEquipChange(uint8_t type, const CItem* item, int32_t subModelI
     else if (subModelIndex == 0)
         pending = {item->GetServerID(), item->GetID(), item->GetUpgrade()};
     return true;
-}
-
-void CPlayer::ApplyUnderwearParts(bool equipping)
-{
-    if (!m_pCharacterInfo) return;
-    const tb_Character_Info& row = *m_pCharacterInfo;
-    const uint32_t body = equipping ? row.AlternativeBodyPartId() : row.BasePartId(kBodyBasePart);
-    const uint32_t lower = equipping ? row.AlternativeLowerPartId() : row.BasePartId(kLowerBasePart);
-    ChangePartsBaseEquip(static_cast<int32_t>(body), kBodyBasePart, kBodySlot);
-    ChangePartsBaseEquip(static_cast<int32_t>(lower), kLowerBasePart, kLowerGearSlot);
 }
 
 bool CPlayer::EquipItem(const CItem& item, int32_t subModelIndex)
@@ -200,44 +242,14 @@ void CPlayer::RemoveItem(uint8_t type)
     equip.ClearEquipItem(type);
     if (type == kBodySlot)
     {
-        RestoreBody();
+        RestoreBody(*this);
         m_rebuildFlags |= kRebuildSocks | kRebuildUnderwear;
     }
     if (type == kSocksSlot || type == kLinkedGearSlot || type == kBodyLinkedSlot) m_rebuildFlags |= kRebuildSocks;
     if (type == kUnderwearSlot || type == kSocksSlot || type == kBodyLinkedSlot) m_rebuildFlags |= kRebuildUnderwear;
 }
 
-// The body mesh goes back to base part 3; without a valid part it is loaded again.
-void CPlayer::RestoreBody()
-{
-    CItem* body = CreateEquip().GetBaseEquipItem(kBodyBasePart);
-    if (!body->IsValid())
-    {
-        ChangePartsBaseEquip(GetBasePartId(kBodyBasePart), kBodyBasePart, kBodySlot);
-        return;
-    }
-    const bool noAnimation = GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
-    SetMeshData(body->GetModelPath(), body->GetAnimPath(), noAnimation ? 0 : 1);
-    ResetMeshSurfaces(GetMesh());
-}
-
-void CPlayer::FinishSlotChange(uint8_t type, bool equipped)
-{
-    CEquipItem& equip = CreateEquip();
-    CItem* item = equip.GetEquipItem(type);
-    ApplyItemRendering(item);
-    if (!equipped)
-    {
-        equip.SetBodySyncedItem(type, false);
-        return;
-    }
-    const tb_Item* row = RowOf(*item);
-    const tb_item_model* model = row ? GameTableManager::GetInstance()->FindItemModel(row->Item_Model_ID) : nullptr;
-    if (!model) return;
-    const bool ownAnimation = KeepsOwnAnimation(type) || HidesHair(type, *row) || model->accActive == 1;
-    equip.SetBodySyncedItem(type, !ownAnimation);
-}
-
+// -1 for an empty slot.
 int32_t CPlayer::GetEquippedItem(int32_t slot) const
 {
     const CEquipItem* equip = GetEquip();
@@ -251,6 +263,7 @@ uint8_t CPlayer::GetEquippedUpgrade(int32_t slot) const
     return GetEquippedItem(slot) > 0 ? GetEquip()->GetEquipItem(static_cast<uint8_t>(slot))->GetUpgrade() : 0;
 }
 
+// Slot to item id of every filled slot (borrowed ids not counted).
 std::map<int32_t, int32_t> CPlayer::GetEquipment() const
 {
     std::map<int32_t, int32_t> equipment;
@@ -259,6 +272,8 @@ std::map<int32_t, int32_t> CPlayer::GetEquipment() const
     return equipment;
 }
 
+// One item list of a character record (0 equipment, 1 costume), position by position into the equipment
+// slots of the positions.
 void CPlayer::EquipCharInfoItems(const STCharInfo& character, int32_t list)
 {
     const auto& items = list == 0 ? character.equipItems : character.costumeItems;
@@ -270,6 +285,7 @@ void CPlayer::EquipCharInfoItems(const STCharInfo& character, int32_t list)
     }
 }
 
+// The record's weapon and second weapon, into slots 0 and 1.
 void CPlayer::EquipCharInfoWeapons(const STCharInfo& character)
 {
     if (character.shownItem1.itemId > 0)
@@ -278,6 +294,8 @@ void CPlayer::EquipCharInfoWeapons(const STCharInfo& character)
         EquipChange(kLeftHandSlot, character.shownItem2.itemId, character.shownItem2.upgrade);
 }
 
+// The items of a sub-model row: with an owner each is equipped as a set part of the owner; without one the
+// slots are emptied (only those holding the only-if id, or empty, when one is given).
 void CPlayer::EquipSubModels(uint32_t subModelId, uint32_t ownerItemId, uint64_t ownerServerId, uint32_t onlyIfItemId)
 {
     const tb_Item_SubModel* row = GameTableManager::GetInstance()->FindItemSubModel(subModelId);
@@ -304,6 +322,7 @@ void CPlayer::EquipSubModels(uint32_t subModelId, uint32_t ownerItemId, uint64_t
 
 // ---- base parts ----
 
+// Loads a character part as base part 1..6 for the item type; a part id of 0 empties the base part.
 bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t itemType)
 {
     CItem* base = CreateEquip().GetBaseEquipItem(static_cast<uint8_t>(basePart));
@@ -346,6 +365,7 @@ bool CPlayer::ChangePartsBaseEquip(int32_t partId, int32_t basePart, int32_t ite
     return true;
 }
 
+// The class's default part of the base part (the hair follows the applied hair appearance).
 int32_t CPlayer::GetBasePartId(int32_t basePart) const
 {
     if (!m_pCharacterInfo || basePart < 1 || basePart > CEquipItem::kBasePartCount) return 0;
@@ -359,6 +379,7 @@ int32_t CPlayer::GetBasePartId(int32_t basePart) const
     return m_pCharacterInfo ? static_cast<int32_t>(m_pCharacterInfo->BasePartId(basePart)) : 0;
 }
 
+// The part id loaded as the base part of the item type; 0 for none.
 int32_t CPlayer::GetBasePart(int32_t itemType) const
 {
     if (!GetEquip() || itemType < 0 || itemType >= CEquipItem::kSlotCount) return 0;
@@ -392,6 +413,8 @@ void CPlayer::LoadDefaultItems()
 
 // ---- covering ----
 
+// Shows the worn items and hides the base parts they cover (slots they cover borrow the covering item's
+// id); hiding hides every item.
 void CPlayer::SetVisibleEquipItem(bool show)
 {
     CEquipItem& equip = CreateEquip();
@@ -426,6 +449,7 @@ void CPlayer::SetVisibleEquipItem(bool show)
     }
 }
 
+// The item in the slot, else the first worn item whose cover mask covers it; null for none.
 const CItem* CPlayer::FindEquipItemCovering(uint8_t type) const
 {
     const CEquipItem* equip = GetEquip();
@@ -444,6 +468,12 @@ const CItem* CPlayer::FindEquipItemCovering(uint8_t type) const
 
 // ---- the rebuild bracket ----
 
+bool CPlayer::AreRenderEffectsAttached() const
+{
+    return (m_rebuildFlags & kRebuildDetached) == 0;
+}
+
+// Render effects are taken off around every equipment rebuild and put back at its end.
 void CPlayer::DetachRenderEffects()
 {
     if (m_rebuildFlags & kRebuildDetached) return;
@@ -509,6 +539,7 @@ void CPlayer::ReattachRenderEffects()
 
 // ---- sets and colours ----
 
+// Appends the effects of the sets of which enough different items are worn or pending.
 void CPlayer::RefreshSetItemEffects(std::vector<uint32_t>& effects) const
 {
     std::vector<uint32_t> itemIds;
@@ -542,6 +573,7 @@ void CPlayer::ChangeHairColor(int32_t colourId, int32_t remember)
     CreateEquip().SetHairColor(ColourOf(*row, 0, 3), ColourOf(*row, 7, 3), ColourOf(*row, 3, 4));
 }
 
+// tb_Color rows onto the equipment's body and hair colours; the body always remembers its id.
 void CPlayer::ChangeBodyColor(int32_t colourId)
 {
     const tb_Color* row = GameTableManager::GetInstance()->FindColor(static_cast<uint32_t>(colourId));

@@ -16,8 +16,11 @@ namespace
 {
 constexpr int32_t kFirstMaterial = 1;
 constexpr int32_t kLastMaterial = 9;
+constexpr uint32_t kFootstepsWhenInvisible = 0x2;
 } // namespace
 
+// A step's sound and dust by the ground material under the player (1 to 9); an invisible player makes none
+// unless its state flags allow it.
 void CPlayer::PlayFootstep()
 {
     if (!m_pCharacterInfo) return;

@@ -57,6 +57,8 @@ bool IsUndressedSlot(uint8_t type)
 }
 } // namespace
 
+// Sits on (or lies on) the placed piece of the key at the seat with the seat variant's animations; an
+// undressing use takes the equipment off and remembers it. Nothing for a key without a furniture piece.
 void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant)
 {
     const uint64_t key = FurnitureKey(keyLow, keyHigh);
@@ -124,6 +126,7 @@ void CPlayer::PlayUseSounds(const tb_Myroom_Furniture& row, const hkvVec3& posit
             GameSoundSystem::kProject, m_furnitureUse.GetLoopSoundName().c_str(), position);
 }
 
+// Starts the loop sound that waits for the use sound.
 void CPlayer::UpdateFurnitureSound(float dt)
 {
     if (!m_furnitureUse.RunLoopSoundWait(dt)) return;
@@ -131,6 +134,7 @@ void CPlayer::UpdateFurnitureSound(float dt)
         GameSoundSystem::kProject, m_furnitureUse.GetLoopSoundName().c_str(), m_furnitureUse.GetLoopSoundPosition());
 }
 
+// Up again at the position and yaw, dressed again; nothing for a key without a furniture piece.
 void CPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
                                    float yaw)
 {
@@ -187,6 +191,7 @@ void CPlayer::UseWaitingFurniture()
                  entry.seat, entry.variant);
 }
 
+// The camera value of the piece in use; 0 when none.
 float CPlayer::GetUsedFurnitureCameraValue() const
 {
     if (!m_furnitureUse.IsUsing()) return 0.0f;

@@ -20,24 +20,31 @@ constexpr float kJumpPower = 250.0f;
 constexpr float kRunEndAfter = 0.5f;
 constexpr int32_t kMovementKindBattle = 3;
 constexpr int32_t kSpecialMotionNone = -1;
+
+float RowJumpSpeed(const CPlayer& player)
+{
+    const tb_Character_Info* row = player.GetCharacterInfo();
+    if (!row) return 0.0f;
+    return player.Stance().GetBattlePose() ? row->battleJumpSpeed : row->jumpSpeed;
+}
+
+// Another player on its way dashes and walks at the speed its last move message gave.
+bool HasReceivedMoveSpeed(const CPlayer& player)
+{
+    return player.Identity().IsLocalControl() == 0 && player.GetMovePosition().IsSet() && player.m_fMsgMoveSpeed > 0.0f;
+}
 } // namespace
 
 void CPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 {
     if (m_sMotion == eMotion_BattleToNormal && motion != eMotion_BattleToNormal) UpdateWeaponVisibility();
     if (IsJumpMotionType(motion) && m_pCharacterInfo)
-        SetJumpSpeed(IsDashJumpMotionType(motion) ? kDashJumpSpeed : RowJumpSpeed());
+        SetJumpSpeed(IsDashJumpMotionType(motion) ? kDashJumpSpeed : RowJumpSpeed(*this));
     CMoverEx::ChangeMotion(motion, reset, mode);
     if (m_sMotion != eMotion_Run)
         m_fRunStartTime = 0.0f;
     else if (m_fRunStartTime == 0.0f)
         m_fRunStartTime = FrameClock::GameTime();
-}
-
-float CPlayer::RowJumpSpeed() const
-{
-    if (!m_pCharacterInfo) return 0.0f;
-    return Stance().GetBattlePose() ? m_pCharacterInfo->battleJumpSpeed : m_pCharacterInfo->jumpSpeed;
 }
 
 MotionType CPlayer::GetNextMotion()
@@ -80,6 +87,7 @@ MotionType CPlayer::NextSpecialMotion()
     return eMotion_LoginClass;
 }
 
+// The special motion (lobby poses and their transitions) at a sub-index.
 void CPlayer::StartSpecialMotion(int32_t subIndex)
 {
     m_specialMotionIndex = static_cast<uint8_t>(subIndex);
@@ -104,7 +112,7 @@ void CPlayer::JumpStart(int32_t fly)
     Jump().SetRiseLimit(riseLimit);
     float speed;
     if (m_pCharacterInfo)
-        speed = dashing ? kDashJumpSpeed : RowJumpSpeed();
+        speed = dashing ? kDashJumpSpeed : RowJumpSpeed(*this);
     else
         speed =
             dashing ? kRowlessDashJumpSpeed : (Stance().GetBattlePose() ? kRowlessBattleJumpSpeed : kRowlessJumpSpeed);
@@ -160,15 +168,15 @@ float CPlayer::CalcMoveSpeed()
     if (IsStatus(OBJ_STATUS_FAST_MOVE))
         speed = kFastMoveSpeed;
     else if (IsDashing())
-        speed = HasReceivedMoveSpeed()       ? m_fMsgMoveSpeed
+        speed = HasReceivedMoveSpeed(*this)   ? m_fMsgMoveSpeed
                 : m_fDashSpeedOverride > 0.0f ? m_fDashSpeedOverride
                                               : row.dashSpeed;
     else if (IsFlying())
         speed = GetJumpSpeed();
     else if (IsStatus(OBJ_STATUS_RUN))
-        speed = HasReceivedMoveSpeed()     ? m_fMsgMoveSpeed
-                : Stance().GetBattlePose() ? row.battleWalkSpeed
-                                           : row.walkSpeed;
+        speed = HasReceivedMoveSpeed(*this) ? m_fMsgMoveSpeed
+                : Stance().GetBattlePose()  ? row.battleWalkSpeed
+                                            : row.walkSpeed;
     else
         speed = row.baseSpeed;
     if (CPacketParser::GetInstance().IsInMaze() && Stance().GetBattlePose() && Movement().GetType() == kMovementKindBattle)
@@ -178,18 +186,13 @@ float CPlayer::CalcMoveSpeed()
     return speed + speed * GetAbilityValue(field ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze) / 100.0f;
 }
 
-// Another player on its way dashes and walks at the speed its last move message gave.
-bool CPlayer::HasReceivedMoveSpeed() const
-{
-    return Identity().IsLocalControl() == 0 && GetMovePosition().IsSet() && m_fMsgMoveSpeed > 0.0f;
-}
-
 void CPlayer::SetLobbyPose(int32_t pose)
 {
     m_lobbyPose = pose;
     StartSpecialMotion(pose);
 }
 
+// Plays the named animation (and remembers the name).
 void CPlayer::PlayAnimationByName(const std::string& name, int32_t reset, int32_t)
 {
     m_playedAnimations.push_back(name);

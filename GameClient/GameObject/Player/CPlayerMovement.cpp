@@ -66,6 +66,7 @@ void CPlayer::StartDash()
     m_fDashTimer = kDashStartTime;
 }
 
+// A fall that lands with dust.
 // The fall goes on along the curve from past its top at least, five times as steep, with nothing left of the
 // rise; its landing raises dust.
 void CPlayer::StartSpecialFall()
@@ -120,6 +121,8 @@ void CPlayer::SetDirectionTo(const hkvVec3& point)
     SetDestYaw(GetYawFromVector(toPoint));
 }
 
+// Mode 1 turns at once; otherwise, unless an action's hold fixes the facing, a rider turns its mount and
+// anyone else keeps the yaw and, for modes other than 3, turns to it at once.
 void CPlayer::SetDestYawMode(float yaw, uint8_t mode)
 {
     if (mode == kYawModeAtOnce)
@@ -138,6 +141,7 @@ void CPlayer::SetDestYawMode(float yaw, uint8_t mode)
     if (mode != kYawModeTargetOnly) SetYaw(yaw);
 }
 
+// Kind 1 rows play one animation as the gesture's motion; other rows loop their start, loop and end.
 void CPlayer::PlayGesture(uint16_t gestureId)
 {
     const tb_Gesture* row = GameTableManager::GetInstance()->FindGesture(gestureId);
@@ -156,6 +160,7 @@ void CPlayer::PlayGesture(uint16_t gestureId)
     ChangeMotion(m_gesture.GetMotion(), 1, 1);
 }
 
+// The end of a social item or gesture: the item is forgotten, a loop motion ends, otherwise the player stands.
 void CPlayer::ResetMotionState()
 {
     m_socialItem.Forget();
@@ -168,12 +173,15 @@ void CPlayer::ResetMotionState()
     ChangeMotion(eMotion_Stand, 1, 1);
 }
 
+// The player uses the placed social item `objectId` of kind `socialItemId`; once its appearance is applied the
+// use starts.
 void CPlayer::SetSocialItem(uint16_t socialItemId, uint32_t objectId)
 {
     m_socialItem.Set(socialItemId, objectId);
     if (m_appearanceApplied) StartSocialItem();
 }
 
+// Starts the item set (or, without one, the one queued for this player at the object manager) once per item.
 void CPlayer::StartSocialItem()
 {
     if (m_socialItem.IsStarted()) return;
@@ -185,12 +193,14 @@ void CPlayer::StartSocialItem()
     m_socialItem.Start();
 }
 
+// An event takes the player over: no flight and no movement left.
 void CPlayer::EventStartedClearValue()
 {
     SetMoveingInFly(0);
     MoveingValueClear();
 }
 
+// Players can be picked outside mazes and in mazes of kind 6; in arenas (5, 11) inside an event box of type 18.
 bool CPlayer::CanBePicked() const
 {
     if (GameWorldManager::s_currentWorldKind != GameWorldManager::kMaze) return true;

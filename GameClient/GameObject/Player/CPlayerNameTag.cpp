@@ -29,12 +29,6 @@ constexpr int32_t kRelationStranger = 1;
 constexpr int32_t kRelationOwnSide = 2;
 constexpr int32_t kNamePlateList = 0;
 
-CPlayer::NameTagModes& Modes()
-{
-    static CPlayer::NameTagModes modes;
-    return modes;
-}
-
 std::u16string TitleText(int32_t titleId)
 {
     GameTableManager& tables = *GameTableManager::GetInstance();
@@ -48,31 +42,33 @@ bool InNumberedMaze()
     return GameWorldManager::s_currentWorldKind == GameWorldManager::kMaze &&
            GameWorldManager::GetInstance().GetCurrentMazeType() == kMazeKindNumbered;
 }
-} // namespace
 
-void CPlayer::SetNameTagModes(const NameTagModes& modes)
+void RefreshPvPHeadUpGauges(CPlayer& player)
 {
-    Modes() = modes;
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (objects && objects->IsPvPMap()) player.UpdateHeadUpGauges();
 }
 
-int32_t CPlayer::RelationToLocalPlayer() const
+int32_t RelationToLocalPlayer(const CPlayer& player)
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* local = objects ? objects->GetMyPlayer() : nullptr;
-    if (local == this) return kRelationSelf;
+    if (local == &player) return kRelationSelf;
     const uint32_t localId = local ? local->GetID() : 0;
-    const bool sameLeague = local && local->m_leagueId != 0 && local->m_leagueId == m_leagueId;
-    const bool ownSide =
-        CParty::GetInstance().IsPartyMember(GetID(), localId) || CParty::IsPartyOrForceMember(GetID()) || sameLeague;
+    const int32_t localLeague = local ? local->NamePlate().GetLeagueId() : 0;
+    const bool sameLeague = local && localLeague != 0 && localLeague == player.NamePlate().GetLeagueId();
+    const bool ownSide = CParty::GetInstance().IsPartyMember(player.GetID(), localId) ||
+                         CParty::IsPartyOrForceMember(player.GetID()) || sameLeague;
     return ownSide ? kRelationOwnSide : kRelationStranger;
 }
+} // namespace
 
-CPlayer::NameTag CPlayer::BuildNameTag() const
+PlayerNamePlate::NameTag CPlayer::BuildNameTag() const
 {
-    NameTag tag;
-    tag.name = NameTagText(GetNameW(), m_nameNumber, InNumberedMaze());
-    tag.relation = RelationToLocalPlayer();
-    const NameTagModes& modes = Modes();
+    PlayerNamePlate::NameTag tag;
+    tag.name = PlayerNamePlate::NameTagText(GetNameW(), m_namePlate.GetNameNumber(), InNumberedMaze());
+    tag.relation = RelationToLocalPlayer(*this);
+    const PlayerNamePlate::NameTagModes& modes = PlayerNamePlate::GetNameTagModes();
     // Mode 1 of the titles and the echelon shows them to the local player's party and force; a member of its
     // league alone is kin by relation but sees neither.
     const bool ownSide = tag.relation == kRelationSelf || CParty::IsPartyOrForceMember(GetID());
@@ -81,68 +77,57 @@ CPlayer::NameTag CPlayer::BuildNameTag() const
         // The local player shows the two display titles it has equipped; its worn pair is the effect titles.
         const IEquippedTitles* own = IEquippedTitles::Get();
         if (tag.relation != kRelationSelf)
-            tag.titles = {TitleText(m_titleId), TitleText(m_secondTitle)};
+            tag.titles = {TitleText(m_namePlate.GetTitleId()), TitleText(m_namePlate.GetSecondTitle())};
         else if (own)
             tag.titles = {TitleText(own->GetDisplayTitle(0)), TitleText(own->GetDisplayTitle(1))};
     }
     const bool echelonShown = modes.echelon == kShownForAll || (modes.echelon == kShownForOwnSide && ownSide);
-    if (m_echelonGrade != 0 && echelonShown)
-        if (const tb_Echelon* row = GameTableManager::GetInstance()->FindEchelon(m_echelonGrade))
+    if (m_namePlate.GetEchelon() != 0 && echelonShown)
+        if (const tb_Echelon* row = GameTableManager::GetInstance()->FindEchelon(m_namePlate.GetEchelon()))
             tag.echelonIcon = OS::Utf16ToUtf8(row->iconName) + ".png";
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* local = objects ? objects->GetMyPlayer() : nullptr;
-    const bool sameLeague = local && local->m_leagueId == m_leagueId;
-    if (modes.league == kShownForAll || (modes.league == kShownForOwnSide && sameLeague)) tag.league = m_leagueName;
-    tag.marks = m_leagueMarks;
+    const bool sameLeague = local && local->m_namePlate.GetLeagueId() == m_namePlate.GetLeagueId();
+    if (modes.league == kShownForAll || (modes.league == kShownForOwnSide && sameLeague))
+        tag.league = m_namePlate.GetLeagueName();
+    tag.marks = m_namePlate.GetLeagueMarks();
     return tag;
 }
 
-std::array<std::u16string, 2> CPlayer::LeagueMarkImages(uint32_t markWord)
-{
-    const GameTableManager* tables = GameTableManager::GetInstance();
-    const auto image = [tables](uint32_t markId)
-    {
-        const tb_League_Mark* row = tables ? tables->FindLeagueMark(markId) : nullptr;
-        return row ? std::u16string(row->name) + u".png" : std::u16string();
-    };
-    return {image(markWord & 0xFFFFu), image(markWord >> 16)};
-}
-
-std::u16string CPlayer::NameTagText(const std::u16string& name, int32_t number, bool numbered)
-{
-    if (!numbered || number == 0) return name;
-    return name + u" (" + OS::Utf8ToUtf16(std::to_string(number)) + u")";
-}
-
+// The player's league as its plate shows it: the league id and name (from the received record, then from the
+// league messages) and the image names of the league's symbol and background marks.
 void CPlayer::SetLeagueInfo(int32_t leagueId, const std::u16string& leagueName, const std::u16string& symbolImage,
                             const std::u16string& backgroundImage)
 {
-    m_leagueId = leagueId;
-    m_leagueName = leagueName;
-    m_leagueMarks = {symbolImage, backgroundImage};
+    m_namePlate.SetLeague(leagueId, leagueName, {symbolImage, backgroundImage});
 }
 
+// Rebuilds the plate the head-up display draws for the player: its league marks, titles, name, league name,
+// relation and echelon icon.
 void CPlayer::UpdateNameTag()
 {
-    m_nameTag = BuildNameTag();
+    m_namePlate.SetNameTag(BuildNameTag());
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (!hud) return;
     // An open personal shop shows the shop's plate instead.
-    if (m_shopState == kShopPreparing || m_shopState == kShopSelling)
+    if (m_shopStall.ShowsPlate())
     {
         UpdateShopStallPlate();
         return;
     }
-    const NameTag& tag = m_nameTag;
+    const PlayerNamePlate::NameTag& tag = m_namePlate.GetNameTag();
     hud->SetCharacterStatInfo(GetID(), tag.marks[0], tag.marks[1], tag.titles[0], tag.titles[1], tag.name, tag.league,
                               tag.relation, OS::Utf8ToUtf16(tag.echelonIcon));
 }
 
+// Overhead displays (speech bubbles, hit numbers) sit at the class row's overhead height; a player without a
+// row falls back to its model's height.
 float CPlayer::GetOverheadHeight() const
 {
     return m_pCharacterInfo ? static_cast<float>(m_pCharacterInfo->overheadHeight) : CMoverEx::GetOverheadHeight();
 }
 
+// Another player's name plate, made once the class row is known while the in-game HUD can make plates.
 void CPlayer::CreateNamePlate()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
@@ -151,9 +136,10 @@ void CPlayer::CreateNamePlate()
         return;
     UpdateNameTag();
     ApplyPvPHeadUp();
-    if (m_headUpFlag == 1) SetHeadUpGauges(1.0f, 1.0f);
+    if (m_namePlate.GetHeadUpFlag() == 1) SetHeadUpGauges(1.0f, 1.0f);
 }
 
+// The player's plates go with it.
 void CPlayer::DeInitFunction()
 {
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
@@ -164,24 +150,30 @@ void CPlayer::DeInitFunction()
     CMoverEx::DeInitFunction();
 }
 
+// What the player's overhead entry shows in player-fight areas: the flag (1 there, 0 elsewhere) and the pair
+// of values of the fight.
+// Each also reaches the player's plate: the flag shows its gauge, the values are its point (shown when the
+// first is not 0, with the second), the gauges fill it.
 void CPlayer::SetHeadUpFlag(uint8_t flag)
 {
-    m_headUpFlag = flag;
+    m_namePlate.SetHeadUpFlag(flag);
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCharacterGaugeVisible(GetID(), flag != 0);
 }
 
 void CPlayer::SetHeadUpValues(int32_t first, int32_t second)
 {
-    m_headUpValues = {first, second};
+    m_namePlate.SetHeadUpValues(first, second);
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCharacterPointInfo(GetID(), first != 0, second);
 }
 
+// The two gauges of the overhead entry (full at 1.0).
 void CPlayer::SetHeadUpGauges(float first, float second)
 {
-    m_headUpGauges = {first, second};
+    m_namePlate.SetHeadUpGauges(first, second);
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCharacterGaugeInfo(GetID(), first, second);
 }
 
+// The plate's gauges: the HP share and the super-armour share (0 without a maximum).
 void CPlayer::UpdateHeadUpGauges()
 {
     const float maxHP = GetMaxHP();
@@ -190,31 +182,30 @@ void CPlayer::UpdateHeadUpGauges()
                     maxArmour > 0.0f ? GetCurSuperArmorGage() / maxArmour : 0.0f);
 }
 
+// In player-fight areas a change of either value redraws the plate's gauges.
 void CPlayer::SetHP(float hp)
 {
     CMoverEx::SetHP(hp);
-    RefreshPvPHeadUpGauges();
+    RefreshPvPHeadUpGauges(*this);
 }
 
 void CPlayer::SetCurSuperArmorGage(float gauge)
 {
     CMoverEx::SetCurSuperArmorGage(gauge);
-    RefreshPvPHeadUpGauges();
+    RefreshPvPHeadUpGauges(*this);
 }
 
-void CPlayer::RefreshPvPHeadUpGauges()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (objects && objects->IsPvPMap()) UpdateHeadUpGauges();
-}
-
+// The player's echelon (a tb_Echelon id, 0 for none), shown on its plate; a new echelon flashes like a level
+// rise.
 void CPlayer::SetEchelon(uint8_t echelon)
 {
-    m_echelonGrade = echelon;
+    m_namePlate.SetEchelon(echelon);
     PlayLevelUpFlash();
     UpdateNameTag();
 }
 
+// In a player-fight arena (maze kind 5) a stranger's name is hidden, the local player's, its party's and its
+// league's shown; elsewhere nothing changes.
 void CPlayer::RefreshHeadUpNameVisibility()
 {
     if (WorldResourceHandler::GetInstance().m_mazeKind != kArenaMazeKind) return;
@@ -223,7 +214,8 @@ void CPlayer::RefreshHeadUpNameVisibility()
     if (!display->FindHeadUpDisplay(GetID(), kNamePlateList)) return;
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* local = objects ? objects->GetMyPlayer() : nullptr;
-    const bool sameLeague = local && local != this && m_leagueId != 0 && local->m_leagueId == m_leagueId;
+    const int32_t leagueId = m_namePlate.GetLeagueId();
+    const bool sameLeague = local && local != this && leagueId != 0 && local->m_namePlate.GetLeagueId() == leagueId;
     const CGeneral* general = CGeneral::GetInstance();
     const bool hidden = local != this && !CParty::GetInstance().IsPartyMember(GetID()) && !sameLeague &&
                         general && general->m_byPvPFlag != 0;
@@ -232,6 +224,5 @@ void CPlayer::RefreshHeadUpNameVisibility()
 
 void CPlayer::SetTitle(int32_t titleId, int32_t secondTitle)
 {
-    m_titleId = titleId;
-    m_secondTitle = secondTitle;
+    m_namePlate.SetTitles(titleId, secondTitle);
 }

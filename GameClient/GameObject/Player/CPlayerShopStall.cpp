@@ -19,7 +19,6 @@ namespace
 constexpr const char* kStallModel = "World\\Models\\Rorevuvir\\F001\\HF_CokeMACHINE";
 constexpr uint16_t kStallNameText = 3051;
 constexpr uint16_t kPreparingText = 3072;
-constexpr size_t kTitleLength = 20;
 constexpr float kCrossFadeSeconds = 0.1f;
 constexpr int32_t kFadeStall = 5;
 constexpr float kPlateRaise = 60.0f;
@@ -31,16 +30,18 @@ constexpr int32_t kRelationParty = 2;
 CMoverEx* CPlayer::GetShopStall() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
-    return m_hasShopStall && objects ? objects->GetPersonalShopObject(GetID()) : nullptr;
+    return m_shopStall.HasStall() && objects ? objects->GetPersonalShopObject(GetID()) : nullptr;
 }
 
+// The received shop block; an open stall (state 2) shows at once.
 void CPlayer::SetPersonalShopInfo(uint8_t state, const std::u16string& title)
 {
-    m_shopState = state;
-    m_shopTitle = title.substr(0, kTitleLength);
-    if (state == kShopSelling) ShowAsShopStall(1);
+    m_shopStall.SetInfo(state, title);
+    if (state == PlayerShopStall::kSelling) ShowAsShopStall(1);
 }
 
+// Mode 1 shows the stall in the player's place (made once, kept when the shop closes); any other mode the
+// player again. Both cross-fade over 0.1 s.
 void CPlayer::ShowAsShopStall(int32_t mode)
 {
     StopMoving();
@@ -64,7 +65,7 @@ void CPlayer::ShowAsShopStall(int32_t mode)
         UpdateShopStallPlate();
         return;
     }
-    SetTitle(m_titleId, m_secondTitle);
+    SetTitle(m_namePlate.GetTitleId(), m_namePlate.GetSecondTitle());
     UpdateNameTag();
 }
 
@@ -88,24 +89,25 @@ void CPlayer::CreateShopStallObject(const hkvVec3& position, const char* model, 
             if (hud->CreateCharacterHeadUpDisplay(GetID(), stall, height))
                 hud->SetCharacterStatInfo(GetID(), u"", u"", u"", u"", u"", u"", kRelationOwn, u"");
         }
-    m_hasShopStall = true;
+    m_shopStall.MarkStallMade();
 }
 
+// The stall's plate: the shop title while selling, UI text 3072 while preparing; otherwise the title goes.
 void CPlayer::UpdateShopStallPlate()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();
     if (!hud || !hud->FindCharacterHeadUpDisplay(GetID())) return;
-    if (m_shopState != kShopSelling && m_shopState != kShopPreparing)
+    if (!m_shopStall.ShowsPlate())
     {
-        m_shopTitle.clear();
+        m_shopStall.ForgetTitle();
         return;
     }
     const std::u16string preparing = GetUIString(kPreparingText);
-    if (m_shopState == kShopPreparing && preparing.empty()) return;
+    if (m_shopStall.GetState() == PlayerShopStall::kPreparing && preparing.empty()) return;
     const CMoverEx* stall = GetShopStall();
     const int32_t relation = IsLocalPlayer()                                             ? kRelationOwn
                              : CParty::GetInstance().IsPartyMember(GetID(), kNoObjectID) ? kRelationParty
                                                                                          : kRelationOther;
-    hud->SetCharacterStatInfo(GetID(), u"", u"", u"", u"", m_shopState == kShopSelling ? m_shopTitle : preparing,
+    hud->SetCharacterStatInfo(GetID(), u"", u"", u"", u"", m_shopStall.IsSelling() ? m_shopStall.GetTitle() : preparing,
                               stall ? OS::Utf8ToUtf16(stall->GetName()) : std::u16string(), relation, u"");
 }

@@ -49,16 +49,18 @@ void CPlayer::ChangeStanceForAction(int32_t stance, int32_t action)
     if (stance != m_iStance) ToggleStance();
 }
 
+// Classes 4 and 5 in their second stance.
 bool CPlayer::IsInClassStance() const
 {
     return (m_classId == kFirstStanceClass || m_classId == kLastStanceSkillClass) && m_iStance != 0 &&
            m_iStance != kNoStance;
 }
 
+// A left click on another player near the local player opens the interaction menu.
 void CPlayer::OnPicked(int32_t kind)
 {
     if (kind != VMouseButton::kKeyCodes[VMouseButton::kLeft] || !CanBePicked() ||
-        GetUsedRoomItemId() != kNoRoomItem)
+        GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem)
         return;
     const CObjectMng* objects = CObjectMng::GetInstance();
     const CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;

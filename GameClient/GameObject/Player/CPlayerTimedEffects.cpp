@@ -16,11 +16,15 @@ constexpr float kCraftEffectTime = 240.0f;
 constexpr int32_t kFollowPosition = 7;
 } // namespace
 
+// A level or promotion change: the flash plays within the next half second.
 void CPlayer::OnLevelChanged()
 {
     m_timedEffects.RaiseLevelUp(FrameClock::GameTime());
 }
 
+// A level or promotion reached while the player is in the world: stored, and the level-up flash plays on the
+// player's next frame. A received character record stores both through the mover's setters: a player that
+// comes into view does not flash.
 void CPlayer::SetLevel(uint8_t level)
 {
     CMover::SetLevel(level);
@@ -33,12 +37,16 @@ void CPlayer::SetPromotionLevel(uint8_t level)
     OnLevelChanged();
 }
 
+// The flash of a level change less than half a second old (sound, then the effect); the flag stays until
+// the effect could be made.
 void CPlayer::PlayLevelUpEffect()
 {
     if (!m_timedEffects.IsLevelUpDue(FrameClock::GameTime())) return;
     if (PlayLevelUpFlash()) m_timedEffects.EndLevelUp();
 }
 
+// The level-up flash itself: the sound at the player, then the effect on its middle bone following only the
+// bone's place; false when the player has no particle component to make the effect.
 bool CPlayer::PlayLevelUpFlash()
 {
     GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, kLevelUpSound, GetPosition());
@@ -49,6 +57,7 @@ bool CPlayer::PlayLevelUpFlash()
     return true;
 }
 
+// Worn items with an accessory animation play "ACC_Active" (alive) or "ACC_Death".
 void CPlayer::SetAccessoryAnimation(bool active)
 {
     CEquipItem* equip = GetEquip();
@@ -61,6 +70,7 @@ void CPlayer::SetAccessoryAnimation(bool active)
     }
 }
 
+// The effect and the sound of a finished item craft at the player.
 void CPlayer::PlayCraftEffect(const char* effectFile, const char* soundEvent)
 {
     CreateLinkEffect(effectFile, nullptr, 1, kFollowPosition, 0.0f, kCraftEffectTime, hkvVec3());
@@ -68,6 +78,7 @@ void CPlayer::PlayCraftEffect(const char* effectFile, const char* soundEvent)
         GameSoundSystem::GetInstance().PlayEventAt(GameSoundSystem::kProject, soundEvent, GetPosition());
 }
 
+// The dust of a special landing, once the fall has begun.
 void CPlayer::PlaySpecialLandingEffect()
 {
     if (!m_timedEffects.IsSpecialLandingPending() || Jump().GetGained() >= 0.0f) return;

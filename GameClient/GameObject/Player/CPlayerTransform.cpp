@@ -13,6 +13,10 @@ constexpr int32_t kFadeBody = 0;
 constexpr float kReturnFadeTime = 0.2f;
 } // namespace
 
+// With a table id: the player (faded out over the time when asked) gives way to a monster of that table, made
+// at the position under the object id, of the player's nation, running the named animation and fading in from
+// the fade value; the player keeps out of collisions and cannot be hit. Table id 0 ends it: the monster goes
+// and the player fades back in.
 void CPlayer::SetTransformMonster(const hkvVec3& position, uint32_t monsterId, uint32_t tableId, float fadeValue,
                                   float fadeTime, const std::string& animationName, uint8_t fadePlayer)
 {

@@ -70,6 +70,50 @@ void SetOwnPlatesVisible(bool visible)
     }
     hud->ShowOverheadDisplaysExceptKind(kOwnPlateKind);
 }
+
+void FlyWithoutCollision(CPlayer& player, bool on)
+{
+    player.SendMoverMessage(on ? 1 : 0, on ? 0.0f : 1.0f);
+    player.SetCollisionEnable(on ? 0 : 1);
+}
+
+void TakeTransportOrientation(CPlayer& player, const VPublicTransport_cl& transport)
+{
+    hkvMat3 rotation;
+    transport.GetRotateMatrix(rotation);
+    const hkvVec3 angles = EulerDegrees(rotation);
+    player.SetOrientation(angles);
+    player.SetYaw(angles.x);
+    if (CMonster* vehicle = player.GetVehicle()) vehicle->SetOrientation(angles);
+}
+
+// Another player's vehicle near the local player's own ride is hidden, so that the local player's stays clear.
+void HideCrowdedVehicle(const CPlayer& player)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    CMonster* vehicle = player.GetVehicle();
+    if (!me || player.IsLocalPlayer() || !me->Transport().IsOnTransport() || !vehicle) return;
+    if ((me->GetPosition() - player.GetPosition()).getLength() < kVehicleCrowdingDistance) vehicle->SetVisiblePlayer(0);
+}
+
+// Base parts shown with no part loaded come back after the ride that hid the character.
+void ReloadMissingBaseParts(CPlayer& player)
+{
+    for (int32_t part = 1; part <= 6; ++part)
+    {
+        const int32_t itemType = CEquipItem::BaseEquipToItemType(static_cast<uint8_t>(part));
+        if (player.IsBaseItemHidden(part) || player.GetBasePart(itemType) != 0) continue;
+        player.ChangePartsBaseEquip(player.GetBasePartId(part), part, itemType);
+    }
+}
+
+// Riders are invincible; the defence type follows the change at once.
+void SetRiderInvincible(CPlayer& player, bool on)
+{
+    player.SetInvincibleActor(on ? 1 : 0);
+    player.UpdateDefenseType();
+}
 } // namespace
 
 bool CPlayer::IsLocalPlayer() const
@@ -78,12 +122,9 @@ bool CPlayer::IsLocalPlayer() const
     return objects && objects->GetMyPlayer() == this;
 }
 
-void CPlayer::FlyWithoutCollision(bool on)
-{
-    SendMoverMessage(on ? 1 : 0, on ? 0.0f : 1.0f);
-    SetCollisionEnable(on ? 0 : 1);
-}
-
+// Boards the line of the transport row (nothing while riding one or without the row): the character is
+// hidden, invisible, flying and collision-free on the vehicle; a fresh ride waits 0.5 s at the stop, one
+// joined under way (elapsed above 0) moves at once. A line without a path only keeps that state.
 void CPlayer::TakeTransport(uint16_t transportId, float elapsed)
 {
     if (m_transport.IsOnTransport()) return;
@@ -104,7 +145,7 @@ void CPlayer::TakeTransport(uint16_t transportId, float elapsed)
     {
         m_transport.Board();
         ClearExtraMoving();
-        FlyWithoutCollision(true);
+        FlyWithoutCollision(*this, true);
         return;
     }
     transport->SetReverseDir(reverse);
@@ -119,33 +160,24 @@ void CPlayer::TakeTransport(uint16_t transportId, float elapsed)
     transport->Pause();
     m_transport.WaitAtStop(elapsed <= 0.0f);
     if (elapsed > 0.0f) transport->Resume();
-    FlyWithoutCollision(true);
+    FlyWithoutCollision(*this, true);
     m_transport.Board();
     ClearExtraMoving();
     SetVisiblePlayer(0);
     SetStatus(OBJ_STATUS_INVISIBLE);
 }
 
-void CPlayer::TakeTransportOrientation(const VPublicTransport_cl& transport)
-{
-    hkvMat3 rotation;
-    transport.GetRotateMatrix(rotation);
-    const hkvVec3 angles = EulerDegrees(rotation);
-    SetOrientation(angles);
-    SetYaw(angles.x);
-    if (CMonster* vehicle = GetVehicle()) vehicle->SetOrientation(angles);
-}
-
+// Each frame while riding: the pause at the stop, then along the path; at its end other players get off.
 void CPlayer::UpdateTransport()
 {
     VPublicTransport_cl* transport = GetPublicTransportPath();
     if (!m_transport.IsOnTransport() || !transport) return;
-    HideCrowdedVehicle();
+    HideCrowdedVehicle(*this);
     const float dt = Vision::GetTimer()->GetTimeDifference();
     if (m_transport.RunPause(dt)) transport->Resume();
     if (m_transport.IsPausing())
     {
-        TakeTransportOrientation(*transport);
+        TakeTransportOrientation(*this, *transport);
         return;
     }
     transport->Advance(dt);
@@ -159,19 +191,10 @@ void CPlayer::UpdateTransport()
     transport->GetCurLocation(location);
     if (CMonster* vehicle = GetVehicle()) vehicle->SetPosition(location);
     SetPosition(location);
-    TakeTransportOrientation(*transport);
+    TakeTransportOrientation(*this, *transport);
 }
 
-// Another player's vehicle near the local player's own ride is hidden, so that the local player's stays clear.
-void CPlayer::HideCrowdedVehicle()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    const CMyPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
-    CMonster* vehicle = GetVehicle();
-    if (!me || IsLocalPlayer() || !me->IsOnTransport() || !vehicle) return;
-    if ((me->GetPosition() - GetPosition()).getLength() < kVehicleCrowdingDistance) vehicle->SetVisiblePlayer(0);
-}
-
+// Off at the line's destination, the vehicle gone, the character shown and walking again.
 void CPlayer::GetOffTransport()
 {
     VPublicTransport_cl* transport = GetPublicTransportPath();
@@ -183,27 +206,17 @@ void CPlayer::GetOffTransport()
     SetOrientation(hkvVec3(yaw, 0.0f, 0.0f));
     SetYaw(yaw);
     RideTransportVehicle(GetPosition(), 0, nullptr);
-    FlyWithoutCollision(false);
+    FlyWithoutCollision(*this, false);
     m_transport.GetOff();
     SetPublicTransportPath(nullptr);
     ClearStatus(OBJ_STATUS_INVISIBLE);
     SetVisiblePlayer(1);
     SetVisibleEquipItem(true);
-    ReloadMissingBaseParts();
+    ReloadMissingBaseParts(*this);
     if (IsLocalPlayer()) SetOwnPlatesVisible(true);
 }
 
-// Base parts shown with no part loaded come back after the ride that hid the character.
-void CPlayer::ReloadMissingBaseParts()
-{
-    for (int32_t part = 1; part <= 6; ++part)
-    {
-        const int32_t itemType = CEquipItem::BaseEquipToItemType(static_cast<uint8_t>(part));
-        if (IsBaseItemHidden(part) || GetBasePart(itemType) != 0) continue;
-        ChangePartsBaseEquip(GetBasePartId(part), part, itemType);
-    }
-}
-
+// Creates (id not 0) or removes (id 0) the vehicle monster that carries the player.
 void CPlayer::RideTransportVehicle(const hkvVec3& position, uint32_t monsterId, const char* animation)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -212,12 +225,12 @@ void CPlayer::RideTransportVehicle(const hkvVec3& position, uint32_t monsterId, 
         if (m_transport.HasVehicle() && objects) objects->DestroyMonster(GetID());
         m_transport.SetHasVehicle(false);
         SetCollisionEnable(1);
-        SetRiderInvincible(false);
+        SetRiderInvincible(*this, false);
         ChangeMotion(eMotion_Stand, 1, 1);
         return;
     }
     SetCollisionEnable(0);
-    SetRiderInvincible(true);
+    SetRiderInvincible(*this, true);
     if (animation)
         PlaySequenceByName(animation, 1);
     else
@@ -235,13 +248,6 @@ void CPlayer::RideTransportVehicle(const hkvVec3& position, uint32_t monsterId, 
     vehicle->PlaySequenceByName("PropellerSpin", 1);
 }
 
-// Riders are invincible; the defence type follows the change at once.
-void CPlayer::SetRiderInvincible(bool on)
-{
-    SetInvincibleActor(on ? 1 : 0);
-    UpdateDefenseType();
-}
-
 CMonster* CPlayer::GetVehicle() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -254,6 +260,7 @@ CMonster* CPlayer::GetRideMonster() const
     return m_transport.IsRiding() && objects ? objects->GetMonster(m_transport.GetRideMonsterId()) : nullptr;
 }
 
+// Mounts the monster of the table id under the object id (0: dismounts).
 void CPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, float alpha, float fadeTime,
                           const char* animation, bool fadePlayer)
 {
@@ -265,12 +272,12 @@ void CPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t t
         m_transport.Dismount();
         SetAlphaFade(0.0f, 1.0f, kRideEndFadeSeconds, kRideFadeKind);
         SetCollisionEnable(1);
-        SetRiderInvincible(false);
+        SetRiderInvincible(*this, false);
         return;
     }
     if (fadePlayer) SetAlphaFade(1.0f, 0.0f, fadeTime, kRideFadeKind);
     SetCollisionEnable(0);
-    SetRiderInvincible(true);
+    SetRiderInvincible(*this, true);
     CMonster* mount = objects ? objects->CreateMonster(position, objectId, tableId, nullptr, nullptr) : nullptr;
     if (!mount)
     {

@@ -31,8 +31,17 @@ std::string AttachPointOf(uint16_t effectId)
     const tb_ResVFX* row = GameTableManager::GetInstance()->FindResVFX(effectId);
     return row ? OS::Utf16ToUtf8(row->boneName) : std::string();
 }
+
+void RemoveItemEffect(CPlayer& player, CItem* item)
+{
+    if (!item || item->GetItemEffect() == CItem::kNoEffect) return;
+    player.RemoveLinkEffect(item->GetItemEffect());
+    item->SetItemEffect(CItem::kNoEffect);
+}
 } // namespace
 
+// Drawing the weapon starts its glow (not while the battle pose is still coming), sheathing it ends the glow;
+// outside the pose changes the class's overlap surface shows while the weapon is away.
 void CPlayer::OnWeaponVisibilityChanged(bool visible)
 {
     const bool poseChanging = m_sMotion == eMotion_NormalToBattle || m_sMotion == eMotion_BattleToNormal;
@@ -43,6 +52,7 @@ void CPlayer::OnWeaponVisibilityChanged(bool visible)
         ShowWeaponItemEffect(true);
 }
 
+// Class 4 only: the "MT_OVERLAP" surface of the body and of the top (its base part when none is worn).
 void CPlayer::ShowOverlapSurface(bool show)
 {
     if (m_classId != kOverlapClass) return;
@@ -56,6 +66,8 @@ void CPlayer::ShowOverlapSurface(bool show)
     ShowSurfaceOf(top->GetSecondEntity(), show);
 }
 
+// The two trails of the weapon in slot 0 shown or hidden; one of them (the second for a flag other than 0)
+// drawing or not. Nothing without that weapon.
 void CPlayer::SetVisibleWeaponTrajectory(bool visible)
 {
     const CEquipItem* equip = GetEquip();
@@ -74,6 +86,7 @@ void CPlayer::ActivateWeaponTrajectory(int32_t active, int32_t secondTrail)
         component->SetActive(active != 0);
 }
 
+// The costume weapon when one is worn, else the weapon; null without either.
 CItem* CPlayer::GetWeaponItem() const
 {
     CEquipItem* equip = GetEquip();
@@ -82,19 +95,13 @@ CItem* CPlayer::GetWeaponItem() const
     return equip->IsEquip(kWeaponSlot) ? equip->GetEquipItem(kWeaponSlot) : nullptr;
 }
 
-void CPlayer::RemoveItemEffect(CItem* item)
-{
-    if (!item || item->GetItemEffect() == CItem::kNoEffect) return;
-    RemoveLinkEffect(item->GetItemEffect());
-    item->SetItemEffect(CItem::kNoEffect);
-}
-
+// The glow of the drawn weapon (and effect id + 1 on a second hand's item); hiding removes it.
 void CPlayer::ShowWeaponItemEffect(bool show)
 {
     CItem* weapon = GetWeaponItem();
     if (!weapon) return;
-    RemoveItemEffect(weapon);
-    RemoveItemEffect(weapon->GetSubItem());
+    RemoveItemEffect(*this, weapon);
+    RemoveItemEffect(*this, weapon->GetSubItem());
     ShowPromotionWeaponEffect(show);
     if (!show) return;
     const tb_Item* row = GameTableManager::GetInstance()->GetItem(weapon->GetID());
@@ -116,7 +123,7 @@ void CPlayer::ShowPromotionWeaponEffect(bool show)
     CItem* weapon = GetWeaponItem();
     if (!weapon) return;
     CItem* promotion = weapon->GetPromoSubItem();
-    RemoveItemEffect(promotion);
+    RemoveItemEffect(*this, promotion);
     if (!show || !promotion) return;
     const tb_SubWeapon* sub =
         GameTableManager::GetInstance()->FindSubWeapon(static_cast<uint32_t>(GetPromotionSubWeaponIndex()));

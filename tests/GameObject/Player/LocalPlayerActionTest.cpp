@@ -919,7 +919,7 @@ TEST_F(LocalPlayerActionTest, AnInputFlagEntryOfMovementLeavesAPlayerOnFurniture
     player.ChangeMotion(eMotion_Stand, 1, 1);
     player.ActionBufferProcess(entry);
     EXPECT_EQ(player.m_sMotion, eMotion_Stand) << "the player stays on the furniture";
-    player.SetUsedRoomItemId(CPlayer::kNoRoomItem);
+    player.SetUsedRoomItemId(PlayerFurnitureUse::kNoRoomItem);
     player.ActionBufferProcess(entry);
     EXPECT_NE(player.m_sMotion, eMotion_Stand) << "without it the held key moves the player";
     buffer->PushKey(up, 1);

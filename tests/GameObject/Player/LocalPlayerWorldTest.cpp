@@ -157,12 +157,12 @@ TEST_F(LocalPlayerWorldTest, AnOpenShopShowsAStallThatStaysWhenTheShopCloses)
 {
     VSmartPtr<CPlayer> seller = objects.CreatePlayer(hkvVec3(30, 40, 0), "seller", 1, 20, false, 0);
     ASSERT_NE(seller, nullptr);
-    seller->SetPersonalShopInfo(CPlayer::kShopPreparing, u"Fine swords");
+    seller->SetPersonalShopInfo(PlayerShopStall::kPreparing, u"Fine swords");
     EXPECT_TRUE(seller->IsPersonalShopOpen());
     EXPECT_FALSE(seller->IsPersonalShopSelling());
     EXPECT_EQ(objects.GetPersonalShopObject(20), nullptr) << "preparing shows no stall";
-    seller->SetPersonalShopInfo(CPlayer::kShopSelling, u"Fine swords and a title far too long");
-    EXPECT_EQ(seller->GetPersonalShopTitle(), u"Fine swords and a ti") << "at most 20 characters";
+    seller->SetPersonalShopInfo(PlayerShopStall::kSelling, u"Fine swords and a title far too long");
+    EXPECT_EQ(seller->ShopStall().GetTitle(), u"Fine swords and a ti") << "at most 20 characters";
     CPersonalShopObject* stall = objects.GetPersonalShopObject(20);
     ASSERT_NE(stall, nullptr);
     EXPECT_EQ(stall->GetPosition(), hkvVec3(30, 40, 0));

@@ -124,7 +124,7 @@ TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUnt
     EXPECT_EQ(player.GetUsedFurnitureCameraValue(), 0.0f) << "only the play scene's layer is asked";
 
     player.ReleaseUsedFurniture(&layer, Low(kChairSerial), High(kChairSerial), hkvVec3(10, 20, 0), 45.0f);
-    EXPECT_EQ(player.GetUsedRoomItemId(), CPlayer::kNoRoomItem);
+    EXPECT_EQ(player.GetUsedRoomItemId(), PlayerFurnitureUse::kNoRoomItem);
     EXPECT_EQ(player.FurnitureUse().GetSeat(), PlayerFurnitureUse::kNoSeat);
     EXPECT_TRUE(player.IsCollisionEnabled());
     EXPECT_TRUE(player.GetPhysicsControl()->GetUpdateOwner());
@@ -167,7 +167,7 @@ TEST_F(PlayerFurnitureTest, AnUndressingUseRemembersTheEquipmentAndPutsItOnAgain
 TEST_F(PlayerFurnitureTest, AKeyTheLayerDoesNotKnowChangesNothing)
 {
     player.UseFurniture(&layer, 1234, 0, 1, 0);
-    EXPECT_EQ(player.GetUsedRoomItemId(), CPlayer::kNoRoomItem);
+    EXPECT_EQ(player.GetUsedRoomItemId(), PlayerFurnitureUse::kNoRoomItem);
     player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 1, 0);
     player.ReleaseUsedFurniture(&layer, 1234, 0, hkvVec3(5, 5, 5), 0.0f);
     EXPECT_EQ(player.GetUsedRoomItemId(), static_cast<uint64_t>(kChairSerial)) << "still seated";

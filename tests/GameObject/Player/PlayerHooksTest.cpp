@@ -292,10 +292,10 @@ TEST_F(PlayerHooksTest, TheHighestComboOnlyRisesAndRollingRefusesAttacks)
     VSmartPtr<CPlayer> player = Player();
     player->SetComboCount(7);
     player->SetComboCount(3);
-    EXPECT_EQ(player->GetComboCount(), 3);
-    EXPECT_EQ(player->GetHighestCombo(), 7);
+    EXPECT_EQ(player->Combo().GetCount(), 3);
+    EXPECT_EQ(player->Combo().GetHighest(), 7);
     player->SetComboCount(9);
-    EXPECT_EQ(player->GetHighestCombo(), 9);
+    EXPECT_EQ(player->Combo().GetHighest(), 9);
 
     player->StartRoll(2);
     ASSERT_EQ(player->GetMotionType(), eMotion_Roll);
@@ -403,7 +403,7 @@ TEST_F(PlayerHooksTest, AnEchelonRiseFlashesWithTheLevelUpSoundAndEffectAndRedra
     auto* particles = new VCharacterParticleComponent("FXs\\test.XML");
     player->AddComponent(particles);
     player->SetEchelon(3);
-    EXPECT_EQ(player->GetEchelon(), 3);
+    EXPECT_EQ(player->NamePlate().GetEchelon(), 3);
     bool shown = false;
     for (const auto& [handle, particle] : particles->GetExtraParticles())
         shown = shown || (particle.effectFile == "FXs/Common/FX_LEVELUP01_01.xml" && particle.onlyBoneTranslation);

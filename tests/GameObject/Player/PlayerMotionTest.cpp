@@ -95,7 +95,7 @@ TEST(PlayerAnimationTest, JumpSpeedsComeFromTheClassRowAndADashJumpAlwaysRisesAt
     {
         VSmartPtr<CPlayer> player = Player();
         if (c.row) player->SetCharacterInfo(GameTableManager::GetInstance()->FindCharacterInfo(kWarriorRow));
-        player->SetBattleMode(c.battle != 0);
+        player->Stance().SetBattlePose(c.battle != 0 ? 1 : 0);
         player->SetDashing(c.dashing);
         player->JumpStart(0);
         EXPECT_FLOAT_EQ(player->GetJumpSpeed(), c.rise)
@@ -155,7 +155,7 @@ TEST(PlayerAnimationTest, ThePoseAlreadySetChangesNothingEvenWithMotion)
 {
     VSmartPtr<CPlayer> player = Player();
     player->ChangeBattlePose(1, 1);
-    EXPECT_TRUE(player->IsBattleMode());
+    EXPECT_TRUE(player->Stance().GetBattlePose() != 0);
     EXPECT_EQ(player->GetMotionType(), eMotion_NormalToBattle);
     player->ChangeMotion(eMotion_Stand, 1, 1);
     player->ChangeBattlePose(1, 1);
@@ -167,13 +167,13 @@ TEST(PlayerAnimationTest, ALoopMotionWithOnlyAnEndPlaysItAtOnceAndClearsItselfAf
     VSmartPtr<CPlayer> player = Player();
     player->RegisterAnimInfo(eMotion_Idle, 5, "Sit_End", 0);
     player->SetLoopMotion("", "", "Sit_End", "");
-    EXPECT_TRUE(player->IsLoopMotionActive());
-    EXPECT_EQ(player->GetLoopMotionStage(), 2);
+    EXPECT_TRUE(player->LoopMotion().IsActive());
+    EXPECT_EQ(player->LoopMotion().GetStage(), 2);
     EXPECT_EQ(player->GetPlayedAnimations().back(), "Sit_End");
     player->StopLoopMotion();
-    EXPECT_EQ(player->GetLoopMotionStage(), 2) << "stopping during the end does nothing";
+    EXPECT_EQ(player->LoopMotion().GetStage(), 2) << "stopping during the end does nothing";
     EXPECT_FALSE(player->AdvanceLoopMotion());
-    EXPECT_FALSE(player->IsLoopMotionActive());
+    EXPECT_FALSE(player->LoopMotion().IsActive());
 }
 } // namespace
 

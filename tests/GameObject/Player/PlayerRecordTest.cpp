@@ -117,7 +117,7 @@ protected:
     void TearDown() override
     {
         GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
-        CPlayer::SetNameTagModes({});
+        PlayerNamePlate::SetNameTagModes({});
     }
 
     void Apply(const STCharInfoEx& info)
@@ -196,8 +196,8 @@ TEST_F(PlayerRecordTest, TheRecordsPersonalShopBlockIsKeptAndAnOpenShopMakesTheP
         VSmartPtr<CPlayer> seller = new CPlayer();
         seller->SetType(TYPE_OBJ_PLAYER);
         seller->ApplyCharInfoStatus(info);
-        EXPECT_EQ(seller->GetPersonalShopState(), c.state);
-        EXPECT_EQ(seller->GetPersonalShopTitle(), u"Bargains");
+        EXPECT_EQ(seller->ShopStall().GetState(), c.state);
+        EXPECT_EQ(seller->ShopStall().GetTitle(), u"Bargains");
         EXPECT_EQ(seller->IsPersonalShopSelling(), c.selling);
     }
 }
@@ -288,11 +288,11 @@ TEST_F(PlayerRecordTest, InAPlayerFightAreaTheOverheadEntryCarriesTheFlagAndATea
     GameWorldManager::GetInstance().ChangeMaze(30012);
     GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
     Apply(Record());
-    EXPECT_EQ(player->GetHeadUpFlag(), 1);
-    EXPECT_EQ(player->GetHeadUpValues(), (std::array<int32_t, 2>{1, 0}));
+    EXPECT_EQ(player->NamePlate().GetHeadUpFlag(), 1);
+    EXPECT_EQ(player->NamePlate().GetHeadUpValues(), (std::array<int32_t, 2>{1, 0}));
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
     Apply(Record());
-    EXPECT_EQ(player->GetHeadUpFlag(), 0) << "outside the fight";
+    EXPECT_EQ(player->NamePlate().GetHeadUpFlag(), 0) << "outside the fight";
 }
 
 TEST_F(PlayerRecordTest, InAPlayerFightAreaAChangeOfHealthOrSuperArmourRedrawsThePlatesGauges)
@@ -304,15 +304,15 @@ TEST_F(PlayerRecordTest, InAPlayerFightAreaAChangeOfHealthOrSuperArmourRedrawsTh
     player->SetMaxHP(1000.0f);
     player->SetMaxSuperArmorGage(200.0f);
     player->SetHP(250.0f);
-    EXPECT_EQ(player->GetHeadUpGauges(), (std::array<float, 2>{0.25f, 0.0f})) << "no super armour yet";
+    EXPECT_EQ(player->NamePlate().GetHeadUpGauges(), (std::array<float, 2>{0.25f, 0.0f})) << "no super armour yet";
     player->SetCurSuperArmorGage(50.0f);
-    EXPECT_EQ(player->GetHeadUpGauges(), (std::array<float, 2>{0.25f, 0.25f}));
+    EXPECT_EQ(player->NamePlate().GetHeadUpGauges(), (std::array<float, 2>{0.25f, 0.25f}));
     player->SetMaxSuperArmorGage(0.0f);
     player->SetHP(500.0f);
-    EXPECT_EQ(player->GetHeadUpGauges(), (std::array<float, 2>{0.5f, 0.0f})) << "no maximum: no share";
+    EXPECT_EQ(player->NamePlate().GetHeadUpGauges(), (std::array<float, 2>{0.5f, 0.0f})) << "no maximum: no share";
     GameWorldManager::s_currentWorldKind = GameWorldManager::kDistrict;
     player->SetHP(100.0f);
-    EXPECT_EQ(player->GetHeadUpGauges(), (std::array<float, 2>{0.5f, 0.0f})) << "outside the fight";
+    EXPECT_EQ(player->NamePlate().GetHeadUpGauges(), (std::array<float, 2>{0.5f, 0.0f})) << "outside the fight";
 }
 
 TEST_F(PlayerRecordTest, TheRecordsAuthorityLevelIsKept)
@@ -341,14 +341,14 @@ TEST_F(PlayerRecordTest, TheRecordsLeagueMarksGiveThePlateTheirImagesAndAMissing
     STCharInfoEx info = Record();
     info.league = {12, u"Oaks", 5u | (9u << 16)};
     player->ApplyCharInfoStatus(info);
-    EXPECT_EQ(player->GetLeagueId(), 12);
-    EXPECT_EQ(player->GetLeagueName(), u"Oaks");
-    EXPECT_EQ(player->GetLeagueMarks(), (std::array<std::u16string, 2>{u"sun.png", u"field.png"}));
+    EXPECT_EQ(player->NamePlate().GetLeagueId(), 12);
+    EXPECT_EQ(player->NamePlate().GetLeagueName(), u"Oaks");
+    EXPECT_EQ(player->NamePlate().GetLeagueMarks(), (std::array<std::u16string, 2>{u"sun.png", u"field.png"}));
     EXPECT_EQ(player->BuildNameTag().marks, (std::array<std::u16string, 2>{u"sun.png", u"field.png"}))
         << "the marks show in every league display mode";
     info.league.leagueMark = 5u | (4u << 16);
     player->ApplyCharInfoStatus(info);
-    EXPECT_EQ(player->GetLeagueMarks(), (std::array<std::u16string, 2>{u"sun.png", u""}));
+    EXPECT_EQ(player->NamePlate().GetLeagueMarks(), (std::array<std::u16string, 2>{u"sun.png", u""}));
     tables.ReplaceTable("tb_League_Mark", std::vector<tb_League_Mark>{});
 }
 
@@ -356,7 +356,7 @@ TEST_F(PlayerRecordTest, ForceAndLeagueMembersAreKinByRelationAndStrangersAreNot
 {
     player->SetID(4711);
     Apply(Record());
-    CPlayer::SetNameTagModes({0, 1, 0});
+    PlayerNamePlate::SetNameTagModes({0, 1, 0});
     EXPECT_EQ(player->BuildNameTag().relation, 1) << "a stranger";
     CForceMgr::GetInstance().SetForce(3, {4711});
     EXPECT_EQ(player->BuildNameTag().relation, 2) << "a force member";
@@ -377,7 +377,7 @@ TEST_F(PlayerRecordTest, InAMazeOtherThanKindSixAPlayerWithoutHealthIsInBattlePo
     STCharInfoEx info = Record();
     info.stateFlags = 0x2;
     Apply(info);
-    EXPECT_TRUE(player->IsBattleMode());
+    EXPECT_TRUE(player->Stance().GetBattlePose() != 0);
     EXPECT_FLOAT_EQ(player->GetHP(), 0.0f);
     EXPECT_TRUE(player->IsStatus(OBJ_STATUS_DIE));
 
@@ -385,18 +385,18 @@ TEST_F(PlayerRecordTest, InAMazeOtherThanKindSixAPlayerWithoutHealthIsInBattlePo
     VSmartPtr<CPlayer> walker = new CPlayer();
     walker->ApplyCharInfoStatus(Record());
     walker->CreatePlayer(Record());
-    EXPECT_FALSE(walker->IsBattleMode()) << "outside mazes the record's pose holds";
+    EXPECT_FALSE(walker->Stance().GetBattlePose() != 0) << "outside mazes the record's pose holds";
 }
 
 TEST_F(PlayerRecordTest, TheNamePlateShowsTheNumberInAMazeOfKindFiveAndTitlesByTheirMode)
 {
     Apply(Record());
-    player->SetNameNumber(3);
+    player->NamePlate().SetNameNumber(3);
     EXPECT_EQ(player->BuildNameTag().name, u"Rook") << "outside mazes the name alone";
-    EXPECT_EQ(CPlayer::NameTagText(u"Rook", 3, true), u"Rook (3)");
-    EXPECT_EQ(CPlayer::NameTagText(u"Rook", 0, true), u"Rook");
+    EXPECT_EQ(PlayerNamePlate::NameTagText(u"Rook", 3, true), u"Rook (3)");
+    EXPECT_EQ(PlayerNamePlate::NameTagText(u"Rook", 0, true), u"Rook");
     EXPECT_EQ(player->BuildNameTag().relation, 1);
-    CPlayer::SetNameTagModes({0, 1, 0});
+    PlayerNamePlate::SetNameTagModes({0, 1, 0});
     EXPECT_EQ(player->BuildNameTag().titles, (std::array<std::u16string, 2>{})) << "a stranger shows no titles";
 }
 
@@ -459,12 +459,12 @@ TEST_F(PlayerRecordTest, TitleAndEchelonModeOneShowForAForceMemberButNotForALeag
     STCharInfoEx info = Record();
     info.echelonId = 2;
     Apply(info);
-    CPlayer::SetNameTagModes({0, 1, 1});
+    PlayerNamePlate::SetNameTagModes({0, 1, 1});
     CObjectMng objects;
     CMyPlayer& me = Testing::MakeLocalPlayer(objects, 90, "me");
     player->SetLeagueInfo(12, u"Oaks", u"", u"");
     me.SetLeagueInfo(12, u"Oaks", u"", u"");
-    CPlayer::NameTag tag = player->BuildNameTag();
+    PlayerNamePlate::NameTag tag = player->BuildNameTag();
     EXPECT_EQ(tag.relation, 2);
     EXPECT_EQ(tag.titles, (std::array<std::u16string, 2>{})) << "a league member alone shows no titles";
     EXPECT_EQ(tag.echelonIcon, "") << "nor its echelon";
@@ -474,7 +474,7 @@ TEST_F(PlayerRecordTest, TitleAndEchelonModeOneShowForAForceMemberButNotForALeag
     EXPECT_EQ(tag.titles, (std::array<std::u16string, 2>{u"Rook's own", u""}));
     EXPECT_EQ(tag.echelonIcon, "echelon2.png");
     CForceMgr::GetInstance().Clear();
-    CPlayer::SetNameTagModes({0, 0, 0});
+    PlayerNamePlate::SetNameTagModes({0, 0, 0});
     tag = player->BuildNameTag();
     EXPECT_EQ(tag.titles, (std::array<std::u16string, 2>{u"Rook's own", u""})) << "mode 0 shows them for everyone";
     EXPECT_EQ(tag.echelonIcon, "echelon2.png") << "mode 0 shows it for everyone";

@@ -108,7 +108,7 @@ protected:
 TEST_F(PlayerTransportTest, AFreshRideWaitsHalfASecondAtTheStopAndALateOneMovesAtOnce)
 {
     player.TakeTransport(kLine, 0.0f);
-    ASSERT_TRUE(player.IsOnTransport());
+    ASSERT_TRUE(player.Transport().IsOnTransport());
     EXPECT_FLOAT_EQ(player.Transport().GetPauseTime(), 0.5f);
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_INVISIBLE));
     EXPECT_FALSE(player.IsCollisionEnabled());
@@ -138,14 +138,14 @@ TEST_F(PlayerTransportTest, ALineWithoutAPathFliesWithoutCollisionUntilTheRiderG
     rider.SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
     rider.SetLocationState(VLocationSnapshot_cl::LOCATION_PLACED);
     rider.TakeTransport(kPathless, 0.0f);
-    EXPECT_TRUE(rider.IsOnTransport());
+    EXPECT_TRUE(rider.Transport().IsOnTransport());
     EXPECT_TRUE(rider.IsFlying());
     EXPECT_FALSE(rider.IsCollisionEnabled());
     EXPECT_EQ(rider.GetVehicle(), nullptr);
     rider.TakeTransport(kLine, 0.0f);
     EXPECT_EQ(rider.GetVehicle(), nullptr) << "a second take is ignored";
     rider.GetOffTransport();
-    EXPECT_FALSE(rider.IsOnTransport());
+    EXPECT_FALSE(rider.Transport().IsOnTransport());
     EXPECT_FALSE(rider.IsFlying());
     EXPECT_TRUE(rider.IsCollisionEnabled());
     EXPECT_EQ(rider.GetPosition(), hkvVec3(50.0f, 60.0f, 0.0f));
@@ -160,18 +160,18 @@ TEST_F(PlayerTransportTest, AtThePathsEndOtherPlayersGetOffAndTheLocalPlayerWait
     player.TakeTransport(kLine, 9.9f);
     Frame(other, 0.5f);
     Frame(player, 0.5f);
-    EXPECT_FALSE(other.IsOnTransport());
+    EXPECT_FALSE(other.Transport().IsOnTransport());
     EXPECT_EQ(other.GetPosition(), hkvVec3(50.0f, 60.0f, 0.0f));
     EXPECT_EQ(other.GetVehicle(), nullptr);
-    EXPECT_TRUE(player.IsOnTransport()) << "the server ends the local player's ride";
+    EXPECT_TRUE(player.Transport().IsOnTransport()) << "the server ends the local player's ride";
 }
 
 TEST_F(PlayerTransportTest, AMissingRowDoesNothingAndAMissingVehicleRowIsLogged)
 {
     player.TakeTransport(999, 0.0f);
-    EXPECT_FALSE(player.IsOnTransport());
+    EXPECT_FALSE(player.Transport().IsOnTransport());
     player.TakeTransport(kNoVehicleRow, 0.0f);
-    EXPECT_TRUE(player.IsOnTransport()) << "riding without a vehicle";
+    EXPECT_TRUE(player.Transport().IsOnTransport()) << "riding without a vehicle";
     EXPECT_EQ(player.GetVehicle(), nullptr);
     EXPECT_TRUE(log.Contains("Can't create monster>> 9999."));
 }

@@ -274,7 +274,7 @@ TEST_F(LocalPlayerHudTest, TheComboPassesTheGradeItCrossedAndBeyondTheTableTheTo
     Vision::GetTimer()->SetTime(Vision::GetTimer()->GetTime() + ComboUI_cl::kPushInterval);
     comboWidget->Update(0.0f);
     EXPECT_EQ(ComboCalls("SetCombo"), std::vector<int32_t>{150});
-    EXPECT_EQ(player.GetHighestCombo(), 150);
+    EXPECT_EQ(player.Combo().GetHighest(), 150);
 }
 
 // With the developers' scope visualizer on, each buff given and taken is told in the chat, after what a buff tells
@@ -424,8 +424,8 @@ TEST_F(LocalPlayerHudTest, ACountGivenToThePlayerAsAnyPlayerKeepsItAndShowsItOnT
     comboWidget->Update(0.0f);
     EXPECT_EQ(ComboCalls("SetCombo"), std::vector<int32_t>{5}) << "the widget shows the last count";
     EXPECT_EQ(ComboCalls("SetGrade"), std::vector<int32_t>{1});
-    EXPECT_EQ(asPlayer.GetComboCount(), 5);
-    EXPECT_EQ(asPlayer.GetHighestCombo(), 12);
+    EXPECT_EQ(asPlayer.Combo().GetCount(), 5);
+    EXPECT_EQ(asPlayer.Combo().GetHighest(), 12);
 }
 
 TEST_F(LocalPlayerHudTest, UnchangedFpValuesAskForNoGaugeUpdate)

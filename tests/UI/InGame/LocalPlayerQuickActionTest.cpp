@@ -222,10 +222,10 @@ TEST_F(LocalPlayerQuickActionTest, RecordCardKeysOnlyTellThatCardsCannotBeUsedFr
     const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     const size_t lines = chat->GetLines().size();
-    player.SetBattleMode(false);
+    player.Stance().SetBattlePose(0);
     EXPECT_FALSE(player.ActionAkashic(0)) << "no battle pose";
     EXPECT_EQ(chat->GetLines().size(), lines) << "nothing said";
-    player.SetBattleMode(true);
+    player.Stance().SetBattlePose(1);
     EXPECT_TRUE(player.ActionAkashic(0));
     EXPECT_EQ(LastChatLine(), u"no cards from the keys");
     EXPECT_TRUE(Sent().empty());
@@ -246,7 +246,7 @@ TEST_F(LocalPlayerQuickActionTest, AGestureKeepsItsPoseRule)
     for (const auto& c : kCases)
     {
         SCOPED_TRACE(c.name);
-        player.SetBattleMode(c.battlePose);
+        player.Stance().SetBattlePose(c.battlePose ? 1 : 0);
         const uint16_t id = CMySkillList::GetInstance().m_aGestureSlot[static_cast<size_t>(c.slot)];
         EXPECT_EQ(player.IsCanGesture(GameTableManager::GetInstance()->FindGesture(id)), c.allowed);
     }
@@ -257,14 +257,14 @@ TEST_F(LocalPlayerQuickActionTest, ASkillKeyLeavesThePointerModeOfTheInterface)
 {
     if (!panel->IsUIMode()) panel->ToggleUIMode(false);
     ASSERT_TRUE(panel->IsUIMode());
-    player.SetBattleMode(false);
+    player.Stance().SetBattlePose(0);
     player.ActionSkill(0);
     EXPECT_FALSE(panel->IsUIMode());
 }
 
 TEST_F(LocalPlayerQuickActionTest, AGestureAsksTheServerAndHoldsEveryKeyUntilItEnds)
 {
-    player.SetBattleMode(false);
+    player.Stance().SetBattlePose(0);
     player.ActionSkill(0); // outside mazes the skill keys play gestures
     auto sent = Sent();
     ASSERT_EQ(sent.size(), 2u);

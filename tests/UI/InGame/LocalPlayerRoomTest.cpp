@@ -281,13 +281,13 @@ TEST_F(LocalPlayerRoomTest, AReportedLoopMotionTellsItsStartAndTheEndOfItsLastSt
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 5);
     EXPECT_EQ(sent[0].Sub(), 48);
-    ASSERT_TRUE(player.IsLoopMotionActive());
+    ASSERT_TRUE(player.LoopMotion().IsActive());
     player.SetCollisionEnable(0);
     EXPECT_FALSE(player.AdvanceLoopMotion()) << "nothing follows the end stage";
     sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Sub(), 50);
-    EXPECT_FALSE(player.IsLoopMotionActive());
+    EXPECT_FALSE(player.LoopMotion().IsActive());
     EXPECT_TRUE(player.IsCollisionEnabled());
     EXPECT_EQ(player.m_sMotion, 1);
 }
@@ -300,9 +300,9 @@ TEST_F(LocalPlayerRoomTest, AFullSocialItemTurnsThePlayerAwayWithAPopUpAndSendsN
     ASSERT_NE(objects.CreateSocialItemObject({.objectId = 8, .socialItemId = kBench}), nullptr);
     player.Nearby().SetSocialItemId(8);
     player.m_sMotion = 1;
-    player.SetBattleMode(true);
+    player.Stance().SetBattlePose(1);
     EXPECT_FALSE(player.UseNearbySocialItem()) << "not with the weapon drawn";
-    player.SetBattleMode(false);
+    player.Stance().SetBattlePose(0);
     EXPECT_FALSE(player.UseNearbySocialItem()) << "no join request";
     EXPECT_TRUE(GetMessageBox()->IsOpen(23004));
     EXPECT_TRUE(Sent().empty());
@@ -311,14 +311,14 @@ TEST_F(LocalPlayerRoomTest, AFullSocialItemTurnsThePlayerAwayWithAPopUpAndSendsN
 TEST_F(LocalPlayerRoomTest, ClickingTheOwnStallSendsNothingAndAnotherStallInReachAsksForItsShop)
 {
     ASSERT_NE(panel->DialogOfType(CPersonalShopObject::kPersonalTradeDialogType), nullptr);
-    player.SetPersonalShopInfo(CPlayer::kShopSelling, u"mine");
+    player.SetPersonalShopInfo(PlayerShopStall::kSelling, u"mine");
     CPersonalShopObject* own = objects.GetPersonalShopObject(7);
     ASSERT_NE(own, nullptr);
     own->OnPicked(0);
     EXPECT_TRUE(Sent().empty());
     VSmartPtr<CPlayer> seller = objects.CreatePlayer(hkvVec3(100, 0, 0), "seller", 1, 20, false, 0);
     ASSERT_NE(seller, nullptr);
-    seller->SetPersonalShopInfo(CPlayer::kShopSelling, u"theirs");
+    seller->SetPersonalShopInfo(PlayerShopStall::kSelling, u"theirs");
     objects.GetPersonalShopObject(20)->OnPicked(0);
     EXPECT_EQ(Sent().size(), 1u);
 }
@@ -332,7 +332,7 @@ TEST_F(LocalPlayerRoomTest, AStallOrAFreeWeaponIsAskedForFromExactlyThreeHundred
         SCOPED_TRACE(distance);
         VSmartPtr<CPlayer> seller = objects.CreatePlayer(hkvVec3(distance, 0, 0), "seller", 1, sellerId, false, 0);
         ASSERT_NE(seller, nullptr);
-        seller->SetPersonalShopInfo(CPlayer::kShopSelling, u"theirs");
+        seller->SetPersonalShopInfo(PlayerShopStall::kSelling, u"theirs");
         objects.GetPersonalShopObject(sellerId)->OnPicked(0);
         auto sent = Sent();
         ASSERT_EQ(sent.size(), asks ? 1u : 0u);
@@ -370,7 +370,7 @@ TEST_F(LocalPlayerRoomTest, APartyMembersStallPlateCarriesTheShopTitleWithRelati
     CParty::GetInstance().AddMember(member);
     VSmartPtr<CPlayer> seller = objects.CreatePlayer(hkvVec3(), "seller", 1, 20, false, 0);
     ASSERT_NE(seller, nullptr);
-    seller->SetPersonalShopInfo(CPlayer::kShopSelling, u"Fine swords");
+    seller->SetPersonalShopInfo(PlayerShopStall::kSelling, u"Fine swords");
     HeadUpDisplay_cl* hud = panel->Find<HeadUpDisplay_cl>();
     ASSERT_NE(hud, nullptr);
     const EntityHeadUpDisplay* plate = hud->FindHeadUpDisplay(20, 0);
