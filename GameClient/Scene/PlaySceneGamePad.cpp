@@ -182,7 +182,7 @@ void PlayScene::ReleasePadMovement()
 {
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
-        player->m_cameraFollow = 0;
+        player->Directing().SetCameraFollow(0);
         if (player->IsTargetLockOn()) player->SetTargetLock(false);
     }
     ProcessAxisInput(0.0f, m_padState.lastX, true);

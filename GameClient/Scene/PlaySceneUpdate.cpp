@@ -92,10 +92,9 @@ void PlayScene::DoUpdateScene(float dt)
         player->UpdateNameTag();
         s_namePlateRefreshed = true;
     }
-    if (player && player->m_screenFocusRequest != 0)
+    if (player && player->Directing().TakeScreenFocusRequest())
     {
         player->RunScreenFocus();
-        player->m_screenFocusRequest = 0;
         return;
     }
     m_worldUpdated = true;

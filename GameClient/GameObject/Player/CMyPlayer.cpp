@@ -121,9 +121,9 @@ CMyPlayer::~CMyPlayer()
 
 void CMyPlayer::ResumeAfterDirecting()
 {
-    if (!m_pausedByDirecting) return;
+    if (!m_directing.IsPausedByDirecting()) return;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairVisible(true);
-    m_pausedByDirecting = 0;
+    m_directing.SetPausedByDirecting(0);
     SetCharging(1);
     CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, CurrentAction().GetStageLayout());
 }

@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
+#include "GameClient/GameObject/Player/LocalPlayerDirecting.h"
 #include "GameClient/GameObject/Player/LocalPlayerEvadeInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
 #include "GameClient/GameObject/Player/LocalPlayerFpValues.h"
@@ -124,8 +125,7 @@ public:
     float GetControlTutorialTime() const { return m_fControlTutorialTime; }
     // A hit that did damage shows the armed evade prompt for 5 seconds; then the mover's own reaction.
     void DamageReaction(HitResult& hit) override;
-    void RunScreenFocus() { ++m_screenFocusRuns; }
-    int32_t GetScreenFocusRunCount() const { return m_screenFocusRuns; }
+    void RunScreenFocus() { m_directing.CountScreenFocusRun(); }
 
     // ---- win pose ----
     // 1 when the pose started (or a dead player has nothing to do), 0 when the scene must try again later.
@@ -450,11 +450,8 @@ public:
     // The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
     bool IsInSafeArea(bool rescan) const;
     uint8_t m_noticeSuppressed = 0;      // the safe-area notices stay hidden
-    uint8_t m_cameraFollow = 0;          // the camera turns behind the player while set
 
     // Fields the play scene, the world requests and the HUD read and write directly.
-    uint8_t m_introCameraRequest = 0;
-    uint8_t m_screenFocusRequest = 0;
     uint8_t m_serverControl = 0;        // the server moves the player (stop sync applies)
     uint8_t m_worldStateBytes[3] = {};  // cleared and set by a world change
     // While set the minimap's channel menu stays disabled and its district alarm leads nowhere.
@@ -473,7 +470,9 @@ public:
     // Back from a directing that paused the player: the cross-hair shows again, charging input is on again and
     // the server hears of the charge state.
     void ResumeAfterDirecting();
-    uint8_t m_pausedByDirecting = 0;
+    // The camera-follow switch, the intro-camera and screen-focus requests and the directing's pause.
+    LocalPlayerDirecting& Directing() { return m_directing; }
+    const LocalPlayerDirecting& Directing() const { return m_directing; }
     // While set, the player's think prints the revision and table-version lines, respectively the memory lines.
     uint8_t m_revisionDisplay = 0;
     uint8_t m_memoryDisplay = 0;
@@ -772,7 +771,6 @@ private:
     bool m_inputEnabled = true;
     std::vector<uint8_t> m_tutorialActions;
     int32_t m_sceneActivations = 0;
-    int32_t m_screenFocusRuns = 0;
     LocalPlayerWinPose m_winPose;
     LocalPlayerFurniture m_furniture;
     LocalPlayerMazeExit m_mazeExit;
@@ -831,6 +829,7 @@ private:
     LocalPlayerAttackInput m_attackInput;
     LocalPlayerEvadeInput m_evadeInput;
     LocalPlayerComboCount m_comboCount;
+    LocalPlayerDirecting m_directing;
     LocalPlayerMoveReport m_moveReport;
     LocalPlayerMoveInput m_moveInput;
     LocalPlayerOverlap m_overlap;

@@ -164,7 +164,7 @@ void CMyPlayer::TurnCameraToLockOn(const CMoverEx& target)
 // Outside lock-on the camera may swing slowly round behind the player, at the pace the player itself turns.
 void CMyPlayer::UpdateCameraFollow(float dt)
 {
-    if (!m_cameraFollow || m_lockOn.IsOn() || IsStatus(OBJ_STATUS_EVADE)) return;
+    if (!m_directing.IsCameraFollowOn() || m_lockOn.IsOn() || IsStatus(OBJ_STATUS_EVADE)) return;
     const bool skillHoldsYaw = GetCurAction() && (GetActionFlags(GetCurAction()) & kSkillHoldsCameraYaw);
     if ((m_inputLockBits & kInputLockCutScene) || skillHoldsYaw) return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();

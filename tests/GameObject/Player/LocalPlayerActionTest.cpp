@@ -569,7 +569,7 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
                           {"a skill without the flag", kCameraSkill, false, true},
                           {"a skill holding the yaw", kYawHoldingSkill, false, false},
                           {"a cut-scene lock", 0, true, false}};
-    player.m_cameraFollow = 1;
+    player.Directing().SetCameraFollow(1);
     player.SetOrientationYaw(90.0f);
     for (const Case& c : cases)
     {
@@ -585,7 +585,7 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
     }
     player.RemoveInputLock(CMyPlayer::kInputLockCutScene);
     player.SetCurAction(nullptr);
-    player.m_cameraFollow = 0;
+    player.Directing().SetCameraFollow(0);
     CLogicCamera_cl::RemoveMainCamera();
 }
 
