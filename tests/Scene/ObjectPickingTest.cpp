@@ -345,7 +345,7 @@ TEST_F(ObjectPickingTest, APlayerOnAnItemOrDuringAnInteractionIsNotHovered)
     scene.UpdateObjectPicking();
     ASSERT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverPlayer);
 
-    player->m_interactionState = 1;
+    player->WorldState().SetInteractionState(1);
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone) << "a running interaction lets the player go";
     EXPECT_FALSE(other->GetHighlightStatus());

@@ -37,6 +37,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
 #include "GameClient/GameObject/Player/LocalPlayerWallet.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
+#include "GameClient/GameObject/Player/LocalPlayerWorldState.h"
 #include "Platform/Engine/VRefCounter.h"
 #include "Platform/Engine/VisCallback.h"
 #include "Platform/Engine/hkvVec3.h"
@@ -452,17 +453,15 @@ public:
     uint8_t m_noticeSuppressed = 0;      // the safe-area notices stay hidden
 
     // Fields the play scene, the world requests and the HUD read and write directly.
-    uint8_t m_serverControl = 0;        // the server moves the player (stop sync applies)
-    uint8_t m_worldStateBytes[3] = {};  // cleared and set by a world change
-    // While set the minimap's channel menu stays disabled and its district alarm leads nowhere.
-    uint8_t m_restrictedState = 0;
     // Seconds of player-versus-player combat left; a hit between the player and another player sets 7.
     float m_fPlayerCombatTime = 0.0f;
     // Whether no object is under the cursor, as the scene's picking last found.
     void SetNothingHovered(bool nothing) { m_bNothingHovered = nothing; }
     bool IsNothingHovered() const { return m_bNothingHovered; }
-    int16_t m_interactionState = 0;     // not 0 while an interaction runs
-    float m_lastWorldRequestTime = 0.0f; // of the last (4, 51) request
+    // The world-state bytes, the server's control, the restricted state, the interaction state, the
+    // item-process lock and the time of the last world request.
+    LocalPlayerWorldState& WorldState() { return m_worldState; }
+    const LocalPlayerWorldState& WorldState() const { return m_worldState; }
 
     // ---- directing, sound listener and developer rights ----
     // The object the sound system listens from while this player is in the world; made with the player.
@@ -685,7 +684,6 @@ public:
     static constexpr uint32_t kInputJump = 0x20;
     LocalPlayerInputWindow& InputWindow() { return m_inputWindow; }
     const LocalPlayerInputWindow& InputWindow() const { return m_inputWindow; }
-    uint8_t m_itemProcessLock = 0;
     // ---- end keys and actions ----
 
 
@@ -837,6 +835,7 @@ private:
     LocalPlayerGestureRequest m_gestureRequest;
     LocalPlayerFpValues m_fp;
     LocalPlayerWallet m_wallet;
+    LocalPlayerWorldState m_worldState;
     LocalPlayerHelperRelease m_helperRelease;
     LocalPlayerInputWindow m_inputWindow;
     LocalPlayerSkillLink m_skillLink;
