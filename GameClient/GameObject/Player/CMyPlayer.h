@@ -450,7 +450,6 @@ public:
     // ---- what the world manager's event and portal boxes keep on the player ----
     // The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
     bool IsInSafeArea(bool rescan) const;
-    uint8_t m_noticeSuppressed = 0;      // the safe-area notices stay hidden
 
     // Fields the play scene, the world requests and the HUD read and write directly.
     // Seconds of player-versus-player combat left; a hit between the player and another player sets 7.
