@@ -102,7 +102,7 @@ void CMyPlayer::DeInitFunction()
 void CMyPlayer::Destroy()
 {
     m_alphaObjects.Clear();
-    m_zombieList.clear();
+    m_outOfView.ClearZombies();
     CPlayer::Destroy();
     if (VisParticleEffect_cl* marker = m_skillTargetMarker.GetPtr()) marker->SetFinished();
     m_skillTargetMarker = nullptr;

@@ -31,6 +31,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerMoveReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
 #include "GameClient/GameObject/Player/LocalPlayerNearby.h"
+#include "GameClient/GameObject/Player/LocalPlayerOutOfView.h"
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
@@ -281,18 +282,19 @@ public:
     float GetCameraPitch() const;
     const LocalPlayerLockOn& LockOn() const { return m_lockOn; }
 
-    bool IsInZombieList(uint32_t objectId) const;
+    bool IsInZombieList(uint32_t objectId) const { return m_outOfView.IsZombie(objectId); }
     void AddToZombieList(uint32_t objectId);
-    bool IsInOutList(uint32_t objectId) const;
+    bool IsInOutList(uint32_t objectId) const { return m_outOfView.IsOut(objectId); }
     // Mazes of type 5, 11 and 12 keep every player: one leaving sight is only hidden.
     static bool IsAllPlayersWorld();
     // Nothing in mazes of type 5, 11 and 12, nor for an id in the zombie list.
     void AddToOutList(uint32_t objectId);
-    void RemoveFromOutList(uint32_t objectId);
-    void ClearOutList();
-    void ReleaseTrackedMover(uint32_t objectId);
-    std::vector<uint32_t> m_zombieList;
-    std::vector<uint32_t> m_outList;
+    void RemoveFromOutList(uint32_t objectId) { m_outOfView.RemoveOut(objectId); }
+    void ClearOutList() { m_outOfView.ClearOut(); }
+    void ReleaseTrackedMover(uint32_t objectId) { m_outOfView.ReleaseTrackedMover(objectId); }
+    // The out list, the zombie list and the tracked mover.
+    const LocalPlayerOutOfView& OutOfView() const { return m_outOfView; }
+    LocalPlayerOutOfView& OutOfView() { return m_outOfView; }
     // ---- end lock-on and players out of view ----
 
     // The bonus chosen for each of the three extra skill decks: a tb_Deck_Bonus id, 0 for none.
@@ -777,11 +779,10 @@ private:
     VSmartPtr<VisObject3D_cl> m_listenerObject;
     int32_t m_pickedMoverId = -1;
     uint8_t m_keyFlags = 0;
-    // Only the player's own code reads these: the revivals of its allowance, the tracked mover, the (never set)
+    // Only the player's own code reads these: the revivals of its allowance, the (never set)
     // move-blocking marker, the unlocked gestures, the skill navigation's time, the frame's timers and marks.
     int32_t m_revivalAllowanceUsed = 0;
     int32_t m_revivalAllowanceTotal = 0;
-    uint32_t m_trackedMoverId = kNoObjectID;
     int32_t m_moveBlockedMarker = 0;
     std::vector<uint32_t> m_unlockedGestures;
     float m_skillNaviTime = 0.0f;
@@ -830,6 +831,7 @@ private:
     LocalPlayerMoveReport m_moveReport;
     LocalPlayerMoveInput m_moveInput;
     LocalPlayerOverlap m_overlap;
+    LocalPlayerOutOfView m_outOfView;
     LocalPlayerRideReport m_rideReport;
     LocalPlayerGestureRequest m_gestureRequest;
     LocalPlayerFpValues m_fp;

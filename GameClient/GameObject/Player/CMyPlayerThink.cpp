@@ -198,10 +198,9 @@ void CMyPlayer::ReleaseDeadTargetInMaze()
 
 void CMyPlayer::DestroyZombies()
 {
-    if (m_zombieList.empty()) return;
+    if (m_outOfView.ZombieList().empty()) return;
     CObjectMng* objects = CObjectMng::GetInstance();
-    const std::vector<uint32_t> ids = std::move(m_zombieList);
-    m_zombieList.clear();
+    const std::vector<uint32_t> ids = m_outOfView.TakeZombies();
     if (!objects) return;
     for (uint32_t id : ids)
     {

@@ -146,12 +146,12 @@ TEST_F(LocalPlayerLockOnTest, AZombieIsListedOnceAndIsNeverPutInTheOutList)
 {
     player.AddToOutList(60);
     player.AddToOutList(60);
-    EXPECT_EQ(player.m_outList, (std::vector<uint32_t>{60, 60})) << "an id may stand twice";
+    EXPECT_EQ(player.OutOfView().OutList(), (std::vector<uint32_t>{60, 60})) << "an id may stand twice";
     player.RemoveFromOutList(60);
-    EXPECT_TRUE(player.m_outList.empty());
+    EXPECT_TRUE(player.OutOfView().OutList().empty());
     player.AddToZombieList(61);
     player.AddToZombieList(61);
-    EXPECT_EQ(player.m_zombieList.size(), 1u);
+    EXPECT_EQ(player.OutOfView().ZombieList().size(), 1u);
     const auto lines = log.Lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("Adding to Zombie List : 61(null)") != std::string::npos; }),
@@ -209,12 +209,12 @@ TEST_F(LocalPlayerLockOnTest, ThePlayersLeaveMessagesPutTheIdsOfPlayersNotMadeYe
     Testing::DeliverReceived(4, 18, outInfo);
     const std::array<uint8_t, 12> otherOut = {4, 36, 2, 0, 91, 0, 0, 0, 92, 0, 0, 0}; // two ids of a 16-bit list
     Testing::DeliverReceived(4, 36, otherOut);
-    EXPECT_EQ(player.m_outList, (std::vector<uint32_t>{90, 91, 92}));
+    EXPECT_EQ(player.OutOfView().OutList(), (std::vector<uint32_t>{90, 91, 92}));
     const std::array<uint8_t, 6> shortList = {4, 36, 2, 0, 93, 0};
     Testing::DeliverReceived(4, 36, shortList);
-    EXPECT_EQ(player.m_outList.size(), 3u) << "a short list changes nothing";
+    EXPECT_EQ(player.OutOfView().OutList().size(), 3u) << "a short list changes nothing";
     objects.DeleteAll();
-    EXPECT_TRUE(player.m_outList.empty()) << "everything is gone with the rest";
+    EXPECT_TRUE(player.OutOfView().OutList().empty()) << "everything is gone with the rest";
 }
 
 TEST_F(LocalPlayerLockOnTest, TheTrapClassKeepsTwoOwnTrapsOfTheTrapKindUntilOneLeaves)

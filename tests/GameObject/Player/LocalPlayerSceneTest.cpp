@@ -76,7 +76,8 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     player.m_skillTargetMarker = marker;
     player.m_ownTraps[0] = new FlareHole_cl();
     player.m_ownTraps[1] = new FlareHole_cl();
-    player.m_zombieList = {41, 42};
+    player.OutOfView().AddZombie(41);
+    player.OutOfView().AddZombie(42);
     player.AddAlphaObject(Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(300.0f, 0.0f, 0.0f)));
     player.EvadeInput().RememberKey(30);
     player.EvadeInput().ArmDash();
@@ -87,7 +88,7 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     EXPECT_FALSE(player.HasSkillTargetMarker());
     EXPECT_EQ(player.m_ownTraps[0].GetPtr(), nullptr);
     EXPECT_EQ(player.m_ownTraps[1].GetPtr(), nullptr);
-    EXPECT_TRUE(player.m_zombieList.empty());
+    EXPECT_TRUE(player.OutOfView().ZombieList().empty());
     EXPECT_EQ(player.GetAlphaObjectCount(), 0u);
     EXPECT_EQ(player.EvadeInput().GetKey(), 0);
     EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0);
