@@ -106,8 +106,7 @@ void CMyPlayer::Destroy()
     CPlayer::Destroy();
     if (VisParticleEffect_cl* marker = m_skillTargetMarker.GetPtr()) marker->SetFinished();
     m_skillTargetMarker = nullptr;
-    for (VSmartPtr<FlareHole_cl>& trap : m_ownTraps)
-        trap = nullptr;
+    m_ownTraps.Clear();
     m_evadeInput.Forget();
     m_fp.Forget();
     Permission().SetLevel(0);

@@ -33,6 +33,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerNearby.h"
 #include "GameClient/GameObject/Player/LocalPlayerOutOfView.h"
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
+#include "GameClient/GameObject/Player/LocalPlayerOwnTraps.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
 #include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
@@ -311,9 +312,10 @@ public:
     static constexpr uint8_t kOwnTrapSkillKind = 2;
     void RegisterTrap(FlareHole_cl& trap) override { AddOwnTrap(trap); }
     void AddOwnTrap(FlareHole_cl& trap);
-    void RemoveOwnTrap(const FlareHole_cl& trap);
-    bool CanAddOwnTrap() const;
-    VSmartPtr<FlareHole_cl> m_ownTraps[2];
+    void RemoveOwnTrap(const FlareHole_cl& trap) { m_ownTraps.Remove(trap); }
+    bool CanAddOwnTrap() const { return m_ownTraps.HasFreeSlot(); }
+    const LocalPlayerOwnTraps& OwnTraps() const { return m_ownTraps; }
+    LocalPlayerOwnTraps& OwnTraps() { return m_ownTraps; }
 
     // The chat colour and kind of the local player's own notices: the seconds left of the release, the record
     // cards that cannot be used.
@@ -831,6 +833,7 @@ private:
     LocalPlayerMoveReport m_moveReport;
     LocalPlayerMoveInput m_moveInput;
     LocalPlayerOverlap m_overlap;
+    LocalPlayerOwnTraps m_ownTraps;
     LocalPlayerOutOfView m_outOfView;
     LocalPlayerRideReport m_rideReport;
     LocalPlayerGestureRequest m_gestureRequest;

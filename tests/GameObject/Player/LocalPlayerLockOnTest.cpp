@@ -223,19 +223,19 @@ TEST_F(LocalPlayerLockOnTest, TheTrapClassKeepsTwoOwnTrapsOfTheTrapKindUntilOneL
     VSmartPtr<FlareHole_cl> traps[4] = {new FlareHole_cl, new FlareHole_cl, new FlareHole_cl, new FlareHole_cl};
     traps[0]->SetOwnerInfo(static_cast<int32_t>(kOtherSkill), nullptr, 0);
     player.RegisterTrap(*traps[0]);
-    EXPECT_FALSE(player.m_ownTraps[0]) << "a trap of another kind is not the player's own";
+    EXPECT_FALSE(player.OwnTraps().Get(0)) << "a trap of another kind is not the player's own";
     for (int i = 1; i < 4; ++i)
     {
         traps[i]->SetOwnerInfo(static_cast<int32_t>(kTrapSkill), nullptr, 0);
         player.RegisterTrap(*traps[i]);
     }
-    EXPECT_EQ(player.m_ownTraps[0].GetPtr(), traps[1].GetPtr());
-    EXPECT_EQ(player.m_ownTraps[1].GetPtr(), traps[2].GetPtr()) << "a third is not recorded";
+    EXPECT_EQ(player.OwnTraps().Get(0), traps[1].GetPtr());
+    EXPECT_EQ(player.OwnTraps().Get(1), traps[2].GetPtr()) << "a third is not recorded";
     EXPECT_FALSE(player.CanAddOwnTrap());
     player.RemoveOwnTrap(*traps[1]);
     EXPECT_TRUE(player.CanAddOwnTrap());
     player.SetClassId(1);
     player.RegisterTrap(*traps[3]);
-    EXPECT_FALSE(player.m_ownTraps[0]) << "other classes keep no traps";
+    EXPECT_FALSE(player.OwnTraps().Get(0)) << "other classes keep no traps";
 }
 } // namespace
