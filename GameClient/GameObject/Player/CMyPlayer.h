@@ -35,6 +35,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerOwnTraps.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
+#include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
 #include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
 #include "GameClient/GameObject/Player/LocalPlayerWallet.h"
@@ -448,7 +449,8 @@ public:
     // the list and ends a running set-skill gesture.
     virtual void ClearSetSkills(bool rebuild);
     static void ClearOptionValueMap(OptionValueMap& values) { values.clear(); }
-    std::vector<uint32_t> m_setSkills;
+    const LocalPlayerSetItemSkills& SetItemSkills() const { return m_setItemSkills; }
+    LocalPlayerSetItemSkills& SetItemSkills() { return m_setItemSkills; }
     // ---- end ability values ----
 
     // ---- what the world manager's event and portal boxes keep on the player ----
@@ -836,6 +838,7 @@ private:
     LocalPlayerOwnTraps m_ownTraps;
     LocalPlayerOutOfView m_outOfView;
     LocalPlayerRideReport m_rideReport;
+    LocalPlayerSetItemSkills m_setItemSkills;
     LocalPlayerGestureRequest m_gestureRequest;
     LocalPlayerFpValues m_fp;
     LocalPlayerWallet m_wallet;

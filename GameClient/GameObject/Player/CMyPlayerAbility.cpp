@@ -189,16 +189,22 @@ int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
 
 const std::vector<uint32_t>& CMyPlayer::GetSetItemEffectList()
 {
-    if (m_setSkills.empty()) RefreshSetItemEffects(m_setSkills);
-    return m_setSkills;
+    if (m_setItemSkills.IsEmpty())
+    {
+        std::vector<uint32_t> skills;
+        RefreshSetItemEffects(skills);
+        m_setItemSkills.Set(std::move(skills));
+    }
+    return m_setItemSkills.Get();
 }
 
 void CMyPlayer::ClearSetSkills(bool rebuild)
 {
     if (rebuild) GetSetItemEffectList();
     // The set skills sit in the gesture slots, the skill list's extra slots.
-    CMySkillList::GetInstance().RemoveGestures(std::vector<uint16_t>(m_setSkills.begin(), m_setSkills.end()));
-    m_setSkills.clear();
+    const std::vector<uint32_t>& skills = m_setItemSkills.Get();
+    CMySkillList::GetInstance().RemoveGestures(std::vector<uint16_t>(skills.begin(), skills.end()));
+    m_setItemSkills.Clear();
     // No skill running (all ones) is beyond every gesture id.
     const uint32_t running = GetCurSkillTableIdx();
     const tb_Gesture* gesture = running <= kLastGestureId
