@@ -352,8 +352,8 @@ TEST_F(LocalPlayerFrameTest, TheThinkDrawsTheServerAndMemoryLinesWhileTheirFlags
         return shown;
     };
     EXPECT_TRUE(texts().empty()) << "off in normal play";
-    player.m_revisionDisplay = 1;
-    player.m_memoryDisplay = 1;
+    player.DeveloperDisplays().SetRevision(1);
+    player.DeveloperDisplays().SetMemory(1);
     const std::vector<std::string> shown = texts();
     ASSERT_EQ(shown.size(), 6u);
     EXPECT_EQ(shown[0], "[Server] 127.0.0.1 : " + std::to_string(peer.Port()) + "  0[ms]");

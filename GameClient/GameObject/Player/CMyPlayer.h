@@ -15,6 +15,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
+#include "GameClient/GameObject/Player/LocalPlayerDeveloperDisplays.h"
 #include "GameClient/GameObject/Player/LocalPlayerDirecting.h"
 #include "GameClient/GameObject/Player/LocalPlayerEvadeInput.h"
 #include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
@@ -477,9 +478,9 @@ public:
     // The camera-follow switch, the intro-camera and screen-focus requests and the directing's pause.
     LocalPlayerDirecting& Directing() { return m_directing; }
     const LocalPlayerDirecting& Directing() const { return m_directing; }
-    // While set, the player's think prints the revision and table-version lines, respectively the memory lines.
-    uint8_t m_revisionDisplay = 0;
-    uint8_t m_memoryDisplay = 0;
+    // The developer hot keys' revision and memory lines.
+    const LocalPlayerDeveloperDisplays& DeveloperDisplays() const { return m_developerDisplays; }
+    LocalPlayerDeveloperDisplays& DeveloperDisplays() { return m_developerDisplays; }
     // ---- end directing, sound listener and developer rights ----
 
     // ---- movement keys ----
@@ -831,6 +832,7 @@ private:
     LocalPlayerAttackInput m_attackInput;
     LocalPlayerEvadeInput m_evadeInput;
     LocalPlayerComboCount m_comboCount;
+    LocalPlayerDeveloperDisplays m_developerDisplays;
     LocalPlayerDirecting m_directing;
     LocalPlayerMoveReport m_moveReport;
     LocalPlayerMoveInput m_moveInput;

@@ -158,8 +158,8 @@ void CMyPlayer::ThinkFunction()
     if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
     DestroyZombies();
-    if (m_revisionDisplay) DrawServerInfoOverlay();
-    if (m_memoryDisplay) DrawMemoryOverlay();
+    if (m_developerDisplays.GetRevision()) DrawServerInfoOverlay();
+    if (m_developerDisplays.GetMemory()) DrawMemoryOverlay();
     MeshAttachmentManager::GetInstance().Update();
 }
 
