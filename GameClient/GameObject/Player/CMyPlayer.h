@@ -14,6 +14,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerAlphaObjects.h"
 #include "GameClient/GameObject/Player/LocalPlayerAnimationCapture.h"
 #include "GameClient/GameObject/Player/LocalPlayerAttackInput.h"
+#include "GameClient/GameObject/Player/LocalPlayerCombatTimer.h"
 #include "GameClient/GameObject/Player/LocalPlayerComboCount.h"
 #include "GameClient/GameObject/Player/LocalPlayerDeveloperDisplays.h"
 #include "GameClient/GameObject/Player/LocalPlayerDirecting.h"
@@ -459,8 +460,9 @@ public:
     bool IsInSafeArea(bool rescan) const;
 
     // Fields the play scene, the world requests and the HUD read and write directly.
-    // Seconds of player-versus-player combat left; a hit between the player and another player sets 7.
-    float m_fPlayerCombatTime = 0.0f;
+    float GetCombatTimer() const { return m_combatTimer.Get(); }
+    const LocalPlayerCombatTimer& CombatTimer() const { return m_combatTimer; }
+    LocalPlayerCombatTimer& CombatTimer() { return m_combatTimer; }
     // Whether no object is under the cursor, as the scene's picking last found.
     void SetNothingHovered(bool nothing) { m_bNothingHovered = nothing; }
     bool IsNothingHovered() const { return m_bNothingHovered; }
@@ -830,6 +832,7 @@ private:
     LocalPlayerMarking m_marking;
     LocalPlayerAimCheck m_aimCheck;
     LocalPlayerAttackInput m_attackInput;
+    LocalPlayerCombatTimer m_combatTimer;
     LocalPlayerEvadeInput m_evadeInput;
     LocalPlayerComboCount m_comboCount;
     LocalPlayerDeveloperDisplays m_developerDisplays;

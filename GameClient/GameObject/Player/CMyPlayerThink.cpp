@@ -165,7 +165,7 @@ void CMyPlayer::ThinkFunction()
 
 void CMyPlayer::RunTimers(float dt)
 {
-    if (m_fPlayerCombatTime > 0.0f) m_fPlayerCombatTime = std::fmax(0.0f, m_fPlayerCombatTime - dt);
+    m_combatTimer.Run(dt);
     if (RunDown(m_fCriticalBlurTime, dt)) VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
     if (RunDown(m_fControlTutorialTime, dt))
         if (TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>()) tutorial->HideControlTutorial();
