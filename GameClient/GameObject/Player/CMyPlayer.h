@@ -36,6 +36,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerOutOfView.h"
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerOwnTraps.h"
+#include "GameClient/GameObject/Player/LocalPlayerPoseChange.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
@@ -748,7 +749,8 @@ public:
     // The charge time of the running skill on the cross-hair, once per charge.
     void ShowChargeGauge();
     bool IsChargeGaugeShown() const { return m_chargeGaugeShown != 0; }
-    int32_t m_poseChanged = 0;
+    const LocalPlayerPoseChange& PoseChange() const { return m_poseChange; }
+    LocalPlayerPoseChange& PoseChange() { return m_poseChange; }
     // The player held at a portal box walks 150 units back out of it, away from the way the box faces, and
     // the box lets go of the player.
     void StepBackFromGate();
@@ -841,6 +843,7 @@ private:
     LocalPlayerMoveInput m_moveInput;
     LocalPlayerOverlap m_overlap;
     LocalPlayerOwnTraps m_ownTraps;
+    LocalPlayerPoseChange m_poseChange;
     LocalPlayerOutOfView m_outOfView;
     LocalPlayerRideReport m_rideReport;
     LocalPlayerSetItemSkills m_setItemSkills;

@@ -113,7 +113,7 @@ void CMyPlayer::StopMoving()
 
 void CMyPlayer::ChangeBattlePose(uint8_t pose, int32_t withMotion)
 {
-    if (pose != Stance().GetBattlePose() && !CPacketParser::GetInstance().IsInMaze()) m_poseChanged = 1;
+    if (pose != Stance().GetBattlePose() && !CPacketParser::GetInstance().IsInMaze()) m_poseChange.Mark();
     CPlayer::ChangeBattlePose(pose, withMotion);
 }
 

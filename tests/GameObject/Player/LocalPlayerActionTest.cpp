@@ -1211,11 +1211,11 @@ TEST_F(LocalPlayerActionTest, AStopEndsTheStepBackAndAPoseChangeIsRememberedOnly
     {
         SCOPED_TRACE(inMaze);
         CPacketParser::GetInstance().SetInMaze(inMaze);
-        player.m_poseChanged = 0;
+        player.PoseChange().Clear();
         player.ChangeBattlePose(player.Stance().GetBattlePose() ? 0 : 1, 0);
-        EXPECT_EQ(player.m_poseChanged, inMaze ? 0 : 1);
+        EXPECT_EQ(player.PoseChange().IsMarked(), !inMaze);
         player.ChangeBattlePose(player.Stance().GetBattlePose(), 0);
-        EXPECT_EQ(player.m_poseChanged, inMaze ? 0 : 1) << "the same pose changes nothing";
+        EXPECT_EQ(player.PoseChange().IsMarked(), !inMaze) << "the same pose changes nothing";
     }
 }
 
