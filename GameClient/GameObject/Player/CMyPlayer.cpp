@@ -104,8 +104,7 @@ void CMyPlayer::Destroy()
     m_alphaObjects.Clear();
     m_outOfView.ClearZombies();
     CPlayer::Destroy();
-    if (VisParticleEffect_cl* marker = m_skillTargetMarker.GetPtr()) marker->SetFinished();
-    m_skillTargetMarker = nullptr;
+    m_skillTargetPoint.Finish();
     m_ownTraps.Clear();
     m_evadeInput.Forget();
     m_fp.Forget();

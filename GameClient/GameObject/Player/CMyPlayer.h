@@ -40,6 +40,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
+#include "GameClient/GameObject/Player/LocalPlayerSkillTargetPoint.h"
 #include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
 #include "GameClient/GameObject/Player/LocalPlayerWallet.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
@@ -559,8 +560,9 @@ public:
     // The ground point of an aimed skill: its marker effect follows the ground under the aim while the skill
     // charges, and the HUD cross-hair shows whether an enemy is aimed at.
     void UpdateSkillTargetPoint();
-    bool HasSkillTargetMarker() const { return m_skillTargetMarker.GetPtr() != nullptr; }
-    VSmartPtr<VisParticleEffect_cl> m_skillTargetMarker;
+    bool HasSkillTargetMarker() const { return m_skillTargetPoint.HasMarker(); }
+    const LocalPlayerSkillTargetPoint& SkillTargetPoint() const { return m_skillTargetPoint; }
+    LocalPlayerSkillTargetPoint& SkillTargetPoint() { return m_skillTargetPoint; }
     // Whether the screen centre aims at a monster that the current (or the next default) attack reaches; asked
     // again at most every 0.05 s.
     bool CheckAimTarget();
@@ -854,6 +856,7 @@ private:
     LocalPlayerHelperRelease m_helperRelease;
     LocalPlayerInputWindow m_inputWindow;
     LocalPlayerSkillLink m_skillLink;
+    LocalPlayerSkillTargetPoint m_skillTargetPoint;
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);
     int32_t OnKeyRelease(int32_t keyCode);

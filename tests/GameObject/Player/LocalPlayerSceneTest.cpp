@@ -73,7 +73,7 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
 TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTrapsSeeThroughObjectsAndFpValues)
 {
     VSmartPtr<VisParticleEffect_cl> marker = new VisParticleEffect_cl({}, hkvVec3(), hkvVec3(0.0f, 0.0f, -1.0f), 0, 0);
-    player.m_skillTargetMarker = marker;
+    player.SkillTargetPoint().Marker() = marker;
     player.OwnTraps().Add(*new FlareHole_cl());
     player.OwnTraps().Add(*new FlareHole_cl());
     player.OutOfView().AddZombie(41);
