@@ -156,7 +156,6 @@ public:
     // the nearest one not locked before (with every one in reach locked, the lock goes off), with true cycles.
     void SetTargetLock(bool on) { SetLockOnMode(on ? 1 : 0); }
     void UpdateLockTarget(bool cycle) { SelectLockOnTarget(cycle); }
-    bool IsTargetLockOn() const { return m_lockOn.IsOn(); }
     // Straight-line distance from the player to a point.
     float GetDistanceTo(const hkvVec3& point) const { return (point - GetPosition()).getLength(); }
 
@@ -172,7 +171,6 @@ public:
     // Otherwise the character's interaction starts and the HUD's cross-hair shows it with a progress circle of
     // the time plus 100 ms.
     void StartInteraction(float seconds, VEventObject* object, int32_t playMotion) override;
-    float GetInteractionTime() const { return Interaction().GetTime(); }
 
     // ---- pick-up key, interaction gauge, death and revival ----
     // What the pick-up key acted on.

@@ -179,14 +179,14 @@ TEST_F(LocalPlayerLockOnTest, TheTargetLockIsTheLockOnModeAndTheLockedTargetWear
     CMonster& nearest = MonsterAt(31, 100, 0);
     CMonster& next = MonsterAt(32, 200, 0);
     player.SetTargetLock(true);
-    EXPECT_TRUE(player.IsTargetLockOn());
+    EXPECT_TRUE(player.LockOn().IsOn());
     EXPECT_EQ(nearest.TargetMarks().GetTargetingMark(), 1);
     player.UpdateLockTarget(false);
     EXPECT_EQ(player.LockOn().GetTargetId(), 32u) << "the next one not locked before";
     EXPECT_EQ(nearest.TargetMarks().GetTargetingMark(), 0);
     EXPECT_EQ(next.TargetMarks().GetTargetingMark(), 1);
     player.SetTargetLock(false);
-    EXPECT_FALSE(player.IsTargetLockOn());
+    EXPECT_FALSE(player.LockOn().IsOn());
     EXPECT_EQ(next.TargetMarks().GetTargetingMark(), 0);
 }
 
