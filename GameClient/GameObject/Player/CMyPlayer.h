@@ -820,15 +820,6 @@ private:
     // Half the diagonal of the piece's box above it, at most 200; false when the room has no such piece.
     bool FurnitureMarkerPoint(int64_t key, hkvVec3& point) const;
     void SetSocialItemMarker(HeadUpDisplay_cl& hud, const CSocialItemObject* here);
-    struct LockOnScan
-    {
-        CMoverEx* best = nullptr;
-        float bestDistance = 0.0f;
-        bool inReach = false;
-    };
-    void ScanLockOnCandidate(CMoverEx& candidate, LockOnScan& scan) const;
-    bool IsLockablePlayer(const CPlayer& player) const;
-    bool CanSeeLockOnCandidate(const CMoverEx& candidate) const;
     LocalPlayerLockOn m_lockOn;
     LocalPlayerMarkerPlates m_markerPlates;
     LocalPlayerMarking m_marking;

@@ -44,6 +44,37 @@ bool IsLockableMonster(const CMonster& monster)
            monster.HasTargetableRow() &&
            !VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, monster.GetPosition());
 }
+
+struct LockOnScan
+{
+    CMoverEx* best = nullptr;
+    float bestDistance = 0.0f;
+    bool inReach = false;
+};
+
+bool IsLockablePlayer(const CMyPlayer& me, const CPlayer& player)
+{
+    return !player.IsRemoved() && !player.IsStatus(OBJ_STATUS_DEATH) && me.IsEnemy(&player);
+}
+
+bool CanSeeLockOnCandidate(const CMyPlayer& me, const CMoverEx& candidate)
+{
+    const hkvVec3 eye = me.GetPosition() + hkvVec3(0.0f, 0.0f, kLockOnSightHeight);
+    const hkvVec3 target = candidate.GetPosition() + hkvVec3(0.0f, 0.0f, kLockOnSightHeight);
+    return VGamePlugInSceneManager::GetInstance().CheckMoverVisibleLastFrame(eye, target);
+}
+
+// The nearest not locked before wins, the later of two at the same distance.
+void ScanLockOnCandidate(const CMyPlayer& me, CMoverEx& candidate, LockOnScan& scan)
+{
+    if (!CanSeeLockOnCandidate(me, candidate)) return;
+    const float distance = HorizontalDistance(candidate.GetPosition(), me.GetPosition());
+    if (distance > scan.bestDistance) return;
+    scan.inReach = true;
+    if (me.IsVisitedLockOnTarget(candidate.GetID())) return;
+    scan.best = &candidate;
+    scan.bestDistance = distance;
+}
 } // namespace
 
 CMoverEx* CMyPlayer::GetLockOnTarget() const
@@ -79,10 +110,11 @@ void CMyPlayer::SelectLockOnTarget(bool cycle)
     // In player-versus-player mazes the enemy players come first; monsters only when no new player was found.
     if (objects->IsPvPMap())
         for (const auto& [id, player] : objects->GetPlayers())
-            if (player && player.GetPtr() != this && IsLockablePlayer(*player)) ScanLockOnCandidate(*player, scan);
+            if (player && player.GetPtr() != this && IsLockablePlayer(*this, *player))
+                ScanLockOnCandidate(*this, *player, scan);
     if (!scan.best)
         for (const auto& [id, monster] : objects->GetMonsters())
-            if (monster && IsLockableMonster(*monster)) ScanLockOnCandidate(*monster, scan);
+            if (monster && IsLockableMonster(*monster)) ScanLockOnCandidate(*this, *monster, scan);
     if (scan.best)
     {
         m_lockOn.Visit(scan.best->GetID());
@@ -92,30 +124,6 @@ void CMyPlayer::SelectLockOnTarget(bool cycle)
     {
         SetLockOnMode(0);
     }
-}
-
-// The nearest not locked before wins, the later of two at the same distance.
-void CMyPlayer::ScanLockOnCandidate(CMoverEx& candidate, LockOnScan& scan) const
-{
-    if (!CanSeeLockOnCandidate(candidate)) return;
-    const float distance = HorizontalDistance(candidate.GetPosition(), GetPosition());
-    if (distance > scan.bestDistance) return;
-    scan.inReach = true;
-    if (IsVisitedLockOnTarget(candidate.GetID())) return;
-    scan.best = &candidate;
-    scan.bestDistance = distance;
-}
-
-bool CMyPlayer::IsLockablePlayer(const CPlayer& player) const
-{
-    return !player.IsRemoved() && !player.IsStatus(OBJ_STATUS_DEATH) && IsEnemy(&player);
-}
-
-bool CMyPlayer::CanSeeLockOnCandidate(const CMoverEx& candidate) const
-{
-    const hkvVec3 eye = GetPosition() + hkvVec3(0.0f, 0.0f, kLockOnSightHeight);
-    const hkvVec3 target = candidate.GetPosition() + hkvVec3(0.0f, 0.0f, kLockOnSightHeight);
-    return VGamePlugInSceneManager::GetInstance().CheckMoverVisibleLastFrame(eye, target);
 }
 
 // The target wears the player's targeting mark while it is locked.
