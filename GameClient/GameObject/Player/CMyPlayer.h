@@ -89,61 +89,41 @@ public:
 
     int32_t GetObjectId() const { return static_cast<int32_t>(GetID()); }
 
-    // The engine's scene loading brackets a scene change: messages wait from its start to its end.
     void OnHandleCallback(IVisCallbackDataObject_cl* data) override;
     static bool IsMessageSuspended();
-    // Messages wait while a scene loads; the revive-directing message plays the revival's directing and asks the
-    // server to leave the maze, the others are every character's.
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
 
     void AddInputLock(uint32_t bits);
     void RemoveInputLock(uint32_t bits);
-    // Any value but 0 enables (lock bit 2 off); the log line says "true" only for 1.
     void SetEnableInputProcess(int32_t enable);
     bool IsInputEnabled() const { return m_inputEnabled; }
     uint32_t GetInputLockBits() const { return m_inputLockBits; }
 
     // ---- script services ----
-    // The skill-learning request for a skill id given as decimal text; false, with nothing sent, for any other
-    // text.
     bool LearnSkill(const char* skillText);
-    // Whether the skill of the decimal text stands among the learned entries of the skill list.
     bool IsLearn(const char* skillText) const;
     bool IsSkillLearned(int32_t skillId) const;
-    // The tutorial maze allows only the actions of its list; everywhere else every action.
     void ResetTutorialActionList();
     void AddTutorialActionSkill(uint8_t actionCode);
     bool IsTutorialActionAllowed(uint8_t actionCode) const;
     const std::vector<uint8_t>& GetTutorialActions() const { return m_tutorialActions; }
-    // The world warp request to a portal of the current map.
     bool WarpToPortal(int32_t portalId);
     // ---- end script services ----
 
-    // Placed for the new zone with its input enabled again.
     void OnActivateScene();
-    // The player goes with what it showed and held in the world: the aim marker, its traps, its see-through
-    // objects, its out-of-view list and its FP values.
     void Destroy() override;
-    // The action-data set of the world entered, given to the character and kept process-wide.
     void ApplyWorldActionDataSet();
     int32_t GetSceneActivationCount() const { return m_sceneActivations; }
-    // A low-level player in one of the first fields gets the evade prompt at its first damage: the prompt's
-    // timer is armed (-1) there and cleared (0) anywhere else.
     void RefreshTutorialUI();
     float GetControlTutorialTime() const { return m_fControlTutorialTime; }
-    // A hit that did damage shows the armed evade prompt for 5 seconds; then the mover's own reaction.
     void DamageReaction(HitResult& hit) override;
     void RunScreenFocus() { m_directing.CountScreenFocusRun(); }
 
     // ---- win pose ----
-    // 1 when the pose started (or a dead player has nothing to do), 0 when the scene must try again later.
     int32_t StartWinPose();
-    // While the pose motion or its camera file still plays.
     bool IsPlayingWinPose() const;
     bool HasWinPoseFlag() const { return m_winPose.IsRunning(); }
     void EndWinPose();
-    // Asks whether to leave the finished maze: input waits and the screen focuses on the player until the
-    // answer, which (whatever it is) sends the leave request. Nothing while the prompt is open.
     void OpenMazeExitPrompt();
     void AnswerMazeExitPrompt();
     bool IsMazeExitPromptOpen() const { return m_mazeExit.IsOpen(); }
@@ -163,13 +143,8 @@ public:
     // Status flag 1: the player is busy with an action and starts no interaction.
     static constexpr uint32_t kStatusActing = 0x1;
     static constexpr int32_t kPickTypeTarget = 2;
-    // The mover becomes the picked target (pick type 2) and the one picked before is released (pick type 0);
-    // null forgets the picked id and leaves the mover's pick type as it is.
     void SetPickedMover(CMover* mover);
     int32_t GetPickedMoverID() const { return m_pickedMoverId; }
-    // A timed interaction with a world object: nothing for a time at or below 0 or without an object.
-    // Otherwise the character's interaction starts and the HUD's cross-hair shows it with a progress circle of
-    // the time plus 100 ms.
     void StartInteraction(float seconds, VEventObject* object, int32_t playMotion) override;
 
     // ---- pick-up key, interaction gauge, death and revival ----
@@ -188,20 +163,13 @@ public:
     static constexpr float kDropSearchRange = 10000.0f;
     static constexpr float kDropPickupRange = 200.0f;
     static constexpr float kNpcTalkRange = 300.0f;
-    // The pick-up key: the drop (without one, the nearest usable drop) or, when one is nearer than the drop,
-    // the nearby NPC, door, flowerpot, furniture, interactive object or social item, in that order. A drop is
-    // asked for only within 200.
     PickupResult ActionPickup(CDropObject* drop);
-    // The nearest shown NPC that can be talked to, nearer than the distance; null when none.
     CNpc* FindNearestNpcMarker(float maxDistance) const;
-    // The nearest shown interactive object whose range holds the player and that the player can see.
     CInteractiveObject* FindInteractionAhead() const;
-    // The nearest active social item whose place holds the player, while none is used and the weapon is away.
     CSocialItemObject* FindInteractionHere() const;
     bool TalkToNearestNpc();
     bool UseNearbyPollen();
     bool UseNearbyInteractiveObject();
-    // Joins the nearby social item (or tells that it takes nobody more) while standing with the weapon away.
     bool UseNearbySocialItem();
     // What the marker search found near the player and the pick-up key acts on.
     LocalPlayerNearby& Nearby() { return m_nearby; }
@@ -214,19 +182,14 @@ public:
     void StopInteraction(bool sendRequest) override { CancelInteractionGauge(sendRequest); }
     void CancelInteractionGauge(bool send);
     void CompleteInteractionGauge();
-    // The HUD shows the player dead; in a maze the revival opens (or a notice by the maze's kind).
     void OnMyPlayerDie();
-    // Up again with full hit points: the revival skill, the revival dialog told, collision back, a movement
-    // report.
     void Revive() override;
     static constexpr uint16_t kRevivalSkillActionKey = 901;
     void StartRevivalSkill();
     void ResetDamageDisplay();
     float GetDieFadeTime() const { return m_fDieFadeTime; }
-    // Stores the hit points and shows their percentage on the HUD.
     void UpdateHp(float hp);
     void SetPollenHelpAction(int32_t item, int32_t start);
-    // The revivals of the character's own allowance, as the server counts them: used so far and in all.
     void SetRevivalAllowance(int32_t used, int32_t total);
     int32_t GetRevivalAllowanceUsed() const { return m_revivalAllowanceUsed; }
     int32_t GetRevivalAllowanceTotal() const { return m_revivalAllowanceTotal; }
@@ -234,34 +197,21 @@ public:
     LocalPlayerWallet& Wallet() { return m_wallet; }
     const LocalPlayerWallet& Wallet() const { return m_wallet; }
 
-    // The marker plate of the nearby candidate: the search (the NPC wins, else the interactive object ahead)
-    // and the plates kept on their objects. The step searches at most every 0.1 s and only after the player
-    // moved or turned, and moves the plates every frame; true when it searched. Turning on the spot only looks
-    // again for the interactive object ahead.
     void UpdateNearbyTargetMarkers();
     void UpdateNearbyMarkerPositions();
     bool StepNearbyTargetMarkers(float dt);
     void RefreshInteractionAheadMarker();
 
     // ---- status on the HUD ----
-    // Each runs the character's own first; the HUD shows buffs of display kind 0 and 1 only.
     void SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown) override;
     void ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill) override;
     void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount) override;
-    // The combo counter, kept as every player keeps it and shown on the combo widget; a grade of the combo table
-    // passed between the previous count and this one plays its effect, and beyond the table the top grade comes
-    // again past each multiple of 100.
     void SetComboCount(uint16_t count) override;
     void PlayComboEffect();
-    // A new target shows in the target frame and goes on to the ridden monster.
     void SetTargetID(uint32_t id) override;
-    // In player-versus-player areas the player's own frame shows the gauge break, its return and its amount.
     void SetCurSuperArmorGage(float gauge) override;
-    // Unchanged values change nothing; changed ones are shown by the next UpdateFPGauge.
     void SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker);
     void UpdateFPGauge();
-    // The stamina circle over the player, a world-space panel keyed by the player's id: shown (made once, then
-    // only updated) or removed.
     void ShowStaminaDisplay(bool show, float value, float maximum);
     // The FP values the server last told and whether the gauge still has to show them.
     LocalPlayerFpValues& Fp() { return m_fp; }
@@ -269,29 +219,22 @@ public:
     // ---- end status on the HUD ----
 
     // ---- lock-on and players out of view (all by object id) ----
-    // In mazes only: switching on locks the nearest enemy within 3000 not locked before; cycling walks back
-    // through the targets locked since; with every target in reach locked the mode switches off.
     void SetLockOnMode(uint8_t mode);
     void SelectLockOnTarget(bool cycle);
     void SetLockOnTarget(CMoverEx* target);
     CMoverEx* GetLockOnTarget() const;
     bool IsVisitedLockOnTarget(uint32_t objectId) const;
     void ForgetLockOnTarget(uint32_t objectId);
-    // Each frame: off once the target is gone, dead or beyond 3000; otherwise the camera turns to it.
     void UpdateLockOn();
     void TurnCameraToLockOn(const CMoverEx& target);
-    // Each frame while the follow switch is set and no lock-on runs: the camera swings behind the player.
     void UpdateCameraFollow(float dt);
-    // The main camera's pitch in degrees, up positive.
     float GetCameraPitch() const;
     const LocalPlayerLockOn& LockOn() const { return m_lockOn; }
 
     bool IsInZombieList(uint32_t objectId) const { return m_outOfView.IsZombie(objectId); }
     void AddToZombieList(uint32_t objectId);
     bool IsInOutList(uint32_t objectId) const { return m_outOfView.IsOut(objectId); }
-    // Mazes of type 5, 11 and 12 keep every player: one leaving sight is only hidden.
     static bool IsAllPlayersWorld();
-    // Nothing in mazes of type 5, 11 and 12, nor for an id in the zombie list.
     void AddToOutList(uint32_t objectId);
     void RemoveFromOutList(uint32_t objectId) { m_outOfView.RemoveOut(objectId); }
     void ClearOutList() { m_outOfView.ClearOut(); }
@@ -324,24 +267,19 @@ public:
     // cards that cannot be used.
     static constexpr int32_t kNoticeChatColour = 4;
     static constexpr int32_t kNoticeChatKind = 7;
-    // A line of the chat window's notice kind and colour; nothing without the window.
     void PostChatNotice(const std::u16string& text) const;
     void RequestReleaseAllHelpers();
 
     // ---- end pick-up key, interaction gauge, death and revival ----
 
     // ---- public transport and ride monsters ----
-    // The line's riding camera first; off again the follow camera returns and the position is reported.
     void TakeTransport(uint16_t transportId, float elapsed) override;
     void GetOffTransport() override;
-    // The camera follows the ridden monster, which the player steers; after the ride the player again.
     void RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, float alpha, float fadeTime,
                      const char* animation, bool fadePlayer) override;
     // ---- end public transport and ride monsters ----
 
     // ---- my-room furniture ----
-    // The player's own use and release also clear the pending request; the release turns movement
-    // reports back on.
     void UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant) override;
     void ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, const hkvVec3& position,
                               float yaw) override;
@@ -354,42 +292,28 @@ public:
     // ---- end my-room furniture ----
 
     // ---- world interactions (CMyPlayerWorld.cpp) ----
-    // A loop motion whose start the server hears of: its four animations are reported.
     void StartReportedLoopMotion(const std::string& start, const std::string& loop, const std::string& end,
                                  const std::string& specialIdle);
-    // The end of a loop motion is reported and stands the player up.
     bool AdvanceLoopMotion() override;
-    // Each frame: a movement key gets the player up from furniture (a release request) or ends a loop motion.
     void CheckFurnitureRelease();
     void RequestReleaseUsedFurniture();
-    // Ends the social item in use (any with id 0); mark 1 notes that it was ended.
     void EndSocialItemUse(uint32_t itemId, int32_t mark);
-    // A stance class in its second stance goes back to the first, its gauge emptied (on a channel change).
     void ResetStance();
     // 1 for map 30021 or the arena's map, 3 for map 30031, 2 otherwise.
     void SetMoveReportMode(int32_t mode) { m_moveReport.SetMode(mode); }
     void SetMoveReportModeByMap(uint16_t mapId);
-    // Whether a safe-area box of the player's nearby event boxes (type 20) holds the position.
     bool IsInEventBox20(const hkvVec3& position) const;
-    // The scene's boxes of the types the player tests, without duplicates; portal effects from the episodes.
     void CollectNearbyEventBoxes();
-    // A world change: the nearby event boxes are those of the new scene.
     void ResetWorldState() override;
-    // Placed elsewhere, the local player drops its skill with the skill's camera and marks, and its movement
-    // reports start afresh from where it stands.
     void ResetActionState() override;
     // The scene's boxes near the player and what the world's boxes keep on it.
     LocalPlayerEventBoxes& LocalEventBoxes() { return m_localEventBoxes; }
     const LocalPlayerEventBoxes& LocalEventBoxes() const { return m_localEventBoxes; }
     // No part of the program sets the marker: movement is never blocked by it.
     bool IsMoveBlockedMarker() const { return m_moveBlockedMarker != 0; }
-    // The camera fades the player as it comes close; an invisible player stays as it is.
     void SetCameraFadeAlpha(float alpha);
-    // The ridden monster's movement reports (sent while the player rides one).
     void CheckSendRideMovePacket(int32_t force);
     const LocalPlayerRideReport& RideReport() const { return m_rideReport; }
-    // The answer to the confirmation that plants the pollen: 0 plants it from the inventory (or tells which
-    // seed item is missing).
     void AnswerPollenAdd(uint32_t pollenId, int32_t answer);
     LocalPlayerSocialItem& LocalSocialItem() { return m_localSocialItem; }
     const LocalPlayerSocialItem& LocalSocialItem() const { return m_localSocialItem; }
@@ -399,10 +323,7 @@ public:
     static constexpr float kFurnitureReach = 80.0f;
     bool ToggleNearbyDoor();
     bool UseNearbyFurniture();
-    // The play scene's room placement layer; null outside the play scene or without a room.
     CBatchLayer* GetRoomBatchLayer() const;
-    // The placed piece nearest the player within the reach (measured to its box); null outside a room, while the
-    // room is edited or while the player uses furniture.
     const CBatchObject* FindNearestFurniture(float reach) const;
     // The room's front door (within 80) and flowerpot (within 100, counted from 0) nearest the position, as the
     // placement layer finds them in the room scene; none outside a room and while the room is edited.
@@ -410,27 +331,17 @@ public:
     static constexpr float kRoomPollenReach = 100.0f;
     int32_t GetRoomDoorAt(const hkvVec3& position) const;
     int32_t GetRoomPollenAt(const hkvVec3& position) const;
-    // 200 above the room scene's door or flowerpot; false when the room has no such object.
     bool RoomDoorMarkerPoint(int32_t door, hkvVec3& point) const;
     bool RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point) const;
-    // The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
     void ReportReadyPollens() const;
     // ---- end room actions ----
 
     // ---- quick items, record cards and gestures ----
-    // The item of quick slot 0..3: refused in a maze that forbids items (chat 52616), told while it cools down
-    // (chat 52602), else the use request; true when the request went out.
     bool ActionUseQuickItem(int32_t slot);
-    // Card slot 0..4: on the floor in a basic motion, unmounted, in battle pose and with no card in use, the
-    // chat says that cards cannot be used from the keys (nothing is sent); true when that was said.
     bool ActionAkashic(int32_t slot);
-    // Gesture slot 0..5: starts its cool-down and asks the server (or, offline, plays it); input waits for the
-    // gesture's end.
     bool ActionGesture(int32_t slot);
     bool IsCanGesture(const tb_Gesture* gesture);
     void EndGesture();
-    // The gesture's own motion plays under the gesture-pose flag (the player's, set by a gesture asked of the
-    // server or played): the movement keys and the district's start and stop reports wait for it.
     bool IsHeldByGesturePose() const;
     // The gesture asked of the server, which the keys wait for until the server shows it or it ends.
     LocalPlayerGestureRequest& GestureRequest() { return m_gestureRequest; }
@@ -438,17 +349,9 @@ public:
     // ---- end quick items, record cards and gestures ----
 
     // ---- ability values from equipment and set-item skills (CMyPlayerAbility.cpp) ----
-    // The mover's totals, then the equipment dialog's gear and costumes (table options, rolled options, socket
-    // gems), the sets they complete and the two selected titles; stats 100..154 are the player's base values.
-    // Summed option kinds (2, 3) keep one value a type, listed kinds every value, kind 4 none.
     void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special) override;
-    // What the worn items and their completed sets give, in options of kind 2, to the skill option of the key
-    // in the group; 0 without equipment.
     int32_t GetSkillOptionSum(int16_t optionKey, uint32_t group) const;
-    // The skills the completed sets grant, built first when the list is empty.
     const std::vector<uint32_t>& GetSetItemEffectList();
-    // Takes every set skill out of the skill list's extra slots (building the list first when asked), empties
-    // the list and ends a running set-skill gesture.
     virtual void ClearSetSkills(bool rebuild);
     static void ClearOptionValueMap(OptionValueMap& values) { values.clear(); }
     const LocalPlayerSetItemSkills& SetItemSkills() const { return m_setItemSkills; }
@@ -456,10 +359,9 @@ public:
     // ---- end ability values ----
 
     // ---- what the world manager's event and portal boxes keep on the player ----
-    // The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
     bool IsInSafeArea(bool rescan) const;
 
-    // Fields the play scene, the world requests and the HUD read and write directly.
+    // What the play scene, the world requests and the HUD read and set.
     float GetCombatTimer() const { return m_combatTimer.Get(); }
     const LocalPlayerCombatTimer& CombatTimer() const { return m_combatTimer; }
     LocalPlayerCombatTimer& CombatTimer() { return m_combatTimer; }
@@ -474,8 +376,6 @@ public:
     // ---- directing, sound listener and developer rights ----
     // The object the sound system listens from while this player is in the world; made with the player.
     VisObject3D_cl* GetListenerObject() const { return m_listenerObject.GetPtr(); }
-    // Back from a directing that paused the player: the cross-hair shows again, charging input is on again and
-    // the server hears of the charge state.
     void ResumeAfterDirecting();
     // The camera-follow switch, the intro-camera and screen-focus requests and the directing's pause.
     LocalPlayerDirecting& Directing() { return m_directing; }

@@ -103,6 +103,7 @@ void CMyPlayer::CompleteInteractionGauge()
         InterActionManager::GetInstance().RunInteraction(box, true);
 }
 
+// The HUD shows the player dead; in a maze the revival opens (or a notice by the maze's kind).
 void CMyPlayer::OnMyPlayerDie()
 {
     InGamePanel_cl* panel = GetInGamePanel();
@@ -140,6 +141,8 @@ void CMyPlayer::OnMyPlayerDie()
     VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(true, 0);
 }
 
+// Up again with full hit points: the revival skill, the revival dialog told, collision back, a movement
+// report.
 void CMyPlayer::Revive()
 {
     CPlayer::Revive();
@@ -185,6 +188,7 @@ void CMyPlayer::ResetDamageDisplay()
     AnimPlay(0);
 }
 
+// Stores the hit points and shows their percentage on the HUD.
 void CMyPlayer::UpdateHp(float hp)
 {
     SetHP(hp);
@@ -194,6 +198,8 @@ void CMyPlayer::UpdateHp(float hp)
         panel->InvokeHudElement("UserHP", "SetHp", VScaleformValueArg{VScaleformValue(percent)});
 }
 
+// Messages wait while a scene loads; the revive-directing message plays the revival's directing and asks the
+// server to leave the maze, the others are every character's.
 void CMyPlayer::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
 {
     if (IsMessageSuspended()) return;
@@ -206,6 +212,7 @@ void CMyPlayer::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 1);
 }
 
+// The revivals of the character's own allowance, as the server counts them: used so far and in all.
 void CMyPlayer::SetRevivalAllowance(int32_t used, int32_t total)
 {
     m_revivalAllowanceUsed = used;

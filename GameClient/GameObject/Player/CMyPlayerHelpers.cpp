@@ -62,6 +62,7 @@ void CMyPlayer::RequestReleaseAllHelpers()
     if (!text.empty()) PostChatNotice(text);
 }
 
+// A line of the chat window's notice kind and colour; nothing without the window.
 void CMyPlayer::PostChatNotice(const std::u16string& text) const
 {
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())

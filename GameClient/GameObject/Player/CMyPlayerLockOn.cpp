@@ -84,6 +84,8 @@ CMoverEx* CMyPlayer::GetLockOnTarget() const
     return dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_lockOn.GetTargetId()));
 }
 
+// In mazes only: switching on locks the nearest enemy within 3000 not locked before; cycling walks back
+// through the targets locked since; with every target in reach locked the mode switches off.
 void CMyPlayer::SetLockOnMode(uint8_t mode)
 {
     if (!CPacketParser::GetInstance().IsInMaze()) return;
@@ -147,6 +149,7 @@ void CMyPlayer::ForgetLockOnTarget(uint32_t objectId)
     m_lockOn.Forget(objectId);
 }
 
+// Each frame: off once the target is gone, dead or beyond 3000; otherwise the camera turns to it.
 void CMyPlayer::UpdateLockOn()
 {
     if (!m_lockOn.IsOn()) return;
@@ -170,6 +173,7 @@ void CMyPlayer::TurnCameraToLockOn(const CMoverEx& target)
 }
 
 // Outside lock-on the camera may swing slowly round behind the player, at the pace the player itself turns.
+// Each frame while the follow switch is set and no lock-on runs: the camera swings behind the player.
 void CMyPlayer::UpdateCameraFollow(float dt)
 {
     if (!m_directing.IsCameraFollowOn() || m_lockOn.IsOn() || IsStatus(OBJ_STATUS_EVADE)) return;
@@ -184,6 +188,7 @@ void CMyPlayer::UpdateCameraFollow(float dt)
     lookAt->SetYaw(LerpAngleDegrees(current, wanted, dt * Turn().GetRate() * Turn().GetRate2() * kCameraFollowPace));
 }
 
+// The main camera's pitch in degrees, up positive.
 float CMyPlayer::GetCameraPitch() const
 {
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();

@@ -47,6 +47,7 @@ bool CMyPlayer::ToggleNearbyDoor()
     return true;
 }
 
+// The play scene's room placement layer; null outside the play scene or without a room.
 CBatchLayer* CMyPlayer::GetRoomBatchLayer() const
 {
     const PlayScene* scene = PlayScene::FindCurrent();
@@ -60,6 +61,7 @@ int32_t CMyPlayer::GetRoomDoorAt(const hkvVec3& position) const
     return layer->FindNearestDoor(position, kRoomDoorReach);
 }
 
+// 200 above the room scene's door or flowerpot; false when the room has no such object.
 bool CMyPlayer::RoomDoorMarkerPoint(int32_t door, hkvVec3& point) const
 {
     const CBatchLayer* layer = GetRoomBatchLayer();
@@ -76,6 +78,7 @@ bool CMyPlayer::RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point) const
     return true;
 }
 
+// The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
 void CMyPlayer::ReportReadyPollens() const
 {
     CMyRoomMgr::GetInstance().ReportReadyMyPollens();
@@ -88,6 +91,8 @@ int32_t CMyPlayer::GetRoomPollenAt(const hkvVec3& position) const
     return layer->FindNearestFlowerpot(position, kRoomPollenReach);
 }
 
+// The placed piece nearest the player within the reach (measured to its box); null outside a room, while the
+// room is edited or while the player uses furniture.
 const CBatchObject* CMyPlayer::FindNearestFurniture(float reach) const
 {
     const CBatchLayer* layer = GetRoomBatchLayer();

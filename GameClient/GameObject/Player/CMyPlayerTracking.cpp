@@ -23,6 +23,7 @@ void CMyPlayer::AddToZombieList(uint32_t objectId)
                                       mover ? mover->GetName().c_str() : "null");
 }
 
+// Mazes of type 5, 11 and 12 keep every player: one leaving sight is only hidden.
 bool CMyPlayer::IsAllPlayersWorld()
 {
     const int32_t mazeType = GameWorldManager::GetInstance().GetCurrentMazeType();
@@ -31,6 +32,7 @@ bool CMyPlayer::IsAllPlayersWorld()
     return false;
 }
 
+// Nothing in mazes of type 5, 11 and 12, nor for an id in the zombie list.
 void CMyPlayer::AddToOutList(uint32_t objectId)
 {
     if (IsAllPlayersWorld() || IsInZombieList(objectId)) return;
