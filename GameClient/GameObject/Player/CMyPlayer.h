@@ -161,7 +161,6 @@ public:
         kSocialItem
     };
     static constexpr float kDropSearchRange = 10000.0f;
-    static constexpr float kDropPickupRange = 200.0f;
     static constexpr float kNpcTalkRange = 300.0f;
     PickupResult ActionPickup(CDropObject* drop);
     CNpc* FindNearestNpcMarker(float maxDistance) const;
@@ -184,7 +183,6 @@ public:
     void CompleteInteractionGauge();
     void OnMyPlayerDie();
     void Revive() override;
-    static constexpr uint16_t kRevivalSkillActionKey = 901;
     void StartRevivalSkill();
     void ResetDamageDisplay();
     float GetDieFadeTime() const { return m_fDieFadeTime; }
@@ -320,15 +318,10 @@ public:
     // ---- end world interactions ----
 
     // ---- the pick-up key's room actions (CMyPlayerRoomInteraction.cpp) ----
-    static constexpr float kFurnitureReach = 80.0f;
     bool ToggleNearbyDoor();
     bool UseNearbyFurniture();
     CBatchLayer* GetRoomBatchLayer() const;
     const CBatchObject* FindNearestFurniture(float reach) const;
-    // The room's front door (within 80) and flowerpot (within 100, counted from 0) nearest the position, as the
-    // placement layer finds them in the room scene; none outside a room and while the room is edited.
-    static constexpr float kRoomDoorReach = 80.0f;
-    static constexpr float kRoomPollenReach = 100.0f;
     int32_t GetRoomDoorAt(const hkvVec3& position) const;
     int32_t GetRoomPollenAt(const hkvVec3& position) const;
     bool RoomDoorMarkerPoint(int32_t door, hkvVec3& point) const;

@@ -32,6 +32,7 @@ namespace
 // Interaction kind 2: a vacuum-cleaner box, whose cancel has a message of its own and which is not asked for.
 constexpr uint8_t kVacuumKind = 2;
 constexpr uint16_t kInteractionRefused = 52264;
+constexpr uint16_t kRevivalSkillActionKey = 901;
 constexpr uint16_t kNoRevivalHere = 52617;
 constexpr int32_t kRevivalDialogType = RevivalDialog_cl::kDialogType;
 // Maze kinds whose death handling differs when the maze asks for it.

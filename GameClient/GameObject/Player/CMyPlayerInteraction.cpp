@@ -38,6 +38,7 @@ namespace
 using LocalPlayerTexts::ItemNameOrUnknown;
 using LocalPlayerTexts::kUnknownText;
 using LocalPlayerTexts::PostSystemMessage;
+constexpr float kDropPickupRange = 200.0f;
 
 constexpr uint16_t kPollenHelpStarted = 34025;
 constexpr uint16_t kPollenHelpersFull = 34026;

@@ -24,6 +24,11 @@ constexpr char16_t kNoSeat[] = u"0";
 constexpr int32_t kPlateFurniture = 2;
 constexpr float kFurniturePlateHeightLimit = 200.0f;
 constexpr float kRoomMarkerLift = 200.0f;
+constexpr float kFurnitureReach = 80.0f;
+// The room's front door (within 80) and flowerpot (within 100, counted from 0) nearest the position, as the
+// placement layer finds them in the room scene; none outside a room and while the room is edited.
+constexpr float kRoomDoorReach = 80.0f;
+constexpr float kRoomPollenReach = 100.0f;
 
 // The seats of a piece: its animation entries other than "0".
 int32_t CountSeats(const tb_Myroom_Furniture& row)
