@@ -331,7 +331,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_FORCE_ACCEPT(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_MAZE_END_NOTICE(XPacket&)
 {
     CMyPlayer* player = MyPlayer();
-    if (player) player->RequestMazeExitPrompt();
+    if (player) player->MazeExit().Request();
 }
 
 // The revivals the player has used in this maze, which the revival box shows against the maze's allowance.

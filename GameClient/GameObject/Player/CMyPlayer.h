@@ -126,10 +126,9 @@ public:
     void EndWinPose();
     void OpenMazeExitPrompt();
     void AnswerMazeExitPrompt();
-    bool IsMazeExitPromptOpen() const { return m_mazeExit.IsOpen(); }
-    // Raised when the maze asks to be left; the play scene's next update takes it and opens the prompt.
-    void RequestMazeExitPrompt() { m_mazeExit.Request(); }
-    bool TakeMazeExitRequest() { return m_mazeExit.TakeRequest(); }
+    // The leave prompt's request and whether the prompt is open.
+    LocalPlayerMazeExit& MazeExit() { return m_mazeExit; }
+    const LocalPlayerMazeExit& MazeExit() const { return m_mazeExit; }
     // ---- end win pose ----
 
     // The target lock is the lock-on mode: on locks the nearest enemy; the update with false moves the lock to
