@@ -250,11 +250,7 @@ int32_t PlayScene::ActivateScene()
     VGamePlugInSceneManager::GetInstance().SetRenderLoopLock(false);
     UIManager::GetInstance().SetRenderLoopLock(0);
 
-    if (player->m_introCameraRequest != 0)
-    {
-        PlayIntroCamera("");
-        player->m_introCameraRequest = 0;
-    }
+    if (player->Directing().TakeIntroCameraRequest()) PlayIntroCamera("");
     SetUpUIOnActivate();
     CGameNavigatorManager::GetInstance().OnSceneActivated();
     ResetGamePadState();

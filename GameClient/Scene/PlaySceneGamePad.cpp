@@ -182,8 +182,8 @@ void PlayScene::ReleasePadMovement()
 {
     if (CMyPlayer* player = CObjectMng::FindMyPlayer())
     {
-        player->m_cameraFollow = 0;
-        if (player->IsTargetLockOn()) player->SetTargetLock(false);
+        player->Directing().SetCameraFollow(0);
+        if (player->LockOn().IsOn()) player->SetTargetLock(false);
     }
     ProcessAxisInput(0.0f, m_padState.lastX, true);
     ProcessAxisInput(0.0f, m_padState.lastY, false);
@@ -328,7 +328,7 @@ void PlayScene::OnMappedAction(int32_t action, bool pressed)
     {
         if (pressed && !g_setTargetPressed)
         {
-            if (player->IsTargetLockOn())
+            if (player->LockOn().IsOn())
                 player->UpdateLockTarget(false);
             else
                 player->SetTargetLock(true);

@@ -133,7 +133,7 @@ void SendForceAnswer(int32_t mazeId, uint8_t answer)
 // play scene activates in the maze.
 void PlaceAtMazeStart(CMyPlayer& player, const hkvVec3& start, float yaw)
 {
-    player.m_worldStateBytes[0] = 0;
+    player.WorldState().SetWorldStateByte(0, 0);
     player.SetPosition(start);
     player.SetYaw(yaw);
     player.SendMoverMessage(1, kStartMoverGravity);
@@ -331,7 +331,7 @@ void PlayScene::receive_eSUB_CMD_MAZE_ENTER_FORCE_ACCEPT(XPacket& packet)
 void PlayScene::receive_eSUB_CMD_MAZE_END_NOTICE(XPacket&)
 {
     CMyPlayer* player = MyPlayer();
-    if (player) player->RequestMazeExitPrompt();
+    if (player) player->MazeExit().Request();
 }
 
 // The revivals the player has used in this maze, which the revival box shows against the maze's allowance.

@@ -92,10 +92,9 @@ void PlayScene::DoUpdateScene(float dt)
         player->UpdateNameTag();
         s_namePlateRefreshed = true;
     }
-    if (player && player->m_screenFocusRequest != 0)
+    if (player && player->Directing().TakeScreenFocusRequest())
     {
         player->RunScreenFocus();
-        player->m_screenFocusRequest = 0;
         return;
     }
     m_worldUpdated = true;
@@ -203,7 +202,7 @@ void PlayScene::PreloadInGamePanel()
 
 bool PlayScene::UpdateMazeEnd(float dt)
 {
-    if (CMyPlayer* player = MyPlayer(); player && player->TakeMazeExitRequest()) player->OpenMazeExitPrompt();
+    if (CMyPlayer* player = MyPlayer(); player && player->MazeExit().TakeRequest()) player->OpenMazeExitPrompt();
     const int32_t flags = GetSceneFlags();
     if ((flags & kAllMazeEndConditions) != kAllMazeEndConditions && (flags & kMazeEndWithoutResult) == 0) return true;
     CMyPlayer* player = MyPlayer();

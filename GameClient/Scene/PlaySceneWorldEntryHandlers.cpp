@@ -134,7 +134,7 @@ void PlayScene::receive_eSUB_CMD_WORLD_ENTER_RES(XPacket& packet)
         EnterWorldOnThisServer(worldId, channel, server.position);
     }
     EndBattleOperations();
-    if (CMyPlayer* me = MyPlayer()) me->m_introCameraRequest = reply.introCamera;
+    if (CMyPlayer* me = MyPlayer()) me->Directing().SetIntroCameraRequest(reply.introCamera);
     CancelPendingWarp();
     EndTeleportTrip(false);
 }

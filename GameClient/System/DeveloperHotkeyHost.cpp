@@ -58,13 +58,13 @@ void DeveloperHotkeyHost::SendOperatorCommand(const std::u16string& command)
 
 void DeveloperHotkeyHost::ToggleRevisionDisplay()
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_revisionDisplay = player->m_revisionDisplay ? 0 : 1;
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->DeveloperDisplays().ToggleRevision();
 }
 
 void DeveloperHotkeyHost::ToggleMemoryDisplay()
 {
     s_memoryDisplay = !s_memoryDisplay;
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->m_memoryDisplay = s_memoryDisplay ? 1 : 0;
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->DeveloperDisplays().SetMemory(s_memoryDisplay ? 1 : 0);
 }
 
 void DeveloperHotkeyHost::CheckItemTable()

@@ -204,7 +204,7 @@ void GameWorldManager::OnSafeAreaBox(bool enter)
     OnSafeAreaInOut.TriggerCallbacks(&data);
     const tb_UI_String* text =
         GameTableManager::GetInstance()->FindUIString(enter ? kSafeAreaEnterText : kSafeAreaLeaveText);
-    if (!text || player->m_noticeSuppressed != 0) return;
+    if (!text || player->LocalEventBoxes().IsNoticeSuppressed()) return;
     m_noticeTimer.SetTimer(kSafeAreaNoticeDelay, true);
     m_noticeTimer.SetUserStringW(text->text);
 }

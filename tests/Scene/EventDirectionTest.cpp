@@ -31,7 +31,7 @@ protected:
         root.Write("Assets/Outro", "clip");
         previousDirectory = std::filesystem::current_path();
         std::filesystem::current_path(root.File("Bin"));
-        player->m_pausedByDirecting = 1;
+        player->Directing().SetPausedByDirecting(1);
         general.m_iFileArchive = 0;
     }
     void TearDown() override
@@ -58,12 +58,12 @@ TEST_F(EventDirectionTest, TheEndOfADirectingVideoResumesThePlayer)
 
     scene.DoUpdateScene(0.016f);
     EXPECT_EQ(direction.GetState(), EventDirectionManager::kVideo);
-    EXPECT_EQ(player->m_pausedByDirecting, 1);
+    EXPECT_TRUE(player->Directing().IsPausedByDirecting());
 
     Media::Testing::EndVideoClip(video->GetName());
     scene.DoUpdateScene(0.016f);
     EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
-    EXPECT_EQ(player->m_pausedByDirecting, 0);
+    EXPECT_FALSE(player->Directing().IsPausedByDirecting());
     EXPECT_EQ(player->Charge().GetHeld(), 1);
     // The finished video stays until the video directing is stopped.
     EXPECT_NE(direction.GetVideo(), nullptr);
@@ -91,7 +91,7 @@ TEST_F(EventDirectionTest, ARefusedVideoLeavesTheManagerIdleForTheNextDirecting)
     EXPECT_EQ(direction.GetVideo(), nullptr);
     EXPECT_TRUE(log.Contains("EventDirectionManager::PlayVideo>> refused(" + AssetsFolder() + "\\Missing.avi)"));
     direction.Update();
-    EXPECT_EQ(player->m_pausedByDirecting, 1) << "no video ended, so the player is not resumed";
+    EXPECT_TRUE(player->Directing().IsPausedByDirecting()) << "no video ended, so the player is not resumed";
     ASSERT_EQ(direction.PlayVideoDefault("Intro", 0, false), 1) << "the next video is not refused";
     EXPECT_EQ(direction.GetState(), EventDirectionManager::kVideo);
     direction.StopDirection(EventDirectionManager::kCameraAnimation);
@@ -185,7 +185,7 @@ TEST_F(EventDirectionTest, ACameraDirectingLastsWhileItsAnimationRuns)
         direction.Update();
         EXPECT_EQ(direction.GetState(), EventDirectionManager::kIdle);
     }
-    EXPECT_EQ(player->m_pausedByDirecting, 1);
+    EXPECT_TRUE(player->Directing().IsPausedByDirecting());
     direction.PlayCameraDirection("Camera/Path.cam", hkvVec3(), 0.0f, 1.0f, 0, 0);
     direction.StopDirection(EventDirectionManager::kCameraAnimation);
     EXPECT_FALSE(animation->IsActive());

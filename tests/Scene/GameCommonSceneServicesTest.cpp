@@ -224,8 +224,8 @@ TEST_F(GameCommonSceneServicesTest, AHotKeyFiresThroughTheScenesInputMap)
     {
         SCOPED_TRACE(c.name);
         general.m_byShowTableID = 0;
-        player->m_revisionDisplay = 0;
-        player->m_memoryDisplay = 0;
+        player->DeveloperDisplays().SetRevision(0);
+        player->DeveloperDisplays().SetMemory(0);
         SkipChat();
         player->Permission().SetLevel(c.permission);
         if (c.inGamePanel) ShowInGamePanel();
@@ -234,7 +234,8 @@ TEST_F(GameCommonSceneServicesTest, AHotKeyFiresThroughTheScenesInputMap)
         Vision::Testing::PressKey(c.key);
         scene.DoUpdateScene(0.016f);
         VInputManagerPC::Update();
-        const HotkeyEffects effects{general.m_byShowTableID, player->m_revisionDisplay, player->m_memoryDisplay,
+        const HotkeyEffects effects{general.m_byShowTableID, player->DeveloperDisplays().GetRevision(),
+                                    player->DeveloperDisplays().GetMemory(),
                                     DeveloperHotkeyHost::IsMemoryDisplayOn(), ChatLines()};
         EXPECT_EQ(effects, c.effects);
         if (DeveloperHotkeyHost::IsMemoryDisplayOn()) DeveloperHotkeyHost().ToggleMemoryDisplay();

@@ -318,7 +318,7 @@ TEST_F(LocalPlayerFrameTest, TheTutorialSocialItemAndItemLocksKeepTheMovementKey
     const Lock locks[] = {
         {"tutorial", [](CMyPlayer& p, int32_t on) { p.SetTutorialLock(static_cast<uint8_t>(on)); }},
         {"social item", [](CMyPlayer& p, int32_t on) { p.LocalSocialItem().SetId(on ? 40u : 0u); }},
-        {"item process", [](CMyPlayer& p, int32_t on) { p.m_itemProcessLock = static_cast<uint8_t>(on); }},
+        {"item process", [](CMyPlayer& p, int32_t on) { p.WorldState().SetItemProcessLock(static_cast<uint8_t>(on)); }},
     };
     Press(CKeyOption::kUp);
     for (const Lock& lock : locks)
@@ -353,8 +353,8 @@ TEST_F(LocalPlayerFrameTest, TheThinkDrawsTheServerAndMemoryLinesWhileTheirFlags
         return shown;
     };
     EXPECT_TRUE(texts().empty()) << "off in normal play";
-    player.m_revisionDisplay = 1;
-    player.m_memoryDisplay = 1;
+    player.DeveloperDisplays().SetRevision(1);
+    player.DeveloperDisplays().SetMemory(1);
     const std::vector<std::string> shown = texts();
     ASSERT_EQ(shown.size(), 6u);
     EXPECT_EQ(shown[0], "[Server] 127.0.0.1 : " + std::to_string(peer.Port()) + "  0[ms]");

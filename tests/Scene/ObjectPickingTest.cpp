@@ -345,7 +345,7 @@ TEST_F(ObjectPickingTest, APlayerOnAnItemOrDuringAnInteractionIsNotHovered)
     scene.UpdateObjectPicking();
     ASSERT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverPlayer);
 
-    player->m_interactionState = 1;
+    player->WorldState().SetInteractionState(1);
     scene.UpdateObjectPicking();
     EXPECT_EQ(scene.GetHoveredKind(), GameCommonScene::kHoverNone) << "a running interaction lets the player go";
     EXPECT_FALSE(other->GetHighlightStatus());
@@ -549,7 +549,7 @@ TEST_F(ObjectPickingTest, LeftPressOnATimedObjectStartsTheInteractionAndItsRelea
     Vision::Testing::PressMouseButton(kLeftButton);
     ASSERT_EQ(route.results, std::vector<bool>{true});
     EXPECT_EQ(scene.GetPressedObjectId(), 500);
-    EXPECT_FLOAT_EQ(player->GetInteractionTime(), 1.5f);
+    EXPECT_FLOAT_EQ(player->Interaction().GetTime(), 1.5f);
     EXPECT_EQ(player->GetInteractionObjectID(), 500);
     EXPECT_EQ(object->GetState(), CInteractiveObject::kInteracting);
     EXPECT_EQ(CrossHair(), HeadUpDisplay_cl::kCrossHairInteracting);

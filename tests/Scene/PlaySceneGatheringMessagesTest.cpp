@@ -90,7 +90,7 @@ TEST_F(PlaySceneGatheringMessagesTest, TheLocalCastRunsTheObjectsTimeAndAnObject
 {
     Payload(37, 1, STGatherClick{Me(), kGatherNear, 0}).Deliver();
     EXPECT_EQ(player->GetInteractionObjectID(), static_cast<uint32_t>(kGatherNear));
-    EXPECT_FLOAT_EQ(player->GetInteractionTime(), 1.5f);
+    EXPECT_FLOAT_EQ(player->Interaction().GetTime(), 1.5f);
     Payload(37, 18, STGatherObjectOut{kGatherFar, 0}).Deliver();
     EXPECT_EQ(player->GetInteractionObjectID(), static_cast<uint32_t>(kGatherNear)) << "another object";
     Payload(37, 18, STGatherObjectOut{kGatherNear, 0}).Deliver();

@@ -291,11 +291,11 @@ TEST_F(PlaySceneUpdateTest, ADistrictIntroCameraComesFromItsRowAndGivesTheContro
     EnterDistrict(2);
     districts[2].introCamera = u"Intro_Town";
     WriteWorldTables();
-    player->m_introCameraRequest = 1;
+    player->Directing().SetIntroCameraRequest(1);
     ASSERT_EQ(scene.ActivateScene(), 0);
     EXPECT_EQ(Animation().GetCurrentName(), "Intro_Town.CAM");
     EXPECT_EQ(camera->m_iCameraMode, CAMERA_MODE_ANIMATION);
-    EXPECT_EQ(player->m_introCameraRequest, 0);
+    EXPECT_EQ(player->Directing().GetIntroCameraRequest(), 0);
     EXPECT_FALSE(player->IsInputEnabled());
     EXPECT_TRUE(CMover::m_bOutlineForcedRendering);
     scene.DoUpdateScene(0.1f);

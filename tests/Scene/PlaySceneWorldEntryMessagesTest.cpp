@@ -164,7 +164,7 @@ TEST_F(PlaySceneWorldEntryMessagesTest, AReconnectConnectsWithoutPlacementAndEnd
     {
         SCOPED_TRACE(c.name);
         StartBattleOperation();
-        player->m_introCameraRequest = 0;
+        player->Directing().SetIntroCameraRequest(0);
         const hkvVec3 before = player->GetPosition();
         const STWorldEnterReply reply = WorldEnter(3, 6, 1, 0, c.host);
         Payload(4, 2, reply).Deliver();
@@ -176,7 +176,7 @@ TEST_F(PlaySceneWorldEntryMessagesTest, AReconnectConnectsWithoutPlacementAndEnd
         EXPECT_FALSE(CBattleOperationManager::GetInstance().HasMembers());
         EXPECT_FALSE(CBattleOperationManager::GetInstance().IsBattleHudShown());
         EXPECT_EQ(BattleArenaMatchState::GetInstance().GetMatchingPhase(), 0) << "the finished arena match ends";
-        EXPECT_EQ(player->m_introCameraRequest, 1) << "the intro camera waits for the arrival";
+        EXPECT_EQ(player->Directing().GetIntroCameraRequest(), 1) << "the intro camera waits for the arrival";
         if (socket.GetConnectPurpose() != purposeBefore)
             socket.ConnectGame("127.0.0.1", peer.Port(), 0, purposeBefore, false);
     }

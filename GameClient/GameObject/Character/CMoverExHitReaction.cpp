@@ -189,13 +189,13 @@ void CMoverEx::PostCombatLines(const HitResult& hit, const CMoverEx* attacker, b
     const bool attackerIsPlayer = attacker && attacker->GetType() == TYPE_OBJ_PLAYER;
     if (attacker == me && targetIsPlayer)
     {
-        if (CMyPlayer* local = objects->GetMyPlayer()) local->m_fPlayerCombatTime = 7.0f;
+        if (CMyPlayer* local = objects->GetMyPlayer()) local->CombatTimer().Start();
         const std::u16string values[] = {NameOf(this), damage};
         if (hit.nDamage > 0) chat->AddSystemMessageArgs(kTextDamageDealt, 2, values);
     }
     else if (this == me && attackerIsPlayer)
     {
-        if (CMyPlayer* local = objects->GetMyPlayer()) local->m_fPlayerCombatTime = 7.0f;
+        if (CMyPlayer* local = objects->GetMyPlayer()) local->CombatTimer().Start();
         const std::u16string values[] = {NameOf(attacker), damage};
         if (hit.nDamage > 0) chat->AddSystemMessageArgs(kTextDamageTaken, 2, values);
     }

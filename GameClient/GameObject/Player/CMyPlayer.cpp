@@ -39,6 +39,7 @@ CMyPlayer::CMyPlayer()
     Vision::Callbacks.OnAfterSceneLoaded += this;
 }
 
+// The engine's scene loading brackets a scene change: messages wait from its start to its end.
 void CMyPlayer::OnHandleCallback(IVisCallbackDataObject_cl* data)
 {
     if (data->m_pSender == &Vision::Callbacks.OnBeforeSceneLoaded)
@@ -52,12 +53,15 @@ bool CMyPlayer::IsMessageSuspended()
     return g_messageSuspended;
 }
 
+// The stored safe-area flag; with `rescan`, whether a safe-area box of the loaded world holds the player.
 bool CMyPlayer::IsInSafeArea(bool rescan) const
 {
     if (!rescan) return m_localEventBoxes.GetSafeAreaFlag() != 0;
     return VGamePlugInSceneManager::GetInstance().IsInsideEventBox(VEventBox::kSafeArea, GetPosition());
 }
 
+// The mover becomes the picked target (pick type 2) and the one picked before is released (pick type 0);
+// null forgets the picked id and leaves the mover's pick type as it is.
 void CMyPlayer::SetPickedMover(CMover* mover)
 {
     if (!mover)
@@ -73,6 +77,9 @@ void CMyPlayer::SetPickedMover(CMover* mover)
     m_pickedMoverId = id;
 }
 
+// A timed interaction with a world object: nothing for a time at or below 0 or without an object.
+// Otherwise the character's interaction starts and the HUD's cross-hair shows it with a progress circle of
+// the time plus 100 ms.
 void CMyPlayer::StartInteraction(float seconds, VEventObject* object, int32_t playMotion)
 {
     if (seconds <= 0.0f || !object) return;
@@ -100,15 +107,15 @@ void CMyPlayer::DeInitFunction()
     CPlayer::DeInitFunction();
 }
 
+// The player goes with what it showed and held in the world: the aim marker, its traps, its see-through
+// objects, its out-of-view list and its FP values.
 void CMyPlayer::Destroy()
 {
     m_alphaObjects.Clear();
-    m_zombieList.clear();
+    m_outOfView.ClearZombies();
     CPlayer::Destroy();
-    if (VisParticleEffect_cl* marker = m_skillTargetMarker.GetPtr()) marker->SetFinished();
-    m_skillTargetMarker = nullptr;
-    for (VSmartPtr<FlareHole_cl>& trap : m_ownTraps)
-        trap = nullptr;
+    m_skillTargetPoint.Finish();
+    m_ownTraps.Clear();
     m_evadeInput.Forget();
     m_fp.Forget();
     Permission().SetLevel(0);
@@ -120,15 +127,18 @@ CMyPlayer::~CMyPlayer()
     Vision::Callbacks.OnAfterSceneLoaded -= this;
 }
 
+// Back from a directing that paused the player: the cross-hair shows again, charging input is on again and
+// the server hears of the charge state.
 void CMyPlayer::ResumeAfterDirecting()
 {
-    if (!m_pausedByDirecting) return;
+    if (!m_directing.IsPausedByDirecting()) return;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairVisible(true);
-    m_pausedByDirecting = 0;
+    m_directing.SetPausedByDirecting(0);
     SetCharging(1);
     CPacketParser::GetInstance().GetSocket().SendMoverStateChange(*this, CurrentAction().GetStageLayout());
 }
 
+// Placed for the new zone with its input enabled again.
 void CMyPlayer::OnActivateScene()
 {
     ++m_sceneActivations;
@@ -153,6 +163,7 @@ void CMyPlayer::OnActivateScene()
 // A maze has its own action data, a district and a personal room the district's; the set goes to the character
 // before it becomes the one in force, so the character is made again only for a set it does not have. A maze of
 // type 12 needs every animation list loaded.
+// The action-data set of the world entered, given to the character and kept process-wide.
 void CMyPlayer::ApplyWorldActionDataSet()
 {
     constexpr int32_t kAllAnimationsMazeType = 12;

@@ -125,6 +125,9 @@ bool IsSkillOptionOf(uint16_t type, int16_t optionKey, uint32_t group)
 
 } // namespace
 
+// The mover's totals, then the equipment dialog's gear and costumes (table options, rolled options, socket
+// gems), the sets they complete and the two selected titles; stats 100..154 are the player's base values.
+// Summed option kinds (2, 3) keep one value a type, listed kinds every value, kind 4 none.
 void CMyPlayer::CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special)
 {
     CPlayer::CalcEquipOptionTotals(totals, special);
@@ -148,6 +151,8 @@ void CMyPlayer::CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& spec
         totals[kFirstBaseStat + i] = GetAbilityValue(static_cast<int32_t>(kFirstBaseStat + i));
 }
 
+// What the worn items and their completed sets give, in options of kind 2, to the skill option of the key
+// in the group; 0 without equipment.
 int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
 {
     const CEquipItem* equip = GetEquip();
@@ -187,18 +192,27 @@ int32_t CMyPlayer::GetSkillOptionSum(int16_t optionKey, uint32_t group) const
     return static_cast<int32_t>(sum);
 }
 
+// The skills the completed sets grant, built first when the list is empty.
 const std::vector<uint32_t>& CMyPlayer::GetSetItemEffectList()
 {
-    if (m_setSkills.empty()) RefreshSetItemEffects(m_setSkills);
-    return m_setSkills;
+    if (m_setItemSkills.IsEmpty())
+    {
+        std::vector<uint32_t> skills;
+        RefreshSetItemEffects(skills);
+        m_setItemSkills.Set(std::move(skills));
+    }
+    return m_setItemSkills.Get();
 }
 
+// Takes every set skill out of the skill list's extra slots (building the list first when asked), empties
+// the list and ends a running set-skill gesture.
 void CMyPlayer::ClearSetSkills(bool rebuild)
 {
     if (rebuild) GetSetItemEffectList();
     // The set skills sit in the gesture slots, the skill list's extra slots.
-    CMySkillList::GetInstance().RemoveGestures(std::vector<uint16_t>(m_setSkills.begin(), m_setSkills.end()));
-    m_setSkills.clear();
+    const std::vector<uint32_t>& skills = m_setItemSkills.Get();
+    CMySkillList::GetInstance().RemoveGestures(std::vector<uint16_t>(skills.begin(), skills.end()));
+    m_setItemSkills.Clear();
     // No skill running (all ones) is beyond every gesture id.
     const uint32_t running = GetCurSkillTableIdx();
     const tb_Gesture* gesture = running <= kLastGestureId

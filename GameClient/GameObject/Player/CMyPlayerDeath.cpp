@@ -32,6 +32,7 @@ namespace
 // Interaction kind 2: a vacuum-cleaner box, whose cancel has a message of its own and which is not asked for.
 constexpr uint8_t kVacuumKind = 2;
 constexpr uint16_t kInteractionRefused = 52264;
+constexpr uint16_t kRevivalSkillActionKey = 901;
 constexpr uint16_t kNoRevivalHere = 52617;
 constexpr int32_t kRevivalDialogType = RevivalDialog_cl::kDialogType;
 // Maze kinds whose death handling differs when the maze asks for it.
@@ -103,6 +104,7 @@ void CMyPlayer::CompleteInteractionGauge()
         InterActionManager::GetInstance().RunInteraction(box, true);
 }
 
+// The HUD shows the player dead; in a maze the revival opens (or a notice by the maze's kind).
 void CMyPlayer::OnMyPlayerDie()
 {
     InGamePanel_cl* panel = GetInGamePanel();
@@ -140,6 +142,8 @@ void CMyPlayer::OnMyPlayerDie()
     VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(true, 0);
 }
 
+// Up again with full hit points: the revival skill, the revival dialog told, collision back, a movement
+// report.
 void CMyPlayer::Revive()
 {
     CPlayer::Revive();
@@ -185,6 +189,7 @@ void CMyPlayer::ResetDamageDisplay()
     AnimPlay(0);
 }
 
+// Stores the hit points and shows their percentage on the HUD.
 void CMyPlayer::UpdateHp(float hp)
 {
     SetHP(hp);
@@ -194,6 +199,8 @@ void CMyPlayer::UpdateHp(float hp)
         panel->InvokeHudElement("UserHP", "SetHp", VScaleformValueArg{VScaleformValue(percent)});
 }
 
+// Messages wait while a scene loads; the revive-directing message plays the revival's directing and asks the
+// server to leave the maze, the others are every character's.
 void CMyPlayer::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
 {
     if (IsMessageSuspended()) return;
@@ -206,6 +213,7 @@ void CMyPlayer::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
     CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_EXIT_MAZE_REQ(0, 0, 0, 1);
 }
 
+// The revivals of the character's own allowance, as the server counts them: used so far and in all.
 void CMyPlayer::SetRevivalAllowance(int32_t used, int32_t total)
 {
     m_revivalAllowanceUsed = used;

@@ -4,6 +4,8 @@
 
 #include "Platform/GamePlugin/CDebugLog.h"
 
+// The player's own use and release also clear the pending request; the release turns movement
+// reports back on.
 void CMyPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant)
 {
     CPlayer::UseFurniture(layer, keyLow, keyHigh, seat, variant);

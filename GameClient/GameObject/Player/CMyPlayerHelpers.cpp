@@ -62,6 +62,7 @@ void CMyPlayer::RequestReleaseAllHelpers()
     if (!text.empty()) PostChatNotice(text);
 }
 
+// A line of the chat window's notice kind and colour; nothing without the window.
 void CMyPlayer::PostChatNotice(const std::u16string& text) const
 {
     if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>())
@@ -74,24 +75,5 @@ void CMyPlayer::AddOwnTrap(FlareHole_cl& trap)
     GameTableManager* tables = GameTableManager::GetInstance();
     const tb_Skill* skill = tables ? tables->FindSkill(static_cast<uint32_t>(trap.GetSkillID())) : nullptr;
     if (!skill || skill->skillKind != kOwnTrapSkillKind) return;
-    for (VSmartPtr<FlareHole_cl>& slot : m_ownTraps)
-        if (!slot || slot->IsRemoved())
-        {
-            slot = &trap;
-            return;
-        }
-}
-
-void CMyPlayer::RemoveOwnTrap(const FlareHole_cl& trap)
-{
-    for (VSmartPtr<FlareHole_cl>& slot : m_ownTraps)
-        if (slot.GetPtr() == &trap) slot = nullptr;
-}
-
-// A trap that has left the world frees its slot.
-bool CMyPlayer::CanAddOwnTrap() const
-{
-    for (const VSmartPtr<FlareHole_cl>& slot : m_ownTraps)
-        if (!slot || slot->IsRemoved()) return true;
-    return false;
+    m_ownTraps.Add(trap);
 }

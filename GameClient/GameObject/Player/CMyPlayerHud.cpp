@@ -102,6 +102,7 @@ void EndForcedMove(CMyPlayer& player, const tb_Buff& row)
 }
 } // namespace
 
+// Each runs the character's own first; the HUD shows buffs of display kind 0 and 1 only.
 void CMyPlayer::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown)
 {
     CMoverEx::SetBuffStatus(buffId, casterId, effectShown);
@@ -150,6 +151,9 @@ void CMyPlayer::SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount)
     combo->AddBuff(row->id, name, icon);
 }
 
+// The combo counter, kept as every player keeps it and shown on the combo widget; a grade of the combo table
+// passed between the previous count and this one plays its effect, and beyond the table the top grade comes
+// again past each multiple of 100.
 void CMyPlayer::SetComboCount(uint16_t count)
 {
     const float now = Vision::GetTimer()->GetTime();
@@ -201,6 +205,7 @@ void CMyPlayer::PlayComboEffect()
         CreateLinkEffect(kComboEffect, kComboEffectBone, 1, 7, 0.0f, 0.0f, hkvVec3());
 }
 
+// A new target shows in the target frame and goes on to the ridden monster.
 void CMyPlayer::SetTargetID(uint32_t id)
 {
     if (id == GetTargetID()) return;
@@ -209,6 +214,7 @@ void CMyPlayer::SetTargetID(uint32_t id)
     if (CMonster* ridden = GetRideMonster()) ridden->SetTargetID(id);
 }
 
+// In player-versus-player areas the player's own frame shows the gauge break, its return and its amount.
 void CMyPlayer::SetCurSuperArmorGage(float gauge)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -226,6 +232,7 @@ void CMyPlayer::SetCurSuperArmorGage(float gauge)
     CPlayer::SetCurSuperArmorGage(gauge);
 }
 
+// Unchanged values change nothing; changed ones are shown by the next UpdateFPGauge.
 void CMyPlayer::SetFPInfo(int32_t base, int32_t bonus, int32_t booster, uint8_t marker)
 {
     m_fp.Set(base, bonus, booster, marker);
@@ -253,6 +260,8 @@ void CMyPlayer::UpdateFPGauge()
     m_fp.Shown();
 }
 
+// The stamina circle over the player, a world-space panel keyed by the player's id: shown (made once, then
+// only updated) or removed.
 void CMyPlayer::ShowStaminaDisplay(bool show, float value, float maximum)
 {
     VUserInterfaceScaleformPanelManager& panels = VUserInterfaceScaleformPanelManager::GetInstance();

@@ -91,7 +91,7 @@ int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
         return 0;
     }
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    if (!m_inputEnabled || m_gestureRequest.IsWaiting() || m_itemProcessLock == 1 ||
+    if (!m_inputEnabled || m_gestureRequest.IsWaiting() || m_worldState.IsItemProcessLocked() ||
         GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem ||
         (camera && camera->m_iCameraMode == CAMERA_MODE_DIRECTED))
         return 0;
@@ -150,7 +150,7 @@ int32_t CMyPlayer::OnKeyPress(int32_t keyCode)
     }
     if (keys.IsKeyFor(CKeyOption::kSetTarget, keyCode))
     {
-        SetTargetLock(!IsTargetLockOn());
+        SetTargetLock(!m_lockOn.IsOn());
         return 1;
     }
     if (keys.IsAttackKey(keyCode)) return OnAttackKeyPress(keyCode);

@@ -38,6 +38,7 @@ namespace
 using LocalPlayerTexts::ItemNameOrUnknown;
 using LocalPlayerTexts::kUnknownText;
 using LocalPlayerTexts::PostSystemMessage;
+constexpr float kDropPickupRange = 200.0f;
 
 constexpr uint16_t kPollenHelpStarted = 34025;
 constexpr uint16_t kPollenHelpersFull = 34026;
@@ -80,6 +81,9 @@ float DistanceBetween(const hkvVec3& a, const hkvVec3& b)
 }
 } // namespace
 
+// The pick-up key: the drop (without one, the nearest usable drop) or, when one is nearer than the drop,
+// the nearby NPC, door, flowerpot, furniture, interactive object or social item, in that order. A drop is
+// asked for only within 200.
 CMyPlayer::PickupResult CMyPlayer::ActionPickup(CDropObject* drop)
 {
     if (m_sMotion == eMotion_Looting || IsStatus(kStatusActing)) return PickupResult::kNothing;
@@ -118,6 +122,7 @@ CMyPlayer::PickupResult CMyPlayer::ActionPickup(CDropObject* drop)
     return PickupResult::kDrop;
 }
 
+// The nearest shown NPC that can be talked to, nearer than the distance; null when none.
 CNpc* CMyPlayer::FindNearestNpcMarker(float maxDistance) const
 {
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -135,6 +140,7 @@ CNpc* CMyPlayer::FindNearestNpcMarker(float maxDistance) const
     return nearest;
 }
 
+// The nearest shown interactive object whose range holds the player and that the player can see.
 CInteractiveObject* CMyPlayer::FindInteractionAhead() const
 {
     return InterActionManager::GetInstance().FindFacingInteraction(GetPosition(), GetYaw());
@@ -218,12 +224,14 @@ bool CMyPlayer::UseNearbyInteractiveObject()
     return GetInteractionObjectID() != 0;
 }
 
+// The nearest active social item whose place holds the player, while none is used and the weapon is away.
 CSocialItemObject* CMyPlayer::FindInteractionHere() const
 {
     if (m_localSocialItem.GetId() != 0 || Stance().GetBattlePose()) return nullptr;
     return InterActionManager::GetInstance().FindNearestSocialItem(GetPosition());
 }
 
+// Joins the nearby social item (or tells that it takes nobody more) while standing with the weapon away.
 bool CMyPlayer::UseNearbySocialItem()
 {
     CObjectMng* objects = CObjectMng::GetInstance();

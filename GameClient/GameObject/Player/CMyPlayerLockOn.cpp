@@ -52,28 +52,28 @@ struct LockOnScan
     bool inReach = false;
 };
 
-bool CanSeeLockOnCandidate(const CMyPlayer& player, const CMoverEx& candidate)
+bool IsLockablePlayer(const CMyPlayer& me, const CPlayer& player)
 {
-    const hkvVec3 eye = player.GetPosition() + hkvVec3(0.0f, 0.0f, kLockOnSightHeight);
+    return !player.IsRemoved() && !player.IsStatus(OBJ_STATUS_DEATH) && me.IsEnemy(&player);
+}
+
+bool CanSeeLockOnCandidate(const CMyPlayer& me, const CMoverEx& candidate)
+{
+    const hkvVec3 eye = me.GetPosition() + hkvVec3(0.0f, 0.0f, kLockOnSightHeight);
     const hkvVec3 target = candidate.GetPosition() + hkvVec3(0.0f, 0.0f, kLockOnSightHeight);
     return VGamePlugInSceneManager::GetInstance().CheckMoverVisibleLastFrame(eye, target);
 }
 
 // The nearest not locked before wins, the later of two at the same distance.
-void ScanLockOnCandidate(const CMyPlayer& player, CMoverEx& candidate, LockOnScan& scan)
+void ScanLockOnCandidate(const CMyPlayer& me, CMoverEx& candidate, LockOnScan& scan)
 {
-    if (!CanSeeLockOnCandidate(player, candidate)) return;
-    const float distance = HorizontalDistance(candidate.GetPosition(), player.GetPosition());
+    if (!CanSeeLockOnCandidate(me, candidate)) return;
+    const float distance = HorizontalDistance(candidate.GetPosition(), me.GetPosition());
     if (distance > scan.bestDistance) return;
     scan.inReach = true;
-    if (player.IsVisitedLockOnTarget(candidate.GetID())) return;
+    if (me.IsVisitedLockOnTarget(candidate.GetID())) return;
     scan.best = &candidate;
     scan.bestDistance = distance;
-}
-
-bool IsLockablePlayer(const CMyPlayer& me, const CPlayer& player)
-{
-    return !player.IsRemoved() && !player.IsStatus(OBJ_STATUS_DEATH) && me.IsEnemy(&player);
 }
 } // namespace
 
@@ -84,6 +84,8 @@ CMoverEx* CMyPlayer::GetLockOnTarget() const
     return dynamic_cast<CMoverEx*>(objects->GetMoverObject(m_lockOn.GetTargetId()));
 }
 
+// In mazes only: switching on locks the nearest enemy within 3000 not locked before; cycling walks back
+// through the targets locked since; with every target in reach locked the mode switches off.
 void CMyPlayer::SetLockOnMode(uint8_t mode)
 {
     if (!CPacketParser::GetInstance().IsInMaze()) return;
@@ -147,6 +149,7 @@ void CMyPlayer::ForgetLockOnTarget(uint32_t objectId)
     m_lockOn.Forget(objectId);
 }
 
+// Each frame: off once the target is gone, dead or beyond 3000; otherwise the camera turns to it.
 void CMyPlayer::UpdateLockOn()
 {
     if (!m_lockOn.IsOn()) return;
@@ -170,9 +173,10 @@ void CMyPlayer::TurnCameraToLockOn(const CMoverEx& target)
 }
 
 // Outside lock-on the camera may swing slowly round behind the player, at the pace the player itself turns.
+// Each frame while the follow switch is set and no lock-on runs: the camera swings behind the player.
 void CMyPlayer::UpdateCameraFollow(float dt)
 {
-    if (!m_cameraFollow || m_lockOn.IsOn() || IsStatus(OBJ_STATUS_EVADE)) return;
+    if (!m_directing.IsCameraFollowOn() || m_lockOn.IsOn() || IsStatus(OBJ_STATUS_EVADE)) return;
     const bool skillHoldsYaw = GetCurAction() && (GetActionFlags(GetCurAction()) & kSkillHoldsCameraYaw);
     if ((m_inputLockBits & kInputLockCutScene) || skillHoldsYaw) return;
     CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
@@ -184,6 +188,7 @@ void CMyPlayer::UpdateCameraFollow(float dt)
     lookAt->SetYaw(LerpAngleDegrees(current, wanted, dt * Turn().GetRate() * Turn().GetRate2() * kCameraFollowPace));
 }
 
+// The main camera's pitch in degrees, up positive.
 float CMyPlayer::GetCameraPitch() const
 {
     const VisRenderContext_cl* context = VisRenderContext_cl::GetMainRenderContext();

@@ -121,6 +121,10 @@ void CMyPlayer::RemoveMarkerPlate(HeadUpDisplay_cl& hud, int64_t key)
     if (m_markerPlates.Remove(key)) hud.RemoveDropTarget(key);
 }
 
+// The marker plate of the nearby candidate: the search (the NPC wins, else the interactive object ahead)
+// and the plates kept on their objects. The step searches at most every 0.1 s and only after the player
+// moved or turned, and moves the plates every frame; true when it searched. Turning on the spot only looks
+// again for the interactive object ahead.
 void CMyPlayer::UpdateNearbyTargetMarkers()
 {
     HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>();

@@ -23,6 +23,8 @@ void EndFocusing()
 }
 } // namespace
 
+// Asks whether to leave the finished maze: input waits and the screen focuses on the player until the
+// answer, which (whatever it is) sends the leave request. Nothing while the prompt is open.
 void CMyPlayer::OpenMazeExitPrompt()
 {
     if (!m_mazeExit.Open()) return;

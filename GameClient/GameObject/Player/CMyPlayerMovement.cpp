@@ -77,7 +77,7 @@ uint8_t KeepLaterOfOpposites(const CKeyboardBuffer& keys, const CKeyOption& opti
 bool MoveKeysLocked(const CMyPlayer& player)
 {
     if (!player.IsInputEnabled() || player.IsTutorialLocked() || player.LocalSocialItem().GetId() != 0 ||
-        player.m_itemProcessLock == 1)
+        player.WorldState().IsItemProcessLocked())
         return true;
     if (player.IsHeldByGesturePose()) return true;
     const MotionType motion = player.m_sMotion;

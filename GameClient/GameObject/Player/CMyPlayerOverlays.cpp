@@ -133,7 +133,7 @@ void CMyPlayer::DrawServerInfoOverlay()
 void CMyPlayer::DrawMemoryOverlay()
 {
     const int x = ServerOverlayX();
-    const int y = m_revisionDisplay ? 40 + kServerLineStep : 25;
+    const int y = m_developerDisplays.GetRevision() ? 40 + kServerLineStep : 25;
     int32_t inUse = 0, free = 0, created = 0;
     CPacketParser::GetInstance().GetSocket().GetIoContextStats(inUse, free, created);
     // The headless stand-ins keep no movie heap, movie textures, counted allocations, profiled or resource

@@ -46,6 +46,8 @@ bool IsItemUseForbiddenHere()
 
 } // namespace
 
+// The item of quick slot 0..3: refused in a maze that forbids items (chat 52616), told while it cools down
+// (chat 52602), else the use request; true when the request went out.
 bool CMyPlayer::ActionUseQuickItem(int32_t slot)
 {
     if (slot < 0 || slot >= static_cast<int32_t>(CMySkillList::GetInstance().m_aQuickItem.size())) return false;
@@ -75,6 +77,8 @@ bool CMyPlayer::ActionUseQuickItem(int32_t slot)
     return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_ITEM_USE(use);
 }
 
+// Card slot 0..4: on the floor in a basic motion, unmounted, in battle pose and with no card in use, the
+// chat says that cards cannot be used from the keys (nothing is sent); true when that was said.
 bool CMyPlayer::ActionAkashic(int32_t slot)
 {
     if (slot < 0 || slot >= static_cast<int32_t>(CMySkillList::GetInstance().m_aQuickCard.size())) return false;
@@ -87,6 +91,8 @@ bool CMyPlayer::ActionAkashic(int32_t slot)
     return true;
 }
 
+// Gesture slot 0..5: starts its cool-down and asks the server (or, offline, plays it); input waits for the
+// gesture's end.
 bool CMyPlayer::ActionGesture(int32_t slot)
 {
     const auto& gestures = CMySkillList::GetInstance().m_aGestureSlot;
@@ -109,6 +115,8 @@ bool CMyPlayer::ActionGesture(int32_t slot)
     return true;
 }
 
+// The gesture's own motion plays under the gesture-pose flag (the player's, set by a gesture asked of the
+// server or played): the movement keys and the district's start and stop reports wait for it.
 bool CMyPlayer::IsHeldByGesturePose() const
 {
     return Gesture().GetPose() && Gesture().IsOwnMotion(m_sMotion);

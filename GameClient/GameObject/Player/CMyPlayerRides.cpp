@@ -16,6 +16,7 @@ namespace
 constexpr int32_t kExchangeDialog = 64;
 } // namespace
 
+// The line's riding camera first; off again the follow camera returns and the position is reported.
 void CMyPlayer::TakeTransport(uint16_t transportId, float elapsed)
 {
     InGamePanel_cl* panel = GetInGamePanel();
@@ -43,6 +44,7 @@ void CMyPlayer::GetOffTransport()
     CheckSendMovePacket(1);
 }
 
+// The camera follows the ridden monster, which the player steers; after the ride the player again.
 void CMyPlayer::RideMonster(const hkvVec3& position, uint32_t objectId, uint32_t tableId, float alpha, float fadeTime,
                             const char* animation, bool fadePlayer)
 {

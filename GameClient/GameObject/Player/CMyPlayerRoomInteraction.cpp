@@ -24,6 +24,11 @@ constexpr char16_t kNoSeat[] = u"0";
 constexpr int32_t kPlateFurniture = 2;
 constexpr float kFurniturePlateHeightLimit = 200.0f;
 constexpr float kRoomMarkerLift = 200.0f;
+constexpr float kFurnitureReach = 80.0f;
+// The room's front door (within 80) and flowerpot (within 100, counted from 0) nearest the position, as the
+// placement layer finds them in the room scene; none outside a room and while the room is edited.
+constexpr float kRoomDoorReach = 80.0f;
+constexpr float kRoomPollenReach = 100.0f;
 
 // The seats of a piece: its animation entries other than "0".
 int32_t CountSeats(const tb_Myroom_Furniture& row)
@@ -47,6 +52,7 @@ bool CMyPlayer::ToggleNearbyDoor()
     return true;
 }
 
+// The play scene's room placement layer; null outside the play scene or without a room.
 CBatchLayer* CMyPlayer::GetRoomBatchLayer() const
 {
     const PlayScene* scene = PlayScene::FindCurrent();
@@ -60,6 +66,7 @@ int32_t CMyPlayer::GetRoomDoorAt(const hkvVec3& position) const
     return layer->FindNearestDoor(position, kRoomDoorReach);
 }
 
+// 200 above the room scene's door or flowerpot; false when the room has no such object.
 bool CMyPlayer::RoomDoorMarkerPoint(int32_t door, hkvVec3& point) const
 {
     const CBatchLayer* layer = GetRoomBatchLayer();
@@ -76,6 +83,7 @@ bool CMyPlayer::RoomPollenMarkerPoint(int32_t pollen, hkvVec3& point) const
     return true;
 }
 
+// The pre-think's cultivation alarm: the room manager reports a new count of own flowerpots that are ready.
 void CMyPlayer::ReportReadyPollens() const
 {
     CMyRoomMgr::GetInstance().ReportReadyMyPollens();
@@ -88,6 +96,8 @@ int32_t CMyPlayer::GetRoomPollenAt(const hkvVec3& position) const
     return layer->FindNearestFlowerpot(position, kRoomPollenReach);
 }
 
+// The placed piece nearest the player within the reach (measured to its box); null outside a room, while the
+// room is edited or while the player uses furniture.
 const CBatchObject* CMyPlayer::FindNearestFurniture(float reach) const
 {
     const CBatchLayer* layer = GetRoomBatchLayer();

@@ -27,6 +27,7 @@ void CMyPlayer::RemoveInputLock(uint32_t bits)
     m_inputEnabled = (m_inputLockBits & kInputLockOwners) == 0;
 }
 
+// Any value but 0 enables (lock bit 2 off); the log line says "true" only for 1.
 void CMyPlayer::SetEnableInputProcess(int32_t enable)
 {
     CDebugLog::GetInstance()->ShowLog(0, "CMyPlayer::SetEnableInputProcess bEnable : %s",
@@ -39,6 +40,8 @@ void CMyPlayer::SetEnableInputProcess(int32_t enable)
 
 // ---- skills ----
 
+// The skill-learning request for a skill id given as decimal text; false, with nothing sent, for any other
+// text.
 bool CMyPlayer::LearnSkill(const char* skillText)
 {
     const std::optional<int32_t> skillId = ParseDecimalSkillId(skillText);
@@ -50,6 +53,7 @@ bool CMyPlayer::LearnSkill(const char* skillText)
     return CPacketParser::GetInstance().GetSocket().SendSkillDialogData(*skillId);
 }
 
+// Whether the skill of the decimal text stands among the learned entries of the skill list.
 bool CMyPlayer::IsLearn(const char* skillText) const
 {
     const std::optional<int32_t> skillId = ParseDecimalSkillId(skillText);
@@ -69,6 +73,7 @@ bool CMyPlayer::IsSkillLearned(int32_t skillId) const
 
 // ---- the tutorial's allowed actions ----
 
+// The tutorial maze allows only the actions of its list; everywhere else every action.
 void CMyPlayer::ResetTutorialActionList()
 {
     m_tutorialActions.clear();
@@ -87,6 +92,7 @@ bool CMyPlayer::IsTutorialActionAllowed(uint8_t actionCode) const
 
 // ---- warps ----
 
+// The world warp request to a portal of the current map.
 bool CMyPlayer::WarpToPortal(int32_t portalId)
 {
     return CPacketParser::GetInstance().GetSocket().SendWorldWarpReq(GameWorldManager::s_currentWorldId, portalId, 0);

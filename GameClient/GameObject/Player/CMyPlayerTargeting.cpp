@@ -148,7 +148,7 @@ void CMyPlayer::UpdateSkillTargetPoint()
 {
     const bool aiming =
         GetCurAction() && GetCurAction()->actionType == kActionTypeAimed && CurrentAction().IsHoldOrRelease();
-    PlaceTargetPointMarker(m_skillTargetMarker, aiming);
+    PlaceTargetPointMarker(m_skillTargetPoint.Marker(), aiming);
     const int32_t aimed = CheckAimTarget() ? 1 : 0;
     if (!m_aimCheck.ChangeCrossHair(aimed)) return;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetCrossHairType(aimed ? kCrossHairOnTarget : 0);

@@ -186,14 +186,14 @@ void CMyPlayer::ThinkFunction()
     if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
     DestroyZombies();
-    if (m_revisionDisplay) DrawServerInfoOverlay();
-    if (m_memoryDisplay) DrawMemoryOverlay();
+    if (m_developerDisplays.GetRevision()) DrawServerInfoOverlay();
+    if (m_developerDisplays.GetMemory()) DrawMemoryOverlay();
     MeshAttachmentManager::GetInstance().Update();
 }
 
 void CMyPlayer::RunTimers(float dt)
 {
-    if (m_fPlayerCombatTime > 0.0f) m_fPlayerCombatTime = std::fmax(0.0f, m_fPlayerCombatTime - dt);
+    m_combatTimer.Run(dt);
     if (RunDown(m_fCriticalBlurTime, dt)) VGamePlugInSceneManager::GetInstance().ShowCriticalShotedBlur(false, 0);
     if (RunDown(m_fControlTutorialTime, dt))
         if (TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>()) tutorial->HideControlTutorial();
@@ -202,10 +202,9 @@ void CMyPlayer::RunTimers(float dt)
 
 void CMyPlayer::DestroyZombies()
 {
-    if (m_zombieList.empty()) return;
+    if (m_outOfView.ZombieList().empty()) return;
     CObjectMng* objects = CObjectMng::GetInstance();
-    const std::vector<uint32_t> ids = std::move(m_zombieList);
-    m_zombieList.clear();
+    const std::vector<uint32_t> ids = m_outOfView.TakeZombies();
     if (!objects) return;
     for (uint32_t id : ids)
     {

@@ -8,39 +8,22 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/GamePlugin/CMover.h"
 
-#include <algorithm>
-
 namespace
 {
 // Mazes whose players never leave the view: arenas and the two raid kinds.
 constexpr int32_t kMazeTypesWithoutOutList[] = {5, 11, 12};
-
-bool Contains(const std::vector<uint32_t>& list, uint32_t id)
-{
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
 } // namespace
-
-bool CMyPlayer::IsInZombieList(uint32_t objectId) const
-{
-    return Contains(m_zombieList, objectId);
-}
 
 void CMyPlayer::AddToZombieList(uint32_t objectId)
 {
-    if (IsInZombieList(objectId)) return;
-    m_zombieList.push_back(objectId);
+    if (!m_outOfView.AddZombie(objectId)) return;
     CObjectMng* objects = CObjectMng::GetInstance();
     const CMover* mover = objects ? objects->GetMoverObject(objectId) : nullptr;
     CDebugLog::GetInstance()->ShowLog(0, "Adding to Zombie List : %d(%s)", static_cast<int32_t>(objectId),
                                       mover ? mover->GetName().c_str() : "null");
 }
 
-bool CMyPlayer::IsInOutList(uint32_t objectId) const
-{
-    return Contains(m_outList, objectId);
-}
-
+// Mazes of type 5, 11 and 12 keep every player: one leaving sight is only hidden.
 bool CMyPlayer::IsAllPlayersWorld()
 {
     const int32_t mazeType = GameWorldManager::GetInstance().GetCurrentMazeType();
@@ -49,24 +32,9 @@ bool CMyPlayer::IsAllPlayersWorld()
     return false;
 }
 
+// Nothing in mazes of type 5, 11 and 12, nor for an id in the zombie list.
 void CMyPlayer::AddToOutList(uint32_t objectId)
 {
     if (IsAllPlayersWorld() || IsInZombieList(objectId)) return;
-    m_outList.push_back(objectId);
-}
-
-void CMyPlayer::RemoveFromOutList(uint32_t objectId)
-{
-    m_outList.erase(std::remove(m_outList.begin(), m_outList.end(), objectId), m_outList.end());
-}
-
-void CMyPlayer::ClearOutList()
-{
-    m_outList.clear();
-    m_trackedMoverId = kNoObjectID;
-}
-
-void CMyPlayer::ReleaseTrackedMover(uint32_t objectId)
-{
-    if (m_trackedMoverId != kNoObjectID && m_trackedMoverId == objectId) m_trackedMoverId = kNoObjectID;
+    m_outOfView.AddOut(objectId);
 }

@@ -29,11 +29,14 @@ bool IsPromptMaze()
 }
 } // namespace
 
+// A low-level player in one of the first fields gets the evade prompt at its first damage: the prompt's
+// timer is armed (-1) there and cleared (0) anywhere else.
 void CMyPlayer::RefreshTutorialUI()
 {
     m_fControlTutorialTime = GetLevel() <= kPromptMaxLevel && IsPromptMaze() ? kPromptArmed : 0.0f;
 }
 
+// A hit that did damage shows the armed evade prompt for 5 seconds; then the mover's own reaction.
 void CMyPlayer::DamageReaction(HitResult& hit)
 {
     if (hit.nDamage > 0 && m_fControlTutorialTime == kPromptArmed)

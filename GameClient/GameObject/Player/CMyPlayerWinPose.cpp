@@ -52,6 +52,7 @@ std::string ClassResourceName(uint8_t classId)
 }
 } // namespace
 
+// 1 when the pose started (or a dead player has nothing to do), 0 when the scene must try again later.
 int32_t CMyPlayer::StartWinPose()
 {
     if (IsStatus(OBJ_STATUS_DEATH)) return 1;
@@ -86,6 +87,7 @@ int32_t CMyPlayer::StartWinPose()
     return 1;
 }
 
+// While the pose motion or its camera file still plays.
 bool CMyPlayer::IsPlayingWinPose() const
 {
     if (!IsWinPoseMotion(m_sMotion)) return false;

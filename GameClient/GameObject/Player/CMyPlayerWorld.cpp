@@ -58,6 +58,7 @@ void LightPortalByEpisodes(VEventBox& portal)
 using LocalPlayerTexts::ItemNameOrUnknown;
 using LocalPlayerTexts::kUnknownText;
 
+// A loop motion whose start the server hears of: its four animations are reported.
 void CMyPlayer::StartReportedLoopMotion(const std::string& start, const std::string& loop, const std::string& end,
                                         const std::string& specialIdle)
 {
@@ -66,6 +67,7 @@ void CMyPlayer::StartReportedLoopMotion(const std::string& start, const std::str
         *this, GetAnimIndex(start), GetAnimIndex(loop), GetAnimIndex(end), GetAnimIndex(specialIdle));
 }
 
+// The end of a loop motion is reported and stands the player up.
 bool CMyPlayer::AdvanceLoopMotion()
 {
     const bool wasRunning = LoopMotion().IsActive();
@@ -84,6 +86,7 @@ bool CMyPlayer::AdvanceLoopMotion()
     return advanced;
 }
 
+// Each frame: a movement key gets the player up from furniture (a release request) or ends a loop motion.
 void CMyPlayer::CheckFurnitureRelease()
 {
     if (!LoopMotion().IsActive()) return;
@@ -105,6 +108,7 @@ void CMyPlayer::RequestReleaseUsedFurniture()
     ResetLoopMotionState();
 }
 
+// Ends the social item in use (any with id 0); mark 1 notes that it was ended.
 void CMyPlayer::EndSocialItemUse(uint32_t itemId, int32_t mark)
 {
     if (!m_localSocialItem.IsEndedBy(itemId)) return;
@@ -113,6 +117,7 @@ void CMyPlayer::EndSocialItemUse(uint32_t itemId, int32_t mark)
     m_localSocialItem.End(mark);
 }
 
+// A stance class in its second stance goes back to the first, its gauge emptied (on a channel change).
 void CMyPlayer::ResetStance()
 {
     if (GetStance() != 1) return;
@@ -131,6 +136,7 @@ void CMyPlayer::SetMoveReportModeByMap(uint16_t mapId)
         SetMoveReportMode(2);
 }
 
+// The scene's boxes of the types the player tests, without duplicates; portal effects from the episodes.
 void CMyPlayer::CollectNearbyEventBoxes()
 {
     const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
@@ -144,6 +150,7 @@ void CMyPlayer::CollectNearbyEventBoxes()
         }
 }
 
+// A world change: the nearby event boxes are those of the new scene.
 void CMyPlayer::ResetWorldState()
 {
     CPlayer::ResetWorldState();
@@ -160,12 +167,15 @@ void CMyPlayer::ResetWorldState()
     CollectNearbyEventBoxes();
 }
 
+// Placed elsewhere, the local player drops its skill with the skill's camera and marks, and its movement
+// reports start afresh from where it stands.
 void CMyPlayer::ResetActionState()
 {
     CancelSkillAction();
     ResetMoveReport();
 }
 
+// Whether a safe-area box of the player's nearby event boxes (type 20) holds the position.
 bool CMyPlayer::IsInEventBox20(const hkvVec3& position) const
 {
     for (const VEventBox* box : m_localEventBoxes.Nearby())
@@ -173,6 +183,7 @@ bool CMyPlayer::IsInEventBox20(const hkvVec3& position) const
     return false;
 }
 
+// The camera fades the player as it comes close; an invisible player stays as it is.
 void CMyPlayer::SetCameraFadeAlpha(float alpha)
 {
     if (IsStatus(OBJ_STATUS_INVISIBLE)) return;
@@ -180,6 +191,7 @@ void CMyPlayer::SetCameraFadeAlpha(float alpha)
     SetAlphaFade(opacity, opacity, 0.0f, kCameraFadeKind);
 }
 
+// The ridden monster's movement reports (sent while the player rides one).
 void CMyPlayer::CheckSendRideMovePacket(int32_t force)
 {
     CMonster* mount = GetRideMonster();
@@ -208,6 +220,8 @@ void CMyPlayer::CheckSendRideMovePacket(int32_t force)
     socket.SendMovePosition(*mount);
 }
 
+// The answer to the confirmation that plants the pollen: 0 plants it from the inventory (or tells which
+// seed item is missing).
 void CMyPlayer::AnswerPollenAdd(uint32_t pollenId, int32_t answer)
 {
     if (answer != 0) return;

@@ -2,7 +2,8 @@
 // What the world's event and portal boxes keep on the local player: the scene's boxes of the types the player
 // tests (each once, until a world change), the portal box the player is held at and the last kind-4 script box
 // that answered true (-1 for none), and the flags of the safe area, of box type 17 and of the maze entrance the
-// player asked to enter. The world manager tests the boxes and sets the flags.
+// player asked to enter. The world manager tests the boxes and sets the flags. While the notice flag is set the
+// safe-area notices stay hidden.
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     void SetSafeAreaFlag(uint8_t flag) { m_safeAreaFlag = flag; }
     uint8_t GetMazeEntranceFlag() const { return m_mazeEntranceFlag; }
     void SetMazeEntranceFlag(uint8_t flag) { m_mazeEntranceFlag = flag; }
+    bool IsNoticeSuppressed() const { return m_noticeSuppressed != 0; }
+    void SetNoticeSuppressed(uint8_t suppressed) { m_noticeSuppressed = suppressed; }
 
 private:
     std::vector<const VEventBox*> m_nearby;
@@ -36,4 +39,5 @@ private:
     int32_t m_box17Flag = 0;
     uint8_t m_safeAreaFlag = 0;
     uint8_t m_mazeEntranceFlag = 0;
+    uint8_t m_noticeSuppressed = 0;
 };

@@ -7,7 +7,8 @@
 class LocalPlayerMazeExit
 {
 public:
-    // A request already waiting stays as it is.
+    // Raised when the maze asks to be left; the play scene's next update takes it and opens the prompt. A request
+    // already waiting stays as it is.
     void Request() { m_requested = 1; }
     bool IsRequested() const { return m_requested != 0; }
     // True when a request waited; it is taken.

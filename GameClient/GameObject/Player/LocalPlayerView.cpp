@@ -72,7 +72,7 @@ float Stat(int32_t statKind)
 float CombatTime()
 {
     const CMyPlayer* player = CObjectMng::FindMyPlayer();
-    return player ? player->m_fPlayerCombatTime : 0.0f;
+    return player ? player->GetCombatTimer() : 0.0f;
 }
 
 void SetInputEnabled(bool enabled)

@@ -570,7 +570,7 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
                           {"a skill without the flag", kCameraSkill, false, true},
                           {"a skill holding the yaw", kYawHoldingSkill, false, false},
                           {"a cut-scene lock", 0, true, false}};
-    player.m_cameraFollow = 1;
+    player.Directing().SetCameraFollow(1);
     player.SetOrientationYaw(90.0f);
     for (const Case& c : cases)
     {
@@ -586,7 +586,7 @@ TEST_F(LocalPlayerActionTest, TheFollowCameraTurnsBehindThePlayerUnlessASkillHol
     }
     player.RemoveInputLock(CMyPlayer::kInputLockCutScene);
     player.SetCurAction(nullptr);
-    player.m_cameraFollow = 0;
+    player.Directing().SetCameraFollow(0);
     CLogicCamera_cl::RemoveMainCamera();
 }
 
@@ -1217,11 +1217,11 @@ TEST_F(LocalPlayerActionTest, AStopEndsTheStepBackAndAPoseChangeIsRememberedOnly
     {
         SCOPED_TRACE(inMaze);
         CPacketParser::GetInstance().SetInMaze(inMaze);
-        player.m_poseChanged = 0;
+        player.PoseChange().Clear();
         player.ChangeBattlePose(player.Stance().GetBattlePose() ? 0 : 1, 0);
-        EXPECT_EQ(player.m_poseChanged, inMaze ? 0 : 1);
+        EXPECT_EQ(player.PoseChange().IsMarked(), !inMaze);
         player.ChangeBattlePose(player.Stance().GetBattlePose(), 0);
-        EXPECT_EQ(player.m_poseChanged, inMaze ? 0 : 1) << "the same pose changes nothing";
+        EXPECT_EQ(player.PoseChange().IsMarked(), !inMaze) << "the same pose changes nothing";
     }
 }
 

@@ -32,14 +32,17 @@ TEST(LocalPlayerEventBoxesStateTest, NoBoxHoldsThePlayerAtFirstAndTheFlagsAreAsS
     EXPECT_EQ(boxes.GetSafeAreaFlag(), 0);
     EXPECT_EQ(boxes.GetBox17Flag(), 0);
     EXPECT_EQ(boxes.GetMazeEntranceFlag(), 0);
+    EXPECT_FALSE(boxes.IsNoticeSuppressed());
     boxes.SetPortalBoxId(11);
     boxes.SetLastLuaFunctionBoxId(4);
     boxes.SetSafeAreaFlag(1);
     boxes.SetBox17Flag(1);
     boxes.SetMazeEntranceFlag(1);
+    boxes.SetNoticeSuppressed(1);
     EXPECT_EQ(boxes.GetPortalBoxId(), 11);
     EXPECT_EQ(boxes.GetLastLuaFunctionBoxId(), 4);
     EXPECT_EQ(boxes.GetSafeAreaFlag(), 1);
     EXPECT_EQ(boxes.GetBox17Flag(), 1);
     EXPECT_EQ(boxes.GetMazeEntranceFlag(), 1);
+    EXPECT_TRUE(boxes.IsNoticeSuppressed());
 }

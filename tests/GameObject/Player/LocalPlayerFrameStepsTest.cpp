@@ -295,11 +295,11 @@ TEST_F(LocalPlayerFrameStepsTest, AnAimedSkillShowsItsGroundMarkerWhileItCharges
     player.CurrentAction().SetStage(1);
     player.UpdateSkillTargetPoint();
     ASSERT_TRUE(player.HasSkillTargetMarker());
-    VSmartPtr<VisParticleEffect_cl> marker = player.m_skillTargetMarker;
+    VSmartPtr<VisParticleEffect_cl> marker = player.SkillTargetPoint().GetMarker();
     EXPECT_TRUE(marker->GetObjectFlags() & 32u);
     player.CurrentAction().SetStage(2);
     player.UpdateSkillTargetPoint();
-    EXPECT_EQ(player.m_skillTargetMarker.GetPtr(), marker.GetPtr()) << "one marker, moved";
+    EXPECT_EQ(player.SkillTargetPoint().GetMarker(), marker.GetPtr()) << "one marker, moved";
     player.SetCurAction(nullptr);
     player.UpdateSkillTargetPoint();
     EXPECT_FALSE(player.HasSkillTargetMarker());

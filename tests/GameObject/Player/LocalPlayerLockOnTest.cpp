@@ -146,12 +146,12 @@ TEST_F(LocalPlayerLockOnTest, AZombieIsListedOnceAndIsNeverPutInTheOutList)
 {
     player.AddToOutList(60);
     player.AddToOutList(60);
-    EXPECT_EQ(player.m_outList, (std::vector<uint32_t>{60, 60})) << "an id may stand twice";
+    EXPECT_EQ(player.OutOfView().OutList(), (std::vector<uint32_t>{60, 60})) << "an id may stand twice";
     player.RemoveFromOutList(60);
-    EXPECT_TRUE(player.m_outList.empty());
+    EXPECT_TRUE(player.OutOfView().OutList().empty());
     player.AddToZombieList(61);
     player.AddToZombieList(61);
-    EXPECT_EQ(player.m_zombieList.size(), 1u);
+    EXPECT_EQ(player.OutOfView().ZombieList().size(), 1u);
     const auto lines = log.Lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("Adding to Zombie List : 61(null)") != std::string::npos; }),
@@ -179,14 +179,14 @@ TEST_F(LocalPlayerLockOnTest, TheTargetLockIsTheLockOnModeAndTheLockedTargetWear
     CMonster& nearest = MonsterAt(31, 100, 0);
     CMonster& next = MonsterAt(32, 200, 0);
     player.SetTargetLock(true);
-    EXPECT_TRUE(player.IsTargetLockOn());
+    EXPECT_TRUE(player.LockOn().IsOn());
     EXPECT_EQ(nearest.TargetMarks().GetTargetingMark(), 1);
     player.UpdateLockTarget(false);
     EXPECT_EQ(player.LockOn().GetTargetId(), 32u) << "the next one not locked before";
     EXPECT_EQ(nearest.TargetMarks().GetTargetingMark(), 0);
     EXPECT_EQ(next.TargetMarks().GetTargetingMark(), 1);
     player.SetTargetLock(false);
-    EXPECT_FALSE(player.IsTargetLockOn());
+    EXPECT_FALSE(player.LockOn().IsOn());
     EXPECT_EQ(next.TargetMarks().GetTargetingMark(), 0);
 }
 
@@ -209,12 +209,12 @@ TEST_F(LocalPlayerLockOnTest, ThePlayersLeaveMessagesPutTheIdsOfPlayersNotMadeYe
     Testing::DeliverReceived(4, 18, outInfo);
     const std::array<uint8_t, 12> otherOut = {4, 36, 2, 0, 91, 0, 0, 0, 92, 0, 0, 0}; // two ids of a 16-bit list
     Testing::DeliverReceived(4, 36, otherOut);
-    EXPECT_EQ(player.m_outList, (std::vector<uint32_t>{90, 91, 92}));
+    EXPECT_EQ(player.OutOfView().OutList(), (std::vector<uint32_t>{90, 91, 92}));
     const std::array<uint8_t, 6> shortList = {4, 36, 2, 0, 93, 0};
     Testing::DeliverReceived(4, 36, shortList);
-    EXPECT_EQ(player.m_outList.size(), 3u) << "a short list changes nothing";
+    EXPECT_EQ(player.OutOfView().OutList().size(), 3u) << "a short list changes nothing";
     objects.DeleteAll();
-    EXPECT_TRUE(player.m_outList.empty()) << "everything is gone with the rest";
+    EXPECT_TRUE(player.OutOfView().OutList().empty()) << "everything is gone with the rest";
 }
 
 TEST_F(LocalPlayerLockOnTest, TheTrapClassKeepsTwoOwnTrapsOfTheTrapKindUntilOneLeaves)
@@ -223,19 +223,19 @@ TEST_F(LocalPlayerLockOnTest, TheTrapClassKeepsTwoOwnTrapsOfTheTrapKindUntilOneL
     VSmartPtr<FlareHole_cl> traps[4] = {new FlareHole_cl, new FlareHole_cl, new FlareHole_cl, new FlareHole_cl};
     traps[0]->SetOwnerInfo(static_cast<int32_t>(kOtherSkill), nullptr, 0);
     player.RegisterTrap(*traps[0]);
-    EXPECT_FALSE(player.m_ownTraps[0]) << "a trap of another kind is not the player's own";
+    EXPECT_FALSE(player.OwnTraps().Get(0)) << "a trap of another kind is not the player's own";
     for (int i = 1; i < 4; ++i)
     {
         traps[i]->SetOwnerInfo(static_cast<int32_t>(kTrapSkill), nullptr, 0);
         player.RegisterTrap(*traps[i]);
     }
-    EXPECT_EQ(player.m_ownTraps[0].GetPtr(), traps[1].GetPtr());
-    EXPECT_EQ(player.m_ownTraps[1].GetPtr(), traps[2].GetPtr()) << "a third is not recorded";
+    EXPECT_EQ(player.OwnTraps().Get(0), traps[1].GetPtr());
+    EXPECT_EQ(player.OwnTraps().Get(1), traps[2].GetPtr()) << "a third is not recorded";
     EXPECT_FALSE(player.CanAddOwnTrap());
     player.RemoveOwnTrap(*traps[1]);
     EXPECT_TRUE(player.CanAddOwnTrap());
     player.SetClassId(1);
     player.RegisterTrap(*traps[3]);
-    EXPECT_FALSE(player.m_ownTraps[0]) << "other classes keep no traps";
+    EXPECT_FALSE(player.OwnTraps().Get(0)) << "other classes keep no traps";
 }
 } // namespace

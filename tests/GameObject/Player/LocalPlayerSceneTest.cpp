@@ -73,10 +73,11 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
 TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTrapsSeeThroughObjectsAndFpValues)
 {
     VSmartPtr<VisParticleEffect_cl> marker = new VisParticleEffect_cl({}, hkvVec3(), hkvVec3(0.0f, 0.0f, -1.0f), 0, 0);
-    player.m_skillTargetMarker = marker;
-    player.m_ownTraps[0] = new FlareHole_cl();
-    player.m_ownTraps[1] = new FlareHole_cl();
-    player.m_zombieList = {41, 42};
+    player.SkillTargetPoint().Marker() = marker;
+    player.OwnTraps().Add(*new FlareHole_cl());
+    player.OwnTraps().Add(*new FlareHole_cl());
+    player.OutOfView().AddZombie(41);
+    player.OutOfView().AddZombie(42);
     player.AddAlphaObject(Vision::Game.CreateEntity("VisBaseEntity_cl", hkvVec3(300.0f, 0.0f, 0.0f)));
     player.EvadeInput().RememberKey(30);
     player.EvadeInput().ArmDash();
@@ -85,9 +86,9 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     player.Destroy();
     EXPECT_TRUE(marker->IsFinished()) << "the aim marker does not stay in the world";
     EXPECT_FALSE(player.HasSkillTargetMarker());
-    EXPECT_EQ(player.m_ownTraps[0].GetPtr(), nullptr);
-    EXPECT_EQ(player.m_ownTraps[1].GetPtr(), nullptr);
-    EXPECT_TRUE(player.m_zombieList.empty());
+    EXPECT_EQ(player.OwnTraps().Get(0), nullptr);
+    EXPECT_EQ(player.OwnTraps().Get(1), nullptr);
+    EXPECT_TRUE(player.OutOfView().ZombieList().empty());
     EXPECT_EQ(player.GetAlphaObjectCount(), 0u);
     EXPECT_EQ(player.EvadeInput().GetKey(), 0);
     EXPECT_EQ(player.EvadeInput().IsDashArmed(), 0);

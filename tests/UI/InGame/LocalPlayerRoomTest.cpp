@@ -402,7 +402,7 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
     popups[kExitPopup].durationSeconds = 10;
     uiText.Load();
     player.OpenMazeExitPrompt();
-    EXPECT_TRUE(player.IsMazeExitPromptOpen());
+    EXPECT_TRUE(player.MazeExit().IsOpen());
     EXPECT_FALSE(player.IsInputEnabled());
     const VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
     EXPECT_EQ(scene.GetScreenFocusingMode(), 1);
@@ -417,7 +417,7 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Main(), 17);
     EXPECT_EQ(sent[0].Sub(), 35);
-    EXPECT_FALSE(player.IsMazeExitPromptOpen());
+    EXPECT_FALSE(player.MazeExit().IsOpen());
     EXPECT_TRUE(player.IsInputEnabled());
     EXPECT_EQ(scene.GetScreenFocusingMode(), 2);
 }
@@ -425,7 +425,7 @@ TEST_F(LocalPlayerRoomTest, TheMazeExitPromptHoldsInputUntilItsAnswerSendsTheLea
 TEST_F(LocalPlayerRoomTest, AMazeExitPromptWithoutItsPopUpGivesInputBackAtOnce)
 {
     player.OpenMazeExitPrompt();
-    EXPECT_FALSE(player.IsMazeExitPromptOpen());
+    EXPECT_FALSE(player.MazeExit().IsOpen());
     EXPECT_TRUE(player.IsInputEnabled());
     EXPECT_EQ(VGamePlugInSceneManager::GetInstance().GetScreenFocusingMode(), 2);
     EXPECT_TRUE(Sent().empty()) << "nothing asked, nothing left";

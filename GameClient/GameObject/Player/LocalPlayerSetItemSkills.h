@@ -1,0 +1,17 @@
+#pragma once
+// The skills the completed item sets grant the local player, as last built from its worn items; empty until
+// they are built and after they are taken out of the skill list.
+#include <cstdint>
+#include <vector>
+
+class LocalPlayerSetItemSkills
+{
+public:
+    bool IsEmpty() const { return m_skills.empty(); }
+    const std::vector<uint32_t>& Get() const { return m_skills; }
+    void Set(std::vector<uint32_t> skills) { m_skills = std::move(skills); }
+    void Clear() { m_skills.clear(); }
+
+private:
+    std::vector<uint32_t> m_skills;
+};
