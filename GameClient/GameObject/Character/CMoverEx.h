@@ -557,7 +557,6 @@ public:
     virtual void FlushActionKind(uint8_t kind);
     virtual void FlushMeshAttachmentEvents();
     virtual void FlushAlphaBlendingEvents();
-    void SetPartHP(int32_t part, int32_t hp, int32_t maxHp) { m_breakableParts.SetHP(part, hp, maxHp); }
     // Gives back the position slot this character reserved around its target (when the target still exists).
     void ReleaseTargetPosSlot();
     // A worn-down part breaks off (the monster turns into the replacement its broken-parts row names); false
@@ -612,12 +611,7 @@ public:
     static float GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t fourth);
     void UpdateHitSlow(float dt);
     void ResetHitSlow();
-    void InitSlowMotion() { m_slowTime.InitSlowMotion(); }
-    void StartSlowMotion(float rate, float maxBonus, float duration)
-    {
-        m_slowTime.StartSlowMotion(rate, maxBonus, duration);
-    }
-    void FinishSlowMotionCharge() { m_slowTime.FinishCharge(); }
+    void StartSlowMotion(float rate, float maxBonus, float duration);
     void UpdateSlowMotion();
     void ResetSlowMotion();
     // The think's countdowns of all three.
@@ -634,11 +628,8 @@ public:
     static constexpr int32_t kFadeWeaponBoth = 8;
     void SetAlphaFade(float from, float to, float duration, int32_t kind);
     void UpdateAlphaFade(float dt);
-    // The kind of the fade that holds the character see-through (0 when none), and the body fade's target and
-    // length.
+    // The kind of the fade that holds the character see-through (0 when none).
     int32_t GetBodyFadeKind() const;
-    float GetBodyFadeTarget() const { return m_fade.GetBodyRun().to; }
-    float GetBodyFadeDuration() const { return m_fade.GetBodyRun().duration; }
     // The fades' and the invisibility's state.
     CharacterFade& Fade() { return m_fade; }
     const CharacterFade& Fade() const { return m_fade; }
@@ -732,8 +723,6 @@ public:
     void UpdateAttachFlight();
     void RunAttachFollowUp();
     void ReleaseAttachToAttacker();
-    // Whether the character holds, is held or is thrown: only then has a release anything to undo.
-    bool IsInGrab() const { return m_grab.IsInGrab(); }
     // The attacker's follow-up once its thrown victim has landed: the follow-up skill becomes the attacker's and
     // the follow-up event of the named action runs through the action processing of the attacker's class.
     virtual void RunFollowUpAction(const ThrowInfo& info);
