@@ -622,10 +622,6 @@ public:
     // ---- end slow time ----
 
     // ---- alpha fades and invisibility ----
-    // The weapon's fade kinds fade its main entities, its sub entity or both; any other kind fades the body.
-    static constexpr int32_t kFadeWeaponMain = 6;
-    static constexpr int32_t kFadeWeaponSub = 7;
-    static constexpr int32_t kFadeWeaponBoth = 8;
     void SetAlphaFade(float from, float to, float duration, int32_t kind);
     void UpdateAlphaFade(float dt);
     // The kind of the fade that holds the character see-through (0 when none).

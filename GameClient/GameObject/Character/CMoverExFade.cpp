@@ -44,9 +44,11 @@ void ApplyToEntity(VisBaseEntity_cl& entity, CItem& item, float alpha, int32_t c
 void CMoverEx::SetAlphaFade(float from, float to, float duration, int32_t kind)
 {
     if (IsInvisibleMesh()) return;
-    if (kind == kFadeWeaponMain || kind == kFadeWeaponSub || kind == kFadeWeaponBoth)
+    if (kind == CharacterFade::kFadeWeaponMain || kind == CharacterFade::kFadeWeaponSub ||
+        kind == CharacterFade::kFadeWeaponBoth)
     {
-        m_fade.StartWeaponFade(from, to, duration, kind != kFadeWeaponSub, kind != kFadeWeaponMain);
+        m_fade.StartWeaponFade(from, to, duration, kind != CharacterFade::kFadeWeaponSub,
+                               kind != CharacterFade::kFadeWeaponMain);
         return;
     }
     if (m_fade.KeepsBodyFade(to, duration)) return;
