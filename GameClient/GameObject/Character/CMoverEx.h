@@ -701,11 +701,6 @@ public:
     // ---- character messages ----
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
     virtual void OnCarrierRelease(intptr_t) {}
-    void PlayMessageSound(intptr_t eventName, intptr_t position);
-    // A hit scope of this character touched something (messages 11 and 20): the skill list judges it.
-    void TakeScopeReport(intptr_t report, intptr_t owner);
-    // An entity of another character (a projectile) hit this one (message 14).
-    void TakeEntityHit(intptr_t entity, intptr_t owner);
     // ---- end messages ----
 
     // ---- grabs at the attacker's bone, throws and landing ----
@@ -1091,14 +1086,6 @@ private:
     CItem PromotionWeapon() const;
     static void SetEntityFarClip(VisBaseEntity_cl* entity, float distance);
     void ShowItem(CItem& item, bool visible);
-    // Messages.
-    void QueueAlphaBlend(intptr_t delay, intptr_t duration, float from, float to);
-    void ScreenFade(intptr_t time, intptr_t colour, int32_t kind);
-    static void ShowPlayers(uint8_t show);
-    static void ShowMonsters(uint8_t show);
-    static void SetPerformanceVisible(bool visible);
-    void CheckSafeHeight();
-    void SetFlyState(int32_t fly, int32_t gravity);
     // Grabs: the victim follows its attacker's bone, and both are freed together.
     void FreeAttachPartners();
 };
