@@ -695,7 +695,6 @@ public:
     void AttachEquipEffect(uint8_t slot);
     // The item's effect, kept by the item; -1 for a missing or invalid item.
     virtual int32_t CreateItemEffect(uint16_t effectId, CItem* item, bool wholeBody);
-    static constexpr size_t kMaxAttachmentText = 260;
     // ---- end equipment ----
 
     // ---- character messages ----
@@ -1080,12 +1079,6 @@ private:
     bool ApplyShadows(bool shadows);
     void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
     void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);
-    void AttachItemModel(CItem& item, const tb_Item& row, const tb_item_model& model);
-    // The animation set of an item: the world kind for a player, -1 for other characters.
-    int32_t ItemAnimSetType() const;
-    CItem PromotionWeapon() const;
-    static void SetEntityFarClip(VisBaseEntity_cl* entity, float distance);
-    void ShowItem(CItem& item, bool visible);
     // Grabs: the victim follows its attacker's bone, and both are freed together.
     void FreeAttachPartners();
 };
