@@ -966,14 +966,11 @@ private:
     void AnnounceBuff(const tb_Buff& row, uint32_t casterId);
     void ApplyHPThresholdBuff(const tagBUFF_STATE& slot);
     void FillBuffEffects(tagBUFF_STATE& slot, const tb_Buff& row);
-    void GetBodyHeightRange(float& bottom, float& top) const;
     void PostCombatLines(const HitResult& hit, const CMoverEx* attacker, bool died);
     void StartDelayedDeath();
     bool StartKnockDownMove(const HitResult& hit, MotionType reaction);
     void PlayHitReaction(const HitResult& hit, MotionType reaction, bool launched, bool breakMarked);
     void FlinchUpperBody();
-    void ShowDamageValue(int32_t amount, uint8_t hitKind, hkvVec3& position) const;
-    float RollHitPower(const CMoverEx& target, float flat, const AttackRecord& attack, uint8_t& flags);
     void RemoveBuffEffects(tagBUFF_STATE& slot);
     // The body stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
     void MarkGrounded();
