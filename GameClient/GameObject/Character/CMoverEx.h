@@ -966,11 +966,6 @@ private:
     void AnnounceBuff(const tb_Buff& row, uint32_t casterId);
     void ApplyHPThresholdBuff(const tagBUFF_STATE& slot);
     void FillBuffEffects(tagBUFF_STATE& slot, const tb_Buff& row);
-    void PostCombatLines(const HitResult& hit, const CMoverEx* attacker, bool died);
-    void StartDelayedDeath();
-    bool StartKnockDownMove(const HitResult& hit, MotionType reaction);
-    void PlayHitReaction(const HitResult& hit, MotionType reaction, bool launched, bool breakMarked);
-    void FlinchUpperBody();
     void RemoveBuffEffects(tagBUFF_STATE& slot);
     // The body stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
     void MarkGrounded();
