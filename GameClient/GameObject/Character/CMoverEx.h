@@ -1027,7 +1027,6 @@ private:
     hkvVec3 AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r) const;
     // ---- end motions and movement ----
 
-    void UpdateWeaponFade(float dt);
     CharacterAbilities m_abilities;
     CharacterAction m_action;
     CharacterActionArea m_actionArea;
@@ -1068,9 +1067,6 @@ private:
     CharacterEventBoxes m_eventBoxes;
     CharacterTargetMarks m_targetMarks;
     CharacterTrace m_trace;
-    bool ApplyShadows(bool shadows);
-    void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
-    void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);
     // Grabs: the victim follows its attacker's bone, and both are freed together.
     void FreeAttachPartners();
 };
