@@ -63,7 +63,7 @@ protected:
     static bool IsFaded(const CMonster& monster)
     {
         return monster.IsAlwaysInForeground() && monster.IsBodyFadeRunning() &&
-               monster.GetBodyFadeTarget() == ColliderFadeInOut::kFadedAlpha &&
+               monster.Fade().GetBodyRun().to == ColliderFadeInOut::kFadedAlpha &&
                monster.GetBodyFadeKind() == ColliderFadeInOut::kFadeKind;
     }
 
@@ -103,7 +103,7 @@ TEST_F(ColliderFadeTest, NothingIsRestoredWhileAnyMonsterIsStillHit)
     second->SetPosition(kBesideTheLine);
     Update();
     EXPECT_TRUE(second->IsAlwaysInForeground()) << "out of the way, but the first still blocks the view";
-    EXPECT_EQ(second->GetBodyFadeTarget(), ColliderFadeInOut::kFadedAlpha);
+    EXPECT_EQ(second->Fade().GetBodyRun().to, ColliderFadeInOut::kFadedAlpha);
 
     first->SetPosition(kBesideTheLine + hkvVec3(0, 200, 0));
     Update();
@@ -111,7 +111,7 @@ TEST_F(ColliderFadeTest, NothingIsRestoredWhileAnyMonsterIsStillHit)
     {
         EXPECT_FALSE(monster->IsAlwaysInForeground());
         EXPECT_TRUE(monster->IsForegroundResetPending());
-        EXPECT_EQ(monster->GetBodyFadeTarget(), 1.0f);
+        EXPECT_EQ(monster->Fade().GetBodyRun().to, 1.0f);
     }
     EXPECT_TRUE(fade->m_vecFadedIds.empty());
 }

@@ -557,7 +557,6 @@ public:
     virtual void FlushActionKind(uint8_t kind);
     virtual void FlushMeshAttachmentEvents();
     virtual void FlushAlphaBlendingEvents();
-    void SetPartHP(int32_t part, int32_t hp, int32_t maxHp) { m_breakableParts.SetHP(part, hp, maxHp); }
     // Gives back the position slot this character reserved around its target (when the target still exists).
     void ReleaseTargetPosSlot();
     // A worn-down part breaks off (the monster turns into the replacement its broken-parts row names); false
@@ -612,12 +611,7 @@ public:
     static float GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t fourth);
     void UpdateHitSlow(float dt);
     void ResetHitSlow();
-    void InitSlowMotion() { m_slowTime.InitSlowMotion(); }
-    void StartSlowMotion(float rate, float maxBonus, float duration)
-    {
-        m_slowTime.StartSlowMotion(rate, maxBonus, duration);
-    }
-    void FinishSlowMotionCharge() { m_slowTime.FinishCharge(); }
+    void StartSlowMotion(float rate, float maxBonus, float duration);
     void UpdateSlowMotion();
     void ResetSlowMotion();
     // The think's countdowns of all three.
@@ -628,17 +622,10 @@ public:
     // ---- end slow time ----
 
     // ---- alpha fades and invisibility ----
-    // The weapon's fade kinds fade its main entities, its sub entity or both; any other kind fades the body.
-    static constexpr int32_t kFadeWeaponMain = 6;
-    static constexpr int32_t kFadeWeaponSub = 7;
-    static constexpr int32_t kFadeWeaponBoth = 8;
     void SetAlphaFade(float from, float to, float duration, int32_t kind);
     void UpdateAlphaFade(float dt);
-    // The kind of the fade that holds the character see-through (0 when none), and the body fade's target and
-    // length.
+    // The kind of the fade that holds the character see-through (0 when none).
     int32_t GetBodyFadeKind() const;
-    float GetBodyFadeTarget() const { return m_fade.GetBodyRun().to; }
-    float GetBodyFadeDuration() const { return m_fade.GetBodyRun().duration; }
     // The fades' and the invisibility's state.
     CharacterFade& Fade() { return m_fade; }
     const CharacterFade& Fade() const { return m_fade; }
@@ -708,17 +695,11 @@ public:
     void AttachEquipEffect(uint8_t slot);
     // The item's effect, kept by the item; -1 for a missing or invalid item.
     virtual int32_t CreateItemEffect(uint16_t effectId, CItem* item, bool wholeBody);
-    static constexpr size_t kMaxAttachmentText = 260;
     // ---- end equipment ----
 
     // ---- character messages ----
     void MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB) override;
     virtual void OnCarrierRelease(intptr_t) {}
-    void PlayMessageSound(intptr_t eventName, intptr_t position);
-    // A hit scope of this character touched something (messages 11 and 20): the skill list judges it.
-    void TakeScopeReport(intptr_t report, intptr_t owner);
-    // An entity of another character (a projectile) hit this one (message 14).
-    void TakeEntityHit(intptr_t entity, intptr_t owner);
     // ---- end messages ----
 
     // ---- grabs at the attacker's bone, throws and landing ----
@@ -732,8 +713,6 @@ public:
     void UpdateAttachFlight();
     void RunAttachFollowUp();
     void ReleaseAttachToAttacker();
-    // Whether the character holds, is held or is thrown: only then has a release anything to undo.
-    bool IsInGrab() const { return m_grab.IsInGrab(); }
     // The attacker's follow-up once its thrown victim has landed: the follow-up skill becomes the attacker's and
     // the follow-up event of the named action runs through the action processing of the attacker's class.
     virtual void RunFollowUpAction(const ThrowInfo& info);
@@ -987,14 +966,6 @@ private:
     void AnnounceBuff(const tb_Buff& row, uint32_t casterId);
     void ApplyHPThresholdBuff(const tagBUFF_STATE& slot);
     void FillBuffEffects(tagBUFF_STATE& slot, const tb_Buff& row);
-    void GetBodyHeightRange(float& bottom, float& top) const;
-    void PostCombatLines(const HitResult& hit, const CMoverEx* attacker, bool died);
-    void StartDelayedDeath();
-    bool StartKnockDownMove(const HitResult& hit, MotionType reaction);
-    void PlayHitReaction(const HitResult& hit, MotionType reaction, bool launched, bool breakMarked);
-    void FlinchUpperBody();
-    void ShowDamageValue(int32_t amount, uint8_t hitKind, hkvVec3& position) const;
-    float RollHitPower(const CMoverEx& target, float flat, const AttackRecord& attack, uint8_t& flags);
     void RemoveBuffEffects(tagBUFF_STATE& slot);
     // The body stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
     void MarkGrounded();
@@ -1056,7 +1027,6 @@ private:
     hkvVec3 AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r) const;
     // ---- end motions and movement ----
 
-    void UpdateWeaponFade(float dt);
     CharacterAbilities m_abilities;
     CharacterAction m_action;
     CharacterActionArea m_actionArea;
@@ -1097,23 +1067,6 @@ private:
     CharacterEventBoxes m_eventBoxes;
     CharacterTargetMarks m_targetMarks;
     CharacterTrace m_trace;
-    bool ApplyShadows(bool shadows);
-    void ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows);
-    void OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible);
-    void AttachItemModel(CItem& item, const tb_Item& row, const tb_item_model& model);
-    // The animation set of an item: the world kind for a player, -1 for other characters.
-    int32_t ItemAnimSetType() const;
-    CItem PromotionWeapon() const;
-    static void SetEntityFarClip(VisBaseEntity_cl* entity, float distance);
-    void ShowItem(CItem& item, bool visible);
-    // Messages.
-    void QueueAlphaBlend(intptr_t delay, intptr_t duration, float from, float to);
-    void ScreenFade(intptr_t time, intptr_t colour, int32_t kind);
-    static void ShowPlayers(uint8_t show);
-    static void ShowMonsters(uint8_t show);
-    static void SetPerformanceVisible(bool visible);
-    void CheckSafeHeight();
-    void SetFlyState(int32_t fly, int32_t gravity);
     // Grabs: the victim follows its attacker's bone, and both are freed together.
     void FreeAttachPartners();
 };

@@ -301,9 +301,9 @@ int32_t ProcessAlphaBlending(CMoverEx& mover, tagACTION_BUFFER& entry)
         const float duration = trigger->m_fEnd - trigger->m_fStart;
         if (trigger->m_bFadeA || trigger->m_bFadeB)
         {
-            const int32_t kind = trigger->m_bFadeA && trigger->m_bFadeB ? CMoverEx::kFadeWeaponBoth
-                                 : trigger->m_bFadeA                    ? CMoverEx::kFadeWeaponMain
-                                                                        : CMoverEx::kFadeWeaponSub;
+            const int32_t kind = trigger->m_bFadeA && trigger->m_bFadeB ? CharacterFade::kFadeWeaponBoth
+                                 : trigger->m_bFadeA                    ? CharacterFade::kFadeWeaponMain
+                                                                        : CharacterFade::kFadeWeaponSub;
             mover.SetAlphaFade(trigger->m_fAlphaFrom, trigger->m_fAlphaTo, duration, kind);
             return 1;
         }

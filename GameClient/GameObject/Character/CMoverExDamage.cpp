@@ -125,30 +125,34 @@ int32_t CMoverEx::RollAttackPower(uint8_t kind)
     return m_stats.PickAttackPower(power, Truncate(high));
 }
 
+namespace
+{
 // Steps 2 to 6 of a damage calculation: the rolled power with the flat part, the fail and critical rolls and
 // the reduction; the flags get the fail and critical bits.
-float CMoverEx::RollHitPower(const CMoverEx& target, float flat, const AttackRecord& attack, uint8_t& flags)
+float RollHitPower(CMoverEx& mover, const CMoverEx& target, float flat, const AttackRecord& attack, uint8_t& flags)
 {
     const int32_t m = attack.attackKind == AttackRecord::kMagical ? 1 : 0;
-    const float b = static_cast<float>(RollAttackPower(attack.attackKind));
+    const float b = static_cast<float>(mover.RollAttackPower(attack.attackKind));
     float h = b + flat + b * attack.powerPercent * 0.01f;
-    const int32_t failChance = std::max(Truncate(m_stats.Get(26 + m) * 100.0f), 0);
+    const int32_t failChance = std::max(Truncate(mover.Stats().Get(26 + m) * 100.0f), 0);
     const bool failed = OS::Rand() % 10000 < failChance;
     if (failed)
     {
-        h = (static_cast<float>(GetLevel()) - static_cast<float>(target.GetLevel()) + 50.0f + m_stats.Get(28)) *
+        h = (static_cast<float>(mover.GetLevel()) - static_cast<float>(target.GetLevel()) + 50.0f +
+             mover.Stats().Get(28)) *
             0.01f * h;
         flags |= HitResult::kFlagFailed;
     }
-    h -= (target.Stats().Get(38 + m) + m_stats.Get(24 + m) / 400.0f) * b * 0.01f;
-    const float critical = m_stats.Get(29 + m) - target.Stats().Get(31 + m) + m_stats.Get(33 + m);
+    h -= (target.Stats().Get(38 + m) + mover.Stats().Get(24 + m) / 400.0f) * b * 0.01f;
+    const float critical = mover.Stats().Get(29 + m) - target.Stats().Get(31 + m) + mover.Stats().Get(33 + m);
     if (!failed && OS::Rand() % 10000 < Truncate(critical * 100.0f))
     {
-        h += m_stats.Get(35 + m);
+        h += mover.Stats().Get(35 + m);
         flags |= HitResult::kFlagCritical;
     }
     return h;
 }
+} // namespace
 
 void CMoverEx::CalcTargetDamage(CMoverEx& target, int32_t position, const AttackRecord& attack, float factor,
                                 float scale)
@@ -161,7 +165,7 @@ void CMoverEx::CalcTargetDamage(CMoverEx& target, int32_t position, const Attack
     const auto at = static_cast<size_t>(position);
     target.ApplyCasterAuraBuffs(GetID());
     uint8_t flags = 0;
-    const float h = RollHitPower(target, attack.flatPower1 + attack.flatPower2, attack, flags);
+    const float h = RollHitPower(*this, target, attack.flatPower1 + attack.flatPower2, attack, flags);
     int32_t damage = target.GetDamageCalc(Truncate(h), attack.attackKind, factor);
     damage = Truncate(static_cast<float>(damage) * scale);
     const bool local = IsLocalSimulation();
@@ -179,7 +183,7 @@ float CMoverEx::CalcSkillDamageValue(CMoverEx& target, float flat, const AttackR
     if (target.GetShieldHP() > 0) return 0.0f;
     target.ApplyCasterAuraBuffs(GetID());
     uint8_t flags = 0;
-    const float h = RollHitPower(target, flat, attack, flags);
+    const float h = RollHitPower(*this, target, flat, attack, flags);
     const float value = static_cast<float>(target.GetDamageCalc(Truncate(h), attack.attackKind, factor)) * scale;
     const bool local = IsLocalSimulation();
     int32_t result = Truncate(value);

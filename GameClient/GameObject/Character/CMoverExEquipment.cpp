@@ -29,6 +29,7 @@ constexpr const char* kWaistBone = "Bip01 Pelvis";
 constexpr const char* kBodyAccessoryBone = "Bip01 Spine1";
 constexpr uint8_t kFirstOptionSlot = 2;
 constexpr const char* kNoName = "0";
+constexpr size_t kMaxAttachmentText = 260;
 
 // A table name of "0" names nothing.
 std::string NameOrEmpty(const std::u16string& text)
@@ -57,6 +58,91 @@ const char* AccessoryBone(uint8_t type)
 void AddOption(CMoverEx::OptionTotals& totals, uint32_t type, float value)
 {
     if (type >= 1 && type < CMoverEx::kOptionTypeCount) totals[type] += value;
+}
+
+
+// The animation set of an item: the world kind for a player, -1 for other characters.
+int32_t ItemAnimSetType(const CMoverEx& mover)
+{
+    return mover.GetType() == TYPE_OBJ_PLAYER ? GameWorldManager::s_currentWorldKind : -1;
+}
+
+// The promotion weapon of the character's class: the model of its promotion sub-weapon row; none below the
+// first promotion or without a row.
+CItem PromotionWeapon(const CMoverEx& mover)
+{
+    if (mover.GetPromotionLevel() == 0) return {};
+    GameTableManager& tables = *GameTableManager::GetInstance();
+    const tb_SubWeapon* sub = tables.FindPromotionSubWeapon(static_cast<uint32_t>(mover.GetPromotionSubWeaponIndex()));
+    const tb_item_model* model = sub ? tables.FindItemModel(sub->modelId) : nullptr;
+    if (!model) return {};
+    CItem promotion(CMoverEx::kWeaponSlot, sub->modelId);
+    promotion.SetModelPath(OS::Utf16ToUtf8(model->modelName));
+    promotion.SetOriginAnimPath(NameOrEmpty(model->animationName));
+    return promotion;
+}
+
+void SetEntityFarClip(VisBaseEntity_cl* entity, float distance)
+{
+    if (entity) entity->SetFarClipDistance(distance);
+}
+
+void ShowItem(CMoverEx& mover, CItem& item, bool visible)
+{
+    item.ShowEntity(visible, true);
+    if (!item.GetParent()) item.SetParent(&mover);
+    if (item.HasTransitionMachine()) return;
+    item.ReloadRenderingEntity();
+    if (CItem* sub = item.GetSubItem()) sub->ReloadRenderingEntity();
+}
+
+void AttachItemModel(CMoverEx& mover, CItem& item, const tb_Item& row, const tb_item_model& model)
+{
+    const uint8_t type = item.GetType();
+    const std::string& animPath = item.GetOriginAnimPath();
+    const float farClip = COptionManager::GetInstance().GetObjectVisibilityValue();
+    if (IsWeaponType(type))
+    {
+        const bool twoHanded = row.weaponKind == kWeaponKindTwoHanded || row.weaponKind == kWeaponKindBow;
+        const CItem promotion = PromotionWeapon(mover);
+        const bool promoted = promotion.IsValid();
+        item.WeaponAttach(mover, nullptr, animPath, twoHanded, row.weaponKind != kWeaponKindBow,
+                          promoted && row.weaponKind == kWeaponKindTwoHanded ? &promotion : nullptr);
+        if (promoted && row.weaponKind != kWeaponKindTwoHanded) item.SubWeaponAttach(mover, promotion);
+        SetEntityFarClip(item.GetEntity(), farClip);
+        if (item.GetEntity()) CMoverEx::ResetMeshSurfaces(item.GetEntity()->GetMesh());
+        mover.UpdateWeaponVisibility();
+        return;
+    }
+    if (type == CMoverEx::kLeftHandSlot)
+    {
+        if (row.weaponKind == kWeaponKindLeftHand)
+            item.WeaponAttach(mover, CMoverEx::kLeftWeaponBone, animPath, false, true, nullptr);
+        else
+            item.GenerateRenderingEntity(mover);
+        SetEntityFarClip(item.GetEntity(), farClip);
+        if (item.GetEntity()) CMoverEx::ResetMeshSurfaces(item.GetEntity()->GetMesh());
+        item.ShowEntity(false, true);
+        return;
+    }
+    if (CMoverEx::IsWholeBodyEffect(type, row, model))
+    {
+        item.AttachItem(mover, AccessoryBone(type), nullptr, nullptr, -1);
+        item.AnimPlay(false);
+        if (item.GetEntity()) CMoverEx::ResetMeshSurfaces(item.GetEntity()->GetMesh());
+        return;
+    }
+    item.SetAnimPath(animPath, ItemAnimSetType(mover));
+    if (type == CMoverEx::kBodySlot)
+    {
+        const bool noAnimation =
+            mover.GetType() == TYPE_OBJ_PLAYER && GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
+        mover.SetMeshData(item.GetModelPath(), item.GetAnimPath(), noAnimation ? 0 : 1);
+        CMoverEx::ResetMeshSurfaces(mover.GetMesh());
+        return;
+    }
+    mover.GenerateItemEntity(&item);
+    item.ShowEntity(true, true);
 }
 
 } // namespace
@@ -100,86 +186,12 @@ void CMoverEx::LoadItem(CItem* item, int32_t setIndex)
     }
     item->SetModelPath(OS::Utf16ToUtf8(model->modelName));
     item->SetOriginAnimPath(NameOrEmpty(model->animationName));
-    AttachItemModel(*item, *row, *model);
+    AttachItemModel(*this, *item, *row, *model);
     if (VisBaseEntity_cl* entity = item->GetEntity(); entity && castsNoShadows) entity->SetCastShadows(false);
     const std::string subModel = NameOrEmpty(model->secondModelName);
     if (subModel.empty()) return;
-    if (item->GenerateSubItem(subModel, item->GetOriginAnimPath(), *this, ItemAnimSetType()) == 1)
+    if (item->GenerateSubItem(subModel, item->GetOriginAnimPath(), *this, ItemAnimSetType(*this)) == 1)
         ResetMeshSurfaces(item->GetSubItem()->GetEntity()->GetMesh());
-}
-
-int32_t CMoverEx::ItemAnimSetType() const
-{
-    return GetType() == TYPE_OBJ_PLAYER ? GameWorldManager::s_currentWorldKind : -1;
-}
-
-void CMoverEx::AttachItemModel(CItem& item, const tb_Item& row, const tb_item_model& model)
-{
-    const uint8_t type = item.GetType();
-    const std::string& animPath = item.GetOriginAnimPath();
-    const float farClip = COptionManager::GetInstance().GetObjectVisibilityValue();
-    if (IsWeaponType(type))
-    {
-        const bool twoHanded = row.weaponKind == kWeaponKindTwoHanded || row.weaponKind == kWeaponKindBow;
-        const CItem promotion = PromotionWeapon();
-        const bool promoted = promotion.IsValid();
-        item.WeaponAttach(*this, nullptr, animPath, twoHanded, row.weaponKind != kWeaponKindBow,
-                          promoted && row.weaponKind == kWeaponKindTwoHanded ? &promotion : nullptr);
-        if (promoted && row.weaponKind != kWeaponKindTwoHanded) item.SubWeaponAttach(*this, promotion);
-        SetEntityFarClip(item.GetEntity(), farClip);
-        if (item.GetEntity()) ResetMeshSurfaces(item.GetEntity()->GetMesh());
-        UpdateWeaponVisibility();
-        return;
-    }
-    if (type == kLeftHandSlot)
-    {
-        if (row.weaponKind == kWeaponKindLeftHand)
-            item.WeaponAttach(*this, kLeftWeaponBone, animPath, false, true, nullptr);
-        else
-            item.GenerateRenderingEntity(*this);
-        SetEntityFarClip(item.GetEntity(), farClip);
-        if (item.GetEntity()) ResetMeshSurfaces(item.GetEntity()->GetMesh());
-        item.ShowEntity(false, true);
-        return;
-    }
-    if (IsWholeBodyEffect(type, row, model))
-    {
-        item.AttachItem(*this, AccessoryBone(type), nullptr, nullptr, -1);
-        item.AnimPlay(false);
-        if (item.GetEntity()) ResetMeshSurfaces(item.GetEntity()->GetMesh());
-        return;
-    }
-    item.SetAnimPath(animPath, ItemAnimSetType());
-    if (type == kBodySlot)
-    {
-        const bool noAnimation =
-            GetType() == TYPE_OBJ_PLAYER && GameWorldManager::s_currentWorldKind == kNoAnimationWorldKind;
-        SetMeshData(item.GetModelPath(), item.GetAnimPath(), noAnimation ? 0 : 1);
-        ResetMeshSurfaces(GetMesh());
-        return;
-    }
-    GenerateItemEntity(&item);
-    item.ShowEntity(true, true);
-}
-
-// The promotion weapon of the character's class: the model of its promotion sub-weapon row; none below the
-// first promotion or without a row.
-CItem CMoverEx::PromotionWeapon() const
-{
-    if (GetPromotionLevel() == 0) return {};
-    GameTableManager& tables = *GameTableManager::GetInstance();
-    const tb_SubWeapon* sub = tables.FindPromotionSubWeapon(static_cast<uint32_t>(GetPromotionSubWeaponIndex()));
-    const tb_item_model* model = sub ? tables.FindItemModel(sub->modelId) : nullptr;
-    if (!model) return {};
-    CItem promotion(kWeaponSlot, sub->modelId);
-    promotion.SetModelPath(OS::Utf16ToUtf8(model->modelName));
-    promotion.SetOriginAnimPath(NameOrEmpty(model->animationName));
-    return promotion;
-}
-
-void CMoverEx::SetEntityFarClip(VisBaseEntity_cl* entity, float distance)
-{
-    if (entity) entity->SetFarClipDistance(distance);
 }
 
 void CMoverEx::UpdateWeaponVisibility()
@@ -193,12 +205,12 @@ void CMoverEx::UpdateWeaponVisibility()
         CItem& weapon = *equip->GetEquipItem(kWeaponSlot);
         if (equip->IsEquip(kCostumeWeaponSlot))
         {
-            ShowItem(*equip->GetEquipItem(kCostumeWeaponSlot), visible);
+            ShowItem(*this, *equip->GetEquipItem(kCostumeWeaponSlot), visible);
             weapon.HideUpgradeEffect();
         }
         else
         {
-            ShowItem(weapon, visible);
+            ShowItem(*this, weapon, visible);
             if (!visible)
                 weapon.HideUpgradeEffect();
             else if (m_sMotion != eMotion_NormalToBattle)
@@ -209,15 +221,6 @@ void CMoverEx::UpdateWeaponVisibility()
     else if (equip->IsEquip(kCostumeWeaponSlot))
         equip->GetEquipItem(kCostumeWeaponSlot)->ShowEntity(false, true);
     if (equip->IsEquip(kLeftHandSlot)) equip->GetEquipItem(kLeftHandSlot)->ShowEntity(false, true);
-}
-
-void CMoverEx::ShowItem(CItem& item, bool visible)
-{
-    item.ShowEntity(visible, true);
-    if (!item.GetParent()) item.SetParent(this);
-    if (item.HasTransitionMachine()) return;
-    item.ReloadRenderingEntity();
-    if (CItem* sub = item.GetSubItem()) sub->ReloadRenderingEntity();
 }
 
 void CMoverEx::SyncEquipAnimation()

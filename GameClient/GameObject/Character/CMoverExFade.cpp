@@ -39,14 +39,98 @@ void ApplyToEntity(VisBaseEntity_cl& entity, CItem& item, float alpha, int32_t c
     CMoverEx::ApplyMeshTransparency(entity.GetMesh(), alpha);
     entity.SetCastShadows(castShadows != 0);
 }
+
+void OnItemVisibilityChanged(CMoverEx& mover, CItem& item, bool wasVisible, bool visible)
+{
+    if (item.GetType() == 0 && item.GetUpgrade() > 2)
+    {
+        if (visible)
+            item.ShowUpgradeEffect(&mover, static_cast<uint8_t>(mover.GetCharacterKind()));
+        else
+            item.HideUpgradeEffect();
+    }
+    if (item.GetType() != 0 && item.GetType() != 14) return;
+    mover.OnWeaponVisibilityChanging(wasVisible);
+    mover.OnWeaponVisibilityChanged(visible);
+}
+
+void UpdateWeaponFade(CMoverEx& mover, float dt)
+{
+    const bool main = mover.Fade().IsWeaponMainFading();
+    const bool sub = mover.Fade().IsWeaponSubFading();
+    const float alpha = mover.Fade().StepWeaponFade(dt);
+    const int32_t shadows = alpha >= kShadowAlpha && mover.GetCastShadows() ? 1 : 0;
+    CItem* weapon = mover.GetEquip() ? FadingWeapon(*mover.GetEquip()) : nullptr;
+    if (!weapon)
+    {
+        mover.Fade().StopWeaponFade();
+        return;
+    }
+    if (main) mover.ApplyItemAlpha(weapon, alpha, shadows, 0);
+    if (sub) mover.ApplyItemAlpha(weapon, alpha, shadows, 1);
+}
+
+// Whether the items cast shadows.
+bool ApplyShadows(CMoverEx& mover, bool shadows)
+{
+    // Mazes that play like a district give characters blob shadows whatever the options say.
+    if (mover.IsInOpenWorldMaze())
+    {
+        mover.CreateBlobShadowComponent();
+        mover.EnableShadow(0);
+        mover.EnableBlobShadow(1);
+        return false;
+    }
+    if (SystemOption::GetInstance().GetShadowExpression() == kShadowExpressionReal)
+    {
+        mover.EnableShadow(shadows ? 1 : 0);
+        mover.EnableBlobShadow(0);
+        return shadows;
+    }
+    mover.EnableShadow(0);
+    mover.EnableBlobShadow(shadows ? 1 : 0);
+    return false;
+}
+
+void ApplyEquipmentAlpha(CMoverEx& mover, CEquipItem& equip, float alpha, int32_t shadows)
+{
+    // A worn slot, else the base part that shows in its place.
+    const auto slotOrBase = [&](uint8_t slot, uint8_t base)
+    {
+        mover.ApplyItemAlpha(equip.IsEquip(slot) ? equip.GetEquipItem(slot) : equip.GetBaseEquipItem(base), alpha,
+                             shadows, 0);
+    };
+    const auto slotIfWorn = [&](uint8_t slot)
+    {
+        if (equip.IsEquip(slot)) mover.ApplyItemAlpha(equip.GetEquipItem(slot), alpha, shadows, 0);
+    };
+    slotOrBase(6, 4);
+    slotOrBase(11, 5);
+    if (equip.IsEquip(14))
+        slotIfWorn(14);
+    else if (equip.IsEquip(0))
+    {
+        mover.ApplyItemAlpha(equip.GetEquipItem(0), alpha, shadows, 0);
+        mover.ApplyItemAlpha(equip.GetEquipItem(0), alpha, shadows, 1);
+    }
+    if (mover.GetType() != TYPE_OBJ_PLAYER) return;
+    slotOrBase(8, 3);
+    slotOrBase(15, 6);
+    for (const uint8_t slot : {2, 3, 4, 5, 9, 16})
+        slotIfWorn(slot);
+    mover.ApplyItemAlpha(equip.GetBaseEquipItem(1), alpha, shadows, 0);
+    mover.ApplyItemAlpha(equip.GetBaseEquipItem(2), alpha, shadows, 0);
+}
 } // namespace
 
 void CMoverEx::SetAlphaFade(float from, float to, float duration, int32_t kind)
 {
     if (IsInvisibleMesh()) return;
-    if (kind == kFadeWeaponMain || kind == kFadeWeaponSub || kind == kFadeWeaponBoth)
+    if (kind == CharacterFade::kFadeWeaponMain || kind == CharacterFade::kFadeWeaponSub ||
+        kind == CharacterFade::kFadeWeaponBoth)
     {
-        m_fade.StartWeaponFade(from, to, duration, kind != kFadeWeaponSub, kind != kFadeWeaponMain);
+        m_fade.StartWeaponFade(from, to, duration, kind != CharacterFade::kFadeWeaponSub,
+                               kind != CharacterFade::kFadeWeaponMain);
         return;
     }
     if (m_fade.KeepsBodyFade(to, duration)) return;
@@ -75,28 +159,12 @@ int32_t CMoverEx::GetBodyFadeKind() const
 
 void CMoverEx::UpdateAlphaFade(float dt)
 {
-    if (m_fade.IsWeaponFading()) UpdateWeaponFade(dt);
+    if (m_fade.IsWeaponFading()) UpdateWeaponFade(*this, dt);
     if (!m_fade.IsBodyFading()) return;
     bool ended = false;
     const float alpha = m_fade.StepBodyFade(dt, ended);
     if (ended) SetAlpha(alpha);
     ApplyAlpha(alpha);
-}
-
-void CMoverEx::UpdateWeaponFade(float dt)
-{
-    const bool main = m_fade.IsWeaponMainFading();
-    const bool sub = m_fade.IsWeaponSubFading();
-    const float alpha = m_fade.StepWeaponFade(dt);
-    const int32_t shadows = alpha >= kShadowAlpha && GetCastShadows() ? 1 : 0;
-    CItem* weapon = GetEquip() ? FadingWeapon(*GetEquip()) : nullptr;
-    if (!weapon)
-    {
-        m_fade.StopWeaponFade();
-        return;
-    }
-    if (main) ApplyItemAlpha(weapon, alpha, shadows, 0);
-    if (sub) ApplyItemAlpha(weapon, alpha, shadows, 1);
 }
 
 void CMoverEx::ResetAlphaFade()
@@ -126,57 +194,8 @@ void CMoverEx::ApplyAlpha(float alpha)
     VDynamicMesh* mesh = GetMesh();
     if (!mesh) return;
     ApplyMeshTransparency(mesh, alpha);
-    const int32_t itemShadows = ApplyShadows(shadows) ? 1 : 0;
-    if (CEquipItem* equip = GetEquip()) ApplyEquipmentAlpha(*equip, alpha, itemShadows);
-}
-
-// Whether the items cast shadows.
-bool CMoverEx::ApplyShadows(bool shadows)
-{
-    // Mazes that play like a district give characters blob shadows whatever the options say.
-    if (IsInOpenWorldMaze())
-    {
-        CreateBlobShadowComponent();
-        EnableShadow(0);
-        EnableBlobShadow(1);
-        return false;
-    }
-    if (SystemOption::GetInstance().GetShadowExpression() == kShadowExpressionReal)
-    {
-        EnableShadow(shadows ? 1 : 0);
-        EnableBlobShadow(0);
-        return shadows;
-    }
-    EnableShadow(0);
-    EnableBlobShadow(shadows ? 1 : 0);
-    return false;
-}
-
-void CMoverEx::ApplyEquipmentAlpha(CEquipItem& equip, float alpha, int32_t shadows)
-{
-    // A worn slot, else the base part that shows in its place.
-    const auto slotOrBase = [&](uint8_t slot, uint8_t base)
-    { ApplyItemAlpha(equip.IsEquip(slot) ? equip.GetEquipItem(slot) : equip.GetBaseEquipItem(base), alpha, shadows, 0); };
-    const auto slotIfWorn = [&](uint8_t slot)
-    {
-        if (equip.IsEquip(slot)) ApplyItemAlpha(equip.GetEquipItem(slot), alpha, shadows, 0);
-    };
-    slotOrBase(6, 4);
-    slotOrBase(11, 5);
-    if (equip.IsEquip(14))
-        slotIfWorn(14);
-    else if (equip.IsEquip(0))
-    {
-        ApplyItemAlpha(equip.GetEquipItem(0), alpha, shadows, 0);
-        ApplyItemAlpha(equip.GetEquipItem(0), alpha, shadows, 1);
-    }
-    if (GetType() != TYPE_OBJ_PLAYER) return;
-    slotOrBase(8, 3);
-    slotOrBase(15, 6);
-    for (const uint8_t slot : {2, 3, 4, 5, 9, 16})
-        slotIfWorn(slot);
-    ApplyItemAlpha(equip.GetBaseEquipItem(1), alpha, shadows, 0);
-    ApplyItemAlpha(equip.GetBaseEquipItem(2), alpha, shadows, 0);
+    const int32_t itemShadows = ApplyShadows(*this, shadows) ? 1 : 0;
+    if (CEquipItem* equip = GetEquip()) ApplyEquipmentAlpha(*this, *equip, alpha, itemShadows);
 }
 
 void CMoverEx::ApplyItemAlpha(CItem* item, float alpha, int32_t castShadows, int32_t part)
@@ -199,23 +218,9 @@ void CMoverEx::ApplyItemAlpha(CItem* item, float alpha, int32_t castShadows, int
         const bool wasVisible = item->GetVisible();
         ApplyToEntity(*entity, *item, alpha, castShadows);
         const bool visible = item->GetVisible();
-        if (visible != wasVisible) OnItemVisibilityChanged(*item, wasVisible, visible);
+        if (visible != wasVisible) OnItemVisibilityChanged(*this, *item, wasVisible, visible);
     }
     if (VisBaseEntity_cl* second = item->GetSecondEntity()) ApplyToEntity(*second, *item, alpha, castShadows);
-}
-
-void CMoverEx::OnItemVisibilityChanged(CItem& item, bool wasVisible, bool visible)
-{
-    if (item.GetType() == 0 && item.GetUpgrade() > 2)
-    {
-        if (visible)
-            item.ShowUpgradeEffect(this, static_cast<uint8_t>(GetCharacterKind()));
-        else
-            item.HideUpgradeEffect();
-    }
-    if (item.GetType() != 0 && item.GetType() != 14) return;
-    OnWeaponVisibilityChanging(wasVisible);
-    OnWeaponVisibilityChanged(visible);
 }
 
 // Surfaces take alpha blending while the character is see-through and their own transparency back at 1.

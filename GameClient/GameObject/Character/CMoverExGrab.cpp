@@ -99,7 +99,7 @@ void CMoverEx::UpdateAttachToAttacker()
 {
     if (IsStatus(OBJ_STATUS_DEATH))
     {
-        if (IsInGrab()) ReleaseAttachToAttacker();
+        if (m_grab.IsInGrab()) ReleaseAttachToAttacker();
         return;
     }
     if (m_grab.GetState() == kStateHeld)

@@ -47,21 +47,45 @@ hkvVec3 YawDirection(float degrees)
     rotation.setRotationMatrixZ(degrees);
     return rotation * hkvVec3(0.0f, -1.0f, 0.0f);
 }
-} // namespace
 
 // The body's vertical extent in the world: the model's box over the position, else the capsule.
-void CMoverEx::GetBodyHeightRange(float& bottom, float& top) const
+void GetBodyHeightRange(const CMoverEx& mover, float& bottom, float& top)
 {
-    const VDynamicMesh* mesh = GetMesh();
+    const VDynamicMesh* mesh = mover.GetMesh();
     if (mesh && mesh->GetBoundingBox().isValid())
     {
-        bottom = GetPosition().z + mesh->GetBoundingBox().m_vMin.z;
-        top = GetPosition().z + mesh->GetBoundingBox().m_vMax.z;
+        bottom = mover.GetPosition().z + mesh->GetBoundingBox().m_vMin.z;
+        top = mover.GetPosition().z + mesh->GetBoundingBox().m_vMax.z;
         return;
     }
-    bottom = GetPosition().z;
-    top = GetPosition().z + GetHavokCapsuleHeight();
+    bottom = mover.GetPosition().z;
+    top = mover.GetPosition().z + mover.GetHavokCapsuleHeight();
 }
+
+// The number's style by who was hit and the kind of the hit; a scattered position is kept for the word.
+void ShowDamageValue(const CMoverEx& mover, int32_t amount, uint8_t hitKind, hkvVec3& position)
+{
+    VDamageVisualizer& display = VDamageVisualizer::GetInstance();
+    const bool weak = hitKind == 4;
+    const bool critical = hitKind == 1;
+    if (mover.IsMyPlayer())
+    {
+        const int32_t texture = weak ? DTS_Red : critical ? DTS_LargeRed_My : DTS_Red;
+        display.ShowNumber(weak ? DS_NORMAL_SMALL : DS_NORMAL_PLAYER, texture, position, amount, true, true, true);
+    }
+    else if (mover.GetType() == TYPE_OBJ_PLAYER && IsPartyMember(mover.GetID()))
+        display.ShowNumber(weak ? DS_NORMAL_SMALL : DS_NORMAL_NORMAL, DTS_Party, position, amount, true, true, false);
+    else if (mover.GetType() == TYPE_OBJ_PLAYER)
+        display.ShowNumber(weak ? DS_NORMAL_SMALL : DS_NORMAL_NORMAL, weak ? DTS_Gray : DTS_White, position, amount,
+                           false, true, false);
+    else if (weak)
+        display.ShowNumber(DS_NORMAL_SMALL, DTS_Gray, position, amount, false, true, false);
+    else if (critical)
+        display.ShowNumber(DS_NORMAL_CONTEXT, DTS_LargeRed, position, amount, false, false, false);
+    else
+        display.ShowNumber(DS_NORMAL_NORMAL, DTS_White, position, amount, false, true, false);
+}
+} // namespace
 
 hkvVec3 CMoverEx::GetHitSurfacePoint(float angle, float height) const
 {
@@ -70,7 +94,7 @@ hkvVec3 CMoverEx::GetHitSurfacePoint(float angle, float height) const
     const hkvVec3 side = rotation * hkvVec3(GetHavokCapsuleRadius(), 0.0f, 0.0f);
     float bottom = 0.0f;
     float top = 0.0f;
-    GetBodyHeightRange(bottom, top);
+    GetBodyHeightRange(*this, bottom, top);
     float z = height;
     if (z > top - kBodyMargin)
         z = top - kBodyMargin;
@@ -150,7 +174,7 @@ void CMoverEx::PlayBattleMaterialEffect(uint8_t materialId, bool raise)
     {
         float bottom = 0.0f;
         float top = 0.0f;
-        GetBodyHeightRange(bottom, top);
+        GetBodyHeightRange(*this, bottom, top);
         position.z += 0.6f * (top - bottom);
     }
     GameTableManager& tables = *GameTableManager::GetInstance();
@@ -207,7 +231,7 @@ void CMoverEx::ShowDamageNumber(int32_t amount, uint8_t hitKind, int32_t showWor
         if (numbers) display.ShowNumber(DS_NORMAL_NORMAL, DTS_Green, position, -amount, true, true, false);
         return;
     }
-    if (numbers) ShowDamageValue(amount, hitKind, position);
+    if (numbers) ShowDamageValue(*this, amount, hitKind, position);
     if (!showWord) return;
     int32_t word = -1;
     if (hitKind == 4 && numbers)
@@ -223,36 +247,12 @@ void CMoverEx::ShowDamageNumber(int32_t amount, uint8_t hitKind, int32_t showWor
     if (word >= 0) display.ShowText(DS_NORMAL_CONTEXT, word, position);
 }
 
-// The number's style by who was hit and the kind of the hit; a scattered position is kept for the word.
-void CMoverEx::ShowDamageValue(int32_t amount, uint8_t hitKind, hkvVec3& position) const
-{
-    VDamageVisualizer& display = VDamageVisualizer::GetInstance();
-    const bool weak = hitKind == 4;
-    const bool critical = hitKind == 1;
-    if (IsMyPlayer())
-    {
-        const int32_t texture = weak ? DTS_Red : critical ? DTS_LargeRed_My : DTS_Red;
-        display.ShowNumber(weak ? DS_NORMAL_SMALL : DS_NORMAL_PLAYER, texture, position, amount, true, true, true);
-    }
-    else if (GetType() == TYPE_OBJ_PLAYER && IsPartyMember(GetID()))
-        display.ShowNumber(weak ? DS_NORMAL_SMALL : DS_NORMAL_NORMAL, DTS_Party, position, amount, true, true, false);
-    else if (GetType() == TYPE_OBJ_PLAYER)
-        display.ShowNumber(weak ? DS_NORMAL_SMALL : DS_NORMAL_NORMAL, weak ? DTS_Gray : DTS_White, position, amount,
-                           false, true, false);
-    else if (weak)
-        display.ShowNumber(DS_NORMAL_SMALL, DTS_Gray, position, amount, false, true, false);
-    else if (critical)
-        display.ShowNumber(DS_NORMAL_CONTEXT, DTS_LargeRed, position, amount, false, false, false);
-    else
-        display.ShowNumber(DS_NORMAL_NORMAL, DTS_White, position, amount, false, true, false);
-}
-
 void CMoverEx::SpawnHitEffect(uint8_t key, float yaw, float height, int32_t extra, float rotationX, float rotationY,
                               int32_t forceLow)
 {
     float bottom = 0.0f;
     float top = 0.0f;
-    GetBodyHeightRange(bottom, top);
+    GetBodyHeightRange(*this, bottom, top);
     // The yaw points at the attacker (0 along +x): the particle sits on the struck side of the body.
     hkvVec3 position = GetHitSurfacePoint(yaw, height);
     position.z = std::clamp(height, bottom + kBodyMargin, std::max(bottom + kBodyMargin, top - kBodyMargin));

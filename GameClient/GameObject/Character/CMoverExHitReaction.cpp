@@ -43,6 +43,152 @@ std::u16string NameOf(const CMoverEx* mover)
     if (const auto* player = dynamic_cast<const CPlayer*>(mover)) return player->GetNameW();
     return u"Unkwown";
 }
+
+// The combat lines of player-versus-player areas in the chat.
+void PostCombatLines(CMoverEx& mover, const HitResult& hit, const CMoverEx* attacker, bool died)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
+    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
+    if (!me || !chat || !objects->IsPvPMap()) return;
+    const std::u16string damage = [&]
+    {
+        const std::string text = std::to_string(hit.nDamage);
+        return std::u16string(text.begin(), text.end());
+    }();
+    const bool targetIsPlayer = mover.GetType() == TYPE_OBJ_PLAYER;
+    const bool attackerIsPlayer = attacker && attacker->GetType() == TYPE_OBJ_PLAYER;
+    if (attacker == me && targetIsPlayer)
+    {
+        if (CMyPlayer* local = objects->GetMyPlayer()) local->CombatTimer().Start();
+        const std::u16string values[] = {NameOf(&mover), damage};
+        if (hit.nDamage > 0) chat->AddSystemMessageArgs(kTextDamageDealt, 2, values);
+    }
+    else if (&mover == me && attackerIsPlayer)
+    {
+        if (CMyPlayer* local = objects->GetMyPlayer()) local->CombatTimer().Start();
+        const std::u16string values[] = {NameOf(attacker), damage};
+        if (hit.nDamage > 0) chat->AddSystemMessageArgs(kTextDamageTaken, 2, values);
+    }
+    if (!targetIsPlayer || !died || !attacker) return;
+    const CMoverEx* killer = attacker;
+    if (!attackerIsPlayer)
+    {
+        const auto* owner = dynamic_cast<const CMoverEx*>(objects->GetMoverObject(attacker->GetOwnerID()));
+        if (!owner || owner->GetType() != TYPE_OBJ_PLAYER) return;
+        killer = owner;
+    }
+    const std::u16string values[] = {NameOf(killer), NameOf(&mover)};
+    chat->AddSystemMessageArgs(kTextKilled, 2, values);
+}
+
+void StartDelayedDeath(CMoverEx& mover)
+{
+    mover.m_fDeathDelay = 1.0f;
+    if (mover.m_fDeathDelayLimit <= 0.0f) mover.m_fDeathDelayLimit = 5.0f;
+}
+
+// The launch, slam and knock-down of a hit: true when the body is launched.
+bool StartKnockDownMove(CMoverEx& mover, const HitResult& hit, MotionType reaction)
+{
+    const uint8_t type = hit.byReactionType;
+    const float z = hit.vExtraMove[2];
+    const float push = std::sqrt(hit.vExtraMove[0] * hit.vExtraMove[0] + hit.vExtraMove[1] * hit.vExtraMove[1]);
+    const auto horizontal = [&]
+    {
+        mover.HitState().StartFlight(push);
+        mover.m_fFlySpeed = hit.fFlySpeed;
+    };
+    const float gained = mover.Jump().GetGained();
+    const float launchHeight = gained > 0.0f ? std::max(z - gained, 50.0f) : z;
+    switch (type)
+    {
+    case HitResult::kReactLaunch:
+    case HitResult::kReactKnockDown:
+        mover.StartVerticalMove(launchHeight, 0);
+        horizontal();
+        mover.Jump().SetApexHangTime(0.3f);
+        mover.m_fDownTime = 3.0f;
+        mover.SetMoveingInFly(1);
+        return true;
+    case HitResult::kReactSlam:
+        mover.StartVerticalMove(z, 0);
+        horizontal();
+        mover.Jump().SetApexHangTime(0.3f);
+        mover.m_fDownTime = 3.0f;
+        if (mover.IsFlying() || mover.HitState().IsAirHitPending())
+        {
+            hkvVec3 ground = mover.GetPosition();
+            if (mover.CheckLandZPos(ground, mover.m_fGroundCheckRange, 0.0f))
+                mover.IncMotionDeltaUser(hkvVec3(0.0f, 0.0f, ground.z - mover.GetPosition().z));
+            mover.Jump().SetHangTime(0.05f);
+        }
+        else
+            mover.Jump().SetHangTime(0.2f);
+        mover.SetMoveingInFly(1);
+        return true;
+    default: break;
+    }
+    if (mover.IsFlying() && IsKnockDownMotion(reaction))
+    {
+        mover.HitState().StartFlight(push);
+        mover.m_fFlySpeed = 0.0f;
+        mover.SetMoveingInFly(0);
+        mover.StartVerticalMove(z, 0);
+        const bool powerless = mover.Jump().GetPower() == 0.0f;
+        mover.Jump().SetHangTime(powerless ? 0.3f : 0.0f);
+        mover.Jump().SetApexHangTime(powerless ? 0.0f : 0.3f);
+        mover.m_fDownTime = 3.0f;
+    }
+    return false;
+}
+
+void PlayHitReaction(CMoverEx& mover, const HitResult& hit, MotionType reaction, bool launched, bool breakMarked)
+{
+    mover.CurrentAction().ClearEndTime();
+    mover.CurrentAction().SetStage(0);
+    mover.BlendOutUpperBodyAnimation();
+    mover.MoveingValueClear();
+    if (mover.IsStatus(OBJ_STATUS_ATTACK)) mover.EndUpperBodyAction();
+    mover.ChangeMotion(reaction, 1, 1);
+    mover.FadeOutSummons(true);
+    if (mover.IsMyPlayer()) mover.Cast().SetComboIndex(0);
+    const bool fixedClass = mover.Identity().IsFixedClass();
+    if (!fixedClass && !breakMarked && !mover.IsMyPlayer() && !mover.IsHitDown())
+    {
+        float yaw = hit.fHitYaw + 180.0f;
+        if (yaw > 180.0f) yaw -= 360.0f;
+        mover.SetDestYawMode(yaw, 2);
+    }
+    if (!launched && !IsKnockDownMotion(reaction)) return;
+    if (launched)
+    {
+        mover.m_fLandTimer = 0.0f;
+        mover.HitState().SetHitYaw(hit.fHitYaw);
+        mover.SendMoverMessage(1, 0.0f);
+    }
+    mover.HitState().ClearKnockBackDir();
+    if (mover.GetPhysicsControl())
+    {
+        mover.m_bCollisionOff = 1;
+        mover.SetCollisionEnable(0);
+    }
+}
+
+// The upper body flinches when the body itself must not react.
+void FlinchUpperBody(CMoverEx& mover)
+{
+    const bool player = mover.GetType() == TYPE_OBJ_PLAYER;
+    const bool left = OS::Rand() % 2 == 0;
+    const char* name = player ? (left ? "B_DMG_W_L" : "B_DMG_W_R") : (left ? "B_DMG_L" : "B_DMG_R");
+    const int32_t key = mover.GetAnimIndex(name);
+    if (key < 0) return;
+    // The local player's trigger detector follows the flinch animation.
+    if (mover.IsMyPlayer())
+        if (auto* detector = mover.GetComponentOfType<AnimationTriggerDetectorComponent>())
+            detector->RefreshEvents(name);
+    mover.UpperDamageAnimation(0.3f, key);
+}
 } // namespace
 
 MotionType CMoverEx::ChooseHitReaction(uint8_t type, float, uint8_t grade, uint8_t power)
@@ -173,44 +319,6 @@ int32_t CMoverEx::CheckPhaseHitMotion(uint8_t grade)
     return m_sMotion == m_phase.GetSpecialHitMotion() ? 1 : 0;
 }
 
-// The combat lines of player-versus-player areas in the chat.
-void CMoverEx::PostCombatLines(const HitResult& hit, const CMoverEx* attacker, bool died)
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    CPlayer* me = objects ? objects->GetMyPlayer() : nullptr;
-    ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
-    if (!me || !chat || !objects->IsPvPMap()) return;
-    const std::u16string damage = [&]
-    {
-        const std::string text = std::to_string(hit.nDamage);
-        return std::u16string(text.begin(), text.end());
-    }();
-    const bool targetIsPlayer = GetType() == TYPE_OBJ_PLAYER;
-    const bool attackerIsPlayer = attacker && attacker->GetType() == TYPE_OBJ_PLAYER;
-    if (attacker == me && targetIsPlayer)
-    {
-        if (CMyPlayer* local = objects->GetMyPlayer()) local->CombatTimer().Start();
-        const std::u16string values[] = {NameOf(this), damage};
-        if (hit.nDamage > 0) chat->AddSystemMessageArgs(kTextDamageDealt, 2, values);
-    }
-    else if (this == me && attackerIsPlayer)
-    {
-        if (CMyPlayer* local = objects->GetMyPlayer()) local->CombatTimer().Start();
-        const std::u16string values[] = {NameOf(attacker), damage};
-        if (hit.nDamage > 0) chat->AddSystemMessageArgs(kTextDamageTaken, 2, values);
-    }
-    if (!targetIsPlayer || !died || !attacker) return;
-    const CMoverEx* killer = attacker;
-    if (!attackerIsPlayer)
-    {
-        const auto* owner = dynamic_cast<const CMoverEx*>(objects->GetMoverObject(attacker->GetOwnerID()));
-        if (!owner || owner->GetType() != TYPE_OBJ_PLAYER) return;
-        killer = owner;
-    }
-    const std::u16string values[] = {NameOf(killer), NameOf(this)};
-    chat->AddSystemMessageArgs(kTextKilled, 2, values);
-}
-
 void CMoverEx::DamageReaction(HitResult& hit)
 {
     m_idle.Restart(FrameClock::GameTime());
@@ -233,7 +341,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     auto* attacker = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(hit.dwAttackerID)) : nullptr;
     if (attacker) attacker->ActionTriggers().LandLinkSkillHit();
     const bool died = DamageProcessHP(hit.dwAttackerID, hit.nDamage, hit.byDamageFlag, hit.byHitPart) != 0;
-    PostCombatLines(hit, attacker, died);
+    PostCombatLines(*this, hit, attacker, died);
     if (hit.fHitYaw > 180.0f)
         hit.fHitYaw -= 360.0f;
     else if (hit.fHitYaw < -180.0f)
@@ -257,7 +365,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
         {
             m_death.MarkDiedInAir();
             Die(eMotion_DeathStand, 0);
-            StartDelayedDeath();
+            StartDelayedDeath(*this);
             reaction = ChooseHitReaction(hit.byReactionType, hit.fHitYaw, hit.byHitGrade, hit.byReactionPower);
         }
         else
@@ -272,7 +380,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
             switch (m_death.GetDieType())
             {
             case CharacterDeath::kAfterReaction:
-                StartDelayedDeath();
+                StartDelayedDeath(*this);
                 reaction = ChooseHitReaction(hit.byReactionType, hit.fHitYaw, hit.byHitGrade, hit.byReactionPower);
                 break;
             case CharacterDeath::kKnockedDown:
@@ -322,7 +430,7 @@ void CMoverEx::DamageReaction(HitResult& hit)
     }
     const uint8_t defence = GetDefenseType();
     const bool shown = (defence == 2 || defence == 3 || defence == 5) ? IsDamageMotionDisplay(hit.byHitGrade) : true;
-    if (passes && shown) launched = StartKnockDownMove(hit, reaction) || launched;
+    if (passes && shown) launched = StartKnockDownMove(*this, hit, reaction) || launched;
     if (IsLocalSimulation() && GetType() != TYPE_OBJ_PLAYER && m_fDownTime == 3.0f)
         m_fDownTime = 1.0f + static_cast<float>(OS::Rand() % 21) * 0.1f;
     if (m_death.GetDieType() == CharacterDeath::kKnockedDown && m_stats.GetHPValue() == 0) m_jump.SetApexHangTime(0.0f);
@@ -334,10 +442,10 @@ void CMoverEx::DamageReaction(HitResult& hit)
     const bool special = reaction == m_phase.GetSpecialHitMotion() && m_sMotion != m_phase.GetSpecialHitMotion();
     const bool played = breakMarked || (passes && reaction != eMotion_None && (special || IsDamageMotionDisplay(hit.byHitGrade)));
     if (played)
-        PlayHitReaction(hit, reaction, launched, breakMarked);
+        PlayHitReaction(*this, hit, reaction, launched, breakMarked);
     else if (reaction != eMotion_None && hit.byHitGrade == 0 && defence == 0 && !IsUpperBodyAnimationPlaying() &&
              m_sMotion >= eMotion_Stand && m_sMotion <= eMotion_RunEnd)
-        FlinchUpperBody();
+        FlinchUpperBody(*this);
     bool shake = false;
     if (defence == 0 && !launched && (hit.vExtraMove[0] != 0.0f || hit.vExtraMove[1] != 0.0f) && passes)
     {
@@ -356,109 +464,3 @@ void CMoverEx::DamageReaction(HitResult& hit)
     CancelInteraction();
 }
 
-void CMoverEx::StartDelayedDeath()
-{
-    m_fDeathDelay = 1.0f;
-    if (m_fDeathDelayLimit <= 0.0f) m_fDeathDelayLimit = 5.0f;
-}
-
-// The launch, slam and knock-down of a hit: true when the body is launched.
-bool CMoverEx::StartKnockDownMove(const HitResult& hit, MotionType reaction)
-{
-    const uint8_t type = hit.byReactionType;
-    const float z = hit.vExtraMove[2];
-    const float push = std::sqrt(hit.vExtraMove[0] * hit.vExtraMove[0] + hit.vExtraMove[1] * hit.vExtraMove[1]);
-    const auto horizontal = [&]
-    {
-        m_hitState.StartFlight(push);
-        m_fFlySpeed = hit.fFlySpeed;
-    };
-    const float gained = m_jump.GetGained();
-    const float launchHeight = gained > 0.0f ? std::max(z - gained, 50.0f) : z;
-    switch (type)
-    {
-    case HitResult::kReactLaunch:
-    case HitResult::kReactKnockDown:
-        StartVerticalMove(launchHeight, 0);
-        horizontal();
-        m_jump.SetApexHangTime(0.3f);
-        m_fDownTime = 3.0f;
-        SetMoveingInFly(1);
-        return true;
-    case HitResult::kReactSlam:
-        StartVerticalMove(z, 0);
-        horizontal();
-        m_jump.SetApexHangTime(0.3f);
-        m_fDownTime = 3.0f;
-        if (IsFlying() || m_hitState.IsAirHitPending())
-        {
-            hkvVec3 ground = GetPosition();
-            if (CheckLandZPos(ground, m_fGroundCheckRange, 0.0f))
-                IncMotionDeltaUser(hkvVec3(0.0f, 0.0f, ground.z - GetPosition().z));
-            m_jump.SetHangTime(0.05f);
-        }
-        else
-            m_jump.SetHangTime(0.2f);
-        SetMoveingInFly(1);
-        return true;
-    default: break;
-    }
-    if (IsFlying() && IsKnockDownMotion(reaction))
-    {
-        m_hitState.StartFlight(push);
-        m_fFlySpeed = 0.0f;
-        SetMoveingInFly(0);
-        StartVerticalMove(z, 0);
-        const bool powerless = m_jump.GetPower() == 0.0f;
-        m_jump.SetHangTime(powerless ? 0.3f : 0.0f);
-        m_jump.SetApexHangTime(powerless ? 0.0f : 0.3f);
-        m_fDownTime = 3.0f;
-    }
-    return false;
-}
-
-void CMoverEx::PlayHitReaction(const HitResult& hit, MotionType reaction, bool launched, bool breakMarked)
-{
-    m_action.ClearEndTime();
-    m_action.SetStage(0);
-    BlendOutUpperBodyAnimation();
-    MoveingValueClear();
-    if (IsStatus(OBJ_STATUS_ATTACK)) EndUpperBodyAction();
-    ChangeMotion(reaction, 1, 1);
-    FadeOutSummons(true);
-    if (IsMyPlayer()) m_cast.SetComboIndex(0);
-    const bool fixedClass = m_identity.IsFixedClass();
-    if (!fixedClass && !breakMarked && !IsMyPlayer() && !IsHitDown())
-    {
-        float yaw = hit.fHitYaw + 180.0f;
-        if (yaw > 180.0f) yaw -= 360.0f;
-        SetDestYawMode(yaw, 2);
-    }
-    if (!launched && !IsKnockDownMotion(reaction)) return;
-    if (launched)
-    {
-        m_fLandTimer = 0.0f;
-        m_hitState.SetHitYaw(hit.fHitYaw);
-        SendMoverMessage(1, 0.0f);
-    }
-    m_hitState.ClearKnockBackDir();
-    if (GetPhysicsControl())
-    {
-        m_bCollisionOff = 1;
-        SetCollisionEnable(0);
-    }
-}
-
-// The upper body flinches when the body itself must not react.
-void CMoverEx::FlinchUpperBody()
-{
-    const bool player = GetType() == TYPE_OBJ_PLAYER;
-    const bool left = OS::Rand() % 2 == 0;
-    const char* name = player ? (left ? "B_DMG_W_L" : "B_DMG_W_R") : (left ? "B_DMG_L" : "B_DMG_R");
-    const int32_t key = GetAnimIndex(name);
-    if (key < 0) return;
-    // The local player's trigger detector follows the flinch animation.
-    if (IsMyPlayer())
-        if (auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>()) detector->RefreshEvents(name);
-    UpperDamageAnimation(0.3f, key);
-}

@@ -89,115 +89,9 @@ uint32_t OwnerIdOfEntity(const VisBaseEntity_cl& entity)
     if (const auto* chain = dynamic_cast<const ChainLightning*>(&entity)) return chain->GetOwnerID();
     return kNoObjectID;
 }
-} // namespace
-
-void CMoverEx::SendMoverMessage(int32_t fly, float gravity)
-{
-    Vision::Game.SendMsg(this, GAME_MSG_SET_FLY, fly, static_cast<intptr_t>(static_cast<int32_t>(gravity)));
-}
-
-void CMoverEx::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
-{
-    CMover::MessageFunction(id, paramA, paramB);
-    switch (id)
-    {
-    case GAME_MSG_ALPHA_IN: QueueAlphaBlend(paramA, paramB, 0.0f, 1.0f); break;
-    case GAME_MSG_ALPHA_OUT: QueueAlphaBlend(paramA, paramB, 1.0f, 0.0f); break;
-    case GAME_MSG_PROJECTION_TILE_END:
-        if (CObjectMng* objects = CObjectMng::GetInstance(); objects && paramA)
-            objects->RemoveProjectionTile(objects->FindProjectionTileID(EngineObjectOf(paramA)));
-        break;
-    case GAME_MSG_CARRIER_RELEASE:
-        if (paramA) m_links.ReleaseCarrier(ObjectIdOf(paramA));
-        OnCarrierRelease(paramA);
-        break;
-    case GAME_MSG_CARRIER_CLEAR:
-        if (paramA) m_links.ReleaseCarrier(ObjectIdOf(paramA));
-        break;
-    case GAME_MSG_CHAIN_END:
-        if (CObjectMng* objects = CObjectMng::GetInstance(); objects && paramA)
-            objects->RemoveChain(objects->FindChainID(EngineObjectOf(paramA)));
-        break;
-    case GAME_MSG_SCREEN_FADE: ScreenFade(paramA, paramB, IScreenFadeHost::kFadeOutAndIn); break;
-    case GAME_MSG_SCREEN_FADE_IN: ScreenFade(paramA, paramB, IScreenFadeHost::kFadeIn); break;
-    case GAME_MSG_SCREEN_FADE_OUT: ScreenFade(paramA, paramB, IScreenFadeHost::kFadeOut); break;
-    case GAME_MSG_SHOW_PLAYERS:
-        if (uint8_t show = 0; ReadFlag(paramA, show)) ShowPlayers(show);
-        break;
-    case GAME_MSG_SHOW_MONSTERS:
-        if (uint8_t show = 0; ReadFlag(paramA, show)) ShowMonsters(show);
-        break;
-    case GAME_MSG_PERFORMANCETRAVELER:
-        if (uint8_t visible = 0; ReadFlag(paramA, visible)) SetPerformanceVisible(visible != 0);
-        break;
-    case GAME_MSG_CAMERA_VECTORS:
-        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera(); camera && paramA && paramB)
-        {
-            camera->m_vEyePos = *As<hkvVec3>(paramA);
-            camera->m_vTargetPos = *As<hkvVec3>(paramB);
-        }
-        break;
-    case GAME_MSG_ATTACK_JUDGMENT:
-    case GAME_MSG_ATTACK_JUDGMENT_2: TakeScopeReport(paramA, paramB); break;
-    case GAME_MSG_ENTITY_HIT: TakeEntityHit(paramA, paramB); break;
-    case GAME_MSG_PLAY_SOUND: PlayMessageSound(paramA, paramB); break;
-    case GAME_MSG_LOAD_COLLISION: SetupCollisionMesh(); break;
-    case GAME_MSG_CREATE_RIGID_BODY:
-        CreateCollisionBody(static_cast<float>((static_cast<uint32_t>(paramB) >> 16) & 0xFFFFu),
-                            static_cast<float>(static_cast<uint32_t>(paramB) & 0xFFFFu));
-        break;
-    case GAME_MSG_CHANGE_BGM:
-        if (const char* music = As<char>(paramA))
-            GameSoundSystem::GetInstance().ChangeBGM(music, COptionManager::GetInstance().GetBGSoundVolume(), music, 1);
-        break;
-    case GAME_MSG_MUTE_BGM:
-        if (uint8_t mute = 0; ReadFlag(paramA, mute)) GameSoundSystem::GetInstance().SetMuteBGM(mute != 0);
-        break;
-    case GAME_MSG_CHECK_SAFE_HEIGHT: CheckSafeHeight(); break;
-    case GAME_MSG_SET_FLY: SetFlyState(static_cast<int32_t>(paramA), static_cast<int32_t>(paramB)); break;
-    default: break;
-    }
-}
-
-void CMoverEx::TakeScopeReport(intptr_t reportParameter, intptr_t ownerParameter)
-{
-    const auto* report = As<ScopeHitReport>(reportParameter);
-    const auto* owner = As<ScopeOwnerInfo>(ownerParameter);
-    if (!report || !owner || owner->skillId == 0) return;
-    CMySkillList::GetInstance().ProcessMoverAttackJudgment(
-        *this, report->start, report->end, owner->skillId, dynamic_cast<const AttackJudgmentTrigger*>(owner->trigger),
-        dynamic_cast<CMoverEx*>(report->touched), report->value, report->hitKind, false, report->fromTrap != 0);
-}
-
-void CMoverEx::TakeEntityHit(intptr_t entityParameter, intptr_t ownerParameter)
-{
-    auto* entity = reinterpret_cast<VisBaseEntity_cl*>(entityParameter);
-    const auto* owner = As<ScopeOwnerInfo>(ownerParameter);
-    CObjectMng* objects = CObjectMng::GetInstance();
-    if (!entity || !owner || owner->skillId == 0 || !objects) return;
-    auto* attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(OwnerIdOfEntity(*entity)));
-    // A record card's summon fights for its own owner.
-    if (const auto* card = dynamic_cast<const CAkashicObject*>(attacker);
-        card && card->Summons().GetRecordCardHolderID() != kNoObjectID)
-        attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(card->Summons().GetRecordCardHolderID()));
-    CMySkillList::GetInstance().ProcessTargetHit(*this, attacker, owner->skillId,
-                                                 dynamic_cast<const AttackJudgmentTrigger*>(owner->trigger),
-                                                 entity->GetPosition(), owner->hitPart);
-}
-
-// A sound event at the sender's position.
-void CMoverEx::PlayMessageSound(intptr_t eventName, intptr_t position)
-{
-    constexpr int32_t kMessageSoundArmour = 8;
-    const char* name = As<char>(eventName);
-    const auto* where = As<hkvVec3>(position);
-    if (!name || !where) return;
-    GameSoundSystem::GetInstance().PlayMaterialSound("Sounds/QM_Project", name, kMessageSoundArmour, -1.0f, *where,
-                                                     -1.0f);
-}
 
 // An alpha blend from one value to the other over the duration, after the delay, through the delayed actions.
-void CMoverEx::QueueAlphaBlend(intptr_t delay, intptr_t duration, float from, float to)
+void QueueAlphaBlend(CMoverEx& mover, intptr_t delay, intptr_t duration, float from, float to)
 {
     const auto* delaySeconds = As<float>(delay);
     const auto* durationSeconds = As<float>(duration);
@@ -206,10 +100,10 @@ void CMoverEx::QueueAlphaBlend(intptr_t delay, intptr_t duration, float from, fl
     entry.nKind = ACT_ALPHA_BLENDING;
     entry.fDelay = *delaySeconds;
     if (AppendFloat(entry, from) && AppendFloat(entry, to) && AppendFloat(entry, *durationSeconds))
-        AddActionBuffer(entry);
+        mover.AddActionBuffer(entry);
 }
 
-void CMoverEx::ScreenFade(intptr_t time, intptr_t colour, int32_t kind)
+void ScreenFade(intptr_t time, intptr_t colour, int32_t kind)
 {
     const auto* seconds = As<float>(time);
     const auto* rgba = As<uint32_t>(colour);
@@ -225,7 +119,7 @@ void CMoverEx::ScreenFade(intptr_t time, intptr_t colour, int32_t kind)
     }
 }
 
-void CMoverEx::ShowPlayers(uint8_t show)
+void ShowPlayers(uint8_t show)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
     if (!objects) return;
@@ -234,7 +128,7 @@ void CMoverEx::ShowPlayers(uint8_t show)
     if (CPlayer* me = objects->GetMyPlayer()) ShowCharacter(*me, show);
 }
 
-void CMoverEx::ShowMonsters(uint8_t show)
+void ShowMonsters(uint8_t show)
 {
     if (CObjectMng* objects = CObjectMng::GetInstance())
         for (const auto& [id, monster] : objects->GetMonsters())
@@ -243,7 +137,7 @@ void CMoverEx::ShowMonsters(uint8_t show)
 
 // A performance that takes over the screen hides the game around it and locks the player's input; its end
 // shows players and monsters again but leaves the NPCs faded out (only their quest marks are refreshed).
-void CMoverEx::SetPerformanceVisible(bool visible)
+void SetPerformanceVisible(bool visible)
 {
     IObjectPresentationHost* presentation = IObjectPresentationHost::Get();
     if (InGamePanel_cl* panel = GetInGamePanel())
@@ -289,29 +183,137 @@ void CMoverEx::SetPerformanceVisible(bool visible)
 }
 
 // A character high above its last safe floor stops colliding; a monster is put back onto that floor's height.
-void CMoverEx::CheckSafeHeight()
+void CheckSafeHeight(CMoverEx& mover)
 {
-    const hkvVec3& safe = GetSafePos();
+    const hkvVec3& safe = mover.GetSafePos();
     if (safe.x == 0.0f && safe.y == 0.0f && safe.z == 0.0f) return;
-    const hkvVec3 position = GetPosition();
+    const hkvVec3 position = mover.GetPosition();
     if (position.z - safe.z <= kSafeHeightMargin) return;
-    SetCollisionEnable(0);
-    m_bSafeHeightCollisionOff = 1;
-    if (GetType() == TYPE_OBJ_MONSTER) SetPosition_ForLua(hkvVec3(position.x, position.y, safe.z));
+    mover.SetCollisionEnable(0);
+    mover.m_bSafeHeightCollisionOff = 1;
+    if (mover.GetType() == TYPE_OBJ_MONSTER) mover.SetPosition_ForLua(hkvVec3(position.x, position.y, safe.z));
 }
 
 // A character that is not placed yet only flies: it must not fall through a floor that is still loading.
-void CMoverEx::SetFlyState(int32_t fly, int32_t gravity)
+void SetFlyState(CMoverEx& mover, int32_t fly, int32_t gravity)
 {
-    vHavokCharacterController* controller = GetPhysicsControl();
+    vHavokCharacterController* controller = mover.GetPhysicsControl();
     if (!controller) return;
-    if (!HasLocationState(LOCATION_PLACED))
+    if (!mover.HasLocationState(CMoverEx::LOCATION_PLACED))
     {
         controller->SetFly(true);
-        SetFlying(true);
+        mover.SetFlying(true);
         return;
     }
     controller->SetFly(fly > 0);
     controller->m_fGravityScale = static_cast<float>(gravity);
-    SetFlying(fly > 0);
+    mover.SetFlying(fly > 0);
+}
+
+// A hit scope of this character touched something (messages 11 and 20): the skill list judges it.
+void TakeScopeReport(CMoverEx& mover, intptr_t reportParameter, intptr_t ownerParameter)
+{
+    const auto* report = As<ScopeHitReport>(reportParameter);
+    const auto* owner = As<ScopeOwnerInfo>(ownerParameter);
+    if (!report || !owner || owner->skillId == 0) return;
+    CMySkillList::GetInstance().ProcessMoverAttackJudgment(
+        mover, report->start, report->end, owner->skillId, dynamic_cast<const AttackJudgmentTrigger*>(owner->trigger),
+        dynamic_cast<CMoverEx*>(report->touched), report->value, report->hitKind, false, report->fromTrap != 0);
+}
+
+// An entity of another character (a projectile) hit this one (message 14).
+void TakeEntityHit(CMoverEx& mover, intptr_t entityParameter, intptr_t ownerParameter)
+{
+    auto* entity = reinterpret_cast<VisBaseEntity_cl*>(entityParameter);
+    const auto* owner = As<ScopeOwnerInfo>(ownerParameter);
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!entity || !owner || owner->skillId == 0 || !objects) return;
+    auto* attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(OwnerIdOfEntity(*entity)));
+    // A record card's summon fights for its own owner.
+    if (const auto* card = dynamic_cast<const CAkashicObject*>(attacker);
+        card && card->Summons().GetRecordCardHolderID() != kNoObjectID)
+        attacker = dynamic_cast<CMoverEx*>(objects->GetMoverObject(card->Summons().GetRecordCardHolderID()));
+    CMySkillList::GetInstance().ProcessTargetHit(mover, attacker, owner->skillId,
+                                                 dynamic_cast<const AttackJudgmentTrigger*>(owner->trigger),
+                                                 entity->GetPosition(), owner->hitPart);
+}
+
+// A sound event at the sender's position.
+void PlayMessageSound(intptr_t eventName, intptr_t position)
+{
+    constexpr int32_t kMessageSoundArmour = 8;
+    const char* name = As<char>(eventName);
+    const auto* where = As<hkvVec3>(position);
+    if (!name || !where) return;
+    GameSoundSystem::GetInstance().PlayMaterialSound("Sounds/QM_Project", name, kMessageSoundArmour, -1.0f, *where,
+                                                     -1.0f);
+}
+} // namespace
+
+void CMoverEx::SendMoverMessage(int32_t fly, float gravity)
+{
+    Vision::Game.SendMsg(this, GAME_MSG_SET_FLY, fly, static_cast<intptr_t>(static_cast<int32_t>(gravity)));
+}
+
+void CMoverEx::MessageFunction(int32_t id, intptr_t paramA, intptr_t paramB)
+{
+    CMover::MessageFunction(id, paramA, paramB);
+    switch (id)
+    {
+    case GAME_MSG_ALPHA_IN: QueueAlphaBlend(*this, paramA, paramB, 0.0f, 1.0f); break;
+    case GAME_MSG_ALPHA_OUT: QueueAlphaBlend(*this, paramA, paramB, 1.0f, 0.0f); break;
+    case GAME_MSG_PROJECTION_TILE_END:
+        if (CObjectMng* objects = CObjectMng::GetInstance(); objects && paramA)
+            objects->RemoveProjectionTile(objects->FindProjectionTileID(EngineObjectOf(paramA)));
+        break;
+    case GAME_MSG_CARRIER_RELEASE:
+        if (paramA) m_links.ReleaseCarrier(ObjectIdOf(paramA));
+        OnCarrierRelease(paramA);
+        break;
+    case GAME_MSG_CARRIER_CLEAR:
+        if (paramA) m_links.ReleaseCarrier(ObjectIdOf(paramA));
+        break;
+    case GAME_MSG_CHAIN_END:
+        if (CObjectMng* objects = CObjectMng::GetInstance(); objects && paramA)
+            objects->RemoveChain(objects->FindChainID(EngineObjectOf(paramA)));
+        break;
+    case GAME_MSG_SCREEN_FADE: ScreenFade(paramA, paramB, IScreenFadeHost::kFadeOutAndIn); break;
+    case GAME_MSG_SCREEN_FADE_IN: ScreenFade(paramA, paramB, IScreenFadeHost::kFadeIn); break;
+    case GAME_MSG_SCREEN_FADE_OUT: ScreenFade(paramA, paramB, IScreenFadeHost::kFadeOut); break;
+    case GAME_MSG_SHOW_PLAYERS:
+        if (uint8_t show = 0; ReadFlag(paramA, show)) ShowPlayers(show);
+        break;
+    case GAME_MSG_SHOW_MONSTERS:
+        if (uint8_t show = 0; ReadFlag(paramA, show)) ShowMonsters(show);
+        break;
+    case GAME_MSG_PERFORMANCETRAVELER:
+        if (uint8_t visible = 0; ReadFlag(paramA, visible)) SetPerformanceVisible(visible != 0);
+        break;
+    case GAME_MSG_CAMERA_VECTORS:
+        if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera(); camera && paramA && paramB)
+        {
+            camera->m_vEyePos = *As<hkvVec3>(paramA);
+            camera->m_vTargetPos = *As<hkvVec3>(paramB);
+        }
+        break;
+    case GAME_MSG_ATTACK_JUDGMENT:
+    case GAME_MSG_ATTACK_JUDGMENT_2: TakeScopeReport(*this, paramA, paramB); break;
+    case GAME_MSG_ENTITY_HIT: TakeEntityHit(*this, paramA, paramB); break;
+    case GAME_MSG_PLAY_SOUND: PlayMessageSound(paramA, paramB); break;
+    case GAME_MSG_LOAD_COLLISION: SetupCollisionMesh(); break;
+    case GAME_MSG_CREATE_RIGID_BODY:
+        CreateCollisionBody(static_cast<float>((static_cast<uint32_t>(paramB) >> 16) & 0xFFFFu),
+                            static_cast<float>(static_cast<uint32_t>(paramB) & 0xFFFFu));
+        break;
+    case GAME_MSG_CHANGE_BGM:
+        if (const char* music = As<char>(paramA))
+            GameSoundSystem::GetInstance().ChangeBGM(music, COptionManager::GetInstance().GetBGSoundVolume(), music, 1);
+        break;
+    case GAME_MSG_MUTE_BGM:
+        if (uint8_t mute = 0; ReadFlag(paramA, mute)) GameSoundSystem::GetInstance().SetMuteBGM(mute != 0);
+        break;
+    case GAME_MSG_CHECK_SAFE_HEIGHT: CheckSafeHeight(*this); break;
+    case GAME_MSG_SET_FLY: SetFlyState(*this, static_cast<int32_t>(paramA), static_cast<int32_t>(paramB)); break;
+    default: break;
+    }
 }

@@ -228,7 +228,7 @@ void CMoverEx::EndSkillAction()
     if (m_slowTime.GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
     m_action.SetNoTracking(1);
     // The bonus of a slow-motion window belongs to the action that opened it.
-    InitSlowMotion();
+    m_slowTime.InitSlowMotion();
 }
 
 void CMoverEx::SetReactionSkill(size_t window, const ReactionSkill& reaction)

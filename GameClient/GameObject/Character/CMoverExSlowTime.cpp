@@ -74,6 +74,11 @@ void CMoverEx::ResetHitSlow()
     SetReactionRate(1.0f);
 }
 
+void CMoverEx::StartSlowMotion(float rate, float maxBonus, float duration)
+{
+    m_slowTime.StartSlowMotion(rate, maxBonus, duration);
+}
+
 // The window's rest runs at its rate, and the current action ends when its sequence now ends.
 void CMoverEx::UpdateSlowMotion()
 {

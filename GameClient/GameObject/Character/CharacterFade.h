@@ -30,6 +30,10 @@ public:
     void StopBodyFade();
 
     // ---- the weapon ----
+    // The weapon's fade kinds fade its main entities, its sub entity or both; any other kind fades the body.
+    static constexpr int32_t kFadeWeaponMain = 6;
+    static constexpr int32_t kFadeWeaponSub = 7;
+    static constexpr int32_t kFadeWeaponBoth = 8;
     bool IsWeaponMainFading() const { return m_weaponMain; }
     bool IsWeaponSubFading() const { return m_weaponSub; }
     bool IsWeaponFading() const { return m_weaponMain || m_weaponSub; }

@@ -166,7 +166,7 @@ TEST_F(CharacterFadeTest, AnInvisibleMeshIgnoresFadesAndKindTwoWaitsForItsOwnKin
     mover->SetInvisibleMesh(false);
     mover->SetAlphaFade(1.0f, 0.5f, 1.0f, 4);
     mover->SetAlphaFade(1.0f, 0.3f, 1.0f, 2);
-    EXPECT_FLOAT_EQ(mover->GetBodyFadeTarget(), 0.5f);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().to, 0.5f);
 }
 
 TEST_F(CharacterFadeTest, InvisibilityFadesSwitchesCollisionAndEndsOnItsTime)
@@ -174,7 +174,7 @@ TEST_F(CharacterFadeTest, InvisibilityFadesSwitchesCollisionAndEndsOnItsTime)
     mover->SetInvisible(1, 3, 0, 500);
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_INVISIBLE));
     EXPECT_FALSE(mover->IsCollisionEnabled());
-    EXPECT_FLOAT_EQ(mover->GetBodyFadeTarget(), 0.0f);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().to, 0.0f);
     EXPECT_FLOAT_EQ(mover->Fade().GetInvisibleTime(), 0.5f);
     EXPECT_EQ(mover->Fade().GetInvisibleFlags(), 3);
     mover->UpdateInvisibility(0.3f);
@@ -182,8 +182,8 @@ TEST_F(CharacterFadeTest, InvisibilityFadesSwitchesCollisionAndEndsOnItsTime)
     mover->UpdateInvisibility(0.3f);
     EXPECT_FALSE(mover->IsStatus(OBJ_STATUS_INVISIBLE));
     EXPECT_TRUE(mover->IsCollisionEnabled());
-    EXPECT_FLOAT_EQ(mover->GetBodyFadeTarget(), 1.0f);
-    EXPECT_FLOAT_EQ(mover->GetBodyFadeDuration(), 0.1f);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().to, 1.0f);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().duration, 0.1f);
     EXPECT_EQ(mover->Fade().GetInvisibleFlags(), 0);
 }
 
@@ -194,10 +194,10 @@ TEST(LocalPlayerFadeTest, TheLocalPlayerSeesItselfHalfTransparentInEndModeFour)
     CPlayer* player = objects.GetMyPlayer();
     ASSERT_NE(player, nullptr);
     player->SetInvisible(1, 0, 4, 0);
-    EXPECT_FLOAT_EQ(player->GetBodyFadeTarget(), 0.5f);
+    EXPECT_FLOAT_EQ(player->Fade().GetBodyRun().to, 0.5f);
     objects.DestroyMyPlayer();
     CMoverEx other;
     other.SetInvisible(1, 0, 4, 0);
-    EXPECT_FLOAT_EQ(other.GetBodyFadeTarget(), 0.0f);
+    EXPECT_FLOAT_EQ(other.Fade().GetBodyRun().to, 0.0f);
 }
 } // namespace

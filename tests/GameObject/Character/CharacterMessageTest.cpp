@@ -283,7 +283,7 @@ TEST_F(CharacterGroupMessageTest, APerformanceHidesTheGameAndItsEndLeavesNpcsFad
     EXPECT_FALSE(me->IsInputEnabled());
     EXPECT_TRUE(g_Process.cutSceneManager->IsUserLocked());
     EXPECT_TRUE(npc->IsBodyFadeRunning());
-    EXPECT_EQ(npc->GetBodyFadeTarget(), 0.0f);
+    EXPECT_EQ(npc->Fade().GetBodyRun().to, 0.0f);
     EXPECT_FALSE(npc->IsShown()) << "the NPC is hidden with its plate and quest mark";
     EXPECT_EQ(EventDirectionManager::GetInstance().GetState(), EventDirectionManager::kMessageDirection);
     EXPECT_EQ(EventDirectionManager::GetInstance().GetValue(), 3) << "the performance's directing is pending";

@@ -143,7 +143,7 @@ TEST_F(SlowTimeTest, AWindowThatRunsOutGivesTheBonusOfTheChargeSoFar)
 
     mover.ResetSlowMotion();
     EXPECT_FLOAT_EQ(mover.SlowTime().GetSlowMotionBonus(), 0.5f);
-    mover.InitSlowMotion();
+    mover.SlowTime().InitSlowMotion();
     EXPECT_EQ(mover.SlowTime().GetSlowMotionBonus(), 0.0f);
     EXPECT_FLOAT_EQ(mover.SlowTime().GetSlowMotionRate(), 1.0f);
 }
@@ -155,7 +155,7 @@ TEST_F(SlowTimeTest, TheEndOfTheSkillActionClearsTheSlowMotionBonusAndDetachesIt
     const VSmartPtr<CMoverEx> owner = new CMoverEx;
     owner->StartSlowMotion(0.5f, 2.0f, 1.0f);
     owner->SlowTime().AddSlowMotionCharge(0.25f);
-    owner->FinishSlowMotionCharge();
+    owner->SlowTime().FinishCharge();
     ASSERT_FLOAT_EQ(owner->SlowTime().GetSlowMotionBonus(), 0.5f);
     MeshAttachmentManager& meshes = MeshAttachmentManager::GetInstance();
     const VSmartPtr<VisBaseEntity_cl> mesh = new VisBaseEntity_cl;

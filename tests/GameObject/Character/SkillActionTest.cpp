@@ -460,7 +460,7 @@ TEST_F(SkillActionTest, CancellingAChargedActionRunsTheFadesOfItsLaterAttackAnim
     ASSERT_TRUE(mover->AddActionBuffer(sound));
     mover->CancelPendingActions();
     EXPECT_TRUE(mover->IsBodyFadeRunning()) << "the end stage's fade is queued and run by the cancel";
-    EXPECT_FLOAT_EQ(mover->GetBodyFadeTarget(), 0.25f);
+    EXPECT_FLOAT_EQ(mover->Fade().GetBodyRun().to, 0.25f);
     EXPECT_EQ(mover->GetActionBuffer().GetCount(), 1) << "only the hit sound";
 }
 

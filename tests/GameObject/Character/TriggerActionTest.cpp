@@ -249,8 +249,8 @@ TEST_F(TriggerActionTest, AnAlphaBlendFadesTheWeaponByItsFlagsOrTheBodyFromWhere
     EXPECT_EQ(Run(ACT_ALPHA_BLENDING, trigger), 0);
     EXPECT_TRUE(owner->IsBodyFadeRunning());
     EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().from, 0.7f) << "neither flag: from the current alpha";
-    EXPECT_FLOAT_EQ(owner->GetBodyFadeTarget(), 0.2f);
-    EXPECT_FLOAT_EQ(owner->GetBodyFadeDuration(), 2.0f);
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().to, 0.2f);
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().duration, 2.0f);
 
     // A message's fade carries no trigger: an unread value, the target and the duration.
     tagACTION_BUFFER entry = TriggerEntry(ACT_ALPHA_BLENDING, nullptr);
@@ -260,8 +260,8 @@ TEST_F(TriggerActionTest, AnAlphaBlendFadesTheWeaponByItsFlagsOrTheBodyFromWhere
     owner->SetAlpha(0.4f);
     EXPECT_EQ(owner->ActionBufferProcess(entry), 0);
     EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().from, 0.4f);
-    EXPECT_FLOAT_EQ(owner->GetBodyFadeTarget(), 0.0f);
-    EXPECT_FLOAT_EQ(owner->GetBodyFadeDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().to, 0.0f);
+    EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().duration, 0.5f);
 }
 
 TEST_F(TriggerActionTest, AnInvisibilityTriggerActsOnlyInTheLocalSimulation)

@@ -191,8 +191,8 @@ TEST_F(MonsterMotionTest, ASeeThroughMonsterFadesBackIntoViewWithItsNextMotion)
     monster.SetShaderFlagValue(8, 1);
     monster.ChangeMotion(eMotion_Run, 1, 1);
     EXPECT_TRUE(monster.IsBodyFadeRunning());
-    EXPECT_EQ(monster.GetBodyFadeTarget(), 1.0f);
-    EXPECT_FLOAT_EQ(monster.GetBodyFadeDuration(), 0.1f);
+    EXPECT_EQ(monster.Fade().GetBodyRun().to, 1.0f);
+    EXPECT_FLOAT_EQ(monster.Fade().GetBodyRun().duration, 0.1f);
 
     CMonster& opaque = Monster(2, kPlain);
     GiveMotions(opaque);

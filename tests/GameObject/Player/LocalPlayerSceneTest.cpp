@@ -64,7 +64,7 @@ TEST_F(LocalPlayerSceneTest, TheActivationStandsThePlayerShowsItOrFadesAnInvisib
         EXPECT_TRUE(log.Contains("GetMyPlayer()->SetEnableInputProcess(TRUE) => from 'PlayScene::ActivateScene()' "));
         EXPECT_EQ(player.IsBodyFadeRunning(), c.invisible);
         if (c.invisible)
-            EXPECT_FLOAT_EQ(player.GetBodyFadeTarget(), 0.5f);
+            EXPECT_FLOAT_EQ(player.Fade().GetBodyRun().to, 0.5f);
         else
             EXPECT_EQ(player.GetVisibleBitmask(), EntityVisibility::kAllContexts);
     }

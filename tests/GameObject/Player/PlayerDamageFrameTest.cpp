@@ -367,7 +367,7 @@ TEST_F(PlayerDamageFrameTest, AGrabbingJudgmentHoldsThePlayerItHitsAndStunsIt)
     monster->ApplySkillDamageFrame(kDamageSkill, kGrabJudgment, 1, monster->GetPosition(), 0.0f, 0, 0);
     EXPECT_EQ(monster->GetAttachVictim(), me);
     EXPECT_EQ(me->GetAttachAttacker(), monster);
-    EXPECT_TRUE(me->IsInGrab());
+    EXPECT_TRUE(me->Grab().IsInGrab());
     EXPECT_EQ(me->GetMotionType(), eMotion_Stun);
     me->ReleaseAttachToAttacker();
     EXPECT_EQ(monster->GetAttachVictim(), nullptr);
