@@ -448,7 +448,6 @@ public:
     // Buff status: the slots are the plug-in's; these fill, stack, refresh and empty them.
     virtual void SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown);
     void ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill) override;
-    void CastBuffEndSkill(uint32_t casterId, uint32_t skillId);
     virtual void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount);
     virtual void SetBuffEffectShow(int16_t slot, uint8_t show);
     virtual bool IsClearBuff(uint16_t buffId, uint8_t mask) const;
@@ -469,8 +468,6 @@ public:
     virtual void ApplyBuffEffect(int32_t slot, int32_t apply);
     virtual void AddStatBuff(int32_t kind, float value);
     virtual void RemoveStatBuff(int32_t kind, float value);
-    virtual void AddStatValue(int32_t index, float value);
-    virtual void RemoveStatValue(int32_t index, float value);
     virtual void ApplyCasterAuraBuffs(uint32_t casterId);
     virtual void RemoveCasterAuraBuffs(uint32_t casterId);
     void ProcessBuffTick(int16_t slot, float dt) override;
@@ -983,10 +980,6 @@ protected:
 private:
     void RunReactionSkillWindow(size_t window, float dt);
     std::array<ReactionSkill, 2> m_reactionSkills{};
-    void StartBuffMotion(const tb_Buff& row);
-    void AnnounceBuff(const tb_Buff& row, uint32_t casterId);
-    void ApplyHPThresholdBuff(const tagBUFF_STATE& slot);
-    void FillBuffEffects(tagBUFF_STATE& slot, const tb_Buff& row);
     void GetBodyHeightRange(float& bottom, float& top) const;
     void PostCombatLines(const HitResult& hit, const CMoverEx* attacker, bool died);
     void StartDelayedDeath();
@@ -995,7 +988,6 @@ private:
     void FlinchUpperBody();
     void ShowDamageValue(int32_t amount, uint8_t hitKind, hkvVec3& position) const;
     float RollHitPower(const CMoverEx& target, float flat, const AttackRecord& attack, uint8_t& flags);
-    void RemoveBuffEffects(tagBUFF_STATE& slot);
     // The body stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
     void MarkGrounded();
     void RestoreSafeHeightCollision();
