@@ -181,6 +181,8 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
         if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->AddTargetBuff(static_cast<int32_t>(GetID()), *row);
 }
 
+// Re-application to an occupied group slot; false stops the application. `removedHere` tells whether it took
+// the old effect off.
 bool CMoverEx::StackBuff(int32_t index, const tb_Buff& row, uint32_t casterId, bool oldEffectRemoved,
                          bool* removedHere)
 {

@@ -165,6 +165,7 @@ void CMoverEx::PlayMoverSound(const std::u16string& eventName)
                                                GetPosition());
 }
 
+// A slot index outside 0..29 arbitrates the effects of the brooch-set buffs.
 void CMoverEx::RefreshBuffEffects(int32_t index)
 {
     GameTableManager& tables = *GameTableManager::GetInstance();
