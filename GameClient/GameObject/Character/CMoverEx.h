@@ -399,8 +399,6 @@ public:
     virtual bool IsPartyRelated(const CMover* other) const;
     virtual bool IsSameBattleMonsters(const CMover* other) const;
     bool IsInHitState(uint8_t kind, uint32_t flags, uint32_t skillId) const;
-    // Whether a buff of effect type 33 on the character grants the skill.
-    virtual bool IsSkillInList(uint32_t skillId) const;
     // The monster's summoner and its table's monster kind and untargetable byte; players answer none.
     virtual uint32_t GetOwnerID() const { return kNoObjectID; }
     virtual bool IsUntargetable() const { return false; }
@@ -416,18 +414,14 @@ public:
     void SetFollowTarget(CMoverEx* leader, const hkvVec3& direction, float distance);
     void UpdateFollowTarget();
     CMoverEx* GetFollowTarget() const;
-    // The area's switch, time and limits, the follow's leader, direction and gap, and the area that holds it.
     const CharacterActionArea& ActionArea() const { return m_actionArea; }
     float GetBodyOverlap(const hkvVec3& position) const;
     static bool IsWithinRange2D(const hkvVec3& position, float range, const CMover* character);
     bool IsBlockedByEnemy() const;
     bool DropToFloor();
     virtual void SetAnimMotionDelta(bool on) { m_movement.SetAnimMotionDelta(on); }
-    // Collision shapes in place of the capsule: the controller takes the collision mesh (its box sets the capsule
-    // size), or a fixed body is added, a cylinder of the radius and height or, with a collision mesh, that mesh.
     virtual void SetupCollisionMesh();
     virtual void CreateCollisionBody(float radius, float height);
-    // The collision mesh's name and mesh, and whether the body is solid.
     CharacterCollision& Collision() { return m_collision; }
     const CharacterCollision& Collision() const { return m_collision; }
 
@@ -436,11 +430,9 @@ public:
     void UpdateWander(float dt);
     void SetApproach(bool on, float holdTime, uint32_t targetId);
     void UpdateApproach(float dt);
-    // Whether the wander or the approach is on, with their times.
     const CharacterForcedMove& ForcedMove() const { return m_forcedMove; }
     bool MoveAroundCenter(const CMoverEx& center, float minDistance, float maxDistance, int32_t minAngle,
                           int32_t maxAngle);
-    void MoveTo(const hkvVec3& point);
     bool IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundBoth) const;
     // ---- end motions, turning, movement, air, skill and forced movement, permissions and action area ----
 
@@ -448,7 +440,6 @@ public:
     // Buff status: the slots are the plug-in's; these fill, stack, refresh and empty them.
     virtual void SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown);
     void ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill) override;
-    void CastBuffEndSkill(uint32_t casterId, uint32_t skillId);
     virtual void SetBuffTime(int16_t slot, float remainTime, uint8_t stackCount);
     virtual void SetBuffEffectShow(int16_t slot, uint8_t show);
     virtual bool IsClearBuff(uint16_t buffId, uint8_t mask) const;
@@ -457,8 +448,6 @@ public:
     bool IsBroochBuffEffectShown(uint16_t buffId) const;
     bool CanReplaceBuff(int32_t slot, const tb_Buff& row) const;
     bool CanStackBuff(int32_t slot, const tb_Buff& row) const;
-    // Re-application to an occupied group slot; false stops the application. `removedHere` tells whether it took
-    // the old effect off.
     bool StackBuff(int32_t slot, const tb_Buff& row, uint32_t casterId, bool oldEffectRemoved,
                    bool* removedHere = nullptr);
     // A monster's buff immunity and type byte; other characters answer 0 and -1.
@@ -469,8 +458,6 @@ public:
     virtual void ApplyBuffEffect(int32_t slot, int32_t apply);
     virtual void AddStatBuff(int32_t kind, float value);
     virtual void RemoveStatBuff(int32_t kind, float value);
-    virtual void AddStatValue(int32_t index, float value);
-    virtual void RemoveStatValue(int32_t index, float value);
     virtual void ApplyCasterAuraBuffs(uint32_t casterId);
     virtual void RemoveCasterAuraBuffs(uint32_t casterId);
     void ProcessBuffTick(int16_t slot, float dt) override;
@@ -490,18 +477,14 @@ public:
     CMoverEffectHandler_cl* GetEffectHandler() const { return m_pEffectHandler.get(); }
     // A tb_ResVFX effect on the character (100 is a monster's battle start); the handle of a looping one, or -1.
     int32_t AttachResVFX(uint16_t effectId) { return CreateBuffEffect(effectId, 0, 0); }
-    // The buff motion, the pop-ups over the character and the skills its buffs grant.
     CharacterBuffs& Buffs() { return m_buffs; }
     const CharacterBuffs& Buffs() const { return m_buffs; }
-    // A slot index outside 0..29 arbitrates the effects of the brooch-set buffs.
     void RefreshBuffEffects(int32_t slot);
     void ReattachBuffEffects();
     void ClearAllParticles();
     bool SetAura(uint16_t auraId);
     void EndStateEffect();
-    // The think's aura step (local simulation): its end, or its buff once each period.
     void UpdateStateEffect(float dt);
-    // The aura's row, the effect that shows it, its period and its end.
     const CharacterAura& Aura() const { return m_aura; }
     virtual float GetLinkEffectOffsetZ() const { return 0.0f; }
     virtual float GetLinkEffectScale() const { return 1.0f; }
@@ -962,11 +945,6 @@ protected:
 private:
     void RunReactionSkillWindow(size_t window, float dt);
     std::array<ReactionSkill, 2> m_reactionSkills{};
-    void StartBuffMotion(const tb_Buff& row);
-    void AnnounceBuff(const tb_Buff& row, uint32_t casterId);
-    void ApplyHPThresholdBuff(const tagBUFF_STATE& slot);
-    void FillBuffEffects(tagBUFF_STATE& slot, const tb_Buff& row);
-    void RemoveBuffEffects(tagBUFF_STATE& slot);
     // The body stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
     void MarkGrounded();
     void RestoreSafeHeightCollision();

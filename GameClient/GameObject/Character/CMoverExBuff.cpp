@@ -64,6 +64,42 @@ void TakeRowValues(tagBUFF_STATE& slot, const tb_Buff& row)
     slot.helpFlag = row.buffKind == kHelpAlarmBuffKind ? 1 : 0;
 }
 
+// The buff's own motion: kept for the next stand, and started at once unless a hit reaction plays.
+void StartBuffMotion(CMoverEx& mover, const tb_Buff& row)
+{
+    if (IsNone(row.startAnimation) || mover.IsStatus(OBJ_STATUS_DEATH) || mover.IsStatus(OBJ_STATUS_DIE)) return;
+    const int32_t key = mover.GetAnimIndex(WideToStdString(row.startAnimation.c_str()));
+    if (key < 0) return;
+    const MotionType motion = mover.AnimKeyToMotion(key);
+    mover.Buffs().SetBuffMotion(motion);
+    if (!mover.IsHit()) mover.ChangeMotion(motion, 1, 1);
+    mover.FadeOutSummons(true);
+}
+
+// The buff's name in the chat for the local player, and over the character when the caster's numbers show.
+void AnnounceBuff(CMoverEx& mover, const tb_Buff& row, uint32_t casterId)
+{
+    const tb_Buff_Script* script = GameTableManager::GetInstance()->FindBuffScript(row.scriptId);
+    if (!script) return;
+    if (mover.IsMyPlayer())
+        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->ReceiveSystemMessage(6, 8, script->name);
+    if (row.popupFlag == 0 || !mover.IsDamageShownFor(casterId)) return;
+    if (const auto* monster = dynamic_cast<const CMonster*>(&mover);
+        monster && (monster->GetDisplayFlags() & kHiddenPopupFlag))
+        return;
+    mover.Buffs().QueuePopup(row.id);
+}
+
+// The caster's end skill of a buff, aimed at this character: its first attack event of stage 3.
+void CastBuffEndSkill(const CMoverEx& mover, uint32_t casterId, uint32_t skillId)
+{
+    CObjectMng* objects = CObjectMng::GetInstance();
+    CMoverEx* caster = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(casterId)) : nullptr;
+    const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(skillId);
+    if (!caster || !skill) return;
+    caster->ClearBuffProcess(skillId, caster->GetStageAttackEvent(*skill, 3, 0), mover.GetPosition());
+}
+
 } // namespace
 
 void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectShown)
@@ -117,9 +153,9 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
         if (!IsNone(row->soundName))
             slot.soundEvent = GameSoundSystem::GetInstance().PlayEventAt(
                 GameSoundSystem::kProject, WideToStdString(row->soundName.c_str()).c_str(), GetPosition());
-        StartBuffMotion(*row);
+        StartBuffMotion(*this, *row);
         ApplyBuffEffect(index, 1);
-        AnnounceBuff(*row, casterId);
+        AnnounceBuff(*this, *row, casterId);
     }
     else
     {
@@ -145,31 +181,8 @@ void CMoverEx::SetBuffStatus(uint16_t buffId, uint32_t casterId, uint8_t effectS
         if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->AddTargetBuff(static_cast<int32_t>(GetID()), *row);
 }
 
-// The buff's own motion: kept for the next stand, and started at once unless a hit reaction plays.
-void CMoverEx::StartBuffMotion(const tb_Buff& row)
-{
-    if (IsNone(row.startAnimation) || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_DIE)) return;
-    const int32_t key = GetAnimIndex(WideToStdString(row.startAnimation.c_str()));
-    if (key < 0) return;
-    const MotionType motion = AnimKeyToMotion(key);
-    m_buffs.SetBuffMotion(motion);
-    if (!IsHit()) ChangeMotion(motion, 1, 1);
-    FadeOutSummons(true);
-}
-
-// The buff's name in the chat for the local player, and over the character when the caster's numbers show.
-void CMoverEx::AnnounceBuff(const tb_Buff& row, uint32_t casterId)
-{
-    const tb_Buff_Script* script = GameTableManager::GetInstance()->FindBuffScript(row.scriptId);
-    if (!script) return;
-    if (IsMyPlayer())
-        if (ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>()) chat->ReceiveSystemMessage(6, 8, script->name);
-    if (row.popupFlag == 0 || !IsDamageShownFor(casterId)) return;
-    if (const auto* monster = dynamic_cast<const CMonster*>(this); monster && (monster->GetDisplayFlags() & kHiddenPopupFlag))
-        return;
-    m_buffs.QueuePopup(row.id);
-}
-
+// Re-application to an occupied group slot; false stops the application. `removedHere` tells whether it took
+// the old effect off.
 bool CMoverEx::StackBuff(int32_t index, const tb_Buff& row, uint32_t casterId, bool oldEffectRemoved,
                          bool* removedHere)
 {
@@ -262,17 +275,7 @@ void CMoverEx::ClearBuffStatus(uint16_t buffId, uint8_t castEndSkill)
         }
     }
     if (TargetUI_cl* target = FindDialog<TargetUI_cl>()) target->RemoveTargetBuff(static_cast<int32_t>(GetID()), *row);
-    if (castEndSkill && row->endSkillId != 0) CastBuffEndSkill(casterId, row->endSkillId);
-}
-
-// The caster's end skill of a buff, aimed at this character: its first attack event of stage 3.
-void CMoverEx::CastBuffEndSkill(uint32_t casterId, uint32_t skillId)
-{
-    CObjectMng* objects = CObjectMng::GetInstance();
-    CMoverEx* caster = objects ? dynamic_cast<CMoverEx*>(objects->GetMoverObject(casterId)) : nullptr;
-    const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(skillId);
-    if (!caster || !skill) return;
-    caster->ClearBuffProcess(skillId, caster->GetStageAttackEvent(*skill, 3, 0), GetPosition());
+    if (castEndSkill && row->endSkillId != 0) CastBuffEndSkill(*this, casterId, row->endSkillId);
 }
 
 void CMoverEx::SetBuffTime(int16_t index, float remainTime, uint8_t stackCount)

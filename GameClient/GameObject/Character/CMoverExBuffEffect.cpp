@@ -25,6 +25,29 @@ bool IsDamageOverTime(uint8_t effectType)
 {
     return (effectType >= 111 && effectType <= 114) || effectType == 133;
 }
+
+// Below the threshold share of its hit points the character takes the buff of the step it has reached. A
+// character without maximum hit points, or a row without a step, takes none.
+void ApplyHPThresholdBuff(CMoverEx& mover, const tagBUFF_STATE& slot)
+{
+    if (mover.GetMaxHP() == 0.0f || slot.values[0] == 0.0f) return;
+    const float percent = mover.GetHP() / mover.GetMaxHP() * 100.0f;
+    const float threshold = slot.valueKinds[0];
+    if (threshold < percent) return;
+    const auto step = static_cast<int32_t>((threshold - percent) / slot.values[0]);
+    mover.SetBuffStatus(static_cast<uint16_t>(step + slot.valueKinds[1]), mover.GetID(), 1);
+}
+
+// A stat index that a table gives outside the 77 stats is ignored.
+void AddStatValue(CMoverEx& mover, int32_t index, float value)
+{
+    if (IsLocalSimulation()) mover.Stats().Add(index, value);
+}
+
+void RemoveStatValue(CMoverEx& mover, int32_t index, float value)
+{
+    if (IsLocalSimulation()) mover.Stats().Subtract(index, value);
+}
 } // namespace
 
 void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
@@ -119,10 +142,10 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
             if (on)
             {
                 if (slot->values[i] != 0.0f) slot->values[i] = slot->values[i] / 100.0f * m_stats.Get(kind);
-                AddStatValue(kind, slot->values[i]);
+                AddStatValue(*this, kind, slot->values[i]);
             }
             else if (slot->tickInterval == 0.0f)
-                RemoveStatValue(kind, slot->values[i]);
+                RemoveStatValue(*this, kind, slot->values[i]);
         }
         break;
     case 25:
@@ -133,7 +156,7 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
             SetHP(0.0f);
         break;
     case 27:
-        if (on) ApplyHPThresholdBuff(*slot);
+        if (on) ApplyHPThresholdBuff(*this, *slot);
         break;
     case 28:
     case 29:
@@ -155,18 +178,6 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
     RefreshMoveSpeed();
 }
 
-// Below the threshold share of its hit points the character takes the buff of the step it has reached. A
-// character without maximum hit points, or a row without a step, takes none.
-void CMoverEx::ApplyHPThresholdBuff(const tagBUFF_STATE& slot)
-{
-    if (GetMaxHP() == 0.0f || slot.values[0] == 0.0f) return;
-    const float percent = GetHP() / GetMaxHP() * 100.0f;
-    const float threshold = slot.valueKinds[0];
-    if (threshold < percent) return;
-    const auto step = static_cast<int32_t>((threshold - percent) / slot.values[0]);
-    SetBuffStatus(static_cast<uint16_t>(step + slot.valueKinds[1]), GetID(), 1);
-}
-
 void CMoverEx::AddStatBuff(int32_t kind, float value)
 {
     if (!IsLocalSimulation()) return;
@@ -179,17 +190,6 @@ void CMoverEx::RemoveStatBuff(int32_t kind, float value)
     if (!IsLocalSimulation()) return;
     const CMySkillList::StatOfKind stat = CMySkillList::GetStatOfValueKind(kind);
     m_stats.RemoveBuff(stat.index, stat.percent, value);
-}
-
-// A stat index that a table gives outside the 77 stats is ignored.
-void CMoverEx::AddStatValue(int32_t index, float value)
-{
-    if (IsLocalSimulation()) m_stats.Add(index, value);
-}
-
-void CMoverEx::RemoveStatValue(int32_t index, float value)
-{
-    if (IsLocalSimulation()) m_stats.Subtract(index, value);
 }
 
 void CMoverEx::ApplyCasterAuraBuffs(uint32_t casterId)

@@ -16,6 +16,7 @@ constexpr float kBodyLift = 5.0f;
 constexpr int32_t kMotionFixed = 5;
 } // namespace
 
+// The controller takes the collision mesh; the mesh's box sets the capsule size.
 void CMoverEx::SetupCollisionMesh()
 {
     if (!m_collision.NamesMesh()) return;
@@ -37,6 +38,7 @@ void CMoverEx::SetupCollisionMesh()
     SetHavokCapsule(std::sqrt(halfX * halfX + halfY * halfY), box.m_vMax.z - box.m_vMin.z);
 }
 
+// A fixed body is added: a cylinder of the radius and height or, with a collision mesh, that mesh.
 void CMoverEx::CreateCollisionBody(float radius, float height)
 {
     SetHavokCapsule(radius, height);

@@ -45,6 +45,16 @@ float WrapYaw(float angle)
     if (angle < -180.0f) return angle + 360.0f;
     return angle;
 }
+
+void MoveTo(CMoverEx& mover, const hkvVec3& point)
+{
+    mover.SetMovePosition(point.x, point.y);
+    mover.SetDirectionTo(point);
+    mover.SetStatus(OBJ_STATUS_RUN);
+    const hkvVec3 toPoint(point.x - mover.GetPosition().x, point.y - mover.GetPosition().y, 0.0f);
+    const float d = WrapYaw(CMover::GetYawFromVector(toPoint) - mover.GetDestYaw());
+    mover.SetMoveDirType(d < -150.0f || d > 150.0f ? 3 : d < -30.0f ? 2 : d > 30.0f ? 1 : 0);
+}
 } // namespace
 
 void CMoverEx::SetWander(bool on, float time)
@@ -94,7 +104,7 @@ void CMoverEx::UpdateApproach(float dt)
         return;
     }
     StopMoving();
-    MoveTo(target->GetPosition());
+    MoveTo(*this, target->GetPosition());
     m_forcedMove.MarkApproachMoving();
 }
 
@@ -162,18 +172,8 @@ bool CMoverEx::MoveAroundCenter(const CMoverEx& center, float minDistance, float
         GetPathList().clear();
         for (size_t i = 2; i < path.size(); ++i) GetPathList().push_back(MovePoint{path[i].x, path[i].y});
     }
-    MoveTo(target);
+    MoveTo(*this, target);
     return true;
-}
-
-void CMoverEx::MoveTo(const hkvVec3& point)
-{
-    SetMovePosition(point.x, point.y);
-    SetDirectionTo(point);
-    SetStatus(OBJ_STATUS_RUN);
-    const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
-    const float d = WrapYaw(GetYawFromVector(toPoint) - GetDestYaw());
-    SetMoveDirType(d < -150.0f || d > 150.0f ? 3 : d < -30.0f ? 2 : d > 30.0f ? 1 : 0);
 }
 
 bool CMoverEx::IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundBoth) const

@@ -45,6 +45,22 @@ hkvVec3 RowOffset(const tb_ResVFX& row)
     return hkvVec3(offset[0], offset[1], offset[2]);
 }
 
+void FillBuffEffects(CMoverEx& mover, tagBUFF_STATE& slot, const tb_Buff& row)
+{
+    for (size_t pair = 0; pair < 3; ++pair)
+        if (slot.effectHandles[pair] == CMoverEx::kNoEffect)
+            slot.effectHandles[pair] = mover.CreateBuffEffect(row.effectPairs[pair * 2], 0, 0);
+}
+
+void RemoveBuffEffects(CMoverEx& mover, tagBUFF_STATE& slot)
+{
+    for (int32_t& handle : slot.effectHandles)
+    {
+        mover.RemoveLinkEffect(handle);
+        handle = CMoverEx::kNoEffect;
+    }
+}
+
 } // namespace
 
 int32_t CMoverEx::CreateLinkEffect(const char* effectName, const char* boneName, int32_t attach, int32_t updateRotation,
@@ -149,29 +165,14 @@ void CMoverEx::PlayMoverSound(const std::u16string& eventName)
                                                GetPosition());
 }
 
-void CMoverEx::FillBuffEffects(tagBUFF_STATE& slot, const tb_Buff& row)
-{
-    for (size_t pair = 0; pair < 3; ++pair)
-        if (slot.effectHandles[pair] == kNoEffect)
-            slot.effectHandles[pair] = CreateBuffEffect(row.effectPairs[pair * 2], 0, 0);
-}
-
-void CMoverEx::RemoveBuffEffects(tagBUFF_STATE& slot)
-{
-    for (int32_t& handle : slot.effectHandles)
-    {
-        RemoveLinkEffect(handle);
-        handle = kNoEffect;
-    }
-}
-
+// A slot index outside 0..29 arbitrates the effects of the brooch-set buffs.
 void CMoverEx::RefreshBuffEffects(int32_t index)
 {
     GameTableManager& tables = *GameTableManager::GetInstance();
     if (tagBUFF_STATE* slot = GetBuffSlot(index))
     {
         const tb_Buff* row = tables.FindBuff(slot->buffId);
-        if (row && !CMyBroachManager::IsBroachSetBuff(slot->buffId)) FillBuffEffects(*slot, *row);
+        if (row && !CMyBroachManager::IsBroachSetBuff(slot->buffId)) FillBuffEffects(*this, *slot, *row);
         return;
     }
     // Of the brooch-set buffs only the first whose effects are to be shown keeps them.
@@ -185,9 +186,9 @@ void CMoverEx::RefreshBuffEffects(int32_t index)
         const tb_Buff* row = tables.FindBuff(slot.buffId);
         if (!row) continue;
         if (shown)
-            FillBuffEffects(slot, *row);
+            FillBuffEffects(*this, slot, *row);
         else
-            RemoveBuffEffects(slot);
+            RemoveBuffEffects(*this, slot);
     }
 }
 
@@ -199,7 +200,7 @@ void CMoverEx::ReattachBuffEffects()
         tagBUFF_STATE& slot = *GetBuffSlot(i);
         const tb_Buff* row = slot.IsUsed() ? tables.FindBuff(slot.buffId) : nullptr;
         if (!row) continue;
-        RemoveBuffEffects(slot);
+        RemoveBuffEffects(*this, slot);
         for (size_t pair = 0; pair < 3; ++pair)
             if (row->effectPairs[pair * 2] != 0)
                 slot.effectHandles[pair] = CreateBuffEffect(row->effectPairs[pair * 2], 0, 0);
