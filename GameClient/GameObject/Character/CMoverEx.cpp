@@ -82,7 +82,7 @@ void FinishDelayedDeath(CMoverEx& mover)
 {
     mover.m_fDeathDelay = 0.0f;
     mover.m_fDeathDelayLimit = 0.0f;
-    mover.ResetDieType();
+    mover.Death().ResetDieType();
     mover.ClearStatus(OBJ_STATUS_DEATH);
     if (!mover.IsFlying())
         mover.RealDie(mover.IsHitDown() ? eMotion_DeathDown : eMotion_DeathStand);
@@ -179,6 +179,11 @@ bool CMoverEx::IsMyPlayer() const
     return objects && objects->GetMyPlayer() == this;
 }
 
+bool CMoverEx::IsInvisibleMode4() const
+{
+    return IsStatus(OBJ_STATUS_INVISIBLE) && m_fade.GetInvisibleEndMode() == CharacterFade::kEndModeHalfTransparent;
+}
+
 void CMoverEx::StartWaitTimer()
 {
     if (IsMyPlayer() || GetType() == TYPE_OBJ_NPC) return;
@@ -238,7 +243,7 @@ void CMoverEx::OnUpperBodyAnimationPlayedOut()
     if (m_bUpperBodyBlend && m_iUpperBodyAnim != -1 && m_action.GetStage() != 3)
     {
         GetNextMotion();
-        BlendInUpperBodyAnimation(m_charge.GetTime(), m_iUpperBodyAnim, 1, GetAttackSpeedRate(), 0.0f);
+        BlendInUpperBodyAnimation(m_charge.GetTime(), m_iUpperBodyAnim, 1, m_stats.GetAttackSpeedRate(), 0.0f);
         return;
     }
     BlendOutUpperBodyAnimation();
@@ -462,7 +467,7 @@ bool CMoverEx::RunDeathFade(float dt)
     m_fDieFadeTime -= dt;
     if (m_fDieFadeTime > 0.0f || m_death.GetDieType() == CharacterDeath::kNoReaction) return false;
     const bool fadeKeepsIt = m_fDeathFadeLimit > 0.0f && m_fDeathFadeLimit > m_fDeathFade;
-    if (IsBodyFadeRunning() || fadeKeepsIt || m_bNeverRemove) return true;
+    if (m_fade.IsBodyFading() || fadeKeepsIt || m_bNeverRemove) return true;
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddDestoryObject(GetID());
     return true;
 }

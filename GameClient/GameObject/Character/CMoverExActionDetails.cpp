@@ -117,7 +117,7 @@ void CMoverEx::PlayActionAnimation(int32_t key)
 {
     if (m_bUpperBodyBlend)
     {
-        BlendInUpperBodyAnimation(GetAnimLength(key), key, 0, GetAttackSpeedRate(), 0.0f);
+        BlendInUpperBodyAnimation(GetAnimLength(key), key, 0, m_stats.GetAttackSpeedRate(), 0.0f);
         ClearActionBuffer();
         SetStatus(OBJ_STATUS_ATTACK);
         if (IsUpperBodyAnimationPlaying()) ChangeActionTrigger(GetAnimName(key));

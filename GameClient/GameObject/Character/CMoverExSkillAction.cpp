@@ -154,7 +154,7 @@ void CMoverEx::StartAtResumePoint(const std::string& name, int32_t upper, float 
         const VAnimationInfo* upperDescription = GetActionDesc(GetAnimName(upper));
         const float length = upperDescription ? upperDescription->m_fDuration : 0.0f;
         // A length of 0 (no description) starts the upper body at its beginning rather than dividing by it.
-        BlendInUpperBodyAnimation(length - resume, upper, 0, GetAttackSpeedRate(),
+        BlendInUpperBodyAnimation(length - resume, upper, 0, m_stats.GetAttackSpeedRate(),
                                   length > 0.0f ? resume / length : 0.0f);
         SetStatus(OBJ_STATUS_ATTACK);
         if (IsUpperBodyAnimationPlaying())
@@ -367,7 +367,7 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
     SetCurSkillTableIdx(skillId);
     SetStatus(OBJ_STATUS_ATTACK);
     m_bUpperBodyBlend = skill->upperBodyClass > 1 ? 3 : 1;
-    BlendInUpperBodyAnimation(description ? description->m_fDuration : 0.0f, key, 0, GetAttackSpeedRate(), 0.0f);
+    BlendInUpperBodyAnimation(description ? description->m_fDuration : 0.0f, key, 0, m_stats.GetAttackSpeedRate(), 0.0f);
     QueueSequenceTriggers(name, skillId, yaw);
     CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%d) layered", GetID(), skillId);
 }
@@ -375,7 +375,7 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
 void CMoverEx::PlayUpperBodyMotion(int32_t key)
 {
     if (key == kNoAnimation || !GetCurAction() || !m_action.LayUpperBodyAction()) return;
-    BlendInUpperBodyAnimation(GetAnimLength(key), key, 0, GetAttackSpeedRate(), 0.0f);
+    BlendInUpperBodyAnimation(GetAnimLength(key), key, 0, m_stats.GetAttackSpeedRate(), 0.0f);
 }
 
 bool CMoverEx::CanStartSkill(int32_t skillId)
@@ -407,7 +407,7 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
     if ((description && IsAttackAction(*description)) || IsUpperBodyAnimationPlaying())
     {
         SetStatus(OBJ_STATUS_ATTACK);
-        SetAnimSpeed(GetAttackSpeedRate());
+        SetAnimSpeed(m_stats.GetAttackSpeedRate());
         SetMoveSpeed(CalcMoveSpeed());
         SetFixedMotionDelta(1);
     }

@@ -64,7 +64,7 @@ std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
     const auto existingOrBase = [&](const std::string& name)
     { return GetAnimIndex(name) != kNoAnimation ? name : base; };
     if ((type == 2 || type == 5) && stage == kSkillStageEnd)
-        return existingOrBase(Composed(OS::Format("%s_%02d", base.c_str(), GetComboIndex() + 1)));
+        return existingOrBase(Composed(OS::Format("%s_%02d", base.c_str(), m_cast.GetComboIndex() + 1)));
     if (type == 8 && stage == kSkillStageEnd)
     {
         const auto threshold = static_cast<float>(row.gaugeThreshold);
@@ -227,7 +227,7 @@ MotionType CMoverEx::StageAnimationMotion(const std::string& name)
         if (description->m_nActionKind == 1)
         {
             m_iUpperBodyAnim = key;
-            BlendInUpperBodyAnimation(description->m_fDuration, key, 0, GetAttackSpeedRate(), 0.0f);
+            BlendInUpperBodyAnimation(description->m_fDuration, key, 0, m_stats.GetAttackSpeedRate(), 0.0f);
             ClearActionBuffer();
             SetStatus(OBJ_STATUS_ATTACK);
             if (IsUpperBodyAnimationPlaying()) ChangeActionTrigger(name);

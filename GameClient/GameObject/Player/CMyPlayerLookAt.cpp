@@ -74,13 +74,13 @@ void CMyPlayer::UpdateTurn(float dt)
 bool CMyPlayer::IsFacingHeld() const
 {
     return (GetCurAction() && (GetActionFlags(GetCurAction()) & kFacingHeldFlag)) || IsStatus(OBJ_STATUS_EVADE) ||
-           !IsAttachFree() || IsDashJumpMotionType(m_sMotion);
+           !Grab().IsFree() || IsDashJumpMotionType(m_sMotion);
 }
 
 void CMyPlayer::BlendAimPitch(float dt)
 {
     if (!m_headLook.HasUpperBodyLayer()) SetDestPitch(0.0f);
     const float step = dt * kPitchSpeed;
-    m_displayedPitch += std::clamp(GetDestPitch() - m_displayedPitch, -step, step);
-    UpdatePitchBlendWeight(GetDestPitch() / kFullBlendPitch);
+    m_displayedPitch += std::clamp(Turn().GetDestPitch() - m_displayedPitch, -step, step);
+    UpdatePitchBlendWeight(Turn().GetDestPitch() / kFullBlendPitch);
 }

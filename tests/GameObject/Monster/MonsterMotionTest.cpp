@@ -190,14 +190,14 @@ TEST_F(MonsterMotionTest, ASeeThroughMonsterFadesBackIntoViewWithItsNextMotion)
     GiveMotions(monster);
     monster.SetShaderFlagValue(8, 1);
     monster.ChangeMotion(eMotion_Run, 1, 1);
-    EXPECT_TRUE(monster.IsBodyFadeRunning());
+    EXPECT_TRUE(monster.Fade().IsBodyFading());
     EXPECT_EQ(monster.Fade().GetBodyRun().to, 1.0f);
     EXPECT_FLOAT_EQ(monster.Fade().GetBodyRun().duration, 0.1f);
 
     CMonster& opaque = Monster(2, kPlain);
     GiveMotions(opaque);
     opaque.ChangeMotion(eMotion_Run, 1, 1);
-    EXPECT_FALSE(opaque.IsBodyFadeRunning()) << "no transparency, no fade";
+    EXPECT_FALSE(opaque.Fade().IsBodyFading()) << "no transparency, no fade";
 }
 
 TEST_F(MonsterMotionTest, AnEntranceIsNotClearedAndAHeldLockIsReleasedBeforeTheNextMotion)
