@@ -36,6 +36,7 @@
 #include "GameClient/GameObject/Character/CharacterMoveMotion.h"
 #include "GameClient/GameObject/Character/CharacterMovement.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
+#include "GameClient/GameObject/Character/CharacterReactionSkills.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
@@ -826,17 +827,9 @@ public:
     // Blends an upper-body animation in over the running skill while the skill takes another one; -1 does nothing.
     void PlayUpperBodyMotion(int32_t key);
     virtual void UpdateActionTime(float dt);
-    // A reaction skill waiting for its delay: when the delay runs out it starts by its chance, if armed; then the
-    // window empties.
-    struct ReactionSkill
-    {
-        float remaining = 0.0f;
-        uint32_t skillId = 0;
-        int32_t chance = 0;
-        bool armed = false;
-    };
-    void SetReactionSkill(size_t window, const ReactionSkill& reaction);
-    const ReactionSkill& GetReactionSkill(size_t window) const { return m_reactionSkills[window < 2 ? window : 1]; }
+    // The two windows of the reaction skills waiting for their delay.
+    CharacterReactionSkills& ReactionSkills() { return m_reactionSkills; }
+    const CharacterReactionSkills& ReactionSkills() const { return m_reactionSkills; }
     // The two per-frame hooks of the pre-think after the action timers: the first and the second window.
     virtual void UpdateReactionSkillTimer(float dt) { RunReactionSkillWindow(0, dt); }
     virtual void UpdateSecondReactionSkillTimer(float dt) { RunReactionSkillWindow(1, dt); }
@@ -982,7 +975,6 @@ protected:
 
 private:
     void RunReactionSkillWindow(size_t window, float dt);
-    std::array<ReactionSkill, 2> m_reactionSkills{};
     void StartBuffMotion(const tb_Buff& row);
     void AnnounceBuff(const tb_Buff& row, uint32_t casterId);
     void ApplyHPThresholdBuff(const tagBUFF_STATE& slot);
@@ -1095,6 +1087,7 @@ private:
     CharacterDisplay m_display;
     CharacterDivergence m_divergence;
     CharacterEventBoxes m_eventBoxes;
+    CharacterReactionSkills m_reactionSkills;
     CharacterTargetMarks m_targetMarks;
     CharacterTrace m_trace;
     bool ApplyShadows(bool shadows);

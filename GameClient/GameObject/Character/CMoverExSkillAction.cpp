@@ -231,21 +231,12 @@ void CMoverEx::EndSkillAction()
     InitSlowMotion();
 }
 
-void CMoverEx::SetReactionSkill(size_t window, const ReactionSkill& reaction)
-{
-    if (window < m_reactionSkills.size()) m_reactionSkills[window] = reaction;
-}
-
-// The window counts down while it holds a skill; when it runs out the skill starts when the draw of 1..100 lies
-// within its chance (and the window is armed where it must be), and the window is cleared either way.
+// When a window's delay runs out the skill starts when the draw of 1..100 lies within its chance (and the window is
+// armed where it must be); the window is cleared either way.
 void CMoverEx::RunReactionSkillWindow(size_t window, float dt)
 {
-    ReactionSkill& reaction = m_reactionSkills[window];
-    if (reaction.remaining <= 0.0f || reaction.skillId == 0) return;
-    reaction.remaining -= dt;
-    if (reaction.remaining > 0.0f) return;
-    const ReactionSkill due = reaction;
-    reaction = ReactionSkill{};
+    CharacterReactionSkills::ReactionSkill due;
+    if (!m_reactionSkills.RunDown(window, dt, due)) return;
     if ((due.armed || !IsReactionArmingNeeded(window)) && static_cast<int32_t>(OS::Rand() % 100) + 1 <= due.chance)
         StartReactionSkill(due.skillId);
 }
