@@ -778,17 +778,14 @@ public:
     // ---- end delayed actions ----
 
     // ---- action divergence, extra input, charge, gauges, special options and sight trigger ----
-    // The action's type, sub type and flags as an active divergence changes them; 0 for no action.
+    // The action's type as an active divergence changes it; 0 for no action.
     uint8_t GetActionType(const tb_Skill* action) const;
-    uint8_t GetActionSubType(const tb_Skill* action) const;
-    uint8_t GetActionFlags(const tb_Skill* action) const;
     // 100 or 200 plus the divergence's variant when it aims at the action's first or second variant; else 0.
     virtual int32_t GetDivergenceCode() const;
     // The divergence the server's skill use named, which the next skill start reads.
     CharacterDivergence& Divergence() { return m_divergence; }
     const CharacterDivergence& Divergence() const { return m_divergence; }
     // The extra-input block of an action: two lists of animations a further press chains into the action.
-    void SetExtraInputData(const SubordinationComboTrigger* block);
     bool IsExtraInputAnimation() const;
     bool PlayExtraInput(bool advance, bool listA);
     bool PlayExtraInputAnimation(int32_t key);
@@ -802,9 +799,8 @@ public:
     void AddAttackGauge(bool first);
     bool IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const;
     // Special option values by index 0 to 54, or by their type code 100 to 154; others are ignored or 0.
-    void SetAbilityValue(int32_t index, float value);
-    static int32_t GetAbilityIndex(int32_t code);
     virtual float GetAbilityValue(int32_t code) const;
+    CharacterAbilities& Abilities() { return m_abilities; }
     const CharacterAbilities& Abilities() const { return m_abilities; }
     // Arms the sight trigger once the target stands in its distance band outside the front cone.
     void CheckSightTrigger(const CMover& target);
@@ -881,9 +877,6 @@ public:
     void SnapToFootHeight();
 
     // ---- summons and record cards ----
-    static constexpr int32_t kSummonTurnWithOwner = 1;
-    static constexpr int32_t kSummonDropToGround = 2;
-    static constexpr int32_t kSummonRememberOwner = 4;
     void SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags);
     void UpdateSummonFollow();
     void TurnSummonsWithOwner();
@@ -898,7 +891,6 @@ public:
     CharacterSummons& Summons() { return m_summons; }
     const CharacterSummons& Summons() const { return m_summons; }
     void ClearAkashicLink();
-    void ClearAkashicData();
     void ChangeToAkashicData(const char* actionName, int32_t recordId);
     // Calls up the record-card object of the character's card data beside it; the offset is turned by the yaw in
     // place, and id 0 takes the next client-side id.
@@ -918,12 +910,10 @@ public:
     // True when a new attachment was made.
     bool CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
                                 const char* bone, const char* meshFile, const char* animationFile);
-    void UpdateTriggerHold();
     // Shows (on != 0) or removes the player's targeting mark over this character on the in-game panel.
     void SetTargetingMark(int32_t on);
     // The mark of a target that a marking skill of the local player picked.
     void SetMultiTargetMarker(bool on) { m_targetMarks.SetMultiTargetMark(on); }
-    bool HasMultiTargetMarker() const { return m_targetMarks.HasMultiTargetMark(); }
     // The marks shown over the character and the charge targets the server gave it.
     CharacterTargetMarks& TargetMarks() { return m_targetMarks; }
     const CharacterTargetMarks& TargetMarks() const { return m_targetMarks; }
@@ -957,8 +947,6 @@ public:
 protected:
     static constexpr uint16_t kDefaultHitVFX = 101;
 
-    // The interaction manager's kind of the mover's class; -1 (the default) keeps it out of the manager.
-    void SetInteractionKind(int32_t kind) { m_interaction.SetManagerKind(kind); }
     bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }
     // Characters other than the local player and NPCs wait 5 s before a fall is handled.
     void StartWaitTimer() override;

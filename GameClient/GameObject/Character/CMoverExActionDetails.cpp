@@ -30,16 +30,6 @@ uint8_t CMoverEx::GetActionType(const tb_Skill* action) const
     return action ? m_divergence.GetActionType(*action) : 0;
 }
 
-uint8_t CMoverEx::GetActionSubType(const tb_Skill* action) const
-{
-    return action ? m_divergence.GetActionSubType(*action) : 0;
-}
-
-uint8_t CMoverEx::GetActionFlags(const tb_Skill* action) const
-{
-    return action ? m_divergence.GetActionFlags(*action) : 0;
-}
-
 int32_t CMoverEx::GetDivergenceCode() const
 {
     if (!GetCurAction() || !m_divergence.GetRow()) return 0;
@@ -50,11 +40,6 @@ int32_t CMoverEx::GetDivergenceCode() const
 }
 
 // ---- extra input ----
-
-void CMoverEx::SetExtraInputData(const SubordinationComboTrigger* block)
-{
-    m_extraInput.SetBlock(block);
-}
 
 bool CMoverEx::IsExtraInputAnimation() const
 {
@@ -165,16 +150,6 @@ bool CMoverEx::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) con
 }
 
 // ---- special option values ----
-
-void CMoverEx::SetAbilityValue(int32_t index, float value)
-{
-    m_abilities.Set(index, value);
-}
-
-int32_t CMoverEx::GetAbilityIndex(int32_t code)
-{
-    return CharacterAbilities::IndexOf(code);
-}
 
 float CMoverEx::GetAbilityValue(int32_t code) const
 {

@@ -44,7 +44,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     const GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_Skill* skill = tables.FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return nullptr;
-    m_action.SetNoTracking(GetActionFlags(skill) & 0x1);
+    m_action.SetNoTracking(m_divergence.GetActionFlags(*skill) & 0x1);
     uint32_t replacementId = 0;
     if (m_divergence.GetReplacementSkill(replacementId) && replacementId != m_action.GetSkillID())
         if (const tb_Skill* replacement = tables.FindSkill(replacementId))

@@ -68,7 +68,8 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
         CMonster* created = SummonMonsterManager::GetInstance().Summon(
             fields.SummonKey(), GetCharacterKind(), static_cast<uint32_t>(fields.MonsterId()), position, *this);
         if (!created) return;
-        if ((flags & kSummonDropToGround) && CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond))
+        if ((flags & CharacterSummons::kSummonDropToGround) &&
+            CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond))
             created->SetPosition_ForLua(position);
         created->Display().SetPreviewModel(m_display.IsPreviewModel());
         created->Identity().SetLocalControl(0);
@@ -83,7 +84,8 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
     else if (fields.MonsterId() > 0)
     {
         hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), GetDestYaw());
-        if (flags & kSummonDropToGround) CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond);
+        if (flags & CharacterSummons::kSummonDropToGround)
+            CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond);
         summon->SetPosition_ForLua(position);
         summon->SetDestYawMode(GetDestYaw(), 2);
     }
@@ -105,7 +107,7 @@ void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigg
     }
     if (GetCurAction()) summon.SetCurAction(GetCurAction());
     summon.Stance().SetWeaponSetIndex(GetWeaponSetIndex());
-    summon.Summons().SetTurnWithOwner((flags & kSummonTurnWithOwner) != 0);
+    summon.Summons().SetTurnWithOwner((flags & CharacterSummons::kSummonTurnWithOwner) != 0);
     if (fields.SkillId() > 0)
         summon.SendMoverMessage(1, 1.0f);
     else if (fields.ActionName()[0] != '\0')
@@ -115,7 +117,8 @@ void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigg
         summon.SetAnimSpeed(GetAnimSpeed());
         summon.SendMoverMessage(1, 1.0f);
     }
-    summon.Summons().SetOwnerID(fields.MonsterId() > 0 && (flags & kSummonRememberOwner) ? GetID() : kNoObjectID);
+    summon.Summons().SetOwnerID(
+        fields.MonsterId() > 0 && (flags & CharacterSummons::kSummonRememberOwner) ? GetID() : kNoObjectID);
     if (auto* monster = dynamic_cast<CMonster*>(&summon))
     {
         monster->m_summon.handedInt = 0;
@@ -233,11 +236,6 @@ void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset,
 void CMoverEx::ClearAkashicLink()
 {
     m_summons.SetRecordCardObjectID(kNoObjectID);
-    ClearAkashicData();
-}
-
-void CMoverEx::ClearAkashicData()
-{
     m_summons.ForgetRecordCard();
 }
 

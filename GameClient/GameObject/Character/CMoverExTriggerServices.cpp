@@ -36,11 +36,6 @@ void CMoverEx::ApplyCameraFov(float change, float time)
     if (m_display.EndZoom()) look->RestoreFov();
 }
 
-void CMoverEx::UpdateTriggerHold()
-{
-    m_actionTriggers.ReleaseHoldAfter(m_fAnimTime);
-}
-
 float CMoverEx::GetBlockingCollision() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();

@@ -114,14 +114,14 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     if (skill && GetActionType(skill) == kActionTypeAimed && !m_aimMode)
         StartAimedSkill();
     else if (skill && GetActionType(skill) != kActionTypeAimed)
-        HoldSkillCamera(GetActionFlags(skill));
+        HoldSkillCamera(Divergence().GetActionFlags(*skill));
     return started;
 }
 
 // The skill's cross-hair look and the steps of a charge skill's gauge (empty without steps).
 void CMyPlayer::ShowSkillOnHud(HeadUpDisplay_cl& hud, const tb_Skill& skill) const
 {
-    hud.SetCrossHairTypeOverride(GetActionSubType(&skill));
+    hud.SetCrossHairTypeOverride(Divergence().GetActionSubType(skill));
     if (IsChargeActionType(GetActionType(&skill)))
     {
         const bool stepped = skill.chargeStepCount > 0;
@@ -233,7 +233,7 @@ void CMyPlayer::ReportSkillMovement()
 void CMyPlayer::EndSkillAction()
 {
     const tb_Skill* ended = GetCurAction();
-    if (ended) ReleaseSkillCamera(GetActionFlags(ended));
+    if (ended) ReleaseSkillCamera(Divergence().GetActionFlags(*ended));
     if (ended) StopSkillCameraShake(*ended);
     EndSkillPresentation();
     ReportSkillMovement();
@@ -258,7 +258,7 @@ void CMyPlayer::CancelSkillAction()
 {
     if (!GetCurAction()) return;
     const tb_Skill& cancelled = *GetCurAction();
-    ReleaseSkillCamera(GetActionFlags(&cancelled));
+    ReleaseSkillCamera(Divergence().GetActionFlags(cancelled));
     StopSkillCameraShake(cancelled);
     EndSkillPresentation();
     ReportSkillMovement();
