@@ -832,7 +832,6 @@ public:
     void SetCharging(int32_t on);
     // A sequence begins: the action follows whether it is an attack.
     virtual void RefreshActionState(const VAnimationInfo* description);
-    static bool IsPlayableTriggerType(uint8_t type);
     // True when a trigger's conditions leave it out for the masks.
     static bool IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2);
     virtual bool UseAlternativeSkill() const { return false; }
@@ -1006,21 +1005,11 @@ private:
     std::map<std::string, std::unique_ptr<VAnimationInfo>> m_mapOwnActions;
     std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
 
-    void CloseExtraInputWindow();
-    void PlayActionAnimation(int32_t key);
-    int32_t SplitUpperBody(const tb_Skill& skill, const std::string& name, const VAnimationInfo& description,
-                           int32_t& key);
-    void StartAtResumePoint(const std::string& name, int32_t upper, float resume);
     void StartJumpSkill();
-    void ArmSightTriggersOfOthers();
-    void DropCurrentAction();
     // The current action's stage layout and first stage from the row's stage animation names.
     void BeginStages(const tb_Skill& row);
-    void PlayStageAnimation(uint8_t stage);
     MotionType NextStageMotion(bool& answered);
-    MotionType StageAnimationMotion(const std::string& name);
     bool IsInExtraInputWindow(const VAnimationInfo* description, float t, bool fromResume) const;
-    void PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigger, int32_t flags);
     // The kinds that action-data triggers bring (19 to 50).
     int32_t ProcessTriggerAction(tagACTION_BUFFER& entry);
 

@@ -21,6 +21,24 @@ namespace
 {
 constexpr uint8_t kJudgmentPickedOnly = 2;
 
+void CloseExtraInputWindow(CMoverEx& mover)
+{
+    mover.ExtraInput().CloseWindow(FrameClock::GameTime());
+}
+
+// Over the legs while the character plays upper-body animations, else as the whole body's motion.
+void PlayActionAnimation(CMoverEx& mover, int32_t key)
+{
+    if (mover.m_bUpperBodyBlend)
+    {
+        mover.BlendInUpperBodyAnimation(mover.GetAnimLength(key), key, 0, mover.GetAttackSpeedRate(), 0.0f);
+        mover.ClearActionBuffer();
+        mover.SetStatus(OBJ_STATUS_ATTACK);
+        if (mover.IsUpperBodyAnimationPlaying()) mover.ChangeActionTrigger(mover.GetAnimName(key));
+    }
+    else
+        mover.ChangeMotion(mover.AnimKeyToMotion(key), 1, 1);
+}
 } // namespace
 
 // ---- divergence ----
@@ -56,11 +74,6 @@ bool CMoverEx::IsExtraInputAnimation() const
     return listHolds(true) || listHolds(false);
 }
 
-void CMoverEx::CloseExtraInputWindow()
-{
-    m_extraInput.CloseWindow(FrameClock::GameTime());
-}
-
 bool CMoverEx::PlayExtraInput(bool advance, bool listA)
 {
     const SubordinationComboTrigger* block = m_extraInput.GetBlock();
@@ -68,7 +81,7 @@ bool CMoverEx::PlayExtraInput(bool advance, bool listA)
     const bool listBEnds = block->m_aByte[0] != 0;
     if ((!listA && listBEnds) || m_extraInput.IsSpent())
     {
-        CloseExtraInputWindow();
+        CloseExtraInputWindow(*this);
         m_extraInput.Close();
         ClearMotion();
         return true;
@@ -77,7 +90,7 @@ bool CMoverEx::PlayExtraInput(bool advance, bool listA)
     if (entry < 0) return false;
     const int32_t key = GetAnimIndex(block->m_aCombo[static_cast<size_t>(entry)].szAction.c_str());
     m_extraInput.StartPress(key);
-    PlayActionAnimation(key);
+    PlayActionAnimation(*this, key);
     m_extraInput.CountPress();
     return true;
 }
@@ -87,28 +100,14 @@ bool CMoverEx::PlayExtraInputAnimation(int32_t key)
     if (!GetCurAction()) return false;
     if (key == kNoAnimation || m_extraInput.IsSpent())
     {
-        CloseExtraInputWindow();
+        CloseExtraInputWindow(*this);
         return false;
     }
     m_extraInput.StartPress(key);
-    PlayActionAnimation(key);
+    PlayActionAnimation(*this, key);
     m_extraInput.CountPress();
     m_extraInput.StepListA();
     return true;
-}
-
-// Over the legs while the character plays upper-body animations, else as the whole body's motion.
-void CMoverEx::PlayActionAnimation(int32_t key)
-{
-    if (m_bUpperBodyBlend)
-    {
-        BlendInUpperBodyAnimation(GetAnimLength(key), key, 0, GetAttackSpeedRate(), 0.0f);
-        ClearActionBuffer();
-        SetStatus(OBJ_STATUS_ATTACK);
-        if (IsUpperBodyAnimationPlaying()) ChangeActionTrigger(GetAnimName(key));
-    }
-    else
-        ChangeMotion(AnimKeyToMotion(key), 1, 1);
 }
 
 // ---- charge and gauges ----

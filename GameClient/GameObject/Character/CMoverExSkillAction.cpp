@@ -37,6 +37,111 @@ bool IsAttackAction(const VAnimationInfo& description)
 {
     return description.m_nParamA == 1;
 }
+
+bool IsPlayableTriggerType(uint8_t type)
+{
+    return type == eTRIGGER_SOUND_PLAY || type == eTRIGGER_ATTACK_JUDGMENT || type == eTRIGGER_MOVING_INPUT ||
+           type == eTRIGGER_CREATE_EFFECT || type == eTRIGGER_DEFENSE_TYPE;
+}
+
+// The upper body plays the action over the legs: while moving the legs walk or run on under it, standing they
+// keep still. Returns the upper-body key; `key` becomes the key the whole body plays.
+int32_t SplitUpperBody(CMoverEx& mover, const tb_Skill& skill, const std::string& name,
+                       const VAnimationInfo& description, int32_t& key)
+{
+    if (key != CMoverEx::kNoAnimation)
+    {
+        const float timeScale = mover.GetTimeScale() > 0.0f ? mover.GetTimeScale() : 1.0f;
+        mover.CurrentAction().SetEndTime(FrameClock::GameTime() + description.m_fDuration / timeScale + 0.1f);
+    }
+    mover.m_bUpperBodyBlend2 = 0;
+    const bool player = mover.GetCharacterKind() == CMoverEx::kCharacterKindPlayer;
+    const bool legsRun = skill.upperBodyClass > 1;
+    int32_t upper = CMoverEx::kNoAnimation;
+    if (mover.GetMovePosition().IsSet())
+    {
+        upper = mover.GetAnimIndex(mover.GetUpperMotionName(name, mover.m_byMoveDirType, mover.m_bUpperBodyBlend2));
+        mover.m_iUpperBodyAnim = player ? upper : key;
+        if (legsRun)
+        {
+            mover.m_bUpperBodyBlend = 3;
+            key = mover.GetAnimIndex(eMotion_Run, mover.m_byMoveDirType, 1);
+        }
+        else if (player)
+        {
+            mover.m_bUpperBodyBlend = 2;
+            key = mover.GetAnimIndex(eMotion_WalkLower, mover.m_byMoveDirType == 3 ? 3 : 0, 1);
+        }
+        else
+        {
+            mover.m_bUpperBodyBlend = 1;
+            key = mover.GetAnimIndex(eMotion_WalkLower, mover.m_byMoveDirType, 1);
+        }
+        return upper;
+    }
+    const std::string upperName = mover.GetUpperMotionName(name, mover.m_byMoveDirType, mover.m_bUpperBodyBlend2);
+    upper = player ? mover.GetAnimIndex(upperName) : key;
+    mover.m_iUpperBodyAnim = upper;
+    mover.m_bUpperBodyBlend = legsRun ? 3 : player ? 2 : 1;
+    return upper;
+}
+
+void StartAtResumePoint(CMoverEx& mover, const std::string& name, int32_t upper, float resume)
+{
+    if (upper == CMoverEx::kNoAnimation)
+    {
+        if (resume > 0.0f)
+        {
+            mover.SetCurrentSequenceTime(resume);
+            // The motion change dropped what the sequence had queued: it goes on with its triggers queued again,
+            // and those due before the resume time go unprocessed below.
+            mover.ChangeActionTrigger(name);
+        }
+    }
+    else
+    {
+        const VAnimationInfo* upperDescription = mover.GetActionDesc(mover.GetAnimName(upper));
+        const float length = upperDescription ? upperDescription->m_fDuration : 0.0f;
+        // A length of 0 (no description) starts the upper body at its beginning rather than dividing by it.
+        mover.BlendInUpperBodyAnimation(length - resume, upper, 0, mover.GetAttackSpeedRate(),
+                                        length > 0.0f ? resume / length : 0.0f);
+        mover.SetStatus(OBJ_STATUS_ATTACK);
+        if (mover.IsUpperBodyAnimationPlaying())
+        {
+            mover.ClearActionBuffer();
+            mover.ChangeActionTrigger(name);
+        }
+        mover.SetMoveSpeed(mover.CalcMoveSpeed());
+    }
+    if (resume <= 0.0f) return;
+    mover.CurrentAction().AdvanceEndTime(resume);
+    ActionBufferQueue& queue = mover.GetActionBuffer();
+    queue.ElapseTime(resume);
+    while (queue.GetCount() > 0 && queue.GetEntry(queue.GetHead()).fDelay < 0.0f)
+        queue.Pop();
+}
+
+// Characters that have this one as their target may see it start.
+void ArmSightTriggersOfOthers(CMoverEx& character)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    std::vector<CMover*> movers;
+    objects->CollectMovers(movers, &character);
+    for (CMover* mover : movers)
+    {
+        auto* other = dynamic_cast<CMoverEx*>(mover);
+        if (!other || other == &character || other->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE)) continue;
+        if (other->GetTargetID() == character.GetID()) other->CheckSightTrigger(character);
+    }
+}
+
+void DropCurrentAction(CMoverEx& mover)
+{
+    mover.SetCurAction(nullptr);
+    mover.Divergence().Clear();
+    mover.ActionTriggers().ReleaseHold();
+}
 } // namespace
 
 const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
@@ -66,7 +171,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     FadeOutSummons(false);
     m_bUpperBodyBlend = 0;
     if (const VAnimationInfo* description = GetActionDesc(name); description && IsUpperBodyAction(*description))
-        upper = SplitUpperBody(*skill, name, *description, key);
+        upper = SplitUpperBody(*this, *skill, name, *description, key);
     if (key == kNoAnimation) return skill;
 
     float resume = 0.0f;
@@ -89,87 +194,10 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     }
     ChangeMotion(AnimKeyToMotion(key), resume == 0.0f ? 1 : 0, 1);
     if (IsCastActionType(GetActionType(GetCurAction()))) StartCastStage();
-    StartAtResumePoint(name, upper, resume);
+    StartAtResumePoint(*this, name, upper, resume);
     if (skill->jumpFlag == 1) StartJumpSkill();
-    ArmSightTriggersOfOthers();
+    ArmSightTriggersOfOthers(*this);
     return skill;
-}
-
-// The upper body plays the action over the legs: while moving the legs walk or run on under it, standing they
-// keep still. Returns the upper-body key; `key` becomes the key the whole body plays.
-int32_t CMoverEx::SplitUpperBody(const tb_Skill& skill, const std::string& name, const VAnimationInfo& description,
-                                 int32_t& key)
-{
-    if (key != kNoAnimation)
-    {
-        const float timeScale = GetTimeScale() > 0.0f ? GetTimeScale() : 1.0f;
-        m_action.SetEndTime(FrameClock::GameTime() + description.m_fDuration / timeScale + 0.1f);
-    }
-    m_bUpperBodyBlend2 = 0;
-    const bool player = GetCharacterKind() == kCharacterKindPlayer;
-    const bool legsRun = skill.upperBodyClass > 1;
-    int32_t upper = kNoAnimation;
-    if (GetMovePosition().IsSet())
-    {
-        upper = GetAnimIndex(GetUpperMotionName(name, m_byMoveDirType, m_bUpperBodyBlend2));
-        m_iUpperBodyAnim = player ? upper : key;
-        if (legsRun)
-        {
-            m_bUpperBodyBlend = 3;
-            key = GetAnimIndex(eMotion_Run, m_byMoveDirType, 1);
-        }
-        else if (player)
-        {
-            m_bUpperBodyBlend = 2;
-            key = GetAnimIndex(eMotion_WalkLower, m_byMoveDirType == 3 ? 3 : 0, 1);
-        }
-        else
-        {
-            m_bUpperBodyBlend = 1;
-            key = GetAnimIndex(eMotion_WalkLower, m_byMoveDirType, 1);
-        }
-        return upper;
-    }
-    const std::string upperName = GetUpperMotionName(name, m_byMoveDirType, m_bUpperBodyBlend2);
-    upper = player ? GetAnimIndex(upperName) : key;
-    m_iUpperBodyAnim = upper;
-    m_bUpperBodyBlend = legsRun ? 3 : player ? 2 : 1;
-    return upper;
-}
-
-void CMoverEx::StartAtResumePoint(const std::string& name, int32_t upper, float resume)
-{
-    if (upper == kNoAnimation)
-    {
-        if (resume > 0.0f)
-        {
-            SetCurrentSequenceTime(resume);
-            // The motion change dropped what the sequence had queued: it goes on with its triggers queued again,
-            // and those due before the resume time go unprocessed below.
-            ChangeActionTrigger(name);
-        }
-    }
-    else
-    {
-        const VAnimationInfo* upperDescription = GetActionDesc(GetAnimName(upper));
-        const float length = upperDescription ? upperDescription->m_fDuration : 0.0f;
-        // A length of 0 (no description) starts the upper body at its beginning rather than dividing by it.
-        BlendInUpperBodyAnimation(length - resume, upper, 0, GetAttackSpeedRate(),
-                                  length > 0.0f ? resume / length : 0.0f);
-        SetStatus(OBJ_STATUS_ATTACK);
-        if (IsUpperBodyAnimationPlaying())
-        {
-            ClearActionBuffer();
-            ChangeActionTrigger(name);
-        }
-        SetMoveSpeed(CalcMoveSpeed());
-    }
-    if (resume <= 0.0f) return;
-    m_action.AdvanceEndTime(resume);
-    ActionBufferQueue& queue = GetActionBuffer();
-    queue.ElapseTime(resume);
-    while (queue.GetCount() > 0 && queue.GetEntry(queue.GetHead()).fDelay < 0.0f)
-        queue.Pop();
 }
 
 void CMoverEx::StartJumpSkill()
@@ -180,21 +208,6 @@ void CMoverEx::StartJumpSkill()
     m_dwWaitTime = kJumpSkillWaitMs;
     CDebugLog::GetInstance()->ShowLog(1, "SetLocatime-JumpSkill : %d", static_cast<int32_t>(m_dwWaitStart));
     if (m_iAirAttack == 1) SnapToFootHeight();
-}
-
-// Characters that have this one as their target may see it start.
-void CMoverEx::ArmSightTriggersOfOthers()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return;
-    std::vector<CMover*> movers;
-    objects->CollectMovers(movers, this);
-    for (CMover* mover : movers)
-    {
-        auto* other = dynamic_cast<CMoverEx*>(mover);
-        if (!other || other == this || other->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE)) continue;
-        if (other->GetTargetID() == GetID()) other->CheckSightTrigger(*this);
-    }
 }
 
 void CMoverEx::EndSkillAction()
@@ -307,12 +320,6 @@ bool CMoverEx::IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t conditi
     return true;
 }
 
-bool CMoverEx::IsPlayableTriggerType(uint8_t type)
-{
-    return type == eTRIGGER_SOUND_PLAY || type == eTRIGGER_ATTACK_JUDGMENT || type == eTRIGGER_MOVING_INPUT ||
-           type == eTRIGGER_CREATE_EFFECT || type == eTRIGGER_DEFENSE_TYPE;
-}
-
 void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
 {
     if (m_action.IsTriggerPlayLocked()) return;
@@ -386,13 +393,6 @@ bool CMoverEx::CanStartSkill(int32_t skillId)
     }
 }
 
-void CMoverEx::DropCurrentAction()
-{
-    SetCurAction(nullptr);
-    m_divergence.Clear();
-    m_actionTriggers.ReleaseHold();
-}
-
 void CMoverEx::RefreshActionState(const VAnimationInfo* description)
 {
     if ((description && IsAttackAction(*description)) || IsUpperBodyAnimationPlaying())
@@ -411,7 +411,7 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
         if (GetCurAction())
         {
             EndSkillAction();
-            DropCurrentAction();
+            DropCurrentAction(*this);
         }
     }
     else if (IsStatus(OBJ_STATUS_EVADE))
@@ -419,7 +419,7 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
     else
     {
         SetFixedMotionDelta(0);
-        if (!IsDashing() && !IsStatus(OBJ_STATUS_SKILL) && m_action.GetEndTime() <= 0.0f) DropCurrentAction();
+        if (!IsDashing() && !IsStatus(OBJ_STATUS_SKILL) && m_action.GetEndTime() <= 0.0f) DropCurrentAction(*this);
     }
     if (!IsStatus(OBJ_STATUS_ATTACK | OBJ_STATUS_EVADE) && GetSlowTime() <= 0.0f)
     {

@@ -52,6 +52,56 @@ struct SummonFields
     int32_t HandedInt() const { return t.m_nRepeatCount; }
     int32_t SkillId() const { return t.m_aValue[4]; }
 };
+
+void PrepareSummon(CMoverEx& owner, CMoverEx& summon, const SummonMonsterTrigger& trigger, int32_t flags)
+{
+    const SummonFields fields{trigger};
+    const bool ownerVisible = owner.GetVisibleBitmask() != 0;
+    summon.ClearActionBuffer();
+    if (!ownerVisible)
+        summon.SetVisiblePlayer(0);
+    else if (fields.TargetAlpha() != 0.0f)
+    {
+        summon.SetVisibleBitmask(EntityVisibility::kAllContexts);
+        summon.SetAlpha(0.0f);
+        if (auto* particles = summon.GetComponentOfType<VCharacterParticleComponent>()) particles->SetVisible(true);
+    }
+    if (owner.GetCurAction()) summon.SetCurAction(owner.GetCurAction());
+    summon.Stance().SetWeaponSetIndex(owner.GetWeaponSetIndex());
+    summon.Summons().SetTurnWithOwner((flags & CharacterSummons::kSummonTurnWithOwner) != 0);
+    if (fields.SkillId() > 0)
+        summon.SendMoverMessage(1, 1.0f);
+    else if (fields.ActionName()[0] != '\0')
+    {
+        summon.PlaySequenceByName(fields.ActionName(), 1);
+        summon.SetCurrentSequenceFlags(0);
+        summon.SetAnimSpeed(owner.GetAnimSpeed());
+        summon.SendMoverMessage(1, 1.0f);
+    }
+    summon.Summons().SetOwnerID(
+        fields.MonsterId() > 0 && (flags & CharacterSummons::kSummonRememberOwner) ? owner.GetID() : kNoObjectID);
+    if (auto* monster = dynamic_cast<CMonster*>(&summon))
+    {
+        monster->m_summon.handedInt = 0;
+        monster->m_summon.handedFloat = fields.HandedFloat();
+        monster->m_summon.handedInt = fields.HandedInt();
+        monster->SetSummonSetting(fields.Setting());
+        monster->m_summon.follow = fields.Follow();
+        monster->m_summon.followOffset = fields.Offset();
+        if (fields.TargetAlpha() == 1.0f)
+            monster->m_summon.fadeAway = 0;
+        else if (fields.TargetAlpha() == 0.0f)
+            monster->m_summon.fadeAway = 1;
+    }
+    if (fields.SkillId() > 0 && IsLocalSimulation())
+    {
+        summon.SetCurSkillTableIdx(fields.SkillId());
+        summon.StartSkillAction(fields.SkillId(), 0);
+    }
+    if (auto* monster = dynamic_cast<CMonster*>(&summon)) monster->RemoveTargetPlate();
+    if (ownerVisible) summon.SetAlphaFade(summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(), kSummonFadeKind);
+    if (g_Process.IsCutScenePlaying()) summon.SetVisiblePlayer(0);
+}
 } // namespace
 
 void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags)
@@ -89,57 +139,7 @@ void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flag
         summon->SetPosition_ForLua(position);
         summon->SetDestYawMode(GetDestYaw(), 2);
     }
-    PrepareSummon(*summon, trigger, flags);
-}
-
-void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigger, int32_t flags)
-{
-    const SummonFields fields{trigger};
-    const bool ownerVisible = GetVisibleBitmask() != 0;
-    summon.ClearActionBuffer();
-    if (!ownerVisible)
-        summon.SetVisiblePlayer(0);
-    else if (fields.TargetAlpha() != 0.0f)
-    {
-        summon.SetVisibleBitmask(EntityVisibility::kAllContexts);
-        summon.SetAlpha(0.0f);
-        if (auto* particles = summon.GetComponentOfType<VCharacterParticleComponent>()) particles->SetVisible(true);
-    }
-    if (GetCurAction()) summon.SetCurAction(GetCurAction());
-    summon.Stance().SetWeaponSetIndex(GetWeaponSetIndex());
-    summon.Summons().SetTurnWithOwner((flags & CharacterSummons::kSummonTurnWithOwner) != 0);
-    if (fields.SkillId() > 0)
-        summon.SendMoverMessage(1, 1.0f);
-    else if (fields.ActionName()[0] != '\0')
-    {
-        summon.PlaySequenceByName(fields.ActionName(), 1);
-        summon.SetCurrentSequenceFlags(0);
-        summon.SetAnimSpeed(GetAnimSpeed());
-        summon.SendMoverMessage(1, 1.0f);
-    }
-    summon.Summons().SetOwnerID(
-        fields.MonsterId() > 0 && (flags & CharacterSummons::kSummonRememberOwner) ? GetID() : kNoObjectID);
-    if (auto* monster = dynamic_cast<CMonster*>(&summon))
-    {
-        monster->m_summon.handedInt = 0;
-        monster->m_summon.handedFloat = fields.HandedFloat();
-        monster->m_summon.handedInt = fields.HandedInt();
-        monster->SetSummonSetting(fields.Setting());
-        monster->m_summon.follow = fields.Follow();
-        monster->m_summon.followOffset = fields.Offset();
-        if (fields.TargetAlpha() == 1.0f)
-            monster->m_summon.fadeAway = 0;
-        else if (fields.TargetAlpha() == 0.0f)
-            monster->m_summon.fadeAway = 1;
-    }
-    if (fields.SkillId() > 0 && IsLocalSimulation())
-    {
-        summon.SetCurSkillTableIdx(fields.SkillId());
-        summon.StartSkillAction(fields.SkillId(), 0);
-    }
-    if (auto* monster = dynamic_cast<CMonster*>(&summon)) monster->RemoveTargetPlate();
-    if (ownerVisible) summon.SetAlphaFade(summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(), kSummonFadeKind);
-    if (g_Process.IsCutScenePlaying()) summon.SetVisiblePlayer(0);
+    PrepareSummon(*this, *summon, trigger, flags);
 }
 
 void CMoverEx::UpdateSummonFollow()
