@@ -103,6 +103,7 @@ void RunPendingPhaseChange(CMoverEx& mover, float dt)
 }
 } // namespace
 
+// Counts the timer down by dt; true when it was running and has now run out (it is then 0).
 bool CMoverEx::RunDown(float& timer, float dt)
 {
     if (timer <= 0.0f) return false;
@@ -179,6 +180,7 @@ bool CMoverEx::IsMyPlayer() const
     return objects && objects->GetMyPlayer() == this;
 }
 
+// Characters other than the local player and NPCs wait 5 s before a fall is handled.
 void CMoverEx::StartWaitTimer()
 {
     if (IsMyPlayer() || GetType() == TYPE_OBJ_NPC) return;

@@ -43,11 +43,13 @@ void PlayActionAnimation(CMoverEx& mover, int32_t key)
 
 // ---- divergence ----
 
+// The action's type as an active divergence changes it; 0 for no action.
 uint8_t CMoverEx::GetActionType(const tb_Skill* action) const
 {
     return action ? m_divergence.GetActionType(*action) : 0;
 }
 
+// 100 or 200 plus the divergence's variant when it aims at the action's first or second variant; else 0.
 int32_t CMoverEx::GetDivergenceCode() const
 {
     if (!GetCurAction() || !m_divergence.GetRow()) return 0;
@@ -59,6 +61,8 @@ int32_t CMoverEx::GetDivergenceCode() const
 
 // ---- extra input ----
 
+// Whether the animation playing is in the action's extra-input block: two lists of animations a further press chains
+// into the action.
 bool CMoverEx::IsExtraInputAnimation() const
 {
     const SubordinationComboTrigger* block = m_extraInput.GetBlock();
@@ -112,6 +116,7 @@ bool CMoverEx::PlayExtraInputAnimation(int32_t key)
 
 // ---- charge and gauges ----
 
+// The distance of a charged move, by how long the charge was held.
 float CMoverEx::GetChargeDistance()
 {
     if (!IsStatus(OBJ_STATUS_ATTACK) || !GetCurAction()) return 0.0f;
@@ -123,6 +128,7 @@ float CMoverEx::GetChargeDistance()
     return longest > 0.0f ? minimum + (maximum - minimum) * held / longest : minimum;
 }
 
+// A move straight ahead along the destination yaw, over the time.
 void CMoverEx::MoveForward(float distance, float time)
 {
     const hkvMat3 facing =
@@ -150,6 +156,7 @@ bool CMoverEx::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) con
 
 // ---- special option values ----
 
+// Special option values by their type code 100 to 154 (the server sets them by index 0 to 54); others are 0.
 float CMoverEx::GetAbilityValue(int32_t code) const
 {
     return m_abilities.Get(code);
@@ -157,6 +164,7 @@ float CMoverEx::GetAbilityValue(int32_t code) const
 
 // ---- sight trigger ----
 
+// Arms the sight trigger once the target stands in its distance band outside the front cone.
 void CMoverEx::CheckSightTrigger(const CMover& target)
 {
     if (!m_actionTriggers.IsWatching()) return;

@@ -144,6 +144,7 @@ void DropCurrentAction(CMoverEx& mover)
 }
 } // namespace
 
+// Starts the skill's attack animation as the character's action; the row, or null without one.
 const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
 {
     const GameTableManager& tables = *GameTableManager::GetInstance();
@@ -254,6 +255,7 @@ void CMoverEx::RunReactionSkillWindow(size_t window, float dt)
         StartReactionSkill(due.skillId);
 }
 
+// How a reaction skill starts: as the character's skill action; monsters attack with it.
 void CMoverEx::StartReactionSkill(uint32_t skillId)
 {
     SetCurSkillTableIdx(skillId);
@@ -301,6 +303,7 @@ void CMoverEx::SetCharging(int32_t on)
     if (CharacterCharge::MovesStageOn(on, m_action.GetStage())) ClearMotion();
 }
 
+// True when a trigger's conditions leave it out for the masks.
 bool CMoverEx::IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2)
 {
     if ((condition1 == 0 && condition2 == 0) || (maskA == 0 && maskB == 0)) return false;
@@ -320,6 +323,7 @@ bool CMoverEx::IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t conditi
     return true;
 }
 
+// Offline, the local player's attack plays the skill's own triggers on the character.
 void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
 {
     if (m_action.IsTriggerPlayLocked()) return;
@@ -348,8 +352,9 @@ void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
         detector->RefreshEvents(sequence->c_str());
 }
 
-// The legs go on with their own motion: only the upper body takes the skill's stage animation, which keeps the
-// attack running until it ends.
+// Starts the skill as a layered action: the legs go on with their own motion and only the upper body takes the
+// skill's stage animation, which keeps the attack running until it ends; the animation's triggers become delayed
+// actions aimed along the yaw. Nothing while a layered action runs.
 void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
 {
     if (IsUpperBodyAnimationPlaying()) return;
@@ -370,6 +375,7 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
     CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%d) layered", GetID(), skillId);
 }
 
+// Blends an upper-body animation in over the running skill while the skill takes another one; -1 does nothing.
 void CMoverEx::PlayUpperBodyMotion(int32_t key)
 {
     if (key == kNoAnimation || !GetCurAction() || !m_action.LayUpperBodyAction()) return;
@@ -393,6 +399,7 @@ bool CMoverEx::CanStartSkill(int32_t skillId)
     }
 }
 
+// A sequence begins: the action follows whether it is an attack.
 void CMoverEx::RefreshActionState(const VAnimationInfo* description)
 {
     if ((description && IsAttackAction(*description)) || IsUpperBodyAnimationPlaying())
@@ -469,6 +476,7 @@ void CMoverEx::ChangeActionTrigger(const std::string& sequenceName)
     QueueSequenceTriggers(sequenceName, GetCurSkillTableIdx(), GetDestYaw());
 }
 
+// The triggers of the sequence as queued actions of the skill, aimed along the yaw.
 void CMoverEx::QueueSequenceTriggers(const std::string& sequenceName, int32_t skillId, float yaw)
 {
     auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();

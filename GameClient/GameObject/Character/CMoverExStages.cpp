@@ -120,6 +120,7 @@ void CMoverEx::InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& fi
         layout = 3, firstStage = kSkillStageStart;
 }
 
+// The current action's stage layout and first stage from the row's stage animation names.
 void CMoverEx::BeginStages(const tb_Skill& row)
 {
     uint8_t layout = 0;

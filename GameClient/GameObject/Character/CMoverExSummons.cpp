@@ -198,6 +198,8 @@ void CMoverEx::DestroySummons()
     m_summons.ClearSummons();
 }
 
+// A character that goes: the summon pool lets go of what it summoned (keeping the first of each id hidden for the next
+// summoner), and the summons the pool does not keep are destroyed with it.
 void CMoverEx::ReleaseSummonsOfDestroyed()
 {
     SummonMonsterManager& pool = SummonMonsterManager::GetInstance();
@@ -211,6 +213,8 @@ void CMoverEx::ReleaseSummonsOfDestroyed()
 
 // ---- record cards ----
 
+// Calls up the record-card object of the character's card data beside it; the offset is turned by the yaw in place, and
+// id 0 takes the next client-side id.
 void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id)
 {
     CObjectMng* objects = CObjectMng::GetInstance();

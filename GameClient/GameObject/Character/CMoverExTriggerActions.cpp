@@ -579,6 +579,7 @@ constexpr KindHandler kTriggerHandlers[] = {
 static_assert(std::size(kTriggerHandlers) == ACT_DEL_SUMMON_MONSTER - ACT_JUMP_ATTACK + 1);
 } // namespace
 
+// The kinds that action-data triggers bring (19 to 50).
 int32_t CMoverEx::ProcessTriggerAction(tagACTION_BUFFER& entry)
 {
     if (entry.nKind < ACT_JUMP_ATTACK || entry.nKind > ACT_DEL_SUMMON_MONSTER) return 0;
