@@ -103,6 +103,7 @@ void RunPendingPhaseChange(CMoverEx& mover, float dt)
 }
 } // namespace
 
+// Counts the timer down by dt; true when it was running and has now run out (it is then 0).
 bool CMoverEx::RunDown(float& timer, float dt)
 {
     if (timer <= 0.0f) return false;
@@ -184,6 +185,7 @@ bool CMoverEx::IsInvisibleMode4() const
     return IsStatus(OBJ_STATUS_INVISIBLE) && m_fade.GetInvisibleEndMode() == CharacterFade::kEndModeHalfTransparent;
 }
 
+// Characters other than the local player and NPCs wait 5 s before a fall is handled.
 void CMoverEx::StartWaitTimer()
 {
     if (IsMyPlayer() || GetType() == TYPE_OBJ_NPC) return;

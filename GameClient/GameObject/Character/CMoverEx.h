@@ -36,6 +36,7 @@
 #include "GameClient/GameObject/Character/CharacterMoveMotion.h"
 #include "GameClient/GameObject/Character/CharacterMovement.h"
 #include "GameClient/GameObject/Character/CharacterPhase.h"
+#include "GameClient/GameObject/Character/CharacterReactionSkills.h"
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Character/CharacterStance.h"
 #include "GameClient/GameObject/Character/CharacterStats.h"
@@ -691,26 +692,15 @@ public:
     // ---- end grabs ----
 
     // ---- presentation effects ----
-    // Whether the character has a turn and a big-turn animation; only ever switched on.
     virtual void CheckTurnAnimations();
-    // The boss death directing: on for the time with the local player's party (or force, or itself) and every
-    // monster; off again once the think has counted the time down.
     void SetBossDepthDirecting(bool on, float time);
-    // In the local simulation only: the body's and the equipment's animations set up again from their files,
-    // and the motion starts afresh.
     void ReloadAnimations();
-    // The skill-quarter, moving-object or rim-light effect of a shader-effect trigger, when the character is seen.
     void PlayShaderEffect(const ShaderEffectTrigger* trigger);
-    // While a cut-scene plays, the particles of players and monsters whose kind the cut-scene does not keep.
     void HideParticlesInCutScene();
-    // The queued buff names pop up over the character one every 0.5 s.
     void UpdateOverheadTexts(float dt);
-    // The auto-target marker over the character on or off, at its middle on the screen; the same value again does
-    // nothing.
     void SetAutoTargetMarker(int32_t on);
-    // ---- end presentation ----
+
     // ---- delayed actions ----
-    // One user-data command of an action; b carries the bits of a float for the commands that take one.
     virtual void ProcessUserCommand(int32_t command, int32_t a, int32_t b);
     // Hooks of the user-data commands for the player classes.
     virtual void OnUserCommandValue(int32_t) {}
@@ -718,88 +708,50 @@ public:
     virtual void OnUserCommandHookB() {}
     virtual void OnUserCommandTimed(int32_t, float) {}
     virtual void OnUserCommandPair(int32_t, float) {}
-    // The action description of an animation in the character's action data; null without one.
     const VAnimationInfo* GetActionDesc(const std::string& animationName);
-    // ---- end delayed actions ----
 
     // ---- action divergence, extra input, charge, gauges, special options and sight trigger ----
-    // The action's type, sub type and flags as an active divergence changes them; 0 for no action.
     uint8_t GetActionType(const tb_Skill* action) const;
-    uint8_t GetActionSubType(const tb_Skill* action) const;
-    uint8_t GetActionFlags(const tb_Skill* action) const;
-    // 100 or 200 plus the divergence's variant when it aims at the action's first or second variant; else 0.
     virtual int32_t GetDivergenceCode() const;
-    // The divergence the server's skill use named, which the next skill start reads.
     CharacterDivergence& Divergence() { return m_divergence; }
     const CharacterDivergence& Divergence() const { return m_divergence; }
-    // The extra-input block of an action: two lists of animations a further press chains into the action.
-    void SetExtraInputData(const SubordinationComboTrigger* block);
     bool IsExtraInputAnimation() const;
     bool PlayExtraInput(bool advance, bool listA);
     bool PlayExtraInputAnimation(int32_t key);
-    // The block, the lists' places, the window and the presses of the action's extra input.
     CharacterExtraInput& ExtraInput() { return m_extraInput; }
     const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
-    // The distance of a charged move, by how long the charge was held.
     float GetChargeDistance();
-    // A move straight ahead along the destination yaw, over the time.
     void MoveForward(float distance, float time);
     void AddAttackGauge(bool first);
     bool IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const;
-    // Special option values by index 0 to 54, or by their type code 100 to 154; others are ignored or 0.
-    void SetAbilityValue(int32_t index, float value);
-    static int32_t GetAbilityIndex(int32_t code);
     virtual float GetAbilityValue(int32_t code) const;
+    CharacterAbilities& Abilities() { return m_abilities; }
     const CharacterAbilities& Abilities() const { return m_abilities; }
-    // Arms the sight trigger once the target stands in its distance band outside the front cone.
     void CheckSightTrigger(const CMover& target);
-    // The camera-lock hold, the link-skill window and the sight trigger of the action's triggers.
     CharacterActionTriggers& ActionTriggers() { return m_actionTriggers; }
     const CharacterActionTriggers& ActionTriggers() const { return m_actionTriggers; }
-    // ---- end action details ----
 
     // ---- skill actions: start, timing, charge input and end ----
-    // Starts the skill's attack animation as the character's action; the row, or null without one.
     virtual const tb_Skill* StartSkillAction(int32_t skillId, int32_t);
     virtual void EndSkillAction();
     virtual bool CanStartSkill(int32_t skillId);
-    // Offline, the local player's attack plays the skill's own triggers on the character.
     virtual void PlaySkillTriggers(int32_t skillId, float yaw);
-    // Starts the skill as a layered action: the upper body plays its stage animation over whatever the legs do,
-    // and the animation's triggers become delayed actions aimed along the yaw. Nothing while a layered action
-    // runs.
     virtual void StartMovingSkillAction(int32_t skillId, float yaw);
-    // Blends an upper-body animation in over the running skill while the skill takes another one; -1 does nothing.
     void PlayUpperBodyMotion(int32_t key);
     virtual void UpdateActionTime(float dt);
-    // A reaction skill waiting for its delay: when the delay runs out it starts by its chance, if armed; then the
-    // window empties.
-    struct ReactionSkill
-    {
-        float remaining = 0.0f;
-        uint32_t skillId = 0;
-        int32_t chance = 0;
-        bool armed = false;
-    };
-    void SetReactionSkill(size_t window, const ReactionSkill& reaction);
-    const ReactionSkill& GetReactionSkill(size_t window) const { return m_reactionSkills[window < 2 ? window : 1]; }
+    CharacterReactionSkills& ReactionSkills() { return m_reactionSkills; }
+    const CharacterReactionSkills& ReactionSkills() const { return m_reactionSkills; }
     // The two per-frame hooks of the pre-think after the action timers: the first and the second window.
     virtual void UpdateReactionSkillTimer(float dt) { RunReactionSkillWindow(0, dt); }
     virtual void UpdateSecondReactionSkillTimer(float dt) { RunReactionSkillWindow(1, dt); }
     void SetCharging(int32_t on);
-    // A sequence begins: the action follows whether it is an attack.
     virtual void RefreshActionState(const VAnimationInfo* description);
-    static bool IsPlayableTriggerType(uint8_t type);
-    // True when a trigger's conditions leave it out for the masks.
     static bool IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2);
     virtual bool UseAlternativeSkill() const { return false; }
     virtual void OnAttackAnimName(const std::string&) {}
     virtual int32_t GetWeaponSetIndex() const { return m_stance.GetWeaponSetIndex(); }
-    // The plug-in's trigger machinery: the triggers of the sequence that begins become queued actions.
     void ChangeActionTrigger(const std::string& sequenceName);
-    // The triggers of the sequence as queued actions of the skill, aimed along the yaw.
     void QueueSequenceTriggers(const std::string& sequenceName, int32_t skillId, float yaw);
-    // The actions of the character's action data become animations it can play.
     void RegisterActionSequences();
     void BeginSequence(const std::string& sequenceName);
 
@@ -811,10 +763,8 @@ public:
     virtual void StartCastStage();
     virtual void NextCastStep();
     virtual void EndCastStage(int32_t force);
-    // The steps, the hold and the attack gauges of a cast in stages, and the combo count.
     CharacterCast& Cast() { return m_cast; }
     const CharacterCast& Cast() const { return m_cast; }
-    // The charging input, the release and the time left of the hold or release stage.
     CharacterCharge& Charge() { return m_charge; }
     const CharacterCharge& Charge() const { return m_charge; }
     const ActionTrigger* GetStageAttackEvent(const tb_Skill& row, uint8_t stage, int32_t n);
@@ -834,70 +784,46 @@ public:
     void SnapToFootHeight();
 
     // ---- summons and record cards ----
-    static constexpr int32_t kSummonTurnWithOwner = 1;
-    static constexpr int32_t kSummonDropToGround = 2;
-    static constexpr int32_t kSummonRememberOwner = 4;
     void SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags);
     void UpdateSummonFollow();
     void TurnSummonsWithOwner();
     void FadeOutSummons(bool all);
     void SetSummonsVisibleWhileSummoning(bool visible);
     void DestroySummons();
-    // A character that goes: the summon pool lets go of what it summoned (keeping the first of each id hidden for
-    // the next summoner), and the summons the pool does not keep are destroyed with it.
     void ReleaseSummonsOfDestroyed();
     virtual bool IsFadeWithOwner() const { return false; }
-    // What the character summoned, its summoner as a summon, and the record card it holds or belongs to.
     CharacterSummons& Summons() { return m_summons; }
     const CharacterSummons& Summons() const { return m_summons; }
     void ClearAkashicLink();
-    void ClearAkashicData();
     void ChangeToAkashicData(const char* actionName, int32_t recordId);
-    // Calls up the record-card object of the character's card data beside it; the offset is turned by the yaw in
-    // place, and id 0 takes the next client-side id.
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
 
     // ---- event boxes and position boxes ----
-    // Rebuilds the lists of the scene's boxes that concern the entity type (and id; 0 for any).
     void CollectEventBoxes(int32_t entityType, int32_t entityId);
-    // Mode 0 the first box, 2 any but the last one, others the next group; a yaw of -1 takes the box's own.
     void MoveToPositionBox(int32_t mode, int32_t group, float yaw);
-    // The boxes the character tests and the position boxes it can be moved to.
     CharacterEventBoxes& EventBoxes() { return m_eventBoxes; }
     const CharacterEventBoxes& EventBoxes() const { return m_eventBoxes; }
 
     // ---- trigger services ----
     void ApplyCameraFov(float change, float time);
-    // True when a new attachment was made.
     bool CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
                                 const char* bone, const char* meshFile, const char* animationFile);
-    void UpdateTriggerHold();
-    // Shows (on != 0) or removes the player's targeting mark over this character on the in-game panel.
     void SetTargetingMark(int32_t on);
-    // The mark of a target that a marking skill of the local player picked.
     void SetMultiTargetMarker(bool on) { m_targetMarks.SetMultiTargetMark(on); }
-    bool HasMultiTargetMarker() const { return m_targetMarks.HasMultiTargetMark(); }
-    // The marks shown over the character and the charge targets the server gave it.
     CharacterTargetMarks& TargetMarks() { return m_targetMarks; }
     const CharacterTargetMarks& TargetMarks() const { return m_targetMarks; }
-    // What the server gives a trace user's trace follower: the target, the last hit's point and the route.
     CharacterTrace& Trace() { return m_trace; }
     const CharacterTrace& Trace() const { return m_trace; }
-    // The screen point of a mark over the character: its middle bone's world position, else half the capsule
-    // above the feet, projected by the main camera; false when it does not project.
     bool ProjectMarkerPoint(int32_t& x, int32_t& y) const;
-    // Each frame: the targeting mark and the auto-target marker shown over the character follow it on the screen.
     void UpdateHudMarkers() const;
     virtual float GetBlockingCollision() const;
     virtual bool IsGroundTargetAction() const;
-    // The point the current skill aims at, the marked trap place and the trap of the last ground-target action.
     CharacterGroundTarget& GroundTarget() { return m_groundTarget; }
     const CharacterGroundTarget& GroundTarget() const { return m_groundTarget; }
     // A trap this character placed; the local player of the trap class keeps some of its traps.
     virtual void RegisterTrap(FlareHole_cl&) {}
 
-    // The character's class, kind, form and state word; its battle pose, gaze, look and weapon set; the objects
-    // linked to it by id; and how it is shown (distance to the camera, status particle, preview, zoom, highlight).
+    // ---- identity, stance, links and display ----
     CharacterIdentity& Identity() { return m_identity; }
     const CharacterIdentity& Identity() const { return m_identity; }
     CharacterStance& Stance() { return m_stance; }
@@ -910,25 +836,18 @@ public:
 protected:
     static constexpr uint16_t kDefaultHitVFX = 101;
 
-    // The interaction manager's kind of the mover's class; -1 (the default) keeps it out of the manager.
-    void SetInteractionKind(int32_t kind) { m_interaction.SetManagerKind(kind); }
     bool IsSnapshotOfLocalPlayer() const override { return IsMyPlayer(); }
-    // Characters other than the local player and NPCs wait 5 s before a fall is handled.
     void StartWaitTimer() override;
 
-    // How a reaction skill starts: as the character's skill action; monsters attack with it.
     virtual void StartReactionSkill(uint32_t skillId);
     // Whether a window's skill waits for its arming; every window does unless a kind of character says otherwise.
     virtual bool IsReactionArmingNeeded(size_t) const { return true; }
 
-    // Counts the timer down by dt; true when it was running and has now run out (it is then 0).
     static bool RunDown(float& timer, float dt);
-    // The effect plays out and is removed once finished; the character lets it go.
     static void EndParticleEffect(VSmartPtr<VisParticleEffect_cl>& effect);
 
 private:
     void RunReactionSkillWindow(size_t window, float dt);
-    std::array<ReactionSkill, 2> m_reactionSkills{};
     // The body stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
     void MarkGrounded();
     void RestoreSafeHeightCollision();
@@ -959,21 +878,11 @@ private:
     std::map<std::string, std::unique_ptr<VAnimationInfo>> m_mapOwnActions;
     std::unique_ptr<CMoverEffectHandler_cl> m_pEffectHandler;
 
-    void CloseExtraInputWindow();
-    void PlayActionAnimation(int32_t key);
-    int32_t SplitUpperBody(const tb_Skill& skill, const std::string& name, const VAnimationInfo& description,
-                           int32_t& key);
-    void StartAtResumePoint(const std::string& name, int32_t upper, float resume);
     void StartJumpSkill();
-    void ArmSightTriggersOfOthers();
-    void DropCurrentAction();
     // The current action's stage layout and first stage from the row's stage animation names.
     void BeginStages(const tb_Skill& row);
-    void PlayStageAnimation(uint8_t stage);
     MotionType NextStageMotion(bool& answered);
-    MotionType StageAnimationMotion(const std::string& name);
     bool IsInExtraInputWindow(const VAnimationInfo* description, float t, bool fromResume) const;
-    void PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigger, int32_t flags);
     // The kinds that action-data triggers bring (19 to 50).
     int32_t ProcessTriggerAction(tagACTION_BUFFER& entry);
 
@@ -1027,6 +936,7 @@ private:
     CharacterDisplay m_display;
     CharacterDivergence m_divergence;
     CharacterEventBoxes m_eventBoxes;
+    CharacterReactionSkills m_reactionSkills;
     CharacterTargetMarks m_targetMarks;
     CharacterTrace m_trace;
     // Grabs: the victim follows its attacker's bone, and both are freed together.

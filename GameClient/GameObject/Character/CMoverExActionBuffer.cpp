@@ -377,6 +377,7 @@ const VActionResourceLump* CMoverEx::LoadActionLump()
     return static_cast<const VActionResourceLump*>(m_spActionLump.GetPtr());
 }
 
+// The action description of an animation in the character's action data; null without one.
 const VAnimationInfo* CMoverEx::GetActionDesc(const std::string& animationName)
 {
     if (animationName.empty()) return nullptr;

@@ -21,25 +21,35 @@ namespace
 {
 constexpr uint8_t kJudgmentPickedOnly = 2;
 
+void CloseExtraInputWindow(CMoverEx& mover)
+{
+    mover.ExtraInput().CloseWindow(FrameClock::GameTime());
+}
+
+// Over the legs while the character plays upper-body animations, else as the whole body's motion.
+void PlayActionAnimation(CMoverEx& mover, int32_t key)
+{
+    if (mover.m_bUpperBodyBlend)
+    {
+        mover.BlendInUpperBodyAnimation(mover.GetAnimLength(key), key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
+        mover.ClearActionBuffer();
+        mover.SetStatus(OBJ_STATUS_ATTACK);
+        if (mover.IsUpperBodyAnimationPlaying()) mover.ChangeActionTrigger(mover.GetAnimName(key));
+    }
+    else
+        mover.ChangeMotion(mover.AnimKeyToMotion(key), 1, 1);
+}
 } // namespace
 
 // ---- divergence ----
 
+// The action's type as an active divergence changes it; 0 for no action.
 uint8_t CMoverEx::GetActionType(const tb_Skill* action) const
 {
     return action ? m_divergence.GetActionType(*action) : 0;
 }
 
-uint8_t CMoverEx::GetActionSubType(const tb_Skill* action) const
-{
-    return action ? m_divergence.GetActionSubType(*action) : 0;
-}
-
-uint8_t CMoverEx::GetActionFlags(const tb_Skill* action) const
-{
-    return action ? m_divergence.GetActionFlags(*action) : 0;
-}
-
+// 100 or 200 plus the divergence's variant when it aims at the action's first or second variant; else 0.
 int32_t CMoverEx::GetDivergenceCode() const
 {
     if (!GetCurAction() || !m_divergence.GetRow()) return 0;
@@ -51,11 +61,8 @@ int32_t CMoverEx::GetDivergenceCode() const
 
 // ---- extra input ----
 
-void CMoverEx::SetExtraInputData(const SubordinationComboTrigger* block)
-{
-    m_extraInput.SetBlock(block);
-}
-
+// Whether the animation playing is in the action's extra-input block: two lists of animations a further press chains
+// into the action.
 bool CMoverEx::IsExtraInputAnimation() const
 {
     const SubordinationComboTrigger* block = m_extraInput.GetBlock();
@@ -71,11 +78,6 @@ bool CMoverEx::IsExtraInputAnimation() const
     return listHolds(true) || listHolds(false);
 }
 
-void CMoverEx::CloseExtraInputWindow()
-{
-    m_extraInput.CloseWindow(FrameClock::GameTime());
-}
-
 bool CMoverEx::PlayExtraInput(bool advance, bool listA)
 {
     const SubordinationComboTrigger* block = m_extraInput.GetBlock();
@@ -83,7 +85,7 @@ bool CMoverEx::PlayExtraInput(bool advance, bool listA)
     const bool listBEnds = block->m_aByte[0] != 0;
     if ((!listA && listBEnds) || m_extraInput.IsSpent())
     {
-        CloseExtraInputWindow();
+        CloseExtraInputWindow(*this);
         m_extraInput.Close();
         ClearMotion();
         return true;
@@ -92,7 +94,7 @@ bool CMoverEx::PlayExtraInput(bool advance, bool listA)
     if (entry < 0) return false;
     const int32_t key = GetAnimIndex(block->m_aCombo[static_cast<size_t>(entry)].szAction.c_str());
     m_extraInput.StartPress(key);
-    PlayActionAnimation(key);
+    PlayActionAnimation(*this, key);
     m_extraInput.CountPress();
     return true;
 }
@@ -102,32 +104,19 @@ bool CMoverEx::PlayExtraInputAnimation(int32_t key)
     if (!GetCurAction()) return false;
     if (key == kNoAnimation || m_extraInput.IsSpent())
     {
-        CloseExtraInputWindow();
+        CloseExtraInputWindow(*this);
         return false;
     }
     m_extraInput.StartPress(key);
-    PlayActionAnimation(key);
+    PlayActionAnimation(*this, key);
     m_extraInput.CountPress();
     m_extraInput.StepListA();
     return true;
 }
 
-// Over the legs while the character plays upper-body animations, else as the whole body's motion.
-void CMoverEx::PlayActionAnimation(int32_t key)
-{
-    if (m_bUpperBodyBlend)
-    {
-        BlendInUpperBodyAnimation(GetAnimLength(key), key, 0, m_stats.GetAttackSpeedRate(), 0.0f);
-        ClearActionBuffer();
-        SetStatus(OBJ_STATUS_ATTACK);
-        if (IsUpperBodyAnimationPlaying()) ChangeActionTrigger(GetAnimName(key));
-    }
-    else
-        ChangeMotion(AnimKeyToMotion(key), 1, 1);
-}
-
 // ---- charge and gauges ----
 
+// The distance of a charged move, by how long the charge was held.
 float CMoverEx::GetChargeDistance()
 {
     if (!IsStatus(OBJ_STATUS_ATTACK) || !GetCurAction()) return 0.0f;
@@ -139,6 +128,7 @@ float CMoverEx::GetChargeDistance()
     return longest > 0.0f ? minimum + (maximum - minimum) * held / longest : minimum;
 }
 
+// A move straight ahead along the destination yaw, over the time.
 void CMoverEx::MoveForward(float distance, float time)
 {
     const hkvMat3 facing =
@@ -166,16 +156,7 @@ bool CMoverEx::IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) con
 
 // ---- special option values ----
 
-void CMoverEx::SetAbilityValue(int32_t index, float value)
-{
-    m_abilities.Set(index, value);
-}
-
-int32_t CMoverEx::GetAbilityIndex(int32_t code)
-{
-    return CharacterAbilities::IndexOf(code);
-}
-
+// Special option values by their type code 100 to 154 (the server sets them by index 0 to 54); others are 0.
 float CMoverEx::GetAbilityValue(int32_t code) const
 {
     return m_abilities.Get(code);
@@ -183,6 +164,7 @@ float CMoverEx::GetAbilityValue(int32_t code) const
 
 // ---- sight trigger ----
 
+// Arms the sight trigger once the target stands in its distance band outside the front cone.
 void CMoverEx::CheckSightTrigger(const CMover& target)
 {
     if (!m_actionTriggers.IsWatching()) return;

@@ -11,6 +11,7 @@ namespace
 constexpr float kBoxOwnYaw = -1.0f;
 } // namespace
 
+// Rebuilds the lists of the scene's boxes that concern the entity type (and id; 0 for any).
 void CMoverEx::CollectEventBoxes(int32_t entityType, int32_t entityId)
 {
     m_eventBoxes.Clear();
@@ -25,6 +26,7 @@ void CMoverEx::CollectEventBoxes(int32_t entityType, int32_t entityId)
         if (concerns(box->GetEntityType(), box->GetEntityID())) m_eventBoxes.AddPositionBox(box->GetID());
 }
 
+// Mode 0 the first box, 2 any but the last one, others the next group; a yaw of -1 takes the box's own.
 void CMoverEx::MoveToPositionBox(int32_t mode, int32_t group, float yaw)
 {
     const std::vector<int32_t>& positionBoxes = m_eventBoxes.GetPositionBoxes();

@@ -103,6 +103,7 @@ void CMoverEx::RemoveLinkEffect(int32_t handle)
     MeshAttachmentManager::GetInstance().DetachEffect(this, handle);
 }
 
+// The effect plays out and is removed once finished; the character lets it go.
 void CMoverEx::EndParticleEffect(VSmartPtr<VisParticleEffect_cl>& effect)
 {
     if (!effect) return;

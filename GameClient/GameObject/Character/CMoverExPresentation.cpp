@@ -120,6 +120,7 @@ float CameraDistance(const hkvVec3& position)
 }
 } // namespace
 
+// Whether the character has a turn and a big-turn animation; only ever switched on.
 void CMoverEx::CheckTurnAnimations()
 {
     if (m_bTurnAnimHold) return;
@@ -127,6 +128,7 @@ void CMoverEx::CheckTurnAnimations()
     if (GetAnimSeq(GetAnimIndex(eMotion_TurnL, kBigTurnVariant, kBattleStance))) m_turn.SetBigTurnAnim(1);
 }
 
+// The skill-quarter, moving-object or rim-light effect of a shader-effect trigger, when the character is seen.
 void CMoverEx::PlayShaderEffect(const ShaderEffectTrigger* trigger)
 {
     if (!trigger || IsStatus(OBJ_STATUS_INVISIBLE) || IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;
@@ -155,9 +157,9 @@ void CMoverEx::PlayShaderEffect(const ShaderEffectTrigger* trigger)
     }
 }
 
-// The boss death directing of the plug-in's post-process: the local player's party in this world (its leader in
-// any case), else its force in this world (its master in any case), or the local player alone, and every monster
-// take part.
+// The boss death directing of the plug-in's post-process: on for the time with the local player's party in this
+// world (its leader in any case), else its force in this world (its master in any case), or the local player alone,
+// and every monster taking part; off again once the think has counted the time down.
 void CMoverEx::SetBossDepthDirecting(bool on, float time)
 {
     if ((m_bBossDirecting != 0) == on) return;
@@ -198,6 +200,8 @@ void CMoverEx::SetBossDepthDirecting(bool on, float time)
     for (const auto& [id, monster] : monsters) scene.AddBossDepthDirection(monster.GetPtr());
 }
 
+// In the local simulation only: the body's and the equipment's animations set up again from their files, and the motion
+// starts afresh.
 void CMoverEx::ReloadAnimations()
 {
     if (!IsLocalSimulation()) return;
@@ -209,6 +213,7 @@ void CMoverEx::ReloadAnimations()
     ClearMotion();
 }
 
+// While a cut-scene plays, the particles of players and monsters whose kind the cut-scene does not keep.
 void CMoverEx::HideParticlesInCutScene()
 {
     const CutSceneManager_cl* cutScenes = g_Process.cutSceneManager.get();
@@ -220,6 +225,7 @@ void CMoverEx::HideParticlesInCutScene()
         particles->SetParticleVisibleByCutScene(false);
 }
 
+// The queued buff names pop up over the character one every 0.5 s.
 void CMoverEx::UpdateOverheadTexts(float dt)
 {
     uint16_t buffId = 0;
@@ -239,6 +245,7 @@ void CMoverEx::UpdateOverheadTexts(float dt)
     if (const HeadUpDisplay_cl* hud = GetHeadUpDisplay()) hud->SetBuffGetInfo(script->name, x, y, colour);
 }
 
+// The auto-target marker over the character on or off, at its middle on the screen; the same value again does nothing.
 void CMoverEx::SetAutoTargetMarker(int32_t on)
 {
     if (!m_targetMarks.ChangeAutoTargetMarker(on)) return;

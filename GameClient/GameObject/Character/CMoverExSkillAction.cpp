@@ -37,14 +37,120 @@ bool IsAttackAction(const VAnimationInfo& description)
 {
     return description.m_nParamA == 1;
 }
+
+bool IsPlayableTriggerType(uint8_t type)
+{
+    return type == eTRIGGER_SOUND_PLAY || type == eTRIGGER_ATTACK_JUDGMENT || type == eTRIGGER_MOVING_INPUT ||
+           type == eTRIGGER_CREATE_EFFECT || type == eTRIGGER_DEFENSE_TYPE;
+}
+
+// The upper body plays the action over the legs: while moving the legs walk or run on under it, standing they
+// keep still. Returns the upper-body key; `key` becomes the key the whole body plays.
+int32_t SplitUpperBody(CMoverEx& mover, const tb_Skill& skill, const std::string& name,
+                       const VAnimationInfo& description, int32_t& key)
+{
+    if (key != CMoverEx::kNoAnimation)
+    {
+        const float timeScale = mover.GetTimeScale() > 0.0f ? mover.GetTimeScale() : 1.0f;
+        mover.CurrentAction().SetEndTime(FrameClock::GameTime() + description.m_fDuration / timeScale + 0.1f);
+    }
+    mover.m_bUpperBodyBlend2 = 0;
+    const bool player = mover.GetCharacterKind() == CMoverEx::kCharacterKindPlayer;
+    const bool legsRun = skill.upperBodyClass > 1;
+    int32_t upper = CMoverEx::kNoAnimation;
+    if (mover.GetMovePosition().IsSet())
+    {
+        upper = mover.GetAnimIndex(mover.GetUpperMotionName(name, mover.m_byMoveDirType, mover.m_bUpperBodyBlend2));
+        mover.m_iUpperBodyAnim = player ? upper : key;
+        if (legsRun)
+        {
+            mover.m_bUpperBodyBlend = 3;
+            key = mover.GetAnimIndex(eMotion_Run, mover.m_byMoveDirType, 1);
+        }
+        else if (player)
+        {
+            mover.m_bUpperBodyBlend = 2;
+            key = mover.GetAnimIndex(eMotion_WalkLower, mover.m_byMoveDirType == 3 ? 3 : 0, 1);
+        }
+        else
+        {
+            mover.m_bUpperBodyBlend = 1;
+            key = mover.GetAnimIndex(eMotion_WalkLower, mover.m_byMoveDirType, 1);
+        }
+        return upper;
+    }
+    const std::string upperName = mover.GetUpperMotionName(name, mover.m_byMoveDirType, mover.m_bUpperBodyBlend2);
+    upper = player ? mover.GetAnimIndex(upperName) : key;
+    mover.m_iUpperBodyAnim = upper;
+    mover.m_bUpperBodyBlend = legsRun ? 3 : player ? 2 : 1;
+    return upper;
+}
+
+void StartAtResumePoint(CMoverEx& mover, const std::string& name, int32_t upper, float resume)
+{
+    if (upper == CMoverEx::kNoAnimation)
+    {
+        if (resume > 0.0f)
+        {
+            mover.SetCurrentSequenceTime(resume);
+            // The motion change dropped what the sequence had queued: it goes on with its triggers queued again,
+            // and those due before the resume time go unprocessed below.
+            mover.ChangeActionTrigger(name);
+        }
+    }
+    else
+    {
+        const VAnimationInfo* upperDescription = mover.GetActionDesc(mover.GetAnimName(upper));
+        const float length = upperDescription ? upperDescription->m_fDuration : 0.0f;
+        // A length of 0 (no description) starts the upper body at its beginning rather than dividing by it.
+        mover.BlendInUpperBodyAnimation(length - resume, upper, 0, mover.Stats().GetAttackSpeedRate(),
+                                        length > 0.0f ? resume / length : 0.0f);
+        mover.SetStatus(OBJ_STATUS_ATTACK);
+        if (mover.IsUpperBodyAnimationPlaying())
+        {
+            mover.ClearActionBuffer();
+            mover.ChangeActionTrigger(name);
+        }
+        mover.SetMoveSpeed(mover.CalcMoveSpeed());
+    }
+    if (resume <= 0.0f) return;
+    mover.CurrentAction().AdvanceEndTime(resume);
+    ActionBufferQueue& queue = mover.GetActionBuffer();
+    queue.ElapseTime(resume);
+    while (queue.GetCount() > 0 && queue.GetEntry(queue.GetHead()).fDelay < 0.0f)
+        queue.Pop();
+}
+
+// Characters that have this one as their target may see it start.
+void ArmSightTriggersOfOthers(CMoverEx& character)
+{
+    const CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    std::vector<CMover*> movers;
+    objects->CollectMovers(movers, &character);
+    for (CMover* mover : movers)
+    {
+        auto* other = dynamic_cast<CMoverEx*>(mover);
+        if (!other || other == &character || other->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE)) continue;
+        if (other->GetTargetID() == character.GetID()) other->CheckSightTrigger(character);
+    }
+}
+
+void DropCurrentAction(CMoverEx& mover)
+{
+    mover.SetCurAction(nullptr);
+    mover.Divergence().Clear();
+    mover.ActionTriggers().ReleaseHold();
+}
 } // namespace
 
+// Starts the skill's attack animation as the character's action; the row, or null without one.
 const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
 {
     const GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_Skill* skill = tables.FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return nullptr;
-    m_action.SetNoTracking(GetActionFlags(skill) & 0x1);
+    m_action.SetNoTracking(m_divergence.GetActionFlags(*skill) & 0x1);
     uint32_t replacementId = 0;
     if (m_divergence.GetReplacementSkill(replacementId) && replacementId != m_action.GetSkillID())
         if (const tb_Skill* replacement = tables.FindSkill(replacementId))
@@ -66,7 +172,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     FadeOutSummons(false);
     m_bUpperBodyBlend = 0;
     if (const VAnimationInfo* description = GetActionDesc(name); description && IsUpperBodyAction(*description))
-        upper = SplitUpperBody(*skill, name, *description, key);
+        upper = SplitUpperBody(*this, *skill, name, *description, key);
     if (key == kNoAnimation) return skill;
 
     float resume = 0.0f;
@@ -89,87 +195,10 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     }
     ChangeMotion(AnimKeyToMotion(key), resume == 0.0f ? 1 : 0, 1);
     if (IsCastActionType(GetActionType(GetCurAction()))) StartCastStage();
-    StartAtResumePoint(name, upper, resume);
+    StartAtResumePoint(*this, name, upper, resume);
     if (skill->jumpFlag == 1) StartJumpSkill();
-    ArmSightTriggersOfOthers();
+    ArmSightTriggersOfOthers(*this);
     return skill;
-}
-
-// The upper body plays the action over the legs: while moving the legs walk or run on under it, standing they
-// keep still. Returns the upper-body key; `key` becomes the key the whole body plays.
-int32_t CMoverEx::SplitUpperBody(const tb_Skill& skill, const std::string& name, const VAnimationInfo& description,
-                                 int32_t& key)
-{
-    if (key != kNoAnimation)
-    {
-        const float timeScale = GetTimeScale() > 0.0f ? GetTimeScale() : 1.0f;
-        m_action.SetEndTime(FrameClock::GameTime() + description.m_fDuration / timeScale + 0.1f);
-    }
-    m_bUpperBodyBlend2 = 0;
-    const bool player = GetCharacterKind() == kCharacterKindPlayer;
-    const bool legsRun = skill.upperBodyClass > 1;
-    int32_t upper = kNoAnimation;
-    if (GetMovePosition().IsSet())
-    {
-        upper = GetAnimIndex(GetUpperMotionName(name, m_byMoveDirType, m_bUpperBodyBlend2));
-        m_iUpperBodyAnim = player ? upper : key;
-        if (legsRun)
-        {
-            m_bUpperBodyBlend = 3;
-            key = GetAnimIndex(eMotion_Run, m_byMoveDirType, 1);
-        }
-        else if (player)
-        {
-            m_bUpperBodyBlend = 2;
-            key = GetAnimIndex(eMotion_WalkLower, m_byMoveDirType == 3 ? 3 : 0, 1);
-        }
-        else
-        {
-            m_bUpperBodyBlend = 1;
-            key = GetAnimIndex(eMotion_WalkLower, m_byMoveDirType, 1);
-        }
-        return upper;
-    }
-    const std::string upperName = GetUpperMotionName(name, m_byMoveDirType, m_bUpperBodyBlend2);
-    upper = player ? GetAnimIndex(upperName) : key;
-    m_iUpperBodyAnim = upper;
-    m_bUpperBodyBlend = legsRun ? 3 : player ? 2 : 1;
-    return upper;
-}
-
-void CMoverEx::StartAtResumePoint(const std::string& name, int32_t upper, float resume)
-{
-    if (upper == kNoAnimation)
-    {
-        if (resume > 0.0f)
-        {
-            SetCurrentSequenceTime(resume);
-            // The motion change dropped what the sequence had queued: it goes on with its triggers queued again,
-            // and those due before the resume time go unprocessed below.
-            ChangeActionTrigger(name);
-        }
-    }
-    else
-    {
-        const VAnimationInfo* upperDescription = GetActionDesc(GetAnimName(upper));
-        const float length = upperDescription ? upperDescription->m_fDuration : 0.0f;
-        // A length of 0 (no description) starts the upper body at its beginning rather than dividing by it.
-        BlendInUpperBodyAnimation(length - resume, upper, 0, m_stats.GetAttackSpeedRate(),
-                                  length > 0.0f ? resume / length : 0.0f);
-        SetStatus(OBJ_STATUS_ATTACK);
-        if (IsUpperBodyAnimationPlaying())
-        {
-            ClearActionBuffer();
-            ChangeActionTrigger(name);
-        }
-        SetMoveSpeed(CalcMoveSpeed());
-    }
-    if (resume <= 0.0f) return;
-    m_action.AdvanceEndTime(resume);
-    ActionBufferQueue& queue = GetActionBuffer();
-    queue.ElapseTime(resume);
-    while (queue.GetCount() > 0 && queue.GetEntry(queue.GetHead()).fDelay < 0.0f)
-        queue.Pop();
 }
 
 void CMoverEx::StartJumpSkill()
@@ -180,21 +209,6 @@ void CMoverEx::StartJumpSkill()
     m_dwWaitTime = kJumpSkillWaitMs;
     CDebugLog::GetInstance()->ShowLog(1, "SetLocatime-JumpSkill : %d", static_cast<int32_t>(m_dwWaitStart));
     if (m_iAirAttack == 1) SnapToFootHeight();
-}
-
-// Characters that have this one as their target may see it start.
-void CMoverEx::ArmSightTriggersOfOthers()
-{
-    const CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return;
-    std::vector<CMover*> movers;
-    objects->CollectMovers(movers, this);
-    for (CMover* mover : movers)
-    {
-        auto* other = dynamic_cast<CMoverEx*>(mover);
-        if (!other || other == this || other->IsStatus(OBJ_STATUS_DEATH | OBJ_STATUS_DIE)) continue;
-        if (other->GetTargetID() == GetID()) other->CheckSightTrigger(*this);
-    }
 }
 
 void CMoverEx::EndSkillAction()
@@ -231,25 +245,17 @@ void CMoverEx::EndSkillAction()
     m_slowTime.InitSlowMotion();
 }
 
-void CMoverEx::SetReactionSkill(size_t window, const ReactionSkill& reaction)
-{
-    if (window < m_reactionSkills.size()) m_reactionSkills[window] = reaction;
-}
-
-// The window counts down while it holds a skill; when it runs out the skill starts when the draw of 1..100 lies
-// within its chance (and the window is armed where it must be), and the window is cleared either way.
+// When a window's delay runs out the skill starts when the draw of 1..100 lies within its chance (and the window is
+// armed where it must be); the window is cleared either way.
 void CMoverEx::RunReactionSkillWindow(size_t window, float dt)
 {
-    ReactionSkill& reaction = m_reactionSkills[window];
-    if (reaction.remaining <= 0.0f || reaction.skillId == 0) return;
-    reaction.remaining -= dt;
-    if (reaction.remaining > 0.0f) return;
-    const ReactionSkill due = reaction;
-    reaction = ReactionSkill{};
+    CharacterReactionSkills::ReactionSkill due;
+    if (!m_reactionSkills.RunDown(window, dt, due)) return;
     if ((due.armed || !IsReactionArmingNeeded(window)) && static_cast<int32_t>(OS::Rand() % 100) + 1 <= due.chance)
         StartReactionSkill(due.skillId);
 }
 
+// How a reaction skill starts: as the character's skill action; monsters attack with it.
 void CMoverEx::StartReactionSkill(uint32_t skillId)
 {
     SetCurSkillTableIdx(skillId);
@@ -297,6 +303,7 @@ void CMoverEx::SetCharging(int32_t on)
     if (CharacterCharge::MovesStageOn(on, m_action.GetStage())) ClearMotion();
 }
 
+// True when a trigger's conditions leave it out for the masks.
 bool CMoverEx::IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2)
 {
     if ((condition1 == 0 && condition2 == 0) || (maskA == 0 && maskB == 0)) return false;
@@ -316,12 +323,7 @@ bool CMoverEx::IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t conditi
     return true;
 }
 
-bool CMoverEx::IsPlayableTriggerType(uint8_t type)
-{
-    return type == eTRIGGER_SOUND_PLAY || type == eTRIGGER_ATTACK_JUDGMENT || type == eTRIGGER_MOVING_INPUT ||
-           type == eTRIGGER_CREATE_EFFECT || type == eTRIGGER_DEFENSE_TYPE;
-}
-
+// Offline, the local player's attack plays the skill's own triggers on the character.
 void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
 {
     if (m_action.IsTriggerPlayLocked()) return;
@@ -350,8 +352,9 @@ void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
         detector->RefreshEvents(sequence->c_str());
 }
 
-// The legs go on with their own motion: only the upper body takes the skill's stage animation, which keeps the
-// attack running until it ends.
+// Starts the skill as a layered action: the legs go on with their own motion and only the upper body takes the
+// skill's stage animation, which keeps the attack running until it ends; the animation's triggers become delayed
+// actions aimed along the yaw. Nothing while a layered action runs.
 void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
 {
     if (IsUpperBodyAnimationPlaying()) return;
@@ -367,11 +370,13 @@ void CMoverEx::StartMovingSkillAction(int32_t skillId, float yaw)
     SetCurSkillTableIdx(skillId);
     SetStatus(OBJ_STATUS_ATTACK);
     m_bUpperBodyBlend = skill->upperBodyClass > 1 ? 3 : 1;
-    BlendInUpperBodyAnimation(description ? description->m_fDuration : 0.0f, key, 0, m_stats.GetAttackSpeedRate(), 0.0f);
+    BlendInUpperBodyAnimation(description ? description->m_fDuration : 0.0f, key, 0, m_stats.GetAttackSpeedRate(),
+                              0.0f);
     QueueSequenceTriggers(name, skillId, yaw);
     CDebugLog::GetInstance()->ShowLog(2, "SkillAction>> mover(%u) skill(%d) layered", GetID(), skillId);
 }
 
+// Blends an upper-body animation in over the running skill while the skill takes another one; -1 does nothing.
 void CMoverEx::PlayUpperBodyMotion(int32_t key)
 {
     if (key == kNoAnimation || !GetCurAction() || !m_action.LayUpperBodyAction()) return;
@@ -395,13 +400,7 @@ bool CMoverEx::CanStartSkill(int32_t skillId)
     }
 }
 
-void CMoverEx::DropCurrentAction()
-{
-    SetCurAction(nullptr);
-    m_divergence.Clear();
-    m_actionTriggers.ReleaseHold();
-}
-
+// A sequence begins: the action follows whether it is an attack.
 void CMoverEx::RefreshActionState(const VAnimationInfo* description)
 {
     if ((description && IsAttackAction(*description)) || IsUpperBodyAnimationPlaying())
@@ -420,7 +419,7 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
         if (GetCurAction())
         {
             EndSkillAction();
-            DropCurrentAction();
+            DropCurrentAction(*this);
         }
     }
     else if (IsStatus(OBJ_STATUS_EVADE))
@@ -428,7 +427,7 @@ void CMoverEx::RefreshActionState(const VAnimationInfo* description)
     else
     {
         SetFixedMotionDelta(0);
-        if (!IsDashing() && !IsStatus(OBJ_STATUS_SKILL) && m_action.GetEndTime() <= 0.0f) DropCurrentAction();
+        if (!IsDashing() && !IsStatus(OBJ_STATUS_SKILL) && m_action.GetEndTime() <= 0.0f) DropCurrentAction(*this);
     }
     if (!IsStatus(OBJ_STATUS_ATTACK | OBJ_STATUS_EVADE) && GetSlowTime() <= 0.0f)
     {
@@ -478,6 +477,7 @@ void CMoverEx::ChangeActionTrigger(const std::string& sequenceName)
     QueueSequenceTriggers(sequenceName, GetCurSkillTableIdx(), GetDestYaw());
 }
 
+// The triggers of the sequence as queued actions of the skill, aimed along the yaw.
 void CMoverEx::QueueSequenceTriggers(const std::string& sequenceName, int32_t skillId, float yaw)
 {
     auto* detector = GetComponentOfType<AnimationTriggerDetectorComponent>();

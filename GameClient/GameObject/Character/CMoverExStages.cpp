@@ -55,6 +55,35 @@ const ActionTrigger* NthEvent(uint8_t kind, int32_t n, const VAnimationInfo* des
     }
     return nullptr;
 }
+
+void PlayStageAnimation(CMoverEx& mover, uint8_t stage)
+{
+    const int32_t key = mover.GetAnimIndex(mover.GetAttackAnimName(*mover.GetCurAction(), stage));
+    mover.ChangeMotion(mover.AnimKeyToMotion(key), 1, 1);
+}
+
+// The motion of a stage animation; an upper-body one plays over the legs at once.
+MotionType StageAnimationMotion(CMoverEx& mover, const std::string& name)
+{
+    const int32_t key = mover.GetAnimIndex(name);
+    if (const VAnimationInfo* description = mover.GetActionDesc(name))
+    {
+        if (description->m_nActionKind == 1)
+        {
+            mover.m_iUpperBodyAnim = key;
+            mover.BlendInUpperBodyAnimation(description->m_fDuration, key, 0, mover.Stats().GetAttackSpeedRate(), 0.0f);
+            mover.ClearActionBuffer();
+            mover.SetStatus(OBJ_STATUS_ATTACK);
+            if (mover.IsUpperBodyAnimationPlaying()) mover.ChangeActionTrigger(name);
+        }
+        else if (mover.m_bUpperBodyBlend)
+        {
+            mover.BlendOutUpperBodyAnimation();
+            mover.m_bUpperBodyBlend = 0;
+        }
+    }
+    return mover.AnimKeyToMotion(key);
+}
 } // namespace
 
 std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
@@ -91,6 +120,7 @@ void CMoverEx::InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& fi
         layout = 3, firstStage = kSkillStageStart;
 }
 
+// The current action's stage layout and first stage from the row's stage animation names.
 void CMoverEx::BeginStages(const tb_Skill& row)
 {
     uint8_t layout = 0;
@@ -116,7 +146,7 @@ void CMoverEx::NextCastStep()
     }
     m_cast.NextStep(StepTime(*GetCurAction(), static_cast<size_t>(m_cast.GetComboIndex()) + 1));
     m_action.SetStage(kSkillStageRelease);
-    PlayStageAnimation(kSkillStageRelease);
+    PlayStageAnimation(*this, kSkillStageRelease);
 }
 
 void CMoverEx::EndCastStage(int32_t force)
@@ -131,13 +161,7 @@ void CMoverEx::EndCastStage(int32_t force)
     m_charge.SetHeld(0);
     m_cast.EndStepTime();
     m_action.SetStage(kSkillStageEnd);
-    if (!force) PlayStageAnimation(kSkillStageEnd);
-}
-
-void CMoverEx::PlayStageAnimation(uint8_t stage)
-{
-    const int32_t key = GetAnimIndex(GetAttackAnimName(*GetCurAction(), stage));
-    ChangeMotion(AnimKeyToMotion(key), 1, 1);
+    if (!force) PlayStageAnimation(*this, kSkillStageEnd);
 }
 
 // ---- the stage that follows ----
@@ -215,30 +239,7 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
             return eMotion_Stand;
         }
     }
-    return StageAnimationMotion(GetAttackAnimName(action, m_action.GetStage()));
-}
-
-// The motion of a stage animation; an upper-body one plays over the legs at once.
-MotionType CMoverEx::StageAnimationMotion(const std::string& name)
-{
-    const int32_t key = GetAnimIndex(name);
-    if (const VAnimationInfo* description = GetActionDesc(name))
-    {
-        if (description->m_nActionKind == 1)
-        {
-            m_iUpperBodyAnim = key;
-            BlendInUpperBodyAnimation(description->m_fDuration, key, 0, m_stats.GetAttackSpeedRate(), 0.0f);
-            ClearActionBuffer();
-            SetStatus(OBJ_STATUS_ATTACK);
-            if (IsUpperBodyAnimationPlaying()) ChangeActionTrigger(name);
-        }
-        else if (m_bUpperBodyBlend)
-        {
-            BlendOutUpperBodyAnimation();
-            m_bUpperBodyBlend = 0;
-        }
-    }
-    return AnimKeyToMotion(key);
+    return StageAnimationMotion(*this, GetAttackAnimName(action, m_action.GetStage()));
 }
 
 // ---- trigger look-ups ----

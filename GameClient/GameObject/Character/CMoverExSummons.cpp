@@ -52,48 +52,11 @@ struct SummonFields
     int32_t HandedInt() const { return t.m_nRepeatCount; }
     int32_t SkillId() const { return t.m_aValue[4]; }
 };
-} // namespace
 
-void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags)
+void PrepareSummon(CMoverEx& owner, CMoverEx& summon, const SummonMonsterTrigger& trigger, int32_t flags)
 {
     const SummonFields fields{trigger};
-    CObjectMng* objects = CObjectMng::GetInstance();
-    if (!objects) return;
-    const uint32_t known = m_summons.FindSummon(static_cast<uint32_t>(fields.SummonKey()));
-    CMoverEx* summon = known != kNoObjectID ? objects->GetMonster(known) : nullptr;
-    if (!summon)
-    {
-        if (fields.MonsterId() == 0) return;
-        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), GetOrientationYaw());
-        CMonster* created = SummonMonsterManager::GetInstance().Summon(
-            fields.SummonKey(), GetCharacterKind(), static_cast<uint32_t>(fields.MonsterId()), position, *this);
-        if (!created) return;
-        if ((flags & kSummonDropToGround) && CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond))
-            created->SetPosition_ForLua(position);
-        created->Display().SetPreviewModel(m_display.IsPreviewModel());
-        created->Identity().SetLocalControl(0);
-        created->SetDestYawMode(GetDestYaw(), 0);
-        created->SetCollisionEnable(0);
-        created->SendMoverMessage(1, 0.0f);
-        created->SetLocationState(LOCATION_LOCKED);
-        m_summons.AddSummon(static_cast<uint32_t>(fields.SummonKey()), created->GetID());
-        InterActionManager::GetInstance().RemoveEntity(created, kInteractionSummonKind);
-        summon = created;
-    }
-    else if (fields.MonsterId() > 0)
-    {
-        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), GetDestYaw());
-        if (flags & kSummonDropToGround) CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond);
-        summon->SetPosition_ForLua(position);
-        summon->SetDestYawMode(GetDestYaw(), 2);
-    }
-    PrepareSummon(*summon, trigger, flags);
-}
-
-void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigger, int32_t flags)
-{
-    const SummonFields fields{trigger};
-    const bool ownerVisible = GetVisibleBitmask() != 0;
+    const bool ownerVisible = owner.GetVisibleBitmask() != 0;
     summon.ClearActionBuffer();
     if (!ownerVisible)
         summon.SetVisiblePlayer(0);
@@ -103,19 +66,20 @@ void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigg
         summon.SetAlpha(0.0f);
         if (auto* particles = summon.GetComponentOfType<VCharacterParticleComponent>()) particles->SetVisible(true);
     }
-    if (GetCurAction()) summon.SetCurAction(GetCurAction());
-    summon.Stance().SetWeaponSetIndex(GetWeaponSetIndex());
-    summon.Summons().SetTurnWithOwner((flags & kSummonTurnWithOwner) != 0);
+    if (owner.GetCurAction()) summon.SetCurAction(owner.GetCurAction());
+    summon.Stance().SetWeaponSetIndex(owner.GetWeaponSetIndex());
+    summon.Summons().SetTurnWithOwner((flags & CharacterSummons::kSummonTurnWithOwner) != 0);
     if (fields.SkillId() > 0)
         summon.SendMoverMessage(1, 1.0f);
     else if (fields.ActionName()[0] != '\0')
     {
         summon.PlaySequenceByName(fields.ActionName(), 1);
         summon.SetCurrentSequenceFlags(0);
-        summon.SetAnimSpeed(GetAnimSpeed());
+        summon.SetAnimSpeed(owner.GetAnimSpeed());
         summon.SendMoverMessage(1, 1.0f);
     }
-    summon.Summons().SetOwnerID(fields.MonsterId() > 0 && (flags & kSummonRememberOwner) ? GetID() : kNoObjectID);
+    summon.Summons().SetOwnerID(
+        fields.MonsterId() > 0 && (flags & CharacterSummons::kSummonRememberOwner) ? owner.GetID() : kNoObjectID);
     if (auto* monster = dynamic_cast<CMonster*>(&summon))
     {
         monster->m_summon.handedInt = 0;
@@ -137,6 +101,45 @@ void CMoverEx::PrepareSummon(CMoverEx& summon, const SummonMonsterTrigger& trigg
     if (auto* monster = dynamic_cast<CMonster*>(&summon)) monster->RemoveTargetPlate();
     if (ownerVisible) summon.SetAlphaFade(summon.GetAlpha(), fields.TargetAlpha(), fields.FadeTime(), kSummonFadeKind);
     if (g_Process.IsCutScenePlaying()) summon.SetVisiblePlayer(0);
+}
+} // namespace
+
+void CMoverEx::SummonByTrigger(const SummonMonsterTrigger& trigger, int32_t flags)
+{
+    const SummonFields fields{trigger};
+    CObjectMng* objects = CObjectMng::GetInstance();
+    if (!objects) return;
+    const uint32_t known = m_summons.FindSummon(static_cast<uint32_t>(fields.SummonKey()));
+    CMoverEx* summon = known != kNoObjectID ? objects->GetMonster(known) : nullptr;
+    if (!summon)
+    {
+        if (fields.MonsterId() == 0) return;
+        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), GetOrientationYaw());
+        CMonster* created = SummonMonsterManager::GetInstance().Summon(
+            fields.SummonKey(), GetCharacterKind(), static_cast<uint32_t>(fields.MonsterId()), position, *this);
+        if (!created) return;
+        if ((flags & CharacterSummons::kSummonDropToGround) &&
+            CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond))
+            created->SetPosition_ForLua(position);
+        created->Display().SetPreviewModel(m_display.IsPreviewModel());
+        created->Identity().SetLocalControl(0);
+        created->SetDestYawMode(GetDestYaw(), 0);
+        created->SetCollisionEnable(0);
+        created->SendMoverMessage(1, 0.0f);
+        created->SetLocationState(LOCATION_LOCKED);
+        m_summons.AddSummon(static_cast<uint32_t>(fields.SummonKey()), created->GetID());
+        InterActionManager::GetInstance().RemoveEntity(created, kInteractionSummonKind);
+        summon = created;
+    }
+    else if (fields.MonsterId() > 0)
+    {
+        hkvVec3 position = GetPosition() + RotatedAboutUp(fields.Offset(), GetDestYaw());
+        if (flags & CharacterSummons::kSummonDropToGround)
+            CheckLandZPos(position, kSummonGroundProbe, kSummonGroundProbeSecond);
+        summon->SetPosition_ForLua(position);
+        summon->SetDestYawMode(GetDestYaw(), 2);
+    }
+    PrepareSummon(*this, *summon, trigger, flags);
 }
 
 void CMoverEx::UpdateSummonFollow()
@@ -195,6 +198,8 @@ void CMoverEx::DestroySummons()
     m_summons.ClearSummons();
 }
 
+// A character that goes: the summon pool lets go of what it summoned (keeping the first of each id hidden for the next
+// summoner), and the summons the pool does not keep are destroyed with it.
 void CMoverEx::ReleaseSummonsOfDestroyed()
 {
     SummonMonsterManager& pool = SummonMonsterManager::GetInstance();
@@ -208,6 +213,8 @@ void CMoverEx::ReleaseSummonsOfDestroyed()
 
 // ---- record cards ----
 
+// Calls up the record-card object of the character's card data beside it; the offset is turned by the yaw in place, and
+// id 0 takes the next client-side id.
 void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id)
 {
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -233,11 +240,6 @@ void CMoverEx::SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset,
 void CMoverEx::ClearAkashicLink()
 {
     m_summons.SetRecordCardObjectID(kNoObjectID);
-    ClearAkashicData();
-}
-
-void CMoverEx::ClearAkashicData()
-{
     m_summons.ForgetRecordCard();
 }
 

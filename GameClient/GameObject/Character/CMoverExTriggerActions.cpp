@@ -243,8 +243,9 @@ struct QueuedSummonFields
     int32_t EventBoxId() const { return t.m_aValue[3]; }
     int32_t Flags() const
     {
-        return (t.m_aByte[0] ? CMoverEx::kSummonTurnWithOwner : 0) |
-               (t.m_aByte[1] ? CMoverEx::kSummonDropToGround : 0) | (t.m_aByte[3] ? CMoverEx::kSummonRememberOwner : 0);
+        return (t.m_aByte[0] ? CharacterSummons::kSummonTurnWithOwner : 0) |
+               (t.m_aByte[1] ? CharacterSummons::kSummonDropToGround : 0) |
+               (t.m_aByte[3] ? CharacterSummons::kSummonRememberOwner : 0);
     }
     bool CreateLocally() const { return t.m_aByte[5] != 0; }
 };
@@ -346,7 +347,7 @@ int32_t SubordinationCombo(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<SubordinationComboTrigger>(entry);
     if (!trigger) return 0;
-    mover.SetExtraInputData(trigger);
+    mover.ExtraInput().SetBlock(trigger);
     mover.ExtraInput().OpenWindow(trigger->m_fValue, trigger->m_aValue[0], FrameClock::GameTime());
     return 0;
 }
@@ -578,6 +579,7 @@ constexpr KindHandler kTriggerHandlers[] = {
 static_assert(std::size(kTriggerHandlers) == ACT_DEL_SUMMON_MONSTER - ACT_JUMP_ATTACK + 1);
 } // namespace
 
+// The kinds that action-data triggers bring (19 to 50).
 int32_t CMoverEx::ProcessTriggerAction(tagACTION_BUFFER& entry)
 {
     if (entry.nKind < ACT_JUMP_ATTACK || entry.nKind > ACT_DEL_SUMMON_MONSTER) return 0;

@@ -36,11 +36,6 @@ void CMoverEx::ApplyCameraFov(float change, float time)
     if (m_display.EndZoom()) look->RestoreFov();
 }
 
-void CMoverEx::UpdateTriggerHold()
-{
-    m_actionTriggers.ReleaseHoldAfter(m_fAnimTime);
-}
-
 float CMoverEx::GetBlockingCollision() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -53,7 +48,7 @@ bool CMoverEx::IsGroundTargetAction() const
 }
 
 // An animated mesh on one of the character's bones under the id; an id it already has keeps its entity, whose
-// animation starts again, and takes the new place.
+// animation starts again, and takes the new place. True when a new attachment was made.
 bool CMoverEx::CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
                                       const char* bone, const char* meshFile, const char* animationFile)
 {
@@ -74,6 +69,7 @@ bool CMoverEx::CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const h
     return attachments.AttachMesh(this, id, offset, rotation, bone ? bone : "", entity);
 }
 
+// Shows (on != 0) or removes the player's targeting mark over this character on the in-game panel.
 void CMoverEx::SetTargetingMark(int32_t on)
 {
     if (!m_targetMarks.ChangeTargetingMark(on)) return;
@@ -89,6 +85,7 @@ void CMoverEx::SetTargetingMark(int32_t on)
     if (ProjectMarkerPoint(x, y)) panel->SetAddTargeting(GetID(), x, y);
 }
 
+// Each frame: the targeting mark and the auto-target marker shown over the character follow it on the screen.
 void CMoverEx::UpdateHudMarkers() const
 {
     if (!m_targetMarks.HasScreenMark()) return;
@@ -100,6 +97,8 @@ void CMoverEx::UpdateHudMarkers() const
     if (m_targetMarks.GetAutoTargetMarker()) panel->SetMonsterAutoTargetingPosition(GetID(), x, y);
 }
 
+// The screen point of a mark over the character: its middle bone's world position, else half the capsule above the
+// feet, projected by the main camera; false when it does not project.
 bool CMoverEx::ProjectMarkerPoint(int32_t& x, int32_t& y) const
 {
     hkvVec3 point;

@@ -213,6 +213,7 @@ constexpr UserCommandHandler kUserCommands[] = {
 };
 } // namespace
 
+// One user-data command of an action; b carries the bits of a float for the commands that take one.
 void CMoverEx::ProcessUserCommand(int32_t command, int32_t a, int32_t b)
 {
     if (command < 0 || static_cast<size_t>(command) >= std::size(kUserCommands) || !kUserCommands[command]) return;

@@ -10,6 +10,7 @@ public:
     // The kind of a class the manager does not file.
     static constexpr int32_t kNoManagerKind = -1;
 
+    // The interaction manager's kind of the mover's class; -1 (the default) keeps it out of the manager.
     int32_t GetManagerKind() const { return m_managerKind; }
     void SetManagerKind(int32_t kind) { m_managerKind = kind; }
     bool IsFiledWithManager() const { return m_managerKind >= 0; }

@@ -16,6 +16,10 @@ class CharacterSummons
 public:
     // Summon key to the summoned character's object id, walked in key order.
     using SummonMap = std::map<uint32_t, uint32_t>;
+    // The flags of a summon by trigger: the summon turns with its owner, drops to the ground, remembers its owner.
+    static constexpr int32_t kSummonTurnWithOwner = 1;
+    static constexpr int32_t kSummonDropToGround = 2;
+    static constexpr int32_t kSummonRememberOwner = 4;
 
     // ---- what the character summoned ----
     const SummonMap& GetSummons() const { return m_summons; }

@@ -50,7 +50,7 @@ void LoadRowWeapon(CMonster& monster, const tb_Monster& row)
 CMonster::CMonster()
 {
     SetType(kObjectTypeMonster);
-    SetInteractionKind(InterActionManager::kKindMonster);
+    Interaction().SetManagerKind(InterActionManager::kKindMonster);
     Movement().Waypoint().SetOwner(this);
 }
 

@@ -65,7 +65,8 @@ void HoldSkillCamera(uint8_t flags)
 float CurrentLookAtDistance()
 {
     const CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    const auto* lookAt = camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
+    const auto* lookAt =
+        camera ? camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT) : nullptr;
     return lookAt ? lookAt->m_fDistance : 0.0f;
 }
 
@@ -122,7 +123,7 @@ bool WarpAhead(CMyPlayer& player, float angle, float distance)
 // The skill's cross-hair look and the steps of a charge skill's gauge (empty without steps).
 void ShowSkillOnHud(const CMyPlayer& player, HeadUpDisplay_cl& hud, const tb_Skill& skill)
 {
-    hud.SetCrossHairTypeOverride(player.GetActionSubType(&skill));
+    hud.SetCrossHairTypeOverride(player.Divergence().GetActionSubType(skill));
     if (IsChargeActionType(player.GetActionType(&skill)))
     {
         const bool stepped = skill.chargeStepCount > 0;
@@ -153,7 +154,7 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     if (skill && GetActionType(skill) == kActionTypeAimed && !m_aimMode)
         StartAimedSkill();
     else if (skill && GetActionType(skill) != kActionTypeAimed)
-        HoldSkillCamera(GetActionFlags(skill));
+        HoldSkillCamera(Divergence().GetActionFlags(*skill));
     return started;
 }
 
@@ -260,7 +261,7 @@ void CMyPlayer::ReportSkillMovement()
 void CMyPlayer::EndSkillAction()
 {
     const tb_Skill* ended = GetCurAction();
-    if (ended) ReleaseSkillCamera(GetActionFlags(ended));
+    if (ended) ReleaseSkillCamera(Divergence().GetActionFlags(*ended));
     if (ended) StopSkillCameraShake(*ended);
     EndSkillPresentation();
     ReportSkillMovement();
@@ -285,7 +286,7 @@ void CMyPlayer::CancelSkillAction()
 {
     if (!GetCurAction()) return;
     const tb_Skill& cancelled = *GetCurAction();
-    ReleaseSkillCamera(GetActionFlags(&cancelled));
+    ReleaseSkillCamera(Divergence().GetActionFlags(cancelled));
     StopSkillCameraShake(cancelled);
     EndSkillPresentation();
     ReportSkillMovement();

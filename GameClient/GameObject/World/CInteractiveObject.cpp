@@ -34,7 +34,7 @@ std::string BoxMeshName(std::string file)
 
 CInteractiveObject::CInteractiveObject()
 {
-    SetInteractionKind(InterActionManager::kKindInteractive);
+    Interaction().SetManagerKind(InterActionManager::kKindInteractive);
 }
 
 void CInteractiveObject::SetupFromBox(VInterActionBox* box)

@@ -319,17 +319,17 @@ TEST_F(SkillActionTest, OnlyAMonsterWhoseAiRunsHereAttacks)
 TEST_F(SkillActionTest, AReactionWindowStartsItsSkillWhenItsDelayRunsOutOnlyWhenArmedAndThenEmpties)
 {
     mover->Identity().SetLocalControl(1);
-    mover->SetReactionSkill(0, {.remaining = 0.5f, .skillId = kPlainActionSkill, .chance = 100, .armed = true});
-    mover->SetReactionSkill(1, {.remaining = 0.2f, .skillId = kJumpSkill, .chance = 100, .armed = false});
+    mover->ReactionSkills().Set(0, {.remaining = 0.5f, .skillId = kPlainActionSkill, .chance = 100, .armed = true});
+    mover->ReactionSkills().Set(1, {.remaining = 0.2f, .skillId = kJumpSkill, .chance = 100, .armed = false});
     Vision::GetTimer()->SetTimeDifference(0.3f);
     mover->PreThinkFunction();
     EXPECT_EQ(mover->GetCurSkillTableIdx(), 0) << "the first still waits and the second is not armed";
-    EXPECT_EQ(mover->GetReactionSkill(1).skillId, 0u) << "the unarmed window emptied";
-    EXPECT_FLOAT_EQ(mover->GetReactionSkill(0).remaining, 0.2f);
+    EXPECT_EQ(mover->ReactionSkills().Get(1).skillId, 0u) << "the unarmed window emptied";
+    EXPECT_FLOAT_EQ(mover->ReactionSkills().Get(0).remaining, 0.2f);
     mover->UpdateReactionSkillTimer(0.2f);
     EXPECT_EQ(mover->GetCurSkillTableIdx(), static_cast<int32_t>(kPlainActionSkill));
     EXPECT_TRUE(mover->IsStatus(OBJ_STATUS_ATTACK)) << "the reaction is the monster's attack";
-    const CMoverEx::ReactionSkill& emptied = mover->GetReactionSkill(0);
+    const CharacterReactionSkills::ReactionSkill& emptied = mover->ReactionSkills().Get(0);
     EXPECT_EQ(emptied.remaining, 0.0f);
     EXPECT_EQ(emptied.skillId, 0u);
     EXPECT_FALSE(emptied.armed);

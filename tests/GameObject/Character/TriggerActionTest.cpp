@@ -155,7 +155,7 @@ TEST_F(TriggerActionTest, ASummonOfAHiddenOwnerStaysHiddenAndOneOfAShownOwnerFol
     trigger.m_aByte[4] = 1;      // it follows its owner
     trigger.m_aByte[3] = 1;      // it remembers its owner
     owner->SetVisibleBitmask(0);
-    owner->SummonByTrigger(trigger, CMoverEx::kSummonRememberOwner);
+    owner->SummonByTrigger(trigger, CharacterSummons::kSummonRememberOwner);
     ASSERT_EQ(owner->Summons().GetSummons().size(), 1u);
     CMonster* summon = objects.GetMonster(owner->Summons().GetSummons().begin()->second);
     ASSERT_NE(summon, nullptr);
@@ -488,10 +488,10 @@ TEST_F(TriggerActionTest, TheTriggerHoldEndsOnceTheActionTimePassesItsEnd)
     EXPECT_TRUE(owner->ActionTriggers().IsHolding());
     EXPECT_EQ(owner->ActionTriggers().GetHoldEnd(), 1.5f);
     owner->m_fAnimTime = 1.5f;
-    owner->UpdateTriggerHold();
+    owner->ActionTriggers().ReleaseHoldAfter(owner->m_fAnimTime);
     EXPECT_TRUE(owner->ActionTriggers().IsHolding()) << "still held at 1.5";
     owner->m_fAnimTime = 1.51f;
-    owner->UpdateTriggerHold();
+    owner->ActionTriggers().ReleaseHoldAfter(owner->m_fAnimTime);
     EXPECT_FALSE(owner->ActionTriggers().IsHolding());
     EXPECT_EQ(owner->ActionTriggers().GetHoldEnd(), 0.0f);
 }
@@ -507,10 +507,10 @@ TEST_F(TriggerActionTest, AKindTwoDivergenceReplacesTheActionTypeAndSubType)
     divergence.value = 0x105;
     owner->Divergence().Set(&divergence, 0);
     EXPECT_EQ(owner->GetActionType(&skill), 5);
-    EXPECT_EQ(owner->GetActionSubType(&skill), 5);
-    EXPECT_EQ(owner->GetActionFlags(&skill), 0x11);
+    EXPECT_EQ(owner->Divergence().GetActionSubType(skill), 5);
+    EXPECT_EQ(owner->Divergence().GetActionFlags(skill), 0x11);
     divergence.kind = 3;
-    EXPECT_EQ(owner->GetActionFlags(&skill), 5);
+    EXPECT_EQ(owner->Divergence().GetActionFlags(skill), 5);
     EXPECT_EQ(owner->GetActionType(&skill), 1);
     EXPECT_EQ(owner->GetActionType(nullptr), 0);
     owner->Divergence().Clear();
@@ -531,8 +531,8 @@ TEST_F(TriggerActionTest, TheChargeDistanceStopsAtTheLongestChargeAndTheSpecialO
     EXPECT_FLOAT_EQ(owner->Cast().GetHeldTime(), 2.0f) << "the held time itself is lowered";
     owner->SetCurAction(nullptr);
 
-    owner->SetAbilityValue(50, 7.5f);
-    owner->SetAbilityValue(55, 9.0f);
+    owner->Abilities().Set(50, 7.5f);
+    owner->Abilities().Set(55, 9.0f);
     EXPECT_EQ(owner->GetAbilityValue(150), 7.5f);
     EXPECT_EQ(owner->GetAbilityValue(99), 0.0f);
     EXPECT_EQ(owner->GetAbilityValue(155), 0.0f);

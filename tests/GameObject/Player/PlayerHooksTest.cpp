@@ -423,15 +423,16 @@ TEST_F(PlayerHooksTest, AReactionWindowStartsItsSkillOnlyWhenArmedAndAlwaysEndsC
     for (const Case& c : cases)
     {
         VSmartPtr<CPlayer> player = Player();
-        player->SetReactionSkill(c.window, {.remaining = 0.5f, .skillId = 5001, .chance = c.chance, .armed = c.armed});
+        player->ReactionSkills().Set(c.window,
+                                     {.remaining = 0.5f, .skillId = 5001, .chance = c.chance, .armed = c.armed});
         player->UpdateReactionSkillTimer(0.3f);
         player->UpdateSecondReactionSkillTimer(0.3f);
         EXPECT_EQ(player->GetCurSkillTableIdx(), 0u) << "still running";
         player->UpdateReactionSkillTimer(0.3f);
         player->UpdateSecondReactionSkillTimer(0.3f);
         EXPECT_EQ(player->GetCurSkillTableIdx(), c.started) << "window " << c.window << " armed " << c.armed;
-        EXPECT_EQ(player->GetReactionSkill(c.window).skillId, 0u);
-        EXPECT_FLOAT_EQ(player->GetReactionSkill(c.window).remaining, 0.0f);
+        EXPECT_EQ(player->ReactionSkills().Get(c.window).skillId, 0u);
+        EXPECT_FLOAT_EQ(player->ReactionSkills().Get(c.window).remaining, 0.0f);
     }
 }
 
