@@ -471,7 +471,7 @@ TEST_F(ObjectFrameTest, APlayerQueuedAgainComesBackWithItsHealthAndSpeedRates)
     EXPECT_FLOAT_EQ(again->GetHP(), 1234.0f);
     EXPECT_FLOAT_EQ(again->GetMaxHP(), 2000.0f);
     EXPECT_FLOAT_EQ(again->GetMoveSpeedRate(), 0.8f);
-    EXPECT_FLOAT_EQ(again->Stats().GetAttackSpeedRate(), 1.2f);
+    EXPECT_FLOAT_EQ(again->GetAttackSpeedRate(), 1.2f);
 }
 
 TEST_F(ObjectFrameTest, AFriendFartherAwayIsMadeBeforeAStrangerNearBy)

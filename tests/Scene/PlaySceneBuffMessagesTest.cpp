@@ -111,7 +111,7 @@ protected:
         auto* monster = dynamic_cast<NumberedMonster*>(Vision::Game.CreateEntity("NumberedMonster", hkvVec3(0, 50, 0)));
         if (!monster) return nullptr;
         monster->SetID(kMonster);
-        monster->Stats().SetMaxHP(1000.0f);
+        monster->SetMaxHP(1000.0f);
         monster->SetHP(100.0f);
         objects->AppendEntity(kMonster, monster);
         return monster;
@@ -213,7 +213,7 @@ TEST_F(PlaySceneBuffMessagesTest, TheLocalPlayersHitPointsReachTheHudGaugeAsATru
     VScaleformMovieInstance* movie =
         VScaleformManager::GlobalManager().GetMovieInstanceByFileName(panel->GetMovieFilePath());
     ASSERT_NE(movie, nullptr);
-    player->Stats().SetMaxHP(3000.0f);
+    player->SetMaxHP(3000.0f);
     const auto shown = [&]
     {
         std::vector<int32_t> values;

@@ -164,7 +164,10 @@ public:
     virtual void SetDestYawMode(float yaw, uint8_t mode);
     float GetDestYaw() const { return m_turn.GetDestYaw(); }
     void SetDestYaw(float yaw) { m_turn.SetDestYaw(yaw); }
+    float GetDestPitch() const { return m_turn.GetDestPitch(); }
     void SetDestPitch(float pitch) { m_turn.SetDestPitch(pitch); }
+    void SetInstantTurn(uint8_t instant) { m_turn.SetInstant(instant); }
+    uint8_t IsInstantTurn() const { return m_turn.GetInstant(); }
     // The turn speed, the turn animations and the turn under way.
     CharacterTurn& Turn() { return m_turn; }
     const CharacterTurn& Turn() const { return m_turn; }
@@ -216,17 +219,26 @@ public:
     float GetMaxHP() const { return m_stats.GetMaxHP(); }
     // A player also refreshes its plate's gauges in player-fight areas.
     virtual void SetHP(float hp) { m_stats.SetHP(hp); }
+    void SetMaxHP(float hp) { m_stats.SetMaxHP(hp); }
+    float GetAttackSpeedRate() const { return m_stats.GetAttackSpeedRate(); }
     float GetMoveSpeedRate() const { return m_stats.GetMoveSpeedRate(); }
+    int32_t GetShieldHP() const { return m_hitState.GetShieldHP(); }
+    void SetKnockBackDir(const hkvVec3& direction) { m_hitState.SetKnockBackDir(direction); }
+    const hkvVec3& GetKnockBackDir() const { return m_hitState.GetKnockBackDir(); }
     // The shield, the last damage, the flight of a body a hit sent through the air, the knock-back direction, the
     // hammer hit in the air, the hit-effect row and the escape flash.
     CharacterHitState& HitState() { return m_hitState; }
     const CharacterHitState& HitState() const { return m_hitState; }
+    virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
     void SetAreaLeaderID(int32_t id) { m_actionArea.SetAreaLeaderID(id); }
     void SetCurAction(const tb_Skill* action) { m_action.SetRow(action); }
     const tb_Skill* GetCurAction() const { return m_action.GetRow(); }
     // The skill row, stages, end time and counters of the action playing.
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
+    int32_t GetStatusParticle() const { return m_display.GetStatusParticle(); }
+    void ResetDieType() { m_death.ResetDieType(); }
+    bool IsBodyFadeRunning() const { return m_fade.IsBodyFading(); }
     // Whether the character's directing component runs a death directing; false without the component.
     bool IsDeathDirecting() const;
     bool IsInvisibleMode4() const;
@@ -351,6 +363,7 @@ public:
     static float EvaluateJumpCurve(const JumpDataCurve& curve, float t);
     // The "JumpLine" curve of the character's action data; null without one.
     const JumpDataCurve* FindJumpLine();
+    bool IsAttachFree() const { return m_grab.IsFree(); }
     // The vertical curve, its hang times and the jump's state.
     CharacterJump& Jump() { return m_jump; }
     const CharacterJump& Jump() const { return m_jump; }

@@ -172,7 +172,7 @@ void CMoverEx::UpdateKnockDownAir()
         RealDie(eMotion_DeathDown);
         return;
     }
-    if (!m_grab.IsFree()) return;
+    if (!IsAttachFree()) return;
     m_fDownTime -= FrameClock::FrameTime();
     if (m_fDownTime > 0.0f) return;
     m_sKnockDownPhase = eKnockDown_Raise;

@@ -180,7 +180,7 @@ void CMoverEx::CalcTargetDamage(CMoverEx& target, int32_t position, const Attack
 
 float CMoverEx::CalcSkillDamageValue(CMoverEx& target, float flat, const AttackRecord& attack, float factor, float scale)
 {
-    if (target.HitState().GetShieldHP() > 0) return 0.0f;
+    if (target.GetShieldHP() > 0) return 0.0f;
     target.ApplyCasterAuraBuffs(GetID());
     uint8_t flags = 0;
     const float h = RollHitPower(*this, target, flat, attack, flags);

@@ -155,7 +155,7 @@ bool CMoverEx::TurnToTarget(float dt)
 
 void CMoverEx::UpdateTurn(float dt)
 {
-    if (m_turn.GetInstant() || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_FREEZE) || !m_turn.IsEnabled()) return;
+    if (IsInstantTurn() || IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_FREEZE) || !m_turn.IsEnabled()) return;
     if (GetType() != TYPE_OBJ_PLAYER && m_movement.IsSpinning())
     {
         const float yaw = m_movement.Spin(GetDestYaw(), dt);

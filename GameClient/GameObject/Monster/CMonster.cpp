@@ -62,7 +62,7 @@ void CMonster::InitFromTable(const tb_Monster* row)
     if (!row) return;
     constexpr float kFullPercent = 100.0f;
     SetHP(kFullPercent);
-    Stats().SetMaxHP(kFullPercent);
+    SetMaxHP(kFullPercent);
     Stats().Set(kStatAttackSpeed, kFullPercent);
     SetLevel(row->level);
     ApplyTestStats();
@@ -210,7 +210,7 @@ bool CMonster::IsFading() const
         const auto* destruction = GetComponentOfType<VDestructionComponent>();
         return destruction && destruction->IsFadeOut();
     }
-    return Fade().IsBodyFading();
+    return IsBodyFadeRunning();
 }
 
 void CMonster::SetAlwaysInForeground(bool value)
@@ -280,7 +280,7 @@ void CMonster::UpdateLifetime(float dt)
     m_fLifetimeRemaining = -1.0f;
     if (m_iLifetimeMode == kLifetimeDie)
     {
-        Death().ResetDieType();
+        ResetDieType();
         RealDie(eMotion_DeathStand);
         return;
     }

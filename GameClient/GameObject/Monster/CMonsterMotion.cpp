@@ -32,7 +32,7 @@ bool IsLightHitMotion(MotionType motion)
 void CMonster::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 {
     // A see-through monster comes back into full view with its next motion.
-    if (!IsStatus(OBJ_STATUS_DEATH) && GetShaderFlagValue(kTransparencyFlag) == 1 && !Fade().IsBodyFading())
+    if (!IsStatus(OBJ_STATUS_DEATH) && GetShaderFlagValue(kTransparencyFlag) == 1 && !IsBodyFadeRunning())
         SetAlphaFade(GetAlpha(), 1.0f, kReappearTime, 0);
     if (GetHP() > 0.0f)
     {

@@ -17,7 +17,7 @@ void CMonster::ApplyTestStats()
     // Read each time, so that a tester can change the monsters' toughness between spawns; the offline mode's
     // header brings the settings.
     const CGeneral* general = CGeneral::GetInstance();
-    Stats().SetMaxHP(static_cast<float>(general ? general->GetTestMonsterHP() : 0));
+    SetMaxHP(static_cast<float>(general ? general->GetTestMonsterHP() : 0));
     SetHP(GetMaxHP());
     Stats().Set(20, kTestAttackMin);
     Stats().Set(21, kTestAttackMax);

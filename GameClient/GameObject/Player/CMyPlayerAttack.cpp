@@ -309,7 +309,7 @@ void CMyPlayer::SetAttackChainDeadline(const tb_Skill& skill)
     {
         if (!trigger) break;
         if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT) continue;
-        const float rate = Stats().GetAttackSpeedRate() > 0.0f ? Stats().GetAttackSpeedRate() : 1.0f;
+        const float rate = GetAttackSpeedRate() > 0.0f ? GetAttackSpeedRate() : 1.0f;
         m_attackChainDeadline =
             FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) + trigger->m_fStart / rate;
         return;

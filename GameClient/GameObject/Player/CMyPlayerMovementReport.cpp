@@ -73,7 +73,7 @@ void CMyPlayer::CheckSendMovePacket(int32_t force)
         CheckSendRideMovePacket(force);
         return;
     }
-    if (!Grab().IsFree() || GetPublicTransportPath() || !m_moveReport.IsAllowed()) return;
+    if (!IsAttachFree() || GetPublicTransportPath() || !m_moveReport.IsAllowed()) return;
     if (CPacketParser::GetInstance().IsInMaze())
         SendRealTimeMovePacket(force);
     else

@@ -85,7 +85,7 @@ void CPlayer::CalcAbility()
     Stats().Set(kStatMoveSpeed, kFullRate);
     Stats().Set(kStatAttackSpeed, kFullRate);
     m_fOutOfViewCheckTime = kOutOfViewCheckInterval;
-    if (IsLocalSimulation()) Stats().SetMaxHP(kTestMaxHP);
+    if (IsLocalSimulation()) SetMaxHP(kTestMaxHP);
 }
 
 // Also the mover's attack-speed percent.
@@ -114,7 +114,7 @@ CPlayer::CPlayer()
     SetType(TYPE_OBJ_PLAYER);
     Interaction().SetManagerKind(InterActionManager::kKindPlayer);
     // Set on the character base directly: an object that has no id yet has no overhead gauges to refresh.
-    Stats().SetMaxHP(kStartHP);
+    SetMaxHP(kStartHP);
     CMoverEx::SetHP(kStartHP);
 }
 

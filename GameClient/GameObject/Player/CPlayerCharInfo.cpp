@@ -108,7 +108,7 @@ void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
 void CPlayer::SetStats(const STCharStatInfo& stats)
 {
     SetHP(static_cast<float>(stats.gauge[0]));
-    Stats().SetMaxHP(static_cast<float>(std::max(stats.gaugeMax[0], stats.gauge[0])));
+    SetMaxHP(static_cast<float>(std::max(stats.gaugeMax[0], stats.gauge[0])));
     Stats().Set(kStatMoveSpeed, stats.moveRate);
     Stats().Set(kStatAttackSpeed, stats.actionRate);
 }

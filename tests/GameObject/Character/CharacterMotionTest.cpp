@@ -342,7 +342,7 @@ TEST_F(TurnTest, SmallTurnsTurnAtOnceLargerOnesPlayTheTurnAnimationAndTheBigTurn
 
 TEST_F(TurnTest, InstantTurnsTakeTheYawAtOnceButModeThreeOnlyStoresIt)
 {
-    mover->Turn().SetInstant(1);
+    mover->SetInstantTurn(1);
     mover->SetDestYawMode(40.0f, 2);
     EXPECT_FLOAT_EQ(mover->GetOrientationYaw(), 40.0f);
     mover->SetDestYawMode(80.0f, 3);

@@ -248,7 +248,7 @@ TEST_F(CombatBuffTest, AnHPThresholdBuffAppliesTheBuffOfTheStepReached)
         SCOPED_TRACE(hp);
         auto mover = Character(TYPE_OBJ_MONSTER);
         mover->SetHP(hp);
-        if (hp == 0.0f) mover->Stats().SetMaxHP(0.0f);
+        if (hp == 0.0f) mover->SetMaxHP(0.0f);
         mover->SetBuffStatus(4250, 0, 1);
         EXPECT_EQ(mover->FindBuffStatus(202) >= 0, hp == 250.0f);
     }

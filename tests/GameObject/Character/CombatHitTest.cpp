@@ -85,7 +85,7 @@ TEST_F(CombatHitTest, AShieldTakesTheHitFirstAndTheOverflowReachesTheHitPoints)
     equip.GetEquipItem(0)->GenerateRenderingEntity(*mover);
     EXPECT_EQ(mover->DamageProcessHP(1, 80, 0, 0), 0);
     EXPECT_FLOAT_EQ(mover->GetHP(), 70.0f);
-    EXPECT_EQ(mover->HitState().GetShieldHP(), 0);
+    EXPECT_EQ(mover->GetShieldHP(), 0);
     EXPECT_FALSE(equip.GetEquipItem(0)->GetVisible()) << "the spent shield is hidden";
     EXPECT_EQ(mover->DamageProcessHP(1, 80, 0, 0), 1) << "70 hit points do not take 80";
     EXPECT_EQ(mover->DamageProcessHP(1, 5, 0, 0), 1) << "no hit points: dead at once";

@@ -242,12 +242,12 @@ TEST_F(TriggerActionTest, AnAlphaBlendFadesTheWeaponByItsFlagsOrTheBodyFromWhere
     EXPECT_EQ(Run(ACT_ALPHA_BLENDING, trigger), 1);
     EXPECT_TRUE(owner->Fade().IsWeaponMainFading());
     EXPECT_FALSE(owner->Fade().IsWeaponSubFading()) << "flag A alone fades the main weapon";
-    EXPECT_FALSE(owner->Fade().IsBodyFading());
+    EXPECT_FALSE(owner->IsBodyFadeRunning());
 
     trigger.m_bFadeA = 0;
     owner->SetAlpha(0.7f);
     EXPECT_EQ(Run(ACT_ALPHA_BLENDING, trigger), 0);
-    EXPECT_TRUE(owner->Fade().IsBodyFading());
+    EXPECT_TRUE(owner->IsBodyFadeRunning());
     EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().from, 0.7f) << "neither flag: from the current alpha";
     EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().to, 0.2f);
     EXPECT_FLOAT_EQ(owner->Fade().GetBodyRun().duration, 2.0f);

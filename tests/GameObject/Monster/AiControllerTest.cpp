@@ -130,7 +130,7 @@ protected:
         if (monster)
         {
             Testing::EndSpawnMotion(*monster);
-            monster->Stats().SetMaxHP(100.0f);
+            monster->SetMaxHP(100.0f);
             monster->SetHP(100.0f);
             monster->SetCreatePos(position);
         }
@@ -307,7 +307,7 @@ TEST_F(AiControllerTest, TargetVariablesReadTheTargetLookedUpAgain)
     EXPECT_NEAR(ai->GetConditionFloatData(FSMVAR_TARGETDISTANCE_CAPSULE, 0), 280.0f, 0.01f);
     monster->SetOrientationYaw(180.0f);
     EXPECT_NEAR(ai->GetConditionFloatData(FSMVAR_TARGET_DIRECTION, 0), 180.0f, 0.01f) << "behind";
-    me->Stats().SetMaxHP(120.0f);
+    me->SetMaxHP(120.0f);
     me->SetHP(37.0f);
     EXPECT_EQ(ai->GetConditionIntData(FSMVAR_TARGETHEALTH, 0), 30);
     EXPECT_EQ(ai->GetConditionIntData(FSMVAR_FRIEND_COUNT, 0), 0);

@@ -303,7 +303,7 @@ TEST_F(MonsterFrameTest, AWeaponLooksWhereItsRiderLooksAndKeepsStillWithoutOne)
 {
     CDefensiveWeaponObject* weapon = objects.CreateDefensiveWeapon(hkvVec3(0, 0, 0), 402, 0);
     ASSERT_NE(weapon, nullptr);
-    weapon->Turn().SetInstant(0);
+    weapon->SetInstantTurn(0);
     weapon->SetOrientationYaw(0.0f);
     weapon->SetDestYawMode(40.0f, 3);
     weapon->UpdateTurn(1.0f);

@@ -193,7 +193,7 @@ TEST_F(MonsterTest, AMonsterStartsAtFullStrengthAndItsRowsLevelAndScaleAndTheTes
         GeneralTesting::UseInstance(&general);
         EXPECT_EQ(monster.GetMaxHP(), c.hp);
         EXPECT_EQ(monster.GetHP(), c.hp);
-        EXPECT_EQ(monster.Stats().GetAttackSpeedRate(), 1.0f);
+        EXPECT_EQ(monster.GetAttackSpeedRate(), 1.0f);
         EXPECT_EQ(monster.GetMaxSuperArmorGage(), c.armour);
         EXPECT_EQ(monster.GetCurSuperArmorGage(), c.armour);
         if (c.table == kArmoured)
@@ -378,7 +378,7 @@ TEST_F(MonsterTest, AnUndyingMonsterAtZeroKeepsOneHitPointAndBecomesInvincible)
 {
     general.m_iTestClient = 1;
     CMonster& monster = Monster(1, kUndying);
-    monster.Stats().SetMaxHP(100.0f);
+    monster.SetMaxHP(100.0f);
     monster.SetHP(100.0f);
     EXPECT_EQ(monster.DamageProcessHP(7, 500, 0, 0), 0);
     EXPECT_EQ(monster.GetHP(), 1.0f);

@@ -808,7 +808,7 @@ TEST_F(LocalPlayerActionTest, WhileActingThePlayerFacesAlongTheCameraAndOtherwis
 
     player.SetDestPitch(20.0f);
     player.UpdateTurn(0.01f);
-    EXPECT_FLOAT_EQ(player.Turn().GetDestPitch(), 0.0f) << "not following the camera, the upper body is not pitched";
+    EXPECT_FLOAT_EQ(player.GetDestPitch(), 0.0f) << "not following the camera, the upper body is not pitched";
     CLogicCamera_cl::RemoveMainCamera();
 }
 
@@ -1536,11 +1536,11 @@ TEST_F(LocalPlayerPreInputTest, TheAimPitchIsTheCameraPitchTimesTheAnimationsFac
         player.SetCurrentSequencePosition(c.played);
         player.SetDestPitch(99.0f);
         player.UpdateFacing(0, nullptr, 0);
-        EXPECT_NEAR(player.Turn().GetDestPitch(), c.pitch, 0.01f) << c.why;
+        EXPECT_NEAR(player.GetDestPitch(), c.pitch, 0.01f) << c.why;
     }
     player.Movement().SetRampStart(0.0f);
     player.UpdateFacing(1, nullptr, 0);
-    EXPECT_NEAR(player.Turn().GetDestPitch(), -15.0f, 0.01f) << "a turn at once takes the pitch as well";
+    EXPECT_NEAR(player.GetDestPitch(), -15.0f, 0.01f) << "a turn at once takes the pitch as well";
     camera->SetRotationMatrix(before);
 }
 
@@ -1554,7 +1554,7 @@ TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWh
     COptionManager::GetInstance().SetCameraLookAtToAttack(1);
     running.animationNames[3] = WText<2047>(u"Aim01");
     player.UpdateTurn(0.05f);
-    EXPECT_NEAR(player.Turn().GetDestPitch(), -15.0f, 0.01f);
+    EXPECT_NEAR(player.GetDestPitch(), -15.0f, 0.01f);
     EXPECT_NEAR(player.GetHeadLook().GetPitchBlendWeight(), -15.0f / 40.0f, 0.001f) << "full at 40 degrees";
     EXPECT_NEAR(player.GetDisplayedPitch(), -13.5f, 0.001f) << "270 degrees a second";
     player.UpdateTurn(0.05f);
@@ -1568,7 +1568,7 @@ TEST_F(LocalPlayerPreInputTest, TheUpperBodyPitchesTowardTheAimAtABoundedSpeedWh
 
     player.GetHeadLook().SetUpperBodyLayer(false);
     player.UpdateTurn(0.05f);
-    EXPECT_FLOAT_EQ(player.Turn().GetDestPitch(), 0.0f) << "a model without an upper-body layer is not pitched";
+    EXPECT_FLOAT_EQ(player.GetDestPitch(), 0.0f) << "a model without an upper-body layer is not pitched";
     EXPECT_FLOAT_EQ(player.GetHeadLook().GetPitchBlendWeight(), 0.0f);
     EXPECT_NEAR(player.GetDisplayedPitch(), -1.5f, 0.001f) << "and its shown pitch runs back";
     player.GetHeadLook().SetUpperBodyLayer(true);

@@ -194,10 +194,10 @@ TEST_F(PlayerHooksTest, AbilitiesStartAtFullRateAndTheOfflineModeGivesTheTestMax
     {
         CGeneral::GetInstance()->m_iTestClient = offline;
         VSmartPtr<CPlayer> player = Player();
-        player->Stats().SetMaxHP(800.0f);
+        player->SetMaxHP(800.0f);
         player->CalcAbility();
         EXPECT_FLOAT_EQ(player->GetMoveSpeedRate(), 1.0f);
-        EXPECT_FLOAT_EQ(player->Stats().GetAttackSpeedRate(), 1.0f);
+        EXPECT_FLOAT_EQ(player->GetAttackSpeedRate(), 1.0f);
         EXPECT_FLOAT_EQ(player->GetMaxHP(), offline ? 3000.0f : 800.0f);
     }
 }
@@ -230,7 +230,7 @@ TEST_F(PlayerHooksTest, APlayerDiesOnlyInMazesAndRevivesWithFullHealth)
     CItem& ring = *equip.GetEquipItem(5);
     ASSERT_TRUE(equip.IsEquip(5));
     ring.ChangeAccAnimation("ACC_Active");
-    player->Stats().SetMaxHP(900.0f);
+    player->SetMaxHP(900.0f);
     player->SetHP(100.0f);
     player->Die(eMotion_None, 0);
     EXPECT_FALSE(player->IsStatus(OBJ_STATUS_DIE)) << "outside mazes";

@@ -159,7 +159,7 @@ TEST_F(PlayerRecordTest, TheRecordsHealthAndItsTwoSpeedPercentsAreKeptAsTheyCome
         EXPECT_FLOAT_EQ(player->Stats().Get(CMoverEx::kStatMoveSpeed), c.move);
         EXPECT_FLOAT_EQ(player->Stats().Get(CMoverEx::kStatAttackSpeed), c.action);
         EXPECT_FLOAT_EQ(player->GetMoveSpeedRate(), c.move / 100.0f);
-        EXPECT_FLOAT_EQ(player->Stats().GetAttackSpeedRate(), c.action / 100.0f);
+        EXPECT_FLOAT_EQ(player->GetAttackSpeedRate(), c.action / 100.0f);
     }
 }
 
@@ -301,7 +301,7 @@ TEST_F(PlayerRecordTest, InAPlayerFightAreaAChangeOfHealthOrSuperArmourRedrawsTh
     tables.ReplaceTable("tb_Maze_Info", std::vector<tb_Maze_Info>{{.id = 30012, .kind = 12}});
     GameWorldManager::GetInstance().ChangeMaze(30012);
     GameWorldManager::s_currentWorldKind = GameWorldManager::kMaze;
-    player->Stats().SetMaxHP(1000.0f);
+    player->SetMaxHP(1000.0f);
     player->SetMaxSuperArmorGage(200.0f);
     player->SetHP(250.0f);
     EXPECT_EQ(player->NamePlate().GetHeadUpGauges(), (std::array<float, 2>{0.25f, 0.0f})) << "no super armour yet";

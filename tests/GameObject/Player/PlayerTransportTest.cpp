@@ -183,7 +183,7 @@ TEST_F(PlayerTransportTest, ARideMonsterIsMountedAndDismounted)
     ASSERT_NE(mount, nullptr);
     EXPECT_TRUE(mount->IsStatus(OBJ_STATUS_RUN));
     EXPECT_EQ(mount->Identity().IsLocalControl(), 1) << "the local player steers it";
-    EXPECT_EQ(mount->Turn().GetInstant(), 1);
+    EXPECT_EQ(mount->IsInstantTurn(), 1);
     EXPECT_TRUE(player.Transport().IsRideFadePlayer());
     EXPECT_FALSE(player.IsCollisionEnabled());
     EXPECT_TRUE(player.IsInvincibleActor());

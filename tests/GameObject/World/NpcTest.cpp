@@ -326,7 +326,7 @@ TEST_F(NpcTest, AStandingNpcMovesOnAlongItsWaypointsOnceASecond)
 TEST_F(NpcTest, AnNpcTurnsAtOnceForEveryYawModeButThreeAndOnlyWantsTheYawTowardAPoint)
 {
     CNpc& npc = Npc();
-    npc.Turn().SetInstant(0);
+    npc.SetInstantTurn(0);
     for (const auto& [mode, turns] : {std::tuple{uint8_t{1}, true}, std::tuple{uint8_t{0}, true},
                                       std::tuple{uint8_t{2}, true}, std::tuple{uint8_t{3}, false}})
     {
@@ -449,7 +449,7 @@ TEST_F(NpcTest, AnNpcLetsGoOfItsTargetOnceItFacesWithinADegreeOfItsWantedYaw)
     for (const auto& [facing, wanted, keeps] : {std::tuple{0.0f, 0.9f, false}, std::tuple{0.0f, 1.5f, true},
                                                 std::tuple{179.6f, -179.8f, false}})
     {
-        npc.Turn().SetInstant(1);
+        npc.SetInstantTurn(1);
         npc.SetOrientationYaw(facing);
         npc.SetDestYawMode(wanted, 3);
         npc.SetTargetID(5);

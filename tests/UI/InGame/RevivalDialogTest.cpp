@@ -139,7 +139,7 @@ protected:
         movies.RegisterMovieScript("revival.gfx", revival);
         Activate();
         PumpAndUpdate();
-        player.Stats().SetMaxHP(200.0f);
+        player.SetMaxHP(200.0f);
         player.SetHP(200.0f);
         EnterMaze(kPlainMaze, 0);
         ASSERT_TRUE(Testing::ConnectToPeer(socket, peer));
