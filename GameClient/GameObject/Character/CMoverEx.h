@@ -397,6 +397,8 @@ public:
     virtual bool IsPartyRelated(const CMover* other) const;
     virtual bool IsSameBattleMonsters(const CMover* other) const;
     bool IsInHitState(uint8_t kind, uint32_t flags, uint32_t skillId) const;
+    // Whether a buff on the character grants the skill.
+    virtual bool IsSkillInList(uint32_t skillId) const { return m_buffs.IsSkillGranted(skillId); }
     // The monster's summoner and its table's monster kind and untargetable byte; players answer none.
     virtual uint32_t GetOwnerID() const { return kNoObjectID; }
     virtual bool IsUntargetable() const { return false; }
@@ -432,6 +434,7 @@ public:
     bool MoveAroundCenter(const CMoverEx& center, float minDistance, float maxDistance, int32_t minAngle,
                           int32_t maxAngle);
     bool IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundBoth) const;
+    void MoveTo(const hkvVec3& point);
     // ---- end motions, turning, movement, air, skill and forced movement, permissions and action area ----
 
     // ---- hits, damage, death, buffs and their effects ----
@@ -456,6 +459,8 @@ public:
     virtual void ApplyBuffEffect(int32_t slot, int32_t apply);
     virtual void AddStatBuff(int32_t kind, float value);
     virtual void RemoveStatBuff(int32_t kind, float value);
+    virtual void AddStatValue(int32_t index, float value);
+    virtual void RemoveStatValue(int32_t index, float value);
     virtual void ApplyCasterAuraBuffs(uint32_t casterId);
     virtual void RemoveCasterAuraBuffs(uint32_t casterId);
     void ProcessBuffTick(int16_t slot, float dt) override;
@@ -545,6 +550,7 @@ public:
     bool CheckPartBreak();
     void SetChangeTarget(uint32_t objectId, int32_t tableId) { m_breakableParts.SetChangeTarget(objectId, tableId); }
     // A monster's two breakable parts, the break motion and the monster that replaces it.
+    void SetPartHP(int32_t part, int32_t hp, int32_t maxHp) { m_breakableParts.SetHP(part, hp, maxHp); }
     CharacterBreakableParts& BreakableParts() { return m_breakableParts; }
     const CharacterBreakableParts& BreakableParts() const { return m_breakableParts; }
     void StartTimedInvincibility();
@@ -592,7 +598,9 @@ public:
     static float GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t fourth);
     void UpdateHitSlow(float dt);
     void ResetHitSlow();
+    void InitSlowMotion() { m_slowTime.InitSlowMotion(); }
     void StartSlowMotion(float rate, float maxBonus, float duration);
+    void FinishSlowMotionCharge() { m_slowTime.FinishCharge(); }
     void UpdateSlowMotion();
     void ResetSlowMotion();
     // The think's countdowns of all three.
@@ -725,12 +733,15 @@ public:
 
     // ---- action divergence, extra input, charge, gauges, special options and sight trigger ----
     uint8_t GetActionType(const tb_Skill* action) const;
+    uint8_t GetActionSubType(const tb_Skill* action) const;
+    uint8_t GetActionFlags(const tb_Skill* action) const;
     virtual int32_t GetDivergenceCode() const;
     CharacterDivergence& Divergence() { return m_divergence; }
     const CharacterDivergence& Divergence() const { return m_divergence; }
     bool IsExtraInputAnimation() const;
     bool PlayExtraInput(bool advance, bool listA);
     bool PlayExtraInputAnimation(int32_t key);
+    void SetExtraInputData(const SubordinationComboTrigger* block) { m_extraInput.SetBlock(block); }
     CharacterExtraInput& ExtraInput() { return m_extraInput; }
     const CharacterExtraInput& ExtraInput() const { return m_extraInput; }
     float GetChargeDistance();
@@ -738,6 +749,8 @@ public:
     void AddAttackGauge(bool first);
     bool IsAttackJudgmentEnabled(const AttackJudgmentTrigger& trigger) const;
     virtual float GetAbilityValue(int32_t code) const;
+    void SetAbilityValue(int32_t index, float value) { m_abilities.Set(index, value); }
+    static int32_t GetAbilityIndex(int32_t code) { return CharacterAbilities::IndexOf(code); }
     CharacterAbilities& Abilities() { return m_abilities; }
     const CharacterAbilities& Abilities() const { return m_abilities; }
     void CheckSightTrigger(const CMover& target);
@@ -808,6 +821,7 @@ public:
     CharacterSummons& Summons() { return m_summons; }
     const CharacterSummons& Summons() const { return m_summons; }
     void ClearAkashicLink();
+    void ClearAkashicData() { m_summons.ForgetRecordCard(); }
     void ChangeToAkashicData(const char* actionName, int32_t recordId);
     virtual void SummonAkashicObject(float alpha, float fadeTime, hkvVec3& offset, float yaw, int32_t, int32_t id);
 
@@ -821,6 +835,7 @@ public:
     void ApplyCameraFov(float change, float time);
     bool CreateAttachmentEntity(int32_t id, const hkvVec3& offset, const hkvVec3& rotation, const hkvVec3& scale,
                                 const char* bone, const char* meshFile, const char* animationFile);
+    void UpdateTriggerHold() { m_actionTriggers.ReleaseHoldAfter(m_fAnimTime); }
     void SetTargetingMark(int32_t on);
     void SetMultiTargetMarker(bool on) { m_targetMarks.SetMultiTargetMark(on); }
     CharacterTargetMarks& TargetMarks() { return m_targetMarks; }

@@ -49,6 +49,16 @@ uint8_t CMoverEx::GetActionType(const tb_Skill* action) const
     return action ? m_divergence.GetActionType(*action) : 0;
 }
 
+uint8_t CMoverEx::GetActionSubType(const tb_Skill* action) const
+{
+    return action ? m_divergence.GetActionSubType(*action) : 0;
+}
+
+uint8_t CMoverEx::GetActionFlags(const tb_Skill* action) const
+{
+    return action ? m_divergence.GetActionFlags(*action) : 0;
+}
+
 // 100 or 200 plus the divergence's variant when it aims at the action's first or second variant; else 0.
 int32_t CMoverEx::GetDivergenceCode() const
 {

@@ -38,16 +38,6 @@ void ApplyHPThresholdBuff(CMoverEx& mover, const tagBUFF_STATE& slot)
     mover.SetBuffStatus(static_cast<uint16_t>(step + slot.valueKinds[1]), mover.GetID(), 1);
 }
 
-// A stat index that a table gives outside the 77 stats is ignored.
-void AddStatValue(CMoverEx& mover, int32_t index, float value)
-{
-    if (IsLocalSimulation()) mover.Stats().Add(index, value);
-}
-
-void RemoveStatValue(CMoverEx& mover, int32_t index, float value)
-{
-    if (IsLocalSimulation()) mover.Stats().Subtract(index, value);
-}
 } // namespace
 
 void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
@@ -142,10 +132,10 @@ void CMoverEx::ApplyBuffEffect(int32_t index, int32_t apply)
             if (on)
             {
                 if (slot->values[i] != 0.0f) slot->values[i] = slot->values[i] / 100.0f * m_stats.Get(kind);
-                AddStatValue(*this, kind, slot->values[i]);
+                AddStatValue(kind, slot->values[i]);
             }
             else if (slot->tickInterval == 0.0f)
-                RemoveStatValue(*this, kind, slot->values[i]);
+                RemoveStatValue(kind, slot->values[i]);
         }
         break;
     case 25:
@@ -190,6 +180,17 @@ void CMoverEx::RemoveStatBuff(int32_t kind, float value)
     if (!IsLocalSimulation()) return;
     const CMySkillList::StatOfKind stat = CMySkillList::GetStatOfValueKind(kind);
     m_stats.RemoveBuff(stat.index, stat.percent, value);
+}
+
+// A stat index that a table gives outside the 77 stats is ignored.
+void CMoverEx::AddStatValue(int32_t index, float value)
+{
+    if (IsLocalSimulation()) m_stats.Add(index, value);
+}
+
+void CMoverEx::RemoveStatValue(int32_t index, float value)
+{
+    if (IsLocalSimulation()) m_stats.Subtract(index, value);
 }
 
 void CMoverEx::ApplyCasterAuraBuffs(uint32_t casterId)

@@ -46,15 +46,6 @@ float WrapYaw(float angle)
     return angle;
 }
 
-void MoveTo(CMoverEx& mover, const hkvVec3& point)
-{
-    mover.SetMovePosition(point.x, point.y);
-    mover.SetDirectionTo(point);
-    mover.SetStatus(OBJ_STATUS_RUN);
-    const hkvVec3 toPoint(point.x - mover.GetPosition().x, point.y - mover.GetPosition().y, 0.0f);
-    const float d = WrapYaw(CMover::GetYawFromVector(toPoint) - mover.GetDestYaw());
-    mover.SetMoveDirType(d < -150.0f || d > 150.0f ? 3 : d < -30.0f ? 2 : d > 30.0f ? 1 : 0);
-}
 } // namespace
 
 void CMoverEx::SetWander(bool on, float time)
@@ -104,7 +95,7 @@ void CMoverEx::UpdateApproach(float dt)
         return;
     }
     StopMoving();
-    MoveTo(*this, target->GetPosition());
+    MoveTo(target->GetPosition());
     m_forcedMove.MarkApproachMoving();
 }
 
@@ -172,7 +163,7 @@ bool CMoverEx::MoveAroundCenter(const CMoverEx& center, float minDistance, float
         GetPathList().clear();
         for (size_t i = 2; i < path.size(); ++i) GetPathList().push_back(MovePoint{path[i].x, path[i].y});
     }
-    MoveTo(*this, target);
+    MoveTo(target);
     return true;
 }
 
@@ -193,4 +184,14 @@ bool CMoverEx::IsDirectPath(const hkvVec3& from, const hkvVec3& to, bool groundB
     float walked = 0.0f;
     for (size_t i = 1; i < path.size(); ++i) walked += GroundLength(path[i - 1], path[i]);
     return !(walked - straight > straight * kDetourShare);
+}
+
+void CMoverEx::MoveTo(const hkvVec3& point)
+{
+    SetMovePosition(point.x, point.y);
+    SetDirectionTo(point);
+    SetStatus(OBJ_STATUS_RUN);
+    const hkvVec3 toPoint(point.x - GetPosition().x, point.y - GetPosition().y, 0.0f);
+    const float d = WrapYaw(GetYawFromVector(toPoint) - GetDestYaw());
+    SetMoveDirType(d < -150.0f || d > 150.0f ? 3 : d < -30.0f ? 2 : d > 30.0f ? 1 : 0);
 }

@@ -189,9 +189,9 @@ bool CMoverEx::IsInHitState(uint8_t kind, uint32_t flags, uint32_t skillId) cons
     case 4:
         return m_bCounterAttackHit != 0;
     case 5:
-        return m_buffs.IsSkillGranted(skillId);
+        return IsSkillInList(skillId);
     default:
         return ((flags & 0x1) || !inAir) && ((flags & 0x4) || !IsHitDown()) && ((flags & 0x8) || !m_bCounterAttackHit) &&
-               (!(flags & 0x10) || m_buffs.IsSkillGranted(skillId));
+               (!(flags & 0x10) || IsSkillInList(skillId));
     }
 }

@@ -150,7 +150,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
     const GameTableManager& tables = *GameTableManager::GetInstance();
     const tb_Skill* skill = tables.FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return nullptr;
-    m_action.SetNoTracking(m_divergence.GetActionFlags(*skill) & 0x1);
+    m_action.SetNoTracking(GetActionFlags(skill) & 0x1);
     uint32_t replacementId = 0;
     if (m_divergence.GetReplacementSkill(replacementId) && replacementId != m_action.GetSkillID())
         if (const tb_Skill* replacement = tables.FindSkill(replacementId))
@@ -242,7 +242,7 @@ void CMoverEx::EndSkillAction()
     if (m_slowTime.GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
     m_action.SetNoTracking(1);
     // The bonus of a slow-motion window belongs to the action that opened it.
-    m_slowTime.InitSlowMotion();
+    InitSlowMotion();
 }
 
 // When a window's delay runs out the skill starts when the draw of 1..100 lies within its chance (and the window is

@@ -347,7 +347,7 @@ int32_t SubordinationCombo(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<SubordinationComboTrigger>(entry);
     if (!trigger) return 0;
-    mover.ExtraInput().SetBlock(trigger);
+    mover.SetExtraInputData(trigger);
     mover.ExtraInput().OpenWindow(trigger->m_fValue, trigger->m_aValue[0], FrameClock::GameTime());
     return 0;
 }

@@ -51,7 +51,7 @@ void FaceCamera(CMyPlayer& player)
 void CMyPlayer::UpdateTurn(float dt)
 {
     // A hold that an action trigger set ends with the trigger, not with the action.
-    ActionTriggers().ReleaseHoldAfter(m_fAnimTime);
+    UpdateTriggerHold();
     if (GameWorldManager::GetInstance().IsLoading()) return;
     if (IsFacingHeld())
     {
@@ -73,7 +73,7 @@ void CMyPlayer::UpdateTurn(float dt)
 
 bool CMyPlayer::IsFacingHeld() const
 {
-    return (GetCurAction() && (Divergence().GetActionFlags(*GetCurAction()) & kFacingHeldFlag)) ||
+    return (GetCurAction() && (GetActionFlags(GetCurAction()) & kFacingHeldFlag)) ||
            IsStatus(OBJ_STATUS_EVADE) || !Grab().IsFree() || IsDashJumpMotionType(m_sMotion);
 }
 

@@ -123,7 +123,7 @@ bool WarpAhead(CMyPlayer& player, float angle, float distance)
 // The skill's cross-hair look and the steps of a charge skill's gauge (empty without steps).
 void ShowSkillOnHud(const CMyPlayer& player, HeadUpDisplay_cl& hud, const tb_Skill& skill)
 {
-    hud.SetCrossHairTypeOverride(player.Divergence().GetActionSubType(skill));
+    hud.SetCrossHairTypeOverride(player.GetActionSubType(&skill));
     if (IsChargeActionType(player.GetActionType(&skill)))
     {
         const bool stepped = skill.chargeStepCount > 0;
@@ -154,7 +154,7 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     if (skill && GetActionType(skill) == kActionTypeAimed && !m_aimMode)
         StartAimedSkill();
     else if (skill && GetActionType(skill) != kActionTypeAimed)
-        HoldSkillCamera(Divergence().GetActionFlags(*skill));
+        HoldSkillCamera(GetActionFlags(skill));
     return started;
 }
 
@@ -261,7 +261,7 @@ void CMyPlayer::ReportSkillMovement()
 void CMyPlayer::EndSkillAction()
 {
     const tb_Skill* ended = GetCurAction();
-    if (ended) ReleaseSkillCamera(Divergence().GetActionFlags(*ended));
+    if (ended) ReleaseSkillCamera(GetActionFlags(ended));
     if (ended) StopSkillCameraShake(*ended);
     EndSkillPresentation();
     ReportSkillMovement();
@@ -286,7 +286,7 @@ void CMyPlayer::CancelSkillAction()
 {
     if (!GetCurAction()) return;
     const tb_Skill& cancelled = *GetCurAction();
-    ReleaseSkillCamera(Divergence().GetActionFlags(cancelled));
+    ReleaseSkillCamera(GetActionFlags(&cancelled));
     StopSkillCameraShake(cancelled);
     EndSkillPresentation();
     ReportSkillMovement();

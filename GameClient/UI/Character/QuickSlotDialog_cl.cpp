@@ -123,7 +123,7 @@ void QuickSlotDialog_cl::SetExSkillState(const tb_Buff& row)
     const CPlayer* player = LocalPlayerView::Player();
     // A buff of effect type 33 grants the skill of its first value.
     const uint32_t skillId = static_cast<uint32_t>(row.statValue1);
-    if (!player || !GameTableManager::GetInstance()->FindSkill(skillId) || !player->Buffs().IsSkillGranted(skillId))
+    if (!player || !GameTableManager::GetInstance()->FindSkill(skillId) || !player->IsSkillInList(skillId))
     {
         ClearExSkillState();
         return;
