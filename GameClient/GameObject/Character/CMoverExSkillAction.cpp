@@ -38,12 +38,6 @@ bool IsAttackAction(const VAnimationInfo& description)
     return description.m_nParamA == 1;
 }
 
-bool IsPlayableTriggerType(uint8_t type)
-{
-    return type == eTRIGGER_SOUND_PLAY || type == eTRIGGER_ATTACK_JUDGMENT || type == eTRIGGER_MOVING_INPUT ||
-           type == eTRIGGER_CREATE_EFFECT || type == eTRIGGER_DEFENSE_TYPE;
-}
-
 // The upper body plays the action over the legs: while moving the legs walk or run on under it, standing they
 // keep still. Returns the upper-body key; `key` becomes the key the whole body plays.
 int32_t SplitUpperBody(CMoverEx& mover, const tb_Skill& skill, const std::string& name,
@@ -304,6 +298,12 @@ void CMoverEx::SetCharging(int32_t on)
 }
 
 // True when a trigger's conditions leave it out for the masks.
+bool CMoverEx::IsPlayableTriggerType(uint8_t type)
+{
+    return type == eTRIGGER_SOUND_PLAY || type == eTRIGGER_ATTACK_JUDGMENT || type == eTRIGGER_MOVING_INPUT ||
+           type == eTRIGGER_CREATE_EFFECT || type == eTRIGGER_DEFENSE_TYPE;
+}
+
 bool CMoverEx::IsTriggerFiltered(uint32_t maskA, int32_t maskB, uint32_t condition1, int32_t condition2)
 {
     if ((condition1 == 0 && condition2 == 0) || (maskA == 0 && maskB == 0)) return false;
