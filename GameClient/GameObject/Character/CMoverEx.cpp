@@ -194,6 +194,186 @@ void CMoverEx::StartWaitTimer()
 
 // ---- per frame ----
 
+namespace
+{
+// The upper body's own animation has played out: while the upper body still leads and the stage is not the
+// release of a charge, the next stage's animation follows; otherwise the upper body joins the whole-body motion.
+void OnUpperBodyAnimationPlayedOut(CMoverEx& mover)
+{
+    mover.CurrentAction().ClearEndTime();
+    // A skill laid over the motion (never a whole-body skill action) lasts as long as its upper-body animation:
+    // the legs never played it, so no whole-body sequence would end it.
+    if (mover.GetCurAction() && !mover.IsStatus(OBJ_STATUS_SKILL))
+    {
+        mover.m_bUpperBodyBlend = 0;
+        mover.m_iUpperBodyAnim = -1;
+        mover.BlendOutUpperBodyAnimation();
+        mover.RefreshActionState(nullptr);
+        return;
+    }
+    if (mover.m_bUpperBodyBlend && mover.m_iUpperBodyAnim != -1 && mover.CurrentAction().GetStage() != 3)
+    {
+        mover.GetNextMotion();
+        mover.BlendInUpperBodyAnimation(mover.Charge().GetTime(), mover.m_iUpperBodyAnim, 1,
+                                        mover.Stats().GetAttackSpeedRate(), 0.0f);
+        return;
+    }
+    mover.BlendOutUpperBodyAnimation();
+    if (!mover.IsExtraInputAnimation()) mover.ClearMotion();
+}
+
+// The movement step, or the motion that follows when a move has ended.
+void UpdateMovement(CMoverEx& mover)
+{
+    // A character held at its attacker moves with the attacker instead.
+    if (!mover.Grab().IsFree()) return;
+    if (mover.CheckMoveTick(1))
+        mover.MoveTick();
+    else if (mover.IsStatus(OBJ_STATUS_DEATH) || !IsMoveMotionType(mover.m_sMotion))
+    {
+        if (mover.m_bUpperBodyBlend && mover.GetCurrentAnimKey() != mover.m_iUpperBodyAnim)
+            mover.ChangeMotion(mover.AnimKeyToMotion(mover.m_iUpperBodyAnim), 1, 1);
+    }
+    else if (CPacketParser::GetInstance().IsInMaze() && mover.GetType() != TYPE_OBJ_PLAYER)
+        mover.ChangeMotion(eMotion_Stand, 1, 1);
+    else
+        mover.ChangeMotion(mover.GetNextMotion(), 1, 1);
+}
+
+void ReportFall(CMoverEx& mover)
+{
+    mover.FallCheck().MarkReported();
+    const std::string text =
+        OS::Format("CheckLandZPos Name:%s, MapID:%d, IsMYPlayer:%d, UID : %d, Droping Occur Z: %f, Type :%d",
+                   mover.GetName().c_str(), CurrentMapId(), mover.IsMyPlayer() ? 1 : 0,
+                   static_cast<int32_t>(mover.GetID()), mover.GetPosition().z, mover.GetType());
+    CDebugLog::GetInstance()->ShowLog(0, "%s", text.c_str());
+    CPacketParser::GetInstance().GetSocket().SendClientReport(kFallReportKind, text);
+}
+
+// A character that keeps falling (a drop of more than 100 units in each of more than 20 checks a second
+// apart, ending below 0) is reported once in its life.
+void UpdateFallCheck(CMoverEx& mover, float dt)
+{
+    if (mover.FallCheck().IsReported() || mover.HasLocationState(CMoverEx::LOCATION_LOCKED)) return;
+    if (mover.FallCheck().Step(mover.GetPosition(), dt)) ReportFall(mover);
+}
+
+// The delays run on the character's own clock; every entry whose delay has passed runs, oldest first.
+void RunDueActions(CMoverEx& mover, float dt)
+{
+    ActionBufferQueue& queue = mover.GetActionBuffer();
+    queue.ElapseTime(dt * mover.GetTimeScale());
+    while (queue.GetCount() > 0 && queue.GetEntry(queue.GetHead()).fDelay < 0.0f)
+    {
+        const tagACTION_BUFFER* popped = queue.Pop();
+        if (!popped) break;
+        // The entry is carried out from a copy: its work may clear the queue or queue new entries, which reuse the
+        // ring slot it was popped from.
+        tagACTION_BUFFER entry = *popped;
+        mover.ActionBufferProcess(entry);
+    }
+}
+
+// An extra-input window whose end time has come closes, and the action moves on unless it is in its end stage.
+void CloseExtraInputWindowWhenDue(CMoverEx& mover)
+{
+    if (!mover.ExtraInput().IsOpen() || mover.ExtraInput().GetEndTime() <= 0.0f) return;
+    const IVTimer* timer = Vision::GetTimer();
+    if (!timer || !mover.ExtraInput().IsWindowDue(timer->GetTime())) return;
+    mover.Charge().EndTime();
+    mover.ExtraInput().Finish();
+    if (mover.CurrentAction().GetStage() != 3) mover.ClearMotion();
+}
+
+void UpdateBossDirecting(CMoverEx& mover, float dt)
+{
+    if (!mover.m_bBossDirecting) return;
+    mover.m_fBossDirectingTime -= dt;
+    if (mover.m_fBossDirectingTime <= 0.0f) mover.SetBossDepthDirecting(false, 0.0f);
+}
+
+// The damage flash brightens to its peak, then fades and ends.
+void UpdateDamageFlash(CMoverEx& mover, float dt)
+{
+    if (mover.m_byDamageEffectState == CMoverEx::kDamageEffectRising)
+    {
+        mover.m_fDamageEffectAlpha += dt * kDamageFlashSpeed;
+        if (mover.m_fDamageEffectAlpha <= kDamageFlashPeak) return;
+        mover.m_fDamageEffectAlpha = kDamageFlashPeak;
+        mover.m_byDamageEffectState = CMoverEx::kDamageEffectFalling;
+    }
+    else if (mover.m_byDamageEffectState == CMoverEx::kDamageEffectFalling)
+    {
+        mover.m_fDamageEffectAlpha -= dt * kDamageFlashSpeed;
+        if (mover.m_fDamageEffectAlpha < 0.0f) mover.ClearDamageEffect();
+    }
+}
+
+// The escape from damage ends when its time has run out.
+void UpdateEscapeDamage(CMoverEx& mover, float dt)
+{
+    float remaining = mover.GetEscapeDamageTime();
+    if (remaining <= 0.0f) return;
+    remaining -= dt;
+    if (remaining > 0.0f)
+        mover.CMover::SetEscapeDamage(remaining);
+    else
+        mover.ClearEscapeDamage();
+}
+
+// A flinch of the upper body ends when its time, on the character's own clock, has run out.
+void UpdateUpperDamage(CMoverEx& mover, float dt)
+{
+    float remaining = mover.GetUpperDamageTime();
+    if (remaining <= 0.0f) return;
+    remaining -= dt * mover.GetTimeScale();
+    if (remaining > 0.0f)
+        mover.SetUpperDamageTime(remaining);
+    else
+        mover.UpperDamageAnimationClear();
+}
+
+// Twice a second a living character chooses its shadow: a blob shadow in the mazes of kind 6, shown while the
+// character was drawn; elsewhere the scene chooses.
+void UpdateShadows(CMoverEx& mover, float dt)
+{
+    if (mover.IsStatus(OBJ_STATUS_DEATH) || mover.IsStatus(OBJ_STATUS_DIE)) return;
+    if (!mover.Display().RunShadowCheck(dt)) return;
+    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
+    if (!GameWorldManager::GetInstance().IsInMazeOfType(kBlobShadowMazeKind))
+    {
+        scene.CheckMoverShadow(&mover);
+        return;
+    }
+    mover.CreateBlobShadowComponent();
+    mover.EnableShadow(0);
+    mover.EnableBlobShadow(scene.WasVisibleLastFrame(&mover) && mover.GetBlobShadowMask() == -1 ? 1 : 0);
+}
+
+// A dead character whose fade time has run out asks to be destroyed (unless it is kept); true when the
+// think ends here. The fade waits while a death directing plays.
+bool RunDeathFade(CMoverEx& mover, float dt)
+{
+    if (mover.m_bDeathDirection == 1) return false;
+    if (mover.m_fDeathDelay > 0.0f && mover.Death().GetDieType() == CharacterDeath::kAfterReaction)
+    {
+        mover.m_fDeathDelayLimit -= dt;
+        mover.m_fDeathDelay -= dt;
+        if (mover.m_fDeathDelay <= 0.0f || mover.m_fDeathDelayLimit <= 0.0f) FinishDelayedDeath(mover);
+        return false;
+    }
+    // The body stays while its death directing plays.
+    if (mover.IsDeathDirecting()) return false;
+    mover.m_fDieFadeTime -= dt;
+    if (mover.m_fDieFadeTime > 0.0f || mover.Death().GetDieType() == CharacterDeath::kNoReaction) return false;
+    const bool fadeKeepsIt = mover.m_fDeathFadeLimit > 0.0f && mover.m_fDeathFadeLimit > mover.m_fDeathFade;
+    if (mover.Fade().IsBodyFading() || fadeKeepsIt || mover.m_bNeverRemove) return true;
+    if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddDestoryObject(mover.GetID());
+    return true;
+}
+} // namespace
+
 void CMoverEx::PreThinkFunction()
 {
     // The plug-in's pre-think runs the upper-body timer down with the character's time scale.
@@ -215,8 +395,8 @@ void CMoverEx::PreThinkFunction()
         else
             UpdateActionArea();
     }
-    if (upperBodyRan && !IsUpperBodyAnimationPlaying()) OnUpperBodyAnimationPlayedOut();
-    UpdateMovement();
+    if (upperBodyRan && !IsUpperBodyAnimationPlaying()) OnUpperBodyAnimationPlayedOut(*this);
+    UpdateMovement(*this);
     ProcessExtraMoving(dt);
     UpdateAirMotion();
     UpdateActionTime(dt);
@@ -224,50 +404,7 @@ void CMoverEx::PreThinkFunction()
     UpdateSecondReactionSkillTimer(dt);
     UpdateHudMarkers();
     UpdateSummonFollow();
-    UpdateFallCheck(dt);
-}
-
-// The upper body's own animation has played out: while the upper body still leads and the stage is not the
-// release of a charge, the next stage's animation follows; otherwise the upper body joins the whole-body motion.
-void CMoverEx::OnUpperBodyAnimationPlayedOut()
-{
-    m_action.ClearEndTime();
-    // A skill laid over the motion (never a whole-body skill action) lasts as long as its upper-body animation:
-    // the legs never played it, so no whole-body sequence would end it.
-    if (GetCurAction() && !IsStatus(OBJ_STATUS_SKILL))
-    {
-        m_bUpperBodyBlend = 0;
-        m_iUpperBodyAnim = -1;
-        BlendOutUpperBodyAnimation();
-        RefreshActionState(nullptr);
-        return;
-    }
-    if (m_bUpperBodyBlend && m_iUpperBodyAnim != -1 && m_action.GetStage() != 3)
-    {
-        GetNextMotion();
-        BlendInUpperBodyAnimation(m_charge.GetTime(), m_iUpperBodyAnim, 1, m_stats.GetAttackSpeedRate(), 0.0f);
-        return;
-    }
-    BlendOutUpperBodyAnimation();
-    if (!IsExtraInputAnimation()) ClearMotion();
-}
-
-// The movement step, or the motion that follows when a move has ended.
-void CMoverEx::UpdateMovement()
-{
-    // A character held at its attacker moves with the attacker instead.
-    if (!m_grab.IsFree()) return;
-    if (CheckMoveTick(1))
-        MoveTick();
-    else if (IsStatus(OBJ_STATUS_DEATH) || !IsMoveMotionType(m_sMotion))
-    {
-        if (m_bUpperBodyBlend && GetCurrentAnimKey() != m_iUpperBodyAnim)
-            ChangeMotion(AnimKeyToMotion(m_iUpperBodyAnim), 1, 1);
-    }
-    else if (CPacketParser::GetInstance().IsInMaze() && GetType() != TYPE_OBJ_PLAYER)
-        ChangeMotion(eMotion_Stand, 1, 1);
-    else
-        ChangeMotion(GetNextMotion(), 1, 1);
+    UpdateFallCheck(*this, dt);
 }
 
 // While the character stands on a floor close under it, its position is the safe one.
@@ -280,45 +417,26 @@ void CMoverEx::UpdateSafePosition()
         m_vSafePos = position;
 }
 
-// A character that keeps falling (a drop of more than 100 units in each of more than 20 checks a second
-// apart, ending below 0) is reported once in its life.
-void CMoverEx::UpdateFallCheck(float dt)
-{
-    if (m_fallCheck.IsReported() || HasLocationState(LOCATION_LOCKED)) return;
-    if (m_fallCheck.Step(GetPosition(), dt)) ReportFall();
-}
-
-void CMoverEx::ReportFall()
-{
-    m_fallCheck.MarkReported();
-    const std::string text =
-        OS::Format("CheckLandZPos Name:%s, MapID:%d, IsMYPlayer:%d, UID : %d, Droping Occur Z: %f, Type :%d",
-                   GetName().c_str(), CurrentMapId(), IsMyPlayer() ? 1 : 0, static_cast<int32_t>(GetID()),
-                   GetPosition().z, GetType());
-    CDebugLog::GetInstance()->ShowLog(0, "%s", text.c_str());
-    CPacketParser::GetInstance().GetSocket().SendClientReport(kFallReportKind, text);
-}
-
 void CMoverEx::ThinkFunction()
 {
     CMover::ThinkFunction();
     const float dt = Vision::GetTimer()->GetTimeDifference();
     if (!g_Process.IsCutSceneUserLocked() && !IsRiding()) CheckIdleTime();
-    RunDueActions(dt);
+    RunDueActions(*this, dt);
     UpdateSlowTimes(dt);
     RunDown(m_fHitSoundDelay, dt);
     UpdateAlphaFade(dt);
     m_counterStance.RunDown(dt);
-    CloseExtraInputWindowWhenDue();
+    CloseExtraInputWindowWhenDue(*this);
     // A dead character whose fade has run out does nothing more until it is destroyed.
-    if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(dt)) return;
+    if (IsStatus(OBJ_STATUS_DEATH) && RunDeathFade(*this, dt)) return;
     UpdateInvisibility(dt);
-    UpdateBossDirecting(dt);
-    UpdateDamageFlash(dt);
+    UpdateBossDirecting(*this, dt);
+    UpdateDamageFlash(*this, dt);
     UpdateStateEffect(dt);
-    UpdateEscapeDamage(dt);
+    UpdateEscapeDamage(*this, dt);
     if (m_interaction.RunDown(dt)) FinishInteraction();
-    UpdateUpperDamage(dt);
+    UpdateUpperDamage(*this, dt);
     UpdateWander(dt);
     UpdateApproach(dt);
     ProcessBuffStatus(dt);
@@ -328,7 +446,7 @@ void CMoverEx::ThinkFunction()
     if (m_pEffectHandler) m_pEffectHandler->Update(dt);
     CheckEventBoxes();
     DrawScopeVisualizerPath();
-    UpdateShadows(dt);
+    UpdateShadows(*this, dt);
     m_action.RunTriggerPlayLock(dt);
     // A broken super armour that loops ends its loop when the loop time has run out.
     if (m_superArmorBreak.RunDown(dt)) ChangeMotion(eMotion_SABreakEnd, 1, 1);
@@ -347,33 +465,6 @@ void CMoverEx::DrawScopeVisualizerPath()
     if (VScopeVisualizer::GetScopeVisualType() != kTracedOnly || IsTraceUser()) DebugDrawMovePath();
 }
 
-// The delays run on the character's own clock; every entry whose delay has passed runs, oldest first.
-void CMoverEx::RunDueActions(float dt)
-{
-    ActionBufferQueue& queue = GetActionBuffer();
-    queue.ElapseTime(dt * GetTimeScale());
-    while (queue.GetCount() > 0 && queue.GetEntry(queue.GetHead()).fDelay < 0.0f)
-    {
-        const tagACTION_BUFFER* popped = queue.Pop();
-        if (!popped) break;
-        // The entry is carried out from a copy: its work may clear the queue or queue new entries, which reuse the
-        // ring slot it was popped from.
-        tagACTION_BUFFER entry = *popped;
-        ActionBufferProcess(entry);
-    }
-}
-
-// An extra-input window whose end time has come closes, and the action moves on unless it is in its end stage.
-void CMoverEx::CloseExtraInputWindowWhenDue()
-{
-    if (!m_extraInput.IsOpen() || m_extraInput.GetEndTime() <= 0.0f) return;
-    const IVTimer* timer = Vision::GetTimer();
-    if (!timer || !m_extraInput.IsWindowDue(timer->GetTime())) return;
-    m_charge.EndTime();
-    m_extraInput.Finish();
-    if (m_action.GetStage() != 3) ClearMotion();
-}
-
 // The aura of the local simulation: it ends once the engine's time has passed its end time, else it applies its
 // buff once each period.
 void CMoverEx::UpdateStateEffect(float dt)
@@ -385,93 +476,6 @@ void CMoverEx::UpdateStateEffect(float dt)
         return;
     }
     if (m_aura.RunPeriod(dt)) CMySkillList::ApplyAuraBuffs(*this, *m_aura.GetRow());
-}
-
-void CMoverEx::UpdateBossDirecting(float dt)
-{
-    if (!m_bBossDirecting) return;
-    m_fBossDirectingTime -= dt;
-    if (m_fBossDirectingTime <= 0.0f) SetBossDepthDirecting(false, 0.0f);
-}
-
-// The damage flash brightens to its peak, then fades and ends.
-void CMoverEx::UpdateDamageFlash(float dt)
-{
-    if (m_byDamageEffectState == kDamageEffectRising)
-    {
-        m_fDamageEffectAlpha += dt * kDamageFlashSpeed;
-        if (m_fDamageEffectAlpha <= kDamageFlashPeak) return;
-        m_fDamageEffectAlpha = kDamageFlashPeak;
-        m_byDamageEffectState = kDamageEffectFalling;
-    }
-    else if (m_byDamageEffectState == kDamageEffectFalling)
-    {
-        m_fDamageEffectAlpha -= dt * kDamageFlashSpeed;
-        if (m_fDamageEffectAlpha < 0.0f) ClearDamageEffect();
-    }
-}
-
-// The escape from damage ends when its time has run out.
-void CMoverEx::UpdateEscapeDamage(float dt)
-{
-    float remaining = GetEscapeDamageTime();
-    if (remaining <= 0.0f) return;
-    remaining -= dt;
-    if (remaining > 0.0f)
-        CMover::SetEscapeDamage(remaining);
-    else
-        ClearEscapeDamage();
-}
-
-// A flinch of the upper body ends when its time, on the character's own clock, has run out.
-void CMoverEx::UpdateUpperDamage(float dt)
-{
-    float remaining = GetUpperDamageTime();
-    if (remaining <= 0.0f) return;
-    remaining -= dt * GetTimeScale();
-    if (remaining > 0.0f)
-        SetUpperDamageTime(remaining);
-    else
-        UpperDamageAnimationClear();
-}
-
-// Twice a second a living character chooses its shadow: a blob shadow in the mazes of kind 6, shown while the
-// character was drawn; elsewhere the scene chooses.
-void CMoverEx::UpdateShadows(float dt)
-{
-    if (IsStatus(OBJ_STATUS_DEATH) || IsStatus(OBJ_STATUS_DIE)) return;
-    if (!m_display.RunShadowCheck(dt)) return;
-    VGamePlugInSceneManager& scene = VGamePlugInSceneManager::GetInstance();
-    if (!GameWorldManager::GetInstance().IsInMazeOfType(kBlobShadowMazeKind))
-    {
-        scene.CheckMoverShadow(this);
-        return;
-    }
-    CreateBlobShadowComponent();
-    EnableShadow(0);
-    EnableBlobShadow(scene.WasVisibleLastFrame(this) && GetBlobShadowMask() == -1 ? 1 : 0);
-}
-
-// A dead character whose fade time has run out asks to be destroyed (unless it is kept); true when the
-// think ends here. The fade waits while a death directing plays.
-bool CMoverEx::RunDeathFade(float dt)
-{
-    if (m_bDeathDirection == 1) return false;
-    if (m_fDeathDelay > 0.0f && m_death.GetDieType() == CharacterDeath::kAfterReaction)
-    {
-        m_fDeathDelayLimit -= dt;
-        m_fDeathDelay -= dt;
-        if (m_fDeathDelay <= 0.0f || m_fDeathDelayLimit <= 0.0f) FinishDelayedDeath(*this);
-        return false;
-    }
-    // The body stays while its death directing plays.
-    if (IsDeathDirecting()) return false;
-    m_fDieFadeTime -= dt;
-    if (m_fDieFadeTime > 0.0f || m_death.GetDieType() == CharacterDeath::kNoReaction) return false;
-    const bool fadeKeepsIt = m_fDeathFadeLimit > 0.0f && m_fDeathFadeLimit > m_fDeathFade;
-    if (m_fade.IsBodyFading() || fadeKeepsIt || m_bNeverRemove) return true;
-    if (CObjectMng* objects = CObjectMng::GetInstance()) objects->AddDestoryObject(GetID());
-    return true;
 }
 
 void CMoverEx::CheckEventBoxes()

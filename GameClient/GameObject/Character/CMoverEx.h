@@ -877,22 +877,8 @@ protected:
 
 private:
     void RunReactionSkillWindow(size_t window, float dt);
-    // The body stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
-    void MarkGrounded();
-    void RestoreSafeHeightCollision();
     void UpdateSafePosition();
-    // Fall detection: a drop of more than 100 units a second, more than 20 seconds in a row, ending below 0.
-    void UpdateFallCheck(float dt);
-    void ReportFall();
-    void RunDueActions(float dt);
-    void UpdateBossDirecting(float dt);
     void RefreshShownEquipment();
-    void CloseExtraInputWindowWhenDue();
-    bool RunDeathFade(float dt);
-    void UpdateShadows(float dt);
-    void UpdateDamageFlash(float dt);
-    void UpdateEscapeDamage(float dt);
-    void UpdateUpperDamage(float dt);
     void FlushAttackAnimationEvents(int32_t triggerKind, uint8_t queueKind);
 
     std::map<int32_t, VisBaseEntity_cl*> m_attachedEntities;
@@ -917,13 +903,6 @@ private:
 
     // ---- motions and movement ----
     void OnAnimationEnd() override { ClearMotion(); }
-    void OnUpperBodyAnimationPlayedOut();
-    void UpdateMovement();
-    void ArriveAtDestination();
-    void TakeNextPathPoint();
-    void CorrectStuckBody(float dt);
-    void UpdateKnockDownAir();
-    void LandIfDue();
     hkvVec3 AroundCandidate(const CMoverEx& center, const hkvVec3& v, float w, float r) const;
     // ---- end motions and movement ----
 

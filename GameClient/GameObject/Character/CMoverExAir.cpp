@@ -24,6 +24,101 @@ constexpr float kAirLoopLimit = 5.0f;
 constexpr float kGroundSearchDepth = 2000.0f;
 constexpr float kGroundSnapRange = 200.0f;
 constexpr uint8_t kChargeStateEndOnly = 1;
+
+// The body stands on the ground again: grounded, the landing message sent, the jump and its speed ended.
+void MarkGrounded(CMoverEx& mover)
+{
+    mover.m_bGrounded = 1;
+    mover.SendMoverMessage(0, 1.0f);
+    mover.Jump().Land(FrameClock::GameTime());
+}
+
+void UpdateKnockDownAir(CMoverEx& mover)
+{
+    const MotionType motion = mover.m_sMotion;
+    mover.SetFixedMotionDelta(1);
+    mover.SetLocationState(CMoverEx::LOCATION_LOCKED);
+    mover.ResetWait();
+    // A thrown victim that has landed is let go, and its thrower goes on with its follow-up.
+    mover.RunAttachFollowUp();
+    mover.Jump().SetGravity(kKnockDownGravity);
+    const bool falling = mover.Jump().GetVelocity() < 0.0f;
+    const int16_t phase = mover.m_sKnockDownPhase;
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    if (phase == eKnockDown_Start || phase == eKnockDown_AirHit || phase == eKnockDown_Loop)
+    {
+        if (!mover.IsFlying() && falling)
+        {
+            mover.m_sKnockDownPhase = eKnockDown_End;
+            mover.ChangeMotion(motion, 1, 1);
+            if (mover.IsMyPlayer()) socket.SendMovePosition(mover);
+        }
+        else if (phase == eKnockDown_Loop)
+        {
+            mover.m_fAirLoopTime += FrameClock::FrameTime();
+            if (mover.m_fAirLoopTime >= kAirLoopLimit)
+            {
+                mover.m_sKnockDownPhase = eKnockDown_End;
+                mover.ChangeMotion(motion, 1, 1);
+                hkvVec3 ground = mover.GetPosition();
+                ground.z -= kGroundSearchDepth - mover.m_fGroundCheckRange;
+                if (mover.CheckLandZPos(ground, kGroundSearchDepth, 0.0f)) mover.SetPosition(ground);
+                if (mover.IsMyPlayer()) socket.SendMovePosition(mover);
+            }
+        }
+        mover.UpdateVerticalMove();
+        if (mover.IsMovingInFly()) mover.UpdateFlyMove();
+        return;
+    }
+    if (mover.IsFlying())
+    {
+        mover.UpdateVerticalMove();
+        mover.UpdateFlyMove();
+    }
+    if (phase != eKnockDown_Down && phase != eKnockDown_DownHit) return;
+    if (mover.IsStatus(OBJ_STATUS_DIE))
+    {
+        mover.RealDie(eMotion_DeathDown);
+        return;
+    }
+    if (!mover.Grab().IsFree()) return;
+    mover.m_fDownTime -= FrameClock::FrameTime();
+    if (mover.m_fDownTime > 0.0f) return;
+    mover.m_sKnockDownPhase = eKnockDown_Raise;
+    mover.ChangeMotion(motion, 1, 1);
+}
+
+// Any other motion: a body that flies, is held by a skill move or has left the ground comes down.
+void LandIfDue(CMoverEx& mover)
+{
+    if (mover.IsFlying())
+    {
+        mover.m_bGrounded = 0;
+        mover.UpdateVerticalMove();
+    }
+    bool due;
+    if (mover.IsStatus(OBJ_STATUS_SKILL_HOLD) || mover.IsFlying())
+    {
+        due = false;
+        if (!mover.IsFlying())
+        {
+            if (mover.Jump().GetVelocity() < 0.0f)
+            {
+                mover.ClearStatus(OBJ_STATUS_SKILL_HOLD);
+                mover.OnLand();
+            }
+            else
+                due = mover.IsStatus(OBJ_STATUS_SKILL_HOLD) != 0;
+        }
+    }
+    else
+        due = mover.m_bGrounded == 0;
+    if (!due || (!mover.IsStatus(OBJ_STATUS_SKILL_HOLD) && mover.m_bGrounded)) return;
+    mover.m_bGrounded = 1;
+    mover.SendMoverMessage(0, 1.0f);
+    mover.ClearStatus(OBJ_STATUS_SKILL_HOLD);
+    mover.OnLand();
+}
 } // namespace
 
 float CMoverEx::EvaluateJumpCurve(const JumpDataCurve& curve, float t)
@@ -70,7 +165,7 @@ void CMoverEx::UpdateVerticalMove()
         if (CheckLandZPos(ground, landRange, 0.0f))
         {
             position.z = ground.z;
-            MarkGrounded();
+            MarkGrounded(*this);
             OnLanded();
         }
     }
@@ -119,96 +214,9 @@ void CMoverEx::UpdateAirMotion()
             LandFromJump(motion == eMotion_DashJumpLoop ? eMotion_DashJumpEnd : eMotion_JumpLand);
     }
     else if (IsKnockDownMotionType(motion))
-        UpdateKnockDownAir();
+        UpdateKnockDownAir(*this);
     else
-        LandIfDue();
-}
-
-void CMoverEx::UpdateKnockDownAir()
-{
-    const MotionType motion = m_sMotion;
-    SetFixedMotionDelta(1);
-    SetLocationState(LOCATION_LOCKED);
-    ResetWait();
-    // A thrown victim that has landed is let go, and its thrower goes on with its follow-up.
-    RunAttachFollowUp();
-    m_jump.SetGravity(kKnockDownGravity);
-    const bool falling = m_jump.GetVelocity() < 0.0f;
-    const int16_t phase = m_sKnockDownPhase;
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    if (phase == eKnockDown_Start || phase == eKnockDown_AirHit || phase == eKnockDown_Loop)
-    {
-        if (!IsFlying() && falling)
-        {
-            m_sKnockDownPhase = eKnockDown_End;
-            ChangeMotion(motion, 1, 1);
-            if (IsMyPlayer()) socket.SendMovePosition(*this);
-        }
-        else if (phase == eKnockDown_Loop)
-        {
-            m_fAirLoopTime += FrameClock::FrameTime();
-            if (m_fAirLoopTime >= kAirLoopLimit)
-            {
-                m_sKnockDownPhase = eKnockDown_End;
-                ChangeMotion(motion, 1, 1);
-                hkvVec3 ground = GetPosition();
-                ground.z -= kGroundSearchDepth - m_fGroundCheckRange;
-                if (CheckLandZPos(ground, kGroundSearchDepth, 0.0f)) SetPosition(ground);
-                if (IsMyPlayer()) socket.SendMovePosition(*this);
-            }
-        }
-        UpdateVerticalMove();
-        if (IsMovingInFly()) UpdateFlyMove();
-        return;
-    }
-    if (IsFlying())
-    {
-        UpdateVerticalMove();
-        UpdateFlyMove();
-    }
-    if (phase != eKnockDown_Down && phase != eKnockDown_DownHit) return;
-    if (IsStatus(OBJ_STATUS_DIE))
-    {
-        RealDie(eMotion_DeathDown);
-        return;
-    }
-    if (!IsAttachFree()) return;
-    m_fDownTime -= FrameClock::FrameTime();
-    if (m_fDownTime > 0.0f) return;
-    m_sKnockDownPhase = eKnockDown_Raise;
-    ChangeMotion(motion, 1, 1);
-}
-
-// Any other motion: a body that flies, is held by a skill move or has left the ground comes down.
-void CMoverEx::LandIfDue()
-{
-    if (IsFlying())
-    {
-        m_bGrounded = 0;
-        UpdateVerticalMove();
-    }
-    bool due;
-    if (IsStatus(OBJ_STATUS_SKILL_HOLD) || IsFlying())
-    {
-        due = false;
-        if (!IsFlying())
-        {
-            if (m_jump.GetVelocity() < 0.0f)
-            {
-                ClearStatus(OBJ_STATUS_SKILL_HOLD);
-                OnLand();
-            }
-            else
-                due = IsStatus(OBJ_STATUS_SKILL_HOLD) != 0;
-        }
-    }
-    else
-        due = m_bGrounded == 0;
-    if (!due || (!IsStatus(OBJ_STATUS_SKILL_HOLD) && m_bGrounded)) return;
-    m_bGrounded = 1;
-    SendMoverMessage(0, 1.0f);
-    ClearStatus(OBJ_STATUS_SKILL_HOLD);
-    OnLand();
+        LandIfDue(*this);
 }
 
 void CMoverEx::LandFromJump(MotionType landing)
@@ -239,17 +247,10 @@ void CMoverEx::OnLand()
     m_jump.SetSkipLandMotion(0);
 }
 
-void CMoverEx::MarkGrounded()
-{
-    m_bGrounded = 1;
-    SendMoverMessage(0, 1.0f);
-    m_jump.Land(FrameClock::GameTime());
-}
-
 void CMoverEx::SnapToGround()
 {
     hkvVec3 ground = GetPosition();
     if (!CheckLandZPos(ground, kGroundSnapRange, 0.0f)) return;
-    MarkGrounded();
+    MarkGrounded(*this);
     SetPosition_ForLua(ground);
 }

@@ -157,6 +157,22 @@ int32_t CMoverEx::RegisterAnimations()
     return result;
 }
 
+namespace
+{
+// A body that stopped colliding high above its last safe floor collides again once it stands near that floor; a
+// character held by a fixed body keeps its controller's collision off.
+void RestoreSafeHeightCollision(CMoverEx& mover)
+{
+    constexpr float kSafeFloorReach = 10.0f;
+    const hkvVec3& safe = mover.GetSafePos();
+    if (!mover.m_bSafeHeightCollisionOff || safe.isZero() || mover.GetComponentOfType<vHavokRigidBody>() ||
+        std::fabs(mover.GetPosition().z - safe.z) > kSafeFloorReach)
+        return;
+    mover.m_bSafeHeightCollisionOff = 0;
+    mover.SetCollisionEnable(1);
+}
+} // namespace
+
 // ---- motion change and sequences ----
 
 void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
@@ -201,7 +217,7 @@ void CMoverEx::ChangeMotion(MotionType motion, int32_t reset, int32_t)
     {
         m_iState &= ~LOCATION_LOCKED;
         m_dwWaitStart = 0;
-        RestoreSafeHeightCollision();
+        RestoreSafeHeightCollision(*this);
     }
     // The resume of a hit in the air is for the motion that follows it only.
     m_hitState.SetAirHitPending(false);
@@ -313,19 +329,6 @@ void CMoverEx::ChangeActionDataSet(int32_t worldKind)
 }
 
 // ---- sequencing ----
-
-// A body that stopped colliding high above its last safe floor collides again once it stands near that floor; a
-// character held by a fixed body keeps its controller's collision off.
-void CMoverEx::RestoreSafeHeightCollision()
-{
-    constexpr float kSafeFloorReach = 10.0f;
-    const hkvVec3& safe = GetSafePos();
-    if (!m_bSafeHeightCollisionOff || safe.isZero() || GetComponentOfType<vHavokRigidBody>() ||
-        std::fabs(GetPosition().z - safe.z) > kSafeFloorReach)
-        return;
-    m_bSafeHeightCollisionOff = 0;
-    SetCollisionEnable(1);
-}
 
 void CMoverEx::ClearMotion()
 {

@@ -128,6 +128,74 @@ bool CMoverEx::UpdateMoveMotion()
     return m_moveMotion.IsClearPending();
 }
 
+namespace
+{
+// Dead reckoning of a character the server steers: a body that hardly moved for 1.4 s while its prediction ran
+// off is placed on the ground under its destination.
+void CorrectStuckBody(CMoverEx& mover, float dt)
+{
+    mover.m_vPredictPos += mover.m_vMoveDir * (mover.GetMoveSpeed() * dt);
+    if (!mover.Movement().RunStuckCheck(dt)) return;
+    const hkvVec3 position = mover.GetPosition();
+    if (!mover.m_vLastCheckPos.isZero())
+    {
+        const hkvVec3 moved = GroundVector(mover.m_vLastCheckPos, position.x, position.y);
+        if (moved.getLengthSquared() < kStuckMoveSquared)
+        {
+            const float drift = mover.GetType() == TYPE_OBJ_PLAYER ? kStuckDriftPlayers
+                                : mover.IsDashing()                ? kStuckDriftDashing
+                                                                   : kStuckDriftOthers;
+            if ((mover.m_vPredictPos - position).getLength() > drift)
+            {
+                hkvVec3 ground(mover.GetMovePosition().x, mover.GetMovePosition().y, position.z);
+                if (mover.CheckLandZPos(ground, mover.IsInOpenWorldMaze() ? kStuckGroundRangeMaze6 : kStuckGroundRange,
+                                        0.0f))
+                {
+                    mover.MoveingValueClear();
+                    mover.SetPosition_ForLua(ground);
+                    mover.m_vLastCheckPos.setZero();
+                    if (mover.GetType() == TYPE_OBJ_PLAYER && mover.m_fLastStopMsgTime >= mover.m_fLastMoveMsgTime)
+                        mover.ChangeMotion(eMotion_Stand, 1, 1);
+                    return;
+                }
+            }
+        }
+    }
+    mover.m_vLastCheckPos = position;
+}
+
+void ArriveAtDestination(CMoverEx& mover)
+{
+    const CMover::MovePoint dest = mover.GetMovePosition();
+    if (dest.IsSet())
+    {
+        hkvVec3 arrival(dest.x, dest.y, mover.GetPosition().z);
+        if (!mover.IsFlying() && !IsAirMotionType(mover.m_sMotion))
+        {
+            hkvVec3 ground = arrival;
+            if (mover.CheckLandZPos(ground, mover.m_fGroundCheckRange, 0.0f)) arrival.z = ground.z;
+        }
+        mover.SetPositionKeepAir(arrival);
+    }
+    mover.m_vMoveDest = CMover::MovePoint{};
+    mover.m_vMoveDirSign = CMover::MovePoint{};
+    if (!mover.IsMyPlayer() && !CPacketParser::GetInstance().IsInMaze() && mover.Turn().GetStopYaw() != 0.0f)
+        mover.SetDestYawMode(mover.Turn().GetStopYaw(), 2);
+}
+
+void TakeNextPathPoint(CMoverEx& mover)
+{
+    std::deque<CMover::MovePoint>& path = mover.GetPathList();
+    const CMover::MovePoint point = path.front();
+    path.pop_front();
+    mover.CMover::SetMovePosition(point.x, point.y);
+    const hkvVec3& position = mover.GetPosition();
+    if (!path.empty() && mover.m_sMotion != eMotion_Gaze &&
+        (std::fabs(point.x - position.x) > kPathTurnDistance || std::fabs(point.y - position.y) > kPathTurnDistance))
+        mover.SetDirectionTo(hkvVec3(point.x, point.y, position.z));
+}
+} // namespace
+
 bool CMoverEx::MoveTick()
 {
     if (!UpdateMoveMotion()) return false;
@@ -139,7 +207,7 @@ bool CMoverEx::MoveTick()
         return false;
     }
     const bool local = IsMyPlayer();
-    if (!local && !CPacketParser::GetInstance().IsInMaze() && GetType() != TYPE_OBJ_NPC) CorrectStuckBody(dt);
+    if (!local && !CPacketParser::GetInstance().IsInMaze() && GetType() != TYPE_OBJ_NPC) CorrectStuckBody(*this, dt);
     if (!local && !CPacketParser::GetInstance().IsInMaze() && GetMovePosition().IsSet())
         SetDestYawMode(GetYawFromVector(GroundVector(GetPosition(), GetMovePosition().x, GetMovePosition().y)), 2);
     float speed = CalcMoveSpeed();
@@ -150,11 +218,11 @@ bool CMoverEx::MoveTick()
     const float dy = GetPosition().y - GetMovePosition().y;
     const bool nearDest = std::fabs(dx) < kArrivalRange && std::fabs(dy) < kArrivalRange;
     const bool passed = dx * m_vMoveDirSign.x <= 0.0f && dy * m_vMoveDirSign.y <= 0.0f;
-    if (nearDest || passed) ArriveAtDestination();
+    if (nearDest || passed) ArriveAtDestination(*this);
     if (!GetMovePosition().IsSet())
     {
         if (!GetPathList().empty())
-            TakeNextPathPoint();
+            TakeNextPathPoint(*this);
         else
         {
             if (!IsInAction() && !IsJumpMotionType(m_sMotion) && !IsDashMotionType(m_sMotion)) ClearMotion();
@@ -170,66 +238,3 @@ bool CMoverEx::MoveTick()
     return true;
 }
 
-// Dead reckoning of a character the server steers: a body that hardly moved for 1.4 s while its prediction ran
-// off is placed on the ground under its destination.
-void CMoverEx::CorrectStuckBody(float dt)
-{
-    m_vPredictPos += m_vMoveDir * (GetMoveSpeed() * dt);
-    if (!m_movement.RunStuckCheck(dt)) return;
-    const hkvVec3 position = GetPosition();
-    if (!m_vLastCheckPos.isZero())
-    {
-        const hkvVec3 moved = GroundVector(m_vLastCheckPos, position.x, position.y);
-        if (moved.getLengthSquared() < kStuckMoveSquared)
-        {
-            const float drift = GetType() == TYPE_OBJ_PLAYER ? kStuckDriftPlayers
-                                : IsDashing()                  ? kStuckDriftDashing
-                                                               : kStuckDriftOthers;
-            if ((m_vPredictPos - position).getLength() > drift)
-            {
-                hkvVec3 ground(GetMovePosition().x, GetMovePosition().y, position.z);
-                if (CheckLandZPos(ground, IsInOpenWorldMaze() ? kStuckGroundRangeMaze6 : kStuckGroundRange, 0.0f))
-                {
-                    MoveingValueClear();
-                    SetPosition_ForLua(ground);
-                    m_vLastCheckPos.setZero();
-                    if (GetType() == TYPE_OBJ_PLAYER && m_fLastStopMsgTime >= m_fLastMoveMsgTime)
-                        ChangeMotion(eMotion_Stand, 1, 1);
-                    return;
-                }
-            }
-        }
-    }
-    m_vLastCheckPos = position;
-}
-
-void CMoverEx::ArriveAtDestination()
-{
-    const MovePoint dest = GetMovePosition();
-    if (dest.IsSet())
-    {
-        hkvVec3 arrival(dest.x, dest.y, GetPosition().z);
-        if (!IsFlying() && !IsAirMotionType(m_sMotion))
-        {
-            hkvVec3 ground = arrival;
-            if (CheckLandZPos(ground, m_fGroundCheckRange, 0.0f)) arrival.z = ground.z;
-        }
-        SetPositionKeepAir(arrival);
-    }
-    m_vMoveDest = MovePoint{};
-    m_vMoveDirSign = MovePoint{};
-    if (!IsMyPlayer() && !CPacketParser::GetInstance().IsInMaze() && m_turn.GetStopYaw() != 0.0f)
-        SetDestYawMode(m_turn.GetStopYaw(), 2);
-}
-
-void CMoverEx::TakeNextPathPoint()
-{
-    std::deque<MovePoint>& path = GetPathList();
-    const MovePoint point = path.front();
-    path.pop_front();
-    CMover::SetMovePosition(point.x, point.y);
-    const hkvVec3& position = GetPosition();
-    if (!path.empty() && m_sMotion != eMotion_Gaze &&
-        (std::fabs(point.x - position.x) > kPathTurnDistance || std::fabs(point.y - position.y) > kPathTurnDistance))
-        SetDirectionTo(hkvVec3(point.x, point.y, position.z));
-}
