@@ -482,8 +482,6 @@ public:
     // ---- movement keys ----
     void MoveKeyCheck();
     uint8_t GetMoveKeyMask() const;
-    // The held direction keys, auto-run, the frame's turn request, the facing lock, the step back from a gate, the
-    // last jump's direction type and the input-state bits.
     LocalPlayerMoveInput& MoveInput() { return m_moveInput; }
     const LocalPlayerMoveInput& MoveInput() const { return m_moveInput; }
     // ---- end movement keys ----
@@ -513,7 +511,6 @@ public:
     // ---- the current action's frame steps: overlap push, target marking, the skill target point ----
     void UpdateOverlapCollision(int32_t check);
     bool PushOutOfOverlap(float dt);
-    // The mover standing in the player, the overlap last measured and how long it still pushes.
     const LocalPlayerOverlap& Overlap() const { return m_overlap; }
     void StartTargetMarking(const tb_Skill& skill);
     void UpdateTargetMarking(float dt);
@@ -553,7 +550,6 @@ public:
     void ArmLinkedAttackKey(int32_t keyCode);
     void CheckLinkedAttackInput();
     void UpdateHoldAttack();
-    // What the keys leave for the next attack: the combo's branching, the held skill key, a queued skill.
     LocalPlayerAttackInput& AttackInput() { return m_attackInput; }
     const LocalPlayerAttackInput& AttackInput() const { return m_attackInput; }
     uint8_t GetComboStep() const { return m_comboStep; }
@@ -576,7 +572,6 @@ public:
     float GetDisplayedPitch() const { return m_displayedPitch; }
     // The camera offset of the running animation's action data: seconds left, and how the camera runs back.
     float GetCameraOffsetTime() const { return m_cameraOffsetTime; }
-    // The link of the last ended skill: the target waiting for it, the link skill and the skill it came from.
     LocalPlayerSkillLink& SkillLink() { return m_skillLink; }
     const LocalPlayerSkillLink& SkillLink() const { return m_skillLink; }
     bool IsChargingSkill() const;
@@ -593,7 +588,6 @@ public:
     hkvVec3 GetMoveKeyTarget(int32_t keyCode) const;
     void ActionTargetChange();
     void ResetCameraBehind(float yaw);
-    // The evade's key, the dash its end arms, the evade mark and where the last evade started.
     LocalPlayerEvadeInput& EvadeInput() { return m_evadeInput; }
     const LocalPlayerEvadeInput& EvadeInput() const { return m_evadeInput; }
 
@@ -604,8 +598,6 @@ public:
     void ActionProcess(int16_t eventIndex) override { ProcessAttackEvent(eventIndex); }
     bool ProcessAttackEvent(int16_t eventIndex);
 
-    // What the action data's windows leave for the keys: the input flags of the running action and the combo
-    // branching.
     LocalPlayerInputWindow& InputWindow() { return m_inputWindow; }
     const LocalPlayerInputWindow& InputWindow() const { return m_inputWindow; }
     uint8_t m_itemProcessLock = 0;
@@ -633,8 +625,6 @@ public:
     void RaiseStopReport();
     virtual void ForceSendMovePacket();
     void ResetMoveReport();
-    // What the movement reports keep (the real-time sender in mazes, the batched one in districts), and whether
-    // they go out at all.
     LocalPlayerMoveReport& MoveReport() { return m_moveReport; }
     const LocalPlayerMoveReport& MoveReport() const { return m_moveReport; }
     // Motion and ground.
