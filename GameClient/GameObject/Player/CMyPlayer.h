@@ -552,8 +552,6 @@ public:
     void UpdateHoldAttack();
     LocalPlayerAttackInput& AttackInput() { return m_attackInput; }
     const LocalPlayerAttackInput& AttackInput() const { return m_attackInput; }
-    uint8_t GetComboStep() const { return m_comboStep; }
-    float GetAttackChainDeadline() const { return m_attackChainDeadline; }
 
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
     // Where the player stood when its last skill started.
@@ -759,11 +757,6 @@ private:
     void HoldSlowMotion(float dt);
     void EndSlowMotionCharge();
     uint8_t m_tutorialLock = 0;
-    uint8_t m_comboStep = 0;
-    uint8_t m_lastAttackKind = 0;
-    uint8_t m_lastAirVariant = 0;
-    float m_attackChainDeadline = 0.0f;
-    float m_lastAttackTime = 0.0f;
     uint8_t m_aimMode = 0;
     int32_t m_savedMouseSpeed = 0;
     hkvVec3 m_skillStartPosition;

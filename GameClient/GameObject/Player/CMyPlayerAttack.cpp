@@ -211,10 +211,11 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
         return;
     // The trap class's special attack lays a trap: not while both of its own traps stand.
     if (GetClassId() == kTrapClass && kind == LocalPlayerAttackInput::kAttackKindSpecial && !CanAddOwnTrap()) return;
-    uint8_t step = m_comboStep;
-    if (!chain || kind != m_lastAttackKind || (air ? 1 : 0) != m_lastAirVariant) step = 0;
+    uint8_t step = m_attackInput.GetComboStep();
+    if (!chain || kind != m_attackInput.GetLastAttackKind() || (air ? 1 : 0) != m_attackInput.GetLastAirVariant())
+        step = 0;
     if (step == 0) m_attackInput.SetNextAttackId(0);
-    if (m_attackInput.TakeQueuedAttack()) step = m_comboStep;
+    if (m_attackInput.TakeQueuedAttack()) step = m_attackInput.GetComboStep();
     uint8_t replaced = 0;
     const uint32_t skillId = UseAlternateSkill(GetNextAttackSkillId(keyCode, step, kind, air), replaced);
     const tb_Skill* row = FindSkillRow(skillId);
@@ -231,8 +232,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
         LocalPlayerTexts::PostSystemMessage(static_cast<uint16_t>(refusal));
         return;
     }
-    m_lastAttackKind = kind;
-    m_lastAirVariant = air ? 1 : 0;
+    m_attackInput.SetLastAttack(kind, air);
     m_moveInput.SetFacingLock(false);
     m_attackInput.OnAttackStarted();
     // The attack takes over from a dash or an evade: that one ends first.
@@ -259,8 +259,8 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     {
         step = 0;
     }
-    m_comboStep = step;
-    m_lastAttackTime = FrameClock::GameTime();
+    m_attackInput.SetComboStep(step);
+    m_attackInput.SetLastAttackTime(FrameClock::GameTime());
     m_moveInput.SetAutoRun(false);
 }
 
@@ -310,8 +310,8 @@ void CMyPlayer::SetAttackChainDeadline(const tb_Skill& skill)
         if (!trigger) break;
         if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT) continue;
         const float rate = GetAttackSpeedRate() > 0.0f ? GetAttackSpeedRate() : 1.0f;
-        m_attackChainDeadline =
-            FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) + trigger->m_fStart / rate;
+        m_attackInput.SetChainDeadline(FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) +
+                                       trigger->m_fStart / rate);
         return;
     }
 }

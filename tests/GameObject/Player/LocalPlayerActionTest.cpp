@@ -303,7 +303,7 @@ TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfter
         log.Clear();
         player.ActionAttack(key, presses[i].chain, 0);
         EXPECT_TRUE(Logged("ActionAttack>> skill(" + std::to_string(presses[i].skill) + ")"));
-        EXPECT_EQ(player.GetComboStep(), presses[i].stepAfter) << "an empty entry ends the combo";
+        EXPECT_EQ(player.AttackInput().GetComboStep(), presses[i].stepAfter) << "an empty entry ends the combo";
     }
     log.Clear();
     player.ActionAttack(key, 1, 0);
@@ -384,9 +384,9 @@ TEST_F(LocalPlayerActionTest, TheChainOfAKeyPressIsOpenUntilTheDeadline)
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.InputProcess(key, 0);
-    EXPECT_EQ(player.GetComboStep(), 1);
+    EXPECT_EQ(player.AttackInput().GetComboStep(), 1);
     player.InputProcess(key, 1);
-    Vision::GetTimer()->SetTime(player.GetAttackChainDeadline() + 1.0f);
+    Vision::GetTimer()->SetTime(player.AttackInput().GetChainDeadline() + 1.0f);
     player.InputProcess(key, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4001) kind(1) step(0)")
         << "without an extra-input window the deadline stays past";
