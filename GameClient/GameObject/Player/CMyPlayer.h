@@ -734,15 +734,11 @@ private:
     bool IsSkillRequestPending() const;
     void SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8_t slotByte, uint8_t forced,
                                 bool startLocally, int32_t startValue);
-    void SetAttackChainDeadline(const tb_Skill& skill);
-    void ApplyAttackJunction(const tagACTION_BUFFER& entry);
     void ApplyInputFlags(const tagACTION_BUFFER& entry);
     void ResumeMovementMotion();
     void RestoreAimedSkill();
     void StartAimedSkill();
     void EndSkillPresentation();
-    void StopSkillCameraShake(const tb_Skill& skill);
-    bool IsFacingHeld() const;
     void BlendAimPitch(float dt);
     void StartCameraOffset(const tagACTION_BUFFER& entry);
     void StartOwnCameraShake(const tagACTION_BUFFER& entry);
@@ -753,7 +749,6 @@ private:
     uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;
     void AfterAlternateSkill(uint8_t replaced);
     void ReportSkillMovement();
-    void RollLinkSkill(const tb_Skill& ended);
     void HoldSlowMotion(float dt);
     void EndSlowMotionCharge();
     uint8_t m_tutorialLock = 0;

@@ -130,6 +130,36 @@ void ShowSkillOnHud(const CMyPlayer& player, HeadUpDisplay_cl& hud, const tb_Ski
         hud.SetSkillChargeTime(0, stepped ? skill.chargeStepTimes[0] : 0);
     }
 }
+
+// A camera shake that the skill's own animation started stops with the skill.
+void StopSkillCameraShake(CMyPlayer& player, const tb_Skill& skill)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    auto* shake = camera ? camera->GetModifierAs<CameraShake>(CAMERA_MODIFIER_SHAKE) : nullptr;
+    if (!shake) return;
+    for (uint8_t stage = 0; stage < skill.animationNames.size(); ++stage)
+    {
+        const std::string name = player.GetAttackAnimName(skill, stage);
+        if (name.empty()) continue;
+        const int32_t key = player.GetAnimIndex(name);
+        if (key == VAnimationEntity_cl::kNoAnimation || key != player.GetCurrentAnimKey()) continue;
+        shake->SetActive(false);
+        shake->m_Timer.SetEnable(false);
+        return;
+    }
+}
+
+// A skill with a link value may link on by its chance in percent: with a target waiting for the link it becomes
+// the target and the link value the link skill, without one the link skill is the value plus one.
+void RollLinkSkill(CMyPlayer& player, const tb_Skill& ended)
+{
+    if (ended.linkSkillValue == 0) return;
+    const int32_t roll = OS::Rand() % 100;
+    const bool chanceHit = roll <= static_cast<int32_t>(ended.linkChance) - 1;
+    if (const uint32_t target = player.SkillLink().Roll(ended.linkSkillValue, ended.id, chanceHit);
+        target != kNoObjectID)
+        player.SetTargetID(target);
+}
 } // namespace
 
 const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
@@ -203,24 +233,6 @@ void CMyPlayer::RestoreAimedSkill()
     }
 }
 
-// A camera shake that the skill's own animation started stops with the skill.
-void CMyPlayer::StopSkillCameraShake(const tb_Skill& skill)
-{
-    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    auto* shake = camera ? camera->GetModifierAs<CameraShake>(CAMERA_MODIFIER_SHAKE) : nullptr;
-    if (!shake) return;
-    for (uint8_t stage = 0; stage < skill.animationNames.size(); ++stage)
-    {
-        const std::string name = GetAttackAnimName(skill, stage);
-        if (name.empty()) continue;
-        const int32_t key = GetAnimIndex(name);
-        if (key == VAnimationEntity_cl::kNoAnimation || key != GetCurrentAnimKey()) continue;
-        shake->SetActive(false);
-        shake->m_Timer.SetEnable(false);
-        return;
-    }
-}
-
 // The player's own camera shake: an entry without a fall-off distance shakes the camera at full strength for
 // its duration (an entry with one shakes the others' cameras by their distance, not the player's own).
 void CMyPlayer::StartOwnCameraShake(const tagACTION_BUFFER& entry)
@@ -261,24 +273,13 @@ void CMyPlayer::EndSkillAction()
 {
     const tb_Skill* ended = GetCurAction();
     if (ended) ReleaseSkillCamera(GetActionFlags(ended));
-    if (ended) StopSkillCameraShake(*ended);
+    if (ended) StopSkillCameraShake(*this, *ended);
     EndSkillPresentation();
     ReportSkillMovement();
     CPlayer::EndSkillAction();
     if (ended) ClearMarkedTargets(*ended);
     m_attackInput.SetHeldSkillKey(0);
-    if (ended) RollLinkSkill(*ended);
-}
-
-// A skill with a link value may link on by its chance in percent: with a target waiting for the link it becomes
-// the target and the link value the link skill, without one the link skill is the value plus one.
-void CMyPlayer::RollLinkSkill(const tb_Skill& ended)
-{
-    if (ended.linkSkillValue == 0) return;
-    const int32_t roll = OS::Rand() % 100;
-    const bool chanceHit = roll <= static_cast<int32_t>(ended.linkChance) - 1;
-    if (const uint32_t target = m_skillLink.Roll(ended.linkSkillValue, ended.id, chanceHit); target != kNoObjectID)
-        SetTargetID(target);
+    if (ended) RollLinkSkill(*this, *ended);
 }
 
 void CMyPlayer::CancelSkillAction()
@@ -286,7 +287,7 @@ void CMyPlayer::CancelSkillAction()
     if (!GetCurAction()) return;
     const tb_Skill& cancelled = *GetCurAction();
     ReleaseSkillCamera(GetActionFlags(&cancelled));
-    StopSkillCameraShake(cancelled);
+    StopSkillCameraShake(*this, cancelled);
     EndSkillPresentation();
     ReportSkillMovement();
     CPlayer::EndSkillAction();
