@@ -33,6 +33,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
+#include "GameClient/GameObject/Player/LocalPlayerSkillStart.h"
 #include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
 #include "GameClient/GameObject/Player/LocalPlayerWallet.h"
 #include "GameClient/GameObject/Player/LocalPlayerWinPose.h"
@@ -554,10 +555,8 @@ public:
     const LocalPlayerAttackInput& AttackInput() const { return m_attackInput; }
 
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
-    // Where the player stood when its last skill started.
-    const hkvVec3& GetSkillStartPosition() const { return m_skillStartPosition; }
-    // How far the camera followed the player when the running skill started.
-    float GetSavedCameraDistance() const { return m_savedCameraDistance; }
+    // Where the skill started, the camera distance then, and the aim of an aimed skill.
+    const LocalPlayerSkillStart& SkillStart() const { return m_skillStart; }
     void EndSkillAction() override;
     virtual void CancelSkillAction();
     void ClearMarkedTargets(const tb_Skill& ended);
@@ -574,7 +573,6 @@ public:
     const LocalPlayerSkillLink& SkillLink() const { return m_skillLink; }
     bool IsChargingSkill() const;
     bool IsSkillKind18(int32_t slot) const;
-    bool IsAimMode() const { return m_aimMode != 0; }
 
     void ActionJump();
     void ReportJump(uint8_t moving);
@@ -711,6 +709,7 @@ private:
     LocalPlayerHelperRelease m_helperRelease;
     LocalPlayerInputWindow m_inputWindow;
     LocalPlayerSkillLink m_skillLink;
+    LocalPlayerSkillStart m_skillStart;
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);
     int32_t OnKeyRelease(int32_t keyCode);
@@ -752,11 +751,6 @@ private:
     void HoldSlowMotion(float dt);
     void EndSlowMotionCharge();
     uint8_t m_tutorialLock = 0;
-    uint8_t m_aimMode = 0;
-    int32_t m_savedMouseSpeed = 0;
-    hkvVec3 m_skillStartPosition;
-    float m_savedCameraDistance = 0.0f;
-    hkvVec3 m_savedCameraOrientation;
     float m_cameraOffsetTime = 0.0f;
     int32_t m_cameraOffsetKind = 0;
     float m_displayedPitch = 0.0f;

@@ -177,10 +177,9 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = GetCurAction() ? GetCurAction() : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);
-    m_savedCameraDistance = CurrentLookAtDistance();
-    m_skillStartPosition = GetPosition();
+    m_skillStart.Start(GetPosition(), CurrentLookAtDistance());
     m_chargeGaugeShown = 0;
-    if (skill && GetActionType(skill) == kActionTypeAimed && !m_aimMode)
+    if (skill && GetActionType(skill) == kActionTypeAimed && !m_skillStart.IsAiming())
         StartAimedSkill();
     else if (skill && GetActionType(skill) != kActionTypeAimed)
         HoldSkillCamera(GetActionFlags(skill));
@@ -191,20 +190,19 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
 // the cross-hair make way for it.
 void CMyPlayer::StartAimedSkill()
 {
-    m_aimMode = 1;
-    m_savedMouseSpeed = CGeneral::GetMouseSensitivity();
+    m_skillStart.StartAim(CGeneral::GetMouseSensitivity());
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
     {
-        m_savedCameraOrientation = camera->GetOrientation();
+        m_skillStart.SetSavedCameraOrientation(camera->GetOrientation());
         camera->EnableCameraInput(false);
         camera->ChangeCameraDistance(kAimZoomDistance, 0.0f, kSkillZoomDuration);
         const auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
         const uint32_t locks =
             CameraLookAtInputModifier::LOOKAT_YAW_LOCKED | CameraLookAtInputModifier::LOOKAT_PITCH_LOCKED;
         if (!lookAt || (lookAt->m_uFlags & locks) == 0)
-            camera->SetOrientation(GetYaw() + 180.0f, m_savedCameraOrientation.y, kAimCameraPitch);
+            camera->SetOrientation(GetYaw() + 180.0f, m_skillStart.GetSavedCameraOrientation().y, kAimCameraPitch);
     }
-    CGeneral::SetMouseSensitivity(std::max(1, m_savedMouseSpeed / kAimSensitivityDivisor));
+    CGeneral::SetMouseSensitivity(std::max(1, m_skillStart.GetSavedMouseSpeed() / kAimSensitivityDivisor));
     CLogicCamera_cl::m_iMouseLook = 0;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
     {
@@ -216,14 +214,14 @@ void CMyPlayer::StartAimedSkill()
 // The camera and the pointer return to the player's hand as they were before the aim.
 void CMyPlayer::RestoreAimedSkill()
 {
-    if (!m_aimMode) return;
-    m_aimMode = 0;
+    if (!m_skillStart.IsAiming()) return;
+    m_skillStart.EndAim();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
     {
-        camera->SetOrientation(m_savedCameraOrientation);
+        camera->SetOrientation(m_skillStart.GetSavedCameraOrientation());
         camera->EnableCameraInput(true);
     }
-    CGeneral::SetMouseSensitivity(m_savedMouseSpeed);
+    CGeneral::SetMouseSensitivity(m_skillStart.GetSavedMouseSpeed());
     CLogicCamera_cl::m_iMouseLook = 1;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
     {
@@ -266,7 +264,8 @@ void CMyPlayer::EndSkillPresentation()
 // A skill that carried the player more than 10 units away from where it started is reported at once.
 void CMyPlayer::ReportSkillMovement()
 {
-    if ((GetPosition() - m_skillStartPosition).getLengthSquared() > kSkillMoveReportSquared) ForceSendMovePacket();
+    if ((GetPosition() - m_skillStart.GetPosition()).getLengthSquared() > kSkillMoveReportSquared)
+        ForceSendMovePacket();
 }
 
 void CMyPlayer::EndSkillAction()

@@ -520,14 +520,14 @@ TEST_F(LocalPlayerActionTest, AnAimedSkillLowersTheProgramsPointerSensitivityAnd
         SCOPED_TRACE(cancel);
         CGeneral::SetMouseSensitivity(3);
         player.StartSkillAction(static_cast<int32_t>(kAimedSkill), 0);
-        EXPECT_TRUE(player.IsAimMode());
+        EXPECT_TRUE(player.SkillStart().IsAiming());
         EXPECT_EQ(CGeneral::GetMouseSensitivity(), 1) << "a quarter of 3, at least 1";
         player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
         if (cancel)
             player.CancelSkillAction();
         else
             player.EndSkillAction();
-        EXPECT_FALSE(player.IsAimMode());
+        EXPECT_FALSE(player.SkillStart().IsAiming());
         EXPECT_EQ(CGeneral::GetMouseSensitivity(), 3);
     }
     CGeneral::SetMouseSensitivity(0);
@@ -603,7 +603,7 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
     camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT)->m_fDistance = 420.0f;
     player.Cast().SetComboIndex(2);
     player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
-    EXPECT_FLOAT_EQ(player.GetSavedCameraDistance(), 420.0f);
+    EXPECT_FLOAT_EQ(player.SkillStart().GetCameraDistance(), 420.0f);
     EXPECT_EQ(player.Cast().GetComboIndex(), 0);
     int32_t releasedEntries = 0;
     for (int32_t n = 0; n < CKeyboardBuffer::kHistorySize; ++n)
@@ -615,7 +615,7 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
     CLogicCamera_cl::RemoveMainCamera();
 
     player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
-    EXPECT_FLOAT_EQ(player.GetSavedCameraDistance(), 0.0f) << "without the follow camera";
+    EXPECT_FLOAT_EQ(player.SkillStart().GetCameraDistance(), 0.0f) << "without the follow camera";
     player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kCameraSkill));
     player.EndSkillAction();
     CKeyboardBuffer::DestroyInstance();
