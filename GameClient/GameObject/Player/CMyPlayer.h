@@ -40,6 +40,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
+#include "GameClient/GameObject/Player/LocalPlayerSkillStart.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillTargetPoint.h"
 #include "GameClient/GameObject/Player/LocalPlayerSocialItem.h"
 #include "GameClient/GameObject/Player/LocalPlayerWallet.h"
@@ -380,8 +381,6 @@ public:
     // ---- movement keys ----
     void MoveKeyCheck();
     uint8_t GetMoveKeyMask() const;
-    // The held direction keys, auto-run, the frame's turn request, the facing lock, the step back from a gate, the
-    // last jump's direction type and the input-state bits.
     LocalPlayerMoveInput& MoveInput() { return m_moveInput; }
     const LocalPlayerMoveInput& MoveInput() const { return m_moveInput; }
     // ---- end movement keys ----
@@ -411,7 +410,6 @@ public:
     // ---- the current action's frame steps: overlap push, target marking, the skill target point ----
     void UpdateOverlapCollision(int32_t check);
     bool PushOutOfOverlap(float dt);
-    // The mover standing in the player, the overlap last measured and how long it still pushes.
     const LocalPlayerOverlap& Overlap() const { return m_overlap; }
     void StartTargetMarking(const tb_Skill& skill);
     void UpdateTargetMarking(float dt);
@@ -452,17 +450,12 @@ public:
     void ArmLinkedAttackKey(int32_t keyCode);
     void CheckLinkedAttackInput();
     void UpdateHoldAttack();
-    // What the keys leave for the next attack: the combo's branching, the held skill key, a queued skill.
     LocalPlayerAttackInput& AttackInput() { return m_attackInput; }
     const LocalPlayerAttackInput& AttackInput() const { return m_attackInput; }
-    uint8_t GetComboStep() const { return m_comboStep; }
-    float GetAttackChainDeadline() const { return m_attackChainDeadline; }
 
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
-    // Where the player stood when its last skill started.
-    const hkvVec3& GetSkillStartPosition() const { return m_skillStartPosition; }
-    // How far the camera followed the player when the running skill started.
-    float GetSavedCameraDistance() const { return m_savedCameraDistance; }
+    // Where the skill started, the camera distance then, and the aim of an aimed skill.
+    const LocalPlayerSkillStart& SkillStart() const { return m_skillStart; }
     void EndSkillAction() override;
     virtual void CancelSkillAction();
     void ClearMarkedTargets(const tb_Skill& ended);
@@ -475,12 +468,10 @@ public:
     float GetDisplayedPitch() const { return m_displayedPitch; }
     // The camera offset of the running animation's action data: seconds left, and how the camera runs back.
     float GetCameraOffsetTime() const { return m_cameraOffsetTime; }
-    // The link of the last ended skill: the target waiting for it, the link skill and the skill it came from.
     LocalPlayerSkillLink& SkillLink() { return m_skillLink; }
     const LocalPlayerSkillLink& SkillLink() const { return m_skillLink; }
     bool IsChargingSkill() const;
     bool IsSkillKind18(int32_t slot) const;
-    bool IsAimMode() const { return m_aimMode != 0; }
 
     void ActionJump();
     void ReportJump(uint8_t moving);
@@ -492,7 +483,6 @@ public:
     hkvVec3 GetMoveKeyTarget(int32_t keyCode) const;
     void ActionTargetChange();
     void ResetCameraBehind(float yaw);
-    // The evade's key, the dash its end arms, the evade mark and where the last evade started.
     LocalPlayerEvadeInput& EvadeInput() { return m_evadeInput; }
     const LocalPlayerEvadeInput& EvadeInput() const { return m_evadeInput; }
 
@@ -503,8 +493,6 @@ public:
     void ActionProcess(int16_t eventIndex) override { ProcessAttackEvent(eventIndex); }
     bool ProcessAttackEvent(int16_t eventIndex);
 
-    // What the action data's windows leave for the keys: the input flags of the running action and the combo
-    // branching.
     LocalPlayerInputWindow& InputWindow() { return m_inputWindow; }
     const LocalPlayerInputWindow& InputWindow() const { return m_inputWindow; }
     // ---- end keys and actions ----
@@ -531,8 +519,6 @@ public:
     void RaiseStopReport();
     virtual void ForceSendMovePacket();
     void ResetMoveReport();
-    // What the movement reports keep (the real-time sender in mazes, the batched one in districts), and whether
-    // they go out at all.
     LocalPlayerMoveReport& MoveReport() { return m_moveReport; }
     const LocalPlayerMoveReport& MoveReport() const { return m_moveReport; }
     // Motion and ground.
@@ -628,6 +614,7 @@ private:
     LocalPlayerHelperRelease m_helperRelease;
     LocalPlayerInputWindow m_inputWindow;
     LocalPlayerSkillLink m_skillLink;
+    LocalPlayerSkillStart m_skillStart;
     LocalPlayerSkillTargetPoint m_skillTargetPoint;
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);
@@ -652,15 +639,11 @@ private:
     bool IsSkillRequestPending() const;
     void SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8_t slotByte, uint8_t forced,
                                 bool startLocally, int32_t startValue);
-    void SetAttackChainDeadline(const tb_Skill& skill);
-    void ApplyAttackJunction(const tagACTION_BUFFER& entry);
     void ApplyInputFlags(const tagACTION_BUFFER& entry);
     void ResumeMovementMotion();
     void RestoreAimedSkill();
     void StartAimedSkill();
     void EndSkillPresentation();
-    void StopSkillCameraShake(const tb_Skill& skill);
-    bool IsFacingHeld() const;
     void BlendAimPitch(float dt);
     void StartCameraOffset(const tagACTION_BUFFER& entry);
     void StartOwnCameraShake(const tagACTION_BUFFER& entry);
@@ -671,20 +654,9 @@ private:
     uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;
     void AfterAlternateSkill(uint8_t replaced);
     void ReportSkillMovement();
-    void RollLinkSkill(const tb_Skill& ended);
     void HoldSlowMotion(float dt);
     void EndSlowMotionCharge();
     uint8_t m_tutorialLock = 0;
-    uint8_t m_comboStep = 0;
-    uint8_t m_lastAttackKind = 0;
-    uint8_t m_lastAirVariant = 0;
-    float m_attackChainDeadline = 0.0f;
-    float m_lastAttackTime = 0.0f;
-    uint8_t m_aimMode = 0;
-    int32_t m_savedMouseSpeed = 0;
-    hkvVec3 m_skillStartPosition;
-    float m_savedCameraDistance = 0.0f;
-    hkvVec3 m_savedCameraOrientation;
     float m_cameraOffsetTime = 0.0f;
     int32_t m_cameraOffsetKind = 0;
     float m_displayedPitch = 0.0f;

@@ -29,6 +29,16 @@ constexpr int32_t kUserDataMoveResume = 14;
 constexpr int32_t kUserDataEvadeAfterMove = 20;
 // The cross-hair look while the action offers its follow-up combo.
 constexpr int32_t kCrossHairCombo = 2;
+
+// The combo's branching: the next attack's row by mode, a hold attack's timed window, a pending attack that a double
+// press or the special attack takes, or a branch by how often the default attack was let go.
+void ApplyAttackJunction(CMyPlayer& player, const tagACTION_BUFFER& entry)
+{
+    const auto* trigger = static_cast<const AttackJunctionTrigger*>(entry.pTrigger);
+    if (!trigger) return;
+    const IVTimer* timer = Vision::GetTimer();
+    player.AttackInput().ApplyJunction(*trigger, timer != nullptr, timer ? timer->GetTime() : 0.0f);
+}
 } // namespace
 
 int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
@@ -63,7 +73,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
         SetCrossHairState(kCrossHairCombo, m_crossHairValue);
         return CPlayer::ActionBufferProcess(entry);
     case ACT_ATTACK_JUNCTION:
-        ApplyAttackJunction(entry);
+        ApplyAttackJunction(*this, entry);
         return 1;
     case ACT_INPUT_FLAG:
         ApplyInputFlags(entry);
@@ -78,16 +88,6 @@ void CMyPlayer::ResumeMovementMotion()
     UpdateMoveDirType(0);
     ChangeMotion(SelectMoveMotion(), 1, 1);
     SetMoveSpeed(CalcMoveSpeed());
-}
-
-// The combo's branching: the next attack's row by mode, a hold attack's timed window, a pending attack that a double press
-// or the special attack takes, or a branch by how often the default attack was let go.
-void CMyPlayer::ApplyAttackJunction(const tagACTION_BUFFER& entry)
-{
-    const auto* trigger = static_cast<const AttackJunctionTrigger*>(entry.pTrigger);
-    if (!trigger) return;
-    const IVTimer* timer = Vision::GetTimer();
-    m_attackInput.ApplyJunction(*trigger, timer != nullptr, timer ? timer->GetTime() : 0.0f);
 }
 
 // The keys the running action lets interrupt it; a key already held (or clicked early) acts at once.

@@ -65,6 +65,24 @@ void AttackWithMount(CMonster& mount, int32_t keyCode)
     mount.SetCurSkillTableIdx(row->skillIds[first ? 0 : 1]);
     mount.ActionAttack();
 }
+
+// A following press continues the combo until the attack's extra-input window has passed, played at the
+// player's attack speed.
+void SetAttackChainDeadline(CMyPlayer& player, const tb_Skill& skill)
+{
+    const VAnimationInfo* description =
+        player.GetActionDesc(player.GetAttackAnimName(skill, player.CurrentAction().GetStage()));
+    if (!description) return;
+    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
+    {
+        if (!trigger) break;
+        if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT) continue;
+        const float rate = player.GetAttackSpeedRate() > 0.0f ? player.GetAttackSpeedRate() : 1.0f;
+        player.AttackInput().SetChainDeadline(FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) +
+                                              trigger->m_fStart / rate);
+        return;
+    }
+}
 } // namespace
 
 bool CMyPlayer::IsSkillRequestPending() const
@@ -211,10 +229,11 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
         return;
     // The trap class's special attack lays a trap: not while both of its own traps stand.
     if (GetClassId() == kTrapClass && kind == LocalPlayerAttackInput::kAttackKindSpecial && !CanAddOwnTrap()) return;
-    uint8_t step = m_comboStep;
-    if (!chain || kind != m_lastAttackKind || (air ? 1 : 0) != m_lastAirVariant) step = 0;
+    uint8_t step = m_attackInput.GetComboStep();
+    if (!chain || kind != m_attackInput.GetLastAttackKind() || (air ? 1 : 0) != m_attackInput.GetLastAirVariant())
+        step = 0;
     if (step == 0) m_attackInput.SetNextAttackId(0);
-    if (m_attackInput.TakeQueuedAttack()) step = m_comboStep;
+    if (m_attackInput.TakeQueuedAttack()) step = m_attackInput.GetComboStep();
     uint8_t replaced = 0;
     const uint32_t skillId = UseAlternateSkill(GetNextAttackSkillId(keyCode, step, kind, air), replaced);
     const tb_Skill* row = FindSkillRow(skillId);
@@ -231,8 +250,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
         LocalPlayerTexts::PostSystemMessage(static_cast<uint16_t>(refusal));
         return;
     }
-    m_lastAttackKind = kind;
-    m_lastAirVariant = air ? 1 : 0;
+    m_attackInput.SetLastAttack(kind, air);
     m_moveInput.SetFacingLock(false);
     m_attackInput.OnAttackStarted();
     // The attack takes over from a dash or an evade: that one ends first.
@@ -248,7 +266,7 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     SendOrStartSkillAction(skillId, replaced, 0, forced, kind != LocalPlayerAttackInput::kAttackKindGround, 1);
     AfterAlternateSkill(replaced);
     if (row->actionType == 2 || row->actionType == 5) m_attackInput.SetHeldSkillKey(keyCode);
-    SetAttackChainDeadline(*row);
+    SetAttackChainDeadline(*this, *row);
     if (kind < LocalPlayerAttackInput::kActionKindEvade)
     {
         step = static_cast<uint8_t>((step + 1) % kComboSteps);
@@ -259,8 +277,8 @@ void CMyPlayer::ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced)
     {
         step = 0;
     }
-    m_comboStep = step;
-    m_lastAttackTime = FrameClock::GameTime();
+    m_attackInput.SetComboStep(step);
+    m_attackInput.SetLastAttackTime(FrameClock::GameTime());
     m_moveInput.SetAutoRun(false);
 }
 
@@ -297,23 +315,6 @@ void CMyPlayer::SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8
     CPacketParser::GetInstance().GetSocket().SendSkillAction(*this, id, running, slotByte,
                                                              static_cast<int16_t>(motion), replaced, forced);
     if (startLocally) StartSkillAction(id, startValue);
-}
-
-// A following press continues the combo until the attack's extra-input window has passed, played at the
-// player's attack speed.
-void CMyPlayer::SetAttackChainDeadline(const tb_Skill& skill)
-{
-    const VAnimationInfo* description = GetActionDesc(GetAttackAnimName(skill, CurrentAction().GetStage()));
-    if (!description) return;
-    for (const VSmartPtr<ActionTrigger>& trigger : description->m_aTriggers)
-    {
-        if (!trigger) break;
-        if (trigger->m_eKind != eTRIGGER_EXTRA_INPUT) continue;
-        const float rate = GetAttackSpeedRate() > 0.0f ? GetAttackSpeedRate() : 1.0f;
-        m_attackChainDeadline =
-            FrameClock::GameTime() + (trigger->m_fEnd - trigger->m_fStart) + trigger->m_fStart / rate;
-        return;
-    }
 }
 
 void CMyPlayer::UpdateFacing(uint8_t turnNow, const tb_Skill* action, uint8_t force)

@@ -77,7 +77,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
         SetCollisionEnable(0);
         m_fCollisionOffTime = kLandingCollisionOff;
     }
-    m_attackChainDeadline = 0.0f;
+    m_attackInput.SetChainDeadline(0.0f);
     if (IsStatus(kStatusActing) && CurrentAction().GetStage() == 1 && Charge().HasTime() && !m_chargeGaugeShown)
         ShowChargeGauge();
     if (m_crossHairValue > 0) SetCrossHairState(0, 0);

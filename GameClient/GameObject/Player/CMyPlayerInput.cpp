@@ -312,7 +312,7 @@ int32_t CMyPlayer::OnDirectionKeyDoublePress(int32_t keyCode)
 bool CMyPlayer::IsAttackChainOpen() const
 {
     const IVTimer* timer = Vision::GetTimer();
-    return timer && timer->GetTime() <= m_attackChainDeadline;
+    return timer && timer->GetTime() <= m_attackInput.GetChainDeadline();
 }
 
 // ---- direction keys ----

@@ -128,7 +128,7 @@ void CMyPlayer::ActionJump()
         if (mask & LocalPlayerMoveInput::kKeyRight) sum += TurnedAboutUp(view, -90.0f) * speed;
         if (sum.x != 0.0f || sum.y != 0.0f) SetYaw(GetYawFromVector(sum));
     }
-    m_comboStep = 0;
+    m_attackInput.SetComboStep(0);
     EndSlowMotionCharge();
     const uint8_t moving = GetMoveKeyMask() != 0 ? 1 : 0;
     JumpStart(moving);
@@ -203,7 +203,7 @@ bool CMyPlayer::ActionEvade(uint8_t direction)
     else
         StartEvade(code, kind == LocalPlayerAttackInput::kActionKindCounterEvade);
     SetCurAction(row);
-    m_comboStep = 0;
+    m_attackInput.SetComboStep(0);
     m_evadeInput.SetStartPosition(GetPosition());
     if (Interaction().IsRunning()) CancelInteraction();
     skills.StartSkillCoolTime(row, 0);
@@ -243,7 +243,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
         SetYaw(GetDestYaw());
     }
     SetCurAction(row);
-    m_comboStep = 0;
+    m_attackInput.SetComboStep(0);
     m_evadeInput.SetDashKey(keyCode);
     CDebugLog::GetInstance()->ShowLog(1, "ActionDash>> skill(%u)", skillId);
     EndSlowMotionCharge();

@@ -46,6 +46,12 @@ void FaceCamera(CMyPlayer& player)
     player.UpdateFacing(0, nullptr, 0);
     if (player.GetDestYaw() != player.GetYaw()) player.SetYaw(player.GetDestYaw() - kCameraFacingOffset);
 }
+
+bool IsFacingHeld(const CMyPlayer& player)
+{
+    return (player.GetCurAction() && (player.GetActionFlags(player.GetCurAction()) & kFacingHeldFlag)) ||
+           player.IsStatus(OBJ_STATUS_EVADE) || !player.IsAttachFree() || IsDashJumpMotionType(player.m_sMotion);
+}
 } // namespace
 
 void CMyPlayer::UpdateTurn(float dt)
@@ -53,7 +59,7 @@ void CMyPlayer::UpdateTurn(float dt)
     // A hold that an action trigger set ends with the trigger, not with the action.
     UpdateTriggerHold();
     if (GameWorldManager::GetInstance().IsLoading()) return;
-    if (IsFacingHeld())
+    if (IsFacingHeld(*this))
     {
         CPlayer::UpdateTurn(dt);
         return;
@@ -69,12 +75,6 @@ void CMyPlayer::UpdateTurn(float dt)
         }
     }
     BlendAimPitch(dt);
-}
-
-bool CMyPlayer::IsFacingHeld() const
-{
-    return (GetCurAction() && (GetActionFlags(GetCurAction()) & kFacingHeldFlag)) ||
-           IsStatus(OBJ_STATUS_EVADE) || !Grab().IsFree() || IsDashJumpMotionType(m_sMotion);
 }
 
 void CMyPlayer::BlendAimPitch(float dt)

@@ -57,8 +57,9 @@ uint32_t CMyPlayer::GetPreInputSkillId(int32_t keyCode)
     uint8_t kind = GetAttackKind(keyCode);
     const bool air = IsAirAttackVariant(kind);
     const bool sameAttack = COptionManager::GetInstance().GetKeyOption().IsAttackKey(keyCode) &&
-                            kind == m_lastAttackKind && (air ? 1 : 0) == m_lastAirVariant;
-    uint8_t step = sameAttack ? m_comboStep : 0;
+                            kind == m_attackInput.GetLastAttackKind() &&
+                            (air ? 1 : 0) == m_attackInput.GetLastAirVariant();
+    uint8_t step = sameAttack ? m_attackInput.GetComboStep() : 0;
     return GetNextAttackSkillId(keyCode, step, kind, air);
 }
 
@@ -83,13 +84,13 @@ void CMyPlayer::StorePreInput(int32_t keyCode)
         {
             const uint8_t kind = GetAttackKind(keyCode);
             const uint8_t air = IsAirAttackVariant(kind) ? 1 : 0;
-            if (kind != m_lastAttackKind &&
-                (kind >= LocalPlayerAttackInput::kActionKindEvade || air != m_lastAirVariant))
+            if (kind != m_attackInput.GetLastAttackKind() &&
+                (kind >= LocalPlayerAttackInput::kActionKindEvade || air != m_attackInput.GetLastAirVariant()))
                 return;
-            if (kind == m_lastAttackKind &&
+            if (kind == m_attackInput.GetLastAttackKind() &&
                 (kind == LocalPlayerAttackInput::kAttackKindSpecial ||
                  kind == LocalPlayerAttackInput::kAttackKindSubWeapon) &&
-                air && m_comboStep == 0)
+                air && m_attackInput.GetComboStep() == 0)
                 return;
             RecordClick(keyCode, kClickAttack);
         }
@@ -125,8 +126,9 @@ bool CMyPlayer::StartStanceAttack(int32_t keyCode)
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(row->id));
         return true;
     }
-    const bool dashAttackRuns = GetCurAction() && m_lastAttackKind == LocalPlayerAttackInput::kAttackKindDashOther;
-    const bool airSpecialRuns = m_lastAttackKind == LocalPlayerAttackInput::kAttackKindSpecial && air;
+    const bool dashAttackRuns =
+        GetCurAction() && m_attackInput.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindDashOther;
+    const bool airSpecialRuns = m_attackInput.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindSpecial && air;
     if (!dashAttackRuns && !airSpecialRuns) ActionAttack(keyCode, 0, 0);
     return true;
 }
@@ -166,7 +168,7 @@ void CMyPlayer::CheckPreAttackKey()
     {
         const uint8_t kind = GetAttackKind(keyCode);
         const uint8_t air = IsAirAttackVariant(kind) ? 1 : 0;
-        if (kind != m_lastAttackKind && air != m_lastAirVariant)
+        if (kind != m_attackInput.GetLastAttackKind() && air != m_attackInput.GetLastAirVariant())
         {
             ForgetClick();
             return;

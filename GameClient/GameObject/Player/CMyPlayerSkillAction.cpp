@@ -131,6 +131,36 @@ void ShowSkillOnHud(const CMyPlayer& player, HeadUpDisplay_cl& hud, const tb_Ski
         hud.SetSkillChargeTime(0, stepped ? skill.chargeStepTimes[0] : 0);
     }
 }
+
+// A camera shake that the skill's own animation started stops with the skill.
+void StopSkillCameraShake(CMyPlayer& player, const tb_Skill& skill)
+{
+    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
+    auto* shake = camera ? camera->GetModifierAs<CameraShake>(CAMERA_MODIFIER_SHAKE) : nullptr;
+    if (!shake) return;
+    for (uint8_t stage = 0; stage < skill.animationNames.size(); ++stage)
+    {
+        const std::string name = player.GetAttackAnimName(skill, stage);
+        if (name.empty()) continue;
+        const int32_t key = player.GetAnimIndex(name);
+        if (key == VAnimationEntity_cl::kNoAnimation || key != player.GetCurrentAnimKey()) continue;
+        shake->SetActive(false);
+        shake->m_Timer.SetEnable(false);
+        return;
+    }
+}
+
+// A skill with a link value may link on by its chance in percent: with a target waiting for the link it becomes
+// the target and the link value the link skill, without one the link skill is the value plus one.
+void RollLinkSkill(CMyPlayer& player, const tb_Skill& ended)
+{
+    if (ended.linkSkillValue == 0) return;
+    const int32_t roll = OS::Rand() % 100;
+    const bool chanceHit = roll <= static_cast<int32_t>(ended.linkChance) - 1;
+    if (const uint32_t target = player.SkillLink().Roll(ended.linkSkillValue, ended.id, chanceHit);
+        target != kNoObjectID)
+        player.SetTargetID(target);
+}
 } // namespace
 
 const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
@@ -148,10 +178,9 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     const tb_Skill* started = CPlayer::StartSkillAction(skillId, value);
     const tb_Skill* skill = GetCurAction() ? GetCurAction() : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);
-    m_savedCameraDistance = CurrentLookAtDistance();
-    m_skillStartPosition = GetPosition();
+    m_skillStart.Start(GetPosition(), CurrentLookAtDistance());
     m_chargeGaugeShown = 0;
-    if (skill && GetActionType(skill) == kActionTypeAimed && !m_aimMode)
+    if (skill && GetActionType(skill) == kActionTypeAimed && !m_skillStart.IsAiming())
         StartAimedSkill();
     else if (skill && GetActionType(skill) != kActionTypeAimed)
         HoldSkillCamera(GetActionFlags(skill));
@@ -162,20 +191,19 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
 // the cross-hair make way for it.
 void CMyPlayer::StartAimedSkill()
 {
-    m_aimMode = 1;
-    m_savedMouseSpeed = CGeneral::GetMouseSensitivity();
+    m_skillStart.StartAim(CGeneral::GetMouseSensitivity());
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
     {
-        m_savedCameraOrientation = camera->GetOrientation();
+        m_skillStart.SetSavedCameraOrientation(camera->GetOrientation());
         camera->EnableCameraInput(false);
         camera->ChangeCameraDistance(kAimZoomDistance, 0.0f, kSkillZoomDuration);
         const auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
         const uint32_t locks =
             CameraLookAtInputModifier::LOOKAT_YAW_LOCKED | CameraLookAtInputModifier::LOOKAT_PITCH_LOCKED;
         if (!lookAt || (lookAt->m_uFlags & locks) == 0)
-            camera->SetOrientation(GetYaw() + 180.0f, m_savedCameraOrientation.y, kAimCameraPitch);
+            camera->SetOrientation(GetYaw() + 180.0f, m_skillStart.GetSavedCameraOrientation().y, kAimCameraPitch);
     }
-    CGeneral::SetMouseSensitivity(std::max(1, m_savedMouseSpeed / kAimSensitivityDivisor));
+    CGeneral::SetMouseSensitivity(std::max(1, m_skillStart.GetSavedMouseSpeed() / kAimSensitivityDivisor));
     CLogicCamera_cl::m_iMouseLook = 0;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
     {
@@ -187,38 +215,20 @@ void CMyPlayer::StartAimedSkill()
 // The camera and the pointer return to the player's hand as they were before the aim.
 void CMyPlayer::RestoreAimedSkill()
 {
-    if (!m_aimMode) return;
-    m_aimMode = 0;
+    if (!m_skillStart.IsAiming()) return;
+    m_skillStart.EndAim();
     if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
     {
-        camera->SetOrientation(m_savedCameraOrientation);
+        camera->SetOrientation(m_skillStart.GetSavedCameraOrientation());
         camera->EnableCameraInput(true);
     }
-    CGeneral::SetMouseSensitivity(m_savedMouseSpeed);
+    CGeneral::SetMouseSensitivity(m_skillStart.GetSavedMouseSpeed());
     CLogicCamera_cl::m_iMouseLook = 1;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
     {
         VDamageVisualizer::GetInstance().m_bHidden = false;
         hud->SetCrossHairHidden(false);
         hud->UpdateCrossHairPosition(true);
-    }
-}
-
-// A camera shake that the skill's own animation started stops with the skill.
-void CMyPlayer::StopSkillCameraShake(const tb_Skill& skill)
-{
-    CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera();
-    auto* shake = camera ? camera->GetModifierAs<CameraShake>(CAMERA_MODIFIER_SHAKE) : nullptr;
-    if (!shake) return;
-    for (uint8_t stage = 0; stage < skill.animationNames.size(); ++stage)
-    {
-        const std::string name = GetAttackAnimName(skill, stage);
-        if (name.empty()) continue;
-        const int32_t key = GetAnimIndex(name);
-        if (key == VAnimationEntity_cl::kNoAnimation || key != GetCurrentAnimKey()) continue;
-        shake->SetActive(false);
-        shake->m_Timer.SetEnable(false);
-        return;
     }
 }
 
@@ -255,31 +265,21 @@ void CMyPlayer::EndSkillPresentation()
 // A skill that carried the player more than 10 units away from where it started is reported at once.
 void CMyPlayer::ReportSkillMovement()
 {
-    if ((GetPosition() - m_skillStartPosition).getLengthSquared() > kSkillMoveReportSquared) ForceSendMovePacket();
+    if ((GetPosition() - m_skillStart.GetPosition()).getLengthSquared() > kSkillMoveReportSquared)
+        ForceSendMovePacket();
 }
 
 void CMyPlayer::EndSkillAction()
 {
     const tb_Skill* ended = GetCurAction();
     if (ended) ReleaseSkillCamera(GetActionFlags(ended));
-    if (ended) StopSkillCameraShake(*ended);
+    if (ended) StopSkillCameraShake(*this, *ended);
     EndSkillPresentation();
     ReportSkillMovement();
     CPlayer::EndSkillAction();
     if (ended) ClearMarkedTargets(*ended);
     m_attackInput.SetHeldSkillKey(0);
-    if (ended) RollLinkSkill(*ended);
-}
-
-// A skill with a link value may link on by its chance in percent: with a target waiting for the link it becomes
-// the target and the link value the link skill, without one the link skill is the value plus one.
-void CMyPlayer::RollLinkSkill(const tb_Skill& ended)
-{
-    if (ended.linkSkillValue == 0) return;
-    const int32_t roll = OS::Rand() % 100;
-    const bool chanceHit = roll <= static_cast<int32_t>(ended.linkChance) - 1;
-    if (const uint32_t target = m_skillLink.Roll(ended.linkSkillValue, ended.id, chanceHit); target != kNoObjectID)
-        SetTargetID(target);
+    if (ended) RollLinkSkill(*this, *ended);
 }
 
 void CMyPlayer::CancelSkillAction()
@@ -287,7 +287,7 @@ void CMyPlayer::CancelSkillAction()
     if (!GetCurAction()) return;
     const tb_Skill& cancelled = *GetCurAction();
     ReleaseSkillCamera(GetActionFlags(&cancelled));
-    StopSkillCameraShake(cancelled);
+    StopSkillCameraShake(*this, cancelled);
     EndSkillPresentation();
     ReportSkillMovement();
     CPlayer::EndSkillAction();

@@ -75,7 +75,7 @@ void CMyPlayer::ActionSkill(int32_t slot)
     LocalPlayerTexts::PostSkillName(static_cast<uint32_t>(skillId));
     const int32_t usedId = GetCurSkillTableIdx() > 0 ? static_cast<int32_t>(GetCurSkillTableIdx()) : skillId;
     NavigateSkill(slot, usedId);
-    m_comboStep = 0;
+    m_attackInput.SetComboStep(0);
     const tb_Skill* running = FindSkillBySignedId(usedId);
     const bool held = running && (running->actionType == 2 || running->actionType == 5);
     m_attackInput.SetHeldSkillKey(held ? COptionManager::GetInstance().GetKeyOption().GetUseSkillKey(slot) : 0);
@@ -95,7 +95,7 @@ void CMyPlayer::ActionBreakSkill()
     uint8_t replaced = 0;
     const auto skillId = static_cast<int32_t>(UseAlternateSkill(static_cast<uint32_t>(breakSkillId), replaced));
     if (StartSkill(skillId, replaced, -1) != 0) return;
-    m_comboStep = 0;
+    m_attackInput.SetComboStep(0);
     AfterAlternateSkill(replaced);
 }
 

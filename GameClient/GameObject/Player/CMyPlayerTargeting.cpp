@@ -165,7 +165,7 @@ bool CMyPlayer::CheckAimTarget()
     if (!row)
     {
         const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
-        uint8_t step = m_comboStep;
+        uint8_t step = m_attackInput.GetComboStep();
         uint8_t kind = GetAttackKind(key);
         const uint32_t skillId = GetNextAttackSkillId(key, step, kind, IsAirAttackVariant(kind));
         row = skillId != 0 ? GameTableManager::GetInstance()->FindSkill(skillId) : nullptr;

@@ -70,3 +70,9 @@ int32_t LocalPlayerAttackInput::TakeQueuedSkill()
     m_queuedSkillValue = 0;
     return skillId;
 }
+
+void LocalPlayerAttackInput::SetLastAttack(uint8_t kind, bool air)
+{
+    m_lastAttackKind = kind;
+    m_lastAirVariant = air ? 1 : 0;
+}

@@ -2,7 +2,8 @@
 // What the attack and skill keys leave for the next attack: whether the attack key is taken at all, the action
 // data's combo branching (the junction's mode, the next attack, one pending for a double press or the special
 // attack, one queued by a hold attack's window, and how often the default attack was let go), the key of a held
-// skill, a follow-up skill the next think starts, and the marks that keep jumps and attacks away for a while.
+// skill, a follow-up skill the next think starts, the marks that keep jumps and attacks away for a while, and
+// the combo's step, last attack and chain deadline.
 // The player reads the keys and starts the attacks.
 #include <cstdint>
 
@@ -66,6 +67,17 @@ public:
     int32_t GetQueuedSkillId() const { return m_queuedSkillId; }
     int32_t GetQueuedSkillValue() const { return m_queuedSkillValue; }
 
+    // The combo: the step the last attack reached, that attack's kind and air variant (1 in the air), when it
+    // started (game time) and until when (the game timer) a following press chains on.
+    uint8_t GetComboStep() const { return m_comboStep; }
+    void SetComboStep(uint8_t step) { m_comboStep = step; }
+    void SetLastAttack(uint8_t kind, bool air);
+    uint8_t GetLastAttackKind() const { return m_lastAttackKind; }
+    uint8_t GetLastAirVariant() const { return m_lastAirVariant; }
+    void SetLastAttackTime(float gameTime) { m_lastAttackTime = gameTime; }
+    float GetChainDeadline() const { return m_attackChainDeadline; }
+    void SetChainDeadline(float gameTime) { m_attackChainDeadline = gameTime; }
+
     // Above 0 the block keeps jumps and attacks away.
     bool IsJumpAttackBlocked() const { return m_jumpAttackBlockTime > 0.0f; }
     // The game time of the last jump mark (-1: none).
@@ -85,4 +97,9 @@ private:
     int32_t m_queuedSkillValue = 0;
     float m_jumpAttackBlockTime = 0.0f;
     float m_jumpBlockMark = -1.0f;
+    uint8_t m_comboStep = 0;
+    uint8_t m_lastAttackKind = 0;
+    uint8_t m_lastAirVariant = 0;
+    float m_lastAttackTime = 0.0f;
+    float m_attackChainDeadline = 0.0f;
 };

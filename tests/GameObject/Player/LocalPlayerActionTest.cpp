@@ -303,7 +303,7 @@ TEST_F(LocalPlayerActionTest, PressesBeforeTheDeadlineWalkTheComboAndAPressAfter
         log.Clear();
         player.ActionAttack(key, presses[i].chain, 0);
         EXPECT_TRUE(Logged("ActionAttack>> skill(" + std::to_string(presses[i].skill) + ")"));
-        EXPECT_EQ(player.GetComboStep(), presses[i].stepAfter) << "an empty entry ends the combo";
+        EXPECT_EQ(player.AttackInput().GetComboStep(), presses[i].stepAfter) << "an empty entry ends the combo";
     }
     log.Clear();
     player.ActionAttack(key, 1, 0);
@@ -384,9 +384,9 @@ TEST_F(LocalPlayerActionTest, TheChainOfAKeyPressIsOpenUntilTheDeadline)
 {
     const int32_t key = BoundKey(CKeyOption::kDefaultAttack);
     player.InputProcess(key, 0);
-    EXPECT_EQ(player.GetComboStep(), 1);
+    EXPECT_EQ(player.AttackInput().GetComboStep(), 1);
     player.InputProcess(key, 1);
-    Vision::GetTimer()->SetTime(player.GetAttackChainDeadline() + 1.0f);
+    Vision::GetTimer()->SetTime(player.AttackInput().GetChainDeadline() + 1.0f);
     player.InputProcess(key, 0);
     EXPECT_EQ(Attacks().back(), "ActionAttack>> skill(4001) kind(1) step(0)")
         << "without an extra-input window the deadline stays past";
@@ -520,14 +520,14 @@ TEST_F(LocalPlayerActionTest, AnAimedSkillLowersTheProgramsPointerSensitivityAnd
         SCOPED_TRACE(cancel);
         CGeneral::SetMouseSensitivity(3);
         player.StartSkillAction(static_cast<int32_t>(kAimedSkill), 0);
-        EXPECT_TRUE(player.IsAimMode());
+        EXPECT_TRUE(player.SkillStart().IsAiming());
         EXPECT_EQ(CGeneral::GetMouseSensitivity(), 1) << "a quarter of 3, at least 1";
         player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedSkill));
         if (cancel)
             player.CancelSkillAction();
         else
             player.EndSkillAction();
-        EXPECT_FALSE(player.IsAimMode());
+        EXPECT_FALSE(player.SkillStart().IsAiming());
         EXPECT_EQ(CGeneral::GetMouseSensitivity(), 3);
     }
     CGeneral::SetMouseSensitivity(0);
@@ -603,7 +603,7 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
     camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT)->m_fDistance = 420.0f;
     player.Cast().SetComboIndex(2);
     player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
-    EXPECT_FLOAT_EQ(player.GetSavedCameraDistance(), 420.0f);
+    EXPECT_FLOAT_EQ(player.SkillStart().GetCameraDistance(), 420.0f);
     EXPECT_EQ(player.Cast().GetComboIndex(), 0);
     int32_t releasedEntries = 0;
     for (int32_t n = 0; n < CKeyboardBuffer::kHistorySize; ++n)
@@ -615,7 +615,7 @@ TEST_F(LocalPlayerActionTest, ASkillStartForgetsReleasedPressesAndTheCastStepAnd
     CLogicCamera_cl::RemoveMainCamera();
 
     player.StartSkillAction(static_cast<int32_t>(kCameraSkill), 0);
-    EXPECT_FLOAT_EQ(player.GetSavedCameraDistance(), 0.0f) << "without the follow camera";
+    EXPECT_FLOAT_EQ(player.SkillStart().GetCameraDistance(), 0.0f) << "without the follow camera";
     player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kCameraSkill));
     player.EndSkillAction();
     CKeyboardBuffer::DestroyInstance();

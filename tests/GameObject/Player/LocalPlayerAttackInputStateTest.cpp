@@ -118,3 +118,21 @@ TEST(LocalPlayerAttackInputStateTest, TheJumpMarkBlocksJumpsForHalfASecond)
     EXPECT_TRUE(input.BlocksJumpAt(10.49f));
     EXPECT_FALSE(input.BlocksJumpAt(10.5f));
 }
+
+TEST(LocalPlayerAttackInputStateTest, TheComboKeepsItsStepItsLastAttackAndItsChainDeadline)
+{
+    LocalPlayerAttackInput input;
+    EXPECT_EQ(input.GetComboStep(), 0);
+    EXPECT_EQ(input.GetLastAttackKind(), 0);
+    EXPECT_EQ(input.GetLastAirVariant(), 0);
+    EXPECT_EQ(input.GetChainDeadline(), 0.0f);
+    input.SetComboStep(2);
+    input.SetLastAttack(LocalPlayerAttackInput::kAttackKindSpecial, true);
+    input.SetChainDeadline(4.5f);
+    EXPECT_EQ(input.GetComboStep(), 2);
+    EXPECT_EQ(input.GetLastAttackKind(), LocalPlayerAttackInput::kAttackKindSpecial);
+    EXPECT_EQ(input.GetLastAirVariant(), 1) << "in the air";
+    EXPECT_EQ(input.GetChainDeadline(), 4.5f);
+    input.SetLastAttack(LocalPlayerAttackInput::kAttackKindDefault, false);
+    EXPECT_EQ(input.GetLastAirVariant(), 0) << "on the ground";
+}
