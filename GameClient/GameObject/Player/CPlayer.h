@@ -30,10 +30,8 @@ class CBatchLayer;
 class VFmodEvent;
 struct tb_Myroom_Furniture;
 class CMonster;
-class VPublicTransport_cl;
 class PlayerDynamicLoadingSet;
 struct STCharInfo;
-struct STCharBuffInfo;
 struct STCharInfoEx;
 struct STCharStatInfo;
 struct tb_Character_Info;
@@ -308,7 +306,6 @@ public:
     bool IsAlly(const CMover* other) const override;
     bool IsCanAttack() override;
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
-    void JoinMotionBlur(const tagACTION_BUFFER& entry);
     void Die(MotionType motion, int32_t) override;
     virtual void Revive();
     float GetLinkEffectScale() const override;
