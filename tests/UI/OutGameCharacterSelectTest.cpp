@@ -116,7 +116,7 @@ TEST_F(CharacterSelectTest, SelectingASlotDressesThePreviewAndFramesItWithTheSel
     EXPECT_EQ(preview->GetLobbyPose(), 9);
     EXPECT_EQ(preview->GetOrientationYaw(), 0.0f);
     EXPECT_EQ(preview->GetMoverStateFlags() & CPlayer::kPreviewStateFlag, CPlayer::kPreviewStateFlag);
-    EXPECT_FLOAT_EQ(preview->GetOutlineThickness()[0], 0.0045f);
+    EXPECT_FLOAT_EQ(preview->Preview().GetOutlineThickness()[0], 0.0045f);
     EXPECT_EQ(CameraAnimation().GetCurrentName(), "Camera/Warrior/Warrior_L_Stand_Change.CAM");
     EXPECT_EQ(CameraAnimation().m_uPlayFlags, static_cast<uint32_t>(CAMANIM_HOLD_AT_END));
     EXPECT_FALSE(select->GetEnable());

@@ -45,7 +45,7 @@ void CPlayer::ThinkFunction()
     UpdateFurnitureSound(FrameClock::FrameTime());
     PlayLevelUpEffect();
     PlaySpecialLandingEffect();
-    ++m_thinkFrames;
+    m_preview.CountThinkFrame();
     CheckOutOfViewPresence(FrameClock::FrameTime());
 }
 
@@ -151,11 +151,4 @@ int32_t CPlayer::AttachExtraParticle(uint16_t effectId)
     const int32_t handle = m_nextParticleHandle++;
     m_extraParticles[handle] = effectId;
     return handle;
-}
-
-// The outline of a previewed character: inner and outer thickness and the two distances.
-void CPlayer::InitOutline(float inner, float outer, int32_t nearDistance, int32_t farDistance)
-{
-    m_outline = {inner, outer};
-    m_outlineDistances = {nearDistance, farDistance};
 }

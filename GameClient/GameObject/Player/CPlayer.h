@@ -18,6 +18,7 @@
 #include "GameClient/GameObject/Player/PlayerLoopMotion.h"
 #include "GameClient/GameObject/Player/PlayerNamePlate.h"
 #include "GameClient/GameObject/Player/PlayerPermission.h"
+#include "GameClient/GameObject/Player/PlayerPreview.h"
 #include "GameClient/GameObject/Player/PlayerShopStall.h"
 #include "GameClient/GameObject/Player/PlayerSocialItem.h"
 #include "GameClient/GameObject/Player/PlayerTimedEffects.h"
@@ -29,10 +30,8 @@ class CBatchLayer;
 class VFmodEvent;
 struct tb_Myroom_Furniture;
 class CMonster;
-class VPublicTransport_cl;
 class PlayerDynamicLoadingSet;
 struct STCharInfo;
-struct STCharBuffInfo;
 struct STCharInfoEx;
 struct STCharStatInfo;
 struct tb_Character_Info;
@@ -83,8 +82,6 @@ public:
     void ThinkFunction() override;
     void PreThinkFunction() override;
     int32_t RegisterAnimations() override;
-    int32_t GetThinkFrameCount() const { return m_thinkFrames; }
-    void SetThinkFrameCount(int32_t frames) { m_thinkFrames = frames; }
 
     void SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride);
     void SetAppearanceVariant(uint8_t variant) { m_customize.SetAppearanceVariant(variant); }
@@ -191,14 +188,11 @@ public:
     void RemoveExtraParticle(int32_t handle) { m_extraParticles.erase(handle); }
     const std::map<int32_t, uint16_t>& GetExtraParticles() const { return m_extraParticles; }
 
-    void SetLanded(bool landed) { m_landed = landed; }
-    bool IsLanded() const { return m_landed; }
-    void SetRandomIdleVoiceOff(bool off) { m_randomIdleVoiceOff = off; }
-    bool IsRandomIdleVoiceOff() const { return m_randomIdleVoiceOff; }
     uint32_t GetMoverStateFlags() const { return m_moverStateFlags; }
     void AddMoverStateFlags(uint32_t flags) { m_moverStateFlags |= flags; }
-    void InitOutline(float inner, float outer, int32_t nearDistance, int32_t farDistance);
-    const std::array<float, 2>& GetOutlineThickness() const { return m_outline; }
+    // The think frames, the marks and the outline the out-game previews set.
+    PlayerPreview& Preview() { return m_preview; }
+    const PlayerPreview& Preview() const { return m_preview; }
 
     // ---- the received character record (CPlayerCharInfo.cpp) ----
     void ApplyCharInfoStatus(const STCharInfoEx& info);
@@ -312,7 +306,6 @@ public:
     bool IsAlly(const CMover* other) const override;
     bool IsCanAttack() override;
     int32_t ActionBufferProcess(tagACTION_BUFFER& entry) override;
-    void JoinMotionBlur(const tagACTION_BUFFER& entry);
     void Die(MotionType motion, int32_t) override;
     virtual void Revive();
     float GetLinkEffectScale() const override;
@@ -423,7 +416,6 @@ private:
     PlayerNamePlate m_namePlate;
     uint8_t m_classId = 0;
     const tb_Character_Info* m_pCharacterInfo = nullptr;
-    int32_t m_thinkFrames = 0;
     bool HoldEquipChange(uint8_t type, const CItem* item, int32_t subModelIndex);
     bool EquipItem(const CItem& item, int32_t subModelIndex);
     void RemoveItem(uint8_t type);
@@ -452,11 +444,8 @@ private:
     PlayerSocialItem m_socialItem;
     std::map<int32_t, uint16_t> m_extraParticles;
     int32_t m_nextParticleHandle = 1;
-    bool m_landed = false;
-    bool m_randomIdleVoiceOff = false;
     uint32_t m_moverStateFlags = 0;
-    std::array<float, 2> m_outline{};
-    std::array<int32_t, 2> m_outlineDistances{};
+    PlayerPreview m_preview;
     VSmartPtr<VisBaseEntity_cl> m_spCutsceneDouble;
     float m_fTestCountdown = 0.0f;
     float m_fOutOfViewCheckTime = 0.0f;

@@ -42,6 +42,14 @@ bool IsOtherPlayer(const CMover* self, const CMover* other)
 {
     return other && other != self && other->GetType() == TYPE_OBJ_PLAYER;
 }
+
+void JoinMotionBlur(CPlayer& player, const tagACTION_BUFFER& entry)
+{
+    const auto* blur = static_cast<const ScreenBlurTrigger*>(entry.pTrigger);
+    if (!blur || blur->m_aByte[0] != kMotionBlurMode) return;
+    VGamePlugInSceneManager::GetInstance().AddMotionBlurEntity(&player, blur->m_fEnd - blur->m_fStart,
+                                                               kMotionBlurFadeTime);
+}
 } // namespace
 
 // In an arena of kind 5 with its player fight switched on, every other player but an ally is an enemy.
@@ -72,18 +80,10 @@ int32_t CPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
     if (entry.nKind == kKindScreenBlur)
     {
         if (g_Process.IsCutScenePlaying()) return 1;
-        JoinMotionBlur(entry);
+        JoinMotionBlur(*this, entry);
         return 0;
     }
     return entry.nKind == kKindWait ? 1 : 0;
-}
-
-void CPlayer::JoinMotionBlur(const tagACTION_BUFFER& entry)
-{
-    const auto* blur = static_cast<const ScreenBlurTrigger*>(entry.pTrigger);
-    if (!blur || blur->m_aByte[0] != kMotionBlurMode) return;
-    VGamePlugInSceneManager::GetInstance().AddMotionBlurEntity(this, blur->m_fEnd - blur->m_fStart,
-                                                                kMotionBlurFadeTime);
 }
 
 // A player dies only in mazes.

@@ -88,7 +88,7 @@ void CharacterCreatePanel_cl::Deinitialize()
 
 int32_t CharacterCreatePanel_cl::GetPreviewFrameCount()
 {
-    return m_spPreview ? m_spPreview->GetThinkFrameCount() : -1;
+    return m_spPreview ? m_spPreview->Preview().GetThinkFrameCount() : -1;
 }
 
 void CharacterCreatePanel_cl::OnActivate()
@@ -236,10 +236,10 @@ void CharacterCreatePanel_cl::CreatePreviewCharacter(int32_t classId)
         m_previewId = 0;
         return;
     }
-    preview->SetThinkFrameCount(0);
-    preview->InitOutline(kOutlineThickness, kOutlineThickness, 0, 0);
-    preview->SetRandomIdleVoiceOff(true);
-    preview->SetLanded(true);
+    preview->Preview().SetThinkFrameCount(0);
+    preview->Preview().InitOutline(kOutlineThickness, kOutlineThickness, 0, 0);
+    preview->Preview().SetRandomIdleVoiceOff(true);
+    preview->Preview().SetLanded(true);
     // The creation row keeps the default body and hair colours where a class row keeps its bounds.
     preview->ChangeBodyColor(static_cast<int32_t>(creation->boundHeight));
     preview->ChangeHairColor(static_cast<int32_t>(creation->boundRadius), 1);

@@ -131,7 +131,7 @@ void CharacterCustormizingPanel_cl::Initialize()
 
 int32_t CharacterCustormizingPanel_cl::GetPreviewFrameCount()
 {
-    return m_spPreview ? m_spPreview->GetThinkFrameCount() : -1;
+    return m_spPreview ? m_spPreview->Preview().GetThinkFrameCount() : -1;
 }
 
 void CharacterCustormizingPanel_cl::OnActivate()
@@ -235,9 +235,9 @@ void CharacterCustormizingPanel_cl::CreatePreviewCharacter()
         objects->CreateOutGamePlayer(hkvVec3(0, 0, 0), u"Beginner", static_cast<uint8_t>(m_classId), m_previewId);
     CPlayer* preview = m_spPreview.GetPtr();
     if (!preview) return;
-    preview->SetThinkFrameCount(0);
-    preview->SetRandomIdleVoiceOff(true);
-    preview->SetLanded(true);
+    preview->Preview().SetThinkFrameCount(0);
+    preview->Preview().SetRandomIdleVoiceOff(true);
+    preview->Preview().SetLanded(true);
     if (m_previewAnchor.isZero()) FindLobbyAnchor("PC_Position", m_previewAnchor);
     preview->SetPosition(m_previewAnchor);
     preview->SetYaw(0.0f);

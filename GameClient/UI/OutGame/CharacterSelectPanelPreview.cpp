@@ -49,7 +49,7 @@ bool CharacterSelectPanel_cl::IsShowingCharacter()
 
 int32_t CharacterSelectPanel_cl::GetPreviewFrameCount()
 {
-    return m_spPreview ? m_spPreview->GetThinkFrameCount() : -1;
+    return m_spPreview ? m_spPreview->Preview().GetThinkFrameCount() : -1;
 }
 
 void CharacterSelectPanel_cl::DropPreviewInput()
@@ -102,9 +102,9 @@ void CharacterSelectPanel_cl::CreatePreviewCharacter(int32_t index)
     CPlayer* preview = m_spPreview.GetPtr();
     if (!preview) return;
 
-    preview->SetThinkFrameCount(0);
+    preview->Preview().SetThinkFrameCount(0);
     preview->SetAppearance(character.base.custom, character.base.customOverride);
-    preview->SetLanded(true);
+    preview->Preview().SetLanded(true);
     preview->SetNameW(character.base.name.c_str());
     preview->DetachRenderEffects();
     UndressPreview(*preview);

@@ -74,7 +74,7 @@ bool FindLobbyAnchor(const char* key, hkvVec3& position, hkvVec3* orientation)
 
 void InitPreviewOutline(CPlayer& player)
 {
-    player.InitOutline(kOutlineInner, kOutlineOuter, kOutlineNear, kOutlineFar);
+    player.Preview().InitOutline(kOutlineInner, kOutlineOuter, kOutlineNear, kOutlineFar);
 }
 
 void CreatePreviewParticleEffect(const char* file, const hkvVec3& position)

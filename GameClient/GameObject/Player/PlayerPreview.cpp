@@ -1,0 +1,8 @@
+// What the out-game previews set on the player they show.
+#include "GameClient/GameObject/Player/PlayerPreview.h"
+
+void PlayerPreview::InitOutline(float inner, float outer, int32_t nearDistance, int32_t farDistance)
+{
+    m_outline = {inner, outer};
+    m_outlineDistances = {nearDistance, farDistance};
+}

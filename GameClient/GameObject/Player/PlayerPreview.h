@@ -1,0 +1,30 @@
+#pragma once
+// What the out-game previews set on the player they show, and read back: the think frames the player has run
+// since the preview last counted from 0, the landed mark and the random idle voice switched off, and the outline
+// (inner and outer thickness and the near and far distances).
+#include <array>
+#include <cstdint>
+
+class PlayerPreview
+{
+public:
+    int32_t GetThinkFrameCount() const { return m_thinkFrames; }
+    void SetThinkFrameCount(int32_t frames) { m_thinkFrames = frames; }
+    // One more engine think step.
+    void CountThinkFrame() { ++m_thinkFrames; }
+    void SetLanded(bool landed) { m_landed = landed; }
+    bool IsLanded() const { return m_landed; }
+    void SetRandomIdleVoiceOff(bool off) { m_randomIdleVoiceOff = off; }
+    bool IsRandomIdleVoiceOff() const { return m_randomIdleVoiceOff; }
+    // The outline of a previewed character: inner and outer thickness and the two distances.
+    void InitOutline(float inner, float outer, int32_t nearDistance, int32_t farDistance);
+    const std::array<float, 2>& GetOutlineThickness() const { return m_outline; }
+    const std::array<int32_t, 2>& GetOutlineDistances() const { return m_outlineDistances; }
+
+private:
+    int32_t m_thinkFrames = 0;
+    bool m_landed = false;
+    bool m_randomIdleVoiceOff = false;
+    std::array<float, 2> m_outline{};
+    std::array<int32_t, 2> m_outlineDistances{};
+};
