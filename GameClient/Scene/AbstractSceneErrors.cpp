@@ -251,7 +251,7 @@ Then LeagueName(ErrorReply&)
 
 Then MyRoomItemUse(ErrorReply&)
 {
-    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Furniture().SetInteractionBusy(false);
+    if (CMyPlayer* player = CObjectMng::FindMyPlayer()) player->Furniture().ClearUsePending();
     return Then::Final;
 }
 

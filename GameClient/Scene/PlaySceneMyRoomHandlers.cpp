@@ -225,7 +225,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_ITEM_USE(XPacket& packet)
     CMyPlayer* me = MyPlayer();
     if (user && user->IsLocalPlayer() && me)
     {
-        me->MyRoom().SetUseInProgress(true);
+        me->Furniture().MarkUsePending();
         // The player is looked up again once the screen is dark: it may have gone meanwhile.
         const int32_t userId = use.userId;
         const int64_t key = use.objectKey;
@@ -240,7 +240,7 @@ void PlayScene::receive_eSUB_CMD_MYROOM_ITEM_USE(XPacket& packet)
                                                 player->UseFurniture(scene ? scene->GetPlacementLayer() : nullptr,
                                                                      FurnitureKeyLow(key), FurnitureKeyHigh(key), seat, variant);
                                                 if (CMyPlayer* local = PlayScene::MyPlayer())
-                                                    local->MyRoom().SetUseInProgress(false);
+                                                    local->Furniture().ClearUsePending();
                                             }});
     }
     else if (user)

@@ -204,6 +204,15 @@ TEST_F(ErrorReplyTest, MazeRepliesRunTheCommonWorldStepWhichStepsThePlayerBackOu
     VGamePlugInSceneManager::GetInstance().ClearEventBoxes();
 }
 
+// A refused furniture use ends the player's pending use, so that the pick-up key may ask again.
+TEST_F(ErrorReplyTest, ARefusedFurnitureUseLetsThePlayerAskAgain)
+{
+    CMyPlayer& player = *objects.GetMyPlayer();
+    player.Furniture().MarkUseSent();
+    Deliver(ErrorReplyMessage(38, 34, 3001));
+    EXPECT_FALSE(player.Furniture().IsUsePending());
+}
+
 // Each dialog that waits for a request's answer stops waiting when the answer is an error reply, and only
 // when the reply answers its own request (and, where the reset asks it, while the dialog is open).
 TEST_F(ErrorReplyTest, AFailedRequestEndsTheWaitOfTheDialogThatSentIt)

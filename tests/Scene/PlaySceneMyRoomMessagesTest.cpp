@@ -275,20 +275,18 @@ TEST_F(PlaySceneMyRoomMessagesTest, TheLocalPlayersUseWaitsForItsFadeAndItsRelea
     CLogicCamera_cl* camera = CLogicCamera_cl::CreateMainCamera();
     auto* fade = camera->GetModifierAs<ScreenFadeInOut>(CAMERA_MODIFIER_SCREEN_FADE);
     ASSERT_NE(fade, nullptr);
-    player->Furniture().SetRequest(1);
     STMyRoomItemUseInfo use;
     use.userId = static_cast<int32_t>(player->GetID());
     use.objectKey = kMessagesChairKey;
     Payload(kMessagesMyRoomMain, 34, use).Deliver();
-    EXPECT_TRUE(player->MyRoom().IsUseInProgress());
-    EXPECT_EQ(player->Furniture().GetRequest(), 1) << "not before the screen is dark";
+    EXPECT_TRUE(player->Furniture().IsUsePending()) << "the answer to the player's own use: pending until dark";
+    EXPECT_EQ(player->GetUsedRoomItemId(), PlayerFurnitureUse::kNoRoomItem) << "not before the screen is dark";
     for (int32_t frame = 0; frame < 15; ++frame)
     {
         if (fade->IsActive()) fade->Update(0.1f);
         scene.DoUpdateScene(0.1f);
     }
-    EXPECT_FALSE(player->MyRoom().IsUseInProgress());
-    EXPECT_EQ(player->Furniture().GetRequest(), 0) << "the player found again by its id used the furniture";
+    EXPECT_FALSE(player->Furniture().IsUsePending()) << "the player found again by its id used the furniture";
 
     player->MoveReport().SetAllowed(false);
     STMyRoomItemReleaseInfo release;

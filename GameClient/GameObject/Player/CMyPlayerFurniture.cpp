@@ -4,12 +4,11 @@
 
 #include "Platform/GamePlugin/CDebugLog.h"
 
-// The player's own use and release also clear the pending request; the release turns movement
-// reports back on.
+// The player's own use and release also end its pending use; the release turns movement reports back on.
 void CMyPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh, uint8_t seat, int32_t variant)
 {
     CPlayer::UseFurniture(layer, keyLow, keyHigh, seat, variant);
-    m_furniture.SetRequest(0);
+    m_furniture.ClearUsePending();
     CDebugLog::GetInstance()->ShowLog(2, "UseFurniture");
 }
 
@@ -18,6 +17,6 @@ void CMyPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32
 {
     CPlayer::ReleaseUsedFurniture(layer, keyLow, keyHigh, position, yaw);
     m_moveReport.SetAllowed(true);
-    m_furniture.SetRequest(0);
+    m_furniture.ClearUsePending();
     CDebugLog::GetInstance()->ShowLog(2, "ReleaseUsedFurniture");
 }

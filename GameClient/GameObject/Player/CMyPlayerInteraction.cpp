@@ -227,7 +227,7 @@ bool CMyPlayer::UseNearbyInteractiveObject()
 // The nearest active social item whose place holds the player, while none is used and the weapon is away.
 CSocialItemObject* CMyPlayer::FindInteractionHere() const
 {
-    if (m_localSocialItem.GetId() != 0 || Stance().GetBattlePose()) return nullptr;
+    if (SocialItem().HasKind() || Stance().GetBattlePose()) return nullptr;
     return InterActionManager::GetInstance().FindNearestSocialItem(GetPosition());
 }
 
@@ -237,7 +237,7 @@ bool CMyPlayer::UseNearbySocialItem()
     CObjectMng* objects = CObjectMng::GetInstance();
     const CSocialItemObject* item =
         objects && m_nearby.GetSocialItemId() != 0 ? objects->GetSocialItemObject(m_nearby.GetSocialItemId()) : nullptr;
-    if (!item || m_localSocialItem.GetId() != 0 || Stance().GetBattlePose() || m_sMotion != eMotion_Stand) return false;
+    if (!item || SocialItem().HasKind() || Stance().GetBattlePose() || m_sMotion != eMotion_Stand) return false;
     if (item->CanJoin(GetID()))
         return CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_SOCIAL_ITEM_USE(static_cast<int32_t>(item->GetID()));
     if (MessageBoxDialog_cl* box = GetMessageBox())

@@ -95,7 +95,7 @@ hkvVec3 CMyPlayer::GetMoveKeyTarget(int32_t keyCode) const
 void CMyPlayer::ActionJump()
 {
     if (IsSkillRequestPending() || m_tutorialLock || !IsTutorialActionAllowed(kTutorialJump) ||
-        IsDashJumpMotionType(m_sMotion) || m_attackInput.IsJumpAttackBlocked() || m_localSocialItem.GetId() != 0)
+        IsDashJumpMotionType(m_sMotion) || m_attackInput.IsJumpAttackBlocked() || SocialItem().HasKind())
         return;
     if (CPacketParser::GetInstance().IsInMaze() && GameWorldManager::GetInstance().IsInMazeOfType(kNoJumpMazeType))
         return;

@@ -4,5 +4,5 @@
 void LocalPlayerFurniture::MarkUseSent()
 {
     m_used = 1;
-    m_usePending = 1;
+    MarkUsePending();
 }

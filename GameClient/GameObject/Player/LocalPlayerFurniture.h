@@ -1,7 +1,8 @@
 #pragma once
 // The local player's own furniture of the personal room: the nearest piece the pick-up key acts on (its serial;
-// kNoFurniture for none), the use request the player sent (it stays pending, so no second one goes out) and the
-// request the use and release answer. The player finds the piece, puts up its plate and sends the request.
+// kNoFurniture for none) and its one pending use: pending from the pick-up key's request (and again from the
+// server's answer) until the player sits down at the end of the fade, gets up, or the server refuses the use, so
+// that no second request goes out meanwhile. The player finds the piece, puts up its plate and sends the request.
 #include <cstdint>
 
 class LocalPlayerFurniture
@@ -16,19 +17,14 @@ public:
 
     // The pick-up key's use request went out.
     void MarkUseSent();
+    // The server's answer to the player's own use: the use runs until its fade ends.
+    void MarkUsePending() { m_usePending = 1; }
+    void ClearUsePending() { m_usePending = 0; }
     bool IsUsePending() const { return m_usePending != 0; }
     bool WasUsed() const { return m_used != 0; }
-
-    void SetRequest(uint8_t request) { m_request = request; }
-    uint8_t GetRequest() const { return m_request; }
-    // An error reply to a use lets the room's interaction go.
-    void SetInteractionBusy(bool busy) { m_interactionBusy = busy; }
-    bool IsInteractionBusy() const { return m_interactionBusy; }
 
 private:
     int64_t m_nearbyKey = kNoFurniture;
     uint8_t m_usePending = 0;
     uint8_t m_used = 0;
-    uint8_t m_request = 0;
-    bool m_interactionBusy = false;
 };

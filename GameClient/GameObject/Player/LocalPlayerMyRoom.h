@@ -2,7 +2,7 @@
 // What the personal room's messages keep on the local player: the room just entered (room value A of the
 // entry reply; 0: none) with the furniture and open doors its messages brought before the placement layer
 // existed, which the layer's set-up takes once; the uses of furniture heard of before the character using them
-// existed; the player's own use from its reply to the end of its fade; and the room's leave reason.
+// existed; and the room's leave reason (the player's own use is pending on its furniture state).
 #include <cstdint>
 #include <vector>
 
@@ -44,8 +44,6 @@ public:
     void RemoveWaitingUse(uint32_t characterId);
     void ClearWaitingUses() { m_waitingUses.clear(); }
 
-    void SetUseInProgress(bool inProgress) { m_useInProgress = inProgress; }
-    bool IsUseInProgress() const { return m_useInProgress; }
     void SetLeaveReason(int32_t reason) { m_leaveReason = reason; }
     int32_t GetLeaveReason() const { return m_leaveReason; }
 
@@ -54,6 +52,5 @@ private:
     std::vector<RoomItem> m_items;
     std::vector<uint8_t> m_doors;
     std::vector<MyRoomFurnitureUser> m_waitingUses;
-    bool m_useInProgress = false;
     int32_t m_leaveReason = 0;
 };

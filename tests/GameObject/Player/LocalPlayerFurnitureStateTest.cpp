@@ -1,5 +1,5 @@
-// The local player's own furniture on its own: the nearby piece kept by its serial, the use request that stays
-// pending once sent, the request the use and release answer, and the room interaction's busy flag.
+// The local player's own furniture on its own: the nearby piece kept by its serial and the one use that stays
+// pending from its request (or the server's answer) until it is ended.
 #include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ TEST(LocalPlayerFurnitureStateTest, TheNearbyPieceIsKeptByItsSerialUntilCleared)
     EXPECT_FALSE(furniture.HasNearby());
 }
 
-TEST(LocalPlayerFurnitureStateTest, ASentUseStaysPendingAndTheRequestIsAnswered)
+TEST(LocalPlayerFurnitureStateTest, ASentUseStaysPendingUntilItEndsAndTheServersAnswerKeepsItPending)
 {
     LocalPlayerFurniture furniture;
     EXPECT_FALSE(furniture.IsUsePending());
@@ -25,12 +25,9 @@ TEST(LocalPlayerFurnitureStateTest, ASentUseStaysPendingAndTheRequestIsAnswered)
     furniture.MarkUseSent();
     EXPECT_TRUE(furniture.IsUsePending());
     EXPECT_TRUE(furniture.WasUsed());
-    furniture.SetRequest(1);
-    EXPECT_EQ(furniture.GetRequest(), 1);
-    furniture.SetRequest(0);
-    EXPECT_EQ(furniture.GetRequest(), 0);
-    EXPECT_FALSE(furniture.IsInteractionBusy());
-    furniture.SetInteractionBusy(true);
-    furniture.SetInteractionBusy(false);
-    EXPECT_FALSE(furniture.IsInteractionBusy());
+    furniture.ClearUsePending();
+    EXPECT_FALSE(furniture.IsUsePending());
+    EXPECT_TRUE(furniture.WasUsed()) << "the player has used furniture once";
+    furniture.MarkUsePending();
+    EXPECT_TRUE(furniture.IsUsePending()) << "the server's answer to a use of the player's own";
 }

@@ -1,6 +1,5 @@
 // What the personal room's messages keep on the local player, on its own: doors added in their order, the
-// layout taken whole, a waiting use found and taken first of its character, the use's progress and the leave
-// reason.
+// layout taken whole, a waiting use found and taken first of its character, and the leave reason.
 #include "GameClient/GameObject/Player/LocalPlayerMyRoom.h"
 
 #include <gtest/gtest.h>
@@ -45,14 +44,9 @@ TEST(LocalPlayerMyRoomStateTest, AWaitingUseIsFoundAndTakenFirstOfItsCharacter)
     EXPECT_TRUE(room.WaitingUses().empty());
 }
 
-TEST(LocalPlayerMyRoomStateTest, TheOwnUseRunsFromItsReplyToItsFadeAndTheLeaveReasonIsTheLastTold)
+TEST(LocalPlayerMyRoomStateTest, TheLeaveReasonIsTheLastTold)
 {
     LocalPlayerMyRoom room;
-    EXPECT_FALSE(room.IsUseInProgress());
-    room.SetUseInProgress(true);
-    EXPECT_TRUE(room.IsUseInProgress());
-    room.SetUseInProgress(false);
-    EXPECT_FALSE(room.IsUseInProgress());
     EXPECT_EQ(room.GetLeaveReason(), 0);
     room.SetLeaveReason(2);
     room.SetLeaveReason(5);

@@ -108,7 +108,7 @@ TEST(FurnitureBoneNameTest, SeatsAboveZeroCarryTwoDigitsAndWithoutAPrefixTheRoot
 
 TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUntilItGetsUp)
 {
-    player.Furniture().SetRequest(1);
+    player.Furniture().MarkUseSent();
     player.MoveReport().SetAllowed(false);
     player.SetupPhysicsAndBound(30.0f, 160.0f, 0.0f);
     player.UseFurniture(&layer, Low(kChairSerial), High(kChairSerial), 3, 2);
@@ -117,7 +117,7 @@ TEST_F(PlayerFurnitureTest, ThePlayerHangsAtTheSeatOfThePieceWithoutCollisionUnt
     EXPECT_FALSE(player.IsCollisionEnabled());
     ASSERT_NE(player.GetPhysicsControl(), nullptr);
     EXPECT_FALSE(player.GetPhysicsControl()->GetUpdateOwner()) << "the seat holds the player";
-    EXPECT_EQ(player.Furniture().GetRequest(), 0);
+    EXPECT_FALSE(player.Furniture().IsUsePending()) << "the player sat down: its use is no longer pending";
     EXPECT_TRUE(log.Contains("UseFurniture"));
     const CBatchObject* chair = layer.GetBatchObject(kChairSerial);
     EXPECT_EQ(chair->GetAttachedEntityId(), player.GetUniqueID());

@@ -390,6 +390,29 @@ TEST_F(WorldObjectTest, TheLocalPlayerJoinsTheSocialItemItStandsAtByItsClickWhil
     me.LocalSocialItem().SetReady(1);
 }
 
+// The server's answer to the join seats the player on the item; until it stands up again it neither finds nor
+// joins an item.
+TEST_F(WorldObjectTest, TheLocalPlayerOnASocialItemJoinsNoOtherUntilItStandsUp)
+{
+    CMyPlayer& me = Testing::MakeLocalPlayer(objects, 9, "me");
+    me.ChangeMotion(eMotion_Stand, 1, 1);
+    CSocialItemObject* item = objects.CreateSocialItemObject(Placement(923, hkvVec3(30, 0, 0)));
+    ASSERT_NE(item, nullptr);
+    item->SetSocialItemInfo(SocialInfo({static_cast<int32_t>(kOwner)}));
+    me.Nearby().SetSocialItemId(item->GetID());
+    me.SetSocialItem(kPlacedSocialItem, 923);
+    me.ChangeMotion(eMotion_Stand, 1, 1);
+    EXPECT_EQ(me.FindInteractionHere(), nullptr) << "a social item is in use";
+    EXPECT_FALSE(me.UseNearbySocialItem());
+    EXPECT_EQ(me.LocalSocialItem().GetReady(), 1) << "nothing was asked";
+    me.ResetMotionState();
+    me.ChangeMotion(eMotion_Stand, 1, 1);
+    EXPECT_EQ(me.FindInteractionHere(), item);
+    me.UseNearbySocialItem();
+    EXPECT_EQ(me.LocalSocialItem().GetReady(), 0) << "standing again, the player asks to join";
+    me.LocalSocialItem().SetReady(1);
+}
+
 TEST_F(WorldObjectTest, ASocialItemsTimeStopsAtZeroAndItKeepsItsPlace)
 {
     CSocialItemObject* item = objects.CreateSocialItemObject(Placement(921, hkvVec3()));

@@ -186,6 +186,19 @@ TEST_F(LocalPlayerRoomTest, TheNearestFurnitureGetsItsPlateAndThePickupKeySitsDo
     fields.F32();
     EXPECT_EQ(fields.U8(), 0) << "its one seat";
 
+    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kNothing) << "the first use is pending";
+    EXPECT_TRUE(Sent().empty());
+    // The server's answer seats the player at the end of its fade; getting up lets the key use the piece again.
+    player.UseFurniture(layer, static_cast<uint32_t>(kRoomChairSerial), static_cast<uint32_t>(kRoomChairSerial >> 32),
+                        0, 0);
+    player.ReleaseUsedFurniture(layer, static_cast<uint32_t>(kRoomChairSerial),
+                                static_cast<uint32_t>(kRoomChairSerial >> 32), hkvVec3(380.0f, 0.0f, 0.0f), 90.0f);
+    player.SetPosition(hkvVec3(380.0f, 0.0f, 0.0f));
+    EXPECT_EQ(player.ActionPickup(nullptr), CMyPlayer::PickupResult::kFurniture);
+    const auto again = Sent();
+    ASSERT_EQ(again.size(), 1u) << "a second use goes out";
+    EXPECT_EQ(again[0].Sub(), 34);
+
     player.SetPosition(hkvVec3(360.0f, 0.0f, 0.0f));
     player.UpdateNearbyTargetMarkers();
     EXPECT_EQ(player.Furniture().GetNearbyKey(), LocalPlayerFurniture::kNoFurniture);
