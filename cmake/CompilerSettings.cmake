@@ -42,6 +42,11 @@ endif()
 if(QM_SANITIZE_ADDRESS OR QM_SANITIZE_THREAD)
     target_compile_options(qm_build_settings INTERFACE -O1 -g1)
 endif()
+# CI builds so: nobody reads variables in its programs, and the links of the test programs and the client read a
+# sixth of the debug information; crash and sanitizer reports still name the file and line of every frame.
+if(QM_LINE_TABLES_ONLY)
+    target_compile_options(qm_build_settings INTERFACE -g1)
+endif()
 if(QM_FUZZ)
     # Everything the targets reach reports its coverage to libFuzzer; only the targets link its main.
     target_compile_options(qm_build_settings INTERFACE -fsanitize=fuzzer-no-link)

@@ -46,7 +46,7 @@ cd "$build"
 # The road shards mostly wait on the client's real-time frames, so more of them run at once than there are cores.
 run_tests()
 {
-    ctest --output-on-failure --parallel "$(( $(nproc) * 4 ))" --timeout 600 "$@"
+    ctest --output-on-failure --parallel "$(( $(nproc) * 8 ))" --timeout 600 "$@"
 }
 phase "$kind tests" run_tests --label-regex "^($(IFS='|'; echo "${programs[*]}"))\$"
 if [ ${#extra[@]} -gt 0 ]; then

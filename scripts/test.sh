@@ -14,4 +14,4 @@ phase build cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
 # The road shards spend their time waiting on the client's real-time frames, a few seconds of processor time in
 # minutes, so more of them run at once than there are cores.
-phase tests ctest --output-on-failure --label-exclude '^(bench|single)$' --parallel "$(( $(nproc) * 4 ))" --timeout 300
+phase tests ctest --output-on-failure --label-exclude '^(bench|single)$' --parallel "$(( $(nproc) * 8 ))" --timeout 300
