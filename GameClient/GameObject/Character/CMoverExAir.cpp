@@ -121,6 +121,8 @@ void LandIfDue(CMoverEx& mover)
 }
 } // namespace
 
+// The height of a curve at t: straight between the points, the last point's height outside them (0 for
+// a curve without points).
 float CMoverEx::EvaluateJumpCurve(const JumpDataCurve& curve, float t)
 {
     const std::vector<JumpDataCurve::Key>& keys = curve.m_aKeys;
@@ -134,6 +136,7 @@ float CMoverEx::EvaluateJumpCurve(const JumpDataCurve& curve, float t)
     return keys.back().y;
 }
 
+// The "JumpLine" curve of the character's action data; null without one.
 const JumpDataCurve* CMoverEx::FindJumpLine()
 {
     const VActionResourceLump* lump = LoadActionLump();

@@ -1,6 +1,6 @@
-// A character's motions: the animation a motion plays, the animations every character shares, the motion
-// change with the sequence under it, the action-data set of the world kind, and the choice of the motion that
-// follows when one ends.
+// A character's motions: the animation a motion plays (its key in the current stance, form and direction), the
+// animations every character shares, the motion change with the sequence under it, the action-data set of the world
+// kind, and the choice of the motion that follows when one ends.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -272,6 +272,7 @@ void CMoverEx::PlaySequenceByName(const std::string& name, int32_t reset)
         }
 }
 
+// The server's motion message: the motion with its variant (a knock-down's phase).
 void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
 {
     const int32_t key = GetAnimIndex(motion, sub, m_stance.GetBattlePose());
@@ -284,6 +285,7 @@ void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
     if (IsKnockDown()) m_sKnockDownPhase = sub;
 }
 
+// The names of the set for the world kind; the trigger name loses its extension.
 CMoverEx::ActionDataNames CMoverEx::RenameActionDataSet(const ActionDataNames& current, int32_t worldKind)
 {
     const std::string& particle = current.particleFile;
@@ -300,6 +302,8 @@ CMoverEx::ActionDataNames CMoverEx::RenameActionDataSet(const ActionDataNames& c
     return renamed;
 }
 
+// The particle component's file and the trigger component's action data (with its ".adf"); empty for a
+// component the character lacks.
 CMoverEx::ActionDataNames CMoverEx::GetActionDataNames() const
 {
     ActionDataNames names;
@@ -314,6 +318,8 @@ CMoverEx::ActionDataNames CMoverEx::GetActionDataNames() const
     return names;
 }
 
+// The action-data set (particle events and animation triggers) of the world kind: 1 district, 0 lobby,
+// else the general set; the character's two components are made again for it.
 void CMoverEx::ChangeActionDataSet(int32_t worldKind)
 {
     const ActionDataNames current = GetActionDataNames();
@@ -515,7 +521,8 @@ void CMoverEx::PopChargeTarget()
 }
 
 // The world kind changed: the kind's action data, and every worn part made again for it in the order in which the
-// parts rest on one another (each base part with the item over it, then the items that cover the whole body).
+// parts rest on one another (each base part with the item over it, then the items that cover the whole body);
+// nothing for the kind in force unless forced or the character has no animations yet.
 void CMoverEx::RefreshForWorldKind(int32_t worldKind, int32_t force)
 {
     constexpr int32_t kWorldKindKeepsActionData = 3;

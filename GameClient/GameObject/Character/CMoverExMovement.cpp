@@ -63,6 +63,7 @@ MotionType CMoverEx::SelectMoveMotion()
     return GetAnimIndex(eMotion_Walk, 0, m_stance.GetBattlePose()) != kNoAnimation ? eMotion_Walk : eMotion_Run;
 }
 
+// Whether the current world is a maze that plays like a district, whose abilities are the field's.
 bool CMoverEx::IsInOpenWorldMaze()
 {
     const tb_Maze_Info* maze = GameWorldManager::GetInstance().GetMazeRow();

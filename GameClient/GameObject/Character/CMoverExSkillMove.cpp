@@ -61,6 +61,7 @@ bool ResistsPull(const CMoverEx& victim, int32_t threshold)
 }
 } // namespace
 
+// The skill's reach of a straight move, in world units.
 uint16_t CMoverEx::GetSkillMoveRange(const tb_Skill& skill)
 {
     return skill.maxRange;
