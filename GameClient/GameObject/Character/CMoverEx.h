@@ -299,13 +299,11 @@ public:
     virtual void UpdateAirMotion();
     void UpdateVerticalMove();
     void OnLand();
-    void LandFromJump(MotionType landing);
     void SnapToGround();
     virtual bool GetNavMeshHeight(hkvVec3& position, float range) const;
     virtual void OnLanded() {}
     // A jump touches down and is about to play its landing motion (11, or 36 after a dash jump).
     virtual void OnJumpLand(MotionType) {}
-    static float EvaluateJumpCurve(const JumpDataCurve& curve, float t);
     const JumpDataCurve* FindJumpLine();
     CharacterJump& Jump() { return m_jump; }
     const CharacterJump& Jump() const { return m_jump; }
@@ -322,7 +320,6 @@ public:
     void MoveMoverBySkill(const MovingInputTrigger& trigger, CMoverEx& victim);
     // The movement report of the local player; other characters report nothing.
     virtual void CheckSendMovePacket(int32_t) {}
-    static uint16_t GetSkillMoveRange(const tb_Skill& skill);
 
     // Action permissions and relations.
     virtual bool IsCanMove();
