@@ -103,12 +103,6 @@ class CMoverEx : public CMover, public CHitFXMinimizer, public VLocationSnapshot
     V_DECLARE_DYNCREATE(CMoverEx)
 
 public:
-    static constexpr size_t kStatCount = CharacterStats::kCount;
-    static constexpr size_t kAbilityCount = CharacterAbilities::kCount;
-    static constexpr int32_t kStatHP = CharacterStats::kHP;
-    static constexpr int32_t kStatMaxHP = CharacterStats::kMaxHP;
-    static constexpr int32_t kStatMoveSpeed = CharacterStats::kMoveSpeed;
-    static constexpr int32_t kStatAttackSpeed = CharacterStats::kAttackSpeed;
     static constexpr int32_t kNoEffect = -1;
     // The defence types in force (GetDefenseType).
     static constexpr uint8_t kDefenceTypeGuard = 1;
@@ -120,35 +114,10 @@ public:
     // m_byDefenseTypeState while the super armour stands; a break sets the state to 0 until the defence type is
     // recomputed.
     static constexpr uint8_t kDefenceStateUnbroken = 4;
-    // The stances an animation is registered under.
-    static constexpr int32_t kNormalStance = 0;
-    static constexpr int32_t kBattleStance = 1;
-    // The variant of the down death that ends lying flat.
-    static constexpr int32_t kDeathFlatVariant = 10;
     // The character kind that players answer.
     static constexpr int32_t kCharacterKindPlayer = 3;
-    // The stages of a skill action, in the order of the skill row's animation names; the current action holds the
-    // one playing.
-    static constexpr uint8_t kSkillStageStart = CharacterAction::kStageStart;
-    static constexpr uint8_t kSkillStageHold = CharacterAction::kStageHold;
-    static constexpr uint8_t kSkillStageRelease = CharacterAction::kStageRelease;
-    static constexpr uint8_t kSkillStageEnd = CharacterAction::kStageEnd;
-    // The action kind of the skills whose hold does not run out with the charge time.
-    static constexpr uint8_t kActionKindEndlessHold = 8;
-    // The action type of the skills that are aimed.
-    static constexpr uint8_t kActionTypeAimed = 4;
-    // Actions of types 2, 5 and 8 are cast in stages.
-    static bool IsCastActionType(uint8_t type) { return type == 2 || type == 5 || type == 8; }
     // The yaw that a delayed action carries when it leaves the character's facing as it is.
     static constexpr float kKeepYaw = -1000.0f;
-    // The bit of the invisibility's flags that still shows an invisible character's effects.
-    static constexpr int32_t kInvisibleEffectsShown = 0x2;
-    // The move speed of a character under OBJ_STATUS_FAST_MOVE.
-    static constexpr float kFastMoveSpeed = 2000.0f;
-    // The abilities that add to the move speed in percent: outside mazes (and in mazes whose abilities are the
-    // field's), and in mazes.
-    static constexpr int32_t kAbilityMoveSpeedField = 149;
-    static constexpr int32_t kAbilityMoveSpeedMaze = 150;
     static bool IsInOpenWorldMaze();
 
     CMoverEx();

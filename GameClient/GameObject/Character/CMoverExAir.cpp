@@ -240,7 +240,7 @@ void CMoverEx::OnLand()
         else if (GetCurAction()->noLanding != 1)
         {
             // An action that lands goes on with its end stage, unless that already plays.
-            const int32_t endStage = GetAnimIndex(GetAttackAnimName(*GetCurAction(), kSkillStageEnd));
+            const int32_t endStage = GetAnimIndex(GetAttackAnimName(*GetCurAction(), CharacterAction::kStageEnd));
             if (m_action.GetStageLayout() == kChargeStateEndOnly)
                 ChangeMotion(eMotion_JumpLand, 1, 1);
             else if (endStage != kNoAnimation && endStage != GetCurrentAnimKey())

@@ -109,7 +109,7 @@ int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
 {
     const int32_t stance = m_stance.GetBattlePose();
     if (m_identity.HasFormVariant() && m_stance.GetBattlePose() && IsFormVariantMotionType(motion))
-        return GetAnimIndex(motion, m_identity.GetFormVariant(), kBattleStance);
+        return GetAnimIndex(motion, m_identity.GetFormVariant(), CharacterStance::kBattleStance);
     if (IsDirectionalMotionType(motion))
     {
         if (!m_bUpperBodyBlend) return GetAnimIndex(motion, 0, stance);
@@ -123,9 +123,9 @@ int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
         if (!GetAnimName(key).empty()) return key;
     }
     else if (motion == eMotion_TurnL || motion == eMotion_TurnR)
-        return GetAnimIndex(motion, m_sTurnVariant, kBattleStance);
+        return GetAnimIndex(motion, m_sTurnVariant, CharacterStance::kBattleStance);
     else if (IsKnockDownMotionType(motion) || motion == eMotion_KnockBack)
-        return GetAnimIndex(motion, m_sKnockDownPhase, kBattleStance);
+        return GetAnimIndex(motion, m_sKnockDownPhase, CharacterStance::kBattleStance);
     else if (motion == eMotion_Idle)
     {
         if (!GetAnimName(GetAnimIndex(motion, kIdleAltVariant, stance)).empty())
@@ -133,7 +133,7 @@ int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
     }
     else if (motion == eMotion_DeathDown && m_sMotion == eMotion_KnockDownHamB)
     {
-        const int32_t key = GetAnimIndex(motion, kDeathFlatVariant, stance);
+        const int32_t key = GetAnimIndex(motion, CharacterDeath::kDeathFlatVariant, stance);
         if (key != kNoAnimation) return key;
     }
     return GetAnimIndex(motion, 0, stance);
@@ -148,10 +148,11 @@ int32_t CMoverEx::RegisterAnimations()
     for (const KnockDownFamily& family : kKnockDownFamilies)
     {
         const std::string prefix = "B_KD_";
-        result = RegisterAnimInfo(family.motion, 0, prefix + family.part + "_Start", kBattleStance);
+        result = RegisterAnimInfo(family.motion, 0, prefix + family.part + "_Start", CharacterStance::kBattleStance);
         const std::string part = player ? kPlayerKnockDownPart : family.part;
         for (int32_t sub = 1; sub <= 6; ++sub)
-            result = RegisterAnimInfo(family.motion, sub, prefix + part + kKnockDownPhases[sub - 1], kBattleStance);
+            result = RegisterAnimInfo(family.motion, sub, prefix + part + kKnockDownPhases[sub - 1],
+                                      CharacterStance::kBattleStance);
     }
     for (const Registration& r : kSharedAfter) result = RegisterAnimInfo(r.motion, r.sub, r.name, r.stance);
     return result;

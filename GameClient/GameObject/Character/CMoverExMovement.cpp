@@ -72,9 +72,9 @@ bool CMoverEx::IsInOpenWorldMaze()
 
 float CMoverEx::CalcMoveSpeed()
 {
-    if (IsStatus(OBJ_STATUS_FAST_MOVE)) return kFastMoveSpeed;
+    if (IsStatus(OBJ_STATUS_FAST_MOVE)) return CharacterMovement::kFastMoveSpeed;
     if (IsDashing()) return kDashSpeed;
-    const float rate = m_stats.Get(kStatMoveSpeed);
+    const float rate = m_stats.Get(CharacterStats::kMoveSpeed);
     const bool messageSpeed = GetMovePosition().IsSet() && m_fMsgMoveSpeed > 0.0f && rate == 100.0f;
     if (messageSpeed) return m_fMsgMoveSpeed;
     float speed;
@@ -86,7 +86,8 @@ float CMoverEx::CalcMoveSpeed()
     else
         speed = m_movement.GetWalkSpeed() * rate * 0.01f;
     const bool fieldAbility = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
-    const float ability = GetAbilityValue(fieldAbility ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze);
+    const float ability = GetAbilityValue(fieldAbility ? CharacterMovement::kAbilityMoveSpeedField
+                                                       : CharacterMovement::kAbilityMoveSpeedMaze);
     return speed + speed * ability * 0.01f;
 }
 

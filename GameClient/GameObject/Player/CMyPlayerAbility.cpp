@@ -144,7 +144,7 @@ void CMyPlayer::CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& spec
             AddSetLevels(*set, parts, totals, special);
     AddTitle(GetTitleId(), totals, special);
     AddTitle(GetSecondTitle(), totals, special);
-    for (size_t i = 0; i < kAbilityCount; ++i)
+    for (size_t i = 0; i < CharacterAbilities::kCount; ++i)
         totals[kFirstBaseStat + i] = GetAbilityValue(static_cast<int32_t>(kFirstBaseStat + i));
 }
 

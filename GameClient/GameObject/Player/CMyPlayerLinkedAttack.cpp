@@ -47,7 +47,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
     if (chargeable && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
         Charge().SetHeld(1);
-        if (CurrentAction().GetStage() != kSkillStageRelease || IsReleaseChargeType(type)) return -1;
+        if (CurrentAction().GetStage() != CharacterAction::kStageRelease || IsReleaseChargeType(type)) return -1;
         if (type == kMarkingActionType)
         {
             FinishTargetMarking();
@@ -58,7 +58,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
         return 1;
     }
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
-        CurrentAction().GetStage() != kSkillStageEnd && m_inputWindow.Has(kInputAttack))
+        CurrentAction().GetStage() != CharacterAction::kStageEnd && m_inputWindow.Has(kInputAttack))
     {
         Charge().SetHeld(1);
         ReportChargeState(*this, kChargeReleased);
@@ -77,14 +77,15 @@ int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
     if (chargeable && type != kMarkingActionType && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
         Charge().SetHeld(0);
-        if (!CurrentAction().IsInStage(kSkillStageHold) || CurrentAction().GetStageLayout() != kLayoutHoldToRelease)
+        if (!CurrentAction().IsInStage(CharacterAction::kStageHold) ||
+            CurrentAction().GetStageLayout() != kLayoutHoldToRelease)
             return -1;
         ReportChargeState(*this, kChargeLetGo);
         ClearMotion();
         return 1;
     }
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
-        CurrentAction().GetStage() == kSkillStageHold)
+        CurrentAction().GetStage() == CharacterAction::kStageHold)
     {
         Charge().SetHeld(0);
         ReportChargeState(*this, kChargeLetGo);
@@ -97,8 +98,8 @@ int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
 int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
 {
     const uint8_t layout = CurrentAction().GetStageLayout();
-    const bool chargeAllows =
-        layout == kLayoutEndOnly || (layout >= kLayoutWithHold && CurrentAction().IsInStage(kSkillStageHold));
+    const bool chargeAllows = layout == kLayoutEndOnly ||
+                              (layout >= kLayoutWithHold && CurrentAction().IsInStage(CharacterAction::kStageHold));
     if (!chargeAllows) return 1;
     if (IsExtraInputAnimation())
     {

@@ -111,9 +111,9 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     m_savedCameraDistance = CurrentLookAtDistance();
     m_skillStartPosition = GetPosition();
     m_chargeGaugeShown = 0;
-    if (skill && GetActionType(skill) == kActionTypeAimed && !m_aimMode)
+    if (skill && GetActionType(skill) == CharacterAction::kActionTypeAimed && !m_aimMode)
         StartAimedSkill();
-    else if (skill && GetActionType(skill) != kActionTypeAimed)
+    else if (skill && GetActionType(skill) != CharacterAction::kActionTypeAimed)
         HoldSkillCamera(GetActionFlags(skill));
     return started;
 }

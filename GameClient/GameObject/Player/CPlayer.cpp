@@ -77,8 +77,8 @@ void CPlayer::CheckOutOfViewPresence(float dt)
 
 void CPlayer::CalcAbility()
 {
-    Stats().Set(kStatMoveSpeed, kFullRate);
-    Stats().Set(kStatAttackSpeed, kFullRate);
+    Stats().Set(CharacterStats::kMoveSpeed, kFullRate);
+    Stats().Set(CharacterStats::kAttackSpeed, kFullRate);
     m_fOutOfViewCheckTime = kOutOfViewCheckInterval;
     if (IsLocalSimulation()) Stats().SetMaxHP(kTestMaxHP);
 }
@@ -86,7 +86,7 @@ void CPlayer::CalcAbility()
 void CPlayer::SetAttackSpeed(float speed)
 {
     m_fAttackSpeed = speed;
-    Stats().Set(kStatAttackSpeed, speed * kFullRate);
+    Stats().Set(CharacterStats::kAttackSpeed, speed * kFullRate);
 }
 
 void CPlayer::ResetWorldState()

@@ -158,7 +158,7 @@ float CPlayer::CalcMoveSpeed()
     const tb_Character_Info& row = *m_pCharacterInfo;
     float speed;
     if (IsStatus(OBJ_STATUS_FAST_MOVE))
-        speed = kFastMoveSpeed;
+        speed = CharacterMovement::kFastMoveSpeed;
     else if (IsDashing())
         speed = HasReceivedMoveSpeed()       ? m_fMsgMoveSpeed
                 : m_fDashSpeedOverride > 0.0f ? m_fDashSpeedOverride
@@ -175,7 +175,10 @@ float CPlayer::CalcMoveSpeed()
         speed *= row.mazeBattleSpeedFactor;
     speed *= GetMoveSpeedRate();
     const bool field = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
-    return speed + speed * GetAbilityValue(field ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze) / 100.0f;
+    return speed + speed *
+                       GetAbilityValue(field ? CharacterMovement::kAbilityMoveSpeedField
+                                             : CharacterMovement::kAbilityMoveSpeedMaze) /
+                       100.0f;
 }
 
 // Another player on its way dashes and walks at the speed its last move message gave.
