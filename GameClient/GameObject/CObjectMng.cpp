@@ -212,7 +212,7 @@ CMyPlayer* CObjectMng::CreateStandAlonePlayer(const hkvVec3& position, const cha
         MakePlayerEntity(position, OS::Utf8ToUtf16(name ? name : ""), 0, kStandAlonePlayerId, true);
     player->SetObjectKey(name ? name : "");
     // No server sends the stand-alone player its stats: it moves at the normal rate.
-    player->Stats().Set(CMoverEx::kStatMoveSpeed, 100.0f);
+    player->Stats().Set(CharacterStats::kMoveSpeed, 100.0f);
     return GetMyPlayer();
 }
 

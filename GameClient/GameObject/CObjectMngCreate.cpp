@@ -303,7 +303,7 @@ void CObjectMng::SetBreakTimes(CMonster& monster)
 {
     float motions = 0.0f;
     for (const MotionType motion : {eMotion_SABreakStart, eMotion_SABreakEnd})
-        motions += monster.GetAnimLength(monster.GetAnimIndex(motion, 0, CMoverEx::kBattleStance));
+        motions += monster.GetAnimLength(monster.GetAnimIndex(motion, 0, CharacterStance::kBattleStance));
     monster.SuperArmorBreak().Configure(kNoBreakLoop, kDefaultBreakLoopTime, motions + kDefaultBreakLoopTime);
 }
 

@@ -219,7 +219,7 @@ void CObjectMng::ApplyMonsterInfo(CMonster& monster, const STMonsterInOutInfo& r
     for (const STHelperStatInfo& stat : record.stats)
     {
         // An index from the server outside the 77 stats would write past them.
-        if (stat.kind >= CMoverEx::kStatCount)
+        if (stat.kind >= CharacterStats::kCount)
         {
             CDebugLog::GetInstance()->ShowLog(0, "CreateMonsterFromInfo>> Wrong stat index(%d) of %d", stat.kind,
                                               static_cast<int32_t>(r.objectId));

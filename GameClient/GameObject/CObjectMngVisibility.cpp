@@ -179,8 +179,8 @@ void CObjectMng::ProcessPendingPlayers(float dt)
             if (const STCharInfoEx* record = player->GetCharInfo()) own = *record;
             own.stats.gauge[0] = static_cast<int32_t>(player->GetHP());
             own.stats.gaugeMax[0] = static_cast<int32_t>(player->GetMaxHP());
-            own.stats.moveRate = player->Stats().Get(CMoverEx::kStatMoveSpeed);
-            own.stats.actionRate = player->Stats().Get(CMoverEx::kStatAttackSpeed);
+            own.stats.moveRate = player->Stats().Get(CharacterStats::kMoveSpeed);
+            own.stats.actionRate = player->Stats().Get(CharacterStats::kAttackSpeed);
             own.charId = id;
             own.base.classId = player->GetClassId();
             own.base.name = player->GetNameW();

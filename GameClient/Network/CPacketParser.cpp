@@ -110,7 +110,7 @@ bool CPacketParser::SpawnOtherPlayer(const STCharInfoEx& record, bool immediate)
     if (!player) return false;
     player->CMover::SetLevel(record.level);
     // The local player moves at the rate of its own character record until the stat list says otherwise.
-    if (own) player->Stats().Set(CMoverEx::kStatMoveSpeed, record.stats.moveRate);
+    if (own) player->Stats().Set(CharacterStats::kMoveSpeed, record.stats.moveRate);
     // The own character enters with the weapon drawn or sheathed as its record says.
     if (own) player->ChangeBattlePose(record.stanceState);
     return true;

@@ -36,14 +36,14 @@ bool IsPartyMonster(const CMonster* monster)
 // One corrected stat; an index outside the stats is logged and skipped.
 void CorrectStat(CMoverEx& mover, const STStatEntry& entry)
 {
-    if (entry.index >= CMoverEx::kStatCount)
+    if (entry.index >= CharacterStats::kCount)
     {
         CDebugLog::GetInstance()->ShowLog(0, "Wrong Stat index >> %d : %.2f", entry.index, entry.value);
         return;
     }
     const float before = mover.Stats().Get(entry.index);
     mover.Stats().Set(entry.index, entry.value);
-    if (entry.index == CMoverEx::kStatHP)
+    if (entry.index == CharacterStats::kHP)
     {
         if (entry.value > before && mover.IsDamageShownFor(kNoAttacker))
             mover.ShowDamageNumber(-static_cast<int32_t>(entry.value - before), kHealNumber, 0);
@@ -52,7 +52,7 @@ void CorrectStat(CMoverEx& mover, const STStatEntry& entry)
             CParty::GetInstance().UpdatePartyMemberHP(mover.GetID(), mover.Stats().GetHPValue(),
                                                       static_cast<int32_t>(mover.GetMaxHP()));
     }
-    if (entry.index == CMoverEx::kStatMoveSpeed) mover.RefreshMoveSpeed();
+    if (entry.index == CharacterStats::kMoveSpeed) mover.RefreshMoveSpeed();
 }
 
 // A hostile monster's frame shows its new values, or the frame takes it when the local player targets it.

@@ -91,7 +91,7 @@ void PlaceServerTrap(CMoverEx& owner, const STProjectileInfo& launch, const Atta
     if (!trap) return;
     trap->SetSessionID(static_cast<uint32_t>(launch.projectileId));
     // An aimed skill's trap is the mover's placed one.
-    if (owner.GetActionType(CMySkillList::FindSkillRow(launch.skillId)) == CMoverEx::kActionTypeAimed)
+    if (owner.GetActionType(CMySkillList::FindSkillRow(launch.skillId)) == CharacterAction::kActionTypeAimed)
         owner.GroundTarget().SetTrap(trap);
 }
 

@@ -69,8 +69,8 @@ void PlayScene::ApplyRemoteMove(CMoverEx& mover, const hkvVec3& position, float 
         const float wholeSquared = GroundDistanceSquared(position.x, position.y, destX, destY);
         const float share = wholeSquared > 0.0f ? std::sqrt(remainingSquared / wholeSquared) : 1.0f;
         const float scaled = speed * share;
-        const bool takesSpeed = mover.GetType() == TYPE_OBJ_PLAYER ||
-                                mover.Stats().Get(CMoverEx::kStatMoveSpeed) == kFullSpeedPercent;
+        const bool takesSpeed =
+            mover.GetType() == TYPE_OBJ_PLAYER || mover.Stats().Get(CharacterStats::kMoveSpeed) == kFullSpeedPercent;
         if (takesSpeed && scaled > 0.0f)
         {
             mover.m_fMsgMoveSpeed = scaled;

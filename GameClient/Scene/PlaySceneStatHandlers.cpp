@@ -37,7 +37,6 @@
 
 namespace
 {
-constexpr int32_t kStatHP = CMoverEx::kStatHP;
 // A change of this stat alone leaves the status window as it is.
 constexpr int32_t kQuietStat = 2;
 constexpr int32_t kFirstSubStatusStat = 63;
@@ -84,15 +83,16 @@ void ApplyHitPoints(CMoverEx& mover, float before, float after, const char* deat
 // Stores one stat of the list; false for an index outside the mover's stats (logged, the list goes on).
 bool StoreStat(CMoverEx& mover, const STStatEntry& entry)
 {
-    if (entry.index >= CMoverEx::kStatCount)
+    if (entry.index >= CharacterStats::kCount)
     {
         CDebugLog::GetInstance()->ShowLog(0, "Wrong Stat index >> %d : %.2f", entry.index, entry.value);
         return false;
     }
     const float before = mover.Stats().Get(entry.index);
     mover.Stats().Set(entry.index, entry.value);
-    if (entry.index == kStatHP) ApplyHitPoints(mover, before, entry.value, "Yet died that stat is hp 0>> %s(%d)");
-    if (entry.index == CMoverEx::kStatMoveSpeed) mover.RefreshMoveSpeed();
+    if (entry.index == CharacterStats::kHP)
+        ApplyHitPoints(mover, before, entry.value, "Yet died that stat is hp 0>> %s(%d)");
+    if (entry.index == CharacterStats::kMoveSpeed) mover.RefreshMoveSpeed();
     return true;
 }
 
@@ -157,7 +157,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_ORIGIN_STAT(XPacket& packet)
     }
     for (const STStatEntry& entry : list.stats)
     {
-        if (entry.index >= CMoverEx::kStatCount)
+        if (entry.index >= CharacterStats::kCount)
             CDebugLog::GetInstance()->ShowLog(0, "Wrong Stat index >> %d : %.2f", entry.index, entry.value);
         else
             mover->Stats().SetBase(entry.index, entry.value);
@@ -172,7 +172,7 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_STAT(XPacket& packet)
     if (!ReadRecord(packet, entry)) return;
     CMyPlayer* me = MyPlayer();
     if (!me) return;
-    const bool known = entry.index < CMoverEx::kStatCount;
+    const bool known = entry.index < CharacterStats::kCount;
     if (!known) CDebugLog::GetInstance()->ShowLog(0, "Wrong Stat index>> %d : %.2f", entry.index, entry.value);
     const float before = known ? me->Stats().Get(entry.index) : 0.0f;
     me->Stats().Set(entry.index, entry.value);
@@ -181,7 +181,8 @@ void PlayScene::receive_eSUB_CMD_CHARACTER_UPDATE_STAT(XPacket& packet)
         status->RefreshStatus();
         if (entry.index >= kFirstSubStatusStat && known) status->RefreshSubStatus();
     }
-    if (entry.index == kStatHP) ApplyHitPoints(*me, before, entry.value, "Yet died that stat is hp 0(2)>> %s(%d)");
+    if (entry.index == CharacterStats::kHP)
+        ApplyHitPoints(*me, before, entry.value, "Yet died that stat is hp 0(2)>> %s(%d)");
 }
 
 // The local character's experience: the chat shows the gain, its bonus apart.

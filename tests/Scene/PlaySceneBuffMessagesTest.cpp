@@ -246,7 +246,7 @@ TEST_F(PlaySceneBuffMessagesTest, AStatListRiseOfTheHitPointsShowsTheTruncatedHe
     for (const Case& test : cases)
     {
         monster->shown.clear();
-        Payload(23, 18, STMoverStatListInfo{kMonster, {{test.hp, CMoverEx::kStatHP}}}).Deliver();
+        Payload(23, 18, STMoverStatListInfo{kMonster, {{test.hp, CharacterStats::kHP}}}).Deliver();
         EXPECT_EQ(monster->GetHP(), test.hp);
         EXPECT_EQ(monster->shown, test.shown) << "to " << test.hp;
     }
@@ -267,7 +267,7 @@ TEST_F(PlaySceneBuffMessagesTest, MessagesForAnUnknownMoverChangeNothing)
 {
     NumberedMonster* monster = Monster();
     ASSERT_NE(monster, nullptr);
-    Payload(23, 18, STMoverStatListInfo{kMonster + 1, {{500.0f, CMoverEx::kStatHP}}}).Deliver();
+    Payload(23, 18, STMoverStatListInfo{kMonster + 1, {{500.0f, CharacterStats::kHP}}}).Deliver();
     Payload(6, 23, STHpUpdateInfo{kMonster + 1, 0, 40, 60, 0}).Deliver();
     BuffSet(kMonster + 1, kShownBuff, 8.0f, 1, 1).Deliver();
     EXPECT_EQ(monster->GetHP(), 100.0f);

@@ -117,6 +117,8 @@ CMoverEx::CMoverEx() : VLocationSnapshot_cl(static_cast<CMover&>(*this)) {}
 
 CMoverEx::~CMoverEx() = default;
 
+// Entering and leaving the engine's game registers the mover with the interaction manager under its
+// kind, when its class has one.
 void CMoverEx::InitFunction()
 {
     CMover::InitFunction();
@@ -141,11 +143,14 @@ void CMoverEx::DeInitFunction()
         InterActionManager::GetInstance().RemoveEntity(this, m_interaction.GetManagerKind());
 }
 
+// Turns the character to the yaw (degrees), keeping its pitch and roll.
 void CMoverEx::SetYaw(float yaw)
 {
     SetOrientationYaw(yaw);
 }
 
+// Mode 1 takes the yaw at once; other modes store it as the destination yaw and, for an instant-turning
+// character and a mode other than 3, take it at once too.
 void CMoverEx::SetDestYawMode(float yaw, uint8_t mode)
 {
     SetDestYaw(yaw);
@@ -155,6 +160,7 @@ void CMoverEx::SetDestYawMode(float yaw, uint8_t mode)
         SetYaw(yaw);
 }
 
+// How far above its position the character's head is: its model's height; 0 without a model.
 float CMoverEx::GetOverheadHeight() const
 {
     const VDynamicMesh* mesh = GetMesh();
@@ -163,17 +169,20 @@ float CMoverEx::GetOverheadHeight() const
     return box.m_vMax.z - box.m_vMin.z;
 }
 
+// The position 160 units up.
 hkvVec3 CMoverEx::GetHeadPosition() const
 {
     return GetPosition() + hkvVec3(0.0f, 0.0f, kHeadHeight);
 }
 
+// The unit vector (0, -1, 0) turned about the vertical axis by the mover's yaw (degrees).
 hkvVec3 CMoverEx::GetYawDirection(const CMover& mover)
 {
     const float radians = mover.GetOrientationYaw() * std::numbers::pi_v<float> / 180.0f;
     return hkvVec3(std::sin(radians), -std::cos(radians), 0.0f);
 }
 
+// The local player's character; the object manager knows which one it is.
 bool CMoverEx::IsMyPlayer() const
 {
     const CObjectMng* objects = CObjectMng::GetInstance();
@@ -457,7 +466,8 @@ void CMoverEx::ThinkFunction()
     if (!g_Process.IsPlaySceneCurrent()) MeshAttachmentManager::GetInstance().Update();
 }
 
-// While the scope visualiser is on, the move path of every character, or with visual type 4 of the traced one.
+// The developer display of move paths while the scope visualiser is on: the move path of every character, or with
+// visual type 4 of the traced one.
 void CMoverEx::DrawScopeVisualizerPath()
 {
     constexpr int32_t kTracedOnly = 4;
@@ -478,6 +488,7 @@ void CMoverEx::UpdateStateEffect(float dt)
     if (m_aura.RunPeriod(dt)) CMySkillList::ApplyAuraBuffs(*this, *m_aura.GetRow());
 }
 
+// Enter and leave reports of the event boxes the character tests.
 void CMoverEx::CheckEventBoxes()
 {
     if (!HasLocationState(LOCATION_PLACED)) return;
@@ -516,6 +527,9 @@ void CMoverEx::CheckEventBoxes()
 
 // ---- life ----
 
+// Releases what the character holds of the world before the object manager takes it out of the engine:
+// the local player's links to it, its chains, its summons, its event boxes, its effect handler and its
+// buffs. It runs once, through the object manager's removal, with or without a local player.
 void CMoverEx::Destroy()
 {
     CObjectMng* objects = CObjectMng::GetInstance();
@@ -543,6 +557,7 @@ void CMoverEx::Destroy()
     m_attachedEntities.clear();
 }
 
+// A world change: the snapshot is no longer placed, summons go, a cast with time left ends.
 void CMoverEx::SceneChanged()
 {
     m_iState = (m_iState & ~LOCATION_PLACED) | LOCATION_ZONE_MISSING;
@@ -559,6 +574,7 @@ void CMoverEx::SceneChanged()
     m_buffs.SetBuffMotion(eMotion_None);
 }
 
+// Shows or hides the character with its summons and, for other players outside mazes, its controller.
 void CMoverEx::SetVisiblePlayer(int32_t show)
 {
     if (show && (IsStatus(OBJ_STATUS_VIEW_LIMIT) || GetAlpha() == 0.0f)) return;
@@ -579,6 +595,7 @@ void CMoverEx::SetVisiblePlayer(int32_t show)
         controller->StepDisable();
 }
 
+// Shows or hides the entity only; the visibility limit is still kept.
 void CMoverEx::SetVisibleSimple(int32_t show)
 {
     if (show && IsStatus(OBJ_STATUS_VIEW_LIMIT)) return;

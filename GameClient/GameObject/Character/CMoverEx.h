@@ -104,12 +104,6 @@ class CMoverEx : public CMover, public CHitFXMinimizer, public VLocationSnapshot
     V_DECLARE_DYNCREATE(CMoverEx)
 
 public:
-    static constexpr size_t kStatCount = CharacterStats::kCount;
-    static constexpr size_t kAbilityCount = CharacterAbilities::kCount;
-    static constexpr int32_t kStatHP = CharacterStats::kHP;
-    static constexpr int32_t kStatMaxHP = CharacterStats::kMaxHP;
-    static constexpr int32_t kStatMoveSpeed = CharacterStats::kMoveSpeed;
-    static constexpr int32_t kStatAttackSpeed = CharacterStats::kAttackSpeed;
     static constexpr int32_t kNoEffect = -1;
     // The defence types in force (GetDefenseType).
     static constexpr uint8_t kDefenceTypeGuard = 1;
@@ -121,46 +115,17 @@ public:
     // m_byDefenseTypeState while the super armour stands; a break sets the state to 0 until the defence type is
     // recomputed.
     static constexpr uint8_t kDefenceStateUnbroken = 4;
-    // The stances an animation is registered under.
-    static constexpr int32_t kNormalStance = 0;
-    static constexpr int32_t kBattleStance = 1;
-    // The variant of the down death that ends lying flat.
-    static constexpr int32_t kDeathFlatVariant = 10;
     // The character kind that players answer.
     static constexpr int32_t kCharacterKindPlayer = 3;
-    // The stages of a skill action, in the order of the skill row's animation names; the current action holds the
-    // one playing.
-    static constexpr uint8_t kSkillStageStart = CharacterAction::kStageStart;
-    static constexpr uint8_t kSkillStageHold = CharacterAction::kStageHold;
-    static constexpr uint8_t kSkillStageRelease = CharacterAction::kStageRelease;
-    static constexpr uint8_t kSkillStageEnd = CharacterAction::kStageEnd;
-    // The action kind of the skills whose hold does not run out with the charge time.
-    static constexpr uint8_t kActionKindEndlessHold = 8;
-    // The action type of the skills that are aimed.
-    static constexpr uint8_t kActionTypeAimed = 4;
-    // Actions of types 2, 5 and 8 are cast in stages.
-    static bool IsCastActionType(uint8_t type) { return type == 2 || type == 5 || type == 8; }
     // The yaw that a delayed action carries when it leaves the character's facing as it is.
     static constexpr float kKeepYaw = -1000.0f;
-    // The bit of the invisibility's flags that still shows an invisible character's effects.
-    static constexpr int32_t kInvisibleEffectsShown = 0x2;
-    // The move speed of a character under OBJ_STATUS_FAST_MOVE.
-    static constexpr float kFastMoveSpeed = 2000.0f;
-    // The abilities that add to the move speed in percent: outside mazes (and in mazes whose abilities are the
-    // field's), and in mazes.
-    static constexpr int32_t kAbilityMoveSpeedField = 149;
-    static constexpr int32_t kAbilityMoveSpeedMaze = 150;
-    // Whether the current world is a maze that plays like a district, whose abilities are the field's.
     static bool IsInOpenWorldMaze();
 
     CMoverEx();
     ~CMoverEx() override;
 
     float GetYaw() const { return GetOrientationYaw(); }
-    // Turns the character to the yaw (degrees), keeping its pitch and roll.
     void SetYaw(float yaw);
-    // Mode 1 takes the yaw at once; other modes store it as the destination yaw and, for an instant-turning
-    // character and a mode other than 3, take it at once too.
     virtual void SetDestYawMode(float yaw, uint8_t mode);
     float GetDestYaw() const { return m_turn.GetDestYaw(); }
     void SetDestYaw(float yaw) { m_turn.SetDestYaw(yaw); }
@@ -168,16 +133,12 @@ public:
     void SetDestPitch(float pitch) { m_turn.SetDestPitch(pitch); }
     void SetInstantTurn(uint8_t instant) { m_turn.SetInstant(instant); }
     uint8_t IsInstantTurn() const { return m_turn.GetInstant(); }
-    // The turn speed, the turn animations and the turn under way.
     CharacterTurn& Turn() { return m_turn; }
     const CharacterTurn& Turn() const { return m_turn; }
 
-    // The unit vector (0, -1, 0) turned about the vertical axis by the mover's yaw (degrees).
     static hkvVec3 GetYawDirection(const CMover& mover);
 
-    // How far above its position the character's head is: its model's height; 0 without a model.
     virtual float GetOverheadHeight() const;
-    // The position 160 units up.
     hkvVec3 GetHeadPosition() const;
 
     // Entities attached to the character (weapons, effects), walked in key order.
@@ -186,33 +147,22 @@ public:
     void DetachEntity(int32_t key) { m_attachedEntities.erase(key); }
 
     // ---- engine functions ----
-    // Entering and leaving the engine's game registers the mover with the interaction manager under its
-    // kind, when its class has one.
     void InitFunction() override;
     void DeInitFunction() override;
     void PreThinkFunction() override;
     void ThinkFunction() override;
 
-    // Releases what the character holds of the world before the object manager takes it out of the engine:
-    // the local player's links to it, its chains, its summons, its event boxes, its effect handler and its
-    // buffs. It runs once, through the object manager's removal, with or without a local player.
     void Destroy() override;
-    // A world change: the snapshot is no longer placed, summons go, a cast with time left ends.
     void SceneChanged() override;
-    // Shows or hides the character with its summons and, for other players outside mazes, its controller.
     virtual void SetVisiblePlayer(int32_t show);
-    // Shows or hides the entity only; the visibility limit is still kept.
     virtual void SetVisibleSimple(int32_t show);
-    // Enter and leave reports of the event boxes the character tests.
     virtual void CheckEventBoxes();
-    // The developer display of move paths while the scope visualiser is on.
     void DrawScopeVisualizerPath();
     // Carries out one due entry of the delayed-action queue by its kind, reading its arguments in order. 0 for a
     // kind this class leaves to the character classes, which run this first and stop on any other answer.
     virtual int32_t ActionBufferProcess(tagACTION_BUFFER& entry);
 
     // ---- the character's answers ----
-    // The current and the base stat values by stat number, and what buffs change of the character's hits.
     CharacterStats& Stats() { return m_stats; }
     const CharacterStats& Stats() const { return m_stats; }
     float GetHP() const { return m_stats.GetHP(); }
@@ -225,15 +175,12 @@ public:
     int32_t GetShieldHP() const { return m_hitState.GetShieldHP(); }
     void SetKnockBackDir(const hkvVec3& direction) { m_hitState.SetKnockBackDir(direction); }
     const hkvVec3& GetKnockBackDir() const { return m_hitState.GetKnockBackDir(); }
-    // The shield, the last damage, the flight of a body a hit sent through the air, the knock-back direction, the
-    // hammer hit in the air, the hit-effect row and the escape flash.
     CharacterHitState& HitState() { return m_hitState; }
     const CharacterHitState& HitState() const { return m_hitState; }
     virtual uint8_t GetComboIndex() const { return m_cast.GetComboIndex(); }
     void SetAreaLeaderID(int32_t id) { m_actionArea.SetAreaLeaderID(id); }
     void SetCurAction(const tb_Skill* action) { m_action.SetRow(action); }
     const tb_Skill* GetCurAction() const { return m_action.GetRow(); }
-    // The skill row, stages, end time and counters of the action playing.
     CharacterAction& CurrentAction() { return m_action; }
     const CharacterAction& CurrentAction() const { return m_action; }
     int32_t GetStatusParticle() const { return m_display.GetStatusParticle(); }
@@ -245,10 +192,8 @@ public:
     virtual void ChangeBattlePose(uint8_t pose) { m_stance.SetBattlePose(pose); }
     // Goes on to the phase after the given one; only monsters have phases.
     virtual void ChangePhase(uint8_t) {}
-    // A monster's phase, its transition out, what a hit's phase change reads and the motion it plays.
     CharacterPhase& Phase() { return m_phase; }
     const CharacterPhase& Phase() const { return m_phase; }
-    // The local player's character; the object manager knows which one it is.
     virtual bool IsMyPlayer() const;
     virtual int32_t GetCharacterKind() const { return 0; }
     virtual bool IsBossMonster() const { return false; }
@@ -256,7 +201,6 @@ public:
     virtual int32_t GetBattleMaterialType() const { return 0; }
     virtual float GetRecordCardValue() const { return 0.0f; }
     uint32_t GetInteractionObjectID() const { return m_interaction.GetObjectID(); }
-    // The interaction manager's kind of the character and the timed interaction with a world object under way.
     CharacterInteraction& Interaction() { return m_interaction; }
     const CharacterInteraction& Interaction() const { return m_interaction; }
 
@@ -265,17 +209,13 @@ public:
     bool GetHighlightStatus() const { return m_display.GetHighlight(); }
 
     // ---- motions, turning, movement, air, skill and forced movement, permissions and action area ----
-    // Motions and animations: the key of a motion's animation in the current stance, form and direction; the
-    // animations every character shares; the motion change and the sequence play under it.
+    // Motions and animations.
     virtual int32_t GetMotionAnimKey(MotionType motion);
     virtual int32_t RegisterAnimations();
     virtual void ChangeMotion(MotionType motion, int32_t reset, int32_t mode);
     virtual bool PlaySequence(int32_t key, int32_t reset);
     virtual void PlaySequenceByName(const std::string& name, int32_t reset);
-    // The server's motion message: the motion with its variant (a knock-down's phase).
     void SetMotionAndSub(MotionType motion, int16_t sub);
-    // The action-data set (particle events and animation triggers) of the world kind: 1 district, 0 lobby,
-    // else the general set; the character's two components are made again for it.
     virtual void ChangeActionDataSet(int32_t worldKind);
     struct ActionDataNames
     {
@@ -283,26 +223,18 @@ public:
         std::string triggerFile;
         bool operator==(const ActionDataNames&) const = default;
     };
-    // The names of the set for the world kind; the trigger name loses its extension.
     static ActionDataNames RenameActionDataSet(const ActionDataNames& current, int32_t worldKind);
-    // The particle component's file and the trigger component's action data (with its ".adf"); empty for a
-    // component the character lacks.
     ActionDataNames GetActionDataNames() const;
-    // A change of the world kind: the kind's action-data set and the equipment worn again for it; nothing for the
-    // kind in force unless forced or the character has no animations yet.
     virtual void RefreshForWorldKind(int32_t worldKind, int32_t force);
     // Before and after the equipment of a world-kind refresh; the player classes act on them.
     virtual void OnWorldKindRefreshing() {}
     virtual void OnWorldKindRefreshed() {}
-    // The action mode (0 lobby, 1 district, 2 maze): the mode's action-data set and the equipment worn again;
-    // nothing when the mode was the last one applied, unless forced or the character has no animations yet.
     void ChangeActionMode(int32_t mode, bool force);
 
     // Motion sequencing: leaving the current motion for the one that follows it.
     virtual void ClearMotion();
     virtual MotionType GetNextMotion();
     virtual void CheckIdleTime();
-    // The idle fidget's last check, interval and chance.
     CharacterIdle& Idle() { return m_idle; }
     const CharacterIdle& Idle() const { return m_idle; }
     virtual void EndUpperBodyAction();
@@ -326,7 +258,6 @@ public:
     virtual bool TurnToTarget(float dt);
     virtual void FaceTarget(int32_t) {}
     virtual void ResetLook(int32_t);
-    // The destination yaw follows the body's new facing.
     void SetDirectionTo(const hkvVec3& point) override;
     hkvVec3 GetFrontDirection() const;
     hkvVec3 GetDestFrontDirection() const;
@@ -338,13 +269,11 @@ public:
     // A move came to its end: the last point of its path is reached.
     virtual void OnMoveEnded() {}
     virtual bool UpdateMoveMotion();
-    // The move-direction type of the last moving motion and the clear the next step makes instead of moving.
     CharacterMoveMotion& MoveMotion() { return m_moveMotion; }
     const CharacterMoveMotion& MoveMotion() const { return m_moveMotion; }
     MotionType SelectMoveMotion();
     virtual float CalcMoveSpeed();
     virtual bool CanMoveDuringAction() { return false; }
-    // The speeds, the waits, the spin and the waypoint walk of the character's moving.
     CharacterMovement& Movement() { return m_movement; }
     const CharacterMovement& Movement() const { return m_movement; }
 
@@ -352,19 +281,13 @@ public:
     virtual void UpdateAirMotion();
     void UpdateVerticalMove();
     void OnLand();
-    void LandFromJump(MotionType landing);
     void SnapToGround();
     virtual bool GetNavMeshHeight(hkvVec3& position, float range) const;
     virtual void OnLanded() {}
     // A jump touches down and is about to play its landing motion (11, or 36 after a dash jump).
     virtual void OnJumpLand(MotionType) {}
-    // The height of a curve at t: straight between the points, the last point's height outside them (0 for
-    // a curve without points).
-    static float EvaluateJumpCurve(const JumpDataCurve& curve, float t);
-    // The "JumpLine" curve of the character's action data; null without one.
     const JumpDataCurve* FindJumpLine();
     bool IsAttachFree() const { return m_grab.IsFree(); }
-    // The vertical curve, its hang times and the jump's state.
     CharacterJump& Jump() { return m_jump; }
     const CharacterJump& Jump() const { return m_jump; }
 
@@ -380,8 +303,6 @@ public:
     void MoveMoverBySkill(const MovingInputTrigger& trigger, CMoverEx& victim);
     // The movement report of the local player; other characters report nothing.
     virtual void CheckSendMovePacket(int32_t) {}
-    // The skill's reach of a straight move, in world units.
-    static uint16_t GetSkillMoveRange(const tb_Skill& skill);
 
     // Action permissions and relations.
     virtual bool IsCanMove();

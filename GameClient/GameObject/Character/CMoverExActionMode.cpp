@@ -3,6 +3,8 @@
 
 int32_t g_nActionDataSet = 0;
 
+// The action mode (0 lobby, 1 district, 2 maze): the mode's action-data set and the equipment worn again;
+// nothing when the mode was the last one applied, unless forced or the character has no animations yet.
 void CMoverEx::ChangeActionMode(int32_t mode, bool force)
 {
     if (mode == g_nActionDataSet && !force && GetRegistrationCount() > 0) return;

@@ -119,9 +119,10 @@ void LandIfDue(CMoverEx& mover)
     mover.ClearStatus(OBJ_STATUS_SKILL_HOLD);
     mover.OnLand();
 }
-} // namespace
 
-float CMoverEx::EvaluateJumpCurve(const JumpDataCurve& curve, float t)
+// The height of a curve at t: straight between the points, the last point's height outside them (0 for
+// a curve without points).
+float EvaluateJumpCurve(const JumpDataCurve& curve, float t)
 {
     const std::vector<JumpDataCurve::Key>& keys = curve.m_aKeys;
     if (keys.empty()) return 0.0f;
@@ -134,6 +135,14 @@ float CMoverEx::EvaluateJumpCurve(const JumpDataCurve& curve, float t)
     return keys.back().y;
 }
 
+void LandFromJump(CMoverEx& mover, MotionType landing)
+{
+    mover.OnJumpLand(landing);
+    mover.ChangeMotion(landing, 1, 1);
+}
+} // namespace
+
+// The "JumpLine" curve of the character's action data; null without one.
 const JumpDataCurve* CMoverEx::FindJumpLine()
 {
     const VActionResourceLump* lump = LoadActionLump();
@@ -203,7 +212,7 @@ void CMoverEx::UpdateAirMotion()
     {
         UpdateVerticalMove();
         if (m_jump.GetVelocity() < 0.0f && !IsFlying() && m_bGrounded)
-            LandFromJump(motion == eMotion_DashJumpStart ? eMotion_DashJumpEnd : eMotion_JumpLand);
+            LandFromJump(*this, motion == eMotion_DashJumpStart ? eMotion_DashJumpEnd : eMotion_JumpLand);
         if (IsMovingInFly()) UpdateFlyMove();
     }
     else if (motion == eMotion_JumpLoop || motion == eMotion_DashJumpLoop)
@@ -211,18 +220,12 @@ void CMoverEx::UpdateAirMotion()
         UpdateVerticalMove();
         if (IsMovingInFly()) UpdateFlyMove();
         if (!IsFlying() && m_bGrounded)
-            LandFromJump(motion == eMotion_DashJumpLoop ? eMotion_DashJumpEnd : eMotion_JumpLand);
+            LandFromJump(*this, motion == eMotion_DashJumpLoop ? eMotion_DashJumpEnd : eMotion_JumpLand);
     }
     else if (IsKnockDownMotionType(motion))
         UpdateKnockDownAir(*this);
     else
         LandIfDue(*this);
-}
-
-void CMoverEx::LandFromJump(MotionType landing)
-{
-    OnJumpLand(landing);
-    ChangeMotion(landing, 1, 1);
 }
 
 void CMoverEx::OnLand()
@@ -237,7 +240,7 @@ void CMoverEx::OnLand()
         else if (GetCurAction()->noLanding != 1)
         {
             // An action that lands goes on with its end stage, unless that already plays.
-            const int32_t endStage = GetAnimIndex(GetAttackAnimName(*GetCurAction(), kSkillStageEnd));
+            const int32_t endStage = GetAnimIndex(GetAttackAnimName(*GetCurAction(), CharacterAction::kStageEnd));
             if (m_action.GetStageLayout() == kChargeStateEndOnly)
                 ChangeMotion(eMotion_JumpLand, 1, 1);
             else if (endStage != kNoAnimation && endStage != GetCurrentAnimKey())

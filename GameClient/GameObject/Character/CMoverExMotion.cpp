@@ -1,6 +1,6 @@
-// A character's motions: the animation a motion plays, the animations every character shares, the motion
-// change with the sequence under it, the action-data set of the world kind, and the choice of the motion that
-// follows when one ends.
+// A character's motions: the animation a motion plays (its key in the current stance, form and direction), the
+// animations every character shares, the motion change with the sequence under it, the action-data set of the world
+// kind, and the choice of the motion that follows when one ends.
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/GameObject/Monster/CMonster.h"
@@ -109,7 +109,7 @@ int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
 {
     const int32_t stance = m_stance.GetBattlePose();
     if (m_identity.HasFormVariant() && m_stance.GetBattlePose() && IsFormVariantMotionType(motion))
-        return GetAnimIndex(motion, m_identity.GetFormVariant(), kBattleStance);
+        return GetAnimIndex(motion, m_identity.GetFormVariant(), CharacterStance::kBattleStance);
     if (IsDirectionalMotionType(motion))
     {
         if (!m_bUpperBodyBlend) return GetAnimIndex(motion, 0, stance);
@@ -123,9 +123,9 @@ int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
         if (!GetAnimName(key).empty()) return key;
     }
     else if (motion == eMotion_TurnL || motion == eMotion_TurnR)
-        return GetAnimIndex(motion, m_sTurnVariant, kBattleStance);
+        return GetAnimIndex(motion, m_sTurnVariant, CharacterStance::kBattleStance);
     else if (IsKnockDownMotionType(motion) || motion == eMotion_KnockBack)
-        return GetAnimIndex(motion, m_sKnockDownPhase, kBattleStance);
+        return GetAnimIndex(motion, m_sKnockDownPhase, CharacterStance::kBattleStance);
     else if (motion == eMotion_Idle)
     {
         if (!GetAnimName(GetAnimIndex(motion, kIdleAltVariant, stance)).empty())
@@ -133,7 +133,7 @@ int32_t CMoverEx::GetMotionAnimKey(MotionType motion)
     }
     else if (motion == eMotion_DeathDown && m_sMotion == eMotion_KnockDownHamB)
     {
-        const int32_t key = GetAnimIndex(motion, kDeathFlatVariant, stance);
+        const int32_t key = GetAnimIndex(motion, CharacterDeath::kDeathFlatVariant, stance);
         if (key != kNoAnimation) return key;
     }
     return GetAnimIndex(motion, 0, stance);
@@ -148,10 +148,11 @@ int32_t CMoverEx::RegisterAnimations()
     for (const KnockDownFamily& family : kKnockDownFamilies)
     {
         const std::string prefix = "B_KD_";
-        result = RegisterAnimInfo(family.motion, 0, prefix + family.part + "_Start", kBattleStance);
+        result = RegisterAnimInfo(family.motion, 0, prefix + family.part + "_Start", CharacterStance::kBattleStance);
         const std::string part = player ? kPlayerKnockDownPart : family.part;
         for (int32_t sub = 1; sub <= 6; ++sub)
-            result = RegisterAnimInfo(family.motion, sub, prefix + part + kKnockDownPhases[sub - 1], kBattleStance);
+            result = RegisterAnimInfo(family.motion, sub, prefix + part + kKnockDownPhases[sub - 1],
+                                      CharacterStance::kBattleStance);
     }
     for (const Registration& r : kSharedAfter) result = RegisterAnimInfo(r.motion, r.sub, r.name, r.stance);
     return result;
@@ -272,6 +273,7 @@ void CMoverEx::PlaySequenceByName(const std::string& name, int32_t reset)
         }
 }
 
+// The server's motion message: the motion with its variant (a knock-down's phase).
 void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
 {
     const int32_t key = GetAnimIndex(motion, sub, m_stance.GetBattlePose());
@@ -284,6 +286,7 @@ void CMoverEx::SetMotionAndSub(MotionType motion, int16_t sub)
     if (IsKnockDown()) m_sKnockDownPhase = sub;
 }
 
+// The names of the set for the world kind; the trigger name loses its extension.
 CMoverEx::ActionDataNames CMoverEx::RenameActionDataSet(const ActionDataNames& current, int32_t worldKind)
 {
     const std::string& particle = current.particleFile;
@@ -300,6 +303,8 @@ CMoverEx::ActionDataNames CMoverEx::RenameActionDataSet(const ActionDataNames& c
     return renamed;
 }
 
+// The particle component's file and the trigger component's action data (with its ".adf"); empty for a
+// component the character lacks.
 CMoverEx::ActionDataNames CMoverEx::GetActionDataNames() const
 {
     ActionDataNames names;
@@ -314,6 +319,8 @@ CMoverEx::ActionDataNames CMoverEx::GetActionDataNames() const
     return names;
 }
 
+// The action-data set (particle events and animation triggers) of the world kind: 1 district, 0 lobby,
+// else the general set; the character's two components are made again for it.
 void CMoverEx::ChangeActionDataSet(int32_t worldKind)
 {
     const ActionDataNames current = GetActionDataNames();
@@ -515,7 +522,8 @@ void CMoverEx::PopChargeTarget()
 }
 
 // The world kind changed: the kind's action data, and every worn part made again for it in the order in which the
-// parts rest on one another (each base part with the item over it, then the items that cover the whole body).
+// parts rest on one another (each base part with the item over it, then the items that cover the whole body);
+// nothing for the kind in force unless forced or the character has no animations yet.
 void CMoverEx::RefreshForWorldKind(int32_t worldKind, int32_t force)
 {
     constexpr int32_t kWorldKindKeepsActionData = 3;

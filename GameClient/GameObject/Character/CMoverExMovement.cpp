@@ -63,6 +63,7 @@ MotionType CMoverEx::SelectMoveMotion()
     return GetAnimIndex(eMotion_Walk, 0, m_stance.GetBattlePose()) != kNoAnimation ? eMotion_Walk : eMotion_Run;
 }
 
+// Whether the current world is a maze that plays like a district, whose abilities are the field's.
 bool CMoverEx::IsInOpenWorldMaze()
 {
     const tb_Maze_Info* maze = GameWorldManager::GetInstance().GetMazeRow();
@@ -71,9 +72,9 @@ bool CMoverEx::IsInOpenWorldMaze()
 
 float CMoverEx::CalcMoveSpeed()
 {
-    if (IsStatus(OBJ_STATUS_FAST_MOVE)) return kFastMoveSpeed;
+    if (IsStatus(OBJ_STATUS_FAST_MOVE)) return CharacterMovement::kFastMoveSpeed;
     if (IsDashing()) return kDashSpeed;
-    const float rate = m_stats.Get(kStatMoveSpeed);
+    const float rate = m_stats.Get(CharacterStats::kMoveSpeed);
     const bool messageSpeed = GetMovePosition().IsSet() && m_fMsgMoveSpeed > 0.0f && rate == 100.0f;
     if (messageSpeed) return m_fMsgMoveSpeed;
     float speed;
@@ -85,7 +86,8 @@ float CMoverEx::CalcMoveSpeed()
     else
         speed = m_movement.GetWalkSpeed() * rate * 0.01f;
     const bool fieldAbility = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
-    const float ability = GetAbilityValue(fieldAbility ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze);
+    const float ability = GetAbilityValue(fieldAbility ? CharacterMovement::kAbilityMoveSpeedField
+                                                       : CharacterMovement::kAbilityMoveSpeedMaze);
     return speed + speed * ability * 0.01f;
 }
 

@@ -124,8 +124,9 @@ float CameraDistance(const hkvVec3& position)
 void CMoverEx::CheckTurnAnimations()
 {
     if (m_bTurnAnimHold) return;
-    if (GetAnimSeq(GetAnimIndex(eMotion_TurnL, kTurnVariant, kBattleStance))) m_turn.SetTurnAnim(1);
-    if (GetAnimSeq(GetAnimIndex(eMotion_TurnL, kBigTurnVariant, kBattleStance))) m_turn.SetBigTurnAnim(1);
+    if (GetAnimSeq(GetAnimIndex(eMotion_TurnL, kTurnVariant, CharacterStance::kBattleStance))) m_turn.SetTurnAnim(1);
+    if (GetAnimSeq(GetAnimIndex(eMotion_TurnL, kBigTurnVariant, CharacterStance::kBattleStance)))
+        m_turn.SetBigTurnAnim(1);
 }
 
 // The skill-quarter, moving-object or rim-light effect of a shader-effect trigger, when the character is seen.

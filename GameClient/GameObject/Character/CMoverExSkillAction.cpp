@@ -188,7 +188,7 @@ const tb_Skill* CMoverEx::StartSkillAction(int32_t skillId, int32_t)
         m_bCollisionOff = 0;
     }
     ChangeMotion(AnimKeyToMotion(key), resume == 0.0f ? 1 : 0, 1);
-    if (IsCastActionType(GetActionType(GetCurAction()))) StartCastStage();
+    if (CharacterAction::IsCastActionType(GetActionType(GetCurAction()))) StartCastStage();
     StartAtResumePoint(*this, name, upper, resume);
     if (skill->jumpFlag == 1) StartJumpSkill();
     ArmSightTriggersOfOthers(*this);
@@ -269,7 +269,7 @@ void CMoverEx::UpdateActionTime(float dt)
         }
     }
     const uint8_t type = GetActionType(GetCurAction());
-    if (IsCastActionType(type))
+    if (CharacterAction::IsCastActionType(type))
     {
         if (m_cast.RunStep(dt))
         {
@@ -280,7 +280,8 @@ void CMoverEx::UpdateActionTime(float dt)
         }
         return;
     }
-    if (m_action.IsHoldOrRelease() && GetCurAction()->actionKind != kActionKindEndlessHold && m_charge.HasTime())
+    if (m_action.IsHoldOrRelease() && GetCurAction()->actionKind != CharacterAction::kActionKindEndlessHold &&
+        m_charge.HasTime())
     {
         if (!m_charge.RunDown(dt)) return;
         if (m_charge.IsHeld())
@@ -329,7 +330,7 @@ void CMoverEx::PlaySkillTriggers(int32_t skillId, float yaw)
     if (m_action.IsTriggerPlayLocked()) return;
     const tb_Skill* skill = GameTableManager::GetInstance()->FindSkill(static_cast<uint32_t>(skillId));
     if (!skill) return;
-    const std::string name = GetAttackAnimName(*skill, kSkillStageEnd);
+    const std::string name = GetAttackAnimName(*skill, CharacterAction::kStageEnd);
     const std::string* sequence = GetAnimSeq(GetAnimIndex(name));
     if (!sequence) return;
     m_action.LockTriggerPlay(GetAnimLength(GetAnimIndex(name)));

@@ -59,12 +59,13 @@ bool ResistsPull(const CMoverEx& victim, int32_t threshold)
 {
     return victim.GetType() == TYPE_OBJ_MONSTER && static_cast<int32_t>(victim.GetMoveResistance()) > threshold;
 }
-} // namespace
 
-uint16_t CMoverEx::GetSkillMoveRange(const tb_Skill& skill)
+// The skill's reach of a straight move, in world units.
+uint16_t GetSkillMoveRange(const tb_Skill& skill)
 {
     return skill.maxRange;
 }
+} // namespace
 
 void CMoverEx::ComputeSkillMovePosition(float speed, float time, float gap, bool limitToRange)
 {

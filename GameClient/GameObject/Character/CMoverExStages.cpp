@@ -27,7 +27,7 @@ constexpr const char* kDirectionSuffixes[] = {"_F", "_L", "_R", "_B"};
 
 std::string StageName(const tb_Skill& row, uint8_t stage)
 {
-    return OS::Utf16ToUtf8(std::u16string(row.animationNames[std::min<size_t>(stage, CMoverEx::kSkillStageEnd)]));
+    return OS::Utf16ToUtf8(std::u16string(row.animationNames[std::min<size_t>(stage, CharacterAction::kStageEnd)]));
 }
 
 std::string Composed(std::string name)
@@ -92,9 +92,9 @@ std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
     const uint8_t type = GetActionType(&row);
     const auto existingOrBase = [&](const std::string& name)
     { return GetAnimIndex(name) != kNoAnimation ? name : base; };
-    if ((type == 2 || type == 5) && stage == kSkillStageEnd)
+    if ((type == 2 || type == 5) && stage == CharacterAction::kStageEnd)
         return existingOrBase(Composed(OS::Format("%s_%02d", base.c_str(), m_cast.GetComboIndex() + 1)));
-    if (type == 8 && stage == kSkillStageEnd)
+    if (type == 8 && stage == CharacterAction::kStageEnd)
     {
         const auto threshold = static_cast<float>(row.gaugeThreshold);
         const CharacterCast::FullGauge full = m_cast.GetFullGauge(threshold);
@@ -110,14 +110,14 @@ std::string CMoverEx::GetAttackAnimName(const tb_Skill& row, uint8_t stage)
 void CMoverEx::InitChargeStage(const tb_Skill& row, uint8_t& layout, uint8_t& firstStage)
 {
     const auto absent = [&](uint8_t stage) { return StageName(row, stage) == "0"; };
-    if (!absent(kSkillStageRelease))
-        layout = 4, firstStage = kSkillStageStart;
-    else if (absent(kSkillStageStart))
-        layout = 1, firstStage = kSkillStageEnd;
-    else if (absent(kSkillStageHold))
-        layout = 2, firstStage = kSkillStageStart;
+    if (!absent(CharacterAction::kStageRelease))
+        layout = 4, firstStage = CharacterAction::kStageStart;
+    else if (absent(CharacterAction::kStageStart))
+        layout = 1, firstStage = CharacterAction::kStageEnd;
+    else if (absent(CharacterAction::kStageHold))
+        layout = 2, firstStage = CharacterAction::kStageStart;
     else
-        layout = 3, firstStage = kSkillStageStart;
+        layout = 3, firstStage = CharacterAction::kStageStart;
 }
 
 // The current action's stage layout and first stage from the row's stage animation names.
@@ -131,7 +131,7 @@ void CMoverEx::BeginStages(const tb_Skill& row)
 
 void CMoverEx::StartCastStage()
 {
-    if (!GetCurAction() || !IsCastActionType(GetActionType(GetCurAction()))) return;
+    if (!GetCurAction() || !CharacterAction::IsCastActionType(GetActionType(GetCurAction()))) return;
     m_charge.SetHeld(1);
     m_cast.Start(GetCurAction()->chargeStepCount, StepTime(*GetCurAction(), 0));
 }
@@ -145,14 +145,14 @@ void CMoverEx::NextCastStep()
         return;
     }
     m_cast.NextStep(StepTime(*GetCurAction(), static_cast<size_t>(m_cast.GetComboIndex()) + 1));
-    m_action.SetStage(kSkillStageRelease);
-    PlayStageAnimation(*this, kSkillStageRelease);
+    m_action.SetStage(CharacterAction::kStageRelease);
+    PlayStageAnimation(*this, CharacterAction::kStageRelease);
 }
 
 void CMoverEx::EndCastStage(int32_t force)
 {
     if (!GetCurAction() || !m_charge.IsHeld()) return;
-    if (!force && m_action.GetStage() == kSkillStageStart)
+    if (!force && m_action.GetStage() == CharacterAction::kStageStart)
     {
         // The start animation still plays: the cast is asked again a moment later.
         m_cast.Retry(kCastRetryTime);
@@ -160,8 +160,8 @@ void CMoverEx::EndCastStage(int32_t force)
     }
     m_charge.SetHeld(0);
     m_cast.EndStepTime();
-    m_action.SetStage(kSkillStageEnd);
-    if (!force) PlayStageAnimation(*this, kSkillStageEnd);
+    m_action.SetStage(CharacterAction::kStageEnd);
+    if (!force) PlayStageAnimation(*this, CharacterAction::kStageEnd);
 }
 
 // ---- the stage that follows ----
@@ -173,22 +173,22 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
     const tb_Skill& action = *GetCurAction();
     const uint8_t type = GetActionType(&action);
     const float holdTime = static_cast<float>(action.holdTime) * 0.001f;
-    const bool endlessHold = action.actionKind == kActionKindEndlessHold;
+    const bool endlessHold = action.actionKind == CharacterAction::kActionKindEndlessHold;
     const auto hold = [&](float time)
     {
-        m_action.SetStage(kSkillStageHold);
+        m_action.SetStage(CharacterAction::kStageHold);
         m_charge.SetTime(time);
     };
     const auto release = [&]
     {
-        m_action.SetStage(kSkillStageRelease);
+        m_action.SetStage(CharacterAction::kStageRelease);
         m_charge.SetTime(kReleaseTime);
     };
     answered = false;
-    if (m_action.GetStage() == kSkillStageStart && m_action.GetStageLayout() == 3)
+    if (m_action.GetStage() == CharacterAction::kStageStart && m_action.GetStageLayout() == 3)
     {
         if ((type == 2 || type == 5) && !m_charge.IsHeld())
-            m_action.SetStage(kSkillStageEnd);
+            m_action.SetStage(CharacterAction::kStageEnd);
         else if (type == 10 && !m_charge.IsHeld())
         {
             answered = true;
@@ -197,12 +197,13 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
         else
             hold(holdTime);
     }
-    else if (m_action.GetStage() == kSkillStageStart && m_action.GetStageLayout() == 4)
+    else if (m_action.GetStage() == CharacterAction::kStageStart && m_action.GetStageLayout() == 4)
     {
         if (endlessHold)
-            m_action.SetStage(m_grab.GetVictimID() == kNoObjectID ? kSkillStageRelease : kSkillStageEnd);
+            m_action.SetStage(m_grab.GetVictimID() == kNoObjectID ? CharacterAction::kStageRelease
+                                                                  : CharacterAction::kStageEnd);
         else if (type == 2 || type == 5)
-            m_action.SetStage(m_charge.IsHeld() ? kSkillStageHold : kSkillStageEnd);
+            m_action.SetStage(m_charge.IsHeld() ? CharacterAction::kStageHold : CharacterAction::kStageEnd);
         else
         {
             // The server learns whether the key is still held before the hold or the release plays.
@@ -214,9 +215,9 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
                 release();
         }
     }
-    else if (m_action.GetStage() == kSkillStageStart)
-        m_action.SetStage(kSkillStageEnd);
-    else if (m_action.GetStage() == kSkillStageRelease && m_charge.IsHeld())
+    else if (m_action.GetStage() == CharacterAction::kStageStart)
+        m_action.SetStage(CharacterAction::kStageEnd);
+    else if (m_action.GetStage() == CharacterAction::kStageRelease && m_charge.IsHeld())
         hold(holdTime);
     else if (endlessHold)
     {
@@ -229,11 +230,11 @@ MotionType CMoverEx::NextStageMotion(bool& answered)
         const bool played = m_extraInput.HasPlayedFromList();
         const bool stageEnds = block && block->m_aByte[2] != 0 && played;
         if ((!m_extraInput.IsOpen() && !m_counterStance.IsOpen()) || !m_charge.HasTime() || stageEnds)
-            m_action.SetStage(kSkillStageEnd);
+            m_action.SetStage(CharacterAction::kStageEnd);
         if (m_extraInput.IsOpen() && m_extraInput.GetWindow() > 0.0f && m_charge.HasTime() &&
-            m_action.GetStage() == kSkillStageHold)
+            m_action.GetStage() == CharacterAction::kStageHold)
             m_extraInput.RestartWindow(FrameClock::GameTime());
-        if (block && block->m_aByte[3] != 0 && played && m_action.GetStage() == kSkillStageEnd)
+        if (block && block->m_aByte[3] != 0 && played && m_action.GetStage() == CharacterAction::kStageEnd)
         {
             answered = true;
             return eMotion_Stand;

@@ -130,7 +130,8 @@ int32_t JumpAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CreateEffect(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<CreateEffectTrigger>(entry);
-    if (!trigger || (IsInvisible(mover) && !(mover.Fade().GetInvisibleFlags() & CMoverEx::kInvisibleEffectsShown))) return 1;
+    if (!trigger || (IsInvisible(mover) && !(mover.Fade().GetInvisibleFlags() & CharacterFade::kInvisibleEffectsShown)))
+        return 1;
     int32_t skillId = 0;
     float yaw = CMoverEx::kKeepYaw;
     entry.ReadInt32(skillId);

@@ -98,6 +98,7 @@ void CMoverEx::TurnToYaw(float yaw, int32_t mode)
     SetDestYawMode(yaw, static_cast<uint8_t>(mode));
 }
 
+// The destination yaw follows the body's new facing.
 void CMoverEx::SetDirectionTo(const hkvVec3& point)
 {
     CMover::SetDirectionTo(point);

@@ -38,10 +38,10 @@ void CMoverEx::SetUpperBodyAction(const VAnimationInfo& description)
     if (GetMovePosition().IsSet())
     {
         if (m_bUpperBodyBlend == 3)
-            key = GetAnimIndex(eMotion_Run, m_byMoveDirType, kBattleStance);
+            key = GetAnimIndex(eMotion_Run, m_byMoveDirType, CharacterStance::kBattleStance);
         else
             key = GetAnimIndex(eMotion_WalkLower, player ? (m_byMoveDirType == 3 ? 3 : 0) : m_byMoveDirType,
-                               kBattleStance);
+                               CharacterStance::kBattleStance);
     }
     if (key != kNoAnimation && key != GetCurrentAnimKey()) ChangeMotion(AnimKeyToMotion(key), 1, 1);
 }

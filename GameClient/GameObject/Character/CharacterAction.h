@@ -14,11 +14,17 @@ struct tb_Skill;
 class CharacterAction
 {
 public:
-    // The stages, in the order of the skill row's animation names.
+    // The stages, in the order of the skill row's animation names; the current action holds the one playing.
     static constexpr uint8_t kStageStart = 0;
     static constexpr uint8_t kStageHold = 1;
     static constexpr uint8_t kStageRelease = 2;
     static constexpr uint8_t kStageEnd = 3;
+    // The action kind of the skills whose hold does not run out with the charge time.
+    static constexpr uint8_t kActionKindEndlessHold = 8;
+    // The action type of the skills that are aimed.
+    static constexpr uint8_t kActionTypeAimed = 4;
+    // Actions of types 2, 5 and 8 are cast in stages.
+    static bool IsCastActionType(uint8_t type) { return type == 2 || type == 5 || type == 8; }
     // The server lays one upper-body animation over a skill.
     static constexpr uint8_t kUpperBodyActionsPerSkill = 1;
 

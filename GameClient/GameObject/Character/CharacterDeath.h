@@ -17,6 +17,8 @@ public:
     static constexpr int32_t kByAnimation = 4;
     // No reaction and no removal timer; the targeting marks go.
     static constexpr int32_t kNoReaction = 5;
+    // The variant of the down death that ends lying flat.
+    static constexpr int32_t kDeathFlatVariant = 10;
 
     // ---- the die type ----
     int32_t GetDieType() const { return m_dieType; }

@@ -52,6 +52,8 @@ public:
     static constexpr int32_t kEndModeTimed = 0;
     static constexpr int32_t kEndModeHitPoints = 1;
     static constexpr int32_t kEndModeHalfTransparent = 4;
+    // The bit of the invisibility's flags that still shows an invisible character's effects.
+    static constexpr int32_t kInvisibleEffectsShown = 0x2;
     void BeginInvisibility(int32_t flags, int32_t endMode, int32_t param);
     void EndInvisibility();
     int32_t GetInvisibleFlags() const { return m_invisibleFlags; }

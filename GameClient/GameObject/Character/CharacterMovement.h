@@ -13,6 +13,12 @@ class CharacterMovement
 public:
     // How long a moving character goes between two checks that it has got stuck.
     static constexpr float kStuckCheckSeconds = 1.4f;
+    // The move speed of a character under OBJ_STATUS_FAST_MOVE.
+    static constexpr float kFastMoveSpeed = 2000.0f;
+    // The abilities that add to the move speed in percent: outside mazes (and in mazes whose abilities are the
+    // field's), and in mazes.
+    static constexpr int32_t kAbilityMoveSpeedField = 149;
+    static constexpr int32_t kAbilityMoveSpeedMaze = 150;
 
     // ---- the speeds ----
     float GetWalkSpeed() const { return m_walkSpeed; }

@@ -8,6 +8,9 @@
 class CharacterStance
 {
 public:
+    // The stances an animation is registered under.
+    static constexpr int32_t kNormalStance = 0;
+    static constexpr int32_t kBattleStance = 1;
     // The look mode that aims at a share of the target's height instead of at the character's own height.
     static constexpr int32_t kLookModeAimHeight = 2;
     static constexpr int32_t kNoWeaponSet = -1;

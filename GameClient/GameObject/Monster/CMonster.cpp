@@ -63,10 +63,10 @@ void CMonster::InitFromTable(const tb_Monster* row)
     constexpr float kFullPercent = 100.0f;
     SetHP(kFullPercent);
     SetMaxHP(kFullPercent);
-    Stats().Set(kStatAttackSpeed, kFullPercent);
+    Stats().Set(CharacterStats::kAttackSpeed, kFullPercent);
     SetLevel(row->level);
     ApplyTestStats();
-    if (IsSupportCompanion()) Stats().Set(kStatMoveSpeed, kFullPercent);
+    if (IsSupportCompanion()) Stats().Set(CharacterStats::kMoveSpeed, kFullPercent);
     // The row's nation decides, with the nation relations, whom the monster counts as hostile.
     SetNation(row->nation);
     SetScaling(row->scale);

@@ -51,7 +51,7 @@ void CMonster::CreateAi()
     m_pAi = std::make_unique<CAi>();
     m_pAi->Initialize(this);
     // A monster the server gave no move speed walks at its base speed while its AI runs here.
-    if (Stats().Get(kStatMoveSpeed) == 0.0f) Stats().Set(kStatMoveSpeed, 100.0f);
+    if (Stats().Get(CharacterStats::kMoveSpeed) == 0.0f) Stats().Set(CharacterStats::kMoveSpeed, 100.0f);
     m_fSpawnTime = Vision::GetTimer()->GetTime();
 }
 

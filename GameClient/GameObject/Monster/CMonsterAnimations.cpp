@@ -59,40 +59,41 @@ int32_t CMonster::RegisterAnimations()
 {
     int32_t result = CMoverEx::RegisterAnimations();
     for (int32_t index = 0; index < kDirections; ++index)
-        RegisterAnimInfo(eMotion_Walk, index, "N_Walk", kNormalStance);
+        RegisterAnimInfo(eMotion_Walk, index, "N_Walk", CharacterStance::kNormalStance);
     for (int32_t index = 0; index < kDirections; ++index)
-        RegisterAnimInfo(eMotion_Walk, index, "N_Walk", kBattleStance);
+        RegisterAnimInfo(eMotion_Walk, index, "N_Walk", CharacterStance::kBattleStance);
     for (int32_t index = 0; index < kDirections; ++index)
-        RegisterAnimInfo(eMotion_Gaze, index, kGazes[index], kBattleStance);
+        RegisterAnimInfo(eMotion_Gaze, index, kGazes[index], CharacterStance::kBattleStance);
 
     const uint8_t set = m_pRow ? m_pRow->standAnimationSet : 0;
     const StandSet& stand = kStandSets[set < kStandSets.size() ? set : kStandSets.size() - 1];
-    RegisterAnimInfo(eMotion_Stand, 0, stand.battleStand, kBattleStance);
-    RegisterAnimInfo(eMotion_Stand, 0, stand.normalStand, kNormalStance);
+    RegisterAnimInfo(eMotion_Stand, 0, stand.battleStand, CharacterStance::kBattleStance);
+    RegisterAnimInfo(eMotion_Stand, 0, stand.normalStand, CharacterStance::kNormalStance);
     if (stand.battleToNormal)
-        for (int32_t battle : {kBattleStance, kNormalStance})
+        for (int32_t battle : {CharacterStance::kBattleStance, CharacterStance::kNormalStance})
         {
             RegisterAnimInfo(eMotion_BattleToNormal, 0, stand.battleToNormal, battle);
             RegisterAnimInfo(eMotion_NormalToBattle, 0, stand.normalToBattle, battle);
         }
 
     for (int32_t index = 0; index < kDirections; ++index)
-        RegisterRunWithFallback(index, kBattleRuns[index], kBattleStance);
-    if (RegisterAnimInfo(eMotion_Run, 0, "N_Run", kNormalStance) != kNoAnimation)
+        RegisterRunWithFallback(index, kBattleRuns[index], CharacterStance::kBattleStance);
+    if (RegisterAnimInfo(eMotion_Run, 0, "N_Run", CharacterStance::kNormalStance) != kNoAnimation)
         for (int32_t index = 1; index < kDirections; ++index)
-            RegisterAnimInfo(eMotion_Run, index, "N_Run", kNormalStance);
+            RegisterAnimInfo(eMotion_Run, index, "N_Run", CharacterStance::kNormalStance);
     else
         for (int32_t index = 0; index < kDirections; ++index)
-            RegisterRunWithFallback(index, kBattleRuns[index], kNormalStance);
+            RegisterRunWithFallback(index, kBattleRuns[index], CharacterStance::kNormalStance);
 
-    m_bTurnLeft = RegisterAnimInfo(eMotion_TurnL, 0, "B_Turn_L", kBattleStance) != kNoAnimation;
-    RegisterAnimInfo(eMotion_TurnR, 0, "B_Turn_R", kBattleStance);
-    m_bBigTurnLeft = RegisterAnimInfo(eMotion_TurnL, 1, "B_Big_Turn_L", kBattleStance) != kNoAnimation;
-    RegisterAnimInfo(eMotion_TurnR, 1, "B_Big_Turn_R", kBattleStance);
-    RegisterAnimInfo(eMotion_SABreakStart, 0, "B_SABreak_Start", kBattleStance);
-    RegisterAnimInfo(eMotion_SABreakLoop, 0, "B_SABreak_Loop", kBattleStance);
-    RegisterAnimInfo(eMotion_SABreakEnd, 0, "B_SABreak_End", kBattleStance);
-    result = RegisterAnimInfo(eMotion_DeathDown, kDeathFlatVariant, "B_Death_Flat", kBattleStance);
+    m_bTurnLeft = RegisterAnimInfo(eMotion_TurnL, 0, "B_Turn_L", CharacterStance::kBattleStance) != kNoAnimation;
+    RegisterAnimInfo(eMotion_TurnR, 0, "B_Turn_R", CharacterStance::kBattleStance);
+    m_bBigTurnLeft = RegisterAnimInfo(eMotion_TurnL, 1, "B_Big_Turn_L", CharacterStance::kBattleStance) != kNoAnimation;
+    RegisterAnimInfo(eMotion_TurnR, 1, "B_Big_Turn_R", CharacterStance::kBattleStance);
+    RegisterAnimInfo(eMotion_SABreakStart, 0, "B_SABreak_Start", CharacterStance::kBattleStance);
+    RegisterAnimInfo(eMotion_SABreakLoop, 0, "B_SABreak_Loop", CharacterStance::kBattleStance);
+    RegisterAnimInfo(eMotion_SABreakEnd, 0, "B_SABreak_End", CharacterStance::kBattleStance);
+    result = RegisterAnimInfo(eMotion_DeathDown, CharacterDeath::kDeathFlatVariant, "B_Death_Flat",
+                              CharacterStance::kBattleStance);
     RegisterStanceAnimations();
     return result;
 }
@@ -114,8 +115,8 @@ void CMonster::RegisterStanceAnimations()
         const char c = static_cast<char>('A' + letter - 1);
         for (const StanceAnimation& animation : kStanceAnimations)
         {
-            const int32_t key =
-                RegisterAnimInfo(animation.motion, letter, OS::Format(animation.format, c), kBattleStance);
+            const int32_t key = RegisterAnimInfo(animation.motion, letter, OS::Format(animation.format, c),
+                                                 CharacterStance::kBattleStance);
             if (animation.motion == eMotion_TurnL) m_bTurnLeft = key != kNoAnimation;
         }
     }

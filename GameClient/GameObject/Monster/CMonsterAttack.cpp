@@ -78,8 +78,8 @@ bool CMonster::ActionAttack()
 void CMonster::UpdateActionTime(float dt)
 {
     CMoverEx::UpdateActionTime(dt);
-    if (m_uNextSkillID == 0 || !GetCurAction() || CurrentAction().GetStage() != kSkillStageEnd) return;
-    const std::string name = GetAttackAnimName(*GetCurAction(), kSkillStageEnd);
+    if (m_uNextSkillID == 0 || !GetCurAction() || CurrentAction().GetStage() != CharacterAction::kStageEnd) return;
+    const std::string name = GetAttackAnimName(*GetCurAction(), CharacterAction::kStageEnd);
     if (!FindResumeTrigger(name))
     {
         SetNextSkill(0, 0);
@@ -104,7 +104,7 @@ void CMonster::StartReactionSkill(uint32_t skillId)
 // Damage breaks an action in its hold stage.
 bool CMonster::CountActionBreak(HitResult& hit)
 {
-    if (!GetCurAction() || CurrentAction().GetStage() != kSkillStageHold) return false;
+    if (!GetCurAction() || CurrentAction().GetStage() != CharacterAction::kStageHold) return false;
     const auto threshold = static_cast<int32_t>(GetCurAction()->breakThreshold);
     if (threshold <= 0) return false;
     const uint8_t kind = GetCurAction()->actionKind;

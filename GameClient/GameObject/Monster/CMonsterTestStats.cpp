@@ -21,7 +21,7 @@ void CMonster::ApplyTestStats()
     SetHP(GetMaxHP());
     Stats().Set(20, kTestAttackMin);
     Stats().Set(21, kTestAttackMax);
-    Stats().Set(kStatMoveSpeed, kTestMoveSpeedPercent);
+    Stats().Set(CharacterStats::kMoveSpeed, kTestMoveSpeedPercent);
     if (m_pRow && m_pRow->defenseType == kDefenceTypeSuperArmour)
     {
         SetMaxSuperArmorGage(GetMaxHP());

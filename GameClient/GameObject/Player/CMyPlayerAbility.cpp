@@ -147,7 +147,7 @@ void CMyPlayer::CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& spec
             AddSetLevels(*set, parts, totals, special);
     AddTitle(NamePlate().GetTitleId(), totals, special);
     AddTitle(NamePlate().GetSecondTitle(), totals, special);
-    for (size_t i = 0; i < kAbilityCount; ++i)
+    for (size_t i = 0; i < CharacterAbilities::kCount; ++i)
         totals[kFirstBaseStat + i] = GetAbilityValue(static_cast<int32_t>(kFirstBaseStat + i));
 }
 

@@ -49,7 +49,7 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
     if (chargeable && keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
         Charge().SetHeld(1);
-        if (CurrentAction().GetStage() != kSkillStageRelease || IsReleaseChargeType(type)) return -1;
+        if (CurrentAction().GetStage() != CharacterAction::kStageRelease || IsReleaseChargeType(type)) return -1;
         if (type == LocalPlayerMarking::kMarkingActionType)
         {
             FinishTargetMarking();
@@ -60,7 +60,8 @@ int32_t CMyPlayer::OnChargingSkillAttackKey(int32_t keyCode)
         return 1;
     }
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
-        CurrentAction().GetStage() != kSkillStageEnd && m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack))
+        CurrentAction().GetStage() != CharacterAction::kStageEnd &&
+        m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack))
     {
         Charge().SetHeld(1);
         ReportChargeState(*this, kChargeReleased);
@@ -82,14 +83,15 @@ int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
         keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
     {
         Charge().SetHeld(0);
-        if (!CurrentAction().IsInStage(kSkillStageHold) || CurrentAction().GetStageLayout() != kLayoutHoldToRelease)
+        if (!CurrentAction().IsInStage(CharacterAction::kStageHold) ||
+            CurrentAction().GetStageLayout() != kLayoutHoldToRelease)
             return -1;
         ReportChargeState(*this, kChargeLetGo);
         ClearMotion();
         return 1;
     }
     if (type == kActionTypeSpecialRelease && keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) &&
-        CurrentAction().GetStage() == kSkillStageHold)
+        CurrentAction().GetStage() == CharacterAction::kStageHold)
     {
         Charge().SetHeld(0);
         ReportChargeState(*this, kChargeLetGo);
@@ -104,8 +106,8 @@ int32_t CMyPlayer::OnChargingSkillAttackRelease(int32_t keyCode)
 int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
 {
     const uint8_t layout = CurrentAction().GetStageLayout();
-    const bool chargeAllows =
-        layout == kLayoutEndOnly || (layout >= kLayoutWithHold && CurrentAction().IsInStage(kSkillStageHold));
+    const bool chargeAllows = layout == kLayoutEndOnly ||
+                              (layout >= kLayoutWithHold && CurrentAction().IsInStage(CharacterAction::kStageHold));
     if (!chargeAllows) return 1;
     if (IsExtraInputAnimation())
     {

@@ -35,7 +35,7 @@ void PrintLine(int x, int y, const std::string& text)
 }
 
 // The 77 ability values ten to a line under their title, each line 20 lower.
-void PrintStats(const std::array<float, CMoverEx::kStatCount>& stats, const char* title, int titleY)
+void PrintStats(const std::array<float, CharacterStats::kCount>& stats, const char* title, int titleY)
 {
     PrintLine(kOverlayLeft, titleY, title);
     std::string line;

@@ -180,9 +180,9 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);
     m_skillStart.Start(GetPosition(), CurrentLookAtDistance());
     m_chargeGaugeShown = 0;
-    if (skill && GetActionType(skill) == kActionTypeAimed && !m_skillStart.IsAiming())
+    if (skill && GetActionType(skill) == CharacterAction::kActionTypeAimed && !m_skillStart.IsAiming())
         StartAimedSkill();
-    else if (skill && GetActionType(skill) != kActionTypeAimed)
+    else if (skill && GetActionType(skill) != CharacterAction::kActionTypeAimed)
         HoldSkillCamera(GetActionFlags(skill));
     return started;
 }

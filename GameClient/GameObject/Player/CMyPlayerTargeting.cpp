@@ -146,8 +146,8 @@ void CMyPlayer::ClearMarkedTargets(const tb_Skill& ended)
 // not move the marker.
 void CMyPlayer::UpdateSkillTargetPoint()
 {
-    const bool aiming =
-        GetCurAction() && GetCurAction()->actionType == kActionTypeAimed && CurrentAction().IsHoldOrRelease();
+    const bool aiming = GetCurAction() && GetCurAction()->actionType == CharacterAction::kActionTypeAimed &&
+                        CurrentAction().IsHoldOrRelease();
     PlaceTargetPointMarker(m_skillTargetPoint.Marker(), aiming);
     const int32_t aimed = CheckAimTarget() ? 1 : 0;
     if (!m_aimCheck.ChangeCrossHair(aimed)) return;

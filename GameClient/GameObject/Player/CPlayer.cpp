@@ -82,8 +82,8 @@ void CPlayer::CheckOutOfViewPresence(float dt)
 // Move and attack speeds back to 100 percent; in the offline mode the fixed maxima of a test character.
 void CPlayer::CalcAbility()
 {
-    Stats().Set(kStatMoveSpeed, kFullRate);
-    Stats().Set(kStatAttackSpeed, kFullRate);
+    Stats().Set(CharacterStats::kMoveSpeed, kFullRate);
+    Stats().Set(CharacterStats::kAttackSpeed, kFullRate);
     m_fOutOfViewCheckTime = kOutOfViewCheckInterval;
     if (IsLocalSimulation()) SetMaxHP(kTestMaxHP);
 }
@@ -92,7 +92,7 @@ void CPlayer::CalcAbility()
 void CPlayer::SetAttackSpeed(float speed)
 {
     m_fAttackSpeed = speed;
-    Stats().Set(kStatAttackSpeed, speed * kFullRate);
+    Stats().Set(CharacterStats::kAttackSpeed, speed * kFullRate);
 }
 
 // A world change: the attachments come off, a running skill ends, the transport and the summons go.

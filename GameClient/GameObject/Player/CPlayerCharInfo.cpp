@@ -109,8 +109,8 @@ void CPlayer::SetStats(const STCharStatInfo& stats)
 {
     SetHP(static_cast<float>(stats.gauge[0]));
     SetMaxHP(static_cast<float>(std::max(stats.gaugeMax[0], stats.gauge[0])));
-    Stats().Set(kStatMoveSpeed, stats.moveRate);
-    Stats().Set(kStatAttackSpeed, stats.actionRate);
+    Stats().Set(CharacterStats::kMoveSpeed, stats.moveRate);
+    Stats().Set(CharacterStats::kAttackSpeed, stats.actionRate);
 }
 
 void CPlayer::CreatePlayer(const STCharInfoEx& info)

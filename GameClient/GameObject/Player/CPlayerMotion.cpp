@@ -166,7 +166,7 @@ float CPlayer::CalcMoveSpeed()
     const tb_Character_Info& row = *m_pCharacterInfo;
     float speed;
     if (IsStatus(OBJ_STATUS_FAST_MOVE))
-        speed = kFastMoveSpeed;
+        speed = CharacterMovement::kFastMoveSpeed;
     else if (IsDashing())
         speed = HasReceivedMoveSpeed(*this)   ? m_fMsgMoveSpeed
                 : m_fDashSpeedOverride > 0.0f ? m_fDashSpeedOverride
@@ -183,7 +183,10 @@ float CPlayer::CalcMoveSpeed()
         speed *= row.mazeBattleSpeedFactor;
     speed *= GetMoveSpeedRate();
     const bool field = !CPacketParser::GetInstance().IsInMaze() || IsInOpenWorldMaze();
-    return speed + speed * GetAbilityValue(field ? kAbilityMoveSpeedField : kAbilityMoveSpeedMaze) / 100.0f;
+    return speed + speed *
+                       GetAbilityValue(field ? CharacterMovement::kAbilityMoveSpeedField
+                                             : CharacterMovement::kAbilityMoveSpeedMaze) /
+                       100.0f;
 }
 
 void CPlayer::SetLobbyPose(int32_t pose)

@@ -27,8 +27,8 @@ CAkashicObject::CAkashicObject()
     SetType(TYPE_OBJ_AKASHIC);
     SetCollisionLayer(kCollisionLayer, 0);
     // A summon moves and strikes at its card's own pace.
-    Stats().Set(kStatMoveSpeed, kFullRatePercent);
-    Stats().Set(kStatAttackSpeed, kFullRatePercent);
+    Stats().Set(CharacterStats::kMoveSpeed, kFullRatePercent);
+    Stats().Set(CharacterStats::kAttackSpeed, kFullRatePercent);
 }
 
 void CAkashicObject::EquipAkashicParts()

@@ -47,12 +47,12 @@ constexpr std::array<const char*, kStatusColumns> kEpisodeKinds = {"Main", "Sub"
 int32_t CNpc::RegisterAnimations()
 {
     CMoverEx::RegisterAnimations();
-    RegisterAnimInfo(eMotion_Stand, 0, "N_Stand", kNormalStance);
-    RegisterAnimInfo(eMotion_Stand, 0, "B_Stand", kBattleStance);
-    RegisterAnimInfo(eMotion_Idle, 1, "N_Idle_02", kNormalStance);
-    RegisterAnimInfo(eMotion_Idle, 1, "N_Idle_02", kBattleStance);
-    RegisterAnimInfo(eMotion_Walk, 0, "N_Walk", kNormalStance);
-    return RegisterAnimInfo(eMotion_Walk, 0, "N_Walk", kBattleStance);
+    RegisterAnimInfo(eMotion_Stand, 0, "N_Stand", CharacterStance::kNormalStance);
+    RegisterAnimInfo(eMotion_Stand, 0, "B_Stand", CharacterStance::kBattleStance);
+    RegisterAnimInfo(eMotion_Idle, 1, "N_Idle_02", CharacterStance::kNormalStance);
+    RegisterAnimInfo(eMotion_Idle, 1, "N_Idle_02", CharacterStance::kBattleStance);
+    RegisterAnimInfo(eMotion_Walk, 0, "N_Walk", CharacterStance::kNormalStance);
+    return RegisterAnimInfo(eMotion_Walk, 0, "N_Walk", CharacterStance::kBattleStance);
 }
 
 void CNpc::ChangeMotion(MotionType motion, int32_t reset, int32_t)

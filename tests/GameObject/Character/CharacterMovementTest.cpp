@@ -61,7 +61,7 @@ protected:
         CMonster* monster = objects.CreateMonster(position, id, 100, 0, 0);
         Testing::EndSpawnMotion(*monster);
         monster->SetupPhysicsAndBound(20.0f, 100.0f, 0.0f);
-        monster->Stats().Set(CMoverEx::kStatMoveSpeed, 100.0f);
+        monster->Stats().Set(CharacterStats::kMoveSpeed, 100.0f);
         return monster;
     }
     // The movement step and the physics step that moves the body by it.
@@ -157,7 +157,7 @@ TEST_F(MovementTest, TheMoveSpeedFollowsRunWalkDirectionRateAndMessage)
         else
             monster->ClearStatus(OBJ_STATUS_RUN);
         monster->SetMoveDirType(c.direction);
-        monster->Stats().Set(CMoverEx::kStatMoveSpeed, c.rate);
+        monster->Stats().Set(CharacterStats::kMoveSpeed, c.rate);
         monster->m_fMsgMoveSpeed = c.messageSpeed;
         EXPECT_FLOAT_EQ(monster->CalcMoveSpeed(), c.expected);
     }

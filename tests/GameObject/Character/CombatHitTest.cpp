@@ -726,7 +726,7 @@ TEST_F(CombatHitTest, WhenTheUpperBodysAnimationHasPlayedOutALeadingUpperBodyGoe
     {
         SCOPED_TRACE(c.name);
         auto mover = Character(TYPE_OBJ_MONSTER);
-        mover->Stats().Set(CMoverEx::kStatAttackSpeed, 100.0f);
+        mover->Stats().Set(CharacterStats::kAttackSpeed, 100.0f);
         mover->m_iUpperBodyAnim = 4;
         mover->BlendInUpperBodyAnimation(0.5f, 4, 1, 1.0f, 0.0f);
         mover->m_bUpperBodyBlend = c.upperBodyBlend;

@@ -194,7 +194,7 @@ TEST(PlayerAnimationTest, AnotherPlayerOnItsWayWalksAndDashesAtTheSpeedItsMoveMe
         VSmartPtr<CPlayer> player = Player();
         player->SetCharacterInfo(GameTableManager::GetInstance()->FindCharacterInfo(kWarriorRow));
         player->Identity().SetLocalControl(c.local ? 1 : 0);
-        player->Stats().Set(CMoverEx::kStatMoveSpeed, 100.0f);
+        player->Stats().Set(CharacterStats::kMoveSpeed, 100.0f);
         player->SetStatus(OBJ_STATUS_RUN);
         player->SetDashing(c.dashing);
         if (c.onItsWay) player->SetMovePosition(500.0f, 0.0f);

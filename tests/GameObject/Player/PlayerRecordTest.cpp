@@ -156,8 +156,8 @@ TEST_F(PlayerRecordTest, TheRecordsHealthAndItsTwoSpeedPercentsAreKeptAsTheyCome
         player->ApplyCharInfoStatus(info);
         EXPECT_FLOAT_EQ(player->GetHP(), static_cast<float>(c.hp));
         EXPECT_FLOAT_EQ(player->GetMaxHP(), c.shownMax);
-        EXPECT_FLOAT_EQ(player->Stats().Get(CMoverEx::kStatMoveSpeed), c.move);
-        EXPECT_FLOAT_EQ(player->Stats().Get(CMoverEx::kStatAttackSpeed), c.action);
+        EXPECT_FLOAT_EQ(player->Stats().Get(CharacterStats::kMoveSpeed), c.move);
+        EXPECT_FLOAT_EQ(player->Stats().Get(CharacterStats::kAttackSpeed), c.action);
         EXPECT_FLOAT_EQ(player->GetMoveSpeedRate(), c.move / 100.0f);
         EXPECT_FLOAT_EQ(player->GetAttackSpeedRate(), c.action / 100.0f);
     }

@@ -203,7 +203,7 @@ TEST_F(PlayerTransportTest, ARiderMovesAtItsMountsSpeedAndATurnTowardsAPointTurn
     CMonster* mount = player.GetRideMonster();
     ASSERT_NE(mount, nullptr);
     mount->Movement().SetRunSpeed(720.0f);
-    mount->Stats().Set(CMoverEx::kStatMoveSpeed, 100.0f);
+    mount->Stats().Set(CharacterStats::kMoveSpeed, 100.0f);
     EXPECT_FLOAT_EQ(player.CalcMoveSpeed(), mount->CalcMoveSpeed());
     EXPECT_FLOAT_EQ(player.CalcMoveSpeed(), 720.0f);
     const float riderYaw = player.GetDestYaw();
