@@ -163,6 +163,19 @@ TEST_F(RelationsTest, AMonsterTakesItsNationFromItsRowAndReadsTheRelationInItsOw
     EXPECT_TRUE(monster->IsAlly(kin.get()));
 }
 
+TEST_F(RelationsTest, ASummonedMonsterAnswersItsSummonerAndIsPartyRelatedToTheLocalPlayer)
+{
+    CMyPlayer* player = objects.CreateStandAlonePlayer(hkvVec3(), "me");
+    ASSERT_NE(player, nullptr);
+    CMonster* summon = Monster(1, kNationA, hkvVec3());
+    CMonster* stranger = Monster(2, kNationA, hkvVec3());
+    EXPECT_EQ(summon->GetOwnerID(), kNoObjectID) << "nobody summoned it yet";
+    summon->Summons().SetOwnerID(player->GetID());
+    EXPECT_EQ(summon->GetOwnerID(), player->GetID());
+    EXPECT_TRUE(summon->IsPartyRelated(stranger));
+    EXPECT_FALSE(stranger->IsPartyRelated(summon)) << "the stranger is nobody's summon";
+}
+
 TEST_F(RelationsTest, AnActionReachesFromItsMinimumToItsMaximumDistance)
 {
     tb_Skill skill;
