@@ -54,6 +54,8 @@ public:
     bool HasTargetableRow() const;
     // The summoner's object id; none for a monster nobody summoned.
     uint32_t GetOwnerID() const override { return Summons().GetOwnerID(); }
+    // A row that does not mark the monster targetable keeps it out of the battle targets.
+    bool IsUntargetable() const override;
     // -1 without a row.
     int32_t GetGrade() const;
     uint8_t GetDisplayFlags() const;
