@@ -193,6 +193,11 @@ bool CMonster::HasTargetableRow() const
     return m_pRow && m_pRow->targetable == 1;
 }
 
+bool CMonster::IsUntargetable() const
+{
+    return m_pRow && m_pRow->targetable != 1;
+}
+
 int32_t CMonster::GetGrade() const
 {
     return m_pRow ? m_pRow->grade : -1;

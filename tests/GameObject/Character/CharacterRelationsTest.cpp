@@ -29,6 +29,7 @@ namespace
 constexpr uint8_t kNationA = 1;
 constexpr uint8_t kNationB = 2;
 constexpr uint32_t kMonsterOfNationA = 101;
+constexpr uint32_t kUntargetableMonster = 102;
 
 std::unique_ptr<CMoverEx> CharacterOfNation(uint8_t type, uint8_t nation, const hkvVec3& position = hkvVec3())
 {
@@ -57,7 +58,10 @@ protected:
         Testing::WriteTable(root, "tb_NPC", std::vector<tb_NPC>{Testing::NpcRow(500)});
         tb_Monster ofNationA = Testing::MonsterRow(kMonsterOfNationA);
         ofNationA.nation = kNationA;
-        Testing::WriteTable(root, "tb_Monster", std::vector<tb_Monster>{Testing::MonsterRow(100), ofNationA});
+        tb_Monster untargetable = Testing::MonsterRow(kUntargetableMonster);
+        untargetable.targetable = 0;
+        Testing::WriteTable(root, "tb_Monster",
+                            std::vector<tb_Monster>{Testing::MonsterRow(100), ofNationA, untargetable});
         Testing::WriteCharacterParts(root);
         ASSERT_TRUE(GameTableManager::GetInstance()->LoadAll(Testing::TableRoot(root)));
         objects.LoadNationRelations();
@@ -161,6 +165,33 @@ TEST_F(RelationsTest, AMonsterTakesItsNationFromItsRowAndReadsTheRelationInItsOw
     EXPECT_FALSE(enemy->IsEnemy(monster)) << "only the first nation's row is filed";
     EXPECT_FALSE(monster->IsEnemy(kin.get()));
     EXPECT_TRUE(monster->IsAlly(kin.get()));
+}
+
+TEST_F(RelationsTest, AMonsterWhoseRowIsNotTargetableIsNoBattleTarget)
+{
+    auto asker = CharacterOfNation(TYPE_OBJ_MONSTER, kNationA);
+    CMonster* targetable = Monster(1, kNationB, hkvVec3());
+    CMonster* untargetable = objects.CreateMonster(hkvVec3(), 2, kUntargetableMonster, 0, 0);
+    ASSERT_NE(untargetable, nullptr);
+    untargetable->SetNation(kNationB);
+    EXPECT_FALSE(targetable->IsUntargetable());
+    EXPECT_TRUE(untargetable->IsUntargetable());
+    EXPECT_TRUE(asker->IsEnemy(untargetable)) << "still of a hostile nation";
+    EXPECT_TRUE(asker->IsEnemyTarget(targetable));
+    EXPECT_FALSE(asker->IsEnemyTarget(untargetable));
+}
+
+TEST_F(RelationsTest, ASummonedMonsterAnswersItsSummonerAndIsPartyRelatedToTheLocalPlayer)
+{
+    CMyPlayer* player = objects.CreateStandAlonePlayer(hkvVec3(), "me");
+    ASSERT_NE(player, nullptr);
+    CMonster* summon = Monster(1, kNationA, hkvVec3());
+    CMonster* stranger = Monster(2, kNationA, hkvVec3());
+    EXPECT_EQ(summon->GetOwnerID(), kNoObjectID) << "nobody summoned it yet";
+    summon->Summons().SetOwnerID(player->GetID());
+    EXPECT_EQ(summon->GetOwnerID(), player->GetID());
+    EXPECT_TRUE(summon->IsPartyRelated(stranger));
+    EXPECT_FALSE(stranger->IsPartyRelated(summon)) << "the stranger is nobody's summon";
 }
 
 TEST_F(RelationsTest, AnActionReachesFromItsMinimumToItsMaximumDistance)

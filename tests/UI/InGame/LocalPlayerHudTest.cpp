@@ -9,6 +9,7 @@
 #include "GameClient/GameObject/Monster/CMonster.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
+#include "GameClient/GameObject/HitResult.h"
 #include "GameClient/Manager/CBoosterEffectManager.h"
 #include "GameClient/Table/GameTableManager.h"
 #include "GameClient/Table/Records/AchievementToCharacterRecords.h"
@@ -507,6 +508,40 @@ TEST_F(LocalPlayerHudTest, BuffsFromThePartyOrTheSummonsOfMatesSendTheBuffAutoWo
         player.ClearBuffStatus(kBuff, 0);
         EXPECT_EQ(log.Contains("Send Auto Word Message[6] : Thanks for the buff\\n"), c.sent);
     }
+}
+
+// In player-versus-player areas a kill by a player's summon is told in the chat under the summoner's name.
+TEST_F(LocalPlayerHudTest, AKillByASummonIsToldUnderTheSummonersName)
+{
+    uiStrings[679] = u"{0} defeated {1}";
+    uiText.Load();
+    ChattingDialog_cl* chat = panel->Find<ChattingDialog_cl>();
+    ASSERT_NE(chat, nullptr);
+    VSmartPtr<CPlayer> summoner = objects.CreatePlayer(hkvVec3(), "summoner", 1, kPartyMate, false, 0);
+    ASSERT_NE(summoner.GetPtr(), nullptr);
+    CMonster* summon = objects.CreateMonster(hkvVec3(), kPartyMatesSummon, kHudMonsterRow, "", "");
+    ASSERT_NE(summon, nullptr);
+    summon->Summons().SetOwnerID(kPartyMate);
+    CMonster* wild = objects.CreateMonster(hkvVec3(), kPartyMatesSummon + 1, kHudMonsterRow, "", "");
+    ASSERT_NE(wild, nullptr);
+    WorldResourceHandler& world = WorldResourceHandler::GetInstance();
+    const auto worldBefore = world.m_currentWorldId;
+    world.m_currentWorldId = 20005;
+    player.SetStatus(OBJ_STATUS_DEATH);
+    const auto toldByKillingBlowOf = [&](uint32_t attacker)
+    {
+        const size_t before = chat->GetLines().size();
+        HitResult hit;
+        hit.dwAttackerID = attacker;
+        player.DamageReaction(hit);
+        std::vector<std::u16string> told;
+        for (size_t i = before; i < chat->GetLines().size(); ++i) told.push_back(chat->GetLines()[i].text);
+        return told;
+    };
+    EXPECT_TRUE(toldByKillingBlowOf(wild->GetID()).empty()) << "nobody summoned it";
+    EXPECT_EQ(toldByKillingBlowOf(summon->GetID()), std::vector<std::u16string>{u"summoner defeated me"});
+    world.m_currentWorldId = worldBefore;
+    player.ClearStatus(OBJ_STATUS_DEATH);
 }
 
 TEST_F(LocalPlayerHudTest, TheStanceOfAStanceClassMarksTheSkillKeysThatChangeWithIt)
