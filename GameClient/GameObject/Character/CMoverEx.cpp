@@ -577,9 +577,11 @@ void CMoverEx::SceneChanged()
 // Shows or hides the character with its summons and, for other players outside mazes, its controller.
 void CMoverEx::SetVisiblePlayer(int32_t show)
 {
-    if (show && (IsStatus(OBJ_STATUS_VIEW_LIMIT) || GetAlpha() == 0.0f)) return;
+    // A character faded out stays hidden, unless its death fade keeps it on screen at alpha 0.
+    if (show && (IsStatus(OBJ_STATUS_VIEW_LIMIT) || (GetAlpha() == 0.0f && !m_bKeepWhileFading))) return;
     const bool wasVisible = GetVisibleBitmask() == EntityVisibility::kAllContexts;
     SetVisibleBitmask(show ? EntityVisibility::kAllContexts : 0u);
+    SetEquipAnimationsAlwaysUpdated(show != 0);
     if (show && !wasVisible) RefreshShownEquipment();
     if (CObjectMng* objects = CObjectMng::GetInstance())
         for (const auto& [key, summonId] : m_summons.GetSummons())

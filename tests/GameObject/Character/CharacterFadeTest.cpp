@@ -98,6 +98,29 @@ TEST_F(CharacterFadeTest, FadingToZeroHidesUnlessTheKeepByteIsSet)
     EXPECT_EQ(mover->GetShaderFlags() & 8, 0u);
 }
 
+TEST_F(CharacterFadeTest, ShowingAtAlphaZeroNeedsTheKeepByteAndTheEquipmentAnimatesWhileShown)
+{
+    Wear(2, 910000001);
+    const CEquipItem& equip = *mover->GetEquip();
+    struct Case
+    {
+        float alpha;
+        uint8_t keep;
+        bool shown;
+    };
+    for (const Case c : {Case{0.0f, 0, false}, Case{0.0f, 1, true}, Case{0.5f, 0, true}})
+    {
+        SCOPED_TRACE(testing::Message() << c.alpha << " keep " << int(c.keep));
+        mover->SetVisiblePlayer(0);
+        EXPECT_FALSE(equip.GetAlwaysUpdateAnimations());
+        mover->SetAlpha(c.alpha);
+        mover->m_bKeepWhileFading = c.keep;
+        mover->SetVisiblePlayer(1);
+        EXPECT_EQ(mover->GetVisibleBitmask() != 0, c.shown);
+        EXPECT_EQ(equip.GetAlwaysUpdateAnimations(), c.shown);
+    }
+}
+
 TEST_F(CharacterFadeTest, HalfAlphaStillCastsShadowsAndAnItemFollowsTheBody)
 {
     CItem& helmet = Wear(2, 910000001);
