@@ -317,7 +317,7 @@ TEST_F(LocalPlayerFrameTest, TheTutorialSocialItemAndItemLocksKeepTheMovementKey
     };
     const Lock locks[] = {
         {"tutorial", [](CMyPlayer& p, int32_t on) { p.SetTutorialLock(static_cast<uint8_t>(on)); }},
-        {"social item", [](CMyPlayer& p, int32_t on) { p.LocalSocialItem().SetId(on ? 40u : 0u); }},
+        {"social item", [](CMyPlayer& p, int32_t on) { on ? p.SetSocialItem(40, 90) : p.ResetMotionState(); }},
         {"item process", [](CMyPlayer& p, int32_t on) { p.WorldState().SetItemProcessLock(static_cast<uint8_t>(on)); }},
     };
     Press(CKeyOption::kUp);

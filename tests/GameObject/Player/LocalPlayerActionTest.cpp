@@ -1347,10 +1347,10 @@ TEST_F(LocalPlayerActionTest, AJumpOrADashBreaksOffARunningSlowMotionCharge)
 
 TEST_F(LocalPlayerActionTest, APlayerUsingASocialItemDoesNotJump)
 {
-    player.LocalSocialItem().SetId(5);
+    player.SetSocialItem(5, 90);
     player.ActionJump();
     EXPECT_FALSE(IsJumpMotionType(player.m_sMotion)) << "while the social item is in use";
-    player.LocalSocialItem().SetId(0);
+    player.ResetMotionState();
     player.ActionJump();
     EXPECT_TRUE(IsJumpMotionType(player.m_sMotion));
 }
