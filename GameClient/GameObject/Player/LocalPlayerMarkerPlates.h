@@ -3,6 +3,7 @@
 // once the HUD shows it, the screen point it was last given; and when and from where the last search ran (the
 // search runs at most every 0.1 s and only after the player moved or turned). The player finds the candidates,
 // projects their points and tells the HUD.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
