@@ -2,6 +2,7 @@
 // The skills the completed item sets grant the local player, as last built from its worn items; empty until
 // they are built and after they are taken out of the skill list.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class LocalPlayerSetItemSkills
