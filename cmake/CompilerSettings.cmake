@@ -47,8 +47,9 @@ endif()
 if(QM_LINE_TABLES_ONLY)
     target_compile_options(qm_build_settings INTERFACE -g1)
 endif()
-if(QM_FUZZ)
-    # Everything the targets reach reports its coverage to libFuzzer; only the targets link its main.
+if(QM_FUZZ AND QM_FUZZ_COVERAGE)
+    # Everything the targets reach reports its coverage to libFuzzer; only the targets link its main. Without it
+    # (CI, which only runs the corpora) the libraries compile in a fifth less time.
     target_compile_options(qm_build_settings INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 if(QM_SANITIZE_ADDRESS)

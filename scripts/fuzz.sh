@@ -22,7 +22,7 @@ fi
 build="${QM_BUILD_DIR:-$root/build-fuzz}"
 source "$root/scripts/phase.sh"
 "$root/scripts/bootstrap.sh" fuzz
-cmake -S "$root" -B "$build" -G Ninja -DQM_FUZZ=ON
+cmake -S "$root" -B "$build" -G Ninja -DQM_FUZZ=ON -DQM_FUZZ_COVERAGE=ON
 phase "fuzz build" cmake --build "$build" --parallel "${QM_BUILD_JOBS:-$(nproc)}" --target "$target"
 if $build_only; then
     exit 0

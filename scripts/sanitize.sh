@@ -3,14 +3,26 @@
 # roads with a sanitizer and runs each whole: "address" is AddressSanitizer with UndefinedBehaviorSanitizer (and
 # LeakSanitizer at every exit, the shipped program's included), with every fuzz target over its corpus; "thread"
 # is ThreadSanitizer over the spine, the heap and the roads. .ci/run runs "address".
+#   scripts/sanitize.sh address|thread [build|tests]   both by default; "build" only builds, "tests" only runs
+# QM_FUZZ_COVERAGE=OFF builds the address build without the libraries' coverage for libFuzzer (CI only runs the
+# corpora, and the libraries compile in a fifth less time).
 # The address build is the fuzz build (clang, QM_FUZZ=ON, in build-fuzz like scripts/fuzz.sh): the fuzz targets
 # are libFuzzer programs that run over their corpora here, and the libraries are compiled once for both uses.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-kind="${1:?usage: sanitize.sh address|thread}"
+usage="usage: sanitize.sh address|thread [build|tests]"
+kind="${1:?$usage}"
+step="${2:-all}"
+case "$step" in
+all|build|tests) ;;
+*)
+    echo "$usage" >&2
+    exit 2
+    ;;
+esac
 case "$kind" in
 address)
-    option=QM_FUZZ
+    options=(-DQM_FUZZ=ON -DQM_FUZZ_COVERAGE="${QM_FUZZ_COVERAGE:-ON}")
     packages=fuzz
     folder=build-fuzz
     programs=(CoreTests PlatformTests NetworkHeapTests EndToEndTests
@@ -18,7 +30,7 @@ address)
     extra=()
     ;;
 thread)
-    option=QM_SANITIZE_THREAD
+    options=(-DQM_SANITIZE_THREAD=ON)
     packages=
     folder=build-thread
     programs=(CoreTests NetworkHeapTests EndToEndTests)
@@ -37,16 +49,20 @@ thread)
 esac
 build="${QM_BUILD_DIR:-$root/$folder}"
 source "$root/scripts/phase.sh"
-"$root/scripts/bootstrap.sh" $packages
-cmake -S "$root" -B "$build" -G Ninja -D"$option"=ON -DQM_BUILD_BENCHMARKS=OFF
-phase "$kind build" cmake --build "$build" --parallel "$(nproc)" --target "${programs[@]}" ${extra[0]:-} QMClient
+if [ "$step" != tests ]; then
+    "$root/scripts/bootstrap.sh" $packages
+    cmake -S "$root" -B "$build" -G Ninja "${options[@]}" -DQM_BUILD_BENCHMARKS=OFF
+    phase "$kind build" cmake --build "$build" --parallel "$(nproc)" --target "${programs[@]}" ${extra[0]:-} QMClient
+fi
+if [ "$step" = build ]; then
+    exit 0
+fi
 # A report of undefined behaviour ends the program as a memory fault does, so that no test passes over one.
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd "$build"
-# The road shards mostly wait on the client's real-time frames, so more of them run at once than there are cores.
 run_tests()
 {
-    ctest --output-on-failure --parallel "$(( $(nproc) * 8 ))" --timeout 600 "$@"
+    ctest --output-on-failure --parallel "$(qm_test_jobs)" --timeout 600 "$@"
 }
 phase "$kind tests" run_tests --label-regex "^($(IFS='|'; echo "${programs[*]}"))\$"
 if [ ${#extra[@]} -gt 0 ]; then
