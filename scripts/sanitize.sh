@@ -37,7 +37,7 @@ thread)
     # The thread sanitizer delivers a signal only when the thread next calls into the C library, which a script
     # loop never does, and takes SIGSEGV over for itself: the close-signal roads and the crash tests cannot run
     # under it (they run in the plain and address-sanitizer builds).
-    export GTEST_FILTER='-ScriptCallLimitRoadTest.ACloseSignal*:CrashHandlerTest.*'
+    export QM_TEST_SKIP='ScriptCallLimitRoadTest.ACloseSignal*:CrashHandlerTest.*'
 
     # Of the platform tests, the completion port under the transport and the log its workers write to.
     extra=(PlatformTests '^(CompletionPortTest|CDebugLogTest)\.')
