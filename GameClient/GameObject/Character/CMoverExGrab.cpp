@@ -197,6 +197,8 @@ void CMoverEx::RunAttachFollowUp()
     m_grab.ClearThrow();
 }
 
+// The attacker's follow-up once its thrown victim has landed: the follow-up skill becomes the attacker's and
+// the follow-up event of the named action runs through the action processing of the attacker's class.
 void CMoverEx::RunFollowUpAction(const ThrowInfo& info)
 {
     SetCurSkillTableIdx(static_cast<uint32_t>(info.followUpSkillIndex));

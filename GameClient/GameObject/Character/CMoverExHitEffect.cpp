@@ -87,6 +87,7 @@ void ShowDamageValue(const CMoverEx& mover, int32_t amount, uint8_t hitKind, hkv
 }
 } // namespace
 
+// The point on the capsule towards the angle (degrees), its height held 20 inside the body's box.
 hkvVec3 CMoverEx::GetHitSurfacePoint(float angle, float height) const
 {
     hkvMat3 rotation;

@@ -74,6 +74,7 @@ void KeepStatusParticle(CMoverEx& attacker)
 }
 } // namespace
 
+// The word of a hit (the damage display's hit kind) by the damage flags and the defence state.
 uint8_t CMoverEx::ChooseHitWord(const HitResult& hit) const
 {
     uint8_t word = 0;
@@ -256,6 +257,7 @@ void CMoverEx::FlushAlphaBlendingEvents()
     FlushAttackAnimationEvents(eTRIGGER_ALPHA_BLENDING, kKindAlphaBlending);
 }
 
+// Gives back the position slot this character reserved around its target (when the target still exists).
 void CMoverEx::ReleaseTargetPosSlot()
 {
     const int32_t held = GetTargetDestPos();
@@ -265,6 +267,8 @@ void CMoverEx::ReleaseTargetPosSlot()
     SetTargetDestPos(kNoHeldSlot);
 }
 
+// A worn-down part breaks off (the monster turns into the replacement its broken-parts row names); false
+// when that part has no broken-parts row, which ends the damage report at once.
 bool CMoverEx::CheckPartBreak()
 {
     bool onePart = false;

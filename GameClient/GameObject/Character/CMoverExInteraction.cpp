@@ -37,6 +37,7 @@ void CMoverEx::CancelInteraction()
         ChangeMotion(eMotion_InteractionEnd, 1, 1);
 }
 
+// Ends the interaction where it stands, at the server's word; only the local player can also tell the server.
 void CMoverEx::StopInteraction(bool)
 {
     CMoverEx::CancelInteraction();

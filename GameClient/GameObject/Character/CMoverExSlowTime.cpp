@@ -19,6 +19,7 @@ constexpr std::array<float, 15> kSlowFactors = {0.1f,  1.0f, 1.0f,  1.0f,  1.0f,
                                                 0.75f, 1.25f, 0.2f, 0.25f, 0.75f, 1.5f,  1.5f};
 } // namespace
 
+// The attacker's freeze: a time above 0 slows it almost to a stop; 0 or less ends the freeze.
 void CMoverEx::SetSlowTime(float time)
 {
     m_slowTime.SetFreezeTime(time);
@@ -28,6 +29,7 @@ void CMoverEx::SetSlowTime(float time)
         CMover::SetSlowTime(0.0f, GetAnimSpeed());
 }
 
+// One hit slow-down of the target; ignored for a time of 0 and while refused after a run of five.
 void CMoverEx::AddHitSlow(float rate, float time, float delay)
 {
     switch (m_slowTime.AddHitSlow(rate, time, delay))
@@ -44,6 +46,7 @@ void CMoverEx::AddHitSlow(float rate, float time, float delay)
     }
 }
 
+// The slow-down time that a hit of the slow type gives against the defence type: 0 against any defence.
 // Slow types past the table's end give no slow-down instead of reading beyond it.
 float CMoverEx::GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t)
 {
@@ -98,8 +101,8 @@ void CMoverEx::ResetSlowMotion()
     m_slowTime.ResetSlowMotion();
 }
 
-// The think's part, in frame order: the attacker's freeze, the hit slow-down, the plug-in's own slow timer,
-// then the slow-motion window.
+// The think's countdowns of all three, in frame order: the attacker's freeze, the hit slow-down, the plug-in's own
+// slow timer, then the slow-motion window.
 void CMoverEx::UpdateSlowTimes(float dt)
 {
     if (m_slowTime.RunFreeze(dt)) SetSlowTime(0.0f);
