@@ -460,9 +460,6 @@ public:
     virtual void FlushAlphaBlendingEvents();
     void ReleaseTargetPosSlot();
     bool CheckPartBreak();
-    void SetChangeTarget(uint32_t objectId, int32_t tableId) { m_breakableParts.SetChangeTarget(objectId, tableId); }
-    // A monster's two breakable parts, the break motion and the monster that replaces it.
-    void SetPartHP(int32_t part, int32_t hp, int32_t maxHp) { m_breakableParts.SetHP(part, hp, maxHp); }
     CharacterBreakableParts& BreakableParts() { return m_breakableParts; }
     const CharacterBreakableParts& BreakableParts() const { return m_breakableParts; }
     void StartTimedInvincibility();

@@ -279,7 +279,7 @@ bool CMoverEx::CheckPartBreak()
     // The one-part change while the other part stands, the both-parts change once it is broken too.
     const auto tableId = static_cast<int32_t>(onePart ? row->onePartMonsterId : row->bothPartsMonsterId);
     if (tableId <= 0) return true;
-    SetChangeTarget(GetID(), tableId);
+    m_breakableParts.SetChangeTarget(GetID(), tableId);
     PlaySequenceByName(WideToStdString((onePart ? row->onePartMotion : row->bothPartsMotion).c_str()), 1);
     m_breakableParts.StartBreakMotion();
     SetInvincibleActor(1);
