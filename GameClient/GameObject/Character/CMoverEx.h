@@ -449,7 +449,6 @@ public:
     // Hit reception, counter stance, action cancel and breakable parts.
     virtual void ReceiveHit(const HitResult& hit, bool react);
     uint8_t ChooseHitWord(const HitResult& hit) const;
-    void SetCounterStance(float value1, float value2, float value3, const char* animation, int32_t chance, float time);
     bool TryCounterAttack();
     void PlayCounterAttack();
     CharacterCounterStance& CounterStance() { return m_counterStance; }

@@ -144,12 +144,6 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
     SetHitID(hit.dwAttackerID);
 }
 
-void CMoverEx::SetCounterStance(float value1, float value2, float value3, const char* animation, int32_t chance,
-                                float time)
-{
-    m_counterStance.Open(value1, value2, value3, animation, chance, time);
-}
-
 bool CMoverEx::TryCounterAttack()
 {
     if (!m_counterStance.IsOpen()) return false;

@@ -446,8 +446,9 @@ int32_t AttachMeshToBone(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CounterAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<CounterAttackTrigger>(entry))
-        mover.SetCounterStance(trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
-                               trigger->m_aText[0].c_str(), trigger->m_aValue[0], trigger->m_fEnd - trigger->m_fStart);
+        mover.CounterStance().SetCounterStance(trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
+                                               trigger->m_aText[0].c_str(), trigger->m_aValue[0],
+                                               trigger->m_fEnd - trigger->m_fStart);
     return 0;
 }
 
