@@ -496,12 +496,8 @@ public:
     using CMover::SetSlowTime;
     void SetSlowTime(float time);
     void AddHitSlow(float rate, float time, float delay);
-    static float GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t fourth);
     void UpdateHitSlow(float dt);
     void ResetHitSlow();
-    void InitSlowMotion() { m_slowTime.InitSlowMotion(); }
-    void StartSlowMotion(float rate, float maxBonus, float duration);
-    void FinishSlowMotionCharge() { m_slowTime.FinishCharge(); }
     void UpdateSlowMotion();
     void ResetSlowMotion();
     void UpdateSlowTimes(float dt);

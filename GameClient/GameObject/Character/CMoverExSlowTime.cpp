@@ -7,16 +7,10 @@
 
 #include "Platform/Engine/VisTimer.h"
 
-#include <array>
-
 namespace
 {
 // The attacker's freeze rate.
 constexpr float kAttackerSlowRate = 0.005f;
-// Hit slow-down factors by slow type; only the first row (defence type 0) is ever read, indexed by the slow
-// type alone, so the types past 4 reach into the rows that follow.
-constexpr std::array<float, 15> kSlowFactors = {0.1f,  1.0f, 1.0f,  1.0f,  1.0f, 0.35f, 0.5f, 1.25f,
-                                                0.75f, 1.25f, 0.2f, 0.25f, 0.75f, 1.5f,  1.5f};
 } // namespace
 
 // The attacker's freeze: a time above 0 slows it almost to a stop; 0 or less ends the freeze.
@@ -46,14 +40,6 @@ void CMoverEx::AddHitSlow(float rate, float time, float delay)
     }
 }
 
-// The slow-down time that a hit of the slow type gives against the defence type: 0 against any defence.
-// Slow types past the table's end give no slow-down instead of reading beyond it.
-float CMoverEx::GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t)
-{
-    if (defenceType != 0 || slowType == 0 || slowType >= kSlowFactors.size()) return 0.0f;
-    return time * kSlowFactors[slowType];
-}
-
 void CMoverEx::UpdateHitSlow(float dt)
 {
     switch (m_slowTime.StepHitSlow(dt))
@@ -75,11 +61,6 @@ void CMoverEx::ResetHitSlow()
     CMover::SetSlowTime(0.0f, GetAnimSpeed());
     m_slowTime.ResetHitSlow();
     SetReactionRate(1.0f);
-}
-
-void CMoverEx::StartSlowMotion(float rate, float maxBonus, float duration)
-{
-    m_slowTime.StartSlowMotion(rate, maxBonus, duration);
 }
 
 // The window's rest runs at its rate, and the current action ends when its sequence now ends.

@@ -456,7 +456,8 @@ int32_t CounterAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t SlowMotion(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<ChargingInputTrigger>(entry))
-        mover.StartSlowMotion(trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fEnd - trigger->m_fStart);
+        mover.SlowTime().StartSlowMotion(trigger->m_fValue[0], trigger->m_fValue[1],
+                                         trigger->m_fEnd - trigger->m_fStart);
     return 0;
 }
 
