@@ -570,19 +570,15 @@ public:
     // ---- end messages ----
 
     // ---- grabs at the attacker's bone, throws and landing ----
-    using GrabInfo = CharacterGrab::GrabInfo;
-    using ThrowInfo = CharacterGrab::ThrowInfo;
-    void AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab);
+    void AttachToAttacker(CMoverEx* attacker, const CharacterGrab::GrabInfo* grab);
     void SetAttachDest(const hkvVec3& landing);
     void UpdateAttachToAttacker();
     void FollowAttachBone();
-    void ReleaseFromAttacker(const ThrowInfo* info, float flightTime);
+    void ReleaseFromAttacker(const CharacterGrab::ThrowInfo* info, float flightTime);
     void UpdateAttachFlight();
     void RunAttachFollowUp();
     void ReleaseAttachToAttacker();
-    virtual void RunFollowUpAction(const ThrowInfo& info);
-    CMoverEx* GetAttachAttacker() const;
-    CMoverEx* GetAttachVictim() const;
+    virtual void RunFollowUpAction(const CharacterGrab::ThrowInfo& info);
     CharacterGrab& Grab() { return m_grab; }
     const CharacterGrab& Grab() const { return m_grab; }
     // ---- end grabs ----
