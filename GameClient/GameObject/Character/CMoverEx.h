@@ -488,7 +488,6 @@ public:
     virtual void FinishInteraction();
     virtual void StopInteraction(bool sendRequest);
     virtual void UpdateDefenseType();
-    bool GetHitVFXRecord();
     virtual void DebugDrawMovePath();
 
     // ---- end hits, damage, death, buffs and their effects ----

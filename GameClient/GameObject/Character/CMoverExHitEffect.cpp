@@ -106,7 +106,7 @@ hkvVec3 CMoverEx::GetHitSurfacePoint(float angle, float height) const
 
 bool CMoverEx::PlayHitVFX(uint8_t flags, uint8_t grade, float newGauge, CMoverEx* attacker, float angle, float height)
 {
-    if (!GetHitVFXRecord()) return false;
+    if (!m_hitState.GetHitVFXRecord(GetHitVFXID())) return false;
     const tb_HitVFX& row = *m_hitState.GetHitVFX();
     const hkvVec3 point = GetHitSurfacePoint(angle, height);
     const auto effectAt = [&](HitVFXKind kind) { CreateBuffEffectAt(row.effectIds[kind], point, angle, 0, 0); };

@@ -3,7 +3,6 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Manager/InterActionManager.h"
-#include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VColorRef.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/VEventObject.h"
@@ -88,13 +87,6 @@ void CMoverEx::UpdateDefenseType()
     }
     if (GetDefenseType() == kDefenceTypeSuperArmour && GetMaxSuperArmorGage() > 0.0f && GetCurSuperArmorGage() <= 0.0f)
         SetDefenseType(0);
-}
-
-bool CMoverEx::GetHitVFXRecord()
-{
-    if (m_hitState.GetHitVFX()) return true;
-    m_hitState.SetHitVFX(GameTableManager::GetInstance()->FindHitVFX(GetHitVFXID()));
-    return m_hitState.GetHitVFX() != nullptr;
 }
 
 void CMoverEx::DebugDrawMovePath()
