@@ -1,5 +1,5 @@
 // A character's grab state on its own: the hold and what it keeps, the landing direction taken once, the throw
-// with and without a follow-up, the letting go, and the partners looked up by their ids.
+// with and without a follow-up, the letting go, and no partner for ids of no object.
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +101,8 @@ TEST(CharacterGrabStateTest, AThrowKeepsItsFollowUpUntilItIsCleared)
     EXPECT_EQ(grab.GetThrow().followUpSkillIndex, -1);
 }
 
-TEST(CharacterGrabStateTest, PartnersAreLookedUpByTheirIdsAndAnIdOfNoObjectIsNone)
+// The look-up of partners that exist is CharacterGrabTest's, over real characters.
+TEST(CharacterGrabStateTest, AGrabWithoutPartnersOrWithIdsOfNoObjectAnswersNoPartner)
 {
     CharacterGrab grab;
     EXPECT_EQ(grab.GetAttachAttacker(), nullptr);
