@@ -396,8 +396,6 @@ public:
     virtual int32_t CreateBuffEffectAt(uint16_t effectId, const hkvVec3& target, float, int32_t skipLooping,
                                        int32_t detached);
     virtual void PlayMoverSound(const std::u16string& eventName);
-    // The sounds of the character's skills and voices, which stop with their animation or skill; null before
-    // the character enters the game and after it is destroyed.
     CMoverEffectHandler_cl* GetEffectHandler() const { return m_pEffectHandler.get(); }
     // A tb_ResVFX effect on the character (100 is a monster's battle start); the handle of a looping one, or -1.
     int32_t AttachResVFX(uint16_t effectId) { return CreateBuffEffect(effectId, 0, 0); }
