@@ -480,7 +480,7 @@ public:
     virtual int32_t GetWeaponDisplayKind() const { return 0; }
     hkvVec3 GetHitSurfacePoint(float angle, float height) const;
 
-    // Object interactions, defence type and the hit-effect row.
+    // Object interactions, the defence type and the developer display of the move path.
     virtual void StartInteraction(float time, VEventObject* object, int32_t playMotion);
     virtual void CancelInteraction();
     virtual void FinishInteraction();
