@@ -627,7 +627,7 @@ TEST_F(ObjectCreationTest, AMonsterChangeKeepsYawSectorAndHitPointsAndLowersTheG
     old->SetSectorID(3);
     old->SetHP(321.0f);
     old->SetCurSuperArmorGage(80.0f);
-    old->SetChangeTarget(2, static_cast<int32_t>(kChangedIntoTable));
+    old->BreakableParts().SetChangeTarget(2, static_cast<int32_t>(kChangedIntoTable));
     objects.QueueMonsterChange(1);
     objects.QueueMonsterChange(77);
     objects.ProcessMonsterChanges();

@@ -1,7 +1,8 @@
 #pragma once
-// A character's sounds: each plays as a 3D event at the character or at one of its bones, and stops, at once or
-// fading, when the character leaves the animation or skill it belongs to. Sounds that the sound system ends by
-// itself are forgotten, and a scene load forgets them all.
+// A character's sounds, of its skills and its voices: each plays as a 3D event at the character or at one of its
+// bones, and stops, at once or fading, when the character leaves the animation or skill it belongs to. Sounds that
+// the sound system ends by itself are forgotten, and a scene load forgets them all. A character has its handler from
+// its entry into the game until it is destroyed, and none before or after.
 #include <cstdint>
 #include <memory>
 #include <string>

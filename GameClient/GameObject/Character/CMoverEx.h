@@ -396,8 +396,6 @@ public:
     virtual int32_t CreateBuffEffectAt(uint16_t effectId, const hkvVec3& target, float, int32_t skipLooping,
                                        int32_t detached);
     virtual void PlayMoverSound(const std::u16string& eventName);
-    // The sounds of the character's skills and voices, which stop with their animation or skill; null before
-    // the character enters the game and after it is destroyed.
     CMoverEffectHandler_cl* GetEffectHandler() const { return m_pEffectHandler.get(); }
     // A tb_ResVFX effect on the character (100 is a monster's battle start); the handle of a looping one, or -1.
     int32_t AttachResVFX(uint16_t effectId) { return CreateBuffEffect(effectId, 0, 0); }
@@ -422,16 +420,11 @@ public:
                                   float scale);
     virtual float CalcSkillDamageValue(CMoverEx& target, float flat, const AttackRecord& attack, float factor,
                                        float scale);
-    // The damage of one skill hit on a target into the attack-target arrays at the position.
     virtual void CalcHitDamage(CMoverEx& target, int32_t position, const tb_Skill& row, float damageRate,
                                float multiplier);
-    // What a hit of this attacker takes off the target's super-armour gauge.
     virtual float CalcSuperArmorDamage(const CMoverEx& target, float value, const tb_Skill& row, float damageRate,
                                        float scale) const;
-    // Whether this character guards against the attacker: it stands in its guard (defence type 1) facing the
-    // attacker.
     bool IsGuardingAgainst(const CMoverEx& attacker) const;
-    // The trace line's labels of the damage flags ("[평타]" for none).
     static std::string DamageFlagLabels(uint8_t flags);
 
     // Death completion: the death carried out once, the scene script told once; the die type and the air death.
@@ -453,9 +446,7 @@ public:
 
     // Hit reception, counter stance, action cancel and breakable parts.
     virtual void ReceiveHit(const HitResult& hit, bool react);
-    // The word of a hit (the damage display's hit kind) by the damage flags and the defence state.
     uint8_t ChooseHitWord(const HitResult& hit) const;
-    void SetCounterStance(float value1, float value2, float value3, const char* animation, int32_t chance, float time);
     bool TryCounterAttack();
     void PlayCounterAttack();
     CharacterCounterStance& CounterStance() { return m_counterStance; }
@@ -464,21 +455,13 @@ public:
     virtual void FlushActionKind(uint8_t kind);
     virtual void FlushMeshAttachmentEvents();
     virtual void FlushAlphaBlendingEvents();
-    // Gives back the position slot this character reserved around its target (when the target still exists).
     void ReleaseTargetPosSlot();
-    // A worn-down part breaks off (the monster turns into the replacement its broken-parts row names); false
-    // when that part has no broken-parts row, which ends the damage report at once.
     bool CheckPartBreak();
-    void SetChangeTarget(uint32_t objectId, int32_t tableId) { m_breakableParts.SetChangeTarget(objectId, tableId); }
-    // A monster's two breakable parts, the break motion and the monster that replaces it.
-    void SetPartHP(int32_t part, int32_t hp, int32_t maxHp) { m_breakableParts.SetHP(part, hp, maxHp); }
     CharacterBreakableParts& BreakableParts() { return m_breakableParts; }
     const CharacterBreakableParts& BreakableParts() const { return m_breakableParts; }
     void StartTimedInvincibility();
-    // The timed invincibility.
     CharacterInvincibility& Invincibility() { return m_invincibility; }
     const CharacterInvincibility& Invincibility() const { return m_invincibility; }
-    // The break of the super armour and its loop.
     CharacterSuperArmorBreak& SuperArmorBreak() { return m_superArmorBreak; }
     const CharacterSuperArmorBreak& SuperArmorBreak() const { return m_superArmorBreak; }
 
@@ -495,38 +478,26 @@ public:
     virtual int32_t GetArmorKind() const { return 0; }
     // How the character shows its weapon; 3 shows it apart from the hand (players answer by their equipment).
     virtual int32_t GetWeaponDisplayKind() const { return 0; }
-    // The point on the capsule towards the angle (degrees), its height held 20 inside the body's box.
     hkvVec3 GetHitSurfacePoint(float angle, float height) const;
 
-    // Object interactions, defence type and the hit-effect row.
+    // Object interactions, the defence type and the developer display of the move path.
     virtual void StartInteraction(float time, VEventObject* object, int32_t playMotion);
     virtual void CancelInteraction();
     virtual void FinishInteraction();
-    // Ends the interaction where it stands, at the server's word; only the local player can also tell the server.
     virtual void StopInteraction(bool sendRequest);
     virtual void UpdateDefenseType();
-    bool GetHitVFXRecord();
     virtual void DebugDrawMovePath();
 
     // ---- end hits, damage, death, buffs and their effects ----
     // ---- slow time, hit slow-down and slow-motion charge ----
-    // The attacker's freeze: a time above 0 slows it almost to a stop; 0 or less ends the freeze.
     using CMover::SetSlowTime;
     void SetSlowTime(float time);
-    // One hit slow-down of the target; ignored for a time of 0 and while refused after a run of five.
     void AddHitSlow(float rate, float time, float delay);
-    // The slow-down time that a hit of the slow type gives against the defence type: 0 against any defence.
-    static float GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t fourth);
     void UpdateHitSlow(float dt);
     void ResetHitSlow();
-    void InitSlowMotion() { m_slowTime.InitSlowMotion(); }
-    void StartSlowMotion(float rate, float maxBonus, float duration);
-    void FinishSlowMotionCharge() { m_slowTime.FinishCharge(); }
     void UpdateSlowMotion();
     void ResetSlowMotion();
-    // The think's countdowns of all three.
     void UpdateSlowTimes(float dt);
-    // The freeze's, the hit slow-down's and the slow-motion window's state.
     CharacterSlowTime& SlowTime() { return m_slowTime; }
     const CharacterSlowTime& SlowTime() const { return m_slowTime; }
     // ---- end slow time ----
@@ -534,22 +505,16 @@ public:
     // ---- alpha fades and invisibility ----
     void SetAlphaFade(float from, float to, float duration, int32_t kind);
     void UpdateAlphaFade(float dt);
-    // The kind of the fade that holds the character see-through (0 when none).
     int32_t GetBodyFadeKind() const;
-    // The fades' and the invisibility's state.
     CharacterFade& Fade() { return m_fade; }
     const CharacterFade& Fade() const { return m_fade; }
-    // The watch for a fall through the world, which is reported once.
     CharacterFallCheck& FallCheck() { return m_fallCheck; }
     const CharacterFallCheck& FallCheck() const { return m_fallCheck; }
-    // The animation set and the hold time of the server's last motion stop of the character.
     CharacterMotionStop& MotionStop() { return m_motionStop; }
     const CharacterMotionStop& MotionStop() const { return m_motionStop; }
     void ResetAlphaFade();
     void RestoreVisibility();
-    // The alpha at once on the body, its shadows and every equipped item.
     void ApplyAlpha(float alpha);
-    // Part 0: the item's main and second entities; part 1: its promotion sub item.
     void ApplyItemAlpha(CItem* item, float alpha, int32_t castShadows, int32_t part);
     static void ApplyMeshTransparency(VDynamicMesh* mesh, float alpha);
     void SetInvisible(int32_t on, int32_t flags, int32_t endMode, int32_t param);
@@ -570,10 +535,7 @@ public:
     // The shader flags of the hit flash: of every hit, and of the local player's own.
     static constexpr uint32_t kDamageFlashFlag = 2;
     static constexpr uint32_t kLocalDamageFlashFlag = 16;
-    // Turns one worn item into models: a weapon in the hand, a shield in the left hand, an accessory on a bone,
-    // the body's own mesh, or an entity of its own; set index 1 to 5 takes that part of the item's set.
     void LoadItem(CItem* item, int32_t setIndex);
-    // Weapons show by stance and status; the left-hand item never shows.
     void UpdateWeaponVisibility();
     virtual void OnWeaponVisibilityUpdated(int32_t) {}
     void SyncEquipAnimation();
@@ -582,28 +544,20 @@ public:
     void ClearDamageEffect() override;
     void SetMouseOverEffect() override;
     void ClearMouseOverEffect() override;
-    // The super-armour flash over the head shows while the escape from damage lasts.
     void SetEscapeDamage(float time) override;
     void ClearEscapeDamage() override;
-    // Every surface remembers its transparency, which a fade gives back at alpha 1.
     static void ResetMeshSurfaces(VDynamicMesh* mesh);
     void GenerateItemEntity(CItem* item);
-    // The character's render settings on its own entity and the item's.
     void ApplyItemRendering(CItem* item);
     void SyncItemAnimation(CItem* item);
     void ApplyItemAnimationSet(CItem* item, int32_t animSetType);
-    // Whether an item's effect covers the whole body: the accessory slots, and others by their model row.
     static bool IsWholeBodyEffect(uint8_t slot, const tb_Item& item, const tb_item_model& model);
     static constexpr size_t kOptionTypeCount = 255;
     using OptionTotals = std::array<float, kOptionTypeCount>;
     // The values of each special option type, in the order they were added.
     using OptionValueMap = std::map<uint16_t, std::vector<float>>;
-    // The options of the worn gear (slots 2 to 16) and of their sets' reached tiers, by option type; options of
-    // a kind other than 0 go to the special map as a single value, the last one of a type winning.
     virtual void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special);
-    // The effect of the item in the slot (0 and 14 carry none) and an accessory's active animation.
     void AttachEquipEffect(uint8_t slot);
-    // The item's effect, kept by the item; -1 for a missing or invalid item.
     virtual int32_t CreateItemEffect(uint16_t effectId, CItem* item, bool wholeBody);
     // ---- end equipment ----
 
@@ -613,22 +567,15 @@ public:
     // ---- end messages ----
 
     // ---- grabs at the attacker's bone, throws and landing ----
-    using GrabInfo = CharacterGrab::GrabInfo;
-    using ThrowInfo = CharacterGrab::ThrowInfo;
-    void AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab);
+    void AttachToAttacker(CMoverEx* attacker, const CharacterGrab::GrabInfo* grab);
     void SetAttachDest(const hkvVec3& landing);
     void UpdateAttachToAttacker();
     void FollowAttachBone();
-    void ReleaseFromAttacker(const ThrowInfo* info, float flightTime);
+    void ReleaseFromAttacker(const CharacterGrab::ThrowInfo* info, float flightTime);
     void UpdateAttachFlight();
     void RunAttachFollowUp();
     void ReleaseAttachToAttacker();
-    // The attacker's follow-up once its thrown victim has landed: the follow-up skill becomes the attacker's and
-    // the follow-up event of the named action runs through the action processing of the attacker's class.
-    virtual void RunFollowUpAction(const ThrowInfo& info);
-    CMoverEx* GetAttachAttacker() const;
-    CMoverEx* GetAttachVictim() const;
-    // The grab's partners, bone, landing point and throw.
+    virtual void RunFollowUpAction(const CharacterGrab::ThrowInfo& info);
     CharacterGrab& Grab() { return m_grab; }
     const CharacterGrab& Grab() const { return m_grab; }
     // ---- end grabs ----

@@ -37,6 +37,7 @@ int32_t Truncate(float value)
 
 } // namespace
 
+// The trace line's labels of the damage flags ("[평타]" for none).
 std::string CMoverEx::DamageFlagLabels(uint8_t flags)
 {
     std::string labels;
@@ -194,17 +195,21 @@ float CMoverEx::CalcSkillDamageValue(CMoverEx& target, float flat, const AttackR
     return static_cast<float>(result);
 }
 
+// The damage of one skill hit on a target into the attack-target arrays at the position.
 void CMoverEx::CalcHitDamage(CMoverEx& target, int32_t position, const tb_Skill&, float damageRate, float multiplier)
 {
     // The skill's power is the attacker's own: its attack power rolled as a physical hit.
     CalcTargetDamage(target, position, AttackRecord{}, damageRate, multiplier);
 }
 
+// What a hit of this attacker takes off the target's super-armour gauge.
 float CMoverEx::CalcSuperArmorDamage(const CMoverEx&, float value, const tb_Skill&, float damageRate, float scale) const
 {
     return value * damageRate * scale;
 }
 
+// Whether this character guards against the attacker: it stands in its guard (defence type 1) facing the
+// attacker.
 bool CMoverEx::IsGuardingAgainst(const CMoverEx& attacker) const
 {
     if (GetDefenseType() != kDefenceTypeGuard) return false;

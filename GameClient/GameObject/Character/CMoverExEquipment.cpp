@@ -147,6 +147,8 @@ void AttachItemModel(CMoverEx& mover, CItem& item, const tb_Item& row, const tb_
 
 } // namespace
 
+// Turns one worn item into models: a weapon in the hand, a shield in the left hand, an accessory on a bone,
+// the body's own mesh, or an entity of its own; set index 1 to 5 takes that part of the item's set.
 void CMoverEx::LoadItem(CItem* item, int32_t setIndex)
 {
     if (!item) return;
@@ -194,6 +196,7 @@ void CMoverEx::LoadItem(CItem* item, int32_t setIndex)
         ResetMeshSurfaces(item->GetSubItem()->GetEntity()->GetMesh());
 }
 
+// Weapons show by stance and status; the left-hand item never shows.
 void CMoverEx::UpdateWeaponVisibility()
 {
     CEquipItem* equip = GetEquip();
@@ -255,6 +258,7 @@ void CMoverEx::ClearDamageEffect()
     CMover::ClearDamageEffect();
 }
 
+// The super-armour flash over the head shows while the escape from damage lasts.
 void CMoverEx::SetEscapeDamage(float time)
 {
     constexpr const char* kEscapeEffect = "FXs/Common/Eff_Buff_SuperArmour_01";
@@ -288,6 +292,7 @@ void CMoverEx::ClearMouseOverEffect()
 
 // ---- item entities ----
 
+// Every surface remembers its transparency, which a fade gives back at alpha 1.
 void CMoverEx::ResetMeshSurfaces(VDynamicMesh* mesh)
 {
     if (!mesh) return;
@@ -305,6 +310,7 @@ void CMoverEx::GenerateItemEntity(CItem* item)
     if (VisBaseEntity_cl* entity = item->GetEntity()) ResetMeshSurfaces(entity->GetMesh());
 }
 
+// The character's render settings on its own entity and the item's.
 void CMoverEx::ApplyItemRendering(CItem* item)
 {
     if (!item) return;
@@ -362,6 +368,7 @@ void CMoverEx::ApplyItemAnimationSet(CItem* item, int32_t animSetType)
 
 // ---- equipment options ----
 
+// Whether an item's effect covers the whole body: the accessory slots, and others by their model row.
 bool CMoverEx::IsWholeBodyEffect(uint8_t slot, const tb_Item& item, const tb_item_model& model)
 {
     if (slot == 2 || slot == 4 || slot == 5 || slot == 16) return true;
@@ -369,6 +376,8 @@ bool CMoverEx::IsWholeBodyEffect(uint8_t slot, const tb_Item& item, const tb_ite
     return model.accActive == 1;
 }
 
+// The options of the worn gear (slots 2 to 16) and of their sets' reached tiers, by option type; options of
+// a kind other than 0 go to the special map as a single value, the last one of a type winning.
 void CMoverEx::CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special)
 {
     totals.fill(0.0f);
@@ -416,8 +425,8 @@ void CMoverEx::CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& speci
     }
 }
 
-// The particle effect of the item worn in the slot, made again (the old one removed first), and an accessory's
-// active animation.
+// The particle effect of the item worn in the slot (0 and 14 carry none), made again (the old one removed
+// first), and an accessory's active animation.
 void CMoverEx::AttachEquipEffect(uint8_t slot)
 {
     constexpr uint8_t kSlotWithoutEffect = 14;
@@ -450,6 +459,7 @@ void CMoverEx::AttachEquipEffect(uint8_t slot)
     if (model->accActive == 1 && item->GetEntity()) item->ChangeAccAnimation("ACC_Active");
 }
 
+// The item's effect, kept by the item; -1 for a missing or invalid item.
 int32_t CMoverEx::CreateItemEffect(uint16_t effectId, CItem* item, bool wholeBody)
 {
     if (!item || !item->IsValid()) return kNoEffect;

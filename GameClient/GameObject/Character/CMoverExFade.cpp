@@ -152,6 +152,7 @@ void CMoverEx::SetAlphaFade(float from, float to, float duration, int32_t kind)
     SetVisiblePlayer(1);
 }
 
+// The kind of the fade that holds the character see-through (0 when none).
 int32_t CMoverEx::GetBodyFadeKind() const
 {
     return GetShaderFlagValue(kTransparentFlag);
@@ -183,6 +184,7 @@ void CMoverEx::RestoreVisibility()
     ApplyAlpha(1.0f);
 }
 
+// The alpha at once on the body, its shadows and every equipped item.
 void CMoverEx::ApplyAlpha(float alpha)
 {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
@@ -198,6 +200,7 @@ void CMoverEx::ApplyAlpha(float alpha)
     if (CEquipItem* equip = GetEquip()) ApplyEquipmentAlpha(*this, *equip, alpha, itemShadows);
 }
 
+// Part 0: the item's main and second entities; part 1: its promotion sub item.
 void CMoverEx::ApplyItemAlpha(CItem* item, float alpha, int32_t castShadows, int32_t part)
 {
     if (!item || (part != 0 && part != 1)) return;

@@ -58,17 +58,7 @@ float LimitStep(float step, float remaining)
 }
 } // namespace
 
-CMoverEx* CMoverEx::GetAttachAttacker() const
-{
-    return CObjectMng::FindMover(m_grab.GetAttackerID());
-}
-
-CMoverEx* CMoverEx::GetAttachVictim() const
-{
-    return CObjectMng::FindMover(m_grab.GetVictimID());
-}
-
-void CMoverEx::AttachToAttacker(CMoverEx* attacker, const GrabInfo* grab)
+void CMoverEx::AttachToAttacker(CMoverEx* attacker, const CharacterGrab::GrabInfo* grab)
 {
     if (!grab || !m_grab.IsFree() || !attacker || !HasSkeleton()) return;
     const hkvVec3 radians = grab->holdRotation * hkvMath::kDegreesToRadians;
@@ -111,7 +101,7 @@ void CMoverEx::UpdateAttachToAttacker()
 void CMoverEx::FollowAttachBone()
 {
     if (m_grab.GetState() != kStateHeld || m_grab.GetBone().empty()) return;
-    const CMoverEx* attacker = GetAttachAttacker();
+    const CMoverEx* attacker = m_grab.GetAttachAttacker();
     if (!attacker) return;
     hkvVec3 bonePosition;
     hkvQuat boneRotation;
@@ -121,9 +111,9 @@ void CMoverEx::FollowAttachBone()
     SetRotationMatrix(rotation.getAsMat3());
 }
 
-void CMoverEx::ReleaseFromAttacker(const ThrowInfo* info, float flightTime)
+void CMoverEx::ReleaseFromAttacker(const CharacterGrab::ThrowInfo* info, float flightTime)
 {
-    CMoverEx* attacker = GetAttachAttacker();
+    CMoverEx* attacker = m_grab.GetAttachAttacker();
     if (!attacker) return;
     const hkvVec3 position = GetPosition();
     const hkvVec3& dest = m_grab.GetDest();
@@ -188,7 +178,7 @@ void CMoverEx::UpdateAttachFlight()
 void CMoverEx::RunAttachFollowUp()
 {
     if (!IsLocalSimulation() || !m_grab.HasFollowUp() || m_grab.GetState() != kStateLanded) return;
-    CMoverEx* attacker = GetAttachAttacker();
+    CMoverEx* attacker = m_grab.GetAttachAttacker();
     if (!attacker) return;
     m_grab.SetState(kStateFree);
     attacker->m_grab.SetState(kStateFree);
@@ -197,7 +187,9 @@ void CMoverEx::RunAttachFollowUp()
     m_grab.ClearThrow();
 }
 
-void CMoverEx::RunFollowUpAction(const ThrowInfo& info)
+// The attacker's follow-up once its thrown victim has landed: the follow-up skill becomes the attacker's and
+// the follow-up event of the named action runs through the action processing of the attacker's class.
+void CMoverEx::RunFollowUpAction(const CharacterGrab::ThrowInfo& info)
 {
     SetCurSkillTableIdx(static_cast<uint32_t>(info.followUpSkillIndex));
     if (const ActionTrigger* event =
@@ -221,7 +213,7 @@ void CMoverEx::ReleaseAttachToAttacker()
 // Each partner forgets the other; a victim is released in full.
 void CMoverEx::FreeAttachPartners()
 {
-    if (CMoverEx* attacker = GetAttachAttacker(); attacker && attacker->m_grab.GetVictimID() == GetID())
+    if (CMoverEx* attacker = m_grab.GetAttachAttacker(); attacker && attacker->m_grab.GetVictimID() == GetID())
     {
         attacker->m_grab.SetState(kStateFree);
         attacker->m_grab.SetVictimID(kNoObjectID);

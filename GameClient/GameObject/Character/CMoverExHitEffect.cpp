@@ -87,6 +87,7 @@ void ShowDamageValue(const CMoverEx& mover, int32_t amount, uint8_t hitKind, hkv
 }
 } // namespace
 
+// The point on the capsule towards the angle (degrees), its height held 20 inside the body's box.
 hkvVec3 CMoverEx::GetHitSurfacePoint(float angle, float height) const
 {
     hkvMat3 rotation;
@@ -105,7 +106,7 @@ hkvVec3 CMoverEx::GetHitSurfacePoint(float angle, float height) const
 
 bool CMoverEx::PlayHitVFX(uint8_t flags, uint8_t grade, float newGauge, CMoverEx* attacker, float angle, float height)
 {
-    if (!GetHitVFXRecord()) return false;
+    if (!m_hitState.GetHitVFXRecord(GetHitVFXID())) return false;
     const tb_HitVFX& row = *m_hitState.GetHitVFX();
     const hkvVec3 point = GetHitSurfacePoint(angle, height);
     const auto effectAt = [&](HitVFXKind kind) { CreateBuffEffectAt(row.effectIds[kind], point, angle, 0, 0); };

@@ -74,6 +74,7 @@ void KeepStatusParticle(CMoverEx& attacker)
 }
 } // namespace
 
+// The word of a hit (the damage display's hit kind) by the damage flags and the defence state.
 uint8_t CMoverEx::ChooseHitWord(const HitResult& hit) const
 {
     uint8_t word = 0;
@@ -141,12 +142,6 @@ void CMoverEx::ReceiveHit(const HitResult& hit, bool react)
     }
     if (!m_stance.GetBattlePose()) ChangeBattlePose(1);
     SetHitID(hit.dwAttackerID);
-}
-
-void CMoverEx::SetCounterStance(float value1, float value2, float value3, const char* animation, int32_t chance,
-                                float time)
-{
-    m_counterStance.Open(value1, value2, value3, animation, chance, time);
 }
 
 bool CMoverEx::TryCounterAttack()
@@ -256,6 +251,7 @@ void CMoverEx::FlushAlphaBlendingEvents()
     FlushAttackAnimationEvents(eTRIGGER_ALPHA_BLENDING, kKindAlphaBlending);
 }
 
+// Gives back the position slot this character reserved around its target (when the target still exists).
 void CMoverEx::ReleaseTargetPosSlot()
 {
     const int32_t held = GetTargetDestPos();
@@ -265,6 +261,8 @@ void CMoverEx::ReleaseTargetPosSlot()
     SetTargetDestPos(kNoHeldSlot);
 }
 
+// A worn-down part breaks off (the monster turns into the replacement its broken-parts row names); false
+// when that part has no broken-parts row, which ends the damage report at once.
 bool CMoverEx::CheckPartBreak()
 {
     bool onePart = false;
@@ -275,7 +273,7 @@ bool CMoverEx::CheckPartBreak()
     // The one-part change while the other part stands, the both-parts change once it is broken too.
     const auto tableId = static_cast<int32_t>(onePart ? row->onePartMonsterId : row->bothPartsMonsterId);
     if (tableId <= 0) return true;
-    SetChangeTarget(GetID(), tableId);
+    m_breakableParts.SetChangeTarget(GetID(), tableId);
     PlaySequenceByName(WideToStdString((onePart ? row->onePartMotion : row->bothPartsMotion).c_str()), 1);
     m_breakableParts.StartBreakMotion();
     SetInvincibleActor(1);

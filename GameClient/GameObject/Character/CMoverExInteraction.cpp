@@ -3,7 +3,6 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 
 #include "GameClient/Manager/InterActionManager.h"
-#include "GameClient/Table/GameTableManager.h"
 #include "Platform/Engine/VColorRef.h"
 #include "Platform/Engine/VisGame_cl.h"
 #include "Platform/GamePlugin/VEventObject.h"
@@ -37,6 +36,7 @@ void CMoverEx::CancelInteraction()
         ChangeMotion(eMotion_InteractionEnd, 1, 1);
 }
 
+// Ends the interaction where it stands, at the server's word; only the local player can also tell the server.
 void CMoverEx::StopInteraction(bool)
 {
     CMoverEx::CancelInteraction();
@@ -87,13 +87,6 @@ void CMoverEx::UpdateDefenseType()
     }
     if (GetDefenseType() == kDefenceTypeSuperArmour && GetMaxSuperArmorGage() > 0.0f && GetCurSuperArmorGage() <= 0.0f)
         SetDefenseType(0);
-}
-
-bool CMoverEx::GetHitVFXRecord()
-{
-    if (m_hitState.GetHitVFX()) return true;
-    m_hitState.SetHitVFX(GameTableManager::GetInstance()->FindHitVFX(GetHitVFXID()));
-    return m_hitState.GetHitVFX() != nullptr;
 }
 
 void CMoverEx::DebugDrawMovePath()

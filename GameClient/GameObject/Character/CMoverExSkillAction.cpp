@@ -236,7 +236,7 @@ void CMoverEx::EndSkillAction()
     if (m_slowTime.GetSlowMotionCharge() > 0.0f) SetSlowTime(0.0f, GetAnimSpeed());
     m_action.SetNoTracking(1);
     // The bonus of a slow-motion window belongs to the action that opened it.
-    InitSlowMotion();
+    m_slowTime.InitSlowMotion();
 }
 
 // When a window's delay runs out the skill starts when the draw of 1..100 lies within its chance (and the window is

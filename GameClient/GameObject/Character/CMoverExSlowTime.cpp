@@ -7,18 +7,13 @@
 
 #include "Platform/Engine/VisTimer.h"
 
-#include <array>
-
 namespace
 {
 // The attacker's freeze rate.
 constexpr float kAttackerSlowRate = 0.005f;
-// Hit slow-down factors by slow type; only the first row (defence type 0) is ever read, indexed by the slow
-// type alone, so the types past 4 reach into the rows that follow.
-constexpr std::array<float, 15> kSlowFactors = {0.1f,  1.0f, 1.0f,  1.0f,  1.0f, 0.35f, 0.5f, 1.25f,
-                                                0.75f, 1.25f, 0.2f, 0.25f, 0.75f, 1.5f,  1.5f};
 } // namespace
 
+// The attacker's freeze: a time above 0 slows it almost to a stop; 0 or less ends the freeze.
 void CMoverEx::SetSlowTime(float time)
 {
     m_slowTime.SetFreezeTime(time);
@@ -28,6 +23,7 @@ void CMoverEx::SetSlowTime(float time)
         CMover::SetSlowTime(0.0f, GetAnimSpeed());
 }
 
+// One hit slow-down of the target; ignored for a time of 0 and while refused after a run of five.
 void CMoverEx::AddHitSlow(float rate, float time, float delay)
 {
     switch (m_slowTime.AddHitSlow(rate, time, delay))
@@ -42,13 +38,6 @@ void CMoverEx::AddHitSlow(float rate, float time, float delay)
         SetReactionRate(rate);
         return;
     }
-}
-
-// Slow types past the table's end give no slow-down instead of reading beyond it.
-float CMoverEx::GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t)
-{
-    if (defenceType != 0 || slowType == 0 || slowType >= kSlowFactors.size()) return 0.0f;
-    return time * kSlowFactors[slowType];
 }
 
 void CMoverEx::UpdateHitSlow(float dt)
@@ -74,11 +63,6 @@ void CMoverEx::ResetHitSlow()
     SetReactionRate(1.0f);
 }
 
-void CMoverEx::StartSlowMotion(float rate, float maxBonus, float duration)
-{
-    m_slowTime.StartSlowMotion(rate, maxBonus, duration);
-}
-
 // The window's rest runs at its rate, and the current action ends when its sequence now ends.
 void CMoverEx::UpdateSlowMotion()
 {
@@ -98,8 +82,8 @@ void CMoverEx::ResetSlowMotion()
     m_slowTime.ResetSlowMotion();
 }
 
-// The think's part, in frame order: the attacker's freeze, the hit slow-down, the plug-in's own slow timer,
-// then the slow-motion window.
+// The think's countdowns of all three, in frame order: the attacker's freeze, the hit slow-down, the plug-in's own
+// slow timer, then the slow-motion window.
 void CMoverEx::UpdateSlowTimes(float dt)
 {
     if (m_slowTime.RunFreeze(dt)) SetSlowTime(0.0f);

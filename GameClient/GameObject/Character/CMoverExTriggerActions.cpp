@@ -446,8 +446,9 @@ int32_t AttachMeshToBone(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t CounterAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<CounterAttackTrigger>(entry))
-        mover.SetCounterStance(trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
-                               trigger->m_aText[0].c_str(), trigger->m_aValue[0], trigger->m_fEnd - trigger->m_fStart);
+        mover.CounterStance().SetCounterStance(trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fValue[2],
+                                               trigger->m_aText[0].c_str(), trigger->m_aValue[0],
+                                               trigger->m_fEnd - trigger->m_fStart);
     return 0;
 }
 
@@ -455,7 +456,8 @@ int32_t CounterAttack(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t SlowMotion(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     if (const auto* trigger = TriggerOf<ChargingInputTrigger>(entry))
-        mover.StartSlowMotion(trigger->m_fValue[0], trigger->m_fValue[1], trigger->m_fEnd - trigger->m_fStart);
+        mover.SlowTime().StartSlowMotion(trigger->m_fValue[0], trigger->m_fValue[1],
+                                         trigger->m_fEnd - trigger->m_fStart);
     return 0;
 }
 
@@ -463,10 +465,10 @@ int32_t SlowMotion(CMoverEx& mover, tagACTION_BUFFER& entry)
 int32_t Detach(CMoverEx& mover, tagACTION_BUFFER& entry)
 {
     const auto* trigger = TriggerOf<DetachTrigger>(entry);
-    CMoverEx* victim = mover.GetAttachVictim();
+    CMoverEx* victim = mover.Grab().GetAttachVictim();
     if (!trigger || !victim) return 0;
-    const CMoverEx::ThrowInfo info{trigger->m_fValue, trigger->m_aText[0].c_str(), trigger->m_aValue[0],
-                                   trigger->m_aValue[1]};
+    const CharacterGrab::ThrowInfo info{trigger->m_fValue, trigger->m_aText[0].c_str(), trigger->m_aValue[0],
+                                        trigger->m_aValue[1]};
     victim->ReleaseFromAttacker(&info, trigger->m_fValue);
     return 0;
 }

@@ -15,7 +15,7 @@ bool CharacterBreakableParts::Arm(uint32_t tableId, uint8_t bodyPart, int32_t ma
     return true;
 }
 
-void CharacterBreakableParts::SetHP(int32_t part, int32_t hp, int32_t maxHp)
+void CharacterBreakableParts::SetPartHP(int32_t part, int32_t hp, int32_t maxHp)
 {
     if (part != 0 && part != 1) return;
     PartState& state = m_parts[static_cast<size_t>(part)];

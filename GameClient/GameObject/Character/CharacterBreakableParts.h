@@ -24,7 +24,7 @@ public:
     // are armed already.
     bool Arm(uint32_t tableId, uint8_t bodyPart, int32_t maxHp);
     // Parts 0 and 1 only: the part keeps the maximum and at most that much as its hit points.
-    void SetHP(int32_t part, int32_t hp, int32_t maxHp);
+    void SetPartHP(int32_t part, int32_t hp, int32_t maxHp);
     // A damage on the body part: every armed part there loses it, down to 0 at the least; true when a part took
     // it (the monster's own hit points then keep theirs).
     bool TakeDamage(uint8_t bodyPart, int32_t damage);

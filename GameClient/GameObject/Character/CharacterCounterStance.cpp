@@ -1,8 +1,8 @@
 // The counter stance opens with an action's values and closes by time, by the counter or by another motion.
 #include "GameClient/GameObject/Character/CharacterCounterStance.h"
 
-void CharacterCounterStance::Open(float value1, float value2, float value3, const char* animation, int32_t chance,
-                                  float time)
+void CharacterCounterStance::SetCounterStance(float value1, float value2, float value3, const char* animation,
+                                              int32_t chance, float time)
 {
     m_open = 1;
     m_value1 = value1;

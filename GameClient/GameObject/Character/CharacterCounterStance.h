@@ -16,7 +16,7 @@ public:
 
     // Opens the stance with its three area values, the counter's animation (none when null or empty), the chance
     // and the time.
-    void Open(float value1, float value2, float value3, const char* animation, int32_t chance, float time);
+    void SetCounterStance(float value1, float value2, float value3, const char* animation, int32_t chance, float time);
     // The counter window of the action data: its flag as given and its time; area, animation and chance stay.
     void SetWindow(uint8_t open, float time);
     // Closes the stance; its time ends.

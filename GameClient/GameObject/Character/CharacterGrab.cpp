@@ -2,12 +2,24 @@
 // in the character's own grab functions.
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 
+#include "GameClient/GameObject/CObjectMng.h"
+
 #include <cmath>
 
 namespace
 {
 constexpr float kSavedRotationTolerance = 0.00001f;
 } // namespace
+
+CMoverEx* CharacterGrab::GetAttachAttacker() const
+{
+    return CObjectMng::FindMover(m_attackerId);
+}
+
+CMoverEx* CharacterGrab::GetAttachVictim() const
+{
+    return CObjectMng::FindMover(m_victimId);
+}
 
 void CharacterGrab::Hold(uint32_t attackerId, const GrabInfo& grab, const hkvQuat& rotation,
                          const hkvMat3& savedRotation)

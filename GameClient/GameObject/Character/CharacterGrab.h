@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+class CMoverEx;
+
 class CharacterGrab
 {
 public:
@@ -49,6 +51,9 @@ public:
     void SetAttackerID(uint32_t id) { m_attackerId = id; }
     uint32_t GetVictimID() const { return m_victimId; }
     void SetVictimID(uint32_t id) { m_victimId = id; }
+    // The partners looked up again by their ids; null for none or one that has gone.
+    CMoverEx* GetAttachAttacker() const;
+    CMoverEx* GetAttachVictim() const;
 
     // ---- the victim, held at its attacker's bone ----
     // Held by the attacker at the grab's bone, turned by the rotation; the body's own rotation is kept for the

@@ -2,6 +2,8 @@
 // escape flash is shown until it is taken.
 #include "GameClient/GameObject/Character/CharacterHitState.h"
 
+#include "GameClient/Table/GameTableManager.h"
+
 CharacterHitState::ShieldHit CharacterHitState::AbsorbDamage(int32_t damage)
 {
     ShieldHit hit;
@@ -45,4 +47,11 @@ int32_t CharacterHitState::TakeEscapeFlash()
     const int32_t handle = m_escapeFlash;
     m_escapeFlash = kNoFlash;
     return handle;
+}
+
+bool CharacterHitState::GetHitVFXRecord(uint16_t hitVfxId)
+{
+    if (m_hitVFX) return true;
+    m_hitVFX = GameTableManager::GetInstance()->FindHitVFX(hitVfxId);
+    return m_hitVFX != nullptr;
 }

@@ -56,6 +56,8 @@ public:
     // The character's hit-effect row, looked up on first use and kept; null until then.
     const tb_HitVFX* GetHitVFX() const { return m_hitVFX; }
     void SetHitVFX(const tb_HitVFX* row) { m_hitVFX = row; }
+    // Looks the row of the character's hit-effect id up unless it is kept already; false while the table has none.
+    bool GetHitVFXRecord(uint16_t hitVfxId);
     // The handle of the flash over the head while the escape from damage lasts; kNoFlash when none shows.
     static constexpr int32_t kNoFlash = -1;
     int32_t GetEscapeFlash() const { return m_escapeFlash; }

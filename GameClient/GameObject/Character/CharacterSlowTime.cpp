@@ -2,11 +2,25 @@
 // a character slowed without end.
 #include "GameClient/GameObject/Character/CharacterSlowTime.h"
 
+#include <array>
+
 namespace
 {
+// Hit slow-down factors by slow type; only the first row (defence type 0) is ever read, indexed by the slow
+// type alone, so the types past 4 reach into the rows that follow.
+constexpr std::array<float, 15> kSlowFactors = {0.1f,  1.0f, 1.0f,  1.0f,  1.0f, 0.35f, 0.5f, 1.25f,
+                                                0.75f, 1.25f, 0.2f, 0.25f, 0.75f, 1.5f,  1.5f};
 constexpr int32_t kHitSlowRunLength = 5;
 constexpr float kHitSlowBlockSeconds = 5.0f;
 } // namespace
+
+// The slow-down time that a hit of the slow type gives against the defence type: 0 against any defence.
+// Slow types past the table's end give no slow-down instead of reading beyond it.
+float CharacterSlowTime::GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t)
+{
+    if (defenceType != 0 || slowType == 0 || slowType >= kSlowFactors.size()) return 0.0f;
+    return time * kSlowFactors[slowType];
+}
 
 bool CharacterSlowTime::RunFreeze(float dt)
 {
@@ -75,7 +89,7 @@ void CharacterSlowTime::StartSlowMotion(float rate, float maxBonus, float durati
     m_slowMotionBonus = 0.0f;
 }
 
-void CharacterSlowTime::FinishCharge()
+void CharacterSlowTime::FinishSlowMotionCharge()
 {
     if (m_slowMotionTime > 0.0f) m_slowMotionBonus = m_slowMotionMaxBonus * (m_slowMotionCharge / m_slowMotionTime);
 }
@@ -91,6 +105,6 @@ void CharacterSlowTime::StepSlowMotion(float dt)
     if (m_slowMotionTime <= 0.0f) return;
     m_slowMotionElapsed += dt;
     if (m_slowMotionElapsed < m_slowMotionTime) return;
-    FinishCharge();
+    FinishSlowMotionCharge();
     m_slowMotionTime = 0.0f;
 }

@@ -30,6 +30,7 @@ public:
         Ends,   // the accumulated time ran out: the run starts anew and the reactions take full speed
     };
     HitSlowStep StepHitSlow(float dt);
+    static float GetSlowTimeScale(float time, uint8_t slowType, uint8_t defenceType, uint8_t fourth);
     void ResetHitSlow();
     int32_t GetHitSlowCount() const { return m_hitSlowCount; }
     float GetHitSlowRate() const { return m_hitSlowRate; }
@@ -46,7 +47,7 @@ public:
     void InitSlowMotion();
     void StartSlowMotion(float rate, float maxBonus, float duration);
     // The bonus of the charge so far: the maximum by the share of the window the charge was held.
-    void FinishCharge();
+    void FinishSlowMotionCharge();
     // Closes the window and drops the charge; the bonus stays until the next window or the action's end.
     void ResetSlowMotion();
     bool IsSlowMotionOpen() const { return m_slowMotionTime > 0.0f; }

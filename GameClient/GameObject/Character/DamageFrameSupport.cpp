@@ -6,6 +6,7 @@
 #include "GameClient/Action/VActionResourceManager.h"
 #include "GameClient/Action/eActionBufferKind.h"
 #include "GameClient/GameObject/Character/CMoverEx.h"
+#include "GameClient/GameObject/Character/CharacterSlowTime.h"
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/ObjectIdentity.h"
@@ -57,8 +58,8 @@ void DamageFrame::SlowTarget(const AttackJudgmentTrigger& event, CMoverEx& targe
     const float time = AttackJudgmentFields::HitSlowTime(event);
     if (time <= 0.0f) return;
     const uint8_t type = AttackJudgmentFields::HitSlowType(event);
-    const float scaled =
-        CMoverEx::GetSlowTimeScale(time, type, target.GetDefenseType(), AttackJudgmentFields::HitSlowGrade(event));
+    const float scaled = CharacterSlowTime::GetSlowTimeScale(time, type, target.GetDefenseType(),
+                                                             AttackJudgmentFields::HitSlowGrade(event));
     if (type != 0 && scaled > 0.0f)
         target.AddHitSlow(AttackJudgmentFields::HitSlowRate(event), scaled, AttackJudgmentFields::HitSlowDelay(event));
 }

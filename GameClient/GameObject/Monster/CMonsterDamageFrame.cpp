@@ -31,12 +31,12 @@ constexpr uint8_t kTurningMovement = 2;
 // A grabbing judgment takes a player hit by a monster that holds nobody; the player, once held, is stunned.
 void GrabPlayer(CMonster& monster, const AttackJudgmentTrigger& event, CMoverEx& target)
 {
-    if (!AttackJudgmentFields::IsGrab(event) || target.GetType() != TYPE_OBJ_PLAYER || monster.GetAttachVictim())
+    if (!AttackJudgmentFields::IsGrab(event) || target.GetType() != TYPE_OBJ_PLAYER || monster.Grab().GetAttachVictim())
         return;
-    CMoverEx::GrabInfo grab;
+    CharacterGrab::GrabInfo grab;
     grab.bone = AttackJudgmentFields::GrabBone(event);
     target.AttachToAttacker(&monster, &grab);
-    if (monster.GetAttachVictim() == &target) target.ChangeMotion(eMotion_Stun, 1, 1);
+    if (monster.Grab().GetAttachVictim() == &target) target.ChangeMotion(eMotion_Stun, 1, 1);
 }
 } // namespace
 

@@ -134,7 +134,7 @@ void CMyPlayer::HoldSlowMotion(float dt)
     }
     if (SlowTime().GetSlowMotionCharge() <= 0.0f) return;
     socket.send_eSUB_CMD_BATTLE_SUB76(SlowTime().GetSlowMotionCharge());
-    FinishSlowMotionCharge();
+    SlowTime().FinishSlowMotionCharge();
     ResetSlowMotion();
 }
 
@@ -142,5 +142,5 @@ void CMyPlayer::HoldSlowMotion(float dt)
 // the speed it runs at, which is the character's normal one here).
 void CMyPlayer::EndSlowMotionCharge()
 {
-    if (SlowTime().GetSlowMotionCharge() > 0.0f) InitSlowMotion();
+    if (SlowTime().GetSlowMotionCharge() > 0.0f) SlowTime().InitSlowMotion();
 }

@@ -54,13 +54,13 @@ TEST(CharacterBreakablePartsStateTest, ThePartHitPointsKeepTheSmallerOfTheValueA
     {
         SCOPED_TRACE(c.name);
         CharacterBreakableParts parts;
-        parts.SetHP(c.part, c.hp, c.maxHp);
+        parts.SetPartHP(c.part, c.hp, c.maxHp);
         EXPECT_EQ(parts.GetPart(c.part).hp, c.hpAfter);
         EXPECT_EQ(parts.GetPart(c.part).maxHp, c.maxAfter);
     }
     CharacterBreakableParts parts;
-    parts.SetHP(2, 10, 10);
-    parts.SetHP(-1, 10, 10);
+    parts.SetPartHP(2, 10, 10);
+    parts.SetPartHP(-1, 10, 10);
     EXPECT_EQ(parts.GetPart(0).maxHp, 0) << "only parts 0 and 1";
     EXPECT_EQ(parts.GetPart(1).maxHp, 0);
 }
@@ -78,7 +78,7 @@ TEST(CharacterBreakablePartsStateTest, ADamageWearsDownTheArmedPartsOfItsBodyPar
     EXPECT_FALSE(parts.TakeDamage(5, 10)) << "no part on that body part";
 
     CharacterBreakableParts unarmed;
-    unarmed.SetHP(0, 50, 50);
+    unarmed.SetPartHP(0, 50, 50);
     EXPECT_FALSE(unarmed.TakeDamage(0, 10)) << "a part without its row takes nothing";
     EXPECT_EQ(unarmed.GetPart(0).hp, 50);
 }
@@ -103,8 +103,8 @@ TEST(CharacterBreakablePartsStateTest, PartZeroIsFoundBrokenFirstAndTheOtherPart
     {
         SCOPED_TRACE(c.name);
         CharacterBreakableParts parts;
-        parts.SetHP(0, c.hp0, c.max0);
-        parts.SetHP(1, c.hp1, c.max1);
+        parts.SetPartHP(0, c.hp0, c.max0);
+        parts.SetPartHP(1, c.hp1, c.max1);
         bool otherStands = !c.otherStands;
         const CharacterBreakableParts::PartState* broken = parts.FindBroken(otherStands);
         if (c.broken < 0)

@@ -17,7 +17,7 @@ TEST(CharacterCounterStanceStateTest, ANewStanceIsClosedWithNoTimeNoAnimationAnd
 TEST(CharacterCounterStanceStateTest, OpeningKeepsTheValuesTheChanceTheTimeAndTheAnimationCutTo127Characters)
 {
     CharacterCounterStance stance;
-    stance.Open(50.0f, 250.0f, 30.0f, "Counter01", 2500, 1.5f);
+    stance.SetCounterStance(50.0f, 250.0f, 30.0f, "Counter01", 2500, 1.5f);
     EXPECT_TRUE(stance.IsOpen());
     EXPECT_EQ(stance.GetOpen(), 1);
     EXPECT_EQ(stance.GetValue1(), 50.0f);
@@ -29,9 +29,9 @@ TEST(CharacterCounterStanceStateTest, OpeningKeepsTheValuesTheChanceTheTimeAndTh
     EXPECT_EQ(stance.GetAnimation(), "Counter01");
 
     const std::string longName(200, 'a');
-    stance.Open(0.0f, 0.0f, 0.0f, longName.c_str(), 0, 1.0f);
+    stance.SetCounterStance(0.0f, 0.0f, 0.0f, longName.c_str(), 0, 1.0f);
     EXPECT_EQ(stance.GetAnimation(), std::string(127, 'a')) << "128 characters with the terminator";
-    stance.Open(0.0f, 0.0f, 0.0f, nullptr, 0, 1.0f);
+    stance.SetCounterStance(0.0f, 0.0f, 0.0f, nullptr, 0, 1.0f);
     EXPECT_TRUE(stance.GetAnimation().empty()) << "no name is no animation";
 }
 
@@ -50,7 +50,7 @@ TEST(CharacterCounterStanceStateTest, ARollIsAdmittedUpToTheChanceInTenThousandt
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(testing::Message() << c.chance << " " << c.roll);
-        stance.Open(0.0f, 0.0f, 0.0f, "", c.chance, 1.0f);
+        stance.SetCounterStance(0.0f, 0.0f, 0.0f, "", c.chance, 1.0f);
         EXPECT_EQ(stance.Admits(c.roll), c.admitted);
     }
 }
@@ -58,7 +58,7 @@ TEST(CharacterCounterStanceStateTest, ARollIsAdmittedUpToTheChanceInTenThousandt
 TEST(CharacterCounterStanceStateTest, TheOpenStanceClosesWhenItsTimeRunsOutAndAClosedOneKeepsItsTime)
 {
     CharacterCounterStance stance;
-    stance.Open(0.0f, 0.0f, 0.0f, "Counter01", 10000, 1.0f);
+    stance.SetCounterStance(0.0f, 0.0f, 0.0f, "Counter01", 10000, 1.0f);
     stance.RunDown(0.4f);
     EXPECT_TRUE(stance.IsOpen());
     EXPECT_FLOAT_EQ(stance.GetTime(), 0.6f);
@@ -75,7 +75,7 @@ TEST(CharacterCounterStanceStateTest, TheOpenStanceClosesWhenItsTimeRunsOutAndAC
 TEST(CharacterCounterStanceStateTest, TheCounterWindowSetsTheFlagAsGivenAndClosingEndsItAtOnce)
 {
     CharacterCounterStance stance;
-    stance.Open(50.0f, 250.0f, 30.0f, "Counter01", 2500, 1.5f);
+    stance.SetCounterStance(50.0f, 250.0f, 30.0f, "Counter01", 2500, 1.5f);
     stance.SetWindow(2, 3.0f);
     EXPECT_EQ(stance.GetOpen(), 2) << "the window's flag is kept as the action data gives it";
     EXPECT_TRUE(stance.IsOpen());

@@ -1,5 +1,5 @@
 // A character's grab state on its own: the hold and what it keeps, the landing direction taken once, the throw
-// with and without a follow-up, and the letting go.
+// with and without a follow-up, the letting go, and no partner for ids of no object.
 #include "GameClient/GameObject/Character/CharacterGrab.h"
 
 #include <gtest/gtest.h>
@@ -99,4 +99,16 @@ TEST(CharacterGrabStateTest, AThrowKeepsItsFollowUpUntilItIsCleared)
     grab.Throw(nullptr, hkvVec3());
     EXPECT_FALSE(grab.HasFollowUp()) << "a release without a throw trigger has no follow-up";
     EXPECT_EQ(grab.GetThrow().followUpSkillIndex, -1);
+}
+
+// The look-up of partners that exist is CharacterGrabTest's, over real characters.
+TEST(CharacterGrabStateTest, AGrabWithoutPartnersOrWithIdsOfNoObjectAnswersNoPartner)
+{
+    CharacterGrab grab;
+    EXPECT_EQ(grab.GetAttachAttacker(), nullptr);
+    EXPECT_EQ(grab.GetAttachVictim(), nullptr);
+    grab.SetAttackerID(4242);
+    grab.SetVictimID(4343);
+    EXPECT_EQ(grab.GetAttachAttacker(), nullptr) << "no object has the id";
+    EXPECT_EQ(grab.GetAttachVictim(), nullptr);
 }

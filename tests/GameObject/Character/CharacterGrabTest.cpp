@@ -73,7 +73,7 @@ protected:
     }
     void Throw()
     {
-        CMoverEx::ThrowInfo info;
+        CharacterGrab::ThrowInfo info;
         info.flightTime = 0.5f;
         info.followUpSkillIndex = kFollowUpSkill;
         player->ReleaseFromAttacker(&info, info.flightTime);
@@ -91,15 +91,15 @@ protected:
     CMonster* monster = nullptr;
     CMyPlayer* me = nullptr;
     CPlayer* player = nullptr;
-    CMoverEx::GrabInfo grab;
+    CharacterGrab::GrabInfo grab;
 };
 
 TEST_F(CharacterGrabTest, TheVictimIsHeldAtTheBoneWithItsInputOff)
 {
     Grab();
     EXPECT_EQ(monster->Grab().GetState(), 1);
-    EXPECT_EQ(monster->GetAttachVictim(), player);
-    EXPECT_EQ(player->GetAttachAttacker(), monster);
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), player);
+    EXPECT_EQ(player->Grab().GetAttachAttacker(), monster);
     EXPECT_FALSE(me->IsInputEnabled());
     EXPECT_FALSE(player->IsAttachFree());
     // The landing point lies ahead of the monster's facing, and the victim was put at the bone at once.
@@ -112,7 +112,7 @@ TEST_F(CharacterGrabTest, TheVictimIsHeldAtTheBoneWithItsInputOff)
     // A second grab of the held victim is ignored.
     CMonster* other = objects.CreateMonster(hkvVec3(), kMonsterId + 10, kMonsterTable, "", "");
     player->AttachToAttacker(other, &grab);
-    EXPECT_EQ(player->GetAttachAttacker(), monster);
+    EXPECT_EQ(player->Grab().GetAttachAttacker(), monster);
     EXPECT_EQ(other->Grab().GetState(), 0);
 }
 
@@ -142,9 +142,9 @@ TEST_F(CharacterGrabTest, AHeldVictimThatDiesIsReleasedAndItsAttackerFreed)
     player->SetStatus(OBJ_STATUS_DEATH);
     player->UpdateAttachToAttacker();
     EXPECT_TRUE(player->IsAttachFree());
-    EXPECT_EQ(player->GetAttachAttacker(), nullptr);
+    EXPECT_EQ(player->Grab().GetAttachAttacker(), nullptr);
     EXPECT_EQ(monster->Grab().GetState(), 0);
-    EXPECT_EQ(monster->GetAttachVictim(), nullptr);
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
     EXPECT_TRUE(me->IsInputEnabled());
 }
 
@@ -167,9 +167,9 @@ TEST_F(CharacterGrabTest, AThrownVictimPassingTheLandingPointLandsOnIt)
     EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->GetCurSkillTableIdx(), static_cast<uint32_t>(kFollowUpSkill)) << "the attacker goes on with it";
     // The attacker keeps its victim until the release.
-    EXPECT_EQ(monster->GetAttachVictim(), player);
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), player);
     monster->ReleaseAttachToAttacker();
-    EXPECT_EQ(monster->GetAttachVictim(), nullptr);
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
 }
 
 // The program never lets a landed victim go by hand: its knock-down frame does, and the attacker goes on.
@@ -185,7 +185,7 @@ TEST_F(CharacterGrabTest, TheKnockDownFrameOfALandedVictimLetsItGoAndTheAttacker
         player->UpdateAirMotion();
     }
     EXPECT_TRUE(player->IsAttachFree());
-    EXPECT_EQ(player->GetAttachAttacker(), nullptr);
+    EXPECT_EQ(player->Grab().GetAttachAttacker(), nullptr);
     EXPECT_EQ(monster->Grab().GetState(), 0);
     EXPECT_EQ(monster->GetCurSkillTableIdx(), static_cast<uint32_t>(kFollowUpSkill));
     EXPECT_TRUE(player->HasLocationState(VLocationSnapshot_cl::LOCATION_LOCKED));
@@ -199,7 +199,7 @@ TEST_F(CharacterGrabTest, AThrowWithoutAFlightTimeLandsInItsFirstFrame)
     {
         SCOPED_TRACE(flightTime);
         Grab();
-        CMoverEx::ThrowInfo info;
+        CharacterGrab::ThrowInfo info;
         player->ReleaseFromAttacker(&info, flightTime);
         ASSERT_TRUE(player->Grab().GetSpeed().isValid());
         FlyFrame();
@@ -268,12 +268,12 @@ TEST_F(CharacterGrabTest, ReleasingOrDestroyingEitherPartnerFreesTheOther)
     Grab();
     player->ReleaseAttachToAttacker();
     EXPECT_EQ(monster->Grab().GetState(), 0);
-    EXPECT_EQ(monster->GetAttachVictim(), nullptr);
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
 
     Grab();
     objects.DestroyMonster(kMonsterId);
     EXPECT_TRUE(player->IsAttachFree());
-    EXPECT_EQ(player->GetAttachAttacker(), nullptr);
+    EXPECT_EQ(player->Grab().GetAttachAttacker(), nullptr);
 }
 
 TEST_F(CharacterGrabTest, AVictimWithoutASkeletonOrAGrabIsNotHeld)

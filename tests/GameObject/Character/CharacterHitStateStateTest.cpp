@@ -1,6 +1,9 @@
 // A character's hit state on its own: the shield takes damage until its points are gone and hands the rest on, a
-// flight slows down towards its end and never passes it, and the knock-back direction clears.
+// flight slows down towards its end and never passes it, the knock-back direction clears, and the hit-effect row
+// once found is kept.
 #include "GameClient/GameObject/Character/CharacterHitState.h"
+
+#include "GameClient/Table/Records/CutsceneToLoadingRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -111,4 +114,15 @@ TEST(CharacterHitStateStateTest, TheAirHitIsPendingUntilCleared)
     EXPECT_TRUE(hits.IsAirHitPending());
     hits.SetAirHitPending(false);
     EXPECT_FALSE(hits.IsAirHitPending());
+}
+
+TEST(CharacterHitStateStateTest, AKeptHitEffectRowIsAnsweredAgainAndAnIdTheTablesLackKeepsNone)
+{
+    CharacterHitState hits;
+    EXPECT_FALSE(hits.GetHitVFXRecord(0xFFFF)) << "no row of that id";
+    EXPECT_EQ(hits.GetHitVFX(), nullptr);
+    const tb_HitVFX row{};
+    hits.SetHitVFX(&row);
+    EXPECT_TRUE(hits.GetHitVFXRecord(0xFFFF)) << "the kept row is not looked up again";
+    EXPECT_EQ(hits.GetHitVFX(), &row);
 }

@@ -99,13 +99,13 @@ TEST(CharacterSlowTimeStateTest, AResetKeepsTheBonusAndAnInitDropsIt)
     CharacterSlowTime slow;
     slow.StartSlowMotion(0.5f, 2.0f, 1.0f);
     slow.AddSlowMotionCharge(0.25f);
-    slow.FinishCharge();
+    slow.FinishSlowMotionCharge();
     ASSERT_FLOAT_EQ(slow.GetSlowMotionBonus(), 0.5f);
     slow.ResetSlowMotion();
     EXPECT_FALSE(slow.IsSlowMotionOpen());
     EXPECT_EQ(slow.GetSlowMotionCharge(), 0.0f);
     EXPECT_FLOAT_EQ(slow.GetSlowMotionBonus(), 0.5f);
-    slow.FinishCharge();
+    slow.FinishSlowMotionCharge();
     EXPECT_FLOAT_EQ(slow.GetSlowMotionBonus(), 0.5f) << "a closed window changes no bonus";
     slow.InitSlowMotion();
     EXPECT_EQ(slow.GetSlowMotionBonus(), 0.0f);

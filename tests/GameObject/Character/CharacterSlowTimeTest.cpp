@@ -40,7 +40,7 @@ TEST_F(SlowTimeTest, TheScaleOfASlowTypeAgainstADefence)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_FLOAT_EQ(CMoverEx::GetSlowTimeScale(2.0f, c.slowType, c.defence, 7), c.expected);
+        EXPECT_FLOAT_EQ(CharacterSlowTime::GetSlowTimeScale(2.0f, c.slowType, c.defence, 7), c.expected);
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(SlowTimeTest, TheAttackerFreezesUntilItsSlowTimeRunsOut)
 
 TEST_F(SlowTimeTest, AWindowThatRunsOutGivesTheBonusOfTheChargeSoFar)
 {
-    mover.StartSlowMotion(0.5f, 2.0f, 1.0f);
+    mover.SlowTime().StartSlowMotion(0.5f, 2.0f, 1.0f);
     mover.UpdateSlowMotion();
     EXPECT_FLOAT_EQ(mover.GetTimeScale(), 0.5f);
     EXPECT_FLOAT_EQ(mover.GetSlowTime(), 2.0f);
@@ -153,9 +153,9 @@ TEST_F(SlowTimeTest, TheEndOfTheSkillActionClearsTheSlowMotionBonusAndDetachesIt
 {
     // The attachments hold their owner by reference.
     const VSmartPtr<CMoverEx> owner = new CMoverEx;
-    owner->StartSlowMotion(0.5f, 2.0f, 1.0f);
+    owner->SlowTime().StartSlowMotion(0.5f, 2.0f, 1.0f);
     owner->SlowTime().AddSlowMotionCharge(0.25f);
-    owner->SlowTime().FinishCharge();
+    owner->SlowTime().FinishSlowMotionCharge();
     ASSERT_FLOAT_EQ(owner->SlowTime().GetSlowMotionBonus(), 0.5f);
     MeshAttachmentManager& meshes = MeshAttachmentManager::GetInstance();
     const VSmartPtr<VisBaseEntity_cl> mesh = new VisBaseEntity_cl;
@@ -177,7 +177,7 @@ TEST_F(SlowTimeTest, TheSlowMotionRetimesTheCurrentAction)
     mover.m_fAnimLength = 2.0f;
     mover.m_fAnimTime = 1.0f;
     mover.CurrentAction().SetEndTime(11.0f);
-    mover.StartSlowMotion(0.5f, 1.0f, 1.0f);
+    mover.SlowTime().StartSlowMotion(0.5f, 1.0f, 1.0f);
     mover.UpdateSlowMotion();
     EXPECT_FLOAT_EQ(mover.CurrentAction().GetEndTime(), 12.0f);
 }

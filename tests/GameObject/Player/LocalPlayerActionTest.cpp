@@ -1331,7 +1331,7 @@ TEST_F(LocalPlayerActionTest, AJumpOrADashBreaksOffARunningSlowMotionCharge)
     {
         SCOPED_TRACE(dash ? "dash" : "jump");
         player.ChangeMotion(eMotion_Stand, 1, 1);
-        player.StartSlowMotion(0.2f, 0.5f, 2.0f);
+        player.SlowTime().StartSlowMotion(0.2f, 0.5f, 2.0f);
         player.SlowTime().AddSlowMotionCharge(0.4f);
         if (dash)
             player.ActionDash(BoundKey(CKeyOption::kUp));

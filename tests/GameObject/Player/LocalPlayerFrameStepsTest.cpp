@@ -330,7 +330,7 @@ TEST_F(LocalPlayerFrameStepsTest, TheAimFindsAMonsterInReachUnderTheScreenCentre
 TEST_F(LocalPlayerFrameStepsTest, HoldingTheDefaultAttackInASlowMotionWindowSlowsOnceAndLettingGoReportsTheHeldTime)
 {
     const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
-    player.StartSlowMotion(0.5f, 0.4f, 1.0f);
+    player.SlowTime().StartSlowMotion(0.5f, 0.4f, 1.0f);
     CKeyboardBuffer::Get()->PushKey(key, 0);
     player.UpdateActionTime(0.1f);
     player.UpdateActionTime(0.1f);

@@ -363,14 +363,14 @@ TEST_F(PlayerDamageFrameTest, AGrabbingJudgmentHoldsThePlayerItHitsAndStunsIt)
     Arm(*monster);
     Targets({kLocalId});
     monster->ApplySkillDamageFrame(kDamageSkill, kJudgment, 1, monster->GetPosition(), 0.0f, 0, 0);
-    EXPECT_EQ(monster->GetAttachVictim(), nullptr) << "an ordinary judgment grabs nobody";
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr) << "an ordinary judgment grabs nobody";
     monster->ApplySkillDamageFrame(kDamageSkill, kGrabJudgment, 1, monster->GetPosition(), 0.0f, 0, 0);
-    EXPECT_EQ(monster->GetAttachVictim(), me);
-    EXPECT_EQ(me->GetAttachAttacker(), monster);
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), me);
+    EXPECT_EQ(me->Grab().GetAttachAttacker(), monster);
     EXPECT_TRUE(me->Grab().IsInGrab());
     EXPECT_EQ(me->GetMotionType(), eMotion_Stun);
     me->ReleaseAttachToAttacker();
-    EXPECT_EQ(monster->GetAttachVictim(), nullptr);
+    EXPECT_EQ(monster->Grab().GetAttachVictim(), nullptr);
 }
 
 TEST_F(PlayerDamageFrameTest, ACardSummonsHitLandsForItsOwnerAndWithoutAnOwnerNothingHappens)
