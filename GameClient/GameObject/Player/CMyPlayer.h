@@ -416,7 +416,6 @@ public:
     void FinishTargetMarking();
     const LocalPlayerMarking& Marking() const { return m_marking; }
     void UpdateSkillTargetPoint();
-    bool HasSkillTargetMarker() const { return m_skillTargetPoint.HasMarker(); }
     const LocalPlayerSkillTargetPoint& SkillTargetPoint() const { return m_skillTargetPoint; }
     LocalPlayerSkillTargetPoint& SkillTargetPoint() { return m_skillTargetPoint; }
     bool CheckAimTarget();
@@ -456,6 +455,7 @@ public:
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
     // Where the skill started, the camera distance then, and the aim of an aimed skill.
     const LocalPlayerSkillStart& SkillStart() const { return m_skillStart; }
+    LocalPlayerSkillStart& SkillStart() { return m_skillStart; }
     void EndSkillAction() override;
     virtual void CancelSkillAction();
     void ClearMarkedTargets(const tb_Skill& ended);
@@ -474,7 +474,6 @@ public:
     bool IsSkillKind18(int32_t slot) const;
 
     void ActionJump();
-    void ReportJump(uint8_t moving);
     void ActionRun() {}
     virtual bool CanAirAction() const;
     bool IsCanEvade() const;
@@ -516,7 +515,6 @@ public:
     void CheckSendMovePacket(int32_t force) override;
     virtual void SendRealTimeMovePacket(int32_t force);
     virtual void SendBatchedMovePacket();
-    void RaiseStopReport();
     virtual void ForceSendMovePacket();
     void ResetMoveReport();
     LocalPlayerMoveReport& MoveReport() { return m_moveReport; }
@@ -619,14 +617,11 @@ private:
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);
     int32_t OnKeyRelease(int32_t keyCode);
-    int32_t OnKeyDoublePress(int32_t keyCode);
     int32_t OnAttackKeyPress(int32_t keyCode);
     int32_t OnChargingSkillAttackKey(int32_t keyCode);
     int32_t OnChargingSkillAttackRelease(int32_t keyCode);
     int32_t OnLinkedAttackKey(int32_t keyCode);
-    bool StartLinkedAttack(bool firstKey, uint8_t facing);
     int32_t OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill);
-    int32_t OnDirectionKeyDoublePress(int32_t keyCode);
     bool IsAttackChainOpen() const;
     int32_t GetSkillSlotOfKey(int32_t keyCode) const;
     bool IsBreakSkillKeyNow(int32_t keyCode) const;
@@ -634,16 +629,11 @@ private:
     bool IsCurrentExtraInputOpen();
     bool IsCurrentExtraInputExecutable();
     uint32_t GetPreInputSkillId(int32_t keyCode);
-    bool StartStanceAttack(int32_t keyCode);
     void RunPreInputKey(int32_t keyCode, uint8_t chain);
     bool IsSkillRequestPending() const;
     void SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8_t slotByte, uint8_t forced,
                                 bool startLocally, int32_t startValue);
-    void ApplyInputFlags(const tagACTION_BUFFER& entry);
     void ResumeMovementMotion();
-    void RestoreAimedSkill();
-    void StartAimedSkill();
-    void EndSkillPresentation();
     void BlendAimPitch(float dt);
     void StartCameraOffset(const tagACTION_BUFFER& entry);
     void StartOwnCameraShake(const tagACTION_BUFFER& entry);
@@ -653,9 +643,6 @@ private:
     void EndCameraOffset();
     uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;
     void AfterAlternateSkill(uint8_t replaced);
-    void ReportSkillMovement();
-    void HoldSlowMotion(float dt);
-    void EndSlowMotionCharge();
     uint8_t m_tutorialLock = 0;
     float m_cameraOffsetTime = 0.0f;
     int32_t m_cameraOffsetKind = 0;
@@ -666,7 +653,6 @@ private:
     void WatchPosition();
     void DetectFall();
     void RunTimers(float dt);
-    void DestroyZombies();
     void StepAnimationCapture();
     LocalPlayerAlphaObjects m_alphaObjects;
     int32_t m_positionLock = 0;

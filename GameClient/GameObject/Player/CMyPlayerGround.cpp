@@ -109,7 +109,7 @@ void CMyPlayer::OnDashEnd(MotionType motion)
 void CMyPlayer::StopMoving()
 {
     // A stop that no direction key holds back is reported like the end of a run.
-    if (IsMoving() && m_moveInput.GetKeyFlags() == 0) RaiseStopReport();
+    if (IsMoving() && m_moveInput.GetKeyFlags() == 0) m_moveReport.RaiseStop();
     CPlayer::StopMoving();
     m_moveInput.SetSteppingBack(false);
 }

@@ -4,7 +4,6 @@
 // overlays), in that fixed order.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
-
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
@@ -65,6 +64,19 @@ void DashAfterEvade(CMyPlayer& player)
 void StartQueuedSkill(CMyPlayer& player)
 {
     if (const int32_t skillId = player.AttackInput().TakeQueuedSkill(); skillId > 0) player.StartSkill(skillId, 0, -1);
+}
+
+void DestroyZombies(CMyPlayer& player)
+{
+    if (player.OutOfView().ZombieList().empty()) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const std::vector<uint32_t> ids = player.OutOfView().TakeZombies();
+    if (!objects) return;
+    for (uint32_t id : ids)
+    {
+        objects->DestroyMonster(id);
+        objects->DestroyPlayer(id);
+    }
 }
 } // namespace
 
@@ -185,7 +197,7 @@ void CMyPlayer::ThinkFunction()
     if (!PushOutOfOverlap(dt)) return;
     if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
-    DestroyZombies();
+    DestroyZombies(*this);
     if (m_developerDisplays.GetRevision()) DrawServerInfoOverlay();
     if (m_developerDisplays.GetMemory()) DrawMemoryOverlay();
     MeshAttachmentManager::GetInstance().Update();
@@ -198,17 +210,4 @@ void CMyPlayer::RunTimers(float dt)
     if (RunDown(m_fControlTutorialTime, dt))
         if (TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>()) tutorial->HideControlTutorial();
     if (m_fCollisionOffTime > 0.0f && RunDown(m_fCollisionOffTime, dt)) SetCollisionEnable(1);
-}
-
-void CMyPlayer::DestroyZombies()
-{
-    if (m_outOfView.ZombieList().empty()) return;
-    CObjectMng* objects = CObjectMng::GetInstance();
-    const std::vector<uint32_t> ids = m_outOfView.TakeZombies();
-    if (!objects) return;
-    for (uint32_t id : ids)
-    {
-        objects->DestroyMonster(id);
-        objects->DestroyPlayer(id);
-    }
 }
