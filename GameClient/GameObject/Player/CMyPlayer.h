@@ -37,6 +37,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerOwnTraps.h"
 #include "GameClient/GameObject/Player/LocalPlayerPoseChange.h"
+#include "GameClient/GameObject/Player/LocalPlayerPositionWatch.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
@@ -502,8 +503,7 @@ public:
     // CMyPlayerOverlays.cpp) ----
     void PreThinkFunction() override;
     void ThinkFunction() override;
-    void SetPositionLock(bool locked);
-    bool IsPositionLocked() const { return m_positionLock != 0; }
+    LocalPlayerPositionWatch& PositionWatch() { return m_positionWatch; }
     bool StartAnimationCapture(const char* prefix, float framesPerSecond);
     void StopAnimationCapture();
     int32_t GetCaptureFrameIndex() const { return m_capture.GetFrame(); }
@@ -650,15 +650,10 @@ private:
     int32_t m_lastReportedAttackYaw = 0x7fffffff;
     // ---- end keys and actions ----
     // The frame's own state.
-    void WatchPosition();
-    void DetectFall();
     void RunTimers(float dt);
     void StepAnimationCapture();
     LocalPlayerAlphaObjects m_alphaObjects;
-    int32_t m_positionLock = 0;
-    hkvVec3 m_lockedPosition;
-    float m_lockedYaw = 0.0f;
-    float m_fallStartTime = 0.0f;
+    LocalPlayerPositionWatch m_positionWatch;
     LocalPlayerAnimationCapture m_capture;
     LocalPlayerEventBoxes m_localEventBoxes;
     int32_t m_crossHairValue = 0;
