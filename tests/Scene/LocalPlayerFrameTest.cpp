@@ -168,7 +168,7 @@ TEST_F(LocalPlayerFrameTest, TheGroundStateIsReportedOnlyOnceItHasSettledAndALon
     EnterDistrict();
     CMyPlayer& player = LocalPlayer();
     player.SnapToFloor();
-    ASSERT_TRUE(player.IsOnFloor());
+    ASSERT_TRUE(player.GroundReport().IsOnFloor());
     const hkvVec3 floor = player.GetPosition();
     peer.ClearReceived();
     const auto calls = [&](int count, int32_t state)

@@ -22,6 +22,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
 #include "GameClient/GameObject/Player/LocalPlayerFpValues.h"
 #include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
+#include "GameClient/GameObject/Player/LocalPlayerGroundReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
 #include "GameClient/GameObject/Player/LocalPlayerInputWindow.h"
@@ -539,7 +540,7 @@ public:
     void SetCrossHairState(int32_t value, int32_t extra);
     void SnapToFloor();
     void NotifyTutorialActionState();
-    bool IsOnFloor() const { return m_onFloor != 0; }
+    const LocalPlayerGroundReport& GroundReport() const { return m_groundReport; }
     void DebugDrawMovePath() override;
     void DrawServerInfoOverlay();
     void DrawMemoryOverlay();
@@ -658,8 +659,5 @@ private:
     LocalPlayerEventBoxes m_localEventBoxes;
     int32_t m_crossHairValue = 0;
     uint8_t m_chargeGaugeShown = 0;
-    int32_t m_onFloor = 0;
-    int32_t m_groundState = 0;
-    float m_groundReference = 0.0f;
-    int32_t m_groundCounter = 0;
+    LocalPlayerGroundReport m_groundReport;
 };

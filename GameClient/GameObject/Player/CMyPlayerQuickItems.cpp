@@ -82,7 +82,7 @@ bool CMyPlayer::ActionUseQuickItem(int32_t slot)
 bool CMyPlayer::ActionAkashic(int32_t slot)
 {
     if (slot < 0 || slot >= static_cast<int32_t>(CMySkillList::GetInstance().m_aQuickCard.size())) return false;
-    if (!IsOnFloor() || !IsBasicMotionType(m_sMotion) || GetRideMonster() ||
+    if (!m_groundReport.IsOnFloor() || !IsBasicMotionType(m_sMotion) || GetRideMonster() ||
         Summons().GetRecordCardObjectID() != kNoObjectID)
         return false;
     if (!Stance().GetBattlePose() || Summons().GetRecordCard()) return false;
