@@ -337,7 +337,6 @@ public:
     bool ActionGesture(int32_t slot);
     bool IsCanGesture(const tb_Gesture* gesture);
     void EndGesture();
-    bool IsHeldByGesturePose() const;
     // The gesture asked of the server, which the keys wait for until the server shows it or it ends.
     LocalPlayerGestureRequest& GestureRequest() { return m_gestureRequest; }
     const LocalPlayerGestureRequest& GestureRequest() const { return m_gestureRequest; }

@@ -170,7 +170,7 @@ void CMyPlayer::SendBatchedMovePacket()
     report.AddTime(dt);
     if (report.RunJump(dt)) CPacketParser::ClientSocket().SendJump(*this, report.GetJumpFly(), 0);
     // A gesture's pose holds the start and stop reports back until it ends.
-    if (IsHeldByGesturePose())
+    if (Gesture().IsHeldByGesturePose(m_sMotion))
         report.RunHeld(dt);
     else
     {

@@ -115,13 +115,6 @@ bool CMyPlayer::ActionGesture(int32_t slot)
     return true;
 }
 
-// The gesture's own motion plays under the gesture-pose flag (the player's, set by a gesture asked of the
-// server or played): the movement keys and the district's start and stop reports wait for it.
-bool CMyPlayer::IsHeldByGesturePose() const
-{
-    return Gesture().GetPose() && Gesture().IsOwnMotion(m_sMotion);
-}
-
 bool CMyPlayer::IsCanGesture(const tb_Gesture* gesture)
 {
     if (IsAirMotionType(m_sMotion) || IsDashMotionType(m_sMotion) || m_sMotion == eMotion_BattleToNormal ||
