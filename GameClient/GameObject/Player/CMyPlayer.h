@@ -337,12 +337,10 @@ public:
     bool ActionGesture(int32_t slot);
     bool IsCanGesture(const tb_Gesture* gesture);
     void EndGesture();
-    // The gesture asked of the server, which the keys wait for until the server shows it or it ends.
     LocalPlayerGestureRequest& GestureRequest() { return m_gestureRequest; }
     const LocalPlayerGestureRequest& GestureRequest() const { return m_gestureRequest; }
-    // ---- end quick items, record cards and gestures ----
 
-    // ---- ability values from equipment and set-item skills (CMyPlayerAbility.cpp) ----
+    // ---- ability values from equipment and set-item skills ----
     void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special) override;
     int32_t GetSkillOptionSum(int16_t optionKey, uint32_t group) const;
     const std::vector<uint32_t>& GetSetItemEffectList();
@@ -350,7 +348,6 @@ public:
     static void ClearOptionValueMap(OptionValueMap& values) { values.clear(); }
     const LocalPlayerSetItemSkills& SetItemSkills() const { return m_setItemSkills; }
     LocalPlayerSetItemSkills& SetItemSkills() { return m_setItemSkills; }
-    // ---- end ability values ----
 
     // ---- what the world manager's event and portal boxes keep on the player ----
     bool IsInSafeArea(bool rescan) const;
@@ -362,8 +359,6 @@ public:
     // Whether no object is under the cursor, as the scene's picking last found.
     void SetNothingHovered(bool nothing) { m_bNothingHovered = nothing; }
     bool IsNothingHovered() const { return m_bNothingHovered; }
-    // The world-state bytes, the server's control, the restricted state, the interaction state, the
-    // item-process lock and the time of the last world request.
     LocalPlayerWorldState& WorldState() { return m_worldState; }
     const LocalPlayerWorldState& WorldState() const { return m_worldState; }
 
@@ -371,20 +366,16 @@ public:
     // The object the sound system listens from while this player is in the world; made with the player.
     VisObject3D_cl* GetListenerObject() const { return m_listenerObject.GetPtr(); }
     void ResumeAfterDirecting();
-    // The camera-follow switch, the intro-camera and screen-focus requests and the directing's pause.
     LocalPlayerDirecting& Directing() { return m_directing; }
     const LocalPlayerDirecting& Directing() const { return m_directing; }
-    // The developer hot keys' revision and memory lines.
     const LocalPlayerDeveloperDisplays& DeveloperDisplays() const { return m_developerDisplays; }
     LocalPlayerDeveloperDisplays& DeveloperDisplays() { return m_developerDisplays; }
-    // ---- end directing, sound listener and developer rights ----
 
     // ---- movement keys ----
     void MoveKeyCheck();
     uint8_t GetMoveKeyMask() const;
     LocalPlayerMoveInput& MoveInput() { return m_moveInput; }
     const LocalPlayerMoveInput& MoveInput() const { return m_moveInput; }
-    // ---- end movement keys ----
 
     // ---- keys, attacks, skills, jumps, evades and the action buffer ----
     int32_t InputProcess(int32_t keyCode, int32_t state);
@@ -421,7 +412,6 @@ public:
     LocalPlayerSkillTargetPoint& SkillTargetPoint() { return m_skillTargetPoint; }
     bool CheckAimTarget();
     const LocalPlayerAimCheck& AimCheck() const { return m_aimCheck; }
-    // ---- end frame steps ----
 
     void ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced);
     void ActionSkill(int32_t slot);
@@ -454,7 +444,6 @@ public:
     const LocalPlayerAttackInput& AttackInput() const { return m_attackInput; }
 
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
-    // Where the skill started, the camera distance then, and the aim of an aimed skill.
     const LocalPlayerSkillStart& SkillStart() const { return m_skillStart; }
     LocalPlayerSkillStart& SkillStart() { return m_skillStart; }
     void EndSkillAction() override;
@@ -495,12 +484,8 @@ public:
 
     LocalPlayerInputWindow& InputWindow() { return m_inputWindow; }
     const LocalPlayerInputWindow& InputWindow() const { return m_inputWindow; }
-    // ---- end keys and actions ----
 
-
-    // ---- the frame, movement reports, motion and ground, developer overlays (CMyPlayerThink.cpp,
-    // CMyPlayerCapture.cpp, CMyPlayerAlphaObjects.cpp, CMyPlayerMovementReport.cpp, CMyPlayerGround.cpp,
-    // CMyPlayerOverlays.cpp) ----
+    // ---- the frame, movement reports, motion and ground, developer overlays ----
     void PreThinkFunction() override;
     void ThinkFunction() override;
     LocalPlayerPositionWatch& PositionWatch() { return m_positionWatch; }
@@ -543,7 +528,6 @@ public:
     void DebugDrawMovePath() override;
     void DrawServerInfoOverlay();
     void DrawMemoryOverlay();
-    // ---- end frame ----
     void InitFunction() override;
     void DeInitFunction() override;
 
@@ -648,7 +632,6 @@ private:
     int32_t m_cameraOffsetKind = 0;
     float m_displayedPitch = 0.0f;
     int32_t m_lastReportedAttackYaw = 0x7fffffff;
-    // ---- end keys and actions ----
     // The frame's own state.
     void RunTimers(float dt);
     void StepAnimationCapture();
