@@ -513,7 +513,6 @@ public:
     using CPlayer::ChangeBattlePose;
     void ChangeBattlePose(uint8_t pose, int32_t withMotion) override;
     void ShowChargeGauge();
-    bool IsChargeGaugeShown() const { return m_chargeGaugeShown != 0; }
     const LocalPlayerPoseChange& PoseChange() const { return m_poseChange; }
     LocalPlayerPoseChange& PoseChange() { return m_poseChange; }
     void StepBackFromGate();
@@ -640,6 +639,5 @@ private:
     LocalPlayerAnimationCapture m_capture;
     LocalPlayerEventBoxes m_localEventBoxes;
     int32_t m_crossHairValue = 0;
-    uint8_t m_chargeGaugeShown = 0;
     LocalPlayerGroundReport m_groundReport;
 };

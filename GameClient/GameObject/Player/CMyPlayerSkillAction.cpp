@@ -246,7 +246,6 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     const tb_Skill* skill = GetCurAction() ? GetCurAction() : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);
     m_skillStart.Start(GetPosition(), CurrentLookAtDistance());
-    m_chargeGaugeShown = 0;
     if (skill && GetActionType(skill) == CharacterAction::kActionTypeAimed && !m_skillStart.IsAiming())
         StartAimedSkill(*this);
     else if (skill && GetActionType(skill) != CharacterAction::kActionTypeAimed)
