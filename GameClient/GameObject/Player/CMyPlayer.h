@@ -630,7 +630,6 @@ private:
     float m_cameraOffsetTime = 0.0f;
     int32_t m_cameraOffsetKind = 0;
     float m_displayedPitch = 0.0f;
-    int32_t m_lastReportedAttackYaw = 0x7fffffff;
     // The frame's own state.
     void RunTimers(float dt);
     void StepAnimationCapture();
