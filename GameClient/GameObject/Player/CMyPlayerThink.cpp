@@ -4,7 +4,6 @@
 // overlays), in that fixed order.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
-
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
