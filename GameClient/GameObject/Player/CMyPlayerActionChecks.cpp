@@ -132,7 +132,8 @@ void CMyPlayer::UpdateActionTime(float dt)
     {
         const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
         const int32_t naviKey = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kNaviSkill);
-        if (!buffer || (!buffer->IsKeyHeld(m_attackInput.GetHeldSkillKey()) && !buffer->IsKeyHeld(naviKey))) EndSkillCharge(0);
+        if (!buffer || (!buffer->IsKeyHeld(m_attackInput.GetHeldSkillKey()) && !buffer->IsKeyHeld(naviKey)))
+            EndSkillCharge(0);
     }
     if (SlowTime().IsSlowMotionOpen()) HoldSlowMotion(*this, dt);
     CPlayer::UpdateActionTime(dt);
