@@ -150,14 +150,14 @@ TEST_F(LocalPlayerFrameTest, APlayerHeldByThePositionLockIsPutBackAtItsPlaceAndY
     Turn(40.0f);
     Frame();
     const hkvVec3 place = player.GetPosition();
-    player.SetPositionLock(true);
+    player.PositionWatch().SetPositionLock(true, player.GetPosition(), player.GetOrientationYaw());
     player.SetPosition_ForLua(place + hkvVec3(80.0f, 20.0f, 0.0f));
     player.SetOrientationYaw(90.0f);
     Frame();
     EXPECT_TRUE(player.GetPosition().isEqual(place, 0.01f));
     EXPECT_FLOAT_EQ(player.GetOrientationYaw(), 40.0f);
 
-    player.SetPositionLock(false);
+    player.PositionWatch().SetPositionLock(false, player.GetPosition(), player.GetOrientationYaw());
     player.SetPosition_ForLua(place + hkvVec3(80.0f, 20.0f, 0.0f));
     Frame();
     EXPECT_FALSE(player.GetPosition().isEqual(place, 0.01f));
@@ -168,7 +168,7 @@ TEST_F(LocalPlayerFrameTest, TheGroundStateIsReportedOnlyOnceItHasSettledAndALon
     EnterDistrict();
     CMyPlayer& player = LocalPlayer();
     player.SnapToFloor();
-    ASSERT_TRUE(player.IsOnFloor());
+    ASSERT_TRUE(player.GroundReport().IsOnFloor());
     const hkvVec3 floor = player.GetPosition();
     peer.ClearReceived();
     const auto calls = [&](int count, int32_t state)

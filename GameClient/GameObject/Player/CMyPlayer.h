@@ -22,6 +22,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerEventBoxes.h"
 #include "GameClient/GameObject/Player/LocalPlayerFpValues.h"
 #include "GameClient/GameObject/Player/LocalPlayerFurniture.h"
+#include "GameClient/GameObject/Player/LocalPlayerGroundReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerGestureRequest.h"
 #include "GameClient/GameObject/Player/LocalPlayerHelperRelease.h"
 #include "GameClient/GameObject/Player/LocalPlayerInputWindow.h"
@@ -37,6 +38,7 @@
 #include "GameClient/GameObject/Player/LocalPlayerOverlap.h"
 #include "GameClient/GameObject/Player/LocalPlayerOwnTraps.h"
 #include "GameClient/GameObject/Player/LocalPlayerPoseChange.h"
+#include "GameClient/GameObject/Player/LocalPlayerPositionWatch.h"
 #include "GameClient/GameObject/Player/LocalPlayerRideReport.h"
 #include "GameClient/GameObject/Player/LocalPlayerSetItemSkills.h"
 #include "GameClient/GameObject/Player/LocalPlayerSkillLink.h"
@@ -335,13 +337,10 @@ public:
     bool ActionGesture(int32_t slot);
     bool IsCanGesture(const tb_Gesture* gesture);
     void EndGesture();
-    bool IsHeldByGesturePose() const;
-    // The gesture asked of the server, which the keys wait for until the server shows it or it ends.
     LocalPlayerGestureRequest& GestureRequest() { return m_gestureRequest; }
     const LocalPlayerGestureRequest& GestureRequest() const { return m_gestureRequest; }
-    // ---- end quick items, record cards and gestures ----
 
-    // ---- ability values from equipment and set-item skills (CMyPlayerAbility.cpp) ----
+    // ---- ability values from equipment and set-item skills ----
     void CalcEquipOptionTotals(OptionTotals& totals, OptionValueMap& special) override;
     int32_t GetSkillOptionSum(int16_t optionKey, uint32_t group) const;
     const std::vector<uint32_t>& GetSetItemEffectList();
@@ -349,7 +348,6 @@ public:
     static void ClearOptionValueMap(OptionValueMap& values) { values.clear(); }
     const LocalPlayerSetItemSkills& SetItemSkills() const { return m_setItemSkills; }
     LocalPlayerSetItemSkills& SetItemSkills() { return m_setItemSkills; }
-    // ---- end ability values ----
 
     // ---- what the world manager's event and portal boxes keep on the player ----
     bool IsInSafeArea(bool rescan) const;
@@ -361,8 +359,6 @@ public:
     // Whether no object is under the cursor, as the scene's picking last found.
     void SetNothingHovered(bool nothing) { m_bNothingHovered = nothing; }
     bool IsNothingHovered() const { return m_bNothingHovered; }
-    // The world-state bytes, the server's control, the restricted state, the interaction state, the
-    // item-process lock and the time of the last world request.
     LocalPlayerWorldState& WorldState() { return m_worldState; }
     const LocalPlayerWorldState& WorldState() const { return m_worldState; }
 
@@ -370,20 +366,16 @@ public:
     // The object the sound system listens from while this player is in the world; made with the player.
     VisObject3D_cl* GetListenerObject() const { return m_listenerObject.GetPtr(); }
     void ResumeAfterDirecting();
-    // The camera-follow switch, the intro-camera and screen-focus requests and the directing's pause.
     LocalPlayerDirecting& Directing() { return m_directing; }
     const LocalPlayerDirecting& Directing() const { return m_directing; }
-    // The developer hot keys' revision and memory lines.
     const LocalPlayerDeveloperDisplays& DeveloperDisplays() const { return m_developerDisplays; }
     LocalPlayerDeveloperDisplays& DeveloperDisplays() { return m_developerDisplays; }
-    // ---- end directing, sound listener and developer rights ----
 
     // ---- movement keys ----
     void MoveKeyCheck();
     uint8_t GetMoveKeyMask() const;
     LocalPlayerMoveInput& MoveInput() { return m_moveInput; }
     const LocalPlayerMoveInput& MoveInput() const { return m_moveInput; }
-    // ---- end movement keys ----
 
     // ---- keys, attacks, skills, jumps, evades and the action buffer ----
     int32_t InputProcess(int32_t keyCode, int32_t state);
@@ -416,12 +408,10 @@ public:
     void FinishTargetMarking();
     const LocalPlayerMarking& Marking() const { return m_marking; }
     void UpdateSkillTargetPoint();
-    bool HasSkillTargetMarker() const { return m_skillTargetPoint.HasMarker(); }
     const LocalPlayerSkillTargetPoint& SkillTargetPoint() const { return m_skillTargetPoint; }
     LocalPlayerSkillTargetPoint& SkillTargetPoint() { return m_skillTargetPoint; }
     bool CheckAimTarget();
     const LocalPlayerAimCheck& AimCheck() const { return m_aimCheck; }
-    // ---- end frame steps ----
 
     void ActionAttack(int32_t keyCode, uint8_t chain, uint8_t forced);
     void ActionSkill(int32_t slot);
@@ -454,8 +444,8 @@ public:
     const LocalPlayerAttackInput& AttackInput() const { return m_attackInput; }
 
     const tb_Skill* StartSkillAction(int32_t skillId, int32_t value) override;
-    // Where the skill started, the camera distance then, and the aim of an aimed skill.
     const LocalPlayerSkillStart& SkillStart() const { return m_skillStart; }
+    LocalPlayerSkillStart& SkillStart() { return m_skillStart; }
     void EndSkillAction() override;
     virtual void CancelSkillAction();
     void ClearMarkedTargets(const tb_Skill& ended);
@@ -474,7 +464,6 @@ public:
     bool IsSkillKind18(int32_t slot) const;
 
     void ActionJump();
-    void ReportJump(uint8_t moving);
     void ActionRun() {}
     virtual bool CanAirAction() const;
     bool IsCanEvade() const;
@@ -495,16 +484,11 @@ public:
 
     LocalPlayerInputWindow& InputWindow() { return m_inputWindow; }
     const LocalPlayerInputWindow& InputWindow() const { return m_inputWindow; }
-    // ---- end keys and actions ----
 
-
-    // ---- the frame, movement reports, motion and ground, developer overlays (CMyPlayerThink.cpp,
-    // CMyPlayerCapture.cpp, CMyPlayerAlphaObjects.cpp, CMyPlayerMovementReport.cpp, CMyPlayerGround.cpp,
-    // CMyPlayerOverlays.cpp) ----
+    // ---- the frame, movement reports, motion and ground, developer overlays ----
     void PreThinkFunction() override;
     void ThinkFunction() override;
-    void SetPositionLock(bool locked);
-    bool IsPositionLocked() const { return m_positionLock != 0; }
+    LocalPlayerPositionWatch& PositionWatch() { return m_positionWatch; }
     bool StartAnimationCapture(const char* prefix, float framesPerSecond);
     void StopAnimationCapture();
     int32_t GetCaptureFrameIndex() const { return m_capture.GetFrame(); }
@@ -516,7 +500,6 @@ public:
     void CheckSendMovePacket(int32_t force) override;
     virtual void SendRealTimeMovePacket(int32_t force);
     virtual void SendBatchedMovePacket();
-    void RaiseStopReport();
     virtual void ForceSendMovePacket();
     void ResetMoveReport();
     LocalPlayerMoveReport& MoveReport() { return m_moveReport; }
@@ -530,7 +513,6 @@ public:
     using CPlayer::ChangeBattlePose;
     void ChangeBattlePose(uint8_t pose, int32_t withMotion) override;
     void ShowChargeGauge();
-    bool IsChargeGaugeShown() const { return m_chargeGaugeShown != 0; }
     const LocalPlayerPoseChange& PoseChange() const { return m_poseChange; }
     LocalPlayerPoseChange& PoseChange() { return m_poseChange; }
     void StepBackFromGate();
@@ -541,11 +523,10 @@ public:
     void SetCrossHairState(int32_t value, int32_t extra);
     void SnapToFloor();
     void NotifyTutorialActionState();
-    bool IsOnFloor() const { return m_onFloor != 0; }
+    const LocalPlayerGroundReport& GroundReport() const { return m_groundReport; }
     void DebugDrawMovePath() override;
     void DrawServerInfoOverlay();
     void DrawMemoryOverlay();
-    // ---- end frame ----
     void InitFunction() override;
     void DeInitFunction() override;
 
@@ -619,14 +600,11 @@ private:
     // ---- keys and actions ----
     int32_t OnKeyPress(int32_t keyCode);
     int32_t OnKeyRelease(int32_t keyCode);
-    int32_t OnKeyDoublePress(int32_t keyCode);
     int32_t OnAttackKeyPress(int32_t keyCode);
     int32_t OnChargingSkillAttackKey(int32_t keyCode);
     int32_t OnChargingSkillAttackRelease(int32_t keyCode);
     int32_t OnLinkedAttackKey(int32_t keyCode);
-    bool StartLinkedAttack(bool firstKey, uint8_t facing);
     int32_t OnSkillKeyPress(int32_t keyCode, int32_t slot, bool breakSkill);
-    int32_t OnDirectionKeyDoublePress(int32_t keyCode);
     bool IsAttackChainOpen() const;
     int32_t GetSkillSlotOfKey(int32_t keyCode) const;
     bool IsBreakSkillKeyNow(int32_t keyCode) const;
@@ -634,16 +612,11 @@ private:
     bool IsCurrentExtraInputOpen();
     bool IsCurrentExtraInputExecutable();
     uint32_t GetPreInputSkillId(int32_t keyCode);
-    bool StartStanceAttack(int32_t keyCode);
     void RunPreInputKey(int32_t keyCode, uint8_t chain);
     bool IsSkillRequestPending() const;
     void SendOrStartSkillAction(uint32_t skillId, uint8_t replaced, uint8_t slotByte, uint8_t forced,
                                 bool startLocally, int32_t startValue);
-    void ApplyInputFlags(const tagACTION_BUFFER& entry);
     void ResumeMovementMotion();
-    void RestoreAimedSkill();
-    void StartAimedSkill();
-    void EndSkillPresentation();
     void BlendAimPitch(float dt);
     void StartCameraOffset(const tagACTION_BUFFER& entry);
     void StartOwnCameraShake(const tagACTION_BUFFER& entry);
@@ -653,32 +626,17 @@ private:
     void EndCameraOffset();
     uint32_t UseAlternateSkill(uint32_t skillId, uint8_t& replaced) const;
     void AfterAlternateSkill(uint8_t replaced);
-    void ReportSkillMovement();
-    void HoldSlowMotion(float dt);
-    void EndSlowMotionCharge();
     uint8_t m_tutorialLock = 0;
     float m_cameraOffsetTime = 0.0f;
     int32_t m_cameraOffsetKind = 0;
     float m_displayedPitch = 0.0f;
-    int32_t m_lastReportedAttackYaw = 0x7fffffff;
-    // ---- end keys and actions ----
     // The frame's own state.
-    void WatchPosition();
-    void DetectFall();
     void RunTimers(float dt);
-    void DestroyZombies();
     void StepAnimationCapture();
     LocalPlayerAlphaObjects m_alphaObjects;
-    int32_t m_positionLock = 0;
-    hkvVec3 m_lockedPosition;
-    float m_lockedYaw = 0.0f;
-    float m_fallStartTime = 0.0f;
+    LocalPlayerPositionWatch m_positionWatch;
     LocalPlayerAnimationCapture m_capture;
     LocalPlayerEventBoxes m_localEventBoxes;
     int32_t m_crossHairValue = 0;
-    uint8_t m_chargeGaugeShown = 0;
-    int32_t m_onFloor = 0;
-    int32_t m_groundState = 0;
-    float m_groundReference = 0.0f;
-    int32_t m_groundCounter = 0;
+    LocalPlayerGroundReport m_groundReport;
 };

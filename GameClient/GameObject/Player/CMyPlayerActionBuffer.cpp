@@ -39,6 +39,70 @@ void ApplyAttackJunction(CMyPlayer& player, const tagACTION_BUFFER& entry)
     const IVTimer* timer = Vision::GetTimer();
     player.AttackInput().ApplyJunction(*trigger, timer != nullptr, timer ? timer->GetTime() : 0.0f);
 }
+
+// The keys the running action lets interrupt it; a key already held (or clicked early) acts at once.
+void ApplyInputFlags(CMyPlayer& player, const tagACTION_BUFFER& entry)
+{
+    const auto* trigger = static_cast<const InputFlagTrigger*>(entry.pTrigger);
+    if (!trigger || player.GetPublicTransportPath()) return;
+    const int32_t level = trigger->m_aValue[1];
+    if (level >= 1 && player.GetCurAction() && level > player.GetCurAction()->rank) return;
+    LocalPlayerInputWindow& window = player.InputWindow();
+    window.SetFlags(static_cast<uint32_t>(trigger->m_aValue[0]));
+    CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
+    const int32_t clicked = buffer ? buffer->GetClickKey() : 0;
+    if (window.Has(LocalPlayerInputWindow::kInputDiscardClick) && buffer) buffer->ResetClick();
+    if (window.Has(LocalPlayerInputWindow::kInputAttack))
+    {
+        if (const int32_t held = player.GetHeldAttackKey(); held != 0)
+        {
+            player.ActionAttack(held, 1, 1);
+            return;
+        }
+        if (buffer && buffer->GetClickKey() != 0 && keys.IsAttackKey(clicked))
+        {
+            player.ActionAttack(clicked, 1, 1);
+            buffer->ResetClick();
+            return;
+        }
+    }
+    if (window.Has(LocalPlayerInputWindow::kInputSkill))
+    {
+        const int32_t modifier = buffer && buffer->IsKeyHeld(CKeyOption::kModifierKey) ? CKeyOption::kModifierKey
+                                                                                         : CKeyOption::kNoKey;
+        if (const int32_t held = player.GetHeldSkillKey(); held != 0)
+        {
+            player.ActionSkill(keys.GetUseSkillIndex(held, modifier));
+            return;
+        }
+        if (const int32_t slot = keys.GetUseSkillIndex(clicked, modifier); buffer && clicked != 0 && slot >= 0)
+        {
+            player.ActionSkill(slot);
+            buffer->ResetClick();
+            return;
+        }
+    }
+    if (window.Has(LocalPlayerInputWindow::kInputJump) && buffer &&
+        buffer->IsKeyHeld(keys.GetKeyCode(CKeyOption::kJump)))
+    {
+        player.ActionJump();
+        return;
+    }
+    // A player who uses a furniture object stays on it.
+    if (window.Has(LocalPlayerInputWindow::kInputMove) &&
+        player.GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem &&
+        (player.IsMoveKeyHeld() || player.MoveInput().IsAutoRunning()))
+    {
+        player.MoveKeyCheck();
+        const MotionType previous = player.m_sMotion;
+        const MotionType chosen = player.SelectMoveMotion();
+        if (previous == eMotion_Evade && chosen == eMotion_Run) return;
+        player.ChangeMotion(chosen, 1, 1);
+        player.SetMoveSpeed(player.CalcMoveSpeed());
+        if (chosen != previous) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_SUB16(player, chosen, 0);
+    }
+}
 } // namespace
 
 int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
@@ -76,7 +140,7 @@ int32_t CMyPlayer::ActionBufferProcess(tagACTION_BUFFER& entry)
         ApplyAttackJunction(*this, entry);
         return 1;
     case ACT_INPUT_FLAG:
-        ApplyInputFlags(entry);
+        ApplyInputFlags(*this, entry);
         return 1;
     default:
         return CPlayer::ActionBufferProcess(entry);
@@ -88,69 +152,6 @@ void CMyPlayer::ResumeMovementMotion()
     UpdateMoveDirType(0);
     ChangeMotion(SelectMoveMotion(), 1, 1);
     SetMoveSpeed(CalcMoveSpeed());
-}
-
-// The keys the running action lets interrupt it; a key already held (or clicked early) acts at once.
-void CMyPlayer::ApplyInputFlags(const tagACTION_BUFFER& entry)
-{
-    const auto* trigger = static_cast<const InputFlagTrigger*>(entry.pTrigger);
-    if (!trigger || GetPublicTransportPath()) return;
-    const int32_t level = trigger->m_aValue[1];
-    if (level >= 1 && GetCurAction() && level > GetCurAction()->rank) return;
-    m_inputWindow.SetFlags(static_cast<uint32_t>(trigger->m_aValue[0]));
-    CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
-    const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    const int32_t clicked = buffer ? buffer->GetClickKey() : 0;
-    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputDiscardClick) && buffer) buffer->ResetClick();
-    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputAttack))
-    {
-        if (const int32_t held = GetHeldAttackKey(); held != 0)
-        {
-            ActionAttack(held, 1, 1);
-            return;
-        }
-        if (buffer && buffer->GetClickKey() != 0 && keys.IsAttackKey(clicked))
-        {
-            ActionAttack(clicked, 1, 1);
-            buffer->ResetClick();
-            return;
-        }
-    }
-    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputSkill))
-    {
-        const int32_t modifier = buffer && buffer->IsKeyHeld(CKeyOption::kModifierKey) ? CKeyOption::kModifierKey
-                                                                                         : CKeyOption::kNoKey;
-        if (const int32_t held = GetHeldSkillKey(); held != 0)
-        {
-            ActionSkill(keys.GetUseSkillIndex(held, modifier));
-            return;
-        }
-        if (const int32_t slot = keys.GetUseSkillIndex(clicked, modifier); buffer && clicked != 0 && slot >= 0)
-        {
-            ActionSkill(slot);
-            buffer->ResetClick();
-            return;
-        }
-    }
-    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputJump) && buffer &&
-        buffer->IsKeyHeld(keys.GetKeyCode(CKeyOption::kJump)))
-    {
-        ActionJump();
-        return;
-    }
-    // A player who uses a furniture object stays on it.
-    if (m_inputWindow.Has(LocalPlayerInputWindow::kInputMove) &&
-        GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem &&
-        (IsMoveKeyHeld() || m_moveInput.IsAutoRunning()))
-    {
-        MoveKeyCheck();
-        const MotionType previous = m_sMotion;
-        const MotionType chosen = SelectMoveMotion();
-        if (previous == eMotion_Evade && chosen == eMotion_Run) return;
-        ChangeMotion(chosen, 1, 1);
-        SetMoveSpeed(CalcMoveSpeed());
-        if (chosen != previous) CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_MOVE_SUB16(*this, chosen, 0);
-    }
 }
 
 // The action data's user-data entries (the command, its value and the duration's bits) reach the local
@@ -189,12 +190,8 @@ bool CMyPlayer::ProcessAttackEvent(int16_t eventIndex)
     if (event->m_nHitLevel <= 0)
     {
         // The server already knows a facing that the last attack turn or the last movement report told it.
-        const auto yaw = static_cast<int16_t>(GetYaw());
-        if (yaw != m_lastReportedAttackYaw && yaw != m_moveReport.GetYaw())
-        {
-            m_lastReportedAttackYaw = yaw;
+        if (m_moveReport.TakeAttackYaw(static_cast<int16_t>(GetYaw())))
             CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB71(*this, GetPosition());
-        }
         return true;
     }
     uint8_t hits = 0;

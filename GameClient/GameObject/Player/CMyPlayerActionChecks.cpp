@@ -27,6 +27,29 @@ bool LowerBodyWalks(const tb_Skill* skill)
 {
     return skill && skill->upperBodyClass > 1;
 }
+
+// While a slow-motion window is open, holding the default attack slows the action and charges its bonus; letting
+// go tells the server how long it was held and takes the bonus.
+void HoldSlowMotion(CMyPlayer& player, float dt)
+{
+    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
+    const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
+    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
+    if (buffer && buffer->IsKeyHeld(key))
+    {
+        if (player.SlowTime().GetSlowMotionRate() != player.GetTimeScale())
+        {
+            player.UpdateSlowMotion();
+            socket.send_eSUB_CMD_BATTLE_SUB76();
+        }
+        player.SlowTime().AddSlowMotionCharge(dt * player.GetTimeScale());
+        return;
+    }
+    if (player.SlowTime().GetSlowMotionCharge() <= 0.0f) return;
+    socket.send_eSUB_CMD_BATTLE_SUB76(player.SlowTime().GetSlowMotionCharge());
+    player.SlowTime().FinishSlowMotionCharge();
+    player.ResetSlowMotion();
+}
 } // namespace
 
 bool CMyPlayer::IsCanMove()
@@ -109,38 +132,10 @@ void CMyPlayer::UpdateActionTime(float dt)
     {
         const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
         const int32_t naviKey = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kNaviSkill);
-        if (!buffer || (!buffer->IsKeyHeld(m_attackInput.GetHeldSkillKey()) && !buffer->IsKeyHeld(naviKey))) EndSkillCharge(0);
+        if (!buffer || (!buffer->IsKeyHeld(m_attackInput.GetHeldSkillKey()) && !buffer->IsKeyHeld(naviKey)))
+            EndSkillCharge(0);
     }
-    if (SlowTime().IsSlowMotionOpen()) HoldSlowMotion(dt);
+    if (SlowTime().IsSlowMotionOpen()) HoldSlowMotion(*this, dt);
     CPlayer::UpdateActionTime(dt);
 }
 
-// While a slow-motion window is open, holding the default attack slows the action and charges its bonus; letting
-// go tells the server how long it was held and takes the bonus.
-void CMyPlayer::HoldSlowMotion(float dt)
-{
-    const CKeyboardBuffer* buffer = CKeyboardBuffer::Get();
-    const int32_t key = COptionManager::GetInstance().GetKeyOption().GetKeyCode(CKeyOption::kDefaultAttack);
-    CQMSocket& socket = CPacketParser::GetInstance().GetSocket();
-    if (buffer && buffer->IsKeyHeld(key))
-    {
-        if (SlowTime().GetSlowMotionRate() != GetTimeScale())
-        {
-            UpdateSlowMotion();
-            socket.send_eSUB_CMD_BATTLE_SUB76();
-        }
-        SlowTime().AddSlowMotionCharge(dt * GetTimeScale());
-        return;
-    }
-    if (SlowTime().GetSlowMotionCharge() <= 0.0f) return;
-    socket.send_eSUB_CMD_BATTLE_SUB76(SlowTime().GetSlowMotionCharge());
-    SlowTime().FinishSlowMotionCharge();
-    ResetSlowMotion();
-}
-
-// A jump or a dash breaks off a charge in progress: its window closes and earns nothing (the animation keeps
-// the speed it runs at, which is the character's normal one here).
-void CMyPlayer::EndSlowMotionCharge()
-{
-    if (SlowTime().GetSlowMotionCharge() > 0.0f) SlowTime().InitSlowMotion();
-}

@@ -12,8 +12,6 @@
 #include "Platform/GamePlugin/CDebugLog.h"
 #include "Platform/OS/Clock.h"
 
-#include <cmath>
-
 namespace
 {
 // Delayed actions that belong to the motion being left.
@@ -22,8 +20,6 @@ constexpr float kLandingReportDelay = 0.6f;
 constexpr float kLandingCollisionOff = 0.05f;
 constexpr uint32_t kJumpSnapshotHoldMs = 10000;
 constexpr float kFloorSearch = 2000.0f;
-constexpr float kGroundSettle = 10.0f;
-constexpr int32_t kGroundSettleCalls = 5;
 constexpr int32_t kCrossHairKeepsValue = 28;
 // The upper-body blend in which the legs run under the action (the blends below it keep them walking).
 constexpr uint8_t kUpperBodyLegsRun = 3;
@@ -78,7 +74,8 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
         m_fCollisionOffTime = kLandingCollisionOff;
     }
     m_attackInput.SetChainDeadline(0.0f);
-    if (IsStatus(kStatusActing) && CurrentAction().GetStage() == 1 && Charge().HasTime() && !m_chargeGaugeShown)
+    if (IsStatus(kStatusActing) && CurrentAction().GetStage() == 1 && Charge().HasTime() &&
+        !m_skillStart.IsChargeGaugeShown())
         ShowChargeGauge();
     if (m_crossHairValue > 0) SetCrossHairState(0, 0);
     if (motion == eMotion_Stand) SnapToFloor();
@@ -88,7 +85,7 @@ void CMyPlayer::ChangeMotion(MotionType motion, int32_t reset, int32_t mode)
 // The charge time of the running skill on the cross-hair, once per charge.
 void CMyPlayer::ShowChargeGauge()
 {
-    m_chargeGaugeShown = 1;
+    m_skillStart.MarkChargeGaugeShown();
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>()) hud->SetSkillKeepTime(Charge().GetTime());
 }
 
@@ -109,7 +106,7 @@ void CMyPlayer::OnDashEnd(MotionType motion)
 void CMyPlayer::StopMoving()
 {
     // A stop that no direction key holds back is reported like the end of a run.
-    if (IsMoving() && m_moveInput.GetKeyFlags() == 0) RaiseStopReport();
+    if (IsMoving() && m_moveInput.GetKeyFlags() == 0) m_moveReport.RaiseStop();
     CPlayer::StopMoving();
     m_moveInput.SetSteppingBack(false);
 }
@@ -150,44 +147,16 @@ void CMyPlayer::SnapToFloor()
     if (CPacketParser::GetInstance().IsInMaze()) return;
     hkvVec3 floor(GetPosition().x, GetPosition().y, GetPosition().z - kFloorSearch);
     if (!GetHeight(floor, kFloorSearch, this, 0)) return;
-    m_onFloor = 1;
+    m_groundReport.PutOnFloor();
     SetPosition_ForLua(floor);
 }
 
-// Going airborne is confirmed by the second call; a landing only once the height stayed within 10 units over
-// five further calls. A long fall is reported as it goes.
+// The ground state goes to the server once it has settled, a new one after the character took it.
 void CMyPlayer::OnChangeGroundState(int32_t groundState)
 {
-    const float height = GetPosition().z;
-    if (groundState == m_groundState || !m_onFloor)
-    {
-        if (m_groundState == 0 && groundState == 0 && std::fabs(m_groundReference - height) >= kGroundSettle &&
-            m_groundCounter++ >= kGroundSettleCalls)
-        {
-            m_groundCounter = 0;
-            m_groundReference = height;
-            CPacketParser::GetInstance().GetSocket().SendGroundState(*this);
-        }
-        return;
-    }
-    if (m_groundCounter == 0)
-    {
-        m_groundReference = height;
-        m_groundCounter = 1;
-        return;
-    }
-    if (groundState != 0)
-    {
-        if (std::fabs(m_groundReference - height) > kGroundSettle)
-        {
-            m_groundCounter = 0;
-            return;
-        }
-        if (m_groundCounter++ < kGroundSettleCalls) return;
-    }
-    m_groundCounter = 0;
-    m_groundState = groundState;
-    CPlayer::OnChangeGroundState(groundState);
+    const LocalPlayerGroundReport::Answer answer = m_groundReport.Settle(groundState, GetPosition().z);
+    if (answer == LocalPlayerGroundReport::Answer::kNothing) return;
+    if (answer == LocalPlayerGroundReport::Answer::kChange) CPlayer::OnChangeGroundState(groundState);
     CPacketParser::GetInstance().GetSocket().SendGroundState(*this);
 }
 

@@ -65,6 +65,33 @@ bool IsBlockedOnTransport(int32_t keyCode)
     return keys.IsAttackKey(keyCode) || keys.GetUseSkillIndex(keyCode, modifier) >= 0 ||
            keys.IsBreakSkillKey(keyCode, modifier) || keys.GetUseAkashicIndex(keyCode, modifier) >= 0;
 }
+
+int32_t OnDirectionKeyDoublePress(CMyPlayer& player, int32_t keyCode)
+{
+    if (CPacketParser::GetInstance().IsInMaze() && COptionManager::GetInstance().IsEvadeFromMoveKey() &&
+        player.Stance().GetBattlePose() && player.CanStartEvadeSkill())
+    {
+        player.ActionEvade(0);
+        player.EvadeInput().RememberKey(keyCode);
+    }
+    else
+    {
+        player.ActionDash(keyCode);
+    }
+    return 1;
+}
+
+int32_t OnKeyDoublePress(CMyPlayer& player, int32_t keyCode)
+{
+    if (player.GetPublicTransportPath()) return 0;
+    if (COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
+    {
+        player.AttackInput().TakePendingAttack(LocalPlayerAttackInput::kModeDoublePress);
+        return 1;
+    }
+    if (IsDirectionKey(keyCode)) return OnDirectionKeyDoublePress(player, keyCode);
+    return 1;
+}
 } // namespace
 
 // Whether the keyboard buffer holds the key down; false without a buffer.
@@ -102,7 +129,7 @@ int32_t CMyPlayer::InputProcess(int32_t keyCode, int32_t state)
     case CKeyboardBuffer::kKeyStateRelease:
         return OnKeyRelease(keyCode);
     case CKeyboardBuffer::kKeyStateSecondPress:
-        return OnKeyDoublePress(keyCode);
+        return OnKeyDoublePress(*this, keyCode);
     default:
         return 1;
     }
@@ -279,33 +306,6 @@ int32_t CMyPlayer::OnKeyRelease(int32_t keyCode)
     if (keyCode == VMouseButton::kKeyCodes[VMouseButton::kLeft] || keys.IsKeyFor(CKeyOption::kPickupItem, keyCode))
         if (Interaction().IsRunning()) CancelInteraction();
     m_evadeInput.ReleaseKey(keyCode);
-    return 1;
-}
-
-int32_t CMyPlayer::OnKeyDoublePress(int32_t keyCode)
-{
-    if (GetPublicTransportPath()) return 0;
-    if (COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode))
-    {
-        m_attackInput.TakePendingAttack(LocalPlayerAttackInput::kModeDoublePress);
-        return 1;
-    }
-    if (IsDirectionKey(keyCode)) return OnDirectionKeyDoublePress(keyCode);
-    return 1;
-}
-
-int32_t CMyPlayer::OnDirectionKeyDoublePress(int32_t keyCode)
-{
-    if (CPacketParser::GetInstance().IsInMaze() && COptionManager::GetInstance().IsEvadeFromMoveKey() &&
-        Stance().GetBattlePose() && CanStartEvadeSkill())
-    {
-        ActionEvade(0);
-        m_evadeInput.RememberKey(keyCode);
-    }
-    else
-    {
-        ActionDash(keyCode);
-    }
     return 1;
 }
 

@@ -78,6 +78,24 @@ hkvVec3 FlatViewDirection(const CMyPlayer& player)
     view.normalizeIfNotZero();
     return view;
 }
+
+// A jump or a dash breaks off a charge in progress: its window closes and earns nothing (the animation keeps
+// the speed it runs at, which is the character's normal one here).
+void EndSlowMotionCharge(CMyPlayer& player)
+{
+    if (player.SlowTime().GetSlowMotionCharge() > 0.0f) player.SlowTime().InitSlowMotion();
+}
+
+// A maze hears of the jump at once; a district hears of it from the batched sender, once per pending report.
+void ReportJump(CMyPlayer& player, uint8_t moving)
+{
+    if (CPacketParser::GetInstance().IsInMaze())
+    {
+        CPacketParser::ClientSocket().SendJump(player, moving, 0);
+        return;
+    }
+    player.MoveReport().RaiseJump(moving);
+}
 } // namespace
 
 hkvVec3 CMyPlayer::GetMoveKeyTarget(int32_t keyCode) const
@@ -129,22 +147,11 @@ void CMyPlayer::ActionJump()
         if (sum.x != 0.0f || sum.y != 0.0f) SetYaw(GetYawFromVector(sum));
     }
     m_attackInput.SetComboStep(0);
-    EndSlowMotionCharge();
+    EndSlowMotionCharge(*this);
     const uint8_t moving = GetMoveKeyMask() != 0 ? 1 : 0;
     JumpStart(moving);
-    ReportJump(moving);
+    ReportJump(*this, moving);
     ResetClicks();
-}
-
-// A maze hears of the jump at once; a district hears of it from the batched sender, once per pending report.
-void CMyPlayer::ReportJump(uint8_t moving)
-{
-    if (CPacketParser::GetInstance().IsInMaze())
-    {
-        CPacketParser::ClientSocket().SendJump(*this, moving, 0);
-        return;
-    }
-    m_moveReport.RaiseJump(moving);
 }
 
 // The flying jump's check: in a maze, flying with the air-action input bit, free of knock-downs, vertical
@@ -246,7 +253,7 @@ void CMyPlayer::ActionDash(int32_t keyCode)
     m_attackInput.SetComboStep(0);
     m_evadeInput.SetDashKey(keyCode);
     CDebugLog::GetInstance()->ShowLog(1, "ActionDash>> skill(%u)", skillId);
-    EndSlowMotionCharge();
+    EndSlowMotionCharge(*this);
     StartDash();
     const hkvVec3 ahead = GetPosition() + GetFrontDirection() * GetMoveSpeed();
     SetMovePosition(ahead.x, ahead.y);

@@ -36,6 +36,15 @@ void ReportChargeState(const CMoverEx& player, uint8_t state)
 {
     CPacketParser::GetInstance().GetSocket().SendMoverStateChange(player, state);
 }
+
+// Plays the running action's next linked animation of list A (the first attack key) or B and sends it.
+bool StartLinkedAttack(CMyPlayer& player, bool firstKey, uint8_t facing)
+{
+    if (!player.PlayExtraInput(true, firstKey)) return false;
+    player.ApplySkillFacing(player.GetCurAction(), facing);
+    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(player, player.ExtraInput().GetAnimation());
+    return true;
+}
 } // namespace
 
 // The attack key while the running skill charges, steers or waits for its release; -1 when the key is not
@@ -116,19 +125,10 @@ int32_t CMyPlayer::OnLinkedAttackKey(int32_t keyCode)
     }
     const SubordinationComboTrigger* block = ExtraInput().GetBlock();
     const uint8_t facing = block ? block->m_aByte[kSkipEndByte] : 0;
-    if (StartLinkedAttack(COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode),
-                          facing))
+    const bool firstKey = COptionManager::GetInstance().GetKeyOption().IsKeyFor(CKeyOption::kDefaultAttack, keyCode);
+    if (StartLinkedAttack(*this, firstKey, facing))
         if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetSecondClick();
     return 1;
-}
-
-// Plays the running action's next linked animation of list A (the first attack key) or B and sends it.
-bool CMyPlayer::StartLinkedAttack(bool firstKey, uint8_t facing)
-{
-    if (!PlayExtraInput(true, firstKey)) return false;
-    ApplySkillFacing(GetCurAction(), facing);
-    CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB74(*this, ExtraInput().GetAnimation());
-    return true;
 }
 
 // Linked attacks: an attack key pressed inside the running action's extra-input window is held in the
@@ -154,7 +154,7 @@ void CMyPlayer::CheckLinkedAttackInput()
     if (IsStatus(OBJ_STATUS_ATTACK) && !IsCurrentExtraInputExecutable()) return;
     buffer->ResetSecondClick();
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    if (keys.IsAttackKey(keyCode)) StartLinkedAttack(keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode), 0);
+    if (keys.IsAttackKey(keyCode)) StartLinkedAttack(*this, keys.IsKeyFor(CKeyOption::kDefaultAttack, keyCode), 0);
 }
 
 // The hold attack: while the running action's hold window is open the frame watches its attack key, and when

@@ -282,7 +282,7 @@ bool CMyPlayer::SetInteractionAheadMarker(HeadUpDisplay_cl& hud, const CInteract
 bool CMyPlayer::StepNearbyTargetMarkers(float dt)
 {
     bool moved = false;
-    const bool due = m_markerPlates.StepSearch(dt, GetPosition(), GetYaw(), IsPositionLocked(), moved);
+    const bool due = m_markerPlates.StepSearch(dt, GetPosition(), GetYaw(), m_positionWatch.IsPositionLocked(), moved);
     if (due)
     {
         // Turning on the spot changes only what lies ahead.

@@ -79,7 +79,7 @@ bool MoveKeysLocked(const CMyPlayer& player)
     if (!player.IsInputEnabled() || player.IsTutorialLocked() || player.SocialItem().HasKind() ||
         player.WorldState().IsItemProcessLocked())
         return true;
-    if (player.IsHeldByGesturePose()) return true;
+    if (player.Gesture().IsHeldByGesturePose(player.m_sMotion)) return true;
     const MotionType motion = player.m_sMotion;
     return motion >= eMotion_InteractionStart && motion <= eMotion_InteractionEnd;
 }

@@ -170,7 +170,7 @@ void CMyPlayer::SendBatchedMovePacket()
     report.AddTime(dt);
     if (report.RunJump(dt)) CPacketParser::ClientSocket().SendJump(*this, report.GetJumpFly(), 0);
     // A gesture's pose holds the start and stop reports back until it ends.
-    if (IsHeldByGesturePose())
+    if (Gesture().IsHeldByGesturePose(m_sMotion))
         report.RunHeld(dt);
     else
     {
@@ -194,11 +194,5 @@ void CMyPlayer::SendBatchedMovePacket()
     }
     // A run shorter than the delay stops before its start went out: its stop still follows 0.7 s after it.
     else if (report.IsOpen() || report.IsStartPending())
-        RaiseStopReport();
-}
-
-// The district's stop report waits its 0.7 s from now (a stop already waiting keeps its time).
-void CMyPlayer::RaiseStopReport()
-{
-    m_moveReport.RaiseStop();
+        report.RaiseStop();
 }

@@ -64,7 +64,8 @@ void CMyPlayer::DebugDrawMovePath()
     CMoverEx::DebugDrawMovePath();
     int y = Vision::Video::GetYRes() - 40;
     const hkvVec3& p = GetPosition();
-    const float fallTime = m_fallStartTime > 0.0f ? FrameClock::GameTime() - m_fallStartTime : m_fallStartTime;
+    const float fallStart = m_positionWatch.GetFallStartTime();
+    const float fallTime = fallStart > 0.0f ? FrameClock::GameTime() - fallStart : fallStart;
     PrintLine(kOverlayLeft, y,
               OS::Format("ID : %d Pos : (%.2f, %.2f, %.2f) %.2f, Action : %d Defense : %d Status : %X, Flying : "
                          "%d(%d)(%.1f), Speed:%.0f AttackIdx:%d(%d) Input:%x",

@@ -31,6 +31,32 @@ void ForgetClick()
 {
     if (CKeyboardBuffer* buffer = CKeyboardBuffer::Get()) buffer->ResetClick();
 }
+
+// A special attack whose skill changes the stance: the stance changes (here in the offline mode, else through
+// the evade-skill request), or the stance attack starts; false when the key's skill is no stance action.
+bool StartStanceAttack(CMyPlayer& player, int32_t keyCode)
+{
+    uint8_t kind = player.GetAttackKind(keyCode);
+    const bool air = player.IsAirAttackVariant(kind);
+    uint8_t step = 0;
+    const tb_Skill* row = CMyPlayer::FindSkillRow(player.GetNextAttackSkillId(keyCode, step, kind, air));
+    if (!row || player.GetActionType(row) != kStanceActionType) return false;
+    if (CMySkillList::GetInstance().CheckUseSkill(player, *row, false, true) != 0) return true;
+    if (row->skillKind == kStanceSkillKind)
+    {
+        if (CGeneral::GetInstance()->m_iTestClient != 0)
+            player.ToggleStance();
+        else
+            CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB6(player, static_cast<int32_t>(row->id));
+        return true;
+    }
+    const LocalPlayerAttackInput& input = player.AttackInput();
+    const bool dashAttackRuns =
+        player.GetCurAction() && input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindDashOther;
+    const bool airSpecialRuns = input.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindSpecial && air;
+    if (!dashAttackRuns && !airSpecialRuns) player.ActionAttack(keyCode, 0, 0);
+    return true;
+}
 } // namespace
 
 const VAnimationInfo* CMyPlayer::GetCurrentActionDesc()
@@ -76,7 +102,7 @@ bool CMyPlayer::CanPreInput(int32_t keyCode)
 void CMyPlayer::StorePreInput(int32_t keyCode)
 {
     const CKeyOption& keys = COptionManager::GetInstance().GetKeyOption();
-    if (keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) && StartStanceAttack(keyCode)) return;
+    if (keys.IsKeyFor(CKeyOption::kSpecialAttack, keyCode) && StartStanceAttack(*this, keyCode)) return;
     const bool attackKey = keys.IsAttackKey(keyCode);
     if (IsCurrentExtraInputOpen())
     {
@@ -106,31 +132,6 @@ void CMyPlayer::StorePreInput(int32_t keyCode)
         ActionAttack(keyCode, 0, 0);
         m_inputWindow.SetFlags(0);
     }
-}
-
-// A special attack whose skill changes the stance: the stance changes (here in the offline mode, else through
-// the evade-skill request), or the stance attack starts; false when the key's skill is no stance action.
-bool CMyPlayer::StartStanceAttack(int32_t keyCode)
-{
-    uint8_t kind = GetAttackKind(keyCode);
-    const bool air = IsAirAttackVariant(kind);
-    uint8_t step = 0;
-    const tb_Skill* row = FindSkillRow(GetNextAttackSkillId(keyCode, step, kind, air));
-    if (!row || GetActionType(row) != kStanceActionType) return false;
-    if (CMySkillList::GetInstance().CheckUseSkill(*this, *row, false, true) != 0) return true;
-    if (row->skillKind == kStanceSkillKind)
-    {
-        if (CGeneral::GetInstance()->m_iTestClient != 0)
-            ToggleStance();
-        else
-            CPacketParser::GetInstance().GetSocket().send_eSUB_CMD_BATTLE_SUB6(*this, static_cast<int32_t>(row->id));
-        return true;
-    }
-    const bool dashAttackRuns =
-        GetCurAction() && m_attackInput.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindDashOther;
-    const bool airSpecialRuns = m_attackInput.GetLastAttackKind() == LocalPlayerAttackInput::kAttackKindSpecial && air;
-    if (!dashAttackRuns && !airSpecialRuns) ActionAttack(keyCode, 0, 0);
-    return true;
 }
 
 // The key of the click runs the action it stands for: an attack key with its chain, a skill key its slot's skill,

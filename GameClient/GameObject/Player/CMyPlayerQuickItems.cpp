@@ -82,7 +82,7 @@ bool CMyPlayer::ActionUseQuickItem(int32_t slot)
 bool CMyPlayer::ActionAkashic(int32_t slot)
 {
     if (slot < 0 || slot >= static_cast<int32_t>(CMySkillList::GetInstance().m_aQuickCard.size())) return false;
-    if (!IsOnFloor() || !IsBasicMotionType(m_sMotion) || GetRideMonster() ||
+    if (!m_groundReport.IsOnFloor() || !IsBasicMotionType(m_sMotion) || GetRideMonster() ||
         Summons().GetRecordCardObjectID() != kNoObjectID)
         return false;
     if (!Stance().GetBattlePose() || Summons().GetRecordCard()) return false;
@@ -113,13 +113,6 @@ bool CMyPlayer::ActionGesture(int32_t slot)
     socket.send_eSUB_CMD_DO_GESTURE(gestureId);
     m_gestureRequest.Ask(GetPosition());
     return true;
-}
-
-// The gesture's own motion plays under the gesture-pose flag (the player's, set by a gesture asked of the
-// server or played): the movement keys and the district's start and stop reports wait for it.
-bool CMyPlayer::IsHeldByGesturePose() const
-{
-    return Gesture().GetPose() && Gesture().IsOwnMotion(m_sMotion);
 }
 
 bool CMyPlayer::IsCanGesture(const tb_Gesture* gesture)

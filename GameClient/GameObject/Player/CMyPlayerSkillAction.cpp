@@ -161,6 +161,73 @@ void RollLinkSkill(CMyPlayer& player, const tb_Skill& ended)
         target != kNoObjectID)
         player.SetTargetID(target);
 }
+
+// The camera and the pointer return to the player's hand as they were before the aim.
+void RestoreAimedSkill(CMyPlayer& player)
+{
+    LocalPlayerSkillStart& skillStart = player.SkillStart();
+    if (!skillStart.IsAiming()) return;
+    skillStart.EndAim();
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+    {
+        camera->SetOrientation(skillStart.GetSavedCameraOrientation());
+        camera->EnableCameraInput(true);
+    }
+    CGeneral::SetMouseSensitivity(skillStart.GetSavedMouseSpeed());
+    CLogicCamera_cl::m_iMouseLook = 1;
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
+    {
+        VDamageVisualizer::GetInstance().m_bHidden = false;
+        hud->SetCrossHairHidden(false);
+        hud->UpdateCrossHairPosition(true);
+    }
+}
+
+// The camera pulls back and looks at the player's front; the pointer aims, slower, and the damage numbers and
+// the cross-hair make way for it.
+void StartAimedSkill(CMyPlayer& player)
+{
+    LocalPlayerSkillStart& skillStart = player.SkillStart();
+    skillStart.StartAim(CGeneral::GetMouseSensitivity());
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
+    {
+        skillStart.SetSavedCameraOrientation(camera->GetOrientation());
+        camera->EnableCameraInput(false);
+        camera->ChangeCameraDistance(kAimZoomDistance, 0.0f, kSkillZoomDuration);
+        const auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
+        const uint32_t locks =
+            CameraLookAtInputModifier::LOOKAT_YAW_LOCKED | CameraLookAtInputModifier::LOOKAT_PITCH_LOCKED;
+        if (!lookAt || (lookAt->m_uFlags & locks) == 0)
+            camera->SetOrientation(player.GetYaw() + 180.0f, skillStart.GetSavedCameraOrientation().y,
+                                   kAimCameraPitch);
+    }
+    CGeneral::SetMouseSensitivity(std::max(1, skillStart.GetSavedMouseSpeed() / kAimSensitivityDivisor));
+    CLogicCamera_cl::m_iMouseLook = 0;
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
+    {
+        VDamageVisualizer::GetInstance().m_bHidden = true;
+        hud->SetCrossHairHidden(true);
+    }
+}
+
+// The skill's camera pull and its looks on the HUD end with it.
+void EndSkillPresentation(CMyPlayer& player)
+{
+    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->RestoreCameraDistance(kZoomBackToDefault);
+    RestoreAimedSkill(player);
+    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
+    {
+        hud->SetCrossHairTypeOverride(0);
+        hud->SetCrossMouseImage(0);
+    }
+}
+
+// A skill that carried the player more than 10 units away from where it started is reported at once.
+void ReportSkillMovement(CMyPlayer& player)
+{
+    if ((player.GetPosition() - player.SkillStart().GetPosition()).getLengthSquared() > kSkillMoveReportSquared)
+        player.ForceSendMovePacket();
+}
 } // namespace
 
 const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
@@ -179,57 +246,11 @@ const tb_Skill* CMyPlayer::StartSkillAction(int32_t skillId, int32_t value)
     const tb_Skill* skill = GetCurAction() ? GetCurAction() : started;
     if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>(); hud && skill) ShowSkillOnHud(*this, *hud, *skill);
     m_skillStart.Start(GetPosition(), CurrentLookAtDistance());
-    m_chargeGaugeShown = 0;
     if (skill && GetActionType(skill) == CharacterAction::kActionTypeAimed && !m_skillStart.IsAiming())
-        StartAimedSkill();
+        StartAimedSkill(*this);
     else if (skill && GetActionType(skill) != CharacterAction::kActionTypeAimed)
         HoldSkillCamera(GetActionFlags(skill));
     return started;
-}
-
-// The camera pulls back and looks at the player's front; the pointer aims, slower, and the damage numbers and
-// the cross-hair make way for it.
-void CMyPlayer::StartAimedSkill()
-{
-    m_skillStart.StartAim(CGeneral::GetMouseSensitivity());
-    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
-    {
-        m_skillStart.SetSavedCameraOrientation(camera->GetOrientation());
-        camera->EnableCameraInput(false);
-        camera->ChangeCameraDistance(kAimZoomDistance, 0.0f, kSkillZoomDuration);
-        const auto* lookAt = camera->GetModifierAs<CameraLookAtInputModifier>(CAMERA_MODIFIER_LOOKAT_INPUT);
-        const uint32_t locks =
-            CameraLookAtInputModifier::LOOKAT_YAW_LOCKED | CameraLookAtInputModifier::LOOKAT_PITCH_LOCKED;
-        if (!lookAt || (lookAt->m_uFlags & locks) == 0)
-            camera->SetOrientation(GetYaw() + 180.0f, m_skillStart.GetSavedCameraOrientation().y, kAimCameraPitch);
-    }
-    CGeneral::SetMouseSensitivity(std::max(1, m_skillStart.GetSavedMouseSpeed() / kAimSensitivityDivisor));
-    CLogicCamera_cl::m_iMouseLook = 0;
-    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
-    {
-        VDamageVisualizer::GetInstance().m_bHidden = true;
-        hud->SetCrossHairHidden(true);
-    }
-}
-
-// The camera and the pointer return to the player's hand as they were before the aim.
-void CMyPlayer::RestoreAimedSkill()
-{
-    if (!m_skillStart.IsAiming()) return;
-    m_skillStart.EndAim();
-    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera())
-    {
-        camera->SetOrientation(m_skillStart.GetSavedCameraOrientation());
-        camera->EnableCameraInput(true);
-    }
-    CGeneral::SetMouseSensitivity(m_skillStart.GetSavedMouseSpeed());
-    CLogicCamera_cl::m_iMouseLook = 1;
-    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
-    {
-        VDamageVisualizer::GetInstance().m_bHidden = false;
-        hud->SetCrossHairHidden(false);
-        hud->UpdateCrossHairPosition(true);
-    }
 }
 
 // The player's own camera shake: an entry without a fall-off distance shakes the camera at full strength for
@@ -250,32 +271,13 @@ void CMyPlayer::StartOwnCameraShake(const tagACTION_BUFFER& entry)
                                       static_cast<int32_t>(entry.nKind), shake->m_fAmplitude, shake->m_fDuration);
 }
 
-// The skill's camera pull and its looks on the HUD end with it.
-void CMyPlayer::EndSkillPresentation()
-{
-    if (CLogicCamera_cl* camera = CLogicCamera_cl::GetMainCamera()) camera->RestoreCameraDistance(kZoomBackToDefault);
-    RestoreAimedSkill();
-    if (HeadUpDisplay_cl* hud = FindDialog<HeadUpDisplay_cl>())
-    {
-        hud->SetCrossHairTypeOverride(0);
-        hud->SetCrossMouseImage(0);
-    }
-}
-
-// A skill that carried the player more than 10 units away from where it started is reported at once.
-void CMyPlayer::ReportSkillMovement()
-{
-    if ((GetPosition() - m_skillStart.GetPosition()).getLengthSquared() > kSkillMoveReportSquared)
-        ForceSendMovePacket();
-}
-
 void CMyPlayer::EndSkillAction()
 {
     const tb_Skill* ended = GetCurAction();
     if (ended) ReleaseSkillCamera(GetActionFlags(ended));
     if (ended) StopSkillCameraShake(*this, *ended);
-    EndSkillPresentation();
-    ReportSkillMovement();
+    EndSkillPresentation(*this);
+    ReportSkillMovement(*this);
     CPlayer::EndSkillAction();
     if (ended) ClearMarkedTargets(*ended);
     m_attackInput.SetHeldSkillKey(0);
@@ -288,8 +290,8 @@ void CMyPlayer::CancelSkillAction()
     const tb_Skill& cancelled = *GetCurAction();
     ReleaseSkillCamera(GetActionFlags(&cancelled));
     StopSkillCameraShake(*this, cancelled);
-    EndSkillPresentation();
-    ReportSkillMovement();
+    EndSkillPresentation(*this);
+    ReportSkillMovement(*this);
     CPlayer::EndSkillAction();
     ClearMarkedTargets(cancelled);
     m_attackInput.SetHeldSkillKey(0);
@@ -339,4 +341,12 @@ void CMyPlayer::ApplyOwnSkillMove(const tagACTION_BUFFER& entry)
         WarpAhead(*this, trigger->m_fValueD[0], trigger->m_fValueA[2]);
     else
         ApplySkillMove(trigger);
+}
+
+// The local player's special control modes end when a cut-scene takes the screen: the aim mode hands the camera
+// and the pointer speed back, and a running skill ends.
+void CMyPlayer::ClearActionModes()
+{
+    RestoreAimedSkill(*this);
+    CancelSkillAction();
 }

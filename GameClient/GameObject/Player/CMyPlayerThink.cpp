@@ -4,7 +4,6 @@
 // overlays), in that fixed order.
 #include "GameClient/GameObject/Player/CMyPlayer.h"
 
-
 #include "GameClient/Action/CMySkillList.h"
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/FrameClock.h"
@@ -66,6 +65,46 @@ void StartQueuedSkill(CMyPlayer& player)
 {
     if (const int32_t skillId = player.AttackInput().TakeQueuedSkill(); skillId > 0) player.StartSkill(skillId, 0, -1);
 }
+
+// A player that left the ground more than 0.6 s ago and is more than 100 units above the ground below starts
+// to fall, and the server hears of it as a jump.
+void DetectFall(CMyPlayer& player)
+{
+    LocalPlayerPositionWatch& watch = player.PositionWatch();
+    if (player.GetPublicTransportPath() || player.GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem ||
+        watch.GetFallStartTime() <= 0.0f || FrameClock::GameTime() - watch.GetFallStartTime() <= kFallDelay)
+        return;
+    const hkvVec3 position = player.GetPosition();
+    hkvVec3 ground(position.x, position.y, position.z - kFallProbeDepth);
+    const bool found = CMover::GetHeight(ground, kFallProbeDepth, &player, 0);
+    const float height = found ? position.z - ground.z : kFallProbeDepth;
+    const bool falling = height >= kFallHeight;
+    const bool airborne = height > kAirborneHeight;
+    const MotionType motion = player.m_sMotion;
+    if (falling && airborne && !player.IsKnockDown() && motion != eMotion_Evade && motion != eMotion_JumpAirHit &&
+        !IsAirMotionType(motion) && player.IsAttachFree())
+    {
+        player.StartVerticalMove(0.0f, 0);
+        watch.EndFallClock();
+        player.ChangeMotion(eMotion_JumpLoop, 1, 1);
+        CPacketParser::GetInstance().GetSocket().SendJump(player, player.IsMovingInFly() ? 1 : 0, 1);
+        return;
+    }
+    if (!player.IsFlying()) watch.EndFallClock();
+}
+
+void DestroyZombies(CMyPlayer& player)
+{
+    if (player.OutOfView().ZombieList().empty()) return;
+    CObjectMng* objects = CObjectMng::GetInstance();
+    const std::vector<uint32_t> ids = player.OutOfView().TakeZombies();
+    if (!objects) return;
+    for (uint32_t id : ids)
+    {
+        objects->DestroyMonster(id);
+        objects->DestroyPlayer(id);
+    }
+}
 } // namespace
 
 // The engine's frame, pre-think first; neither does anything while no world is loaded, and the think
@@ -82,62 +121,18 @@ void CMyPlayer::PreThinkFunction()
     if (!GameWorldManager::GetInstance().IsLoading() && !GetPublicTransportPath() &&
         GetUsedRoomItemId() == PlayerFurnitureUse::kNoRoomItem)
         MoveKeyCheck();
-    WatchPosition();
-    if (m_positionLock && GetOrientationYaw() != m_lockedYaw) SetOrientationYaw(m_lockedYaw);
+    // A player held by the lock goes back to its place; one that moved and left the ground starts its fall clock.
+    if (m_positionWatch.WatchPosition(GetPosition(), IsPhysicsControlStanding(), FrameClock::GameTime()))
+    {
+        SetPosition_ForLua(m_positionWatch.GetLockedPosition());
+        SetOrientationYaw(m_positionWatch.GetLockedYaw());
+    }
+    if (m_positionWatch.IsPositionLocked() && GetOrientationYaw() != m_positionWatch.GetLockedYaw())
+        SetOrientationYaw(m_positionWatch.GetLockedYaw());
     StepNearbyTargetMarkers(FrameClock::FrameTime());
     ReportReadyPollens();
-    DetectFall();
+    DetectFall(*this);
     CPlayer::PreThinkFunction();
-}
-
-// Held at a place and yaw (the win pose) while the lock is set.
-void CMyPlayer::SetPositionLock(bool locked)
-{
-    m_positionLock = locked ? 1 : 0;
-    m_lockedPosition = GetPosition();
-    m_lockedYaw = GetOrientationYaw();
-}
-
-// A player held by the lock goes back to its place; one that moved and left the ground starts its fall clock.
-void CMyPlayer::WatchPosition()
-{
-    const hkvVec3& position = GetPosition();
-    if (position.x == m_lockedPosition.x && position.y == m_lockedPosition.y) return;
-    if (m_positionLock)
-    {
-        SetPosition_ForLua(m_lockedPosition);
-        SetOrientationYaw(m_lockedYaw);
-        return;
-    }
-    if (IsPhysicsControlStanding())
-        m_fallStartTime = 0.0f;
-    else if (m_fallStartTime == 0.0f)
-        m_fallStartTime = FrameClock::GameTime();
-}
-
-// A player that left the ground more than 0.6 s ago and is more than 100 units above the ground below starts
-// to fall, and the server hears of it as a jump.
-void CMyPlayer::DetectFall()
-{
-    if (GetPublicTransportPath() || GetUsedRoomItemId() != PlayerFurnitureUse::kNoRoomItem || m_fallStartTime <= 0.0f ||
-        FrameClock::GameTime() - m_fallStartTime <= kFallDelay)
-        return;
-    const hkvVec3 position = GetPosition();
-    hkvVec3 ground(position.x, position.y, position.z - kFallProbeDepth);
-    const bool found = GetHeight(ground, kFallProbeDepth, this, 0);
-    const float height = found ? position.z - ground.z : kFallProbeDepth;
-    const bool falling = height >= kFallHeight;
-    const bool airborne = height > kAirborneHeight;
-    if (falling && airborne && !IsKnockDown() && m_sMotion != eMotion_Evade && m_sMotion != eMotion_JumpAirHit &&
-        !IsAirMotionType(m_sMotion) && IsAttachFree())
-    {
-        StartVerticalMove(0.0f, 0);
-        m_fallStartTime = -1.0f;
-        ChangeMotion(eMotion_JumpLoop, 1, 1);
-        CPacketParser::GetInstance().GetSocket().SendJump(*this, IsMovingInFly() ? 1 : 0, 1);
-        return;
-    }
-    if (!IsFlying()) m_fallStartTime = -1.0f;
 }
 
 void CMyPlayer::ThinkFunction()
@@ -155,11 +150,7 @@ void CMyPlayer::ThinkFunction()
     const bool loading = GameWorldManager::GetInstance().IsLoading();
     CheckFurnitureRelease();
     CPlayer::ThinkFunction();
-    if (!m_positionLock)
-    {
-        m_lockedPosition = GetPosition();
-        m_lockedYaw = GetOrientationYaw();
-    }
+    m_positionWatch.Remember(GetPosition(), GetOrientationYaw());
     UpdateLockOn();
     UpdateCameraFollow(dt);
     CMySkillList::GetInstance().Update(dt);
@@ -185,7 +176,7 @@ void CMyPlayer::ThinkFunction()
     if (!PushOutOfOverlap(dt)) return;
     if (RunDown(m_fCrossHairResetTime, dt)) SetCrossHairState(0, 0);
     CPacketParser::GetInstance().GetSocket().SendHeartbeat();
-    DestroyZombies();
+    DestroyZombies(*this);
     if (m_developerDisplays.GetRevision()) DrawServerInfoOverlay();
     if (m_developerDisplays.GetMemory()) DrawMemoryOverlay();
     MeshAttachmentManager::GetInstance().Update();
@@ -198,17 +189,4 @@ void CMyPlayer::RunTimers(float dt)
     if (RunDown(m_fControlTutorialTime, dt))
         if (TutorialDialog_cl* tutorial = FindDialog<TutorialDialog_cl>()) tutorial->HideControlTutorial();
     if (m_fCollisionOffTime > 0.0f && RunDown(m_fCollisionOffTime, dt)) SetCollisionEnable(1);
-}
-
-void CMyPlayer::DestroyZombies()
-{
-    if (m_outOfView.ZombieList().empty()) return;
-    CObjectMng* objects = CObjectMng::GetInstance();
-    const std::vector<uint32_t> ids = m_outOfView.TakeZombies();
-    if (!objects) return;
-    for (uint32_t id : ids)
-    {
-        objects->DestroyMonster(id);
-        objects->DestroyPlayer(id);
-    }
 }

@@ -27,6 +27,13 @@ void LocalPlayerMoveReport::SentStop(int16_t yaw, int16_t pitch)
     m_pitch = pitch;
 }
 
+bool LocalPlayerMoveReport::TakeAttackYaw(int16_t yaw)
+{
+    if (yaw == m_attackYaw || yaw == m_yaw) return false;
+    m_attackYaw = yaw;
+    return true;
+}
+
 void LocalPlayerMoveReport::RaiseJump(uint8_t fly)
 {
     if (m_jumpPending) return;

@@ -1,8 +1,9 @@
 #pragma once
 // What the local player last told the server of its movement, and when it tells it next. In a maze the
 // real-time sender reports each change of the move target, of the keys or of the facing, paced by the timer;
-// in a district the batched sender reports a start, a stop and a jump each 0.7 s after they happened. The
-// player decides what to report and sends it; this keeps what was reported and the waits.
+// in a district the batched sender reports a start, a stop and a jump each 0.7 s after they happened; an attack
+// event without hits reports a facing the server does not know yet. The player decides what to report and sends
+// it; this keeps what was reported and the waits.
 #include <cstdint>
 
 #include "Platform/Engine/hkvVec3.h"
@@ -46,6 +47,9 @@ public:
     void SentMove(float targetX, float targetY, const hkvVec3& position, uint8_t keyFlags);
     // A stop went out (or nothing is reported yet): closed, no keys, the timer from 0, the facing it went with.
     void SentStop(int16_t yaw, int16_t pitch);
+    // The facing of an attack event without hits: true when the server knows it neither from the last attack
+    // turn nor from the last movement report, and then it is the last attack turn.
+    bool TakeAttackYaw(int16_t yaw);
 
     // ---- the batched sender's waits ----
     // A jump waits for its report; one already waiting keeps its time and flag.
@@ -89,6 +93,8 @@ private:
     hkvVec3 m_position;
     int16_t m_yaw = 0;
     int16_t m_pitch = 0;
+    // None reported yet.
+    int32_t m_attackYaw = 0x7fffffff;
     uint8_t m_startPending = 0;
     float m_startTimer = 0.0f;
     hkvVec3 m_startPosition;

@@ -5,6 +5,7 @@ void LocalPlayerSkillStart::Start(const hkvVec3& position, float cameraDistance)
 {
     m_cameraDistance = cameraDistance;
     m_position = position;
+    m_chargeGaugeShown = 0;
 }
 
 void LocalPlayerSkillStart::StartAim(int32_t mouseSpeed)

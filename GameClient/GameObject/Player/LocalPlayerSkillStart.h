@@ -1,7 +1,8 @@
 #pragma once
-// What the start of the running skill kept: where the player stood, how far the camera followed, and for an
-// aimed skill the aim mode with the pointer speed and the camera orientation it replaced, handed back when the
-// aim ends. The player starts the skills and moves the camera and the pointer.
+// What the start of the running skill kept: where the player stood, how far the camera followed, whether the
+// charge gauge of the running skill was shown (once per charge), and for an aimed skill the aim mode with the
+// pointer speed and the camera orientation it replaced, handed back when the aim ends. The player starts the
+// skills, shows the gauge and moves the camera and the pointer.
 #include <cstdint>
 
 #include "Platform/Engine/hkvVec3.h"
@@ -9,12 +10,14 @@
 class LocalPlayerSkillStart
 {
 public:
-    // A skill starts where the player stands, with the camera following this far behind.
+    // A skill starts where the player stands, with the camera following this far behind; its gauge is not shown.
     void Start(const hkvVec3& position, float cameraDistance);
     // Where the player stood when its last skill started.
     const hkvVec3& GetPosition() const { return m_position; }
     // How far the camera followed the player when the running skill started.
     float GetCameraDistance() const { return m_cameraDistance; }
+    void MarkChargeGaugeShown() { m_chargeGaugeShown = 1; }
+    bool IsChargeGaugeShown() const { return m_chargeGaugeShown != 0; }
 
     // The aim begins with the pointer speed it replaces; the camera's orientation is kept when there is a camera.
     void StartAim(int32_t mouseSpeed);
@@ -27,6 +30,7 @@ public:
 private:
     hkvVec3 m_position;
     float m_cameraDistance = 0.0f;
+    uint8_t m_chargeGaugeShown = 0;
     uint8_t m_aimMode = 0;
     int32_t m_savedMouseSpeed = 0;
     hkvVec3 m_savedCameraOrientation;

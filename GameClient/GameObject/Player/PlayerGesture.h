@@ -26,6 +26,9 @@ public:
     void HoldPose() { m_pose = 1; }
     void ReleasePose() { m_pose = 0; }
     uint8_t GetPose() const { return m_pose; }
+    // The gesture's own motion plays under the gesture-pose flag (the player's, set by a gesture asked of the
+    // server or played): the movement keys and the district's start and stop reports wait for it.
+    bool IsHeldByGesturePose(MotionType motion) const { return m_pose && IsOwnMotion(motion); }
 
 private:
     uint16_t m_id = 0;

@@ -1233,13 +1233,13 @@ TEST_F(LocalPlayerActionTest, AMotionChangeInTheChargeStageShowsTheChargeGaugeOn
     player.CurrentAction().SetStage(1);
     player.Charge().EndTime();
     player.ChangeMotion(eMotion_Stand, 1, 1);
-    EXPECT_FALSE(player.IsChargeGaugeShown()) << "no charge time";
+    EXPECT_FALSE(player.SkillStart().IsChargeGaugeShown()) << "no charge time";
     player.SetStatus(OBJ_STATUS_ATTACK);
     player.Charge().SetTime(1.5f);
     player.ChangeMotion(eMotion_Stand, 1, 1);
-    EXPECT_TRUE(player.IsChargeGaugeShown());
+    EXPECT_TRUE(player.SkillStart().IsChargeGaugeShown());
     player.StartSkillAction(static_cast<int32_t>(kCombo[0]), 0);
-    EXPECT_FALSE(player.IsChargeGaugeShown()) << "a new skill shows its gauge again";
+    EXPECT_FALSE(player.SkillStart().IsChargeGaugeShown()) << "a new skill shows its gauge again";
 }
 
 TEST_F(LocalPlayerActionTest, APreInputNeedsARunningSkillAndAFollowUpOfNoLowerSkillCategory)

@@ -291,10 +291,10 @@ TEST_F(LocalPlayerFrameStepsTest, AnAimedSkillShowsItsGroundMarkerWhileItCharges
     player.SetCurAction(GameTableManager::GetInstance()->FindSkill(kAimedMarkerSkill));
     player.CurrentAction().SetStage(0);
     player.UpdateSkillTargetPoint();
-    EXPECT_FALSE(player.HasSkillTargetMarker()) << "not in a charge phase";
+    EXPECT_FALSE(player.SkillTargetPoint().HasMarker()) << "not in a charge phase";
     player.CurrentAction().SetStage(1);
     player.UpdateSkillTargetPoint();
-    ASSERT_TRUE(player.HasSkillTargetMarker());
+    ASSERT_TRUE(player.SkillTargetPoint().HasMarker());
     VSmartPtr<VisParticleEffect_cl> marker = player.SkillTargetPoint().GetMarker();
     EXPECT_TRUE(marker->GetObjectFlags() & 32u);
     player.CurrentAction().SetStage(2);
@@ -302,7 +302,7 @@ TEST_F(LocalPlayerFrameStepsTest, AnAimedSkillShowsItsGroundMarkerWhileItCharges
     EXPECT_EQ(player.SkillTargetPoint().GetMarker(), marker.GetPtr()) << "one marker, moved";
     player.SetCurAction(nullptr);
     player.UpdateSkillTargetPoint();
-    EXPECT_FALSE(player.HasSkillTargetMarker());
+    EXPECT_FALSE(player.SkillTargetPoint().HasMarker());
     EXPECT_TRUE(marker->IsFinished());
     VInputManagerPC::GetMouse().SetPosition(0, 0);
     Vision::File.RemoveDataDirectory(files.Path());

@@ -140,3 +140,14 @@ TEST(LocalPlayerMoveReportStateTest, HeldReportsLetTheirTimeRunAndAreDueAtOnceWh
     EXPECT_FALSE(report.RunStart(0.1f)) << "the held time counts: 0.6 s of 0.7";
     EXPECT_TRUE(report.RunStart(0.1f));
 }
+
+TEST(LocalPlayerMoveReportStateTest, AnAttackTurnIsTakenOnlyForAFacingTheServerDoesNotKnowYet)
+{
+    Report report;
+    report.SentStop(90, 0);
+    EXPECT_FALSE(report.TakeAttackYaw(90)) << "the last movement report told it";
+    EXPECT_TRUE(report.TakeAttackYaw(45));
+    EXPECT_FALSE(report.TakeAttackYaw(45)) << "the last attack turn told it";
+    EXPECT_TRUE(report.TakeAttackYaw(0));
+    EXPECT_TRUE(report.TakeAttackYaw(45)) << "only the last attack turn counts";
+}

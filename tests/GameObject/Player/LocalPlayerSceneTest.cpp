@@ -85,7 +85,7 @@ TEST_F(LocalPlayerSceneTest, ADestroyedPlayerEndsItsAimMarkerAndLetsGoOfItsTraps
     player.Permission().SetLevel(3);
     player.Destroy();
     EXPECT_TRUE(marker->IsFinished()) << "the aim marker does not stay in the world";
-    EXPECT_FALSE(player.HasSkillTargetMarker());
+    EXPECT_FALSE(player.SkillTargetPoint().HasMarker());
     EXPECT_EQ(player.OwnTraps().Get(0), nullptr);
     EXPECT_EQ(player.OwnTraps().Get(1), nullptr);
     EXPECT_TRUE(player.OutOfView().ZombieList().empty());

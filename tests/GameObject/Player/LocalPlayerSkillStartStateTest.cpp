@@ -28,3 +28,13 @@ TEST(LocalPlayerSkillStartStateTest, AnAimKeepsWhatItReplacedUntilItEnds)
     EXPECT_EQ(start.GetSavedCameraOrientation().x, 90.0f);
     EXPECT_EQ(start.GetSavedCameraOrientation().y, 5.0f);
 }
+
+TEST(LocalPlayerSkillStartStateTest, TheChargeGaugeIsShownOncePerSkillAndANewStartShowsItAgain)
+{
+    LocalPlayerSkillStart start;
+    EXPECT_FALSE(start.IsChargeGaugeShown());
+    start.MarkChargeGaugeShown();
+    EXPECT_TRUE(start.IsChargeGaugeShown());
+    start.Start(hkvVec3(0.0f, 0.0f, 0.0f), 300.0f);
+    EXPECT_FALSE(start.IsChargeGaugeShown()) << "the next skill's gauge is shown again";
+}

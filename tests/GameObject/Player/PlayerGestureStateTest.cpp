@@ -42,3 +42,17 @@ TEST(PlayerGestureStateTest, OnlyTheGesturesOwnMotionIsTheGestureAtPlay)
     EXPECT_TRUE(gesture.IsOwnMotion(eMotion_Stand));
     EXPECT_FALSE(gesture.IsOwnMotion(eMotion_Walk));
 }
+
+TEST(PlayerGestureStateTest, OnlyTheGesturesOwnMotionUnderThePoseHoldsThePlayer)
+{
+    PlayerGesture gesture;
+    EXPECT_FALSE(gesture.IsHeldByGesturePose(eMotion_None)) << "no gesture, no pose";
+    gesture.StartSingle(12, eMotion_Stand);
+    EXPECT_TRUE(gesture.IsHeldByGesturePose(eMotion_Stand));
+    EXPECT_FALSE(gesture.IsHeldByGesturePose(eMotion_Walk)) << "another motion plays";
+    gesture.ReleasePose();
+    EXPECT_FALSE(gesture.IsHeldByGesturePose(eMotion_Stand)) << "the pose was let go";
+    gesture.HoldPose();
+    gesture.Forget();
+    EXPECT_FALSE(gesture.IsHeldByGesturePose(eMotion_None)) << "a pose without a gesture's motion holds nothing";
+}

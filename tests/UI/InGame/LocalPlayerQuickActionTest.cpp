@@ -218,7 +218,7 @@ TEST_F(LocalPlayerQuickActionTest, RecordCardKeysOnlyTellThatCardsCannotBeUsedFr
 {
     VisCollisionToolkit_cl::GetInstance().AddSurface(Testing::Floor(0.0f));
     player.SnapToFloor();
-    ASSERT_TRUE(player.IsOnFloor());
+    ASSERT_TRUE(player.GroundReport().IsOnFloor());
     const ChattingDialog_cl* chat = FindDialog<ChattingDialog_cl>();
     ASSERT_NE(chat, nullptr);
     const size_t lines = chat->GetLines().size();
