@@ -287,20 +287,6 @@ public:
     uint8_t GetGender() const { return m_byGender; }
     void SetGender(uint8_t gender) { m_byGender = gender; }
 
-    // ---- class resources shared by every player of a class (CPlayerClassResources.cpp) ----
-    static bool PreloadCharacterClassResources(bool fromXmlLists);
-    static void LoadClassPartResources(int32_t partId, int32_t classId, int32_t basePart);
-    static void ReleaseCharacterClassResources();
-    static bool AreClassResourcesPreloaded();
-    // What a class's base part (1..6) holds; empty names for none.
-    struct ClassPartResources
-    {
-        std::string mesh;
-        std::string animations;
-        std::string transitions;
-    };
-    static ClassPartResources GetClassPartResources(int32_t classId, int32_t basePart);
-
     // ---- combat hooks (CPlayerCombat.cpp) ----
     bool IsEnemy(const CMover* other) const override;
     bool IsAlly(const CMover* other) const override;

@@ -4,6 +4,7 @@
 // cut-scene double's animations.
 #include "GameClient/GameObject/CObjectMng.h"
 #include "GameClient/GameObject/Player/CPlayer.h"
+#include "GameClient/GameObject/Player/PlayerClassResources.h"
 #include "GameClient/GameObject/EntityAnimation.h"
 #include "GameClient/GameObject/IObjectPresentationHost.h"
 #include "GameClient/GameObject/Character/MeshAttachmentManager.h"
@@ -111,7 +112,7 @@ protected:
     void SetUp() override
     {
         // The class resources load once per process: an earlier test's world load may have loaded them.
-        CPlayer::ReleaseCharacterClassResources();
+        PlayerClassResources::ReleaseCharacterClassResources();
         files.Write("Char/Body.model", "surface skin\n");
         files.Write("Char/BodyAnim.Anim", "");
         files.Write("Char/BodyAnim_District.Anim", "");
@@ -123,7 +124,7 @@ protected:
     }
     void TearDown() override
     {
-        CPlayer::ReleaseCharacterClassResources();
+        PlayerClassResources::ReleaseCharacterClassResources();
         Vision::File.RemoveDataDirectory(files.Path());
         CGeneral::GetInstance()->m_uiOpenClassBits = 0;
         CGeneral::GetInstance()->m_iTestClient = 0;
@@ -163,29 +164,29 @@ protected:
 
 TEST_F(PlayerHooksTest, TheClassResourcesLoadOncePerProcessByTheWorldKindAndAgainAfterTheRelease)
 {
-    ASSERT_TRUE(CPlayer::PreloadCharacterClassResources(false));
-    const CPlayer::ClassPartResources body = CPlayer::GetClassPartResources(1, 1);
+    ASSERT_TRUE(PlayerClassResources::PreloadCharacterClassResources(false));
+    const PlayerClassResources::ClassPartResources body = PlayerClassResources::GetClassPartResources(1, 1);
     EXPECT_EQ(body.mesh, "Char/Body.model");
     EXPECT_EQ(body.animations, "Char/BodyAnim_District.Anim");
     EXPECT_EQ(body.transitions, "Char/Body_District.vTransition");
-    const CPlayer::ClassPartResources head = CPlayer::GetClassPartResources(1, 2);
+    const PlayerClassResources::ClassPartResources head = PlayerClassResources::GetClassPartResources(1, 2);
     EXPECT_EQ(head.animations, "") << "no district animations and no list of that name";
     EXPECT_EQ(head.transitions, "") << "no transition table without a set";
-    EXPECT_EQ(CPlayer::GetClassPartResources(1, 3).mesh, "") << "a part id of 0";
-    EXPECT_EQ(CPlayer::GetClassPartResources(2, 1).mesh, "") << "a closed class";
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 3).mesh, "") << "a part id of 0";
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(2, 1).mesh, "") << "a closed class";
 
     EnterMaze(6);
-    ASSERT_TRUE(CPlayer::PreloadCharacterClassResources(false));
-    EXPECT_EQ(CPlayer::GetClassPartResources(1, 1).animations, "Char/BodyAnim_District.Anim")
+    ASSERT_TRUE(PlayerClassResources::PreloadCharacterClassResources(false));
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 1).animations, "Char/BodyAnim_District.Anim")
         << "the second preload loads nothing";
 
-    CPlayer::ReleaseCharacterClassResources();
-    EXPECT_FALSE(CPlayer::AreClassResourcesPreloaded());
-    EXPECT_EQ(CPlayer::GetClassPartResources(1, 1).mesh, "");
-    CPlayer::PreloadCharacterClassResources(false);
-    EXPECT_EQ(CPlayer::GetClassPartResources(1, 1).animations, "Char/BodyAnim.Anim");
-    EXPECT_EQ(CPlayer::GetClassPartResources(1, 2).animations, "Char/HeadAnim.xml") << "the list of the same name";
-    EXPECT_EQ(CPlayer::GetClassPartResources(1, 2).transitions, "Char/Head_District.vTransition");
+    PlayerClassResources::ReleaseCharacterClassResources();
+    EXPECT_FALSE(PlayerClassResources::AreClassResourcesPreloaded());
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 1).mesh, "");
+    PlayerClassResources::PreloadCharacterClassResources(false);
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 1).animations, "Char/BodyAnim.Anim");
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 2).animations, "Char/HeadAnim.xml") << "the list of the same name";
+    EXPECT_EQ(PlayerClassResources::GetClassPartResources(1, 2).transitions, "Char/Head_District.vTransition");
 }
 
 TEST_F(PlayerHooksTest, AbilitiesStartAtFullRateAndTheOfflineModeGivesTheTestMaximum)
