@@ -88,13 +88,6 @@ void CPlayer::CalcAbility()
     if (IsLocalSimulation()) SetMaxHP(kTestMaxHP);
 }
 
-// Also the mover's attack-speed percent.
-void CPlayer::SetAttackSpeed(float speed)
-{
-    m_fAttackSpeed = speed;
-    Stats().Set(CharacterStats::kAttackSpeed, speed * kFullRate);
-}
-
 // A world change: the attachments come off, a running skill ends, the transport and the summons go.
 void CPlayer::ResetWorldState()
 {

@@ -19,6 +19,7 @@
 #include "GameClient/GameObject/Player/PlayerNamePlate.h"
 #include "GameClient/GameObject/Player/PlayerPermission.h"
 #include "GameClient/GameObject/Player/PlayerPreview.h"
+#include "GameClient/GameObject/Player/PlayerScriptValues.h"
 #include "GameClient/GameObject/Player/PlayerShopStall.h"
 #include "GameClient/GameObject/Player/PlayerSocialItem.h"
 #include "GameClient/GameObject/Player/PlayerTimedEffects.h"
@@ -273,19 +274,9 @@ public:
     // Offline mode only: while positive it runs down, and at its end a stance other than 0 is toggled.
     float GetTestCountdown() const { return m_fTestCountdown; }
     void SetTestCountdown(float seconds) { m_fTestCountdown = seconds; }
-    // Values scripts read and write; only the client's copy changes, nothing is sent.
-    uint32_t GetExp() const { return m_uExp; }
-    void SetExp(uint32_t exp) { m_uExp = exp; }
-    uint64_t GetGold() const { return m_uGold; }
-    void SetGold(uint64_t gold) { m_uGold = gold; }
-    float GetAttackSpeed() const { return m_fAttackSpeed; }
-    void SetAttackSpeed(float speed);
-    uint8_t GetTeam() const { return m_byTeam; }
-    void SetTeam(uint8_t team) { m_byTeam = team; }
-    uint8_t GetReady() const { return m_byReady; }
-    void SetReady(uint8_t ready) { m_byReady = ready; }
-    uint8_t GetGender() const { return m_byGender; }
-    void SetGender(uint8_t gender) { m_byGender = gender; }
+    // The experience, gold, attack speed, team, ready mark and gender that scripts read and write.
+    PlayerScriptValues& ScriptValues() { return m_scriptValues; }
+    const PlayerScriptValues& ScriptValues() const { return m_scriptValues; }
 
     // ---- combat hooks (CPlayerCombat.cpp) ----
     bool IsEnemy(const CMover* other) const override;
@@ -435,12 +426,7 @@ private:
     VSmartPtr<VisBaseEntity_cl> m_spCutsceneDouble;
     float m_fTestCountdown = 0.0f;
     float m_fOutOfViewCheckTime = 0.0f;
-    uint32_t m_uExp = 0;
-    uint64_t m_uGold = 0;
-    float m_fAttackSpeed = 1.0f;
-    uint8_t m_byTeam = 2;
-    uint8_t m_byReady = 0;
-    uint8_t m_byGender = 0;
+    PlayerScriptValues m_scriptValues;
     PlayerCombo m_combo;
     PlayerTimedEffects m_timedEffects;
     int32_t m_iEvadeDirection = 0;
