@@ -185,16 +185,16 @@ TEST_F(CharacterSelectTest, AFlaggedBroochSetPartDressesThePreviewInItsSetEffect
     VSmartPtr<CPlayer> preview = select->GetPreview();
     ASSERT_TRUE(preview);
     std::vector<uint16_t> effects;
-    for (const auto& [handle, effect] : preview->GetExtraParticles())
+    for (const auto& [handle, effect] : preview->Preview().GetExtraParticles())
         effects.push_back(effect);
     EXPECT_EQ(effects, (std::vector<uint16_t>{41, 43}));
     EXPECT_EQ(select->GetPreviewEffects().size(), 2u);
 
     // Another selection takes the effects off the old preview with it.
     CallMovie(*select, "onClickCharacterSelect", {0});
-    EXPECT_TRUE(preview->GetExtraParticles().empty());
+    EXPECT_TRUE(preview->Preview().GetExtraParticles().empty());
     EXPECT_TRUE(select->GetPreviewEffects().empty());
-    EXPECT_TRUE(select->GetPreview()->GetExtraParticles().empty());
+    EXPECT_TRUE(select->GetPreview()->Preview().GetExtraParticles().empty());
 }
 
 TEST_F(CharacterSelectTest, ASlotOutsideTheListIsRefusedAndNeverUsed)

@@ -136,12 +136,3 @@ void CPlayer::SetCharacterInfo(const tb_Character_Info* row)
     CreateNamePlate();
     m_iStance = m_classId >= kFirstStanceClass ? 0 : kNoStance;
 }
-
-// Extra particle effects by effect id; the handle is -1 when the id is 0.
-int32_t CPlayer::AttachExtraParticle(uint16_t effectId)
-{
-    if (effectId == 0) return -1;
-    const int32_t handle = m_nextParticleHandle++;
-    m_extraParticles[handle] = effectId;
-    return handle;
-}

@@ -185,13 +185,9 @@ public:
     void ResetLoopMotionState();
     const PlayerLoopMotion& LoopMotion() const { return m_loopMotion; }
 
-    int32_t AttachExtraParticle(uint16_t effectId);
-    void RemoveExtraParticle(int32_t handle) { m_extraParticles.erase(handle); }
-    const std::map<int32_t, uint16_t>& GetExtraParticles() const { return m_extraParticles; }
-
     uint32_t GetMoverStateFlags() const { return m_moverStateFlags; }
     void AddMoverStateFlags(uint32_t flags) { m_moverStateFlags |= flags; }
-    // The think frames, the marks and the outline the out-game previews set.
+    // The think frames, the marks, the outline and the extra particles the out-game previews set.
     PlayerPreview& Preview() { return m_preview; }
     const PlayerPreview& Preview() const { return m_preview; }
 
@@ -419,8 +415,6 @@ private:
     PlayerGesture m_gesture;
     void StartSocialItem();
     PlayerSocialItem m_socialItem;
-    std::map<int32_t, uint16_t> m_extraParticles;
-    int32_t m_nextParticleHandle = 1;
     uint32_t m_moverStateFlags = 0;
     PlayerPreview m_preview;
     VSmartPtr<VisBaseEntity_cl> m_spCutsceneDouble;

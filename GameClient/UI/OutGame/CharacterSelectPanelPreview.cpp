@@ -63,7 +63,7 @@ void CharacterSelectPanel_cl::ReleasePreviewCharacter()
 {
     if (!m_spPreview) return;
     for (const int32_t handle : m_aPreviewEffects)
-        m_spPreview->RemoveExtraParticle(handle);
+        m_spPreview->Preview().RemoveExtraParticle(handle);
     m_aPreviewEffects.clear();
     if (CObjectMng* objects = CObjectMng::GetInstance()) objects->DestroyPlayer(m_iCurrentRenderingIndex);
     m_spPreview = nullptr;
@@ -154,7 +154,7 @@ void CharacterSelectPanel_cl::AttachBroachSetEffects(const STCharInfo& character
     {
         const uint16_t effect = set->effectPairs[2 * pair];
         if (effect == 0) continue;
-        const int32_t handle = m_spPreview->AttachExtraParticle(effect);
+        const int32_t handle = m_spPreview->Preview().AttachExtraParticle(effect);
         if (handle != -1) m_aPreviewEffects.push_back(handle);
     }
 }
