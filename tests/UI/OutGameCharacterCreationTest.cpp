@@ -74,7 +74,7 @@ TEST_F(CharacterCreationTest, AChosenClassStandsFliesItsCameraAndHandsOverToCust
     EXPECT_EQ(preview->GetID(), kWarrior + 99u);
     EXPECT_EQ(preview->GetNameW(), u"Warrior");
     EXPECT_EQ(preview->GetEquippedItem(0), Testing::kSword);
-    EXPECT_EQ(preview->GetBasePart(CPlayer::kHairSlot), 300);
+    EXPECT_EQ(preview->GetBasePart(PlayerEquipment::kHairSlot), 300);
     EXPECT_EQ(preview->Customize().GetHairColour(), 21);
     EXPECT_EQ(preview->Customize().GetBodyColour(), 31);
     EXPECT_EQ(preview->GetLobbyPose(), 6);
@@ -199,14 +199,14 @@ TEST_F(CharacterCreationTest, ACostumeHidesTheHairAndACreationClothTakesItOffAga
     OpenCustomizing();
     CallMovie(*customizing, "onChangeHair", {0});
     LandCamera();
-    ASSERT_EQ(customizing->GetPreview()->GetBasePart(CPlayer::kHairSlot), 11);
+    ASSERT_EQ(customizing->GetPreview()->GetBasePart(PlayerEquipment::kHairSlot), 11);
     CallMovie(*customizing, "onChangeCustom", {0});
     LandCamera();
     CPlayer* preview = customizing->GetPreview();
     EXPECT_EQ(preview->GetEquippedItem(2), 8001);
     EXPECT_EQ(preview->GetEquippedItem(3), Testing::kHelmet);
     EXPECT_EQ(preview->GetEquippedItem(8), -1);
-    EXPECT_EQ(preview->GetBasePart(CPlayer::kHairSlot), 0);
+    EXPECT_EQ(preview->GetBasePart(PlayerEquipment::kHairSlot), 0);
 
     CallMovie(*customizing, "onChangeCustom", {5});
     CallMovie(*customizing, "onChangeBasicCustom", {4});
@@ -215,7 +215,7 @@ TEST_F(CharacterCreationTest, ACostumeHidesTheHairAndACreationClothTakesItOffAga
     EXPECT_EQ(preview->GetEquippedItem(2), -1);
     EXPECT_EQ(preview->GetEquippedItem(3), -1);
     EXPECT_EQ(preview->GetEquippedItem(8), 7101);
-    EXPECT_EQ(preview->GetBasePart(CPlayer::kHairSlot), 11);
+    EXPECT_EQ(preview->GetBasePart(PlayerEquipment::kHairSlot), 11);
     EXPECT_EQ(customizing->GetClothId(), 602);
 }
 

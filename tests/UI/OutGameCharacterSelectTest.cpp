@@ -134,7 +134,7 @@ TEST_F(CharacterSelectTest, SelectingASlotDressesThePreviewAndFramesItWithTheSel
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->GetID(), 3u);
     EXPECT_EQ(CObjectMng::GetInstance()->GetPlayer(0), nullptr);
-    EXPECT_EQ(preview->GetBasePart(CPlayer::kHairSlot), 0);
+    EXPECT_EQ(preview->GetBasePart(PlayerEquipment::kHairSlot), 0);
 }
 
 TEST_F(CharacterSelectTest, ThePreviewStandsAtTheLobbysCharacterSpotLookedUpOnce)

@@ -13,6 +13,7 @@
 #include "GameClient/GameObject/Character/CMoverEx.h"
 #include "GameClient/GameObject/Player/PlayerCombo.h"
 #include "GameClient/GameObject/Player/PlayerCustomize.h"
+#include "GameClient/GameObject/Player/PlayerEquipment.h"
 #include "GameClient/GameObject/Player/PlayerFurnitureUse.h"
 #include "GameClient/GameObject/Player/PlayerGesture.h"
 #include "GameClient/GameObject/Player/PlayerLoopMotion.h"
@@ -51,8 +52,6 @@ public:
         kCustomizeEyes = 2,
         kCustomizeSkin = 3
     };
-    // Base part slot of the hair.
-    static constexpr int32_t kHairSlot = 12;
 
     CPlayer();
     ~CPlayer() override;
@@ -90,30 +89,10 @@ public:
     const PlayerCustomize& Customize() const { return m_customize; }
 
     // ---- equipment and base parts (CPlayerEquipment.cpp) ----
-    // The equipment slot types of the gear and the costumes (beside the character's weapon, left-hand, body and
-    // costume weapon slots and the hair's above), the base parts (1 to 6) of the hair, the body and the lower
-    // body, and the item-table slot kind of a cover mask's first position.
-    static constexpr uint8_t kHeadGearSlot = 3;
-    static constexpr uint8_t kLowerGearSlot = 6;
-    static constexpr uint8_t kUnderwearSlot = 7;
-    static constexpr uint8_t kLinkedGearSlot = 11;
-    static constexpr uint8_t kFaceSlot = 13;
-    static constexpr uint8_t kBodyLinkedSlot = 15;
-    static constexpr int32_t kHairBasePart = 1;
-    static constexpr int32_t kBodyBasePart = 3;
-    static constexpr int32_t kLowerBasePart = 6;
-    static constexpr uint8_t kFirstCoverKind = 11;
-    // From this account age on the characters wear the alternative underwear; below it the age cover.
-    static constexpr int32_t kAdultAge = 15;
-    // A change held back while the player uses furniture that hides equipment.
-    struct PendingEquip
-    {
-        uint64_t serverId = 0;
-        uint32_t itemId = 0;
-        uint8_t upgrade = 0;
-        bool operator==(const PendingEquip&) const = default;
-    };
-
+    // The slot types and base parts, the changes held back by furniture, the hidden base parts and the marks of
+    // a rebuild.
+    PlayerEquipment& Equipment() { return m_equipment; }
+    const PlayerEquipment& Equipment() const { return m_equipment; }
     // Puts the item into the slot of its own type, or, for a null or invalid item, empties the slot of the given
     // type. False when the item was refused (type 17 or more) or its table rows are missing.
     bool EquipChange(const CItem* item, int32_t subModelIndex, uint8_t type);
@@ -131,17 +110,13 @@ public:
     int32_t GetBasePartId(int32_t basePart) const;
     int32_t GetBasePart(int32_t itemType) const;
     void ShowBaseItem(int32_t slot, bool show);
-    bool IsBaseItemHidden(int32_t slot) const;
-    void ChangeHairStyle(int32_t partId) { ChangePartsBaseEquip(partId, 1, kHairSlot); }
+    void ChangeHairStyle(int32_t partId) { ChangePartsBaseEquip(partId, 1, PlayerEquipment::kHairSlot); }
     void LoadDefaultItems();
     void SetVisibleEquipItem(bool show);
     const CItem* FindEquipItemCovering(uint8_t type) const;
     void DetachRenderEffects();
     void ReattachRenderEffects();
-    bool AreRenderEffectsAttached() const;
-    uint32_t GetRebuildFlags() const { return m_rebuildFlags; }
     void RefreshSetItemEffects(std::vector<uint32_t>& effects) const;
-    const std::array<PendingEquip, CEquipItem::kSlotCount>& GetPendingEquipment() const { return m_pendingEquip; }
     bool IsEquipmentHeldByFurniture() const;
     PlayerDynamicLoadingSet& GetDynamicLoadingSet();
 
@@ -389,16 +364,11 @@ private:
     PlayerNamePlate m_namePlate;
     uint8_t m_classId = 0;
     const tb_Character_Info* m_pCharacterInfo = nullptr;
-    bool HoldEquipChange(uint8_t type, const CItem* item, int32_t subModelIndex);
     bool EquipItem(const CItem& item, int32_t subModelIndex);
     void RemoveItem(uint8_t type);
-    void RememberRenderMemberships();
-    void RestoreRenderMemberships();
 
-    std::array<PendingEquip, CEquipItem::kSlotCount> m_pendingEquip{};
+    PlayerEquipment m_equipment;
     VSmartPtr<PlayerDynamicLoadingSet> m_spDynamicLoadingSet;
-    uint32_t m_rebuildFlags = 0;
-    std::map<int32_t, bool> m_hiddenBaseItems;
     static int32_t CustomizeValueOf(int32_t appearanceId, int32_t kind);
 
     PlayerCustomize m_customize;

@@ -36,8 +36,8 @@ constexpr uint8_t kTypeCostumeSkin = 15;
 // The list positions that a cover-slot value names: v names position v - 11; 0 and values outside 11..23 none.
 bool CoverPosition(uint8_t value, size_t& position)
 {
-    if (value < CPlayer::kFirstCoverKind || value > kLastCoverKind) return false;
-    position = static_cast<size_t>(value - CPlayer::kFirstCoverKind);
+    if (value < PlayerEquipment::kFirstCoverKind || value > kLastCoverKind) return false;
+    position = static_cast<size_t>(value - PlayerEquipment::kFirstCoverKind);
     return true;
 }
 
@@ -121,12 +121,12 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
     int32_t hair = CustomizeValueOf(info.base.customOverride[kCustomizeHairStyle], kCustomizeHairStyle);
     if (hair == 0) hair = CustomizeValueOf(info.base.custom[kCustomizeHairStyle], kCustomizeHairStyle);
     DetachRenderEffects();
-    if (hair != 0) ChangePartsBaseEquip(hair, 1, kHairSlot);
+    if (hair != 0) ChangePartsBaseEquip(hair, 1, PlayerEquipment::kHairSlot);
     ApplyCharInfoEquipment(info, false);
     ApplyCharInfoEquipment(info, true);
     if (const CEquipItem* equip = GetEquip())
         for (uint8_t type = 0; type < CEquipItem::kSlotCount; ++type)
-            if (type != kHairSlot && CEquipItem::ItemTypeToBaseEquip(type) != CEquipItem::kNone &&
+            if (type != PlayerEquipment::kHairSlot && CEquipItem::ItemTypeToBaseEquip(type) != CEquipItem::kNone &&
                 !equip->IsEquip(type) && equip->GetEquipItem(type)->GetID() != 0)
                 EquipChange(nullptr, 0, type);
     EquipCharInfoWeapons(info);

@@ -24,7 +24,7 @@ const CEquipItem::Colour kDefaultSocksColour{0.0f, 0.0f, 0.0f, 1.0f};
 
 bool IsAdult()
 {
-    return CGeneral::GetInstance()->m_iAccountAge >= CPlayer::kAdultAge;
+    return CGeneral::GetInstance()->m_iAccountAge >= PlayerEquipment::kAdultAge;
 }
 
 std::string TextureOf(const std::u16string& name)
@@ -89,7 +89,8 @@ void CPlayer::ChangeCustomize(int32_t value, int32_t kind)
     int32_t applied = CustomizeValueOf(value, kind);
     if (applied == 0) applied = CustomizeValueOf(m_customize.GetAppearance()[static_cast<size_t>(kind)], kind);
     // The costume previews take the hair off with a hair style of 0 when the player has no base hair to return to.
-    if (applied == 0 && value == 0 && kind == kCustomizeHairStyle) ChangePartsBaseEquip(0, kHairBasePart, kHairSlot);
+    if (applied == 0 && value == 0 && kind == kCustomizeHairStyle)
+        ChangePartsBaseEquip(0, PlayerEquipment::kHairBasePart, PlayerEquipment::kHairSlot);
     if (applied == 0) return;
     m_customize.SetApplied(kind, applied);
     switch (kind)
@@ -122,10 +123,10 @@ int32_t CPlayer::CustomizeValueOf(int32_t appearanceId, int32_t kind)
 
 void CPlayer::ApplyHairStyle(int32_t partId)
 {
-    ChangePartsBaseEquip(partId, kHairBasePart, kHairSlot);
+    ChangePartsBaseEquip(partId, PlayerEquipment::kHairBasePart, PlayerEquipment::kHairSlot);
     // A hair costume keeps the base hair hidden.
-    if (GetEquip() && GetEquip()->IsEquip(kHairSlot))
-        if (VisBaseEntity_cl* hair = GetEquip()->GetBaseEquipItem(kHairBasePart)->GetEntity())
+    if (GetEquip() && GetEquip()->IsEquip(PlayerEquipment::kHairSlot))
+        if (VisBaseEntity_cl* hair = GetEquip()->GetBaseEquipItem(PlayerEquipment::kHairBasePart)->GetEntity())
             hair->SetVisibleBitmask(0);
 }
 
@@ -201,12 +202,12 @@ void CPlayer::ReapplySocksTextures()
         else
             SetItemAgeCover(item);
     };
-    SetItemTexture(equip.GetBaseEquipItem(kBodyBasePart), kSockMaterial, socks, 0);
+    SetItemTexture(equip.GetBaseEquipItem(PlayerEquipment::kBodyBasePart), kSockMaterial, socks, 0);
     body(equip.GetEquipItem(kBodySlot));
-    SetItemTexture(equip.GetBaseEquipItem(kLowerBasePart), kSockMaterial, socks, 0);
-    body(equip.GetEquipItem(kBodyLinkedSlot));
+    SetItemTexture(equip.GetBaseEquipItem(PlayerEquipment::kLowerBasePart), kSockMaterial, socks, 0);
+    body(equip.GetEquipItem(PlayerEquipment::kBodyLinkedSlot));
     SetItemTexture(equip.GetBaseEquipItem(kBasePartFive), kSockMaterial, socks, 0);
-    SetItemTexture(equip.GetEquipItem(kLinkedGearSlot), kSockMaterial, socks, 0);
+    SetItemTexture(equip.GetEquipItem(PlayerEquipment::kLinkedGearSlot), kSockMaterial, socks, 0);
 }
 
 // ---- underwear ----
@@ -266,8 +267,8 @@ void CPlayer::ReapplyUnderwearTextures()
     {
         SetTexture(this, kUnderMaterial, lower, 1);
         if (!adult) SetAgeCover(this);
-        for (const CItem* item : {static_cast<const CItem*>(equip.GetBaseEquipItem(kLowerBasePart)),
-                                  static_cast<const CItem*>(equip.GetEquipItem(kBodyLinkedSlot)),
+        for (const CItem* item : {static_cast<const CItem*>(equip.GetBaseEquipItem(PlayerEquipment::kLowerBasePart)),
+                                  static_cast<const CItem*>(equip.GetEquipItem(PlayerEquipment::kBodyLinkedSlot)),
                                   static_cast<const CItem*>(equip.GetEquipItem(kBodySlot))})
         {
             SetItemTexture(item, kUnderMaterial, lower, 1);
@@ -277,6 +278,6 @@ void CPlayer::ReapplyUnderwearTextures()
     const std::string& upper = equip.GetUnderwearTexture(0);
     if (upper.empty()) return;
     SetTexture(this, kTopMaterial, upper, 1);
-    SetItemTexture(equip.GetBaseEquipItem(kBodyBasePart), kTopMaterial, upper, 1);
+    SetItemTexture(equip.GetBaseEquipItem(PlayerEquipment::kBodyBasePart), kTopMaterial, upper, 1);
     SetItemTexture(equip.GetEquipItem(kBodySlot), kTopMaterial, upper, 1);
 }

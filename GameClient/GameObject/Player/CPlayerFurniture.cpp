@@ -53,7 +53,7 @@ VFmodEvent* PlayFurnitureSound(const WText<2047>& name, const hkvVec3& position)
 // The slots an undressing use takes off: all but underwear and the two that stay.
 bool IsUndressedSlot(uint8_t type)
 {
-    return type != CPlayer::kUnderwearSlot && type != 12 && type != 13;
+    return type != PlayerEquipment::kUnderwearSlot && type != 12 && type != 13;
 }
 } // namespace
 
@@ -92,13 +92,15 @@ void CPlayer::UseFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t keyHigh
 void CPlayer::Undress()
 {
     const CEquipItem* equip = GetEquip();
-    const CItem* underwear = equip->GetEquipItem(kUnderwearSlot);
-    if (underwear && underwear->IsValid() && CGeneral::GetInstance()->m_iAccountAge >= kAdultAge)
+    const CItem* underwear = equip->GetEquipItem(PlayerEquipment::kUnderwearSlot);
+    if (underwear && underwear->IsValid() && CGeneral::GetInstance()->m_iAccountAge >= PlayerEquipment::kAdultAge)
     {
         const uint32_t body = m_pCharacterInfo ? m_pCharacterInfo->AlternativeBodyPartId() : 0;
         const uint32_t lower = m_pCharacterInfo ? m_pCharacterInfo->AlternativeLowerPartId() : 0;
-        if (body != 0) ChangePartsBaseEquip(static_cast<int32_t>(body), kBodyBasePart, kBodySlot);
-        if (lower != 0) ChangePartsBaseEquip(static_cast<int32_t>(lower), kLowerBasePart, kLowerGearSlot);
+        if (body != 0) ChangePartsBaseEquip(static_cast<int32_t>(body), PlayerEquipment::kBodyBasePart, kBodySlot);
+        if (lower != 0)
+            ChangePartsBaseEquip(static_cast<int32_t>(lower), PlayerEquipment::kLowerBasePart,
+                                 PlayerEquipment::kLowerGearSlot);
         ReapplySocksTextures();
         ReapplyUnderwearTextures();
     }
@@ -160,10 +162,12 @@ void CPlayer::ReleaseUsedFurniture(CBatchLayer* layer, uint32_t keyLow, uint32_t
 void CPlayer::Redress()
 {
     DetachRenderEffects();
-    const uint32_t body = m_pCharacterInfo ? m_pCharacterInfo->BasePartId(kBodyBasePart) : 0;
-    const uint32_t lower = m_pCharacterInfo ? m_pCharacterInfo->BasePartId(kLowerBasePart) : 0;
-    if (body != 0) ChangePartsBaseEquip(static_cast<int32_t>(body), kBodyBasePart, kBodySlot);
-    if (lower != 0) ChangePartsBaseEquip(static_cast<int32_t>(lower), kLowerBasePart, kLowerGearSlot);
+    const uint32_t body = m_pCharacterInfo ? m_pCharacterInfo->BasePartId(PlayerEquipment::kBodyBasePart) : 0;
+    const uint32_t lower = m_pCharacterInfo ? m_pCharacterInfo->BasePartId(PlayerEquipment::kLowerBasePart) : 0;
+    if (body != 0) ChangePartsBaseEquip(static_cast<int32_t>(body), PlayerEquipment::kBodyBasePart, kBodySlot);
+    if (lower != 0)
+        ChangePartsBaseEquip(static_cast<int32_t>(lower), PlayerEquipment::kLowerBasePart,
+                             PlayerEquipment::kLowerGearSlot);
     for (const PlayerFurnitureUse::UndressedItem& remembered : m_furnitureUse.GetUndressed())
     {
         const CItem item(remembered.type, remembered.itemId, remembered.upgrade, remembered.serverId);

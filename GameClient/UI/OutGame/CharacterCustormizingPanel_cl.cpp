@@ -294,7 +294,7 @@ void CharacterCustormizingPanel_cl::ApplyCostume(const tb_Customize_View_Costume
     for (size_t i = 0; i < std::size(kCostumeSlots); ++i)
     {
         preview.EquipChange(kCostumeSlots[i], -1);
-        if (kCostumeSlots[i] != CPlayer::kHeadGearSlot) continue;
+        if (kCostumeSlots[i] != PlayerEquipment::kHeadGearSlot) continue;
         if (ItemHidesHair(static_cast<int32_t>(row.f2_13[i])))
             preview.ChangeCustomize(0, CPlayer::kCustomizeHairStyle);
         else

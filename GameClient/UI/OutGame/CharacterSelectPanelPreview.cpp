@@ -125,8 +125,8 @@ void CharacterSelectPanel_cl::CreatePreviewCharacter(int32_t index)
     bool hairColourFromPart = false;
     if (hair)
     {
-        preview->ChangePartsBaseEquip(hair->partsId, 1, CPlayer::kHairSlot);
-        const int32_t hairItem = preview->GetBasePart(CPlayer::kHairSlot);
+        preview->ChangePartsBaseEquip(hair->partsId, 1, PlayerEquipment::kHairSlot);
+        const int32_t hairItem = preview->GetBasePart(PlayerEquipment::kHairSlot);
         if (hairItem > 0)
         {
             preview->ShowBaseItem(1, false);

@@ -235,13 +235,13 @@ TEST_F(PlayerFurnitureTest, OnFurnitureThatHidesTheEquipmentChangesWaitButUnderw
     EXPECT_TRUE(guest->EquipChange(nullptr, 0, 0));
     EXPECT_EQ(guest->GetEquippedItem(0), static_cast<int32_t>(kFurnitureSword)) << "taking the weapon off waits";
     EXPECT_TRUE(guest->EquipChange(&sword, 0, 0));
-    EXPECT_EQ(guest->GetPendingEquipment()[0], (CPlayer::PendingEquip{77, kFurnitureSword, 3}));
+    EXPECT_EQ(guest->Equipment().GetPendingEquipment()[0], (PlayerEquipment::PendingEquip{77, kFurnitureSword, 3}));
     for (const uint8_t slot : {7, 12, 13})
     {
         SCOPED_TRACE(static_cast<int>(slot));
         const CItem item(slot, kFurnitureSword);
         guest->EquipChange(&item, 0, slot);
-        EXPECT_EQ(guest->GetPendingEquipment()[slot], CPlayer::PendingEquip{});
+        EXPECT_EQ(guest->Equipment().GetPendingEquipment()[slot], PlayerEquipment::PendingEquip{});
         EXPECT_EQ(guest->GetEquippedItem(slot), static_cast<int32_t>(kFurnitureSword));
     }
     room->ClearPlacedObjects();

@@ -167,7 +167,7 @@ TEST_F(PlayerRecordTest, AnAllZeroAppliedCustomisationShowsTheBaseLook)
 {
     Apply(Record());
     EXPECT_TRUE(player->IsAppearanceApplied());
-    EXPECT_EQ(player->GetBasePart(CPlayer::kHairSlot), kBaseHair);
+    EXPECT_EQ(player->GetBasePart(PlayerEquipment::kHairSlot), kBaseHair);
     EXPECT_EQ(player->Customize().GetHairColour(), kBaseHairColour);
     EXPECT_EQ(player->Customize().GetBodyColour(), kBaseSkin);
     EXPECT_EQ(player->Customize().GetEyeTextureId(), kBaseEyes);
@@ -178,7 +178,7 @@ TEST_F(PlayerRecordTest, AnAllZeroAppliedCustomisationShowsTheBaseLook)
     VSmartPtr<CPlayer> second = new CPlayer();
     second->ApplyCharInfoStatus(other);
     second->CreatePlayer(other);
-    EXPECT_EQ(second->GetBasePart(CPlayer::kHairSlot), kOtherHair);
+    EXPECT_EQ(second->GetBasePart(PlayerEquipment::kHairSlot), kOtherHair);
 }
 
 TEST_F(PlayerRecordTest, TheRecordsPersonalShopBlockIsKeptAndAnOpenShopMakesThePlayerSell)
