@@ -168,7 +168,7 @@ TEST_F(CharacterCreationTest, AHairChangeWaitsForTheCloseViewAndOthersAreIgnored
     LandCamera();
     EXPECT_EQ(customizing->GetHairStyle(), 12);
     EXPECT_EQ(customizing->GetSkin(), 0);
-    EXPECT_EQ(customizing->GetPreview()->Customize().GetApplied(CPlayer::kCustomizeHairStyle), 12);
+    EXPECT_EQ(customizing->GetPreview()->Customize().GetApplied(PlayerCustomize::kCustomizeHairStyle), 12);
     using Call = ScaleformInvocation;
     EXPECT_EQ(Calls(*customizing, "SetEnableAllBtn"),
               (std::vector<Call>{{"SetEnableAllBtn", {false}}, {"SetEnableAllBtn", {true}}}));

@@ -45,13 +45,6 @@ class CPlayer : public CMoverEx
 public:
     static constexpr int32_t kMotionStand = 1;
     static constexpr uint32_t kPreviewStateFlag = 0x08;
-    enum CustomizeKind : int32_t
-    {
-        kCustomizeHairStyle = 0,
-        kCustomizeHairColour = 1,
-        kCustomizeEyes = 2,
-        kCustomizeSkin = 3
-    };
 
     CPlayer();
     ~CPlayer() override;
@@ -83,9 +76,8 @@ public:
     void PreThinkFunction() override;
     int32_t RegisterAnimations() override;
 
-    void SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride);
-    void SetAppearanceVariant(uint8_t variant) { m_customize.SetAppearanceVariant(variant); }
     // The appearance ids, the values applied, the body's texture items and the remembered colours.
+    PlayerCustomize& Customize() { return m_customize; }
     const PlayerCustomize& Customize() const { return m_customize; }
 
     // ---- equipment and base parts (CPlayerEquipment.cpp) ----
@@ -369,7 +361,6 @@ private:
 
     PlayerEquipment m_equipment;
     VSmartPtr<PlayerDynamicLoadingSet> m_spDynamicLoadingSet;
-    static int32_t CustomizeValueOf(int32_t appearanceId, int32_t kind);
 
     PlayerCustomize m_customize;
     MotionType NextSpecialMotion();

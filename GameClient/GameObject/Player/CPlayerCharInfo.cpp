@@ -97,7 +97,7 @@ void CPlayer::ApplyCharInfoStatus(const STCharInfoEx& info)
     SetTitle(info.titleId, info.subTitleId);
     const std::array<std::u16string, 2> marks = PlayerNamePlate::LeagueMarkImages(info.league.leagueMark);
     SetLeagueInfo(info.league.leagueId, info.league.leagueName, marks[0], marks[1]);
-    SetAppearance(info.base.custom, info.base.customOverride);
+    m_customize.SetAppearance(info.base.custom, info.base.customOverride);
     SetMaxSuperArmorGage(info.superArmorMax);
     SetCurSuperArmorGage(info.superArmor);
     m_permission.SetLevel(info.protectState);
@@ -117,9 +117,12 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
 {
     m_charInfo = std::make_unique<STCharInfoEx>(info);
     m_appearanceApplied = true;
-    SetAppearance(info.base.custom, info.base.customOverride);
-    int32_t hair = CustomizeValueOf(info.base.customOverride[kCustomizeHairStyle], kCustomizeHairStyle);
-    if (hair == 0) hair = CustomizeValueOf(info.base.custom[kCustomizeHairStyle], kCustomizeHairStyle);
+    m_customize.SetAppearance(info.base.custom, info.base.customOverride);
+    int32_t hair = PlayerCustomize::CustomizeValueOf(info.base.customOverride[PlayerCustomize::kCustomizeHairStyle],
+                                                     PlayerCustomize::kCustomizeHairStyle);
+    if (hair == 0)
+        hair = PlayerCustomize::CustomizeValueOf(info.base.custom[PlayerCustomize::kCustomizeHairStyle],
+                                                 PlayerCustomize::kCustomizeHairStyle);
     DetachRenderEffects();
     if (hair != 0) ChangePartsBaseEquip(hair, 1, PlayerEquipment::kHairSlot);
     ApplyCharInfoEquipment(info, false);
@@ -131,7 +134,8 @@ void CPlayer::CreatePlayer(const STCharInfoEx& info)
                 EquipChange(nullptr, 0, type);
     EquipCharInfoWeapons(info);
     ReattachRenderEffects();
-    for (const int32_t kind : {kCustomizeHairColour, kCustomizeSkin, kCustomizeEyes})
+    for (const int32_t kind :
+         {PlayerCustomize::kCustomizeHairColour, PlayerCustomize::kCustomizeSkin, PlayerCustomize::kCustomizeEyes})
     {
         const auto index = static_cast<size_t>(kind);
         const int16_t applied = info.base.customOverride[index];

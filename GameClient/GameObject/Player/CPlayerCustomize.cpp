@@ -75,50 +75,34 @@ void SetItemAgeCover(const CItem* item)
 
 // ---- customisation ----
 
-// Appearance as the character record carries it.
-void CPlayer::SetAppearance(const std::array<int16_t, 4>& custom, const std::array<int16_t, 4>& customOverride)
-{
-    m_customize.SetAppearance(custom, customOverride);
-}
-
 // Applies an appearance id of the kind (hair style, hair colour, eyes, skin); an id without a row, or 0,
 // falls back to the player's base id of the kind; nothing when that gives nothing either.
 void CPlayer::ChangeCustomize(int32_t value, int32_t kind)
 {
-    if (kind < kCustomizeHairStyle || kind > kCustomizeSkin) return;
-    int32_t applied = CustomizeValueOf(value, kind);
-    if (applied == 0) applied = CustomizeValueOf(m_customize.GetAppearance()[static_cast<size_t>(kind)], kind);
+    if (kind < PlayerCustomize::kCustomizeHairStyle || kind > PlayerCustomize::kCustomizeSkin) return;
+    int32_t applied = PlayerCustomize::CustomizeValueOf(value, kind);
+    if (applied == 0)
+        applied = PlayerCustomize::CustomizeValueOf(m_customize.GetAppearance()[static_cast<size_t>(kind)], kind);
     // The costume previews take the hair off with a hair style of 0 when the player has no base hair to return to.
-    if (applied == 0 && value == 0 && kind == kCustomizeHairStyle)
+    if (applied == 0 && value == 0 && kind == PlayerCustomize::kCustomizeHairStyle)
         ChangePartsBaseEquip(0, PlayerEquipment::kHairBasePart, PlayerEquipment::kHairSlot);
     if (applied == 0) return;
     m_customize.SetApplied(kind, applied);
     switch (kind)
     {
-    case kCustomizeHairStyle:
+    case PlayerCustomize::kCustomizeHairStyle:
         ApplyHairStyle(applied);
         break;
-    case kCustomizeHairColour:
+    case PlayerCustomize::kCustomizeHairColour:
         ChangeHairColor(applied, 1);
         break;
-    case kCustomizeEyes:
+    case PlayerCustomize::kCustomizeEyes:
         ChangeEyeTexture(applied);
         break;
     default:
         ChangeBodyColor(applied);
         break;
     }
-}
-
-// Hair style and eyes take the appearance's character part, the colours its colour id; 0 when it has none.
-int32_t CPlayer::CustomizeValueOf(int32_t appearanceId, int32_t kind)
-{
-    if (appearanceId <= 0) return 0;
-    const tb_Appearance* row = GameTableManager::GetInstance()->FindAppearance(static_cast<uint16_t>(appearanceId));
-    if (!row) return 0;
-    if (kind == kCustomizeHairColour || kind == kCustomizeSkin) return row->colorId;
-    const tb_Character_Parts* part = GameTableManager::GetInstance()->FindCharacterParts(row->partsId);
-    return part ? part->id : 0;
 }
 
 void CPlayer::ApplyHairStyle(int32_t partId)

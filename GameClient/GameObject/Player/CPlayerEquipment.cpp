@@ -393,7 +393,7 @@ int32_t CPlayer::GetBasePartId(int32_t basePart) const
     if (!m_pCharacterInfo || basePart < 1 || basePart > CEquipItem::kBasePartCount) return 0;
     if (basePart == PlayerEquipment::kHairBasePart)
     {
-        const int16_t hair = m_customize.GetAppearanceInForce(kCustomizeHairStyle);
+        const int16_t hair = m_customize.GetAppearanceInForce(PlayerCustomize::kCustomizeHairStyle);
         const tb_Appearance* appearance = GameTableManager::GetInstance()->FindAppearance(static_cast<uint16_t>(hair));
         if (appearance && GameTableManager::GetInstance()->FindCharacterParts(appearance->partsId))
             return appearance->partsId;

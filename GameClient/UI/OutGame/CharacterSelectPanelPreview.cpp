@@ -103,12 +103,12 @@ void CharacterSelectPanel_cl::CreatePreviewCharacter(int32_t index)
     if (!preview) return;
 
     preview->Preview().SetThinkFrameCount(0);
-    preview->SetAppearance(character.base.custom, character.base.customOverride);
+    preview->Customize().SetAppearance(character.base.custom, character.base.customOverride);
     preview->Preview().SetLanded(true);
     preview->SetNameW(character.base.name.c_str());
     preview->DetachRenderEffects();
     UndressPreview(*preview);
-    preview->SetAppearanceVariant(character.base.grade);
+    preview->Customize().SetAppearanceVariant(character.base.grade);
     preview->EquipCharInfoItems(character, 0);
     preview->EquipCharInfoItems(character, 1);
     EquipPreviewWeapon(*preview, character.shownItem1.itemId, character.shownItem1.upgrade);
@@ -118,8 +118,8 @@ void CharacterSelectPanel_cl::CreatePreviewCharacter(int32_t index)
     preview->ReattachRenderEffects();
     preview->SetPosition(m_vPreviewPosition);
 
-    preview->ChangeCustomize(Appearance(character, 3), CPlayer::kCustomizeSkin);
-    preview->ChangeCustomize(Appearance(character, 2), CPlayer::kCustomizeEyes);
+    preview->ChangeCustomize(Appearance(character, 3), PlayerCustomize::kCustomizeSkin);
+    preview->ChangeCustomize(Appearance(character, 2), PlayerCustomize::kCustomizeEyes);
     const tb_Appearance* hair =
         GameTableManager::GetInstance()->FindAppearance(static_cast<uint16_t>(Appearance(character, 0)));
     bool hairColourFromPart = false;
@@ -133,7 +133,8 @@ void CharacterSelectPanel_cl::CreatePreviewCharacter(int32_t index)
             hairColourFromPart = GameTableManager::GetInstance()->FindColor(static_cast<uint32_t>(hairItem)) != nullptr;
         }
     }
-    if (!hairColourFromPart) preview->ChangeCustomize(character.base.customOverride[1], CPlayer::kCustomizeHairColour);
+    if (!hairColourFromPart)
+        preview->ChangeCustomize(character.base.customOverride[1], PlayerCustomize::kCustomizeHairColour);
 
     preview->SetLobbyPose(character.shownItem1.itemId > 0 ? kPoseWithWeapon : kPoseWithoutWeapon);
     preview->SyncEquipAnimation();

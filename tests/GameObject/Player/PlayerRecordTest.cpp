@@ -174,7 +174,7 @@ TEST_F(PlayerRecordTest, AnAllZeroAppliedCustomisationShowsTheBaseLook)
     EXPECT_FLOAT_EQ(player->GetMaxHP(), 500.0f) << "a maximum is never below the current value";
 
     STCharInfoEx other = Record();
-    other.base.customOverride[CPlayer::kCustomizeHairStyle] = kOtherHair;
+    other.base.customOverride[PlayerCustomize::kCustomizeHairStyle] = kOtherHair;
     VSmartPtr<CPlayer> second = new CPlayer();
     second->ApplyCharInfoStatus(other);
     second->CreatePlayer(other);
