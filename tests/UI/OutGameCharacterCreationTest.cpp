@@ -77,7 +77,7 @@ TEST_F(CharacterCreationTest, AChosenClassStandsFliesItsCameraAndHandsOverToCust
     EXPECT_EQ(preview->GetBasePart(PlayerEquipment::kHairSlot), 300);
     EXPECT_EQ(preview->Customize().GetHairColour(), 21);
     EXPECT_EQ(preview->Customize().GetBodyColour(), 31);
-    EXPECT_EQ(preview->GetLobbyPose(), 6);
+    EXPECT_EQ(preview->MotionState().GetLobbyPose(), 6);
     EXPECT_TRUE(create->IsShowingCharacter());
     EXPECT_EQ(CameraAnimation().GetCurrentName(), "Camera/Warrior_Info.CAM");
     EXPECT_EQ(Calls(*create, "SetClassInfoContent").size(), 1u);
@@ -229,13 +229,13 @@ TEST_F(CharacterCreationTest, AnActionMotionDrawsTheWeaponInTheLongViewAndPlaysO
     EXPECT_TRUE(customizing->IsActionBusy());
     CPlayer* preview = customizing->GetPreview();
     customizing->OnPanelInputUpdate();
-    EXPECT_TRUE(preview->GetPlayedAnimations().empty());
+    EXPECT_TRUE(preview->MotionState().GetPlayedAnimations().empty());
 
     LandCamera();
     EXPECT_EQ(preview->GetEquippedItem(0), Testing::kSword);
     EXPECT_TRUE(preview->Stance().GetBattlePose() != 0);
     customizing->OnPanelUpdate();
-    EXPECT_EQ(preview->GetPlayedAnimations(), std::vector<std::string>{"Anim_Dance"});
+    EXPECT_EQ(preview->MotionState().GetPlayedAnimations(), std::vector<std::string>{"Anim_Dance"});
     EXPECT_FALSE(customizing->IsActionBusy());
     using Call = ScaleformInvocation;
     EXPECT_EQ(Calls(*customizing, "SetEnableAllBtn"),

@@ -113,7 +113,7 @@ TEST_F(CharacterSelectTest, SelectingASlotDressesThePreviewAndFramesItWithTheSel
     EXPECT_EQ(preview->GetEquippedItem(0), Testing::kSword);
     EXPECT_EQ(preview->GetEquippedUpgrade(0), 3);
     EXPECT_TRUE(preview->Stance().GetBattlePose() != 0);
-    EXPECT_EQ(preview->GetLobbyPose(), 9);
+    EXPECT_EQ(preview->MotionState().GetLobbyPose(), 9);
     EXPECT_EQ(preview->GetOrientationYaw(), 0.0f);
     EXPECT_EQ(preview->GetMoverStateFlags() & CPlayer::kPreviewStateFlag, CPlayer::kPreviewStateFlag);
     EXPECT_FLOAT_EQ(preview->Preview().GetOutlineThickness()[0], 0.0045f);

@@ -17,6 +17,7 @@
 #include "GameClient/GameObject/Player/PlayerFurnitureUse.h"
 #include "GameClient/GameObject/Player/PlayerGesture.h"
 #include "GameClient/GameObject/Player/PlayerLoopMotion.h"
+#include "GameClient/GameObject/Player/PlayerMotionState.h"
 #include "GameClient/GameObject/Player/PlayerNamePlate.h"
 #include "GameClient/GameObject/Player/PlayerPermission.h"
 #include "GameClient/GameObject/Player/PlayerPreview.h"
@@ -129,18 +130,16 @@ public:
     int32_t GetMotionAnimKey(MotionType motion) override;
     float CalcMoveSpeed() override;
     void StartSpecialMotion(int32_t subIndex);
-    uint8_t GetSpecialMotionIndex() const { return m_specialMotionIndex; }
-    void SetSpecialMotionCompanion(uint8_t companion) { m_specialMotionCompanion = companion; }
     void SetLobbyPose(int32_t pose);
-    int32_t GetLobbyPose() const { return m_lobbyPose; }
     void JumpStart(int32_t fly);
     void ChangeBattlePose(uint8_t pose) override { ChangeBattlePose(pose, 0); }
     virtual void ChangeBattlePose(uint8_t pose, int32_t withMotion);
     int32_t GetMotionType() const { return m_sMotion; }
-    float GetRunStartTime() const { return m_fRunStartTime; }
-    void SetDashSpeedOverride(float speed) { m_fDashSpeedOverride = speed; }
     void PlayAnimationByName(const std::string& name, int32_t reset, int32_t mode);
-    const std::vector<std::string>& GetPlayedAnimations() const { return m_playedAnimations; }
+    // The special motion's sub-index and the lobby pose, the run's start, the dash speed given, the evade's
+    // direction, the battle pose held back and the animations played by name.
+    PlayerMotionState& MotionState() { return m_motionState; }
+    const PlayerMotionState& MotionState() const { return m_motionState; }
 
     // ---- animation keys, idles and loop motions (CPlayerAnimations.cpp) ----
     void CheckIdleTime() override;
@@ -276,9 +275,6 @@ public:
     void StartRoll(int32_t direction);
     void StartDash();
     void StartSpecialFall();
-    int32_t GetEvadeDirection() const { return m_iEvadeDirection; }
-    // The battle pose asked for while the pose lock held it back; 0 for none.
-    uint8_t GetPendingBattlePose() const { return m_pendingBattlePose; }
     void OnEvadeEnd(MotionType motion) override;
     void OnDashEnd(MotionType motion) override;
     void StopMoving() override;
@@ -363,14 +359,8 @@ private:
     VSmartPtr<PlayerDynamicLoadingSet> m_spDynamicLoadingSet;
 
     PlayerCustomize m_customize;
-    MotionType NextSpecialMotion();
 
-    int32_t m_lobbyPose = 0;
-    std::vector<std::string> m_playedAnimations;
-    float m_fRunStartTime = 0.0f;
-    float m_fDashSpeedOverride = 0.0f;
-    uint8_t m_specialMotionIndex = 0;
-    uint8_t m_specialMotionCompanion = 0;
+    PlayerMotionState m_motionState;
     PlayerLoopMotion m_loopMotion;
     PlayerPermission m_permission;
     PlayerGesture m_gesture;
@@ -384,8 +374,6 @@ private:
     PlayerScriptValues m_scriptValues;
     PlayerCombo m_combo;
     PlayerTimedEffects m_timedEffects;
-    int32_t m_iEvadeDirection = 0;
-    uint8_t m_pendingBattlePose = 0;
     int32_t m_iStance = kNoStance;
     int32_t m_iStanceAction = 0;
     int32_t m_iStanceValue = 0;

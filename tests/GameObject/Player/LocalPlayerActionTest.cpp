@@ -819,7 +819,7 @@ TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingS
     ASSERT_TRUE(player.ActionEvade(0));
     EXPECT_TRUE(player.IsStatus(OBJ_STATUS_EVADE));
     EXPECT_EQ(player.m_sMotion, eMotion_Evade);
-    EXPECT_EQ(player.GetEvadeDirection(), 2) << "direction 0 plus the evade's speed code";
+    EXPECT_EQ(player.MotionState().GetEvadeDirection(), 2) << "direction 0 plus the evade's speed code";
     EXPECT_EQ(player.EvadeInput().GetStartPosition().x, 30.0f);
     EXPECT_EQ(player.m_sKnockDownPhase, 7);
 
@@ -833,7 +833,7 @@ TEST_F(LocalPlayerActionTest, AnEvadeStartsThePlayersEvadeAndARecoveryFromLyingS
     COptionManager::GetInstance().SetCameraControlMode(0);
     ASSERT_TRUE(player.ActionEvade(0));
     EXPECT_EQ(player.m_sMotion, eMotion_Roll);
-    EXPECT_EQ(player.GetEvadeDirection(), 10) << "the recovery's speed code with the camera mode 0";
+    EXPECT_EQ(player.MotionState().GetEvadeDirection(), 10) << "the recovery's speed code with the camera mode 0";
     EXPECT_EQ(player.GetCurAction(), GameTableManager::GetInstance()->FindSkill(kRecoverySkill));
     EXPECT_EQ(player.m_fDownTime, 0.0f);
     COptionManager::GetInstance().SetCameraControlMode(1);

@@ -300,7 +300,7 @@ TEST_F(PlayerHooksTest, TheHighestComboOnlyRisesAndRollingRefusesAttacks)
 
     player->StartRoll(2);
     ASSERT_EQ(player->GetMotionType(), eMotion_Roll);
-    EXPECT_EQ(player->GetEvadeDirection(), 2);
+    EXPECT_EQ(player->MotionState().GetEvadeDirection(), 2);
     EXPECT_FALSE(player->IsCanAttack());
 }
 
@@ -444,7 +444,7 @@ TEST_F(PlayerHooksTest, AnEvadeSwitchesCollisionOffUntilAnotherMotionEndsIt)
     EXPECT_EQ(player->GetMotionType(), eMotion_Evade);
     EXPECT_TRUE(player->IsStatus(OBJ_STATUS_EVADE));
     EXPECT_FALSE(player->IsCollisionEnabled());
-    EXPECT_EQ(player->GetEvadeDirection(), 3);
+    EXPECT_EQ(player->MotionState().GetEvadeDirection(), 3);
     player->ChangeMotion(eMotion_Stand, 1, 1);
     EXPECT_FALSE(player->IsStatus(OBJ_STATUS_EVADE));
     EXPECT_TRUE(player->IsCollisionEnabled());
@@ -456,7 +456,7 @@ TEST_F(PlayerHooksTest, AnEvadeSwitchesCollisionOffUntilAnotherMotionEndsIt)
 TEST_F(PlayerHooksTest, StoppingEndsADashWithItsEndMotion)
 {
     VSmartPtr<CPlayer> player = Player();
-    player->SetDashSpeedOverride(900.0f);
+    player->MotionState().SetDashSpeedOverride(900.0f);
     player->StartDash();
     ASSERT_EQ(player->GetMotionType(), eMotion_DashStart);
     EXPECT_TRUE(player->IsDashing());
@@ -486,7 +486,7 @@ TEST_F(PlayerHooksTest, AnEvadeOrARollDropsTheQueuedActionsAndTheHold)
         EXPECT_EQ(player->GetActionBuffer().GetCount(), 0);
         EXPECT_FLOAT_EQ(player->Charge().GetTime(), 0.0f);
         EXPECT_TRUE(player->IsStatus(OBJ_STATUS_EVADE));
-        EXPECT_EQ(player->GetEvadeDirection(), 2);
+        EXPECT_EQ(player->MotionState().GetEvadeDirection(), 2);
         // Only the evade shakes off the slow-down of a hit.
         EXPECT_FLOAT_EQ(player->GetSlowTime(), roll ? 2.0f : 0.0f);
     }
@@ -496,7 +496,7 @@ TEST_F(PlayerHooksTest, ADashTakesItsBaseSpeedFromTheSpeedQueryAndRunsItsStartFo
 {
     VSmartPtr<CPlayer> player = Player();
     player->CalcAbility();
-    player->SetDashSpeedOverride(900.0f);
+    player->MotionState().SetDashSpeedOverride(900.0f);
     player->StartDash();
     EXPECT_FLOAT_EQ(player->m_fDashTimer, 0.167f);
     EXPECT_FLOAT_EQ(player->m_fDashBaseSpeed, 900.0f) << "the dash speed override at 100 percent";
@@ -566,7 +566,7 @@ TEST_F(PlayerHooksTest, APoseChangeUnderThePoseLockWaitsAsThePendingPose)
     player->m_bPoseLock = 1;
     player->ChangeBattlePose(1, 0);
     EXPECT_EQ(player->Stance().GetBattlePose(), 0);
-    EXPECT_EQ(player->GetPendingBattlePose(), 1);
+    EXPECT_EQ(player->MotionState().GetPendingBattlePose(), 1);
     player->m_bPoseLock = 0;
     player->ChangeBattlePose(1, 0);
     EXPECT_EQ(player->Stance().GetBattlePose(), 1);
@@ -585,7 +585,7 @@ TEST_F(PlayerHooksTest, AOneAnimationGestureBecomesTheMotionAndOthersLoop)
     player->PlayGesture(kLoopGesture);
     EXPECT_EQ(player->Gesture().GetId(), kLoopGesture);
     EXPECT_EQ(player->Gesture().GetPose(), 0) << "a looping gesture raises no pose";
-    EXPECT_EQ(player->GetPlayedAnimations().back(), "G_Start");
+    EXPECT_EQ(player->MotionState().GetPlayedAnimations().back(), "G_Start");
 }
 
 TEST_F(PlayerHooksTest, PlayersCanBePickedOutsideMazesInFieldMazesAndInsideAnArenasSafeBox)
